@@ -1,0 +1,24 @@
+#include "app/refresh.h"
+
+#include <algorithm>
+
+namespace zelq {
+
+void RefreshReceivers::Add(RefreshReceiver* r) {
+  if (std::find(receivers_.begin(), receivers_.end(), r) == receivers_.end()) {
+    receivers_.push_back(r);
+  }
+}
+
+void RefreshReceivers::Remove(RefreshReceiver* r) { std::erase(receivers_, r); }
+
+void RefreshReceivers::Deliver(int code, intptr_t param) {
+  const std::vector<RefreshReceiver*> snapshot = receivers_;
+  for (RefreshReceiver* r : snapshot) {
+    if (std::find(receivers_.begin(), receivers_.end(), r) != receivers_.end()) {
+      r->OnRefresh(code, param);
+    }
+  }
+}
+
+}  // namespace zelq
