@@ -19,7 +19,8 @@ class RecordingProgress final : public ProgressSink {
   void HideBar() override { shown_ = false; }
   void SetStatusText(std::string_view sjis) override { texts_.emplace_back(sjis); }
   void SetStoppable(bool on) override { stoppable_ = on; }
-  void KeepAlive() override {}
+  void KeepAlive() override { ++keepAlives_; }
+  void SetDateText(std::string_view sjis) override { dateText_ = sjis; }
 
   bool shown() const { return shown_; }
   int start() const { return start_; }
@@ -27,10 +28,13 @@ class RecordingProgress final : public ProgressSink {
   int position() const { return position_; }
   bool stoppable() const { return stoppable_; }
   const std::vector<std::string>& texts() const { return texts_; }
+  const std::string& dateText() const { return dateText_; }
+  int keepAlives() const { return keepAlives_; }
 
  private:
   bool shown_ = false, stoppable_ = false;
-  int start_ = 0, total_ = 0, position_ = 0;
+  int start_ = 0, total_ = 0, position_ = 0, keepAlives_ = 0;
+  std::string dateText_;
   std::vector<std::string> texts_;
 };
 

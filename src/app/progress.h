@@ -19,6 +19,8 @@ class ProgressSink {
   virtual void SetStoppable(bool on) = 0;
   // Lets the user interface breathe between records (a no-op headless).
   virtual void KeepAlive() = 0;
+  // Today's date in the date panel of the status bar.
+  virtual void SetDateText(std::string_view sjis) = 0;
 };
 
 }  // namespace zelq

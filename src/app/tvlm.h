@@ -6,14 +6,19 @@
 //
 // Each subsystem adds its members in its own section below.
 
+#include <array>
+#include <string>
+
 #include "app/clock.h"
 #include "app/messages.h"
 #include "app/progress.h"
 #include "app/refresh.h"
+#include "app/settings_sections.h"
+#include "app/shell_state.h"
 
 namespace zelq {
 
-class TVLM {
+class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public ChangeNotices {
  public:
   TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger);
   TVLM(const TVLM&) = delete;
@@ -26,6 +31,46 @@ class TVLM {
   RefreshReceivers& receivers() { return receivers_; }
 
   // ---- application state: today, folders, settings, flags ----
+
+  // Takes today from the clock into the today fields and shows it in the
+  // status bar as "%4d年%2d月%2d日".
+  void UpdateToday();
+
+  // Sets the program folder and the data folder (both made to end in "/"),
+  // the folders derived from them and the defaults of the folder settings.
+  // REQUIRES: called before the settings file is read.
+  void InitPlaces(const std::string& programDir, const std::string& dataDir);
+  // Makes `dir` the data folder and sets the data sub-folders from it.
+  void SetDataFolder(const std::string& dir);
+
+  // Settings of "ZELQ.INI", one struct per section.
+  MainWindowSettings MainWindow;  // [MAIN_WINDOW]
+  TextOutSettings TextOut;        // [TEXT_OUT]
+  MarkSettings Mark;              // [MARK]
+  OddsFileSettings OddsFile;      // [ODDS_FILE]
+  JvLinkSettings JvLink;          // [JV_LINK]
+  DenmaMainSettings DenmaMain;    // [DENMA_MAIN]
+  DenmaMenuSettings DenmaMenu;    // [DENMA_MENU]
+  DerkSettings Derk;              // [DERK]
+  EntdSettings Entd;              // [ENTD]
+  SeisekiSettings Seiseki;        // [SEISEKI]
+  UmaDataSettings UmaData;        // [UMA_DATA]
+
+  // 16384-byte scratch area shared by long file scans; one user at a time.
+  static constexpr size_t kWorkBufferSize = 16384;
+  std::array<char, kWorkBufferSize> WorkBuffer{};
+
+  // Progress of a long job. Returns the divisor n (1 for totals up to 10000,
+  // else ceil(total / 10000)); callers set positions divided by n.
+  int BeginProgress(int total, int start = 0);
+  void SetProgressPosition(int position);
+  void EndProgress();
+  // Shows the stop button and clears the stop flag; closing is refused until
+  // EndStoppable, which clears the flag again.
+  void BeginStoppable();
+  void EndStoppable();
+  // Lets the user interface serve its queue (and the stop button) between records.
+  void ProcessMessages() { progress_.KeepAlive(); }
 
   // ---- foundation ----
 

@@ -16,7 +16,8 @@ namespace zelq::test {
 
 class TestVlm {
  public:
-  // Today is 2024-06-01 10:00 unless set otherwise.
+  // Today is 2024-06-01 10:00 unless set otherwise. The program folder is
+  // dir()/"config/" and the data folder dir()/"DATA/" (neither is created).
   TestVlm();
   ~TestVlm();
 

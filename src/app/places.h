@@ -1,0 +1,17 @@
+#pragma once
+// Where the program keeps its files on Linux. The program folder of the
+// original (settings file, side lists, start-up log) is the user's
+// configuration folder; the default data folder lies in the user's data
+// folder. Both can be moved by environment variables, which tests use:
+//   ZELQ_CONFIG_DIR  else $XDG_CONFIG_HOME/zelq/  else ~/.config/zelq/
+//   ZELQ_DATA_DIR    else $XDG_DATA_HOME/zelq/DATA/  else ~/.local/share/zelq/DATA/
+// Results are code page 932 texts ending in "/".
+
+#include <string>
+
+namespace zelq {
+
+std::string DefaultProgramDir();
+std::string DefaultDataDir();
+
+}  // namespace zelq

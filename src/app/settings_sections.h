@@ -1,0 +1,137 @@
+#pragma once
+// The settings of "ZELQ.INI" that the application state holds, one struct per
+// section of the file, with the names of its keys. Every member starts at its
+// default, so a state that never read a settings file reads the defaults.
+// Folder settings live on TVLM itself (they are read by every path builder).
+// Texts are code page 932.
+
+#include <array>
+#include <string>
+
+#include "app/flag_string.h"
+
+namespace zelq {
+
+// Defaults of the long switch texts (characters counted from 1).
+inline constexpr const char* kMainWindowFlagDefault =
+    "11001100000014111002121111111021100000010111120121001101100011000100000000060100003012"
+    "345012000000000110100001102613000000";
+inline constexpr const char* kMainWindowFlag2Default =
+    "1201110011000000120000000000001000010000000000000000000011";
+inline constexpr const char* kDenmaMainFlagDefault =
+    "0111000011100010001000001000001100101000010000111010000001010100101";
+inline constexpr const char* kDenmaMenuFlagDefault = "11002011201100000000";
+inline constexpr const char* kEntdFlagDefault = "301100001110000000";
+inline constexpr const char* kEnvFlagDefault = "1100000000000011111";
+inline constexpr const char* kOddsFileFlagDefault = "000000101101000011000";
+inline constexpr const char* kHtmlHeaderDefault =
+    "<HTML><HEAD>\r\n"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=shift_jis\">\r\n"
+    "<TITLE>%%TITLE%%</TITLE></HEAD>\r\n"
+    "<BODY BGCOLOR=\"white\">";
+inline constexpr const char* kHtmlFooterDefault = "</BODY></HTML>";
+inline constexpr const char* kHtmlTableDefault =
+    "BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"2\"\r\n"
+    "BORDERCOLOR=\"white\" BGCOLOR=\"#E8E8C8\"";
+inline constexpr std::array<const char*, 5> kJikeiCondDefaults = {
+    "",  // number 0: the temporary condition of the odds screen, never stored
+    "0300000100010010090001000012300", "0400000100010010090001000012300",
+    "0502000100010010090000500012300", "0000000100010010090001000012300"};
+// The fixed colours of jockey and trainer marks 1 to 12 ($BBGGRR); index 0 unused.
+inline constexpr std::array<int, 13> kKCCheckColorDefaults = {
+    0,        0xFFFF00, 0x00FF00, 0x00FFFF, 0xF0CAA6, 0xFFC0FF, 0x80C0FF,
+    0xA4A4A4, 0x00C8C8, 0xFF80B8, 0xFFA080, 0x88C828, 0x9090C8};
+inline constexpr int kUserMarkColorBDefault = 0xFFFF00;
+inline constexpr int kUserMarkColorFDefault = 0;
+inline constexpr int kUserMarkColorCount = 20;  // user cell colours 16 to 35
+
+// Code page 932 defaults (converted once).
+const std::string& RaceMarksDefault();       // 16 marks of 4 bytes
+const std::string& CheckTypesDefault();      // 36 marks of 2 bytes
+const std::string& CommentSeparatorDefault();  // "▼"
+
+// [MAIN_WINDOW]
+struct MainWindowSettings {
+  FlagString WindowFlag{kMainWindowFlagDefault};
+  FlagString WindowFlag2{kMainWindowFlag2Default};
+  int BackColor = 0xDDFFFF;   // grid background
+  int BackColor2 = 0xEFEFEF;  // alternate rows
+  int BackColor3 = 0x603030;  // main window background
+  int CellSize = 0;           // pixels added to every computed column width
+  int KCMihoFColor = 0;
+  int KCRittoFColor = 0xFF0000;
+  int KCOtherFColor = 0x3300FF;
+  int KCUnknownFColor = 0x008000;
+  std::array<int, 13> KCCheckColor = kKCCheckColorDefaults;  // [1..12]
+  std::array<int, kUserMarkColorCount> UserMarkColorB = Filled(kUserMarkColorBDefault);
+  std::array<int, kUserMarkColorCount> UserMarkColorF = Filled(kUserMarkColorFDefault);
+  std::array<std::string, 9> UMarkTitle = {"", "", "M2", "M3", "M4",
+                                           "M5", "M6", "M7", "M8"};  // [2..8]
+  std::string CommentSeparator = CommentSeparatorDefault();
+  int BrowsLeft = -99, BrowsTop = -99, BrowsWidth = -99, BrowsHeight = -99;
+  int DCSVLeft = -99, DCSVTop = -99, DCSVWidth = -99, DCSVHeight = -99;
+  std::string SelRaceSaveFlags;
+
+  static std::array<int, kUserMarkColorCount> Filled(int v) {
+    std::array<int, kUserMarkColorCount> a{};
+    a.fill(v);
+    return a;
+  }
+};
+
+// [TEXT_OUT]
+struct TextOutSettings {
+  FlagString EnvFlag{kEnvFlagDefault};
+  std::string HtmlHeader = kHtmlHeaderDefault;  // with CR LF line breaks
+  std::string HtmlFooter = kHtmlFooterDefault;
+  std::string HtmlTable = kHtmlTableDefault;
+};
+
+// [MARK]
+struct MarkSettings {
+  std::string RaceMarks = RaceMarksDefault();
+  std::string RaceMarkColors = "0000000000000000";
+  std::string RaceMarkTemp = "00    ";
+  std::string CheckTypes = CheckTypesDefault();
+  std::string CheckTypeColors = std::string(36, '0');
+};
+
+// [ODDS_FILE] (the folders are on TVLM)
+struct OddsFileSettings {
+  FlagString OddsFileFlag{kOddsFileFlagDefault};
+  // [0] the temporary condition, [1..4] the keys JikeiCond1 to JikeiCond4.
+  std::array<std::string, 5> JikeiCond = {kJikeiCondDefaults[0], kJikeiCondDefaults[1],
+                                          kJikeiCondDefaults[2], kJikeiCondDefaults[3],
+                                          kJikeiCondDefaults[4]};
+};
+
+// [JV_LINK]
+struct JvLinkSettings {
+  std::string ChokyoMvFromDate = "070915";
+  std::string FromDate;
+};
+
+// [DENMA_MAIN], [DENMA_MENU], [DERK], [ENTD], [SEISEKI], [UMA_DATA]: the keys
+// that the shared routines read; each screen adds its own when it is built.
+struct DenmaMainSettings {
+  FlagString WindowFlag{kDenmaMainFlagDefault};
+  std::string RaceFieldFlag;
+};
+struct DenmaMenuSettings {
+  FlagString WindowFlag{kDenmaMenuFlagDefault};
+};
+struct DerkSettings {
+  std::string RaceFieldFlag;
+};
+struct EntdSettings {
+  FlagString WindowFlag{kEntdFlagDefault};
+};
+struct SeisekiSettings {
+  std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;
+  int FukaWindowTop = -1, FukaWindowLeft = -1;
+};
+struct UmaDataSettings {
+  std::string UmaFieldFlag;
+};
+
+}  // namespace zelq
