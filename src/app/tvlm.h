@@ -15,6 +15,7 @@
 #include "app/refresh.h"
 #include "app/settings_sections.h"
 #include "app/shell_state.h"
+#include "foundation/file_system.h"
 
 namespace zelq {
 
@@ -74,6 +75,11 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
 
   // ---- foundation ----
 
+  // The file system that the file routines use: the real one unless a test
+  // set another. set_files(nullptr) goes back to the real one.
+  FileSystem& files() const { return files_ ? *files_ : RealFileSystem(); }
+  void set_files(FileSystem* fs) { files_ = fs; }
+
   // ---- store ----
 
   // ---- intake ----
@@ -83,6 +89,7 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
   ProgressSink& progress_;
   Messenger& messenger_;
   RefreshReceivers receivers_;
+  FileSystem* files_ = nullptr;
 };
 
 // The running program's application state. REQUIRES: set by SetVlm before use.

@@ -1,0 +1,197 @@
+#include "foundation/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PosixSequentialFile final : public SequentialFile {
+ public:
+  explicit PosixSequentialFile(int fd) : fd_(fd) {}
+  ~PosixSequentialFile() override { ::close(fd_); }
+
+  IoStatus Read(size_t n, std::string* out) override {
+    out->resize(n);
+    for (;;) {
+      const ssize_t got = ::read(fd_, out->data(), n);
+      if (got >= 0) {
+        out->resize(static_cast<size_t>(got));
+        return IoStatus::Ok();
+      }
+      if (errno != EINTR) {
+        out->clear();
+        return IoStatus::FromErrno(errno);
+      }
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+class PosixWritableFile final : public WritableFile {
+ public:
+  explicit PosixWritableFile(int fd) : fd_(fd) {}
+  ~PosixWritableFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  IoStatus Append(std::string_view bytes) override {
+    if (!status_.ok()) return status_;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferSize) status_ = Flush();
+    return status_;
+  }
+
+  IoStatus Close() override {
+    if (fd_ < 0) return status_;
+    if (status_.ok()) status_ = Flush();
+    if (status_.ok() && ::fsync(fd_) != 0) status_ = IoStatus::FromErrno(errno);
+    if (::close(fd_) != 0 && status_.ok()) status_ = IoStatus::FromErrno(errno);
+    fd_ = -1;
+    return status_;
+  }
+
+ private:
+  static constexpr size_t kBufferSize = 1 << 16;
+
+  IoStatus Flush() {
+    const char* p = buffer_.data();
+    size_t left = buffer_.size();
+    while (left > 0) {
+      const ssize_t put = ::write(fd_, p, left);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::FromErrno(errno);
+      }
+      p += put;
+      left -= static_cast<size_t>(put);
+    }
+    buffer_.clear();
+    return IoStatus::Ok();
+  }
+
+  int fd_;
+  std::string buffer_;
+  IoStatus status_;
+};
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return IoStatus::FromErrno(errno);
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return IoStatus::FromErrno(EISDIR);
+    }
+    *out = std::make_unique<PosixSequentialFile>(fd);
+    return IoStatus::Ok();
+  }
+
+  IoStatus OpenForWrite(const fs::path& p, WriteMode mode,
+                        std::unique_ptr<WritableFile>* out) override {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
+                      (mode == WriteMode::kAppend ? O_APPEND : O_TRUNC);
+    const int fd = ::open(p.c_str(), flags, 0666);
+    if (fd < 0) return IoStatus::FromErrno(errno);
+    *out = std::make_unique<PosixWritableFile>(fd);
+    return IoStatus::Ok();
+  }
+
+  IoStatus Rename(const fs::path& from, const fs::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return IoStatus::FromErrno(errno);
+    return IoStatus::Ok();
+  }
+
+  IoStatus Remove(const fs::path& p) override {
+    if (::unlink(p.c_str()) != 0) return IoStatus::FromErrno(errno);
+    return IoStatus::Ok();
+  }
+
+  IoStatus CreateFolders(const fs::path& p) override {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    if (ec) return IoStatus::FromErrno(ec.value());
+    return fs::is_directory(p, ec) ? IoStatus::Ok() : IoStatus::FromErrno(ENOTDIR);
+  }
+
+  FileStat Stat(const fs::path& p) override {
+    FileStat s;
+    struct stat st{};
+    if (::stat(p.c_str(), &st) != 0) return s;
+    s.exists = true;
+    s.isFolder = S_ISDIR(st.st_mode);
+    s.readOnly = (st.st_mode & S_IWUSR) == 0;
+    s.size = static_cast<int64_t>(st.st_size);
+    s.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    return s;
+  }
+
+  IoStatus SetReadOnly(const fs::path& p, bool readOnly) override {
+    struct stat st{};
+    if (::stat(p.c_str(), &st) != 0) return IoStatus::FromErrno(errno);
+    const mode_t mode = readOnly ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
+                                 : (st.st_mode | S_IWUSR);
+    if (::chmod(p.c_str(), mode & 07777) != 0) return IoStatus::FromErrno(errno);
+    return IoStatus::Ok();
+  }
+
+  IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {
+    names->clear();
+    DIR* dir = ::opendir(p.c_str());
+    if (dir == nullptr) return IoStatus::FromErrno(errno);
+    while (const dirent* e = ::readdir(dir)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      names->emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    return IoStatus::Ok();
+  }
+};
+
+}  // namespace
+
+IoStatus IoStatus::FromErrno(int e) {
+  IoStatus s;
+  s.sysErrno = e;
+  switch (e) {
+    case 0:
+      s.error = IoError::kNone;
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      s.error = IoError::kNotFound;
+      break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      s.error = IoError::kNoSpace;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      s.error = IoError::kDenied;
+      break;
+    default:
+      s.error = IoError::kOther;
+      break;
+  }
+  return s;
+}
+
+FileSystem& RealFileSystem() {
+  static PosixFileSystem instance;
+  return instance;
+}
+
+}  // namespace zelq

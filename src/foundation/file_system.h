@@ -1,0 +1,83 @@
+#pragma once
+// The one small interface through which the whole-file and file-management
+// routines reach the disk. The program uses the real file system; tests put a
+// fault-injecting one in its place to make full disks, refused writes and
+// failed renames happen on purpose (also when they run as root, where
+// permission bits stop nothing). Paths here are file-system paths (UTF-8);
+// code page 932 names become paths through SjisToPath first.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelq {
+
+enum class IoError { kNone, kNotFound, kNoSpace, kDenied, kOther };
+
+// The outcome of one file operation; `sysErrno` keeps the system's code.
+struct IoStatus {
+  IoError error = IoError::kNone;
+  int sysErrno = 0;
+
+  bool ok() const { return error == IoError::kNone; }
+  static IoStatus Ok() { return {}; }
+  // Classifies a system error code (ENOENT, ENOSPC, EACCES, ...).
+  static IoStatus FromErrno(int e);
+};
+
+// Facts about one directory entry. `exists` is false for a missing name.
+struct FileStat {
+  bool exists = false;
+  bool isFolder = false;
+  bool readOnly = false;  // the owner may not write it
+  int64_t size = 0;
+  int64_t modifiedSeconds = 0;  // last write, seconds since 1970 (UTC)
+};
+
+// A file read from its start in pieces.
+class SequentialFile {
+ public:
+  virtual ~SequentialFile() = default;
+  // Reads up to n bytes into *out (replacing its content); an empty *out
+  // with an ok status means the end of the file.
+  virtual IoStatus Read(size_t n, std::string* out) = 0;
+};
+
+// A file written from its current end. Nothing is known to be on disk until
+// Close() returns ok: Close flushes, syncs and closes, and reports the first
+// failure of any Append before it.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  virtual IoStatus Append(std::string_view bytes) = 0;
+  virtual IoStatus Close() = 0;
+};
+
+enum class WriteMode { kTruncate, kAppend };
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual IoStatus OpenForRead(const std::filesystem::path& p,
+                               std::unique_ptr<SequentialFile>* out) = 0;
+  // Creates the file when missing; kTruncate empties an existing one.
+  virtual IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
+                                std::unique_ptr<WritableFile>* out) = 0;
+  // Replaces `to` when it exists.
+  virtual IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual IoStatus Remove(const std::filesystem::path& p) = 0;
+  // Creates the folder with all its parents; ok when it exists already.
+  virtual IoStatus CreateFolders(const std::filesystem::path& p) = 0;
+  virtual FileStat Stat(const std::filesystem::path& p) = 0;
+  virtual IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) = 0;
+  // The names in a folder, without "." and "..", in no particular order.
+  virtual IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) = 0;
+};
+
+// The machine's file system (POSIX calls). One instance for the process.
+FileSystem& RealFileSystem();
+
+}  // namespace zelq

@@ -1,0 +1,58 @@
+#include "foundation/folder_macros.h"
+
+#include "app/tvlm.h"
+#include "foundation/folder_path.h"
+
+namespace zelq {
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// TODO(i5): replace with ReplaceFirstCI when it lands.
+void ReplaceFirstIgnoringCase(std::string& text, std::string_view sought, std::string_view with) {
+  if (sought.empty() || text.size() < sought.size()) return;
+  for (size_t i = 0; i + sought.size() <= text.size(); ++i) {
+    size_t k = 0;
+    while (k < sought.size() && LowerAscii(text[i + k]) == LowerAscii(sought[k])) ++k;
+    if (k == sought.size()) {
+      text.replace(i, sought.size(), with);
+      return;
+    }
+  }
+}
+
+// "各フォルダパスの指定を相対化して保持する".
+constexpr int kRelativeFoldersFlag = 50;
+
+// Replaces `folder` by `macro` when the path starts with it as whole path
+// components; an empty folder (or the root) matches nothing.
+bool CollapsePrefix(std::string& path, std::string_view folder, std::string_view macro) {
+  const std::string f = RemoveBackslashAlways(folder);
+  if (f.empty() || path.compare(0, f.size(), f) != 0) return false;
+  if (path.size() > f.size() && path[f.size()] != '/') return false;
+  path.replace(0, f.size(), macro);
+  return true;
+}
+
+}  // namespace
+
+std::string ExpandFolderMacros(std::string_view path) {
+  const TVLM& v = Vlm();
+  std::string s(path);
+  ReplaceFirstIgnoringCase(s, "%FD/", AddBackslash(v.VelmorDir));
+  ReplaceFirstIgnoringCase(s, "%FP/", AddBackslash(v.ProgramDir));
+  ReplaceFirstIgnoringCase(s, "%FD", RemoveBackslash(v.VelmorDir));
+  ReplaceFirstIgnoringCase(s, "%FP", RemoveBackslash(v.ProgramDir));
+  return s;
+}
+
+std::string CollapseFolderMacros(std::string_view path, bool isDataFolder) {
+  std::string s(path);
+  const TVLM& v = Vlm();
+  if (!v.MainWindow.WindowFlag.IsOn(kRelativeFoldersFlag)) return s;
+  if (!isDataFolder && CollapsePrefix(s, v.VelmorDir, "%FD")) return s;
+  CollapsePrefix(s, v.ProgramDir, "%FP");
+  return s;
+}
+
+}  // namespace zelq

@@ -1,0 +1,37 @@
+#include "foundation/folder_ops.h"
+
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq {
+
+bool FolderExists(std::string_view name) {
+  if (name.empty()) return false;
+  const FileStat st = Vlm().files().Stat(SjisToPath(name));
+  return st.exists && st.isFolder;
+}
+
+bool CreateFolderQuietly(std::string_view name) {
+  if (name.empty()) return false;
+  return Vlm().files().CreateFolders(SjisToPath(name)).ok();
+}
+
+bool ForceFolder(std::string_view name) {
+  if (CreateFolderQuietly(name)) return true;
+  Vlm().messenger().Show(SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が作成できませんでした"),
+                         MessageKind::kError);
+  return false;
+}
+
+bool AskForceFolder(std::string_view name) {
+  if (FolderExists(name)) return true;
+  const std::string q = SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が存在しません．  ") +
+                        SJ(u8"作成しますか？");
+  if (Vlm().messenger().Ask(q, Buttons::kYesNo) != Answer::kYes) return false;
+  return ForceFolder(name);
+}
+
+}  // namespace zelq

@@ -1,0 +1,106 @@
+#include "foundation/text_files.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/folder_ops.h"
+#include "foundation/folder_path.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/whole_file.h"
+
+namespace zelq {
+namespace {
+
+void ShowSaveFailure(std::string_view fileName) {
+  Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
+                         MessageKind::kError);
+}
+
+// Writes the bytes whole, creating the file's folder first. `folderMessage`
+// is the text after the folder name in the message of a failed creation.
+bool SaveWhole(std::string_view fileName, std::string_view bytes, const std::string& folderMessage) {
+  if (fileName.empty()) return false;
+  const std::string folder = RemoveBackslash(FolderPart(fileName));
+  if (!folder.empty() && !CreateFolderQuietly(folder)) {
+    Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + folderMessage, MessageKind::kError);
+    return false;
+  }
+  if (!WriteWholeFile(Vlm().files(), SjisToPath(fileName), bytes).ok()) {
+    ShowSaveFailure(fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+  std::string out;
+  size_t n = 0;
+  for (const std::string& l : lines) n += l.size() + 2;
+  out.reserve(n);
+  for (const std::string& l : lines) {
+    out.append(l);
+    out.append("\r\n");
+  }
+  return out;
+}
+
+bool SaveTextFile(std::string_view fileName, std::string_view text) {
+  std::string bytes(text);
+  bytes.append("\r\n");
+  return SaveWhole(fileName, bytes, SJ(u8" が作成できません"));
+}
+
+bool LoadTextFile(std::string_view fileName, std::string* text) {
+  text->clear();
+  if (fileName.empty()) return false;
+  std::string bytes;
+  if (!ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) return false;
+  *text = JoinTextLines(SplitTextLines(bytes));
+  return true;
+}
+
+bool AppendLineToFile(std::string_view fileName, std::string_view line) {
+  if (fileName.empty()) return false;
+  std::string bytes;
+  const IoStatus read = ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes);
+  if (!read.ok() && read.error != IoError::kNotFound) {
+    // Rewriting a file we could not read would lose its lines.
+    ShowSaveFailure(fileName);
+    return false;
+  }
+  std::vector<std::string> lines = SplitTextLines(bytes);
+  lines.emplace_back(line);
+  return SaveWhole(fileName, JoinTextLines(lines), SJ(u8" が作成できません"));
+}
+
+bool SaveStringsToFile(const std::vector<std::string>& lines, std::string_view fileName) {
+  return SaveWhole(fileName, JoinTextLines(lines), SJ(u8" を作成できません"));
+}
+
+bool AppendFileToStrings(std::vector<std::string>* lines, std::string_view fileName, bool keep) {
+  if (!keep) lines->clear();
+  std::string bytes;
+  if (fileName.empty() || !ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) {
+    return false;
+  }
+  const size_t nul = bytes.find('\0');
+  if (nul != std::string::npos) bytes.resize(nul);
+  for (std::string& l : SplitTextLines(bytes)) lines->push_back(std::move(l));
+  return true;
+}
+
+}  // namespace zelq

@@ -1,0 +1,45 @@
+#include "foundation/whole_file.h"
+
+#include <memory>
+
+namespace zelq {
+
+IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string* out) {
+  out->clear();
+  std::unique_ptr<SequentialFile> file;
+  IoStatus s = fs.OpenForRead(p, &file);
+  if (!s.ok()) return s;
+  const FileStat st = fs.Stat(p);
+  if (st.exists && st.size > 0) out->reserve(static_cast<size_t>(st.size));
+  std::string piece;
+  for (;;) {
+    s = file->Read(1 << 16, &piece);
+    if (!s.ok()) {
+      out->clear();
+      return s;
+    }
+    if (piece.empty()) return IoStatus::Ok();
+    out->append(piece);
+  }
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& p) {
+  std::filesystem::path t = p;
+  t += ".zelq-tmp";
+  return t;
+}
+
+IoStatus WriteWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string_view bytes) {
+  const std::filesystem::path tmp = TemporaryPathFor(p);
+  std::unique_ptr<WritableFile> file;
+  IoStatus s = fs.OpenForWrite(tmp, WriteMode::kTruncate, &file);
+  if (!s.ok()) return s;
+  s = file->Append(bytes);
+  const IoStatus closed = file->Close();
+  if (s.ok()) s = closed;
+  if (s.ok()) s = fs.Rename(tmp, p);
+  if (!s.ok()) fs.Remove(tmp);
+  return s;
+}
+
+}  // namespace zelq

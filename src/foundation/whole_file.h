@@ -1,0 +1,27 @@
+#pragma once
+// Reading and writing a file in one piece. A whole-file write never leaves
+// half a file behind: the bytes go to a temporary file beside the target
+// ("<name>.zelq-tmp"), which is synced and then renamed over the target, so
+// after a full disk, a refused write or a crash the old content is still
+// there. These routines show no message; the callers report.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "foundation/file_system.h"
+
+namespace zelq {
+
+// The whole content of the file. *out is cleared first.
+IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string* out);
+
+// Replaces the file (or creates it) with `bytes`, through a temporary file.
+// The folder must exist. On failure the temporary file is removed and the old
+// file is untouched.
+IoStatus WriteWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string_view bytes);
+
+// The name of the temporary file that WriteWholeFile writes beside p.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& p);
+
+}  // namespace zelq

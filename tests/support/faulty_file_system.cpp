@@ -1,0 +1,86 @@
+#include "support/faulty_file_system.h"
+
+#include <cerrno>
+
+namespace zelq::test {
+namespace {
+
+class BudgetedFile final : public WritableFile {
+ public:
+  BudgetedFile(std::unique_ptr<WritableFile> inner, int64_t* budget)
+      : inner_(std::move(inner)), budget_(budget) {}
+
+  IoStatus Append(std::string_view bytes) override {
+    if (!status_.ok()) return status_;
+    if (*budget_ >= 0) {
+      if (static_cast<int64_t>(bytes.size()) > *budget_) {
+        // Write what fits, as a real full disk does, then fail.
+        status_ = inner_->Append(bytes.substr(0, static_cast<size_t>(*budget_)));
+        *budget_ = 0;
+        if (status_.ok()) status_ = IoStatus::FromErrno(ENOSPC);
+        return status_;
+      }
+      *budget_ -= static_cast<int64_t>(bytes.size());
+    }
+    status_ = inner_->Append(bytes);
+    return status_;
+  }
+
+  IoStatus Close() override {
+    const IoStatus closed = inner_->Close();
+    return status_.ok() ? closed : status_;
+  }
+
+ private:
+  std::unique_ptr<WritableFile> inner_;
+  int64_t* budget_;
+  IoStatus status_;
+};
+
+}  // namespace
+
+IoStatus FaultyFileSystem::OpenForRead(const std::filesystem::path& p,
+                                       std::unique_ptr<SequentialFile>* out) {
+  if (refuseOpenForRead) return IoStatus::FromErrno(EIO);
+  return RealFileSystem().OpenForRead(p, out);
+}
+
+IoStatus FaultyFileSystem::OpenForWrite(const std::filesystem::path& p, WriteMode mode,
+                                        std::unique_ptr<WritableFile>* out) {
+  if (refuseOpenForWrite) return IoStatus::FromErrno(EACCES);
+  std::unique_ptr<WritableFile> inner;
+  IoStatus s = RealFileSystem().OpenForWrite(p, mode, &inner);
+  if (s.ok()) *out = std::make_unique<BudgetedFile>(std::move(inner), &writeBudget);
+  return s;
+}
+
+IoStatus FaultyFileSystem::Rename(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
+  if (refuseRename) return IoStatus::FromErrno(EACCES);
+  return RealFileSystem().Rename(from, to);
+}
+
+IoStatus FaultyFileSystem::Remove(const std::filesystem::path& p) {
+  if (refuseRemove) return IoStatus::FromErrno(EACCES);
+  return RealFileSystem().Remove(p);
+}
+
+IoStatus FaultyFileSystem::CreateFolders(const std::filesystem::path& p) {
+  if (refuseCreateFolders) return IoStatus::FromErrno(EACCES);
+  return RealFileSystem().CreateFolders(p);
+}
+
+FileStat FaultyFileSystem::Stat(const std::filesystem::path& p) {
+  return RealFileSystem().Stat(p);
+}
+
+IoStatus FaultyFileSystem::SetReadOnly(const std::filesystem::path& p, bool readOnly) {
+  return RealFileSystem().SetReadOnly(p, readOnly);
+}
+
+IoStatus FaultyFileSystem::ListFolder(const std::filesystem::path& p,
+                                      std::vector<std::string>* names) {
+  return RealFileSystem().ListFolder(p, names);
+}
+
+}  // namespace zelq::test

@@ -1,0 +1,36 @@
+#pragma once
+// A file system for tests that does what the real one does until told to
+// fail: a disk that fills after a number of bytes, refused writes (a
+// read-only folder or file), failed renames, removals, folder creations and
+// reads. It makes such failures happen even when the tests run as root.
+
+#include <cstdint>
+
+#include "foundation/file_system.h"
+
+namespace zelq::test {
+
+class FaultyFileSystem final : public FileSystem {
+ public:
+  // Bytes that may still be written before appends fail with "no space";
+  // below 0 means no limit.
+  int64_t writeBudget = -1;
+  bool refuseOpenForWrite = false;
+  bool refuseOpenForRead = false;
+  bool refuseRename = false;
+  bool refuseRemove = false;
+  bool refuseCreateFolders = false;
+
+  IoStatus OpenForRead(const std::filesystem::path& p,
+                       std::unique_ptr<SequentialFile>* out) override;
+  IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
+                        std::unique_ptr<WritableFile>* out) override;
+  IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  IoStatus Remove(const std::filesystem::path& p) override;
+  IoStatus CreateFolders(const std::filesystem::path& p) override;
+  FileStat Stat(const std::filesystem::path& p) override;
+  IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
+  IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
+};
+
+}  // namespace zelq::test
