@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "foundation/text_trim.h"
+
 namespace zelq {
 namespace {
 
@@ -69,11 +71,9 @@ int32_t StrToIntZ(std::string_view text) {
 }
 
 int64_t StrToInt64Z(std::string_view text, bool* ok) {
-  size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20) --e;
+  const std::string_view t = TrimView(text);
   int64_t v = 0;
-  const bool good = b == e || ParseInteger(text.substr(b, e - b), v);
+  const bool good = t.empty() || ParseInteger(t, v);
   if (ok != nullptr) *ok = good;
   return good ? v : 0;
 }

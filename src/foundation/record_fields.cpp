@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/number_parse.h"
+#include "foundation/text_trim.h"
 
 namespace zelq {
 
@@ -18,10 +19,7 @@ int32_t FieldToInt(std::string_view record, int offset, int length) {
 
 double FieldToFloat(std::string_view record, int offset, int length) {
   const std::string_view field = FieldView(record, offset, length);
-  // Blank here means any byte up to 0x20, as the trim of the original takes it.
-  const bool blank = std::all_of(field.begin(), field.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-  return blank ? 0.0 : StrToFloatZ(field);
+  return TrimView(field).empty() ? 0.0 : StrToFloatZ(field);
 }
 
 void StrToField(std::span<char> field, std::string_view text) {

@@ -1,0 +1,39 @@
+#include "foundation/year_window.h"
+
+#include <cstdio>
+
+#include "app/tvlm.h"
+#include "foundation/number_parse.h"
+
+namespace zelq {
+int FullYear(std::string_view text) {
+  const int yy = StrToIntZ(text.substr(0, 2));
+  return yy + 2000 <= Vlm().CurYear + 10 ? yy + 2000 : yy + 1900;
+}
+
+std::string FullYearStr(std::string_view text) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%4d", FullYear(text));
+  return buf;
+}
+
+std::string Date6To8(std::string_view date6) {
+  if (date6.empty()) return {};
+  std::string out = FullYearStr(date6);
+  if (date6.size() > 2) out.append(date6.substr(2, 4));
+  return out;
+}
+
+std::string JoinRaceIdText(std::string_view yearText, std::string_view rest, int mode) {
+  if (mode == 6) {
+    std::string out(yearText.substr(0, 2));
+    out.append(rest);
+    if (out.size() > 12) out.resize(12);
+    return out;
+  }
+  std::string out = FullYearStr(yearText);
+  out.append(rest);
+  return out;
+}
+
+}  // namespace zelq
