@@ -1,0 +1,98 @@
+#include "foundation/packed_race_uma.h"
+
+#include <cstdio>
+
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kModernFirstYear = 1972;
+constexpr int kLastYear = 2099;
+constexpr int kOldFirstYear = 1844;
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+bool PackRaceUmaId(std::string_view id, std::span<uint8_t, 6> out) {
+  if (!IsRaceId(id)) return false;
+  const int year = StrToIntZ(id.substr(0, 4));
+  const bool modern = year >= kModernFirstYear && year <= kLastYear;
+  if (!modern && (year < kOldFirstYear || year >= kModernFirstYear)) return false;
+  const int month = StrToIntZ(id.substr(4, 2));
+  const int day = StrToIntZ(id.substr(6, 2));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  const int offset = modern ? year - kModernFirstYear : kModernFirstYear - 1 - year;
+  out[0] = static_cast<uint8_t>(((month & 7) << 5) | day);
+  out[1] = static_cast<uint8_t>((offset << 1) | (month >> 3));
+
+  const unsigned char first = static_cast<unsigned char>(id[8]);
+  int digit = 0;
+  if (modern) {
+    out[2] = first;
+    digit = StrToIntZ(id.substr(9, 1));
+  } else if (IsAsciiLetter(first)) {
+    out[2] = static_cast<uint8_t>((first & ~0x20) - 'A' + 2);
+    digit = StrToIntZ(id.substr(9, 1));
+  } else {
+    out[2] = 1;
+    digit = StrToIntZ(id.substr(8, 2)) - 1;
+    if (digit < 0 || digit > 12) return false;
+  }
+
+  const int meeting = StrToIntZ(id.substr(10, 2));
+  const int meetingDay = StrToIntZ(id.substr(12, 2));
+  const int race = id.size() >= 16 ? StrToIntZ(id.substr(14, 2)) : 0;
+  const int horse = id.size() >= 18 ? StrToIntZ(id.substr(16, 2)) : 0;
+  // A number that overflowed its field would be read back as another runner:
+  // such ids are refused rather than stored wrong.
+  const bool lettered = IsAsciiLetter(out[2]);
+  if (meeting > 63 || horse > 63) return false;
+  if (lettered ? (meetingDay != 0 || race > 255) : (meetingDay > 15 || race > 15)) return false;
+
+  const uint32_t value =
+      ((((static_cast<uint32_t>(digit) * 64 + meeting) * 16 + meetingDay) * 16 + race) * 64) +
+      horse;
+  PutUInt24(value, out.data() + 3);
+  return true;
+}
+
+std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
+  const uint32_t value = GetUInt24(packed.data() + 3);
+  const int horse = static_cast<int>(value % 64);
+  const int meeting = static_cast<int>((value >> 14) % 64);
+  const int digit = static_cast<int>(value >> 20);
+  const uint8_t kind = packed[2];
+  int race = 0, meetingDay = 0;
+  if (IsAsciiLetter(kind)) {
+    race = static_cast<int>((value >> 6) % 256);
+  } else {
+    race = static_cast<int>((value >> 6) % 16);
+    meetingDay = static_cast<int>((value >> 10) % 16);
+  }
+  const int month = (packed[1] % 2) * 8 + (packed[0] >> 5);
+  const int dayOfMonth = packed[0] % 32;
+  const int offset = packed[1] >> 1;
+
+  int year = 0;
+  char course[16];
+  if (kind == 1) {
+    year = kModernFirstYear - 1 - offset;
+    std::snprintf(course, sizeof course, "%2.2d", digit + 1);
+  } else if (kind >= 2 && kind <= 27) {
+    year = kModernFirstYear - 1 - offset;
+    std::snprintf(course, sizeof course, "%c%1d", 'A' + kind - 2, digit);
+  } else {
+    year = kModernFirstYear + offset;
+    std::snprintf(course, sizeof course, "%c%1d", static_cast<char>(kind), digit);
+  }
+  char id[64];
+  std::snprintf(id, sizeof id, "%4.4d%2.2d%2.2d%s%2.2d%2.2d%2.2d%2.2d", year, month, dayOfMonth,
+                course, meeting, meetingDay, race, horse);
+  return IsRaceId(id) ? std::string(id) : std::string();
+}
+
+}  // namespace zelq

@@ -1,0 +1,95 @@
+#include "foundation/race_keys.h"
+
+#include "app/tvlm.h"
+#include "foundation/code_chars.h"
+#include "foundation/date_checks.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/year_window.h"
+
+namespace zelq {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllAlnum(std::string_view s) {
+  for (char c : s) {
+    if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) return false;
+  }
+  return true;
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A two-digit part of a race id: "00", or a number from 1 to `high`.
+bool IdPartInRange(std::string_view part, int high) {
+  if (part == "00") return true;
+  const int v = StrToIntZ(part);
+  return v >= 1 && v <= high;
+}
+
+}  // namespace
+
+bool IsRaceKey(std::string_view k) {
+  if ((k.size() != 6 && k.size() != 8 && k.size() != 10) || !AllAlnum(k)) return false;
+  if (IsAsciiLetter(k[0]) || k.size() == 6) return true;
+  const int race = StrToIntZ(k.substr(6, 2));
+  if (race < 1 || race > 32) return false;
+  if (k.size() == 8) return true;
+  const int horse = StrToIntZ(k.substr(8, 2));
+  return horse >= 1 && horse <= 64;
+}
+
+bool IsRaceKeyMsg(std::string_view text) {
+  if (IsRaceKey(text)) return true;
+  std::string message = SJ(u8"不正な開催IDです[");
+  message.append(text).append("]");
+  Vlm().messenger().Show(message);
+  return false;
+}
+
+bool IsRaceId(std::string_view id) {
+  if ((id.size() != 14 && id.size() != 16 && id.size() != 18) || !AllAlnum(id)) return false;
+  if (!IsDate8(id.substr(0, 8)) || !IsAsciiDigit(id[9])) return false;
+  if (!IdPartInRange(id.substr(10, 2), 99) || !IdPartInRange(id.substr(12, 2), 99)) return false;
+  if (id.size() == 14) return true;
+  if (!IsAsciiLetter(id[8]) && !IdPartInRange(id.substr(14, 2), 16)) return false;
+  if (id.size() == 16) return true;
+  return IdPartInRange(id.substr(16, 2), 64);
+}
+
+std::string RaceIdToRaceKey(std::string_view id) {
+  if (id.size() < 14) return {};
+  std::string key;
+  key.reserve(10);
+  key.append(id.substr(8, 2));
+  key.append(id.substr(2, 2));
+  key.push_back(NumStrToCodeChar(id.substr(10, 2)));
+  key.push_back(NumStrToCodeChar(id.substr(12, 2)));
+  key.append(id.substr(14, 4));
+  return key;
+}
+
+std::string RaceKeyToRaceId(std::string_view key, std::string_view mmdd) {
+  if (key.size() <= 5) return {};
+  if (!(key[0] >= 'A' && key[0] <= 'Z') && !IsRaceKey(key)) return {};
+  std::string id;
+  id.reserve(18);
+  id.append(FullYearStr(key.substr(2, 2)));
+  id.append(mmdd);
+  id.append(key.substr(0, 2));
+  id.append(CodeCharToNumStr(AsciiUpper(key[4])));
+  id.append(CodeCharToNumStr(AsciiUpper(key[5])));
+  id.append(key.substr(6, 4));
+  return id;
+}
+
+std::string PlaceDigitToCode(std::string_view text) {
+  static constexpr const char* kCodes[] = {"08", "09", "07", "10", "05",
+                                           "06", "03", "04", "01", "02"};
+  const int n = StrToIntZ(text);
+  return n >= 0 && n <= 9 ? kCodes[n] : "  ";
+}
+
+}  // namespace zelq
