@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/text_trim.h"
 
@@ -35,8 +36,9 @@ char NumStrToCodeChar(std::string_view text) { return IntToCodeChar(StrToIntZ(te
 int CodeCharToInt(char c) { return kCodeValues[static_cast<unsigned char>(c)]; }
 
 std::string CodeCharToNumStr(char c) {
-  const int v = CodeCharToInt(c);
-  return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+  char digits[2];
+  PutDigits(digits, static_cast<unsigned>(CodeCharToInt(c)), 2);
+  return std::string(digits, 2);
 }
 
 int Base36Digit(char c) {

@@ -66,6 +66,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int32_t StrToIntZ(std::string_view text) {
+  // Most fields are plain digits of a fixed width; those need no grammar.
+  if (!text.empty() && text.size() <= 9) {
+    int32_t v = 0;
+    size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
   int32_t v = 0;
   return ParseInteger(text, v) ? v : 0;
 }

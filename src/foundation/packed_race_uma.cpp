@@ -1,7 +1,6 @@
 #include "foundation/packed_race_uma.h"
 
-#include <cstdio>
-
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -77,22 +76,28 @@ std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
   const int dayOfMonth = packed[0] % 32;
   const int offset = packed[1] >> 1;
 
-  int year = 0;
-  char course[16];
+  const bool oldForm = kind >= 1 && kind <= 27;
+  const int year = oldForm ? kModernFirstYear - 1 - offset : kModernFirstYear + offset;
+  // Old numeric codes are the digit + 1 as two digits; every other code is a
+  // byte and one digit, so a digit beyond 9 cannot be written.
+  if (kind != 1 && digit > 9) return {};
+  const char courseLetter = oldForm ? static_cast<char>('A' + kind - 2) : static_cast<char>(kind);
+  char id[18];
+  char* p = PutDigits(id, static_cast<unsigned>(year), 4);
+  p = PutDigits(p, static_cast<unsigned>(month), 2);
+  p = PutDigits(p, static_cast<unsigned>(dayOfMonth), 2);
   if (kind == 1) {
-    year = kModernFirstYear - 1 - offset;
-    std::snprintf(course, sizeof course, "%2.2d", digit + 1);
-  } else if (kind >= 2 && kind <= 27) {
-    year = kModernFirstYear - 1 - offset;
-    std::snprintf(course, sizeof course, "%c%1d", 'A' + kind - 2, digit);
+    p = PutDigits(p, static_cast<unsigned>(digit + 1), 2);
   } else {
-    year = kModernFirstYear + offset;
-    std::snprintf(course, sizeof course, "%c%1d", static_cast<char>(kind), digit);
+    *p++ = courseLetter;
+    p = PutDigits(p, static_cast<unsigned>(digit), 1);
   }
-  char id[64];
-  std::snprintf(id, sizeof id, "%4.4d%2.2d%2.2d%s%2.2d%2.2d%2.2d%2.2d", year, month, dayOfMonth,
-                course, meeting, meetingDay, race, horse);
-  return IsRaceId(id) ? std::string(id) : std::string();
+  p = PutDigits(p, static_cast<unsigned>(meeting), 2);
+  p = PutDigits(p, static_cast<unsigned>(meetingDay), 2);
+  p = PutDigits(p, static_cast<unsigned>(race), 2);
+  PutDigits(p, static_cast<unsigned>(horse), 2);
+  const std::string_view text(id, sizeof id);
+  return IsRaceId(text) ? std::string(text) : std::string();
 }
 
 }  // namespace zelq

@@ -1,8 +1,11 @@
 #include "foundation/race_keys.h"
 
+#include <algorithm>
+
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
@@ -74,14 +77,17 @@ std::string RaceIdToRaceKey(std::string_view id) {
 std::string RaceKeyToRaceId(std::string_view key, std::string_view mmdd) {
   if (key.size() <= 5) return {};
   if (!(key[0] >= 'A' && key[0] <= 'Z') && !IsRaceKey(key)) return {};
-  std::string id;
-  id.reserve(18);
-  id.append(FullYearStr(key.substr(2, 2)));
-  id.append(mmdd);
-  id.append(key.substr(0, 2));
-  id.append(CodeCharToNumStr(AsciiUpper(key[4])));
-  id.append(CodeCharToNumStr(AsciiUpper(key[5])));
-  id.append(key.substr(6, 4));
+  const std::string_view tail = key.substr(6, 4);
+  std::string id(4 + mmdd.size() + 6 + tail.size(), '\0');
+  char* p = id.data();
+  const int year = FullYear(key.substr(2, 2));  // 1891 to 2099: always four digits
+  p = PutDigits(p, static_cast<unsigned>(year), 4);
+  p = std::copy(mmdd.begin(), mmdd.end(), p);
+  *p++ = key[0];
+  *p++ = key[1];
+  p = PutDigits(p, static_cast<unsigned>(CodeCharToInt(AsciiUpper(key[4]))), 2);
+  p = PutDigits(p, static_cast<unsigned>(CodeCharToInt(AsciiUpper(key[5]))), 2);
+  std::copy(tail.begin(), tail.end(), p);
   return id;
 }
 

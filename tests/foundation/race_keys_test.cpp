@@ -136,7 +136,7 @@ TEST_F(RaceKeyToRaceIdTest, RaceIdsRoundTripThroughTheirKeysAndTheCalendar) {
 TEST_F(RaceKeyToRaceIdTest, EveryMeetingAndDayNumberMapsAsDocumented) {
   SetCurrentYear(2024);
   for (int n = 0; n <= 99; ++n) {
-    char id[32];
+    char id[48];
     std::snprintf(id, sizeof id, "20240525%s%2.2d%2.2d", "05", n, n);
     const std::string key = RaceIdToRaceKey(id);
     ASSERT_EQ(key.size(), 6u);
@@ -146,7 +146,7 @@ TEST_F(RaceKeyToRaceIdTest, EveryMeetingAndDayNumberMapsAsDocumented) {
       EXPECT_EQ(back, id) << n;
     } else if (n <= 61) {
       // lower-case letters are read as upper-case ones: 36 comes back as 10
-      char want[32];
+      char want[48];
       std::snprintf(want, sizeof want, "2024052505%2.2d%2.2d", n - 26, n - 26);
       EXPECT_EQ(back, want) << n;
     } else {
@@ -155,7 +155,9 @@ TEST_F(RaceKeyToRaceIdTest, EveryMeetingAndDayNumberMapsAsDocumented) {
     // At a lettered course the key is taken as it stands.
     std::snprintf(id, sizeof id, "20240525%s%2.2d%2.2d", "A5", n, n);
     const std::string lettered = RaceIdToRaceKey(id);
-    if (n < 36 || n > 61) EXPECT_EQ(RaceKeyToRaceId(lettered, "0525"), id) << n;
+    if (n < 36 || n > 61) {
+      EXPECT_EQ(RaceKeyToRaceId(lettered, "0525"), id) << n;
+    }
   }
 }
 
