@@ -22,7 +22,7 @@ constexpr std::array<uint8_t, 256> kCodeValues = MakeCodeValues();
 
 }  // namespace
 
-char IntToCodeChar(int value) {
+CodeChar IntToCodeChar(int value) {
   const int v = value & 0xFF;
   if (v < 10) return static_cast<char>('0' + v);
   if (v < 36) return static_cast<char>('A' + v - 10);
@@ -31,11 +31,11 @@ char IntToCodeChar(int value) {
   return '\0';
 }
 
-char NumStrToCodeChar(std::string_view text) { return IntToCodeChar(StrToIntZ(text)); }
+CodeChar NumStrToCodeChar(std::string_view text) { return IntToCodeChar(StrToIntZ(text)); }
 
-int CodeCharToInt(char c) { return kCodeValues[static_cast<unsigned char>(c)]; }
+int CodeCharToInt(CodeChar c) { return kCodeValues[static_cast<unsigned char>(c)]; }
 
-std::string CodeCharToNumStr(char c) {
+std::string CodeCharToNumStr(CodeChar c) {
   char digits[2];
   PutDigits(digits, static_cast<unsigned>(CodeCharToInt(c)), 2);
   return std::string(digits, 2);

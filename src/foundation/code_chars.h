@@ -17,18 +17,20 @@
 
 namespace zelq {
 
+using CodeChar = char;
+
 // The code character of `value`; only the low byte of the value counts, and
 // 100 to 255 give the NUL character.
-char IntToCodeChar(int value);
+CodeChar IntToCodeChar(int value);
 
 // IntToCodeChar of StrToIntZ of the text ("05", " 5" and "5" give "5").
-char NumStrToCodeChar(std::string_view text);
+CodeChar NumStrToCodeChar(std::string_view text);
 
 // The value 0 to 99 of a code character, 0 for a byte that is none.
-int CodeCharToInt(char c);
+int CodeCharToInt(CodeChar c);
 
 // "%2.2d" of CodeCharToInt.
-std::string CodeCharToNumStr(char c);
+std::string CodeCharToNumStr(CodeChar c);
 
 // Base-36 digit: "0"-"9" as 0-9, "A"-"Z" and "a"-"z" both as 10-35; any
 // other byte 0.

@@ -27,6 +27,9 @@
 
 namespace zelq {
 
+using RaceKey = std::string;
+using RaceId = std::string;
+
 // True for a race key: 6, 8 or 10 ASCII letters and digits; a key whose
 // racecourse begins with a letter, or of 6 bytes, passes as it is;
 // otherwise the race number must be 1 to 32 and the horse number 1 to 64.

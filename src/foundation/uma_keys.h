@@ -9,6 +9,8 @@
 
 namespace zelq {
 
+using UmaKey = std::string;
+
 // True for exactly eight bytes "0"-"9".
 bool IsUmaKey(std::string_view text);
 

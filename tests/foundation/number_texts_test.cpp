@@ -11,24 +11,18 @@
 namespace zelq {
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 TEST(NumberTexts, FullWidthAndCircledForms) {
-  EXPECT_EQ(ZenkakuDigits(0), Bytes({0x82, 0x4F}));
+  EXPECT_EQ(ZenkakuDigits(0), "\x82\x4F");
   EXPECT_EQ(ZenkakuDigits(1209), SJ(u8"１２０９"));
   EXPECT_EQ(ZenkakuNum2(7), SJ(u8"７"));
   EXPECT_EQ(ZenkakuNum2(0), SJ(u8"０"));
   EXPECT_EQ(ZenkakuNum2(10), "10");
   EXPECT_EQ(ZenkakuNum2(123), "123");
-  EXPECT_EQ(CircledNum(1), Bytes({0x87, 0x40}));
+  EXPECT_EQ(CircledNum(1), "\x87\x40");
   EXPECT_EQ(CircledNum(1), SJ(u8"①"));
   EXPECT_EQ(CircledNum(12), SJ(u8"⑫"));
   EXPECT_EQ(CircledNum(20), SJ(u8"⑳"));
-  EXPECT_EQ(CircledNum(20), Bytes({0x87, 0x53}));
+  EXPECT_EQ(CircledNum(20), "\x87\x53");
   EXPECT_EQ(CircledNum(0), " 0");
   EXPECT_EQ(CircledNum(21), "21");
   EXPECT_EQ(CircledNum(-1), "-1");
