@@ -2,9 +2,9 @@
 
 #include <cinttypes>
 #include <cmath>
-#include <cstdio>
 
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 
 namespace zelq {
 namespace {
@@ -25,15 +25,9 @@ int64_t RoundDiv(int64_t a, int64_t b) {
   return q;
 }
 
-std::string Num(const char* format, int64_t v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
 // "%2d<big>%1d<small>": the tens and the ones of a number of tenths.
 std::string TwoUnits(int64_t tenths, const std::string& big, const std::string& small) {
-  return Num("%2" PRId64, tenths / 10) + big + Num("%1" PRId64, tenths % 10) + small;
+  return StrFormat("%2" PRId64, tenths / 10) + big + StrFormat("%1" PRId64, tenths % 10) + small;
 }
 
 }  // namespace
@@ -45,22 +39,22 @@ std::string AmountToUnitText(int64_t yen) {
   const std::string& cho = SJ(u8"兆");
   const int64_t m = RoundDiv(yen, 10000);
   if (m < 100) {
-    if (yen <= 9999) return Num("%9" PRId64, yen);
+    if (yen <= 9999) return StrFormat("%9" PRId64, yen);
     const int64_t t = RoundDiv(yen, 1000);
     if (t % 10 != 0) return "  " + TwoUnits(t, man, sen);
-    return Num("%7" PRId64, m) + man;
+    return StrFormat("%7" PRId64, m) + man;
   }
   if (m <= 999999) {
-    if (m <= 9999) return Num("%7" PRId64, m) + man;
+    if (m <= 9999) return StrFormat("%7" PRId64, m) + man;
     const int64_t t = RoundDiv(m, 1000);
     if (t % 10 != 0) return TwoUnits(t, oku, sen + man);
-    return Num("%7" PRId64, RoundDiv(m, 10000)) + oku;
+    return StrFormat("%7" PRId64, RoundDiv(m, 10000)) + oku;
   }
   const int64_t o = RoundDiv(yen, 100000000);
-  if (o <= 9999) return Num("%7" PRId64, o) + oku;
+  if (o <= 9999) return StrFormat("%7" PRId64, o) + oku;
   const int64_t t = RoundDiv(o, 1000);
   if (t % 10 != 0) return TwoUnits(t, cho, sen + oku);
-  return Num("%7" PRId64, RoundDiv(o, 10000)) + cho;
+  return StrFormat("%7" PRId64, RoundDiv(o, 10000)) + cho;
 }
 
 std::string AmountToManText(std::string_view suffix, uint32_t& colour, double hundredYen) {
@@ -72,15 +66,15 @@ std::string AmountToManText(std::string_view suffix, uint32_t& colour, double hu
   const int64_t b = man < kLimit ? static_cast<int64_t>(man) : static_cast<int64_t>(kLimit);
   if (b < 10) {
     colour = kRed;
-    return Num("%6" PRId64, static_cast<int64_t>(std::trunc(hundredYen * 100))) +
+    return StrFormat("%6" PRId64, static_cast<int64_t>(std::trunc(hundredYen * 100))) +
            std::string(suffix);
   }
   if (b < 100000) {
     colour = kBlue;
-    return Num("%6" PRId64, b) + SJ(u8"万");
+    return StrFormat("%6" PRId64, b) + SJ(u8"万");
   }
-  if (b < 1000000000) return Num("%6" PRId64, b / 10000) + SJ(u8"億");
-  return Num("%6" PRId64, b / 100000000) + SJ(u8"兆");
+  if (b < 1000000000) return StrFormat("%6" PRId64, b / 10000) + SJ(u8"億");
+  return StrFormat("%6" PRId64, b / 100000000) + SJ(u8"兆");
 }
 
 }  // namespace zelq

@@ -1,10 +1,10 @@
 #include "foundation/code_chars.h"
 
 #include <array>
-#include <cstdio>
 
 #include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
+#include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 
 namespace zelq {
@@ -49,11 +49,7 @@ int Base36Digit(char c) {
 }
 
 std::string IntToCode2(int value) {
-  if (value < 100) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%2.2d", value);
-    return buf;
-  }
+  if (value < 100) return StrFormat("%2.2d", value);
   return std::string{IntToCodeChar(value / 10), static_cast<char>('0' + value % 10)};
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/number_texts.h"
 
-#include <cstdio>
+#include "foundation/str_format.h"
 
 namespace zelq {
 namespace {
@@ -10,17 +10,9 @@ constexpr unsigned char kZenkakuZeroTrail = 0x4F;  // "０" is 0x824F, "９" 0x8
 constexpr unsigned char kCircledLead = 0x87;
 constexpr unsigned char kCircledOneTrail = 0x40;  // "①" is 0x8740, "⑳" 0x8753
 
-std::string Printf2d(int value) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%2d", value);
-  return buf;
-}
-
 std::string WithPlus(double value, const char* format) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, value);
   std::string out(value > 0 ? "+" : "");
-  return out.append(buf);
+  return out.append(StrFormat(format, value));
 }
 
 // Commas before the last 3, 6, 9 ... digits, up to `maxDigits` digits.
@@ -60,11 +52,11 @@ std::string ZenkakuDigits(int value) {
 }
 
 std::string ZenkakuNum2(int value) {
-  return value >= 0 && value <= 9 ? ZenkakuDigits(value) : Printf2d(value);
+  return value >= 0 && value <= 9 ? ZenkakuDigits(value) : StrFormat("%2d", value);
 }
 
 std::string CircledNum(int value) {
-  if (value < 1 || value > 20) return Printf2d(value);
+  if (value < 1 || value > 20) return StrFormat("%2d", value);
   return std::string{static_cast<char>(kCircledLead),
                      static_cast<char>(kCircledOneTrail + value - 1)};
 }
@@ -76,10 +68,7 @@ std::string IntToSignedStr(int value) {
 
 std::string IntToSigned2(int value) {
   const char sign = value > 0 ? '+' : value == 0 ? ' ' : '-';
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%c%2llu", sign,
-                static_cast<unsigned long long>(Magnitude(value)));
-  return buf;
+  return StrFormat("%c%2llu", sign, static_cast<unsigned long long>(Magnitude(value)));
 }
 
 std::string FloatToSigned1(double value) { return WithPlus(value, "%3.1f"); }

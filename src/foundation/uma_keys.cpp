@@ -1,8 +1,7 @@
 #include "foundation/uma_keys.h"
 
-#include <cstdio>
-
 #include "foundation/number_parse.h"
+#include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 
@@ -18,9 +17,7 @@ bool IsUmaKey(std::string_view text) {
 
 std::string UmaKeyToKettoNum(std::string_view key) {
   if (key.size() != 8) return {};
-  char year[16];
-  std::snprintf(year, sizeof year, "%4.4d", FullYear(key));
-  std::string out(year);
+  std::string out = StrFormat("%4.4d", FullYear(key));
   out.append(key.substr(2));
   return out;
 }

@@ -1,20 +1,18 @@
 #include "foundation/year_window.h"
 
-#include <cstdio>
-
 #include "app/tvlm.h"
 #include "foundation/number_parse.h"
+#include "foundation/str_format.h"
 
 namespace zelq {
+
 int FullYear(std::string_view text) {
   const int yy = StrToIntZ(text.substr(0, 2));
   return yy + 2000 <= Vlm().CurYear + 10 ? yy + 2000 : yy + 1900;
 }
 
 std::string FullYearStr(std::string_view text) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%4d", FullYear(text));
-  return buf;
+  return StrFormat("%4d", FullYear(text));
 }
 
 std::string Date6To8(std::string_view date6) {
