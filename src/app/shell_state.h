@@ -17,6 +17,9 @@ struct ShellFolders {
   // The program folder: home of "ZELQ.INI", the ".LST" lists and "StartUp.log".
   std::string ProgramDir;
 
+  // The data folder taken when the settings name none.
+  std::string DefaultDataDir;
+
   // [VELMOR_ENV]
   std::string VelmorDir;   // the data folder
   std::string EntdDir;     // real-time entry folder, default data folder + "RDATA/"

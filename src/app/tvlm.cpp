@@ -3,17 +3,12 @@
 #include <cassert>
 #include <cstdio>
 
+#include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
 TVLM* g_vlm = nullptr;
-
-// TODO(i6): replace with AddBackslash when it lands.
-std::string WithSlash(std::string dir) {
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir;
-}
 
 // TODO(i6): replace with DateNumYymmdd when it lands. Same numbering for a
 // full year: (y - 1900) * 365 + leap days as that routine counts them.
@@ -28,7 +23,7 @@ int DayNumber(int y, int m, int d) {
 }  // namespace
 
 TVLM::TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger)
-    : clock_(clock), progress_(progress), messenger_(messenger) {
+    : clock_(clock), progress_(progress), messenger_(messenger), startupLog_(clock) {
   UpdateToday();
   SelSeiYear = CurYear;
 }
@@ -58,7 +53,7 @@ void TVLM::UpdateToday() {
 }
 
 void TVLM::SetDataFolder(const std::string& dir) {
-  VelmorDir = WithSlash(dir);
+  VelmorDir = AddBackslash(dir);
   KcomDataDir = VelmorDir + "KCOM_DATA/";
   UmDataDir = VelmorDir + "UM_DATA/";
   SeDataDir = VelmorDir + "SE_DATA/";
@@ -71,24 +66,6 @@ void TVLM::SetDataFolder(const std::string& dir) {
   CkDataDir = VelmorDir + "CK_DATA/";
   RtDataDir = VelmorDir + "RT_DATA/";
   MyDataDir = VelmorDir + "MY_DATA/";
-}
-
-void TVLM::InitPlaces(const std::string& programDir, const std::string& dataDir) {
-  ProgramDir = WithSlash(programDir);
-  SetDataFolder(dataDir);
-  EntdDir = VelmorDir + "RDATA/";
-  PmemDir = VelmorDir + "MY_DATA/";
-  TextOutDir = VelmorDir + "TXT/";
-  TextInDir = VelmorDir + "TXT/";
-  ExDataDir = VelmorDir + "EX_DATA/";
-  CheckUmaFile = ProgramDir + "CHECKUMA.LST";
-  CheckKettoFile = ProgramDir + "CheckKetto.LST";
-  CheckOwnerFile = ProgramDir + "CheckOwner.LST";
-  CheckBreederFile = ProgramDir + "CheckBreeder.LST";
-  CheckKiFile = ProgramDir + "CHECK_KI.LST";
-  CheckChFile = ProgramDir + "CHECK_CH.LST";
-  PersonalDataFolder = MyDataDir;
-  KolDataFolder = KcomDataDir;
 }
 
 TVLM& Vlm() {

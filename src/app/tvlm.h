@@ -15,6 +15,7 @@
 #include "app/refresh.h"
 #include "app/settings_sections.h"
 #include "app/shell_state.h"
+#include "app/startup_log.h"
 #include "foundation/file_system.h"
 
 namespace zelq {
@@ -39,10 +40,26 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
 
   // Sets the program folder and the data folder (both made to end in "/"),
   // the folders derived from them and the defaults of the folder settings.
-  // REQUIRES: called before the settings file is read.
+  // REQUIRES: called before the settings file is read. This state is Vlm()
+  // (folder macros are expanded with the running state's folders), as for
+  // LoadIniFile and SaveIniFile.
   void InitPlaces(const std::string& programDir, const std::string& dataDir);
   // Makes `dir` the data folder and sets the data sub-folders from it.
   void SetDataFolder(const std::string& dir);
+
+  // "ZELQ.INI" in the program folder.
+  std::string IniFilePath() const;
+  // Reads every registered key (a missing file leaves the defaults) and
+  // applies the rules between keys. Returns whether the file was there.
+  bool LoadIniFile();
+  // Writes every registered key into the file, keeping what else it holds;
+  // a failure is shown and leaves the old file whole.
+  bool SaveIniFile();
+
+  // The start-up log: lines are kept until DecideStartupLog, which writes
+  // them when WindowFlag character 34 is on or the start `asked` for it.
+  void LogStartup(std::string_view text);
+  bool DecideStartupLog(bool asked);
 
   // Settings of "ZELQ.INI", one struct per section.
   MainWindowSettings MainWindow;  // [MAIN_WINDOW]
@@ -90,6 +107,7 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
   Messenger& messenger_;
   RefreshReceivers receivers_;
   FileSystem* files_ = nullptr;
+  StartupLog startupLog_;
 };
 
 // The running program's application state. REQUIRES: set by SetVlm before use.

@@ -1,0 +1,17 @@
+// The list of every subsystem's settings keys. A subsystem that keeps
+// settings in "ZELQ.INI" adds its register call here, once.
+
+#include "app/settings_registry.h"
+
+namespace zelq {
+
+const SettingsRegistry& SettingKeys() {
+  static const SettingsRegistry registry = [] {
+    SettingsRegistry r;
+    RegisterShellSettings(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace zelq

@@ -1,0 +1,188 @@
+// The settings keys of the application shell and of the shared routines,
+// with the rules that tie several keys together.
+
+#include <cstdio>
+
+#include "app/ini_file.h"
+#include "app/settings_registry.h"
+#include "foundation/code_chars.h"
+
+namespace zelq {
+namespace {
+
+constexpr auto K = SettingKind::kText;  // short names for the tables below
+using SK = SettingKind;
+
+std::string TwoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%2.2d", n);
+  return buf;
+}
+
+int AgeCode(const FlagString& f, int n) { return Code2ToInt(f.Slice(n, 2)); }
+
+// Layoff weeks: short (111-112) and long (113-114) outside 5..99 take 10
+// and 26; a long one below the short one changes places with it.
+void NormaliseLayoffWeeks(FlagString& f) {
+  int s = f.Number(111, 2), l = f.Number(113, 2);
+  if (s < 5 || s > 99) s = 10;
+  if (l < 5 || l > 99) l = 26;
+  if (l < s) std::swap(s, l);
+  f.SetSlice(111, TwoDigits(s));
+  f.SetSlice(113, TwoDigits(l));
+}
+
+void RegisterFolders(SettingsRegistry& r) {
+  const char* env = "VELMOR_ENV";
+  r.AddFolder(env, "VelmorDir", SK::kDataFolder, &ShellFolders::VelmorDir, "");
+  r.AddFolder(env, "EntdDir", SK::kFolder, &ShellFolders::EntdDir, "%FD/RDATA/");
+  r.AddFolder(env, "PmemDir", SK::kFolder, &ShellFolders::PmemDir, "%FD/MY_DATA/");
+  r.AddFolder(env, "TextInDir", SK::kFolder, &ShellFolders::TextInDir, "%FD/TXT/");
+  r.AddFolder(env, "TextOutDir", SK::kFolder, &ShellFolders::TextOutDir, "%FD/TXT/");
+  r.AddFolder(env, "ExDataDir", SK::kFolder, &ShellFolders::ExDataDir, "%FD/EX_DATA/");
+  r.AddFolder(env, "PatBetDir", SK::kFolder, &ShellFolders::PatBetDir, "");
+  r.AddText(env, "PatBetDayFName", &ShellFolders::PatBetDayFName);
+  r.AddText(env, "PatBetRaceFName", &ShellFolders::PatBetRaceFName);
+  r.AddFolder(env, "CheckUmaFile", SK::kFile, &ShellFolders::CheckUmaFile, "%FP/CHECKUMA.LST");
+  r.AddFolder(env, "CheckKettoFile", SK::kFile, &ShellFolders::CheckKettoFile,
+              "%FP/CheckKetto.LST");
+  r.AddFolder(env, "CheckOwnerFile", SK::kFile, &ShellFolders::CheckOwnerFile,
+              "%FP/CheckOwner.LST");
+  r.AddFolder(env, "CheckBreederFile", SK::kFile, &ShellFolders::CheckBreederFile,
+              "%FP/CheckBreeder.LST");
+  r.AddText(env, "STXFile", &ShellFolders::STXFile);
+  r.AddText(env, "STXDate", &ShellFolders::STXDate);
+
+  using M = std::string ShellFolders::*;
+  const std::pair<const char*, M> odds[] = {
+      {"JikeiretsuOutputDir", &ShellFolders::JikeiretsuOutputDir},
+      {"CsvOutputDir", &ShellFolders::CsvOutputDir},
+      {"CsvOutputDir2", &ShellFolders::CsvOutputDir2},
+      {"MjhOutputDir", &ShellFolders::MjhOutputDir},
+      {"PatV50OutputDir", &ShellFolders::PatV50OutputDir},
+      {"MJHOddsDir", &ShellFolders::MJHOddsDir},
+      {"PatWinDir", &ShellFolders::PatWinDir},
+      {"PatWin95Dir", &ShellFolders::PatWin95Dir},
+      {"PatV50Dir", &ShellFolders::PatV50Dir},
+      {"PatV60Dir", &ShellFolders::PatV60Dir},
+      {"FhwarsLogDir2", &ShellFolders::FhwarsLogDir2},
+      {"FhraceLogDir", &ShellFolders::FhraceLogDir},
+      {"FkeibadoLogDir", &ShellFolders::FkeibadoLogDir},
+  };
+  for (const auto& [key, m] : odds) r.AddFolder("ODDS_FILE", key, SK::kFolder, m, "");
+
+  const std::pair<const char*, M> holder[] = {
+      {"ExKishu", &ShellFolders::ExKishu},         {"ExChokyo", &ShellFolders::ExChokyo},
+      {"ExUma", &ShellFolders::ExUma},             {"ExKettoF", &ShellFolders::ExKettoF},
+      {"ExKettoM", &ShellFolders::ExKettoM},       {"ExKettoMF", &ShellFolders::ExKettoMF},
+      {"ExSeisan", &ShellFolders::ExSeisan},       {"ExUmanushi", &ShellFolders::ExUmanushi},
+      {"ExDiary", &ShellFolders::ExDiary},         {"ExCourse", &ShellFolders::ExCourse},
+      {"ExRace", &ShellFolders::ExRace},           {"ExPlace", &ShellFolders::ExPlace},
+      {"ExSanku", &ShellFolders::ExSanku},         {"PatBet", &ShellFolders::PatBet},
+      {"MYData", &ShellFolders::MYData},           {"KComData", &ShellFolders::KComData},
+      {"EntdSaveDir", &ShellFolders::EntdSaveDir},
+  };
+  for (const auto& [key, m] : holder) r.AddFolder("HOLDER", key, SK::kFolder, m, "");
+}
+
+void RegisterMainWindow(SettingsRegistry& r) {
+  const char* s = "MAIN_WINDOW";
+  const auto mw = &TVLM::MainWindow;
+  using W = MainWindowSettings;
+  r.Add(s, "WindowFlag", SK::kFlags, mw, &W::WindowFlag);
+  r.Add(s, "WindowFlag2", SK::kFlags, mw, &W::WindowFlag2);
+  r.Add(s, "BackColor", SK::kColour, mw, &W::BackColor);
+  r.Add(s, "BackColor2", SK::kColour, mw, &W::BackColor2);
+  r.Add(s, "BackColor3", SK::kColour, mw, &W::BackColor3);
+  r.Add(s, "CellSize", SK::kInteger, mw, &W::CellSize);
+  r.Add(s, "KCMihoFColor", SK::kInteger, mw, &W::KCMihoFColor);
+  r.Add(s, "KCRittoFColor", SK::kInteger, mw, &W::KCRittoFColor);
+  r.Add(s, "KCOtherFColor", SK::kInteger, mw, &W::KCOtherFColor);
+  r.Add(s, "KCUnknownFColor", SK::kInteger, mw, &W::KCUnknownFColor);
+  char key[32];
+  for (size_t i = 1; i <= 12; ++i) {
+    std::snprintf(key, sizeof key, "KCCheckColor%2.2zu", i);
+    r.AddAt(s, key, SK::kInteger, mw, &W::KCCheckColor, i);
+  }
+  for (size_t i = 0; i < kUserMarkColorCount; ++i) {
+    std::snprintf(key, sizeof key, "UserMarkColorB%2.2zu", i);
+    r.AddAt(s, key, SK::kInteger, mw, &W::UserMarkColorB, i);
+    std::snprintf(key, sizeof key, "UserMarkColorF%2.2zu", i);
+    r.AddAt(s, key, SK::kInteger, mw, &W::UserMarkColorF, i);
+  }
+  for (size_t i = 2; i <= 8; ++i) {
+    std::snprintf(key, sizeof key, "UMark%zuTitle", i);
+    r.AddAt(s, key, K, mw, &W::UMarkTitle, i);
+  }
+  r.Add(s, "CommentSeparator", K, mw, &W::CommentSeparator);
+  r.Add(s, "BrowsLeft", SK::kInteger, mw, &W::BrowsLeft);
+  r.Add(s, "BrowsTop", SK::kInteger, mw, &W::BrowsTop);
+  r.Add(s, "BrowsWidth", SK::kInteger, mw, &W::BrowsWidth);
+  r.Add(s, "BrowsHeight", SK::kInteger, mw, &W::BrowsHeight);
+  r.Add(s, "DCSVLeft", SK::kInteger, mw, &W::DCSVLeft);
+  r.Add(s, "DCSVTop", SK::kInteger, mw, &W::DCSVTop);
+  r.Add(s, "DCSVWidth", SK::kInteger, mw, &W::DCSVWidth);
+  r.Add(s, "DCSVHeight", SK::kInteger, mw, &W::DCSVHeight);
+  r.Add(s, "SelRaceSaveFlags", K, mw, &W::SelRaceSaveFlags);
+}
+
+void RegisterSharedSections(SettingsRegistry& r) {
+  r.Add("TEXT_OUT", "EnvFlag", SK::kFlags, &TVLM::TextOut, &TextOutSettings::EnvFlag);
+  r.Add("TEXT_OUT", "HtmlHeader", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlHeader);
+  r.Add("TEXT_OUT", "HtmlFooter", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlFooter);
+  r.Add("TEXT_OUT", "HtmlTable", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlTable);
+
+  r.Add("MARK", "RaceMarks", K, &TVLM::Mark, &MarkSettings::RaceMarks);
+  r.Add("MARK", "RaceMarkColors", SK::kFlags, &TVLM::Mark, &MarkSettings::RaceMarkColors);
+  r.Add("MARK", "RaceMarkTemp", K, &TVLM::Mark, &MarkSettings::RaceMarkTemp);
+  r.Add("MARK", "CheckTypes", K, &TVLM::Mark, &MarkSettings::CheckTypes);
+  r.Add("MARK", "CheckTypeColors", SK::kFlags, &TVLM::Mark, &MarkSettings::CheckTypeColors);
+
+  r.Add("ODDS_FILE", "OddsFileFlag", SK::kFlags, &TVLM::OddsFile, &OddsFileSettings::OddsFileFlag);
+  char key[16];
+  for (size_t i = 1; i <= 4; ++i) {
+    std::snprintf(key, sizeof key, "JikeiCond%zu", i);
+    r.AddAt("ODDS_FILE", key, K, &TVLM::OddsFile, &OddsFileSettings::JikeiCond, i);
+  }
+
+  r.Add("JV_LINK", "ChokyoMvFromDate", K, &TVLM::JvLink, &JvLinkSettings::ChokyoMvFromDate);
+  r.Add("JV_LINK", "FromDate", K, &TVLM::JvLink, &JvLinkSettings::FromDate);
+
+  r.Add("DENMA_MAIN", "WindowFlag", SK::kFlags, &TVLM::DenmaMain, &DenmaMainSettings::WindowFlag);
+  r.Add("DENMA_MAIN", "RaceFieldFlag", K, &TVLM::DenmaMain, &DenmaMainSettings::RaceFieldFlag);
+  r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &TVLM::DenmaMenu, &DenmaMenuSettings::WindowFlag);
+  r.Add("DERK", "RaceFieldFlag", K, &TVLM::Derk, &DerkSettings::RaceFieldFlag);
+  r.Add("ENTD", "WindowFlag", SK::kFlags, &TVLM::Entd, &EntdSettings::WindowFlag);
+  r.Add("SEISEKI", "RaceFieldFlag", K, &TVLM::Seiseki, &SeisekiSettings::RaceFieldFlag);
+  r.Add("SEISEKI", "RaceFieldFlag2", K, &TVLM::Seiseki, &SeisekiSettings::RaceFieldFlag2);
+  r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &TVLM::Seiseki, &SeisekiSettings::SeiOutSeFieldFlag);
+  r.Add("SEISEKI", "FukaWindowTop", SK::kInteger, &TVLM::Seiseki, &SeisekiSettings::FukaWindowTop);
+  r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &TVLM::Seiseki,
+        &SeisekiSettings::FukaWindowLeft);
+  r.Add("UMA_DATA", "UmaFieldFlag", K, &TVLM::UmaData, &UmaDataSettings::UmaFieldFlag);
+}
+
+}  // namespace
+
+void RegisterShellSettings(SettingsRegistry& reg) {
+  RegisterFolders(reg);
+  RegisterMainWindow(reg);
+  RegisterSharedSections(reg);
+
+  reg.AddLoadHook([](TVLM& v, const IniFile&) {
+    FlagString& f = v.MainWindow.WindowFlag;
+    NormaliseLayoffWeeks(f);
+    // The default age range of searches: stored ages + 1.
+    v.SearchAgeMin = AgeCode(f, 19) - 1;
+    v.SearchAgeMax = AgeCode(f, 21) - 1;
+    if (v.SearchAgeMin < 2) v.SearchAgeMin = 2;
+    if (v.SearchAgeMax < 2) v.SearchAgeMax = 12;
+    // Help mode 0 (no choice yet) counts as online help.
+    v.HelpMode = f.Digit(122) == 2 ? 2 : 1;
+    v.PersonalDataFolder = v.MYData.empty() ? v.MyDataDir : v.MYData;
+    v.KolDataFolder = v.KComData.empty() ? v.KcomDataDir : v.KComData;
+  });
+  reg.AddSaveHook([](TVLM& v, IniFile&) { v.TextOut.EnvFlag.Set(18, '1'); });
+}
+
+}  // namespace zelq
