@@ -1,0 +1,154 @@
+#include "foundation/csv_fields.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+
+namespace zelq {
+namespace {
+
+inline unsigned char At(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// The quoted field whose opening quote is at 0-based `i`; `i` ends just past
+// the closing quote, or at the end of the line when there is none.
+std::string TakeQuoted(std::string_view line, size_t& i) {
+  std::string field;
+  ++i;
+  while (i < line.size()) {
+    const size_t quote = line.find('"', i);  // a trail byte is never 0x22
+    if (quote == std::string_view::npos) break;
+    field.append(line.substr(i, quote - i));
+    i = quote + 1;
+    if (i < line.size() && line[i] == '"') {
+      field.push_back('"');
+      ++i;
+      continue;
+    }
+    return field;
+  }
+  field.append(line.substr(i < line.size() ? i : line.size()));
+  i = line.size();
+  return field;
+}
+
+// A comma-separated line without half-width blanks, split the way the
+// string list's comma text reads it: bytes up to 0x20 separate like commas,
+// and runs of them around a comma count as one separator.
+void SplitCommaText(std::string_view line, std::vector<std::string>& fields) {
+  line = line.substr(0, line.find('\0'));  // the comma text ends at a NUL
+  auto isSpace = [&](size_t k) { return At(line, k) >= 1 && At(line, k) <= ' '; };
+  const size_t n = line.size();
+  size_t i = 0;
+  while (i < n && isSpace(i)) ++i;
+  while (i < n) {
+    if (line[i] == '"') {
+      fields.push_back(TakeQuoted(line, i));
+    } else {
+      const size_t start = i;
+      while (i < n && At(line, i) > ' ' && line[i] != ',') i += SjisCharLen(line, i);
+      fields.emplace_back(line.substr(start, i - start));
+    }
+    while (i < n && isSpace(i)) ++i;
+    if (i < n && line[i] == ',') {
+      if (i + 1 == n) fields.emplace_back();
+      do ++i;
+      while (i < n && isSpace(i));
+    }
+  }
+}
+
+std::string QuoteCsv(std::string_view text, bool quoteBlank) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  bool wrap = false;
+  for (char c : text) {  // trail bytes are never 0x20, 0x22 or 0x2C
+    if (c == '"') {
+      out.push_back('"');
+      wrap = true;
+    } else if (c == ',' || (c == ' ' && quoteBlank)) {
+      wrap = true;
+    }
+    out.push_back(c);
+  }
+  return wrap ? '"' + out + '"' : out;
+}
+
+}  // namespace
+
+void ScanCsvField(std::string_view line, size_t& pos, std::string& field, char separator) {
+  field.clear();
+  if (pos == 0) pos = 1;
+  size_t start = pos;
+  const char first = SkipBlanks(line, start, separator);
+  if (start > line.size()) return;  // nothing but blanks left
+  if (first != '"') {
+    field = ScanField(line, pos, separator);
+    return;
+  }
+  for (size_t i = start; i < line.size();) {
+    const char c = line[i];
+    if (c == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        field.push_back('"');
+        i += 2;
+        continue;
+      }
+      pos = i + 2;
+      return;
+    }
+    if (c == '\0' || c == '\r' || c == '\n') {
+      pos = i + 2;
+      return;
+    }
+    const size_t len = SjisCharLen(line, i);
+    field.append(line.substr(i, len));
+    i += len;
+  }
+  pos = line.size() + 1;
+}
+
+int SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool tab) {
+  fields.clear();
+  const char separator = tab ? '\t' : kFieldSeparator;
+  if (!tab && line.find(' ') == std::string_view::npos) {
+    SplitCommaText(line, fields);
+    return static_cast<int>(fields.size());
+  }
+  size_t pos = 0;
+  std::string field;
+  do {
+    ++pos;
+    ScanCsvField(line, pos, field, separator);
+    fields.push_back(field);
+    if (SkipBlanks(line, pos, separator) != separator) break;
+  } while (pos <= line.size());
+  return static_cast<int>(fields.size());
+}
+
+std::string QuoteStr(std::string_view text) {
+  if (text.empty()) return {};
+  return '"' + std::string(text) + '"';
+}
+
+std::string UnquoteStr(std::string_view text) {
+  if (text.size() > 1 && text.front() == '"' && text.back() == '"') {
+    return std::string(text.substr(1, text.size() - 2));
+  }
+  return std::string(text);
+}
+
+void UnescapeCsvQuotes(std::string& text) {
+  size_t out = 0;
+  for (size_t i = 0; i < text.size(); ++i, ++out) {
+    text[out] = text[i];
+    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+  }
+  text.resize(out);
+}
+
+std::string QuoteCsvField(std::string_view text) {
+  return QuoteCsv(text, Vlm().TextOut.EnvFlag.IsOn(16));
+}
+
+std::string QuoteCsvFieldBlank(std::string_view text) { return QuoteCsv(text, true); }
+
+}  // namespace zelq
