@@ -84,6 +84,62 @@ class PosixWritableFile final : public WritableFile {
   IoStatus status_;
 };
 
+class PosixRandomAccessFile final : public RandomAccessFile {
+ public:
+  explicit PosixRandomAccessFile(int fd) : fd_(fd) {}
+  ~PosixRandomAccessFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
+    out->resize(n);
+    size_t got = 0;
+    while (got < n) {
+      const ssize_t r = ::pread(fd_, out->data() + got, n - got, static_cast<off_t>(offset + got));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        out->clear();
+        return IoStatus::FromErrno(errno);
+      }
+      if (r == 0) break;
+      got += static_cast<size_t>(r);
+    }
+    out->resize(got);
+    return IoStatus::Ok();
+  }
+
+  IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
+    size_t put = 0;
+    while (put < bytes.size()) {
+      const ssize_t w = ::pwrite(fd_, bytes.data() + put, bytes.size() - put,
+                                 static_cast<off_t>(offset + put));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::FromErrno(errno);
+      }
+      put += static_cast<size_t>(w);
+    }
+    return IoStatus::Ok();
+  }
+
+  IoStatus Size(int64_t* size) override {
+    struct stat st{};
+    if (::fstat(fd_, &st) != 0) return IoStatus::FromErrno(errno);
+    *size = static_cast<int64_t>(st.st_size);
+    return IoStatus::Ok();
+  }
+
+  IoStatus Close() override {
+    if (fd_ < 0) return IoStatus::Ok();
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
+  }
+
+ private:
+  int fd_;
+};
+
 class PosixFileSystem final : public FileSystem {
  public:
   IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
@@ -105,6 +161,22 @@ class PosixFileSystem final : public FileSystem {
     const int fd = ::open(p.c_str(), flags, 0666);
     if (fd < 0) return IoStatus::FromErrno(errno);
     *out = std::make_unique<PosixWritableFile>(fd);
+    return IoStatus::Ok();
+  }
+
+  IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode,
+                            std::unique_ptr<RandomAccessFile>* out) override {
+    const int flags = mode == AccessMode::kRead        ? O_RDONLY
+                      : mode == AccessMode::kReadWrite ? O_RDWR
+                                                       : O_RDWR | O_CREAT;
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return IoStatus::FromErrno(errno);
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return IoStatus::FromErrno(EISDIR);
+    }
+    *out = std::make_unique<PosixRandomAccessFile>(fd);
     return IoStatus::Ok();
   }
 

@@ -56,7 +56,27 @@ class WritableFile {
   virtual IoStatus Close() = 0;
 };
 
+// A file read and written at given positions: in-place record updates and
+// appends after the last whole record. Writes are not synced; a short write
+// is a failure.
+class RandomAccessFile {
+ public:
+  virtual ~RandomAccessFile() = default;
+  // Reads up to n bytes at `offset` into *out (replacing its content); fewer
+  // at the end of the file.
+  virtual IoStatus ReadAt(int64_t offset, size_t n, std::string* out) = 0;
+  // Writes all of `bytes` at `offset`, extending the file when needed.
+  virtual IoStatus WriteAt(int64_t offset, std::string_view bytes) = 0;
+  // The file's size now.
+  virtual IoStatus Size(int64_t* size) = 0;
+  // Closes the file and reports a failure of the close itself.
+  virtual IoStatus Close() = 0;
+};
+
 enum class WriteMode { kTruncate, kAppend };
+// kRead opens an existing file read-only, kReadWrite an existing file for
+// both, kCreate creates a missing file (keeping an existing one).
+enum class AccessMode { kRead, kReadWrite, kCreate };
 
 class FileSystem {
  public:
@@ -66,6 +86,8 @@ class FileSystem {
   // Creates the file when missing; kTruncate empties an existing one.
   virtual IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
                                 std::unique_ptr<WritableFile>* out) = 0;
+  virtual IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,
+                                    std::unique_ptr<RandomAccessFile>* out) = 0;
   // Replaces `to` when it exists.
   virtual IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual IoStatus Remove(const std::filesystem::path& p) = 0;

@@ -37,7 +37,45 @@ class BudgetedFile final : public WritableFile {
   IoStatus status_;
 };
 
+class BudgetedRandomAccessFile final : public RandomAccessFile {
+ public:
+  BudgetedRandomAccessFile(std::unique_ptr<RandomAccessFile> inner, int64_t* budget)
+      : inner_(std::move(inner)), budget_(budget) {}
+
+  IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
+    return inner_->ReadAt(offset, n, out);
+  }
+
+  IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
+    if (*budget_ >= 0 && static_cast<int64_t>(bytes.size()) > *budget_) {
+      const IoStatus s = inner_->WriteAt(offset, bytes.substr(0, static_cast<size_t>(*budget_)));
+      *budget_ = 0;
+      return s.ok() ? IoStatus::FromErrno(ENOSPC) : s;
+    }
+    if (*budget_ >= 0) *budget_ -= static_cast<int64_t>(bytes.size());
+    return inner_->WriteAt(offset, bytes);
+  }
+
+  IoStatus Size(int64_t* size) override { return inner_->Size(size); }
+  IoStatus Close() override { return inner_->Close(); }
+
+ private:
+  std::unique_ptr<RandomAccessFile> inner_;
+  int64_t* budget_;
+};
+
 }  // namespace
+
+IoStatus FaultyFileSystem::OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,
+                                            std::unique_ptr<RandomAccessFile>* out) {
+  if (mode == AccessMode::kRead ? refuseOpenForRead : refuseOpenForWrite) {
+    return IoStatus::FromErrno(mode == AccessMode::kRead ? EIO : EACCES);
+  }
+  std::unique_ptr<RandomAccessFile> inner;
+  IoStatus s = RealFileSystem().OpenRandomAccess(p, mode, &inner);
+  if (s.ok()) *out = std::make_unique<BudgetedRandomAccessFile>(std::move(inner), &writeBudget);
+  return s;
+}
 
 IoStatus FaultyFileSystem::OpenForRead(const std::filesystem::path& p,
                                        std::unique_ptr<SequentialFile>* out) {

@@ -25,6 +25,10 @@ class FaultyFileSystem final : public FileSystem {
                        std::unique_ptr<SequentialFile>* out) override;
   IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
                         std::unique_ptr<WritableFile>* out) override;
+  // kRead counts as an open for reading, the other modes as one for writing;
+  // positioned writes share the write budget.
+  IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,
+                            std::unique_ptr<RandomAccessFile>* out) override;
   IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   IoStatus Remove(const std::filesystem::path& p) override;
   IoStatus CreateFolders(const std::filesystem::path& p) override;

@@ -1,0 +1,79 @@
+#include "foundation/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
+
+TEST(RandomAccessFileTest, OpensByModeAndRefusesFolders) {
+  TempDir dir;
+  WriteAll(dir / "old.dat", "abc");
+  struct Case {
+    const char* name;
+    AccessMode mode;
+    IoError error;
+  } cases[] = {
+      {"old.dat", AccessMode::kRead, IoError::kNone},
+      {"old.dat", AccessMode::kReadWrite, IoError::kNone},
+      {"missing.dat", AccessMode::kRead, IoError::kNotFound},
+      {"missing.dat", AccessMode::kReadWrite, IoError::kNotFound},
+      {"new.dat", AccessMode::kCreate, IoError::kNone},
+      {"", AccessMode::kRead, IoError::kOther},  // the folder itself
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<RandomAccessFile> f;
+    const IoStatus s = RealFileSystem().OpenRandomAccess(dir / c.name, c.mode, &f);
+    EXPECT_EQ(s.error, c.error) << c.name;
+    EXPECT_EQ(f != nullptr, s.ok()) << c.name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.dat"));
+  EXPECT_EQ(ReadAll(dir / "old.dat"), "abc");  // kCreate and kReadWrite keep content
+}
+
+TEST(RandomAccessFileTest, ReadsAndWritesAtPositions) {
+  TempDir dir;
+  std::unique_ptr<RandomAccessFile> f;
+  ASSERT_TRUE(RealFileSystem().OpenRandomAccess(dir / "f.dat", AccessMode::kCreate, &f).ok());
+  ASSERT_TRUE(f->WriteAt(0, "0123456789").ok());
+  ASSERT_TRUE(f->WriteAt(4, "ab").ok());      // in place
+  ASSERT_TRUE(f->WriteAt(12, "XY").ok());     // past the end: a gap of zero bytes
+  int64_t size = 0;
+  ASSERT_TRUE(f->Size(&size).ok());
+  EXPECT_EQ(size, 14);
+  std::string got;
+  ASSERT_TRUE(f->ReadAt(3, 4, &got).ok());
+  EXPECT_EQ(got, "3ab6");
+  ASSERT_TRUE(f->ReadAt(10, 100, &got).ok());  // short at the end
+  EXPECT_EQ(got, std::string("\0\0XY", 4));
+  ASSERT_TRUE(f->ReadAt(50, 4, &got).ok());
+  EXPECT_EQ(got, "");
+  EXPECT_TRUE(f->Close().ok());
+  EXPECT_EQ(ReadAll(dir / "f.dat"), std::string("0123ab6789\0\0XY", 14));
+}
+
+TEST(RandomAccessFileTest, FaultyFileSystemRefusesAndFillsUp) {
+  TempDir dir;
+  test::FaultyFileSystem fs;
+  std::unique_ptr<RandomAccessFile> f;
+  fs.refuseOpenForWrite = true;
+  EXPECT_EQ(fs.OpenRandomAccess(dir / "f.dat", AccessMode::kCreate, &f).error, IoError::kDenied);
+  EXPECT_TRUE(fs.OpenRandomAccess(dir / "f.dat", AccessMode::kRead, &f).error ==
+              IoError::kNotFound);
+  fs.refuseOpenForWrite = false;
+  fs.writeBudget = 6;
+  ASSERT_TRUE(fs.OpenRandomAccess(dir / "f.dat", AccessMode::kCreate, &f).ok());
+  EXPECT_TRUE(f->WriteAt(0, "abcd").ok());
+  EXPECT_EQ(f->WriteAt(4, "efgh").error, IoError::kNoSpace);  // a full disk writes what fits
+  f->Close();
+  EXPECT_EQ(ReadAll(dir / "f.dat"), "abcdef");
+}
+
+}  // namespace
+}  // namespace zelq
