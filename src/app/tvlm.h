@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/messages.h"
@@ -96,6 +97,10 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
   // set another. set_files(nullptr) goes back to the real one.
   FileSystem& files() const { return files_ ? *files_ : RealFileSystem(); }
   void set_files(FileSystem* fs) { files_ = fs; }
+
+  // The sire-line list: lines of the sire-line index, filled on first use by
+  // LoadKeitoIndex (foundation/keito_index.h).
+  std::vector<std::string> KeitoList;
 
   // ---- store ----
 

@@ -1,0 +1,124 @@
+// Path builders of the real-time, odds and other daily files.
+#include "foundation/data_paths.h"
+
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/code_chars.h"
+#include "foundation/data_path_parts.h"
+#include "foundation/date_checks.h"
+#include "foundation/path_standins.h"
+#include "foundation/text_trim.h"
+
+namespace zelq {
+namespace {
+
+using namespace paths;
+using standin::IsRaceId;
+using standin::WeekdayNumOfDate6;
+
+// The first character of the kind's decimal text.
+char KindDigit(int kind) { return std::to_string(kind)[0]; }
+
+// A "yyyymmdd" date whose characters all go into names.
+bool IsDigitDate8(std::string_view date8) { return IsDate8(date8) && AllDigits(date8); }
+
+// "TEMP/<prefix>wpr.DAT": weekday digit, place and race characters.
+std::string TempRaceFile(std::string_view raceId, const char* prefix) {
+  if (!IsRaceId(raceId)) return {};
+  std::string path = Vlm().RtDataDir + "TEMP/" + prefix;
+  path += static_cast<char>('0' + WeekdayNumOfDate6(raceId.substr(2, 6)));
+  path += NumStrToCodeChar(raceId.substr(8, 2));
+  path += NumStrToCodeChar(raceId.substr(14, 2));
+  path += ".DAT";
+  return path;
+}
+
+// "<folder><yyyy>/<prefix><yymmdd>.DAT" under the data folder.
+std::string YearDayFile(const char* folder, const char* prefix, std::string_view date8) {
+  if (!IsDigitDate8(date8)) return {};
+  std::string path = Vlm().VelmorDir + folder;
+  path += date8.substr(0, 4);
+  path += "/";
+  path += prefix;
+  path += date8.substr(2, 6);
+  path += ".DAT";
+  return path;
+}
+
+}  // namespace
+
+std::string RtOddsFilePath(std::string_view raceId, int kind) {
+  if (!IsRaceId(raceId)) return {};
+  std::string path = Vlm().RtDataDir;
+  path += raceId.substr(0, 4);
+  path += "/";
+  path += raceId.substr(4, 4);
+  path += "/RT";
+  path += raceId;
+  path += KindDigit(kind);
+  path += ".DAT";
+  return path;
+}
+
+std::string JiOddsFilePath(std::string_view raceId, int kind) {
+  if (!IsRaceId(raceId) || kind < 0 || kind > 1) return {};
+  std::string path = Vlm().RtDataDir + "JI_";
+  path += raceId.substr(0, 4);
+  path += "/";
+  path += raceId.substr(4, 4);
+  path += kind == 0 ? "/JT" : "/JU";
+  path += raceId.substr(0, 16);
+  path += ".DAT";
+  return path;
+}
+
+std::string BataijuTempPath(std::string_view raceId) { return TempRaceFile(raceId, "BT"); }
+
+std::string DmTempPath(std::string_view raceId) { return TempRaceFile(raceId, "DM"); }
+
+std::string Win5FilePath(std::string_view date8) {
+  if (date8 < std::string_view("20110424")) return {};
+  return YearDayFile("W5_DATA/", "WF", date8);
+}
+
+std::string TmFilePath(std::string_view raceId) {
+  if (!IsRaceId(raceId)) return {};
+  std::string path = Vlm().VelmorDir + "TM_DATA/";
+  path += raceId.substr(0, 4);
+  path += "/TM";
+  path += raceId.substr(2, 2);
+  path += raceId.substr(8, 4);
+  path += ".DAT";
+  return path;
+}
+
+std::string JogaiFilePath(std::string_view date8) {
+  return YearDayFile("JG_DATA/", "JG", date8);
+}
+
+std::string HanroFilePath(std::string_view date8, char centre) {
+  if (!IsDigitDate8(date8) || (centre != '0' && centre != '1')) return {};
+  std::string path = Vlm().CkDataDir;
+  path += date8.substr(0, 4);
+  path += "/";
+  path += date8.substr(0, 6);
+  path += "/HC";
+  path += centre;
+  path += date8;
+  path += ".DAT";
+  return path;
+}
+
+std::string CvDataPath(std::string_view month) {
+  const std::string_view m = TrimView(month);
+  if (m.size() != 6 || !AllDigits(m)) return {};
+  std::string path = Vlm().VelmorDir + "CV_DATA/";
+  path += m.substr(0, 4);
+  path += "/CV";
+  path += m;
+  path += ".DAT";
+  return path;
+}
+
+}  // namespace zelq

@@ -1,0 +1,165 @@
+// Path builders of the race, runner, race-card, local and overseas race files
+// and of the special-registration and change-notice files of a day.
+#include "foundation/data_paths.h"
+
+#include "app/tvlm.h"
+#include "foundation/code_chars.h"
+#include "foundation/cp932.h"
+#include "foundation/data_path_parts.h"
+#include "foundation/date_checks.h"
+#include "foundation/number_parse.h"
+#include "foundation/path_standins.h"
+
+namespace zelq {
+namespace {
+
+using namespace paths;
+using standin::IsRaceKey;
+using standin::IsRaceId;
+using standin::NextDayYymmdd;
+using standin::PrevDayYymmdd;
+
+// "yyyy/<prefix>yyyyMP" of a race key: the meeting character unchanged, the
+// racecourse as one code character. REQUIRES: IsRaceKey(raceKey).
+std::string MeetingStem(const std::string& folder, std::string_view raceKey,
+                        std::string_view prefix) {
+  const std::string year = Year4(raceKey.substr(2, 2));
+  std::string path = folder + year + "/";
+  path += prefix;
+  path += year;
+  path += raceKey[4];
+  path += NumStrToCodeChar(raceKey.substr(0, 2));
+  return path;
+}
+
+std::string SeiMeetingFile(std::string_view raceKey, std::string_view prefix,
+                           std::string_view tail) {
+  if (!IsRaceKey(raceKey)) return {};
+  return MeetingStem(Vlm().SeDataDir, raceKey, prefix) + std::string(tail);
+}
+
+// The first six characters of a "yymmdd" date go into names as they stand,
+// so they must be digits.
+bool DigitDate6(std::string_view date6) {
+  return date6.size() >= 6 && AllDigits(date6.substr(0, 6));
+}
+
+// "yyyy/<prefix>yyyymmdd.DAT" in the DE folder.
+std::string DayFile(std::string_view date6, std::string_view prefix) {
+  const std::string year = Year4(date6.substr(0, 2));
+  std::string path = Vlm().DeDataDir + year + "/";
+  path += prefix;
+  path += year;
+  path += date6.substr(2, 4);
+  path += ".DAT";
+  return path;
+}
+
+bool IsRaceFileKind(char upper) { return upper == 'R' || upper == 'U'; }
+
+bool FileExists(const std::string& path) {
+  const FileStat stat = Vlm().files().Stat(SjisToPath(path));
+  return stat.exists && !stat.isFolder;
+}
+
+}  // namespace
+
+std::string SeiRaceFilePath(std::string_view raceKey) {
+  return SeiMeetingFile(raceKey, "SR", ".DAT");
+}
+
+std::string SeiHaraiFilePath(std::string_view raceKey) {
+  return SeiMeetingFile(raceKey, "SH", ".DAT");
+}
+
+std::string SeiUmaFilePath(std::string_view raceKey, int part) {
+  return SeiMeetingFile(raceKey, "SU", part == 2 ? "2.DAT" : ".DAT");
+}
+
+std::string SeiUmaIndexPath(std::string_view raceKey, int part) {
+  return SeiMeetingFile(raceKey, "SU", part == 2 ? "2.IDX" : ".IDX");
+}
+
+std::string HyosuFilePath(std::string_view raceKey, int kind) {
+  if (!IsRaceKey(raceKey) || kind < 1 || kind > 6) return {};
+  const std::string prefix = "HY" + std::to_string(kind);
+  return MeetingStem(Vlm().HyDataDir, raceKey, prefix) + ".DAT";
+}
+
+std::string DenFilePath(std::string_view date6, char kind) {
+  if (!IsDate6(date6) || !DigitDate6(date6) || !IsRaceFileKind(kind)) return {};
+  return DayFile(date6, std::string("D") + kind);
+}
+
+std::string LocalRaceFilePath(std::string_view raceId, char kind) {
+  const char upper = UpperKind(kind);
+  if (!IsRaceId(raceId) || StrToIntZ(raceId.substr(8, 2)) <= 10 ||
+      !IsRaceFileKind(upper)) {
+    return {};
+  }
+  std::string path = Vlm().EsDataDir;
+  path += raceId.substr(0, 4);
+  path += "/L";
+  path += upper;
+  path += raceId.substr(0, 6);
+  path += raceId.substr(8, 2);
+  path += ".DAT";
+  return path;
+}
+
+std::string OverseasFilePath(std::string_view yearOrRaceId, char kind) {
+  const std::string_view year = yearOrRaceId.substr(0, 4);
+  const char upper = UpperKind(kind);
+  if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1800 ||
+      !IsRaceFileKind(upper)) {
+    return {};
+  }
+  std::string path = Vlm().EsDataDir;
+  path += year;
+  path += "/FS";
+  path += upper;
+  path += year;
+  path += ".DAT";
+  return path;
+}
+
+std::string CourseRecordPath(std::string_view placeCode) {
+  if (placeCode.size() != 2 || !AllDigits(placeCode)) return {};
+  const int place = StrToIntZ(placeCode);
+  if (place < 1 || place > 10) return {};
+  return Vlm().SeDataDir + "REC" + std::string(placeCode) + ".DAT";
+}
+
+std::string ScheduleFilePath(std::string_view year) {
+  if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1980) return {};
+  const std::string y(year);
+  return Vlm().SeDataDir + y + "/SCHD" + y + ".DAT";
+}
+
+std::string TokuFilePath(std::string_view date6) {
+  if (!DigitDate6(date6)) return {};
+  return DayFile(date6, "TK");
+}
+
+std::string EventFilePath(std::string_view date6) {
+  if (!IsDate6(date6) || !DigitDate6(date6)) return {};
+  return DayFile(date6, "EV");
+}
+
+std::string FindTokuFile(std::string_view date6) {
+  std::string day(date6);
+  for (int i = 0; i < 4 && !day.empty(); ++i) {
+    const std::string path = TokuFilePath(day);
+    if (!path.empty() && FileExists(path)) return path;
+    day = PrevDayYymmdd(day);
+  }
+  day = std::string(date6);
+  for (int i = 0; i < 3 && !day.empty(); ++i) {
+    day = NextDayYymmdd(day);
+    const std::string path = TokuFilePath(day);
+    if (!path.empty() && FileExists(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace zelq

@@ -1,0 +1,50 @@
+#pragma once
+// FixedText<N>: a code page 932 text of at most N bytes held inside a record,
+// so that copying the record is a plain value copy. Filling it with a longer
+// text keeps the first N bytes (a byte cut, as the stored formats cut; it may
+// leave half a double-byte character at the end).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelq {
+
+template <size_t N>
+class FixedText {
+  static_assert(N > 0 && N < 256, "FixedText holds 1 to 255 bytes");
+
+ public:
+  FixedText() = default;
+  FixedText(std::string_view text) { assign(text); }  // NOLINT: implicit by design
+  FixedText& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+
+  static constexpr size_t capacity() { return N; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  std::string str() const { return std::string(view()); }
+  operator std::string_view() const { return view(); }  // NOLINT
+  char operator[](size_t i) const { return bytes_[i]; }
+
+  // Bytes beyond size() are always zero, so equal texts compare equal.
+  friend bool operator==(const FixedText&, const FixedText&) = default;
+  friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  void assign(std::string_view text) {
+    size_ = static_cast<uint8_t>(text.size() < N ? text.size() : N);
+    bytes_.fill('\0');
+    text.copy(bytes_.data(), size_);
+  }
+
+  std::array<char, N> bytes_{};
+  uint8_t size_ = 0;
+};
+
+}  // namespace zelq

@@ -1,0 +1,27 @@
+#pragma once
+// Private stand-ins for routines of other foundation families that the path
+// builders need before those families are in place. Each goes when its owner's
+// routine lands.
+
+#include <string>
+#include <string_view>
+
+namespace zelq::standin {
+
+// TODO(i4): replace with IsRaceKey when it lands.
+bool IsRaceKey(std::string_view key);
+// TODO(i4): replace with IsRaceId when it lands.
+bool IsRaceId(std::string_view id);
+// TODO(i6): replace with WeekdayNumOfDate6 when it lands.
+int WeekdayNumOfDate6(std::string_view date6);
+// TODO(i6): replace with NextDayYymmdd / PrevDayYymmdd when they land.
+std::string NextDayYymmdd(std::string_view date6);
+std::string PrevDayYymmdd(std::string_view date6);
+// TODO(i5): replace with ZenkakuToHankakuN when it lands (letters and digits only).
+std::string ZenkakuToHankakuN(std::string_view text, size_t limit);
+// TODO(i5): replace with StripSpaces when it lands.
+std::string StripSpaces(std::string_view text, size_t limit);
+// TODO(i5): replace with ReplaceFirst when it lands.
+void ReplaceFirst(std::string& text, std::string_view sought, std::string_view replacement);
+
+}  // namespace zelq::standin
