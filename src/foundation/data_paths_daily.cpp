@@ -8,13 +8,13 @@
 #include "foundation/data_path_parts.h"
 #include "foundation/date_checks.h"
 #include "foundation/path_standins.h"
+#include "foundation/race_keys.h"
 #include "foundation/text_trim.h"
 
 namespace zelq {
 namespace {
 
 using namespace paths;
-using standin::IsRaceId;
 using standin::WeekdayNumOfDate6;
 
 // The first character of the kind's decimal text.

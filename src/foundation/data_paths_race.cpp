@@ -9,13 +9,12 @@
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
 #include "foundation/path_standins.h"
+#include "foundation/race_keys.h"
 
 namespace zelq {
 namespace {
 
 using namespace paths;
-using standin::IsRaceKey;
-using standin::IsRaceId;
 using standin::NextDayYymmdd;
 using standin::PrevDayYymmdd;
 

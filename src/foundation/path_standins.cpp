@@ -10,17 +10,6 @@
 namespace zelq::standin {
 namespace {
 
-bool IsAlnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool AllAlnum(std::string_view s) {
-  for (char c : s) {
-    if (!IsAlnum(c)) return false;
-  }
-  return true;
-}
-
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysIn(int y, int m) {
@@ -49,33 +38,6 @@ std::string StepDay(std::string_view date6, int step) {
 }
 
 }  // namespace
-
-bool IsRaceKey(std::string_view key) {
-  if ((key.size() != 6 && key.size() != 8 && key.size() != 10) || !AllAlnum(key)) return false;
-  const bool letter = !(key[0] >= '0' && key[0] <= '9');
-  if (letter || key.size() == 6) return true;
-  const int race = StrToIntZ(key.substr(6, 2));
-  if (race < 1 || race > 32) return false;
-  if (key.size() == 8) return true;
-  const int horse = StrToIntZ(key.substr(8, 2));
-  return horse >= 1 && horse <= 64;
-}
-
-bool IsRaceId(std::string_view id) {
-  if ((id.size() != 14 && id.size() != 16 && id.size() != 18) || !AllAlnum(id)) return false;
-  if (!IsDate8(id.substr(0, 8)) || id[9] < '0' || id[9] > '9') return false;
-  auto part = [&](size_t at, int max) {
-    const std::string_view t = id.substr(at, 2);
-    const int v = StrToIntZ(t);
-    return t == "00" || (v >= 1 && v <= max);
-  };
-  if (!part(10, 99) || !part(12, 99)) return false;
-  if (id.size() == 14) return true;
-  const bool letter = !(id[8] >= '0' && id[8] <= '9');
-  if (!letter && !part(14, 16)) return false;
-  if (id.size() == 16) return true;
-  return part(16, 64);
-}
 
 int WeekdayNumOfDate6(std::string_view date6) {
   if (!IsDate6(date6)) return 0;

@@ -8,10 +8,6 @@
 
 namespace zelq::standin {
 
-// TODO(i4): replace with IsRaceKey when it lands.
-bool IsRaceKey(std::string_view key);
-// TODO(i4): replace with IsRaceId when it lands.
-bool IsRaceId(std::string_view id);
 // TODO(i6): replace with WeekdayNumOfDate6 when it lands.
 int WeekdayNumOfDate6(std::string_view date6);
 // TODO(i6): replace with NextDayYymmdd / PrevDayYymmdd when they land.
