@@ -7,15 +7,14 @@
 #include "foundation/code_chars.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/date_checks.h"
-#include "foundation/path_standins.h"
 #include "foundation/race_keys.h"
 #include "foundation/text_trim.h"
+#include "foundation/weekdays.h"
 
 namespace zelq {
 namespace {
 
 using namespace paths;
-using standin::WeekdayNumOfDate6;
 
 // The first character of the kind's decimal text.
 char KindDigit(int kind) { return std::to_string(kind)[0]; }

@@ -7,16 +7,14 @@
 #include "foundation/cp932.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/date_checks.h"
+#include "foundation/date_steps.h"
 #include "foundation/number_parse.h"
-#include "foundation/path_standins.h"
 #include "foundation/race_keys.h"
 
 namespace zelq {
 namespace {
 
 using namespace paths;
-using standin::NextDayYymmdd;
-using standin::PrevDayYymmdd;
 
 // "yyyy/<prefix>yyyyMP" of a race key: the meeting character unchanged, the
 // racecourse as one code character. REQUIRES: IsRaceKey(raceKey).

@@ -1,57 +1,8 @@
 #include "foundation/path_standins.h"
 
-#include <cstdio>
-
 #include "foundation/cp932.h"
-#include "foundation/date_checks.h"
-#include "foundation/number_parse.h"
-#include "foundation/year_window.h"
 
 namespace zelq::standin {
-namespace {
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-std::string StepDay(std::string_view date6, int step) {
-  if (date6.size() < 6) return {};
-  int y = FullYear(date6);
-  int m = StrToIntZ(date6.substr(2, 2));
-  int d = StrToIntZ(date6.substr(4, 2));
-  if (m < 1 || m > 12 || d < 1) return {};
-  if (d > DaysIn(y, m)) d = DaysIn(y, m);
-  d += step;
-  if (d < 1) {
-    if (--m < 1) m = 12, --y;
-    d = DaysIn(y, m);
-  } else if (d > DaysIn(y, m)) {
-    d = 1;
-    if (++m > 12) m = 1, ++y;
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", y % 100, m, d);
-  return text;
-}
-
-}  // namespace
-
-int WeekdayNumOfDate6(std::string_view date6) {
-  if (!IsDate6(date6)) return 0;
-  int y = FullYear(date6);
-  int m = StrToIntZ(date6.substr(2, 2));
-  const int d = StrToIntZ(date6.substr(4, 2));
-  if (d < 1 || d > DaysIn(y, m)) return 0;
-  if (m < 3) m += 12, --y;
-  const int h = (d + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;  // 0 Saturday
-  return (h + 5) % 7 + 1;
-}
-
-std::string NextDayYymmdd(std::string_view date6) { return StepDay(date6, 1); }
-std::string PrevDayYymmdd(std::string_view date6) { return StepDay(date6, -1); }
 
 std::string ZenkakuToHankakuN(std::string_view text, size_t limit) {
   if (text.size() <= 1) return std::string(text);

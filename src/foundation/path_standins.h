@@ -8,11 +8,6 @@
 
 namespace zelq::standin {
 
-// TODO(i6): replace with WeekdayNumOfDate6 when it lands.
-int WeekdayNumOfDate6(std::string_view date6);
-// TODO(i6): replace with NextDayYymmdd / PrevDayYymmdd when they land.
-std::string NextDayYymmdd(std::string_view date6);
-std::string PrevDayYymmdd(std::string_view date6);
 // TODO(i5): replace with ZenkakuToHankakuN when it lands (letters and digits only).
 std::string ZenkakuToHankakuN(std::string_view text, size_t limit);
 // TODO(i5): replace with StripSpaces when it lands.
