@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/sjis_literal.h"
-#include "foundation/path_standins.h"
+#include "foundation/text_replace.h"
 
 namespace zelq {
 
@@ -23,7 +23,7 @@ std::string NormalizeNameKanji(std::string_view name) {
       {SJ(u8"邊"), SJ(u8"辺")}, {SJ(u8"渡邉"), SJ(u8"渡辺")},
       {SJ(u8"櫻"), SJ(u8"桜")}, {SJ(u8"渡邊"), SJ(u8"渡辺")},
   }};
-  for (const auto& [old, stored] : kForms) standin::ReplaceFirst(result, old, stored);
+  for (const auto& [old, stored] : kForms) ReplaceFirst(result, old, stored);
   return result;
 }
 

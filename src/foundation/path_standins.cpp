@@ -1,6 +1,5 @@
 #include "foundation/path_standins.h"
 
-#include "foundation/cp932.h"
 
 namespace zelq::standin {
 
@@ -38,16 +37,6 @@ std::string StripSpaces(std::string_view text, size_t limit) {
     ++i;
   }
   return out;
-}
-
-void ReplaceFirst(std::string& text, std::string_view sought, std::string_view replacement) {
-  if (sought.empty()) return;
-  for (size_t i = 0; i < text.size(); i += SjisCharLen(text, i)) {
-    if (std::string_view(text).substr(i, sought.size()) == sought) {
-      text.replace(i, sought.size(), replacement);
-      return;
-    }
-  }
 }
 
 }  // namespace zelq::standin

@@ -12,7 +12,5 @@ namespace zelq::standin {
 std::string ZenkakuToHankakuN(std::string_view text, size_t limit);
 // TODO(i5): replace with StripSpaces when it lands.
 std::string StripSpaces(std::string_view text, size_t limit);
-// TODO(i5): replace with ReplaceFirst when it lands.
-void ReplaceFirst(std::string& text, std::string_view sought, std::string_view replacement);
 
 }  // namespace zelq::standin
