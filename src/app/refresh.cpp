@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/refresh_codes.h"
+
 namespace zelq {
 
 void RefreshReceivers::Add(RefreshReceiver* r) {
@@ -12,13 +14,15 @@ void RefreshReceivers::Add(RefreshReceiver* r) {
 
 void RefreshReceivers::Remove(RefreshReceiver* r) { std::erase(receivers_, r); }
 
-void RefreshReceivers::Deliver(int code, intptr_t param) {
+bool RefreshReceivers::Deliver(int code, intptr_t param) {
+  if (!IsRefreshCode(code)) return false;
   const std::vector<RefreshReceiver*> snapshot = receivers_;
   for (RefreshReceiver* r : snapshot) {
     if (std::find(receivers_.begin(), receivers_.end(), r) != receivers_.end()) {
       r->OnRefresh(code, param);
     }
   }
+  return true;
 }
 
 }  // namespace zelq

@@ -17,12 +17,14 @@ class RefreshReceiver {
 
 // Receivers in registration order. Delivery walks a snapshot and skips a
 // receiver removed meanwhile, so a receiver may close or open screens while
-// it handles a code.
+// it handles a code; one added meanwhile gets the next code, not this one.
 class RefreshReceivers {
  public:
   void Add(RefreshReceiver* r);
   void Remove(RefreshReceiver* r);
-  void Deliver(int code, intptr_t param = 0);
+  // Delivers a refresh code (refresh_codes.h) to every receiver; a code
+  // outside 0x200..0x20E, or 0x205, is refused (false) and reaches no one.
+  bool Deliver(int code, intptr_t param = 0);
   size_t size() const { return receivers_.size(); }
 
  private:

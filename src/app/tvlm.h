@@ -16,13 +16,20 @@
 #include "app/refresh.h"
 #include "app/settings_sections.h"
 #include "app/shell_state.h"
+#include "app/side_lists.h"
 #include "app/startup_log.h"
 #include "foundation/file_system.h"
 
 namespace zelq {
 
-class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public ChangeNotices {
+class TVLM : public ShellFolders,
+             public ShellToday,
+             public ShellFlags,
+             public ChangeNotices,
+             public ShellLists {
  public:
+  // The today fields stay empty until UpdateToday, which the start calls
+  // once this state is Vlm().
   TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger);
   TVLM(const TVLM&) = delete;
   TVLM& operator=(const TVLM&) = delete;
@@ -36,7 +43,8 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
   // ---- application state: today, folders, settings, flags ----
 
   // Takes today from the clock into the today fields and shows it in the
-  // status bar as "%4d年%2d月%2d日".
+  // status bar as "%4d年%2d月%2d日". REQUIRES: this state is Vlm() (the
+  // day number widens the year through the running state's current year).
   void UpdateToday();
 
   // Sets the program folder and the data folder (both made to end in "/"),
@@ -56,6 +64,11 @@ class TVLM : public ShellFolders, public ShellToday, public ShellFlags, public C
   // Writes every registered key into the file, keeping what else it holds;
   // a failure is shown and leaves the old file whole.
   bool SaveIniFile();
+
+  // The side lists and list files of the program folder (side_lists.h).
+  void LoadSideLists();
+  // False when a list could not be written (each failure is shown).
+  bool SaveSideLists();
 
   // The start-up log: lines are kept until DecideStartupLog, which writes
   // them when WindowFlag character 34 is on or the start `asked` for it.

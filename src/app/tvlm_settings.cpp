@@ -48,6 +48,16 @@ void TVLM::InitPlaces(const std::string& programDir, const std::string& dataDir)
   KolDataFolder = KcomDataDir;
 }
 
+void TVLM::LoadSideLists() {
+  for (SideList* list : Files()) list->Load(ProgramDir);
+}
+
+bool TVLM::SaveSideLists() {
+  bool all = true;
+  for (SideList* list : Files()) all = list->Save(ProgramDir) && all;
+  return all;
+}
+
 void TVLM::LogStartup(std::string_view text) { startupLog_.Log(text); }
 
 bool TVLM::DecideStartupLog(bool asked) {
