@@ -18,11 +18,10 @@ class FixedText {
 
  public:
   FixedText() = default;
-  FixedText(std::string_view text) { assign(text); }  // NOLINT: implicit by design
-  FixedText& operator=(std::string_view text) {
-    assign(text);
-    return *this;
-  }
+  // Implicit, so that a record field takes a text as a plain field would.
+  FixedText(std::string_view text) { assign(text); }         // NOLINT
+  FixedText(const char* text) { assign(text); }              // NOLINT
+  FixedText(const std::string& text) { assign(text); }       // NOLINT
 
   static constexpr size_t capacity() { return N; }
   size_t size() const { return size_; }
@@ -32,8 +31,7 @@ class FixedText {
   operator std::string_view() const { return view(); }  // NOLINT
   char operator[](size_t i) const { return bytes_[i]; }
 
-  // Bytes beyond size() are always zero, so equal texts compare equal.
-  friend bool operator==(const FixedText&, const FixedText&) = default;
+  // Compares the texts (another FixedText compares through its view).
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
  private:
