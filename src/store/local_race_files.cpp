@@ -1,0 +1,168 @@
+// Local and overseas race files: race and runner lines of local racecourses
+// by month and racecourse, and of overseas races by year (race_text_files.h).
+#include "app/tvlm.h"
+#include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
+#include "store/race_text_files.h"
+#include "store/race_text_lines.h"
+
+namespace zelq {
+namespace {
+
+using namespace race_text;
+
+// The racecourse code of a race id (positions 9-10) as a number.
+int RacecourseOf(std::string_view raceId) { return StrToIntZ(raceId.substr(8, 2)); }
+
+// An overseas race id: its racecourse code begins with a letter A-Z.
+bool IsOverseasId(std::string_view raceId) {
+  return raceId.size() >= 9 && raceId[8] >= 'A' && raceId[8] <= 'Z';
+}
+
+// One race text file: its path for a race id and kind, and how a runner line
+// is identified.
+struct FileFamily {
+  std::string (*path)(std::string_view raceId, char kind);
+  bool overseas;
+};
+
+const FileFamily kLocal{&LocalRaceFilePath, false};
+const FileFamily kOverseas{&OverseasFilePath, true};
+
+bool SameRunner(const FileFamily& family, std::string_view line, std::string_view record) {
+  if (line.size() < kUmaKeyOffset + kUmaKeyLength || !line.starts_with("SE")) return false;
+  if (line[kUmaKeyOffset + kUmaKeyLength - 1] != record[kUmaKeyOffset + kUmaKeyLength - 1]) {
+    return false;
+  }
+  if (RaceIdOf(line) != RaceIdOf(record)) return false;
+  if (family.overseas) {
+    return line.substr(kUmabanOffset, kUmabanKettoLength) ==
+           record.substr(kUmabanOffset, kUmabanKettoLength);
+  }
+  return UmaKeyOf(line) == UmaKeyOf(record);
+}
+
+// Stores a race record. REQUIRES: the record is an RA record of the family.
+int EnterRace(const FileFamily& family, std::string_view record) {
+  if (record.size() < kRaceLineLength) return 0;
+  const std::string_view id = RaceIdOf(record);
+  const std::string path = family.path(id, 'R');
+  std::vector<std::string> lines;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return 0;
+  bool changed = false;
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    const bool comparable = family.overseas || (it->size() > 20 && (*it)[18] == id[7]);
+    if (!comparable || RaceIdOf(*it) != id) continue;
+    if (MakeDate(record) <= MakeDate(*it)) return 0;
+    lines.erase(it);
+    changed = true;
+    break;
+  }
+  if (DataKind(record) != '0') {
+    lines.emplace_back(record.substr(0, kRaceLineLength));
+    changed = true;
+  }
+  if (changed && !SaveLines(path, lines)) return 0;
+  return 1;
+}
+
+// Stores a runner record. REQUIRES: the record is an SE record of the family.
+int EnterRunner(const FileFamily& family, std::string_view record) {
+  if (record.size() < kUmaLineLength) return 0;
+  const std::string path = family.path(RaceIdOf(record), 'U');
+  std::vector<std::string> lines;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return 0;
+  const bool deletion = DataKind(record) == '0';
+  bool changed = false;
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    if (!SameRunner(family, *it, record)) continue;
+    if (!deletion && MakeDate(record) <= MakeDate(*it)) return 0;
+    lines.erase(it);
+    changed = true;
+    break;
+  }
+  if (!deletion) {
+    lines.emplace_back(record.substr(0, kUmaLineLength));
+    changed = true;
+  }
+  if (changed && !SaveLines(path, lines)) return 0;
+  return 1;
+}
+
+std::string ReadRaceLine(const FileFamily& family, std::string_view raceId) {
+  const std::string_view id = raceId.substr(0, kRaceIdLength);
+  for (std::string& line : LoadLines(family.path(raceId, 'R'))) {
+    if (RaceIdOf(line) == id) return std::move(line);
+  }
+  return {};
+}
+
+// The runner lines of a race that are not deletions, each followed by CR LF
+// when `all`, else only the first whose horse key (and, given an 18-character
+// id of an overseas race, horse number) matches.
+std::string ReadRunnerLines(const FileFamily& family, std::string_view raceId,
+                            std::string_view umaKey, bool all) {
+  const std::string_view id = raceId.substr(0, kRaceIdLength);
+  const bool byUmaban = family.overseas && raceId.size() == 18;
+  std::string out;
+  for (const std::string& line : LoadLines(family.path(raceId, 'U'))) {
+    if (DataKind(line) == '0' || RaceIdOf(line) != id) continue;
+    if (all) {
+      out += line;
+      out += "\r\n";
+      continue;
+    }
+    if (UmaKeyOf(line) != umaKey) continue;
+    if (byUmaban && line.substr(kUmabanOffset, 2) != raceId.substr(16, 2)) continue;
+    return line;
+  }
+  return out;
+}
+
+}  // namespace
+
+int TVLM::EntLocalRA(std::string_view record) {
+  if (!record.starts_with("RA") || RacecourseOf(RaceIdOf(record)) <= 10) return -1;
+  return EnterRace(kLocal, record);
+}
+
+int TVLM::EntKaigaiRA(std::string_view record) {
+  if (!record.starts_with("RA") || !IsOverseasId(RaceIdOf(record))) return -1;
+  return EnterRace(kOverseas, record);
+}
+
+int TVLM::EntLocalSE(std::string_view record) {
+  if (!record.starts_with("SE") || RacecourseOf(RaceIdOf(record)) < 11) return -1;
+  return EnterRunner(kLocal, record);
+}
+
+int TVLM::EntKaigaiSE(std::string_view record) {
+  if (!record.starts_with("SE") || !IsOverseasId(RaceIdOf(record))) return -1;
+  return EnterRunner(kOverseas, record);
+}
+
+std::string TVLM::ReadLocalRaceRecord(std::string_view raceId) {
+  return ReadRaceLine(kLocal, raceId);
+}
+
+std::string TVLM::ReadLocalRaceUma(std::string_view raceId, std::string_view umaKey) {
+  return ReadRunnerLines(kLocal, raceId, umaKey, false);
+}
+
+std::string TVLM::ReadLocalRaceUmas(std::string_view raceId) {
+  return ReadRunnerLines(kLocal, raceId, {}, true);
+}
+
+std::string TVLM::ReadKaigaiRaceRecord(std::string_view raceId) {
+  return ReadRaceLine(kOverseas, raceId);
+}
+
+std::string TVLM::ReadKaigaiRaceUma(std::string_view raceId, std::string_view umaKey) {
+  return ReadRunnerLines(kOverseas, raceId, umaKey, false);
+}
+
+std::string TVLM::ReadKaigaiRaceUmas(std::string_view raceId) {
+  return ReadRunnerLines(kOverseas, raceId, {}, true);
+}
+
+}  // namespace zelq

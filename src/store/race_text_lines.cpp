@@ -1,0 +1,57 @@
+#include "store/race_text_lines.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/folder_ops.h"
+#include "foundation/folder_path.h"
+#include "foundation/record_fields.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+#include "store/race_text_files.h"
+
+namespace zelq::race_text {
+
+char DataKind(std::string_view record) {
+  return record.size() > kDataKindOffset ? record[kDataKindOffset] : '\0';
+}
+
+std::string_view MakeDate(std::string_view record) {
+  return FieldView(record, kMakeDateOffset, kMakeDateLength);
+}
+
+std::string Precedence(std::string_view record) {
+  std::string key(MakeDate(record));
+  key += DataKind(record);
+  return key;
+}
+
+std::string_view RaceIdOf(std::string_view record) {
+  return FieldView(record, kRaceIdOffset, kRaceIdLength);
+}
+
+std::string_view UmaKeyOf(std::string_view record) {
+  return FieldView(record, kUmaKeyOffset, kUmaKeyLength);
+}
+
+bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines) {
+  lines->clear();
+  std::string bytes;
+  const IoStatus status = ReadWholeFile(Vlm().files(), SjisToPath(path), &bytes);
+  if (status.error == IoError::kNotFound) return true;
+  if (!status.ok()) return false;
+  *lines = SplitTextLines(bytes);
+  return true;
+}
+
+std::vector<std::string> LoadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) lines.clear();
+  return lines;
+}
+
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!ForceFolder(RemoveBackslash(FolderPart(path)))) return false;
+  return SaveStringsToFile(lines, path);
+}
+
+}  // namespace zelq::race_text
