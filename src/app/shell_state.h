@@ -73,6 +73,8 @@ struct ShellFlags {
   bool StopRequested = false;       // set only by the stop button; jobs poll it
   bool JvLinkRecognised = false;
   bool FreeStandingWindow = false;  // a browser window is active: no grid hints
+  bool MenuPanelVisible = true;     // kept by the main window
+  bool HistoryPanelVisible = false; // the window-history tree panel
   int HelpMode = 1;                 // 1 online help, 2 built-in help file
 
   // Data registration: diagnostics of the record writers, the name-changed

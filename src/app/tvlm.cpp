@@ -13,7 +13,8 @@ TVLM* g_vlm = nullptr;
 }  // namespace
 
 TVLM::TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger)
-    : clock_(clock), progress_(progress), messenger_(messenger), startupLog_(clock) {}
+    : History(messenger), clock_(clock), progress_(progress), messenger_(messenger),
+      startupLog_(clock) {}
 
 TVLM::~TVLM() {
   if (g_vlm == this) g_vlm = nullptr;

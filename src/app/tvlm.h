@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/function_keys.h"
 #include "app/messages.h"
 #include "app/progress.h"
 #include "app/refresh.h"
@@ -19,6 +20,7 @@
 #include "app/shell_state.h"
 #include "app/side_lists.h"
 #include "app/startup_log.h"
+#include "app/window_history.h"
 #include "foundation/file_system.h"
 
 namespace zelq {
@@ -104,6 +106,33 @@ class TVLM : public ShellFolders,
   void EndStoppable();
   // Lets the user interface serve its queue (and the stop button) between records.
   void ProcessMessages() { progress_.KeepAlive(); }
+
+  // Window history and function-key guide (window_history.h, function_keys.h).
+  using NodeId = WindowHistory::NodeId;
+  WindowHistory History;
+  FunctionKeyGuide FunctionKeys;
+  NodeId GeneralRoot = 0;   // screens opened from the menus
+  NodeId RaceCardRoot = 0;  // race-day menus, race cards and what they open
+  NodeId AddHistoryNode(NodeId parent, HistoryWindow* window, int image, std::string caption) {
+    return History.AddHistoryNode(parent, window, image, std::move(caption));
+  }
+  void RenameHistoryNode(NodeId node, std::string caption) {
+    History.RenameHistoryNode(node, std::move(caption));
+  }
+  void SelectHistoryNode(NodeId node) { History.SelectHistoryNode(node); }
+  bool IsHistoryNode(NodeId node) const { return History.IsHistoryNode(node); }
+  // Removes the node; with no screen left the function keys are reset, and
+  // with fewer than two left and neither the menu panel nor the history
+  // panel shown, the menu panel is shown.
+  void RemoveHistoryNode(NodeId node);
+  void SetFunctionKeys(void* window, FunctionKeyGuide::Handler handler, int count,
+                       const std::vector<std::string>& labels) {
+    FunctionKeys.SetFunctionKeys(window, std::move(handler), count, labels);
+  }
+  void ResetFunctionKeys() { FunctionKeys.ResetFunctionKeys(); }
+  // The main menu panel; the main window sets the handler that shows it.
+  void ShowMenuPanel(bool show);
+  std::function<void(bool)> MenuPanelHandler;
 
   // ---- foundation ----
 

@@ -1,0 +1,50 @@
+#pragma once
+// The function-key guide: the bar of buttons F2 to F12 at the foot of the
+// main window, one row without modifiers and one with Shift (and rows for
+// Ctrl and Shift+Ctrl). The active screen sets its labels and the handler
+// that its keys and the guide's buttons go to; F1 stays help and is never
+// routed. Labels are code page 932.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zelq {
+
+class FunctionKeyGuide {
+ public:
+  // Code n for Fn, 20 + n for Shift+Fn (2..12, 22..32).
+  using Handler = std::function<void(void* window, int code)>;
+  enum class Row { kNone, kShift, kCtrl, kShiftCtrl };
+  static constexpr int kKeys = 11;  // F2 to F12
+
+  FunctionKeyGuide() { ResetFunctionKeys(); }
+
+  // labels: index 0 F1, 1-11 F2-F12, 12 Shift+F1, 13-23 Shift+F2-F12. With
+  // count 24 the Shift row shows labels 13-23, otherwise it is blank.
+  void SetFunctionKeys(void* window, Handler handler, int count,
+                       const std::vector<std::string>& labels);
+  // Both rows back to "F2".."F12"; window and handler forgotten.
+  void ResetFunctionKeys();
+  // Brings the row of the held modifiers to the front (when the bar is visible).
+  void UpdateFunctionKeyRow(bool shift, bool ctrl);
+
+  // The label on key Fn (n = 2..12) of a row; empty outside.
+  std::string Label(Row row, int n) const;
+  Row frontRow() const { return front_; }
+  bool visible = true;  // the guide bar is shown
+  void* window() const { return window_; }
+
+  // A key press or a click on the guide: routes code n or 20 + n to the
+  // handler and returns true; F1, a key outside F2..F12 or no handler: false.
+  bool Press(int n, bool shift);
+
+ private:
+  std::array<std::string, kKeys> plain_, shifted_;
+  Row front_ = Row::kNone;
+  void* window_ = nullptr;
+  Handler handler_;
+};
+
+}  // namespace zelq
