@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zelq {
 namespace {
@@ -175,38 +176,57 @@ uint16_t UnicodeToSjisCode(char32_t cp) {
   return cp > 0xFFFF ? 0 : T().encode[cp];
 }
 
-std::string SjisToUtf8(std::string_view sjis, bool* replaced) {
+namespace {
+
+// The decoder behind SjisToUtf8 and SjisToUtf8Mapped; `offsets`, when given,
+// receives the source offset of the character every output byte belongs to.
+std::string Decode(std::string_view sjis, bool* replaced, std::vector<uint32_t>* offsets) {
   const Tables& t = T();
   std::string out;
   out.reserve(sjis.size() * 3 / 2);
   bool bad = false;
   for (size_t i = 0; i < sjis.size();) {
+    const size_t start = i;
     const auto c = static_cast<unsigned char>(sjis[i]);
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
       ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    if (IsSjisLead(c)) {
-      if (i + 1 < sjis.size() && IsSjisTrail(static_cast<unsigned char>(sjis[i + 1]))) {
-        cp = t.decode[c << 8 | static_cast<unsigned char>(sjis[i + 1])];
-        i += 2;
-      } else {
-        ++i;  // dangling or broken lead byte: the next byte is read on its own
-      }
     } else {
-      cp = t.decode[c];
-      ++i;
+      char32_t cp = 0;
+      if (IsSjisLead(c)) {
+        if (i + 1 < sjis.size() && IsSjisTrail(static_cast<unsigned char>(sjis[i + 1]))) {
+          cp = t.decode[c << 8 | static_cast<unsigned char>(sjis[i + 1])];
+          i += 2;
+        } else {
+          ++i;  // dangling or broken lead byte: the next byte is read on its own
+        }
+      } else {
+        cp = t.decode[c];
+        ++i;
+      }
+      if (cp == 0) {
+        cp = kReplacement;
+        bad = true;
+      }
+      AppendUtf8(out, cp);
     }
-    if (cp == 0) {
-      cp = kReplacement;
-      bad = true;
-    }
-    AppendUtf8(out, cp);
+    if (offsets) offsets->resize(out.size(), static_cast<uint32_t>(start));
   }
+  if (offsets) offsets->push_back(static_cast<uint32_t>(sjis.size()));
   if (replaced) *replaced = bad;
   return out;
+}
+
+}  // namespace
+
+std::string SjisToUtf8(std::string_view sjis, bool* replaced) {
+  return Decode(sjis, replaced, nullptr);
+}
+
+std::string SjisToUtf8Mapped(std::string_view sjis, std::vector<uint32_t>& offsets) {
+  offsets.clear();
+  offsets.reserve(sjis.size() * 3 / 2 + 1);
+  return Decode(sjis, nullptr, &offsets);
 }
 
 std::string Utf8ToSjis(std::string_view utf8, bool* replaced) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -33,6 +34,11 @@ size_t SjisBoundary(std::string_view s, size_t n);
 // Code page 932 bytes to UTF-8. A dangling lead byte, an invalid pair or an
 // unmapped code becomes U+FFFD and sets *replaced (when given).
 std::string SjisToUtf8(std::string_view sjis, bool* replaced = nullptr);
+
+// SjisToUtf8 that also fills `offsets` (one entry per byte of the result,
+// and one for its end) with the offset in `sjis` of the character each byte
+// belongs to, so that positions found in the UTF-8 text map back exactly.
+std::string SjisToUtf8Mapped(std::string_view sjis, std::vector<uint32_t>& offsets);
 
 // UTF-8 to code page 932. A character with no code page 932 code, or an invalid
 // UTF-8 sequence, becomes "?" (0x3F) and sets *replaced. Characters that have

@@ -1,0 +1,68 @@
+#include "foundation/blank_text.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+
+namespace zelq {
+namespace {
+
+inline bool IsZenBlank(std::string_view s, size_t i) {
+  return s[i] == '\x81' && i + 1 < s.size() && s[i + 1] == '\x40';
+}
+
+}  // namespace
+
+std::string StripSpaces(std::string_view text, size_t limit) {
+  std::string out;
+  out.reserve(text.size() < limit ? text.size() : limit);
+  for (size_t i = 0; i < text.size() && out.size() < limit;) {
+    const size_t len = SjisCharLen(text, i);
+    if (!(len == 2 && IsZenBlank(text, i)) && text[i] != ' ') {
+      if (out.size() + len > limit) break;
+      out.append(text.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string StripSpacesIfOpt(std::string_view text, size_t limit) {
+  if (!Vlm().TextOut.EnvFlag.IsOn(19)) return std::string(text);
+  return StripSpaces(text, limit);
+}
+
+std::string CollapseSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') continue;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string ExpandZenkakuSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t len = SjisCharLen(text, i);
+    if (len == 2 && IsZenBlank(text, i)) {
+      out += "  ";
+    } else {
+      out.append(text.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string ControlCharsToSpace(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') c = ' ';
+  }
+  return out;
+}
+
+}  // namespace zelq
