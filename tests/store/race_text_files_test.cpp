@@ -13,28 +13,28 @@
 namespace zelq {
 namespace {
 
-// An RA record as the data service lays it out (1270 bytes): kind, data kind,
-// make date, race id; the rest a recognisable filler.
-std::string RaRecord(char dataKind, const std::string& makeDate, const std::string& raceId) {
-  std::string r(1270, ' ');
+// A record as the data service lays it out: record kind, data kind, make
+// date and race id, the rest a recognisable filler.
+std::string Record(const char* recordKind, size_t length, char dataKind,
+                   const std::string& makeDate, const std::string& raceId) {
+  std::string r(length, ' ');
   for (size_t i = 27; i < r.size(); ++i) r[i] = static_cast<char>('a' + i % 26);
-  r.replace(0, 2, "RA");
+  r.replace(0, 2, recordKind);
   r[2] = dataKind;
   r.replace(3, 8, makeDate);
   r.replace(11, 16, raceId);
   return r;
 }
 
-// An SE record (553 bytes): as RA, then horse number at positions 29-30 and the
-// pedigree number at 31-40 (its last 8 digits are the horse key).
+std::string RaRecord(char dataKind, const std::string& makeDate, const std::string& raceId) {
+  return Record("RA", 1270, dataKind, makeDate, raceId);
+}
+
+// An SE record: the horse number at positions 29-30 and the pedigree number
+// at 31-40 (its last 8 digits are the horse key).
 std::string SeRecord(char dataKind, const std::string& makeDate, const std::string& raceId,
                      const std::string& umaban, const std::string& umaKey) {
-  std::string r(553, ' ');
-  for (size_t i = 40; i < r.size(); ++i) r[i] = static_cast<char>('A' + i % 26);
-  r.replace(0, 2, "SE");
-  r[2] = dataKind;
-  r.replace(3, 8, makeDate);
-  r.replace(11, 16, raceId);
+  std::string r = Record("SE", 553, dataKind, makeDate, raceId);
   r.replace(28, 2, umaban);
   r.replace(30, 10, "20" + umaKey);
   return r;
