@@ -22,6 +22,7 @@
 #include "app/startup_log.h"
 #include "app/window_history.h"
 #include "foundation/file_system.h"
+#include "store/calendar_file.h"
 
 namespace zelq {
 
@@ -174,10 +175,81 @@ class TVLM : public ShellFolders,
   std::string ReadKaigaiRaceRecord(std::string_view raceId);
   std::string ReadKaigaiRaceUma(std::string_view raceId, std::string_view umaKey);
   std::string ReadKaigaiRaceUmas(std::string_view raceId);
+  // Racing calendar (store/calendar_file.h): the blocks of the current year,
+  // the two years before it and one movable year. The calendar-changed flag
+  // (CalendarChanged) is set whenever an entry is written to the file.
+  std::array<CalendarBlock, 4> CalendarSlots{};
+  int CalendarMovableYear = 0;  // year in slot 3; 0 = no calendar loaded
+  // Reads the blocks of the current year and the three years before it.
+  void LoadCalendar();
+  // Reads the block of `year` into the movable slot; false when the year is
+  // before 1985 or there is no calendar file.
+  bool LoadCalendarYear(int year);
+  // Copies the block of `year`; false when the year is not held.
+  bool GetCalendarYear(int year, CalendarBlock& block);
+  // "yymmdd" of the meeting day at the head of a race key; empty when the
+  // calendar does not hold it.
+  std::string GetKaisaiDate(std::string_view raceKey);
+  // The date of a race: GetKaisaiDate except for races run on another day.
+  std::string GetKaisaiDateOfRace(std::string_view raceKey);
+  // The meeting-day keys held on a "yymmdd" date, 6 characters each; the
+  // meeting number and day are lower-case hexadecimal digits.
+  std::string GetDayKaisaiKeys(std::string_view date6);
+  // Dates of the days of a meeting (5-character head of a meeting key):
+  // mode 0 one "yymmdd" per line, 1 first and last date, 2 month-day range
+  // with the number of days.
+  std::string GetMeetingDaysText(std::string_view head, int mode);
+  // Adds the 14-character ids of every meeting day between two "yyyymmdd"
+  // dates (both included); true when any was added.
+  bool GetMeetingIdsBetween(std::string_view first, std::string_view last,
+                            std::vector<std::string>& ids);
+  // The same from a date to `days` days later (above 0) or earlier.
+  bool GetMeetingIdsAround(std::string_view date8, int days, std::vector<std::string>& ids);
+  // Adds (or removes) the meeting day of a race id of 14 or more characters;
+  // true when the file was changed. Adding a stored meeting day with another
+  // date corrects its date.
+  bool UpdateCalendarEntry(std::string_view raceId, bool remove);
+  // Meeting-day keys of all meetings held on the same date as the race key's
+  // meeting, from the yearly schedule (at most three); empty when unknown.
+  std::string GetSameDayKaisai(std::string_view raceKey);
+  // The start-up corrections of six known wrong entries, logged as "Correct
+  // Calendar Data"; when any changed the file the calendar is reloaded
+  // ("Reload Calendar Data") and the result is true.
+  bool CorrectCalendarData();
+
+  // Schedule, sales, name meanings, course texts and sire lines
+  // (store/text_record_files.h). The writers give true when stored or when
+  // the stored copy is as new or newer.
+  // A batch of YS lines; false when a line had no usable year (the others
+  // are stored) or a file could not be saved.
+  bool EntJvYS(const std::vector<std::string>& records);
+  bool EntJvHS(std::string_view record);
+  bool EntJvHY(std::string_view record);
+  bool EntJvCS(std::string_view record);
+  bool EntJvBT(std::string_view record);
+  // True when the HS record's sale was new to the sale list and was added.
+  bool AddSaleList(std::string_view record);
+  // The stored sale line of a horse, market and first sale day; empty when none.
+  std::string GetSaleRecord(std::string_view umaKey, int marketCode, std::string_view saleDate8);
+  // A text about the horse's sales: selection 0 newest, 1 oldest, 2 all by
+  // lines, 3 their number, 4 all joined by " / ", 5 newest, 6 oldest; style
+  // 0 price, 1 date and price, 2 with the market, 3 with the age, 4 market
+  // only, 5 the whole entry.
+  std::string GetSaleText(std::string_view umaKey, int selection, int style);
+  // Price of the oldest (or with `last` the newest) sale in 10000 yen; 0 when none.
+  int GetSalePrice(std::string_view umaKey, bool last);
+  // The meaning of the horse's name: mode 0 and 3 the meaning, 2 "[name] meaning",
+  // 4 the name, 5 the meaning with the make date in front, others the whole
+  // line. A non-empty `nameFilter` must match the stored name.
+  std::string GetUmaNameMeaning(std::string_view umaKey, int mode, std::string_view nameFilter);
 
   // ---- intake ----
 
  private:
+  // Slot 0-3 of a year's calendar block, loading an older year into the
+  // movable slot; -1 when the year is not held.
+  int CalendarSlotOf(int year);
+
   Clock& clock_;
   ProgressSink& progress_;
   Messenger& messenger_;

@@ -49,6 +49,12 @@ std::string OverseasFilePath(std::string_view yearOrRaceId, char kind);
 std::string CourseRecordPath(std::string_view placeCode);
 // SE folder: "yyyy/SCHDyyyy.DAT" of a year above 1980.
 std::string ScheduleFilePath(std::string_view year);
+// Data folder: "CALENDAR.DAT", the racing calendar of every year.
+std::string CalendarFilePath();
+// Data folder: "CS_DATA/CEccddddtt<date>.TXT", the course explanation of a
+// 16-character key: date "yyyymmdd", racecourse cc (not 0), distance dddd
+// (800 to 8000) and track code tt.
+std::string CourseTextFilePath(std::string_view key);
 // DE folder: "yyyy/TKyyyymmdd.DAT", the special registrations of a day.
 std::string TokuFilePath(std::string_view date6);
 // DE folder: "yyyy/EVyyyymmdd.DAT", the change notices of a racing day.

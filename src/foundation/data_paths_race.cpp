@@ -133,6 +133,16 @@ std::string ScheduleFilePath(std::string_view year) {
   return Vlm().SeDataDir + y + "/SCHD" + y + ".DAT";
 }
 
+std::string CalendarFilePath() { return Vlm().VelmorDir + "CALENDAR.DAT"; }
+
+std::string CourseTextFilePath(std::string_view key) {
+  if (key.size() != 16 || !IsDate8(key.substr(0, 8)) || !AllDigits(key.substr(8, 8))) return {};
+  const int distance = StrToIntZ(key.substr(10, 4));
+  if (StrToIntZ(key.substr(8, 2)) == 0 || distance < 800 || distance > 8000) return {};
+  return Vlm().VelmorDir + "CS_DATA/CE" + std::string(key.substr(8, 8)) +
+         std::string(key.substr(0, 8)) + ".TXT";
+}
+
 std::string TokuFilePath(std::string_view date6) {
   if (!DigitDate6(date6)) return {};
   return DayFile(date6, "TK");

@@ -1,0 +1,90 @@
+#include "foundation/meeting_days.h"
+
+#include "app/tvlm.h"
+#include "foundation/code_chars.h"
+#include "foundation/date_checks.h"
+#include "foundation/date_steps.h"
+#include "foundation/day_numbers.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+
+namespace zelq {
+namespace {
+
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+constexpr int kLookBackDays = 19;
+constexpr int kRacingDaysWithoutCourse = 5;
+
+}  // namespace
+
+bool SameMeetingDayKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
+
+int MeetingContinuity(std::string_view raceId) {
+  if (raceId.size() < 8 || !IsDate6(raceId.substr(2, 6))) return 0;
+  std::string key = RaceIdToRaceKey(raceId);
+  if (!IsRaceKey(key)) return 0;
+  TVLM& vlm = Vlm();
+  std::string start(raceId.substr(2, 6));
+  if (key[5] != '1') {
+    // Find the meeting's first day that the calendar knows.
+    std::string first = key;
+    std::string found;
+    for (char day : {'1', '2', '3', '4'}) {
+      first[5] = day;
+      found = vlm.GetKaisaiDate(first);
+      if (!found.empty()) break;
+    }
+    if (!found.empty()) {
+      const int d = DateNumYymmdd(start) - DateNumYymmdd(found);
+      if (d < -8 || d > 91) return 1;
+      if (d > 0) start = found;
+    }
+  }
+  int racingDays = 0;
+  std::string day = start;
+  for (int i = 0; i < kLookBackDays; ++i) {
+    day = PrevDayYymmdd(day);
+    if (day.empty()) break;
+    const std::string keys = vlm.GetDayKaisaiKeys(day);
+    if (!keys.empty()) ++racingDays;
+    for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
+      const std::string_view entry = std::string_view(keys).substr(pos, 6);
+      if (entry.substr(0, 2) != std::string_view(key).substr(0, 2)) continue;
+      // Another meeting at this course shortly before, or an earlier day of
+      // the same meeting (which restarts the count).
+      if (!SameMeetingDayKey(entry.substr(2, 3), std::string_view(key).substr(2, 3))) return 2;
+      racingDays = 0;
+    }
+    if (racingDays > kRacingDaysWithoutCourse) return 1;
+  }
+  return 1;
+}
+
+std::string CompleteRaceId(std::string_view text) {
+  if (text.size() != 12 && text.size() != 14) return {};
+  if (!IsDate8(text.substr(0, 8))) return {};
+  const std::string_view place = text.substr(8, 2);
+  const int n = StrToIntZ(place);
+  if (n < 1 || n > 10) return {};
+  const std::string keys = Vlm().GetDayKaisaiKeys(text.substr(2, 6));
+  std::string result;
+  for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
+    const std::string_view entry = std::string_view(keys).substr(pos, 6);
+    if (entry.substr(0, 2) != place) continue;
+    std::string candidate(text.substr(0, 10));
+    candidate += CodeCharToNumStr(AsciiUpper(entry[4]));
+    candidate += CodeCharToNumStr(AsciiUpper(entry[5]));
+    candidate += text.substr(10);
+    if (IsRaceId(candidate)) result = std::move(candidate);
+  }
+  return result;
+}
+
+}  // namespace zelq

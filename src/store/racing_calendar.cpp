@@ -1,0 +1,194 @@
+// The racing calendar of the application state: loading the year blocks,
+// the two lookups (meeting day to date, date to meeting days) and the update
+// that the race writer and the start-up corrections call.
+
+#include <cstdio>
+
+#include "app/tvlm.h"
+#include "foundation/code_chars.h"
+#include "foundation/meeting_days.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/year_window.h"
+#include "store/calendar_file.h"
+#include "store/calendar_io.h"
+
+namespace zelq {
+namespace {
+
+
+constexpr int kMovableSlot = 3;
+
+}  // namespace
+
+void TVLM::LoadCalendar() {
+  CalendarChanged = false;
+  std::string bytes;
+  const int c = CurYear;
+  if (c > kCalendarFirstYear - 1 && ReadCalendarFile(&bytes)) {
+    for (int slot = 0; slot < 4; ++slot) CalendarSlots[slot] = CalendarBlockOf(bytes, c - slot);
+    CalendarMovableYear = c - 3;
+    return;
+  }
+  CalendarMovableYear = 0;
+  for (CalendarBlock& b : CalendarSlots) b.fill(0);
+}
+
+bool TVLM::LoadCalendarYear(int year) {
+  if (year < kCalendarFirstYear) return false;
+  std::string bytes;
+  if (!ReadCalendarFile(&bytes)) return false;
+  CalendarSlots[kMovableSlot] = CalendarBlockOf(bytes, year);
+  CalendarMovableYear = year;
+  return true;
+}
+
+int TVLM::CalendarSlotOf(int year) {
+  const int c = CurYear;
+  if (year <= c && year >= c - 2) return c - year;
+  if (year == CalendarMovableYear) return kMovableSlot;
+  if (year > c || !LoadCalendarYear(year)) return -1;
+  return kMovableSlot;
+}
+
+bool TVLM::GetCalendarYear(int year, CalendarBlock& block) {
+  const int slot = CalendarSlotOf(year);
+  if (slot < 0) return false;
+  block = CalendarSlots[slot];
+  return true;
+}
+
+std::string TVLM::GetKaisaiDate(std::string_view raceKey) {
+  if (raceKey.size() <= 5 || CalendarMovableYear == 0) return {};
+  const int place = StrToIntZ(raceKey.substr(0, 2));
+  const int kai = Base36Digit(raceKey[4]);
+  const int nichi = Base36Digit(raceKey[5]);
+  // The entry keeps four bits each for the meeting number and day: a larger
+  // number would read as another meeting day.
+  if (place < 1 || place > 10 || kai > 15 || nichi > 15) return {};
+  const int slot = CalendarSlotOf(FullYear(raceKey.substr(2, 2)));
+  if (slot < 0) return {};
+  const uint16_t word = CalendarMeetingWord(place, kai, nichi);
+  const CalendarBlock& block = CalendarSlots[slot];
+  for (int i = 0; i < kCalendarEntries; ++i) {
+    const CalendarEntry e = GetCalendarEntry(block, i);
+    if (e.meeting == 0) break;
+    if (e.meeting != word) continue;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%2.2d%2.2d", e.month(), e.day());
+    return std::string(raceKey.substr(2, 2)) + buf;
+  }
+  return {};
+}
+
+std::string TVLM::GetDayKaisaiKeys(std::string_view date6) {
+  if (date6.size() <= 5 || CalendarMovableYear == 0) return {};
+  const int year = FullYear(date6.substr(0, 2));
+  const uint16_t word =
+      CalendarDateWord(StrToIntZ(date6.substr(2, 2)), StrToIntZ(date6.substr(4, 2)));
+  const int slot = CalendarSlotOf(year);
+  if (slot < 0) return {};
+  std::string keys;
+  const CalendarBlock& block = CalendarSlots[slot];
+  for (int i = 0; i < kCalendarEntries; ++i) {
+    const CalendarEntry e = GetCalendarEntry(block, i);
+    if (e.date == 0) break;
+    if (e.date != word || e.place() < 1 || e.place() > 10) continue;
+    // Meeting number and day as one lower-case hexadecimal digit each.
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%2.2d%2.2d%2.2x", e.place(), year % 100,
+                  e.kai() * 16 + e.nichi());
+    if (buf[4] == '0' || buf[5] == '0') continue;
+    keys += buf;
+  }
+  return keys;
+}
+
+bool TVLM::UpdateCalendarEntry(std::string_view raceId, bool remove) {
+  if (!IsRaceId(raceId)) return false;
+  const int place = StrToIntZ(raceId.substr(8, 2));
+  const int kai = StrToIntZ(raceId.substr(10, 2));
+  const int nichi = StrToIntZ(raceId.substr(12, 2));
+  if (place < 1 || place > 10) return false;
+  // Four bits each in the entry: larger numbers would corrupt the word.
+  if (kai > 15 || nichi > 15) return false;
+  if (!remove) {
+    const std::string dayKeys = GetDayKaisaiKeys(raceId.substr(2, 6));
+    const std::string own = RaceIdToRaceKey(raceId).substr(0, 6);
+    for (size_t pos = 0; pos < 18 && pos + 6 <= dayKeys.size(); pos += 6) {
+      if (SameMeetingDayKey(std::string_view(dayKeys).substr(pos, 6), own)) return false;
+    }
+  }
+  const int year = StrToIntZ(raceId.substr(0, 4));
+  if (year < kCalendarFirstYear) return false;
+  std::string bytes;
+  if (!ReadCalendarFile(&bytes, /*missingIsEmpty=*/true)) return false;
+  const size_t end = CalendarBlockOffset(year) + kCalendarBlockBytes;
+  while (bytes.size() < end) bytes.append(kCalendarBlockBytes, '\0');
+  CalendarBlock block = CalendarBlockOf(bytes, year);
+
+  const uint16_t meeting = CalendarMeetingWord(place, kai, nichi);
+  const uint16_t date =
+      CalendarDateWord(StrToIntZ(raceId.substr(4, 2)), StrToIntZ(raceId.substr(6, 2)));
+  bool changed = false;
+  for (int i = 0; i < kCalendarEntries; ++i) {
+    const CalendarEntry e = GetCalendarEntry(block, i);
+    if (e.meeting == meeting && e.date == date) {
+      if (remove) {
+        RemoveCalendarEntry(block, i);
+        changed = true;
+      }
+      break;
+    }
+    if (remove) continue;
+    if (e.meeting == meeting) {
+      // A corrected date replaces the stored one; an older copy of the same
+      // meeting day further on would still be found first by its old date.
+      SetCalendarEntry(block, i, {date, meeting});
+      for (int j = i + 1; j < kCalendarEntries;) {
+        const CalendarEntry later = GetCalendarEntry(block, j);
+        if (later.empty()) break;
+        if (later.meeting == meeting) {
+          RemoveCalendarEntry(block, j);
+        } else {
+          ++j;
+        }
+      }
+      changed = true;
+      break;
+    }
+    if (e.meeting == 0) {
+      SetCalendarEntry(block, i, {date, meeting});
+      changed = true;
+      break;
+    }
+  }
+  if (!changed) return false;
+  bytes.replace(CalendarBlockOffset(year), kCalendarBlockBytes,
+                reinterpret_cast<const char*>(block.data()), kCalendarBlockBytes);
+  if (!WriteCalendarFile(bytes)) return false;
+  CalendarChanged = true;
+  return true;
+}
+
+bool TVLM::CorrectCalendarData() {
+  // Meeting days stored with day 0 in early data; each belongs to day 10.
+  static constexpr const char* kCorrections[][2] = {
+      {"20071118030300", "20071118030310"},
+      {"20071125070300", "20071125070310"},
+      {"20080330070100", "20080330070110"},
+  };
+  LogStartup("Correct Calendar Data");
+  bool changed = false;
+  for (const auto& c : kCorrections) {
+    changed |= UpdateCalendarEntry(c[0], true);
+    changed |= UpdateCalendarEntry(c[1], false);
+  }
+  if (changed) {
+    LoadCalendar();
+    LogStartup("Reload Calendar Data");
+  }
+  return changed;
+}
+
+}  // namespace zelq

@@ -1,0 +1,66 @@
+// The yearly schedule writer: YS records arrive as one batch and are kept one
+// line per meeting day in the schedule file of their year.
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/number_parse.h"
+#include "foundation/data_paths.h"
+#include "foundation/text_files.h"
+#include "foundation/year_window.h"
+#include "store/text_record_files.h"
+
+namespace zelq {
+namespace {
+
+
+bool SameMeetingDay(const std::string& stored, std::string_view line) {
+  return stored.size() > 19 && stored[18] == line[18] &&
+         stored.compare(kYsRaceId, 14, line.substr(kYsRaceId, 14)) == 0;
+}
+
+}  // namespace
+
+bool TVLM::EntJvYS(const std::vector<std::string>& records) {
+  bool ok = true;
+  std::string year;  // year of the file in work, empty before the first
+  std::vector<std::string> lines;
+  auto saveYear = [&] {
+    if (!year.empty() && !SaveStringsToFile(lines, ScheduleFilePath(year))) ok = false;
+  };
+  for (const std::string& record : records) {
+    const std::string_view line = RecordBody(record).substr(0, kYsLineBytes);
+    if (!line.starts_with("YS")) continue;
+    // A line without a usable year is refused; the other years of the batch
+    // are still stored.
+    const std::string_view lineYear =
+        line.size() >= kYsKeyEnd ? line.substr(kYsYear, 4) : std::string_view();
+    if (StrToIntZ(lineYear) <= 0 || ScheduleFilePath(lineYear).empty()) {
+      ok = false;
+      continue;
+    }
+    if (lineYear != year) {
+      saveYear();
+      year = lineYear;
+      // A file that exists but cannot be read is not rewritten.
+      if (!ReadStoredLines(ScheduleFilePath(year), &lines)) {
+        ok = false;
+        year.clear();
+        continue;
+      }
+    }
+    auto stored = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& s) { return SameMeetingDay(s, line); });
+    if (stored != lines.end()) {
+      const bool newer = line.substr(kRecMakeDate, kRecMakeDateLen) >
+                         std::string_view(*stored).substr(kRecMakeDate, kRecMakeDateLen);
+      if (!newer) continue;
+      lines.erase(stored);
+    }
+    lines.emplace_back(line);
+  }
+  saveYear();
+  return ok;
+}
+
+}  // namespace zelq

@@ -1,0 +1,43 @@
+#include "store/text_record_files.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+
+namespace zelq {
+
+std::string_view RecordBody(std::string_view record) {
+  const size_t end = record.find_first_of("\r\n");
+  return end == std::string_view::npos ? record : record.substr(0, end);
+}
+
+bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {
+  lines->clear();
+  std::string bytes;
+  const IoStatus st = ReadWholeFile(Vlm().files(), SjisToPath(path), &bytes);
+  if (st.error == IoError::kNotFound) return true;
+  if (!st.ok()) {
+    Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(path) + SJ(u8"]が開けません"),
+                           MessageKind::kError);
+    return false;
+  }
+  const size_t nul = bytes.find('\0');
+  if (nul != std::string::npos) bytes.resize(nul);
+  *lines = SplitTextLines(bytes);
+  return true;
+}
+
+bool ReadStoredFile(std::string_view path, std::string* bytes) {
+  return !path.empty() && ReadWholeFile(Vlm().files(), SjisToPath(path), bytes).ok();
+}
+
+bool LoadScheduleLines(std::string_view year4, std::vector<std::string>* lines) {
+  lines->clear();
+  const std::string path = ScheduleFilePath(year4);
+  return !path.empty() && AppendFileToStrings(lines, path, false);
+}
+
+}  // namespace zelq
