@@ -17,18 +17,19 @@
 #include <string>
 
 #include "devtools/season_generator.h"
+#include "foundation/file_system.h"
 
 namespace zelq::devtools {
 
 // "<name>_<stamp>.txt".
 std::string StoredFileName(const JvDataFile& file);
 
-// Each whole file goes to a temporary file first and is renamed over the
-// target, so that a failed write never leaves half a file. On failure the
-// result is false and *error says which file could not be written.
-bool WriteSeasonFile(const GeneratedSeason& season, const std::filesystem::path& file,
-                     std::string* error);
-bool WriteSeasonFolder(const GeneratedSeason& season, const std::filesystem::path& root,
-                       std::string* error);
+// Each file is written whole (WriteWholeFile), so that a failed write never
+// leaves half a file. On failure the result is false and *error says which
+// file or folder could not be written.
+bool WriteSeasonFile(FileSystem& fs, const GeneratedSeason& season,
+                     const std::filesystem::path& file, std::string* error);
+bool WriteSeasonFolder(FileSystem& fs, const GeneratedSeason& season,
+                       const std::filesystem::path& root, std::string* error);
 
 }  // namespace zelq::devtools

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "foundation/record_fields.h"
+
 namespace zelq::devtools {
 
 namespace {
@@ -115,8 +117,8 @@ void JvRecordBuilder::Put(const JvField& f, int i, int j, std::string_view text)
          std::to_string(f.len));
     return;
   }
+  StrToField(record_, f.Offset(i, j), f.len, text);
   char* out = record_.data() + f.Offset(i, j);
-  text.copy(out, text.size());
   size_t k = text.size();
   const size_t end = static_cast<size_t>(f.len);
   if (f.type == JvFieldType::Wide) {
@@ -141,8 +143,7 @@ JvRecordBuilder& JvRecordBuilder::SetRaw(int pos, std::string_view bytes) {
 std::string_view JvRecordBuilder::Get(std::string_view name, int i, int j) const {
   const JvField* f = layout_ ? layout_->Find(name) : nullptr;
   if (f == nullptr || i < 0 || i >= f->count || j < 0 || j >= f->count2) return {};
-  return std::string_view(record_).substr(static_cast<size_t>(f->Offset(i, j)),
-                                          static_cast<size_t>(f->len));
+  return FieldView(record_, f->Offset(i, j), f->len);
 }
 
 const JvField* JvRecordBuilder::Locate(std::string_view name, int i, int j) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devtools/season_steps.h"
+#include "foundation/date_math.h"
 
 namespace zelq::devtools {
 
@@ -27,36 +28,17 @@ int Weighted(SeasonRandom& rng, std::initializer_list<int> percents) {
   return value;
 }
 
-}  // namespace
-
-int DateSerial(int yyyymmdd) {
-  int y = yyyymmdd / 10000;
-  const int m = yyyymmdd / 100 % 100;
-  const int d = yyyymmdd % 100;
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int SerialDate(int serial) {
-  const int z = serial + 719468;
-  const int era = (z >= 0 ? z : z - 146096) / 146097;
-  const int doe = z - era * 146097;
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  const int d = doy - (153 * mp + 2) / 5 + 1;
-  const int m = mp < 10 ? mp + 3 : mp - 9;
-  const int y = yoe + era * 400 + (m <= 2);
+// yyyymmdd of a day count since 1970-01-01.
+int DateOf(int64_t days) {
+  int y = 0, m = 0, d = 0;
+  DaysToCivil(days, &y, &m, &d);
   return y * 10000 + m * 100 + d;
 }
 
+}  // namespace
+
 void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng) {
-  int firstSaturday = DateSerial(w.year * 10000 + 101);
-  while ((firstSaturday + 4) % 7 != 6) ++firstSaturday;  // 1970-01-01 was a Thursday
+  int64_t firstSaturday = CivilToDays(w.year, 1, 1) + (6 - DayOfWeek(w.year, 1, 1));
   std::array<int, 11> meetings{};
   const size_t blocks = small ? 1 : kBlocks.size();
   for (size_t b = 0; b < blocks; ++b) {
@@ -67,21 +49,21 @@ void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng) {
     for (int k = 0; k < weekends; ++k) {
       const int week = static_cast<int>(b) * kWeekendsPerBlock + k;
       for (int sunday = 0; sunday < 2; ++sunday) {
-        const int serial = firstSaturday + 7 * week + sunday;
+        const int64_t serial = firstSaturday + 7 * week + sunday;
         // Jockeys ride at one racecourse a day.
         std::vector<int> jockeys(w.jockeys.size());
         for (size_t i = 0; i < jockeys.size(); ++i) jockeys[i] = static_cast<int>(i);
         rng.Shuffle(jockeys);
         for (size_t c = 0; c < courses.size(); ++c) {
           CourseDay d;
-          d.serial = serial;
-          d.date = SerialDate(serial);
+          d.serial = static_cast<int>(serial);
+          d.date = DateOf(serial);
           d.jyo = courses[c];
           d.kaiji = kaiji[c];
           d.nichiji = 2 * k + sunday + 1;
           d.youbi = sunday + 1;
           d.week = week;
-          d.makeDate = SerialDate(serial + (sunday ? 1 : 2));
+          d.makeDate = DateOf(serial + (sunday ? 1 : 2));
           d.tenko = Weighted(rng, {60, 25, 10});
           d.shiba = Weighted(rng, {70, 15, 10});
           d.dirt = Weighted(rng, {65, 15, 12});

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "devtools/season_steps.h"
+#include "foundation/small_utils.h"
 
 namespace zelq::devtools {
 
@@ -75,11 +76,11 @@ JvRecordBuilder UmRecord(const SeasonWorld& w, const Horse& h, int makeDate) {
     const int x = pedigree[static_cast<size_t>(i)];
     if (x < 0) continue;
     const BreedingHorse& a = w.breeding[static_cast<size_t>(x)];
-    b.SetAt("Ketto3HansyokuNum", i, a.number).SetAt("Ketto3Bamei", i, FitSjis(a.name, 36));
+    b.SetAt("Ketto3HansyokuNum", i, a.number).SetAt("Ketto3Bamei", i, LeftBytes(a.name, 36));
   }
   b.Set("TozaiCD", t.tozai).Set("ChokyosiCode", t.code).Set("ChokyosiRyakusyo", t.name.brief);
-  b.Set("BreederCode", br.code).Set("BreederName", FitSjis(br.name, 70));
-  b.Set("SanchiName", h.birthplace).Set("BanusiCode", o.code).Set("BanusiName", FitSjis(o.name, 64));
+  b.Set("BreederCode", br.code).Set("BreederName", LeftBytes(br.name, 70));
+  b.Set("SanchiName", h.birthplace).Set("BanusiCode", o.code).Set("BanusiName", LeftBytes(o.name, 64));
   const HorseTally tally = TallyHorse(w, h);
   b.Set("RuikeiHonsyoHeiti", tally.flatPrize).Set("RuikeiHonsyoSyogai", tally.jumpPrize);
   b.Set("RuikeiFukaHeichi", 0).Set("RuikeiFukaSyogai", 0);
@@ -112,7 +113,7 @@ JvRecordBuilder HnRecord(const BreedingHorse& a, const SeasonWorld& w, int makeD
   JvRecordBuilder b("HN");
   b.Header('1', Date8(makeDate));
   b.Set("HansyokuNum", a.number).Set("KettoNum", a.kettoNum).Set("DelKubun", 0);
-  b.Set("Bamei", FitSjis(a.name, 36)).Set("BameiKana", a.kana).Set("BameiEng", a.eng);
+  b.Set("Bamei", LeftBytes(a.name, 36)).Set("BameiKana", a.kana).Set("BameiEng", a.eng);
   b.Set("BirthYear", a.birthYear).Set("SexCD", a.sex).Set("HinsyuCD", 1).Set("KeiroCD", a.keiro);
   b.Set("HansyokuMochiKubun", a.importKind).Set("ImportYear", a.importKind ? a.birthYear + 4 : 0);
   b.Set("SanchiName", a.birthplace);

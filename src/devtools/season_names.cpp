@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "foundation/cp932.h"
+#include "foundation/small_utils.h"
 
 namespace zelq::devtools {
 
@@ -165,7 +166,7 @@ PersonName NameMaker::Person() {
   n.full = S(fam.wide) + S("　") + S(giv.wide);
   n.kana = PadTo(S(fam.half), 15) + PadTo(S(giv.half), 15);
   const std::string brief = S(fam.wide) + S(giv.wide);
-  n.brief = brief.substr(0, SjisBoundary(brief, 8));
+  n.brief = LeftBytes(brief, 8);
   n.eng = std::string(fam.eng) + " " + giv.eng;
   return n;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "devtools/season_steps.h"
+#include "foundation/small_utils.h"
 
 namespace zelq::devtools {
 
@@ -77,8 +78,8 @@ JvRecordBuilder ChRecord(const SeasonWorld& w, const Person& p, int makeDate) {
 JvRecordBuilder BnRecord(const SeasonWorld& w, const Holder& h, int makeDate) {
   JvRecordBuilder b("BN");
   b.Header('1', Date8(makeDate));
-  b.Set("BanusiCode", h.code).Set("BanusiNameCo", FitSjis(h.nameCo, 64)).Set("BanusiName", FitSjis(h.name, 64));
-  b.Set("BanusiNameKana", FitSjis(h.kana, 50)).Set("BanusiNameEng", h.eng).Set("Fukusyoku", h.extra);
+  b.Set("BanusiCode", h.code).Set("BanusiNameCo", LeftBytes(h.nameCo, 64)).Set("BanusiName", LeftBytes(h.name, 64));
+  b.Set("BanusiNameKana", LeftBytes(h.kana, 50)).Set("BanusiNameEng", h.eng).Set("Fukusyoku", h.extra);
   SetHolderRecords(b, w, h);
   return b;
 }
@@ -86,8 +87,8 @@ JvRecordBuilder BnRecord(const SeasonWorld& w, const Holder& h, int makeDate) {
 JvRecordBuilder BrRecord(const SeasonWorld& w, const Holder& h, int makeDate) {
   JvRecordBuilder b("BR");
   b.Header('1', Date8(makeDate));
-  b.Set("BreederCode", h.code).Set("BreederNameCo", FitSjis(h.nameCo, 70)).Set("BreederName", FitSjis(h.name, 70));
-  b.Set("BreederNameKana", FitSjis(h.kana, 70)).Set("BreederNameEng", h.eng).Set("Address", h.extra);
+  b.Set("BreederCode", h.code).Set("BreederNameCo", LeftBytes(h.nameCo, 70)).Set("BreederName", LeftBytes(h.name, 70));
+  b.Set("BreederNameKana", LeftBytes(h.kana, 70)).Set("BreederNameEng", h.eng).Set("Address", h.extra);
   SetHolderRecords(b, w, h);
   return b;
 }
@@ -103,8 +104,8 @@ JvRecordBuilder YsRecord(const SeasonWorld& w, int day) {
   for (const Race& r : w.races) {
     if (r.day != day || r.tokuNum == 0 || slot == 3) continue;
     b.SetAt("JyusyoTokuNum", slot, r.tokuNum).SetAt("JyusyoHondai", slot, r.name);
-    b.SetAt("JyusyoRyakusyo10", slot, FitSjis(r.name, 20)).SetAt("JyusyoRyakusyo6", slot, FitSjis(r.name, 12));
-    b.SetAt("JyusyoRyakusyo3", slot, FitSjis(r.name, 6)).SetAt("JyusyoNkai", slot, r.nkai);
+    b.SetAt("JyusyoRyakusyo10", slot, LeftBytes(r.name, 20)).SetAt("JyusyoRyakusyo6", slot, LeftBytes(r.name, 12));
+    b.SetAt("JyusyoRyakusyo3", slot, LeftBytes(r.name, 6)).SetAt("JyusyoNkai", slot, r.nkai);
     b.SetAt("JyusyoGradeCD", slot, std::string(1, r.grade)).SetAt("JyusyoSyubetuCD", slot, r.syubetu);
     b.SetAt("JyusyoKigoCD", slot, r.kigo).SetAt("JyusyoJyuryoCD", slot, r.jyuryo);
     b.SetAt("JyusyoKyori", slot, r.kyori).SetAt("JyusyoTrackCD", slot, r.track);

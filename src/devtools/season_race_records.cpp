@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "devtools/season_steps.h"
-#include "foundation/cp932.h"
+#include "foundation/small_utils.h"
 
 namespace zelq::devtools {
 
@@ -44,8 +44,6 @@ std::string Date8(int yyyymmdd) {
   return text;
 }
 
-std::string FitSjis(const std::string& s, size_t n) { return s.substr(0, SjisBoundary(s, n)); }
-
 int MinSecTenths(int tenths) { return tenths / 600 * 1000 + tenths % 600; }
 
 std::string RaceIdOf(const SeasonWorld& w, const Race& r) {
@@ -64,7 +62,7 @@ JvRecordBuilder RaRecord(const SeasonWorld& w, const Race& r) {
   b.Set("YoubiCD", d.youbi).Set("TokuNum", r.tokuNum);
   if (!r.name.empty()) {
     b.Set("Hondai", r.name).Set("HondaiEng", r.nameEng);
-    b.Set("Ryakusyo10", FitSjis(r.name, 20)).Set("Ryakusyo6", FitSjis(r.name, 12)).Set("Ryakusyo3", FitSjis(r.name, 6));
+    b.Set("Ryakusyo10", LeftBytes(r.name, 20)).Set("Ryakusyo6", LeftBytes(r.name, 12)).Set("Ryakusyo3", LeftBytes(r.name, 6));
   }
   b.Set("Kubun", r.nkai > 0 ? 1 : 0).Set("Nkai", r.nkai).Set("GradeCD", std::string(1, r.grade));
   b.Set("SyubetuCD", r.syubetu).Set("KigoCD", r.kigo).Set("JyuryoCD", r.jyuryo);
@@ -108,7 +106,7 @@ JvRecordBuilder SeRecord(const SeasonWorld& w, const Race& r, const Runner& u) {
   b.Set("Bamei", h.name).Set("UmaKigoCD", 0).Set("SexCD", h.sex).Set("HinsyuCD", 1);
   b.Set("KeiroCD", h.keiro).Set("Barei", w.year - h.birthDate / 10000);
   b.Set("TozaiCD", t.tozai).Set("ChokyosiCode", t.code).Set("ChokyosiRyakusyo", t.name.brief);
-  b.Set("BanusiCode", o.code).Set("BanusiName", FitSjis(o.name, 64)).Set("Fukusyoku", o.extra);
+  b.Set("BanusiCode", o.code).Set("BanusiName", LeftBytes(o.name, 64)).Set("Fukusyoku", o.extra);
   b.Set("Futan", u.futan).Set("Blinker", u.blinker ? 1 : 0);
   b.Set("KisyuCode", j.code).Set("KisyuRyakusyo", j.name.brief).Set("MinaraiCD", j.minarai);
   b.Set("BaTaijyu", u.bodyWeight);

@@ -12,11 +12,6 @@
 
 namespace zelq::devtools {
 
-// Day numbers of the proleptic Gregorian calendar (0 = 1970-01-01).
-// TODO(i6): replace with the foundation's serial day numbers when they land.
-int DateSerial(int yyyymmdd);
-int SerialDate(int serial);
-
 // Jockeys, trainers, owners, breeders, breeding horses and racehorses (fewer
 // horses for a small season).
 void BuildPeopleAndHorses(SeasonWorld& w, bool small, SeasonRandom& rng, NameMaker& names);
@@ -76,8 +71,6 @@ JvRecordBuilder SkRecord(const SeasonWorld& w, const Horse& h, int makeDate);
 
 // Text helpers of the record writers.
 std::string Date8(int yyyymmdd);
-// The first bytes of a text that fit in n bytes, never splitting a character.
-std::string FitSjis(const std::string& s, size_t n);
 // Tenths of a second as the record's m-ss-t digits.
 int MinSecTenths(int tenths);
 

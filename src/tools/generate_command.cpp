@@ -39,8 +39,8 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   }
   const std::string& target = parsed.values.at("out");
   std::string error;
-  const bool written = folder ? devtools::WriteSeasonFolder(season, target, &error)
-                              : devtools::WriteSeasonFile(season, target, &error);
+  const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, target, &error)
+                              : devtools::WriteSeasonFile(RealFileSystem(), season, target, &error);
   if (!written) {
     err << "zelq-tool " << command << ": " << error << "\n";
     return kToolFailed;

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "devtools/jv_layout.h"
+#include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
 
 namespace zelq::devtools {
 namespace {
@@ -21,10 +23,8 @@ const GeneratedSeason& FullSeason() {
   return season;
 }
 
-// 1-based field text of a record.
-std::string_view At(std::string_view record, int pos, int len) {
-  return record.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len));
-}
+// The field at a 1-based position, as the published layouts give it.
+std::string_view At(std::string_view record, int pos, int len) { return FieldView(record, pos - 1, len); }
 
 // Calls fn(record) for every record of a kind.
 template <typename Fn>
@@ -34,7 +34,7 @@ void ForEachOfKind(const GeneratedSeason& s, std::string_view kind, Fn&& fn) {
   }
 }
 
-int Number(std::string_view text) { return std::stoi(std::string(text)); }
+int Number(std::string_view text) { return StrToIntZ(text); }
 
 // The first way in which a season is not well-formed, or empty.
 std::string FirstProblem(const GeneratedSeason& s) {
@@ -200,9 +200,9 @@ TEST(SeasonGenerator, VoteSlotsFollowTheCombinationOrder) {
         ASSERT_GT(kumi, last) << bet.kind << " slot " << k << " of " << r.substr(11, 16);
         last = kumi;
         ++used;
-        sum += std::stoll(std::string(At(r, at + bet.kumiLen, 11)));
+        sum += StrToInt64Z(At(r, at + bet.kumiLen, 11));
       }
-      EXPECT_EQ(sum, std::stoll(std::string(At(r, bet.totalPos, 11))));
+      EXPECT_EQ(sum, StrToInt64Z(At(r, bet.totalPos, 11)));
       if (runners == 18 && bet.pos != 924) {
         EXPECT_EQ(used, bet.count);
         ++fullFields;
@@ -229,8 +229,8 @@ TEST(SeasonGenerator, PayoutsMatchTheFinish) {
     EXPECT_EQ(At(r, 604, 6), text);
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(Number(At(r, 142 + 13 * k, 2)), p.at(k + 1));
-      EXPECT_GE(std::stoll(std::string(At(r, 144 + 13 * k, 9))), 100);
-      EXPECT_GE(std::stoll(std::string(At(r, 298 + 16 * k, 9))), 100);
+      EXPECT_GE(StrToInt64Z(At(r, 144 + 13 * k, 9)), 100);
+      EXPECT_GE(StrToInt64Z(At(r, 298 + 16 * k, 9)), 100);
     }
   });
 }
