@@ -1,0 +1,89 @@
+#include "devtools/jv_layout.h"
+
+#include "devtools/jv_layout_common.h"
+
+namespace zelq::devtools {
+
+namespace layout {
+
+JvLayout Begin(const char* kind, int length) {
+  JvLayout l{kind, length, {}, {}};
+  l.fields = {{"RecordSpec", 1, 2, H}, {"DataKubun", 3, 1, H}, {"MakeDate", 4, 8, N}};
+  return l;
+}
+
+void AddRaceId(JvLayout& l, int pos, bool withRace) {
+  l.fields.push_back({"Year", pos, 4, N});
+  l.fields.push_back({"MonthDay", pos + 4, 4, N});
+  l.fields.push_back({"JyoCD", pos + 8, 2, N});
+  l.fields.push_back({"Kaiji", pos + 10, 2, N});
+  l.fields.push_back({"Nichiji", pos + 12, 2, N});
+  if (withRace) l.fields.push_back({"RaceNum", pos + 14, 2, N});
+}
+
+void AddPlacings(JvLayout& l, const std::string& name, int pos, int width, int count, int step) {
+  if (count == 1) {
+    l.fields.push_back({name, pos, width, N, 6, width});
+  } else {
+    l.fields.push_back({name, pos, width, N, count, step, 6, width});
+  }
+}
+
+}  // namespace layout
+
+namespace {
+
+size_t NameHash(std::string_view name) {
+  size_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+void JvLayout::BuildIndex() {
+  size_t size = 16;
+  while (size < 2 * fields.size()) size *= 2;
+  slots.assign(size, -1);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    size_t at = NameHash(fields[i].name) & (size - 1);
+    while (slots[at] >= 0) at = (at + 1) & (size - 1);
+    slots[at] = static_cast<int>(i);
+  }
+}
+
+const JvField* JvLayout::Find(std::string_view name) const {
+  if (slots.empty()) return nullptr;
+  const size_t mask = slots.size() - 1;
+  for (size_t at = NameHash(name) & mask; slots[at] >= 0; at = (at + 1) & mask) {
+    const JvField& f = fields[static_cast<size_t>(slots[at])];
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+const std::vector<const JvLayout*>& AllJvLayouts() {
+  static const std::vector<JvLayout> tables = [] {
+    std::vector<JvLayout> all = RaceJvLayouts();
+    for (auto* family : {MasterJvLayouts, OtherJvLayouts}) {
+      for (JvLayout& l : family()) all.push_back(std::move(l));
+    }
+    for (JvLayout& l : all) l.BuildIndex();
+    return all;
+  }();
+  static const std::vector<const JvLayout*> pointers = [] {
+    std::vector<const JvLayout*> p;
+    for (const JvLayout& l : tables) p.push_back(&l);
+    return p;
+  }();
+  return pointers;
+}
+
+const JvLayout* FindJvLayout(std::string_view kind) {
+  for (const JvLayout* l : AllJvLayouts()) {
+    if (l->kind == kind) return l;
+  }
+  return nullptr;
+}
+
+}  // namespace zelq::devtools

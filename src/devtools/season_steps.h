@@ -1,0 +1,82 @@
+#pragma once
+// The steps of generating a season, in calling order (private to devtools).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_model.h"
+#include "devtools/season_names.h"
+#include "devtools/season_random.h"
+
+namespace zelq::devtools {
+
+// Jockeys, trainers, owners, breeders, breeding horses and racehorses (fewer
+// horses for a small season).
+void BuildPeopleAndHorses(SeasonWorld& w, bool small, SeasonRandom& rng, NameMaker& names);
+
+// The racing days of the year (or, small, of its first two weekends at two
+// racecourses), with the meeting numbers, going and the jockeys of each day.
+void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng);
+
+// Twelve races a day: conditions, fields, results, odds and prize money;
+// the horses' classes move up with their wins.
+void RunRaces(SeasonWorld& w, SeasonRandom& rng, NameMaker& names);
+
+// Slot indexes (from 0) of combinations in the vote and odds records, horse
+// and bracket numbers from 1: bracket a <= b, quinella a < b, exacta a != b,
+// trio a < b < c, trifecta all different.
+int WakurenSlot(int a, int b);
+int UmarenSlot(int a, int b);
+int UmatanSlot(int a, int b);
+int SanrenpukuSlot(int a, int b, int c);
+int SanrentanSlot(int a, int b, int c);
+
+// Chances of every combination of a race in slot order (0 for a combination
+// outside the field), and per horse the chance to be placed (top 3).
+struct BetChances {
+  std::vector<double> place, wakuren, umaren, wide, umatan, sanrenpuku, sanrentan;
+};
+BetChances ComputeBetChances(const Race& r);
+
+// Payout in yen per 100-yen ticket for a chance, with the pool's return rate.
+int64_t Payout(double chance, double returnRate);
+// Popularity ranks among the chances of one bet type: 1 + the number of
+// chances greater than v (equal chances share a rank).
+class Ranks {
+ public:
+  explicit Ranks(std::vector<double> all);
+  int Of(double v) const;
+
+ private:
+  std::vector<double> sorted_;  // descending
+};
+
+// Records of the generated world; the caller checks each builder's ok().
+JvRecordBuilder RaRecord(const SeasonWorld& w, const Race& r);
+JvRecordBuilder SeRecord(const SeasonWorld& w, const Race& r, const Runner& u);
+// `bc` holds the race's chances (ComputeBetChances).
+JvRecordBuilder HrRecord(const SeasonWorld& w, const Race& r, const BetChances& bc);
+JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& bc);
+JvRecordBuilder H6Record(const SeasonWorld& w, const Race& r, const BetChances& bc);
+JvRecordBuilder YsRecord(const SeasonWorld& w, int day);
+JvRecordBuilder UmRecord(const SeasonWorld& w, const Horse& h, int makeDate);
+JvRecordBuilder KsRecord(const SeasonWorld& w, const Person& p, int makeDate);
+JvRecordBuilder ChRecord(const SeasonWorld& w, const Person& p, int makeDate);
+JvRecordBuilder BnRecord(const SeasonWorld& w, const Holder& h, int makeDate);
+JvRecordBuilder BrRecord(const SeasonWorld& w, const Holder& h, int makeDate);
+JvRecordBuilder HnRecord(const BreedingHorse& b, const SeasonWorld& w, int makeDate);
+JvRecordBuilder SkRecord(const SeasonWorld& w, const Horse& h, int makeDate);
+
+// Text helpers of the record writers.
+std::string Date8(int yyyymmdd);
+// Tenths of a second as the record's m-ss-t digits.
+int MinSecTenths(int tenths);
+
+// The 16-character race id of a race.
+std::string RaceIdOf(const SeasonWorld& w, const Race& r);
+// The 14 breeding-horse indexes of a horse's three generations (-1 unknown).
+std::vector<int> Pedigree(const SeasonWorld& w, const Horse& h);
+
+}  // namespace zelq::devtools

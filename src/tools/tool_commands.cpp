@@ -1,0 +1,45 @@
+#include <ostream>
+
+#include "tools/tool_command.h"
+
+namespace zelq::tools {
+
+const std::vector<ToolCommand>& ToolCommands() {
+  static const std::vector<ToolCommand> commands = {
+      {"generate", "--year YYYY --out FILE [--small] [--seed N]",
+       "write a synthetic season as one JV-Data text file", RunGenerate},
+      {"generate-folder", "--year YYYY --out DIR [--small] [--seed N]",
+       "write a synthetic season as a local JV-Data folder", RunGenerateFolder},
+  };
+  return commands;
+}
+
+namespace {
+
+void Usage(std::ostream& os) {
+  os << "usage: zelq-tool COMMAND [ARGUMENTS]\n";
+  for (const ToolCommand& c : ToolCommands()) {
+    os << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
+  }
+}
+
+}  // namespace
+
+int RunZelqTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    Usage(err);
+    return kToolBadUsage;
+  }
+  if (args[0] == "--help" || args[0] == "help") {
+    Usage(out);
+    return kToolOk;
+  }
+  for (const ToolCommand& c : ToolCommands()) {
+    if (args[0] == c.name) return c.run({args.begin() + 1, args.end()}, out, err);
+  }
+  err << "zelq-tool: unknown command '" << args[0] << "'\n";
+  Usage(err);
+  return kToolBadUsage;
+}
+
+}  // namespace zelq::tools

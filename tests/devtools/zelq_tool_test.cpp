@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "tools/tool_command.h"
+
+namespace zelq::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunZelqTool(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(ZelqTool, GenerateWritesASeasonFile) {
+  test::TempDir dir;
+  const std::string file = (dir / "season.txt").string();
+  const Outcome r = Tool({"generate", "--year", "2024", "--out", file, "--small"});
+  ASSERT_EQ(r.code, kToolOk) << r.err;
+  EXPECT_NE(r.out.find("96 races"), std::string::npos) << r.out;
+  const std::string bytes = test::ReadAll(file);
+  EXPECT_EQ(bytes.substr(0, 2), "YS");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  EXPECT_NE(bytes.find("\r\nRA7"), std::string::npos);
+  // The seed picks the season.
+  const std::string other = (dir / "other.txt").string();
+  ASSERT_EQ(Tool({"generate", "--seed", "2", "--small", "--year", "2024", "--out", other}).code, kToolOk);
+  EXPECT_NE(test::ReadAll(other), bytes);
+}
+
+TEST(ZelqTool, GenerateFolderWritesStoredFiles) {
+  test::TempDir dir;
+  const Outcome r = Tool({"generate-folder", "--year", "2023", "--out", dir.path().string(), "--small"});
+  ASSERT_EQ(r.code, kToolOk) << r.err;
+  EXPECT_TRUE(fs::is_directory(dir.path() / "stored/RACE"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "stored/DIFF"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "stored/BLOD"));
+}
+
+TEST(ZelqTool, BadArgumentsFailWithAMessage) {
+  test::TempDir dir;
+  const std::string out = (dir / "x.txt").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "usage"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+      {{"generate"}, "--year is required"},
+      {{"generate", "--year", "2024"}, "--out is required"},
+      {{"generate", "--year", "20x4", "--out", out}, "--year must be"},
+      {{"generate", "--year", "1989", "--out", out}, "--year must be"},
+      {{"generate", "--year", "2100", "--out", out}, "--year must be"},
+      {{"generate", "--out", out, "--year"}, "--year needs a value"},
+      {{"generate", "--year", "2024", "--year", "2023", "--out", out}, "given twice"},
+      {{"generate", "--year", "2024", "--out", out, "--large"}, "unknown argument '--large'"},
+      {{"generate", "--year", "2024", "--out", out, "--seed", "-1"}, "--seed must be"},
+      {{"generate", "--year", "2024", "--out", ""}, "--out must not be empty"},
+      {{"generate-folder", "--year", "2024"}, "--out is required"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Tool(c.args);
+    EXPECT_EQ(r.code, kToolBadUsage) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(ZelqTool, UnwritableTargetFails) {
+  test::TempDir dir;
+  const std::string file = (dir / "no" / "such" / "folder" / "x.txt").string();
+  const Outcome r = Tool({"generate", "--year", "2024", "--small", "--out", file});
+  EXPECT_EQ(r.code, kToolFailed);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  test::WriteAll(dir / "file", "x");
+  const Outcome f = Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
+  EXPECT_EQ(f.code, kToolFailed);
+  EXPECT_NE(f.err.find("cannot create folder"), std::string::npos) << f.err;
+}
+
+TEST(ZelqTool, HelpListsEveryCommand) {
+  const Outcome r = Tool({"--help"});
+  EXPECT_EQ(r.code, kToolOk);
+  for (const ToolCommand& c : ToolCommands()) EXPECT_NE(r.out.find(c.name), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelq::tools
