@@ -27,8 +27,10 @@ void RecordingMessenger::Show(std::string_view sjisText, MessageKind kind) {
   kinds_.push_back(kind);
 }
 
-Answer RecordingMessenger::Ask(std::string_view sjisText, Buttons) {
+Answer RecordingMessenger::Ask(std::string_view sjisText, Buttons buttons, Answer focus) {
   texts_.emplace_back(sjisText);
+  lastButtons_ = buttons;
+  lastFocus_ = focus;
   kinds_.push_back(MessageKind::kInformation);
   if (answers_.empty()) return fallback_;
   const Answer a = answers_.front();

@@ -42,19 +42,24 @@ class RecordingMessenger final : public Messenger {
  public:
   void Show(std::string_view sjisText, MessageKind kind) override;
   // Answers the next scripted answer, or `fallback` when the script is empty.
-  Answer Ask(std::string_view sjisText, Buttons buttons) override;
+  Answer Ask(std::string_view sjisText, Buttons buttons, Answer focus) override;
 
   void Script(Answer a) { answers_.push_back(a); }
   void set_fallback(Answer a) { fallback_ = a; }
   // Every text shown or asked, in order (code page 932).
   const std::vector<std::string>& texts() const { return texts_; }
   const std::vector<MessageKind>& kinds() const { return kinds_; }
+  // The buttons and the focused answer of the last question.
+  Buttons lastButtons() const { return lastButtons_; }
+  Answer lastFocus() const { return lastFocus_; }
 
  private:
   std::deque<Answer> answers_;
   Answer fallback_ = Answer::kYes;
   std::vector<std::string> texts_;
   std::vector<MessageKind> kinds_;
+  Buttons lastButtons_ = Buttons::kYesNo;
+  Answer lastFocus_ = Answer::kYes;
 };
 
 }  // namespace zelq

@@ -149,6 +149,17 @@ class TVLM : public ShellFolders,
   // LoadKeitoIndex (foundation/keito_index.h).
   std::vector<std::string> KeitoList;
 
+  // The program's command-line parameters without the program name.
+  std::vector<std::string> CommandLine;
+  // The built-in help file while the help mode is 2, else empty (InitHelp).
+  std::string HelpFile;
+  // Scheme and host of the online help pages (FaqUrl); empty when there are
+  // none, and help then says that none is available.
+  std::string HelpHost;
+  // The default left and top of a child window (0).
+  int ChildLeftDefault() const { return 0; }
+  int ChildTopDefault() const { return 0; }
+
   // ---- store ----
 
   // Race-card day files and local and overseas race files

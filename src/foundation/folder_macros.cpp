@@ -2,24 +2,10 @@
 
 #include "app/tvlm.h"
 #include "foundation/folder_path.h"
+#include "foundation/text_replace.h"
 
 namespace zelq {
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// TODO(i5): replace with ReplaceFirstCI when it lands.
-void ReplaceFirstIgnoringCase(std::string& text, std::string_view sought, std::string_view with) {
-  if (sought.empty() || text.size() < sought.size()) return;
-  for (size_t i = 0; i + sought.size() <= text.size(); ++i) {
-    size_t k = 0;
-    while (k < sought.size() && LowerAscii(text[i + k]) == LowerAscii(sought[k])) ++k;
-    if (k == sought.size()) {
-      text.replace(i, sought.size(), with);
-      return;
-    }
-  }
-}
 
 // "各フォルダパスの指定を相対化して保持する".
 constexpr int kRelativeFoldersFlag = 50;
@@ -39,10 +25,10 @@ bool CollapsePrefix(std::string& path, std::string_view folder, std::string_view
 std::string ExpandFolderMacros(std::string_view path) {
   const TVLM& v = Vlm();
   std::string s(path);
-  ReplaceFirstIgnoringCase(s, "%FD/", AddBackslash(v.VelmorDir));
-  ReplaceFirstIgnoringCase(s, "%FP/", AddBackslash(v.ProgramDir));
-  ReplaceFirstIgnoringCase(s, "%FD", RemoveBackslash(v.VelmorDir));
-  ReplaceFirstIgnoringCase(s, "%FP", RemoveBackslash(v.ProgramDir));
+  ReplaceFirstCI(s, "%FD/", AddBackslash(v.VelmorDir));
+  ReplaceFirstCI(s, "%FP/", AddBackslash(v.ProgramDir));
+  ReplaceFirstCI(s, "%FD", RemoveBackslash(v.VelmorDir));
+  ReplaceFirstCI(s, "%FP", RemoveBackslash(v.ProgramDir));
   return s;
 }
 

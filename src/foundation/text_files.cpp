@@ -2,6 +2,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"
@@ -9,11 +10,6 @@
 
 namespace zelq {
 namespace {
-
-void ShowSaveFailure(std::string_view fileName) {
-  Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
-                         MessageKind::kError);
-}
 
 // Writes the bytes whole, creating the file's folder first. `folderMessage`
 // is the text after the folder name in the message of a failed creation.

@@ -1,0 +1,15 @@
+#include "foundation/file_messages.h"
+
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq {
+
+void ShowSaveFailure(std::string_view fileName) {
+  Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
+                         MessageKind::kError);
+}
+
+}  // namespace zelq
