@@ -171,8 +171,9 @@ class PosixFileSystem final : public FileSystem {
                                                        : O_RDWR | O_CREAT;
     const int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return IoStatus::FromErrno(errno);
+    // Opening a folder for writing fails by itself; read-only it must be refused.
     struct stat st{};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (mode == AccessMode::kRead && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
       ::close(fd);
       return IoStatus::FromErrno(EISDIR);
     }

@@ -60,6 +60,12 @@ bool PackRaceUmaId(std::string_view id, std::span<uint8_t, 6> out) {
 }
 
 std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
+  char id[18];
+  if (!UnpackRaceUmaId(packed, id)) return {};
+  return std::string(id, sizeof id);
+}
+
+bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> id) {
   const uint32_t value = GetUInt24(packed.data() + 3);
   const int horse = static_cast<int>(value % 64);
   const int meeting = static_cast<int>((value >> 14) % 64);
@@ -80,10 +86,9 @@ std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
   const int year = oldForm ? kModernFirstYear - 1 - offset : kModernFirstYear + offset;
   // Old numeric codes are the digit + 1 as two digits; every other code is a
   // byte and one digit, so a digit beyond 9 cannot be written.
-  if (kind != 1 && digit > 9) return {};
+  if (kind != 1 && digit > 9) return false;
   const char courseLetter = oldForm ? static_cast<char>('A' + kind - 2) : static_cast<char>(kind);
-  char id[18];
-  char* p = PutDigits(id, static_cast<unsigned>(year), 4);
+  char* p = PutDigits(id.data(), static_cast<unsigned>(year), 4);
   p = PutDigits(p, static_cast<unsigned>(month), 2);
   p = PutDigits(p, static_cast<unsigned>(dayOfMonth), 2);
   if (kind == 1) {
@@ -96,8 +101,7 @@ std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
   p = PutDigits(p, static_cast<unsigned>(meetingDay), 2);
   p = PutDigits(p, static_cast<unsigned>(race), 2);
   PutDigits(p, static_cast<unsigned>(horse), 2);
-  const std::string_view text(id, sizeof id);
-  return IsRaceId(text) ? std::string(text) : std::string();
+  return IsRaceId(std::string_view(id.data(), id.size()));
 }
 
 }  // namespace zelq

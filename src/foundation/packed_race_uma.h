@@ -38,5 +38,8 @@ bool PackRaceUmaId(std::string_view id, std::span<uint8_t, 6> out);
 
 // The 18-byte race id of a packed key; empty when it is not a valid race id.
 std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed);
+// The same written into `out`, for loops over many keys; false (with `out`
+// unspecified) when it is not a valid race id.
+bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> out);
 
 }  // namespace zelq

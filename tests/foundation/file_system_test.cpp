@@ -42,8 +42,8 @@ TEST(RandomAccessFileTest, ReadsAndWritesAtPositions) {
   std::unique_ptr<RandomAccessFile> f;
   ASSERT_TRUE(RealFileSystem().OpenRandomAccess(dir / "f.dat", AccessMode::kCreate, &f).ok());
   ASSERT_TRUE(f->WriteAt(0, "0123456789").ok());
-  ASSERT_TRUE(f->WriteAt(4, "ab").ok());      // in place
-  ASSERT_TRUE(f->WriteAt(12, "XY").ok());     // past the end: a gap of zero bytes
+  ASSERT_TRUE(f->WriteAt(4, "ab").ok());   // in place
+  ASSERT_TRUE(f->WriteAt(12, "XY").ok());  // past the end: a gap of zero bytes
   int64_t size = 0;
   ASSERT_TRUE(f->Size(&size).ok());
   EXPECT_EQ(size, 14);

@@ -1,0 +1,159 @@
+// The horse master store during a registration run and under lookups: a
+// setup delivers tens of thousands of horse records and a season about
+// 48,000 runner records; screens look horses up by key many times over.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/plain_services.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "store/uma_index_entry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHorses = 50000;
+constexpr int kLookups = 100000;
+constexpr int kRunners = 48000;
+
+// An application state over a data folder of its own, removed at the end.
+struct BenchStore {
+  fs::path dir;
+  zelq::FixedClock clock{zelq::DateTime{2024, 6, 1, 10, 0, 0, 0}};
+  zelq::RecordingProgress progress;
+  zelq::RecordingMessenger messenger;
+  std::unique_ptr<zelq::TVLM> vlm;
+
+  BenchStore() {
+    std::string tmpl = (fs::temp_directory_path() / "zelq-bench-XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+    dir = tmpl;
+    vlm = std::make_unique<zelq::TVLM>(clock, progress, messenger);
+    zelq::SetVlm(vlm.get());
+    vlm->InitPlaces(zelq::PathToSjis(dir / "config"), zelq::PathToSjis(dir / "DATA"));
+  }
+  ~BenchStore() {
+    zelq::SetVlm(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+// Horse n: born 2019 to 2023, half of them females, a name of its own.
+std::string HorseKey(int n) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%02d%06d", 19 + n % 5, 100000 + n / 5);
+  return key;
+}
+
+std::string UmRecord(int n) {
+  std::string r(1577, ' ');
+  r.replace(0, 11, "UM120240101");
+  r.replace(11, 2, "20");
+  r.replace(13, 8, HorseKey(n));
+  char name[40];
+  std::snprintf(name, sizeof name, "HORSE%06d", n);
+  std::string field = name;
+  while (field.size() < 36) field += "\x81\x40";
+  r.replace(46, 36, field);
+  r[200] = n % 2 ? '2' : '1';
+  r.replace(1572, 5, "003\r\n");
+  return r;
+}
+
+// Runner record n of a season: twelve races a day at five racecourses.
+std::string SeRecord(int n) {
+  std::string r(555, ' ');
+  const int race = n / 14, day = race / 60;
+  char id[40];
+  std::snprintf(id, sizeof id, "2023%02d%02d%02d0101%02d", 1 + day / 28, 1 + day % 28,
+                1 + race % 60 / 12, 1 + race % 12);
+  r.replace(0, 11, "SE720240101");
+  r.replace(11, 16, id);
+  char horse[8];
+  std::snprintf(horse, sizeof horse, "%02d", 1 + n % 14);
+  r.replace(28, 2, horse);
+  r.replace(30, 2, "20");
+  r.replace(32, 8, HorseKey(n * 7919 % kHorses));
+  return r;
+}
+
+void BM_StoreUmaRecords(benchmark::State& state) {
+  std::vector<std::string> records;
+  for (int n = 0; n < kHorses; ++n) records.push_back(UmRecord(n));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      BenchStore store;
+      state.ResumeTiming();
+      for (const std::string& r : records) {
+        if (!store.vlm->StoreUmaRecord(r)) state.SkipWithError("store failed");
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kHorses);
+}
+BENCHMARK(BM_StoreUmaRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FindHorseByKey(benchmark::State& state) {
+  BenchStore store;
+  for (int n = 0; n < kHorses; ++n) store.vlm->StoreUmaRecord(UmRecord(n));
+  std::mt19937 random(42);
+  std::vector<std::string> keys;
+  for (int i = 0; i < kLookups; ++i) keys.push_back(HorseKey(static_cast<int>(random() % kHorses)));
+  zelq::UmaIndexEntry entry;
+  for (auto _ : state) {
+    for (const std::string& key : keys) {
+      if (store.vlm->FindHorseByPedigreeNoStr(key, 0, entry) < 0) state.SkipWithError("missing");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_FindHorseByKey)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateJvURIX(benchmark::State& state) {
+  std::vector<std::string> records;
+  for (int n = 0; n < kRunners; ++n) records.push_back(SeRecord(n));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      BenchStore store;
+      state.ResumeTiming();
+      for (const std::string& r : records) {
+        if (!store.vlm->UpdateJvURIX(r)) state.SkipWithError("update failed");
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRunners);
+}
+BENCHMARK(BM_UpdateJvURIX)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FindHorseByName(benchmark::State& state) {
+  BenchStore store;
+  for (int n = 0; n < kHorses; ++n) store.vlm->StoreUmaRecord(UmRecord(n));
+  zelq::UmaIndexEntry entry;
+  int n = 0;
+  for (auto _ : state) {
+    char name[40];
+    std::snprintf(name, sizeof name, "HORSE%06d", n);
+    entry.UXName = name;
+    if (!store.vlm->FindHorseByName(entry, 1, 5)) state.SkipWithError("missing");
+    n = (n + 7919) % kHorses;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FindHorseByName)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "store/store_file.h"
+
+#include <cerrno>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/folder_ops.h"
+#include "foundation/sjis_literal.h"
+#include "store/uma_file_cache.h"
+
+namespace zelq {
+
+IoStatus StoreFile::Open(std::string_view name, AccessMode mode) {
+  Close();
+  name_ = name;
+  return Vlm().files().OpenRandomAccess(SjisToPath(name), mode, &file_);
+}
+
+bool StoreFile::OpenCreating(std::string_view name, bool report) {
+  IoStatus status = Open(name, AccessMode::kCreate);
+  if (status.error == IoError::kNotFound) {
+    // Only a missing folder makes creating a file fail this way.
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos || !ForceFolder(name.substr(0, slash + 1))) return false;
+    status = Open(name, AccessMode::kCreate);
+  }
+  if (!status.ok() && report) ShowStoreIoError(name, status);
+  return status.ok();
+}
+
+IoStatus StoreFile::ReadAt(int64_t offset, size_t n, std::string* out) {
+  if (!file_) return IoStatus::FromErrno(EBADF);
+  return file_->ReadAt(offset, n, out);
+}
+
+bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
+  if (file_ && file_->WriteAt(offset, bytes).ok()) {
+    Vlm().UmaFiles().Wrote(name_, offset, bytes);
+    return true;
+  }
+  Vlm().UmaFiles().Forget(name_);
+  return false;
+}
+
+int64_t StoreFile::Size() {
+  int64_t size = -1;
+  if (!file_ || !file_->Size(&size).ok()) return -1;
+  return size;
+}
+
+bool StoreFile::Close() {
+  if (!file_) return true;
+  const bool ok = file_->Close().ok();
+  file_.reset();
+  if (!ok) Vlm().UmaFiles().Forget(name_);
+  return ok;
+}
+
+FileStat StatStoreFile(std::string_view name) { return Vlm().files().Stat(SjisToPath(name)); }
+
+void ShowStoreIoError(std::string_view name, const IoStatus& status) {
+  Vlm().messenger().Show(
+      SJ(u8"I/O エラー ") + std::to_string(status.sysErrno) + "\r\n" + std::string(name),
+      MessageKind::kError);
+}
+
+}  // namespace zelq

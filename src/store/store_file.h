@@ -1,0 +1,50 @@
+#pragma once
+// A data file of the store opened for reading or writing records at given
+// positions (code page 932 name). Writes are checked and reported to the
+// horse store's file cache, so its copies of index files follow them.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/file_system.h"
+
+namespace zelq {
+
+class StoreFile {
+ public:
+  StoreFile() = default;
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
+  ~StoreFile() { Close(); }
+
+  // Opens the file; kRead and kReadWrite need an existing file.
+  IoStatus Open(std::string_view name, AccessMode mode);
+  // Opens the file for reading and writing, creating it, and its folder,
+  // when missing. A folder that cannot be created is shown by ForceFolder;
+  // another failure is shown as an input/output error when `report` is set.
+  bool OpenCreating(std::string_view name, bool report);
+  const std::string& name() const { return name_; }
+  // Reads up to n bytes at `offset`; fewer at the end of the file.
+  IoStatus ReadAt(int64_t offset, size_t n, std::string* out);
+  // Writes all bytes at `offset`. False after a failed or short write; the
+  // cached copy of the file is then dropped.
+  bool WriteAt(int64_t offset, std::string_view bytes);
+  // The file's size, or -1 when it cannot be told.
+  int64_t Size();
+  // False when closing reported a failure (written data may be lost).
+  bool Close();
+
+ private:
+  std::string name_;
+  std::unique_ptr<RandomAccessFile> file_;
+};
+
+// Facts about a store file (code page 932 name).
+FileStat StatStoreFile(std::string_view name);
+
+// Shows the input/output error of a store file: "I/O エラー <code>", CR LF,
+// the file name.
+void ShowStoreIoError(std::string_view name, const IoStatus& status);
+
+}  // namespace zelq

@@ -1,0 +1,160 @@
+#include "store/uma_file_cache.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/record_fields.h"
+#include "foundation/whole_file.h"
+#include "store/uma_files.h"
+
+namespace zelq {
+namespace {
+
+size_t RecordSizeOf(UmaFileCache::Kind kind) {
+  switch (kind) {
+    case UmaFileCache::Kind::kHorseIndex:
+      return uma::kEntrySize;
+    case UmaFileCache::Kind::kRaceIndex:
+      return uma::kRaceIndexEntrySize;
+    case UmaFileCache::Kind::kRaceMore:
+      return uma::kBlockSize;
+  }
+  return 1;
+}
+
+}  // namespace
+
+uint32_t UmaFileCache::File::KeyOf(int k) const {
+  const char* p = bytes_.data() + static_cast<size_t>(k) * recordSize_;
+  const uint32_t serial = uma::SerialAt(p);
+  return kind_ == Kind::kRaceMore ? (serial << 8) | static_cast<uint8_t>(p[3]) : serial;
+}
+
+bool UmaFileCache::File::IsLive(int k) const {
+  const char* p = bytes_.data() + static_cast<size_t>(k) * recordSize_;
+  return (GetUInt16(p + uma::kUdFlag) & uma::kFlagDeleted) == 0;
+}
+
+void UmaFileCache::File::BuildTables() {
+  const int n = records();
+  first_.Reset(static_cast<size_t>(n));
+  firstLive_.Reset(kind_ == Kind::kHorseIndex ? static_cast<size_t>(n) : 0);
+  for (int k = 0; k < n; ++k) {
+    const uint32_t key = KeyOf(k);
+    first_.InsertIfAbsent(key, k);
+    if (kind_ == Kind::kHorseIndex && IsLive(k)) firstLive_.InsertIfAbsent(key, k);
+  }
+  tablesStale_ = false;
+}
+
+int32_t UmaFileCache::File::FindFirst(uint32_t key) {
+  if (tablesStale_) BuildTables();
+  return first_.Find(key);
+}
+
+int32_t UmaFileCache::File::FindFirstLive(uint32_t key) {
+  if (tablesStale_) BuildTables();
+  return firstLive_.Find(key);
+}
+
+UmaFileCache::File* UmaFileCache::Find(std::string_view name) {
+  for (auto& f : files_) {
+    if (f->name_ == name) return f.get();
+  }
+  return nullptr;
+}
+
+UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStatus* status) {
+  *status = IoStatus::Ok();
+  FileSystem& fs = Vlm().files();
+  File* file = Find(name);
+  const std::filesystem::path path = file ? file->path_ : SjisToPath(name);
+  const FileStat st = fs.Stat(path);
+  if (!st.exists || st.isFolder) {
+    Forget(name);
+    return nullptr;
+  }
+  if (file != nullptr && file->kind_ == kind && file->stamp_.size == st.size &&
+      (file->stampPending_ || file->stamp_.modifiedSeconds == st.modifiedSeconds)) {
+    // After our own write the file's new time is taken on first sight.
+    file->stamp_ = st;
+    file->stampPending_ = false;
+    file->lastUse_ = ++useClock_;
+    return file;
+  }
+  if (file == nullptr) {
+    if (files_.size() >= kMaxFiles) {
+      const auto oldest = std::min_element(
+          files_.begin(), files_.end(), [](auto& a, auto& b) { return a->lastUse_ < b->lastUse_; });
+      files_.erase(oldest);
+    }
+    files_.push_back(std::make_unique<File>());
+    file = files_.back().get();
+    file->name_ = name;
+    file->path_ = path;
+  }
+  file->kind_ = kind;
+  file->recordSize_ = RecordSizeOf(kind);
+  *status = ReadWholeFile(fs, path, &file->bytes_);
+  // The stamp is taken before the read: a change during the read shows next time.
+  file->stamp_ = st;
+  if (!status->ok()) {
+    Forget(name);
+    return nullptr;
+  }
+  file->stamp_.size = static_cast<int64_t>(file->bytes_.size());
+  file->stampPending_ = false;
+  file->tablesStale_ = true;
+  file->lastUse_ = ++useClock_;
+  return file;
+}
+
+void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view bytes) {
+  File* file = Find(name);
+  if (file == nullptr) return;
+  const size_t size = file->recordSize_;
+  if (offset < 0 || static_cast<size_t>(offset) % size != 0 || bytes.size() % size != 0) {
+    Forget(name);
+    return;
+  }
+  const int before = file->records();
+  const int firstK = static_cast<int>(static_cast<size_t>(offset) / size);
+  const size_t end = static_cast<size_t>(offset) + bytes.size();
+  if (file->bytes_.size() < end) file->bytes_.resize(end, '\0');
+  const bool horses = file->kind_ == Kind::kHorseIndex;
+  for (size_t i = 0; i < bytes.size() / size; ++i) {
+    const int k = firstK + static_cast<int>(i);
+    const bool existed = k < before;
+    const uint32_t oldKey = existed ? file->KeyOf(k) : 0;
+    const bool oldLive = existed && (!horses || file->IsLive(k));
+    bytes.substr(i * size, size).copy(file->bytes_.data() + k * size, size);
+    if (file->tablesStale_) continue;
+    const uint32_t key = file->KeyOf(k);
+    const bool live = !horses || file->IsLive(k);
+    if (existed) {
+      // A changed key or state may move the first record of a key.
+      if (oldKey != key || oldLive != live) file->tablesStale_ = true;
+    } else {
+      file->first_.InsertIfAbsent(key, k);
+      if (horses && live) file->firstLive_.InsertIfAbsent(key, k);
+    }
+  }
+  file->stamp_.size = static_cast<int64_t>(file->bytes_.size());
+  file->stampPending_ = true;
+}
+
+void UmaFileCache::Forget(std::string_view name) {
+  std::erase_if(files_, [name](const auto& f) { return f->name_ == name; });
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+UmaFileCache& TVLM::UmaFiles() {
+  if (!umaFiles_) umaFiles_ = std::make_shared<UmaFileCache>();
+  return *umaFiles_;
+}
+
+}  // namespace zelq

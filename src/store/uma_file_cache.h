@@ -1,0 +1,80 @@
+#pragma once
+// The index files of the horse master store held in memory between calls, so
+// that a registration run or a list of lookups reads each file once: the
+// horse index files (UD), the race-history indexes (UR .IDX) and the
+// continuation-block files (UR 1). Each copy keeps a table from its record
+// key to the first record with that key.
+//
+// A copy is checked against the file's size and modification time at every
+// use and read again when the file changed behind it. Writers of these files
+// report each successful write (Wrote), so the copy follows without a reread
+// (the file's new time is taken at the next use), and drop the copy after a
+// failed one (Forget).
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/file_system.h"
+#include "store/first_index_table.h"
+
+namespace zelq {
+
+class UmaFileCache {
+ public:
+  enum class Kind {
+    kHorseIndex,  // 64-byte entries keyed by serial; also the first live entry
+    kRaceIndex,   // 5-byte entries keyed by serial
+    kRaceMore,    // 256-byte blocks keyed by serial and continuation number
+  };
+
+  class File {
+   public:
+    int records() const { return static_cast<int>(bytes_.size() / recordSize_); }
+    std::string_view record(int k) const {
+      return std::string_view(bytes_).substr(static_cast<size_t>(k) * recordSize_, recordSize_);
+    }
+    // The first record with the key, or -1.
+    int32_t FindFirst(uint32_t key);
+    // Horse index: the first entry with the key that is not deleted, or -1.
+    int32_t FindFirstLive(uint32_t key);
+
+   private:
+    friend class UmaFileCache;
+    void BuildTables();
+    uint32_t KeyOf(int k) const;
+    bool IsLive(int k) const;
+
+    Kind kind_ = Kind::kHorseIndex;
+    size_t recordSize_ = 1;
+    std::string name_;
+    std::filesystem::path path_;
+    std::string bytes_;
+    FileStat stamp_;
+    bool stampPending_ = false;  // written by us since the last look at the file
+    FirstIndexTable first_, firstLive_;
+    bool tablesStale_ = true;
+    uint64_t lastUse_ = 0;
+  };
+
+  // The file (code page 932 name) as it is on disk now; nullptr when it does
+  // not exist or cannot be read (then *status says why).
+  File* Get(Kind kind, const std::string& name, IoStatus* status);
+  // Brings a held copy up to date after `bytes` were written at `offset`.
+  void Wrote(std::string_view name, int64_t offset, std::string_view bytes);
+  // Drops the copy of the file, if any.
+  void Forget(std::string_view name);
+  void Clear() { files_.clear(); }
+
+ private:
+  static constexpr size_t kMaxFiles = 64;
+  File* Find(std::string_view name);
+
+  std::vector<std::unique_ptr<File>> files_;
+  uint64_t useClock_ = 0;
+};
+
+}  // namespace zelq

@@ -1,0 +1,124 @@
+// Finding a horse: by its key in the index file of its birth year and part,
+// or by its name over the birth years of an age range.
+#include "store/uma_lookup.h"
+
+#include <cstring>
+
+#include "app/tvlm.h"
+#include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
+#include "foundation/text_trim.h"
+#include "foundation/year_window.h"
+#include "store/store_file.h"
+#include "store/uma_file_cache.h"
+#include "store/uma_files.h"
+#include "store/uma_index_entry.h"
+
+namespace zelq {
+namespace uma {
+namespace {
+
+// The horse index file of a year and part as held in memory; nullptr when
+// the file is missing or unreadable (the latter is shown).
+UmaFileCache::File* HorseIndex(int birthYear, int part) {
+  const std::string name = UmaIndexPath(birthYear, part);
+  IoStatus status;
+  UmaFileCache::File* file = Vlm().UmaFiles().Get(UmaFileCache::Kind::kHorseIndex, name, &status);
+  if (!status.ok()) ShowStoreIoError(name, status);
+  return file;
+}
+
+// Searches one part for the key; the entry is blanked first and filled from
+// the first entry that is not deleted, else from the first deleted one.
+int LocateInPart(UmaIndexEntry& entry, std::string_view key, int part, bool* live) {
+  const FixedText<18> kept = entry.UXName;
+  TVLM::InitUmaIndexEntry(entry, key, part);
+  if (!TrimView(kept.view()).empty()) entry.UXName = kept;
+  *live = false;
+  UmaFileCache::File* file = HorseIndex(FullYear(key), part);
+  if (file == nullptr) return -1;
+  const Serial serial = KeySerial(key);
+  int k = file->FindFirstLive(serial);
+  *live = k >= 0;
+  if (k < 0) k = file->FindFirst(serial);
+  if (k < 0) return -1;
+  TVLM::DecodeUmaIndexEntry(entry, file->record(k));
+  return k;
+}
+
+}  // namespace
+
+int LocateHorse(UmaIndexEntry& entry, bool* live) {
+  *live = false;
+  const std::string_view key = entry.UXCode.view();
+  const int serial = StrToIntZ(key.substr(key.size() >= 2 ? 2 : key.size()));
+  if (key.size() != 8 || serial == 0 || key == kNeverFoundKey) return -1;
+  const uint8_t before = entry.UXSex;
+  const uint8_t sex = before > 3 ? 0 : before;
+  // The key is copied: the entry's own key text is rewritten by each search.
+  const FixedText<8> keyCopy = entry.UXCode;
+  int k = -1;
+  if (sex != 2) {
+    k = LocateInPart(entry, keyCopy.view(), sex == 0 ? 1 : sex, live);
+    if (*live) return k;
+  }
+  if (sex == 0 || sex == 2) {
+    k = LocateInPart(entry, keyCopy.view(), 2, live);
+    if (*live) return k;
+  }
+  entry.UXSex = before;
+  return k;
+}
+
+}  // namespace uma
+
+int TVLM::FindHorseByPedigreeNo(UmaIndexEntry& entry) {
+  bool live = false;
+  const int k = uma::LocateHorse(entry, &live);
+  return live ? k : -1;
+}
+
+int TVLM::FindHorseByPedigreeNoStr(std::string_view key, int part, UmaIndexEntry& entry) {
+  InitUmaIndexEntry(entry, key, part);
+  return FindHorseByPedigreeNo(entry);
+}
+
+bool TVLM::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) {
+  const std::string_view name = entry.UXName.view();
+  if (name.size() <= 3) return false;
+  // The index holds the name padded with full-width blanks to 18 bytes.
+  char padded[uma::kUdNameSize];
+  for (size_t i = 0; i < sizeof padded; ++i) {
+    padded[i] = i < name.size() ? name[i] : ((i - name.size()) % 2 == 0 ? '\x81' : '\x40');
+  }
+  InitUmaIndexEntry(entry, "", 0);
+  entry.UXName = std::string_view(padded, sizeof padded);
+  UmaIndexEntry candidate;
+  for (int age = lowestAge; age <= highestAge; ++age) {
+    const int year = CurYear - age;
+    for (int part = 1; part <= 2; ++part) {
+      UmaFileCache::File* file = uma::HorseIndex(year, part);
+      if (file == nullptr) continue;
+      for (int k = 0, n = file->records(); k < n; ++k) {
+        const char* p = file->record(k).data() + uma::kUdName;
+        if (p[1] != padded[1] || p[3] != padded[3] || std::memcmp(p, padded, sizeof padded) != 0) {
+          continue;
+        }
+        // A deleted horse or the hidden key is passed over: a later entry of
+        // the same name may be the one wanted.
+        candidate = entry;
+        if (SetUmaEntryFromIndex(candidate, file->record(k), part, year)) {
+          entry = candidate;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool TVLM::FindHorseByNameDefault(UmaIndexEntry& entry) {
+  return FindHorseByName(entry, SearchAgeMin, SearchAgeMax);
+}
+
+}  // namespace zelq

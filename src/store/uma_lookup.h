@@ -1,0 +1,14 @@
+#pragma once
+// Private to the horse master store.
+
+#include "store/uma_index_entry.h"
+
+namespace zelq::uma {
+
+// The key lookup of TVLM::FindHorseByPedigreeNo, which also tells a deleted
+// horse: the entry number of the first entry of the key that is not deleted
+// (*live set), else of the first deleted one (*live clear; the entry is
+// filled from it), else -1.
+int LocateHorse(UmaIndexEntry& entry, bool* live);
+
+}  // namespace zelq::uma

@@ -1,0 +1,226 @@
+// Race histories of horses: first blocks, continuation blocks and the index
+// of first blocks.
+#include "store/uma_race_blocks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "app/tvlm.h"
+#include "foundation/data_paths.h"
+#include "foundation/packed_race_uma.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "store/store_file.h"
+#include "store/uma_file_cache.h"
+#include "store/uma_standins.h"
+
+namespace zelq {
+namespace uma {
+namespace {
+
+using Block = std::array<char, kBlockSize>;
+
+bool IsFinalOverseasKind(char kind) { return kind == '7' || kind == 'A' || kind == 'B'; }
+
+// Adds the runs of `count` slots of a block. Of two runs of one day at one
+// racecourse the first is kept, unless the later one is a final overseas run.
+void AddSlots(std::string_view block, int count, std::string_view key, std::vector<RunnerId>* ids) {
+  for (int i = 0; i < count; ++i) {
+    const auto* slot = reinterpret_cast<const uint8_t*>(block.data() + 4 + i * kSlotSize);
+    RunnerId id;
+    if (!UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6), id)) continue;
+    if (!ids->empty() && std::memcmp(ids->back().data(), id.data(), 10) == 0) {
+      const std::string line = standin::ReadKaigaiRaceUma(IdView(id), key);
+      if (line.size() >= 3 && IsFinalOverseasKind(line[2])) ids->back() = id;
+      continue;
+    }
+    ids->push_back(id);
+  }
+}
+
+Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUmaKey>& packed,
+                size_t from) {
+  Block b{};
+  PutSerial(serial, b.data());
+  b[3] = static_cast<char>(countOrNumber);
+  for (size_t i = 0; i < static_cast<size_t>(kBlockSlots) && from + i < packed.size(); ++i) {
+    std::memcpy(b.data() + 4 + i * kSlotSize, packed[from + i].data(), kSlotSize);
+  }
+  return b;
+}
+
+std::string_view BlockView(const Block& b) { return {b.data(), b.size()}; }
+
+void LogRefusal(std::string_view what, std::string_view key, std::string_view id) {
+  std::string& log = Vlm().RegErrorText;
+  log += what;
+  log += key;
+  if (!id.empty()) {
+    log += " ";
+    log += id;
+  }
+  log += "\r\n";
+}
+
+bool WriteContinuations(std::string_view key, Serial serial,
+                        const std::vector<PackedRaceUmaKey>& packed) {
+  const std::string name = UmaRaceFilePath(key, 1);
+  StoreFile file;
+  if (!file.OpenCreating(name, false)) return false;
+  const int last = (static_cast<int>(packed.size()) - 1) / kBlockSlots;
+  for (int d = 1; d <= last; ++d) {
+    IoStatus status;
+    UmaFileCache::File* more = Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, name, &status);
+    if (!status.ok()) return false;
+    const int k = more ? more->FindFirst((serial << 8) | static_cast<uint32_t>(d)) : -1;
+    int64_t at = int64_t{k} * kBlockSize;
+    if (k < 0) {
+      const int64_t size = file.Size();
+      if (size < 0) return false;
+      at = size / kBlockSize * kBlockSize;
+    }
+    const Block b = MakeBlock(serial, d, packed, static_cast<size_t>(d) * kBlockSlots);
+    if (!file.WriteAt(at, BlockView(b))) return false;
+  }
+  return file.Close();
+}
+
+}  // namespace
+
+int FindRaceBlock(std::string_view key) {
+  if (key.size() != 8) return -1;
+  IoStatus status;
+  UmaFileCache::File* index =
+      Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, UmaRaceIndexPath(key), &status);
+  if (!status.ok()) return -2;
+  if (index == nullptr) return -1;
+  const int k = index->FindFirst(KeySerial(key));
+  return k < 0 ? -1 : GetUInt16(index->record(k).data() + 3);
+}
+
+int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
+  ids->clear();
+  const int block = FindRaceBlock(key);
+  if (block < 0) return block;
+  StoreFile file;
+  std::string first;
+  IoStatus status = file.Open(UmaRaceFilePath(key, 0), AccessMode::kRead);
+  if (status.error == IoError::kNotFound) return -1;
+  if (status.ok()) status = file.ReadAt(int64_t{block} * kBlockSize, kBlockSize, &first);
+  if (!status.ok()) return -2;
+  const Serial serial = KeySerial(key);
+  if (first.size() != static_cast<size_t>(kBlockSize) || SerialAt(first.data()) != serial)
+    return -1;
+  const int count = static_cast<uint8_t>(first[3]);
+  AddSlots(first, std::min(count, kBlockSlots), key, ids);
+  if (count <= kBlockSlots) return block;
+
+  UmaFileCache::File* more =
+      Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, UmaRaceFilePath(key, 1), &status);
+  if (!status.ok()) {
+    ids->clear();
+    return -2;
+  }
+  for (int d = 1; d <= (count - 1) / kBlockSlots; ++d) {
+    const int k = more ? more->FindFirst((serial << 8) | static_cast<uint32_t>(d)) : -1;
+    if (k < 0) {
+      ids->clear();
+      return -1;
+    }
+    AddSlots(more->record(k), std::min(count - d * kBlockSlots, kBlockSlots), key, ids);
+  }
+  return block;
+}
+
+bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids) {
+  if (block < 0 || key.size() != 8) return false;
+  StoreFile file;
+  if (!file.Open(UmaRaceFilePath(key, 0), AccessMode::kReadWrite).ok()) return false;
+  std::sort(ids->begin(), ids->end());
+  std::vector<PackedRaceUmaKey> packed;
+  packed.reserve(ids->size());
+  // A run that cannot be packed is left out rather than losing the history.
+  std::erase_if(*ids, [&](const RunnerId& id) {
+    PackedRaceUmaKey p;
+    if (PackRaceUmaId(IdView(id), p)) {
+      packed.push_back(p);
+      return false;
+    }
+    LogRefusal(SJ(u8"[RewriteUmaRaceIndex]格納できないJcID : "), key, IdView(id));
+    return true;
+  });
+  if (packed.size() > static_cast<size_t>(kMaxRuns)) {
+    LogRefusal(SJ(u8"[RewriteUmaRaceIndex]出走数が255を超えます : "), key, "");
+    return false;
+  }
+  const Serial serial = KeySerial(key);
+  const Block b = MakeBlock(serial, static_cast<int>(packed.size()), packed, 0);
+  if (!file.WriteAt(int64_t{block} * kBlockSize, BlockView(b)) || !file.Close()) return false;
+  return packed.size() <= static_cast<size_t>(kBlockSlots) ||
+         WriteContinuations(key, serial, packed);
+}
+
+}  // namespace uma
+
+using namespace uma;
+
+int TVLM::FindUmaRaceBlock(std::string_view key) { return std::max(FindRaceBlock(key), -1); }
+
+int TVLM::LoadUmaRaceIndex(std::string_view key, std::vector<std::string>& runnerIds) {
+  std::vector<RunnerId> ids;
+  const int block = LoadRaceHistory(key, &ids);
+  runnerIds.clear();
+  for (const RunnerId& id : ids) runnerIds.emplace_back(IdView(id));
+  return std::max(block, -1);
+}
+
+bool TVLM::RewriteUmaRaceIndex(std::string_view key, int block,
+                               std::vector<std::string>& runnerIds) {
+  std::erase_if(runnerIds, [](const std::string& id) {
+    return id.size() != static_cast<size_t>(kRunnerIdSize) || !IsRaceId(id);
+  });
+  std::vector<RunnerId> ids(runnerIds.size());
+  for (size_t i = 0; i < ids.size(); ++i) runnerIds[i].copy(ids[i].data(), kRunnerIdSize);
+  const bool written = WriteRaceHistory(key, block, &ids);
+  runnerIds.assign(ids.size(), std::string());
+  for (size_t i = 0; i < ids.size(); ++i) runnerIds[i].assign(IdView(ids[i]));
+  return written;
+}
+
+bool TVLM::CreateUmaRaceIndex(std::string_view key, std::string_view runnerId) {
+  if (key.size() != 8 || runnerId.size() != static_cast<size_t>(kRunnerIdSize) ||
+      !IsRaceId(runnerId)) {
+    return false;
+  }
+  PackedRaceUmaKey packed;
+  if (!PackRaceUmaId(runnerId, packed)) {
+    LogRefusal(SJ(u8"[CreateUmaRaceIndex]格納できないJcID : "), key, runnerId);
+    return false;
+  }
+  StoreFile file;
+  if (!file.OpenCreating(UmaRaceFilePath(key, 0), false)) return false;
+  const int64_t size = file.Size();
+  if (size < 0) return false;
+  const int64_t block = size / kBlockSize;
+  if (block > kMaxNumber) {
+    LogRefusal(SJ(u8"[CreateUmaRaceIndex]戦歴ブロック数が上限を超えます : "), key, runnerId);
+    return false;
+  }
+  const Block b = MakeBlock(KeySerial(key), 1, {packed}, 0);
+  if (!file.WriteAt(block * kBlockSize, BlockView(b)) || !file.Close()) return false;
+
+  StoreFile index;
+  if (!index.OpenCreating(UmaRaceIndexPath(key), false)) return false;
+  const int64_t indexSize = index.Size();
+  if (indexSize < 0) return false;
+  char entry[kRaceIndexEntrySize];
+  PutSerial(KeySerial(key), entry);
+  PutUInt16(static_cast<int>(block), entry + 3);
+  return index.WriteAt(indexSize / kRaceIndexEntrySize * kRaceIndexEntrySize,
+                       std::string_view(entry, sizeof entry)) &&
+         index.Close();
+}
+
+}  // namespace zelq

@@ -1,0 +1,31 @@
+#pragma once
+// Private to the horse master store: the race history of a horse as
+// fixed-size runner ids, so that loading and rewriting a history needs no
+// allocation per run.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "store/uma_files.h"
+
+namespace zelq::uma {
+
+using RunnerId = std::array<char, kRunnerIdSize>;
+
+inline std::string_view IdView(const RunnerId& id) { return {id.data(), id.size()}; }
+
+// FindUmaRaceBlock, telling an index that cannot be read (-2) from a horse
+// without a history (-1).
+int FindRaceBlock(std::string_view key);
+
+// LoadUmaRaceIndex into *ids; -2 when a file of the history cannot be read.
+int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids);
+
+// RewriteUmaRaceIndex of valid runner ids: sorts them and writes the blocks.
+// An id that cannot be packed is left out (and removed from *ids), with a
+// line in the registration error text; a history of more runs than the count
+// byte holds is refused the same way.
+bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids);
+
+}  // namespace zelq::uma

@@ -1,0 +1,97 @@
+// A horse's race history kept up to date from runner records, and read back
+// as runner ids around a date.
+#include <algorithm>
+#include <cstring>
+
+#include "app/tvlm.h"
+#include "foundation/date_steps.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/year_window.h"
+#include "store/uma_race_blocks.h"
+
+namespace zelq {
+
+using namespace uma;
+
+bool TVLM::UpdateJvURIX(std::string_view record) {
+  if (record.substr(0, 2) != "SE") return false;
+  const std::string_view key = FieldView(record, 32, 8);
+  RunnerId id{};
+  const std::string_view race = FieldView(record, 11, 16);
+  const std::string_view horse = FieldView(record, 28, 2);
+  race.copy(id.data(), race.size());
+  horse.copy(id.data() + race.size(), horse.size());
+  const std::string_view idText(id.data(), race.size() + horse.size());
+  if (idText.size() != id.size() || !IsRaceId(idText)) {
+    if (DeveloperMode) {
+      RegErrorText += SJ(u8"[UpdateJvURIX]不正なJcID : ");
+      RegErrorText += idText;
+      RegErrorText += "\r\n[";
+      RegErrorText += FieldView(record, 0, 98);
+      RegErrorText += "]\r\n";
+    }
+    return false;
+  }
+  const bool deletion = record[2] == '0';
+  std::vector<RunnerId> ids;
+  ids.reserve(64);
+  const int block = LoadRaceHistory(key, &ids);
+  if (block == -2) return false;  // a history that cannot be read is not replaced
+  if (block < 0) return deletion || CreateUmaRaceIndex(key, idText);
+
+  const auto found = std::find(ids.begin(), ids.end(), id);
+  if (found != ids.end() && deletion) {
+    if (DeveloperMode) {
+      messenger().Show(SJ(u8"馬毎レース情報の削除") + "\r\n" +
+                       std::string(FieldView(record, 0, 76)));
+    }
+    ids.erase(found);
+    return WriteRaceHistory(key, block, &ids);
+  }
+  if (found == ids.end() && !deletion) {
+    ids.push_back(id);
+    return WriteRaceHistory(key, block, &ids);
+  }
+  return true;
+}
+
+namespace {
+
+// The history of the key, sorted ascending.
+void SortedHistory(std::string_view key, std::vector<RunnerId>* ids) {
+  LoadRaceHistory(key, ids);
+  std::sort(ids->begin(), ids->end());
+}
+
+}  // namespace
+
+void TVLM::GetUmaRaceKeys(std::string_view key, std::string& ids) {
+  ids.clear();
+  std::vector<RunnerId> history;
+  SortedHistory(key, &history);
+  for (auto it = history.rbegin(); it != history.rend(); ++it) ids += IdView(*it);
+}
+
+void TVLM::GetUmaRaceKeysBefore(std::string_view date6, std::string_view key, std::string& ids) {
+  ids.clear();
+  std::vector<RunnerId> history;
+  SortedHistory(key, &history);
+  const std::string limit = Date6To8(date6) + " ";
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    if (IdView(*it) < limit) ids += IdView(*it);
+  }
+}
+
+void TVLM::GetUmaRaceKeysAfter(std::string_view date6, std::string_view key, std::string& ids) {
+  ids.clear();
+  std::vector<RunnerId> history;
+  SortedHistory(key, &history);
+  const std::string limit = Date6To8(PrevDayYymmdd(date6)) + "Z";
+  for (const RunnerId& id : history) {
+    if (IdView(id) > limit) ids += IdView(id);
+  }
+}
+
+}  // namespace zelq
