@@ -160,9 +160,6 @@ class TVLM : public ShellFolders,
   // Scheme and host of the online help pages (FaqUrl); empty when there are
   // none, and help then says that none is available.
   std::string HelpHost;
-  // The default left and top of a child window (0).
-  int ChildLeftDefault() const { return 0; }
-  int ChildTopDefault() const { return 0; }
 
   // ---- store ----
 
