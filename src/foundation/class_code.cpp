@@ -17,10 +17,14 @@ bool IsJGraded(ClassCode cls, CourseFlags flags) {
 // "Ｇ３", "Ｇ２", "Ｇ１" for the three graded bases, else empty.
 std::string_view GradeText(int base) {
   switch (base) {
-    case 160: return SJ(u8"Ｇ３");
-    case 176: return SJ(u8"Ｇ２");
-    case 192: return SJ(u8"Ｇ１");
-    default: return {};
+    case 160:
+      return SJ(u8"Ｇ３");
+    case 176:
+      return SJ(u8"Ｇ２");
+    case 192:
+      return SJ(u8"Ｇ１");
+    default:
+      return {};
   }
 }
 
@@ -30,19 +34,27 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 ClassCode EncodeClassCode(int conditionCode, char gradeChar) {
   switch (conditionCode) {
-    case 701: return 15;
-    case 702: return 11;
-    case 703: return 7;
+    case 701:
+      return 15;
+    case 702:
+      return 11;
+    case 703:
+      return 7;
     case 999:
       switch (gradeChar) {
         case 'A':
-        case 'F': return 195;
+        case 'F':
+          return 195;
         case 'B':
-        case 'G': return 179;
+        case 'G':
+          return 179;
         case 'C':
-        case 'H': return 163;
-        case 'D': return 147;
-        default: return 131;
+        case 'H':
+          return 163;
+        case 'D':
+          return 147;
+        default:
+          return 131;
       }
     default:
       // Unsigned so that any code wraps into the byte instead of overflowing.
@@ -73,11 +85,16 @@ std::uint8_t EncodeRaceSymbolWeight(std::uint8_t raceKind, std::string_view race
 std::string ClassText(ClassCode cls, CourseFlags flags) {
   const int b = ClassBase(cls);
   switch (b) {
-    case 4: return SJ(u8"未勝利");
-    case 8: return SJ(u8"未出走");
-    case 12: return SJ(u8"新馬");
-    case 128: return SJ(u8"オープン");
-    case 144: return SJ(u8"オープン(重賞)");
+    case 4:
+      return SJ(u8"未勝利");
+    case 8:
+      return SJ(u8"未出走");
+    case 12:
+      return SJ(u8"新馬");
+    case 128:
+      return SJ(u8"オープン");
+    case 144:
+      return SJ(u8"オープン(重賞)");
     case 160:
     case 176:
     case 192: {
@@ -85,37 +102,49 @@ std::string ClassText(ClassCode cls, CourseFlags flags) {
       if (IsJGraded(cls, flags)) out += SJ(u8"・Ｊ");
       return out + SJ(u8"・") + std::string(GradeText(b));
     }
-    default: return std::to_string(b / 4 * 100) + SJ(u8"万下");
+    default:
+      return std::to_string(b / 4 * 100) + SJ(u8"万下");
   }
 }
 
 std::string ClassSuffixText(ClassCode cls) {
   const int b = ClassBase(cls);
   switch (b) {
-    case 4: return SJ(u8"未勝利");
-    case 8: return SJ(u8"未出走");
-    case 12: return SJ(u8"新馬");
-    case 128: return SJ(u8"・オープン");
-    case 144: return SJ(u8"・重賞");
+    case 4:
+      return SJ(u8"未勝利");
+    case 8:
+      return SJ(u8"未出走");
+    case 12:
+      return SJ(u8"新馬");
+    case 128:
+      return SJ(u8"・オープン");
+    case 144:
+      return SJ(u8"・重賞");
     case 160:
     case 176:
-    case 192: return SJ(u8"・") + std::string(GradeText(b));
-    default: return SJ(u8"・") + std::to_string(b / 4 * 100) + SJ(u8"万");
+    case 192:
+      return SJ(u8"・") + std::string(GradeText(b));
+    default:
+      return SJ(u8"・") + std::to_string(b / 4 * 100) + SJ(u8"万");
   }
 }
 
 std::string ClassShortText(ClassCode cls, CourseFlags flags) {
   const int b = ClassBase(cls);
   switch (b) {
-    case 4: return SJ(u8"未勝利");
-    case 8: return SJ(u8"未出走");
-    case 12: return SJ(u8"新馬");
-    case 128: return SJ(u8"ｵｰﾌﾟﾝ");
-    case 144: return SJ(u8"重賞");
+    case 4:
+      return SJ(u8"未勝利");
+    case 8:
+      return SJ(u8"未出走");
+    case 12:
+      return SJ(u8"新馬");
+    case 128:
+      return SJ(u8"ｵｰﾌﾟﾝ");
+    case 144:
+      return SJ(u8"重賞");
     case 160:
     case 176:
-    case 192:
-    {
+    case 192: {
       std::string out = IsJGraded(cls, flags) ? SJ(u8"Ｊ") : std::string();
       out += GradeText(b);
       return out;
@@ -147,13 +176,26 @@ std::string ClassColText(ClassCode cls, CourseFlags flags) {
 std::string RaceKindText(std::uint8_t raceKind) {
   std::string out = raceKind > 20 ? SJ(u8"アラブ") : std::string();
   switch (raceKind) {
-    case 11: out += SJ(u8"２歳"); break;
-    case 12: out += SJ(u8"３歳"); break;
-    case 13: out += SJ(u8"３歳以上"); break;
-    case 14: out += SJ(u8"４歳以上"); break;
-    case 18: out += SJ(u8"障害３歳以上"); break;
-    case 19: out += SJ(u8"障害４歳以上"); break;
-    default: break;
+    case 11:
+      out += SJ(u8"２歳");
+      break;
+    case 12:
+      out += SJ(u8"３歳");
+      break;
+    case 13:
+      out += SJ(u8"３歳以上");
+      break;
+    case 14:
+      out += SJ(u8"４歳以上");
+      break;
+    case 18:
+      out += SJ(u8"障害３歳以上");
+      break;
+    case 19:
+      out += SJ(u8"障害４歳以上");
+      break;
+    default:
+      break;
   }
   return out;
 }
@@ -161,17 +203,38 @@ std::string RaceKindText(std::uint8_t raceKind) {
 std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longForm) {
   std::string kind;
   switch (raceKind) {
-    case 11: kind = SJ(u8"サラ系２歳"); break;
-    case 12: kind = SJ(u8"サラ系３歳"); break;
-    case 13: kind = SJ(u8"サラ系３歳以上"); break;
-    case 14: kind = SJ(u8"サラ系４歳上"); break;
-    case 18: kind = SJ(u8"サラ系障害３歳以上"); break;
-    case 19: kind = SJ(u8"サラ系障害４歳以上"); break;
-    case 21: kind = SJ(u8"アラ系２歳"); break;
-    case 22: kind = SJ(u8"アラ系３歳"); break;
-    case 23: kind = SJ(u8"アラ系３歳以上"); break;
-    case 24: kind = SJ(u8"アラ系４歳以上"); break;
-    default: break;
+    case 11:
+      kind = SJ(u8"サラ系２歳");
+      break;
+    case 12:
+      kind = SJ(u8"サラ系３歳");
+      break;
+    case 13:
+      kind = SJ(u8"サラ系３歳以上");
+      break;
+    case 14:
+      kind = SJ(u8"サラ系４歳上");
+      break;
+    case 18:
+      kind = SJ(u8"サラ系障害３歳以上");
+      break;
+    case 19:
+      kind = SJ(u8"サラ系障害４歳以上");
+      break;
+    case 21:
+      kind = SJ(u8"アラ系２歳");
+      break;
+    case 22:
+      kind = SJ(u8"アラ系３歳");
+      break;
+    case 23:
+      kind = SJ(u8"アラ系３歳以上");
+      break;
+    case 24:
+      kind = SJ(u8"アラ系４歳以上");
+      break;
+    default:
+      break;
   }
   if (!longForm) ReplaceFirst(kind, SJ(u8"以上"), SJ(u8"上"));
 
@@ -195,11 +258,16 @@ std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longFor
 
 std::string_view WeightTypeText(std::uint8_t code) {
   switch (code) {
-    case 1: return SJ(u8"ハンデ");
-    case 2: return SJ(u8"別定");
-    case 3: return SJ(u8"馬齢");
-    case 4: return SJ(u8"定量");
-    default: return {};
+    case 1:
+      return SJ(u8"ハンデ");
+    case 2:
+      return SJ(u8"別定");
+    case 3:
+      return SJ(u8"馬齢");
+    case 4:
+      return SJ(u8"定量");
+    default:
+      return {};
   }
 }
 
@@ -211,36 +279,71 @@ std::string RaceSymbolText(std::string_view raceSymbol) {
   if (raceSymbol.size() <= 1) return {};
   std::string out;
   switch (raceSymbol[1]) {
-    case '1': out += SJ(u8"(牡)"); break;
-    case '2': out += SJ(u8"(牝)"); break;
-    case '3': out += SJ(u8"(牡・セン)"); break;
-    case '4': out += SJ(u8"(牡・牝)"); break;
-    default: break;
+    case '1':
+      out += SJ(u8"(牡)");
+      break;
+    case '2':
+      out += SJ(u8"(牝)");
+      break;
+    case '3':
+      out += SJ(u8"(牡・セン)");
+      break;
+    case '4':
+      out += SJ(u8"(牡・牝)");
+      break;
+    default:
+      break;
   }
   switch (raceSymbol[0]) {
-    case 'A': out += SJ(u8"(混)"); break;
-    case 'B': out += SJ(u8"(父)"); break;
-    case 'C': out += SJ(u8"(市)"); break;
+    case 'A':
+      out += SJ(u8"(混)");
+      break;
+    case 'B':
+      out += SJ(u8"(父)");
+      break;
+    case 'C':
+      out += SJ(u8"(市)");
+      break;
     case 'D':
     case 'G':
-    case 'H': out += SJ(u8"(抽)"); break;
+    case 'H':
+      out += SJ(u8"(抽)");
+      break;
     case 'E':
     case 'I':
-    case 'J': out += SJ(u8"[抽]"); break;
+    case 'J':
+      out += SJ(u8"[抽]");
+      break;
     case 'F':
     case 'K':
-    case 'L': out += SJ(u8"(市)(抽)"); break;
-    case 'M': out += SJ(u8"(九)"); break;
-    case 'N': out += SJ(u8"(国際)"); break;
-    default: break;
+    case 'L':
+      out += SJ(u8"(市)(抽)");
+      break;
+    case 'M':
+      out += SJ(u8"(九)");
+      break;
+    case 'N':
+      out += SJ(u8"(国際)");
+      break;
+    default:
+      break;
   }
   if (raceSymbol.size() > 2) {
     switch (raceSymbol[2]) {
-      case '1': out += SJ(u8"(指定)"); break;
-      case '2': out += SJ(u8"(若手)"); break;
-      case '3': out += SJ(u8"[指定]"); break;
-      case '4': out += SJ(u8"(特指)"); break;
-      default: break;
+      case '1':
+        out += SJ(u8"(指定)");
+        break;
+      case '2':
+        out += SJ(u8"(若手)");
+        break;
+      case '3':
+        out += SJ(u8"[指定]");
+        break;
+      case '4':
+        out += SJ(u8"(特指)");
+        break;
+      default:
+        break;
     }
   }
   return out;

@@ -17,11 +17,15 @@ std::string_view ShozokuName(std::uint8_t affiliation) {
 
 Color ShozokuColor(std::uint8_t affiliation) {
   switch (affiliation) {
-    case 1: return static_cast<Color>(Vlm().MainWindow.KCMihoFColor);
-    case 2: return static_cast<Color>(Vlm().MainWindow.KCRittoFColor);
+    case 1:
+      return static_cast<Color>(Vlm().MainWindow.KCMihoFColor);
+    case 2:
+      return static_cast<Color>(Vlm().MainWindow.KCRittoFColor);
     case 3:
-    case 4: return static_cast<Color>(Vlm().MainWindow.KCOtherFColor);
-    default: return static_cast<Color>(Vlm().MainWindow.KCUnknownFColor);
+    case 4:
+      return static_cast<Color>(Vlm().MainWindow.KCOtherFColor);
+    default:
+      return static_cast<Color>(Vlm().MainWindow.KCUnknownFColor);
   }
 }
 
@@ -38,8 +42,10 @@ Color WakuFontColor(std::uint8_t frame) {
     case 4:
     case 6:
     case 7:
-    case 8: return 0xFFFFFF;
-    default: return 0x000000;
+    case 8:
+      return 0xFFFFFF;
+    default:
+      return 0x000000;
   }
 }
 
@@ -62,10 +68,14 @@ Color Top3Color(std::uint8_t rank, Color fallback, std::uint8_t mode) {
 
 std::string_view Top3HtmlColor(std::uint8_t rank, std::string_view fallback) {
   switch (rank) {
-    case 1: return "yellow";
-    case 2: return "aqua";
-    case 3: return "lime";
-    default: return fallback;
+    case 1:
+      return "yellow";
+    case 2:
+      return "aqua";
+    case 3:
+      return "lime";
+    default:
+      return fallback;
   }
 }
 

@@ -45,13 +45,12 @@ namespace zelq::standin {
 inline std::string PlaceCodeName(std::string_view code) {
   int n = StrToIntZ(code.substr(0, 2));
   if (n < 0 || n > 61) n = 0;
-  const std::string& table = SJ(
-      u8"不明札幌函館福島新潟東京中山中京京都阪神小倉"
-      u8"----------------------------------------------------------------------------"
-      u8"門別北見岩見帯広旭川盛岡水沢上山三条足利宇都高崎浦和船橋大井川崎金沢笠松名古----"
-      u8"園田姫路益田福山高知佐賀荒尾中津札幌函館新潟中京");
+  const std::string& table =
+      SJ(u8"不明札幌函館福島新潟東京中山中京京都阪神小倉"
+         u8"----------------------------------------------------------------------------"
+         u8"門別北見岩見帯広旭川盛岡水沢上山三条足利宇都高崎浦和船橋大井川崎金沢笠松名古----"
+         u8"園田姫路益田福山高知佐賀荒尾中津札幌函館新潟中京");
   return table.substr(static_cast<size_t>(n) * 4, 4);
 }
 
 }  // namespace zelq::standin
-

@@ -11,7 +11,6 @@
 namespace zelq {
 namespace {
 
-
 bool IsTurf(CourseFlags flags) { return (flags & 3) == 0; }
 bool HasLoops(int placeCode) { return placeCode == 4 || placeCode == 8 || placeCode == 9; }
 
@@ -23,12 +22,18 @@ struct SurfaceTexts {
 
 std::string_view PickSurface(CourseFlags masked, const SurfaceTexts& t) {
   switch (masked) {
-    case 0: return t.turf;
-    case 1: return t.dirt;
-    case 2: return t.jumpTurf;
-    case 3: return t.jumpDirt;
-    case kCourseAllWeather: return t.allWeather;
-    default: return t.unknown;
+    case 0:
+      return t.turf;
+    case 1:
+      return t.dirt;
+    case 2:
+      return t.jumpTurf;
+    case 3:
+      return t.jumpDirt;
+    case kCourseAllWeather:
+      return t.allWeather;
+    default:
+      return t.unknown;
   }
 }
 
@@ -66,33 +71,38 @@ std::string_view SurfaceName(CourseFlags flags) {
 }
 
 std::string_view SurfaceLetterJ(CourseFlags flags) {
-  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダ"), SJ(u8"障"), SJ(u8"障"), "AW",
-                                    SJ(u8"？")});
+  return PickSurface(flags & 0x83,
+                     {SJ(u8"芝"), SJ(u8"ダ"), SJ(u8"障"), SJ(u8"障"), "AW", SJ(u8"？")});
 }
 
 std::string_view SurfaceName2J(CourseFlags flags) {
-  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダ"), SJ(u8"障芝"), SJ(u8"障ダ"), "AW",
-                                    SJ(u8"？")});
+  return PickSurface(flags & 0x83,
+                     {SJ(u8"芝"), SJ(u8"ダ"), SJ(u8"障芝"), SJ(u8"障ダ"), "AW", SJ(u8"？")});
 }
 
 std::string_view SurfaceNameLongJ(CourseFlags flags) {
-  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダート"), SJ(u8"障害・芝"),
-                                    SJ(u8"障害・ダ"), "AW", SJ(u8"？")});
+  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダート"), SJ(u8"障害・芝"), SJ(u8"障害・ダ"),
+                                    "AW", SJ(u8"？")});
 }
 
 std::string_view SurfaceNameJ(CourseFlags flags) {
-  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダート"), SJ(u8"障害"),
-                                    SJ(u8"障害(直線ダ)"), "AW", SJ(u8"？")});
+  return PickSurface(flags & 0x83, {SJ(u8"芝"), SJ(u8"ダート"), SJ(u8"障害"), SJ(u8"障害(直線ダ)"),
+                                    "AW", SJ(u8"？")});
 }
 
 Color SurfaceColor(CourseFlags flags) {
   switch (flags & 0x83) {
-    case 0: return 0xFF0000;
-    case 1: return 0x000000;
+    case 0:
+      return 0xFF0000;
+    case 1:
+      return 0x000000;
     case 2:
-    case 3: return 0x008000;
-    case kCourseAllWeather: return 0x000080;
-    default: return 0x0000FF;
+    case 3:
+      return 0x008000;
+    case kCourseAllWeather:
+      return 0x000080;
+    default:
+      return 0x0000FF;
   }
 }
 
@@ -110,16 +120,14 @@ std::string_view SurfaceOrLoopLetter(CourseFlags flags, int placeCode, bool want
 }
 
 std::string TrackCodeName(std::uint8_t trackCode) {
-  static const auto kTurfAndDirt = SjisTable({
-      u8"芝 直線",           u8"芝 左回り",          u8"芝 左回り 外回り",
-      u8"芝 左回り 内-外回り", u8"芝 左回り 外-内回り", u8"芝 左回り 内２周",
-      u8"芝 左回り 外２周",    u8"芝 右回り",          u8"芝 右回り 外回り",
-      u8"芝 右回り 内-外回り", u8"芝 右回り 外-内回り", u8"芝 右回り 内２周",
-      u8"芝 右回り 外２周",    u8"ダート 左回り",      u8"ダート 右回り"});
-  static const auto kJump = SjisTable({
-      u8"障害 芝 襷",         u8"障害 芝 ダート",     u8"障害 芝・左",
-      u8"障害 芝",           u8"障害 芝 外回り",     u8"障害 芝 外-内回り",
-      u8"障害 芝 内-外回り",   u8"障害 芝 内２周",     u8"障害 芝 外２周"});
+  static const auto kTurfAndDirt =
+      SjisTable({u8"芝 直線", u8"芝 左回り", u8"芝 左回り 外回り", u8"芝 左回り 内-外回り",
+                 u8"芝 左回り 外-内回り", u8"芝 左回り 内２周", u8"芝 左回り 外２周", u8"芝 右回り",
+                 u8"芝 右回り 外回り", u8"芝 右回り 内-外回り", u8"芝 右回り 外-内回り",
+                 u8"芝 右回り 内２周", u8"芝 右回り 外２周", u8"ダート 左回り", u8"ダート 右回り"});
+  static const auto kJump = SjisTable(
+      {u8"障害 芝 襷", u8"障害 芝 ダート", u8"障害 芝・左", u8"障害 芝", u8"障害 芝 外回り",
+       u8"障害 芝 外-内回り", u8"障害 芝 内-外回り", u8"障害 芝 内２周", u8"障害 芝 外２周"});
   if (trackCode == 0) return SJ(u8"指定無し(0)");
   if (trackCode == 29) return SJ(u8"ダート 直線");
   if (trackCode >= 10 && trackCode <= 24) {
@@ -152,10 +160,9 @@ std::string CourseDistText(std::uint8_t style, std::uint8_t placeCode, CourseFla
   return out;
 }
 
-std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode,
-                           std::uint16_t distance) {
-  std::string out = SJ(u8"【") + standin::PlaceCodeName(StrFormat("%2.2d", placeCode)) +
-                    SJ(u8"】 ");
+std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode, std::uint16_t distance) {
+  std::string out =
+      SJ(u8"【") + standin::PlaceCodeName(StrFormat("%2.2d", placeCode)) + SJ(u8"】 ");
   const int t = trackCode;
   if (t >= 50) {
     out += SJ(u8"障害 直線・");
@@ -187,29 +194,37 @@ std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode,
 
 std::uint8_t CourseDirection(int year, int placeCode, int distance, CourseFlags flags) {
   switch (placeCode) {
-    case 0: return 3;
+    case 0:
+      return 3;
     case 5:
     case 7:
     case 35:
     case 42:
     case 43:
     case 45:
-    case 61: return 1;
-    case 60: return year > 2000 ? 1 : 0;
+    case 61:
+      return 1;
+    case 60:
+      return year > 2000 ? 1 : 0;
     case 4:
       if (year <= 2000) return 0;
       return (distance == 1000 && IsTurf(flags)) ? 2 : 1;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
 bool HasSlopeStretch(int year, int placeCode) {
   switch (placeCode) {
     case 5:
-    case 6: return true;
-    case 7: return year >= 2012;
-    case 9: return year >= 1991;
-    default: return false;
+    case 6:
+      return true;
+    case 7:
+      return year >= 2012;
+    case 9:
+      return year >= 1991;
+    default:
+      return false;
   }
 }
 

@@ -61,8 +61,7 @@ std::string CourseDistText(std::uint8_t style, std::uint8_t placeCode, CourseFla
                            std::uint16_t distance);
 
 // "【racecourse】 surface distance メートル (direction)": the title of a course.
-std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode,
-                           std::uint16_t distance);
+std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode, std::uint16_t distance);
 
 // 0 right-handed, 1 left-handed, 2 straight course, 3 no course given.
 std::uint8_t CourseDirection(int year, int placeCode, int distance, CourseFlags flags);

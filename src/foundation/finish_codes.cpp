@@ -16,9 +16,12 @@ enum class PosStyle { kZenkaku, kTwoDigits, kOneDigit };
 
 std::string PositionText(std::uint8_t position, PosStyle style) {
   switch (style) {
-    case PosStyle::kZenkaku: return ZenkakuNum2(position) + SJ(u8"着");
-    case PosStyle::kTwoDigits: return StrFormat("%2d", position) + SJ(u8"着");
-    case PosStyle::kOneDigit: return StrFormat("%1d", position);
+    case PosStyle::kZenkaku:
+      return ZenkakuNum2(position) + SJ(u8"着");
+    case PosStyle::kTwoDigits:
+      return StrFormat("%2d", position) + SJ(u8"着");
+    case PosStyle::kOneDigit:
+      return StrFormat("%1d", position);
   }
   return {};
 }
@@ -27,8 +30,8 @@ std::string FinishText(std::uint8_t position, std::uint8_t abnormality, PosStyle
   if (abnormality == 0) return PositionText(position, style);
   const int ab = abnormality > 10 ? 0 : abnormality;
   // The marked forms of the 1d style carry its own position text.
-  const std::string pos = style == PosStyle::kOneDigit ? StrFormat("%1d", position)
-                                                       : ZenkakuNum2(position);
+  const std::string pos =
+      style == PosStyle::kOneDigit ? StrFormat("%1d", position) : ZenkakuNum2(position);
   if (ab == 7) return SJ(u8"降") + pos;
   if (ab == 5 && position > 0) return SJ(u8"失") + pos;
   if (ab == 6 && position > 0) return SJ(u8"再") + pos;
@@ -86,13 +89,26 @@ std::string ChakusaText(std::string_view marginCode) {
     AppendCut5(out, halfWidth ? std::string(1, whole) : ZenkakuDigits(whole - '0'));
   } else {
     switch (whole) {
-      case 'A': AppendCut5(out, SJ(u8"頭")); break;
-      case 'D': AppendCut5(out, SJ(u8"同着")); break;
-      case 'H': AppendCut5(out, SJ(u8"ハナ")); break;
-      case 'K': AppendCut5(out, SJ(u8"クビ")); break;
-      case 'T': AppendCut5(out, SJ(u8"大差")); break;
-      case 'Z': AppendCut5(out, "10"); break;
-      default: break;
+      case 'A':
+        AppendCut5(out, SJ(u8"頭"));
+        break;
+      case 'D':
+        AppendCut5(out, SJ(u8"同着"));
+        break;
+      case 'H':
+        AppendCut5(out, SJ(u8"ハナ"));
+        break;
+      case 'K':
+        AppendCut5(out, SJ(u8"クビ"));
+        break;
+      case 'T':
+        AppendCut5(out, SJ(u8"大差"));
+        break;
+      case 'Z':
+        AppendCut5(out, "10");
+        break;
+      default:
+        break;
     }
   }
   if (marginCode[1] == '1' || marginCode[1] == '3') {

@@ -10,7 +10,6 @@
 namespace zelq {
 namespace {
 
-
 bool IsAgeKey(std::string_view key) { return key.size() >= 2 && key[0] >= '0' && key[0] <= '9'; }
 
 // Years from the key's two-digit birth year to `yy`, wrapping the century.

@@ -27,22 +27,19 @@ bool IsLetterByte(std::string_view rec, size_t offset) {
 
 }  // namespace
 
-std::string_view SexName(std::uint8_t sexCode) {
-  return TableCell(SJ(u8"？牡牝セ"), 2, sexCode);
-}
+std::string_view SexName(std::uint8_t sexCode) { return TableCell(SJ(u8"？牡牝セ"), 2, sexCode); }
 
 std::string_view BreedShortName(char breedChar) {
   if (breedChar < '2' || breedChar > '8') return {};
-  const std::string_view cell =
-      TableCell(SJ(u8"サラ系準サラ 軽半  アア アラ系アラブ 中半 "), 6,
-                static_cast<size_t>(breedChar - '2'));
+  const std::string_view cell = TableCell(SJ(u8"サラ系準サラ 軽半  アア アラ系アラブ 中半 "), 6,
+                                          static_cast<size_t>(breedChar - '2'));
   return TrimView(cell);
 }
 
 std::string BreedName(char breedChar) {
-  static const auto kNames = SjisTable({u8"(未設定)", u8"サラブレッド", u8"サラブレッド系種",
-                                        u8"準サラブレッド", u8"軽半血種", u8"アングロアラブ",
-                                        u8"アラブ系種", u8"アラブ", u8"中半血種"});
+  static const auto kNames =
+      SjisTable({u8"(未設定)", u8"サラブレッド", u8"サラブレッド系種", u8"準サラブレッド",
+                 u8"軽半血種", u8"アングロアラブ", u8"アラブ系種", u8"アラブ", u8"中半血種"});
   if (breedChar < '0' || breedChar > '9') return kNames[0];
   if (breedChar <= '8') return kNames[static_cast<size_t>(breedChar - '0')];
   return SJ(u8"不明コード(") + breedChar + ")";
@@ -65,8 +62,8 @@ std::string UmaSymbolMarks(std::uint8_t symbolCode) {
       CodeSet({26, 27}),
       CodeSet({21, 22, 23, 24, 25, 41}),
   };
-  static const auto kMarks = SjisTable({u8"(招)", u8"(父)", u8"(市)", u8"(外)", u8"(地)",
-                                        u8"(抽)", u8"[抽]", u8"[外]", u8"[地]"});
+  static const auto kMarks = SjisTable(
+      {u8"(招)", u8"(父)", u8"(市)", u8"(外)", u8"(地)", u8"(抽)", u8"[抽]", u8"[外]", u8"[地]"});
   std::string out;
   for (size_t i = 0; i < std::size(kCodes); ++i) {
     if (InSet(kCodes[i], symbolCode)) out += kMarks[i];

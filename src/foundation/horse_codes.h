@@ -10,10 +10,10 @@
 
 namespace zelq {
 
-std::string_view SexName(std::uint8_t sexCode);           // 牡 牝 セ, else ？
-std::string_view BreedShortName(char breedChar);          // サラ系..中半; empty for 1
-std::string BreedName(char breedChar);                    // サラブレッド..., (未設定)
-std::string_view CoatColorName(std::uint8_t code);        // 栗毛 鹿毛 ...; 不明
+std::string_view SexName(std::uint8_t sexCode);     // 牡 牝 セ, else ？
+std::string_view BreedShortName(char breedChar);    // サラ系..中半; empty for 1
+std::string BreedName(char breedChar);              // サラブレッド..., (未設定)
+std::string_view CoatColorName(std::uint8_t code);  // 栗毛 鹿毛 ...; 不明
 
 // "(招)(父)(市)..." marks of a horse-symbol code; empty for codes without one.
 std::string UmaSymbolMarks(std::uint8_t symbolCode);

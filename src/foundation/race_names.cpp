@@ -17,7 +17,9 @@ constexpr size_t kShortNameBytes = 12;
 constexpr size_t npos = std::string_view::npos;
 
 // The first `n` bytes of `s`, one fewer when byte n would split a character.
-std::string CutBytes(std::string_view s, size_t n) { return std::string(s.substr(0, SjisBoundary(s, n))); }
+std::string CutBytes(std::string_view s, size_t n) {
+  return std::string(s.substr(0, SjisBoundary(s, n)));
+}
 
 // Appends to a short name, keeping it within 12 bytes.
 void Append12(std::string& s, std::string_view add) {
@@ -77,8 +79,8 @@ std::string NamedShortName(std::string_view name, CourseFlags flags, bool longFo
   return s;
 }
 
-std::string UnnamedShortName(std::string_view raceSymbol, CourseFlags flags,
-                             std::uint8_t raceKind, ClassCode cls) {
+std::string UnnamedShortName(std::string_view raceSymbol, CourseFlags flags, std::uint8_t raceKind,
+                             ClassCode cls) {
   std::string s;
   const bool arab = flags & kCourseArab;
   if (flags & kCourseJump) {

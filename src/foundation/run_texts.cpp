@@ -45,10 +45,14 @@ Color PlusMinusColor(bool zeroIsPlus, int amount) {
   }
   if (amount < 0) {
     switch (scheme) {
-      case '2': return 0x000000;
-      case '3': return 0x008000;
-      case '4': return 0xFF0000;
-      default: return 0x0000FF;
+      case '2':
+        return 0x000000;
+      case '3':
+        return 0x008000;
+      case '4':
+        return 0xFF0000;
+      default:
+        return 0x0000FF;
     }
   }
   return 0x000000;

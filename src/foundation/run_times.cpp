@@ -19,18 +19,27 @@ std::string FormatTimeUnits(long v, int unit, int digits, int style) {
   const long whole = v / unit;
   const double seconds = static_cast<double>(v) / unit;
   switch (style) {
-    case 1: return StrFormat("%1ld%0*ld", m, digits + 2, v % perMinute);
-    case 2: return StrFormat("%1ld:%2.2ld.%0*ld", m, s, digits, f);
-    case 3: return StrFormat("%3.3ld.%0*ld", whole, digits, f);
-    case 4: return StrFormat("%*.*f", digits + 4, digits, seconds);
-    case 5: return StrFormat("%.*f", digits, seconds);
-    case 6: return StrFormat("%0*ld", digits + 3, v);
+    case 1:
+      return StrFormat("%1ld%0*ld", m, digits + 2, v % perMinute);
+    case 2:
+      return StrFormat("%1ld:%2.2ld.%0*ld", m, s, digits, f);
+    case 3:
+      return StrFormat("%3.3ld.%0*ld", whole, digits, f);
+    case 4:
+      return StrFormat("%*.*f", digits + 4, digits, seconds);
+    case 5:
+      return StrFormat("%.*f", digits, seconds);
+    case 6:
+      return StrFormat("%0*ld", digits + 3, v);
     case 7:
       return StrFormat("%1ld", m) + SJ(u8"分") + StrFormat("%2.2ld.%0*ld", s, digits, f) +
              SJ(u8"秒");
-    case 8: return StrFormat("%3.3ld.%0*ld", whole, digits, f) + SJ(u8"秒");
-    case 9: return StrFormat("%.*f", digits, seconds) + SJ(u8"秒");
-    default: return StrFormat("%1ld.%2.2ld.%0*ld", m, s, digits, f);
+    case 8:
+      return StrFormat("%3.3ld.%0*ld", whole, digits, f) + SJ(u8"秒");
+    case 9:
+      return StrFormat("%.*f", digits, seconds) + SJ(u8"秒");
+    default:
+      return StrFormat("%1ld.%2.2ld.%0*ld", m, s, digits, f);
   }
 }
 

@@ -9,9 +9,9 @@
 
 namespace zelq {
 
-std::string TimeToCode4(int tenths);        // "1234"; "----" for 0
-std::string TimeToText(int tenths);         // "1.23.4"; "------" for 0
-std::string TimeToText100(double tenths);   // "1.23.45"; "-------" for 0
+std::string TimeToCode4(int tenths);       // "1234"; "----" for 0
+std::string TimeToText(int tenths);        // "1.23.4"; "------" for 0
+std::string TimeToText100(double tenths);  // "1.23.45"; "-------" for 0
 // A four-character time code to tenths; 0 for any other length.
 int ParseTimeCode4(std::string_view code);
 // "1.23.4" (any separators at the 2nd and 5th characters) to tenths; else 0.

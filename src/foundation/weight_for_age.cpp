@@ -12,7 +12,6 @@
 namespace zelq {
 namespace {
 
-
 // The month whose scale applies: a race on Sunday the 1st still counts as the
 // month before: it closes the racing weekend that began in that month.
 int ScaleMonth(std::string_view raceDate6) {
@@ -35,7 +34,8 @@ constexpr int kScale[] = {10, 9, 8, 7, 6, 5, 4, 4, 3, 3, 2, 2, 1, 1, 1};
 
 int SouthernAllowance(int age, int month, int distance) {
   switch (age) {
-    case 2: return distance >= 2200 ? 4 : 3;
+    case 2:
+      return distance >= 2200 ? 4 : 3;
     case 3:
       if (distance <= 1600) return month >= 10 ? 1 : 2;
       if (distance < 2200) return 2;
@@ -44,7 +44,8 @@ int SouthernAllowance(int age, int month, int distance) {
       const int lastMonth = distance <= 1600 ? 6 : (distance < 2200 ? 7 : 8);
       return month <= lastMonth ? 1 : 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -74,8 +75,8 @@ int CalcBareiKinryo(int age, int sex, CourseFlags flags, std::string_view birthT
   } else {
     w = 57;
     if (age < 5) {
-      const int i = m - 1 + (distance < 2200 ? 1 : 0) + (distance <= 1600 ? 1 : 0) +
-                    (age == 4 ? 12 : 0);
+      const int i =
+          m - 1 + (distance < 2200 ? 1 : 0) + (distance <= 1600 ? 1 : 0) + (age == 4 ? 12 : 0);
       if (i >= 0 && i < 15) {
         int allowance = kScale[i];
         if (cls < 128 && allowance > 3) --allowance;

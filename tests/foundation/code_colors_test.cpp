@@ -18,9 +18,9 @@ TEST_F(CodeColorsTest, AffiliationMarksNamesAndColors) {
     std::string mark, name;
     Color color;
   } cases[] = {
-      {0, SJ(u8"(無)"), SJ(u8"不明"), 0x008000}, {1, SJ(u8"(美)"), SJ(u8"美浦"), 0x000000},
-      {2, SJ(u8"(栗)"), SJ(u8"栗東"), 0xFF0000}, {3, SJ(u8"[地]"), SJ(u8"地方"), 0x3300FF},
-      {4, SJ(u8"[外]"), SJ(u8"外国"), 0x3300FF}, {5, SJ(u8"(無)"), SJ(u8"不明"), 0x008000},
+      {0, SJ(u8"(無)"), SJ(u8"不明"), 0x008000},   {1, SJ(u8"(美)"), SJ(u8"美浦"), 0x000000},
+      {2, SJ(u8"(栗)"), SJ(u8"栗東"), 0xFF0000},   {3, SJ(u8"[地]"), SJ(u8"地方"), 0x3300FF},
+      {4, SJ(u8"[外]"), SJ(u8"外国"), 0x3300FF},   {5, SJ(u8"(無)"), SJ(u8"不明"), 0x008000},
       {255, SJ(u8"(無)"), SJ(u8"不明"), 0x008000},
   };
   for (const auto& c : cases) {
@@ -77,8 +77,8 @@ TEST(CodeColors, TopThreeColors) {
     Color color;
     const char* html;
   } cases[] = {
-      {1, 0, 0x00FFFF, "yellow"}, {2, 0, 0xFFFF00, "aqua"}, {3, 1, 0x00FF00, "lime"},
-      {1, 2, 0x80FFFF, "yellow"}, {2, 2, 0xFFFF80, "aqua"}, {3, 2, 0x80FF80, "lime"},
+      {1, 0, 0x00FFFF, "yellow"}, {2, 0, 0xFFFF00, "aqua"},  {3, 1, 0x00FF00, "lime"},
+      {1, 2, 0x80FFFF, "yellow"}, {2, 2, 0xFFFF80, "aqua"},  {3, 2, 0x80FF80, "lime"},
       {0, 0, 0x123456, "white"},  {4, 2, 0x123456, "white"},
   };
   for (const auto& c : cases) {
@@ -93,9 +93,9 @@ TEST(CodeColors, PaceIndexColors) {
     float value;
     Color color;
   } cases[] = {
-      {0.0f, 0xABCDEF},   {0.99f, 0xABCDEF},  {1.0f, 0x8080FF},   {48.0f, 0x8080FF},
-      {48.001f, 0x8080FF}, {48.1f, 0x80FFFF}, {55.9f, 0x80FFFF},  {56.0f, 0x80FF80},
-      {99.9f, 0x80FF80},
+      {0.0f, 0xABCDEF},  {0.99f, 0xABCDEF},   {1.0f, 0x8080FF},
+      {48.0f, 0x8080FF}, {48.001f, 0x8080FF}, {48.1f, 0x80FFFF},
+      {55.9f, 0x80FFFF}, {56.0f, 0x80FF80},   {99.9f, 0x80FF80},
   };
   for (const auto& c : cases) EXPECT_EQ(PciColor(0xABCDEF, c.value), c.color) << c.value;
 }
@@ -106,11 +106,11 @@ TEST(CodeColors, RatioCellColorsSetOneColour) {
     float value;
     Color font, brush;
   } cases[] = {
-      {10, kFont, 0xFF8080},  {24.9f, kFont, 0xFF8080}, {25, kFont, 0xFFFF00},
-      {49, kFont, 0xFFFF00},  {50, kFont, 0xFFFFC0},    {74, kFont, 0xFFFFC0},
-      {75, 0xFF0000, kBrush}, {99, 0xFF0000, kBrush},   {100, 0x0000FF, kBrush},
-      {150, 0x0000FF, kBrush}, {151, kFont, 0xC0C0FF},  {200, kFont, 0xC0C0FF},
-      {201, kFont, 0x8080FF}, {300, kFont, 0x8080FF},   {301, kFont, 0x2020FF},
+      {10, kFont, 0xFF8080},   {24.9f, kFont, 0xFF8080}, {25, kFont, 0xFFFF00},
+      {49, kFont, 0xFFFF00},   {50, kFont, 0xFFFFC0},    {74, kFont, 0xFFFFC0},
+      {75, 0xFF0000, kBrush},  {99, 0xFF0000, kBrush},   {100, 0x0000FF, kBrush},
+      {150, 0x0000FF, kBrush}, {151, kFont, 0xC0C0FF},   {200, kFont, 0xC0C0FF},
+      {201, kFont, 0x8080FF},  {300, kFont, 0x8080FF},   {301, kFont, 0x2020FF},
   };
   for (const auto& c : cases) {
     Color font = kFont, brush = kBrush;

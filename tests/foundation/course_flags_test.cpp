@@ -16,10 +16,10 @@ TEST(CourseFlags, MadeFromTrackCodeAndRaceKind) {
     char kind;
     int flags;
   } cases[] = {
-      {10, '1', 0},     {11, ' ', 0},     {12, '1', 8},     {18, '1', 8},     {17, '1', 0},
-      {22, '1', 0},     {23, '1', 1},     {24, '1', 1},     {29, '1', 1},     {25, '1', 0},
-      {28, '1', 0},     {50, '1', 0},     {51, '1', 2},     {52, '1', 3},     {59, '1', 2},
-      {0, '1', 0x80},   {12, '2', 8 | 4}, {24, '2', 1 | 4}, {0, '2', 0x84},   {99, '1', 2},
+      {10, '1', 0},   {11, ' ', 0},     {12, '1', 8},     {18, '1', 8},   {17, '1', 0},
+      {22, '1', 0},   {23, '1', 1},     {24, '1', 1},     {29, '1', 1},   {25, '1', 0},
+      {28, '1', 0},   {50, '1', 0},     {51, '1', 2},     {52, '1', 3},   {59, '1', 2},
+      {0, '1', 0x80}, {12, '2', 8 | 4}, {24, '2', 1 | 4}, {0, '2', 0x84}, {99, '1', 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MakeCourseFlags(static_cast<std::uint8_t>(c.track), c.kind), c.flags)
@@ -48,8 +48,8 @@ TEST(CourseFlags, SurfaceTextsOverEveryMaskedValue) {
       {0x82, SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), 0x0000FF},
       {0x83, "AW", "AW", SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), SJ(u8"？"), 0x0000FF},
       // The outer-loop and Arab bits take no part.
-      {8 | 4 | 1, SJ(u8"ダ"), SJ(u8"ダート"), SJ(u8"ダ"), SJ(u8"ダ"), SJ(u8"ダート"), SJ(u8"ダート"),
-       0x000000},
+      {8 | 4 | 1, SJ(u8"ダ"), SJ(u8"ダート"), SJ(u8"ダ"), SJ(u8"ダ"), SJ(u8"ダート"),
+       SJ(u8"ダート"), 0x000000},
   };
   for (const auto& c : cases) {
     const auto f = static_cast<CourseFlags>(c.flags);
@@ -69,10 +69,10 @@ TEST(CourseFlags, LoopLetterOnlyForTurfAtCoursesWithTwoLoops) {
     int flags, place;
     std::string loop, surfaceOrLoop;
   } cases[] = {
-      {8, 4, SJ(u8"外"), SJ(u8"外")},  {0, 4, SJ(u8"内"), SJ(u8"内")},
-      {8, 8, SJ(u8"外"), SJ(u8"外")},  {0, 9, SJ(u8"内"), SJ(u8"内")},
-      {0, 5, "", SJ(u8"芝")},          {1, 4, "", SJ(u8"ダ")},
-      {2, 9, "", SJ(u8"芝")},          {8 | 4, 8, SJ(u8"外"), SJ(u8"外")},
+      {8, 4, SJ(u8"外"), SJ(u8"外")}, {0, 4, SJ(u8"内"), SJ(u8"内")},
+      {8, 8, SJ(u8"外"), SJ(u8"外")}, {0, 9, SJ(u8"内"), SJ(u8"内")},
+      {0, 5, "", SJ(u8"芝")},         {1, 4, "", SJ(u8"ダ")},
+      {2, 9, "", SJ(u8"芝")},         {8 | 4, 8, SJ(u8"外"), SJ(u8"外")},
   };
   for (const auto& c : cases) {
     const auto f = static_cast<CourseFlags>(c.flags);
@@ -87,22 +87,14 @@ TEST(CourseFlags, TrackCodeNames) {
     int code;
     std::string text;
   } cases[] = {
-      {0, SJ(u8"指定無し(0)")},
-      {10, SJ(u8"芝 直線")},
-      {13, SJ(u8"芝 左回り 内-外回り")},
-      {18, SJ(u8"芝 右回り 外回り")},
-      {22, SJ(u8"芝 右回り 外２周")},
-      {23, SJ(u8"ダート 左回り")},
-      {24, SJ(u8"ダート 右回り")},
-      {29, SJ(u8"ダート 直線")},
-      {51, SJ(u8"障害 芝 襷")},
-      {52, SJ(u8"障害 芝 ダート")},
-      {59, SJ(u8"障害 芝 外２周")},
-      {25, SJ(u8"(不明コード25)")},
-      {9, SJ(u8"(不明コード09)")},
-      {50, SJ(u8"(不明コード50)")},
-      {60, SJ(u8"(不明コード60)")},
-      {255, SJ(u8"(不明コード255)")},
+      {0, SJ(u8"指定無し(0)")},          {10, SJ(u8"芝 直線")},
+      {13, SJ(u8"芝 左回り 内-外回り")}, {18, SJ(u8"芝 右回り 外回り")},
+      {22, SJ(u8"芝 右回り 外２周")},    {23, SJ(u8"ダート 左回り")},
+      {24, SJ(u8"ダート 右回り")},       {29, SJ(u8"ダート 直線")},
+      {51, SJ(u8"障害 芝 襷")},          {52, SJ(u8"障害 芝 ダート")},
+      {59, SJ(u8"障害 芝 外２周")},      {25, SJ(u8"(不明コード25)")},
+      {9, SJ(u8"(不明コード09)")},       {50, SJ(u8"(不明コード50)")},
+      {60, SJ(u8"(不明コード60)")},      {255, SJ(u8"(不明コード255)")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TrackCodeName(static_cast<std::uint8_t>(c.code)), c.text) << c.code;

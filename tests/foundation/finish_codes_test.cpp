@@ -15,14 +15,10 @@ TEST(FinishCodes, GoingAndWeather) {
     int code;
     std::string letter, going, weather;
   } cases[] = {
-      {0, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" ？ ")},
-      {1, SJ(u8"良"), SJ(u8" 良 "), SJ(u8" 晴 ")},
-      {2, SJ(u8"稍"), SJ(u8"稍重"), SJ(u8" 曇 ")},
-      {3, SJ(u8"重"), SJ(u8" 重 "), SJ(u8" 雨 ")},
-      {4, SJ(u8"不"), SJ(u8"不良"), SJ(u8"小雨")},
-      {5, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" 雪 ")},
-      {6, SJ(u8"？"), SJ(u8" ？ "), SJ(u8"小雪")},
-      {7, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" ？ ")},
+      {0, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" ？ ")},   {1, SJ(u8"良"), SJ(u8" 良 "), SJ(u8" 晴 ")},
+      {2, SJ(u8"稍"), SJ(u8"稍重"), SJ(u8" 曇 ")},   {3, SJ(u8"重"), SJ(u8" 重 "), SJ(u8" 雨 ")},
+      {4, SJ(u8"不"), SJ(u8"不良"), SJ(u8"小雨")},   {5, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" 雪 ")},
+      {6, SJ(u8"？"), SJ(u8" ？ "), SJ(u8"小雪")},   {7, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" ？ ")},
       {255, SJ(u8"？"), SJ(u8" ？ "), SJ(u8" ？ ")},
   };
   for (const auto& c : cases) {
@@ -106,17 +102,15 @@ TEST_F(ChakusaTextTest, MarginCodesWithAndWithoutHalfWidthDigits) {
   }
 }
 
-TEST_F(ChakusaTextTest, HalfWidthDigitsAreTheDefault) {
-  EXPECT_EQ(ChakusaText("112"), "1 1/2");
-}
+TEST_F(ChakusaTextTest, HalfWidthDigitsAreTheDefault) { EXPECT_EQ(ChakusaText("112"), "1 1/2"); }
 
 TEST(FinishCodes, TimeBehindTheWinner) {
   struct Case {
     int mode, tenths;
     const char* text;
   } cases[] = {
-      {0, 5, " 0.5"}, {0, 0, " 0.0"},   {0, 123, "12.3"}, {0, -3, "-0.3"},
-      {1, -3, "-0.3"}, {1, 3, "-0.3"}, {1, 0, "-0.0"},   {0, 9999, "----"}, {1, 9999, "----"},
+      {0, 5, " 0.5"}, {0, 0, " 0.0"}, {0, 123, "12.3"},  {0, -3, "-0.3"},   {1, -3, "-0.3"},
+      {1, 3, "-0.3"}, {1, 0, "-0.0"}, {0, 9999, "----"}, {1, 9999, "----"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TimeDiffText(c.mode, c.tenths), c.text) << c.mode << " " << c.tenths;

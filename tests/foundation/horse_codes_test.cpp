@@ -15,7 +15,8 @@ TEST(HorseCodes, SexNames) {
     std::string text;
   } cases[] = {{0, SJ(u8"？")}, {1, SJ(u8"牡")}, {2, SJ(u8"牝")},
                {3, SJ(u8"セ")}, {4, SJ(u8"？")}, {255, SJ(u8"？")}};
-  for (const auto& c : cases) EXPECT_EQ(SexName(static_cast<std::uint8_t>(c.code)), c.text) << c.code;
+  for (const auto& c : cases)
+    EXPECT_EQ(SexName(static_cast<std::uint8_t>(c.code)), c.text) << c.code;
 }
 
 TEST(HorseCodes, BreedNames) {
@@ -47,9 +48,9 @@ TEST(HorseCodes, CoatColorNames) {
     int code;
     std::string text;
   } cases[] = {
-      {0, SJ(u8"不明")}, {1, SJ(u8"栗毛")},  {2, SJ(u8"栃栗")},  {3, SJ(u8"鹿毛")},
-      {4, SJ(u8"黒鹿")}, {5, SJ(u8"青鹿")},  {6, SJ(u8"青毛")},  {7, SJ(u8"芦毛")},
-      {8, SJ(u8"栗粕")}, {9, SJ(u8"鹿粕")},  {10, SJ(u8"青粕")}, {11, SJ(u8"白毛")},
+      {0, SJ(u8"不明")},  {1, SJ(u8"栗毛")},   {2, SJ(u8"栃栗")},  {3, SJ(u8"鹿毛")},
+      {4, SJ(u8"黒鹿")},  {5, SJ(u8"青鹿")},   {6, SJ(u8"青毛")},  {7, SJ(u8"芦毛")},
+      {8, SJ(u8"栗粕")},  {9, SJ(u8"鹿粕")},   {10, SJ(u8"青粕")}, {11, SJ(u8"白毛")},
       {12, SJ(u8"不明")}, {200, SJ(u8"不明")},
   };
   for (const auto& c : cases) {
@@ -64,6 +65,7 @@ TEST(HorseCodes, SymbolMarksOverEveryCode) {
   const std::string sho = SJ(u8"(招)"), chichi = SJ(u8"(父)"), ichi = SJ(u8"(市)");
   const std::string gai = SJ(u8"(外)"), chi = SJ(u8"(地)"), chu = SJ(u8"(抽)");
   const std::string chuB = SJ(u8"[抽]"), gaiB = SJ(u8"[外]"), chiB = SJ(u8"[地]");
+  // clang-format off
   const std::string expected[51] = {
       none,                 chu,                  chuB,           chichi,
       ichi,                 chi,                  gai,            chichi + chu,
@@ -82,6 +84,7 @@ TEST(HorseCodes, SymbolMarksOverEveryCode) {
                             false, false, false, false, false, false, false, false, false, false,
                             true,  true,  false, false, false, false, false, false, false, false,
                             false};
+  // clang-format on
   for (int code = 0; code <= 50; ++code) {
     EXPECT_EQ(UmaSymbolMarks(static_cast<std::uint8_t>(code)), expected[code]) << code;
     EXPECT_EQ(IsForeignBredSymbol(static_cast<std::uint8_t>(code)), foreign[code]) << code;

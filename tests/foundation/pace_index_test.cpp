@@ -63,8 +63,7 @@ TEST_F(PaceIndexTest, NoIndexWithoutAFirstPart) {
     Vlm().DenmaMain.WindowFlag.SetOn(14, second);
     for (int distance : {600, 599, 300, 0, -1000}) {
       for (int time : {300, 360, 361, 1000}) {
-        EXPECT_EQ(CalcPci(time, 360, distance), 0)
-            << second << " " << distance << " " << time;
+        EXPECT_EQ(CalcPci(time, 360, distance), 0) << second << " " << distance << " " << time;
       }
     }
     EXPECT_EQ(CalcPci(1, 251, 590), 0) << second;

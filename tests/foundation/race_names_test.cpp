@@ -49,8 +49,8 @@ TEST(RaceShortName, NamedRaces) {
   for (const auto& c : cases) {
     const std::string got =
         RaceShortName(c.name, c.symbol, static_cast<CourseFlags>(c.flags), false,
-                      static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.restrictWeight),
-                      static_cast<ClassCode>(c.cls));
+                      static_cast<std::uint8_t>(c.kind),
+                      static_cast<std::uint8_t>(c.restrictWeight), static_cast<ClassCode>(c.cls));
     EXPECT_EQ(got, c.shortName) << SjisToUtf8(c.name) << " -> " << SjisToUtf8(got);
     EXPECT_LE(got.size(), 12u);
   }
@@ -161,8 +161,7 @@ TEST(AbbrevRaceName, StandardWordsAndRaceRules) {
       {SJ(u8"ジャパンカップダート"), SJ(u8"ジャパンカップダート"), SJ(u8"ＪＣＤ")},
       {SJ(u8"ジャパンカップ"), SJ(u8"ジャパンカップ"), SJ(u8"ＪＣ")},
       {SJ(u8"ゴールデン　ホイップＴ"), SJ(u8"ゴールデン　ホイップＴ"), SJ(u8"ＧホイップＴ")},
-      {SJ(u8"ダービーメモリーズ東京優駿"), SJ(u8"ダービーメモリーズ東京優駿"),
-       SJ(u8"東京優駿")},
+      {SJ(u8"ダービーメモリーズ東京優駿"), SJ(u8"ダービーメモリーズ東京優駿"), SJ(u8"東京優駿")},
       {SJ(u8"テレビ東京杯青葉賞"), SJ(u8"テレビ東京杯青葉賞"), SJ(u8"青葉賞")},
       {SJ(u8"報知杯弥生賞"), SJ(u8"報知杯弥生賞"), SJ(u8"弥生賞")},
       {SJ(u8"プロキオンＳ東海Ｓ"), SJ(u8"プロキオンＳ東海Ｓ"), SJ(u8"東海Ｓ")},

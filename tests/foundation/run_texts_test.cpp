@@ -15,7 +15,7 @@ TEST(RunTexts, FinishingPositions) {
     int position, abnormality;
     const char* text;
   } cases[] = {{1, 0, " 1"}, {12, 0, "12"}, {0, 0, "--"}, {3, 1, "--"}, {3, 2, "--"},
-               {3, 3, "--"}, {5, 4, " 5"},  {7, 7, " 7"},  {0, 4, "--"}};
+               {3, 3, "--"}, {5, 4, " 5"},  {7, 7, " 7"}, {0, 4, "--"}};
   for (const auto& c : cases) {
     EXPECT_EQ(FinishPosText(c.position, c.abnormality), c.text)
         << c.position << " " << c.abnormality;
@@ -27,9 +27,15 @@ TEST(RunTexts, WeightsCarried) {
     int tenths, apprentice;
     std::string text;
   } cases[] = {
-      {575, 0, "57.5"},       {575, 2, "57.5"},        {550, 0, " 55 "},
-      {550, 1, SJ(u8"55☆")}, {550, 2, SJ(u8"55△")},  {550, 3, SJ(u8"55▲")},
-      {0, 0, SJ(u8" 未 ")},   {0, 3, SJ(u8" 未 ")},    {1000, 0, " 100 "},
+      {575, 0, "57.5"},
+      {575, 2, "57.5"},
+      {550, 0, " 55 "},
+      {550, 1, SJ(u8"55☆")},
+      {550, 2, SJ(u8"55△")},
+      {550, 3, SJ(u8"55▲")},
+      {0, 0, SJ(u8" 未 ")},
+      {0, 3, SJ(u8" 未 ")},
+      {1000, 0, " 100 "},
       // A code beyond the three marks keeps the column width with a blank.
       {550, 4, SJ(u8"55　")},
   };
@@ -42,8 +48,11 @@ TEST(RunTexts, SexAndAge) {
   struct Case {
     int sex, age;
     std::string text;
-  } cases[] = {{1, 3, SJ(u8"牡3 ")}, {2, 10, SJ(u8"牝10")}, {3, 1, SJ(u8"セ? ")},
-               {0, 0, SJ(u8"？? ")}, {2, 2, SJ(u8"牝2 ")}};
+  } cases[] = {{1, 3, SJ(u8"牡3 ")},
+               {2, 10, SJ(u8"牝10")},
+               {3, 1, SJ(u8"セ? ")},
+               {0, 0, SJ(u8"？? ")},
+               {2, 2, SJ(u8"牝2 ")}};
   for (const auto& c : cases) {
     EXPECT_EQ(SexAgeText(static_cast<std::uint8_t>(c.sex), c.age), c.text) << c.sex << c.age;
   }
@@ -54,8 +63,8 @@ TEST(RunTexts, ThreeDigitValues) {
     int value;
     const char* text;
     const char* sp;
-  } cases[] = {{5, "  5", "  5"},       {-5, " -5", " -5"},     {0, "---", " --"},
-               {999, "---", " --"},     {1000, "---", " --"},   {998, "998", "998"},
+  } cases[] = {{5, "  5", "  5"},        {-5, " -5", " -5"},   {0, "---", " --"},
+               {999, "---", " --"},      {1000, "---", " --"}, {998, "998", "998"},
                {-1234, "-1234", "-1234"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Int3Text(c.value), c.text) << c.value;

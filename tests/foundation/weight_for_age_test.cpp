@@ -25,12 +25,12 @@ class WeightForAgeTest : public test::VlmTest {
  protected:
   // A horse born in Japan in spring.
   static int Weight(const Race& r) {
-    return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0410",
-                           SJ(u8"日高"), r.date, r.distance, r.cls, r.kind);
+    return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0410", SJ(u8"日高"),
+                           r.date, r.distance, r.cls, r.kind);
   }
   static int SouthernWeight(const Race& r) {
-    return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0915",
-                           SJ(u8"豪"), r.date, r.distance, r.cls, r.kind);
+    return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0915", SJ(u8"豪"),
+                           r.date, r.distance, r.cls, r.kind);
   }
 };
 
@@ -147,9 +147,9 @@ TEST_F(WeightForAgeTest, WhoCountsAsSouthernBorn) {
     std::string place;
     int weight;
   } cases[] = {
-      {"0915", SJ(u8"新"), 49},  {"0915", SJ(u8"亜"), 49},        {"1215", SJ(u8"智"), 49},
-      {"0715", SJ(u8"伯"), 49},  {"0915", SJ(u8"　豪 "), 49},     {"0915", "", 49},
-      {"0915", "   ", 49},       {"0615", SJ(u8"豪"), 52},        {"0915", SJ(u8"米"), 52},
+      {"0915", SJ(u8"新"), 49},   {"0915", SJ(u8"亜"), 49},    {"1215", SJ(u8"智"), 49},
+      {"0715", SJ(u8"伯"), 49},   {"0915", SJ(u8"　豪 "), 49}, {"0915", "", 49},
+      {"0915", "   ", 49},        {"0615", SJ(u8"豪"), 52},    {"0915", SJ(u8"米"), 52},
       {"0915", SJ(u8"豪州"), 52}, {"", SJ(u8"豪"), 52},
   };
   for (const auto& c : cases) {
