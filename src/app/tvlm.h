@@ -130,6 +130,9 @@ class TVLM : public ShellFolders,
     FunctionKeys.SetFunctionKeys(window, std::move(handler), count, labels);
   }
   void ResetFunctionKeys() { FunctionKeys.ResetFunctionKeys(); }
+  // The default left and top of a child window.
+  static int ChildLeftDefault() { return 0; }
+  static int ChildTopDefault() { return 0; }
   // The main menu panel; the main window sets the handler that shows it.
   void ShowMenuPanel(bool show);
   std::function<void(bool)> MenuPanelHandler;
