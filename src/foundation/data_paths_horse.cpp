@@ -8,16 +8,15 @@
 #include "app/tvlm.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/number_parse.h"
-#include "foundation/path_standins.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 
 namespace zelq {
 namespace {
 
 using namespace paths;
-using standin::ZenkakuToHankakuN;
 
 char PartDigit(int part) { return part == 2 ? '2' : '1'; }
 

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
-#include "foundation/path_standins.h"
 
 namespace zelq {
 namespace {
-
-using standin::StripSpaces;
 
 constexpr int kCodeOffset = 19;
 constexpr int kCodeLength = 30;

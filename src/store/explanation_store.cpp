@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
 #include "foundation/keito_index.h"
-#include "foundation/path_standins.h"
 #include "foundation/pending_routines.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
@@ -18,7 +18,6 @@ namespace zelq {
 namespace {
 
 using pending::DeleteFileForce;
-using standin::StripSpaces;
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);

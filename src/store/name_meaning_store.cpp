@@ -4,17 +4,15 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
-#include "foundation/path_standins.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
-
-using standin::StripSpaces;
 
 constexpr size_t kUnitsPerBlock = 128;
 constexpr size_t kNameCompareBytes = 18;

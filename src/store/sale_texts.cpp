@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/data_paths.h"
 #include "foundation/date_texts.h"
-#include "foundation/path_standins.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
 #include "foundation/sjis_literal.h"
@@ -17,8 +17,6 @@
 
 namespace zelq {
 namespace {
-
-using standin::StripSpaces;
 
 // An entry: offsets 167-193 of the sale line followed by offsets 47-166, so
 // that entries sort by their first sale day.
