@@ -1,7 +1,7 @@
 #include "foundation/course_flags.h"
 
-#include "foundation/code_standins.h"
 #include "foundation/number_parse.h"
+#include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
@@ -162,7 +162,7 @@ std::string CourseDistText(std::uint8_t style, std::uint8_t placeCode, CourseFla
 
 std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode, std::uint16_t distance) {
   std::string out =
-      SJ(u8"【") + standin::PlaceCodeName(StrFormat("%2.2d", placeCode)) + SJ(u8"】 ");
+      SJ(u8"【") + PlaceCodeName(StrFormat("%2.2d", placeCode)) + SJ(u8"】 ");
   const int t = trackCode;
   if (t >= 50) {
     out += SJ(u8"障害 直線・");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/code_standins.h"
+#include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/year_window.h"
 
@@ -60,7 +60,7 @@ bool IsTrainerChanged(const O_UD& horse, std::string_view raceDate6) {
   const OS_UD* latest = LatestRunBefore(horse, raceDate6);
   if (latest == nullptr) return false;
   // A run without a trainer code must at least name one.
-  if (latest->OSChok.KCCode <= 0 && standin::StripSpaces(latest->OSChok.KCName, 10).empty()) {
+  if (latest->OSChok.KCCode <= 0 && StripSpaces(latest->OSChok.KCName, 10).empty()) {
     return false;
   }
   return PersonChanged(horse.OUChok, latest->OSChok, true);

@@ -1,17 +1,17 @@
 #include "foundation/race_names.h"
 
 #include "app/tvlm.h"
-#include "foundation/code_standins.h"
+#include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_cell.h"
 #include "foundation/text_replace.h"
 #include "foundation/text_trim.h"
+#include "foundation/width_convert.h"
 
 namespace zelq {
 namespace {
 
-using standin::StripSpaces;
 
 constexpr size_t kShortNameBytes = 12;
 constexpr size_t npos = std::string_view::npos;
@@ -220,7 +220,7 @@ std::string PadNameWidth(std::string_view name, int width) {
 }
 
 std::string FitUmaName18(std::string_view name) {
-  if (Vlm().DenmaMain.WindowFlag.IsOn(17)) return standin::FitBytes(name, 18);
+  if (Vlm().DenmaMain.WindowFlag.IsOn(17)) return FitBytes(name, 18);
   return std::string(name);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/code_standins.h"
+#include "foundation/blank_text.h"
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -21,7 +21,7 @@ int ScaleMonth(std::string_view raceDate6) {
 }
 
 bool IsSouthernBorn(std::string_view birthText, std::string_view birthplace) {
-  const std::string place(TrimView(standin::StripSpaces(birthplace, 32)));
+  const std::string place(TrimView(StripSpaces(birthplace, 32)));
   const bool southern = place.empty() || place == SJ(u8"豪") || place == SJ(u8"新") ||
                         place == SJ(u8"亜") || place == SJ(u8"智") || place == SJ(u8"伯");
   const int birthMonth = StrToIntZ(birthText.substr(0, 2));
