@@ -2,6 +2,7 @@
 
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_cell.h"
 #include "foundation/text_replace.h"
 
 namespace zelq {
@@ -174,68 +175,21 @@ std::string ClassColText(ClassCode cls, CourseFlags flags) {
 }
 
 std::string RaceKindText(std::uint8_t raceKind) {
+  // Kinds 11 to 19; the Arab kinds above 20 have only their prefix.
+  static const auto kKinds = SjisTable({u8"２歳", u8"３歳", u8"３歳以上", u8"４歳以上", u8"", u8"",
+                                        u8"", u8"障害３歳以上", u8"障害４歳以上"});
   std::string out = raceKind > 20 ? SJ(u8"アラブ") : std::string();
-  switch (raceKind) {
-    case 11:
-      out += SJ(u8"２歳");
-      break;
-    case 12:
-      out += SJ(u8"３歳");
-      break;
-    case 13:
-      out += SJ(u8"３歳以上");
-      break;
-    case 14:
-      out += SJ(u8"４歳以上");
-      break;
-    case 18:
-      out += SJ(u8"障害３歳以上");
-      break;
-    case 19:
-      out += SJ(u8"障害４歳以上");
-      break;
-    default:
-      break;
-  }
+  if (raceKind >= 11 && raceKind <= 19) out += kKinds[raceKind - 11];
   return out;
 }
 
 std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longForm) {
-  std::string kind;
-  switch (raceKind) {
-    case 11:
-      kind = SJ(u8"サラ系２歳");
-      break;
-    case 12:
-      kind = SJ(u8"サラ系３歳");
-      break;
-    case 13:
-      kind = SJ(u8"サラ系３歳以上");
-      break;
-    case 14:
-      kind = SJ(u8"サラ系４歳上");
-      break;
-    case 18:
-      kind = SJ(u8"サラ系障害３歳以上");
-      break;
-    case 19:
-      kind = SJ(u8"サラ系障害４歳以上");
-      break;
-    case 21:
-      kind = SJ(u8"アラ系２歳");
-      break;
-    case 22:
-      kind = SJ(u8"アラ系３歳");
-      break;
-    case 23:
-      kind = SJ(u8"アラ系３歳以上");
-      break;
-    case 24:
-      kind = SJ(u8"アラ系４歳以上");
-      break;
-    default:
-      break;
-  }
+  // Kinds 11 to 24.
+  static const auto kKinds =
+      SjisTable({u8"サラ系２歳", u8"サラ系３歳", u8"サラ系３歳以上", u8"サラ系４歳上", u8"", u8"",
+                 u8"", u8"サラ系障害３歳以上", u8"サラ系障害４歳以上", u8"", u8"アラ系２歳",
+                 u8"アラ系３歳", u8"アラ系３歳以上", u8"アラ系４歳以上"});
+  std::string kind = raceKind >= 11 && raceKind <= 24 ? kKinds[raceKind - 11] : std::string();
   if (!longForm) ReplaceFirst(kind, SJ(u8"以上"), SJ(u8"上"));
 
   std::string cp;
@@ -276,75 +230,18 @@ std::string_view WeightTypeTextHalf(std::uint8_t code) {
 }
 
 std::string RaceSymbolText(std::string_view raceSymbol) {
+  // Second character "1" to "4", first character "A" to "N", third "1" to "4".
+  static const auto kSexes = SjisTable({u8"(牡)", u8"(牝)", u8"(牡・セン)", u8"(牡・牝)"});
+  static const auto kKinds =
+      SjisTable({u8"(混)", u8"(父)", u8"(市)", u8"(抽)", u8"[抽]", u8"(市)(抽)", u8"(抽)", u8"(抽)",
+                 u8"[抽]", u8"[抽]", u8"(市)(抽)", u8"(市)(抽)", u8"(九)", u8"(国際)"});
+  static const auto kJockeys = SjisTable({u8"(指定)", u8"(若手)", u8"[指定]", u8"(特指)"});
   if (raceSymbol.size() <= 1) return {};
   std::string out;
-  switch (raceSymbol[1]) {
-    case '1':
-      out += SJ(u8"(牡)");
-      break;
-    case '2':
-      out += SJ(u8"(牝)");
-      break;
-    case '3':
-      out += SJ(u8"(牡・セン)");
-      break;
-    case '4':
-      out += SJ(u8"(牡・牝)");
-      break;
-    default:
-      break;
-  }
-  switch (raceSymbol[0]) {
-    case 'A':
-      out += SJ(u8"(混)");
-      break;
-    case 'B':
-      out += SJ(u8"(父)");
-      break;
-    case 'C':
-      out += SJ(u8"(市)");
-      break;
-    case 'D':
-    case 'G':
-    case 'H':
-      out += SJ(u8"(抽)");
-      break;
-    case 'E':
-    case 'I':
-    case 'J':
-      out += SJ(u8"[抽]");
-      break;
-    case 'F':
-    case 'K':
-    case 'L':
-      out += SJ(u8"(市)(抽)");
-      break;
-    case 'M':
-      out += SJ(u8"(九)");
-      break;
-    case 'N':
-      out += SJ(u8"(国際)");
-      break;
-    default:
-      break;
-  }
-  if (raceSymbol.size() > 2) {
-    switch (raceSymbol[2]) {
-      case '1':
-        out += SJ(u8"(指定)");
-        break;
-      case '2':
-        out += SJ(u8"(若手)");
-        break;
-      case '3':
-        out += SJ(u8"[指定]");
-        break;
-      case '4':
-        out += SJ(u8"(特指)");
-        break;
-      default:
-        break;
-    }
+  if (raceSymbol[1] >= '1' && raceSymbol[1] <= '4') out += kSexes[raceSymbol[1] - '1'];
+  if (raceSymbol[0] >= 'A' && raceSymbol[0] <= 'N') out += kKinds[raceSymbol[0] - 'A'];
+  if (raceSymbol.size() > 2 && raceSymbol[2] >= '1' && raceSymbol[2] <= '4') {
+    out += kJockeys[raceSymbol[2] - '1'];
   }
   return out;
 }
