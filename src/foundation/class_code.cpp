@@ -17,16 +17,9 @@ bool IsJGraded(ClassCode cls, CourseFlags flags) {
 
 // "Ｇ３", "Ｇ２", "Ｇ１" for the three graded bases, else empty.
 std::string_view GradeText(int base) {
-  switch (base) {
-    case 160:
-      return SJ(u8"Ｇ３");
-    case 176:
-      return SJ(u8"Ｇ２");
-    case 192:
-      return SJ(u8"Ｇ１");
-    default:
-      return {};
-  }
+  static const auto kGrades = SjisTable({u8"Ｇ３", u8"Ｇ２", u8"Ｇ１"});
+  if (base == 160 || base == 176 || base == 192) return kGrades[(base - 160) / 16];
+  return {};
 }
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -211,18 +204,9 @@ std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longFor
 }
 
 std::string_view WeightTypeText(std::uint8_t code) {
-  switch (code) {
-    case 1:
-      return SJ(u8"ハンデ");
-    case 2:
-      return SJ(u8"別定");
-    case 3:
-      return SJ(u8"馬齢");
-    case 4:
-      return SJ(u8"定量");
-    default:
-      return {};
-  }
+  static const auto kTypes = SjisTable({u8"ハンデ", u8"別定", u8"馬齢", u8"定量"});
+  if (code >= 1 && code <= 4) return kTypes[code - 1];
+  return {};
 }
 
 std::string_view WeightTypeTextHalf(std::uint8_t code) {

@@ -88,28 +88,11 @@ std::string ChakusaText(std::string_view marginCode) {
   if (whole >= '1' && whole <= '9') {
     AppendCut5(out, halfWidth ? std::string(1, whole) : ZenkakuDigits(whole - '0'));
   } else {
-    switch (whole) {
-      case 'A':
-        AppendCut5(out, SJ(u8"頭"));
-        break;
-      case 'D':
-        AppendCut5(out, SJ(u8"同着"));
-        break;
-      case 'H':
-        AppendCut5(out, SJ(u8"ハナ"));
-        break;
-      case 'K':
-        AppendCut5(out, SJ(u8"クビ"));
-        break;
-      case 'T':
-        AppendCut5(out, SJ(u8"大差"));
-        break;
-      case 'Z':
-        AppendCut5(out, "10");
-        break;
-      default:
-        break;
-    }
+    // Words by the first character: A 頭, D 同着, H ハナ, K クビ, T 大差, Z 10 lengths.
+    static constexpr std::string_view kLetters = "ADHKTZ";
+    static const auto kWords = SjisTable({u8"頭", u8"同着", u8"ハナ", u8"クビ", u8"大差", u8"10"});
+    const size_t i = kLetters.find(whole);
+    if (i != std::string_view::npos) AppendCut5(out, kWords[i]);
   }
   if (marginCode[1] == '1' || marginCode[1] == '3') {
     if (halfWidth) AppendCut5(out, out.empty() ? std::string_view(SJ(u8"　")) : " ");
