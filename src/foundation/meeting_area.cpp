@@ -141,22 +141,17 @@ MeetingArea RaceIdArea(std::string_view raceId, std::string_view) {
   return static_cast<MeetingArea>(result);
 }
 
-int RaceKeyAreaColor(std::string_view raceKey, std::string_view sameDayKeys, int fallback) {
-  switch (RaceKeyArea(raceKey, sameDayKeys)) {
-    case MeetingArea::kEastMain: return 0x80FFFF;
-    case MeetingArea::kWestMain: return 0xC0C0FF;
-    case MeetingArea::kThird: return 0xFFFFC0;
-    default: return fallback;
-  }
+Color RaceKeyAreaColor(std::string_view raceKey, std::string_view sameDayKeys, Color fallback) {
+  static constexpr Color kColors[] = {0x80FFFF, 0xC0C0FF, 0xFFFFC0};
+  const auto area = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys));
+  return area < kUnknown ? kColors[area] : fallback;
 }
 
-int RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys, int fallback) {
-  switch (RaceKeyArea(raceKey, sameDayKeys)) {
-    case MeetingArea::kEastMain: return 0x000000;
-    case MeetingArea::kWestMain: return 0xFF0000;
-    case MeetingArea::kThird: return 0x008000;
-    default: return fallback;
-  }
+Color RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys,
+                           Color fallback) {
+  static constexpr Color kColors[] = {0x000000, 0xFF0000, 0x008000};
+  const auto area = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys));
+  return area < kUnknown ? kColors[area] : fallback;
 }
 
 std::string RaceKeySortKey(std::string_view raceKey, std::string_view sameDayKeys) {

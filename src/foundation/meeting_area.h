@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/color.h"
+
 namespace zelq {
 
 enum class MeetingArea : uint8_t {
@@ -24,8 +26,9 @@ MeetingArea RaceKeyArea(std::string_view raceKey, std::string_view sameDayKeys);
 MeetingArea RaceIdArea(std::string_view raceId, std::string_view ignored = {});
 
 // Row colours ($BBGGRR) of the area; `fallback` when the area is unknown.
-int RaceKeyAreaColor(std::string_view raceKey, std::string_view sameDayKeys, int fallback);
-int RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys, int fallback);
+Color RaceKeyAreaColor(std::string_view raceKey, std::string_view sameDayKeys, Color fallback);
+Color RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys,
+                           Color fallback);
 
 // "%2.2d" of the race's order number in the day lists, followed by the race
 // key; the order follows the race-order setting of the race-day menu.

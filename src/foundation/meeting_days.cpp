@@ -7,12 +7,12 @@
 #include "foundation/day_numbers.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/text_case.h"
 
 namespace zelq {
 namespace {
 
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr int kLookBackDays = 19;
 constexpr int kRacingDaysWithoutCourse = 5;
@@ -20,10 +20,7 @@ constexpr int kRacingDaysWithoutCourse = 5;
 }  // namespace
 
 bool SameMeetingDayKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
+  return CompareTextCI(a, b) == 0;
 }
 
 int MeetingContinuity(std::string_view raceId) {
@@ -78,9 +75,10 @@ std::string CompleteRaceId(std::string_view text) {
   for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
     const std::string_view entry = std::string_view(keys).substr(pos, 6);
     if (entry.substr(0, 2) != place) continue;
+    const std::string numbers = UpperCaseSjis(entry.substr(4, 2));
     std::string candidate(text.substr(0, 10));
-    candidate += CodeCharToNumStr(AsciiUpper(entry[4]));
-    candidate += CodeCharToNumStr(AsciiUpper(entry[5]));
+    candidate += CodeCharToNumStr(numbers[0]);
+    candidate += CodeCharToNumStr(numbers[1]);
     candidate += text.substr(10);
     if (IsRaceId(candidate)) result = std::move(candidate);
   }

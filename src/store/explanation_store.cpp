@@ -5,25 +5,16 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
-#include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
+#include "foundation/file_ops.h"
 #include "foundation/keito_index.h"
-#include "foundation/pending_routines.h"
-#include "foundation/text_files.h"
-#include "foundation/year_window.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "foundation/text_trim.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
-
-using pending::DeleteFileForce;
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
 
 std::string_view Field(std::string_view s, size_t pos, size_t len) {
   return pos < s.size() ? s.substr(pos, len) : std::string_view();
@@ -45,7 +36,7 @@ bool TVLM::EntJvCS(std::string_view record) {
   const std::string path =
       CourseTextFilePath(std::string(body.substr(kCsDate, 8)) + std::string(body.substr(kCsCourse, 8)));
   if (path.empty()) return false;
-  return WriteOrDelete(body, path, Trimmed(Field(body, kCsText, kCsTextBytes)));
+  return WriteOrDelete(body, path, TrimView(Field(body, kCsText, kCsTextBytes)));
 }
 
 bool TVLM::EntJvBT(std::string_view record) {
@@ -63,14 +54,10 @@ bool TVLM::EntJvBT(std::string_view record) {
   const auto stored = std::find_if(index.begin(), index.end(), [&](const std::string& l) {
     return std::string_view(l).substr(std::min(l.size(), kBtLineCode), 8) == code;
   });
-  if (stored != index.end() &&
-      std::string_view(*stored).substr(std::min(stored->size(), kRecMakeDate), kRecMakeDateLen) >=
-          body.substr(kRecMakeDate, kRecMakeDateLen)) {
-    return true;
-  }
+  if (stored != index.end() && !IsNewerRecord(body, *stored)) return true;
 
   const std::string text = SJ(u8"【") + StripSpaces(body.substr(kBtName, 36), 36) + SJ(u8"系】") +
-                           "\r\n" + std::string(Trimmed(Field(body, kBtText, kBtTextBytes)));
+                           "\r\n" + std::string(TrimView(Field(body, kBtText, kBtTextBytes)));
   if (!WriteOrDelete(body, path, text)) return false;
 
   bool changed = false;

@@ -5,7 +5,6 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
-#include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
@@ -39,9 +38,7 @@ bool TVLM::EntJvHY(std::string_view record) {
   const auto stored = std::find_if(lines.begin(), lines.end(),
                                    [&](const std::string& s) { return HorseKeyOf(s) == key; });
   if (stored != lines.end()) {
-    const bool newer = line.substr(kRecMakeDate, kRecMakeDateLen) >
-                       std::string_view(*stored).substr(kRecMakeDate, kRecMakeDateLen);
-    if (!newer) return true;
+    if (!IsNewerRecord(line, *stored)) return true;
     lines.erase(stored);
     changed = true;
   }

@@ -6,15 +6,12 @@
 #include <cstdio>
 
 #include "app/tvlm.h"
-#include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
 #include "foundation/text_files.h"
-#include "foundation/year_window.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
-
 
 // Horse key, market code and the last six digits of the first sale day.
 std::string SaleIdentity(std::string_view line) {
@@ -46,9 +43,7 @@ bool TVLM::EntJvHS(std::string_view record) {
   });
   bool removed = false;
   if (stored != lines.end()) {
-    const bool newer = line.substr(kRecMakeDate, kRecMakeDateLen) >
-                       std::string_view(*stored).substr(kRecMakeDate, kRecMakeDateLen);
-    if (!newer) return true;
+    if (!IsNewerRecord(line, *stored)) return true;
     lines.erase(stored);
     removed = true;
   }

@@ -6,13 +6,12 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
-#include "foundation/number_parse.h"
-#include "foundation/number_texts.h"
 #include "foundation/data_paths.h"
 #include "foundation/date_texts.h"
-#include "foundation/text_files.h"
-#include "foundation/year_window.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/year_window.h"
 #include "store/text_record_files.h"
 
 namespace zelq {

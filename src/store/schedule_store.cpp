@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
-#include "foundation/number_parse.h"
 #include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
 #include "foundation/text_files.h"
-#include "foundation/year_window.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
-
 
 bool SameMeetingDay(const std::string& stored, std::string_view line) {
   return stored.size() > 19 && stored[18] == line[18] &&
@@ -52,9 +50,7 @@ bool TVLM::EntJvYS(const std::vector<std::string>& records) {
     auto stored = std::find_if(lines.begin(), lines.end(),
                                [&](const std::string& s) { return SameMeetingDay(s, line); });
     if (stored != lines.end()) {
-      const bool newer = line.substr(kRecMakeDate, kRecMakeDateLen) >
-                         std::string_view(*stored).substr(kRecMakeDate, kRecMakeDateLen);
-      if (!newer) continue;
+      if (!IsNewerRecord(line, *stored)) continue;
       lines.erase(stored);
     }
     lines.emplace_back(line);

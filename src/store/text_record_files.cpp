@@ -14,6 +14,14 @@ std::string_view RecordBody(std::string_view record) {
   return end == std::string_view::npos ? record : record.substr(0, end);
 }
 
+bool IsNewerRecord(std::string_view arriving, std::string_view stored) {
+  auto makeDate = [](std::string_view line) {
+    return line.size() > kRecMakeDate ? line.substr(kRecMakeDate, kRecMakeDateLen)
+                                      : std::string_view();
+  };
+  return makeDate(arriving) > makeDate(stored);
+}
+
 bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {
   lines->clear();
   std::string bytes;

@@ -97,6 +97,9 @@ inline constexpr size_t kBtIndexBytes = 85;
 
 // A record line without its line end (and anything after it).
 std::string_view RecordBody(std::string_view record);
+// True when the arriving record's make date is greater than the stored
+// line's, the condition for it to replace that line.
+bool IsNewerRecord(std::string_view arriving, std::string_view stored);
 
 // The lines of a stored file that is about to be updated: true with no lines
 // when the file is missing; a file that exists but cannot be read is reported

@@ -85,14 +85,14 @@ TEST_F(MeetingAreaTest, RaceIdAreaLooksAtTheWholeMeeting) {
 }
 
 TEST_F(MeetingAreaTest, AreaColours) {
-  EXPECT_EQ(RaceKeyAreaColor("05241501", "", 7), 0x80FFFF);
-  EXPECT_EQ(RaceKeyAreaColor("08242501", "", 7), 0xC0C0FF);
-  EXPECT_EQ(RaceKeyAreaColor("03241101", "", 7), 0xFFFFC0);
-  EXPECT_EQ(RaceKeyAreaColor("112411", "", 7), 7);
-  EXPECT_EQ(RaceKeyAreaFontColor("05241501", "", 7), 0x000000);
-  EXPECT_EQ(RaceKeyAreaFontColor("08242501", "", 7), 0xFF0000);
-  EXPECT_EQ(RaceKeyAreaFontColor("03241101", "", 7), 0x008000);
-  EXPECT_EQ(RaceKeyAreaFontColor("112411", "", 7), 7);
+  EXPECT_EQ(RaceKeyAreaColor("05241501", "", 7), 0x80FFFFu);
+  EXPECT_EQ(RaceKeyAreaColor("08242501", "", 7), 0xC0C0FFu);
+  EXPECT_EQ(RaceKeyAreaColor("03241101", "", 7), 0xFFFFC0u);
+  EXPECT_EQ(RaceKeyAreaColor("112411", "", 7), 7u);
+  EXPECT_EQ(RaceKeyAreaFontColor("05241501", "", 7), 0x000000u);
+  EXPECT_EQ(RaceKeyAreaFontColor("08242501", "", 7), 0xFF0000u);
+  EXPECT_EQ(RaceKeyAreaFontColor("03241101", "", 7), 0x008000u);
+  EXPECT_EQ(RaceKeyAreaFontColor("112411", "", 7), 7u);
 }
 
 TEST_F(MeetingAreaTest, SortKeyFollowsTheRaceOrderSetting) {
