@@ -28,6 +28,14 @@ inline size_t SjisCharLen(std::string_view s, size_t i) {
   return (IsSjisLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
 }
 
+// The byte s[i] as unsigned. REQUIRES: i < s.size().
+inline unsigned char ByteAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
+// The code (lead << 8 | trail) of the double-byte character at s[i].
+// REQUIRES: i + 1 < s.size().
+inline uint16_t SjisCodeAt(std::string_view s, size_t i) {
+  return static_cast<uint16_t>(ByteAt(s, i) << 8 | ByteAt(s, i + 1));
+}
+
 // The largest cut <= n bytes that does not split a double-byte character.
 size_t SjisBoundary(std::string_view s, size_t n);
 

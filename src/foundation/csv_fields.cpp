@@ -6,8 +6,6 @@
 namespace zelq {
 namespace {
 
-inline unsigned char At(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
-
 // The quoted field whose opening quote is at 0-based `i`; `i` ends just past
 // the closing quote, or at the end of the line when there is none.
 std::string TakeQuoted(std::string_view line, size_t& i) {
@@ -35,7 +33,7 @@ std::string TakeQuoted(std::string_view line, size_t& i) {
 // and runs of them around a comma count as one separator.
 void SplitCommaText(std::string_view line, std::vector<std::string>& fields) {
   line = line.substr(0, line.find('\0'));  // the comma text ends at a NUL
-  auto isSpace = [&](size_t k) { return At(line, k) >= 1 && At(line, k) <= ' '; };
+  auto isSpace = [&](size_t k) { return ByteAt(line, k) >= 1 && ByteAt(line, k) <= ' '; };
   const size_t n = line.size();
   size_t i = 0;
   while (i < n && isSpace(i)) ++i;
@@ -44,7 +42,7 @@ void SplitCommaText(std::string_view line, std::vector<std::string>& fields) {
       fields.push_back(TakeQuoted(line, i));
     } else {
       const size_t start = i;
-      while (i < n && At(line, i) > ' ' && line[i] != ',') i += SjisCharLen(line, i);
+      while (i < n && ByteAt(line, i) > ' ' && line[i] != ',') i += SjisCharLen(line, i);
       fields.emplace_back(line.substr(start, i - start));
     }
     while (i < n && isSpace(i)) ++i;

@@ -2,17 +2,14 @@
 
 #include "foundation/cp932.h"
 #include "foundation/kana_tables.h"
+#include "foundation/text_case.h"
 #include "foundation/width_convert.h"
 
 namespace zelq {
 namespace {
 
-using kana::Code;
 using kana::KanaWriter;
 using kana::Lookup;
-
-inline unsigned char At(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
-inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 0x20 : c; }
 
 inline uint16_t Large(uint16_t code) {
   const uint16_t large = Lookup(kana::T().smallToLarge, code);
@@ -26,14 +23,15 @@ std::string KanaWalk(std::string_view text, size_t limit, bool key) {
   KanaWriter w;
   size_t i = 0;
   while (i < text.size() && w.size() < limit) {
-    const unsigned char c = At(text, i);
+    const unsigned char c = ByteAt(text, i);
     if (SjisCharLen(text, i) == 2) {
-      const uint16_t code = Code(c, At(text, i + 1));
+      const uint16_t code = SjisCodeAt(text, i);
       i += 2;
-      const char ascii = ZenkakuCharToAscii(c, At(text, i - 1));
+      const char ascii = ZenkakuCharToAscii(c, ByteAt(text, i - 1));
       if (ascii == ' ') continue;
       if (ascii) {
-        w.Put1(key ? Upper(static_cast<unsigned char>(ascii)) : static_cast<unsigned char>(ascii));
+        w.Put1(key ? AsciiUpper(static_cast<unsigned char>(ascii))
+                   : static_cast<unsigned char>(ascii));
       } else {
         w.Put2(key ? Large(code) : code);
       }
@@ -48,13 +46,14 @@ std::string KanaWalk(std::string_view text, size_t limit, bool key) {
       const uint16_t code = t.hanKanaToZen[c - 0xA1];
       w.Put2(key ? Large(code) : code);
     } else {
-      w.Put1(Upper(c));
+      w.Put1(AsciiUpper(c));
     }
   }
   // A mark right after the limit still belongs to the last character: "ｶﾞ"
   // must keep the key of "ガ" however the limit falls.
-  if (i < text.size() && (At(text, i) == kana::kHanDakuten || At(text, i) == kana::kHanHandakuten)) {
-    w.Merge(At(text, i) == kana::kHanHandakuten);
+  if (i < text.size() &&
+      (ByteAt(text, i) == kana::kHanDakuten || ByteAt(text, i) == kana::kHanHandakuten)) {
+    w.Merge(ByteAt(text, i) == kana::kHanHandakuten);
   }
   std::string& out = w.str();
   if (out.size() > limit) out.resize(SjisBoundary(out, limit));
@@ -78,7 +77,7 @@ std::string HiraganaToKatakana(std::string_view text) {
   for (size_t i = 0; i < out.size();) {
     const size_t len = SjisCharLen(out, i);
     if (len == 2) {
-      const uint16_t kata = Lookup(t.hiraToKata, Code(At(out, i), At(out, i + 1)));
+      const uint16_t kata = Lookup(t.hiraToKata, SjisCodeAt(out, i));
       if (kata) {
         out[i] = static_cast<char>(kata >> 8);
         out[i + 1] = static_cast<char>(kata & 0xFF);
@@ -91,7 +90,7 @@ std::string HiraganaToKatakana(std::string_view text) {
 
 std::string SmallKanaToLarge(std::string_view ch) {
   if (ch.size() != 2) return std::string(ch);
-  const uint16_t large = Lookup(kana::T().smallToLarge, Code(At(ch, 0), At(ch, 1)));
+  const uint16_t large = Lookup(kana::T().smallToLarge, SjisCodeAt(ch, 0));
   if (large == 0) return std::string(ch);
   return {static_cast<char>(large >> 8), static_cast<char>(large & 0xFF)};
 }

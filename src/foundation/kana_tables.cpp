@@ -109,8 +109,8 @@ const Tables& T() {
 }
 
 bool MergeMarkAt(std::string& out, size_t last, bool semi) {
-  const uint16_t code = Code(static_cast<unsigned char>(out[last]),
-                             static_cast<unsigned char>(out[last + 1]));
+  const uint16_t code =
+      Code(static_cast<unsigned char>(out[last]), static_cast<unsigned char>(out[last + 1]));
   const uint16_t merged = Lookup(semi ? T().withHandakuten : T().withDakuten, code);
   if (merged == 0) return false;
   out[last + 1] = static_cast<char>(merged & 0xFF);

@@ -11,11 +11,11 @@
 
 namespace zelq::kana {
 
-inline constexpr uint16_t kZenBlank = 0x8140;      // "　"
-inline constexpr uint16_t kZenDakuten = 0x814A;    // "゛"
-inline constexpr uint16_t kZenHandakuten = 0x814B; // "゜"
-inline constexpr unsigned char kHanDakuten = 0xDE;    // "ﾞ"
-inline constexpr unsigned char kHanHandakuten = 0xDF; // "ﾟ"
+inline constexpr uint16_t kZenBlank = 0x8140;          // "　"
+inline constexpr uint16_t kZenDakuten = 0x814A;        // "゛"
+inline constexpr uint16_t kZenHandakuten = 0x814B;     // "゜"
+inline constexpr unsigned char kHanDakuten = 0xDE;     // "ﾞ"
+inline constexpr unsigned char kHanHandakuten = 0xDF;  // "ﾟ"
 
 inline constexpr uint16_t kRowBase = 0x8100;
 inline constexpr int kRowSpan = 0x300;

@@ -18,7 +18,7 @@ inline unsigned char FoldStep(unsigned char c, bool& trail) {
     trail = true;
     return c;
   }
-  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+  return AsciiUpper(c);
 }
 
 }  // namespace

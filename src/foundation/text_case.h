@@ -10,6 +10,12 @@
 
 namespace zelq {
 
+// "A"-"Z" for "a"-"z"; every other byte unchanged. Only for a byte known to
+// stand alone (not the second byte of a double-byte character).
+constexpr unsigned char AsciiUpper(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
 // The text with single-byte "a"-"z" made "A"-"Z"; same length, double-byte
 // characters unchanged.
 std::string UpperCaseSjis(std::string_view text);

@@ -97,7 +97,9 @@ std::string PatternError(std::string_view pattern) {
   return SJ(u8"エラー[") + std::string(pattern) + "]";
 }
 
-const std::string& UnavailableMessage() { return SJ(u8"このコンピュータでは正規表現は利用できません"); }
+const std::string& UnavailableMessage() {
+  return SJ(u8"このコンピュータでは正規表現は利用できません");
+}
 
 // A capture of the current match as code page 932 bytes of the text.
 struct Captures {
@@ -181,7 +183,8 @@ ReplaceResult RegexReplace(std::string_view text, std::string_view pattern,
                            std::string_view replacement, int flags) {
   Engine& engine = TheEngine();
   if (!engine.ok()) return {std::string(text), UnavailableMessage()};
-  if (!engine.Prepare(SjisToUtf8(pattern), flags)) return {std::string(text), PatternError(pattern)};
+  if (!engine.Prepare(SjisToUtf8(pattern), flags))
+    return {std::string(text), PatternError(pattern)};
   uint32_t groups = 0;
   pcre2_pattern_info(engine.code.get(), PCRE2_INFO_CAPTURECOUNT, &groups);
 
@@ -213,7 +216,8 @@ ReplaceResult RegexReplace(std::string_view text, std::string_view pattern,
   return {std::move(out), {}};
 }
 
-MatchResult MatchText(std::string_view pattern, std::string_view text, bool ignoreCase, bool regex) {
+MatchResult MatchText(std::string_view pattern, std::string_view text, bool ignoreCase,
+                      bool regex) {
   if (regex) {
     return RegexHelper(text, pattern, ignoreCase ? kRegexGlobal | kRegexIgnoreCase : kRegexGlobal);
   }

@@ -18,7 +18,7 @@
 namespace zelq {
 
 // Flags of RegexHelper and RegexReplace.
-inline constexpr int kRegexGlobal = 1;      // replace every match (replacing only)
+inline constexpr int kRegexGlobal = 1;  // replace every match (replacing only)
 inline constexpr int kRegexIgnoreCase = 2;
 
 struct MatchResult {

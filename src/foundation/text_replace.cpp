@@ -20,10 +20,15 @@ size_t FindFrom(std::string_view text, std::string_view sought, size_t from, siz
   }
 }
 
-// Replaces occurrences found in `haystack` (the text itself, or its folded
-// copy of the same length) at the same offsets of `text`.
-void ReplaceIn(std::string& text, std::string_view haystack, std::string_view sought,
-               std::string_view replacement, bool all) {
+// Replaces the first or every occurrence of `sought`; `ci` folds ASCII
+// letters of both texts for the search (the folded copy has the same length,
+// so its offsets are those of `text`).
+void Replace(std::string& text, std::string_view sought, std::string_view replacement, bool all,
+             bool ci) {
+  const std::string folded = ci ? UpperCaseSjis(text) : std::string();
+  const std::string foldedSought = ci ? UpperCaseSjis(sought) : std::string();
+  const std::string_view haystack = ci ? std::string_view(folded) : std::string_view(text);
+  if (ci) sought = foldedSought;
   size_t charStart = 0;
   size_t pos = FindFrom(haystack, sought, 0, charStart);
   if (pos == std::string_view::npos) return;
@@ -41,6 +46,13 @@ void ReplaceIn(std::string& text, std::string_view haystack, std::string_view so
   text = std::move(out);
 }
 
+std::string Replaced(std::string_view text, std::string_view sought, std::string_view replacement,
+                     bool all) {
+  std::string out(text);
+  Replace(out, sought, replacement, all, false);
+  return out;
+}
+
 }  // namespace
 
 size_t FindText(std::string_view text, std::string_view sought, size_t from) {
@@ -53,33 +65,24 @@ size_t FindTextCI(std::string_view text, std::string_view sought, size_t from) {
 }
 
 void ReplaceFirst(std::string& text, std::string_view sought, std::string_view replacement) {
-  ReplaceIn(text, text, sought, replacement, false);
+  Replace(text, sought, replacement, false, false);
 }
-
 std::string ReplacedFirst(std::string_view text, std::string_view sought,
                           std::string_view replacement) {
-  std::string out(text);
-  ReplaceFirst(out, sought, replacement);
-  return out;
+  return Replaced(text, sought, replacement, false);
 }
-
 void ReplaceFirstCI(std::string& text, std::string_view sought, std::string_view replacement) {
-  ReplaceIn(text, UpperCaseSjis(text), UpperCaseSjis(sought), replacement, false);
+  Replace(text, sought, replacement, false, true);
 }
-
 void ReplaceAll(std::string& text, std::string_view sought, std::string_view replacement) {
-  ReplaceIn(text, text, sought, replacement, true);
+  Replace(text, sought, replacement, true, false);
 }
-
 std::string ReplacedAll(std::string_view text, std::string_view sought,
                         std::string_view replacement) {
-  std::string out(text);
-  ReplaceAll(out, sought, replacement);
-  return out;
+  return Replaced(text, sought, replacement, true);
 }
-
 void ReplaceAllCI(std::string& text, std::string_view sought, std::string_view replacement) {
-  ReplaceIn(text, UpperCaseSjis(text), UpperCaseSjis(sought), replacement, true);
+  Replace(text, sought, replacement, true, true);
 }
 
 std::string CrLfToMarker(std::string_view text) { return ReplacedAll(text, "\r\n", kCrLfMarker); }

@@ -9,13 +9,11 @@ namespace {
 constexpr unsigned char kZenkakuBlank1 = 0x81;
 constexpr unsigned char kZenkakuBlank2 = 0x40;
 
-inline unsigned char At(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
-
 // Byte length of the blank that starts at 0-based `i`, or 0 when none does.
 size_t BlankLen(std::string_view s, size_t i, char separator) {
-  const unsigned char c = At(s, i);
+  const unsigned char c = ByteAt(s, i);
   if (c == ' ' || (c == '\t' && separator != '\t')) return 1;
-  if (c == kZenkakuBlank1 && i + 1 < s.size() && At(s, i + 1) == kZenkakuBlank2) return 2;
+  if (c == kZenkakuBlank1 && i + 1 < s.size() && ByteAt(s, i + 1) == kZenkakuBlank2) return 2;
   return 0;
 }
 
@@ -28,7 +26,7 @@ std::string ScanTo(std::string_view text, size_t& pos, char separator, Stop stop
   size_t i = pos - 1;
   const size_t start = i;
   size_t keptEnd = i;  // end of the last character that is not a blank
-  while (i < text.size() && !stop(At(text, i))) {
+  while (i < text.size() && !stop(ByteAt(text, i))) {
     const size_t blank = BlankLen(text, i, separator);
     const size_t len = blank ? blank : SjisCharLen(text, i);
     i += len;
@@ -59,7 +57,7 @@ std::string ScanDigits(std::string_view text, size_t& pos) {
   if (pos == 0) pos = 1;
   const size_t start = pos - 1;
   size_t i = start;
-  while (i < text.size() && IsDigit(At(text, i))) ++i;
+  while (i < text.size() && IsDigit(ByteAt(text, i))) ++i;
   pos = i + 1;
   return std::string(text.substr(start < text.size() ? start : text.size(), i - start));
 }
@@ -68,10 +66,10 @@ std::string ScanNonDigits(std::string_view text, size_t& pos) {
   if (pos == 0) pos = 1;
   const size_t start = pos - 1;
   size_t i = start;
-  while (i < text.size() && !IsDigit(At(text, i))) i += SjisCharLen(text, i);
+  while (i < text.size() && !IsDigit(ByteAt(text, i))) i += SjisCharLen(text, i);
   pos = i + 1;
-  return std::string(text.substr(start < text.size() ? start : text.size(),
-                                 i > start ? i - start : 0));
+  return std::string(
+      text.substr(start < text.size() ? start : text.size(), i > start ? i - start : 0));
 }
 
 std::string ScanField(std::string_view text, size_t& pos, char separator) {
@@ -90,13 +88,13 @@ std::string ScanUntilBlank(std::string_view text, size_t& pos) {
   size_t i = pos - 1;
   const size_t start = i;
   while (i < text.size()) {
-    const unsigned char c = At(text, i);
+    const unsigned char c = ByteAt(text, i);
     if (c == '\0' || c == '\t' || c == '\r' || BlankLen(text, i, kFieldSeparator)) break;
     i += SjisCharLen(text, i);
   }
   pos = i + 1;
-  return std::string(text.substr(start < text.size() ? start : text.size(),
-                                 i > start ? i - start : 0));
+  return std::string(
+      text.substr(start < text.size() ? start : text.size(), i > start ? i - start : 0));
 }
 
 std::string LeadingDigits(std::string_view text) {
@@ -116,7 +114,7 @@ std::string ScanNumberText(std::string_view text) {
   }
   bool point = false;
   for (size_t i = pos - 1; i < text.size(); ++i) {
-    const unsigned char d = At(text, i);
+    const unsigned char d = ByteAt(text, i);
     if (d == '.') {
       if (point) break;
       point = true;

@@ -5,18 +5,14 @@
 #include "foundation/kana_tables.h"
 #include "foundation/katakana_words.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 
 namespace zelq {
 namespace {
 
-using kana::Code;
 using kana::KanaWriter;
 using kana::Lookup;
-
-inline unsigned char At(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
-inline uint16_t CodeAt(std::string_view s, size_t i) { return Code(At(s, i), At(s, i + 1)); }
-inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 0x20 : c; }
 
 inline void Append(std::string& out, std::string_view text, size_t i, size_t len) {
   out.append(text.substr(i, len));
@@ -44,12 +40,12 @@ std::string ToAsciiN(std::string_view text, size_t limit, bool fieldBlanks) {
   for (size_t i = 0; i < text.size() && out.size() < limit;) {
     const size_t len = SjisCharLen(text, i);
     if (len == 2) {
-      const uint16_t code = CodeAt(text, i);
+      const uint16_t code = SjisCodeAt(text, i);
       if (fieldBlanks && !converted && code == kana::kZenBlank) {
         i += 2;
         continue;
       }
-      const char ascii = ZenkakuCharToAscii(At(text, i), At(text, i + 1));
+      const char ascii = ZenkakuCharToAscii(ByteAt(text, i), ByteAt(text, i + 1));
       if (ascii) {
         out.push_back(ascii);
         converted = true;
@@ -68,7 +64,7 @@ std::string ToAsciiN(std::string_view text, size_t limit, bool fieldBlanks) {
 }  // namespace
 
 char ZenkakuCharToAscii(unsigned char first, unsigned char second) {
-  return Lookup(kana::T().zenToAscii, Code(first, second));
+  return Lookup(kana::T().zenToAscii, kana::Code(first, second));
 }
 
 std::string HankakuKanaCharToZenkaku(unsigned char c) {
@@ -81,9 +77,9 @@ std::string HankakuKanaToZenkaku(std::string_view text) {
   const auto& t = kana::T();
   KanaWriter w;
   for (size_t i = 0; i < text.size();) {
-    const unsigned char c = At(text, i);
+    const unsigned char c = ByteAt(text, i);
     if (SjisCharLen(text, i) == 2) {
-      w.Put2(CodeAt(text, i));
+      w.Put2(SjisCodeAt(text, i));
       i += 2;
       continue;
     }
@@ -95,7 +91,7 @@ std::string HankakuKanaToZenkaku(std::string_view text) {
     } else if (IsHankakuKana(c)) {
       w.Put2(t.hanKanaToZen[c - 0xA1]);
     } else {
-      w.Put1(Upper(c));
+      w.Put1(AsciiUpper(c));
     }
   }
   return std::move(w.str());
@@ -108,7 +104,7 @@ std::string HankakuToZenkaku(std::string_view text) {
   out.reserve(wide.size() * 2);
   for (size_t i = 0; i < wide.size();) {
     const size_t len = SjisCharLen(wide, i);
-    const unsigned char c = At(wide, i);
+    const unsigned char c = ByteAt(wide, i);
     uint16_t code = 0;
     if (len == 1) {
       if (c >= '0' && c <= '9') {
@@ -137,9 +133,9 @@ std::string ZenkakuToHankaku(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const size_t len = SjisCharLen(text, i);
     if (len == 2) {
-      const uint16_t code = CodeAt(text, i);
+      const uint16_t code = SjisCodeAt(text, i);
       const unsigned char half = Lookup(t.zenToHalfC, code);
-      const bool katakana = IsKatakanaChar(At(text, i), At(text, i + 1));
+      const bool katakana = IsKatakanaChar(ByteAt(text, i), ByteAt(text, i + 1));
       const unsigned char kanaHalf = katakana ? Lookup(t.zenToHanKana, code) : 0;
       const unsigned char base = katakana ? Lookup(t.voicedBase, code) : 0;
       if (half || kanaHalf) {
@@ -159,8 +155,8 @@ std::string ZenkakuToHankaku(std::string_view text) {
 }
 
 std::string KatakanaCharToHankaku(std::string_view ch) {
-  if (ch.size() == 2 && IsSjisLead(At(ch, 0))) {
-    std::string half = KatakanaHalf(CodeAt(ch, 0));
+  if (ch.size() == 2 && IsSjisLead(ByteAt(ch, 0))) {
+    std::string half = KatakanaHalf(SjisCodeAt(ch, 0));
     if (!half.empty()) return half;
   }
   return std::string(ch);
@@ -171,7 +167,7 @@ std::string KatakanaToHankaku(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const size_t len = SjisCharLen(text, i);
-    std::string half = len == 2 ? KatakanaHalf(CodeAt(text, i)) : std::string();
+    std::string half = len == 2 ? KatakanaHalf(SjisCodeAt(text, i)) : std::string();
     if (half.empty()) {
       Append(out, text, i, len);
     } else {
@@ -215,7 +211,8 @@ std::string ChoonToVertical(std::string_view text) {
   std::string out(text);
   for (size_t i = 0; i < out.size();) {
     const size_t len = SjisCharLen(out, i);
-    if (len == 2 && CodeAt(out, i) == 0x815B) out[i + 1] = '\x62';  // "ー" 0x815B to "｜" 0x8162
+    if (len == 2 && SjisCodeAt(out, i) == 0x815B)
+      out[i + 1] = '\x62';  // "ー" 0x815B to "｜" 0x8162
     i += len;
   }
   return out;

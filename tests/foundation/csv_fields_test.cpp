@@ -28,7 +28,7 @@ TEST(CsvFields, SplitCsvLine) {
       {"\"\"\"\"", false, {"\""}},
       {"\"x\"\"\"\"y\"", false, {"x\"\"y"}},  // each doubled quote once
       {"\"\",a", false, {"", "a"}},
-      {"\"open,end", false, {"open,end"}},    // no closing quote: all after the quote
+      {"\"open,end", false, {"open,end"}},  // no closing quote: all after the quote
       {"", false, {}},
       {so + "," + horse + ",\"" + so + "\\\"", false, {so, horse, so + "\\"}},
       // ... and with blanks (the scanner path).
@@ -71,8 +71,7 @@ TEST(CsvFields, ScanCsvFieldLeavesPositionPastTheField) {
       {"  \"ab\",c", 1, "ab", 7},  // blanks before the quote are counted
       {"ab ,c", 1, "ab", 4},       // on the separator
       {"\"a\rb\"", 1, "a", 4},     // a CR ends a quoted field
-      {"\"abc", 1, "abc", 5},
-      {"x,   ", 3, "", 3},
+      {"\"abc", 1, "abc", 5},     {"x,   ", 3, "", 3},
   };
   for (const auto& c : cases) {
     size_t pos = c.from;

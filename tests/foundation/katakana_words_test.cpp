@@ -9,8 +9,8 @@ namespace zelq {
 namespace {
 
 TEST(KatakanaWords, CharacterTest) {
-  EXPECT_TRUE(IsKatakanaChar(0x83, 0x40));   // ァ
-  EXPECT_TRUE(IsKatakanaChar(0x83, 0x96));   // ヶ
+  EXPECT_TRUE(IsKatakanaChar(0x83, 0x40));  // ァ
+  EXPECT_TRUE(IsKatakanaChar(0x83, 0x96));  // ヶ
   EXPECT_FALSE(IsKatakanaChar(0x83, 0x97));
   EXPECT_FALSE(IsKatakanaChar(0x83, 0x3F));
   EXPECT_TRUE(IsKatakanaChar(0x81, 0x5B));   // ー
@@ -27,8 +27,8 @@ TEST(KatakanaWords, WordTests) {
       {SJ(u8"ア"), false, false},
       {SJ(u8"ミナミカゼノウタヒ"), true, true},
       {SJ(u8"ミナミカゼノウタヒメ"), false, true},
-      {SJ(u8"アイウエオカキクケコサシスセソタチツ"), false, true},    // 18 characters
-      {SJ(u8"アイウエオカキクケコサシスセソタチツテ"), false, false}, // 19
+      {SJ(u8"アイウエオカキクケコサシスセソタチツ"), false, true},     // 18 characters
+      {SJ(u8"アイウエオカキクケコサシスセソタチツテ"), false, false},  // 19
       {SJ(u8"ミナミ風"), false, false},
       {SJ(u8"ｱｲｳｴ"), false, false},
       {"", false, false},

@@ -22,7 +22,7 @@ TEST(TextCase, UpperCaseFoldsAsciiOnlyAndNeverATrailByte) {
       {"abcXYZ09_", "ABCXYZ09_"},
       {SJ(u8"ソa表b"), SJ(u8"ソ") + "A" + SJ(u8"表") + "B"},
       {std::string("\x83\x61", 2), std::string("\x83\x61", 2)},  // trail byte 0x61 ("a")
-      {zenA + "a", zenA + "A"},                                   // full-width letters keep their case
+      {zenA + "a", zenA + "A"},  // full-width letters keep their case
       {SJ(u8"ｶﾞa"), SJ(u8"ｶﾞ") + "A"},
       {"z\x83", "Z\x83"},  // a dangling lead byte at the end
   };
@@ -40,9 +40,9 @@ TEST(TextCase, CompareOrdersBytesWithAsciiFolding) {
       {"ab", "abc", -1},
       {"", "", 0},
       {"B", "a", 1},
-      {"~", "a", 1},                          // "a" folds to 0x41, below "~"
-      {"Z", SJ(u8"ア"), -1},                   // bytes are unsigned: 0x83 sorts after ASCII
-      {SJ(u8"ｱ"), SJ(u8"ア"), 1},              // 0xB1 after 0x83
+      {"~", "a", 1},               // "a" folds to 0x41, below "~"
+      {"Z", SJ(u8"ア"), -1},       // bytes are unsigned: 0x83 sorts after ASCII
+      {SJ(u8"ｱ"), SJ(u8"ア"), 1},  // 0xB1 after 0x83
       {std::string("\x83\x61", 2), std::string("\x83\x41", 2), 1},  // trail bytes not folded
       {SJ(u8"東京a"), SJ(u8"東京A"), 0},
   };

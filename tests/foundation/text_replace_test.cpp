@@ -24,9 +24,9 @@ TEST(TextReplace, ReplaceAllReplacesEveryOccurrenceOnce) {
     std::string text, sought, replacement, result;
   } cases[] = {
       {"a-b-c", "-", "+", "a+b+c"},
-      {"a-b-c", "-", "--", "a--b--c"},    // the inserted text is not searched again
+      {"a-b-c", "-", "--", "a--b--c"},  // the inserted text is not searched again
       {"a-b-c", "-", "-x-", "a-x-b-x-c"},
-      {"aaaa", "aa", "a", "aa"},          // left to right, no overlaps
+      {"aaaa", "aa", "a", "aa"},  // left to right, no overlaps
       {"abc", "", "x", "abc"},
       {"abc", "d", "x", "abc"},
       {"", "a", "x", ""},

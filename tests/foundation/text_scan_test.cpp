@@ -17,11 +17,11 @@ TEST(TextScan, SkipBlanksPassesHalfFullWidthBlanksAndTabs) {
     char found;
     size_t pos;
   } cases[] = {
-      {"  a", 0, ',', 'a', 3},                   // position 0 counts as 1
+      {"  a", 0, ',', 'a', 3},                    // position 0 counts as 1
       {" \t" + kZenBlank + "x", 1, ',', 'x', 5},  // all three kinds of blank
-      {"\tx", 1, '\t', '\t', 1},                 // the tab is no blank while it separates
+      {"\tx", 1, '\t', '\t', 1},                  // the tab is no blank while it separates
       {"   ", 1, ',', '\0', 4},
-      {"ab", 5, ',', '\0', 5},                   // past the end
+      {"ab", 5, ',', '\0', 5},  // past the end
   };
   for (const auto& c : cases) {
     size_t pos = c.from;
@@ -58,9 +58,8 @@ TEST(TextScan, NumbersAndDigitRuns) {
     const char* text;
     const char* number;
   } cases[] = {
-      {"  -12.5kg", "-12.5"}, {"1.2.3", "1.2"}, {"-", ""},     {".", ""},
-      {"+ 7", "7"},           {"- 3", "-3"},    {"abc", ""},   {".5", ".5"},
-      {"", ""},               {"-.", "-."},
+      {"  -12.5kg", "-12.5"}, {"1.2.3", "1.2"}, {"-", ""},    {".", ""}, {"+ 7", "7"},
+      {"- 3", "-3"},          {"abc", ""},      {".5", ".5"}, {"", ""},  {"-.", "-."},
   };
   for (const auto& c : cases) EXPECT_EQ(ScanNumberText(c.text), c.number) << c.text;
 }

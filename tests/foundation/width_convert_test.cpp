@@ -24,7 +24,8 @@ std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 // The conversion tables, written out independently of the code.
 const char* const kZenA = "　．，－＆＿＃＄％（）［］｛｝＜＞＝＋＊／￥！’”＠｜：；";
 const char* const kHanA = " .,-&_#$%()[]{}<>=+*/\\!'\"@|:;";
-const char* const kZenB = "　０１２３４５６７８９，．＋－＊／＝（）！”＃＄％＆￥＠；：［］？＜＞＿｜＾～";
+const char* const kZenB =
+    "　０１２３４５６７８９，．＋－＊／＝（）！”＃＄％＆￥＠；：［］？＜＞＿｜＾～";
 const char* const kHanB = " 0123456789,.+-*/=()!\"#$%&\\@;:[]?<>_|^~";
 const char* const kKana =
     "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
@@ -51,7 +52,8 @@ TEST(WidthConvert, SymbolTablesBothWays) {
     const auto& z = zenA[i];
     EXPECT_EQ(ZenkakuCharToAscii(z[0], z[1]), hanA[i]) << i;
     EXPECT_EQ(ZenkakuAlnumToHankaku(z), hanA.substr(i, 1)) << i;
-    EXPECT_EQ(HankakuToZenkaku(hanA.substr(i, 1)), z) << i;  // table B agrees with A where both hold
+    EXPECT_EQ(HankakuToZenkaku(hanA.substr(i, 1)), z)
+        << i;  // table B agrees with A where both hold
   }
   const auto zenB = Chars(Utf8ToSjis(kZenB));
   const std::string hanB = kHanB;
@@ -103,9 +105,10 @@ TEST(WidthConvert, TextConversions) {
       {HankakuToZenkaku, "ab1-" + SJ(u8"ｶﾞ"), SJ(u8"ＡＢ１－ガ")},
       {HankakuToZenkaku, "\t`{}'", "\t`" + SJ(u8"｛｝’")},  // tab and grave accent are kept
       {HankakuKanaToZenkaku, SJ(u8"ﾊﾟｰｸ"), SJ(u8"パーク")},
-      {HankakuKanaToZenkaku, SJ(u8"ﾞｱ"), SJ(u8"゛ア")},     // a mark with nothing before it
+      {HankakuKanaToZenkaku, SJ(u8"ﾞｱ"), SJ(u8"゛ア")},  // a mark with nothing before it
       {HankakuKanaToZenkaku, SJ(u8"ｱﾞｳﾞﾊﾟﾏﾟ"), SJ(u8"ア゛ヴパマ゜")},
-      {HankakuKanaToZenkaku, "ab {", "AB" + SJ(u8"　") + "{"},  // letters upper-cased, left half-width
+      {HankakuKanaToZenkaku, "ab {",
+       "AB" + SJ(u8"　") + "{"},  // letters upper-cased, left half-width
       {HankakuKanaToZenkaku, SJ(u8"漢ﾞ"), SJ(u8"漢゛")},
       {ZenkakuToHankaku, SJ(u8"ガーデン１"), SJ(u8"ｶﾞｰﾃﾞﾝ1")},
       {ZenkakuToHankaku, SJ(u8"ＡＢ"), SJ(u8"ＡＢ")},
@@ -132,7 +135,7 @@ TEST(WidthConvert, FieldTextsDropPaddingAndNeverSplitACharacter) {
       {ZenkakuFieldText, SJ(u8"Ａ東京"), 4, "A" + SJ(u8"東")},  // not "A" + a byte of 京
       {ZenkakuToHankakuN, SJ(u8"Ａ東京"), 4, "A" + SJ(u8"東")},
       {ZenkakuToHankakuN, SJ(u8"東京"), 3, SJ(u8"東")},
-      {ZenkakuToHankakuN, "x", 0, "x"},                        // one byte comes back as it is
+      {ZenkakuToHankakuN, "x", 0, "x"},  // one byte comes back as it is
       {ZenkakuToHankakuN, SJ(u8"Ａ　　Ｂ"), 60, "A  B"},
       {ZenkakuNameText, SJ(u8"社台フアーム　　"), 60, SJ(u8"社台ファーム")},
       {ZenkakuNameText, SJ(u8"ＡＢ　　ＣＤ　"), 60, "AB CD"},
