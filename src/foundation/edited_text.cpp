@@ -1,0 +1,30 @@
+#include "foundation/edited_text.h"
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/file_messages.h"
+#include "foundation/folder_ops.h"
+#include "foundation/folder_path.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+
+namespace zelq {
+
+bool SaveEditedTextFile(std::string_view fileName, std::string_view text) {
+  TVLM& v = Vlm();
+  const std::string folder = RemoveBackslash(FolderPart(fileName));
+  const bool saved = !fileName.empty() && (folder.empty() || CreateFolderQuietly(folder)) &&
+                     WriteWholeFile(v.files(), SjisToPath(fileName),
+                                    JoinTextLines(SplitTextLines(text)))
+                         .ok();
+  if (!saved) {
+    ShowSaveFailure(fileName);
+    return false;
+  }
+  v.LastEditedFile = std::string(fileName);
+  BroadcastFormMessage(kRefreshTextFile);
+  return true;
+}
+
+}  // namespace zelq

@@ -1,0 +1,37 @@
+#include "foundation/ui/open_text_file.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kBuiltInEditorFlag = 35;
+
+std::function<void(std::string_view)>& SimpleEditorOpener() {
+  static std::function<void(std::string_view)> opener;
+  return opener;
+}
+
+}  // namespace
+
+void SetSimpleEditorOpener(std::function<void(std::string_view)> opener) {
+  SimpleEditorOpener() = std::move(opener);
+}
+
+void OpenTextFile(std::string_view fileName) {
+  if (Vlm().MainWindow.WindowFlag.IsOn(kBuiltInEditorFlag) && SimpleEditorOpener()) {
+    SimpleEditorOpener()(fileName);
+    return;
+  }
+  // Only a local file ever reaches the desktop: the name is never read as a
+  // command or an address.
+  const std::string utf8 = SjisToPath(fileName).string();
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(utf8)));
+}
+
+}  // namespace zelq
