@@ -26,6 +26,20 @@ std::string StripSpaces(std::string_view text, size_t limit) {
   return out;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  size_t start = text.size(), end = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t len = SjisCharLen(text, i);
+    const bool blank = len == 2 ? IsZenBlank(text, i) : static_cast<unsigned char>(text[i]) <= 0x20;
+    if (!blank) {
+      if (start == text.size()) start = i;
+      end = i + len;
+    }
+    i += len;
+  }
+  return start < end ? text.substr(start, end - start) : std::string_view();
+}
+
 std::string StripSpacesIfOpt(std::string_view text, size_t limit) {
   if (!Vlm().TextOut.EnvFlag.IsOn(19)) return std::string(text);
   return StripSpaces(text, limit);

@@ -15,6 +15,11 @@ std::string StripSpaces(std::string_view text, size_t limit);
 // setting) is on, else the text unchanged.
 // REQUIRES: the application state (Vlm()) is set.
 std::string StripSpacesIfOpt(std::string_view text, size_t limit);
+// The text without blanks at either end: bytes up to 0x20 (half-width
+// blanks, control bytes) and full-width blanks, which the data service pads
+// its full-width fields with. Characters are walked whole, so the second byte
+// of a double-byte character is never taken for a blank.
+std::string_view TrimBlanks(std::string_view text);
 // Every run of half-width blanks reduced to one.
 std::string CollapseSpaces(std::string_view text);
 // Each full-width blank replaced by two half-width blanks.

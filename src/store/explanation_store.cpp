@@ -10,7 +10,6 @@
 #include "foundation/keito_index.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
-#include "foundation/text_trim.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -36,7 +35,7 @@ bool TVLM::EntJvCS(std::string_view record) {
   const std::string path =
       CourseTextFilePath(std::string(body.substr(kCsDate, 8)) + std::string(body.substr(kCsCourse, 8)));
   if (path.empty()) return false;
-  return WriteOrDelete(body, path, TrimView(Field(body, kCsText, kCsTextBytes)));
+  return WriteOrDelete(body, path, TrimBlanks(Field(body, kCsText, kCsTextBytes)));
 }
 
 bool TVLM::EntJvBT(std::string_view record) {
@@ -57,7 +56,7 @@ bool TVLM::EntJvBT(std::string_view record) {
   if (stored != index.end() && !IsNewerRecord(body, *stored)) return true;
 
   const std::string text = SJ(u8"【") + StripSpaces(body.substr(kBtName, 36), 36) + SJ(u8"系】") +
-                           "\r\n" + std::string(TrimView(Field(body, kBtText, kBtTextBytes)));
+                           "\r\n" + std::string(TrimBlanks(Field(body, kBtText, kBtTextBytes)));
   if (!WriteOrDelete(body, path, text)) return false;
 
   bool changed = false;

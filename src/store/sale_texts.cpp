@@ -79,11 +79,7 @@ std::string SaleText(const std::string& e, int style) {
     case 2: return date + price + SJ(u8"　") + StripSpaces(market, 80);
     case 3: return date + AgeText(e[kEntryAge]) + SJ(u8"　") + price + SJ(u8"　") + market;
     case 4: return market;
-    case 5: {
-      const size_t first = e.find_first_not_of(' ');
-      const size_t last = e.find_last_not_of(' ');
-      return first == std::string::npos ? std::string() : e.substr(first, last - first + 1);
-    }
+    case 5: return std::string(TrimBlanks(e));
     default: return {};
   }
 }

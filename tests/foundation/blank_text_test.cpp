@@ -29,6 +29,22 @@ TEST(BlankText, StripSpacesDropsBlanksAndCutsAtACharacter) {
   }
 }
 
+TEST(BlankText, TrimBlanksTakesBothKindsFromTheEnds) {
+  struct Case {
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {SJ(u8"　 東京の芝\r\n2400m　　 \r\n"), SJ(u8"東京の芝\r\n2400m")},
+      {SJ(u8"東　京"), SJ(u8"東　京")},
+      // The bytes 0x81 0x40 that end "メ@" are no blank.
+      {SJ(u8"　メ") + "@", SJ(u8"メ") + "@"},
+      {SJ(u8"　　"), ""},
+      {" \t", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.out) << SjisToUtf8(c.text);
+}
+
 TEST(BlankText, SmallCleanUps) {
   EXPECT_EQ(CollapseSpaces("A   B  "), "A B ");
   EXPECT_EQ(CollapseSpaces(" "), " ");

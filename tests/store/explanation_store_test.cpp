@@ -4,7 +4,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
-#include "store/record_lines.h"
+#include "devtools/jv_record_builder.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -13,14 +13,27 @@ namespace {
 std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
 
 // A CS record of 東京 芝 2400 m (track code 11) described on `date`.
-std::string Cs(char dataKind, const char* date, const char* text, const char* distance = "2400") {
-  return test::RecordLine("CS", dataKind, "20240101", 6829,
-                          {{12, "05"}, {14, distance}, {18, "11"}, {20, date}, {28, S(text)}});
+std::string Cs(char dataKind, const char* date, const char* text, int distance = 2400) {
+  devtools::JvRecordBuilder b("CS");
+  b.Header(dataKind, "20240101")
+      .Set("JyoCD", 5)
+      .Set("Kyori", distance)
+      .Set("TrackCD", 11)
+      .Set("KaishuDate", date)
+      .Set("CourseEx", S(text));
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
 }
 
 std::string Bt(char dataKind, const char* makeDate, const char* name, const char* text) {
-  return test::RecordLine("BT", dataKind, makeDate, 6887,
-                          {{12, "01234567"}, {20, "1A2B"}, {50, S(name)}, {86, S(text)}});
+  devtools::JvRecordBuilder b("BT");
+  b.Header(dataKind, makeDate)
+      .Set("HansyokuNum", "01234567")
+      .Set("KeitoId", "1A2B")
+      .Set("KeitoName", S(name))
+      .Set("KeitoEx", S(text));
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
 }
 
 class ExplanationTest : public test::VlmTest {
@@ -42,7 +55,7 @@ TEST_F(ExplanationTest, CourseTextIsStoredTrimmedAndDeleted) {
 }
 
 TEST_F(ExplanationTest, CourseTextWithoutAFileName) {
-  EXPECT_FALSE(vlm().EntJvCS(Cs('1', "20240101", "x", "0700")));
+  EXPECT_FALSE(vlm().EntJvCS(Cs('1', "20240101", "x", 700)));
   EXPECT_FALSE(vlm().EntJvCS(Cs('1', "20241301", "x")));
   EXPECT_FALSE(vlm().EntJvCS(Cs('1', "20240101", "x").replace(0, 2, "BT")));
   EXPECT_FALSE(vlm().EntJvCS("CS1"));

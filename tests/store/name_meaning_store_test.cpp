@@ -3,7 +3,7 @@
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
-#include "store/record_lines.h"
+#include "devtools/jv_record_builder.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -13,8 +13,13 @@ std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
 
 std::string Hy(char dataKind, const char* makeDate, const char* key, const char* name,
                const char* meaning) {
-  return test::RecordLine("HY", dataKind, makeDate, 123,
-                          {{12, std::string("20") + key}, {22, S(name)}, {58, S(meaning)}});
+  devtools::JvRecordBuilder b("HY");
+  b.Header(dataKind, makeDate)
+      .Set("KettoNum", std::string("20") + key)
+      .Set("Bamei", S(name))
+      .Set("Origin", S(meaning));
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
 }
 
 class NameMeaningTest : public test::VlmTest {

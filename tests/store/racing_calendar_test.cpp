@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
 #include "store/calendar_file.h"
 #include "support/test_vlm.h"
@@ -27,10 +28,15 @@ class CalendarTest : public test::VlmTest {
   TVLM& vlm() { return env_.vlm(); }
   std::filesystem::path File() { return SjisToPath(vlm().VelmorDir + "CALENDAR.DAT"); }
 
-  // Every race of a meeting day, as the race writer reports final results.
+  // The final results of every race of a meeting day: each RA record gives
+  // its meeting day (positions 12-25) to the calendar, as the race writer and
+  // the calendar rebuild do.
   void StoreDay(const char* date8, int place, int kai, int nichi) {
     for (int race = 1; race <= 12; ++race) {
-      vlm().UpdateCalendarEntry(RaceId(date8, place, kai, nichi, race), false);
+      devtools::JvRecordBuilder ra("RA");
+      ra.Header('7', date8).SetRaceId(RaceId(date8, place, kai, nichi, race));
+      ASSERT_TRUE(ra.ok()) << ra.error();
+      vlm().UpdateCalendarEntry(ra.record().substr(11, 14), false);
     }
   }
 

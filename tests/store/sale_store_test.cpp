@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
-#include "store/record_lines.h"
+#include "devtools/jv_record_builder.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
 std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+
+// A full-width text field as the data service pads it: full-width blanks.
+std::string Wide(const char* utf8, size_t bytes) {
+  std::string s = S(utf8);
+  while (s.size() < bytes) s += S("　");
+  return s;
+}
 
 struct Sale {
   const char* key;       // horse key
@@ -23,16 +29,21 @@ struct Sale {
 };
 
 std::string Hs(char dataKind, const char* makeDate, const Sale& s) {
-  char price[16];
-  std::snprintf(price, sizeof price, "%10.10lld", s.price);
-  const std::string pedigree = std::string("20") + s.key;
-  return test::RecordLine("HS", dataKind, makeDate, 196,
-                          {{12, pedigree}, {42, s.market}, {48, S("日本競走馬協会")},
-                           {88, S(s.name)}, {168, s.firstDay}, {176, s.firstDay},
-                           {184, std::string(1, s.age)}, {185, price}});
+  devtools::JvRecordBuilder b("HS");
+  b.Header(dataKind, makeDate)
+      .Set("KettoNum", std::string("20") + s.key)
+      .Set("SaleCode", s.market)
+      .Set("SaleHostName", S("日本競走馬協会"))
+      .Set("SaleName", S(s.name))
+      .Set("FromDate", s.firstDay)
+      .Set("ToDate", s.firstDay)
+      .Set("Barei", s.age - '0')
+      .Set("Price", s.price);
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
 }
 
-const Sale kFoal = {"19104567", "000101", "20190708", '0', 5000000, "セレクトセール 当歳"};
+const Sale kFoal = {"19104567", "000101", "20190708", '0', 5000000, "セレクトセール当歳"};
 const Sale kYearling = {"19104567", "000202", "20200713", '1', 12340000, "セレクトセール 1歳"};
 const Sale kTwo = {"19104567", "000303", "20210518", '2', 12345000, "トレーニングセール"};
 
@@ -54,9 +65,9 @@ class SaleTest : public test::VlmTest {
 
 TEST_F(SaleTest, TextsAboutAHorseSoldThreeTimes) {
   // Market names as stored: 80 bytes with their blanks.
-  const std::string foal = S("セレクトセール 当歳") + std::string(61, ' ');
-  const std::string yearling = S("セレクトセール 1歳") + std::string(62, ' ');
-  const std::string two = S("トレーニングセール") + std::string(62, ' ');
+  const std::string foal = Wide("セレクトセール当歳", 80);
+  const std::string yearling = Wide("セレクトセール 1歳", 80);
+  const std::string two = Wide("トレーニングセール", 80);
   struct Case {
     int selection, style;
     std::string text;
@@ -64,8 +75,8 @@ TEST_F(SaleTest, TextsAboutAHorseSoldThreeTimes) {
       {0, 0, S("1234.5万円(他)")},
       {0, 1, S("[ 2021. 5.18 ]　1234.5万円(他2件)")},
       {0, 3, S("[ 2021. 5.18 ]　２歳　1234.5万円　") + two + S("(他2件)")},
-      {0, 5, S("2021051820210518") + "2" + "0012345000" + S("日本競走馬協会") +
-                 std::string(26, ' ') + S("トレーニングセール") + S("(他)")},
+      {0, 5, "2021051820210518" "2" "0012345000" + Wide("日本競走馬協会", 40) +
+                 S("トレーニングセール") + S("(他)")},
       {1, 0, S("   500万円(他)")},
       {1, 1, S("[ 2019. 7. 8 ]　   500万円(他2件)")},
       {1, 4, foal + S("(他2件)")},
@@ -119,8 +130,8 @@ TEST_F(SaleTest, SaleListHoldsEachSaleOnce) {
   const auto list = SaleList();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].size(), 142u);
-  EXPECT_EQ(list[0], "2020071320200713000202" + S("日本競走馬協会") + std::string(26, ' ') +
-                         S("セレクトセール 1歳") + std::string(62, ' '));
+  EXPECT_EQ(list[0], "2020071320200713000202" + Wide("日本競走馬協会", 40) +
+                         Wide("セレクトセール 1歳", 80));
   EXPECT_FALSE(vlm().AddSaleList(Hs('1', "20210601", kTwo)));
   EXPECT_FALSE(vlm().AddSaleList("HY1"));
 }

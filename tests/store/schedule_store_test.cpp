@@ -5,15 +5,19 @@
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
-#include "store/record_lines.h"
+#include "devtools/jv_record_builder.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
-// A YS record of the meeting day `id14`, longer than the 380 bytes kept.
+// A YS record of the meeting day `id14` (382 bytes with its line end; the
+// first 380 are kept), its first graded race named `name`.
 std::string Ys(char dataKind, const char* makeDate, const char* id14, const char* name = "") {
-  return test::RecordLine("YS", dataKind, makeDate, 390, {{12, id14}, {30, name}});
+  devtools::JvRecordBuilder b("YS");
+  b.Header(dataKind, makeDate).SetRaw(12, id14).SetAt("JyusyoHondai", 0, std::string_view(name));
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
 }
 
 class ScheduleTest : public test::VlmTest {
@@ -53,8 +57,8 @@ TEST_F(ScheduleTest, ANewerLineReplacesTheStoredOneAndAnOlderIsDropped) {
                          Ys('2', "20231231", "20240106080101", "D")}));
   const auto lines = Lines("2024");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(29, 1), "B");
-  EXPECT_EQ(lines[1].substr(29, 1), "C");  // the replacement goes to the end
+  EXPECT_EQ(lines[0].substr(30, 1), "B");
+  EXPECT_EQ(lines[1].substr(30, 1), "C");  // the replacement goes to the end
 }
 
 // A line with no usable year is refused; the other years of the batch are
