@@ -257,6 +257,7 @@ class TVLM : public ShellFolders,
   // 4 the name, 5 the meaning with the make date in front, others the whole
   // line. A non-empty `nameFilter` must match the stored name.
   std::string GetUmaNameMeaning(std::string_view umaKey, int mode, std::string_view nameFilter);
+
   // Horse master store (store/uma_files.h describes its files). A UM record
   // is a horse record as delivered; a part is 1 (males and geldings), 2
   // (females), 0 either, 3 a gelding; "entry" is a horse index entry.

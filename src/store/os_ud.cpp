@@ -21,7 +21,9 @@ std::string RunRaceKey(const OS_UD& run) {
   return key;
 }
 
-std::string RunRunnerKey(const OS_UD& run) { return RunRaceKey(run) + run.OSUmaban.str(); }
+std::string RunRunnerKey(const OS_UD& run) {
+  return RunRaceKey(run) + run.OSUmaban.str();
+}
 
 std::string RunDate6(const OS_UD& run) {
   return run.OSYear.str() + run.OSMonth.str() + run.OSDay.str();

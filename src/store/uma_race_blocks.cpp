@@ -14,7 +14,6 @@
 #include "foundation/sjis_literal.h"
 #include "store/store_file.h"
 #include "store/uma_file_cache.h"
-#include "store/uma_standins.h"
 
 namespace zelq {
 namespace uma {
@@ -32,7 +31,7 @@ void AddSlots(std::string_view block, int count, std::string_view key, std::vect
     RunnerId id;
     if (!UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6), id)) continue;
     if (!ids->empty() && std::memcmp(ids->back().data(), id.data(), 10) == 0) {
-      const std::string line = standin::ReadKaigaiRaceUma(IdView(id), key);
+      const std::string line = Vlm().ReadKaigaiRaceUma(IdView(id), key);
       if (line.size() >= 3 && IsFinalOverseasKind(line[2])) ids->back() = id;
       continue;
     }

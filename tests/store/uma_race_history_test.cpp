@@ -132,6 +132,27 @@ TEST_F(UmaRaceHistoryTest, TwoRunsOfOneDayAndRacecourseLoadAsOne) {
   EXPECT_EQ(Keys(), a);
 }
 
+TEST_F(UmaRaceHistoryTest, AFinalOverseasRunReplacesTheEarlierRunOfItsDay) {
+  const std::string a =
+      "20231001A0000001"
+      "03";
+  const std::string b =
+      "20231001A0000002"
+      "05";
+  ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(a, kKey, '1')));
+  ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(b, kKey, '1')));
+  EXPECT_EQ(Keys(), a);
+  struct Case {
+    char storedKind;
+    bool replaces;
+  } cases[] = {{'2', false}, {'7', true}, {'A', true}, {'B', true}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(vlm().EntKaigaiSE(SeRecord(b, kKey, c.storedKind)), 1);
+    EXPECT_EQ(Keys(), c.replaces ? b : a) << c.storedKind;
+    vlm().EntKaigaiSE(SeRecord(b, kKey, '0'));  // the stored line removed again
+  }
+}
+
 TEST_F(UmaRaceHistoryTest, IdsThatCannotBePackedAreLeftOutAndLogged) {
   Deliver(3);
   // Horse number 64 is a valid runner id but does not fit its six bits.
