@@ -21,6 +21,16 @@ void AddRaceId(JvLayout& l, int pos, bool withRace) {
   if (withRace) l.fields.push_back({"RaceNum", pos + 14, 2, N});
 }
 
+void AddRaceNames(JvLayout& l) {
+  l.fields.insert(l.fields.end(), {
+      {"YoubiCD", 28, 1, N}, {"TokuNum", 29, 4, N},
+      {"Hondai", 33, 60, W}, {"Fukudai", 93, 60, W}, {"Kakko", 153, 60, W},
+      {"HondaiEng", 213, 120, H}, {"FukudaiEng", 333, 120, H}, {"KakkoEng", 453, 120, H},
+      {"Ryakusyo10", 573, 20, W}, {"Ryakusyo6", 593, 12, W}, {"Ryakusyo3", 605, 6, W},
+      {"Kubun", 611, 1, N}, {"Nkai", 612, 3, N}, {"GradeCD", 615, 1, H},
+  });
+}
+
 void AddPlacings(JvLayout& l, const std::string& name, int pos, int width, int count, int step) {
   if (count == 1) {
     l.fields.push_back({name, pos, width, N, 6, width});

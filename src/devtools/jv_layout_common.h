@@ -17,6 +17,10 @@ JvLayout Begin(const char* kind, int length);
 // Year, MonthDay, JyoCD, Kaiji, Nichiji and (withRace) RaceNum from `pos` on.
 void AddRaceId(JvLayout& l, int pos, bool withRace = true);
 
+// Weekday, special race number and the race names up to the grade code
+// (28-615), the same in RA and TK.
+void AddRaceNames(JvLayout& l);
+
 // The six placing counts (1st to 5th, unplaced) of `width` digits each, as a
 // field of six elements, repeated `count` times `step` bytes apart.
 void AddPlacings(JvLayout& l, const std::string& name, int pos, int width, int count = 1,

@@ -101,12 +101,8 @@ JvLayout Jg() {
 JvLayout Tk() {
   JvLayout l = Begin("TK", 21657);
   AddRaceId(l, 12);
+  AddRaceNames(l);
   l.fields.insert(l.fields.end(), {
-      {"YoubiCD", 28, 1, N}, {"TokuNum", 29, 4, N},
-      {"Hondai", 33, 60, W}, {"Fukudai", 93, 60, W}, {"Kakko", 153, 60, W},
-      {"HondaiEng", 213, 120, H}, {"FukudaiEng", 333, 120, H}, {"KakkoEng", 453, 120, H},
-      {"Ryakusyo10", 573, 20, W}, {"Ryakusyo6", 593, 12, W}, {"Ryakusyo3", 605, 6, W},
-      {"Kubun", 611, 1, N}, {"Nkai", 612, 3, N}, {"GradeCD", 615, 1, H},
       {"SyubetuCD", 616, 2, N}, {"KigoCD", 618, 3, H}, {"JyuryoCD", 621, 1, N},
       {"JyokenCD", 622, 3, N, 5, 3}, {"Kyori", 637, 4, N}, {"TrackCD", 641, 2, N},
       {"CourseKubunCD", 643, 2, H}, {"HandiDate", 645, 8, N}, {"TorokuTosu", 653, 3, N},

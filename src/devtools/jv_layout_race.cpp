@@ -8,17 +8,6 @@ using namespace layout;
 
 namespace {
 
-// Race name block shared by RA and TK up to the grade code.
-void AddRaceNames(JvLayout& l) {
-  l.fields.insert(l.fields.end(), {
-      {"YoubiCD", 28, 1, N}, {"TokuNum", 29, 4, N},
-      {"Hondai", 33, 60, W}, {"Fukudai", 93, 60, W}, {"Kakko", 153, 60, W},
-      {"HondaiEng", 213, 120, H}, {"FukudaiEng", 333, 120, H}, {"KakkoEng", 453, 120, H},
-      {"Ryakusyo10", 573, 20, W}, {"Ryakusyo6", 593, 12, W}, {"Ryakusyo3", 605, 6, W},
-      {"Kubun", 611, 1, N}, {"Nkai", 612, 3, N}, {"GradeCD", 615, 1, H},
-  });
-}
-
 JvLayout Ra() {
   JvLayout l = Begin("RA", 1272);
   AddRaceId(l, 12);
@@ -72,12 +61,19 @@ JvLayout Se() {
   return l;
 }
 
-// One pay slot family of HR: combination (or horse), payout, popularity.
+// One slot family of a bet type: combination (or horse number), amount,
+// popularity, named prefix + bet + "Kumi" / amountName / "Ninki".
+void AddSlots(JvLayout& l, const std::string& prefix, const std::string& bet, int pos, int count,
+              int kumiLen, const char* amountName, int amountLen, int ninkiLen) {
+  const int step = kumiLen + amountLen + ninkiLen;
+  l.fields.push_back({prefix + bet + "Kumi", pos, kumiLen, N, count, step});
+  l.fields.push_back({prefix + bet + amountName, pos + kumiLen, amountLen, N, count, step});
+  l.fields.push_back({prefix + bet + "Ninki", pos + kumiLen + amountLen, ninkiLen, N, count, step});
+}
+
+// HR payouts: 9-digit amounts in yen.
 void AddPay(JvLayout& l, const std::string& bet, int pos, int count, int kumiLen, int ninkiLen) {
-  const int step = kumiLen + 9 + ninkiLen;
-  l.fields.push_back({"Pay" + bet + "Kumi", pos, kumiLen, N, count, step});
-  l.fields.push_back({"Pay" + bet + "Pay", pos + kumiLen, 9, N, count, step});
-  l.fields.push_back({"Pay" + bet + "Ninki", pos + kumiLen + 9, ninkiLen, N, count, step});
+  AddSlots(l, "Pay", bet, pos, count, kumiLen, "Pay", 9, ninkiLen);
 }
 
 JvLayout Hr() {
@@ -100,12 +96,9 @@ JvLayout Hr() {
   return l;
 }
 
-// One vote family of H1/H6: combination (or horse), votes, popularity.
+// H1 and H6 votes: 11-digit counts in units of 100 yen.
 void AddVotes(JvLayout& l, const std::string& bet, int pos, int count, int kumiLen, int ninkiLen) {
-  const int step = kumiLen + 11 + ninkiLen;
-  l.fields.push_back({"Hyo" + bet + "Kumi", pos, kumiLen, N, count, step});
-  l.fields.push_back({"Hyo" + bet + "Hyo", pos + kumiLen, 11, N, count, step});
-  l.fields.push_back({"Hyo" + bet + "Ninki", pos + kumiLen + 11, ninkiLen, N, count, step});
+  AddSlots(l, "Hyo", bet, pos, count, kumiLen, "Hyo", 11, ninkiLen);
 }
 
 JvLayout H1() {

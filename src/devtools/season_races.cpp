@@ -325,8 +325,6 @@ void Market(SeasonWorld& w, Race& r, SeasonRandom& rng) {
   }
 }
 
-void Tally(Placings& p, int order) { AddPlacing(p, order); }
-
 void Record(SeasonWorld& w, int raceIndex) {
   Race& r = w.races[static_cast<size_t>(raceIndex)];
   const CourseDay& d = w.days[static_cast<size_t>(r.day)];
@@ -341,14 +339,14 @@ void Record(SeasonWorld& w, int raceIndex) {
     if (u.order == 1 && !r.jump && h.level < 4) ++h.level;
     for (Person* p : {&w.jockeys[static_cast<size_t>(u.jockey)], &w.trainers[static_cast<size_t>(h.trainer)]}) {
       p->used = true;
-      Tally(r.jump ? p->jump : p->flat, u.order);
-      Tally(p->course[static_cast<size_t>((d.jyo - 1) * 2 + (r.jump ? 1 : 0))], u.order);
-      if (!r.jump) Tally(p->band[static_cast<size_t>(band)], u.order);
+      AddPlacing(r.jump ? p->jump : p->flat, u.order);
+      AddPlacing(p->course[static_cast<size_t>((d.jyo - 1) * 2 + (r.jump ? 1 : 0))], u.order);
+      if (!r.jump) AddPlacing(p->band[static_cast<size_t>(band)], u.order);
       (r.jump ? p->prizeJump : p->prizeFlat) += u.prize;
     }
     for (Holder* o : {&w.owners[static_cast<size_t>(h.owner)], &w.breeders[static_cast<size_t>(h.breeder)]}) {
       o->used = true;
-      Tally(o->placings, u.order);
+      AddPlacing(o->placings, u.order);
       o->prize += u.prize;
     }
   }
