@@ -24,6 +24,23 @@ std::string_view GradeText(int base) {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// Maiden and newcomer classes read the same in every style.
+const char* MaidenClassText(int base) {
+  static const std::string kMaiden = SJ(u8"未勝利");
+  static const std::string kUnraced = SJ(u8"未出走");
+  static const std::string kNewcomer = SJ(u8"新馬");
+  switch (base) {
+    case 4:
+      return kMaiden.c_str();
+    case 8:
+      return kUnraced.c_str();
+    case 12:
+      return kNewcomer.c_str();
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 ClassCode EncodeClassCode(int conditionCode, char gradeChar) {
@@ -78,13 +95,8 @@ std::uint8_t EncodeRaceSymbolWeight(std::uint8_t raceKind, std::string_view race
 
 std::string ClassText(ClassCode cls, CourseFlags flags) {
   const int b = ClassBase(cls);
+  if (const char* m = MaidenClassText(b)) return m;
   switch (b) {
-    case 4:
-      return SJ(u8"未勝利");
-    case 8:
-      return SJ(u8"未出走");
-    case 12:
-      return SJ(u8"新馬");
     case 128:
       return SJ(u8"オープン");
     case 144:
@@ -103,13 +115,8 @@ std::string ClassText(ClassCode cls, CourseFlags flags) {
 
 std::string ClassSuffixText(ClassCode cls) {
   const int b = ClassBase(cls);
+  if (const char* m = MaidenClassText(b)) return m;
   switch (b) {
-    case 4:
-      return SJ(u8"未勝利");
-    case 8:
-      return SJ(u8"未出走");
-    case 12:
-      return SJ(u8"新馬");
     case 128:
       return SJ(u8"・オープン");
     case 144:
@@ -125,13 +132,8 @@ std::string ClassSuffixText(ClassCode cls) {
 
 std::string ClassShortText(ClassCode cls, CourseFlags flags) {
   const int b = ClassBase(cls);
+  if (const char* m = MaidenClassText(b)) return m;
   switch (b) {
-    case 4:
-      return SJ(u8"未勝利");
-    case 8:
-      return SJ(u8"未出走");
-    case 12:
-      return SJ(u8"新馬");
     case 128:
       return SJ(u8"ｵｰﾌﾟﾝ");
     case 144:

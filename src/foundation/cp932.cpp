@@ -21,18 +21,25 @@ struct Tables {
 
 char32_t DecodeUtf8One(const unsigned char* p, size_t n, size_t* used);
 
-char32_t IconvDecode(iconv_t cd, const char* bytes, size_t n) {
-  char in[2] = {bytes[0], n > 1 ? bytes[1] : '\0'};
-  char out[8];
+// Converts the whole input from a fresh conversion state; the length
+// written, or 0 when any of it does not convert.
+size_t IconvWhole(iconv_t cd, char* in, size_t n, char* out, size_t outSize) {
   char* inp = in;
   char* outp = out;
-  size_t inleft = n, outleft = sizeof out;
+  size_t inleft = n, outleft = outSize;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   if (iconv(cd, &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1) || inleft != 0) {
     return 0;
   }
+  return outSize - outleft;
+}
+
+char32_t IconvDecode(iconv_t cd, const char* bytes, size_t n) {
+  char in[2] = {bytes[0], n > 1 ? bytes[1] : '\0'};
+  char out[8];
+  const size_t len = IconvWhole(cd, in, n, out, sizeof out);
+  if (len == 0) return 0;
   size_t used = 0;
-  const size_t len = sizeof out - outleft;
   char32_t cp = DecodeUtf8One(reinterpret_cast<const unsigned char*>(out), len, &used);
   return (used == len) ? cp : 0;
 }
@@ -54,14 +61,8 @@ uint16_t IconvEncode(iconv_t cd, char32_t cp) {
     n = 3;
   }
   char out[4];
-  char* inp = in;
-  char* outp = out;
-  size_t inleft = n, outleft = sizeof out;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &inp, &inleft, &outp, &outleft) == static_cast<size_t>(-1) || inleft != 0) {
-    return 0;
-  }
-  const size_t len = sizeof out - outleft;
+  const size_t len = IconvWhole(cd, in, n, out, sizeof out);
+  if (len == 0) return 0;
   if (len == 1) return static_cast<unsigned char>(out[0]);
   if (len == 2) return static_cast<uint16_t>(static_cast<unsigned char>(out[0]) << 8 |
                                              static_cast<unsigned char>(out[1]));
