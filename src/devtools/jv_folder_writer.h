@@ -5,7 +5,8 @@
 // time-stamp order, each a code page 932 line ending with CR LF; the form
 // that registration from a file reads.
 //
-// A local JV-Data folder, the form that the local JV-Link serves: under the
+// A local JV-Data folder, the form that LocalJvLink (intake/local_jv_link.h)
+// serves: under the
 // root, stored data lie in "stored/<data spec>/<name>_<yyyymmddhhmmss>.txt",
 // one file per record kind and period (for example
 // "stored/RACE/RA20240106_20240108100000.txt" or

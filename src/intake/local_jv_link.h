@@ -1,0 +1,87 @@
+#pragma once
+// A JV-Link that serves JV-Data from a local folder, as the service would
+// hand it out: how a Linux user feeds the program with JV-Data files obtained
+// elsewhere (zelq-tool generate-folder writes the same layout).
+//
+// The folder (root):
+//   stored/<SPEC>/<name>_<yyyymmddhhmmss>.txt   stored data of a data spec,
+//       one file per record kind and period, records one a line (code page
+//       932, CR LF), e.g. "stored/RACE/RA20240106_20240108100000.txt";
+//   stored/<SPEC>/setup/<name>_<stamp>.txt      taken only by the setup
+//       options 3 and 4, beside the files above;
+//   realtime/<SPEC>/<key>.txt                   real-time data of a data spec
+//       ("0B12") and key ("yyyymmdd" or a race id), e.g.
+//       "realtime/0B12/20240106.txt";
+//   errors.txt                                  optional, for tests: lines
+//       "<operation> <code>" make that operation (init, open, rtopen, status,
+//       gets, close, filedelete) give the code; read at Init.
+// A root that holds "stored/" or "realtime/" counts as a recognised JV-Link.
+//
+// Open takes, per data spec in the order given, the files whose time stamp
+// is later than the from-time (and not later than an end time when given),
+// in time-stamp order; it announces their number as the read count, 0 files
+// to download and the newest stamp. A name that is not "<name>_<14 digits>.txt"
+// is not JV-Data and is left out. Option 2 (this week) is served like option 1.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "intake/jv_link.h"
+
+namespace zelq {
+
+class FileSystem;
+
+class LocalJvLink final : public JvLink {
+ public:
+  // `version` is the version text it reports ("0460" passes every gate).
+  LocalJvLink(FileSystem& fs, std::filesystem::path root, std::string version = "0460");
+
+  const std::filesystem::path& root() const { return root_; }
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  // The root holds "stored/" or "realtime/".
+  bool Recognised() const;
+  // Asked by the settings window for a new root; false when the user cancels.
+  std::function<bool(std::filesystem::path& root)> ChooseRoot;
+
+  int Init(std::string_view sid) override;
+  int Open(std::string_view dataSpec, std::string_view fromTime, int option,
+           JvOpenCounts& counts) override;
+  int RtOpen(std::string_view dataSpec, std::string_view key) override;
+  int Status() override;
+  int Gets(std::string& record, std::string& fileName) override;
+  void Skip() override;
+  void Cancel() override;
+  int Close() override;
+  int FileDelete(std::string_view fileName) override;
+  int SetUIProperties() override;
+  std::string Version() const override { return version_; }
+  std::string CurrentFileTimestamp() const override;
+
+ private:
+  struct OpenFile {
+    std::filesystem::path path;
+    std::string name;   // "<name>_<stamp>.txt"
+    std::string stamp;  // "" for real-time data
+  };
+  int Injected(const std::string& operation) const;
+  void AddStoredFiles(const std::string& spec, const std::string& from, const std::string& to,
+                      bool setup, std::vector<OpenFile>& files);
+  bool LoadFile(size_t index);
+
+  FileSystem& fs_;
+  std::filesystem::path root_;
+  std::string version_;
+  std::map<std::string, int> injected_;
+  bool initialised_ = false, opened_ = false, cancelled_ = false;
+  std::vector<OpenFile> files_;
+  size_t current_ = 0;      // file being read
+  bool loaded_ = false;     // its content is in text_
+  std::string text_;
+  size_t offset_ = 0;       // next record in text_
+};
+
+}  // namespace zelq
