@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -257,6 +258,32 @@ class TVLM : public ShellFolders,
   // 4 the name, 5 the meaning with the make date in front, others the whole
   // line. A non-empty `nameFilter` must match the stored name.
   std::string GetUmaNameMeaning(std::string_view umaKey, int mode, std::string_view nameFilter);
+
+  // Vote counts and course records (store/vote_count_files.h). The H1 / H6
+  // writer stores an advance-sale record (data kind "2") only with ENTD
+  // WindowFlag character 4 on, and never over final counts of the race.
+  bool EntJvH1H6(std::string_view record);
+  // Writes a group's record (1-6) into the race's slot; false, with the
+  // failure shown, when it was not written whole.
+  bool SaveJvHyosu(std::string_view raceKey, int group, std::string_view buffer);
+  // Reads `length` bytes (0: the group's whole record) of the race's slot
+  // into `buffer`. False, with the buffer zeroed, for no record, a record of
+  // data kind "0", "2" or "9", another race, or a length beyond the buffer.
+  bool ReadJvHyosu(std::string_view raceKey, int group, std::span<char> buffer,
+                   size_t length = 0);
+  bool EntJvRC(std::string_view record);
+  // WIN5, mining, exclusion and hill training (store/day_record_files.h).
+  // The writers give true when stored or when the stored copy is as new or
+  // newer, false when nothing could be stored.
+  bool EntJvWF(std::string_view record);
+  bool EntJvTM(std::string_view record);
+  bool EntJvJG(std::string_view record);
+  // A batch of HC lines, emptied; false when the first line is no HC record
+  // or any line or day could not be stored (the others are).
+  bool EntJvHC(std::vector<std::string>& records);
+  // The stored TM record (141 bytes) of a 16-character race id, or empty.
+  std::string ReadJvTM(std::string_view raceId);
+  bool SaveJvTM(std::string_view record);
 
   // Horse master store (store/uma_files.h describes its files). A UM record
   // is a horse record as delivered; a part is 1 (males and geldings), 2
