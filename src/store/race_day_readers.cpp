@@ -1,0 +1,86 @@
+// Readers of a whole meeting day: the day's races, payouts, runner blocks
+// and runner index blocks, each in one read.
+#include "app/tvlm.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+#include "store/race_slot_io.h"
+
+namespace zelq {
+namespace {
+
+using namespace race_slots;
+
+// The day's block of the meeting file of the race id; empty when the id is
+// invalid or less than one unit could be read.
+std::string ReadDayBlock(const SlotKind& kind, std::string_view raceId) {
+  if (!IsRaceId(raceId)) return {};
+  const int day = StrToIntZ(raceId.substr(12, 2));
+  if (day < 1) return {};
+  const std::string path = kind.path(RaceIdToRaceKey(raceId));
+  std::string block = ReadFileBytes(path, static_cast<int64_t>(day - 1) * kind.dayBytes(),
+                                    kind.dayBytes());
+  if (block.size() < kind.unit) block.clear();
+  return block;
+}
+
+// The day's race or payout records of the id's date; deletions and
+// cancellations are not races of the day.
+std::string DayRecords(const SlotKind& kind, std::string_view raceId, std::string_view recordKind) {
+  const std::string block = ReadDayBlock(kind, raceId);
+  const std::string_view date = raceId.substr(0, 8);
+  std::string out;
+  for (size_t pos = 0; pos + kind.unit <= block.size(); pos += kind.unit) {
+    const std::string_view unit = std::string_view(block).substr(pos, kind.unit);
+    const char dataKind = unit[kDataKindOffset];
+    if (unit.starts_with(recordKind) && FieldView(unit, kRaceIdOffset, 8) == date &&
+        dataKind != '0' && dataKind != '9') {
+      out += unit;
+    }
+  }
+  return out;
+}
+
+// The last race of a file may end before its last runner: its block is
+// completed with zero bytes, as missing runners read elsewhere, so every
+// race keeps its full block.
+void AddWholeBlock(std::string& out, std::string_view race, size_t size) {
+  out += race;
+  out.append(size - race.size(), '\0');
+}
+
+}  // namespace
+
+std::string TVLM::GetDayRaceRecords(std::string_view raceId) {
+  return DayRecords(kRaceSlots, raceId, "RA");
+}
+
+std::string TVLM::GetDayHaiRecords(std::string_view raceId) {
+  return DayRecords(kHaiSlots, raceId, "HR");
+}
+
+std::string TVLM::GetDayRaceUmaRecords(std::string_view raceId) {
+  const std::string block = ReadDayBlock(kUmaSlots, raceId);
+  const std::string_view date = raceId.substr(0, 8);
+  std::string out;
+  const size_t size = kUmaSlots.raceBytes();
+  for (size_t pos = 0; pos + kSeUnit <= block.size(); pos += size) {
+    const std::string_view race = std::string_view(block).substr(pos, size);
+    if (race.starts_with("SE") && FieldView(race, kRaceIdOffset, 8) == date) AddWholeBlock(out, race, size);
+  }
+  return out;
+}
+
+std::string TVLM::GetDayRaceUmaIdx(std::string_view raceId) {
+  const std::string block = ReadDayBlock(kUmaIdxSlots, raceId);
+  const std::string_view mmdd = raceId.substr(4, 4);
+  std::string out;
+  const size_t size = kUmaIdxSlots.raceBytes();
+  for (size_t pos = 0; pos + kIdxUnit <= block.size(); pos += size) {
+    const std::string_view race = std::string_view(block).substr(pos, size);
+    if (race.substr(0, 4) == mmdd) AddWholeBlock(out, race, size);
+  }
+  return out;
+}
+
+}  // namespace zelq

@@ -1,0 +1,84 @@
+#include "store/race_file_cache.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+
+namespace zelq {
+
+int64_t RaceFileCache::File::Size() {
+  int64_t size = -1;
+  if (!file_->Size(&size).ok()) return -1;
+  return size;
+}
+
+void RaceFileCache::CheckFileSystem() {
+  FileSystem* fs = &Vlm().files();
+  if (fs == fs_) return;
+  CloseAll();
+  fs_ = fs;
+}
+
+RaceFileCache::File* RaceFileCache::Find(const std::string& name) {
+  for (const auto& f : files_) {
+    if (f->name_ == name) {
+      f->lastUse_ = ++useClock_;
+      return f.get();
+    }
+  }
+  return nullptr;
+}
+
+RaceFileCache::File* RaceFileCache::Open(const std::string& name, AccessMode mode,
+                                         IoStatus* status) {
+  auto file = std::make_unique<File>();
+  *status = fs_->OpenRandomAccess(SjisToPath(name), mode, &file->file_);
+  if (!status->ok()) return nullptr;
+  file->name_ = name;
+  file->writable_ = mode != AccessMode::kRead;
+  file->lastUse_ = ++useClock_;
+  if (files_.size() >= kMaxFiles) {
+    const auto oldest = std::min_element(files_.begin(), files_.end(), [](const auto& a, const auto& b) {
+      return a->lastUse_ < b->lastUse_;
+    });
+    (*oldest)->file_->Close();
+    files_.erase(oldest);
+  }
+  files_.push_back(std::move(file));
+  return files_.back().get();
+}
+
+RaceFileCache::File* RaceFileCache::ForRead(const std::string& name) {
+  CheckFileSystem();
+  if (File* f = Find(name)) return f;
+  IoStatus status;
+  return Open(name, AccessMode::kRead, &status);
+}
+
+RaceFileCache::File* RaceFileCache::ForWrite(const std::string& name, IoStatus* status) {
+  CheckFileSystem();
+  *status = IoStatus::Ok();
+  if (File* f = Find(name)) {
+    if (f->writable_) return f;
+    Drop(f);
+  }
+  return Open(name, AccessMode::kCreate, status);
+}
+
+void RaceFileCache::Drop(const File* file) {
+  const auto it = std::find_if(files_.begin(), files_.end(),
+                               [&](const auto& f) { return f.get() == file; });
+  if (it == files_.end()) return;
+  (*it)->file_->Close();
+  files_.erase(it);
+}
+
+bool RaceFileCache::CloseAll() {
+  bool ok = true;
+  for (const auto& f : files_) ok = f->file_->Close().ok() && ok;
+  files_.clear();
+  return ok;
+}
+
+}  // namespace zelq

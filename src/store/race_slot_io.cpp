@@ -1,0 +1,122 @@
+// Slot reads and writes of the meeting files, and the race and payout slots.
+#include "store/race_slot_io.h"
+
+#include "app/tvlm.h"
+#include "foundation/folder_ops.h"
+#include "foundation/folder_path.h"
+#include "foundation/sjis_literal.h"
+#include "store/race_file_cache.h"
+#include "store/store_file.h"
+
+namespace zelq {
+namespace race_slots {
+namespace {
+
+// A blank unit: unit - 2 blanks and CR LF.
+std::string BlankUnits(size_t unit, int64_t count) {
+  std::string one(unit - 2, ' ');
+  one += "\r\n";
+  std::string out;
+  out.reserve(unit * static_cast<size_t>(count));
+  for (int64_t i = 0; i < count; ++i) out += one;
+  return out;
+}
+
+RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path) {
+  RaceFileCache& cache = Vlm().RaceFiles();
+  IoStatus status;
+  RaceFileCache::File* file = cache.ForWrite(path, &status);
+  if (file == nullptr && status.error == IoError::kNotFound) {
+    const std::string folder = RemoveBackslash(FolderPart(path));
+    if (!CreateFolderQuietly(folder)) {
+      Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません") + kind.tag,
+                             MessageKind::kError);
+      return nullptr;
+    }
+    file = cache.ForWrite(path, &status);
+  }
+  if (file == nullptr) ShowStoreIoError(path, status);
+  return file;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n) {
+  std::string out;
+  if (path.empty() || offset < 0) return out;
+  RaceFileCache::File* file = Vlm().RaceFiles().ForRead(path);
+  if (file == nullptr || !file->ReadAt(offset, n, &out).ok()) out.clear();
+  return out;
+}
+
+std::string ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse) {
+  const int64_t pos = SlotPosition(kind, raceKey, horse);
+  if (pos < 0) return {};
+  return ReadFileBytes(kind.path(raceKey), pos, kind.unit);
+}
+
+bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string_view unit) {
+  const std::string path = kind.path(raceKey);
+  const int64_t pos = SlotPosition(kind, raceKey, horse);
+  if (path.empty() || pos < 0 || unit.size() != kind.unit) return false;
+  RaceFileCache::File* file = OpenForWrite(kind, path);
+  if (file == nullptr) return false;
+  const int64_t size = file->Size();
+  if (size < 0) {
+    Vlm().RaceFiles().Drop(file);
+    return false;
+  }
+  IoStatus status;
+  if (size < pos) {
+    // Fill from the last whole unit, so a torn unit at the end is covered
+    // and every later slot stays where the arithmetic puts it.
+    const int64_t unitSize = static_cast<int64_t>(kind.unit);
+    const int64_t start = size - size % unitSize;
+    status = file->WriteAt(start, BlankUnits(kind.unit, (pos - start) / unitSize));
+  }
+  if (status.ok()) status = file->WriteAt(pos, unit);
+  if (status.ok()) return true;
+  ShowStoreIoError(path, status);
+  Vlm().RaceFiles().Drop(file);
+  return false;
+}
+
+}  // namespace race_slots
+
+using namespace race_slots;
+
+namespace {
+
+bool ReadSlot(const SlotKind& kind, std::string_view raceKey, std::string& buffer) {
+  buffer = ReadRawUnit(kind, raceKey, 1);
+  if (IsLiveSlot(buffer, kind.unit, raceKey)) return true;
+  buffer.assign(kind.unit, '\0');
+  return false;
+}
+
+}  // namespace
+
+bool TVLM::ReadJvRace(std::string_view raceKey, std::string& buffer) {
+  return ReadSlot(kRaceSlots, raceKey, buffer);
+}
+
+bool TVLM::ReadJvHai(std::string_view raceKey, std::string& buffer) {
+  return ReadSlot(kHaiSlots, raceKey, buffer);
+}
+
+bool TVLM::SaveJvRace(std::string_view raceKey, std::string_view buffer) {
+  return WriteUnit(kRaceSlots, raceKey, 1, buffer);
+}
+
+bool TVLM::SaveJvHai(std::string_view raceKey, std::string_view buffer) {
+  return WriteUnit(kHaiSlots, raceKey, 1, buffer);
+}
+
+RaceFileCache& TVLM::RaceFiles() {
+  if (!raceFiles_) raceFiles_ = std::make_unique<RaceFileCache>();
+  return *raceFiles_;
+}
+
+bool TVLM::CloseRaceFiles() { return !raceFiles_ || raceFiles_->CloseAll(); }
+
+}  // namespace zelq

@@ -1,0 +1,79 @@
+// Slot arithmetic, slot tests and the runner index entry of the meeting files.
+#include "store/race_slots.h"
+
+#include "foundation/code_chars.h"
+#include "foundation/data_paths.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+
+namespace zelq::race_slots {
+namespace {
+
+std::string UmaPart1(std::string_view raceKey) { return SeiUmaFilePath(raceKey, 1); }
+std::string UmaIdxPart1(std::string_view raceKey) { return SeiUmaIndexPath(raceKey, 1); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Pieces of the SE record copied into an index entry: {SE offset, length}.
+constexpr size_t kIdxPieces[][2] = {
+    {25, 5},   {32, 26}, {76, 3},   {85, 5},   {288, 3},  {294, 1}, {296, 5},
+    {322, 1},  {324, 12}, {338, 7}, {351, 20}, {390, 3},  {531, 4},
+};
+constexpr size_t kIdxNeeded = 535;  // the record must reach SE position 535
+
+}  // namespace
+
+const SlotKind kRaceSlots{kRaUnit, 1, "[JvRace]", &SeiRaceFilePath};
+const SlotKind kHaiSlots{kHrUnit, 1, "[JvHai]", &SeiHaraiFilePath};
+const SlotKind kUmaSlots{kSeUnit, kSlotHorses, "[JvRaceUma]", &UmaPart1};
+const SlotKind kUmaIdxSlots{kIdxUnit, kSlotHorses, "[JvRaceUmaIdx]", &UmaIdxPart1};
+
+int64_t SlotPosition(const SlotKind& kind, std::string_view raceKey, int horse) {
+  if (raceKey.size() < 8 || !IsDigit(raceKey[6]) || !IsDigit(raceKey[7])) return -1;
+  const int day = Base36Digit(raceKey[5]);
+  const int race = (raceKey[6] - '0') * 10 + (raceKey[7] - '0');
+  // A race beyond the twelfth would land in the next day's slots.
+  if (day < 1 || race < 1 || race > kRacesPerDay) return -1;
+  if (horse < 1 || horse > kind.perRace) return -1;
+  return static_cast<int64_t>(day - 1) * static_cast<int64_t>(kind.dayBytes()) +
+         static_cast<int64_t>(race - 1) * static_cast<int64_t>(kind.raceBytes()) +
+         static_cast<int64_t>(horse - 1) * static_cast<int64_t>(kind.unit);
+}
+
+bool IsSlotOfRace(std::string_view unit, size_t unitSize, std::string_view raceKey) {
+  if (unit.size() < unitSize || raceKey.size() < 8) return false;
+  const std::string key = RaceIdToRaceKey(FieldView(unit, kRaceIdOffset, kRaceIdLength));
+  return key.size() >= 8 && std::string_view(key).substr(0, 8) == raceKey.substr(0, 8);
+}
+
+bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey) {
+  if (!IsSlotOfRace(unit, unitSize, raceKey)) return false;
+  const char kind = unit[kDataKindOffset];
+  return kind != '0' && kind != '9';
+}
+
+std::string UnitOf(std::string_view record, size_t unit) {
+  if (record.size() < unit - 2) return {};
+  std::string out(record.substr(0, unit - 2));
+  out += "\r\n";
+  return out;
+}
+
+std::string BuildRaceUmaIdx(std::string_view record) {
+  if (record.size() < kIdxNeeded) return {};
+  std::string entry;
+  entry.reserve(kIdxUnit);
+  entry += record.substr(15, 4);
+  entry += NumStrToCodeChar(record.substr(23, 2));
+  for (const auto& piece : kIdxPieces) entry += record.substr(piece[0], piece[1]);
+  entry += "\r\n";
+  return entry;
+}
+
+bool IsLiveIdxEntry(std::string_view entry) {
+  if (entry.size() < 2 || !IsDigit(entry[0]) || !IsDigit(entry[1])) return false;
+  const int month = (entry[0] - '0') * 10 + (entry[1] - '0');
+  return month >= 1 && month <= 12;
+}
+
+}  // namespace zelq::race_slots
