@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "app/screen_registry.h"
 #include "foundation/day_numbers.h"
 #include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"

@@ -33,6 +33,7 @@ namespace zelq {
 struct KCMasterLayout;
 struct UmaIndexEntry;
 class RaceFileCache;
+class ScreenRegistry;
 class UmaFileCache;
 
 class TVLM : public ShellFolders,
@@ -146,6 +147,8 @@ class TVLM : public ShellFolders,
   // The main menu panel; the main window sets the handler that shows it.
   void ShowMenuPanel(bool show);
   std::function<void(bool)> MenuPanelHandler;
+  // The open-screen wrappers' targets (screen_registry.h).
+  ScreenRegistry& Screens();
 
   // ---- foundation ----
 
@@ -463,6 +466,7 @@ class TVLM : public ShellFolders,
   FileSystem* files_ = nullptr;
   std::shared_ptr<UmaFileCache> umaFiles_;
   std::unique_ptr<RaceFileCache> raceFiles_;
+  std::unique_ptr<ScreenRegistry> screens_;
   StartupLog startupLog_;
 };
 

@@ -1,15 +1,126 @@
 #include "app/ui/main_window.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QToolBar>
+
+#include "app/tvlm.h"
+#include "app/ui/main_menus.h"
+#include "app/ui/main_progress.h"
+#include "app/ui/qt_text.h"
+#include "foundation/sjis_literal.h"
 
 namespace zelq {
+namespace {
+
+QColor FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("TVLM"));
   setWindowTitle(QStringLiteral("ZELQ"));
   setCentralWidget(mdi_);
-  statusBar()->showMessage(QString());
+  mdi_->setBackground(FromBgr(MainWindowSettings{}.BackColor3));
+  BuildStatusBar();
+  BuildToolBar();
+  BuildMainMenus(*this);
+  progress_ = std::make_unique<MainProgress>(bar_, statusText_, dateText_,
+                                             [this](bool on) { SetStoppable(on); });
   resize(1024, 720);
+}
+
+MainWindow::~MainWindow() = default;
+
+ProgressSink& MainWindow::progressSink() { return *progress_; }
+
+OpenContext MainWindow::MenuContext() { return OpenContext{Vlm().GeneralRoot, this}; }
+
+void MainWindow::BuildStatusBar() {
+  bar_ = new QProgressBar(this);
+  bar_->setObjectName(QStringLiteral("pbMain"));
+  bar_->setTextVisible(false);
+  bar_->setMaximumWidth(200);
+  bar_->setVisible(false);
+  statusText_ = new QLabel(this);
+  dateText_ = new QLabel(this);
+  dateText_->setObjectName(QStringLiteral("stDate"));
+  statusBar()->addWidget(bar_);
+  statusBar()->addWidget(statusText_, 1);
+  statusBar()->addPermanentWidget(dateText_);
+}
+
+void MainWindow::BuildToolBar() {
+  QToolBar* tools = addToolBar(QStringLiteral("tbMain"));
+  tools->setObjectName(QStringLiteral("tbMain"));
+  tools->setMovable(false);
+  auto add = [&](const char8_t* caption, const char* name) {
+    QAction* a = tools->addAction(ToQString(detail::SjisFromU8(caption)));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  back_ = add(u8"戻る", "tbBack");
+  forward_ = add(u8"進む", "tbForward");
+  connect(back_, &QAction::triggered, this, &MainWindow::GoBack);
+  connect(forward_, &QAction::triggered, this, &MainWindow::GoForward);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  tools->addSeparator();
+  closeChild_ = add(u8"閉じる", "tbCloseWindow");
+  connect(closeChild_, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+  exit_ = add(u8"終了", "tbExit");
+  connect(exit_, &QAction::triggered, this, &QWidget::close);
+  stop_ = add(u8" 中止", "tbStop");
+  stop_->setVisible(false);
+  connect(stop_, &QAction::triggered, this, [] { Vlm().StopRequested = true; });
+}
+
+void MainWindow::SetStoppable(bool on) {
+  stop_->setVisible(on);
+  exit_->setEnabled(!on);
+  closeChild_->setEnabled(!on);
+  if (QAction* menuExit = findAction(QStringLiteral("mmExit"))) menuExit->setEnabled(!on);
+}
+
+void MainWindow::SetDeveloperMode(bool on) { developerMenu_->menuAction()->setVisible(on); }
+
+QAction* MainWindow::findAction(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+void MainWindow::ApplySettings() { mdi_->setBackground(FromBgr(Vlm().MainWindow.BackColor3)); }
+
+void MainWindow::UpdateHistoryButtons() {
+  const WindowHistory& h = Vlm().History;
+  back_->setEnabled(h.BackEnabled());
+  forward_->setEnabled(h.ForwardEnabled());
+  back_->setToolTip(ToQString(h.BackHint()));
+  forward_->setToolTip(ToQString(h.ForwardHint()));
+}
+
+void MainWindow::GoBack() {
+  if (HistoryWindow* w = Vlm().History.Back()) w->ShowWindow();
+  UpdateHistoryButtons();
+}
+
+void MainWindow::GoForward() {
+  if (HistoryWindow* w = Vlm().History.Forward()) w->ShowWindow();
+  UpdateHistoryButtons();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // A stoppable job holds the stop button; it must end before the program does.
+  if (progress_->stoppable()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
 }
 
 }  // namespace zelq

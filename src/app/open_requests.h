@@ -1,0 +1,30 @@
+#pragma once
+// Every open request in one variant: a core screen model hands a drill-down
+// to its widget as an OpenRequest, the shell opens it through the screen
+// registry. A new wrapper is added here and in its family's header.
+
+#include <variant>
+
+#include "app/open_requests_horses.h"
+#include "app/open_requests_races.h"
+
+namespace zelq {
+
+using OpenRequest = std::variant<
+    DispUmaDataReq, DispUmaDataForRaceReq, DispUmaDataInListReq, DispSankuUmaReq,
+    DispUmaOrSankuReq, DispOwnerDataReq, DispBreederDataReq, DispKisiDataReq, DispChokDataReq,
+    SendToSumaReq, SendListToSumaReq, DispSumaFromListReq, DispSumaModeReq, DispSumaSiblingsReq,
+    DispBrotherListReq, DispUmaBrothersReq, DispOffspringOfBreedingReq, DispSiresOffspringReq,
+    DispSumaOfPersonReq, DispDumaRelationReq, DispDumaKinshipReq, DispDumaByCodeReq,
+    DispDumaOffspringListReq, DispKettoHyoReq, DispKettoHyoForRunnersReq,
+    DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq, DispKettoHyoByHanshokuReq,
+    DispKettoHyoByNameReq, DispVirtualKettoHyoReq, DispKettoSearchListReq, DispKettoSearchReq,
+    DispSameParentReq, DispSankuListReq, DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq,
+    DispRaceListDlogReq, DispRaceListDlogExReq, DispRaceResultReq, DispSeisekiReq,
+    DispSeisekiOfCardReq, DispKaigaiRaceReq, DispHanroOfUmasReq, DispHanroOfListReq,
+    OpenHanroByTrainerReq, OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq,
+    DispCourseRecordListReq, DispCourseRecordOfRaceReq, DispPlogPeriodReq, DispVdenMakerReq,
+    ChooseGradedRaceReq, OpenTokuDenSelectReq, EditTextModalReq, JvRegistrationReq,
+    RealtimeFetchReq, RegisterFromFileReq>;
+
+}  // namespace zelq

@@ -1,0 +1,124 @@
+#pragma once
+// Open requests of the horse, horse-search and pedigree screens. A request is
+// the plain data of one open-screen wrapper: a core screen model answers a
+// drill-down with one, the shell hands it to the registered screen
+// (screen_registry.h). `Result` is what the wrapper returns (bool: whether a
+// screen was opened); `kScreen` names the screen in the "not built yet"
+// message. Keys are code page 932 texts.
+
+#include <string>
+
+#include "app/open_request_base.h"
+#include "store/kc_record.h"
+
+namespace zelq {
+
+// Horse data (8-character key or 10-digit registration number).
+struct DispUmaDataReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey; };
+struct DispUmaDataForRaceReq {
+  ZELQ_SCREEN(bool, u8"馬データ");
+  std::string horseKey, raceKey;
+  int umaban = 0;
+};
+// Keys joined, stepping from `position` (1..).
+struct DispUmaDataInListReq {
+  ZELQ_SCREEN(bool, u8"馬データ");
+  std::string keys, raceKey;
+  int position = 1;
+};
+struct DispSankuUmaReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };
+struct DispUmaOrSankuReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };
+struct DispOwnerDataReq { ZELQ_SCREEN(bool, u8"馬主データ"); int code = 0; };
+struct DispBreederDataReq { ZELQ_SCREEN(bool, u8"生産者データ"); int code = 0; };
+struct DispKisiDataReq { ZELQ_SCREEN(bool, u8"騎手データ"); KCRecord person; };
+struct DispChokDataReq { ZELQ_SCREEN(bool, u8"調教師データ"); KCRecord person; };
+
+// Horse search.
+struct SendToSumaReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string keys;
+  bool includeUnregistered = false;
+};
+// Lines of an 8-character key and a remark; the result is how many were found.
+struct SendListToSumaReq {
+  ZELQ_SCREEN(int, u8"馬検索");
+  std::string lines;
+  bool includeUnregistered = false;
+};
+// Lines of key or name, ",", data; true when fewer than 1000 horses.
+struct DispSumaFromListReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string lines;
+  bool includeUnregistered = false;
+};
+struct DispSumaModeReq { ZELQ_SCREEN(bool, u8"馬検索"); int mode = 0; std::string text; };
+struct DispSumaSiblingsReq { ZELQ_SCREEN(bool, u8"馬検索"); std::string name, damLineKey; };
+struct DispBrotherListReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string damName;
+  int damNo = 0, damDamNo = 0, birthYear = 0;
+};
+struct DispUmaBrothersReq { ZELQ_SCREEN(bool, u8"馬検索"); std::string horseKey, name; };
+struct DispOffspringOfBreedingReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string name;
+  int breedingNo = 0, maresDamNo = 0, flag = 0, kind = 0, ageMin = -1, ageMax = -1;
+};
+// Offspring of several sires (or dams with `mares`).
+struct DispSiresOffspringReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string numbers;
+  bool mares = false;
+  int ageMin = -1, ageMax = -1;
+};
+struct DispSumaOfPersonReq {
+  ZELQ_SCREEN(bool, u8"馬検索");
+  std::string name;
+  int relation = 0, code = 0, ageMin = -1, ageMax = -1, view = 0;
+};
+
+// Horse-name search.
+struct DispDumaRelationReq { ZELQ_SCREEN(bool, u8"馬名検索"); int code = 0, kind = 0; std::string name; };
+struct DispDumaKinshipReq { ZELQ_SCREEN(bool, u8"馬名検索"); std::string codes; int group = 0; };
+struct DispDumaByCodeReq { ZELQ_SCREEN(bool, u8"馬名検索"); int number = 0; };
+struct DispDumaOffspringListReq {
+  ZELQ_SCREEN(bool, u8"馬名検索");
+  std::string numbers;
+  int digit = 0, ageMin = -1, ageMax = -1;
+};
+
+// Pedigree table and pedigree search.
+struct DispKettoHyoReq { ZELQ_SCREEN(bool, u8"血統表"); std::string horseKey; };
+struct DispKettoHyoForRunnersReq {
+  ZELQ_SCREEN(bool, u8"血統表");
+  std::string keys, raceHeader;
+  int n = 1;
+};
+struct DispKettoHyoBySankuCodeReq { ZELQ_SCREEN(bool, u8"血統表"); std::string key, name; };
+struct DispKettoHyoBySankuRecReq { ZELQ_SCREEN(bool, u8"血統表"); std::string record; };
+struct DispKettoHyoByHanshokuReq { ZELQ_SCREEN(bool, u8"血統表"); std::string breedingNo; int side = 1; };
+struct DispKettoHyoByNameReq { ZELQ_SCREEN(bool, u8"血統表"); std::string name; int side = 1; };
+struct DispVirtualKettoHyoReq {
+  ZELQ_SCREEN(bool, u8"血統表");
+  std::string sire, dam, damName;
+  int sireKind = 0, damKind = 0;
+  bool extended = false;
+};
+struct DispKettoSearchListReq { ZELQ_SCREEN(bool, u8"血統検索"); std::string numbers; int kind = 0; };
+struct DispKettoSearchReq {
+  ZELQ_SCREEN(bool, u8"血統検索");
+  int breedingNo = 0, sex = 0;
+  std::string name;
+  bool expandLines = false;
+};
+// Same sire, same dam or same breeder (`kind` 0, 1, 2).
+struct DispSameParentReq {
+  ZELQ_SCREEN(bool, u8"血統検索");
+  int kind = 0, number = 0, side = 0;
+  std::string name;
+};
+struct DispSankuListReq { ZELQ_SCREEN(bool, u8"産駒一覧"); int code = 0, kind = 1; std::string name; };
+// Brothers of the horses (`children` false) or children of the dams.
+struct DispAllBrosReq { ZELQ_SCREEN(bool, u8"兄弟馬検索"); std::string keys; bool children = false; };
+
+}  // namespace zelq

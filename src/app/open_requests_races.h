@@ -1,0 +1,94 @@
+#pragma once
+// Open requests of the race, result, training, course and tool screens, and
+// of the data registration windows (see open_requests_horses.h for the shape).
+// Dates are "yymmdd" and "mmdd" texts, keys code page 932.
+
+#include <string>
+#include <vector>
+
+#include "app/open_request_base.h"
+
+namespace zelq {
+
+// Race history lists of jockeys, trainers or sires ("%5.5d" / "%8.8d" codes joined).
+struct DispKisiDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); std::string codes; bool trainers = false; };
+struct DispSireDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); int mode = 0; std::string codes; };
+// Keys or ids separated by CR LF, with optional pair and description lists.
+struct DispRaceListDlogReq {
+  ZELQ_SCREEN(bool, u8"成績検索");
+  std::string keys, pairs, descriptions;
+};
+struct DispRaceListDlogExReq {
+  ZELQ_SCREEN(bool, u8"成績検索");
+  std::string keys;
+  int preset = 1, tallyKind = 0;
+  bool openConditions = false;
+};
+
+// Results: central, local (up to 99 marked horses) or overseas by the key.
+struct DispRaceResultReq {
+  ZELQ_SCREEN(bool, u8"成績");
+  std::string raceKey, mmdd, horseKey;
+  std::vector<std::string> marked;
+};
+struct DispSeisekiReq {
+  ZELQ_SCREEN(int, u8"成績");
+  std::string raceKey;
+  std::vector<std::string> highlight;
+};
+// 0 shown, 1 no result, 2 message given, 3 the card must be rebuilt.
+struct DispSeisekiOfCardReq {
+  ZELQ_SCREEN(int, u8"成績");
+  std::string raceKey, mmdd, postTime;
+  int dataKind = 0;
+};
+struct DispKaigaiRaceReq { ZELQ_SCREEN(bool, u8"海外成績"); std::string raceId, horseKey; };
+
+// Hill training.
+struct DispHanroOfUmasReq {
+  ZELQ_SCREEN(bool, u8"調教一覧");
+  std::string keys, date6;
+  int days = 0;
+};
+struct DispHanroOfListReq {
+  ZELQ_SCREEN(bool, u8"調教一覧");
+  std::string lines, date6;
+  int days = 0;
+};
+struct OpenHanroByTrainerReq {
+  ZELQ_SCREEN(bool, u8"調教一覧");
+  int trainerCode = 0, days = 0;
+  std::string date6;
+};
+struct OpenHanroDayReq { ZELQ_SCREEN(bool, u8"調教一覧"); std::string date6; };
+struct DispChokyoMovieListReq { ZELQ_SCREEN(bool, u8"調教映像リスト"); std::string horseKey; };
+
+// Courses.
+struct DispCourseDataReq { ZELQ_SCREEN(bool, u8"コース図・解説"); std::string courseKey; };
+struct DispCourseRecordListReq { ZELQ_SCREEN(bool, u8"コースレコード一覧"); int course = -1, listKind = 0; };
+struct DispCourseRecordOfRaceReq {
+  ZELQ_SCREEN(bool, u8"コースレコード一覧");
+  int course = 0, listKind = 0, distance = 0, surface = 0;
+};
+
+// Other tools.
+struct DispPlogPeriodReq { ZELQ_SCREEN(bool, u8"収支検索"); std::string from, to; };
+struct DispVdenMakerReq { ZELQ_SCREEN(bool, u8"仮想出馬表"); std::vector<std::string> names; };
+// The chosen schedule line (34 characters and more), empty when none.
+struct ChooseGradedRaceReq { ZELQ_SCREEN(std::string, u8"重賞日程"); };
+struct OpenTokuDenSelectReq { ZELQ_SCREEN(bool, u8"特別登録レース選択"); std::string date6; int mode = 2; };
+struct EditTextModalReq { ZELQ_SCREEN(bool, u8"テキスト編集"); std::string* text = nullptr; };
+
+// Data registration window in one of its modes (1 differential, 2 weekly,
+// 3 setup, 4 setup of the last 15 years, 5-7 rebuilds); true when it ran.
+struct JvRegistrationReq { ZELQ_SCREEN(bool, u8"データ登録"); int mode = 1; };
+// Real-time fetch of one kind and key; the fetch's result code.
+struct RealtimeFetchReq {
+  ZELQ_SCREEN(int, u8"リアルタイムデータのダウンロード");
+  int kind = 1;
+  std::string key;
+};
+// Registration of a file of JV-Data records (developer menu).
+struct RegisterFromFileReq { ZELQ_SCREEN(bool, u8"ファイルからのデータ登録"); std::string path; };
+
+}  // namespace zelq

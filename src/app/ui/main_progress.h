@@ -1,0 +1,38 @@
+#pragma once
+// The status bar's side of long jobs: the progress bar in the first panel,
+// the status text, today's date in the last panel, and the stop button
+// " 中止" of the tool bar (whose showing also disables exit and close).
+
+#include <functional>
+
+#include "app/progress.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace zelq {
+
+class MainProgress final : public ProgressSink {
+ public:
+  MainProgress(QProgressBar* bar, QLabel* text, QLabel* date,
+               std::function<void(bool)> onStoppable);
+
+  void ShowBar(int start, int total) override;
+  void SetPosition(int position) override;
+  void HideBar() override;
+  void SetStatusText(std::string_view sjis) override;
+  void SetStoppable(bool on) override;
+  void KeepAlive() override;
+  void SetDateText(std::string_view sjis) override;
+
+  bool stoppable() const { return stoppable_; }
+
+ private:
+  QProgressBar* bar_;
+  QLabel* text_;
+  QLabel* date_;
+  std::function<void(bool)> onStoppable_;
+  bool stoppable_ = false;
+};
+
+}  // namespace zelq

@@ -1,0 +1,65 @@
+#include "app/ui/qt_messenger.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+#include "app/ui/qt_text.h"
+
+namespace zelq {
+namespace {
+
+const QString kTitle = QStringLiteral("ZELQ");
+
+}  // namespace
+
+void QtMessenger::Show(std::string_view sjisText, MessageKind kind) {
+  const QString text = ToQString(sjisText);
+  switch (kind) {
+    case MessageKind::kInformation: QMessageBox::information(parent_, kTitle, text); break;
+    case MessageKind::kWarning: QMessageBox::warning(parent_, kTitle, text); break;
+    case MessageKind::kError: QMessageBox::critical(parent_, kTitle, text); break;
+  }
+}
+
+Answer QtMessenger::Ask(std::string_view sjisText, Buttons buttons, Answer focus) {
+  std::vector<std::pair<Answer, QString>> choices;
+  switch (buttons) {
+    case Buttons::kYesNo:
+      choices = {{Answer::kYes, QStringLiteral("はい(&Y)")}, {Answer::kNo, QStringLiteral("いいえ(&N)")}};
+      break;
+    case Buttons::kYesNoCancel:
+      choices = {{Answer::kYes, QStringLiteral("はい(&Y)")},
+                 {Answer::kNo, QStringLiteral("いいえ(&N)")},
+                 {Answer::kCancel, QStringLiteral("キャンセル")}};
+      break;
+    case Buttons::kOkCancel:
+      choices = {{Answer::kOk, QStringLiteral("OK")}, {Answer::kCancel, QStringLiteral("キャンセル")}};
+      break;
+    case Buttons::kAppendOverwriteCancel:
+      choices = {{Answer::kAppend, QStringLiteral("追加")},
+                 {Answer::kOverwrite, QStringLiteral("上書き")},
+                 {Answer::kCancel, QStringLiteral("ｷｬﾝｾﾙ")}};
+      break;
+  }
+  QMessageBox box(QMessageBox::Question, kTitle, ToQString(sjisText), QMessageBox::NoButton,
+                  parent_);
+  std::vector<std::pair<QAbstractButton*, Answer>> made;
+  for (const auto& [answer, caption] : choices) {
+    const auto role = answer == Answer::kCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    QPushButton* b = box.addButton(caption, role);
+    made.emplace_back(b, answer);
+    if (answer == focus) box.setDefaultButton(b);
+  }
+  if (buttons == Buttons::kYesNo) box.setEscapeButton(made.back().first);
+  box.exec();
+  for (const auto& [button, answer] : made) {
+    if (box.clickedButton() == button) return answer;
+  }
+  // Esc or closing the box.
+  return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
+}
+
+}  // namespace zelq

@@ -1,0 +1,86 @@
+#include "app/ui/main_menus.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+
+#include "app/screen_registry.h"
+#include "app/ui/qt_text.h"
+#include "foundation/sjis_literal.h"
+#include "ui_vlm.h"
+
+namespace zelq {
+namespace {
+
+TEST(MainMenus, RegistrationCommandsOpenTheRegisteredWindowInTheirMode) {
+  test::UiVlm env;
+  std::vector<int> modes;
+  void* owner = nullptr;
+  env.vlm().Screens().Set<JvRegistrationReq>([&](const JvRegistrationReq& r,
+                                                 const OpenContext& c) {
+    modes.push_back(r.mode);
+    owner = c.owner;
+    return true;
+  });
+  for (const char* name : {"mmEntJvDiff", "mmEntJvWeek", "mmEntJvSetup", "mmEntJvSetup15"}) {
+    QAction* a = env.window().findAction(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  }
+  EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(owner, &env.window());
+  EXPECT_TRUE(env.messenger().texts().empty());
+}
+
+TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
+  test::UiVlm env;
+  env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
+  env.window().findAction(QStringLiteral("mmEntFromFile"))->trigger();
+  ASSERT_EQ(env.messenger().texts().size(), 2u);
+  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(RealtimeFetchReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[1],
+            SJ(u8"「ファイルからのデータ登録」の画面はまだ作られていません"));
+}
+
+TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {
+  test::UiVlm env;
+  EXPECT_FALSE(env.window().developerMenu()->menuAction()->isVisible());
+  env.window().SetDeveloperMode(true);
+  EXPECT_TRUE(env.window().developerMenu()->menuAction()->isVisible());
+}
+
+TEST(MainWindowStatus, StoppableJobShowsStopAndRefusesClosing) {
+  test::UiVlm env;
+  MainWindow& w = env.window();
+  w.show();
+  EXPECT_EQ(w.dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
+  QAction* stop = w.findAction(QStringLiteral("tbStop"));
+  EXPECT_EQ(stop->text(), QString::fromUtf8(" 中止"));
+  EXPECT_FALSE(stop->isVisible());
+
+  const int n = env.vlm().BeginProgress(25000, 5000);
+  EXPECT_EQ(n, 3);
+  EXPECT_TRUE(w.progressBar()->isVisible());
+  EXPECT_EQ(w.progressBar()->maximum(), 8333);
+  env.vlm().BeginStoppable();
+  EXPECT_TRUE(stop->isVisible());
+  EXPECT_FALSE(w.findAction(QStringLiteral("tbExit"))->isEnabled());
+  EXPECT_FALSE(w.findAction(QStringLiteral("mmExit"))->isEnabled());
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+
+  stop->trigger();
+  EXPECT_TRUE(env.vlm().StopRequested);
+  env.vlm().EndStoppable();
+  env.vlm().EndProgress();
+  EXPECT_FALSE(stop->isVisible());
+  EXPECT_FALSE(w.progressBar()->isVisible());
+  EXPECT_TRUE(w.findAction(QStringLiteral("tbExit"))->isEnabled());
+  EXPECT_TRUE(w.close());
+}
+
+}  // namespace
+}  // namespace zelq
