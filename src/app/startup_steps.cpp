@@ -1,0 +1,83 @@
+#include "app/startup_steps.h"
+
+#include "app/data_folder_setup.h"
+#include "app/tvlm.h"
+#include "foundation/command_line.h"
+#include "foundation/folder_ops.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/status_texts.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
+
+namespace zelq {
+
+std::string InstanceLockName(std::string_view programDir) {
+  std::string name = "ZELQ_Mutex_";
+  name += UpperCaseSjis(programDir);
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
+void ReadCommandLine(const std::vector<std::string>& args) {
+  TVLM& v = Vlm();
+  v.CommandLine = args;
+  if (HasCommandLineSwitch("-nopat")) v.NoOnlineBetting = true;
+  if (HasCommandLineSwitch(kDeveloperSwitch)) v.DeveloperMode = true;
+}
+
+bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog) {
+  TVLM& v = Vlm();
+  if (FolderExists(v.SeDataDir)) return true;
+  if (settingsFileFound) {
+    v.messenger().Show(SJ(u8"データフォルダが見つかりません.\r\n\r\n") + v.VelmorDir +
+                           SJ(u8"\r\n\r\nデータフォルダを指定して下さい."),
+                       MessageKind::kWarning);
+    dialog.ChooseDataFolder(v.VelmorDir);
+  } else {
+    dialog.ShowCreating(true);
+    SetupDataFolder(v.VelmorDir);
+    dialog.ShowCreating(false);
+  }
+  if (FolderExists(v.SeDataDir)) return true;
+  v.LogStartup("Data Folder Not Found.");
+  return false;
+}
+
+void LoadStartupTables() {
+  TVLM& v = Vlm();
+  v.LoadKisiTable();
+  v.LoadChokTable();
+  v.LoadCalendar();
+}
+
+std::string DataVolumeText() {
+  TVLM& v = Vlm();
+  int days = 0, newest = 0;
+  for (int slot = 0; slot < 4; ++slot) {
+    const int year = v.CurYear - slot;
+    for (int i = 0; i < kCalendarEntries; ++i) {
+      const CalendarEntry e = GetCalendarEntry(v.CalendarSlots[slot], i);
+      if (e.empty()) break;
+      ++days;
+      const int date = year * 10000 + e.month() * 100 + e.day();
+      if (date > newest) newest = date;
+    }
+  }
+  std::string text = SJ(u8"データフォルダ : ") + v.VelmorDir + "\r\n";
+  if (days == 0) {
+    text += SJ(u8"登録されているデータはありません");
+  } else {
+    text += SJ(u8"登録済みの開催日 : ") + StrFormat("%d", days) + SJ(u8"日 (最新 ") +
+            StrFormat("%d/%02d/%02d", newest / 10000, newest / 100 % 100, newest % 100) + ")";
+  }
+  text += "\r\n" + SJ(u8"騎手 : ") + StrFormat("%d", static_cast<int>(v.KisiTable.size())) +
+          SJ(u8"人  調教師 : ") + StrFormat("%d", static_cast<int>(v.ChokTable.size())) +
+          SJ(u8"人");
+  const std::string disk = DiskFreeText();
+  if (!disk.empty()) text += "\r\n" + disk;
+  return text;
+}
+
+}  // namespace zelq

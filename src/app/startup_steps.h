@@ -1,0 +1,49 @@
+#pragma once
+// The core steps of the program's start, in the order the main window runs
+// them: the single-instance name, the command line, the data-folder check,
+// the tables, and the data-volume status of the menu panel. The windows they
+// need (the data-folder dialog) are behind DataFolderDialog, so the whole
+// sequence runs headless in tests.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelq {
+
+// "ZELQ_Mutex_" + the program folder upper-cased with every "/" made "_".
+std::string InstanceLockName(std::string_view programDir);
+
+// The developer switch of the command line (compared in any letter case).
+inline constexpr std::string_view kDeveloperSwitch = "-developer";
+
+// Keeps the parameters in Vlm().CommandLine and sets the flags of the
+// switches: "-nopat" no online betting, kDeveloperSwitch developer mode.
+void ReadCommandLine(const std::vector<std::string>& args);
+
+// The data-folder dialog as the start sees it.
+class DataFolderDialog {
+ public:
+  virtual ~DataFolderDialog() = default;
+  // Shows the dialog at `initialFolder` and waits; its OK runs
+  // SetupDataFolder. False when it was cancelled or closed.
+  virtual bool ChooseDataFolder(const std::string& initialFolder) = 0;
+  // Shows or hides the short "creating the data folder" notice.
+  virtual void ShowCreating(bool on) = 0;
+};
+
+// Whether the data folder holds "SE_DATA/", setting it up first when not:
+// with a settings file, a message and then the dialog; without one (a first
+// start), silently in the configured folder. False (and "Data Folder Not
+// Found." in the start-up log) when there is still none.
+bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog);
+
+// Jockey and trainer tables, the calendar.
+void LoadStartupTables();
+
+// The data-volume status: the data folder, the registered meeting days of
+// the calendar (or that there is no data), jockeys and trainers held, and
+// the free disk space; lines joined by CR LF.
+std::string DataVolumeText();
+
+}  // namespace zelq
