@@ -10,42 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/plain_services.h"
-#include "app/tvlm.h"
-#include "foundation/cp932.h"
+#include "bench_store.h"
 #include "store/uma_index_entry.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using zelq::bench::BenchStore;
 
 constexpr int kHorses = 50000;
 constexpr int kLookups = 100000;
 constexpr int kRunners = 48000;
-
-// An application state over a data folder of its own, removed at the end.
-struct BenchStore {
-  fs::path dir;
-  zelq::FixedClock clock{zelq::DateTime{2024, 6, 1, 10, 0, 0, 0}};
-  zelq::RecordingProgress progress;
-  zelq::RecordingMessenger messenger;
-  std::unique_ptr<zelq::TVLM> vlm;
-
-  BenchStore() {
-    std::string tmpl = (fs::temp_directory_path() / "zelq-bench-XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-    dir = tmpl;
-    vlm = std::make_unique<zelq::TVLM>(clock, progress, messenger);
-    zelq::SetVlm(vlm.get());
-    vlm->InitPlaces(zelq::PathToSjis(dir / "config"), zelq::PathToSjis(dir / "DATA"));
-  }
-  ~BenchStore() {
-    zelq::SetVlm(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
 
 // Horse n: born 2019 to 2023, half of them females, a name of its own.
 std::string HorseKey(int n) {

@@ -59,7 +59,12 @@ int TVLM::EntJvRA(std::string_view record) {
   if (StoredIsAsNew(ReadRawUnit(kRaceSlots, h.raceKey, 1), kRaUnit, h.raceKey, record)) return 0;
   const std::string unit = UnitOf(record, kRaUnit);
   if (unit.empty() || !SaveJvRace(h.raceKey, unit)) return result;
-  if (IsFinal(h.kind)) UpdateCalendarEntry(h.raceId, false);
+  if (IsFinal(h.kind) && UpdateCalendarEntry(h.raceId, false)) {
+    // The calendar answers "already there" from memory, so the day's other
+    // races need not read the file again; the flag stays set for the run.
+    LoadCalendar();
+    CalendarChanged = true;
+  }
   return 1;
 }
 
@@ -98,10 +103,10 @@ bool TVLM::EntJvSE(std::string_view record) {
   const int horse = StrToIntZ(FieldView(record, kUmabanOffset, 2));
   if (IsResultStage(h.kind) && horse > 0) {
     if (horse > kMaxHorse) return false;
+    // A part-2 line with its CR LF is as long as a slot unit.
     const std::string stored = ReadRawRunner(h.raceKey, horse);
-    const size_t unit = horse > kSlotHorses ? kSeLineLength + 2 : kSeUnit;
     RunnerWrite written = RunnerWrite::kKept;
-    if (!StoredIsAsNew(stored, unit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
+    if (!StoredIsAsNew(stored, kSeUnit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
     if (written == RunnerWrite::kKept) {
       if (ForceUmaRaceIndexUpdate && IsFinal(h.kind)) UpdateJvURIX(record);
       return true;

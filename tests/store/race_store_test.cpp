@@ -9,6 +9,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/text_trim.h"
 #include "race_fixtures.h"
+#include "store/race_file_cache.h"
 #include "store/race_slots.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -387,6 +388,30 @@ TEST_F(RaceStoreTest, FailuresAreReportedAndLeaveTheStoreUsable) {
   EXPECT_EQ(vlm().EntJvRA(RaRecord(id, '7', "20240701").substr(0, 600)), -1);
   EXPECT_FALSE(vlm().EntJvSE(SeRecord(id, 1, '7', "20240701").substr(0, 400)));
   EXPECT_EQ(vlm().GetJraRaceData(KeyOf(1, 1), 0), RaRecord(id));
+}
+
+TEST_F(RaceStoreTest, MeetingFilesStayOpenWithinALimit) {
+  // Race 1 of twenty meetings, each in files of its own.
+  std::vector<std::string> ids;
+  for (int meeting = 1; meeting <= 20; ++meeting) {
+    char id[24];
+    std::snprintf(id, sizeof id, "2024%02d0106%02d0101", 1 + meeting % 12, meeting);
+    ids.push_back(id);
+    ASSERT_EQ(vlm().EntJvRA(RaRecord(id, '5')), 1) << id;
+    ASSERT_TRUE(vlm().EntJvHR(HrRecord(id), false)) << id;
+  }
+  EXPECT_LE(vlm().RaceFiles().openFiles(), 16u);
+  for (const std::string& id : ids) {
+    EXPECT_TRUE(vlm().GetJraRaceData(RaceIdToRaceKey(id), 0) == RaRecord(id, '5')) << id;
+    EXPECT_TRUE(vlm().GetJraRaceData(RaceIdToRaceKey(id), 99) == HrRecord(id)) << id;
+  }
+  EXPECT_TRUE(vlm().CloseRaceFiles());
+  EXPECT_EQ(vlm().RaceFiles().openFiles(), 0u);
+  // Files removed behind the store after the close are gone for it too.
+  std::filesystem::remove_all(SjisToPath(vlm().SeDataDir));
+  EXPECT_EQ(vlm().GetJraRaceData(RaceIdToRaceKey(ids[0]), 0), "");
+  ASSERT_EQ(vlm().EntJvRA(RaRecord(ids[0], '5')), 1);
+  EXPECT_EQ(FileBytes(SeiRaceFilePath(RaceIdToRaceKey(ids[0]))), RaRecord(ids[0], '5'));
 }
 
 }  // namespace

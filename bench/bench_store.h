@@ -1,0 +1,49 @@
+#pragma once
+// An application state over a data folder of its own for the store
+// benchmarks, removed at the end.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/clock.h"
+#include "app/plain_services.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+
+namespace zelq::bench {
+
+struct BenchStore {
+  std::filesystem::path dir;
+  FixedClock clock;
+  RecordingProgress progress;
+  RecordingMessenger messenger;
+  std::unique_ptr<TVLM> vlm;
+
+  explicit BenchStore(DateTime now = DateTime{2024, 6, 1, 10, 0, 0, 0}) : clock(now) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zelq-bench-XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+    dir = tmpl;
+    vlm = std::make_unique<TVLM>(clock, progress, messenger);
+    SetVlm(vlm.get());
+    vlm->InitPlaces(PathToSjis(dir / "config"), PathToSjis(dir / "DATA"));
+  }
+  ~BenchStore() {
+    vlm->CloseRaceFiles();
+    SetVlm(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // Bytes of every file in the data folder.
+  int64_t DataBytes() const {
+    int64_t bytes = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "DATA")) {
+      if (e.is_regular_file()) bytes += static_cast<int64_t>(e.file_size());
+    }
+    return bytes;
+  }
+};
+
+}  // namespace zelq::bench
