@@ -340,6 +340,17 @@ class TVLM : public ShellFolders,
   std::string ReadJvTM(std::string_view raceId);
   bool SaveJvTM(std::string_view record);
 
+  // Record dispatch and registration from files (store/file_registration.h).
+  // One record line to the writer of its kind: 2 a race stored, 1 stored or
+  // the stored copy as new or newer, 0 not stored, -1 no writer here (odds,
+  // and WF, TM, JG, HC and YS, which the data intake stores itself).
+  int DispatchRecord(std::string_view record);
+  // Dispatches each line with CR LF added and gives the number of lines
+  // whose result was above 0. A list whose first line is HC goes whole to
+  // EntJvHC and counts 0. Jockey and trainer tables are reloaded at the end
+  // when a KS or CH record was stored.
+  int RegisterFromFile(const std::vector<std::string>& lines);
+
   // Horse master store (store/uma_files.h describes its files). A UM record
   // is a horse record as delivered; a part is 1 (males and geldings), 2
   // (females), 0 either, 3 a gelding; "entry" is a horse index entry.

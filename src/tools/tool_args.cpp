@@ -7,7 +7,7 @@ namespace zelq::tools {
 
 ToolArgs ParseToolArgs(const std::vector<std::string>& args,
                        const std::vector<std::string>& valueOptions,
-                       const std::vector<std::string>& switchOptions) {
+                       const std::vector<std::string>& switchOptions, bool operands) {
   ToolArgs parsed;
   auto named = [](const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -23,6 +23,8 @@ ToolArgs ParseToolArgs(const std::vector<std::string>& args,
       } else if (!parsed.values.emplace(name, args[++i]).second) {
         parsed.error = "--" + name + " given twice";
       }
+    } else if (operands && !arg.starts_with("--")) {
+      parsed.operands.push_back(arg);
     } else {
       parsed.error = "unknown argument '" + arg + "'";
     }

@@ -10,6 +10,9 @@ const std::vector<ToolCommand>& ToolCommands() {
        "write a synthetic season as one JV-Data text file", RunGenerate},
       {"generate-folder", "--year YYYY --out DIR [--small] [--seed N]",
        "write a synthetic season as a local JV-Data folder", RunGenerateFolder},
+      {"register", "--data-folder DIR FILE...",
+       "register JV-Data text files into a data folder and print the number registered",
+       RunRegister},
   };
   return commands;
 }

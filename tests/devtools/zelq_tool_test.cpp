@@ -87,6 +87,47 @@ TEST(ZelqTool, UnwritableTargetFails) {
   EXPECT_NE(f.err.find("cannot create folder"), std::string::npos) << f.err;
 }
 
+TEST(ZelqTool, RegisterStoresFilesIntoADataFolder) {
+  test::TempDir dir;
+  fs::create_directories(dir / "DATA");
+  const std::string season = (dir / "season.txt").string();
+  ASSERT_EQ(Tool({"generate", "--year", "2024", "--small", "--out", season}).code, kToolOk);
+  test::WriteAll(dir / "few.txt", "QQ bad line\r\n\r\n");
+  const Outcome r = Tool({"register", "--data-folder", (dir / "DATA").string(), season,
+                          (dir / "few.txt").string()});
+  ASSERT_EQ(r.code, kToolOk) << r.err;
+  EXPECT_NE(r.out.find("few.txt: 0 of 2 lines registered"), std::string::npos) << r.out;
+  const size_t total = r.out.rfind('\n', r.out.size() - 2);
+  const long long registered = std::stoll(r.out.substr(total + 1));
+  EXPECT_GT(registered, 0) << r.out;
+  EXPECT_TRUE(fs::exists(dir / "DATA" / "ZEL_KISI.DAT"));
+  EXPECT_TRUE(fs::exists(dir / "DATA" / "KISI.DAT"));
+}
+
+TEST(ZelqTool, RegisterRefusesMissingFilesAndFolders) {
+  test::TempDir dir;
+  test::WriteAll(dir / "x.txt", "");
+  const std::string data = dir.path().string(), file = (dir / "x.txt").string();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"register", file}, kToolBadUsage, "--data-folder is required"},
+      {{"register", "--data-folder", data}, kToolBadUsage, "name at least one JV-Data file"},
+      {{"register", "--data-folder", (dir / "none").string(), file}, kToolFailed,
+       "does not exist"},
+      {{"register", "--data-folder", data, file, (dir / "none.txt").string()}, kToolFailed,
+       "none.txt' does not exist"},
+      {{"register", "--data-folder", data, "--small", file}, kToolBadUsage, "unknown argument"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Tool(c.args);
+    EXPECT_EQ(r.code, c.code) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
 TEST(ZelqTool, HelpListsEveryCommand) {
   const Outcome r = Tool({"--help"});
   EXPECT_EQ(r.code, kToolOk);

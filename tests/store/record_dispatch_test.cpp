@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_generator.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "store/file_registration.h"
+#include "store/vote_count_files.h"
+#include "support/temp_dir.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Body(std::string_view record) {
+  return std::string(record.substr(0, record.find("\r\n")));
+}
+
+// The first record of each kind of a small generated season, as lines.
+const std::map<std::string, std::string>& SeasonLines() {
+  static const std::map<std::string, std::string> lines = [] {
+    std::map<std::string, std::string> m;
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    for (const devtools::JvDataFile& f : season.files) {
+      if (!m.count(f.kind)) devtools::ForEachRecord(f, [&](std::string_view r) {
+          if (!m.count(f.kind)) m[f.kind] = Body(r);
+        });
+    }
+    return m;
+  }();
+  return lines;
+}
+
+std::string Built(devtools::JvRecordBuilder& b) {
+  EXPECT_TRUE(b.ok()) << b.error();
+  return Body(b.Take());
+}
+
+// Records of the kinds the season does not hold.
+std::string O1Line() {
+  devtools::JvRecordBuilder b("O1");
+  b.Header('1', "20240105").SetRaceId("2024010606010111");
+  return Built(b);
+}
+std::string RcLine() {
+  devtools::JvRecordBuilder b("RC");
+  b.Header('1', "20240101").Set("RecInfoKubun", 1).SetRaceId("2023122406050811")
+      .Set("SyubetuCD", 13).Set("Kyori", 2500).Set("TrackCD", 10).Set("RecTime", 2297);
+  return Built(b);
+}
+std::string HsLine() {
+  devtools::JvRecordBuilder b("HS");
+  b.Header('1', "20240601").Set("KettoNum", "2023104567").Set("SaleCode", "000101")
+      .Set("SaleName", SJ(u8"セレクトセール")).Set("FromDate", "20240708").Set("ToDate", "20240709")
+      .Set("Barei", 0).Set("Price", 50000000);
+  return Built(b);
+}
+std::string HyLine() {
+  devtools::JvRecordBuilder b("HY");
+  b.Header('1', "20240601").Set("KettoNum", "2021104567").Set("Bamei", SJ(u8"ゼルクアロー"))
+      .Set("Origin", SJ(u8"矢"));
+  return Built(b);
+}
+std::string CsLine() {
+  devtools::JvRecordBuilder b("CS");
+  b.Header('1', "20240101").Set("JyoCD", 5).Set("Kyori", 2400).Set("TrackCD", 11)
+      .Set("KaishuDate", "20240101").Set("CourseEx", SJ(u8"東京芝2400m"));
+  return Built(b);
+}
+std::string BtLine() {
+  devtools::JvRecordBuilder b("BT");
+  b.Header('1', "20240101").Set("HansyokuNum", "11000001").Set("KeitoName", SJ(u8"ゼルク"))
+      .Set("KeitoEx", SJ(u8"系統の説明"));
+  return Built(b);
+}
+
+// Every file under the data folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& dataDir) {
+  std::map<std::string, std::string> files;
+  const fs::path root = SjisToPath(dataDir);
+  if (!fs::exists(root)) return files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files[e.path().string()] = test::ReadAll(e.path());
+  }
+  return files;
+}
+
+class RecordDispatchTest : public test::VlmTest {
+ protected:
+  TVLM& vlm() { return env_.vlm(); }
+  const std::string& Line(const char* kind) { return SeasonLines().at(kind); }
+};
+
+TEST_F(RecordDispatchTest, ResultsOnOneScale) {
+  struct Case {
+    std::string record;
+    int result;
+  } cases[] = {
+      {Line("UM") + "\r\n", 1},
+      {Line("H1") + "\r\n", 1},
+      {O1Line() + "\r\n", -1},
+      {"O6" + O1Line().substr(2) + "\r\n", -1},
+      {"WF" + Line("UM").substr(2), -1},  // stored by the data intake only
+      {"TM" + Line("UM").substr(2), -1},
+      {"JG" + Line("UM").substr(2), -1},
+      {"HC" + Line("UM").substr(2), -1},
+      {Line("YS"), -1},
+      {"ZZ" + Line("UM").substr(2), -1},
+      {"H", -1},
+      {"", -1},
+      {Line("H1").substr(0, 500), 0},  // a cut record its writer refuses
+      {"RC" + std::string(600, ' '), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vlm().DispatchRecord(c.record), c.result) << c.record.substr(0, 20);
+  }
+}
+
+TEST_F(RecordDispatchTest, MixedFileRegistersAndReadsBack) {
+  const std::vector<std::string> lines = {
+      Line("UM"), Line("KS"), Line("CH"), Line("H1"), Line("H6"), O1Line(),
+      RcLine(),   HsLine(),   HyLine(),   CsLine(),   BtLine(),
+  };
+  EXPECT_EQ(vlm().RegisterFromFile(lines), 10);
+  EXPECT_FALSE(env_.progress().shown());
+
+  std::string text;
+  EXPECT_TRUE(vlm().GetUmaRecordByCode(Line("UM").substr(13, 8), 0, text));
+  const int kisi = StrToIntZ(Line("KS").substr(11, 5));
+  EXPECT_TRUE(vlm().ReadKisiMaster(vlm().GetKisi(kisi), text));
+  const int chok = StrToIntZ(Line("CH").substr(11, 5));
+  EXPECT_TRUE(vlm().ReadChokMaster(vlm().GetChok(chok), text));
+  const std::string raceKey = RaceIdToRaceKey(Line("H1").substr(11, 16));
+  std::vector<char> votes(VoteGroupBytes(6));
+  EXPECT_TRUE(vlm().ReadJvHyosu(raceKey, 1, votes));
+  EXPECT_TRUE(vlm().ReadJvHyosu(raceKey, 6, votes));
+  std::vector<std::string> records;
+  ASSERT_TRUE(AppendFileToStrings(&records, CourseRecordPath("06"), false));
+  EXPECT_EQ(records, std::vector<std::string>{RcLine().substr(0, 499)});
+  EXPECT_FALSE(vlm().GetSaleRecord("23104567", 101, "20240708").empty());
+  EXPECT_EQ(vlm().GetUmaNameMeaning("21104567", 0, ""), SJ(u8"矢"));
+  EXPECT_TRUE(fs::exists(SjisToPath(CourseTextFilePath("2024010105240011"))));
+  EXPECT_TRUE(fs::exists(SjisToPath(KeitoFilePath("11000001"))));
+  // The jockey and trainer tables were reloaded with the new masters.
+  EXPECT_EQ(vlm().FindKisi(kisi).KCRecNo, 0);
+  EXPECT_EQ(vlm().FindChok(chok).KCRecNo, 0);
+}
+
+TEST_F(RecordDispatchTest, RegisteringTheSameFileTwiceStoresNothingNew) {
+  const std::vector<std::string> lines = {Line("UM"), Line("KS"), Line("H1"), RcLine(),
+                                          HsLine(),   HyLine()};
+  ASSERT_EQ(vlm().RegisterFromFile(lines), 6);
+  const auto before = Snapshot(vlm().VelmorDir);
+  EXPECT_EQ(vlm().RegisterFromFile(lines), 6);  // as new as the stored copies: still counted
+  EXPECT_EQ(Snapshot(vlm().VelmorDir), before);
+}
+
+TEST_F(RecordDispatchTest, BadLinesAreSkippedAndTheRestRegistered) {
+  std::string badBytes = Line("UM");
+  for (size_t i = 2; i < badBytes.size(); i += 7) badBytes[i] = static_cast<char>(0x80 + i % 128);
+  badBytes[40] = '\0';
+  const std::vector<std::string> lines = {
+      Line("KS").substr(0, 100),             // short
+      "QQ" + Line("UM").substr(2),           // unknown kind
+      badBytes,                              // bad bytes, NUL included
+      std::string(3000, '\xff'),
+      Line("UM"),
+      HyLine(),
+  };
+  EXPECT_EQ(vlm().RegisterFromFile(lines), 2);
+  std::string text;
+  EXPECT_TRUE(vlm().GetUmaRecordByCode(Line("UM").substr(13, 8), 0, text));
+  EXPECT_FALSE(env_.progress().shown());
+}
+
+TEST_F(RecordDispatchTest, HillTrainingFileGoesToTheBatchWriter) {
+  devtools::JvRecordBuilder b("HC");
+  b.Header('1', "20240110").Set("TresenKubun", 1).Set("ChokyoDate", "20240110")
+      .Set("ChokyoTime", 700).Set("KettoNum", "2021104567");
+  const std::string hc = Built(b);
+  EXPECT_EQ(vlm().RegisterFromFile({hc, hc}), 0);
+  std::vector<std::string> stored;
+  ASSERT_TRUE(AppendFileToStrings(&stored, HanroFilePath("20240110", '1'), false));
+  EXPECT_EQ(stored.size(), 2u);
+  EXPECT_EQ(vlm().RegisterFromFile({}), 0);
+}
+
+// The tables are rebuilt after a run that stored a KS record, and only then.
+TEST_F(RecordDispatchTest, JockeyTablesFollowTheRun) {
+  const int kisi = StrToIntZ(Line("KS").substr(11, 5));
+  ASSERT_EQ(vlm().RegisterFromFile({Line("KS"), Line("KS").substr(0, 50)}), 1);
+  EXPECT_EQ(vlm().FindKisi(kisi).KCRecNo, 0);  // the last KS line was refused
+  EXPECT_TRUE(fs::exists(SjisToPath(vlm().VelmorDir + "KISI.DAT")));
+  vlm().FreeKisiTable();
+  ASSERT_EQ(vlm().RegisterFromFile({Line("UM")}), 1);
+  EXPECT_TRUE(vlm().KisiTable.empty());
+}
+
+TEST_F(RecordDispatchTest, RegisterTextFileShowsItsMessages) {
+  const fs::path file = env_.dir() / "records.txt";
+  test::WriteAll(file, Line("UM") + "\r\n" + O1Line() + "\r\n" + HyLine() + "\r\n");
+  const std::string name = PathToSjis(file);
+  EXPECT_EQ(RegisterTextFile(name), 2);
+  const auto& texts = env_.messenger().texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], SJ(u8"ファイル:") + name + SJ(u8"の登録を開始します[ 3 件]."));
+  EXPECT_EQ(texts[1], SJ(u8"2 件のデータを登録しました"));
+  test::WriteAll(file, "");
+  EXPECT_EQ(RegisterTextFile(name), 0);
+  EXPECT_EQ(texts.back(), SJ(u8"0 件のデータを登録しました"));
+  EXPECT_EQ(texts[texts.size() - 2], SJ(u8"ファイル:") + name + SJ(u8"の登録を開始します[ 0 件]."));
+  EXPECT_EQ(RegisterTextFile(name + "x"), -1);
+  EXPECT_EQ(texts.back(), SJ(u8"ファイル[") + name + SJ(u8"x]が開けません"));
+  EXPECT_EQ(RegisterFileDialogTitle(), SJ(u8"ソースファイルの指定"));
+}
+
+}  // namespace
+}  // namespace zelq
