@@ -6,8 +6,7 @@
 namespace zelq {
 namespace {
 
-// TODO(i11): replace with TVLM::EntJvRA / EntJvSE / EntJvHR when they land.
-int StandInEntJvRA(TVLM&, std::string_view) { return -1; }
+// TODO(i12): replace with EntJvBN / BR / HN / SK / TK when they land.
 bool StandInNotStored(TVLM&, std::string_view) { return false; }
 
 // Dispatch results.
@@ -26,9 +25,9 @@ struct KindWriter {
 // race writer (three results) is dispatched on its own; WF, TM, JG, HC and
 // YS are stored only by the data intake.
 const KindWriter kWriters[] = {
-    // TODO(i11): replace the stand-ins of SE and HR with the race store's writers.
-    {{'S', 'E'}, StandInNotStored},
-    {{'H', 'R'}, StandInNotStored},
+    {{'S', 'E'}, [](TVLM& v, std::string_view r) { return v.EntJvSE(r); }},
+    // Registration from files never rewrites an equal payout.
+    {{'H', 'R'}, [](TVLM& v, std::string_view r) { return v.EntJvHR(r, false); }},
     {{'U', 'M'}, [](TVLM& v, std::string_view r) { return v.StoreUmaRecord(r); }},
     {{'H', '1'}, [](TVLM& v, std::string_view r) { return v.EntJvH1H6(r); }},
     {{'H', '6'}, [](TVLM& v, std::string_view r) { return v.EntJvH1H6(r); }},
@@ -53,7 +52,7 @@ int TVLM::DispatchRecord(std::string_view record) {
   if (record.size() < 2) return kNoWriter;
   // The race writer gives -1, 0 or 1: 2 counts a stored race, 1 one whose
   // stored copy was as new or newer.
-  if (record[0] == 'R' && record[1] == 'A') return StandInEntJvRA(*this, record) + 1;
+  if (record[0] == 'R' && record[1] == 'A') return EntJvRA(record) + 1;
   for (const KindWriter& w : kWriters) {
     if (record[0] == w.kind[0] && record[1] == w.kind[1]) {
       return w.write(*this, record) ? kStored : kNotStored;

@@ -97,6 +97,20 @@ std::map<std::string, std::string> Snapshot(const std::string& dataDir) {
   return files;
 }
 
+// The files whose bytes differ between two snapshots (or that only one holds).
+std::vector<std::string> Changed(const std::map<std::string, std::string>& a,
+                                 const std::map<std::string, std::string>& b) {
+  std::vector<std::string> changed;
+  for (const auto& [path, bytes] : a) {
+    const auto it = b.find(path);
+    if (it == b.end() || it->second != bytes) changed.push_back(path);
+  }
+  for (const auto& [path, bytes] : b) {
+    if (!a.count(path)) changed.push_back(path);
+  }
+  return changed;
+}
+
 class RecordDispatchTest : public test::VlmTest {
  protected:
   TVLM& vlm() { return env_.vlm(); }
@@ -130,11 +144,20 @@ TEST_F(RecordDispatchTest, ResultsOnOneScale) {
 
 TEST_F(RecordDispatchTest, MixedFileRegistersAndReadsBack) {
   const std::vector<std::string> lines = {
-      Line("UM"), Line("KS"), Line("CH"), Line("H1"), Line("H6"), O1Line(),
-      RcLine(),   HsLine(),   HyLine(),   CsLine(),   BtLine(),
+      Line("RA"), Line("SE"), Line("HR"), Line("UM"),   Line("KS"), Line("CH"),
+      Line("H1"), Line("H6"), O1Line(),   RcLine(),     HsLine(),   HyLine(),
+      CsLine(),   BtLine(),
   };
-  EXPECT_EQ(vlm().RegisterFromFile(lines), 10);
+  EXPECT_EQ(vlm().RegisterFromFile(lines), 13);
   EXPECT_FALSE(env_.progress().shown());
+
+  std::string race;
+  const std::string raKey = RaceIdToRaceKey(Line("RA").substr(11, 16));
+  EXPECT_TRUE(vlm().ReadJvRace(raKey, race));
+  EXPECT_EQ(race.substr(0, 27), Line("RA").substr(0, 27));
+  EXPECT_TRUE(vlm().ReadJvHai(RaceIdToRaceKey(Line("HR").substr(11, 16)), race));
+  EXPECT_TRUE(vlm().ReadJvRaceUma(RaceIdToRaceKey(Line("SE").substr(11, 16)),
+                                  StrToIntZ(Line("SE").substr(28, 2)), race));
 
   std::string text;
   EXPECT_TRUE(vlm().GetUmaRecordByCode(Line("UM").substr(13, 8), 0, text));
@@ -164,7 +187,12 @@ TEST_F(RecordDispatchTest, RegisteringTheSameFileTwiceStoresNothingNew) {
   ASSERT_EQ(vlm().RegisterFromFile(lines), 6);
   const auto before = Snapshot(vlm().VelmorDir);
   EXPECT_EQ(vlm().RegisterFromFile(lines), 6);  // as new as the stored copies: still counted
-  EXPECT_EQ(Snapshot(vlm().VelmorDir), before);
+  EXPECT_EQ(Changed(Snapshot(vlm().VelmorDir), before), std::vector<std::string>{});
+  // A race whose stored copy is as new counts as registered, not as stored.
+  ASSERT_EQ(vlm().DispatchRecord(Line("RA") + "\r\n"), 2);
+  const auto withRace = Snapshot(vlm().VelmorDir);
+  EXPECT_EQ(vlm().DispatchRecord(Line("RA") + "\r\n"), 1);
+  EXPECT_EQ(Changed(Snapshot(vlm().VelmorDir), withRace), std::vector<std::string>{});
 }
 
 TEST_F(RecordDispatchTest, BadLinesAreSkippedAndTheRestRegistered) {
