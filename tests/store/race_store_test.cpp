@@ -278,6 +278,12 @@ TEST_F(RaceStoreTest, HorsesFrom19GoToTheSecondFiles) {
   std::string ra, hr, se;
   EXPECT_EQ(vlm().ReadRaceRecords(key, ra, hr, se), 5) << "runners but no payouts";
   EXPECT_EQ(se, all);
+  ASSERT_EQ(vlm().EntJvRA(RaRecord(RaceIdOf(1, 7))), 1);
+  EXPECT_EQ(vlm().ReadRaceRecords(KeyOf(1, 7), ra, hr, se), 1) << "a race alone";
+  EXPECT_EQ(hr + se, "");
+  EXPECT_FALSE(vlm().ReadRaceIndexEntries(KeyOf(1, 7), ra, se));
+  EXPECT_EQ(ra + se, "");
+  EXPECT_EQ(vlm().ReadRaceRecords(KeyOf(1, 8), ra, hr, se), 0) << "no race";
 
   // The line and its index line give way together, by make date and kind.
   struct Case {
