@@ -31,10 +31,10 @@ namespace zelq::race_slots {
 enum class RunnerWrite { kWritten, kKept, kFailed };
 
 // Stores the SE record of horse 1-28 of the race key: horses 1-18 in their
-// slot (always written), horses 19-28 as a line of the part-2 file, which
+// slot (always written), horses 19-28 as a line of the second file, which
 // gives way only to a newer record. REQUIRES: the record begins "SE".
 RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view record);
-// The stored record of the runner as it is (a slot unit, or a part-2 line
+// The stored record of the runner as it is (a slot unit, or a second-file line
 // with CR LF), deletions included; empty when there is none.
 std::string ReadRawRunner(std::string_view raceKey, int horse);
 

@@ -9,8 +9,8 @@
 namespace zelq::race_slots {
 namespace {
 
-std::string UmaPart1(std::string_view raceKey) { return SeiUmaFilePath(raceKey, 1); }
-std::string UmaIdxPart1(std::string_view raceKey) { return SeiUmaIndexPath(raceKey, 1); }
+std::string UmaSlotFile(std::string_view raceKey) { return SeiUmaFilePath(raceKey, 1); }
+std::string UmaIdxSlotFile(std::string_view raceKey) { return SeiUmaIndexPath(raceKey, 1); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -25,8 +25,8 @@ constexpr size_t kIdxNeeded = 535;  // the record must reach SE position 535
 
 const SlotKind kRaceSlots{kRaUnit, 1, "[JvRace]", &SeiRaceFilePath};
 const SlotKind kHaiSlots{kHrUnit, 1, "[JvHai]", &SeiHaraiFilePath};
-const SlotKind kUmaSlots{kSeUnit, kSlotHorses, "[JvRaceUma]", &UmaPart1};
-const SlotKind kUmaIdxSlots{kIdxUnit, kSlotHorses, "[JvRaceUmaIdx]", &UmaIdxPart1};
+const SlotKind kUmaSlots{kSeUnit, kSlotHorses, "[JvRaceUma]", &UmaSlotFile};
+const SlotKind kUmaIdxSlots{kIdxUnit, kSlotHorses, "[JvRaceUmaIdx]", &UmaIdxSlotFile};
 
 int64_t SlotPosition(const SlotKind& kind, std::string_view raceKey, int horse) {
   if (raceKey.size() < 8 || !IsDigit(raceKey[6]) || !IsDigit(raceKey[7])) return -1;

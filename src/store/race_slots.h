@@ -25,10 +25,10 @@
 // followed by its data kind (positions 4-11 and 3) is greater.
 //
 // Horses 19 to 28 have no slot; they go to two text files of the meeting:
-// - SU part 2 (SeiUmaFilePath 2): one line per runner, the SE record's first
+// - SU second file (SeiUmaFilePath with 2): one line per runner, the SE record's first
 //   553 bytes, identified by positions 12-30 (race id, bracket, horse
 //   number); a line gives way only to a newer record;
-// - index part 2 (SeiUmaIndexPath 2): one 110-byte line per runner: the race
+// - second index file (SeiUmaIndexPath with 2): one 110-byte line per runner: the race
 //   key (8), the horse number (2 digits), the entry's first 100 bytes.
 //
 // Runner index entry (102 bytes, built from the SE record; SE positions are
@@ -68,8 +68,8 @@ inline constexpr size_t kRaUnit = 1272;
 inline constexpr size_t kHrUnit = 719;
 inline constexpr size_t kSeUnit = 555;
 inline constexpr size_t kIdxUnit = 102;
-inline constexpr size_t kSeLineLength = 553;   // SU part 2 lines
-inline constexpr size_t kIdxLineLength = 110;  // index part 2 lines
+inline constexpr size_t kSeLineLength = 553;   // lines of the SU second file
+inline constexpr size_t kIdxLineLength = 110;  // lines of the second index file
 inline constexpr size_t kIdxLineHead = 10;     // race key and horse number
 
 // Record positions the store reads (offsets from 0).
@@ -95,8 +95,8 @@ struct SlotKind {
 
 extern const SlotKind kRaceSlots;   // SR
 extern const SlotKind kHaiSlots;    // SH
-extern const SlotKind kUmaSlots;    // SU part 1
-extern const SlotKind kUmaIdxSlots; // SU index part 1
+extern const SlotKind kUmaSlots;    // SU, horses 1-18
+extern const SlotKind kUmaIdxSlots; // SU index, horses 1-18
 
 // Position of horse `horse` (1 for race and payout files) of the race key's
 // day and race; -1 for a key shorter than 8 characters, a day of 0 or a race

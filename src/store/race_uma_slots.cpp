@@ -1,5 +1,5 @@
 // Runner records and runner index entries of the meeting files: horses 1-18
-// in their slots, horses 19-28 in the part-2 text files.
+// in their slots, horses 19-28 in the second text files.
 #include <algorithm>
 #include <cstdio>
 
@@ -27,7 +27,7 @@ bool HasPlace1To10(std::string_view record) {
   return place >= 1 && place <= 10;
 }
 
-// A part-2 runner line of the race key and horse number.
+// A runner line of the second file of the race key and horse number.
 bool IsRunnerLineOf(std::string_view line, std::string_view raceKey, std::string_view umaban) {
   if (line.size() < kUmabanOffset + 2 || FieldView(line, kUmabanOffset, 2) != umaban) return false;
   const std::string key = RaceIdToRaceKey(FieldView(line, kRaceIdOffset, kRaceIdLength));
@@ -38,7 +38,7 @@ std::string IdxLineHead(std::string_view raceKey, int horse) {
   return std::string(raceKey.substr(0, 8)) + TwoDigits(horse);
 }
 
-RunnerWrite WritePart2Runner(std::string_view raceKey, std::string_view record) {
+RunnerWrite WriteSecondFileRunner(std::string_view raceKey, std::string_view record) {
   if (!HasPlace1To10(record) || record.size() < kSeLineLength) return RunnerWrite::kFailed;
   const std::string path = SeiUmaFilePath(raceKey, 2);
   std::vector<std::string> lines;
@@ -56,7 +56,7 @@ RunnerWrite WritePart2Runner(std::string_view raceKey, std::string_view record) 
   return race_text::SaveLines(path, lines) ? RunnerWrite::kWritten : RunnerWrite::kFailed;
 }
 
-bool WritePart2Idx(std::string_view raceKey, int horse, std::string_view entry) {
+bool WriteSecondFileIdx(std::string_view raceKey, int horse, std::string_view entry) {
   const std::string path = SeiUmaIndexPath(raceKey, 2);
   std::vector<std::string> lines;
   if (path.empty() || !race_text::LoadLinesForUpdate(path, &lines)) return false;
@@ -71,7 +71,7 @@ bool WritePart2Idx(std::string_view raceKey, int horse, std::string_view entry) 
   return race_text::SaveLines(path, lines);
 }
 
-std::string ReadPart2Runner(std::string_view raceKey, int horse) {
+std::string ReadSecondFileRunner(std::string_view raceKey, int horse) {
   const std::string umaban = TwoDigits(horse);
   for (const std::string& line : race_text::LoadLines(SeiUmaFilePath(raceKey, 2))) {
     if (IsRunnerLineOf(line, raceKey, umaban)) return line.substr(0, kSeLineLength) + "\r\n";
@@ -79,7 +79,7 @@ std::string ReadPart2Runner(std::string_view raceKey, int horse) {
   return {};
 }
 
-std::string ReadPart2Idx(std::string_view raceKey, int horse) {
+std::string ReadSecondFileIdx(std::string_view raceKey, int horse) {
   const std::string head = IdxLineHead(raceKey, horse);
   for (const std::string& line : race_text::LoadLines(SeiUmaIndexPath(raceKey, 2))) {
     if (line.size() > kIdxLineHead && std::string_view(line).substr(0, kIdxLineHead) == head) {
@@ -89,9 +89,9 @@ std::string ReadPart2Idx(std::string_view raceKey, int horse) {
   return {};
 }
 
-// Horses 19 to n of the part-2 file into their places of the buffer.
+// Horses 19 to n of the second file into their places of the buffer.
 template <typename ReadOne>
-void FillPart2(std::string& buffer, size_t unit, int n, ReadOne readOne) {
+void FillFromSecondFiles(std::string& buffer, size_t unit, int n, ReadOne readOne) {
   for (int h = kSlotHorses + 1; h <= n; ++h) {
     const std::string one = readOne(h);
     if (one.empty()) continue;
@@ -100,7 +100,7 @@ void FillPart2(std::string& buffer, size_t unit, int n, ReadOne readOne) {
   }
 }
 
-// The first n units of a race's block with horses beyond 18 from part 2.
+// The first n units of a race's block with horses beyond 18 from the second file.
 template <typename ReadOne>
 bool ReadRaceBlock(const SlotKind& kind, std::string_view raceKey, int n, std::string& buffer,
                    ReadOne readOne) {
@@ -115,14 +115,14 @@ bool ReadRaceBlock(const SlotKind& kind, std::string_view raceKey, int n, std::s
     return true;
   }
   buffer.replace(0, block.size(), block);
-  FillPart2(buffer, kind.unit, n, readOne);
+  FillFromSecondFiles(buffer, kind.unit, n, readOne);
   return !TrimView(buffer).empty();
 }
 
 }  // namespace
 
 RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view record) {
-  if (horse > kSlotHorses) return WritePart2Runner(raceKey, record);
+  if (horse > kSlotHorses) return WriteSecondFileRunner(raceKey, record);
   const std::string unit = UnitOf(record, kSeUnit);
   if (unit.empty()) return RunnerWrite::kFailed;
   return WriteUnit(kUmaSlots, raceKey, horse, unit) ? RunnerWrite::kWritten : RunnerWrite::kFailed;
@@ -130,7 +130,7 @@ RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view re
 
 std::string ReadRawRunner(std::string_view raceKey, int horse) {
   if (horse < 1 || horse > kMaxHorse || raceKey.size() < 8) return {};
-  if (horse > kSlotHorses) return ReadPart2Runner(raceKey, horse);
+  if (horse > kSlotHorses) return ReadSecondFileRunner(raceKey, horse);
   return ReadRawUnit(kUmaSlots, raceKey, horse);
 }
 
@@ -153,7 +153,7 @@ bool TVLM::ReadJvRaceUma(std::string_view raceKey, int horse, std::string& buffe
 
 bool TVLM::ReadJvRaceUmas(std::string_view raceKey, int count, std::string& buffer) {
   return ReadRaceBlock(kUmaSlots, raceKey, count, buffer,
-                       [&](int h) { return ReadPart2Runner(raceKey, h); });
+                       [&](int h) { return ReadSecondFileRunner(raceKey, h); });
 }
 
 bool TVLM::SaveJvRaceUmaIdx(int horse, std::string_view record) {
@@ -162,7 +162,7 @@ bool TVLM::SaveJvRaceUmaIdx(int horse, std::string_view record) {
   if (key.size() < 8 || !IsRaceKey(std::string_view(key).substr(0, 8))) return false;
   const std::string entry = BuildRaceUmaIdx(record);
   if (entry.empty()) return false;
-  if (horse > kSlotHorses) return WritePart2Idx(key, horse, entry);
+  if (horse > kSlotHorses) return WriteSecondFileIdx(key, horse, entry);
   return WriteUnit(kUmaIdxSlots, key, horse, entry);
 }
 
@@ -171,7 +171,7 @@ bool TVLM::ReadJvRaceUmaIdx(std::string_view raceKey, int horse, std::string& bu
   if (horse >= 1 && horse <= kSlotHorses) {
     buffer = ReadRawUnit(kUmaIdxSlots, raceKey, horse);
   } else if (horse > kSlotHorses && horse <= kMaxHorse && raceKey.size() >= 8) {
-    buffer = ReadPart2Idx(raceKey, horse);
+    buffer = ReadSecondFileIdx(raceKey, horse);
   }
   if (buffer.size() == kIdxUnit && IsLiveIdxEntry(buffer)) return true;
   buffer.assign(kIdxUnit, '\0');
@@ -180,7 +180,7 @@ bool TVLM::ReadJvRaceUmaIdx(std::string_view raceKey, int horse, std::string& bu
 
 bool TVLM::ReadJvRaceUmaIdxs(std::string_view raceKey, int count, std::string& buffer) {
   return ReadRaceBlock(kUmaIdxSlots, raceKey, count, buffer,
-                       [&](int h) { return ReadPart2Idx(raceKey, h); });
+                       [&](int h) { return ReadSecondFileIdx(raceKey, h); });
 }
 
 }  // namespace zelq

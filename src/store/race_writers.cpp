@@ -103,7 +103,7 @@ bool TVLM::EntJvSE(std::string_view record) {
   const int horse = StrToIntZ(FieldView(record, kUmabanOffset, 2));
   if (IsResultStage(h.kind) && horse > 0) {
     if (horse > kMaxHorse) return false;
-    // A part-2 line with its CR LF is as long as a slot unit.
+    // A second-file line with its CR LF is as long as a slot unit.
     const std::string stored = ReadRawRunner(h.raceKey, horse);
     RunnerWrite written = RunnerWrite::kKept;
     if (!StoredIsAsNew(stored, kSeUnit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
