@@ -72,10 +72,13 @@ int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
   }
   const int total = static_cast<int>(lines.size());
   const int divisor = BeginProgress(total);
-  // The bar is hidden however the run ends.
-  struct BarGuard {
+  // The bar is hidden and the meeting files closed however the run ends.
+  struct RunGuard {
     TVLM& vlm;
-    ~BarGuard() { vlm.EndProgress(); }
+    ~RunGuard() {
+      vlm.CloseRaceFiles();
+      vlm.EndProgress();
+    }
   } guard{*this};
   int registered = 0;
   std::string record;
