@@ -2,7 +2,7 @@
 // record dispatch, and the kinds that only the data intake stores (WF, TM,
 // JG and the HC and YS batches) to their writers, against a temporary data
 // folder. A crash, a sanitizer report or a write outside the data folder
-// (GuardedFileSystem aborts) is a failure.
+// (the guarded file system aborts) is a failure.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
-#include "guarded_file_system.h"
+#include "support/guarded_file_system.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct FuzzStore {
   zelq::FixedClock clock{zelq::DateTime{2024, 6, 1, 10, 0, 0, 0}};
   zelq::RecordingProgress progress;
   QuietMessenger messenger;
-  std::unique_ptr<zelq::fuzz::GuardedFileSystem> files;
+  std::unique_ptr<zelq::test::GuardedFileSystem> files;
   std::unique_ptr<zelq::TVLM> vlm;
 
   FuzzStore() {
@@ -41,7 +41,7 @@ struct FuzzStore {
     if (mkdtemp(tmpl.data()) == nullptr) std::abort();
     dir = tmpl;
     fs::create_directories(dir / "DATA");
-    files = std::make_unique<zelq::fuzz::GuardedFileSystem>(dir / "DATA");
+    files = std::make_unique<zelq::test::GuardedFileSystem>(dir / "DATA");
     vlm = std::make_unique<zelq::TVLM>(clock, progress, messenger);
     zelq::SetVlm(vlm.get());
     // The program folder lies inside the data folder too: nothing of a run

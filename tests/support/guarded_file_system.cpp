@@ -1,9 +1,9 @@
-#include "guarded_file_system.h"
+#include "support/guarded_file_system.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace zelq::fuzz {
+namespace zelq::test {
 
 namespace fs = std::filesystem;
 
@@ -66,4 +66,4 @@ IoStatus GuardedFileSystem::ListFolder(const fs::path& p, std::vector<std::strin
   return real_.ListFolder(p, names);
 }
 
-}  // namespace zelq::fuzz
+}  // namespace zelq::test

@@ -1,14 +1,14 @@
 #pragma once
 // A file system that writes only inside one folder: any creation, write,
 // rename, removal or attribute change of a path outside it aborts the
-// process, so that a fuzzer reports it as a failure. Everything else goes to
+// process, so that a fuzzer or a death test reports it. Everything else goes to
 // the machine's file system.
 
 #include <filesystem>
 
 #include "foundation/file_system.h"
 
-namespace zelq::fuzz {
+namespace zelq::test {
 
 class GuardedFileSystem final : public FileSystem {
  public:
@@ -35,4 +35,4 @@ class GuardedFileSystem final : public FileSystem {
   FileSystem& real_;
 };
 
-}  // namespace zelq::fuzz
+}  // namespace zelq::test
