@@ -1,27 +1,30 @@
 #include <QApplication>
 
+#include "app/clock.h"
 #include "app/places.h"
 #include "app/plain_services.h"
-#include "app/screen_registry.h"
-#include "app/tvlm.h"
+#include "app/startup_steps.h"
+#include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
-#include "app/ui/register_screens.h"
+#include "app/ui/single_instance.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
-  zelq::MainWindow window;
+  // Held on the command line or while starting: write the start-up log.
+  const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+
+  zelq::SingleInstance instance(zelq::InstanceLockName(zelq::DefaultProgramDir()));
+  zelq::QtMessenger question;
+  if (!zelq::MayStart(instance, question)) return 0;
+
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   zelq::SystemClock clock;
-  zelq::QtMessenger messenger(&window);
-  zelq::TVLM vlm(clock, window.progressSink(), messenger);
-  zelq::SetVlm(&vlm);
-  vlm.UpdateToday();
-  vlm.InitPlaces(zelq::DefaultProgramDir(), zelq::DefaultDataDir());
-  vlm.LoadIniFile();
-  zelq::RegisterScreens(vlm.Screens());
-  window.show();
-  const int rc = QApplication::exec();
-  zelq::SetVlm(nullptr);
-  return rc;
+  zelq::AppSession session(clock);
+  if (!session.Start(args, shiftHeld)) return 1;
+  instance.ServeRaise(&session.window());
+  session.window().show();
+  return QApplication::exec();
 }

@@ -125,12 +125,18 @@ class TVLM : public ShellFolders,
   NodeId GeneralRoot = 0;   // screens opened from the menus
   NodeId RaceCardRoot = 0;  // race-day menus, race cards and what they open
   NodeId AddHistoryNode(NodeId parent, HistoryWindow* window, int image, std::string caption) {
-    return History.AddHistoryNode(parent, window, image, std::move(caption));
+    const NodeId node = History.AddHistoryNode(parent, window, image, std::move(caption));
+    NotifyShell();
+    return node;
   }
   void RenameHistoryNode(NodeId node, std::string caption) {
     History.RenameHistoryNode(node, std::move(caption));
+    NotifyShell();
   }
-  void SelectHistoryNode(NodeId node) { History.SelectHistoryNode(node); }
+  void SelectHistoryNode(NodeId node) {
+    History.SelectHistoryNode(node);
+    NotifyShell();
+  }
   bool IsHistoryNode(NodeId node) const { return History.IsHistoryNode(node); }
   // Removes the node; with no screen left the function keys are reset, and
   // with fewer than two left and neither the menu panel nor the history
@@ -139,14 +145,24 @@ class TVLM : public ShellFolders,
   void SetFunctionKeys(void* window, FunctionKeyGuide::Handler handler, int count,
                        const std::vector<std::string>& labels) {
     FunctionKeys.SetFunctionKeys(window, std::move(handler), count, labels);
+    NotifyShell();
   }
-  void ResetFunctionKeys() { FunctionKeys.ResetFunctionKeys(); }
+  void ResetFunctionKeys() {
+    FunctionKeys.ResetFunctionKeys();
+    NotifyShell();
+  }
   // The default left and top of a child window.
   static int ChildLeftDefault() { return 0; }
   static int ChildTopDefault() { return 0; }
   // The main menu panel; the main window sets the handler that shows it.
   void ShowMenuPanel(bool show);
   std::function<void(bool)> MenuPanelHandler;
+  // Called after the history or the function-key labels changed, so the main
+  // window redraws its tree, back/forward buttons and key guide.
+  std::function<void()> ShellChangedHandler;
+  void NotifyShell() {
+    if (ShellChangedHandler) ShellChangedHandler();
+  }
   // The open-screen wrappers' targets (screen_registry.h).
   ScreenRegistry& Screens();
 

@@ -4,6 +4,7 @@ namespace zelq {
 
 void TVLM::RemoveHistoryNode(NodeId node) {
   if (!History.RemoveHistoryNode(node)) return;
+  NotifyShell();
   // Every screen registers in the history, so its count is the count of
   // open screens.
   if (History.windowCount() == 0) ResetFunctionKeys();

@@ -8,6 +8,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_panel.h"
 
 namespace zelq {
 namespace {
@@ -21,7 +22,11 @@ QAction* AddItem(QMenu* menu, const QString& caption, const char* name) {
 void AddRegistration(MainWindow& w, QMenu* menu, const QString& caption, const char* name,
                      int mode) {
   QObject::connect(AddItem(menu, caption, name), &QAction::triggered, &w, [&w, mode] {
-    Vlm().Screens().Call(JvRegistrationReq{mode}, w.MenuContext());
+    if (Vlm().Screens().Call(JvRegistrationReq{mode}, w.MenuContext())) {
+      // The menu panel shows what the store holds now.
+      Vlm().LoadCalendar();
+      w.menuPanel()->RefreshStatus();
+    }
   });
 }
 

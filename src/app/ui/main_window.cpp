@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,8 +12,11 @@
 #include <QToolBar>
 
 #include "app/tvlm.h"
+#include "app/ui/function_key_bar.h"
+#include "app/ui/history_panel.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
+#include "app/ui/menu_panel.h"
 #include "app/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 
@@ -31,6 +35,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   BuildStatusBar();
   BuildToolBar();
   BuildMainMenus(*this);
+  menuPanel_ = new MenuPanel(*this);
+  menuDock_ = new QDockWidget(QStringLiteral("メニュー"), this);
+  menuDock_->setObjectName(QStringLiteral("dkMenu"));
+  menuDock_->setWidget(menuPanel_);
+  menuDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  addDockWidget(Qt::LeftDockWidgetArea, menuDock_);
+  historyPanel_ = new HistoryPanel(this);
+  historyDock_ = new QDockWidget(QStringLiteral("ウインドウ履歴"), this);
+  historyDock_->setObjectName(QStringLiteral("dkHistory"));
+  historyDock_->setWidget(historyPanel_);
+  addDockWidget(Qt::RightDockWidgetArea, historyDock_);
+  historyDock_->hide();
+  keys_ = new FunctionKeyBar(this);
+  addToolBar(Qt::BottomToolBarArea, keys_);
   progress_ = std::make_unique<MainProgress>(bar_, statusText_, dateText_,
                                              [this](bool on) { SetStoppable(on); });
   resize(1024, 720);
@@ -94,6 +112,28 @@ QAction* MainWindow::findAction(const QString& name) const {
   return findChild<QAction*>(name);
 }
 
+void MainWindow::Attach() {
+  TVLM& v = Vlm();
+  if (v.GeneralRoot == 0) v.GeneralRoot = v.History.AddRoot(SJ(u8"メニューから開いた画面"), 0);
+  if (v.RaceCardRoot == 0) v.RaceCardRoot = v.History.AddRoot(SJ(u8"出馬表から開いた画面"), 0);
+  v.MenuPanelHandler = [this](bool show) { ShowMenuPanel(show); };
+  v.ShellChangedHandler = [this] { RefreshShell(); };
+  connect(historyDock_, &QDockWidget::visibilityChanged, this,
+          [](bool on) { Vlm().HistoryPanelVisible = on; });
+  SetDeveloperMode(v.DeveloperMode);
+  ApplySettings();
+  RefreshShell();
+  menuPanel_->RefreshStatus();
+}
+
+void MainWindow::ShowMenuPanel(bool show) { menuDock_->setVisible(show); }
+
+void MainWindow::RefreshShell() {
+  historyPanel_->Refresh();
+  UpdateHistoryButtons();
+  keys_->Refresh();
+}
+
 void MainWindow::ApplySettings() { mdi_->setBackground(FromBgr(Vlm().MainWindow.BackColor3)); }
 
 void MainWindow::UpdateHistoryButtons() {
@@ -120,7 +160,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (CanClose && !CanClose()) {
+    event->ignore();
+    return;
+  }
   event->accept();
+  if (Closed) Closed();
 }
 
 }  // namespace zelq

@@ -10,7 +10,10 @@
 
 #include "app/open_request_base.h"
 
+#include <functional>
+
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -18,7 +21,10 @@ class QProgressBar;
 
 namespace zelq {
 
+class FunctionKeyBar;
+class HistoryPanel;
 class MainProgress;
+class MenuPanel;
 class ProgressSink;
 
 class MainWindow : public QMainWindow {
@@ -43,10 +49,23 @@ class MainWindow : public QMainWindow {
   QLabel* dateText() const { return dateText_; }
   QProgressBar* progressBar() const { return bar_; }
 
+  // Joins the window to the running state (Vlm()): the history roots, the
+  // menu panel and the refresh of history and key guide.
+  void Attach();
   // Applies the settings that shape the window (background colour).
   void ApplySettings();
+  // Shows or hides the menu panel (Vlm().ShowMenuPanel calls this).
+  void ShowMenuPanel(bool show);
+  MenuPanel* menuPanel() const { return menuPanel_; }
+  HistoryPanel* historyPanel() const { return historyPanel_; }
+  FunctionKeyBar* functionKeyBar() const { return keys_; }
+  // Asked before the window closes (false keeps it open) and told after.
+  std::function<bool()> CanClose;
+  std::function<void()> Closed;
   // Back and forward state and hints from the window history.
   void UpdateHistoryButtons();
+  // History tree, back/forward and the function-key guide from the state.
+  void RefreshShell();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +87,11 @@ class MainWindow : public QMainWindow {
   QAction* stop_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* closeChild_ = nullptr;
+  MenuPanel* menuPanel_ = nullptr;
+  QDockWidget* menuDock_ = nullptr;
+  HistoryPanel* historyPanel_ = nullptr;
+  QDockWidget* historyDock_ = nullptr;
+  FunctionKeyBar* keys_ = nullptr;
   std::unique_ptr<MainProgress> progress_;
 
   friend void BuildMainMenus(MainWindow& window);

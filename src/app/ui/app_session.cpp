@@ -1,0 +1,111 @@
+#include "app/ui/app_session.h"
+
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QUrl>
+
+#include "app/places.h"
+#include "app/screen_registry.h"
+#include "app/startup_steps.h"
+#include "app/tvlm.h"
+#include "app/ui/main_window.h"
+#include "app/ui/qt_messenger.h"
+#include "app/ui/register_screens.h"
+#include "app/ui/setup_dialog.h"
+#include "foundation/folder_ops.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq {
+namespace {
+
+// The data service's site, offered when JV-Link is missing.
+constexpr const char* kDataServiceSite = "https://jra-van.jp/";
+
+}  // namespace
+
+AppSession::AppSession(Clock& clock, Messenger* messenger, DataFolderDialog* folderDialog)
+    : window_(std::make_unique<MainWindow>()) {
+  if (messenger == nullptr) {
+    ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
+    messenger = ownMessenger_.get();
+  }
+  if (folderDialog == nullptr) {
+    ownFolderDialog_ = std::make_unique<SetupDialogChooser>(window_.get());
+    folderDialog = ownFolderDialog_.get();
+  }
+  messenger_ = messenger;
+  folderDialog_ = folderDialog;
+  vlm_ = std::make_unique<TVLM>(clock, window_->progressSink(), *messenger_);
+  SetVlm(vlm_.get());
+  window_->CanClose = [this] { return ConfirmExit(); };
+  window_->Closed = [this] { SaveOnExit(); };
+}
+
+AppSession::~AppSession() {
+  window_->CanClose = nullptr;
+  window_->Closed = nullptr;
+  window_.reset();
+  if (&Vlm() == vlm_.get()) SetVlm(nullptr);
+}
+
+bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
+  TVLM& v = *vlm_;
+  v.LogStartup("==== START UP LOG ====");
+  v.InitPlaces(DefaultProgramDir(), DefaultDataDir());
+  CreateFolderQuietly(v.ProgramDir);
+  v.CheckKiFile = v.ProgramDir + "CHECK_KI.LST";
+  v.CheckChFile = v.ProgramDir + "CHECK_CH.LST";
+  v.UpdateToday();
+  v.SelSeiYear = v.CurYear;
+  const bool settingsFound = v.LoadIniFile();
+  v.LoadSideLists();
+  v.DecideStartupLog(logAsked);
+  ReadCommandLine(args);
+  if (!CheckDataFolder(settingsFound, *folderDialog_)) return false;
+  LoadStartupTables();
+  v.CorrectCalendarData();
+  RegisterScreens(v.Screens());
+  window_->Attach();
+  CheckJvLink();
+  return true;
+}
+
+void AppSession::CheckJvLink() {
+  TVLM& v = *vlm_;
+  v.LogStartup("Check JV-Link");
+  // Without the registration layer there is nothing to check.
+  if (!v.Screens().Has<CheckJvLinkReq>()) return;
+  v.JvLinkRecognised = v.Screens().Call(CheckJvLinkReq{}, window_->MenuContext());
+  if (v.JvLinkRecognised) return;
+  const Answer a = messenger_->Ask(
+      SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
+         u8"データ提供サービスのホームページを表示しますか？"),
+      Buttons::kYesNo, Answer::kNo);
+  if (a == Answer::kYes) QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataServiceSite)));
+}
+
+bool AppSession::ConfirmExit() {
+  TVLM& v = *vlm_;
+  if (v.MainWindow.WindowFlag.IsOn(15) &&
+      messenger_->Ask(SJ(u8"ZELQ を終了しますか？"), Buttons::kYesNo, Answer::kYes) !=
+          Answer::kYes) {
+    return false;
+  }
+  // The screens close without their own questions once this is set.
+  v.Closing = true;
+  window_->mdiArea()->closeAllSubWindows();
+  if (!window_->mdiArea()->subWindowList().isEmpty()) {
+    v.Closing = false;
+    return false;
+  }
+  return true;
+}
+
+void AppSession::SaveOnExit() {
+  if (saved_) return;
+  saved_ = true;
+  vlm_->SaveIniFile();
+  vlm_->SaveSideLists();
+}
+
+}  // namespace zelq

@@ -1,0 +1,53 @@
+#pragma once
+// One run of the program: the main window, the application state around it,
+// and the start-up and exit around both. main() makes one; the Qt tests make
+// one with scripted messages and a scripted data-folder dialog, so the whole
+// start runs without a box waiting for an answer.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zelq {
+
+class Clock;
+class DataFolderDialog;
+class MainWindow;
+class Messenger;
+class TVLM;
+
+class AppSession {
+ public:
+  // `messenger` and `folderDialog` default to message boxes and the
+  // data-folder dialog over the main window.
+  explicit AppSession(Clock& clock, Messenger* messenger = nullptr,
+                      DataFolderDialog* folderDialog = nullptr);
+  ~AppSession();
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  // The start: log, settings, command line, data folder, tables, screens,
+  // the menu panel's status, the JV-Link check. False when there is no data
+  // folder and the program must end.
+  bool Start(const std::vector<std::string>& args, bool logAsked = false);
+
+  MainWindow& window() { return *window_; }
+  TVLM& vlm() { return *vlm_; }
+
+ private:
+  // Asks the exit confirmation and closes the screens; false keeps the program.
+  bool ConfirmExit();
+  // The settings and side lists written at the end.
+  void SaveOnExit();
+  void CheckJvLink();
+
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Messenger> ownMessenger_;
+  std::unique_ptr<DataFolderDialog> ownFolderDialog_;
+  Messenger* messenger_;
+  DataFolderDialog* folderDialog_;
+  std::unique_ptr<TVLM> vlm_;
+  bool saved_ = false;
+};
+
+}  // namespace zelq

@@ -1,0 +1,145 @@
+#include "app/ui/app_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <filesystem>
+
+#include "app/clock.h"
+#include "app/data_folder_setup.h"
+#include "app/plain_services.h"
+#include "app/startup_steps.h"
+#include "app/tvlm.h"
+#include "app/ui/main_window.h"
+#include "app/ui/menu_panel.h"
+#include "app/ui/single_instance.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A configuration and a data folder of its own for each test.
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() {
+    qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
+    qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
+  }
+  ~SessionTest() override {
+    qunsetenv("ZELQ_CONFIG_DIR");
+    qunsetenv("ZELQ_DATA_DIR");
+  }
+  static bool AnyDialogOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) return true;
+    }
+    return false;
+  }
+  QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
+
+  test::TempDir dir_;
+  FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};
+  RecordingMessenger messenger_;
+};
+
+TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
+  {
+    AppSession s(clock_, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    for (std::string_view sub : DataSubFolders()) {
+      EXPECT_TRUE(fs::is_directory(dir_ / "DATA" / std::string(sub))) << sub;
+    }
+    s.window().show();
+    QApplication::processEvents();
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(messenger_.texts().empty());
+    EXPECT_EQ(s.window().dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
+    EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
+    EXPECT_TRUE(fs::is_directory(dir_ / "config"));
+
+    messenger_.Script(Answer::kYes);
+    EXPECT_TRUE(s.window().close());
+    ASSERT_EQ(messenger_.texts().size(), 1u);
+    EXPECT_EQ(messenger_.texts()[0], SJ(u8"ZELQ を終了しますか？"));
+  }
+  const std::string ini = test::ReadAll(dir_ / "config/ZELQ.INI");
+  EXPECT_NE(ini.find("VelmorDir=" + PathToSjis(dir_ / "DATA") + "/"), std::string::npos) << ini;
+  // A later start finds the folder and asks nothing.
+  RecordingMessenger again;
+  AppSession s(clock_, &again);
+  ASSERT_TRUE(s.Start({}));
+  EXPECT_TRUE(again.texts().empty());
+}
+
+TEST_F(SessionTest, ExitRefusedKeepsTheWindowAndWritesNothing) {
+  AppSession s(clock_, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  messenger_.Script(Answer::kNo);
+  EXPECT_FALSE(s.window().close());
+  EXPECT_TRUE(s.window().isVisible());
+  EXPECT_FALSE(fs::exists(dir_ / "config/ZELQ.INI"));
+  messenger_.Script(Answer::kYes);
+  EXPECT_TRUE(s.window().close());
+}
+
+class CancelledDialog final : public DataFolderDialog {
+ public:
+  bool ChooseDataFolder(const std::string&) override { return false; }
+  void ShowCreating(bool) override {}
+};
+
+TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
+  fs::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[MAIN_WINDOW]\r\n");
+  CancelledDialog dialog;
+  AppSession s(clock_, &messenger_, &dialog);
+  EXPECT_FALSE(s.Start({}, /*logAsked=*/true));
+  EXPECT_EQ(messenger_.texts().size(), 1u);
+  const std::string log = test::ReadAll(dir_ / "config/StartUp.log");
+  EXPECT_NE(log.find("==== START UP LOG ===="), std::string::npos);
+  EXPECT_NE(log.find("Data Folder Not Found."), std::string::npos);
+}
+
+TEST_F(SessionTest, DeveloperSwitchShowsTheDeveloperMenu) {
+  AppSession s(clock_, &messenger_);
+  ASSERT_TRUE(s.Start({"-DEVELOPER"}));
+  EXPECT_TRUE(s.vlm().DeveloperMode);
+  EXPECT_TRUE(s.window().developerMenu()->menuAction()->isVisible());
+}
+
+TEST_F(SessionTest, SecondStartAsksAndOnNoRaisesTheRunningWindow) {
+  const std::string name = InstanceLockName(PathToSjis(dir_ / "config") + "/");
+  SingleInstance first(name);
+  ASSERT_TRUE(MayStart(first, messenger_));
+  EXPECT_TRUE(messenger_.texts().empty());
+  QWidget running;
+  running.showMinimized();
+  first.ServeRaise(&running);
+
+  SingleInstance second(name);
+  messenger_.Script(Answer::kNo);
+  EXPECT_FALSE(MayStart(second, messenger_));
+  ASSERT_EQ(messenger_.texts().size(), 1u);
+  EXPECT_EQ(messenger_.lastFocus(), Answer::kNo);
+  QElapsedTimer t;
+  t.start();
+  while (running.isMinimized() && t.elapsed() < 2000) QApplication::processEvents();
+  EXPECT_FALSE(running.isMinimized());
+
+  SingleInstance third(name);
+  messenger_.Script(Answer::kYes);
+  EXPECT_TRUE(MayStart(third, messenger_));
+}
+
+}  // namespace
+}  // namespace zelq
