@@ -5,6 +5,7 @@
 #include "app/plain_services.h"
 #include "app/startup_steps.h"
 #include "app/ui/app_session.h"
+#include "app/ui/font_mapping.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
+  zelq::InstallFontMapping();
   // Held on the command line or while starting: write the start-up log.
   const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
 

@@ -1,8 +1,10 @@
 #include "app/startup_steps.h"
 
 #include "app/data_folder_setup.h"
+#include "app/ini_file.h"
 #include "app/tvlm.h"
 #include "foundation/command_line.h"
+#include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/status_texts.h"
@@ -25,6 +27,12 @@ void ReadCommandLine(const std::vector<std::string>& args) {
   v.CommandLine = args;
   if (HasCommandLineSwitch("-nopat")) v.NoOnlineBetting = true;
   if (HasCommandLineSwitch(kDeveloperSwitch)) v.DeveloperMode = true;
+}
+
+bool SettingsNameDataFolder() {
+  IniFile ini;
+  if (!ini.Load(Vlm().files(), SjisToPath(Vlm().IniFilePath()))) return false;
+  return ini.Get("VELMOR_ENV", "VelmorDir").has_value();
 }
 
 bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog) {

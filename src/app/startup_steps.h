@@ -32,6 +32,11 @@ class DataFolderDialog {
   virtual void ShowCreating(bool on) = 0;
 };
 
+// Whether the settings file names a data folder ([VELMOR_ENV] VelmorDir). A
+// settings file that names none (one written by hand or by a script that
+// only sets other keys) is a first start for the data folder.
+bool SettingsNameDataFolder();
+
 // Whether the data folder holds "SE_DATA/", setting it up first when not:
 // with a settings file, a message and then the dialog; without one (a first
 // start), silently in the configured folder. False (and "Data Folder Not

@@ -109,6 +109,15 @@ TEST_F(StartupStepsTest, DataFolderCheckByCase) {
   }
 }
 
+TEST_F(StartupStepsTest, OnlyASettingsFileWithADataFolderCountsForTheCheck) {
+  EXPECT_FALSE(SettingsNameDataFolder());
+  fs::create_directories(env_.dir() / "config");
+  test::WriteAll(env_.dir() / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=/x/\r\n");
+  EXPECT_FALSE(SettingsNameDataFolder());
+  test::WriteAll(env_.dir() / "config/ZELQ.INI", "[VELMOR_ENV]\r\nVelmorDir=/d/\r\n");
+  EXPECT_TRUE(SettingsNameDataFolder());
+}
+
 TEST_F(StartupStepsTest, CommandLineSwitchesInAnyCase) {
   ReadCommandLine({"-NOPAT", "other"});
   EXPECT_TRUE(v().NoOnlineBetting);

@@ -61,7 +61,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   v.LoadSideLists();
   v.DecideStartupLog(logAsked);
   ReadCommandLine(args);
-  if (!CheckDataFolder(settingsFound, *folderDialog_)) return false;
+  if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
   LoadStartupTables();
   v.CorrectCalendarData();
   RegisterScreens(v.Screens());

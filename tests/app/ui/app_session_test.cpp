@@ -100,7 +100,8 @@ class CancelledDialog final : public DataFolderDialog {
 
 TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
   fs::create_directories(dir_ / "config");
-  test::WriteAll(dir_ / "config/ZELQ.INI", "[MAIN_WINDOW]\r\n");
+  test::WriteAll(dir_ / "config/ZELQ.INI",
+                 "[VELMOR_ENV]\r\nVelmorDir=" + (dir_ / "gone").string() + "/\r\n");
   CancelledDialog dialog;
   AppSession s(clock_, &messenger_, &dialog);
   EXPECT_FALSE(s.Start({}, /*logAsked=*/true));
@@ -108,6 +109,16 @@ TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
   const std::string log = test::ReadAll(dir_ / "config/StartUp.log");
   EXPECT_NE(log.find("==== START UP LOG ===="), std::string::npos);
   EXPECT_NE(log.find("Data Folder Not Found."), std::string::npos);
+}
+
+TEST_F(SessionTest, SettingsWithoutADataFolderStillSetItUpSilently) {
+  fs::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=/nowhere/\r\n");
+  CancelledDialog dialog;
+  AppSession s(clock_, &messenger_, &dialog);
+  EXPECT_TRUE(s.Start({}));
+  EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));
+  EXPECT_TRUE(messenger_.texts().empty());
 }
 
 TEST_F(SessionTest, DeveloperSwitchShowsTheDeveloperMenu) {

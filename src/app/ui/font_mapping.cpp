@@ -1,0 +1,71 @@
+#include "app/ui/font_mapping.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "app/ui/qt_text.h"
+
+namespace zelq {
+namespace {
+
+struct Mapping {
+  const char* original;  // UTF-8
+  const char* family;    // first choice; the fixed or proportional Noto face follows
+  bool fixed;
+};
+
+// Full-width and half-width spellings of the same names are both in use.
+constexpr Mapping kMappings[] = {
+    {"ＭＳ ゴシック", "IPAGothic", true},     {"MS Gothic", "IPAGothic", true},
+    {"ＭＳ 明朝", "IPAMincho", true},         {"MS Mincho", "IPAMincho", true},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", false}, {"MS PGothic", "IPAPGothic", false},
+    {"MS UI Gothic", "IPAPGothic", false},    {"ＭＳ Ｐ明朝", "IPAPMincho", false},
+    {"MS PMincho", "IPAPMincho", false},      {"メイリオ", "IPAPGothic", false},
+    {"Meiryo", "IPAPGothic", false},
+};
+
+const Mapping* Find(const QString& name) {
+  for (const Mapping& m : kMappings) {
+    if (name.compare(QString::fromUtf8(m.original), Qt::CaseInsensitive) == 0) return &m;
+  }
+  return nullptr;
+}
+
+QString Available(const Mapping& m) {
+  const QStringList families = QFontDatabase::families();
+  const QString first = QString::fromUtf8(m.family);
+  if (families.contains(first)) return first;
+  const QString noto = m.fixed ? QStringLiteral("Noto Sans Mono CJK JP")
+                               : QStringLiteral("Noto Sans CJK JP");
+  return families.contains(noto) ? noto : first;
+}
+
+}  // namespace
+
+QString MapFontFamily(std::string_view sjisName) {
+  const QString name = ToQString(sjisName).trimmed();
+  const Mapping* m = Find(name);
+  return m ? Available(*m) : name;
+}
+
+QFont MapFont(std::string_view sjisName, int pointSize) {
+  QFont font(MapFontFamily(sjisName), pointSize);
+  const QString name = ToQString(sjisName).trimmed();
+  if (const Mapping* m = Find(name); m && m->fixed) {
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+  }
+  return font;
+}
+
+void InstallFontMapping() {
+  for (const Mapping& m : kMappings) {
+    QFont::insertSubstitution(QString::fromUtf8(m.original), Available(m));
+  }
+  QFont base = QApplication::font();
+  base.setFamilies({Available(kMappings[4])});
+  QApplication::setFont(base);
+}
+
+}  // namespace zelq
