@@ -19,13 +19,17 @@ QAction* AddItem(QMenu* menu, const QString& caption, const char* name) {
   return a;
 }
 
+// After a registration the menu panel shows what the store holds now.
+void RefreshAfterRegistration(MainWindow& w) {
+  Vlm().LoadCalendar();
+  w.menuPanel()->RefreshStatus();
+}
+
 void AddRegistration(MainWindow& w, QMenu* menu, const QString& caption, const char* name,
                      int mode) {
   QObject::connect(AddItem(menu, caption, name), &QAction::triggered, &w, [&w, mode] {
     if (Vlm().Screens().Call(JvRegistrationReq{mode}, w.MenuContext())) {
-      // The menu panel shows what the store holds now.
-      Vlm().LoadCalendar();
-      w.menuPanel()->RefreshStatus();
+      RefreshAfterRegistration(w);
     }
   });
 }
@@ -63,7 +67,9 @@ void BuildMainMenus(MainWindow& w) {
   QObject::connect(AddItem(w.developerMenu_, QStringLiteral("ファイルからのデータ登録"),
                            "mmEntFromFile"),
                    &QAction::triggered, &w, [&w] {
-                     Vlm().Screens().Call(RegisterFromFileReq{}, w.MenuContext());
+                     if (Vlm().Screens().Call(RegisterFromFileReq{}, w.MenuContext())) {
+                       RefreshAfterRegistration(w);
+                     }
                    });
   w.developerMenu_->menuAction()->setVisible(false);
 }

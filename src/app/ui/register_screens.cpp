@@ -1,12 +1,13 @@
 #include "app/ui/register_screens.h"
 
 #include "app/screen_registry.h"
+#include "app/ui/shell_screens.h"
 
 namespace zelq {
 
 void RegisterScreens(ScreenRegistry& registry) {
-  // One line per screen family, e.g. RegisterIntakeScreens(registry).
-  (void)registry;
+  // One line per screen family.
+  RegisterShellScreens(registry);
 }
 
 }  // namespace zelq

@@ -1,0 +1,27 @@
+#include "app/ui/shell_screens.h"
+
+#include <QFileDialog>
+#include <QWidget>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/qt_text.h"
+#include "store/file_registration.h"
+
+namespace zelq {
+
+void RegisterShellScreens(ScreenRegistry& registry) {
+  registry.Set<RegisterFromFileReq>([](const RegisterFromFileReq& req, const OpenContext& ctx) {
+    std::string path = req.path;
+    if (path.empty()) {
+      const QString chosen = QFileDialog::getOpenFileName(
+          static_cast<QWidget*>(ctx.owner), ToQString(RegisterFileDialogTitle()),
+          ToQString(Vlm().TextOutDir));
+      if (chosen.isEmpty()) return false;
+      path = FromQString(chosen);
+    }
+    return RegisterTextFile(path) >= 0;
+  });
+}
+
+}  // namespace zelq

@@ -1,0 +1,12 @@
+#pragma once
+// The entries of the screen registry that the shell answers itself.
+
+namespace zelq {
+
+class ScreenRegistry;
+
+// "ファイルからのデータ登録": the open-file dialog in the text output folder
+// (unless the request names the file), then the registration of its records.
+void RegisterShellScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

@@ -1,0 +1,85 @@
+// The program from its first start to a filled store, on the offscreen
+// platform: a temporary configuration and data folder, a generated sample,
+// the registration started from the menu, the status read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "app/clock.h"
+#include "app/plain_services.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "app/ui/menu_panel.h"
+#include "devtools/jv_folder_writer.h"
+#include "devtools/season_generator.h"
+#include "foundation/file_system.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FirstRunTest : public ::testing::Test {
+ protected:
+  FirstRunTest() {
+    qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
+    qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
+    season_ = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  }
+  ~FirstRunTest() override {
+    qunsetenv("ZELQ_CONFIG_DIR");
+    qunsetenv("ZELQ_DATA_DIR");
+  }
+  // Answers the next modal window of type T with `answer` once it is open.
+  template <class T>
+  static void AnswerModal(std::function<void(T*)> answer) {
+    QTimer::singleShot(0, qApp, [answer] {
+      auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (w == nullptr) {
+        AnswerModal<T>(answer);  // not open yet
+        return;
+      }
+      answer(w);
+    });
+  }
+  QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
+
+  test::TempDir dir_;
+  FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};
+  RecordingMessenger messenger_;
+  devtools::GeneratedSeason season_;
+};
+
+TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
+  const fs::path file = dir_ / "season.txt";
+  std::string error;
+  ASSERT_TRUE(devtools::WriteSeasonFile(RealFileSystem(), season_, file, &error)) << error;
+
+  AppSession s(clock_, &messenger_);
+  ASSERT_TRUE(s.Start({"-developer"}));
+  s.window().show();
+  EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
+
+  AnswerModal<QFileDialog>([&](QFileDialog* d) {
+    d->selectFile(QString::fromStdString(file.string()));
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  s.window().findAction(QStringLiteral("mmEntFromFile"))->trigger();
+
+  EXPECT_FALSE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
+  EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録済みの開催日 : "))) << Status(s).toStdString();
+  EXPECT_GT(s.vlm().KisiTable.size(), 0u);
+  EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
+  EXPECT_TRUE(fs::exists(dir_ / "DATA/CALENDAR.DAT"));
+}
+
+}  // namespace
+}  // namespace zelq
