@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/startup_steps.h"
+#include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_text.h"
 
@@ -14,6 +15,7 @@ namespace zelq {
 
 MenuPanel::MenuPanel(MainWindow& window) : QWidget(&window), status_(new QLabel(this)) {
   setObjectName(QStringLiteral("plMenu"));
+  setMinimumWidth(320);
   auto* layout = new QVBoxLayout(this);
   status_->setObjectName(QStringLiteral("lbDataStatus"));
   status_->setWordWrap(true);
@@ -33,7 +35,10 @@ MenuPanel::MenuPanel(MainWindow& window) : QWidget(&window), status_(new QLabel(
 }
 
 void MenuPanel::RefreshStatus() {
-  status_->setText(ToQString(DataVolumeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QStringList lines = ToQString(DataVolumeText()).split(QStringLiteral("\r\n"));
+  status_->setText(lines.join(QLatin1Char('\n')));
+  // The status bar repeats the line of what the store holds.
+  if (lines.size() > 1) Vlm().progress().SetStatusText(FromQString(lines[1]));
 }
 
 }  // namespace zelq

@@ -51,6 +51,15 @@ class FirstRunTest : public ::testing::Test {
     });
   }
   QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
+  // With ZELQ_SCREENSHOT_DIR set, the window is saved there as <name>.png
+  // (how the pictures of the README are made).
+  static void Screenshot(AppSession& s, const char* name) {
+    const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QApplication::processEvents();
+    s.window().grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
+                           QString::fromLatin1(name) + QStringLiteral(".png"));
+  }
 
   test::TempDir dir_;
   FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};
@@ -67,6 +76,8 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
   ASSERT_TRUE(s.Start({"-developer"}));
   s.window().show();
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
+  EXPECT_EQ(s.window().statusText()->text(), QString::fromUtf8("登録されているデータはありません"));
+  Screenshot(s, "file-before");
 
   AnswerModal<QFileDialog>([&](QFileDialog* d) {
     d->selectFile(QString::fromStdString(file.string()));
@@ -76,7 +87,9 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
 
   EXPECT_FALSE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録済みの開催日 : "))) << Status(s).toStdString();
+  EXPECT_TRUE(s.window().statusText()->text().startsWith(QString::fromUtf8("登録済みの開催日")));
   EXPECT_GT(s.vlm().KisiTable.size(), 0u);
+  Screenshot(s, "file-after");
   EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
   EXPECT_TRUE(fs::exists(dir_ / "DATA/CALENDAR.DAT"));
 }
