@@ -90,6 +90,8 @@ std::string HansyokuNameIndexPath(std::string_view name, int indexKind);
 // Name group 0 to 40 of a breeding-horse name: 0-2 Latin letters A-C, D-N,
 // O-Z; 3-39 katakana by their first kana; 40 anything else.
 int HansyokuNameGroup(std::string_view name);
+// KT folder: "KTListyyyy.IDX", the young-sire list of a year.
+std::string YoungSireListPath(int year);
 // KT folder: "BT/BTcccccccc.TXT", the explanation of the sire line headed by
 // a non-zero 8-digit breeding-horse code; "INDEX" gives "BT/BT_INDEX.IDX".
 std::string KeitoFilePath(std::string_view code);

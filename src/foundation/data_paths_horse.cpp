@@ -136,6 +136,10 @@ std::string HansyokuNameIndexPath(std::string_view name, int indexKind) {
   return Vlm().KtDataDir + "INDEX/" + file;
 }
 
+std::string YoungSireListPath(int year) {
+  return Vlm().KtDataDir + "KTList" + Pad4(year) + ".IDX";
+}
+
 std::string KeitoFilePath(std::string_view code) {
   if (code == "INDEX") return Vlm().KtDataDir + "BT/BT_INDEX.IDX";
   if (code.size() != 8 || !AllDigits(code) || StrToIntZ(code) == 0) return {};

@@ -1,0 +1,72 @@
+// Names of breeding horses, of their sires and dams' sires, and the sire-line
+// entry of a stallion.
+#include <cstdio>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/keito_index.h"
+#include "foundation/record_fields.h"
+#include "store/hanshoku_master.h"
+
+namespace zelq {
+namespace {
+
+// TODO(pedigree corrections): replace with TVLM.FindKettoCorrectF and
+// TVLM.FindKettoCorrectM when the user's pedigree corrections land; until
+// then no correction is known.
+int KettoCorrectSire(int /*number*/) { return 0; }
+int KettoCorrectDam(int /*number*/) { return 0; }
+
+int ParentOf(const std::string& record, int at) {
+  return record.empty() ? 0 : FieldToInt(record, at, kHnNumberSize);
+}
+
+std::string TrimmedSireName(int sire) {
+  if (sire == 0) return {};
+  return std::string(TrimBlanks(Vlm().GetHanshokuName(sire, 1)));
+}
+
+}  // namespace
+
+std::string TVLM::GetHanshokuName(int number, int kind) {
+  if (kind == 1) {
+    std::string name = GetYoungSireName(number, nullptr);
+    if (!name.empty()) return name;
+  }
+  const std::string record = GetHanshokuRecord(number, kind);
+  return FieldToStr(record, kHnNameAt, kHnNameSize);
+}
+
+std::string TVLM::GetSireNameOfHanshokuKind(int number, int kind) {
+  return TrimmedSireName(ParentOf(GetHanshokuRecord(number, kind), kHnSireAt));
+}
+
+std::string TVLM::GetSireNameOfHanshoku(int number) {
+  int sire = ParentOf(GetHanshokuRecord(number, 1), kHnSireAt);
+  if (sire == 0) sire = KettoCorrectSire(number);
+  return TrimmedSireName(sire);
+}
+
+std::string TVLM::GetDamSireNameOfHanshoku(int number) {
+  int dam = ParentOf(GetHanshokuRecord(number, 1), kHnDamAt);
+  if (dam == 0) dam = KettoCorrectDam(number);
+  if (dam == 0) return {};
+  return TrimmedSireName(ParentOf(GetHanshokuRecord(dam, 2), kHnSireAt));
+}
+
+std::string TVLM::FindSireLineEntry(int number) {
+  if (number <= 0) return {};
+  LoadKeitoIndex();
+  constexpr int kMostTried = 100;  // the stallion and 99 ancestors
+  for (int tried = 0; tried < kMostTried && number > 0; ++tried) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%8.8d", number);
+    for (const std::string& line : KeitoList) {
+      if (FieldView(line, 11, kHnNumberSize) == text) return line;
+    }
+    number = ParentOf(GetHanshokuRecord(number, 1), kHnSireAt);
+  }
+  return {};
+}
+
+}  // namespace zelq

@@ -1,0 +1,124 @@
+#include "store/keyed_record_file.h"
+
+#include "app/tvlm.h"
+#include "foundation/folder_ops.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "store/store_file.h"
+
+namespace zelq {
+namespace {
+
+void AppendRegError(const KeyedRecordFiles& f, const std::string& what) {
+  Vlm().RegErrorText += f.tag + what + f.dataName + "\r\n[" + f.shown + "]\r\n";
+}
+
+}  // namespace
+
+std::string StoredRecordForm(std::string_view record, int size) {
+  const size_t n = static_cast<size_t>(size);
+  if (record.size() + 2 < n) return {};
+  std::string stored(record.substr(0, n));
+  if (stored.size() < n) {
+    stored.resize(n - 2, ' ');
+    stored += "\r\n";
+  }
+  return stored;
+}
+
+bool OpenOrCreateStoreFile(StoreFile& file, std::string_view name) {
+  IoStatus status = file.Open(name, AccessMode::kCreate);
+  if (status.error == IoError::kNotFound) {
+    const size_t slash = name.rfind('/');
+    const std::string folder(name.substr(0, slash == std::string_view::npos ? 0 : slash));
+    if (folder.empty() || !CreateFolderQuietly(folder)) {
+      Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません"),
+                             MessageKind::kError);
+      return false;
+    }
+    status = file.Open(name, AccessMode::kCreate);
+  }
+  if (!status.ok()) ShowStoreIoError(name, status);
+  return status.ok();
+}
+
+bool ReadStoreFileWhole(std::string_view name, std::string* bytes) {
+  bytes->clear();
+  StoreFile file;
+  IoStatus status = file.Open(name, AccessMode::kRead);
+  if (status.error == IoError::kNotFound) return false;
+  const int64_t size = status.ok() ? file.Size() : -1;
+  if (status.ok() && size > 0) status = file.ReadAt(0, static_cast<size_t>(size), bytes);
+  if (!status.ok() || size < 0) {
+    ShowStoreIoError(name, status);
+    bytes->clear();
+    return false;
+  }
+  return true;
+}
+
+bool ReadRecordAt(std::string_view name, int n, int size, std::string* out) {
+  out->clear();
+  if (n < 0) return false;
+  StoreFile file;
+  IoStatus status = file.Open(name, AccessMode::kRead);
+  if (status.error == IoError::kNotFound) return false;
+  if (status.ok()) status = file.ReadAt(int64_t{n} * size, static_cast<size_t>(size), out);
+  if (!status.ok()) {
+    ShowStoreIoError(name, status);
+    out->clear();
+    return false;
+  }
+  return out->size() == static_cast<size_t>(size);
+}
+
+int FindIndexEntry(std::string_view indexName, std::string_view key, size_t probe) {
+  std::string bytes;
+  const size_t es = key.size();
+  if (es == 0 || probe >= es || !ReadStoreFileWhole(indexName, &bytes)) return -1;
+  const std::string_view all = bytes;
+  for (size_t at = 0; at + es <= all.size(); at += es) {
+    if (all[at + probe] == key[probe] && all.substr(at, es) == key) {
+      return static_cast<int>(at / es);
+    }
+  }
+  return -1;
+}
+
+int AppendKeyedRecord(const KeyedRecordFiles& f, std::string_view record, std::string_view entry) {
+  StoreFile data;
+  if (!OpenOrCreateStoreFile(data, f.dataName)) return 0;
+  const int64_t size = data.Size();
+  const int64_t at = size < 0 ? -1 : size / f.recordSize * f.recordSize;
+  if (at < 0 || !data.WriteAt(at, record) || !data.Close()) {
+    AppendRegError(f, SJ(u8"データ読込不可(追加) : "));
+    return 0;
+  }
+  const int64_t m = at / f.recordSize + 1;
+  StoreFile index;
+  if (!OpenOrCreateStoreFile(index, f.indexName)) return 0;
+  if (!index.WriteAt((m - 1) * static_cast<int64_t>(entry.size()), entry) || !index.Close()) {
+    return 0;
+  }
+  return static_cast<int>(m);
+}
+
+bool UpdateKeyedRecord(const KeyedRecordFiles& f, int n, std::string_view record) {
+  std::string stored;
+  if (!ReadRecordAt(f.dataName, n, f.recordSize, &stored)) {
+    AppendRegError(f, SJ(u8"データ読込不可(更新) : "));
+    return false;
+  }
+  if (FieldView(stored, kRecordMakeDateAt, 8) >= FieldView(record, kRecordMakeDateAt, 8)) {
+    return true;
+  }
+  StoreFile data;
+  const IoStatus status = data.Open(f.dataName, AccessMode::kReadWrite);
+  if (!status.ok()) {
+    ShowStoreIoError(f.dataName, status);
+    return false;
+  }
+  return data.WriteAt(int64_t{n} * f.recordSize, record) && data.Close();
+}
+
+}  // namespace zelq

@@ -1,0 +1,145 @@
+// Offspring records: the SK writer, reads by record number, lookups by key
+// and by parents, and removal.
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/uma_keys.h"
+#include "foundation/whole_file.h"
+#include "store/keyed_record_file.h"
+#include "store/sanku_files.h"
+#include "store/store_file.h"
+
+namespace zelq {
+namespace {
+
+// The first whole record of `bytes` holding the key, or -1; the key's last
+// digit is compared first.
+int FindKeyInRecords(std::string_view bytes, std::string_view key) {
+  for (size_t at = 0; at + kSkRecordSize <= bytes.size(); at += kSkRecordSize) {
+    if (bytes[at + kSkKeyAt + 7] == key[7] && bytes.substr(at + kSkKeyAt, 8) == key) {
+      return static_cast<int>(at / kSkRecordSize);
+    }
+  }
+  return -1;
+}
+
+// Replaces a file with `bytes` through a temporary file, so that a failed
+// removal leaves every record where it was.
+bool RewriteStoreFile(const std::string& name, std::string_view bytes) {
+  const IoStatus status = WriteWholeFile(Vlm().files(), SjisToPath(name), bytes);
+  if (!status.ok()) ShowStoreIoError(name, status);
+  return status.ok();
+}
+
+}  // namespace
+
+bool TVLM::EntJvSK(std::string_view given) {
+  if (given.substr(0, 2) != "SK") return false;
+  const std::string record = StoredRecordForm(given, kSkRecordSize);
+  if (record.empty()) return false;
+  const std::string key(FieldView(record, kSkKeyAt, 8));
+  if (!IsUmaKey(key)) return false;
+  const int sex = record[kSkSexAt] == '2' ? 2 : 1;
+  const std::string parents(FieldView(record, kSkParentsAt, kSkParentsSize));
+  KeyedRecordFiles f{SankuFilePath(key, sex, 'D'), SankuFilePath(key, sex, 'I'), kSkRecordSize,
+                     SJ(u8"[産駒登録]"), record};
+  if (f.dataName.empty()) return false;
+  int n = -1;
+  if (record[kSkDataKindAt] == '2') {
+    n = FindSankuIndexByKey(key, sex);
+    if (n < 0) {
+      const int moved = FindSankuIndexByKey(key, 3 - sex);
+      if (moved >= 0) DeleteSankuRecord(key, 3 - sex, moved);
+    }
+  } else {
+    n = FindSankuByParents(key, parents, sex);
+    if (n == -2) return false;
+    // A horse whose parents were corrected since its entry was written is
+    // found by its key, so it is not stored twice.
+    if (n < 0) n = FindSankuIndexByKey(key, sex);
+  }
+  if (n >= 0) return UpdateKeyedRecord(f, n, record);
+  return AppendKeyedRecord(f, record, parents) > 0;
+}
+
+bool TVLM::ReadSankuRecord(std::string_view key, int sex, std::string& buffer, int n) {
+  buffer.clear();
+  if (key.size() <= 1) return false;
+  const std::string path = SankuFilePath(key, sex, 'D');
+  return !path.empty() && ReadRecordAt(path, n, kSkRecordSize, &buffer);
+}
+
+std::string TVLM::GetSankuRecordAt(std::string_view key, int sex, int n) {
+  std::string buffer;
+  if (!ReadSankuRecord(key, sex, buffer, n) || buffer.compare(0, 2, "SK") != 0) return {};
+  buffer.resize(kSkTextSize);
+  return buffer;
+}
+
+int TVLM::FindSankuIndexByKey(std::string_view key, int sex) {
+  if (key.size() < 8) return -1;
+  std::string bytes;
+  const std::string path = SankuFilePath(key, sex, 'D');
+  if (path.empty() || !ReadStoreFileWhole(path, &bytes)) return -1;
+  return FindKeyInRecords(bytes, key.substr(0, 8));
+}
+
+int TVLM::FindSankuByParents(std::string_view key, std::string_view parents, int sex) {
+  if (parents.size() != kSkParentsSize || key.size() != 8) return -2;
+  std::string bytes;
+  const std::string path = SankuFilePath(key, sex, 'I');
+  if (path.empty() || !ReadStoreFileWhole(path, &bytes)) return -1;
+  const std::string_view all = bytes;
+  for (size_t at = 0; at + kSkParentsSize <= all.size(); at += kSkParentsSize) {
+    if (all[at + 15] != parents[15] || all.substr(at, kSkParentsSize) != parents) continue;
+    const int n = static_cast<int>(at / kSkParentsSize);
+    if (FieldView(GetSankuRecordAt(key, sex, n), kSkKeyAt, 8) == key) return n;
+  }
+  return -1;
+}
+
+std::string TVLM::FindSankuRecord(std::string_view key) {
+  if (key.size() < 8) return {};
+  key = key.substr(0, 8);
+  for (int sex = 1; sex <= 2; ++sex) {
+    const std::string path = SankuFilePath(key, sex, 'D');
+    StoreFile file;
+    if (path.empty() || !file.Open(path, AccessMode::kRead).ok()) continue;
+    constexpr int64_t kBlock = int64_t{kSkScanRecords} * kSkRecordSize;
+    const int64_t blocks = file.Size() / kBlock + 1;
+    std::string bytes;
+    for (int64_t b = 0; b < blocks; ++b) {
+      const IoStatus read = file.ReadAt(b * kBlock, static_cast<size_t>(kBlock), &bytes);
+      if (!read.ok()) {
+        ShowStoreIoError(path, read);
+        return {};
+      }
+      const int n = FindKeyInRecords(bytes, key);
+      if (n >= 0) return bytes.substr(static_cast<size_t>(n) * kSkRecordSize, kSkTextSize);
+      if (bytes.size() < static_cast<size_t>(kBlock)) break;
+    }
+  }
+  return {};
+}
+
+void TVLM::DeleteSankuRecord(std::string_view key, int sex, int n) {
+  if (key.size() != 8 || !IsUmaKey(key) || StrToIntZ(key) <= 0 || n < 0) return;
+  const std::string dataName = SankuFilePath(key, sex, 'D');
+  const std::string indexName = SankuFilePath(key, sex, 'I');
+  std::string data;
+  std::string index;
+  if (!ReadStoreFileWhole(dataName, &data) || !ReadStoreFileWhole(indexName, &index)) return;
+  const size_t at = static_cast<size_t>(n) * kSkRecordSize;
+  if (at + kSkRecordSize > data.size() || data.compare(at + kSkKeyAt, 8, key) != 0) return;
+  data.erase(at, kSkRecordSize);
+  if (!RewriteStoreFile(dataName, data)) return;
+  const size_t entryAt = static_cast<size_t>(n) * kSkParentsSize;
+  if (entryAt + kSkParentsSize > index.size()) return;
+  index.erase(entryAt, kSkParentsSize);
+  RewriteStoreFile(indexName, index);
+}
+
+}  // namespace zelq

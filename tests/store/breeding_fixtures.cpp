@@ -1,0 +1,88 @@
+#include "breeding_fixtures.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "devtools/jv_record_builder.h"
+
+namespace zelq::test {
+namespace {
+
+std::string Finish(devtools::JvRecordBuilder& b) {
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
+}
+
+}  // namespace
+
+std::string PersonRecord(std::string_view kind, int code, std::string_view name,
+                         std::string_view makeDate) {
+  devtools::JvRecordBuilder b(kind);
+  const bool owner = kind == "BN";
+  b.Header('1', makeDate)
+      .Set(owner ? "BanusiCode" : "BreederCode", code)
+      .Set(owner ? "BanusiName" : "BreederName", name);
+  return Finish(b);
+}
+
+std::string HnRecord(const HnHorse& h) {
+  devtools::JvRecordBuilder b("HN");
+  b.Header('1', h.makeDate)
+      .Set("HansyokuNum", h.number)
+      .Set("Bamei", h.name)
+      .Set("BirthYear", h.birthYear)
+      .Set("SexCD", h.sex)
+      .Set("HansyokuFNum", h.sire)
+      .Set("HansyokuMNum", h.dam);
+  return Finish(b);
+}
+
+std::string SkRecord(const SkFoal& f) {
+  devtools::JvRecordBuilder b("SK");
+  b.Header(f.dataKind, f.makeDate)
+      .Set("KettoNum", "20" + f.key)
+      .Set("BirthDate", f.birthDate)
+      .Set("SexCD", f.sex)
+      .Set("KeiroCD", 3)
+      .Set("BreederCode", f.breeder)
+      .SetAt("HansyokuNum", 0, f.sire)
+      .SetAt("HansyokuNum", 1, f.dam)
+      .SetAt("HansyokuNum", 5, f.secondDam)
+      .SetAt("HansyokuNum", 13, f.thirdDam);
+  return Finish(b);
+}
+
+std::string TkRecord(std::string_view raceId, std::string_view makeDate, int horses, int count) {
+  devtools::JvRecordBuilder b("TK");
+  b.Header('1', makeDate).SetRaceId(raceId).Set("TorokuTosu", count < 0 ? horses : count);
+  for (int i = 0; i < horses; ++i) {
+    b.SetAt("TokuUmaNum", i, i + 1).SetAt("TokuUmaKettoNum", i, 2021000001 + i);
+  }
+  return Finish(b);
+}
+
+std::string UmWithSire(std::string_view key, int sex, int sire) {
+  devtools::JvRecordBuilder b("UM");
+  b.Header('1', "20240101")
+      .Set("KettoNum", "20" + std::string(key))
+      .Set("BirthDate", "20" + std::string(key.substr(0, 2)) + "0401")
+      .Set("Bamei", "X" + std::string(key))
+      .Set("SexCD", sex)
+      .SetAt("Ketto3HansyokuNum", 0, sire);
+  return Finish(b);
+}
+
+std::string StoreFixture::ReadAll(const std::filesystem::path& p) const {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void StoreFixture::WriteAll(const std::filesystem::path& p, std::string_view bytes) const {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace zelq::test

@@ -1,0 +1,59 @@
+#pragma once
+// Owner, breeder, breeding-horse, offspring and special-registration test
+// records, built with the JV-Data record builder.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "support/test_vlm.h"
+
+namespace zelq::test {
+
+// A BN (owner) or BR (breeder) record of the code and name.
+std::string PersonRecord(std::string_view kind, int code, std::string_view name,
+                         std::string_view makeDate = "20240501");
+
+struct HnHorse {
+  int number = 1;
+  int sex = 1;                 // 1 stallion, 2 mare
+  std::string name;            // code page 932
+  int birthYear = 2010;
+  int sire = 0;
+  int dam = 0;
+  std::string makeDate = "20240501";
+};
+std::string HnRecord(const HnHorse& h);
+
+struct SkFoal {
+  std::string key = "22000001";
+  int sex = 1;
+  int sire = 0;
+  int dam = 0;
+  int secondDam = 0;
+  int thirdDam = 0;
+  char dataKind = '1';
+  std::string makeDate = "20240501";
+  std::string birthDate = "20220315";
+  int breeder = 0;
+};
+std::string SkRecord(const SkFoal& f);
+
+// A TK record of the race id with `horses` registered horses (numbered from
+// 1); the count field says `count` (default: horses).
+std::string TkRecord(std::string_view raceId, std::string_view makeDate, int horses,
+                     int count = -1);
+
+// A UM record of a horse with its sire's breeding number.
+std::string UmWithSire(std::string_view key, int sex, int sire);
+
+class StoreFixture : public VlmTest {
+ protected:
+  TVLM& vlm() { return env_.vlm(); }
+  RecordingMessenger& messenger() { return env_.messenger(); }
+  std::filesystem::path Data(const std::string& name) const { return env_.dir() / "DATA" / name; }
+  std::string ReadAll(const std::filesystem::path& p) const;
+  void WriteAll(const std::filesystem::path& p, std::string_view bytes) const;
+};
+
+}  // namespace zelq::test
