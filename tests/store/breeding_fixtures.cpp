@@ -62,11 +62,15 @@ std::string TkRecord(std::string_view raceId, std::string_view makeDate, int hor
 }
 
 std::string UmWithSire(std::string_view key, int sex, int sire) {
+  std::string ketto = "20";
+  ketto += key;
+  std::string birth = ketto.substr(0, 4);
+  birth += "0401";
   devtools::JvRecordBuilder b("UM");
   b.Header('1', "20240101")
-      .Set("KettoNum", "20" + std::string(key))
-      .Set("BirthDate", "20" + std::string(key.substr(0, 2)) + "0401")
-      .Set("Bamei", "X" + std::string(key))
+      .Set("KettoNum", ketto)
+      .Set("BirthDate", birth)
+      .Set("Bamei", ketto.substr(2))
       .Set("SexCD", sex)
       .SetAt("Ketto3HansyokuNum", 0, sire);
   return Finish(b);
