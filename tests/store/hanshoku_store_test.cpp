@@ -101,7 +101,9 @@ TEST_F(HanshokuStoreTest, StallionsAreFoundByNameAndYear) {
     const std::string name = Utf8ToSjis(reinterpret_cast<const char*>(c.name));
     const std::string found = vlm().FindHanshokuByName(name, 1, c.year);
     EXPECT_EQ(found.empty() ? "" : found.substr(11, 8), c.number);
-    if (!found.empty()) EXPECT_EQ(found.size(), 243u);
+    if (!found.empty()) {
+      EXPECT_EQ(found.size(), 243u);
+    }
   }
   EXPECT_EQ(vlm().FindHanshokuByName("ABC", 1, 0), "");  // three bytes or fewer
   EXPECT_FALSE(env_.progress().shown());

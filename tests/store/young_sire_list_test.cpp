@@ -65,7 +65,7 @@ TEST_F(YoungSireListTest, LoadBuildsWhenTheYearHasNoListAndSaveNeedsTheFolder) {
   Foals(10000001, 2021, 1, 1);
   vlm().LoadYoungSireList();
   EXPECT_EQ(vlm().YoungSireList, std::vector<std::string>{"0001,000,001,10000001,"});
-  ASSERT_TRUE(std::filesystem::remove_all(Data("KT_DATA")) >= 0);
+  std::filesystem::remove_all(Data("KT_DATA"));
   EXPECT_TRUE(vlm().SaveYoungSireList());
   EXPECT_FALSE(std::filesystem::exists(ListFile()));
 }
