@@ -6,9 +6,6 @@
 namespace zelq {
 namespace {
 
-// TODO(i12): replace with EntJvBN / BR / HN / SK / TK when they land.
-bool StandInNotStored(TVLM&, std::string_view) { return false; }
-
 // Dispatch results.
 constexpr int kNoWriter = -1;
 constexpr int kNotStored = 0;
@@ -33,12 +30,11 @@ const KindWriter kWriters[] = {
     {{'H', '6'}, [](TVLM& v, std::string_view r) { return v.EntJvH1H6(r); }},
     {{'K', 'S'}, [](TVLM& v, std::string_view r) { return v.EntJvKS(r); }},
     {{'C', 'H'}, [](TVLM& v, std::string_view r) { return v.EntJvCH(r); }},
-    // TODO(i12): replace the stand-ins of BN, BR, HN, SK and TK with their writers.
-    {{'B', 'N'}, StandInNotStored},
-    {{'B', 'R'}, StandInNotStored},
-    {{'H', 'N'}, StandInNotStored},
-    {{'S', 'K'}, StandInNotStored},
-    {{'T', 'K'}, StandInNotStored},
+    {{'B', 'N'}, [](TVLM& v, std::string_view r) { return v.EntJvBN(r); }},
+    {{'B', 'R'}, [](TVLM& v, std::string_view r) { return v.EntJvBR(r); }},
+    {{'H', 'N'}, [](TVLM& v, std::string_view r) { return v.EntJvHN(r); }},
+    {{'S', 'K'}, [](TVLM& v, std::string_view r) { return v.EntJvSK(r); }},
+    {{'T', 'K'}, [](TVLM& v, std::string_view r) { return v.EntJvTK(r); }},
     {{'R', 'C'}, [](TVLM& v, std::string_view r) { return v.EntJvRC(r); }},
     {{'H', 'S'}, [](TVLM& v, std::string_view r) { return v.EntJvHS(r); }},
     {{'H', 'Y'}, [](TVLM& v, std::string_view r) { return v.EntJvHY(r); }},

@@ -124,6 +124,10 @@ TEST_F(RecordDispatchTest, ResultsOnOneScale) {
   } cases[] = {
       {Line("UM") + "\r\n", 1},
       {Line("H1") + "\r\n", 1},
+      {Line("BN"), 1},
+      {Line("BR"), 1},
+      {Line("HN"), 1},
+      {Line("SK"), 1},
       {O1Line() + "\r\n", -1},
       {"O6" + O1Line().substr(2) + "\r\n", -1},
       {"WF" + Line("UM").substr(2), -1},  // stored by the data intake only
