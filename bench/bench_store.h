@@ -30,7 +30,7 @@ struct BenchStore {
     vlm->InitPlaces(PathToSjis(dir / "config"), PathToSjis(dir / "DATA"));
   }
   ~BenchStore() {
-    vlm->CloseRaceFiles();
+    vlm->CloseStoreFiles();
     SetVlm(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

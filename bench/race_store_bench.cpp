@@ -52,7 +52,7 @@ void BM_RegisterSeasonRaces(benchmark::State& state) {
       for (const std::string& r : records) {
         if (!Register(*store.vlm, r)) state.SkipWithError("a record was not stored");
       }
-      store.vlm->CloseRaceFiles();
+      store.vlm->CloseStoreFiles();
       state.PauseTiming();
       bytes = store.DataBytes();
     }

@@ -51,7 +51,7 @@ struct FuzzStore {
     vlm->UpdateToday();
   }
   ~FuzzStore() {
-    vlm->CloseRaceFiles();
+    vlm->CloseStoreFiles();
     zelq::SetVlm(nullptr);
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       vlm.EntJvYS(batch);
     }
   }
-  vlm.CloseRaceFiles();
+  vlm.CloseStoreFiles();
   return 0;
 }

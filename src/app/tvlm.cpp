@@ -7,6 +7,7 @@
 #include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "store/calendar_io.h"
 #include "store/race_file_cache.h"
 
 namespace zelq {

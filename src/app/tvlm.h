@@ -35,6 +35,7 @@ struct SankuRow;
 struct UmaIndexEntry;
 class RaceFileCache;
 class ScreenRegistry;
+class CalendarChanges;
 class UmaFileCache;
 
 class TVLM : public ShellFolders,
@@ -263,9 +264,17 @@ class TVLM : public ShellFolders,
   RaceFileCache& RaceFiles();
   bool CloseRaceFiles();
 
+  // Everything the store holds for a run: writes the calendar's pending
+  // changes, closes the meeting files and the horse store's files. A
+  // registration run calls it at its end (also when stopped), and so does
+  // anything that deletes or replaces store files; false when a write or
+  // close failed (each write failure is shown).
+  bool CloseStoreFiles();
+
   // Racing calendar (store/calendar_file.h): the blocks of the current year,
   // the two years before it and one movable year. The calendar-changed flag
-  // (CalendarChanged) is set whenever an entry is written to the file.
+  // (CalendarChanged) is set whenever an entry is changed. Changes reach the
+  // file at FlushCalendar (store/calendar_io.h); reads see them before.
   std::array<CalendarBlock, 4> CalendarSlots{};
   int CalendarMovableYear = 0;  // year in slot 3; 0 = no calendar loaded
   // Reads the blocks of the current year and the three years before it.
@@ -294,9 +303,12 @@ class TVLM : public ShellFolders,
   // The same from a date to `days` days later (above 0) or earlier.
   bool GetMeetingIdsAround(std::string_view date8, int days, std::vector<std::string>& ids);
   // Adds (or removes) the meeting day of a race id of 14 or more characters;
-  // true when the file was changed. Adding a stored meeting day with another
+  // true when the calendar was changed. Adding a stored meeting day with another
   // date corrects its date.
   bool UpdateCalendarEntry(std::string_view raceId, bool remove);
+  // Writes the calendar's pending changes; false (shown) when that failed.
+  bool FlushCalendar();
+  CalendarChanges& PendingCalendar();
   // Meeting-day keys of all meetings held on the same date as the race key's
   // meeting, from the yearly schedule (at most three); empty when unknown.
   std::string GetSameDayKaisai(std::string_view raceKey);
@@ -548,6 +560,8 @@ class TVLM : public ShellFolders,
   FileSystem* files_ = nullptr;
   std::shared_ptr<UmaFileCache> umaFiles_;
   std::unique_ptr<RaceFileCache> raceFiles_;
+  // After files_ and messenger_: its end writes through them.
+  std::unique_ptr<CalendarChanges> calendarChanges_;
   std::unique_ptr<ScreenRegistry> screens_;
   StartupLog startupLog_;
 };

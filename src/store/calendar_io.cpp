@@ -9,8 +9,39 @@
 
 namespace zelq {
 
+CalendarChanges::~CalendarChanges() { Flush(); }
+
+const std::string* CalendarChanges::BytesOf(std::string_view name) const {
+  return pending_ && name == name_ ? &bytes_ : nullptr;
+}
+
+bool CalendarChanges::Keep(std::string_view name, std::string bytes) {
+  if (pending_ && name != name_ && !Flush()) return false;
+  name_ = name;
+  bytes_ = std::move(bytes);
+  pending_ = true;
+  return true;
+}
+
+bool CalendarChanges::Flush() {
+  if (!pending_) return true;
+  // The owner, not Vlm(): this also runs while the owner is being destroyed.
+  if (!WriteWholeFile(owner_.files(), SjisToPath(name_), bytes_).ok()) {
+    owner_.messenger().Show(SJ(u8"ファイル[") + name_ + SJ(u8"]の保存ができませんでした"),
+                            MessageKind::kError);
+    return false;
+  }
+  pending_ = false;
+  bytes_.clear();
+  return true;
+}
+
 bool ReadCalendarFile(std::string* bytes, bool missingIsEmpty) {
   const std::string name = CalendarFilePath();
+  if (const std::string* held = Vlm().PendingCalendar().BytesOf(name)) {
+    *bytes = *held;
+    return true;
+  }
   const IoStatus st = ReadWholeFile(Vlm().files(), SjisToPath(name), bytes);
   if (st.ok()) return true;
   bytes->clear();
@@ -19,12 +50,19 @@ bool ReadCalendarFile(std::string* bytes, bool missingIsEmpty) {
   return false;
 }
 
-bool WriteCalendarFile(std::string_view bytes) {
-  const std::string name = CalendarFilePath();
-  if (WriteWholeFile(Vlm().files(), SjisToPath(name), bytes).ok()) return true;
-  Vlm().messenger().Show(SJ(u8"ファイル[") + name + SJ(u8"]の保存ができませんでした"),
-                         MessageKind::kError);
-  return false;
+bool ChangeCalendarFile(std::string bytes) {
+  return Vlm().PendingCalendar().Keep(CalendarFilePath(), std::move(bytes));
 }
+
+}  // namespace zelq
+
+namespace zelq {
+
+CalendarChanges& TVLM::PendingCalendar() {
+  if (!calendarChanges_) calendarChanges_ = std::make_unique<CalendarChanges>(*this);
+  return *calendarChanges_;
+}
+
+bool TVLM::FlushCalendar() { return !calendarChanges_ || calendarChanges_->Flush(); }
 
 }  // namespace zelq

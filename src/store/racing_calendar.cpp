@@ -3,6 +3,7 @@
 // that the race writer and the start-up corrections call.
 
 #include <cstdio>
+#include <utility>
 
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
@@ -166,7 +167,7 @@ bool TVLM::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   if (!changed) return false;
   bytes.replace(CalendarBlockOffset(year), kCalendarBlockBytes,
                 reinterpret_cast<const char*>(block.data()), kCalendarBlockBytes);
-  if (!WriteCalendarFile(bytes)) return false;
+  if (!ChangeCalendarFile(std::move(bytes))) return false;
   CalendarChanged = true;
   return true;
 }
@@ -185,6 +186,8 @@ bool TVLM::CorrectCalendarData() {
     changed |= UpdateCalendarEntry(c[1], false);
   }
   if (changed) {
+    // A start-up step, not a run: the corrected file is written at once.
+    FlushCalendar();
     LoadCalendar();
     LogStartup("Reload Calendar Data");
   }

@@ -72,7 +72,7 @@ int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
   struct RunGuard {
     TVLM& vlm;
     ~RunGuard() {
-      vlm.CloseRaceFiles();
+      vlm.CloseStoreFiles();
       vlm.EndProgress();
     }
   } guard{*this};

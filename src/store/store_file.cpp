@@ -65,3 +65,13 @@ void ShowStoreIoError(std::string_view name, const IoStatus& status) {
 }
 
 }  // namespace zelq
+
+namespace zelq {
+
+bool TVLM::CloseStoreFiles() {
+  bool ok = FlushCalendar();
+  ok = CloseRaceFiles() && ok;
+  return ok;
+}
+
+}  // namespace zelq

@@ -38,7 +38,7 @@ class RaceStoreTest : public test::VlmTest {
   TVLM& vlm() { return env_.vlm(); }
   // Starts again from an empty data folder.
   void ClearData() {
-    vlm().CloseRaceFiles();
+    vlm().CloseStoreFiles();
     std::filesystem::remove_all(SjisToPath(vlm().VelmorDir));
   }
   std::string FileBytes(const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
@@ -40,8 +42,10 @@ class CalendarTest : public test::VlmTest {
     }
   }
 
-  // A fresh application state over the same data folder, as at the next start.
+  // A fresh application state over the same data folder, as at the next
+  // start after the last run closed its files.
   void Restart() {
+    vlm().CloseStoreFiles();
     const std::string programDir = vlm().ProgramDir, dataDir = vlm().VelmorDir;
     restarted_ = std::make_unique<TVLM>(env_.clock(), env_.progress(), env_.messenger());
     SetVlm(restarted_.get());
@@ -121,17 +125,92 @@ TEST_F(CalendarTest, UpdateRefusesWhatTheFileCannotHold) {
 
 TEST_F(CalendarTest, ADateFarInTheFileExtendsItWithEmptyBlocks) {
   TVLM& v = vlm();
-  ASSERT_TRUE(v.UpdateCalendarEntry("19900107060101", false));
-  EXPECT_EQ(std::filesystem::file_size(File()), 6 * kCalendarBlockBytes);
-  ASSERT_TRUE(v.UpdateCalendarEntry("19870104060101", false));
-  EXPECT_EQ(std::filesystem::file_size(File()), 6 * kCalendarBlockBytes);
-  // A year after the current one is written but not held by the lookups.
-  ASSERT_TRUE(v.UpdateCalendarEntry("20250105060101", false));
-  EXPECT_EQ(std::filesystem::file_size(File()), 41 * kCalendarBlockBytes);
+  struct Case {
+    const char* raceId;
+    uintmax_t blocks;
+  } cases[] = {
+      {"19900107060101", 6},
+      {"19870104060101", 6},
+      // A year after the current one is written but not held by the lookups.
+      {"20250105060101", 41},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(v.UpdateCalendarEntry(c.raceId, false)) << c.raceId;
+    ASSERT_TRUE(v.FlushCalendar());
+    EXPECT_EQ(std::filesystem::file_size(File()), c.blocks * kCalendarBlockBytes) << c.raceId;
+  }
   v.LoadCalendar();
   EXPECT_EQ(v.GetKaisaiDate("069011"), "900107");
   EXPECT_EQ(v.GetKaisaiDate("068711"), "870104");
   EXPECT_EQ(v.GetKaisaiDate("062511"), "");
+}
+
+// Changes of a run stay in memory until the run's files are closed; every
+// reader sees them before that, and the file holds them after it.
+TEST_F(CalendarTest, ChangesAreReadBeforeTheFlushAndFoundOnDiskAfterIt) {
+  TVLM& v = vlm();
+  StoreDay("20240427", 5, 2, 1);
+  StoreDay("20240428", 5, 2, 2);
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(v.CalendarChanged);
+  // Already there: answered from memory, nothing changes.
+  EXPECT_FALSE(v.UpdateCalendarEntry("2024042705020105", false));
+  v.LoadCalendar();
+  EXPECT_EQ(v.GetKaisaiDate("052421"), "240427");
+  EXPECT_EQ(v.GetDayKaisaiKeys("240428"), "052422");
+  std::vector<std::string> ids;
+  EXPECT_TRUE(v.GetMeetingIdsBetween("20240427", "20240428", ids));
+  EXPECT_EQ(ids.size(), 2u);
+  // An older year goes through the movable slot, also from memory.
+  ASSERT_TRUE(v.UpdateCalendarEntry("2019010505010101", false));
+  v.LoadCalendar();
+  EXPECT_EQ(v.GetKaisaiDate("051911"), "190105");
+
+  ASSERT_TRUE(v.CloseStoreFiles());
+  ASSERT_TRUE(std::filesystem::exists(File()));
+  const std::string written = test::ReadAll(File());
+  EXPECT_EQ(written.size(), (2024 - kCalendarFirstYear + 1) * kCalendarBlockBytes);
+  // Closing again writes nothing new; a removal is pending until the next close.
+  ASSERT_TRUE(v.CloseStoreFiles());
+  EXPECT_EQ(test::ReadAll(File()), written);
+  ASSERT_TRUE(v.UpdateCalendarEntry("2024042805020201", true));
+  EXPECT_EQ(test::ReadAll(File()), written);
+  v.LoadCalendar();
+  EXPECT_EQ(v.GetDayKaisaiKeys("240428"), "");
+  Restart();
+  EXPECT_EQ(current().GetKaisaiDate("052421"), "240427");
+  EXPECT_EQ(current().GetKaisaiDate("052422"), "");
+  EXPECT_EQ(current().GetKaisaiDate("051911"), "190105");
+  EXPECT_TRUE(env_.messenger().texts().empty());
+}
+
+TEST_F(CalendarTest, PendingChangesAreWrittenWhenTheStateEnds) {
+  {
+    TVLM other(env_.clock(), env_.progress(), env_.messenger());
+    SetVlm(&other);
+    other.UpdateToday();
+    other.InitPlaces(vlm().ProgramDir, vlm().VelmorDir);
+    ASSERT_TRUE(other.UpdateCalendarEntry("2024042705020101", false));
+    EXPECT_FALSE(std::filesystem::exists(File()));
+  }
+  SetVlm(&vlm());
+  vlm().LoadCalendar();
+  EXPECT_EQ(vlm().GetKaisaiDate("052421"), "240427");
+}
+
+TEST_F(CalendarTest, AFailedFlushIsReportedAndKeepsTheChangesForTheNextOne) {
+  TVLM& v = vlm();
+  ASSERT_TRUE(v.UpdateCalendarEntry("2024042705020101", false));
+  std::filesystem::create_directories(File());  // a folder in the file's place
+  EXPECT_FALSE(v.CloseStoreFiles());
+  ASSERT_EQ(env_.messenger().texts().size(), 1u);
+  EXPECT_NE(env_.messenger().texts()[0].find(S("の保存ができませんでした")), std::string::npos);
+  v.LoadCalendar();
+  EXPECT_EQ(v.GetKaisaiDate("052421"), "240427");
+  std::filesystem::remove(File());
+  EXPECT_TRUE(v.CloseStoreFiles());
+  Restart();
+  EXPECT_EQ(current().GetKaisaiDate("052421"), "240427");
 }
 
 TEST_F(CalendarTest, RemovingFromTheMiddleMovesLaterEntriesDown) {
