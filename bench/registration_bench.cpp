@@ -19,6 +19,7 @@ constexpr zelq::DateTime kSeasonEnd{2024, 12, 28, 10, 0, 0, 0};
 struct SeasonLines {
   std::vector<std::string> lines;
   int64_t bytes = 0;
+  int dispatched = 0;  // lines of a kind the dispatch takes (the schedule is not)
 };
 
 // The season as the lines of one text file, without their line ends.
@@ -34,6 +35,7 @@ const SeasonLines& Season(bool racesOnly) {
       zelq::devtools::ForEachRecord(file, [&](std::string_view r) {
         s.lines.emplace_back(r.substr(0, r.size() - 2));
         s.bytes += static_cast<int64_t>(r.size());
+        if (file.kind != "YS") ++s.dispatched;
       });
     }
     return s;
@@ -56,7 +58,7 @@ void RegisterSeason(benchmark::State& state, bool racesOnly) {
     }
     state.ResumeTiming();
   }
-  if (registered != static_cast<int>(season.lines.size())) {
+  if (registered != season.dispatched) {
     state.SkipWithError("a record was not registered");
   }
   state.counters["records"] = static_cast<double>(season.lines.size());

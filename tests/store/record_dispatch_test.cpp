@@ -148,11 +148,11 @@ TEST_F(RecordDispatchTest, ResultsOnOneScale) {
 
 TEST_F(RecordDispatchTest, MixedFileRegistersAndReadsBack) {
   const std::vector<std::string> lines = {
-      Line("RA"), Line("SE"), Line("HR"), Line("UM"),   Line("KS"), Line("CH"),
-      Line("H1"), Line("H6"), O1Line(),   RcLine(),     HsLine(),   HyLine(),
-      CsLine(),   BtLine(),
+      Line("RA"), Line("SE"), Line("HR"), Line("UM"), Line("KS"), Line("CH"),
+      Line("BN"), Line("BR"), Line("HN"), Line("SK"), Line("H1"), Line("H6"),
+      O1Line(),   RcLine(),   HsLine(),   HyLine(),   CsLine(),   BtLine(),
   };
-  EXPECT_EQ(vlm().RegisterFromFile(lines), 13);
+  EXPECT_EQ(vlm().RegisterFromFile(lines), 17);
   EXPECT_FALSE(env_.progress().shown());
 
   std::string race;
@@ -169,6 +169,11 @@ TEST_F(RecordDispatchTest, MixedFileRegistersAndReadsBack) {
   EXPECT_TRUE(vlm().ReadKisiMaster(vlm().GetKisi(kisi), text));
   const int chok = StrToIntZ(Line("CH").substr(11, 5));
   EXPECT_TRUE(vlm().ReadChokMaster(vlm().GetChok(chok), text));
+  EXPECT_NE(vlm().GetOwnerRecord(StrToIntZ(Line("BN").substr(11, 6))), "");
+  EXPECT_NE(vlm().GetBreederRecord(StrToIntZ(Line("BR").substr(11, 6))), "");
+  EXPECT_NE(vlm().GetHanshokuRecord(StrToIntZ(Line("HN").substr(11, 8)), Line("HN")[198] - '0'),
+            "");
+  EXPECT_NE(vlm().FindSankuRecord(Line("SK").substr(13, 8)), "");
   const std::string raceKey = RaceIdToRaceKey(Line("H1").substr(11, 16));
   std::vector<char> votes(VoteGroupBytes(6));
   EXPECT_TRUE(vlm().ReadJvHyosu(raceKey, 1, votes));
