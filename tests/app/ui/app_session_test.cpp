@@ -20,6 +20,7 @@
 #include "app/ui/single_instance.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "session_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -27,28 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A configuration and a data folder of its own for each test.
-class SessionTest : public ::testing::Test {
+class SessionTest : public test::SessionFixture {
  protected:
-  SessionTest() {
-    qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
-    qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
-  }
-  ~SessionTest() override {
-    qunsetenv("ZELQ_CONFIG_DIR");
-    qunsetenv("ZELQ_DATA_DIR");
-  }
   static bool AnyDialogOpen() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) return true;
     }
     return false;
   }
-  QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
-
-  test::TempDir dir_;
-  FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};
-  RecordingMessenger messenger_;
 };
 
 TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {

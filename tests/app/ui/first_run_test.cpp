@@ -20,6 +20,7 @@
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/file_system.h"
+#include "session_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -27,16 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public test::SessionFixture {
  protected:
   FirstRunTest() {
-    qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
-    qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
     season_ = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
-  }
-  ~FirstRunTest() override {
-    qunsetenv("ZELQ_CONFIG_DIR");
-    qunsetenv("ZELQ_DATA_DIR");
   }
   // Answers the next modal window of type T with `answer` once it is open.
   template <class T>
@@ -50,7 +45,6 @@ class FirstRunTest : public ::testing::Test {
       answer(w);
     });
   }
-  QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
   // With ZELQ_SCREENSHOT_DIR set, the window is saved there as <name>.png
   // (how the pictures of the README are made).
   static void Screenshot(AppSession& s, const char* name) {
@@ -61,9 +55,6 @@ class FirstRunTest : public ::testing::Test {
                            QString::fromLatin1(name) + QStringLiteral(".png"));
   }
 
-  test::TempDir dir_;
-  FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};
-  RecordingMessenger messenger_;
   devtools::GeneratedSeason season_;
 };
 
