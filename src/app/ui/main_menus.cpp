@@ -53,7 +53,11 @@ void BuildMainMenus(MainWindow& w) {
   QObject::connect(AddItem(data, QStringLiteral("リアルタイムデータのダウンロード(&R)"),
                            "mmEntJvRealtime"),
                    &QAction::triggered, &w, [&w] {
-                     Vlm().Screens().Call(RealtimeFetchReq{}, w.MenuContext());
+                     // Today's results, the fetch a user starts by hand.
+                     if (Vlm().Screens().Call(RealtimeFetchReq{1, Vlm().Today},
+                                              w.MenuContext()) > 0) {
+                       RefreshAfterRegistration(w);
+                     }
                    });
 
   QMenu* window = bar->addMenu(QStringLiteral("ウインドウ(&W)"));

@@ -35,6 +35,18 @@ TEST(MainMenus, RegistrationCommandsOpenTheRegisteredWindowInTheirMode) {
   EXPECT_TRUE(env.messenger().texts().empty());
 }
 
+TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
+  test::UiVlm env;
+  RealtimeFetchReq seen;
+  env.vlm().Screens().Set<RealtimeFetchReq>([&](const RealtimeFetchReq& r, const OpenContext&) {
+    seen = r;
+    return 0;
+  });
+  env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
+  EXPECT_EQ(seen.kind, 1);
+  EXPECT_EQ(seen.key, "20240601");
+}
+
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::UiVlm env;
   env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
