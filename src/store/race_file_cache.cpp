@@ -38,7 +38,7 @@ RaceFileCache::File* RaceFileCache::Open(const std::string& name, AccessMode mod
   file->name_ = name;
   file->writable_ = mode != AccessMode::kRead;
   file->lastUse_ = ++useClock_;
-  if (files_.size() >= kMaxFiles) {
+  if (files_.size() >= maxFiles_) {
     const auto oldest = std::min_element(files_.begin(), files_.end(), [](const auto& a, const auto& b) {
       return a->lastUse_ < b->lastUse_;
     });

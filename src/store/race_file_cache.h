@@ -11,7 +11,8 @@
 // only gives the handles back. Whoever deletes or replaces meeting files
 // (index rebuilds, data-folder maintenance) calls CloseAll first, and the
 // registration run calls it at its end. A change of the application state's
-// file system closes everything as well.
+// file system closes everything as well. The horse store holds its
+// race-history files in a second cache of this kind (store/uma_file_cache.h).
 
 #include <cstdint>
 #include <memory>
@@ -46,7 +47,8 @@ class RaceFileCache {
     uint64_t lastUse_ = 0;
   };
 
-  RaceFileCache() = default;
+  static constexpr size_t kDefaultMaxFiles = 16;
+  explicit RaceFileCache(size_t maxFiles = kDefaultMaxFiles) : maxFiles_(maxFiles) {}
   RaceFileCache(const RaceFileCache&) = delete;
   RaceFileCache& operator=(const RaceFileCache&) = delete;
 
@@ -63,12 +65,12 @@ class RaceFileCache {
   size_t openFiles() const { return files_.size(); }
 
  private:
-  static constexpr size_t kMaxFiles = 16;
   File* Find(const std::string& name);
   File* Open(const std::string& name, AccessMode mode, IoStatus* status);
   // Forgets every handle when the file system in use is another one.
   void CheckFileSystem();
 
+  size_t maxFiles_;
   std::vector<std::unique_ptr<File>> files_;
   FileSystem* fs_ = nullptr;
   uint64_t useClock_ = 0;

@@ -6,6 +6,7 @@
 #include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
 #include "foundation/sjis_literal.h"
+#include "store/race_file_cache.h"
 #include "store/uma_file_cache.h"
 
 namespace zelq {
@@ -20,8 +21,7 @@ bool StoreFile::OpenCreating(std::string_view name, bool report) {
   IoStatus status = Open(name, AccessMode::kCreate);
   if (status.error == IoError::kNotFound) {
     // Only a missing folder makes creating a file fail this way.
-    const size_t slash = name.rfind('/');
-    if (slash == std::string_view::npos || !ForceFolder(name.substr(0, slash + 1))) return false;
+    if (!ForceStoreFolder(name)) return false;
     status = Open(name, AccessMode::kCreate);
   }
   if (!status.ok() && report) ShowStoreIoError(name, status);
@@ -56,6 +56,11 @@ bool StoreFile::Close() {
   return ok;
 }
 
+bool ForceStoreFolder(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  return slash != std::string_view::npos && ForceFolder(name.substr(0, slash + 1));
+}
+
 FileStat StatStoreFile(std::string_view name) { return Vlm().files().Stat(SjisToPath(name)); }
 
 void ShowStoreIoError(std::string_view name, const IoStatus& status) {
@@ -71,6 +76,7 @@ namespace zelq {
 bool TVLM::CloseStoreFiles() {
   bool ok = FlushCalendar();
   ok = CloseRaceFiles() && ok;
+  ok = UmaFiles().CloseHandles() && ok;
   return ok;
 }
 

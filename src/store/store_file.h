@@ -40,6 +40,10 @@ class StoreFile {
   std::unique_ptr<RandomAccessFile> file_;
 };
 
+// Creates the folder of a store file (code page 932 name) when missing;
+// false (shown by ForceFolder) when it cannot be created.
+bool ForceStoreFolder(std::string_view name);
+
 // Facts about a store file (code page 932 name).
 FileStat StatStoreFile(std::string_view name);
 

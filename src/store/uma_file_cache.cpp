@@ -72,6 +72,8 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   const std::filesystem::path path = file ? file->path_ : SjisToPath(name);
   const FileStat st = fs.Stat(path);
   if (!st.exists || st.isFolder) {
+    // A file gone behind our back: the open ones may be gone with it.
+    if (file != nullptr) CloseHandles();
     Forget(name);
     return nullptr;
   }
@@ -83,6 +85,8 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     file->lastUse_ = ++useClock_;
     return file;
   }
+  // Changed by another writer: it may have replaced the files held open too.
+  if (file != nullptr) CloseHandles();
   if (file == nullptr) {
     if (files_.size() >= kMaxFiles) {
       const auto oldest = std::min_element(

@@ -10,6 +10,16 @@
 // report each successful write (Wrote), so the copy follows without a reread
 // (the file's new time is taken at the next use), and drop the copy after a
 // failed one (Forget).
+//
+// The race-history files (UR 0, UR 1 and the UR .IDX) are also kept open
+// between calls (Handles), as the race store keeps its meeting files: a
+// season's registration updates some 48,000 histories, and opening and
+// closing the files around each update cost more than the update itself.
+// Writes through them go straight to the system (positioned writes, nothing
+// held back), so a stop or crash never leaves half a write behind. Whoever
+// deletes or replaces these files calls CloseHandles first (through
+// TVLM::CloseStoreFiles); and an index file found changed or gone behind our
+// back closes every handle, so the next use opens the files afresh.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +30,7 @@
 
 #include "foundation/file_system.h"
 #include "store/first_index_table.h"
+#include "store/race_file_cache.h"
 
 namespace zelq {
 
@@ -69,12 +80,21 @@ class UmaFileCache {
   void Forget(std::string_view name);
   void Clear() { files_.clear(); }
 
+  // The open race-history files.
+  RaceFileCache& Handles() { return handles_; }
+  // Closes them; false when closing one reported a failure.
+  bool CloseHandles() { return handles_.CloseAll(); }
+
  private:
   static constexpr size_t kMaxFiles = 64;
   File* Find(std::string_view name);
 
+  // Handles of ten birth years' three files fit: a season's runners are
+  // of some ten birth years.
+  static constexpr size_t kMaxHandles = 32;
   std::vector<std::unique_ptr<File>> files_;
   uint64_t useClock_ = 0;
+  RaceFileCache handles_{kMaxHandles};
 };
 
 }  // namespace zelq

@@ -12,6 +12,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "store/race_file_cache.h"
 #include "store/store_file.h"
 #include "store/uma_file_cache.h"
 
@@ -63,27 +64,56 @@ void LogRefusal(std::string_view what, std::string_view key, std::string_view id
   log += "\r\n";
 }
 
+RaceFileCache& Held() { return Vlm().UmaFiles().Handles(); }
+
+// The file held open for writing, created with its folder when missing.
+RaceFileCache::File* HeldForWrite(const std::string& name) {
+  IoStatus status;
+  RaceFileCache::File* file = Held().ForWrite(name, &status);
+  // Only a missing folder makes creating a file fail this way.
+  if (file == nullptr && status.error == IoError::kNotFound && ForceStoreFolder(name)) {
+    file = Held().ForWrite(name, &status);
+  }
+  return file;
+}
+
+// Writes all bytes at `at`, the index copies following; a failed write
+// closes the file, so the next use opens it afresh.
+bool WriteHeld(RaceFileCache::File* file, const std::string& name, int64_t at,
+               std::string_view bytes) {
+  if (file->WriteAt(at, bytes).ok()) {
+    Vlm().UmaFiles().Wrote(name, at, bytes);
+    return true;
+  }
+  Vlm().UmaFiles().Forget(name);
+  Held().Drop(file);
+  return false;
+}
+
+// The end of the file rounded down to whole units; -1 when it cannot be told.
+int64_t WholeUnitsEnd(RaceFileCache::File* file, int64_t unit) {
+  const int64_t size = file->Size();
+  return size < 0 ? -1 : size / unit * unit;
+}
+
 bool WriteContinuations(std::string_view key, Serial serial,
                         const std::vector<PackedRaceUmaKey>& packed) {
   const std::string name = UmaRaceFilePath(key, 1);
-  StoreFile file;
-  if (!file.OpenCreating(name, false)) return false;
   const int last = (static_cast<int>(packed.size()) - 1) / kBlockSlots;
   for (int d = 1; d <= last; ++d) {
     IoStatus status;
     UmaFileCache::File* more = Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, name, &status);
     if (!status.ok()) return false;
     const int k = more ? more->FindFirst((serial << 8) | static_cast<uint32_t>(d)) : -1;
-    int64_t at = int64_t{k} * kBlockSize;
-    if (k < 0) {
-      const int64_t size = file.Size();
-      if (size < 0) return false;
-      at = size / kBlockSize * kBlockSize;
-    }
+    // Taken after the look at the copy, which may close the held files.
+    RaceFileCache::File* file = HeldForWrite(name);
+    if (file == nullptr) return false;
+    const int64_t at = k >= 0 ? int64_t{k} * kBlockSize : WholeUnitsEnd(file, kBlockSize);
+    if (at < 0) return false;
     const Block b = MakeBlock(serial, d, packed, static_cast<size_t>(d) * kBlockSlots);
-    if (!file.WriteAt(at, BlockView(b))) return false;
+    if (!WriteHeld(file, name, at, BlockView(b))) return false;
   }
-  return file.Close();
+  return true;
 }
 
 }  // namespace
@@ -103,12 +133,15 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
   ids->clear();
   const int block = FindRaceBlock(key);
   if (block < 0) return block;
-  StoreFile file;
+  const std::string name = UmaRaceFilePath(key, 0);
+  RaceFileCache::File* file = Held().ForRead(name);
+  if (file == nullptr) return StatStoreFile(name).exists ? -2 : -1;
   std::string first;
-  IoStatus status = file.Open(UmaRaceFilePath(key, 0), AccessMode::kRead);
-  if (status.error == IoError::kNotFound) return -1;
-  if (status.ok()) status = file.ReadAt(int64_t{block} * kBlockSize, kBlockSize, &first);
-  if (!status.ok()) return -2;
+  IoStatus status = file->ReadAt(int64_t{block} * kBlockSize, kBlockSize, &first);
+  if (!status.ok()) {
+    Held().Drop(file);
+    return -2;
+  }
   const Serial serial = KeySerial(key);
   if (first.size() != static_cast<size_t>(kBlockSize) || SerialAt(first.data()) != serial)
     return -1;
@@ -135,8 +168,12 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
 
 bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids) {
   if (block < 0 || key.size() != 8) return false;
-  StoreFile file;
-  if (!file.Open(UmaRaceFilePath(key, 0), AccessMode::kReadWrite).ok()) return false;
+  const std::string name = UmaRaceFilePath(key, 0);
+  // A history is rewritten only in a file that is there.
+  if (Held().ForRead(name) == nullptr) return false;
+  IoStatus status;
+  RaceFileCache::File* file = Held().ForWrite(name, &status);
+  if (file == nullptr) return false;
   std::sort(ids->begin(), ids->end());
   std::vector<PackedRaceUmaKey> packed;
   packed.reserve(ids->size());
@@ -156,7 +193,7 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
   }
   const Serial serial = KeySerial(key);
   const Block b = MakeBlock(serial, static_cast<int>(packed.size()), packed, 0);
-  if (!file.WriteAt(int64_t{block} * kBlockSize, BlockView(b)) || !file.Close()) return false;
+  if (!WriteHeld(file, name, int64_t{block} * kBlockSize, BlockView(b))) return false;
   return packed.size() <= static_cast<size_t>(kBlockSlots) ||
          WriteContinuations(key, serial, packed);
 }
@@ -198,28 +235,28 @@ bool TVLM::CreateUmaRaceIndex(std::string_view key, std::string_view runnerId) {
     LogRefusal(SJ(u8"[CreateUmaRaceIndex]格納できないJcID : "), key, runnerId);
     return false;
   }
-  StoreFile file;
-  if (!file.OpenCreating(UmaRaceFilePath(key, 0), false)) return false;
-  const int64_t size = file.Size();
-  if (size < 0) return false;
-  const int64_t block = size / kBlockSize;
+  const std::string name = UmaRaceFilePath(key, 0);
+  RaceFileCache::File* file = HeldForWrite(name);
+  if (file == nullptr) return false;
+  const int64_t end = WholeUnitsEnd(file, kBlockSize);
+  if (end < 0) return false;
+  const int64_t block = end / kBlockSize;
   if (block > kMaxNumber) {
     LogRefusal(SJ(u8"[CreateUmaRaceIndex]戦歴ブロック数が上限を超えます : "), key, runnerId);
     return false;
   }
   const Block b = MakeBlock(KeySerial(key), 1, {packed}, 0);
-  if (!file.WriteAt(block * kBlockSize, BlockView(b)) || !file.Close()) return false;
+  if (!WriteHeld(file, name, end, BlockView(b))) return false;
 
-  StoreFile index;
-  if (!index.OpenCreating(UmaRaceIndexPath(key), false)) return false;
-  const int64_t indexSize = index.Size();
-  if (indexSize < 0) return false;
+  const std::string indexName = UmaRaceIndexPath(key);
+  RaceFileCache::File* index = HeldForWrite(indexName);
+  if (index == nullptr) return false;
+  const int64_t indexEnd = WholeUnitsEnd(index, kRaceIndexEntrySize);
+  if (indexEnd < 0) return false;
   char entry[kRaceIndexEntrySize];
   PutSerial(KeySerial(key), entry);
   PutUInt16(static_cast<int>(block), entry + 3);
-  return index.WriteAt(indexSize / kRaceIndexEntrySize * kRaceIndexEntrySize,
-                       std::string_view(entry, sizeof entry)) &&
-         index.Close();
+  return WriteHeld(index, indexName, indexEnd, std::string_view(entry, sizeof entry));
 }
 
 }  // namespace zelq

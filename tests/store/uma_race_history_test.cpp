@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
@@ -223,6 +226,48 @@ TEST_F(UmaRaceHistoryTest, HistoriesSurviveAReload) {
   EXPECT_EQ(other.messenger().texts().size(), 1u);  // the deletion is shown
   SetVlm(&vlm());
   EXPECT_EQ(Keys(), NewestFirst(49));
+}
+
+// The history files stay open between updates; a writer that replaces them
+// behind our back (the index's stamp changes) is read afresh, not from the
+// files held open.
+TEST_F(UmaRaceHistoryTest, FilesReplacedByAnotherWriterAreNotServedStale) {
+  Deliver(2);
+  const std::string first = ReadAll(Data("2021/UR20210.DAT"));
+  const std::string index = ReadAll(Data("2021/UR2021.IDX"));
+  ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(RunnerIdOf(2), kKey)));
+  ASSERT_EQ(Keys(), NewestFirst(3));
+  for (const auto& [name, bytes] : {std::pair{"2021/UR20210.DAT", first},
+                                    std::pair{"2021/UR2021.IDX", index}}) {
+    const fs::path tmp = Data(std::string(name) + ".new");
+    test::WriteAll(tmp, bytes);
+    fs::last_write_time(tmp, fs::last_write_time(Data(name)) - std::chrono::hours(1));
+    fs::rename(tmp, Data(name));
+  }
+  EXPECT_EQ(Keys(), NewestFirst(2));
+  ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(RunnerIdOf(3), kKey)));
+  EXPECT_EQ(Keys(), RunnerIdOf(3) + NewestFirst(2));
+  EXPECT_TRUE(vlm().CloseStoreFiles());
+}
+
+// Files removed while held open: the next update writes into new files on
+// disk, not into the removed ones; after CloseStoreFiles as well.
+TEST_F(UmaRaceHistoryTest, RemovedFilesAreCreatedAgainOnDisk) {
+  for (bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst);
+    Deliver(2);
+    if (closeFirst) ASSERT_TRUE(vlm().CloseStoreFiles());
+    fs::remove_all(Data("2021"));
+    Deliver(1);
+    {
+      test::TestVlm other;
+      other.vlm().InitPlaces(PathToSjis(env_.dir() / "config"), PathToSjis(env_.dir() / "DATA"));
+      std::string ids;
+      other.vlm().GetUmaRaceKeys(kKey, ids);
+      EXPECT_EQ(ids, NewestFirst(1));
+    }
+    SetVlm(&vlm());
+  }
 }
 
 }  // namespace
