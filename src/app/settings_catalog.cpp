@@ -9,6 +9,7 @@ const SettingsRegistry& SettingKeys() {
   static const SettingsRegistry registry = [] {
     SettingsRegistry r;
     RegisterShellSettings(r);
+    RegisterIntakeSettings(r);
     return r;
   }();
   return registry;

@@ -89,6 +89,7 @@ const SettingsRegistry& SettingKeys();
 
 // The registers of each subsystem (listed in settings_catalog.cpp).
 void RegisterShellSettings(SettingsRegistry& reg);
+void RegisterIntakeSettings(SettingsRegistry& reg);
 
 // ---- templates ----
 

@@ -125,6 +125,8 @@ struct DerkSettings {
 };
 struct EntdSettings {
   FlagString WindowFlag{kEntdFlagDefault};
+  // The version the local JV-Link reports; "0460" passes every version gate.
+  std::string JvLinkVersion = "0460";
 };
 struct SeisekiSettings {
   std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;

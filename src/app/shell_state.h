@@ -49,6 +49,10 @@ struct ShellFolders {
   std::string ExUmanushi, ExDiary, ExCourse, ExRace, ExPlace, ExSanku, PatBet;
   std::string MYData, KComData, EntdSaveDir;
 
+  // [ENTD] JvDataDir: the folder the local JV-Link serves, default data
+  // folder + "JV_DATA/".
+  std::string JvDataDir;
+
   // Personal data folder: [HOLDER] MYData, else the data folder + "MY_DATA/";
   // outside-comment folder: [HOLDER] KComData, else data folder + "KCOM_DATA/".
   std::string PersonalDataFolder, KolDataFolder;

@@ -30,6 +30,7 @@
 
 namespace zelq {
 
+class JvLink;
 struct KCMasterLayout;
 struct SankuRow;
 struct UmaIndexEntry;
@@ -533,6 +534,22 @@ class TVLM : public ShellFolders,
 
   // ---- intake ----
 
+  // The JV-Link that registrations and real-time fetches use
+  // (intake/jv_link.h): the one set by SetJvLink (tools, tests), else a
+  // LocalJvLink over JvDataDir made on first use.
+  // (The member JvLink holds the [JV_LINK] settings, hence zelq::JvLink.)
+  zelq::JvLink& jvLink();
+  void SetJvLink(std::shared_ptr<zelq::JvLink> link) { jvLink_ = std::move(link); }
+  // The start-up check: sets and returns JvLinkRecognised (a local JV-Link
+  // counts when its folder holds stored or real-time data).
+  bool CheckJvLink();
+  // The software identification string handed to JV-Link's Init.
+  std::string JvLinkSid = "ZELQ";
+  // Real-time data of a kind and key through the fetch of
+  // intake/realtime_fetch.h; -3 after the JV-Link-missing message when
+  // JV-Link was not recognised.
+  int DownloadRealtimeData(int kind, std::string_view key);
+
  private:
   // Slot 0-3 of a year's calendar block, loading an older year into the
   // movable slot; -1 when the year is not held.
@@ -563,6 +580,7 @@ class TVLM : public ShellFolders,
   // After files_ and messenger_: its end writes through them.
   std::unique_ptr<CalendarChanges> calendarChanges_;
   std::unique_ptr<ScreenRegistry> screens_;
+  std::shared_ptr<zelq::JvLink> jvLink_;
   StartupLog startupLog_;
 };
 

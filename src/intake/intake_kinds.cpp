@@ -1,0 +1,76 @@
+#include "intake/intake_kinds.h"
+
+#include "app/tvlm.h"
+
+namespace zelq {
+
+namespace {
+
+int Result(bool stored) { return stored ? 1 : 0; }
+
+int StoreUM(TVLM& v, std::string_view r, bool) { return Result(v.StoreUmaRecord(r)); }
+int StoreKS(TVLM& v, std::string_view r, bool) { return Result(v.EntJvKS(r)); }
+int StoreCH(TVLM& v, std::string_view r, bool) { return Result(v.EntJvCH(r)); }
+int StoreHS(TVLM& v, std::string_view r, bool) { return Result(v.EntJvHS(r)); }
+int StoreHY(TVLM& v, std::string_view r, bool) { return Result(v.EntJvHY(r)); }
+int StoreCS(TVLM& v, std::string_view r, bool) { return Result(v.EntJvCS(r)); }
+int StoreBT(TVLM& v, std::string_view r, bool) { return Result(v.EntJvBT(r)); }
+bool StoreYS(TVLM& v, const std::vector<std::string>& records) { return v.EntJvYS(records); }
+
+// Kinds in the order of the data specs that carry them. O1-O6 go to the odds
+// store, which is not built yet: without a writer their files are skipped.
+constexpr IntakeKind kKinds[] = {
+    // TODO(i12): EntJvTK when it lands.
+    {"TK", nullptr, nullptr, 0},
+    // TODO(i11): EntJvRA (result + 1), EntJvSE, EntJvHR(record, realtime) when they land.
+    {"RA", nullptr, nullptr, 0},
+    {"SE", nullptr, nullptr, 0},
+    {"HR", nullptr, nullptr, 0},
+    // TODO(i13): EntJvH1H6, EntJvWF, EntJvJG, EntJvRC, EntJvTM, EntJvHC (batch) when they land.
+    {"H1", nullptr, nullptr, 0},
+    {"H6", nullptr, nullptr, 0},
+    {"WF", nullptr, nullptr, 0},
+    {"JG", nullptr, nullptr, 0},
+    {"O1", nullptr, nullptr, 0},
+    {"O2", nullptr, nullptr, 0},
+    {"O3", nullptr, nullptr, 0},
+    {"O4", nullptr, nullptr, 0},
+    {"O5", nullptr, nullptr, 0},
+    {"O6", nullptr, nullptr, 0},
+    {"UM", StoreUM, nullptr, 0},
+    {"KS", StoreKS, nullptr, 0},
+    {"CH", StoreCH, nullptr, 0},
+    // TODO(i12): EntJvBR, EntJvBN, EntJvHN, EntJvSK when they land.
+    {"BR", nullptr, nullptr, 0},
+    {"BN", nullptr, nullptr, 0},
+    {"HN", nullptr, nullptr, 0},
+    {"SK", nullptr, nullptr, 6},
+    {"RC", nullptr, nullptr, 0},
+    {"BT", StoreBT, nullptr, 16},
+    {"HC", nullptr, nullptr, 5},
+    {"YS", nullptr, StoreYS, 0},
+    {"HS", StoreHS, nullptr, 12},
+    {"HY", StoreHY, nullptr, 13},
+    {"CS", StoreCS, nullptr, 0},
+    {"TM", nullptr, nullptr, 0},
+};
+
+}  // namespace
+
+const IntakeKind* FindIntakeKind(std::string_view kind) {
+  for (const IntakeKind& k : kKinds) {
+    if (k.kind == kind) return &k;
+  }
+  return nullptr;
+}
+
+bool HasIntakeWriter(const IntakeKind* kind) {
+  return kind && (kind->store || kind->storeBatch);
+}
+
+int StoreIntakeRecord(TVLM& vlm, std::string_view record, bool realtime) {
+  const IntakeKind* k = FindIntakeKind(record.substr(0, 2));
+  return k && k->store ? k->store(vlm, record, realtime) : -1;
+}
+
+}  // namespace zelq

@@ -1,0 +1,64 @@
+#include "intake/registration_log.h"
+
+#include "app/startup_log.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/number_parse.h"
+#include "foundation/whole_file.h"
+
+namespace zelq {
+
+namespace {
+
+std::filesystem::path DataFile(const TVLM& vlm, const char* name) {
+  return SjisToPath(vlm.VelmorDir + name);
+}
+
+}  // namespace
+
+void RegistrationLog::Add(std::string_view text) {
+  lines_.push_back(StampedLogLine(vlm_.clock().Now(), text));
+}
+
+void RegistrationLog::AddRefused(std::string_view record) {
+  Add("NG " + std::string(record.substr(0, 80)));
+}
+
+bool RegistrationLog::Write(bool aborted) const {
+  std::string all;
+  for (const std::string& l : lines_) all += l;
+  const std::filesystem::path path = DataFile(vlm_, aborted ? "SetupAbort.Log" : "Setup.log");
+  return vlm_.files().CreateFolders(path.parent_path()).ok() &&
+         WriteWholeFile(vlm_.files(), path, all).ok();
+}
+
+RegistrationResume LoadRegistrationResume(TVLM& vlm) {
+  RegistrationResume resume;
+  std::string text;
+  if (!ReadWholeFile(vlm.files(), DataFile(vlm, "SetupResume.txt"), &text).ok()) return resume;
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  if (lines.size() < 2) return resume;
+  resume.mode = StrToIntZ(lines[0]);
+  resume.fromTime = lines[1];
+  resume.files.insert(lines.begin() + 2, lines.end());
+  return resume;
+}
+
+bool SaveRegistrationResume(TVLM& vlm, const RegistrationResume& resume) {
+  std::string text = std::to_string(resume.mode) + "\r\n" + resume.fromTime + "\r\n";
+  for (const std::string& f : resume.files) text += f + "\r\n";
+  const std::filesystem::path path = DataFile(vlm, "SetupResume.txt");
+  return vlm.files().CreateFolders(path.parent_path()).ok() &&
+         WriteWholeFile(vlm.files(), path, text).ok();
+}
+
+void ClearRegistrationResume(TVLM& vlm) { vlm.files().Remove(DataFile(vlm, "SetupResume.txt")); }
+
+}  // namespace zelq

@@ -1,0 +1,53 @@
+#pragma once
+// The logs and the resume note of the data registration run, all in the data
+// folder, code page 932 with CR LF:
+//
+// "Setup.log"      the log of the last run that ended normally;
+// "SetupAbort.Log" instead, the log of a run that was stopped or failed.
+//   Lines are the program's log lines: "yyyy/mm/dd hh:nn:ss.zzz", three
+//   blanks, text. A run logs its start and end with its counts, every record
+//   a writer refused ("NG " + the record's first 80 bytes), every writer
+//   diagnostic (trimmed) and every JV-Link error.
+// "SetupResume.txt" the files a stopped run had registered whole: line 1 the
+//   mode, line 2 the from-time, then one "<data spec>/<file name>" a line.
+//   The next run of the same mode and from-time skips those files; a run
+//   that ends normally removes the note.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelq {
+
+class TVLM;
+
+class RegistrationLog {
+ public:
+  explicit RegistrationLog(TVLM& vlm) : vlm_(vlm) {}
+
+  void Add(std::string_view text);
+  // A refused record: its first 80 bytes.
+  void AddRefused(std::string_view record);
+  const std::vector<std::string>& lines() const { return lines_; }
+  // Writes "Setup.log" (or "SetupAbort.Log" when `aborted`), replacing the
+  // last one; false when it could not be written.
+  bool Write(bool aborted) const;
+
+ private:
+  TVLM& vlm_;
+  std::vector<std::string> lines_;
+};
+
+struct RegistrationResume {
+  int mode = 0;
+  std::string fromTime;
+  std::set<std::string> files;  // "<data spec>/<file name>"
+};
+
+// The note of a stopped run; mode 0 when there is none.
+RegistrationResume LoadRegistrationResume(TVLM& vlm);
+bool SaveRegistrationResume(TVLM& vlm, const RegistrationResume& resume);
+void ClearRegistrationResume(TVLM& vlm);
+
+}  // namespace zelq
