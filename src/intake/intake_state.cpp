@@ -3,7 +3,9 @@
 #include "app/settings_registry.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
 #include "intake/local_jv_link.h"
+#include "intake/realtime_fetch.h"
 
 namespace zelq {
 
@@ -21,6 +23,17 @@ bool TVLM::CheckJvLink() {
   if (local) local->SetRoot(SjisToPath(JvDataDir));
   JvLinkRecognised = local == nullptr || local->Recognised();
   return JvLinkRecognised;
+}
+
+int TVLM::DownloadRealtimeData(int kind, std::string_view key) {
+  if (!JvLinkRecognised) {
+    // TODO(i15): replace with TVLM::ShowJvLinkMissing when it lands.
+    messenger_.Show(SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません."),
+                    MessageKind::kError);
+    return kRealtimeFailed;
+  }
+  RealtimeFetch fetch(*this, jvLink());
+  return fetch.Run(kind, key);
 }
 
 void RegisterIntakeSettings(SettingsRegistry& r) {

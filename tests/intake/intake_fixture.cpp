@@ -9,6 +9,7 @@ namespace zelq::test {
 IntakeTest::IntakeTest() : jvRoot_(env_.dir() / "JV_DATA") {
   std::filesystem::create_directories(jvRoot_);
   std::filesystem::create_directories(env_.dir() / "DATA");
+  vlm().JvDataDir = PathToSjis(jvRoot_) + "/";
   link_ = std::make_shared<LocalJvLink>(RealFileSystem(), jvRoot_);
   vlm().SetJvLink(link_);
 }
