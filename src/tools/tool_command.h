@@ -34,6 +34,7 @@ int RunZelqTool(const std::vector<std::string>& args, std::ostream& out, std::os
 // Commands.
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunGenerateFolder(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunJvRegister(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zelq::tools

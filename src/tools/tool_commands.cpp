@@ -13,6 +13,10 @@ const std::vector<ToolCommand>& ToolCommands() {
       {"register", "--data-folder DIR FILE...",
        "register JV-Data text files into a data folder and print the number registered",
        RunRegister},
+      {"jv-register", "--jv-folder DIR --data-folder DIR --mode differential|weekly|setup",
+       "run a data registration over a local JV-Data folder and print what it registered; "
+       "the kept from-time is in the data folder's ZELQ.INI",
+       RunJvRegister},
   };
   return commands;
 }
