@@ -2,12 +2,14 @@
 
 #include "app/screen_registry.h"
 #include "app/ui/shell_screens.h"
+#include "intake/ui/register_intake_screens.h"
 
 namespace zelq {
 
 void RegisterScreens(ScreenRegistry& registry) {
   // One line per screen family.
   RegisterShellScreens(registry);
+  RegisterIntakeScreens(registry);
 }
 
 }  // namespace zelq

@@ -1,0 +1,20 @@
+#include "intake/ui/register_intake_screens.h"
+
+#include <QWidget>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "intake/ui/ent_jvsd_dialog.h"
+
+namespace zelq {
+
+void RegisterIntakeScreens(ScreenRegistry& registry) {
+  registry.Set<JvRegistrationReq>([](const JvRegistrationReq& req, const OpenContext& ctx) {
+    return RunJvRegistrationDialog(static_cast<QWidget*>(ctx.owner), req.mode);
+  });
+  registry.Set<RealtimeFetchReq>([](const RealtimeFetchReq& req, const OpenContext&) {
+    return Vlm().DownloadRealtimeData(req.kind, req.key);
+  });
+}
+
+}  // namespace zelq

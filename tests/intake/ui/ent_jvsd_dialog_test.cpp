@@ -1,0 +1,72 @@
+#include "intake/ui/ent_jvsd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/tvlm.h"
+#include "intake_fixture.h"
+
+namespace zelq {
+namespace {
+
+using test::IntakeTest;
+
+TEST_F(IntakeTest, RegistrationWindowShowsTheControlsOfItsMode) {
+  vlm().JvLink.FromDate = "20240301120000";
+  EntJvsdDialog dialog;
+  EXPECT_EQ(dialog.win5Box()->text(), QStringLiteral("WIN5データ (2011.4～)"));
+  EXPECT_EQ(dialog.kettoTextBox()->text(), QStringLiteral("血統系統解説"));
+  EXPECT_EQ(dialog.saleBox()->text(), QStringLiteral("競走馬市場取引価格"));
+  EXPECT_EQ(dialog.raceIndexBox()->text(), QStringLiteral("馬データ戦歴インデックスを常に更新する"));
+  EXPECT_EQ(dialog.executeButton()->text(), QStringLiteral("実行"));
+  EXPECT_EQ(dialog.stopButton()->text(), QStringLiteral("中止"));
+
+  struct Case {
+    int mode;
+    const char* from;
+    bool kindsEnabled;
+  } cases[] = {{kRegDifferential, "20240301120000", false},
+               {kRegSetup, "19860101000000", false},
+               {kRegRebuild, "19860101000000", true}};
+  for (const Case& c : cases) {
+    dialog.SetMode(c.mode);
+    EXPECT_EQ(dialog.mode(), c.mode);
+    EXPECT_EQ(dialog.fromTimeEdit()->text(), QString::fromLatin1(c.from)) << c.mode;
+    EXPECT_EQ(dialog.win5Box()->isEnabled(), c.kindsEnabled) << c.mode;
+    EXPECT_EQ(dialog.kindChoice()->currentIndex(), c.kindsEnabled ? 1 : 0) << c.mode;
+    EXPECT_FALSE(dialog.stopButton()->isEnabled());
+  }
+}
+
+TEST_F(IntakeTest, RegistrationWindowRunsItsModeAndStopsOnTheStopButton) {
+  WriteSmallSeason();
+  EntJvsdDialog dialog;
+  dialog.SetMode(kRegSetup);
+  dialog.show();
+
+  // The stop button is pressed as soon as the run lets the window breathe.
+  QTimer::singleShot(0, dialog.stopButton(), [&dialog] {
+    EXPECT_TRUE(dialog.stopButton()->isEnabled());
+    dialog.stopButton()->click();
+  });
+  const RegistrationResult stopped = dialog.spbExecuteClick();
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_FALSE(dialog.anyCompleted());
+  EXPECT_FALSE(DataFile("SetupAbort.Log").empty());
+
+  dialog.executeButton()->click();
+  EXPECT_TRUE(dialog.anyCompleted());
+  EXPECT_FALSE(vlm().JvLink.FromDate.empty());
+  EXPECT_EQ(dialog.fromTimeEdit()->text(), QString::fromLatin1(vlm().JvLink.FromDate.c_str()));
+  EXPECT_TRUE(dialog.executeButton()->isEnabled());
+  EXPECT_FALSE(dialog.stopButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace zelq
