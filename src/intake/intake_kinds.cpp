@@ -17,6 +17,11 @@ int StoreWF(TVLM& v, std::string_view r, bool) { return Result(v.EntJvWF(r)); }
 int StoreJG(TVLM& v, std::string_view r, bool) { return Result(v.EntJvJG(r)); }
 int StoreRC(TVLM& v, std::string_view r, bool) { return Result(v.EntJvRC(r)); }
 int StoreTM(TVLM& v, std::string_view r, bool) { return Result(v.EntJvTM(r)); }
+int StoreTK(TVLM& v, std::string_view r, bool) { return Result(v.EntJvTK(r)); }
+int StoreBR(TVLM& v, std::string_view r, bool) { return Result(v.EntJvBR(r)); }
+int StoreBN(TVLM& v, std::string_view r, bool) { return Result(v.EntJvBN(r)); }
+int StoreHN(TVLM& v, std::string_view r, bool) { return Result(v.EntJvHN(r)); }
+int StoreSK(TVLM& v, std::string_view r, bool) { return Result(v.EntJvSK(r)); }
 int StoreUM(TVLM& v, std::string_view r, bool) { return Result(v.StoreUmaRecord(r)); }
 int StoreKS(TVLM& v, std::string_view r, bool) { return Result(v.EntJvKS(r)); }
 int StoreCH(TVLM& v, std::string_view r, bool) { return Result(v.EntJvCH(r)); }
@@ -33,8 +38,7 @@ bool StoreHC(TVLM& v, const std::vector<std::string>& records) {
 // Kinds in the order of the data specs that carry them. O1-O6 go to the odds
 // store, which is not built yet: without a writer their files are skipped.
 constexpr IntakeKind kKinds[] = {
-    // TODO(i12): EntJvTK when it lands.
-    {"TK", nullptr, nullptr, 0},
+    {"TK", StoreTK, nullptr, 0},
     {"RA", StoreRA, nullptr, 0},
     {"SE", StoreSE, nullptr, 0},
     {"HR", StoreHR, nullptr, 0},
@@ -51,11 +55,10 @@ constexpr IntakeKind kKinds[] = {
     {"UM", StoreUM, nullptr, 0},
     {"KS", StoreKS, nullptr, 0},
     {"CH", StoreCH, nullptr, 0},
-    // TODO(i12): EntJvBR, EntJvBN, EntJvHN, EntJvSK when they land.
-    {"BR", nullptr, nullptr, 0},
-    {"BN", nullptr, nullptr, 0},
-    {"HN", nullptr, nullptr, 0},
-    {"SK", nullptr, nullptr, 6},
+    {"BR", StoreBR, nullptr, 0},
+    {"BN", StoreBN, nullptr, 0},
+    {"HN", StoreHN, nullptr, 0},
+    {"SK", StoreSK, nullptr, 6},
     {"RC", StoreRC, nullptr, 0},
     {"BT", StoreBT, nullptr, 16},
     {"HC", nullptr, StoreHC, 5},
