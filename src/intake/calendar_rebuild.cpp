@@ -48,7 +48,7 @@ int RebuildCalendar(TVLM& vlm) {
       if (IsRaceFileName(name)) changed += RebuildCalendarFromRaceFile(vlm, folder + PathToSjis(name));
     }
   }
-  if (changed > 0) vlm.LoadCalendar();
+  if (changed > 0 && vlm.CloseStoreFiles()) vlm.LoadCalendar();
   return changed;
 }
 

@@ -149,6 +149,7 @@ int RealtimeFetch::Run(int kind, std::string_view key) {
   }
   vlm_.EndStoppable();
   link_.Close();
+  vlm_.CloseStoreFiles();
   if (result < 0) return result;
 
   if (!notices_.empty()) {

@@ -239,6 +239,8 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
 }
 
 void RegistrationRun::EndOfRun(RegistrationLog& log) {
+  // The calendar's changes and the open meeting files reach the disk here.
+  if (!vlm_.CloseStoreFiles()) log.Add("Store files could not be closed");
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
   if (vlm_.KisiStored) {
     vlm_.LoadKisiTable();

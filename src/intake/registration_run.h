@@ -11,7 +11,7 @@
 // a batch kind (hill training, schedule) and store it at the end of the file,
 // or store record by record under the writer convention (intake_kinds.h).
 //
-// End of every run: close JV-Link; reload the calendar when it changed and
+// End of every run: close JV-Link and the store's files; reload the calendar when it changed and
 // the jockey (trainer) table with its short-name table when a KS (CH) record
 // was stored; the name-change message unless [ENTD] WindowFlag character 3
 // is "1"; for a completed differential or setup run the newest time stamp
