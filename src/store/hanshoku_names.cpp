@@ -1,12 +1,11 @@
 // Names of breeding horses, of their sires and dams' sires, and the sire-line
 // entry of a stallion.
-#include <cstdio>
-
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/keito_index.h"
 #include "foundation/record_fields.h"
 #include "store/hanshoku_master.h"
+#include "store/keyed_record_file.h"
 
 namespace zelq {
 namespace {
@@ -59,8 +58,7 @@ std::string TVLM::FindSireLineEntry(int number) {
   LoadKeitoIndex();
   constexpr int kMostTried = 100;  // the stallion and 99 ancestors
   for (int tried = 0; tried < kMostTried && number > 0; ++tried) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%8.8d", number);
+    const std::string text = RecordCodeText(number, kHnNumberSize);
     for (const std::string& line : KeitoList) {
       if (FieldView(line, 11, kHnNumberSize) == text) return line;
     }

@@ -1,11 +1,9 @@
 // Breeding-horse master: the HN writer with its number and mare-name
 // indexes, and the lookups by number and by name.
-#include <cstdio>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
-#include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/width_convert.h"
@@ -16,31 +14,15 @@
 namespace zelq {
 namespace {
 
-bool IsHanshokuNumber(std::string_view number) {
-  if (number.size() != kHnNumberSize) return false;
-  for (char c : number) {
-    if (c < '0' || c > '9') return false;
-  }
-  return StrToIntZ(number) > 0;
-}
-
-std::string NumberText(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%8.8d", number);
-  return text;
-}
-
 // Appends the mare's entry to the name index of her name's group.
 bool AppendMareEntry(std::string_view record, int m) {
   const std::string_view name = FieldView(record, kHnNameAt, kHnNameSize);
   const std::string path = HansyokuNameIndexPath(name.substr(0, 8), 2);
   // A mare without a name can never be found by it.
   if (path.empty() || TrimBlanks(name).empty()) return false;
-  char no[16];
-  std::snprintf(no, sizeof no, "%6.6d", m);
   std::string entry(FieldView(record, kHnNumberAt, kHnNumberSize));
   entry += name;
-  entry += no;
+  entry += RecordCodeText(m, kMareRecordNoSize);
   entry += "\r\n";
   StoreFile index;
   if (!OpenOrCreateStoreFile(index, path)) return false;
@@ -130,7 +112,7 @@ bool TVLM::EntJvHN(std::string_view given) {
 }
 
 int TVLM::FindHanshokuIndex(std::string_view number, int kind) {
-  if (!IsHanshokuNumber(number)) return -2;
+  if (!IsRecordCode(number, kHnNumberSize)) return -2;
   const std::string path = HansyokuFilePath(number, kind, 'I');
   // The 7th digit tells most numbers of one file apart.
   return path.empty() ? -1 : FindIndexEntry(path, number, 6);
@@ -146,7 +128,7 @@ bool TVLM::ReadHanshokuRecord(std::string_view number, int kind, std::string& bu
 
 std::string TVLM::GetHanshokuRecord(int number, int kind) {
   std::string buffer;
-  if (number <= 0 || !ReadHanshokuRecord(NumberText(number), kind, buffer, -1) ||
+  if (number <= 0 || !ReadHanshokuRecord(RecordCodeText(number, kHnNumberSize), kind, buffer, -1) ||
       buffer.compare(0, 2, "HN") != 0) {
     return {};
   }

@@ -1,7 +1,10 @@
 #include "store/keyed_record_file.h"
 
+#include <cstdio>
+
 #include "app/tvlm.h"
 #include "foundation/folder_ops.h"
+#include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "store/store_file.h"
@@ -14,6 +17,20 @@ void AppendRegError(const KeyedRecordFiles& f, const std::string& what) {
 }
 
 }  // namespace
+
+bool IsRecordCode(std::string_view text, size_t width) {
+  if (text.size() != width) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return StrToIntZ(text) > 0;
+}
+
+std::string RecordCodeText(int code, int width) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%0*d", width, code);
+  return text;
+}
 
 std::string StoredRecordForm(std::string_view record, int size) {
   const size_t n = static_cast<size_t>(size);

@@ -16,6 +16,12 @@ namespace zelq {
 
 inline constexpr int kRecordMakeDateAt = 3;
 
+// True for exactly `width` digits making a number above 0: the codes and
+// breeding numbers that name a record and its file.
+bool IsRecordCode(std::string_view text, size_t width);
+// The code zero-padded to `width` digits, the form its index holds.
+std::string RecordCodeText(int code, int width);
+
 // The record as stored: its first `size` bytes, a missing CR LF supplied.
 // Empty for a shorter record, which would shift every record after it.
 std::string StoredRecordForm(std::string_view record, int size);

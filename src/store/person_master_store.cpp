@@ -1,9 +1,6 @@
 // Owner and breeder masters: the BN / BR writers and the lookups by code.
-#include <cstdio>
-
 #include "app/tvlm.h"
 #include "foundation/data_paths.h"
-#include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/width_convert.h"
@@ -13,36 +10,22 @@
 namespace zelq {
 namespace {
 
-bool IsPersonCode(std::string_view code) {
-  if (code.size() != kPersonCodeSize) return false;
-  for (char c : code) {
-    if (c < '0' || c > '9') return false;
-  }
-  return StrToIntZ(code) > 0;
-}
-
-std::string CodeText(int code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%6.6d", code);
-  return text;
-}
-
 int FindPerson(const PersonMasterLayout& l, std::string_view code) {
-  if (!IsPersonCode(code)) return -2;
+  if (!IsRecordCode(code, kPersonCodeSize)) return -2;
   // The 5th character tells most codes apart.
   return FindIndexEntry(l.path(code, 'I'), code, 4);
 }
 
 bool ReadPerson(const PersonMasterLayout& l, std::string_view code, int n, std::string& buffer) {
   buffer.clear();
-  if (!IsPersonCode(code)) return false;
+  if (!IsRecordCode(code, kPersonCodeSize)) return false;
   if (n < 0) n = FindPerson(l, code);
   return n >= 0 && ReadRecordAt(l.path(code, 'D'), n, l.recordSize, &buffer);
 }
 
 std::string GetPerson(const PersonMasterLayout& l, int code) {
   std::string buffer;
-  if (code <= 0 || !ReadPerson(l, CodeText(code), -1, buffer) ||
+  if (code <= 0 || !ReadPerson(l, RecordCodeText(code, kPersonCodeSize), -1, buffer) ||
       buffer.compare(0, 2, l.kind) != 0) {
     return {};
   }

@@ -3,7 +3,6 @@
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
-#include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/uma_keys.h"
@@ -126,7 +125,7 @@ std::string TVLM::FindSankuRecord(std::string_view key) {
 }
 
 void TVLM::DeleteSankuRecord(std::string_view key, int sex, int n) {
-  if (key.size() != 8 || !IsUmaKey(key) || StrToIntZ(key) <= 0 || n < 0) return;
+  if (!IsRecordCode(key, 8) || n < 0) return;
   const std::string dataName = SankuFilePath(key, sex, 'D');
   const std::string indexName = SankuFilePath(key, sex, 'I');
   std::string data;

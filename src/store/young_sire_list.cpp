@@ -31,8 +31,7 @@ constexpr int kEntrySize = 64;
 
 // The line of the sire searching from the end, or -1.
 int YoungSireLine(const std::vector<std::string>& list, int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%8.8d", number);
+  const std::string text = RecordCodeText(number, kHnNumberSize);
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     if (FieldView(list[static_cast<size_t>(i)], kYoungSireNumberAt, 8) == text) return i;
   }
