@@ -25,6 +25,6 @@ using OpenRequest = std::variant<
     OpenHanroByTrainerReq, OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq,
     DispCourseRecordListReq, DispCourseRecordOfRaceReq, DispPlogPeriodReq, DispVdenMakerReq,
     ChooseGradedRaceReq, OpenTokuDenSelectReq, EditTextModalReq, JvRegistrationReq,
-    RealtimeFetchReq, CheckJvLinkReq, RegisterFromFileReq>;
+    RealtimeFetchReq, RegisterFromFileReq>;
 
 }  // namespace zelq

@@ -88,8 +88,6 @@ struct RealtimeFetchReq {
   int kind = 1;
   std::string key;
 };
-// The start's JV-Link check: whether JV-Link is there and answers.
-struct CheckJvLinkReq { ZELQ_SCREEN(bool, u8"データ登録"); };
 // Registration of a file of JV-Data records (developer menu).
 struct RegisterFromFileReq { ZELQ_SCREEN(bool, u8"ファイルからのデータ登録"); std::string path; };
 

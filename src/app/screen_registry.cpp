@@ -13,6 +13,14 @@ void ScreenRegistry::NotBuilt(const char8_t* screen) {
   messenger_.Show(NotBuiltText(screen), MessageKind::kInformation);
 }
 
+void TVLM::ShowJvLinkMissing() {
+  const Answer a = messenger_.Ask(
+      SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
+         u8"データ提供サービスのホームページを表示しますか？"),
+      Buttons::kYesNo, Answer::kNo);
+  if (a == Answer::kYes && OpenUrlHandler) OpenUrlHandler(kDataServiceSite);
+}
+
 ScreenRegistry& TVLM::Screens() {
   if (!screens_) screens_ = std::make_unique<ScreenRegistry>(messenger_);
   return *screens_;

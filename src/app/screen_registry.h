@@ -32,6 +32,9 @@ struct VariantIndex<T, std::variant<Ts...>> {
 };
 }  // namespace detail
 
+// The data service's web site, offered when JV-Link is missing.
+inline constexpr const char* kDataServiceSite = "https://jra-van.jp/";
+
 class ScreenRegistry {
  public:
   template <class Req>

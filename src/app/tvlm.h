@@ -166,6 +166,10 @@ class TVLM : public ShellFolders,
   void NotifyShell() {
     if (ShellChangedHandler) ShellChangedHandler();
   }
+  // JV-Link is not there: says so and offers the data service's web site,
+  // which OpenUrlHandler opens in the desktop's browser.
+  void ShowJvLinkMissing();
+  std::function<void(const std::string&)> OpenUrlHandler;
   // The open-screen wrappers' targets (screen_registry.h).
   ScreenRegistry& Screens();
 

@@ -27,9 +27,7 @@ bool TVLM::CheckJvLink() {
 
 int TVLM::DownloadRealtimeData(int kind, std::string_view key) {
   if (!JvLinkRecognised) {
-    // TODO(i15): replace with TVLM::ShowJvLinkMissing when it lands.
-    messenger_.Show(SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません."),
-                    MessageKind::kError);
+    ShowJvLinkMissing();
     return kRealtimeFailed;
   }
   RealtimeFetch fetch(*this, jvLink());

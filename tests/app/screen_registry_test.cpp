@@ -4,6 +4,7 @@
 
 #include "app/plain_services.h"
 #include "foundation/sjis_literal.h"
+#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
@@ -68,6 +69,22 @@ TEST(ScreenRegistry, ResultTypesComeBackFromTheEntry) {
   });
   EXPECT_EQ(registry.Call(ChooseGradedRaceReq{}), "line");
   EXPECT_EQ(registry.Call(RealtimeFetchReq{3, ""}), 30);
+}
+
+TEST(JvLinkMissing, OffersTheDataServiceSiteOnlyOnYes) {
+  for (const Answer answer : {Answer::kYes, Answer::kNo}) {
+    test::TestVlm env;
+    std::vector<std::string> opened;
+    env.vlm().OpenUrlHandler = [&](const std::string& url) { opened.push_back(url); };
+    env.messenger().Script(answer);
+    env.vlm().ShowJvLinkMissing();
+    ASSERT_EQ(env.messenger().texts().size(), 1u);
+    EXPECT_EQ(env.messenger().lastFocus(), Answer::kNo);
+    EXPECT_EQ(opened.size(), answer == Answer::kYes ? 1u : 0u);
+    if (!opened.empty()) {
+      EXPECT_EQ(opened[0], kDataServiceSite);
+    }
+  }
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST_F(StartupStepsTest, DataFolderCheckByCase) {
     EXPECT_EQ(CheckDataFolder(c.settingsFound, dialog), c.result);
     EXPECT_EQ(env.messenger().texts().size(), c.messages);
     ASSERT_EQ(dialog.asked.size(), c.asked);
-    if (c.asked) EXPECT_EQ(dialog.asked[0], data);
+    if (c.asked) {
+      EXPECT_EQ(dialog.asked[0], data);
+    }
     EXPECT_EQ(dialog.creating, c.creating);
     ASSERT_TRUE(env.vlm().DecideStartupLog(true));
     const std::string log = test::ReadAll(env.dir() / "config/StartUp.log");

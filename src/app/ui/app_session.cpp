@@ -16,13 +16,6 @@
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
-namespace {
-
-// The data service's site, offered when JV-Link is missing.
-constexpr const char* kDataServiceSite = "https://jra-van.jp/";
-
-}  // namespace
-
 AppSession::AppSession(Clock& clock, Messenger* messenger, DataFolderDialog* folderDialog)
     : window_(std::make_unique<MainWindow>()) {
   if (messenger == nullptr) {
@@ -37,6 +30,9 @@ AppSession::AppSession(Clock& clock, Messenger* messenger, DataFolderDialog* fol
   folderDialog_ = folderDialog;
   vlm_ = std::make_unique<TVLM>(clock, window_->progressSink(), *messenger_);
   SetVlm(vlm_.get());
+  vlm_->OpenUrlHandler = [](const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  };
   window_->CanClose = [this] { return ConfirmExit(); };
   window_->Closed = [this] { SaveOnExit(); };
 }
@@ -73,15 +69,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
 void AppSession::CheckJvLink() {
   TVLM& v = *vlm_;
   v.LogStartup("Check JV-Link");
-  // Without the registration layer there is nothing to check.
-  if (!v.Screens().Has<CheckJvLinkReq>()) return;
-  v.JvLinkRecognised = v.Screens().Call(CheckJvLinkReq{}, window_->MenuContext());
-  if (v.JvLinkRecognised) return;
-  const Answer a = messenger_->Ask(
-      SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
-         u8"データ提供サービスのホームページを表示しますか？"),
-      Buttons::kYesNo, Answer::kNo);
-  if (a == Answer::kYes) QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataServiceSite)));
+  if (!v.CheckJvLink()) v.ShowJvLinkMissing();
 }
 
 bool AppSession::ConfirmExit() {

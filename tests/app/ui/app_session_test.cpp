@@ -41,6 +41,7 @@ class SessionTest : public test::SessionFixture {
 TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
   {
     AppSession s(clock_, &messenger_);
+    messenger_.Script(Answer::kNo);  // no JV-Link folder yet: not to the web site
     ASSERT_TRUE(s.Start({}));
     for (std::string_view sub : DataSubFolders()) {
       EXPECT_TRUE(fs::is_directory(dir_ / "DATA" / std::string(sub))) << sub;
@@ -48,23 +49,27 @@ TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
     s.window().show();
     QApplication::processEvents();
     EXPECT_FALSE(AnyDialogOpen());
-    EXPECT_TRUE(messenger_.texts().empty());
+    ASSERT_EQ(messenger_.texts().size(), 1u);
+    EXPECT_NE(messenger_.texts()[0].find(SJ(u8"データ提供サービスのホームページを表示しますか？")),
+              std::string::npos);
+    EXPECT_FALSE(s.vlm().JvLinkRecognised);
     EXPECT_EQ(s.window().dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
     EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
     EXPECT_TRUE(fs::is_directory(dir_ / "config"));
 
     messenger_.Script(Answer::kYes);
     EXPECT_TRUE(s.window().close());
-    ASSERT_EQ(messenger_.texts().size(), 1u);
-    EXPECT_EQ(messenger_.texts()[0], SJ(u8"ZELQ を終了しますか？"));
+    ASSERT_EQ(messenger_.texts().size(), 2u);
+    EXPECT_EQ(messenger_.texts()[1], SJ(u8"ZELQ を終了しますか？"));
   }
   const std::string ini = test::ReadAll(dir_ / "config/ZELQ.INI");
   EXPECT_NE(ini.find("VelmorDir=" + PathToSjis(dir_ / "DATA") + "/"), std::string::npos) << ini;
-  // A later start finds the folder and asks nothing.
+  // A later start finds the folder and asks nothing else.
   RecordingMessenger again;
+  again.set_fallback(Answer::kNo);
   AppSession s(clock_, &again);
   ASSERT_TRUE(s.Start({}));
-  EXPECT_TRUE(again.texts().empty());
+  EXPECT_EQ(again.texts().size(), 1u);
 }
 
 TEST_F(SessionTest, ExitRefusedKeepsTheWindowAndWritesNothing) {
@@ -102,10 +107,11 @@ TEST_F(SessionTest, SettingsWithoutADataFolderStillSetItUpSilently) {
   fs::create_directories(dir_ / "config");
   test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=/nowhere/\r\n");
   CancelledDialog dialog;
+  messenger_.set_fallback(Answer::kNo);
   AppSession s(clock_, &messenger_, &dialog);
   EXPECT_TRUE(s.Start({}));
   EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));
-  EXPECT_TRUE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().size(), 1u);  // only that JV-Link is missing
 }
 
 TEST_F(SessionTest, DeveloperSwitchShowsTheDeveloperMenu) {

@@ -18,6 +18,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "devtools/jv_folder_writer.h"
+#include "intake/ui/ent_jvsd_dialog.h"
 #include "devtools/season_generator.h"
 #include "foundation/file_system.h"
 #include "session_fixture.h"
@@ -47,11 +48,12 @@ class FirstRunTest : public test::SessionFixture {
   }
   // With ZELQ_SCREENSHOT_DIR set, the window is saved there as <name>.png
   // (how the pictures of the README are made).
-  static void Screenshot(AppSession& s, const char* name) {
+  static void Screenshot(AppSession& s, const char* name) { Screenshot(&s.window(), name); }
+  static void Screenshot(QWidget* w, const char* name) {
     const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QApplication::processEvents();
-    s.window().grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
                            QString::fromLatin1(name) + QStringLiteral(".png"));
   }
 
@@ -83,6 +85,45 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
   Screenshot(s, "file-after");
   EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
   EXPECT_TRUE(fs::exists(dir_ / "DATA/CALENDAR.DAT"));
+}
+
+TEST_F(FirstRunTest, SetupRegistrationFromTheMenuFillsTheStoreAndTheStatus) {
+  const fs::path jv = dir_ / "jv";
+  std::string error;
+  ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season_, jv, &error)) << error;
+  fs::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
+
+  AppSession s(clock_, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));
+  EXPECT_TRUE(s.vlm().JvLinkRecognised);
+  EXPECT_TRUE(messenger_.texts().empty());
+  EXPECT_EQ(s.window().statusText()->text(), QString::fromUtf8("登録されているデータはありません"));
+  EXPECT_EQ(s.window().dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
+  Screenshot(s, "main-window-before");
+
+  AnswerModal<EntJvsdDialog>([&](EntJvsdDialog* d) {
+    EXPECT_EQ(d->mode(), 3);
+    d->spbExecuteClick();
+    Screenshot(d, "registration");
+    d->close();
+  });
+  s.window().findAction(QStringLiteral("mmEntJvSetup"))->trigger();
+
+  EXPECT_TRUE(s.window().statusText()->text().startsWith(QString::fromUtf8("登録済みの開催日 : 8日")))
+      << s.window().statusText()->text().toStdString();
+  EXPECT_TRUE(Status(s).contains(QString::fromUtf8("騎手 : 150人")));
+  EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
+  EXPECT_FALSE(fs::is_empty(dir_ / "DATA/UM_DATA"));
+  Screenshot(s, "main-window-after");
+
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(s.window().close());
+  const std::string ini = test::ReadAll(dir_ / "config/ZELQ.INI");
+  EXPECT_NE(ini.find("JvDataDir="), std::string::npos);
+  EXPECT_NE(ini.find("VelmorDir="), std::string::npos);
 }
 
 }  // namespace

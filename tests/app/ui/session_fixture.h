@@ -2,7 +2,7 @@
 // Base of the tests that start the whole program: a temporary folder whose
 // "config/" and "DATA/" are the program's configuration and data folders
 // (through ZELQ_CONFIG_DIR and ZELQ_DATA_DIR), a fixed clock on 2024-06-01
-// and scripted messages.
+// and scripted messages (No unless scripted).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@ class SessionFixture : public ::testing::Test {
   SessionFixture() {
     qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
     qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
+    // An unscripted question is answered No: a test never opens the browser.
+    messenger_.set_fallback(Answer::kNo);
   }
   ~SessionFixture() override {
     qunsetenv("ZELQ_CONFIG_DIR");
