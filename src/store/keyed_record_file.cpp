@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/tvlm.h"
-#include "foundation/folder_ops.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -46,13 +45,7 @@ std::string StoredRecordForm(std::string_view record, int size) {
 bool OpenOrCreateStoreFile(StoreFile& file, std::string_view name) {
   IoStatus status = file.Open(name, AccessMode::kCreate);
   if (status.error == IoError::kNotFound) {
-    const size_t slash = name.rfind('/');
-    const std::string folder(name.substr(0, slash == std::string_view::npos ? 0 : slash));
-    if (folder.empty() || !CreateFolderQuietly(folder)) {
-      Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません"),
-                             MessageKind::kError);
-      return false;
-    }
+    if (!MakeStoreFolder(name, "")) return false;
     status = file.Open(name, AccessMode::kCreate);
   }
   if (!status.ok()) ShowStoreIoError(name, status);

@@ -2,8 +2,6 @@
 // meeting files (day_record_files.h describes the files).
 #include "app/tvlm.h"
 #include "foundation/data_paths.h"
-#include "foundation/folder_ops.h"
-#include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "store/day_record_files.h"
@@ -59,11 +57,7 @@ bool TVLM::SaveJvTM(std::string_view record) {
   StoreFile file;
   IoStatus opened = file.Open(path, AccessMode::kReadWrite);
   if (opened.error == IoError::kNotFound) {
-    const std::string folder = FolderPart(path);
-    if (!CreateFolderQuietly(folder)) {
-      messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません"), MessageKind::kError);
-      return false;
-    }
+    if (!MakeStoreFolder(path, "", true)) return false;
     opened = file.Open(path, AccessMode::kCreate);
   }
   if (!opened.ok()) {

@@ -2,8 +2,6 @@
 #include "store/race_slot_io.h"
 
 #include "app/tvlm.h"
-#include "foundation/folder_ops.h"
-#include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
@@ -27,12 +25,7 @@ RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path)
   IoStatus status;
   RaceFileCache::File* file = cache.ForWrite(path, &status);
   if (file == nullptr && status.error == IoError::kNotFound) {
-    const std::string folder = RemoveBackslash(FolderPart(path));
-    if (!CreateFolderQuietly(folder)) {
-      Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません") + kind.tag,
-                             MessageKind::kError);
-      return nullptr;
-    }
+    if (!MakeStoreFolder(path, kind.tag)) return nullptr;
     file = cache.ForWrite(path, &status);
   }
   if (file == nullptr) ShowStoreIoError(path, status);

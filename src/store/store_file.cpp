@@ -61,6 +61,16 @@ bool ForceStoreFolder(std::string_view name) {
   return slash != std::string_view::npos && ForceFolder(name.substr(0, slash + 1));
 }
 
+bool MakeStoreFolder(std::string_view name, std::string_view tag, bool withSeparator) {
+  const size_t slash = name.rfind('/');
+  const std::string folder(name.substr(0, slash == std::string_view::npos ? 0 : slash));
+  if (!folder.empty() && CreateFolderQuietly(folder)) return true;
+  const std::string shown = withSeparator && !folder.empty() ? folder + '/' : folder;
+  Vlm().messenger().Show(SJ(u8"ファルダ ") + shown + SJ(u8" が作成できません") + std::string(tag),
+                         MessageKind::kError);
+  return false;
+}
+
 FileStat StatStoreFile(std::string_view name) { return Vlm().files().Stat(SjisToPath(name)); }
 
 void ShowStoreIoError(std::string_view name, const IoStatus& status) {

@@ -44,6 +44,12 @@ class StoreFile {
 // false (shown by ForceFolder) when it cannot be created.
 bool ForceStoreFolder(std::string_view name);
 
+// Creates the folder of a store file (code page 932 name) when missing. A
+// folder that cannot be made is shown as "ファルダ <folder> が作成できません"
+// followed by `tag`, which names the writer for the user; some writers name
+// the folder with its closing separator.
+bool MakeStoreFolder(std::string_view name, std::string_view tag, bool withSeparator = false);
+
 // Facts about a store file (code page 932 name).
 FileStat StatStoreFile(std::string_view name);
 

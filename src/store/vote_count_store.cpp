@@ -5,8 +5,6 @@
 
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
-#include "foundation/folder_ops.h"
-#include "foundation/folder_path.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -187,13 +185,7 @@ bool TVLM::SaveJvHyosu(std::string_view raceKey, int group, std::string_view buf
   StoreFile file;
   IoStatus opened = file.Open(path, AccessMode::kReadWrite);
   if (opened.error == IoError::kNotFound) {
-    const std::string folder = FolderPart(path);
-    if (!CreateFolderQuietly(folder)) {
-      messenger().Show(SJ(u8"ファルダ ") + folder + SJ(u8" が作成できません[JvHyosu] ") +
-                           std::string(raceKey),
-                       MessageKind::kError);
-      return false;
-    }
+    if (!MakeStoreFolder(path, SJ(u8"[JvHyosu] ") + std::string(raceKey), true)) return false;
     opened = file.Open(path, AccessMode::kCreate);
   }
   if (!opened.ok()) {
