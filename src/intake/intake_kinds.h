@@ -1,7 +1,8 @@
 #pragma once
 // The record kinds the intake stores and the writer of each: registration
-// runs and real-time fetches call the writers directly (not through the
-// store's dispatch), with one result convention:
+// runs and real-time fetches call the store's writer table (not the store's
+// dispatch, which leaves out the kinds only the intake stores), with one
+// result convention:
 //   1 or more  registered (the race writer's -1/0/1 is raised by 1),
 //   0          a registration error (the record is logged),
 //   -1         skip the rest of the file (or: the kind has no writer).

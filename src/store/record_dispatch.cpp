@@ -2,59 +2,21 @@
 // the registration of a list of record lines.
 #include "app/tvlm.h"
 #include "store/kc_master.h"
+#include "store/record_writers.h"
 
 namespace zelq {
 namespace {
 
-// Dispatch results.
-constexpr int kNoWriter = -1;
-constexpr int kNotStored = 0;
-constexpr int kStored = 1;
-
-using Writer = bool (*)(TVLM&, std::string_view);
-
-struct KindWriter {
-  char kind[2];
-  Writer write;
-};
-
-// Every kind whose records go to one writer taking the record alone. The
-// race writer (three results) is dispatched on its own; WF, TM, JG, HC and
-// YS are stored only by the data intake.
-const KindWriter kWriters[] = {
-    {{'S', 'E'}, [](TVLM& v, std::string_view r) { return v.EntJvSE(r); }},
-    // Registration from files never rewrites an equal payout.
-    {{'H', 'R'}, [](TVLM& v, std::string_view r) { return v.EntJvHR(r, false); }},
-    {{'U', 'M'}, [](TVLM& v, std::string_view r) { return v.StoreUmaRecord(r); }},
-    {{'H', '1'}, [](TVLM& v, std::string_view r) { return v.EntJvH1H6(r); }},
-    {{'H', '6'}, [](TVLM& v, std::string_view r) { return v.EntJvH1H6(r); }},
-    {{'K', 'S'}, [](TVLM& v, std::string_view r) { return v.EntJvKS(r); }},
-    {{'C', 'H'}, [](TVLM& v, std::string_view r) { return v.EntJvCH(r); }},
-    {{'B', 'N'}, [](TVLM& v, std::string_view r) { return v.EntJvBN(r); }},
-    {{'B', 'R'}, [](TVLM& v, std::string_view r) { return v.EntJvBR(r); }},
-    {{'H', 'N'}, [](TVLM& v, std::string_view r) { return v.EntJvHN(r); }},
-    {{'S', 'K'}, [](TVLM& v, std::string_view r) { return v.EntJvSK(r); }},
-    {{'T', 'K'}, [](TVLM& v, std::string_view r) { return v.EntJvTK(r); }},
-    {{'R', 'C'}, [](TVLM& v, std::string_view r) { return v.EntJvRC(r); }},
-    {{'H', 'S'}, [](TVLM& v, std::string_view r) { return v.EntJvHS(r); }},
-    {{'H', 'Y'}, [](TVLM& v, std::string_view r) { return v.EntJvHY(r); }},
-    {{'C', 'S'}, [](TVLM& v, std::string_view r) { return v.EntJvCS(r); }},
-    {{'B', 'T'}, [](TVLM& v, std::string_view r) { return v.EntJvBT(r); }},
-};
+// WF, TM and JG records are stored only by the data intake.
+bool IntakeOnlyKind(std::string_view record) {
+  return record.starts_with("WF") || record.starts_with("TM") || record.starts_with("JG");
+}
 
 }  // namespace
 
 int TVLM::DispatchRecord(std::string_view record) {
-  if (record.size() < 2) return kNoWriter;
-  // The race writer gives -1, 0 or 1: 2 counts a stored race, 1 one whose
-  // stored copy was as new or newer.
-  if (record[0] == 'R' && record[1] == 'A') return EntJvRA(record) + 1;
-  for (const KindWriter& w : kWriters) {
-    if (record[0] == w.kind[0] && record[1] == w.kind[1]) {
-      return w.write(*this, record) ? kStored : kNotStored;
-    }
-  }
-  return kNoWriter;
+  // Registration from files never rewrites an equal payout.
+  return IntakeOnlyKind(record) ? -1 : StoreRecordOfKind(*this, record, false);
 }
 
 int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
