@@ -438,6 +438,12 @@ class TVLM : public ShellFolders,
   // Set by EntJvKS / EntJvCH whenever a record was stored; the registration
   // run reloads the table at its end when set, and clears it.
   bool KisiStored = false, ChokStored = false;
+  // At the end of a run: reloads the tables and short-name tables whose
+  // records were stored, clears the flags and says which were reloaded.
+  struct KCReloads {
+    bool kisi = false, chok = false;
+  };
+  KCReloads ReloadStoredKCTables();
   void LoadKisiTable();
   void LoadChokTable();
   void FreeKisiTable() { KisiTable.clear(); }

@@ -242,18 +242,9 @@ void RegistrationRun::EndOfRun(RegistrationLog& log) {
   // The calendar's changes and the open meeting files reach the disk here.
   if (!vlm_.CloseStoreFiles()) log.Add("Store files could not be closed");
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
-  if (vlm_.KisiStored) {
-    vlm_.LoadKisiTable();
-    vlm_.BuildShortNameTable("KISI.DAT", vlm_.VelmorDir + "ZEL_KISI.IDX");
-    vlm_.KisiStored = false;
-    log.Add("Jockey tables rebuilt");
-  }
-  if (vlm_.ChokStored) {
-    vlm_.LoadChokTable();
-    vlm_.BuildShortNameTable("CHOK.DAT", vlm_.VelmorDir + "ZEL_CHOK.IDX");
-    vlm_.ChokStored = false;
-    log.Add("Trainer tables rebuilt");
-  }
+  const TVLM::KCReloads reloaded = vlm_.ReloadStoredKCTables();
+  if (reloaded.kisi) log.Add("Jockey tables rebuilt");
+  if (reloaded.chok) log.Add("Trainer tables rebuilt");
   if (vlm_.NameChanged && !vlm_.Entd.WindowFlag.IsOn(3)) {
     vlm_.messenger().Show(SJ(u8"今回の登録で馬名の変更がありました\r\n"
                              u8"詳細はメインメニューから馬名変更ログを確認してください"));

@@ -170,6 +170,23 @@ void TVLM::LoadKCTable(const KCMasterLayout& l) {
 void TVLM::LoadKisiTable() { LoadKCTable(KisiLayout()); }
 void TVLM::LoadChokTable() { LoadKCTable(ChokLayout()); }
 
+TVLM::KCReloads TVLM::ReloadStoredKCTables() {
+  KCReloads done;
+  if (KisiStored) {
+    LoadKisiTable();
+    BuildShortNameTable(KisiLayout().shortNameFile, VelmorDir + std::string(KisiLayout().indexFile));
+    KisiStored = false;
+    done.kisi = true;
+  }
+  if (ChokStored) {
+    LoadChokTable();
+    BuildShortNameTable(ChokLayout().shortNameFile, VelmorDir + std::string(ChokLayout().indexFile));
+    ChokStored = false;
+    done.chok = true;
+  }
+  return done;
+}
+
 KCRecord TVLM::NamedBlankKC(const KCMasterLayout& l, int code) {
   KCRecord r = InitKCRecord(code);
   if (code < 1 || code > kKCShortNameSlots) return r;

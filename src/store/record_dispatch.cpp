@@ -1,7 +1,6 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
 #include "app/tvlm.h"
-#include "store/kc_master.h"
 #include "store/record_writers.h"
 
 namespace zelq {
@@ -46,16 +45,7 @@ int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
     record += "\r\n";
     if (DispatchRecord(record) > 0) ++registered;
   }
-  if (KisiStored) {
-    LoadKisiTable();
-    BuildShortNameTable(KisiLayout().shortNameFile, VelmorDir + std::string(KisiLayout().indexFile));
-    KisiStored = false;
-  }
-  if (ChokStored) {
-    LoadChokTable();
-    BuildShortNameTable(ChokLayout().shortNameFile, VelmorDir + std::string(ChokLayout().indexFile));
-    ChokStored = false;
-  }
+  ReloadStoredKCTables();
   return registered;
 }
 
