@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/places.h"
 #include "app/plain_services.h"
 #include "app/startup_steps.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/messages.h"
-#include "app/progress.h"
+#include "foundation/messages.h"
+#include "foundation/progress.h"
 
 namespace zelq {
 

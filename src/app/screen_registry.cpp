@@ -14,7 +14,7 @@ void ScreenRegistry::NotBuilt(const char8_t* screen) {
 }
 
 void TVLM::ShowJvLinkMissing() {
-  const Answer a = messenger_.Ask(
+  const Answer a = messenger().Ask(
       SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
          u8"データ提供サービスのホームページを表示しますか？"),
       Buttons::kYesNo, Answer::kNo);
@@ -22,7 +22,7 @@ void TVLM::ShowJvLinkMissing() {
 }
 
 ScreenRegistry& TVLM::Screens() {
-  if (!screens_) screens_ = std::make_unique<ScreenRegistry>(messenger_);
+  if (!screens_) screens_ = std::make_unique<ScreenRegistry>(messenger());
   return *screens_;
 }
 

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/messages.h"
+#include "foundation/messages.h"
 #include "app/open_requests.h"
 
 namespace zelq {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/flag_string.h"
+#include "foundation/flag_string.h"
 #include "app/tvlm.h"
 
 namespace zelq {
@@ -48,15 +48,15 @@ class SettingsRegistry {
 
   void Add(SettingKey key) { keys_.push_back(std::move(key)); }
 
-  // A member of a section struct of TVLM (`&TVLM::MainWindow`,
+  // A member of a section struct of the shared state (`&SharedState::MainWindow`,
   // `&MainWindowSettings::BackColor`); the default is its initial value.
   // M is std::string, FlagString or int.
   template <class S, class M>
-  void Add(std::string_view section, std::string_view key, SettingKind kind, S TVLM::*sec,
+  void Add(std::string_view section, std::string_view key, SettingKind kind, S SharedState::*sec,
            M S::*member);
   // One element of an array member ("KCCheckColor%2.2d" and the like).
   template <class S, class M, size_t N>
-  void AddAt(std::string_view section, std::string_view key, SettingKind kind, S TVLM::*sec,
+  void AddAt(std::string_view section, std::string_view key, SettingKind kind, S SharedState::*sec,
              std::array<M, N> S::*member, size_t index);
   // A text member of ShellFolders; the default is its initial value.
   void AddText(std::string_view section, std::string_view key, std::string ShellFolders::*member);
@@ -106,7 +106,7 @@ inline int& Ref(int& n) { return n; }
 
 template <class S, class M>
 void SettingsRegistry::Add(std::string_view section, std::string_view key, SettingKind kind,
-                           S TVLM::*sec, M S::*member) {
+                           S SharedState::*sec, M S::*member) {
   SettingKey k{std::string(section), std::string(key), kind, {}, 0, {}, {}};
   settings_detail::SetDefault(k, S{}.*member);
   settings_detail::Bind(k, [sec, member](TVLM& v) -> auto& {
@@ -117,7 +117,7 @@ void SettingsRegistry::Add(std::string_view section, std::string_view key, Setti
 
 template <class S, class M, size_t N>
 void SettingsRegistry::AddAt(std::string_view section, std::string_view key, SettingKind kind,
-                             S TVLM::*sec, std::array<M, N> S::*member, size_t index) {
+                             S SharedState::*sec, std::array<M, N> S::*member, size_t index) {
   SettingKey k{std::string(section), std::string(key), kind, {}, 0, {}, {}};
   settings_detail::SetDefault(k, (S{}.*member)[index]);
   settings_detail::Bind(k, [sec, member, index](TVLM& v) -> auto& {

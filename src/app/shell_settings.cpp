@@ -87,7 +87,7 @@ void RegisterFolders(SettingsRegistry& r) {
 
 void RegisterMainWindow(SettingsRegistry& r) {
   const char* s = "MAIN_WINDOW";
-  const auto mw = &TVLM::MainWindow;
+  const auto mw = &SharedState::MainWindow;
   using W = MainWindowSettings;
   r.Add(s, "WindowFlag", SK::kFlags, mw, &W::WindowFlag);
   r.Add(s, "WindowFlag2", SK::kFlags, mw, &W::WindowFlag2);
@@ -127,39 +127,39 @@ void RegisterMainWindow(SettingsRegistry& r) {
 }
 
 void RegisterSharedSections(SettingsRegistry& r) {
-  r.Add("TEXT_OUT", "EnvFlag", SK::kFlags, &TVLM::TextOut, &TextOutSettings::EnvFlag);
-  r.Add("TEXT_OUT", "HtmlHeader", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlHeader);
-  r.Add("TEXT_OUT", "HtmlFooter", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlFooter);
-  r.Add("TEXT_OUT", "HtmlTable", SK::kHtml, &TVLM::TextOut, &TextOutSettings::HtmlTable);
+  r.Add("TEXT_OUT", "EnvFlag", SK::kFlags, &SharedState::TextOut, &TextOutSettings::EnvFlag);
+  r.Add("TEXT_OUT", "HtmlHeader", SK::kHtml, &SharedState::TextOut, &TextOutSettings::HtmlHeader);
+  r.Add("TEXT_OUT", "HtmlFooter", SK::kHtml, &SharedState::TextOut, &TextOutSettings::HtmlFooter);
+  r.Add("TEXT_OUT", "HtmlTable", SK::kHtml, &SharedState::TextOut, &TextOutSettings::HtmlTable);
 
-  r.Add("MARK", "RaceMarks", K, &TVLM::Mark, &MarkSettings::RaceMarks);
-  r.Add("MARK", "RaceMarkColors", SK::kFlags, &TVLM::Mark, &MarkSettings::RaceMarkColors);
-  r.Add("MARK", "RaceMarkTemp", K, &TVLM::Mark, &MarkSettings::RaceMarkTemp);
-  r.Add("MARK", "CheckTypes", K, &TVLM::Mark, &MarkSettings::CheckTypes);
-  r.Add("MARK", "CheckTypeColors", SK::kFlags, &TVLM::Mark, &MarkSettings::CheckTypeColors);
+  r.Add("MARK", "RaceMarks", K, &SharedState::Mark, &MarkSettings::RaceMarks);
+  r.Add("MARK", "RaceMarkColors", SK::kFlags, &SharedState::Mark, &MarkSettings::RaceMarkColors);
+  r.Add("MARK", "RaceMarkTemp", K, &SharedState::Mark, &MarkSettings::RaceMarkTemp);
+  r.Add("MARK", "CheckTypes", K, &SharedState::Mark, &MarkSettings::CheckTypes);
+  r.Add("MARK", "CheckTypeColors", SK::kFlags, &SharedState::Mark, &MarkSettings::CheckTypeColors);
 
-  r.Add("ODDS_FILE", "OddsFileFlag", SK::kFlags, &TVLM::OddsFile, &OddsFileSettings::OddsFileFlag);
+  r.Add("ODDS_FILE", "OddsFileFlag", SK::kFlags, &SharedState::OddsFile, &OddsFileSettings::OddsFileFlag);
   char key[16];
   for (size_t i = 1; i <= 4; ++i) {
     std::snprintf(key, sizeof key, "JikeiCond%zu", i);
-    r.AddAt("ODDS_FILE", key, K, &TVLM::OddsFile, &OddsFileSettings::JikeiCond, i);
+    r.AddAt("ODDS_FILE", key, K, &SharedState::OddsFile, &OddsFileSettings::JikeiCond, i);
   }
 
-  r.Add("JV_LINK", "ChokyoMvFromDate", K, &TVLM::JvLink, &JvLinkSettings::ChokyoMvFromDate);
-  r.Add("JV_LINK", "FromDate", K, &TVLM::JvLink, &JvLinkSettings::FromDate);
+  r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
+  r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);
 
-  r.Add("DENMA_MAIN", "WindowFlag", SK::kFlags, &TVLM::DenmaMain, &DenmaMainSettings::WindowFlag);
-  r.Add("DENMA_MAIN", "RaceFieldFlag", K, &TVLM::DenmaMain, &DenmaMainSettings::RaceFieldFlag);
-  r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &TVLM::DenmaMenu, &DenmaMenuSettings::WindowFlag);
-  r.Add("DERK", "RaceFieldFlag", K, &TVLM::Derk, &DerkSettings::RaceFieldFlag);
-  r.Add("ENTD", "WindowFlag", SK::kFlags, &TVLM::Entd, &EntdSettings::WindowFlag);
-  r.Add("SEISEKI", "RaceFieldFlag", K, &TVLM::Seiseki, &SeisekiSettings::RaceFieldFlag);
-  r.Add("SEISEKI", "RaceFieldFlag2", K, &TVLM::Seiseki, &SeisekiSettings::RaceFieldFlag2);
-  r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &TVLM::Seiseki, &SeisekiSettings::SeiOutSeFieldFlag);
-  r.Add("SEISEKI", "FukaWindowTop", SK::kInteger, &TVLM::Seiseki, &SeisekiSettings::FukaWindowTop);
-  r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &TVLM::Seiseki,
+  r.Add("DENMA_MAIN", "WindowFlag", SK::kFlags, &SharedState::DenmaMain, &DenmaMainSettings::WindowFlag);
+  r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain, &DenmaMainSettings::RaceFieldFlag);
+  r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu, &DenmaMenuSettings::WindowFlag);
+  r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
+  r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
+  r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
+  r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
+  r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::SeiOutSeFieldFlag);
+  r.Add("SEISEKI", "FukaWindowTop", SK::kInteger, &SharedState::Seiseki, &SeisekiSettings::FukaWindowTop);
+  r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &SharedState::Seiseki,
         &SeisekiSettings::FukaWindowLeft);
-  r.Add("UMA_DATA", "UmaFieldFlag", K, &TVLM::UmaData, &UmaDataSettings::UmaFieldFlag);
+  r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "foundation/file_system.h"
 #include "foundation/whole_file.h"
 

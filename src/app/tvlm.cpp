@@ -16,22 +16,24 @@ TVLM* g_vlm = nullptr;
 }  // namespace
 
 TVLM::TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger)
-    : History(messenger), clock_(clock), progress_(progress), messenger_(messenger),
-      startupLog_(clock) {}
+    : SharedState(clock, progress, messenger), History(messenger), startupLog_(clock) {
+  set_calendar(this);
+}
 
 TVLM::~TVLM() {
-  if (g_vlm == this) g_vlm = nullptr;
+  if (g_vlm == this) SetVlm(nullptr);
+  set_calendar(nullptr);
 }
 
 void TVLM::UpdateToday() {
-  const DateTime now = clock_.Now();
+  const DateTime now = clock().Now();
   CurYear = now.year;
   TodayMonth = now.month;
   TodayDay = now.day;
   TodayDate6 = StrFormat("%02d%02d%02d", now.year % 100, now.month, now.day);
   Today = StrFormat("%04d%02d%02d", now.year, now.month, now.day);
   TodayNum = DateNumYymmdd(TodayDate6);
-  progress_.SetDateText(StrFormat("%4d", now.year) + SJ(u8"年") + StrFormat("%2d", now.month) +
+  progress().SetDateText(StrFormat("%4d", now.year) + SJ(u8"年") + StrFormat("%2d", now.month) +
                         SJ(u8"月") + StrFormat("%2d", now.day) + SJ(u8"日"));
 }
 
@@ -56,6 +58,9 @@ TVLM& Vlm() {
   return *g_vlm;
 }
 
-void SetVlm(TVLM* vlm) { g_vlm = vlm; }
+void SetVlm(TVLM* vlm) {
+  g_vlm = vlm;
+  SetShared(vlm);
+}
 
 }  // namespace zelq

@@ -14,17 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/clock.h"
 #include "app/function_keys.h"
-#include "app/messages.h"
-#include "app/progress.h"
-#include "app/refresh.h"
-#include "app/settings_sections.h"
-#include "app/shell_state.h"
-#include "app/side_lists.h"
 #include "app/startup_log.h"
 #include "app/window_history.h"
-#include "foundation/file_system.h"
+#include "foundation/shared_state.h"
 #include "store/calendar_file.h"
 #include "store/kc_record.h"
 
@@ -39,11 +32,7 @@ class ScreenRegistry;
 class CalendarChanges;
 class UmaFileCache;
 
-class TVLM : public ShellFolders,
-             public ShellToday,
-             public ShellFlags,
-             public ChangeNotices,
-             public ShellLists {
+class TVLM : public SharedState, public MeetingCalendar {
  public:
   // The today fields stay empty until UpdateToday, which the start calls
   // once this state is Vlm().
@@ -51,11 +40,6 @@ class TVLM : public ShellFolders,
   TVLM(const TVLM&) = delete;
   TVLM& operator=(const TVLM&) = delete;
   ~TVLM();
-
-  Clock& clock() const { return clock_; }
-  ProgressSink& progress() const { return progress_; }
-  Messenger& messenger() const { return messenger_; }
-  RefreshReceivers& receivers() { return receivers_; }
 
   // ---- application state: today, folders, settings, flags ----
 
@@ -92,34 +76,6 @@ class TVLM : public ShellFolders,
   void LogStartup(std::string_view text);
   bool DecideStartupLog(bool asked);
 
-  // Settings of "ZELQ.INI", one struct per section.
-  MainWindowSettings MainWindow;  // [MAIN_WINDOW]
-  TextOutSettings TextOut;        // [TEXT_OUT]
-  MarkSettings Mark;              // [MARK]
-  OddsFileSettings OddsFile;      // [ODDS_FILE]
-  JvLinkSettings JvLink;          // [JV_LINK]
-  DenmaMainSettings DenmaMain;    // [DENMA_MAIN]
-  DenmaMenuSettings DenmaMenu;    // [DENMA_MENU]
-  DerkSettings Derk;              // [DERK]
-  EntdSettings Entd;              // [ENTD]
-  SeisekiSettings Seiseki;        // [SEISEKI]
-  UmaDataSettings UmaData;        // [UMA_DATA]
-
-  // 16384-byte scratch area shared by long file scans; one user at a time.
-  static constexpr size_t kWorkBufferSize = 16384;
-  std::array<char, kWorkBufferSize> WorkBuffer{};
-
-  // Progress of a long job. Returns the divisor n (1 for totals up to 10000,
-  // else ceil(total / 10000)); callers set positions divided by n.
-  int BeginProgress(int total, int start = 0);
-  void SetProgressPosition(int position);
-  void EndProgress();
-  // Shows the stop button and clears the stop flag; closing is refused until
-  // EndStoppable, which clears the flag again.
-  void BeginStoppable();
-  void EndStoppable();
-  // Lets the user interface serve its queue (and the stop button) between records.
-  void ProcessMessages() { progress_.KeepAlive(); }
 
   // Window history and function-key guide (window_history.h, function_keys.h).
   using NodeId = WindowHistory::NodeId;
@@ -154,9 +110,6 @@ class TVLM : public ShellFolders,
     FunctionKeys.ResetFunctionKeys();
     NotifyShell();
   }
-  // The default left and top of a child window.
-  static int ChildLeftDefault() { return 0; }
-  static int ChildTopDefault() { return 0; }
   // The main menu panel; the main window sets the handler that shows it.
   void ShowMenuPanel(bool show);
   std::function<void(bool)> MenuPanelHandler;
@@ -173,24 +126,6 @@ class TVLM : public ShellFolders,
   // The open-screen wrappers' targets (screen_registry.h).
   ScreenRegistry& Screens();
 
-  // ---- foundation ----
-
-  // The file system that the file routines use: the real one unless a test
-  // set another. set_files(nullptr) goes back to the real one.
-  FileSystem& files() const { return files_ ? *files_ : RealFileSystem(); }
-  void set_files(FileSystem* fs) { files_ = fs; }
-
-  // The sire-line list: lines of the sire-line index, filled on first use by
-  // LoadKeitoIndex (foundation/keito_index.h).
-  std::vector<std::string> KeitoList;
-
-  // The program's command-line parameters without the program name.
-  std::vector<std::string> CommandLine;
-  // The built-in help file while the help mode is 2, else empty (InitHelp).
-  std::string HelpFile;
-  // Scheme and host of the online help pages (FaqUrl); empty when there are
-  // none, and help then says that none is available.
-  std::string HelpHost;
 
   // ---- store ----
 
@@ -291,12 +226,12 @@ class TVLM : public ShellFolders,
   bool GetCalendarYear(int year, CalendarBlock& block);
   // "yymmdd" of the meeting day at the head of a race key; empty when the
   // calendar does not hold it.
-  std::string GetKaisaiDate(std::string_view raceKey);
+  std::string GetKaisaiDate(std::string_view raceKey) override;
   // The date of a race: GetKaisaiDate except for races run on another day.
   std::string GetKaisaiDateOfRace(std::string_view raceKey);
   // The meeting-day keys held on a "yymmdd" date, 6 characters each; the
   // meeting number and day are lower-case hexadecimal digits.
-  std::string GetDayKaisaiKeys(std::string_view date6);
+  std::string GetDayKaisaiKeys(std::string_view date6) override;
   // Dates of the days of a meeting (5-character head of a meeting key):
   // mode 0 one "yymmdd" per line, 1 first and last date, 2 month-day range
   // with the number of days.
@@ -316,7 +251,7 @@ class TVLM : public ShellFolders,
   CalendarChanges& PendingCalendar();
   // Meeting-day keys of all meetings held on the same date as the race key's
   // meeting, from the yearly schedule (at most three); empty when unknown.
-  std::string GetSameDayKaisai(std::string_view raceKey);
+  std::string GetSameDayKaisai(std::string_view raceKey) override;
   // The start-up corrections of six known wrong entries, logged as "Correct
   // Calendar Data"; when any changed the file the calendar is reloaded
   // ("Reload Calendar Data") and the result is true.
@@ -580,14 +515,9 @@ class TVLM : public ShellFolders,
   std::string SearchSankuIndex(std::string_view key, std::string_view parent, int which, int sex,
                                bool list);
 
-  Clock& clock_;
-  ProgressSink& progress_;
-  Messenger& messenger_;
-  RefreshReceivers receivers_;
-  FileSystem* files_ = nullptr;
   std::shared_ptr<UmaFileCache> umaFiles_;
   std::unique_ptr<RaceFileCache> raceFiles_;
-  // After files_ and messenger_: its end writes through them.
+  // Its end writes through the shared state's files and messenger.
   std::unique_ptr<CalendarChanges> calendarChanges_;
   std::unique_ptr<ScreenRegistry> screens_;
   std::shared_ptr<zelq::JvLink> jvLink_;

@@ -30,7 +30,7 @@ bool TVLM::SaveIniFile() {
   IoStatus status = files().CreateFolders(path.parent_path());
   if (status.ok()) status = ini.Save(files(), path);
   if (!status.ok()) {
-    messenger_.Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした"),
+    messenger().Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした"),
                     MessageKind::kError);
     return false;
   }

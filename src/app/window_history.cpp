@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/messages.h"
+#include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {

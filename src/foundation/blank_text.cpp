@@ -1,6 +1,6 @@
 #include "foundation/blank_text.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 
 namespace zelq {
@@ -41,7 +41,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string StripSpacesIfOpt(std::string_view text, size_t limit) {
-  if (!Vlm().TextOut.EnvFlag.IsOn(19)) return std::string(text);
+  if (!Shared().TextOut.EnvFlag.IsOn(19)) return std::string(text);
   return StripSpaces(text, limit);
 }
 

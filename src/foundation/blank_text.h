@@ -13,7 +13,7 @@ namespace zelq {
 std::string StripSpaces(std::string_view text, size_t limit);
 // StripSpaces when the remove-blanks option (character 19 of the EnvFlag
 // setting) is on, else the text unchanged.
-// REQUIRES: the application state (Vlm()) is set.
+// REQUIRES: the shared state (Shared()) is set.
 std::string StripSpacesIfOpt(std::string_view text, size_t limit);
 // The text without blanks at either end: bytes up to 0x20 (half-width
 // blanks, control bytes) and full-width blanks, which the data service pads

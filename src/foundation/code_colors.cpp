@@ -1,6 +1,6 @@
 #include "foundation/code_colors.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_cell.h"
 
@@ -18,14 +18,14 @@ std::string_view ShozokuName(std::uint8_t affiliation) {
 Color ShozokuColor(std::uint8_t affiliation) {
   switch (affiliation) {
     case 1:
-      return static_cast<Color>(Vlm().MainWindow.KCMihoFColor);
+      return static_cast<Color>(Shared().MainWindow.KCMihoFColor);
     case 2:
-      return static_cast<Color>(Vlm().MainWindow.KCRittoFColor);
+      return static_cast<Color>(Shared().MainWindow.KCRittoFColor);
     case 3:
     case 4:
-      return static_cast<Color>(Vlm().MainWindow.KCOtherFColor);
+      return static_cast<Color>(Shared().MainWindow.KCOtherFColor);
     default:
-      return static_cast<Color>(Vlm().MainWindow.KCUnknownFColor);
+      return static_cast<Color>(Shared().MainWindow.KCUnknownFColor);
   }
 }
 
@@ -56,7 +56,7 @@ Color WakuColorLight(std::uint8_t frame) {
 }
 
 Color SexFontColor(std::uint8_t sexCode) {
-  return sexCode == 2 && Vlm().MainWindow.WindowFlag.IsOn(40) ? 0x0000FF : 0x000000;
+  return sexCode == 2 && Shared().MainWindow.WindowFlag.IsOn(40) ? 0x0000FF : 0x000000;
 }
 
 Color Top3Color(std::uint8_t rank, Color fallback, std::uint8_t mode) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 
 bool HasCommandLineSwitch(std::string_view lowerSwitch) {
-  for (const std::string& arg : Vlm().CommandLine) {
+  for (const std::string& arg : Shared().CommandLine) {
     if (arg.size() != lowerSwitch.size()) continue;
     bool same = true;
     for (size_t i = 0; i < arg.size() && same; ++i) {

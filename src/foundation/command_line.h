@@ -1,5 +1,5 @@
 #pragma once
-// Switches of the program's command line (Vlm().CommandLine).
+// Switches of the program's command line (Shared().CommandLine).
 
 #include <string_view>
 

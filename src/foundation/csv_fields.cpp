@@ -1,6 +1,6 @@
 #include "foundation/csv_fields.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 
 namespace zelq {
@@ -144,7 +144,7 @@ void UnescapeCsvQuotes(std::string& text) {
 }
 
 std::string QuoteCsvField(std::string_view text) {
-  return QuoteCsv(text, Vlm().TextOut.EnvFlag.IsOn(16));
+  return QuoteCsv(text, Shared().TextOut.EnvFlag.IsOn(16));
 }
 
 std::string QuoteCsvFieldBlank(std::string_view text) { return QuoteCsv(text, true); }

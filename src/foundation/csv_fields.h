@@ -39,7 +39,7 @@ void UnescapeCsvQuotes(std::string& text);
 // A text as a CSV output field: every double quote doubled, and the whole
 // wrapped in double quotes when the text holds a comma or a double quote, or
 // a half-width blank while character 16 of the EnvFlag setting is "1".
-// REQUIRES: the application state (Vlm()) is set.
+// REQUIRES: the shared state (Shared()) is set.
 std::string QuoteCsvField(std::string_view text);
 // The same, always wrapping a text that holds a half-width blank.
 std::string QuoteCsvFieldBlank(std::string_view text);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/date_checks.h"
@@ -25,7 +25,7 @@ bool IsDigitDate8(std::string_view date8) { return IsDate8(date8) && AllDigits(d
 // "TEMP/<prefix>wpr.DAT": weekday digit, place and race characters.
 std::string TempRaceFile(std::string_view raceId, const char* prefix) {
   if (!IsRaceId(raceId)) return {};
-  std::string path = Vlm().RtDataDir + "TEMP/" + prefix;
+  std::string path = Shared().RtDataDir + "TEMP/" + prefix;
   path += static_cast<char>('0' + WeekdayNumOfDate6(raceId.substr(2, 6)));
   path += NumStrToCodeChar(raceId.substr(8, 2));
   path += NumStrToCodeChar(raceId.substr(14, 2));
@@ -36,7 +36,7 @@ std::string TempRaceFile(std::string_view raceId, const char* prefix) {
 // "<folder><yyyy>/<prefix><yymmdd>.DAT" under the data folder.
 std::string YearDayFile(const char* folder, const char* prefix, std::string_view date8) {
   if (!IsDigitDate8(date8)) return {};
-  std::string path = Vlm().VelmorDir + folder;
+  std::string path = Shared().VelmorDir + folder;
   path += date8.substr(0, 4);
   path += "/";
   path += prefix;
@@ -49,7 +49,7 @@ std::string YearDayFile(const char* folder, const char* prefix, std::string_view
 
 std::string RtOddsFilePath(std::string_view raceId, int kind) {
   if (!IsRaceId(raceId)) return {};
-  std::string path = Vlm().RtDataDir;
+  std::string path = Shared().RtDataDir;
   path += raceId.substr(0, 4);
   path += "/";
   path += raceId.substr(4, 4);
@@ -62,7 +62,7 @@ std::string RtOddsFilePath(std::string_view raceId, int kind) {
 
 std::string JiOddsFilePath(std::string_view raceId, int kind) {
   if (!IsRaceId(raceId) || kind < 0 || kind > 1) return {};
-  std::string path = Vlm().RtDataDir + "JI_";
+  std::string path = Shared().RtDataDir + "JI_";
   path += raceId.substr(0, 4);
   path += "/";
   path += raceId.substr(4, 4);
@@ -83,7 +83,7 @@ std::string Win5FilePath(std::string_view date8) {
 
 std::string TmFilePath(std::string_view raceId) {
   if (!IsRaceId(raceId)) return {};
-  std::string path = Vlm().VelmorDir + "TM_DATA/";
+  std::string path = Shared().VelmorDir + "TM_DATA/";
   path += raceId.substr(0, 4);
   path += "/TM";
   path += raceId.substr(2, 2);
@@ -98,7 +98,7 @@ std::string JogaiFilePath(std::string_view date8) {
 
 std::string HanroFilePath(std::string_view date8, char centre) {
   if (!IsDigitDate8(date8) || (centre != '0' && centre != '1')) return {};
-  std::string path = Vlm().CkDataDir;
+  std::string path = Shared().CkDataDir;
   path += date8.substr(0, 4);
   path += "/";
   path += date8.substr(0, 6);
@@ -112,7 +112,7 @@ std::string HanroFilePath(std::string_view date8, char centre) {
 std::string CvDataPath(std::string_view month) {
   const std::string_view m = TrimView(month);
   if (m.size() != 6 || !AllDigits(m)) return {};
-  std::string path = Vlm().VelmorDir + "CV_DATA/";
+  std::string path = Shared().VelmorDir + "CV_DATA/";
   path += m.substr(0, 4);
   path += "/CV";
   path += m;

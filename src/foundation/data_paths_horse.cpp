@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -31,7 +31,7 @@ const char* IndexOrDataExt(char kind) {
 
 std::string UmaYearFile(int birthYear, const char* prefix, int part, const char* ext) {
   const std::string year = Pad4(birthYear);
-  return Vlm().UmDataDir + year + "/" + prefix + year + PartDigit(part) + ext;
+  return Shared().UmDataDir + year + "/" + prefix + year + PartDigit(part) + ext;
 }
 
 // Owner and breeder files: one pair per first digit of the 6-digit code.
@@ -51,7 +51,7 @@ std::string HorseYearDigitFile(const char* folder, const char* prefix,
   const int year = FullYear(umaKey);
   if (year <= 1900) return {};
   const std::string y = Pad4(year);
-  return Vlm().VelmorDir + folder + y + "/" + prefix + y + umaKey[7] + ".DAT";
+  return Shared().VelmorDir + folder + y + "/" + prefix + y + umaKey[7] + ".DAT";
 }
 
 // Group of each kana of the order text, by kana number from 1.
@@ -74,28 +74,28 @@ std::string UmaIndexPath(int birthYear, int part) {
 std::string UmaRaceFilePath(std::string_view umaKey, int number) {
   if (umaKey.size() != 8 || number < 0 || number > 1) return {};
   const std::string year = Year4(umaKey);
-  return Vlm().UmDataDir + year + "/UR" + year + static_cast<char>('0' + number) + ".DAT";
+  return Shared().UmDataDir + year + "/UR" + year + static_cast<char>('0' + number) + ".DAT";
 }
 
 std::string UmaRaceIndexPath(std::string_view umaKey) {
   if (umaKey.size() != 8) return {};
   const std::string year = Year4(umaKey);
-  return Vlm().UmDataDir + year + "/UR" + year + ".IDX";
+  return Shared().UmDataDir + year + "/UR" + year + ".IDX";
 }
 
 std::string SankuFilePath(std::string_view yearText, int part, char kind) {
   const char* ext = IndexOrDataExt(kind);
   if (yearText.size() < 2 || ext == nullptr) return {};
   const std::string year = Year4(yearText);
-  return Vlm().UmDataDir + year + "/SK" + year + PartDigit(part) + ext;
+  return Shared().UmDataDir + year + "/SK" + year + PartDigit(part) + ext;
 }
 
 std::string OwnerFilePath(std::string_view ownerCode, char kind) {
-  return PersonFile(Vlm().OwDataDir, "ZEL_OW", ownerCode, kind);
+  return PersonFile(Shared().OwDataDir, "ZEL_OW", ownerCode, kind);
 }
 
 std::string BreederFilePath(std::string_view breederCode, char kind) {
-  return PersonFile(Vlm().BrDataDir, "ZEL_BR", breederCode, kind);
+  return PersonFile(Shared().BrDataDir, "ZEL_BR", breederCode, kind);
 }
 
 std::string HansyokuFilePath(std::string_view code, int fileKind, char kind) {
@@ -107,7 +107,7 @@ std::string HansyokuFilePath(std::string_view code, int fileKind, char kind) {
   name += static_cast<char>('0' + fileKind);
   name += code[7];
   name += UpperKind(kind) == 'I' ? ".IDX" : ".DAT";
-  return Vlm().KtDataDir + name;
+  return Shared().KtDataDir + name;
 }
 
 int HansyokuNameGroup(std::string_view name) {
@@ -133,24 +133,24 @@ std::string HansyokuNameIndexPath(std::string_view name, int indexKind) {
   if (TrimView(name).empty() || indexKind != 2) return {};
   char file[16];
   std::snprintf(file, sizeof file, "KTX%1d%2.2d.IDX", indexKind, HansyokuNameGroup(name));
-  return Vlm().KtDataDir + "INDEX/" + file;
+  return Shared().KtDataDir + "INDEX/" + file;
 }
 
 std::string YoungSireListPath(int year) {
-  return Vlm().KtDataDir + "KTList" + Pad4(year) + ".IDX";
+  return Shared().KtDataDir + "KTList" + Pad4(year) + ".IDX";
 }
 
 std::string KeitoFilePath(std::string_view code) {
-  if (code == "INDEX") return Vlm().KtDataDir + "BT/BT_INDEX.IDX";
+  if (code == "INDEX") return Shared().KtDataDir + "BT/BT_INDEX.IDX";
   if (code.size() != 8 || !AllDigits(code) || StrToIntZ(code) == 0) return {};
-  return Vlm().KtDataDir + "BT/BT" + std::string(code) + ".TXT";
+  return Shared().KtDataDir + "BT/BT" + std::string(code) + ".TXT";
 }
 
 std::string SaleFilePath(std::string_view umaKey) {
   return HorseYearDigitFile("BS_DATA/", "BS", umaKey);
 }
 
-std::string SaleListPath() { return Vlm().VelmorDir + "BS_DATA/SaleList.DAT"; }
+std::string SaleListPath() { return Shared().VelmorDir + "BS_DATA/SaleList.DAT"; }
 
 std::string UmaNameOriginPath(std::string_view umaKey) {
   return HorseYearDigitFile("BY_DATA/", "BY", umaKey);

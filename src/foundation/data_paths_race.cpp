@@ -2,7 +2,7 @@
 // and of the special-registration and change-notice files of a day.
 #include "foundation/data_paths.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/data_path_parts.h"
@@ -32,7 +32,7 @@ std::string MeetingStem(const std::string& folder, std::string_view raceKey,
 std::string SeiMeetingFile(std::string_view raceKey, std::string_view prefix,
                            std::string_view tail) {
   if (!IsRaceKey(raceKey)) return {};
-  return MeetingStem(Vlm().SeDataDir, raceKey, prefix) + std::string(tail);
+  return MeetingStem(Shared().SeDataDir, raceKey, prefix) + std::string(tail);
 }
 
 // The first six characters of a "yymmdd" date go into names as they stand,
@@ -44,7 +44,7 @@ bool DigitDate6(std::string_view date6) {
 // "yyyy/<prefix>yyyymmdd.DAT" in the DE folder.
 std::string DayFile(std::string_view date6, std::string_view prefix) {
   const std::string year = Year4(date6.substr(0, 2));
-  std::string path = Vlm().DeDataDir + year + "/";
+  std::string path = Shared().DeDataDir + year + "/";
   path += prefix;
   path += year;
   path += date6.substr(2, 4);
@@ -55,7 +55,7 @@ std::string DayFile(std::string_view date6, std::string_view prefix) {
 bool IsRaceFileKind(char upper) { return upper == 'R' || upper == 'U'; }
 
 bool FileExists(const std::string& path) {
-  const FileStat stat = Vlm().files().Stat(SjisToPath(path));
+  const FileStat stat = Shared().files().Stat(SjisToPath(path));
   return stat.exists && !stat.isFolder;
 }
 
@@ -80,7 +80,7 @@ std::string SeiUmaIndexPath(std::string_view raceKey, int part) {
 std::string HyosuFilePath(std::string_view raceKey, int kind) {
   if (!IsRaceKey(raceKey) || kind < 1 || kind > 6) return {};
   const std::string prefix = "HY" + std::to_string(kind);
-  return MeetingStem(Vlm().HyDataDir, raceKey, prefix) + ".DAT";
+  return MeetingStem(Shared().HyDataDir, raceKey, prefix) + ".DAT";
 }
 
 std::string DenFilePath(std::string_view date6, char kind) {
@@ -94,7 +94,7 @@ std::string LocalRaceFilePath(std::string_view raceId, char kind) {
       !IsRaceFileKind(upper)) {
     return {};
   }
-  std::string path = Vlm().EsDataDir;
+  std::string path = Shared().EsDataDir;
   path += raceId.substr(0, 4);
   path += "/L";
   path += upper;
@@ -111,7 +111,7 @@ std::string OverseasFilePath(std::string_view yearOrRaceId, char kind) {
       !IsRaceFileKind(upper)) {
     return {};
   }
-  std::string path = Vlm().EsDataDir;
+  std::string path = Shared().EsDataDir;
   path += year;
   path += "/FS";
   path += upper;
@@ -124,22 +124,22 @@ std::string CourseRecordPath(std::string_view placeCode) {
   if (placeCode.size() != 2 || !AllDigits(placeCode)) return {};
   const int place = StrToIntZ(placeCode);
   if (place < 1 || place > 10) return {};
-  return Vlm().SeDataDir + "REC" + std::string(placeCode) + ".DAT";
+  return Shared().SeDataDir + "REC" + std::string(placeCode) + ".DAT";
 }
 
 std::string ScheduleFilePath(std::string_view year) {
   if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1980) return {};
   const std::string y(year);
-  return Vlm().SeDataDir + y + "/SCHD" + y + ".DAT";
+  return Shared().SeDataDir + y + "/SCHD" + y + ".DAT";
 }
 
-std::string CalendarFilePath() { return Vlm().VelmorDir + "CALENDAR.DAT"; }
+std::string CalendarFilePath() { return Shared().VelmorDir + "CALENDAR.DAT"; }
 
 std::string CourseTextFilePath(std::string_view key) {
   if (key.size() != 16 || !IsDate8(key.substr(0, 8)) || !AllDigits(key.substr(8, 8))) return {};
   const int distance = StrToIntZ(key.substr(10, 4));
   if (StrToIntZ(key.substr(8, 2)) == 0 || distance < 800 || distance > 8000) return {};
-  return Vlm().VelmorDir + "CS_DATA/CE" + std::string(key.substr(8, 8)) +
+  return Shared().VelmorDir + "CS_DATA/CE" + std::string(key.substr(8, 8)) +
          std::string(key.substr(0, 8)) + ".TXT";
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/date_texts.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_math.h"
 #include "foundation/number_parse.h"
@@ -83,7 +83,7 @@ std::string FormatDate8(std::string_view date8, int style) {
   }
 }
 
-int DateStyle() { return Vlm().MainWindow.WindowFlag.Number(kDateStyleFlag, 2); }
+int DateStyle() { return Shared().MainWindow.WindowFlag.Number(kDateStyleFlag, 2); }
 
 std::string DateToStyleText(std::string_view date) {
   if (date.size() == 8) return FormatDate8(date, DateStyle());

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/number_parse.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
@@ -16,7 +16,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The current year in place of the year of a "yyyymmdd" text.
 std::string InCurrentYear(std::string_view date) {
   const std::string d8 = date.size() == 6 ? Date6To8(date) : std::string(date);
-  return d8.size() > 4 ? StrFormat("%4.4d", Vlm().CurYear) + d8.substr(4) : std::string();
+  return d8.size() > 4 ? StrFormat("%4.4d", Shared().CurYear) + d8.substr(4) : std::string();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "foundation/edited_text.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
@@ -12,7 +12,7 @@
 namespace zelq {
 
 bool SaveEditedTextFile(std::string_view fileName, std::string_view text) {
-  TVLM& v = Vlm();
+  SharedState& v = Shared();
   const std::string folder = RemoveBackslash(FolderPart(fileName));
   const bool saved = !fileName.empty() && (folder.empty() || CreateFolderQuietly(folder)) &&
                      WriteWholeFile(v.files(), SjisToPath(fileName),

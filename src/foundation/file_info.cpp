@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 
@@ -40,7 +40,7 @@ std::vector<std::string> ScanMatches(std::string_view name) {
   const std::string pattern = NamePart(name);
   std::vector<std::string> names;
   if (pattern.empty()) return names;
-  Vlm().files().ListFolder(SjisToPath(folder.empty() ? "." : folder), &names);
+  Shared().files().ListFolder(SjisToPath(folder.empty() ? "." : folder), &names);
   std::erase_if(names, [&](const std::string& n) {
     return !MatchesFilePattern(PathToSjis(n), pattern);
   });
@@ -75,7 +75,7 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
 
 bool HasFileAttr(std::string_view name, int attributes) {
   if (name.empty()) return false;
-  const FileStat st = Vlm().files().Stat(SjisToPath(name));
+  const FileStat st = Shared().files().Stat(SjisToPath(name));
   if (!st.exists) return false;
   int attrs = st.isFolder ? kFileAttrFolder : kFileAttrArchive;
   if (st.readOnly) attrs |= kFileAttrReadOnly;
@@ -85,7 +85,7 @@ bool HasFileAttr(std::string_view name, int attributes) {
 
 long long FileSizeByName(std::string_view name) {
   if (name.empty()) return -1;
-  FileSystem& fs = Vlm().files();
+  FileSystem& fs = Shared().files();
   std::string found(name);
   if (HasWildcard(NamePart(name)) || !fs.Stat(SjisToPath(name)).exists) {
     const std::vector<std::string> matches = ScanMatches(name);
@@ -98,7 +98,7 @@ long long FileSizeByName(std::string_view name) {
 }
 
 DateTime FileDateByName(std::string_view name) {
-  const FileStat st = name.empty() ? FileStat{} : Vlm().files().Stat(SjisToPath(name));
+  const FileStat st = name.empty() ? FileStat{} : Shared().files().Stat(SjisToPath(name));
   if (!st.exists) return DateTime{1601, 1, 1, 0, 0, 0, 0};
   const time_t t = static_cast<time_t>(st.modifiedSeconds);
   tm local{};

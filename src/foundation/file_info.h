@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 
 namespace zelq {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 
 void ShowSaveFailure(std::string_view fileName) {
-  Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
+  Shared().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
                          MessageKind::kError);
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/sjis_literal.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t kCopyBlock = 8192;
 
-void Show(const std::string& text) { Vlm().messenger().Show(text, MessageKind::kError); }
+void Show(const std::string& text) { Shared().messenger().Show(text, MessageKind::kError); }
 
 void ShowCannotDelete(std::string_view name) {
   Show(std::string("[").append(name) + SJ(u8"] が削除できません"));
@@ -54,7 +54,7 @@ CopyFailure CopyBytes(FileSystem& fs, const std::filesystem::path& from,
 }  // namespace
 
 bool CopyFileTo(std::string_view source, std::string_view destination) {
-  FileSystem& fs = Vlm().files();
+  FileSystem& fs = Shared().files();
   std::error_code ec;
   std::filesystem::path to = std::filesystem::absolute(SjisToPath(destination), ec);
   if (ec) to = SjisToPath(destination);
@@ -78,7 +78,7 @@ bool CopyFileTo(std::string_view source, std::string_view destination) {
 }
 
 bool DeleteFileAsk(std::string_view name) {
-  TVLM& v = Vlm();
+  SharedState& v = Shared();
   FileSystem& fs = v.files();
   const std::filesystem::path p = SjisToPath(name);
   const FileStat st = name.empty() ? FileStat{} : fs.Stat(p);
@@ -100,7 +100,7 @@ bool DeleteFileAsk(std::string_view name) {
 }
 
 void DeleteFileForce(std::string_view name) {
-  FileSystem& fs = Vlm().files();
+  FileSystem& fs = Shared().files();
   const std::filesystem::path p = SjisToPath(name);
   if (name.empty() || !fs.Stat(p).exists) return;
   fs.SetReadOnly(p, false);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
@@ -82,7 +82,7 @@ std::string ChakuText1d(std::uint8_t position, std::uint8_t abnormality) {
 
 std::string ChakusaText(std::string_view marginCode) {
   if (marginCode.size() <= 2) return {};
-  const bool halfWidth = Vlm().TextOut.EnvFlag.IsOn(17);
+  const bool halfWidth = Shared().TextOut.EnvFlag.IsOn(17);
   std::string out;
   const char whole = marginCode[0];
   if (whole >= '1' && whole <= '9') {

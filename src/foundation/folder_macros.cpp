@@ -1,6 +1,6 @@
 #include "foundation/folder_macros.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/folder_path.h"
 #include "foundation/text_replace.h"
 
@@ -23,7 +23,7 @@ bool CollapsePrefix(std::string& path, std::string_view folder, std::string_view
 }  // namespace
 
 std::string ExpandFolderMacros(std::string_view path) {
-  const TVLM& v = Vlm();
+  const SharedState& v = Shared();
   std::string s(path);
   ReplaceFirstCI(s, "%FD/", AddBackslash(v.VelmorDir));
   ReplaceFirstCI(s, "%FP/", AddBackslash(v.ProgramDir));
@@ -34,7 +34,7 @@ std::string ExpandFolderMacros(std::string_view path) {
 
 std::string CollapseFolderMacros(std::string_view path, bool isDataFolder) {
   std::string s(path);
-  const TVLM& v = Vlm();
+  const SharedState& v = Shared();
   if (!v.MainWindow.WindowFlag.IsOn(kRelativeFoldersFlag)) return s;
   if (!isDataFolder && CollapsePrefix(s, v.VelmorDir, "%FD")) return s;
   CollapsePrefix(s, v.ProgramDir, "%FP");

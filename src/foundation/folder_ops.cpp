@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 
@@ -10,18 +10,18 @@ namespace zelq {
 
 bool FolderExists(std::string_view name) {
   if (name.empty()) return false;
-  const FileStat st = Vlm().files().Stat(SjisToPath(name));
+  const FileStat st = Shared().files().Stat(SjisToPath(name));
   return st.exists && st.isFolder;
 }
 
 bool CreateFolderQuietly(std::string_view name) {
   if (name.empty()) return false;
-  return Vlm().files().CreateFolders(SjisToPath(name)).ok();
+  return Shared().files().CreateFolders(SjisToPath(name)).ok();
 }
 
 bool ForceFolder(std::string_view name) {
   if (CreateFolderQuietly(name)) return true;
-  Vlm().messenger().Show(SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が作成できませんでした"),
+  Shared().messenger().Show(SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が作成できませんでした"),
                          MessageKind::kError);
   return false;
 }
@@ -30,7 +30,7 @@ bool AskForceFolder(std::string_view name) {
   if (FolderExists(name)) return true;
   const std::string q = SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が存在しません．  ") +
                         SJ(u8"作成しますか？");
-  if (Vlm().messenger().Ask(q, Buttons::kYesNo) != Answer::kYes) return false;
+  if (Shared().messenger().Ask(q, Buttons::kYesNo) != Answer::kYes) return false;
   return ForceFolder(name);
 }
 

@@ -1,11 +1,11 @@
 #include "foundation/form_broadcast.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 
 bool BroadcastFormMessage(int code, intptr_t wParam) {
-  return Vlm().receivers().Deliver(code, wParam);
+  return Shared().receivers().Deliver(code, wParam);
 }
 
 }  // namespace zelq

@@ -2,11 +2,11 @@
 // The refresh broadcast of every open screen. The changing code records what
 // changed in the application state first (its change notices, or its files)
 // and broadcasts afterwards; every receiver has handled the code when the
-// call returns. The codes and their parameters: app/refresh_codes.h.
+// call returns. The codes and their parameters: foundation/refresh_codes.h.
 
 #include <cstdint>
 
-#include "app/refresh_codes.h"
+#include "foundation/refresh_codes.h"
 
 namespace zelq {
 

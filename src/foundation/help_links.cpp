@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/folder_path.h"
 
 namespace zelq {
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<int, int>, 6> kFaqIds = {{
 }  // namespace
 
 void InitHelp(int mode) {
-  TVLM& v = Vlm();
+  SharedState& v = Shared();
   if (mode == 0) mode = DefaultHelpMode(mode);
   if (mode == 2) {
     v.HelpFile = AddBackslash(v.ProgramDir) + "ZELQ.HLP";
@@ -47,7 +47,7 @@ int HelpContextToFaqId(int context) {
 }
 
 std::string FaqUrl(int number) {
-  const std::string& host = Vlm().HelpHost;
+  const std::string& host = Shared().HelpHost;
   if (host.empty()) return {};
   const std::string base = RemoveBackslashAlways(host) + "/faq2/";
   if (number > 10000) {

@@ -23,7 +23,7 @@ int HelpContextToFaqId(int context);
 
 // The address of an online help page: a category page for 10001 and above
 // (id = number - 10000), the top page below 1, a question page for 1 to
-// 10000. Empty when no help host is configured (Vlm().HelpHost).
+// 10000. Empty when no help host is configured (Shared().HelpHost).
 std::string FaqUrl(int number);
 
 }  // namespace zelq

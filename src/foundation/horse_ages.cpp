@@ -1,6 +1,6 @@
 #include "foundation/horse_ages.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -19,14 +19,14 @@ int YearsSinceBirth(std::string_view horseKey, std::string_view yy, int wrap) {
 }
 
 int AgeAt(std::string_view birth8, std::string_view date8) {
-  return AgeInYears(birth8, date8.empty() ? std::string_view(Vlm().Today) : date8);
+  return AgeInYears(birth8, date8.empty() ? std::string_view(Shared().Today) : date8);
 }
 
 }  // namespace
 
 int UmaAgeNow(std::string_view horseKey) {
   if (!IsAgeKey(horseKey)) return 0;
-  return Vlm().CurYear - FullYear(horseKey.substr(0, 2));
+  return Shared().CurYear - FullYear(horseKey.substr(0, 2));
 }
 
 int UmaAgeAtYear(std::string_view horseKey, std::string_view yy) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
@@ -21,7 +21,7 @@ constexpr int kNameLength = 36;
 }  // namespace
 
 void LoadKeitoIndex() {
-  std::vector<std::string>& list = Vlm().KeitoList;
+  std::vector<std::string>& list = Shared().KeitoList;
   if (!list.empty()) return;
   std::vector<std::string> lines;
   if (!AppendFileToStrings(&lines, KeitoFilePath("INDEX"), false)) return;
@@ -32,7 +32,7 @@ void LoadKeitoIndex() {
 std::string KeitoChainText(std::string_view lineCode) {
   const std::string_view code = TrimView(lineCode);
   if (code.size() == 2) return SJ(u8"(三大始祖の一頭)");
-  const std::vector<std::string>& list = Vlm().KeitoList;
+  const std::vector<std::string>& list = Shared().KeitoList;
   std::string chain;
   std::string_view ancestor = code;
   while (ancestor.size() > 2) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -75,13 +75,13 @@ bool NoKeys(std::string_view keys) { return keys.empty() || keys == "-"; }
 // The meeting-day keys of a race key's day: from the calendar when it knows
 // the day, else the caller's keys or the yearly schedule.
 DayArea AreaOfKeyDay(std::string_view key, std::string_view given, int a) {
-  TVLM& vlm = Vlm();
+  MeetingCalendar& calendar = Shared().calendar();
   std::string dayKeys;
-  const std::string date = vlm.GetKaisaiDate(key);
+  const std::string date = calendar.GetKaisaiDate(key);
   if (!date.empty()) {
-    dayKeys = vlm.GetDayKaisaiKeys(date);
+    dayKeys = calendar.GetDayKaisaiKeys(date);
   } else {
-    dayKeys = given.empty() ? vlm.GetSameDayKaisai(key) : std::string(given);
+    dayKeys = given.empty() ? calendar.GetSameDayKaisai(key) : std::string(given);
   }
   if (NoKeys(dayKeys)) return {BaseArea(a), false};
   if (dayKeys.size() != 18 && given.size() > dayKeys.size()) dayKeys = given;
@@ -118,7 +118,7 @@ MeetingArea RaceIdArea(std::string_view raceId, std::string_view) {
   if (raceId.substr(0, 4) == "1995" && raceId.substr(8, 4) == "0702") {
     return raceId[13] == '5' || raceId[13] == '6' ? MeetingArea::kThird : MeetingArea::kWestMain;
   }
-  TVLM& vlm = Vlm();
+  MeetingCalendar& calendar = Shared().calendar();
   const int a = StrToIntZ(raceId.substr(8, 2));
   std::string key(raceId.substr(8, 2));
   key += raceId.substr(2, 2);
@@ -128,8 +128,8 @@ MeetingArea RaceIdArea(std::string_view raceId, std::string_view) {
   size_t most = 0;  // meetings of the best day so far
   for (int day = 1; day <= 8; ++day) {
     key[5] = IntToCodeChar(day);
-    std::string keys = vlm.GetSameDayKaisai(key);
-    if (NoKeys(keys)) keys = vlm.GetDayKaisaiKeys(vlm.GetKaisaiDate(key));
+    std::string keys = calendar.GetSameDayKaisai(key);
+    if (NoKeys(keys)) keys = calendar.GetDayKaisaiKeys(calendar.GetKaisaiDate(key));
     const size_t meetings = NoKeys(keys) ? 0 : keys.size() / 6;
     const DayArea r = ClassifyDay(a, NoKeys(keys) ? std::string_view() : keys);
     if (r.area < kUnknown && meetings > most) {
@@ -161,7 +161,7 @@ std::string RaceKeySortKey(std::string_view raceKey, std::string_view sameDayKey
     return pos == std::string_view::npos ? 99 : static_cast<int>(pos + 1);
   };
   int n = 99;
-  switch (Vlm().DenmaMenu.WindowFlag.At(18)) {
+  switch (Shared().DenmaMenu.WindowFlag.At(18)) {
     case '0': {
       const int code = StrToIntZ(raceKey.substr(0, 2));
       n = code == 0 ? 99 : code;

@@ -1,6 +1,6 @@
 #include "foundation/meeting_days.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
@@ -27,7 +27,7 @@ int MeetingContinuity(std::string_view raceId) {
   if (raceId.size() < 8 || !IsDate6(raceId.substr(2, 6))) return 0;
   std::string key = RaceIdToRaceKey(raceId);
   if (!IsRaceKey(key)) return 0;
-  TVLM& vlm = Vlm();
+  MeetingCalendar& calendar = Shared().calendar();
   std::string start(raceId.substr(2, 6));
   if (key[5] != '1') {
     // Find the meeting's first day that the calendar knows.
@@ -35,7 +35,7 @@ int MeetingContinuity(std::string_view raceId) {
     std::string found;
     for (char day : {'1', '2', '3', '4'}) {
       first[5] = day;
-      found = vlm.GetKaisaiDate(first);
+      found = calendar.GetKaisaiDate(first);
       if (!found.empty()) break;
     }
     if (!found.empty()) {
@@ -49,7 +49,7 @@ int MeetingContinuity(std::string_view raceId) {
   for (int i = 0; i < kLookBackDays; ++i) {
     day = PrevDayYymmdd(day);
     if (day.empty()) break;
-    const std::string keys = vlm.GetDayKaisaiKeys(day);
+    const std::string keys = calendar.GetDayKaisaiKeys(day);
     if (!keys.empty()) ++racingDays;
     for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
       const std::string_view entry = std::string_view(keys).substr(pos, 6);
@@ -70,7 +70,7 @@ std::string CompleteRaceId(std::string_view text) {
   const std::string_view place = text.substr(8, 2);
   const int n = StrToIntZ(place);
   if (n < 1 || n > 10) return {};
-  const std::string keys = Vlm().GetDayKaisaiKeys(text.substr(2, 6));
+  const std::string keys = Shared().calendar().GetDayKaisaiKeys(text.substr(2, 6));
   std::string result;
   for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
     const std::string_view entry = std::string_view(keys).substr(pos, 6);

@@ -1,6 +1,6 @@
 #include "foundation/meeting_season.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -21,7 +21,7 @@ std::string_view Trim(std::string_view s) {
 std::string FirstDayDate(std::string_view raceKey, std::string_view mmdd) {
   std::string first(raceKey);
   first[5] = '1';
-  std::string date = Vlm().GetKaisaiDate(first);
+  std::string date = Shared().calendar().GetKaisaiDate(first);
   if (date.empty() && (raceKey[5] == '1' || raceKey[5] == '2')) {
     date = std::string(raceKey.substr(2, 2)) + std::string(mmdd);
   }
@@ -38,7 +38,7 @@ int MeetingSeason(std::string_view raceKey, std::string_view mmdd) {
   if (place == 1 || place == 2) return 2;  // 札幌 and 函館 race in summer only
   std::string md(Trim(mmdd));
   if (md.empty()) {
-    const std::string date = Vlm().GetKaisaiDate(raceKey);
+    const std::string date = Shared().calendar().GetKaisaiDate(raceKey);
     if (date.size() >= 6) md = date.substr(2, 4);
   }
   if (md.empty()) return 0;

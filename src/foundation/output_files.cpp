@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
@@ -34,7 +34,7 @@ void OutputTextFile::WriteLine(std::string_view line) {
 
 bool OutputTextFile::Close() {
   if (!is_open()) return status_.ok();
-  FileSystem& fs = Vlm().files();
+  FileSystem& fs = Shared().files();
   const IoStatus closed = file_->Close();
   file_.reset();
   if (status_.ok()) status_ = closed;
@@ -48,7 +48,7 @@ bool OutputTextFile::Close() {
 }
 
 bool OpenOutputTextFile(std::string_view fileName, OutputTextFile* file, int overwriteDefault) {
-  TVLM& v = Vlm();
+  SharedState& v = Shared();
   if (file->is_open()) file->Close();
   const std::string folder = FolderPart(fileName);
   if (!folder.empty() && !AskForceFolder(folder)) return false;
@@ -86,7 +86,7 @@ bool OpenOutputTextFile(std::string_view fileName, OutputTextFile* file, int ove
 }
 
 bool ConfirmOverwrite(std::string_view fileName) {
-  TVLM& v = Vlm();
+  SharedState& v = Shared();
   if (!fileName.empty() && v.files().Stat(SjisToPath(fileName)).exists) {
     const std::string q =
         NamePart(fileName) + "\r\n\r\n" + SJ(u8"同名のファイルがあります. 上書きしますか？ ");
@@ -97,13 +97,13 @@ bool ConfirmOverwrite(std::string_view fileName) {
 }
 
 void AddOutputFileHistory(std::string_view fileName) {
-  std::vector<std::string>& h = Vlm().OutputFileHistory.items;
+  std::vector<std::string>& h = Shared().OutputFileHistory.items;
   std::erase(h, fileName);
   h.emplace_back(fileName);
   if (h.size() > kHistoryLimit) h.erase(h.begin(), h.end() - kHistoryLimit);
 }
 
-std::string TempFileName1() { return AddBackslash(Vlm().VelmorDir) + "%%tmp1%%.dat"; }
-std::string TempFileName2() { return AddBackslash(Vlm().VelmorDir) + "%%tmp2%%.dat"; }
+std::string TempFileName1() { return AddBackslash(Shared().VelmorDir) + "%%tmp1%%.dat"; }
+std::string TempFileName2() { return AddBackslash(Shared().VelmorDir) + "%%tmp2%%.dat"; }
 
 }  // namespace zelq

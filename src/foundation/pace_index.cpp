@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 
@@ -14,7 +14,7 @@ int CalcPci(int time, int last3F, int distance) {
   const double before = static_cast<double>(time) - last3F;
   const double first = distance - 600.0;
   double v;
-  if (Vlm().DenmaMain.WindowFlag.IsOn(14)) {
+  if (Shared().DenmaMain.WindowFlag.IsOn(14)) {
     v = std::trunc((before * 20000 / first / last3F / 3 - 8 + 0.001) * 150);
   } else {
     v = std::nearbyint(before * 60 / first / last3F * 10000) - 500;

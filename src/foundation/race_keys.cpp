@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/digit_text.h"
@@ -48,7 +48,7 @@ bool IsRaceKeyMsg(std::string_view text) {
   if (IsRaceKey(text)) return true;
   std::string message = SJ(u8"不正な開催IDです[");
   message.append(text).append("]");
-  Vlm().messenger().Show(message);
+  Shared().messenger().Show(message);
   return false;
 }
 

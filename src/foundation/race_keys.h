@@ -36,7 +36,7 @@ using RaceId = std::string;
 bool IsRaceKey(std::string_view text);
 
 // IsRaceKey; on false first shows "不正な開催IDです[" + text + "]".
-// REQUIRES: Vlm() is set.
+// REQUIRES: Shared() is set.
 bool IsRaceKeyMsg(std::string_view text);
 
 // True for a race id: 14, 16 or 18 ASCII letters and digits, a date that

@@ -1,6 +1,6 @@
 #include "foundation/race_names.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -220,7 +220,7 @@ std::string PadNameWidth(std::string_view name, int width) {
 }
 
 std::string FitUmaName18(std::string_view name) {
-  if (Vlm().DenmaMain.WindowFlag.IsOn(17)) return FitBytes(name, 18);
+  if (Shared().DenmaMain.WindowFlag.IsOn(17)) return FitBytes(name, 18);
   return std::string(name);
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/run_texts.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/horse_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -37,7 +37,7 @@ std::string Int3TextSp(int value) {
 }
 
 Color PlusMinusColor(bool zeroIsPlus, int amount) {
-  const char scheme = Vlm().MainWindow.WindowFlag.At(36);
+  const char scheme = Shared().MainWindow.WindowFlag.At(36);
   if (amount > 0 || (amount == 0 && zeroIsPlus)) {
     if (scheme == '1') return 0x000000;
     if (scheme >= '2' && scheme <= '4') return 0x0000FF;
@@ -59,8 +59,8 @@ Color PlusMinusColor(bool zeroIsPlus, int amount) {
 }
 
 Color GridBgColor(bool alternate) {
-  return alternate ? static_cast<Color>(Vlm().MainWindow.BackColor2)
-                   : static_cast<Color>(Vlm().MainWindow.BackColor);
+  return alternate ? static_cast<Color>(Shared().MainWindow.BackColor2)
+                   : static_cast<Color>(Shared().MainWindow.BackColor);
 }
 
 }  // namespace zelq

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {
@@ -15,7 +15,7 @@ int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 int GetLargeScalePercent() {
-  FlagString& flags = Vlm().MainWindow.WindowFlag;
+  FlagString& flags = Shared().MainWindow.WindowFlag;
   const int percent = flags.Number(kScalePercentFlag, 3);
   if (percent >= 80 && percent <= 200) return percent;
   flags.SetSlice(kScalePercentFlag, "130");
@@ -23,7 +23,7 @@ int GetLargeScalePercent() {
 }
 
 int UnscaleDpi(int value) {
-  const int ppi = Vlm().ScreenPpi > 0 ? Vlm().ScreenPpi : 96;
+  const int ppi = Shared().ScreenPpi > 0 ? Shared().ScreenPpi : 96;
   return RoundHalfEven(static_cast<double>(value) * 96.0 / ppi);
 }
 

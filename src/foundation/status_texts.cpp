@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_texts.h"
@@ -48,7 +48,7 @@ std::string DiskFreeTextFor(std::string_view place, int64_t freeBytes, int64_t t
 }
 
 std::string DiskFreeText() {
-  const std::string folder = RemoveBackslash(Vlm().VelmorDir);
+  const std::string folder = RemoveBackslash(Shared().VelmorDir);
   const std::string place = folder.empty() ? SJ(u8"カレント") : folder;
   struct statvfs st{};
   if (::statvfs(folder.empty() ? "." : SjisToPath(folder).c_str(), &st) != 0) return {};

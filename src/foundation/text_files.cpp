@@ -1,6 +1,6 @@
 #include "foundation/text_files.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
@@ -17,10 +17,10 @@ bool SaveWhole(std::string_view fileName, std::string_view bytes, const std::str
   if (fileName.empty()) return false;
   const std::string folder = RemoveBackslash(FolderPart(fileName));
   if (!folder.empty() && !CreateFolderQuietly(folder)) {
-    Vlm().messenger().Show(SJ(u8"ファルダ ") + folder + folderMessage, MessageKind::kError);
+    Shared().messenger().Show(SJ(u8"ファルダ ") + folder + folderMessage, MessageKind::kError);
     return false;
   }
-  if (!WriteWholeFile(Vlm().files(), SjisToPath(fileName), bytes).ok()) {
+  if (!WriteWholeFile(Shared().files(), SjisToPath(fileName), bytes).ok()) {
     ShowSaveFailure(fileName);
     return false;
   }
@@ -64,7 +64,7 @@ bool LoadTextFile(std::string_view fileName, std::string* text) {
   text->clear();
   if (fileName.empty()) return false;
   std::string bytes;
-  if (!ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) return false;
+  if (!ReadWholeFile(Shared().files(), SjisToPath(fileName), &bytes).ok()) return false;
   *text = JoinTextLines(SplitTextLines(bytes));
   return true;
 }
@@ -72,7 +72,7 @@ bool LoadTextFile(std::string_view fileName, std::string* text) {
 bool AppendLineToFile(std::string_view fileName, std::string_view line) {
   if (fileName.empty()) return false;
   std::string bytes;
-  const IoStatus read = ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes);
+  const IoStatus read = ReadWholeFile(Shared().files(), SjisToPath(fileName), &bytes);
   if (!read.ok() && read.error != IoError::kNotFound) {
     // Rewriting a file we could not read would lose its lines.
     ShowSaveFailure(fileName);
@@ -90,7 +90,7 @@ bool SaveStringsToFile(const std::vector<std::string>& lines, std::string_view f
 bool AppendFileToStrings(std::vector<std::string>* lines, std::string_view fileName, bool keep) {
   if (!keep) lines->clear();
   std::string bytes;
-  if (fileName.empty() || !ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) {
+  if (fileName.empty() || !ReadWholeFile(Shared().files(), SjisToPath(fileName), &bytes).ok()) {
     return false;
   }
   const size_t nul = bytes.find('\0');

@@ -16,7 +16,7 @@ bool IsUmaKey(std::string_view text);
 
 // The 10-digit pedigree registration number of a horse key: "%4.4d" of
 // FullYear of the first two digits and the serial; empty unless the key has
-// 8 bytes. REQUIRES: Vlm() is set.
+// 8 bytes. REQUIRES: Shared() is set.
 std::string UmaKeyToKettoNum(std::string_view key);
 
 // A horse id as typed or read, reduced to a horse key: trimmed; an output

@@ -1,11 +1,16 @@
 #include "foundation/window_defaults.h"
 
-#include "app/tvlm.h"
-
 namespace zelq {
+namespace {
 
-int FormLeftOrDefault(int left) { return left != 0 ? left : Vlm().ChildLeftDefault(); }
-int FormTopOrDefault(int top) { return top > 0 ? top : Vlm().ChildTopDefault(); }
+// The default left and top of a child window.
+constexpr int kChildLeftDefault = 0;
+constexpr int kChildTopDefault = 0;
+
+}  // namespace
+
+int FormLeftOrDefault(int left) { return left != 0 ? left : kChildLeftDefault; }
+int FormTopOrDefault(int top) { return top > 0 ? top : kChildTopDefault; }
 int FormHeightOrDefault(int height, int defaultHeight) {
   return height > 0 ? height : defaultHeight;
 }

@@ -1,6 +1,6 @@
 #include "foundation/year_window.h"
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/number_parse.h"
 #include "foundation/str_format.h"
 
@@ -8,7 +8,7 @@ namespace zelq {
 
 int FullYear(std::string_view text) {
   const int yy = StrToIntZ(text.substr(0, 2));
-  return yy + 2000 <= Vlm().CurYear + 10 ? yy + 2000 : yy + 1900;
+  return yy + 2000 <= Shared().CurYear + 10 ? yy + 2000 : yy + 1900;
 }
 
 std::string FullYearStr(std::string_view text) {

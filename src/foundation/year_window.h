@@ -1,6 +1,6 @@
 #pragma once
 // Two-digit years. A two-digit year yy is widened with the current year of
-// the application state (Vlm().CurYear, today's year): it means 20yy when
+// the application state (Shared().CurYear, today's year): it means 20yy when
 // 20yy is at most the current year + 10, else 19yy. Every two-digit year of
 // the system goes through FullYear.
 
@@ -10,7 +10,7 @@
 namespace zelq {
 
 // The four-digit year of the two-digit year at the start of `text`
-// (StrToIntZ of its first two bytes). REQUIRES: Vlm() is set.
+// (StrToIntZ of its first two bytes). REQUIRES: Shared() is set.
 int FullYear(std::string_view text);
 
 // "%4d" of FullYear.

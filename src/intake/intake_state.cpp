@@ -36,7 +36,7 @@ int TVLM::DownloadRealtimeData(int kind, std::string_view key) {
 
 void RegisterIntakeSettings(SettingsRegistry& r) {
   r.AddFolder("ENTD", "JvDataDir", SettingKind::kFolder, &ShellFolders::JvDataDir, "%FD/JV_DATA/");
-  r.Add("ENTD", "JvLinkVersion", SettingKind::kText, &TVLM::Entd, &EntdSettings::JvLinkVersion);
+  r.Add("ENTD", "JvLinkVersion", SettingKind::kText, &SharedState::Entd, &EntdSettings::JvLinkVersion);
 }
 
 }  // namespace zelq

@@ -1,4 +1,4 @@
-#include "app/side_lists.h"
+#include "foundation/side_lists.h"
 
 #include <gtest/gtest.h>
 

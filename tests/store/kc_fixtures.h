@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/refresh.h"
+#include "foundation/refresh.h"
 #include "support/test_vlm.h"
 
 namespace zelq::test {

@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 

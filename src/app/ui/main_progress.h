@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/progress.h"
+#include "foundation/progress.h"
 
 class QLabel;
 class QProgressBar;

@@ -17,7 +17,7 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
 #include "app/ui/menu_panel.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {

@@ -9,7 +9,7 @@
 #include "app/startup_steps.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {

@@ -2,7 +2,7 @@
 // Messages and questions of the core shown as Qt message boxes over the main
 // window. Tests use RecordingMessenger instead, so no box ever waits there.
 
-#include "app/messages.h"
+#include "foundation/messages.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/data_folder_setup.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 

@@ -5,7 +5,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "store/file_registration.h"
 
 namespace zelq {

@@ -5,7 +5,7 @@
 #include <QLocalSocket>
 #include <QWidget>
 
-#include "app/messages.h"
+#include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {

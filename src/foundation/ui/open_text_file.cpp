@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 
 namespace zelq {
@@ -24,7 +24,7 @@ void SetSimpleEditorOpener(std::function<void(std::string_view)> opener) {
 }
 
 void OpenTextFile(std::string_view fileName) {
-  if (Vlm().MainWindow.WindowFlag.IsOn(kBuiltInEditorFlag) && SimpleEditorOpener()) {
+  if (Shared().MainWindow.WindowFlag.IsOn(kBuiltInEditorFlag) && SimpleEditorOpener()) {
     SimpleEditorOpener()(fileName);
     return;
   }

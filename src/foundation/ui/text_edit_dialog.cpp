@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/shared_state.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/edited_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
@@ -57,7 +57,7 @@ void TextEditDialog::accept() {
 
 void TextEditDialog::reject() {
   if (!fileName_.empty() && modified()) {
-    switch (Vlm().messenger().Ask(SJ(u8"ファイルの内容が変更されています.保存しますか？"),
+    switch (Shared().messenger().Ask(SJ(u8"ファイルの内容が変更されています.保存しますか？"),
                                   Buttons::kYesNoCancel)) {
       case Answer::kYes:
         accept();

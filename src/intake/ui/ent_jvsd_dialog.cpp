@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 

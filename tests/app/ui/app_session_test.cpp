@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <filesystem>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/data_folder_setup.h"
 #include "app/plain_services.h"
 #include "app/startup_steps.h"

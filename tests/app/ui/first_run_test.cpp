@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"

@@ -8,7 +8,7 @@
 #include <QProgressBar>
 
 #include "app/screen_registry.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "ui_vlm.h"
 

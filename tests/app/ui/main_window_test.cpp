@@ -7,7 +7,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"

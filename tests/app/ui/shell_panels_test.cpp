@@ -6,7 +6,7 @@
 
 #include "app/ui/function_key_bar.h"
 #include "app/ui/history_panel.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "ui_vlm.h"
 

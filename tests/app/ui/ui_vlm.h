@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/clock.h"
+#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/refresh_codes.h"
-#include "app/ui/qt_text.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/open_text_file.h"

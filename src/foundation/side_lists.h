@@ -74,11 +74,6 @@ struct ShellLists {
   SideList UmaVarLinkList{"ILnkUmaV.LST", 0};
   SideList RaceLinkList{"ILnkRace.LST", 0};
 
-  // Filled by their owners, never saved by the shell: the sire-line index
-  // lines and the young-sire list (its own yearly file).
-  std::vector<std::string> KeitoIndex;
-  std::vector<std::string> YoungSireList;
-
   // Every list above that has a file, in the order they are loaded and saved.
   std::vector<SideList*> Files();
 };

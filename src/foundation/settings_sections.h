@@ -2,13 +2,13 @@
 // The settings of "ZELQ.INI" that the application state holds, one struct per
 // section of the file, with the names of its keys. Every member starts at its
 // default, so a state that never read a settings file reads the defaults.
-// Folder settings live on TVLM itself (they are read by every path builder).
+// Folder settings are members of ShellFolders (every path builder reads them).
 // Texts are code page 932.
 
 #include <array>
 #include <string>
 
-#include "app/flag_string.h"
+#include "foundation/flag_string.h"
 
 namespace zelq {
 
@@ -96,7 +96,7 @@ struct MarkSettings {
   std::string CheckTypeColors = std::string(36, '0');
 };
 
-// [ODDS_FILE] (the folders are on TVLM)
+// [ODDS_FILE] (the folders are in ShellFolders)
 struct OddsFileSettings {
   FlagString OddsFileFlag{kOddsFileFlagDefault};
   // [0] the temporary condition, [1..4] the keys JikeiCond1 to JikeiCond4.

@@ -1,4 +1,4 @@
-#include "app/settings_sections.h"
+#include "foundation/settings_sections.h"
 
 #include "foundation/sjis_literal.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// The plain state of the application shell that TVLM carries: its folders,
-// today's date, the main-form flags and the change notices. TVLM inherits
-// these structs so that every reader writes Vlm().VelmorDir, Vlm().CurYear,
-// Vlm().StopRequested as the shared routines name them.
+// The plain state of the application shell that the shared state carries:
+// its folders, today's date, the main-form flags and the change notices.
+// SharedState (shared_state.h) inherits these structs so that every reader
+// writes Shared().VelmorDir, Vlm().CurYear, Store().StopRequested with the
+// names the shared routines use.
 //
 // Folders are code page 932 texts of absolute paths with "/" as separator and
 // a trailing "/" (empty when not set). On Linux the program folder is the

@@ -1,6 +1,6 @@
-#include "app/refresh.h"
+#include "foundation/refresh.h"
 
-#include "app/refresh_codes.h"
+#include "foundation/refresh_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/refresh.h"
+#include "foundation/refresh.h"
 
 #include <algorithm>
 
-#include "app/refresh_codes.h"
+#include "foundation/refresh_codes.h"
 
 namespace zelq {
 

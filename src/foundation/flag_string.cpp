@@ -1,4 +1,4 @@
-#include "app/flag_string.h"
+#include "foundation/flag_string.h"
 
 namespace zelq {
 

@@ -1,4 +1,4 @@
-#include "foundation/horse_row_checks.h"
+#include "store/horse_row_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 
 #include "foundation/cp932.h"
 
