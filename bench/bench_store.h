@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "foundation/clock.h"
 #include "foundation/cp932.h"
 
 namespace zelq::bench {

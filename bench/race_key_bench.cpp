@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "foundation/clock.h"
 #include "foundation/number_parse.h"
 #include "foundation/packed_race_uma.h"
 #include "foundation/race_keys.h"

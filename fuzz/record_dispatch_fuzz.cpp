@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "foundation/clock.h"
 #include "foundation/cp932.h"
 #include "support/guarded_file_system.h"
 

@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "foundation/clock.h"
 #include "app/places.h"
 #include "app/plain_services.h"
 #include "app/startup_steps.h"
@@ -9,6 +8,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
+#include "foundation/clock.h"
+#include "register_screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   zelq::SystemClock clock;
-  zelq::AppSession session(clock);
+  zelq::AppSession session(clock, zelq::RegisterScreens);
   if (!session.Start(args, shiftHeld)) return 1;
   instance.ServeRaise(&session.window());
   session.window().show();

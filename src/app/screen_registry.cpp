@@ -1,6 +1,5 @@
 #include "app/screen_registry.h"
 
-#include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -11,19 +10,6 @@ std::string ScreenRegistry::NotBuiltText(const char8_t* screen) {
 
 void ScreenRegistry::NotBuilt(const char8_t* screen) {
   messenger_.Show(NotBuiltText(screen), MessageKind::kInformation);
-}
-
-void TVLM::ShowJvLinkMissing() {
-  const Answer a = messenger().Ask(
-      SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
-         u8"データ提供サービスのホームページを表示しますか？"),
-      Buttons::kYesNo, Answer::kNo);
-  if (a == Answer::kYes && OpenUrlHandler) OpenUrlHandler(kDataServiceSite);
-}
-
-ScreenRegistry& TVLM::Screens() {
-  if (!screens_) screens_ = std::make_unique<ScreenRegistry>(messenger());
-  return *screens_;
 }
 
 }  // namespace zelq

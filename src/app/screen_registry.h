@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "foundation/messages.h"
 #include "app/open_requests.h"
+#include "foundation/messages.h"
 
 namespace zelq {
 
@@ -31,9 +31,6 @@ struct VariantIndex<T, std::variant<Ts...>> {
   static_assert(value < sizeof...(Ts), "not an alternative of OpenRequest");
 };
 }  // namespace detail
-
-// The data service's web site, offered when JV-Link is missing.
-inline constexpr const char* kDataServiceSite = "https://jra-van.jp/";
 
 class ScreenRegistry {
  public:

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/flag_string.h"
 #include "app/tvlm.h"
+#include "foundation/flag_string.h"
 
 namespace zelq {
 

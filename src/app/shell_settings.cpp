@@ -138,7 +138,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("MARK", "CheckTypes", K, &SharedState::Mark, &MarkSettings::CheckTypes);
   r.Add("MARK", "CheckTypeColors", SK::kFlags, &SharedState::Mark, &MarkSettings::CheckTypeColors);
 
-  r.Add("ODDS_FILE", "OddsFileFlag", SK::kFlags, &SharedState::OddsFile, &OddsFileSettings::OddsFileFlag);
+  r.Add("ODDS_FILE", "OddsFileFlag", SK::kFlags, &SharedState::OddsFile,
+        &OddsFileSettings::OddsFileFlag);
   char key[16];
   for (size_t i = 1; i <= 4; ++i) {
     std::snprintf(key, sizeof key, "JikeiCond%zu", i);
@@ -148,15 +149,20 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
   r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);
 
-  r.Add("DENMA_MAIN", "WindowFlag", SK::kFlags, &SharedState::DenmaMain, &DenmaMainSettings::WindowFlag);
-  r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain, &DenmaMainSettings::RaceFieldFlag);
-  r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu, &DenmaMenuSettings::WindowFlag);
+  r.Add("DENMA_MAIN", "WindowFlag", SK::kFlags, &SharedState::DenmaMain,
+        &DenmaMainSettings::WindowFlag);
+  r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain,
+        &DenmaMainSettings::RaceFieldFlag);
+  r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu,
+        &DenmaMenuSettings::WindowFlag);
   r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
-  r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::SeiOutSeFieldFlag);
-  r.Add("SEISEKI", "FukaWindowTop", SK::kInteger, &SharedState::Seiseki, &SeisekiSettings::FukaWindowTop);
+  r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,
+        &SeisekiSettings::SeiOutSeFieldFlag);
+  r.Add("SEISEKI", "FukaWindowTop", SK::kInteger, &SharedState::Seiseki,
+        &SeisekiSettings::FukaWindowTop);
   r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &SharedState::Seiseki,
         &SeisekiSettings::FukaWindowLeft);
   r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);

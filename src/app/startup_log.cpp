@@ -1,22 +1,10 @@
 #include "app/startup_log.h"
 
-#include <cstdio>
-
 #include "foundation/clock.h"
 #include "foundation/file_system.h"
 #include "foundation/whole_file.h"
 
 namespace zelq {
-
-std::string StampedLogLine(const DateTime& t, std::string_view text) {
-  char stamp[40];
-  std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d.%03d   ", t.year, t.month,
-                t.day, t.hour, t.minute, t.second, t.millisecond);
-  std::string line = stamp;
-  line.append(text);
-  line += "\r\n";
-  return line;
-}
 
 bool StartupLog::Log(std::string_view text) {
   std::string line = StampedLogLine(clock_.Now(), text);

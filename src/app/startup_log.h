@@ -13,15 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/log_line.h"
+
 namespace zelq {
 
 class Clock;
 class FileSystem;
-struct DateTime;
-
-// "yyyy/mm/dd hh:nn:ss.zzz" + three blanks + text + CR LF: the line of the
-// program's logs.
-std::string StampedLogLine(const DateTime& t, std::string_view text);
 
 class StartupLog {
  public:

@@ -1,14 +1,7 @@
 #include "app/tvlm.h"
 
+#include <atomic>
 #include <cassert>
-
-#include "app/screen_registry.h"
-#include "foundation/day_numbers.h"
-#include "foundation/folder_path.h"
-#include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
-#include "store/calendar_io.h"
-#include "store/race_file_cache.h"
 
 namespace zelq {
 namespace {
@@ -16,41 +9,17 @@ TVLM* g_vlm = nullptr;
 }  // namespace
 
 TVLM::TVLM(Clock& clock, ProgressSink& progress, Messenger& messenger)
-    : SharedState(clock, progress, messenger), History(messenger), startupLog_(clock) {
-  set_calendar(this);
-}
+    : SharedState(clock, progress, messenger), IntakeState(clock, progress, messenger) {}
 
 TVLM::~TVLM() {
+  while (!parts_.empty()) parts_.pop_back();
+  slots_.clear();
   if (g_vlm == this) SetVlm(nullptr);
-  set_calendar(nullptr);
 }
 
-void TVLM::UpdateToday() {
-  const DateTime now = clock().Now();
-  CurYear = now.year;
-  TodayMonth = now.month;
-  TodayDay = now.day;
-  TodayDate6 = StrFormat("%02d%02d%02d", now.year % 100, now.month, now.day);
-  Today = StrFormat("%04d%02d%02d", now.year, now.month, now.day);
-  TodayNum = DateNumYymmdd(TodayDate6);
-  progress().SetDateText(StrFormat("%4d", now.year) + SJ(u8"年") + StrFormat("%2d", now.month) +
-                        SJ(u8"月") + StrFormat("%2d", now.day) + SJ(u8"日"));
-}
-
-void TVLM::SetDataFolder(const std::string& dir) {
-  VelmorDir = AddBackslash(dir);
-  KcomDataDir = VelmorDir + "KCOM_DATA/";
-  UmDataDir = VelmorDir + "UM_DATA/";
-  SeDataDir = VelmorDir + "SE_DATA/";
-  DeDataDir = VelmorDir + "DE_DATA/";
-  HyDataDir = VelmorDir + "HY_DATA/";
-  EsDataDir = VelmorDir + "ES_DATA/";
-  KtDataDir = VelmorDir + "KT_DATA/";
-  BrDataDir = VelmorDir + "BR_DATA/";
-  OwDataDir = VelmorDir + "OW_DATA/";
-  CkDataDir = VelmorDir + "CK_DATA/";
-  RtDataDir = VelmorDir + "RT_DATA/";
-  MyDataDir = VelmorDir + "MY_DATA/";
+size_t TVLM::NewPartSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 TVLM& Vlm() {
@@ -60,7 +29,7 @@ TVLM& Vlm() {
 
 void SetVlm(TVLM* vlm) {
   g_vlm = vlm;
-  SetShared(vlm);
+  SetIntake(vlm);
 }
 
 }  // namespace zelq

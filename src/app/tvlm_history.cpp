@@ -2,7 +2,7 @@
 
 namespace zelq {
 
-void TVLM::RemoveHistoryNode(NodeId node) {
+void ShellPart::RemoveHistoryNode(NodeId node) {
   if (!History.RemoveHistoryNode(node)) return;
   NotifyShell();
   // Every screen registers in the history, so its count is the count of
@@ -11,7 +11,7 @@ void TVLM::RemoveHistoryNode(NodeId node) {
   if (History.windowCount() < 2 && !MenuPanelVisible && !HistoryPanelVisible) ShowMenuPanel(true);
 }
 
-void TVLM::ShowMenuPanel(bool show) {
+void ShellPart::ShowMenuPanel(bool show) {
   MenuPanelVisible = show;
   if (MenuPanelHandler) MenuPanelHandler(show);
 }

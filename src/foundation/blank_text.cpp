@@ -1,7 +1,7 @@
 #include "foundation/blank_text.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

@@ -1,7 +1,7 @@
 #include "foundation/csv_fields.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

@@ -1,13 +1,12 @@
 // Path builders of the real-time, odds and other daily files.
-#include "foundation/data_paths.h"
-
 #include <string>
 
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/data_path_parts.h"
+#include "foundation/data_paths.h"
 #include "foundation/date_checks.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/text_trim.h"
 #include "foundation/weekdays.h"
 

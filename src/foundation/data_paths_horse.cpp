@@ -1,13 +1,12 @@
 // Path builders of the horse, offspring, owner, breeder, breeding-horse,
 // sire-line, sale and name-origin files.
-#include "foundation/data_paths.h"
-
 #include <array>
 #include <cstdio>
 
-#include "foundation/shared_state.h"
 #include "foundation/data_path_parts.h"
+#include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"

@@ -1,15 +1,14 @@
 // Path builders of the race, runner, race-card, local and overseas race files
 // and of the special-registration and change-notice files of a day.
-#include "foundation/data_paths.h"
-
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/data_path_parts.h"
+#include "foundation/data_paths.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

@@ -1,9 +1,9 @@
 #include "foundation/date_texts.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_math.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/shared_state.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 

@@ -1,11 +1,11 @@
 #include "foundation/edited_text.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/form_broadcast.h"
+#include "foundation/shared_state.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 

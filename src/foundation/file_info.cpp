@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

@@ -8,8 +8,9 @@
 namespace zelq {
 
 void ShowSaveFailure(std::string_view fileName) {
-  Shared().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
-                         MessageKind::kError);
+  Shared().messenger().Show(
+      SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]の保存ができませんでした"),
+      MessageKind::kError);
 }
 
 }  // namespace zelq

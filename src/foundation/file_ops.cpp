@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 

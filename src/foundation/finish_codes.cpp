@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/number_texts.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"

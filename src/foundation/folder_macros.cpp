@@ -1,7 +1,7 @@
 #include "foundation/folder_macros.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/folder_path.h"
+#include "foundation/shared_state.h"
 #include "foundation/text_replace.h"
 
 namespace zelq {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -21,8 +21,9 @@ bool CreateFolderQuietly(std::string_view name) {
 
 bool ForceFolder(std::string_view name) {
   if (CreateFolderQuietly(name)) return true;
-  Shared().messenger().Show(SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が作成できませんでした"),
-                         MessageKind::kError);
+  Shared().messenger().Show(
+      SJ(u8"フォルダ [ ") + std::string(name) + SJ(u8" ] が作成できませんでした"),
+      MessageKind::kError);
   return false;
 }
 

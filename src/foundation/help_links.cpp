@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "foundation/shared_state.h"
 #include "foundation/folder_path.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

@@ -1,8 +1,8 @@
 #include "foundation/horse_ages.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/shared_state.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"

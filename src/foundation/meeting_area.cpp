@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

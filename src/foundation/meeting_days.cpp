@@ -1,12 +1,12 @@
 #include "foundation/meeting_days.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
 #include "foundation/day_numbers.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/text_case.h"
 
 namespace zelq {

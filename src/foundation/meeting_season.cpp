@@ -1,9 +1,9 @@
 #include "foundation/meeting_season.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/year_window.h"
 
 namespace zelq {

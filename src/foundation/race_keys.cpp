@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/shared_state.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/race_names.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_cell.h"
 #include "foundation/text_replace.h"

@@ -1,7 +1,7 @@
 #include "foundation/run_texts.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/horse_codes.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/clock.h"
@@ -55,6 +56,13 @@ class SharedState : public ShellFolders,
   // installed, else one that holds no day. set_calendar(nullptr) goes back.
   MeetingCalendar& calendar() const { return calendar_ ? *calendar_ : NoMeetingCalendar(); }
   void set_calendar(MeetingCalendar* calendar) { calendar_ = calendar; }
+
+  // ---- what the application shell does (ShellPart, app/shell_part.h) ----
+  // Writes every key into "ZELQ.INI". A state without the shell has no
+  // settings file, and nothing to write is true.
+  virtual bool SaveIniFile() { return true; }
+  // A line of the start-up log "StartUp.log"; without the shell there is none.
+  virtual void LogStartup(std::string_view) {}
 
   // ---- settings of "ZELQ.INI", one struct per section ----
   MainWindowSettings MainWindow;  // [MAIN_WINDOW]

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_texts.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 

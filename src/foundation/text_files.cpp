@@ -1,10 +1,10 @@
 #include "foundation/text_files.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 

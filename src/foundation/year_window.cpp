@@ -1,7 +1,7 @@
 #include "foundation/year_window.h"
 
-#include "foundation/shared_state.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 
 namespace zelq {

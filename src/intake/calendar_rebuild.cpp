@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/whole_file.h"
+#include "intake/intake_state.h"
 
 namespace zelq {
 
@@ -20,7 +20,7 @@ bool IsRaceFileName(const std::string& name) {
 
 }  // namespace
 
-int RebuildCalendarFromRaceFile(TVLM& vlm, std::string_view sjisPath) {
+int RebuildCalendarFromRaceFile(IntakeState& vlm, std::string_view sjisPath) {
   std::string bytes;
   if (!ReadWholeFile(vlm.files(), SjisToPath(sjisPath), &bytes).ok()) return 0;
   int changed = 0;
@@ -33,7 +33,7 @@ int RebuildCalendarFromRaceFile(TVLM& vlm, std::string_view sjisPath) {
   return changed;
 }
 
-int RebuildCalendar(TVLM& vlm) {
+int RebuildCalendar(IntakeState& vlm) {
   FileSystem& fs = vlm.files();
   std::vector<std::string> years;
   if (!fs.ListFolder(SjisToPath(vlm.SeDataDir), &years).ok()) return 0;

@@ -6,16 +6,16 @@
 
 namespace zelq {
 
-class TVLM;
+class IntakeState;
 
 // Reads one meeting's race file whole (at most 12 days of 12 races, 144
 // slots) and adds the meeting day (slot positions 12-25) of every slot whose
 // record begins "RA7" or "RA6". Returns the number of entries that changed
 // the calendar file; a missing or unreadable file adds none.
-int RebuildCalendarFromRaceFile(TVLM& vlm, std::string_view sjisPath);
+int RebuildCalendarFromRaceFile(IntakeState& vlm, std::string_view sjisPath);
 
 // The same over every race file ("yyyy/SR*.DAT") of the SE folder; the
 // calendar is reloaded when it changed.
-int RebuildCalendar(TVLM& vlm);
+int RebuildCalendar(IntakeState& vlm);
 
 }  // namespace zelq

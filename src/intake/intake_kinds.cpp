@@ -1,14 +1,14 @@
 #include "intake/intake_kinds.h"
 
-#include "app/tvlm.h"
 #include "store/record_writers.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
 namespace {
 
-bool StoreYS(TVLM& v, const std::vector<std::string>& records) { return v.EntJvYS(records); }
-bool StoreHC(TVLM& v, const std::vector<std::string>& records) {
+bool StoreYS(StoreState& v, const std::vector<std::string>& records) { return v.EntJvYS(records); }
+bool StoreHC(StoreState& v, const std::vector<std::string>& records) {
   std::vector<std::string> batch = records;  // the writer empties what it is given
   return v.EntJvHC(batch);
 }
@@ -60,7 +60,7 @@ bool HasIntakeWriter(const IntakeKind* kind) {
   return kind && (kind->store || kind->storeBatch);
 }
 
-int StoreIntakeRecord(TVLM& vlm, std::string_view record, bool realtime) {
+int StoreIntakeRecord(StoreState& vlm, std::string_view record, bool realtime) {
   const IntakeKind* k = FindIntakeKind(record.substr(0, 2));
   return k && k->store ? k->store(vlm, record, realtime) : -1;
 }

@@ -14,14 +14,14 @@
 
 namespace zelq {
 
-class TVLM;
+class StoreState;
 
 struct IntakeKind {
   std::string_view kind;  // two letters
   // One record; nullptr for a batch kind or a kind without a writer.
-  int (*store)(TVLM& vlm, std::string_view record, bool realtime);
+  int (*store)(StoreState& vlm, std::string_view record, bool realtime);
   // A whole file of records at once (hill training, yearly schedule).
-  bool (*storeBatch)(TVLM& vlm, const std::vector<std::string>& records);
+  bool (*storeBatch)(StoreState& vlm, const std::vector<std::string>& records);
   // [ENTD] WindowFlag character that leaves the kind out ("1"); 0 for none.
   int skipFlag;
 };
@@ -33,6 +33,6 @@ const IntakeKind* FindIntakeKind(std::string_view kind);
 bool HasIntakeWriter(const IntakeKind* kind);
 
 // Stores one record by its first two characters; -1 when no writer takes it.
-int StoreIntakeRecord(TVLM& vlm, std::string_view record, bool realtime);
+int StoreIntakeRecord(StoreState& vlm, std::string_view record, bool realtime);
 
 }  // namespace zelq

@@ -1,22 +1,36 @@
-// The JV-Link of the application state and the intake's settings keys.
+// The intake's part of the application state: its JV-Link and the real-time
+// download.
 
-#include "app/settings_registry.h"
-#include "app/tvlm.h"
+#include "intake/intake_state.h"
+
+#include <cassert>
+
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "intake/jv_link.h"
 #include "intake/local_jv_link.h"
 #include "intake/realtime_fetch.h"
 
 namespace zelq {
+namespace {
+IntakeState* g_intake = nullptr;
+}  // namespace
 
-zelq::JvLink& TVLM::jvLink() {
+IntakeState::IntakeState(Clock& clock, ProgressSink& progress, Messenger& messenger)
+    : SharedState(clock, progress, messenger), StoreState(clock, progress, messenger) {}
+
+IntakeState::~IntakeState() {
+  if (g_intake == this) SetIntake(nullptr);
+}
+
+zelq::JvLink& IntakeState::jvLink() {
   if (!jvLink_) {
     jvLink_ = std::make_shared<LocalJvLink>(files(), SjisToPath(JvDataDir), Entd.JvLinkVersion);
   }
   return *jvLink_;
 }
 
-bool TVLM::CheckJvLink() {
+bool IntakeState::CheckJvLink() {
   zelq::JvLink& link = jvLink();
   auto* local = dynamic_cast<LocalJvLink*>(&link);
   // The folder setting may have changed since the JV-Link was made.
@@ -25,7 +39,7 @@ bool TVLM::CheckJvLink() {
   return JvLinkRecognised;
 }
 
-int TVLM::DownloadRealtimeData(int kind, std::string_view key) {
+int IntakeState::DownloadRealtimeData(int kind, std::string_view key) {
   if (!JvLinkRecognised) {
     ShowJvLinkMissing();
     return kRealtimeFailed;
@@ -34,9 +48,22 @@ int TVLM::DownloadRealtimeData(int kind, std::string_view key) {
   return fetch.Run(kind, key);
 }
 
-void RegisterIntakeSettings(SettingsRegistry& r) {
-  r.AddFolder("ENTD", "JvDataDir", SettingKind::kFolder, &ShellFolders::JvDataDir, "%FD/JV_DATA/");
-  r.Add("ENTD", "JvLinkVersion", SettingKind::kText, &SharedState::Entd, &EntdSettings::JvLinkVersion);
+void IntakeState::ShowJvLinkMissing() {
+  const Answer a = messenger().Ask(
+      SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
+         u8"データ提供サービスのホームページを表示しますか？"),
+      Buttons::kYesNo, Answer::kNo);
+  if (a == Answer::kYes && OpenUrlHandler) OpenUrlHandler(kDataServiceSite);
+}
+
+IntakeState& Intake() {
+  assert(g_intake != nullptr);
+  return *g_intake;
+}
+
+void SetIntake(IntakeState* state) {
+  g_intake = state;
+  SetStore(state);
 }
 
 }  // namespace zelq

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/jv_error_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "intake/intake_kinds.h"
+#include "intake/intake_state.h"
 #include "intake/jv_link.h"
 #include "store/store_file.h"
 

@@ -31,7 +31,7 @@
 namespace zelq {
 
 class JvLink;
-class TVLM;
+class IntakeState;
 
 constexpr int kRealtimeNoData = -1;
 constexpr int kRealtimeNothingStored = -2;
@@ -45,7 +45,7 @@ struct RealtimeCounts {
 
 class RealtimeFetch {
  public:
-  RealtimeFetch(TVLM& vlm, JvLink& link) : vlm_(vlm), link_(link) {}
+  RealtimeFetch(IntakeState& vlm, JvLink& link) : vlm_(vlm), link_(link) {}
 
   int Run(int kind, std::string_view key);
   const RealtimeCounts& counts() const { return counts_; }
@@ -56,7 +56,7 @@ class RealtimeFetch {
   bool SaveNotices(std::string_view date8);
   bool SaveSeries(int series, std::string_view raceId);
 
-  TVLM& vlm_;
+  IntakeState& vlm_;
   JvLink& link_;
   RealtimeCounts counts_;
   std::vector<std::string> notices_;  // change notices of the request

@@ -1,16 +1,16 @@
 #include "intake/registration_log.h"
 
-#include "app/startup_log.h"
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/log_line.h"
 #include "foundation/number_parse.h"
 #include "foundation/whole_file.h"
+#include "intake/intake_state.h"
 
 namespace zelq {
 
 namespace {
 
-std::filesystem::path DataFile(const TVLM& vlm, const char* name) {
+std::filesystem::path DataFile(const IntakeState& vlm, const char* name) {
   return SjisToPath(vlm.VelmorDir + name);
 }
 
@@ -32,7 +32,7 @@ bool RegistrationLog::Write(bool aborted) const {
          WriteWholeFile(vlm_.files(), path, all).ok();
 }
 
-RegistrationResume LoadRegistrationResume(TVLM& vlm) {
+RegistrationResume LoadRegistrationResume(IntakeState& vlm) {
   RegistrationResume resume;
   std::string text;
   if (!ReadWholeFile(vlm.files(), DataFile(vlm, "SetupResume.txt"), &text).ok()) return resume;
@@ -51,7 +51,7 @@ RegistrationResume LoadRegistrationResume(TVLM& vlm) {
   return resume;
 }
 
-bool SaveRegistrationResume(TVLM& vlm, const RegistrationResume& resume) {
+bool SaveRegistrationResume(IntakeState& vlm, const RegistrationResume& resume) {
   std::string text = std::to_string(resume.mode) + "\r\n" + resume.fromTime + "\r\n";
   for (const std::string& f : resume.files) text += f + "\r\n";
   const std::filesystem::path path = DataFile(vlm, "SetupResume.txt");
@@ -59,6 +59,8 @@ bool SaveRegistrationResume(TVLM& vlm, const RegistrationResume& resume) {
          WriteWholeFile(vlm.files(), path, text).ok();
 }
 
-void ClearRegistrationResume(TVLM& vlm) { vlm.files().Remove(DataFile(vlm, "SetupResume.txt")); }
+void ClearRegistrationResume(IntakeState& vlm) {
+  vlm.files().Remove(DataFile(vlm, "SetupResume.txt"));
+}
 
 }  // namespace zelq

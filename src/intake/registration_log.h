@@ -20,11 +20,11 @@
 
 namespace zelq {
 
-class TVLM;
+class IntakeState;
 
 class RegistrationLog {
  public:
-  explicit RegistrationLog(TVLM& vlm) : vlm_(vlm) {}
+  explicit RegistrationLog(IntakeState& vlm) : vlm_(vlm) {}
 
   void Add(std::string_view text);
   // A refused record: its first 80 bytes.
@@ -35,7 +35,7 @@ class RegistrationLog {
   bool Write(bool aborted) const;
 
  private:
-  TVLM& vlm_;
+  IntakeState& vlm_;
   std::vector<std::string> lines_;
 };
 
@@ -46,8 +46,8 @@ struct RegistrationResume {
 };
 
 // The note of a stopped run; mode 0 when there is none.
-RegistrationResume LoadRegistrationResume(TVLM& vlm);
-bool SaveRegistrationResume(TVLM& vlm, const RegistrationResume& resume);
-void ClearRegistrationResume(TVLM& vlm);
+RegistrationResume LoadRegistrationResume(IntakeState& vlm);
+bool SaveRegistrationResume(IntakeState& vlm, const RegistrationResume& resume);
+void ClearRegistrationResume(IntakeState& vlm);
 
 }  // namespace zelq

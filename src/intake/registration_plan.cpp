@@ -1,7 +1,7 @@
 #include "intake/registration_plan.h"
 
-#include "app/tvlm.h"
 #include "intake/intake_kinds.h"
+#include "intake/intake_state.h"
 
 namespace zelq {
 
@@ -39,12 +39,12 @@ const std::vector<SpecKinds>& WeeklySpecs() {
   return specs;
 }
 
-bool LeftOut(const TVLM& vlm, const std::string& kind) {
+bool LeftOut(const IntakeState& vlm, const std::string& kind) {
   const IntakeKind* k = FindIntakeKind(kind);
   return k && k->skipFlag > 0 && vlm.Entd.WindowFlag.IsOn(k->skipFlag);
 }
 
-std::string FullRunFromTime(const RegistrationRequest& request, const TVLM& vlm) {
+std::string FullRunFromTime(const RegistrationRequest& request, const IntakeState& vlm) {
   switch (request.mode) {
     case kRegSetup: return kSetupFromTime;
     case kRegSetupRecent: {
@@ -81,7 +81,7 @@ int RegistrationOption(int mode) {
   }
 }
 
-std::vector<SpecPlan> PlanRegistration(const RegistrationRequest& request, const TVLM& vlm) {
+std::vector<SpecPlan> PlanRegistration(const RegistrationRequest& request, const IntakeState& vlm) {
   std::vector<SpecPlan> plan;
   if (RegistrationOption(request.mode) == 0) return plan;
   if (IsRebuildMode(request.mode)) {

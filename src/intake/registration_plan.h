@@ -17,7 +17,7 @@
 
 namespace zelq {
 
-class TVLM;
+class IntakeState;
 
 enum RegistrationMode : int {
   kRegDifferential = 1,
@@ -61,6 +61,6 @@ int RegistrationOption(int mode);
 // The specs the run opens, in order. Specs whose every kind is left out by
 // the [ENTD] skip switches are not opened. Empty for an unknown mode or a
 // rebuild with no kind checked.
-std::vector<SpecPlan> PlanRegistration(const RegistrationRequest& request, const TVLM& vlm);
+std::vector<SpecPlan> PlanRegistration(const RegistrationRequest& request, const IntakeState& vlm);
 
 }  // namespace zelq

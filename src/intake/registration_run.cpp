@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/tvlm.h"
 #include "foundation/jv_error_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "intake/intake_kinds.h"
+#include "intake/intake_state.h"
 #include "intake/jv_link.h"
 #include "intake/registration_log.h"
 
@@ -242,7 +242,7 @@ void RegistrationRun::EndOfRun(RegistrationLog& log) {
   // The calendar's changes and the open meeting files reach the disk here.
   if (!vlm_.CloseStoreFiles()) log.Add("Store files could not be closed");
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
-  const TVLM::KCReloads reloaded = vlm_.ReloadStoredKCTables();
+  const KCMasterPart::KCReloads reloaded = vlm_.ReloadStoredKCTables();
   if (reloaded.kisi) log.Add("Jockey tables rebuilt");
   if (reloaded.chok) log.Add("Trainer tables rebuilt");
   if (vlm_.NameChanged && !vlm_.Entd.WindowFlag.IsOn(3)) {

@@ -28,7 +28,7 @@
 namespace zelq {
 
 class JvLink;
-class TVLM;
+class IntakeState;
 class RegistrationLog;
 
 struct RegistrationResult {
@@ -52,7 +52,7 @@ struct RegistrationProgress {
 
 class RegistrationRun {
  public:
-  RegistrationRun(TVLM& vlm, JvLink& link) : vlm_(vlm), link_(link) {}
+  RegistrationRun(IntakeState& vlm, JvLink& link) : vlm_(vlm), link_(link) {}
 
   std::function<void(const RegistrationProgress&)> onProgress;
 
@@ -69,7 +69,7 @@ class RegistrationRun {
   void EndOfRun(RegistrationLog& log);
   void Report(const std::string& spec, int done, int total);
 
-  TVLM& vlm_;
+  IntakeState& vlm_;
   JvLink& link_;
   RegistrationResult result_;
   std::set<std::string> doneFiles_;  // "<spec>/<file>" registered whole

@@ -1,11 +1,11 @@
 #include "store/calendar_io.h"
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/calendar_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -25,7 +25,7 @@ bool CalendarChanges::Keep(std::string_view name, std::string bytes) {
 
 bool CalendarChanges::Flush() {
   if (!pending_) return true;
-  // The owner, not Vlm(): this also runs while the owner is being destroyed.
+  // The owner, not Store(): this also runs while the owner is being destroyed.
   if (!WriteWholeFile(owner_.files(), SjisToPath(name_), bytes_).ok()) {
     owner_.messenger().Show(SJ(u8"ファイル[") + name_ + SJ(u8"]の保存ができませんでした"),
                             MessageKind::kError);
@@ -38,31 +38,36 @@ bool CalendarChanges::Flush() {
 
 bool ReadCalendarFile(std::string* bytes, bool missingIsEmpty) {
   const std::string name = CalendarFilePath();
-  if (const std::string* held = Vlm().PendingCalendar().BytesOf(name)) {
+  if (const std::string* held = Store().PendingCalendar().BytesOf(name)) {
     *bytes = *held;
     return true;
   }
-  const IoStatus st = ReadWholeFile(Vlm().files(), SjisToPath(name), bytes);
+  const IoStatus st = ReadWholeFile(Store().files(), SjisToPath(name), bytes);
   if (st.ok()) return true;
   bytes->clear();
   if (st.error == IoError::kNotFound) return missingIsEmpty;
-  Vlm().messenger().Show(SJ(u8"ファイル[") + name + SJ(u8"]が開けません"), MessageKind::kError);
+  Store().messenger().Show(SJ(u8"ファイル[") + name + SJ(u8"]が開けません"), MessageKind::kError);
   return false;
 }
 
 bool ChangeCalendarFile(std::string bytes) {
-  return Vlm().PendingCalendar().Keep(CalendarFilePath(), std::move(bytes));
+  return Store().PendingCalendar().Keep(CalendarFilePath(), std::move(bytes));
 }
 
 }  // namespace zelq
 
 namespace zelq {
 
-CalendarChanges& TVLM::PendingCalendar() {
+// The pending changes are written at their end, through the shared state,
+// which ends after this part.
+CalendarPart::CalendarPart() = default;
+CalendarPart::~CalendarPart() = default;
+
+CalendarChanges& CalendarPart::PendingCalendar() {
   if (!calendarChanges_) calendarChanges_ = std::make_unique<CalendarChanges>(*this);
   return *calendarChanges_;
 }
 
-bool TVLM::FlushCalendar() { return !calendarChanges_ || calendarChanges_->Flush(); }
+bool CalendarPart::FlushCalendar() { return !calendarChanges_ || calendarChanges_->Flush(); }
 
 }  // namespace zelq

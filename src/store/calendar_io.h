@@ -6,7 +6,7 @@
 // season, and rewriting the file safely (temporary file, sync, rename) each
 // time cost more than the run's other writes together. So changes are kept
 // in memory as the file's new bytes (CalendarChanges) and written once, when
-// the run's files are closed (TVLM::CloseStoreFiles) or the application
+// the run's files are closed (StoreState::CloseStoreFiles) or the application
 // state ends; every read of the calendar in between is answered from them.
 
 #include <string>
@@ -14,12 +14,12 @@
 
 namespace zelq {
 
-class TVLM;
+class SharedState;
 
 // Calendar changes not yet in the file, held by the application state.
 class CalendarChanges {
  public:
-  explicit CalendarChanges(TVLM& owner) : owner_(owner) {}
+  explicit CalendarChanges(SharedState& owner) : owner_(owner) {}
   CalendarChanges(const CalendarChanges&) = delete;
   CalendarChanges& operator=(const CalendarChanges&) = delete;
   // Writes what is still pending (a failure is shown), so that leaving the
@@ -39,7 +39,7 @@ class CalendarChanges {
   bool pending() const { return pending_; }
 
  private:
-  TVLM& owner_;
+  SharedState& owner_;
   std::string name_;
   std::string bytes_;
   bool pending_ = false;

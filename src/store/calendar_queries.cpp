@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
-#include "foundation/year_window.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/year_window.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -35,7 +35,7 @@ bool IsDeletedOrCancelled(char dataKind) { return dataKind == '0' || dataKind ==
 
 }  // namespace
 
-std::string TVLM::GetKaisaiDateOfRace(std::string_view raceKey) {
+std::string CalendarPart::GetKaisaiDateOfRace(std::string_view raceKey) {
   std::string date = GetKaisaiDate(raceKey);
   if (date.empty() || raceKey.size() < 8) return date;
   const int race = StrToIntZ(raceKey.substr(6, 2));
@@ -46,7 +46,7 @@ std::string TVLM::GetKaisaiDateOfRace(std::string_view raceKey) {
   return date;
 }
 
-std::string TVLM::GetMeetingDaysText(std::string_view head, int mode) {
+std::string CalendarPart::GetMeetingDaysText(std::string_view head, int mode) {
   static constexpr char kDayDigits[] = "123456789ABC";
   std::vector<std::string> dates;
   for (int d = 0; d < 12; ++d) {
@@ -74,8 +74,8 @@ std::string TVLM::GetMeetingDaysText(std::string_view head, int mode) {
   return text;
 }
 
-bool TVLM::GetMeetingIdsBetween(std::string_view first, std::string_view last,
-                                std::vector<std::string>& ids) {
+bool CalendarPart::GetMeetingIdsBetween(std::string_view first, std::string_view last,
+                                        std::vector<std::string>& ids) {
   if (!IsDate8(first) || !IsDate8(last)) return false;
   std::string day(first), end(last);
   if (day > end) std::swap(day, end);
@@ -93,7 +93,8 @@ bool TVLM::GetMeetingIdsBetween(std::string_view first, std::string_view last,
   return added;
 }
 
-bool TVLM::GetMeetingIdsAround(std::string_view date8, int days, std::vector<std::string>& ids) {
+bool CalendarPart::GetMeetingIdsAround(std::string_view date8, int days,
+                                       std::vector<std::string>& ids) {
   if (!IsDate8(date8)) return false;
   std::string other(date8);
   for (int i = 0; i < (days > 0 ? days : -days) && !other.empty(); ++i) {
@@ -102,7 +103,7 @@ bool TVLM::GetMeetingIdsAround(std::string_view date8, int days, std::vector<std
   return GetMeetingIdsBetween(date8, other, ids);
 }
 
-std::string TVLM::GetSameDayKaisai(std::string_view raceKey) {
+std::string CalendarPart::GetSameDayKaisai(std::string_view raceKey) {
   if (raceKey.size() <= 5) return {};
   std::vector<std::string> lines;
   if (!LoadScheduleLines(FullYearStr(raceKey.substr(2, 2)), &lines)) return {};

@@ -1,8 +1,8 @@
 // Course records: the RC writer (vote_count_files.h describes the files).
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "store/keyed_lines.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 #include "store/vote_count_files.h"
 
@@ -15,7 +15,7 @@ std::string CourseRecordIdentity(std::string_view line) {
 
 }  // namespace
 
-bool TVLM::EntJvRC(std::string_view record) {
+bool VoteDayPart::EntJvRC(std::string_view record) {
   if (!record.starts_with("RC")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kRcLineBytes) return false;

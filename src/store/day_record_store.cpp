@@ -2,12 +2,12 @@
 // files).
 #include <vector>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_files.h"
 #include "store/day_record_files.h"
 #include "store/keyed_lines.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -19,7 +19,7 @@ std::string ExclusionIdentity(std::string_view line) {
 
 }  // namespace
 
-bool TVLM::EntJvWF(std::string_view record) {
+bool VoteDayPart::EntJvWF(std::string_view record) {
   if (!record.starts_with("WF")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kWfBodyBytes) return false;
@@ -32,7 +32,7 @@ bool TVLM::EntJvWF(std::string_view record) {
   return SaveTextFile(path, body.substr(0, kWfBodyBytes));
 }
 
-bool TVLM::EntJvJG(std::string_view record) {
+bool VoteDayPart::EntJvJG(std::string_view record) {
   if (!record.starts_with("JG")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kJgLineBytes) return false;

@@ -1,9 +1,9 @@
 // Race-card day files: the entry stages of the central races of a day, one
 // "R" file of race lines and one "U" file of runner lines (race_text_files.h).
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "store/race_text_files.h"
 #include "store/race_text_lines.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -40,7 +40,7 @@ std::string DayFile(std::string_view record, char kind) {
 
 }  // namespace
 
-int TVLM::EntDenRA(std::string_view record) {
+int RaceTextPart::EntDenRA(std::string_view record) {
   if (!record.starts_with("RA")) return -1;
   if (record.size() < kDenRaceLineLength) return 0;
   const std::string path = DayFile(record, 'R');
@@ -57,7 +57,7 @@ int TVLM::EntDenRA(std::string_view record) {
   return SaveLines(path, lines) ? 1 : 0;
 }
 
-bool TVLM::EntDenSE(std::string_view record) {
+bool RaceTextPart::EntDenSE(std::string_view record) {
   if (!record.starts_with("SE")) return false;
   const size_t needed = kDenUmaPieces[2][0] + kDenUmaPieces[2][1];
   if (record.size() < needed) return false;
@@ -80,7 +80,7 @@ bool TVLM::EntDenSE(std::string_view record) {
   return SaveLines(path, lines);
 }
 
-std::string TVLM::ReadDenRaceRecord(std::string_view raceId) {
+std::string RaceTextPart::ReadDenRaceRecord(std::string_view raceId) {
   const std::string_view id = raceId.substr(0, kRaceIdLength);
   if (id.size() < kRaceIdLength) return {};
   for (std::string& line : LoadLines(DenFilePath(id.substr(2, 6), 'R'))) {

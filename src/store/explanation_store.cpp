@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/file_ops.h"
 #include "foundation/keito_index.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -28,7 +28,7 @@ bool WriteOrDelete(std::string_view record, const std::string& path, std::string
 
 }  // namespace
 
-bool TVLM::EntJvCS(std::string_view record) {
+bool TextRecordPart::EntJvCS(std::string_view record) {
   if (!record.starts_with("CS")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kCsText) return false;
@@ -38,7 +38,7 @@ bool TVLM::EntJvCS(std::string_view record) {
   return WriteOrDelete(body, path, TrimBlanks(Field(body, kCsText, kCsTextBytes)));
 }
 
-bool TVLM::EntJvBT(std::string_view record) {
+bool TextRecordPart::EntJvBT(std::string_view record) {
   if (!record.starts_with("BT")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kBtIndexBytes) return false;

@@ -1,10 +1,10 @@
 #include "store/file_registration.h"
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -15,9 +15,9 @@ bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines)
   std::string bytes;
   // The whole file, not up to a first NUL byte: a damaged line must not
   // hide the lines after it.
-  if (fileName.empty() || !ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) {
-    Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
-                           MessageKind::kError);
+  if (fileName.empty() || !ReadWholeFile(Store().files(), SjisToPath(fileName), &bytes).ok()) {
+    Store().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
+                             MessageKind::kError);
     return false;
   }
   *lines = SplitTextLines(bytes);
@@ -27,7 +27,7 @@ bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines)
 int RegisterTextFile(std::string_view fileName) {
   std::vector<std::string> lines;
   if (!LoadRecordLines(fileName, &lines)) return -1;
-  TVLM& vlm = Vlm();
+  StoreState& vlm = Store();
   vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
                        std::to_string(lines.size()) + SJ(u8" 件]."));
   const int registered = vlm.RegisterFromFile(lines);

@@ -22,7 +22,7 @@ std::string RegisterFileDialogTitle();
 bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines);
 
 // Loads the file, shows "ファイル:<name>の登録を開始します[ <lines> 件].",
-// registers the lines through TVLM::RegisterFromFile and shows
+// registers the lines through DispatchPart::RegisterFromFile and shows
 // "<count> 件のデータを登録しました". Gives the count, or -1 when the file
 // could not be read.
 int RegisterTextFile(std::string_view fileName);

@@ -1,11 +1,11 @@
 // Names of breeding horses, of their sires and dams' sires, and the sire-line
 // entry of a stallion.
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/keito_index.h"
 #include "foundation/record_fields.h"
 #include "store/hanshoku_master.h"
 #include "store/keyed_record_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -22,12 +22,12 @@ int ParentOf(const std::string& record, int at) {
 
 std::string TrimmedSireName(int sire) {
   if (sire == 0) return {};
-  return std::string(TrimBlanks(Vlm().GetHanshokuName(sire, 1)));
+  return std::string(TrimBlanks(Store().GetHanshokuName(sire, 1)));
 }
 
 }  // namespace
 
-std::string TVLM::GetHanshokuName(int number, int kind) {
+std::string BreedingPart::GetHanshokuName(int number, int kind) {
   if (kind == 1) {
     std::string name = GetYoungSireName(number, nullptr);
     if (!name.empty()) return name;
@@ -36,24 +36,24 @@ std::string TVLM::GetHanshokuName(int number, int kind) {
   return FieldToStr(record, kHnNameAt, kHnNameSize);
 }
 
-std::string TVLM::GetSireNameOfHanshokuKind(int number, int kind) {
+std::string BreedingPart::GetSireNameOfHanshokuKind(int number, int kind) {
   return TrimmedSireName(ParentOf(GetHanshokuRecord(number, kind), kHnSireAt));
 }
 
-std::string TVLM::GetSireNameOfHanshoku(int number) {
+std::string BreedingPart::GetSireNameOfHanshoku(int number) {
   int sire = ParentOf(GetHanshokuRecord(number, 1), kHnSireAt);
   if (sire == 0) sire = KettoCorrectSire(number);
   return TrimmedSireName(sire);
 }
 
-std::string TVLM::GetDamSireNameOfHanshoku(int number) {
+std::string BreedingPart::GetDamSireNameOfHanshoku(int number) {
   int dam = ParentOf(GetHanshokuRecord(number, 1), kHnDamAt);
   if (dam == 0) dam = KettoCorrectDam(number);
   if (dam == 0) return {};
   return TrimmedSireName(ParentOf(GetHanshokuRecord(dam, 2), kHnSireAt));
 }
 
-std::string TVLM::FindSireLineEntry(int number) {
+std::string BreedingPart::FindSireLineEntry(int number) {
   if (number <= 0) return {};
   LoadKeitoIndex();
   constexpr int kMostTried = 100;  // the stallion and 99 ancestors

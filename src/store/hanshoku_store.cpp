@@ -1,7 +1,6 @@
 // Breeding-horse master: the HN writer with its number and mare-name
 // indexes, and the lookups by number and by name.
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
@@ -10,6 +9,7 @@
 #include "store/hanshoku_master.h"
 #include "store/keyed_record_file.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -48,7 +48,7 @@ struct NameHit {
 };
 
 std::string FindStallionByName(std::string_view name, int year) {
-  TVLM& vlm = Vlm();
+  StoreState& vlm = Store();
   const int q = vlm.BeginProgress(10);
   NameHit hit;
   for (int d = 0; d <= 9 && hit.record.empty(); ++d) {
@@ -83,7 +83,7 @@ std::string FindMareByName(std::string_view name, int kind, int year) {
     std::string r;
     const int n = FieldToInt(e, kMareRecordNoAt, kMareRecordNoSize) - 1;
     // An entry whose record is another horse's names nobody.
-    if (!Vlm().ReadHanshokuRecord(number, kind, r, n) || r.compare(0, 2, "HN") != 0 ||
+    if (!Store().ReadHanshokuRecord(number, kind, r, n) || r.compare(0, 2, "HN") != 0 ||
         FieldView(r, kHnNumberAt, kHnNumberSize) != number) {
       continue;
     }
@@ -94,7 +94,7 @@ std::string FindMareByName(std::string_view name, int kind, int year) {
 
 }  // namespace
 
-bool TVLM::EntJvHN(std::string_view given) {
+bool BreedingPart::EntJvHN(std::string_view given) {
   if (given.substr(0, 2) != "HN") return false;
   const std::string record = StoredRecordForm(given, kHnRecordSize);
   if (record.empty()) return false;
@@ -111,14 +111,15 @@ bool TVLM::EntJvHN(std::string_view given) {
   return kind != 2 || AppendMareEntry(record, m);
 }
 
-int TVLM::FindHanshokuIndex(std::string_view number, int kind) {
+int BreedingPart::FindHanshokuIndex(std::string_view number, int kind) {
   if (!IsRecordCode(number, kHnNumberSize)) return -2;
   const std::string path = HansyokuFilePath(number, kind, 'I');
   // The 7th digit tells most numbers of one file apart.
   return path.empty() ? -1 : FindIndexEntry(path, number, 6);
 }
 
-bool TVLM::ReadHanshokuRecord(std::string_view number, int kind, std::string& buffer, int n) {
+bool BreedingPart::ReadHanshokuRecord(std::string_view number, int kind, std::string& buffer,
+                                      int n) {
   buffer.clear();
   const std::string path = HansyokuFilePath(number, kind, 'D');
   if (path.empty()) return false;
@@ -126,7 +127,7 @@ bool TVLM::ReadHanshokuRecord(std::string_view number, int kind, std::string& bu
   return n >= 0 && ReadRecordAt(path, n, kHnRecordSize, &buffer);
 }
 
-std::string TVLM::GetHanshokuRecord(int number, int kind) {
+std::string BreedingPart::GetHanshokuRecord(int number, int kind) {
   std::string buffer;
   if (number <= 0 || !ReadHanshokuRecord(RecordCodeText(number, kHnNumberSize), kind, buffer, -1) ||
       buffer.compare(0, 2, "HN") != 0) {
@@ -136,7 +137,7 @@ std::string TVLM::GetHanshokuRecord(int number, int kind) {
   return buffer;
 }
 
-std::string TVLM::FindHanshokuByName(std::string_view name, int kind, int birthYear) {
+std::string BreedingPart::FindHanshokuByName(std::string_view name, int kind, int birthYear) {
   if (name.size() <= 3) return {};
   if (kind == 1) return FindStallionByName(name, birthYear);
   return FindMareByName(name, kind, birthYear);

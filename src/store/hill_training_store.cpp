@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_files.h"
 #include "store/day_record_files.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -49,7 +49,7 @@ bool StoreTrainingDay(const std::string& path, TrainingDay& day) {
 
 }  // namespace
 
-bool TVLM::EntJvHC(std::vector<std::string>& records) {
+bool VoteDayPart::EntJvHC(std::vector<std::string>& records) {
   std::vector<std::string> batch;
   batch.swap(records);
   if (batch.empty() || !batch.front().starts_with("HC")) return false;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/tvlm.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "store/kc_master.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -34,7 +34,7 @@ std::string RecordHead(std::string_view record, int n) {
 
 }  // namespace
 
-bool TVLM::UpdateKCIndex(const KCMasterLayout& l, int n, std::string_view given) {
+bool KCMasterPart::UpdateKCIndex(const KCMasterLayout& l, int n, std::string_view given) {
   if (n < 0) return false;
   std::string whole(given.substr(0, static_cast<size_t>(l.recordSize)));
   whole.resize(static_cast<size_t>(l.recordSize), ' ');
@@ -94,7 +94,7 @@ bool TVLM::UpdateKCIndex(const KCMasterLayout& l, int n, std::string_view given)
   return true;
 }
 
-bool TVLM::EntJvKC(const KCMasterLayout& l, std::string_view record) {
+bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view record) {
   if (record.substr(0, 2) != l.kind) return false;
   // A short record would leave a hole that shifts every later record.
   if (record.size() + 2 < static_cast<size_t>(l.recordSize)) return false;
@@ -163,16 +163,16 @@ bool TVLM::EntJvKC(const KCMasterLayout& l, std::string_view record) {
   return true;
 }
 
-bool TVLM::EntJvKS(std::string_view record) { return EntJvKC(KisiLayout(), record); }
-bool TVLM::EntJvCH(std::string_view record) { return EntJvKC(ChokLayout(), record); }
-bool TVLM::UpdateKisiIndex(int n, std::string_view record) {
+bool KCMasterPart::EntJvKS(std::string_view record) { return EntJvKC(KisiLayout(), record); }
+bool KCMasterPart::EntJvCH(std::string_view record) { return EntJvKC(ChokLayout(), record); }
+bool KCMasterPart::UpdateKisiIndex(int n, std::string_view record) {
   return UpdateKCIndex(KisiLayout(), n, record);
 }
-bool TVLM::UpdateChokIndex(int n, std::string_view record) {
+bool KCMasterPart::UpdateChokIndex(int n, std::string_view record) {
   return UpdateKCIndex(ChokLayout(), n, record);
 }
 
-bool TVLM::BuildShortNameTable(std::string_view tableName, std::string_view indexPath) {
+bool KCMasterPart::BuildShortNameTable(std::string_view tableName, std::string_view indexPath) {
   const KCMasterLayout& l = tableName == KisiLayout().shortNameFile ? KisiLayout() : ChokLayout();
   const std::string name = VelmorDir + std::string(tableName);
   StoreFile table;
@@ -199,7 +199,8 @@ bool TVLM::BuildShortNameTable(std::string_view tableName, std::string_view inde
   return table.Close();
 }
 
-bool TVLM::ReadKCMaster(const KCMasterLayout& l, const KCRecord& record, std::string& buffer) {
+bool KCMasterPart::ReadKCMaster(const KCMasterLayout& l, const KCRecord& record,
+                                std::string& buffer) {
   buffer.clear();
   if (record.KCRecNo < 0) return false;
   StoreFile master;
@@ -212,21 +213,21 @@ bool TVLM::ReadKCMaster(const KCMasterLayout& l, const KCRecord& record, std::st
   return FieldToInt(buffer, kKCCodeAt, kKCCodeSize) == record.KCCode;
 }
 
-bool TVLM::ReadKisiMaster(const KCRecord& record, std::string& buffer) {
+bool KCMasterPart::ReadKisiMaster(const KCRecord& record, std::string& buffer) {
   return ReadKCMaster(KisiLayout(), record, buffer);
 }
-bool TVLM::ReadChokMaster(const KCRecord& record, std::string& buffer) {
+bool KCMasterPart::ReadChokMaster(const KCRecord& record, std::string& buffer) {
   return ReadKCMaster(ChokLayout(), record, buffer);
 }
 
-std::string TVLM::GetChokMasterText(int code) {
+std::string KCMasterPart::GetChokMasterText(int code) {
   const KCRecord r = GetChok(code);
   std::string text;
   if (r.KCRecNo >= 0 && ReadChokMaster(r, text)) return text;
   return {};
 }
 
-int TVLM::GetKCCheckFlag(const KCMasterLayout& l, int code) {
+int KCMasterPart::GetKCCheckFlag(const KCMasterLayout& l, int code) {
   if (code <= 0) return 0;
   for (const KCRecord& r : TableOf(l)) {
     if (r.KCCode == code) return r.KCCheck;
@@ -240,7 +241,7 @@ int TVLM::GetKCCheckFlag(const KCMasterLayout& l, int code) {
   return static_cast<unsigned char>(byte[0]);
 }
 
-bool TVLM::CreateCheckFlagFiles() {
+bool KCMasterPart::CreateCheckFlagFiles() {
   bool ok = true;
   for (const std::string* name : {&CheckKiFile, &CheckChFile}) {
     if (StatStoreFile(*name).exists) continue;
@@ -251,7 +252,7 @@ bool TVLM::CreateCheckFlagFiles() {
   return ok;
 }
 
-void TVLM::SetKCCheckFlag(const KCMasterLayout& l, int code, int mark) {
+void KCMasterPart::SetKCCheckFlag(const KCMasterLayout& l, int code, int mark) {
   if (code < 0 || code >= kKCCheckFileSize) return;
   for (KCRecord& r : TableOf(l)) {
     if (r.KCCode == code) {
@@ -271,9 +272,13 @@ void TVLM::SetKCCheckFlag(const KCMasterLayout& l, int code, int mark) {
   BroadcastFormMessage(kRefreshKCCheck, l.kindNo);
 }
 
-int TVLM::GetKisiCheckFlag(int code) { return GetKCCheckFlag(KisiLayout(), code); }
-int TVLM::GetChokCheckFlag(int code) { return GetKCCheckFlag(ChokLayout(), code); }
-void TVLM::SetKisiCheckFlag(int code, int mark) { SetKCCheckFlag(KisiLayout(), code, mark); }
-void TVLM::SetChokCheckFlag(int code, int mark) { SetKCCheckFlag(ChokLayout(), code, mark); }
+int KCMasterPart::GetKisiCheckFlag(int code) { return GetKCCheckFlag(KisiLayout(), code); }
+int KCMasterPart::GetChokCheckFlag(int code) { return GetKCCheckFlag(ChokLayout(), code); }
+void KCMasterPart::SetKisiCheckFlag(int code, int mark) {
+  SetKCCheckFlag(KisiLayout(), code, mark);
+}
+void KCMasterPart::SetChokCheckFlag(int code, int mark) {
+  SetKCCheckFlag(ChokLayout(), code, mark);
+}
 
 }  // namespace zelq

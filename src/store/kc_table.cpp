@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
@@ -15,6 +14,7 @@
 #include "foundation/width_convert.h"
 #include "store/kc_master.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -59,7 +59,8 @@ std::string PaddedName(std::string_view name) {
 
 bool AllZero(const PlacingCounts& c) { return c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0; }
 
-void RankBy(TVLM::KCTable& table, PlacingCounts KCRecord::*counts, uint16_t KCRecord::*rank) {
+void RankBy(KCMasterPart::KCTable& table, PlacingCounts KCRecord::*counts,
+            uint16_t KCRecord::*rank) {
   std::vector<std::pair<std::string, size_t>> keys;
   for (size_t i = 0; i < table.size(); ++i) {
     KCRecord& r = table[i];
@@ -84,11 +85,11 @@ void RankBy(TVLM::KCTable& table, PlacingCounts KCRecord::*counts, uint16_t KCRe
 
 }  // namespace
 
-TVLM::KCTable& TVLM::TableOf(const KCMasterLayout& l) {
+KCMasterPart::KCTable& KCMasterPart::TableOf(const KCMasterLayout& l) {
   return l.kindNo == 0 ? KisiTable : ChokTable;
 }
 
-KCRecord TVLM::MakeKCRecord(const KCMasterLayout& l, std::string_view e) const {
+KCRecord KCMasterPart::MakeKCRecord(const KCMasterLayout& l, std::string_view e) const {
   KCRecord r = InitKCRecord(0);
   r.KCName = FieldView(e, l.nameAt, 8);
   r.KCBirthDate = "";
@@ -128,19 +129,19 @@ KCRecord TVLM::MakeKCRecord(const KCMasterLayout& l, std::string_view e) const {
   return r;
 }
 
-KCRecord TVLM::MakeKisiRecord(std::string_view entry) const {
+KCRecord KCMasterPart::MakeKisiRecord(std::string_view entry) const {
   return MakeKCRecord(KisiLayout(), entry);
 }
-KCRecord TVLM::MakeChokRecord(std::string_view entry) const {
+KCRecord KCMasterPart::MakeChokRecord(std::string_view entry) const {
   return MakeKCRecord(ChokLayout(), entry);
 }
 
-void TVLM::RankKCTable(KCTable& table) {
+void KCMasterPart::RankKCTable(KCTable& table) {
   RankBy(table, &KCRecord::KCThisYear, &KCRecord::KCRankThisYear);
   RankBy(table, &KCRecord::KCLastYear, &KCRecord::KCRankLastYear);
 }
 
-void TVLM::LoadKCTable(const KCMasterLayout& l) {
+void KCMasterPart::LoadKCTable(const KCMasterLayout& l) {
   const std::string& checkName = l.kindNo == 0 ? CheckKiFile : CheckChFile;
   std::string checks;
   StoreFile checkFile;
@@ -167,10 +168,10 @@ void TVLM::LoadKCTable(const KCMasterLayout& l) {
   RankKCTable(table);
 }
 
-void TVLM::LoadKisiTable() { LoadKCTable(KisiLayout()); }
-void TVLM::LoadChokTable() { LoadKCTable(ChokLayout()); }
+void KCMasterPart::LoadKisiTable() { LoadKCTable(KisiLayout()); }
+void KCMasterPart::LoadChokTable() { LoadKCTable(ChokLayout()); }
 
-TVLM::KCReloads TVLM::ReloadStoredKCTables() {
+KCMasterPart::KCReloads KCMasterPart::ReloadStoredKCTables() {
   KCReloads done;
   if (KisiStored) {
     LoadKisiTable();
@@ -187,7 +188,7 @@ TVLM::KCReloads TVLM::ReloadStoredKCTables() {
   return done;
 }
 
-KCRecord TVLM::NamedBlankKC(const KCMasterLayout& l, int code) {
+KCRecord KCMasterPart::NamedBlankKC(const KCMasterLayout& l, int code) {
   KCRecord r = InitKCRecord(code);
   if (code < 1 || code > kKCShortNameSlots) return r;
   StoreFile file;
@@ -201,14 +202,14 @@ KCRecord TVLM::NamedBlankKC(const KCMasterLayout& l, int code) {
   return r;
 }
 
-KCRecord TVLM::GetKC(const KCMasterLayout& l, int code) {
+KCRecord KCMasterPart::GetKC(const KCMasterLayout& l, int code) {
   for (const KCRecord& r : TableOf(l)) {
     if (r.KCCode == code) return r;
   }
   return NamedBlankKC(l, code);
 }
 
-KCRecord& TVLM::FindKC(const KCMasterLayout& l, int code) {
+KCRecord& KCMasterPart::FindKC(const KCMasterLayout& l, int code) {
   KCTable& table = TableOf(l);
   for (KCRecord& r : table) {
     if (r.KCCode == code) return r;
@@ -217,16 +218,20 @@ KCRecord& TVLM::FindKC(const KCMasterLayout& l, int code) {
   return table.back();
 }
 
-KCRecord TVLM::GetKisi(int code) { return GetKC(KisiLayout(), code); }
-KCRecord TVLM::GetChok(int code) { return GetKC(ChokLayout(), code); }
-KCRecord TVLM::GetKisiByCodeStr(std::string_view text) { return GetKisi(StrToIntZ(text)); }
-KCRecord TVLM::GetChokByCodeStr(std::string_view text) { return GetChok(StrToIntZ(text)); }
-KCRecord& TVLM::FindKisi(int code) { return FindKC(KisiLayout(), code); }
-KCRecord& TVLM::FindChok(int code) { return FindKC(ChokLayout(), code); }
-KCRecord& TVLM::FindKisiByCodeStr(std::string_view text) { return FindKisi(StrToIntZ(text)); }
-KCRecord& TVLM::FindChokByCodeStr(std::string_view text) { return FindChok(StrToIntZ(text)); }
+KCRecord KCMasterPart::GetKisi(int code) { return GetKC(KisiLayout(), code); }
+KCRecord KCMasterPart::GetChok(int code) { return GetKC(ChokLayout(), code); }
+KCRecord KCMasterPart::GetKisiByCodeStr(std::string_view text) { return GetKisi(StrToIntZ(text)); }
+KCRecord KCMasterPart::GetChokByCodeStr(std::string_view text) { return GetChok(StrToIntZ(text)); }
+KCRecord& KCMasterPart::FindKisi(int code) { return FindKC(KisiLayout(), code); }
+KCRecord& KCMasterPart::FindChok(int code) { return FindKC(ChokLayout(), code); }
+KCRecord& KCMasterPart::FindKisiByCodeStr(std::string_view text) {
+  return FindKisi(StrToIntZ(text));
+}
+KCRecord& KCMasterPart::FindChokByCodeStr(std::string_view text) {
+  return FindChok(StrToIntZ(text));
+}
 
-KCRecord TVLM::GetKCByName(const KCMasterLayout& l, std::string_view name) {
+KCRecord KCMasterPart::GetKCByName(const KCMasterLayout& l, std::string_view name) {
   const std::string p = PaddedName(name);
   for (const KCRecord& r : TableOf(l)) {
     if (r.KCName == p) return r;
@@ -236,10 +241,15 @@ KCRecord TVLM::GetKCByName(const KCMasterLayout& l, std::string_view name) {
   return blank;
 }
 
-KCRecord TVLM::GetKisiByName(std::string_view name) { return GetKCByName(KisiLayout(), name); }
-KCRecord TVLM::GetChokByName(std::string_view name) { return GetKCByName(ChokLayout(), name); }
+KCRecord KCMasterPart::GetKisiByName(std::string_view name) {
+  return GetKCByName(KisiLayout(), name);
+}
+KCRecord KCMasterPart::GetChokByName(std::string_view name) {
+  return GetKCByName(ChokLayout(), name);
+}
 
-KCRecord TVLM::MatchKisiByName(std::string_view name, int year, int mode, std::string* codes) {
+KCRecord KCMasterPart::MatchKisiByName(std::string_view name, int year, int mode,
+                                       std::string* codes) {
   const std::string p = PaddedName(name);
   const int reference = year != 0 ? year : CurYear - 2;
   const std::string& blank = SJ(u8"　");
@@ -284,11 +294,11 @@ KCRecord TVLM::MatchKisiByName(std::string_view name, int year, int mode, std::s
   return found;
 }
 
-KCRecord TVLM::FindKisiByName(std::string_view name, int year, int mode) {
+KCRecord KCMasterPart::FindKisiByName(std::string_view name, int year, int mode) {
   return MatchKisiByName(name, year, mode, nullptr);
 }
 
-std::string TVLM::ListKisiCodesByName(std::string_view name, int year, int mode) {
+std::string KCMasterPart::ListKisiCodesByName(std::string_view name, int year, int mode) {
   std::string codes;
   MatchKisiByName(name, year, mode, &codes);
   return codes;

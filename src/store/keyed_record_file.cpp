@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
 
 void AppendRegError(const KeyedRecordFiles& f, const std::string& what) {
-  Vlm().RegErrorText += f.tag + what + f.dataName + "\r\n[" + f.shown + "]\r\n";
+  Store().RegErrorText += f.tag + what + f.dataName + "\r\n[" + f.shown + "]\r\n";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Local and overseas race files: race and runner lines of local racecourses
 // by month and racecourse, and of overseas races by year (race_text_files.h).
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "store/race_text_files.h"
 #include "store/race_text_lines.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -121,47 +121,47 @@ std::string ReadRunnerLines(const FileFamily& family, std::string_view raceId,
 
 }  // namespace
 
-int TVLM::EntLocalRA(std::string_view record) {
+int RaceTextPart::EntLocalRA(std::string_view record) {
   if (!record.starts_with("RA") || RacecourseOf(RaceIdOf(record)) <= 10) return -1;
   return EnterRace(kLocal, record);
 }
 
-int TVLM::EntKaigaiRA(std::string_view record) {
+int RaceTextPart::EntKaigaiRA(std::string_view record) {
   if (!record.starts_with("RA") || !IsOverseasId(RaceIdOf(record))) return -1;
   return EnterRace(kOverseas, record);
 }
 
-int TVLM::EntLocalSE(std::string_view record) {
+int RaceTextPart::EntLocalSE(std::string_view record) {
   if (!record.starts_with("SE") || RacecourseOf(RaceIdOf(record)) < 11) return -1;
   return EnterRunner(kLocal, record);
 }
 
-int TVLM::EntKaigaiSE(std::string_view record) {
+int RaceTextPart::EntKaigaiSE(std::string_view record) {
   if (!record.starts_with("SE") || !IsOverseasId(RaceIdOf(record))) return -1;
   return EnterRunner(kOverseas, record);
 }
 
-std::string TVLM::ReadLocalRaceRecord(std::string_view raceId) {
+std::string RaceTextPart::ReadLocalRaceRecord(std::string_view raceId) {
   return ReadRaceLine(kLocal, raceId);
 }
 
-std::string TVLM::ReadLocalRaceUma(std::string_view raceId, std::string_view umaKey) {
+std::string RaceTextPart::ReadLocalRaceUma(std::string_view raceId, std::string_view umaKey) {
   return ReadRunnerLines(kLocal, raceId, umaKey, false);
 }
 
-std::string TVLM::ReadLocalRaceUmas(std::string_view raceId) {
+std::string RaceTextPart::ReadLocalRaceUmas(std::string_view raceId) {
   return ReadRunnerLines(kLocal, raceId, {}, true);
 }
 
-std::string TVLM::ReadKaigaiRaceRecord(std::string_view raceId) {
+std::string RaceTextPart::ReadKaigaiRaceRecord(std::string_view raceId) {
   return ReadRaceLine(kOverseas, raceId);
 }
 
-std::string TVLM::ReadKaigaiRaceUma(std::string_view raceId, std::string_view umaKey) {
+std::string RaceTextPart::ReadKaigaiRaceUma(std::string_view raceId, std::string_view umaKey) {
   return ReadRunnerLines(kOverseas, raceId, umaKey, false);
 }
 
-std::string TVLM::ReadKaigaiRaceUmas(std::string_view raceId) {
+std::string RaceTextPart::ReadKaigaiRaceUmas(std::string_view raceId) {
   return ReadRunnerLines(kOverseas, raceId, {}, true);
 }
 

@@ -1,11 +1,11 @@
 // Mining forecasts: the TM writer and the slot reader and writer of the
 // meeting files (day_record_files.h describes the files).
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "store/day_record_files.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -32,7 +32,7 @@ std::string BlankMiningRecords(int64_t count) {
 
 }  // namespace
 
-std::string TVLM::ReadJvTM(std::string_view raceId) {
+std::string VoteDayPart::ReadJvTM(std::string_view raceId) {
   if (raceId.size() != 16) return {};
   const std::string path = TmFilePath(raceId);
   const int64_t slot = MiningSlot(raceId);
@@ -47,7 +47,7 @@ std::string TVLM::ReadJvTM(std::string_view raceId) {
   return stored;
 }
 
-bool TVLM::SaveJvTM(std::string_view record) {
+bool VoteDayPart::SaveJvTM(std::string_view record) {
   const std::string_view body = RecordBody(record);
   if (!body.starts_with("TM") || body.size() < kTmSlotBytes - 2) return false;
   const std::string_view raceId = body.substr(kTmRaceId, 16);
@@ -82,7 +82,7 @@ bool TVLM::SaveJvTM(std::string_view record) {
   return file.Close() && written;
 }
 
-bool TVLM::EntJvTM(std::string_view record) {
+bool VoteDayPart::EntJvTM(std::string_view record) {
   if (!record.starts_with("TM")) return false;
   const std::string_view body = RecordBody(record);
   if (body.size() < kTmSlotBytes - 2) return false;

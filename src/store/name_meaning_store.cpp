@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -23,7 +23,7 @@ std::string_view HorseKeyOf(std::string_view line) {
 
 }  // namespace
 
-bool TVLM::EntJvHY(std::string_view record) {
+bool TextRecordPart::EntJvHY(std::string_view record) {
   if (!record.starts_with("HY")) return false;
   const std::string_view body = RecordBody(record);
   // Stored lines have a fixed length and are read back by position.
@@ -50,8 +50,8 @@ bool TVLM::EntJvHY(std::string_view record) {
   return true;
 }
 
-std::string TVLM::GetUmaNameMeaning(std::string_view umaKey, int mode,
-                                    std::string_view nameFilter) {
+std::string TextRecordPart::GetUmaNameMeaning(std::string_view umaKey, int mode,
+                                              std::string_view nameFilter) {
   if (umaKey.size() != 8 || FullYear(umaKey.substr(0, 2)) <= 1994) return {};
   const std::string path = UmaNameOriginPath(umaKey);
   std::string bytes;

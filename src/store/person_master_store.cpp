@@ -1,11 +1,11 @@
 // Owner and breeder masters: the BN / BR writers and the lookups by code.
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/width_convert.h"
 #include "store/keyed_record_file.h"
 #include "store/person_master.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -64,23 +64,25 @@ const PersonMasterLayout& BreederLayout() {
   return l;
 }
 
-bool TVLM::EntJvBN(std::string_view record) { return StorePerson(OwnerLayout(), record); }
-bool TVLM::EntJvBR(std::string_view record) { return StorePerson(BreederLayout(), record); }
+bool BreedingPart::EntJvBN(std::string_view record) { return StorePerson(OwnerLayout(), record); }
+bool BreedingPart::EntJvBR(std::string_view record) { return StorePerson(BreederLayout(), record); }
 
-int TVLM::FindOwnerIndex(std::string_view code) { return FindPerson(OwnerLayout(), code); }
-int TVLM::FindBreederIndex(std::string_view code) { return FindPerson(BreederLayout(), code); }
+int BreedingPart::FindOwnerIndex(std::string_view code) { return FindPerson(OwnerLayout(), code); }
+int BreedingPart::FindBreederIndex(std::string_view code) {
+  return FindPerson(BreederLayout(), code);
+}
 
-bool TVLM::ReadOwnerRecord(std::string_view code, int n, std::string& buffer) {
+bool BreedingPart::ReadOwnerRecord(std::string_view code, int n, std::string& buffer) {
   return ReadPerson(OwnerLayout(), code, n, buffer);
 }
-bool TVLM::ReadBreederRecord(std::string_view code, int n, std::string& buffer) {
+bool BreedingPart::ReadBreederRecord(std::string_view code, int n, std::string& buffer) {
   return ReadPerson(BreederLayout(), code, n, buffer);
 }
 
-std::string TVLM::GetOwnerRecord(int code) { return GetPerson(OwnerLayout(), code); }
-std::string TVLM::GetBreederRecord(int code) { return GetPerson(BreederLayout(), code); }
+std::string BreedingPart::GetOwnerRecord(int code) { return GetPerson(OwnerLayout(), code); }
+std::string BreedingPart::GetBreederRecord(int code) { return GetPerson(BreederLayout(), code); }
 
-std::string TVLM::GetOwnerName(int code) { return PersonName(OwnerLayout(), code); }
-std::string TVLM::GetBreederName(int code) { return PersonName(BreederLayout(), code); }
+std::string BreedingPart::GetOwnerName(int code) { return PersonName(OwnerLayout(), code); }
+std::string BreedingPart::GetBreederName(int code) { return PersonName(BreederLayout(), code); }
 
 }  // namespace zelq

@@ -1,10 +1,10 @@
 // Readers of a whole meeting day: the day's races, payouts, runner blocks
 // and runner index blocks, each in one read.
-#include "app/tvlm.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "store/race_slot_io.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -51,15 +51,15 @@ void AddWholeBlock(std::string& out, std::string_view race, size_t size) {
 
 }  // namespace
 
-std::string TVLM::GetDayRaceRecords(std::string_view raceId) {
+std::string RaceFilesPart::GetDayRaceRecords(std::string_view raceId) {
   return DayRecords(kRaceSlots, raceId, "RA");
 }
 
-std::string TVLM::GetDayHaiRecords(std::string_view raceId) {
+std::string RaceFilesPart::GetDayHaiRecords(std::string_view raceId) {
   return DayRecords(kHaiSlots, raceId, "HR");
 }
 
-std::string TVLM::GetDayRaceUmaRecords(std::string_view raceId) {
+std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
   const std::string block = ReadDayBlock(kUmaSlots, raceId);
   const std::string_view date = raceId.substr(0, 8);
   std::string out;
@@ -71,7 +71,7 @@ std::string TVLM::GetDayRaceUmaRecords(std::string_view raceId) {
   return out;
 }
 
-std::string TVLM::GetDayRaceUmaIdx(std::string_view raceId) {
+std::string RaceFilesPart::GetDayRaceUmaIdx(std::string_view raceId) {
   const std::string block = ReadDayBlock(kUmaIdxSlots, raceId);
   const std::string_view mmdd = raceId.substr(4, 4);
   std::string out;

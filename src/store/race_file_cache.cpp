@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -14,7 +14,7 @@ int64_t RaceFileCache::File::Size() {
 }
 
 void RaceFileCache::CheckFileSystem() {
-  FileSystem* fs = &Vlm().files();
+  FileSystem* fs = &Store().files();
   if (fs == fs_) return;
   CloseAll();
   fs_ = fs;

@@ -1,9 +1,9 @@
 // Readers of stored races by race key and by race id.
-#include "app/tvlm.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "store/race_slots.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -23,7 +23,7 @@ bool IsDigits(std::string_view text) {
 
 }  // namespace
 
-std::string TVLM::GetJraRaceData(std::string_view raceKey, int selector) {
+std::string RaceFilesPart::GetJraRaceData(std::string_view raceKey, int selector) {
   if (raceKey.size() < 8) return {};
   const std::string_view key = raceKey.substr(0, 8);
   if (!IsRaceKey(key)) return {};
@@ -47,8 +47,8 @@ std::string TVLM::GetJraRaceData(std::string_view raceKey, int selector) {
   return out;
 }
 
-int TVLM::ReadRaceRecords(std::string_view raceKey, std::string& ra, std::string& hr,
-                          std::string& se) {
+int RaceFilesPart::ReadRaceRecords(std::string_view raceKey, std::string& ra, std::string& hr,
+                                   std::string& se) {
   hr.clear();
   se.clear();
   ra = GetJraRaceData(raceKey, 0);
@@ -61,7 +61,8 @@ int TVLM::ReadRaceRecords(std::string_view raceKey, std::string& ra, std::string
   return bits;
 }
 
-bool TVLM::ReadRaceIndexEntries(std::string_view raceKey, std::string& ra, std::string& entries) {
+bool RaceFilesPart::ReadRaceIndexEntries(std::string_view raceKey, std::string& ra,
+                                         std::string& entries) {
   ra = GetJraRaceData(raceKey, 0);
   entries = ra.empty() ? std::string() : GetJraRaceData(raceKey, 300 + RegisteredRunners(ra));
   if (!ra.empty() && !entries.empty()) return true;
@@ -70,7 +71,8 @@ bool TVLM::ReadRaceIndexEntries(std::string_view raceKey, std::string& ra, std::
   return false;
 }
 
-std::string TVLM::GetRaceData(std::string_view raceId, std::string_view umaKey, int selector) {
+std::string RaceFilesPart::GetRaceData(std::string_view raceId, std::string_view umaKey,
+                                       int selector) {
   const std::string_view place = FieldView(raceId, 8, 2);
   if (place.size() < 2) return {};
   const bool numeric = IsDigits(place);
@@ -80,10 +82,12 @@ std::string TVLM::GetRaceData(std::string_view raceId, std::string_view umaKey, 
   }
   if (selector < 0 || selector > kMaxHorse) return {};
   if (numeric && code >= 11) {
-    return selector == 0 ? ReadLocalRaceRecord(raceId) : ReadLocalRaceUma(raceId, umaKey);
+    return selector == 0 ? store().ReadLocalRaceRecord(raceId)
+                         : store().ReadLocalRaceUma(raceId, umaKey);
   }
   if (!numeric && place[0] >= 'A' && place[0] <= 'Z' && raceId.size() >= 16) {
-    return selector == 0 ? ReadKaigaiRaceRecord(raceId) : ReadKaigaiRaceUma(raceId, umaKey);
+    return selector == 0 ? store().ReadKaigaiRaceRecord(raceId)
+                         : store().ReadKaigaiRaceUma(raceId, umaKey);
   }
   return {};
 }

@@ -1,10 +1,10 @@
 // Slot reads and writes of the meeting files, and the race and payout slots.
 #include "store/race_slot_io.h"
 
-#include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace race_slots {
@@ -21,7 +21,7 @@ std::string BlankUnits(size_t unit, int64_t count) {
 }
 
 RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path) {
-  RaceFileCache& cache = Vlm().RaceFiles();
+  RaceFileCache& cache = Store().RaceFiles();
   IoStatus status;
   RaceFileCache::File* file = cache.ForWrite(path, &status);
   if (file == nullptr && status.error == IoError::kNotFound) {
@@ -37,7 +37,7 @@ RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path)
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n) {
   std::string out;
   if (path.empty() || offset < 0) return out;
-  RaceFileCache::File* file = Vlm().RaceFiles().ForRead(path);
+  RaceFileCache::File* file = Store().RaceFiles().ForRead(path);
   if (file == nullptr || !file->ReadAt(offset, n, &out).ok()) out.clear();
   return out;
 }
@@ -56,7 +56,7 @@ bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::s
   if (file == nullptr) return false;
   const int64_t size = file->Size();
   if (size < 0) {
-    Vlm().RaceFiles().Drop(file);
+    Store().RaceFiles().Drop(file);
     return false;
   }
   IoStatus status;
@@ -70,7 +70,7 @@ bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::s
   if (status.ok()) status = file->WriteAt(pos, unit);
   if (status.ok()) return true;
   ShowStoreIoError(path, status);
-  Vlm().RaceFiles().Drop(file);
+  Store().RaceFiles().Drop(file);
   return false;
 }
 
@@ -89,27 +89,30 @@ bool ReadSlot(const SlotKind& kind, std::string_view raceKey, std::string& buffe
 
 }  // namespace
 
-bool TVLM::ReadJvRace(std::string_view raceKey, std::string& buffer) {
+bool RaceFilesPart::ReadJvRace(std::string_view raceKey, std::string& buffer) {
   return ReadSlot(kRaceSlots, raceKey, buffer);
 }
 
-bool TVLM::ReadJvHai(std::string_view raceKey, std::string& buffer) {
+bool RaceFilesPart::ReadJvHai(std::string_view raceKey, std::string& buffer) {
   return ReadSlot(kHaiSlots, raceKey, buffer);
 }
 
-bool TVLM::SaveJvRace(std::string_view raceKey, std::string_view buffer) {
+bool RaceFilesPart::SaveJvRace(std::string_view raceKey, std::string_view buffer) {
   return WriteUnit(kRaceSlots, raceKey, 1, buffer);
 }
 
-bool TVLM::SaveJvHai(std::string_view raceKey, std::string_view buffer) {
+bool RaceFilesPart::SaveJvHai(std::string_view raceKey, std::string_view buffer) {
   return WriteUnit(kHaiSlots, raceKey, 1, buffer);
 }
 
-RaceFileCache& TVLM::RaceFiles() {
+RaceFilesPart::RaceFilesPart() = default;
+RaceFilesPart::~RaceFilesPart() = default;
+
+RaceFileCache& RaceFilesPart::RaceFiles() {
   if (!raceFiles_) raceFiles_ = std::make_unique<RaceFileCache>();
   return *raceFiles_;
 }
 
-bool TVLM::CloseRaceFiles() { return !raceFiles_ || raceFiles_->CloseAll(); }
+bool RaceFilesPart::CloseRaceFiles() { return !raceFiles_ || raceFiles_->CloseAll(); }
 
 }  // namespace zelq

@@ -1,6 +1,5 @@
 #include "store/race_text_lines.h"
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
@@ -8,6 +7,7 @@
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/race_text_files.h"
+#include "store/store_state.h"
 
 namespace zelq::race_text {
 
@@ -36,7 +36,7 @@ std::string_view UmaKeyOf(std::string_view record) {
 bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines) {
   lines->clear();
   std::string bytes;
-  const IoStatus status = ReadWholeFile(Vlm().files(), SjisToPath(path), &bytes);
+  const IoStatus status = ReadWholeFile(Store().files(), SjisToPath(path), &bytes);
   if (status.error == IoError::kNotFound) return true;
   if (!status.ok()) return false;
   *lines = SplitTextLines(bytes);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -11,6 +10,7 @@
 #include "foundation/text_trim.h"
 #include "store/race_slot_io.h"
 #include "store/race_text_lines.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace race_slots {
@@ -138,25 +138,25 @@ std::string ReadRawRunner(std::string_view raceKey, int horse) {
 
 using namespace race_slots;
 
-bool TVLM::SaveJvRaceUma(std::string_view raceKey, int horse, std::string_view record) {
+bool RaceFilesPart::SaveJvRaceUma(std::string_view raceKey, int horse, std::string_view record) {
   if (horse < 1 || horse > kMaxHorse || !record.starts_with("SE") || !IsRaceKey(raceKey.substr(0, 8)))
     return false;
   return WriteRunner(raceKey, horse, record) != RunnerWrite::kFailed;
 }
 
-bool TVLM::ReadJvRaceUma(std::string_view raceKey, int horse, std::string& buffer) {
+bool RaceFilesPart::ReadJvRaceUma(std::string_view raceKey, int horse, std::string& buffer) {
   buffer = ReadRawRunner(raceKey, horse);
   if (IsLiveSlot(buffer, kSeUnit, raceKey)) return true;
   buffer.assign(kSeUnit, '\0');
   return false;
 }
 
-bool TVLM::ReadJvRaceUmas(std::string_view raceKey, int count, std::string& buffer) {
+bool RaceFilesPart::ReadJvRaceUmas(std::string_view raceKey, int count, std::string& buffer) {
   return ReadRaceBlock(kUmaSlots, raceKey, count, buffer,
                        [&](int h) { return ReadSecondFileRunner(raceKey, h); });
 }
 
-bool TVLM::SaveJvRaceUmaIdx(int horse, std::string_view record) {
+bool RaceFilesPart::SaveJvRaceUmaIdx(int horse, std::string_view record) {
   if (horse < 1 || horse > kMaxHorse || !record.starts_with("SE")) return false;
   const std::string key = RaceIdToRaceKey(FieldView(record, kRaceIdOffset, kRaceIdLength));
   if (key.size() < 8 || !IsRaceKey(std::string_view(key).substr(0, 8))) return false;
@@ -166,7 +166,7 @@ bool TVLM::SaveJvRaceUmaIdx(int horse, std::string_view record) {
   return WriteUnit(kUmaIdxSlots, key, horse, entry);
 }
 
-bool TVLM::ReadJvRaceUmaIdx(std::string_view raceKey, int horse, std::string& buffer) {
+bool RaceFilesPart::ReadJvRaceUmaIdx(std::string_view raceKey, int horse, std::string& buffer) {
   buffer.clear();
   if (horse >= 1 && horse <= kSlotHorses) {
     buffer = ReadRawUnit(kUmaIdxSlots, raceKey, horse);
@@ -178,7 +178,7 @@ bool TVLM::ReadJvRaceUmaIdx(std::string_view raceKey, int horse, std::string& bu
   return false;
 }
 
-bool TVLM::ReadJvRaceUmaIdxs(std::string_view raceKey, int count, std::string& buffer) {
+bool RaceFilesPart::ReadJvRaceUmaIdxs(std::string_view raceKey, int count, std::string& buffer) {
   return ReadRaceBlock(kUmaIdxSlots, raceKey, count, buffer,
                        [&](int h) { return ReadSecondFileIdx(raceKey, h); });
 }

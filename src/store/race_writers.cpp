@@ -1,12 +1,12 @@
 // The writers of race (RA), runner (SE) and payout (HR) records: central
 // races into the meeting files, race-card stages, local and overseas races
 // into the race text files.
-#include "app/tvlm.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "store/race_slot_io.h"
 #include "store/race_text_lines.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -45,30 +45,30 @@ bool StoredIsAsNew(std::string_view stored, size_t unit, std::string_view raceKe
 
 }  // namespace
 
-int TVLM::EntJvRA(std::string_view record) {
+int RaceFilesPart::EntJvRA(std::string_view record) {
   if (!record.starts_with("RA")) return -1;
   const RecordHead h = HeadOf(record);
   if (!IsCentral(h.place)) {
-    if (StartsWithLetter(h.raceKey)) return EntKaigaiRA(record);
-    if (StrToIntZ(std::string_view(h.raceKey).substr(0, 2)) > 10) return EntLocalRA(record);
+    if (StartsWithLetter(h.raceKey)) return store().EntKaigaiRA(record);
+    if (StrToIntZ(std::string_view(h.raceKey).substr(0, 2)) > 10) return store().EntLocalRA(record);
     return -1;
   }
   int result = -1;
-  if (IsCardStage(h.kind)) result = EntDenRA(record);
+  if (IsCardStage(h.kind)) result = store().EntDenRA(record);
   if (!IsResultStage(h.kind)) return result;
   if (StoredIsAsNew(ReadRawUnit(kRaceSlots, h.raceKey, 1), kRaUnit, h.raceKey, record)) return 0;
   const std::string unit = UnitOf(record, kRaUnit);
   if (unit.empty() || !SaveJvRace(h.raceKey, unit)) return result;
-  if (IsFinal(h.kind) && UpdateCalendarEntry(h.raceId, false)) {
+  if (IsFinal(h.kind) && store().UpdateCalendarEntry(h.raceId, false)) {
     // The calendar answers "already there" from memory, so the day's other
     // races need not read the file again; the flag stays set for the run.
-    LoadCalendar();
+    store().LoadCalendar();
     CalendarChanged = true;
   }
   return 1;
 }
 
-bool TVLM::EntJvHR(std::string_view record, bool rewriteEqual) {
+bool RaceFilesPart::EntJvHR(std::string_view record, bool rewriteEqual) {
   if (!record.starts_with("HR")) return false;
   const RecordHead h = HeadOf(record);
   if (!IsCentral(h.place) || h.raceKey.size() < 8) return false;
@@ -82,24 +82,24 @@ bool TVLM::EntJvHR(std::string_view record, bool rewriteEqual) {
   return !unit.empty() && SaveJvHai(h.raceKey, unit);
 }
 
-bool TVLM::EntJvSE(std::string_view record) {
+bool RaceFilesPart::EntJvSE(std::string_view record) {
   if (!record.starts_with("SE")) return false;
   const RecordHead h = HeadOf(record);
   if (h.raceKey.size() < 8) return false;
   if (!IsCentral(h.place)) {
     int b;
     if (StartsWithLetter(h.raceKey)) {
-      b = EntKaigaiSE(record);
+      b = store().EntKaigaiSE(record);
     } else if (StrToIntZ(std::string_view(h.raceKey).substr(0, 2)) <= 10) {
       return false;
     } else {
-      b = EntLocalSE(record);
+      b = store().EntLocalSE(record);
     }
-    if (b == 1 || (b == 0 && ForceUmaRaceIndexUpdate)) UpdateJvURIX(record);
+    if (b == 1 || (b == 0 && ForceUmaRaceIndexUpdate)) store().UpdateJvURIX(record);
     return b == 0 || b == 1;
   }
   bool result = false;
-  if (IsCardStage(h.kind)) result = EntDenSE(record);
+  if (IsCardStage(h.kind)) result = store().EntDenSE(record);
   const int horse = StrToIntZ(FieldView(record, kUmabanOffset, 2));
   if (IsResultStage(h.kind) && horse > 0) {
     if (horse > kMaxHorse) return false;
@@ -108,14 +108,14 @@ bool TVLM::EntJvSE(std::string_view record) {
     RunnerWrite written = RunnerWrite::kKept;
     if (!StoredIsAsNew(stored, kSeUnit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
     if (written == RunnerWrite::kKept) {
-      if (ForceUmaRaceIndexUpdate && IsFinal(h.kind)) UpdateJvURIX(record);
+      if (ForceUmaRaceIndexUpdate && IsFinal(h.kind)) store().UpdateJvURIX(record);
       return true;
     }
     result = written == RunnerWrite::kWritten && SaveJvRaceUmaIdx(horse, record);
     // A stored deletion takes the run out of the horse's history as well.
-    if (result && h.kind == '0') UpdateJvURIX(record);
+    if (result && h.kind == '0') store().UpdateJvURIX(record);
   }
-  if (result && IsFinal(h.kind)) UpdateJvURIX(record);
+  if (result && IsFinal(h.kind)) store().UpdateJvURIX(record);
   return result;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/meeting_days.h"
 #include "foundation/number_parse.h"
@@ -13,6 +12,7 @@
 #include "foundation/year_window.h"
 #include "store/calendar_file.h"
 #include "store/calendar_io.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kMovableSlot = 3;
 
 }  // namespace
 
-void TVLM::LoadCalendar() {
+void CalendarPart::LoadCalendar() {
   CalendarChanged = false;
   std::string bytes;
   const int c = CurYear;
@@ -35,7 +35,7 @@ void TVLM::LoadCalendar() {
   for (CalendarBlock& b : CalendarSlots) b.fill(0);
 }
 
-bool TVLM::LoadCalendarYear(int year) {
+bool CalendarPart::LoadCalendarYear(int year) {
   if (year < kCalendarFirstYear) return false;
   std::string bytes;
   if (!ReadCalendarFile(&bytes)) return false;
@@ -44,7 +44,7 @@ bool TVLM::LoadCalendarYear(int year) {
   return true;
 }
 
-int TVLM::CalendarSlotOf(int year) {
+int CalendarPart::CalendarSlotOf(int year) {
   const int c = CurYear;
   if (year <= c && year >= c - 2) return c - year;
   if (year == CalendarMovableYear) return kMovableSlot;
@@ -52,14 +52,14 @@ int TVLM::CalendarSlotOf(int year) {
   return kMovableSlot;
 }
 
-bool TVLM::GetCalendarYear(int year, CalendarBlock& block) {
+bool CalendarPart::GetCalendarYear(int year, CalendarBlock& block) {
   const int slot = CalendarSlotOf(year);
   if (slot < 0) return false;
   block = CalendarSlots[slot];
   return true;
 }
 
-std::string TVLM::GetKaisaiDate(std::string_view raceKey) {
+std::string CalendarPart::GetKaisaiDate(std::string_view raceKey) {
   if (raceKey.size() <= 5 || CalendarMovableYear == 0) return {};
   const int place = StrToIntZ(raceKey.substr(0, 2));
   const int kai = Base36Digit(raceKey[4]);
@@ -82,7 +82,7 @@ std::string TVLM::GetKaisaiDate(std::string_view raceKey) {
   return {};
 }
 
-std::string TVLM::GetDayKaisaiKeys(std::string_view date6) {
+std::string CalendarPart::GetDayKaisaiKeys(std::string_view date6) {
   if (date6.size() <= 5 || CalendarMovableYear == 0) return {};
   const int year = FullYear(date6.substr(0, 2));
   const uint16_t word =
@@ -105,7 +105,7 @@ std::string TVLM::GetDayKaisaiKeys(std::string_view date6) {
   return keys;
 }
 
-bool TVLM::UpdateCalendarEntry(std::string_view raceId, bool remove) {
+bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   if (!IsRaceId(raceId)) return false;
   const int place = StrToIntZ(raceId.substr(8, 2));
   const int kai = StrToIntZ(raceId.substr(10, 2));
@@ -172,7 +172,7 @@ bool TVLM::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   return true;
 }
 
-bool TVLM::CorrectCalendarData() {
+bool CalendarPart::CorrectCalendarData() {
   // Meeting days stored with day 0 in early data; each belongs to day 10.
   static constexpr const char* kCorrections[][2] = {
       {"20071118030300", "20071118030310"},

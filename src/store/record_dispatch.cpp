@@ -1,7 +1,7 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
-#include "app/tvlm.h"
 #include "store/record_writers.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -13,30 +13,30 @@ bool IntakeOnlyKind(std::string_view record) {
 
 }  // namespace
 
-int TVLM::DispatchRecord(std::string_view record) {
+int DispatchPart::DispatchRecord(std::string_view record) {
   // Registration from files never rewrites an equal payout.
-  return IntakeOnlyKind(record) ? -1 : StoreRecordOfKind(*this, record, false);
+  return IntakeOnlyKind(record) ? -1 : StoreRecordOfKind(store(), record, false);
 }
 
-int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
+int DispatchPart::RegisterFromFile(const std::vector<std::string>& lines) {
   if (lines.empty()) return 0;
-  KisiStored = false;
-  ChokStored = false;
+  store().KisiStored = false;
+  store().ChokStored = false;
   if (lines.front().starts_with("HC")) {
     std::vector<std::string> batch = lines;
-    EntJvHC(batch);
+    store().EntJvHC(batch);
     return 0;
   }
   const int total = static_cast<int>(lines.size());
   const int divisor = BeginProgress(total);
   // The bar is hidden and the meeting files closed however the run ends.
   struct RunGuard {
-    TVLM& vlm;
+    StoreState& vlm;
     ~RunGuard() {
       vlm.CloseStoreFiles();
       vlm.EndProgress();
     }
-  } guard{*this};
+  } guard{store()};
   int registered = 0;
   std::string record;
   for (int i = 0; i < total; ++i) {
@@ -45,7 +45,7 @@ int TVLM::RegisterFromFile(const std::vector<std::string>& lines) {
     record += "\r\n";
     if (DispatchRecord(record) > 0) ++registered;
   }
-  ReloadStoredKCTables();
+  store().ReloadStoredKCTables();
   return registered;
 }
 

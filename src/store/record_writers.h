@@ -10,8 +10,8 @@
 
 namespace zelq {
 
-class TVLM;
+class StoreState;
 
-int StoreRecordOfKind(TVLM& vlm, std::string_view record, bool realtime);
+int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime);
 
 }  // namespace zelq

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/text_files.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -29,7 +29,7 @@ std::string_view SaleLineOf(std::string_view record) {
 
 }  // namespace
 
-bool TVLM::EntJvHS(std::string_view record) {
+bool TextRecordPart::EntJvHS(std::string_view record) {
   if (!record.starts_with("HS")) return false;
   const std::string_view line = SaleLineOf(record);
   if (line.empty()) return false;
@@ -59,7 +59,7 @@ bool TVLM::EntJvHS(std::string_view record) {
   return true;
 }
 
-bool TVLM::AddSaleList(std::string_view record) {
+bool TextRecordPart::AddSaleList(std::string_view record) {
   if (!record.starts_with("HS")) return false;
   const std::string_view line = SaleLineOf(record);
   if (line.empty()) return false;
@@ -73,8 +73,8 @@ bool TVLM::AddSaleList(std::string_view record) {
   return SaveStringsToFile(lines, path);
 }
 
-std::string TVLM::GetSaleRecord(std::string_view umaKey, int marketCode,
-                                std::string_view saleDate8) {
+std::string TextRecordPart::GetSaleRecord(std::string_view umaKey, int marketCode,
+                                          std::string_view saleDate8) {
   if (umaKey.size() != 8 || saleDate8.size() < 8) return {};
   char code[16];
   std::snprintf(code, sizeof code, "%6.6d", marketCode);

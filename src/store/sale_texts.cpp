@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/date_texts.h"
@@ -12,6 +11,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -86,7 +86,7 @@ std::string SaleText(const std::string& e, int style) {
 
 }  // namespace
 
-std::string TVLM::GetSaleText(std::string_view umaKey, int selection, int style) {
+std::string TextRecordPart::GetSaleText(std::string_view umaKey, int selection, int style) {
   std::vector<std::string> entries;
   if (!CollectSales(umaKey, &entries)) return {};
   if (selection == 3) return std::to_string(entries.size());
@@ -114,7 +114,7 @@ std::string TVLM::GetSaleText(std::string_view umaKey, int selection, int style)
   return text;
 }
 
-int TVLM::GetSalePrice(std::string_view umaKey, bool last) {
+int TextRecordPart::GetSalePrice(std::string_view umaKey, bool last) {
   std::vector<std::string> entries;
   if (!CollectSales(umaKey, &entries) || entries.empty()) return 0;
   const std::string& e = last ? entries.back() : entries.front();

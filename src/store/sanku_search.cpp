@@ -2,7 +2,6 @@
 // and rebuild, and the offspring row of the local results screen.
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
@@ -16,6 +15,7 @@
 #include "store/hanshoku_master.h"
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -36,7 +36,7 @@ bool CollectParents(const std::string& dataName, int progressBase, int q, std::s
     *index += record.substr(kSkParentsAt, kSkParentsSize);
     const int position = (static_cast<int>(r * 100 / count) + progressBase) / q;
     if (position != shown) {
-      Vlm().SetProgressPosition(position);
+      Store().SetProgressPosition(position);
       shown = position;
     }
   }
@@ -45,7 +45,7 @@ bool CollectParents(const std::string& dataName, int progressBase, int q, std::s
 
 }  // namespace
 
-bool TVLM::CheckSankuIndex(std::string_view index) {
+bool BreedingPart::CheckSankuIndex(std::string_view index) {
   const size_t halves = index.size() / kHalf;
   size_t zeroLed = 0;
   for (size_t h = 0; h < halves; ++h) {
@@ -54,8 +54,8 @@ bool TVLM::CheckSankuIndex(std::string_view index) {
   return zeroLed < 20 && zeroLed * 6 < halves;
 }
 
-std::string TVLM::SearchSankuIndex(std::string_view key, std::string_view parent, int which,
-                                   int sex, bool list) {
+std::string BreedingPart::SearchSankuIndex(std::string_view key, std::string_view parent, int which,
+                                           int sex, bool list) {
   const bool sizeOk = parent.size() == 8 || (!list && parent.size() == kSkParentsSize);
   if (!sizeOk || key.size() <= 1) return {};
   const std::string indexName = SankuFilePath(key, sex, 'I');
@@ -94,16 +94,16 @@ std::string TVLM::SearchSankuIndex(std::string_view key, std::string_view parent
   return {};
 }
 
-std::string TVLM::FindSankuByParent(std::string_view key, std::string_view parent, int which,
-                                    int sex) {
+std::string BreedingPart::FindSankuByParent(std::string_view key, std::string_view parent,
+                                            int which, int sex) {
   return SearchSankuIndex(key, parent, which, sex, false);
 }
 
-std::string TVLM::ListSankuBySire(std::string_view key, std::string_view sire, int sex) {
+std::string BreedingPart::ListSankuBySire(std::string_view key, std::string_view sire, int sex) {
   return SearchSankuIndex(key, sire, 1, sex, true);
 }
 
-bool TVLM::RebuildSankuIndex(int firstYear, int lastYear) {
+bool BreedingPart::RebuildSankuIndex(int firstYear, int lastYear) {
   char range[64];
   std::snprintf(range, sizeof range, "%1d", CurYear - lastYear);
   std::string question = SJ(u8"産駒データのインデックスを更新しますか？ ") + SJ(u8"(対象：") +
@@ -132,7 +132,7 @@ bool TVLM::RebuildSankuIndex(int firstYear, int lastYear) {
   return true;
 }
 
-std::string TVLM::FillSankuRow(SankuRow& row) {
+std::string BreedingPart::FillSankuRow(SankuRow& row) {
   if (row.marker != -1) return {};
   const std::string record = FindSankuRecord(row.key);
   if (record.compare(0, 2, "SK") != 0) return {};

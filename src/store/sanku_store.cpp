@@ -1,6 +1,5 @@
 // Offspring records: the SK writer, reads by record number, lookups by key
 // and by parents, and removal.
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
@@ -10,6 +9,7 @@
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -28,14 +28,14 @@ int FindKeyInRecords(std::string_view bytes, std::string_view key) {
 // Replaces a file with `bytes` through a temporary file, so that a failed
 // removal leaves every record where it was.
 bool RewriteStoreFile(const std::string& name, std::string_view bytes) {
-  const IoStatus status = WriteWholeFile(Vlm().files(), SjisToPath(name), bytes);
+  const IoStatus status = WriteWholeFile(Store().files(), SjisToPath(name), bytes);
   if (!status.ok()) ShowStoreIoError(name, status);
   return status.ok();
 }
 
 }  // namespace
 
-bool TVLM::EntJvSK(std::string_view given) {
+bool BreedingPart::EntJvSK(std::string_view given) {
   if (given.substr(0, 2) != "SK") return false;
   const std::string record = StoredRecordForm(given, kSkRecordSize);
   if (record.empty()) return false;
@@ -64,21 +64,21 @@ bool TVLM::EntJvSK(std::string_view given) {
   return AppendKeyedRecord(f, record, parents) > 0;
 }
 
-bool TVLM::ReadSankuRecord(std::string_view key, int sex, std::string& buffer, int n) {
+bool BreedingPart::ReadSankuRecord(std::string_view key, int sex, std::string& buffer, int n) {
   buffer.clear();
   if (key.size() <= 1) return false;
   const std::string path = SankuFilePath(key, sex, 'D');
   return !path.empty() && ReadRecordAt(path, n, kSkRecordSize, &buffer);
 }
 
-std::string TVLM::GetSankuRecordAt(std::string_view key, int sex, int n) {
+std::string BreedingPart::GetSankuRecordAt(std::string_view key, int sex, int n) {
   std::string buffer;
   if (!ReadSankuRecord(key, sex, buffer, n) || buffer.compare(0, 2, "SK") != 0) return {};
   buffer.resize(kSkTextSize);
   return buffer;
 }
 
-int TVLM::FindSankuIndexByKey(std::string_view key, int sex) {
+int BreedingPart::FindSankuIndexByKey(std::string_view key, int sex) {
   if (key.size() < 8) return -1;
   std::string bytes;
   const std::string path = SankuFilePath(key, sex, 'D');
@@ -86,7 +86,7 @@ int TVLM::FindSankuIndexByKey(std::string_view key, int sex) {
   return FindKeyInRecords(bytes, key.substr(0, 8));
 }
 
-int TVLM::FindSankuByParents(std::string_view key, std::string_view parents, int sex) {
+int BreedingPart::FindSankuByParents(std::string_view key, std::string_view parents, int sex) {
   if (parents.size() != kSkParentsSize || key.size() != 8) return -2;
   std::string bytes;
   const std::string path = SankuFilePath(key, sex, 'I');
@@ -100,7 +100,7 @@ int TVLM::FindSankuByParents(std::string_view key, std::string_view parents, int
   return -1;
 }
 
-std::string TVLM::FindSankuRecord(std::string_view key) {
+std::string BreedingPart::FindSankuRecord(std::string_view key) {
   if (key.size() < 8) return {};
   key = key.substr(0, 8);
   for (int sex = 1; sex <= 2; ++sex) {
@@ -124,7 +124,7 @@ std::string TVLM::FindSankuRecord(std::string_view key) {
   return {};
 }
 
-void TVLM::DeleteSankuRecord(std::string_view key, int sex, int n) {
+void BreedingPart::DeleteSankuRecord(std::string_view key, int sex, int n) {
   if (!IsRecordCode(key, 8) || n < 0) return;
   const std::string dataName = SankuFilePath(key, sex, 'D');
   const std::string indexName = SankuFilePath(key, sex, 'I');

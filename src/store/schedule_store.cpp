@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/text_files.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 
 namespace zelq {
@@ -19,7 +19,7 @@ bool SameMeetingDay(const std::string& stored, std::string_view line) {
 
 }  // namespace
 
-bool TVLM::EntJvYS(const std::vector<std::string>& records) {
+bool TextRecordPart::EntJvYS(const std::vector<std::string>& records) {
   bool ok = true;
   std::string year;  // year of the file in work, empty before the first
   std::vector<std::string> lines;

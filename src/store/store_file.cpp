@@ -2,11 +2,11 @@
 
 #include <cerrno>
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
+#include "store/store_state.h"
 #include "store/uma_file_cache.h"
 
 namespace zelq {
@@ -14,7 +14,7 @@ namespace zelq {
 IoStatus StoreFile::Open(std::string_view name, AccessMode mode) {
   Close();
   name_ = name;
-  return Vlm().files().OpenRandomAccess(SjisToPath(name), mode, &file_);
+  return Store().files().OpenRandomAccess(SjisToPath(name), mode, &file_);
 }
 
 bool StoreFile::OpenCreating(std::string_view name, bool report) {
@@ -35,10 +35,10 @@ IoStatus StoreFile::ReadAt(int64_t offset, size_t n, std::string* out) {
 
 bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
   if (file_ && file_->WriteAt(offset, bytes).ok()) {
-    Vlm().UmaFiles().Wrote(name_, offset, bytes);
+    Store().UmaFiles().Wrote(name_, offset, bytes);
     return true;
   }
-  Vlm().UmaFiles().Forget(name_);
+  Store().UmaFiles().Forget(name_);
   return false;
 }
 
@@ -52,7 +52,7 @@ bool StoreFile::Close() {
   if (!file_) return true;
   const bool ok = file_->Close().ok();
   file_.reset();
-  if (!ok) Vlm().UmaFiles().Forget(name_);
+  if (!ok) Store().UmaFiles().Forget(name_);
   return ok;
 }
 
@@ -66,15 +66,15 @@ bool MakeStoreFolder(std::string_view name, std::string_view tag, bool withSepar
   const std::string folder(name.substr(0, slash == std::string_view::npos ? 0 : slash));
   if (!folder.empty() && CreateFolderQuietly(folder)) return true;
   const std::string shown = withSeparator && !folder.empty() ? folder + '/' : folder;
-  Vlm().messenger().Show(SJ(u8"ファルダ ") + shown + SJ(u8" が作成できません") + std::string(tag),
-                         MessageKind::kError);
+  Store().messenger().Show(SJ(u8"ファルダ ") + shown + SJ(u8" が作成できません") + std::string(tag),
+                           MessageKind::kError);
   return false;
 }
 
-FileStat StatStoreFile(std::string_view name) { return Vlm().files().Stat(SjisToPath(name)); }
+FileStat StatStoreFile(std::string_view name) { return Store().files().Stat(SjisToPath(name)); }
 
 void ShowStoreIoError(std::string_view name, const IoStatus& status) {
-  Vlm().messenger().Show(
+  Store().messenger().Show(
       SJ(u8"I/O エラー ") + std::to_string(status.sysErrno) + "\r\n" + std::string(name),
       MessageKind::kError);
 }
@@ -83,7 +83,7 @@ void ShowStoreIoError(std::string_view name, const IoStatus& status) {
 
 namespace zelq {
 
-bool TVLM::CloseStoreFiles() {
+bool StoreState::CloseStoreFiles() {
   bool ok = FlushCalendar();
   ok = CloseRaceFiles() && ok;
   ok = UmaFiles().CloseHandles() && ok;

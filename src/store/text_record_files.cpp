@@ -1,11 +1,11 @@
 #include "store/text_record_files.h"
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -25,11 +25,11 @@ bool IsNewerRecord(std::string_view arriving, std::string_view stored) {
 bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {
   lines->clear();
   std::string bytes;
-  const IoStatus st = ReadWholeFile(Vlm().files(), SjisToPath(path), &bytes);
+  const IoStatus st = ReadWholeFile(Store().files(), SjisToPath(path), &bytes);
   if (st.error == IoError::kNotFound) return true;
   if (!st.ok()) {
-    Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(path) + SJ(u8"]が開けません"),
-                           MessageKind::kError);
+    Store().messenger().Show(SJ(u8"ファイル[") + std::string(path) + SJ(u8"]が開けません"),
+                             MessageKind::kError);
     return false;
   }
   const size_t nul = bytes.find('\0');
@@ -39,7 +39,7 @@ bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {
 }
 
 bool ReadStoredFile(std::string_view path, std::string* bytes) {
-  return !path.empty() && ReadWholeFile(Vlm().files(), SjisToPath(path), bytes).ok();
+  return !path.empty() && ReadWholeFile(Store().files(), SjisToPath(path), bytes).ok();
 }
 
 bool LoadScheduleLines(std::string_view year4, std::vector<std::string>* lines) {

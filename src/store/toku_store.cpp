@@ -1,10 +1,10 @@
 // Special registrations: one text line per race in the week file of the
 // race's date.
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "store/keyed_lines.h"
 #include "store/sanku_files.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -13,7 +13,7 @@ std::string TokuRaceId(std::string_view line) { return FieldToStr(line, kTkRaceI
 
 }  // namespace
 
-bool TVLM::EntJvTK(std::string_view record) {
+bool BreedingPart::EntJvTK(std::string_view record) {
   if (record.substr(0, 2) != "TK") return false;
   const std::string raceId = TokuRaceId(record);
   if (raceId.size() != 16) return false;

@@ -2,10 +2,10 @@
 // UmaIndexEntry, and the blank entry that lookups start from.
 #include <cstdio>
 
-#include "app/tvlm.h"
 #include "foundation/horse_codes.h"
 #include "foundation/record_fields.h"
 #include "foundation/year_window.h"
+#include "store/store_state.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
 
@@ -87,11 +87,12 @@ int RecordBirthYear(std::string_view record) {
 
 using namespace uma;
 
-void TVLM::InitUmaIndexEntry(UmaIndexEntry& entry, std::string_view text, int part) {
+void UmaStorePart::InitUmaIndexEntry(UmaIndexEntry& entry, std::string_view text, int part) {
   zelq::InitUmaIndexEntry(entry, text, static_cast<uint8_t>(part));
 }
 
-bool TVLM::BuildUmaIndexEntry(std::string_view record, std::array<char, 64>& ud, int recordNo) {
+bool UmaStorePart::BuildUmaIndexEntry(std::string_view record, std::array<char, 64>& ud,
+                                      int recordNo) {
   if (record.size() < static_cast<size_t>(kRecordMinSize) || record.substr(0, 2) != "UM" ||
       recordNo < 0 || recordNo > kMaxNumber) {
     return false;
@@ -128,7 +129,7 @@ bool TVLM::BuildUmaIndexEntry(std::string_view record, std::array<char, 64>& ud,
   return true;
 }
 
-bool TVLM::DecodeUmaIndexEntry(UmaIndexEntry& entry, std::string_view ud) {
+bool UmaStorePart::DecodeUmaIndexEntry(UmaIndexEntry& entry, std::string_view ud) {
   if (ud.size() < static_cast<size_t>(kEntrySize)) return false;
   const char* p = ud.data();
   const auto byte = [p](int offset) { return static_cast<uint8_t>(p[offset]); };
@@ -155,8 +156,8 @@ bool TVLM::DecodeUmaIndexEntry(UmaIndexEntry& entry, std::string_view ud) {
   return true;
 }
 
-bool TVLM::SetUmaEntryFromIndex(UmaIndexEntry& entry, std::string_view ud, int part,
-                                int birthYear) {
+bool UmaStorePart::SetUmaEntryFromIndex(UmaIndexEntry& entry, std::string_view ud, int part,
+                                        int birthYear) {
   if (!DecodeUmaIndexEntry(entry, ud)) return false;
   char code[40];
   std::snprintf(code, sizeof code, "%2.2d%2.2d%2.2d%2.2d", birthYear % 100,

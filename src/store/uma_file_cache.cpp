@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/record_fields.h"
 #include "foundation/whole_file.h"
+#include "store/store_state.h"
 #include "store/uma_files.h"
 
 namespace zelq {
@@ -67,7 +67,7 @@ UmaFileCache::File* UmaFileCache::Find(std::string_view name) {
 
 UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStatus* status) {
   *status = IoStatus::Ok();
-  FileSystem& fs = Vlm().files();
+  FileSystem& fs = Store().files();
   File* file = Find(name);
   const std::filesystem::path path = file ? file->path_ : SjisToPath(name);
   const FileStat st = fs.Stat(path);
@@ -156,7 +156,10 @@ void UmaFileCache::Forget(std::string_view name) {
 
 namespace zelq {
 
-UmaFileCache& TVLM::UmaFiles() {
+UmaStorePart::UmaStorePart() = default;
+UmaStorePart::~UmaStorePart() = default;
+
+UmaFileCache& UmaStorePart::UmaFiles() {
   if (!umaFiles_) umaFiles_ = std::make_shared<UmaFileCache>();
   return *umaFiles_;
 }

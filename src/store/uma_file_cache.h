@@ -18,7 +18,7 @@
 // Writes through them go straight to the system (positioned writes, nothing
 // held back), so a stop or crash never leaves half a write behind. Whoever
 // deletes or replaces these files calls CloseHandles first (through
-// TVLM::CloseStoreFiles); and an index file found changed or gone behind our
+// StoreState::CloseStoreFiles); and an index file found changed or gone behind our
 // back closes every handle, so the next use opens the files afresh.
 
 #include <cstdint>

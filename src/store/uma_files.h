@@ -134,7 +134,7 @@ inline void PutUInt16(int value, char* p) {
 inline int PartOfSexCode(char sex) { return sex == '2' ? 2 : 1; }
 
 // The birth year of a UM record: positions 12-15, or FullYear of the key
-// when that is below 1000 or above 2200. REQUIRES: Vlm() is set.
+// when that is below 1000 or above 2200. REQUIRES: Store() is set.
 int RecordBirthYear(std::string_view record);
 
 }  // namespace zelq::uma

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/uma_files.h"
 
 namespace zelq {
@@ -23,7 +23,7 @@ std::string IndexFileOf(std::string_view record) {
 
 }  // namespace
 
-bool TVLM::AppendUmaIndexEntry(std::string_view record, int recordNo) {
+bool UmaStorePart::AppendUmaIndexEntry(std::string_view record, int recordNo) {
   std::array<char, kEntrySize> ud;
   if (!BuildUmaIndexEntry(record, ud, recordNo)) return false;
   StoreFile file;
@@ -34,7 +34,7 @@ bool TVLM::AppendUmaIndexEntry(std::string_view record, int recordNo) {
          file.Close();
 }
 
-bool TVLM::RewriteUmaIndexEntry(std::string_view record, int recordNo, int entryNo) {
+bool UmaStorePart::RewriteUmaIndexEntry(std::string_view record, int recordNo, int entryNo) {
   std::array<char, kEntrySize> ud;
   if (entryNo < 0 || !BuildUmaIndexEntry(record, ud, recordNo)) return false;
   const std::string fileName = IndexFileOf(record);
@@ -48,7 +48,7 @@ bool TVLM::RewriteUmaIndexEntry(std::string_view record, int recordNo, int entry
          file.Close();
 }
 
-void TVLM::LogUmaNameChange(std::string_view record, std::string_view oldName) {
+void UmaStorePart::LogUmaNameChange(std::string_view record, std::string_view oldName) {
   if (TrimView(record).empty()) return;
   const DateTime now = clock().Now();
   char stamp[64];

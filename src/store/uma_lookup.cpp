@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/uma_file_cache.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
@@ -23,7 +23,7 @@ namespace {
 UmaFileCache::File* HorseIndex(int birthYear, int part) {
   const std::string name = UmaIndexPath(birthYear, part);
   IoStatus status;
-  UmaFileCache::File* file = Vlm().UmaFiles().Get(UmaFileCache::Kind::kHorseIndex, name, &status);
+  UmaFileCache::File* file = Store().UmaFiles().Get(UmaFileCache::Kind::kHorseIndex, name, &status);
   if (!status.ok()) ShowStoreIoError(name, status);
   return file;
 }
@@ -32,7 +32,7 @@ UmaFileCache::File* HorseIndex(int birthYear, int part) {
 // the first entry that is not deleted, else from the first deleted one.
 int LocateInPart(UmaIndexEntry& entry, std::string_view key, int part, bool* live) {
   const FixedText<18> kept = entry.UXName;
-  TVLM::InitUmaIndexEntry(entry, key, part);
+  UmaStorePart::InitUmaIndexEntry(entry, key, part);
   if (!TrimView(kept.view()).empty()) entry.UXName = kept;
   *live = false;
   UmaFileCache::File* file = HorseIndex(FullYear(key), part);
@@ -42,7 +42,7 @@ int LocateInPart(UmaIndexEntry& entry, std::string_view key, int part, bool* liv
   *live = k >= 0;
   if (k < 0) k = file->FindFirst(serial);
   if (k < 0) return -1;
-  TVLM::DecodeUmaIndexEntry(entry, file->record(k));
+  UmaStorePart::DecodeUmaIndexEntry(entry, file->record(k));
   return k;
 }
 
@@ -72,18 +72,18 @@ int LocateHorse(UmaIndexEntry& entry, bool* live) {
 
 }  // namespace uma
 
-int TVLM::FindHorseByPedigreeNo(UmaIndexEntry& entry) {
+int UmaStorePart::FindHorseByPedigreeNo(UmaIndexEntry& entry) {
   bool live = false;
   const int k = uma::LocateHorse(entry, &live);
   return live ? k : -1;
 }
 
-int TVLM::FindHorseByPedigreeNoStr(std::string_view key, int part, UmaIndexEntry& entry) {
+int UmaStorePart::FindHorseByPedigreeNoStr(std::string_view key, int part, UmaIndexEntry& entry) {
   InitUmaIndexEntry(entry, key, part);
   return FindHorseByPedigreeNo(entry);
 }
 
-bool TVLM::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) {
+bool UmaStorePart::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) {
   const std::string_view name = entry.UXName.view();
   if (name.size() <= 3) return false;
   // The index holds the name padded with full-width blanks to 18 bytes.
@@ -117,7 +117,7 @@ bool TVLM::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) 
   return false;
 }
 
-bool TVLM::FindHorseByNameDefault(UmaIndexEntry& entry) {
+bool UmaStorePart::FindHorseByNameDefault(UmaIndexEntry& entry) {
   return FindHorseByName(entry, SearchAgeMin, SearchAgeMax);
 }
 

@@ -5,7 +5,7 @@
 
 namespace zelq::uma {
 
-// The key lookup of TVLM::FindHorseByPedigreeNo, which also tells a deleted
+// The key lookup of UmaStorePart::FindHorseByPedigreeNo, which also tells a deleted
 // horse: the entry number of the first entry of the key that is not deleted
 // (*live set), else of the first deleted one (*live clear; the entry is
 // filled from it), else -1.

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <span>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/packed_race_uma.h"
 #include "foundation/race_keys.h"
@@ -14,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/uma_file_cache.h"
 
 namespace zelq {
@@ -32,7 +32,7 @@ void AddSlots(std::string_view block, int count, std::string_view key, std::vect
     RunnerId id;
     if (!UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6), id)) continue;
     if (!ids->empty() && std::memcmp(ids->back().data(), id.data(), 10) == 0) {
-      const std::string line = Vlm().ReadKaigaiRaceUma(IdView(id), key);
+      const std::string line = Store().ReadKaigaiRaceUma(IdView(id), key);
       if (line.size() >= 3 && IsFinalOverseasKind(line[2])) ids->back() = id;
       continue;
     }
@@ -54,7 +54,7 @@ Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUm
 std::string_view BlockView(const Block& b) { return {b.data(), b.size()}; }
 
 void LogRefusal(std::string_view what, std::string_view key, std::string_view id) {
-  std::string& log = Vlm().RegErrorText;
+  std::string& log = Store().RegErrorText;
   log += what;
   log += key;
   if (!id.empty()) {
@@ -64,7 +64,7 @@ void LogRefusal(std::string_view what, std::string_view key, std::string_view id
   log += "\r\n";
 }
 
-RaceFileCache& Held() { return Vlm().UmaFiles().Handles(); }
+RaceFileCache& Held() { return Store().UmaFiles().Handles(); }
 
 // The file held open for writing, created with its folder when missing.
 RaceFileCache::File* HeldForWrite(const std::string& name) {
@@ -82,10 +82,10 @@ RaceFileCache::File* HeldForWrite(const std::string& name) {
 bool WriteHeld(RaceFileCache::File* file, const std::string& name, int64_t at,
                std::string_view bytes) {
   if (file->WriteAt(at, bytes).ok()) {
-    Vlm().UmaFiles().Wrote(name, at, bytes);
+    Store().UmaFiles().Wrote(name, at, bytes);
     return true;
   }
-  Vlm().UmaFiles().Forget(name);
+  Store().UmaFiles().Forget(name);
   Held().Drop(file);
   return false;
 }
@@ -102,7 +102,7 @@ bool WriteContinuations(std::string_view key, Serial serial,
   const int last = (static_cast<int>(packed.size()) - 1) / kBlockSlots;
   for (int d = 1; d <= last; ++d) {
     IoStatus status;
-    UmaFileCache::File* more = Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, name, &status);
+    UmaFileCache::File* more = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, name, &status);
     if (!status.ok()) return false;
     const int k = more ? more->FindFirst((serial << 8) | static_cast<uint32_t>(d)) : -1;
     // Taken after the look at the copy, which may close the held files.
@@ -122,7 +122,7 @@ int FindRaceBlock(std::string_view key) {
   if (key.size() != 8) return -1;
   IoStatus status;
   UmaFileCache::File* index =
-      Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, UmaRaceIndexPath(key), &status);
+      Store().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, UmaRaceIndexPath(key), &status);
   if (!status.ok()) return -2;
   if (index == nullptr) return -1;
   const int k = index->FindFirst(KeySerial(key));
@@ -150,7 +150,7 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
   if (count <= kBlockSlots) return block;
 
   UmaFileCache::File* more =
-      Vlm().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, UmaRaceFilePath(key, 1), &status);
+      Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, UmaRaceFilePath(key, 1), &status);
   if (!status.ok()) {
     ids->clear();
     return -2;
@@ -202,9 +202,11 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
 
 using namespace uma;
 
-int TVLM::FindUmaRaceBlock(std::string_view key) { return std::max(FindRaceBlock(key), -1); }
+int UmaStorePart::FindUmaRaceBlock(std::string_view key) {
+  return std::max(FindRaceBlock(key), -1);
+}
 
-int TVLM::LoadUmaRaceIndex(std::string_view key, std::vector<std::string>& runnerIds) {
+int UmaStorePart::LoadUmaRaceIndex(std::string_view key, std::vector<std::string>& runnerIds) {
   std::vector<RunnerId> ids;
   const int block = LoadRaceHistory(key, &ids);
   runnerIds.clear();
@@ -212,8 +214,8 @@ int TVLM::LoadUmaRaceIndex(std::string_view key, std::vector<std::string>& runne
   return std::max(block, -1);
 }
 
-bool TVLM::RewriteUmaRaceIndex(std::string_view key, int block,
-                               std::vector<std::string>& runnerIds) {
+bool UmaStorePart::RewriteUmaRaceIndex(std::string_view key, int block,
+                                       std::vector<std::string>& runnerIds) {
   std::erase_if(runnerIds, [](const std::string& id) {
     return id.size() != static_cast<size_t>(kRunnerIdSize) || !IsRaceId(id);
   });
@@ -225,7 +227,7 @@ bool TVLM::RewriteUmaRaceIndex(std::string_view key, int block,
   return written;
 }
 
-bool TVLM::CreateUmaRaceIndex(std::string_view key, std::string_view runnerId) {
+bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view runnerId) {
   if (key.size() != 8 || runnerId.size() != static_cast<size_t>(kRunnerIdSize) ||
       !IsRaceId(runnerId)) {
     return false;

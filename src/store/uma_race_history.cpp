@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/tvlm.h"
 #include "foundation/date_steps.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
+#include "store/store_state.h"
 #include "store/uma_race_blocks.h"
 
 namespace zelq {
 
 using namespace uma;
 
-bool TVLM::UpdateJvURIX(std::string_view record) {
+bool UmaStorePart::UpdateJvURIX(std::string_view record) {
   if (record.substr(0, 2) != "SE") return false;
   const std::string_view key = FieldView(record, 32, 8);
   RunnerId id{};
@@ -67,14 +67,15 @@ void SortedHistory(std::string_view key, std::vector<RunnerId>* ids) {
 
 }  // namespace
 
-void TVLM::GetUmaRaceKeys(std::string_view key, std::string& ids) {
+void UmaStorePart::GetUmaRaceKeys(std::string_view key, std::string& ids) {
   ids.clear();
   std::vector<RunnerId> history;
   SortedHistory(key, &history);
   for (auto it = history.rbegin(); it != history.rend(); ++it) ids += IdView(*it);
 }
 
-void TVLM::GetUmaRaceKeysBefore(std::string_view date6, std::string_view key, std::string& ids) {
+void UmaStorePart::GetUmaRaceKeysBefore(std::string_view date6, std::string_view key,
+                                        std::string& ids) {
   ids.clear();
   std::vector<RunnerId> history;
   SortedHistory(key, &history);
@@ -84,7 +85,8 @@ void TVLM::GetUmaRaceKeysBefore(std::string_view date6, std::string_view key, st
   }
 }
 
-void TVLM::GetUmaRaceKeysAfter(std::string_view date6, std::string_view key, std::string& ids) {
+void UmaStorePart::GetUmaRaceKeysAfter(std::string_view date6, std::string_view key,
+                                       std::string& ids) {
   ids.clear();
   std::vector<RunnerId> history;
   SortedHistory(key, &history);

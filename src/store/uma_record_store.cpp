@@ -2,7 +2,6 @@
 // reading a horse's record back by its index entry.
 #include <array>
 
-#include "app/tvlm.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
@@ -10,6 +9,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
 #include "store/uma_lookup.h"
@@ -45,7 +45,7 @@ void ShowPointerMismatch(const UmaIndexEntry& entry, std::string_view fileName,
   text += FieldView(stored, kUmKey, 8);
   text += "\r\n\r\n";
   text += FieldView(stored, 0, 50);
-  Vlm().messenger().Show(text, MessageKind::kError);
+  Store().messenger().Show(text, MessageKind::kError);
 }
 
 // Overwrites the stored record of a known horse when the new one is newer.
@@ -67,36 +67,36 @@ bool UpdateStoredRecord(std::string_view record, const UmaIndexEntry& entry, int
   }
   if (FieldView(record, kUmMakeDate, 8) <= FieldView(stored, kUmMakeDate, 8)) return true;
   if (record[kUmDataKind] == '2') {
-    Vlm().LogUmaNameChange(record, FieldView(stored, kUmName, kUdNameSize));
+    Store().LogUmaNameChange(record, FieldView(stored, kUmName, kUdNameSize));
   }
   if (!file.WriteAt(at, View(StoredForm(record))) || !file.Close()) return false;
-  return Vlm().RewriteUmaIndexEntry(record, entry.UXPtr, entryNo);
+  return Store().RewriteUmaIndexEntry(record, entry.UXPtr, entryNo);
 }
 
 // Appends the record of a horse not yet stored, and its index entry.
 bool AppendRecord(std::string_view record, const std::string& fileName) {
   StoreFile file;
   if (!file.OpenCreating(fileName, true)) return false;
-  if (record[kUmDataKind] == '2') Vlm().LogUmaNameChange(record, "");
+  if (record[kUmDataKind] == '2') Store().LogUmaNameChange(record, "");
   const int64_t size = file.Size();
   if (size < 0) return false;
   const int64_t recordNo = size / kRecordSize;
   if (recordNo > kMaxNumber) {
     // The index holds record numbers in 16 bits: a further record could
     // never be found again.
-    Vlm().messenger().Show(SJ(u8"馬データファイルの登録数が上限を超えます") + "\r\n" + fileName,
-                           MessageKind::kError);
+    Store().messenger().Show(SJ(u8"馬データファイルの登録数が上限を超えます") + "\r\n" + fileName,
+                             MessageKind::kError);
     return false;
   }
   if (!file.WriteAt(recordNo * kRecordSize, View(StoredForm(record))) || !file.Close()) {
     return false;
   }
-  return Vlm().AppendUmaIndexEntry(record, static_cast<int>(recordNo));
+  return Store().AppendUmaIndexEntry(record, static_cast<int>(recordNo));
 }
 
 }  // namespace
 
-bool TVLM::StoreUmaRecord(std::string_view record) {
+bool UmaStorePart::StoreUmaRecord(std::string_view record) {
   if (record.size() < static_cast<size_t>(kRecordMinSize) || record.substr(0, 2) != "UM") {
     return false;
   }
@@ -124,7 +124,7 @@ bool TVLM::StoreUmaRecord(std::string_view record) {
   return AppendRecord(record, fileName);
 }
 
-bool TVLM::ReadUmaRecord(const UmaIndexEntry& entry, std::string& text) {
+bool UmaStorePart::ReadUmaRecord(const UmaIndexEntry& entry, std::string& text) {
   text.clear();
   if (entry.UXPtr < 0) return false;
   const std::string fileName = UmaDataPath(FullYear(entry.UXCode.view()), entry.UXSex);
@@ -150,7 +150,7 @@ bool TVLM::ReadUmaRecord(const UmaIndexEntry& entry, std::string& text) {
   return true;
 }
 
-bool TVLM::GetUmaRecordByCode(std::string_view key, int part, std::string& text) {
+bool UmaStorePart::GetUmaRecordByCode(std::string_view key, int part, std::string& text) {
   text.clear();
   UmaIndexEntry entry;
   if (FindHorseByPedigreeNoStr(key, part, entry) < 0) return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
@@ -11,6 +10,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/text_record_files.h"
 #include "store/vote_count_files.h"
 
@@ -149,7 +149,7 @@ bool HoldsFinalCounts(std::string_view raceKey, int group, std::string_view race
 
 }  // namespace
 
-bool TVLM::EntJvH1H6(std::string_view record) {
+bool VoteDayPart::EntJvH1H6(std::string_view record) {
   const bool h1 = record.starts_with("H1");
   if (!h1 && !record.starts_with("H6")) return false;
   const std::string_view body = RecordBody(record);
@@ -176,7 +176,7 @@ bool TVLM::EntJvH1H6(std::string_view record) {
   return true;
 }
 
-bool TVLM::SaveJvHyosu(std::string_view raceKey, int group, std::string_view buffer) {
+bool VoteDayPart::SaveJvHyosu(std::string_view raceKey, int group, std::string_view buffer) {
   const size_t bytes = VoteGroupBytes(group);
   if (bytes == 0 || buffer.size() < bytes) return false;
   const std::string path = HyosuFilePath(raceKey, group);
@@ -208,8 +208,8 @@ bool TVLM::SaveJvHyosu(std::string_view raceKey, int group, std::string_view buf
   return written;
 }
 
-bool TVLM::ReadJvHyosu(std::string_view raceKey, int group, std::span<char> buffer,
-                       size_t length) {
+bool VoteDayPart::ReadJvHyosu(std::string_view raceKey, int group, std::span<char> buffer,
+                              size_t length) {
   std::fill(buffer.begin(), buffer.end(), '\0');
   const size_t bytes = VoteGroupBytes(group);
   if (bytes == 0) return false;

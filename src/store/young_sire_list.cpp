@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/folder_ops.h"
@@ -15,6 +14,7 @@
 #include "store/hanshoku_master.h"
 #include "store/keyed_record_file.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 #include "store/uma_index_entry.h"
 
 namespace zelq {
@@ -40,14 +40,14 @@ int YoungSireLine(const std::vector<std::string>& list, int number) {
 
 }  // namespace
 
-void TVLM::LoadYoungSireList() {
+void BreedingPart::LoadYoungSireList() {
   YoungSireList.clear();
   const std::string path = YoungSireListPath(CurYear);
   if (StatStoreFile(path).exists) AppendFileToStrings(&YoungSireList, path, false);
   if (YoungSireList.empty()) BuildYoungSireList();
 }
 
-void TVLM::BuildYoungSireList() {
+void BreedingPart::BuildYoungSireList() {
   std::vector<TKettoAgeListTable> counts;
   std::unordered_map<uint32_t, size_t> bySire;
   for (int age = 2; age <= 6; ++age) {
@@ -58,7 +58,8 @@ void TVLM::BuildYoungSireList() {
       const std::string_view all = bytes;
       for (size_t at = 0; at + kEntrySize <= all.size(); at += kEntrySize) {
         UmaIndexEntry entry;
-        if (!SetUmaEntryFromIndex(entry, all.substr(at, kEntrySize), part, birthYear) ||
+        if (!UmaStorePart::SetUmaEntryFromIndex(entry, all.substr(at, kEntrySize), part,
+                                                birthYear) ||
             entry.UXKtF1Code == 0) {
           continue;
         }
@@ -82,12 +83,12 @@ void TVLM::BuildYoungSireList() {
   std::sort(YoungSireList.begin(), YoungSireList.end());
 }
 
-bool TVLM::SaveYoungSireList() {
+bool BreedingPart::SaveYoungSireList() {
   if (YoungSireList.empty() || !FolderExists(KtDataDir)) return true;
   return SaveStringsToFile(YoungSireList, YoungSireListPath(CurYear));
 }
 
-void TVLM::SetYoungSireName(int number, std::string_view name) {
+void BreedingPart::SetYoungSireName(int number, std::string_view name) {
   const int i = YoungSireLine(YoungSireList, number);
   if (i < 0) return;
   std::string& line = YoungSireList[static_cast<size_t>(i)];
@@ -95,7 +96,7 @@ void TVLM::SetYoungSireName(int number, std::string_view name) {
   line += name;
 }
 
-std::string TVLM::GetYoungSireName(int number, bool* noName) {
+std::string BreedingPart::GetYoungSireName(int number, bool* noName) {
   const int i = YoungSireLine(YoungSireList, number);
   std::string name;
   if (i >= 0) {
@@ -106,7 +107,7 @@ std::string TVLM::GetYoungSireName(int number, bool* noName) {
   return name;
 }
 
-bool TVLM::HasYoungSireEntry(int number) {
+bool BreedingPart::HasYoungSireEntry(int number) {
   bool noName = false;
   return !GetYoungSireName(number, &noName).empty() || noName;
 }

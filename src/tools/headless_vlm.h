@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "foundation/clock.h"
 
 namespace zelq::tools {
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/plain_services.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 
@@ -83,40 +87,40 @@ TEST_F(VlmTest, PlacesSetTheDataSubFoldersAndFolderDefaults) {
   EXPECT_EQ(v.CheckKiFile, "/home/u/.config/zelq/CHECK_KI.LST");
 }
 
-TEST_F(VlmTest, BeginProgressScalesLargeTotals) {
-  struct Case { int total, start, divisor, minimum, maximum; };
-  const Case cases[] = {
-      {10000, 0, 1, 0, 10000}, {10001, 0, 2, 0, 5000}, {25000, 5000, 3, 1666, 8333},
-      {0, 0, 1, 0, 1},         {100, 100, 1, 100, 101},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(env_.vlm().BeginProgress(c.total, c.start), c.divisor) << c.total;
-    EXPECT_TRUE(env_.progress().shown());
-    EXPECT_EQ(env_.progress().start(), c.minimum) << c.total;
-    EXPECT_EQ(env_.progress().total(), c.maximum) << c.total;
-    EXPECT_EQ(env_.progress().position(), c.minimum) << c.total;
-  }
-  env_.vlm().EndProgress();
-  EXPECT_FALSE(env_.progress().shown());
-}
+// Parts of upper subsystems, logging their end into `ends`.
+std::vector<std::string> ends;
 
-TEST_F(VlmTest, StoppableJobEndsAtTheFirstRecordAfterTheStop) {
-  TVLM& v = env_.vlm();
-  v.StopRequested = true;  // a stale stop from an earlier job
-  v.BeginStoppable();
-  EXPECT_TRUE(env_.progress().stoppable());
-  EXPECT_FALSE(v.StopRequested);
-  int done = 0;
-  for (int record = 0; record < 100; ++record) {
-    v.ProcessMessages();
-    if (v.StopRequested) break;
-    ++done;
-    if (record == 6) v.StopRequested = true;  // the stop button, pressed during record 6
+struct FirstPart : StatePart {
+  int value = 0;
+  ~FirstPart() override { ends.push_back("first " + std::to_string(Vlm().CurYear)); }
+};
+
+struct SecondPart : StatePart {
+  SecondPart() { Vlm().Part<FirstPart>().value = 7; }  // a part may use another
+  ~SecondPart() override { ends.push_back("second " + std::to_string(Vlm().CurYear)); }
+};
+
+TEST(StateParts, AreMadeOnFirstUseAndEndNewestFirstWhileTheStateStands) {
+  FixedClock clock(DateTime{2024, 6, 1, 10, 0, 0, 0});
+  RecordingProgress progress;
+  RecordingMessenger messenger;
+  ends.clear();
+  {
+    TVLM v(clock, progress, messenger);
+    SetVlm(&v);
+    v.CurYear = 2024;
+    SecondPart& second = v.Part<SecondPart>();
+    EXPECT_EQ(&v.Part<SecondPart>(), &second);
+    EXPECT_EQ(v.Part<FirstPart>().value, 7);
+    {
+      TVLM other(clock, progress, messenger);  // another state has parts of its own
+      EXPECT_EQ(other.Part<FirstPart>().value, 0);
+    }
+    EXPECT_EQ(ends, std::vector<std::string>{"first 2024"});
+    ends.clear();
   }
-  EXPECT_EQ(done, 7);
-  v.EndStoppable();
-  EXPECT_FALSE(env_.progress().stoppable());
-  EXPECT_FALSE(v.StopRequested);
+  // Made first, ended last; the state they belong to still answered then.
+  EXPECT_EQ(ends, (std::vector<std::string>{"second 2024", "first 2024"}));
 }
 
 }  // namespace

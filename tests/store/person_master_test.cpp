@@ -12,26 +12,28 @@ namespace {
 
 using test::PersonRecord;
 
-// Owners and breeders are twins; every case runs for both.
+// Owners and breeders are twins; every case runs for both. The member
+// pointers name the part that declares the routines.
 struct Kind {
   const char* kind;
   const char* folder;
   const char* prefix;
   size_t size;
-  bool (TVLM::*store)(std::string_view);
-  int (TVLM::*find)(std::string_view);
-  bool (TVLM::*read)(std::string_view, int, std::string&);
-  std::string (TVLM::*record)(int);
-  std::string (TVLM::*name)(int);
+  bool (BreedingPart::*store)(std::string_view);
+  int (BreedingPart::*find)(std::string_view);
+  bool (BreedingPart::*read)(std::string_view, int, std::string&);
+  std::string (BreedingPart::*record)(int);
+  std::string (BreedingPart::*name)(int);
 };
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.kind; }
 
 const Kind kKinds[] = {
-    {"BN", "OW_DATA", "ZEL_OW", 477, &TVLM::EntJvBN, &TVLM::FindOwnerIndex,
-     &TVLM::ReadOwnerRecord, &TVLM::GetOwnerRecord, &TVLM::GetOwnerName},
-    {"BR", "BR_DATA", "ZEL_BR", 537, &TVLM::EntJvBR, &TVLM::FindBreederIndex,
-     &TVLM::ReadBreederRecord, &TVLM::GetBreederRecord, &TVLM::GetBreederName},
+    {"BN", "OW_DATA", "ZEL_OW", 477, &BreedingPart::EntJvBN, &BreedingPart::FindOwnerIndex,
+     &BreedingPart::ReadOwnerRecord, &BreedingPart::GetOwnerRecord, &BreedingPart::GetOwnerName},
+    {"BR", "BR_DATA", "ZEL_BR", 537, &BreedingPart::EntJvBR, &BreedingPart::FindBreederIndex,
+     &BreedingPart::ReadBreederRecord, &BreedingPart::GetBreederRecord,
+     &BreedingPart::GetBreederName},
 };
 
 class PersonMasterTest : public test::StoreFixture, public ::testing::WithParamInterface<Kind> {

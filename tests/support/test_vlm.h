@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "foundation/clock.h"
 #include "support/temp_dir.h"
 
 namespace zelq::test {

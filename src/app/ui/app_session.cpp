@@ -10,14 +10,14 @@
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
-#include "app/ui/register_screens.h"
 #include "app/ui/setup_dialog.h"
 #include "foundation/folder_ops.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
-AppSession::AppSession(Clock& clock, Messenger* messenger, DataFolderDialog* folderDialog)
-    : window_(std::make_unique<MainWindow>()) {
+AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger,
+                       DataFolderDialog* folderDialog)
+    : window_(std::make_unique<MainWindow>()), families_(families) {
   if (messenger == nullptr) {
     ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
     messenger = ownMessenger_.get();
@@ -60,7 +60,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
   LoadStartupTables();
   v.CorrectCalendarData();
-  RegisterScreens(v.Screens());
+  if (families_) families_(v.Screens());
   window_->Attach();
   CheckJvLink();
   return true;

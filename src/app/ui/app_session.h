@@ -14,14 +14,21 @@ class Clock;
 class DataFolderDialog;
 class MainWindow;
 class Messenger;
+class ScreenRegistry;
 class TVLM;
+
+// The routine that registers the program's screen families (the program's
+// RegisterScreens, register_screens.h); the app does not know the families
+// above it.
+using ScreenFamilies = void (*)(ScreenRegistry& registry);
 
 class AppSession {
  public:
   // `messenger` and `folderDialog` default to message boxes and the
-  // data-folder dialog over the main window.
-  explicit AppSession(Clock& clock, Messenger* messenger = nullptr,
-                      DataFolderDialog* folderDialog = nullptr);
+  // data-folder dialog over the main window. `families` registers the
+  // screens during the start.
+  AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger = nullptr,
+             DataFolderDialog* folderDialog = nullptr);
   ~AppSession();
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
@@ -46,6 +53,7 @@ class AppSession {
   std::unique_ptr<DataFolderDialog> ownFolderDialog_;
   Messenger* messenger_;
   DataFolderDialog* folderDialog_;
+  ScreenFamilies families_;
   std::unique_ptr<TVLM> vlm_;
   bool saved_ = false;
 };

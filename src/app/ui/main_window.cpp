@@ -17,8 +17,8 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
 #include "app/ui/menu_panel.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-#include "foundation/shared_state.h"
 #include "foundation/cp932.h"
+#include "foundation/shared_state.h"
 
 namespace zelq {
 namespace {

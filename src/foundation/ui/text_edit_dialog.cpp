@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "foundation/shared_state.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/edited_text.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 
@@ -58,7 +58,7 @@ void TextEditDialog::accept() {
 void TextEditDialog::reject() {
   if (!fileName_.empty() && modified()) {
     switch (Shared().messenger().Ask(SJ(u8"ファイルの内容が変更されています.保存しますか？"),
-                                  Buttons::kYesNoCancel)) {
+                                     Buttons::kYesNoCancel)) {
       case Answer::kYes:
         accept();
         return;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/intake_state.h"
 
 namespace zelq {
 
@@ -87,7 +87,7 @@ EntJvsdDialog::EntJvsdDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
-  connect(stop_, &QPushButton::clicked, this, [] { Vlm().StopRequested = true; });
+  connect(stop_, &QPushButton::clicked, this, [] { Intake().StopRequested = true; });
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   connect(kindChoice_, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
   SetMode(kRegDifferential);
@@ -99,7 +99,7 @@ void EntJvsdDialog::SetMode(int mode) {
   if (!IsRebuildMode(mode)) {
     RegistrationRequest r;
     r.mode = mode;
-    const std::vector<SpecPlan> plan = PlanRegistration(r, Vlm());
+    const std::vector<SpecPlan> plan = PlanRegistration(r, Intake());
     fromTime_->setText(plan.empty() ? QString() : ToQString(plan.front().fromTime));
     kindChoice_->setCurrentIndex(0);
   } else {
@@ -149,7 +149,7 @@ RegistrationResult EntJvsdDialog::spbExecuteClick() {
   if (running_) return {};
   running_ = true;
   UpdateControls();
-  RegistrationRun run(Vlm(), Vlm().jvLink());
+  RegistrationRun run(Intake(), Intake().jvLink());
   run.onProgress = [this](const RegistrationProgress& p) { ShowProgress(p); };
   const RegistrationResult result = run.Run(Request());
   running_ = false;

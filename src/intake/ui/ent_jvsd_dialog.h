@@ -1,7 +1,7 @@
 #pragma once
 // The data registration window: the mode the menus set, the kind choice and
 // check boxes of the per-kind rebuilds, the from-time, "実行", a progress bar
-// and "中止". The run itself is the core's RegistrationRun over Vlm().jvLink();
+// and "中止". The run itself is the core's RegistrationRun over Intake().jvLink();
 // "中止" sets the stop flag of the application state, which the run polls
 // between records.
 //

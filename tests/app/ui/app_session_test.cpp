@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <filesystem>
 
-#include "foundation/clock.h"
 #include "app/data_folder_setup.h"
 #include "app/plain_services.h"
 #include "app/startup_steps.h"
@@ -18,8 +17,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "app/ui/single_instance.h"
+#include "foundation/clock.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "register_screens.h"
 #include "session_fixture.h"
 #include "support/temp_dir.h"
 
@@ -40,7 +41,7 @@ class SessionTest : public test::SessionFixture {
 
 TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
   {
-    AppSession s(clock_, &messenger_);
+    AppSession s(clock_, RegisterScreens, &messenger_);
     messenger_.Script(Answer::kNo);  // no JV-Link folder yet: not to the web site
     ASSERT_TRUE(s.Start({}));
     for (std::string_view sub : DataSubFolders()) {
@@ -67,13 +68,13 @@ TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
   // A later start finds the folder and asks nothing else.
   RecordingMessenger again;
   again.set_fallback(Answer::kNo);
-  AppSession s(clock_, &again);
+  AppSession s(clock_, RegisterScreens, &again);
   ASSERT_TRUE(s.Start({}));
   EXPECT_EQ(again.texts().size(), 1u);
 }
 
 TEST_F(SessionTest, ExitRefusedKeepsTheWindowAndWritesNothing) {
-  AppSession s(clock_, &messenger_);
+  AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   messenger_.Script(Answer::kNo);
@@ -95,7 +96,7 @@ TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
   test::WriteAll(dir_ / "config/ZELQ.INI",
                  "[VELMOR_ENV]\r\nVelmorDir=" + (dir_ / "gone").string() + "/\r\n");
   CancelledDialog dialog;
-  AppSession s(clock_, &messenger_, &dialog);
+  AppSession s(clock_, RegisterScreens, &messenger_, &dialog);
   EXPECT_FALSE(s.Start({}, /*logAsked=*/true));
   EXPECT_EQ(messenger_.texts().size(), 1u);
   const std::string log = test::ReadAll(dir_ / "config/StartUp.log");
@@ -108,14 +109,14 @@ TEST_F(SessionTest, SettingsWithoutADataFolderStillSetItUpSilently) {
   test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=/nowhere/\r\n");
   CancelledDialog dialog;
   messenger_.set_fallback(Answer::kNo);
-  AppSession s(clock_, &messenger_, &dialog);
+  AppSession s(clock_, RegisterScreens, &messenger_, &dialog);
   EXPECT_TRUE(s.Start({}));
   EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));
   EXPECT_EQ(messenger_.texts().size(), 1u);  // only that JV-Link is missing
 }
 
 TEST_F(SessionTest, DeveloperSwitchShowsTheDeveloperMenu) {
-  AppSession s(clock_, &messenger_);
+  AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({"-DEVELOPER"}));
   EXPECT_TRUE(s.vlm().DeveloperMode);
   EXPECT_TRUE(s.window().developerMenu()->menuAction()->isVisible());

@@ -11,16 +11,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "devtools/jv_folder_writer.h"
-#include "intake/ui/ent_jvsd_dialog.h"
 #include "devtools/season_generator.h"
+#include "foundation/clock.h"
 #include "foundation/file_system.h"
+#include "intake/ui/ent_jvsd_dialog.h"
+#include "register_screens.h"
 #include "session_fixture.h"
 #include "support/temp_dir.h"
 
@@ -65,7 +66,7 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
   std::string error;
   ASSERT_TRUE(devtools::WriteSeasonFile(RealFileSystem(), season_, file, &error)) << error;
 
-  AppSession s(clock_, &messenger_);
+  AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({"-developer"}));
   s.window().show();
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
@@ -94,7 +95,7 @@ TEST_F(FirstRunTest, SetupRegistrationFromTheMenuFillsTheStoreAndTheStatus) {
   fs::create_directories(dir_ / "config");
   test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
 
-  AppSession s(clock_, &messenger_);
+  AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));

@@ -8,8 +8,8 @@
 #include <QProgressBar>
 
 #include "app/screen_registry.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "ui_vlm.h"
 
 namespace zelq {

@@ -7,8 +7,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {

@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QString>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
+#include "foundation/clock.h"
 #include "support/temp_dir.h"
 
 namespace zelq::test {

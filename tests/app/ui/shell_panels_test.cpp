@@ -6,8 +6,8 @@
 
 #include "app/ui/function_key_bar.h"
 #include "app/ui/history_panel.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "ui_vlm.h"
 
 namespace zelq {

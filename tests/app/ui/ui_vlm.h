@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "foundation/clock.h"
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
+#include "foundation/clock.h"
 #include "support/temp_dir.h"
 
 namespace zelq::test {

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "foundation/refresh_codes.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/cp932.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/open_text_file.h"
+#include "foundation/ui/qt_text.h"
 #include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
 

@@ -1,8 +1,8 @@
-#include "app/ui/register_screens.h"
+#include "register_screens.h"
 
 #include "app/screen_registry.h"
+#include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
-#include "intake/ui/register_intake_screens.h"
 
 namespace zelq {
 

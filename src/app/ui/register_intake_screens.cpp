@@ -1,4 +1,4 @@
-#include "intake/ui/register_intake_screens.h"
+#include "app/ui/register_intake_screens.h"
 
 #include <QWidget>
 
