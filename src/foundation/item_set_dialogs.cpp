@@ -1,0 +1,27 @@
+#include "foundation/item_set_dialogs.h"
+
+namespace zelq {
+namespace {
+
+class CancelledItemDialogs final : public ItemSetDialogs {
+ public:
+  bool EditItemLines(ItemSettingsDialogRequest&) override { return false; }
+  bool SelectItems(ItemSelectionDialogRequest&) override { return false; }
+};
+
+ItemSetDialogs* g_installed = nullptr;
+
+}  // namespace
+
+ItemSetDialogs& ItemDialogs() {
+  static CancelledItemDialogs cancelled;
+  return g_installed ? *g_installed : cancelled;
+}
+
+ItemSetDialogs* SetItemDialogs(ItemSetDialogs* dialogs) {
+  ItemSetDialogs* before = g_installed;
+  g_installed = dialogs;
+  return before;
+}
+
+}  // namespace zelq

@@ -1,0 +1,31 @@
+#include "foundation/running_style.h"
+
+#include <algorithm>
+
+namespace zelq {
+
+KyakusituCode CalcKyakusitu(int a, int b, int c, int runners) {
+  // A third of the field, rounded (n / 3 never ends in one half, so no tie).
+  const int t = runners > 0 ? (runners + 1) / 3 : 0;
+  const int back = 2 * t + 1;       // L: from here on the runner was far back
+  const int middle = std::min(t, 5);  // e: from here on it came from behind
+
+  if (a == 0 && b == 0 && c == 0) return kKyakusituUnknown;
+  if (a == 1 || (b == 0 && c == 1) || (a == 0 && b == 1)) return kKyakusituNige;
+  if (c >= back || (c == 0 && b >= back) || (b == 0 && a >= back)) return kKyakusituOikomi;
+  if ((c == 0 || c >= 5) && (c >= middle || b >= middle || (b == 0 && a >= middle))) {
+    return kKyakusituSashi;
+  }
+  if (c == 0) {
+    if (b == 1) return kKyakusituNige;
+    if (a < back || b == 0 || a - b < 3) return kKyakusituSenko;
+    return kKyakusituMakuri;
+  }
+  if ((a < back && b < back) || (b - c < 3 && a - c < 3)) {
+    const bool leading = c <= 2 && a < middle && b < middle && b == 1;
+    return leading ? kKyakusituNige : kKyakusituSenko;
+  }
+  return kKyakusituMakuri;
+}
+
+}  // namespace zelq
