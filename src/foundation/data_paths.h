@@ -51,6 +51,9 @@ std::string CourseRecordPath(std::string_view placeCode);
 std::string ScheduleFilePath(std::string_view year);
 // Data folder: "CALENDAR.DAT", the racing calendar of every year.
 std::string CalendarFilePath();
+// Data folder: the standard-time file named by the [VELMOR_ENV] STXFile
+// setting (default "STX.DAT"), taken as one file name.
+std::string StxFilePath();
 // Data folder: "CS_DATA/CEccddddtt<date>.TXT", the course explanation of a
 // 16-character key: date "yyyymmdd", racecourse cc (not 0), distance dddd
 // (800 to 8000) and track code tt.

@@ -10,6 +10,8 @@
 //   text_record_part.h   yearly schedule, sales, name meanings, explanations
 //   vote_day_part.h      vote counts, course records, WIN5, mining, exclusions, hill training
 //   dispatch_part.h      record dispatch and registration from files
+//   stx_part.h           standard-time tables
+//   race_rows_part.h     runs of horses decoded from the stored races
 // Every part derives virtually from SharedState, so one shared state lies
 // under all of them, and reaches the other families through store().
 // Store code reaches the running instance with Store().
@@ -20,7 +22,9 @@
 #include "store/dispatch_part.h"
 #include "store/kc_master_part.h"
 #include "store/race_files_part.h"
+#include "store/race_rows_part.h"
 #include "store/race_text_part.h"
+#include "store/stx_part.h"
 #include "store/text_record_part.h"
 #include "store/uma_store_part.h"
 #include "store/vote_day_part.h"
@@ -35,7 +39,9 @@ class StoreState : public CalendarPart,
                    public BreedingPart,
                    public TextRecordPart,
                    public VoteDayPart,
-                   public DispatchPart {
+                   public DispatchPart,
+                   public StxPart,
+                   public RaceRowsPart {
  public:
   // Installs its calendar in the shared state.
   StoreState(Clock& clock, ProgressSink& progress, Messenger& messenger);
