@@ -1,5 +1,6 @@
 // Race rows over a generated season (about 3,500 races and 48,000 runners,
-// registered into an empty data folder first): every runner of every race
+// registered into an empty data folder first, with the jockey and trainer
+// tables loaded as at the program's start): every runner of every race
 // decoded from the runner index entries (LoadRaceRow) and from the full race,
 // runner and payout records (LoadRaceRowJra). Items are races.
 #include <benchmark/benchmark.h>
@@ -50,6 +51,8 @@ std::unique_ptr<BenchStore> StoreOfSeason() {
   store->vlm->UpdateToday();
   for (const std::string& r : Season().records) store->vlm->DispatchRecord(r);
   store->vlm->CloseStoreFiles();
+  // As at the program's start: the jockey, trainer and standard-time tables.
+  store->vlm->ReloadStoredKCTables();
   zelq::Store().LoadStxTables();
   return store;
 }

@@ -12,6 +12,8 @@
 //   dispatch_part.h      record dispatch and registration from files
 //   stx_part.h           standard-time tables
 //   race_rows_part.h     runs of horses decoded from the stored races
+//   horse_rows_part.h    horses decoded from their horse and offspring records
+//   race_lookups_part.h  lookups on stored races and on race histories
 // Every part derives virtually from SharedState, so one shared state lies
 // under all of them, and reaches the other families through store().
 // Store code reaches the running instance with Store().
@@ -20,8 +22,10 @@
 #include "store/breeding_part.h"
 #include "store/calendar_part.h"
 #include "store/dispatch_part.h"
+#include "store/horse_rows_part.h"
 #include "store/kc_master_part.h"
 #include "store/race_files_part.h"
+#include "store/race_lookups_part.h"
 #include "store/race_rows_part.h"
 #include "store/race_text_part.h"
 #include "store/stx_part.h"
@@ -41,7 +45,9 @@ class StoreState : public CalendarPart,
                    public VoteDayPart,
                    public DispatchPart,
                    public StxPart,
-                   public RaceRowsPart {
+                   public RaceRowsPart,
+                   public HorseRowsPart,
+                   public RaceLookupsPart {
  public:
   // Installs its calendar in the shared state.
   StoreState(Clock& clock, ProgressSink& progress, Messenger& messenger);
