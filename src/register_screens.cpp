@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "userdata/ui/comment_dialogs_install.h"
 
 namespace zelq {
 
@@ -10,6 +11,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // One line per screen family.
   RegisterShellScreens(registry);
   RegisterIntakeScreens(registry);
+  InstallCommentDialogs();
 }
 
 }  // namespace zelq

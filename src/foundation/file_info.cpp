@@ -107,6 +107,16 @@ DateTime FileDateByName(std::string_view name) {
                   local.tm_min,         local.tm_sec,     0};
 }
 
+std::vector<std::string> MatchingFileNames(std::string_view pattern) {
+  std::vector<std::string> out;
+  const std::string folder = FolderPart(pattern);
+  for (const std::string& name : ScanMatches(pattern)) {
+    std::string full = folder + PathToSjis(name);
+    if (!Vlm().files().Stat(SjisToPath(full)).isFolder) out.push_back(std::move(full));
+  }
+  return out;
+}
+
 int CountFiles(std::string_view pattern) {
   return static_cast<int>(ScanMatches(pattern).size());
 }

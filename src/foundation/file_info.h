@@ -4,7 +4,9 @@
 // from Windows; "*" and "?" are the wildcards of a name pattern ("*.*"
 // matches every name).
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/clock.h"
 
@@ -31,6 +33,10 @@ DateTime FileDateByName(std::string_view name);
 // The number of entries of a folder that match the name pattern
 // ("folder/*.TXT"; "." and ".." are not entries).
 int CountFiles(std::string_view pattern);
+
+// The files (not folders) of a folder that match the name pattern
+// ("folder/MD12*.DAT"), as full names in the pattern's folder, sorted.
+std::vector<std::string> MatchingFileNames(std::string_view pattern);
 
 // True when `name` matches `pattern` ("*" any run, "?" any one byte),
 // ignoring ASCII case; "*.*" matches every name.

@@ -54,6 +54,18 @@ std::string BgAttr(std::string_view colour) {
 std::string HtmlEscape(std::string_view text) { return Escaped(text, false); }
 std::string HtmlEscapeAttr(std::string_view text) { return Escaped(text, true); }
 
+std::string HtmlEscapeLines(std::string_view text) {
+  std::string out;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    out.append(HtmlEscape(text.substr(start, i - start))).append("<BR>");
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  return out.append(HtmlEscape(text.substr(start)));
+}
+
 Color RgbSwap(Color value) {
   return ((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16);
 }

@@ -29,6 +29,9 @@ namespace zelq {
 std::string HtmlEscape(std::string_view text);
 // HtmlEscape that also writes '"' as "&quot;", for attribute values.
 std::string HtmlEscapeAttr(std::string_view text);
+// HtmlEscape with every line break (CR LF, CR or LF) written as "<BR>", for
+// the user's multi-line texts (comments).
+std::string HtmlEscapeLines(std::string_view text);
 
 // The colour with its first and third bytes exchanged (a window colour to
 // "#rrggbb" order and back); the fourth byte is dropped.

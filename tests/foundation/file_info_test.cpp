@@ -57,6 +57,10 @@ TEST_F(FileInfoTest, ScansCountAndSizeIgnoringCase) {
   EXPECT_EQ(CountFiles(Name("d/*.*")), 4);
   EXPECT_EQ(CountFiles(Name("d/*.csv")), 0);
   EXPECT_EQ(CountFiles(Name("missing/*.*")), 0);
+  EXPECT_EQ(MatchingFileNames(Name("d/*.*")),  // files only, sorted
+            (std::vector<std::string>{Name("d/SE240601.DAT"), Name("d/notes.txt"),
+                                      Name("d/se240602.dat")}));
+  EXPECT_TRUE(MatchingFileNames(Name("missing/*.*")).empty());
   EXPECT_EQ(FileSizeByName(Name("d/SE240601.DAT")), 10);
   EXPECT_EQ(FileSizeByName(Name("d/SE240602.DAT")), 20);  // on disk in lower case
   EXPECT_EQ(FileSizeByName(Name("d/SE*.DAT")), 10);       // the first match

@@ -28,6 +28,7 @@ TEST(HtmlPieces, RgbSwapExchangesRedAndBlueAndDropsTheFourthByte) {
 TEST(HtmlPieces, EscapeLeavesDoubleByteCharactersAlone) {
   EXPECT_EQ(HtmlEscape("<b>&\"x\""), "&lt;b&gt;&amp;\"x\"");
   EXPECT_EQ(HtmlEscapeAttr("a\"b<"), "a&quot;b&lt;");
+  EXPECT_EQ(HtmlEscapeLines("a<\r\nb\nc\rd&"), "a&lt;<BR>b<BR>c<BR>d&amp;");
   const std::string kana = SJ(u8"ソ表ダ");  // second bytes 0x5C, 0x5C, 0x5F
   EXPECT_EQ(HtmlEscape(kana), kana);
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The application state of the comment editing routines: the dialogs they
+// ask, the input templates of the editor's menu and the editor's last place.
+// Created on first use; reached with Comments().
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "userdata/comment_editor_dialog.h"
+
+namespace zelq {
+
+// A window's place on the screen.
+struct WindowBounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct CommentState {
+  // The installed dialogs; null answers as a cancelled dialog.
+  CommentEditorDialog* editor = nullptr;
+  CommentChoiceDialog* choice = nullptr;
+
+  // The input templates ("ComTemp.LST" of the personal data folder, read
+  // when the state is created): "--" a new menu column, "-" a separator, any
+  // other non-blank line a template text.
+  std::vector<std::string> templates;
+
+  // The forecast comments entered before the post positions are drawn,
+  // kept with the pre-draw marks: read and store by race key and horse key.
+  // Unset, such comments cannot be edited.
+  std::function<std::string(std::string_view raceKey, std::string_view umaKey)> readPreDraw;
+  std::function<bool(std::string_view raceKey, std::string_view umaKey, std::string_view text)>
+      storePreDraw;
+
+  // Opens the settings page of the templates ("【設定】 定型文の作成");
+  // unset, the editor's menu item is disabled.
+  std::function<void()> editTemplates;
+
+  // The comment editor's place when it last closed (width 0: never).
+  WindowBounds editorBounds;
+};
+
+// The running application's comment state.
+CommentState& Comments();
+
+// The file of the input templates.
+std::string CommentTemplateFileName();
+
+// The comment editor's switches of [MAIN_WINDOW] WindowFlag2: keep its place
+// and size for the next opening (character 15), enlarge it (character 19).
+bool CommentEditorKeepPlace();
+bool CommentEditorEnlarged();
+void SetCommentEditorFlags(bool keepPlace, bool enlarged);
+
+}  // namespace zelq

@@ -1,0 +1,13 @@
+#include "userdata/ui/comment_dialogs_install.h"
+
+#include "userdata/comment_state.h"
+#include "userdata/ui/comment_edit_dialog.h"
+
+namespace zelq {
+
+void InstallCommentDialogs() {
+  static QtCommentEditorDialog editor;  // holds no state: one for the program
+  Comments().editor = &editor;
+}
+
+}  // namespace zelq

@@ -1,0 +1,10 @@
+#pragma once
+// Joins the program's comment dialogs to the comment editing routines of the
+// running application state.
+
+namespace zelq {
+
+// Installs the Qt comment editor as Comments().editor.
+void InstallCommentDialogs();
+
+}  // namespace zelq
