@@ -112,7 +112,7 @@ std::vector<std::string> MatchingFileNames(std::string_view pattern) {
   const std::string folder = FolderPart(pattern);
   for (const std::string& name : ScanMatches(pattern)) {
     std::string full = folder + PathToSjis(name);
-    if (!Vlm().files().Stat(SjisToPath(full)).isFolder) out.push_back(std::move(full));
+    if (!Shared().files().Stat(SjisToPath(full)).isFolder) out.push_back(std::move(full));
   }
   return out;
 }

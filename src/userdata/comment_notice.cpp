@@ -1,6 +1,6 @@
 #include "userdata/comment_notice.h"
 
-#include "app/refresh_codes.h"
+#include "foundation/refresh_codes.h"
 #include "app/tvlm.h"
 #include "foundation/form_broadcast.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/refresh.h"
+#include "foundation/refresh.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_editor_dialog.h"
 

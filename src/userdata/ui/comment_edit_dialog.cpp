@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ui/qt_text.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_edit.h"
