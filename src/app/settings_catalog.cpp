@@ -10,6 +10,7 @@ const SettingsRegistry& SettingKeys() {
     SettingsRegistry r;
     RegisterShellSettings(r);
     RegisterIntakeSettings(r);
+    RegisterCommentSettings(r);
     return r;
   }();
   return registry;

@@ -90,6 +90,7 @@ const SettingsRegistry& SettingKeys();
 // The registers of each subsystem (listed in settings_catalog.cpp).
 void RegisterShellSettings(SettingsRegistry& reg);
 void RegisterIntakeSettings(SettingsRegistry& reg);
+void RegisterCommentSettings(SettingsRegistry& reg);  // userdata/comment_state.cpp
 
 // ---- templates ----
 

@@ -1,13 +1,15 @@
 #pragma once
 // The application state of the comment editing routines: the dialogs they
 // ask, the input templates of the editor's menu and the editor's last place.
-// Created on first use; reached with Comments().
+// A part of the running application state, made on first use; reached with
+// Comments().
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/tvlm.h"
 #include "userdata/comment_editor_dialog.h"
 
 namespace zelq {
@@ -17,15 +19,10 @@ struct WindowBounds {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
-struct CommentState {
+struct CommentState : StatePart {
   // The installed dialogs; null answers as a cancelled dialog.
   CommentEditorDialog* editor = nullptr;
   CommentChoiceDialog* choice = nullptr;
-
-  // The input templates ("ComTemp.LST" of the personal data folder, read
-  // when the state is created): "--" a new menu column, "-" a separator, any
-  // other non-blank line a template text.
-  std::vector<std::string> templates;
 
   // The forecast comments entered before the post positions are drawn,
   // kept with the pre-draw marks: read and store by race key and horse key.
@@ -38,14 +35,22 @@ struct CommentState {
   // unset, the editor's menu item is disabled.
   std::function<void()> editTemplates;
 
-  // The comment editor's place when it last closed (width 0: never).
+  // The comment editor's place when it last closed (width 0: never);
+  // [MAIN_WINDOW] "EdComLeft", "EdComTop", "EdComWidth", "EdComHeight".
   WindowBounds editorBounds;
+
+  // The input templates; CommentTemplates() reads them on first use.
+  std::vector<std::string> templates;
+  bool templatesRead = false;
 };
 
 // The running application's comment state.
-CommentState& Comments();
+inline CommentState& Comments() { return Vlm().Part<CommentState>(); }
 
-// The file of the input templates.
+// The input templates ("ComTemp.LST" of the personal data folder, read on
+// first use): "--" a new menu column, "-" a separator, any other non-blank
+// line a template text. The settings page of the templates replaces them.
+std::vector<std::string>& CommentTemplates();
 std::string CommentTemplateFileName();
 
 // The comment editor's switches of [MAIN_WINDOW] WindowFlag2: keep its place

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "comment_test_env.h"
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "support/faulty_file_system.h"
 #include "userdata/comment_files.h"
@@ -205,6 +206,23 @@ TEST_F(CommentEditTest, ProcessingChoices) {
   EXPECT_EQ(choice_.requests.back().message, "m");
   Comments().choice = nullptr;
   EXPECT_EQ(AskCommentImportMode(1), 0);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(CommentEditTest, EditorPlaceIsKeptInTheSettingsFile) {
+  Comments().editorBounds = {12, 34, 560, 780};
+  ASSERT_TRUE(env_.vlm().SaveIniFile());
+  const std::string ini = test::ReadAll(SjisToPath(env_.vlm().IniFilePath()));
+  EXPECT_NE(ini.find("EdComWidth=560"), std::string::npos);
+  Comments().editorBounds = {};
+  ASSERT_TRUE(env_.vlm().LoadIniFile());
+  EXPECT_EQ(Comments().editorBounds.left, 12);
+  EXPECT_EQ(Comments().editorBounds.height, 780);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ void NoticeLog::OnRefresh(int code, intptr_t param) {
 }
 
 CommentTest::CommentTest() {
-  Comments() = CommentState{};
   Comments().editor = &editor_;
   Comments().choice = &choice_;
   env_.vlm().receivers().Add(&notices_);
@@ -32,7 +31,6 @@ CommentTest::CommentTest() {
 
 CommentTest::~CommentTest() {
   env_.vlm().receivers().Remove(&notices_);
-  Comments() = CommentState{};
 }
 
 std::filesystem::path CommentTest::Path(const std::string& rel) {

@@ -133,7 +133,7 @@ void CommentEditDialog::Refresh() {
 
 void CommentEditDialog::RebuildMenu() {
   menu_->clear();
-  const std::vector<std::string>& templates = Comments().templates;
+  const std::vector<std::string>& templates = CommentTemplates();
   const TemplateMenu built = BuildTemplateMenu(templates);
   if (!built.error.empty()) Vlm().messenger().Show(built.error);
   for (const TemplateMenuEntry& e : built.entries) {
@@ -164,7 +164,7 @@ void CommentEditDialog::OpenTemplateMenu() {
 }
 
 void CommentEditDialog::InsertTemplate(int index) {
-  memo_->insertPlainText(ToQString(TemplateInsertText(Comments().templates, index)));
+  memo_->insertPlainText(ToQString(TemplateInsertText(CommentTemplates(), index)));
   Refresh();
 }
 

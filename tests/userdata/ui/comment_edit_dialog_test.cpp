@@ -23,11 +23,7 @@ namespace {
 
 class CommentEditDialogTest : public test::VlmTest {
  protected:
-  CommentEditDialogTest() {
-    Comments() = CommentState{};
-    Comments().editor = &qtEditor_;
-  }
-  ~CommentEditDialogTest() override { Comments() = CommentState{}; }
+  CommentEditDialogTest() { Comments().editor = &qtEditor_; }
 
   // Runs `act` on the editor once it is shown modally.
   static void WhenShown(std::function<void(CommentEditDialog*)> act) {
@@ -83,7 +79,7 @@ TEST_F(CommentEditDialogTest, DeleteButtonAndBulkMode) {
 }
 
 TEST_F(CommentEditDialogTest, TemplateMenu) {
-  Comments().templates = {"  hello ", "-", SJ(u8"二つ目")};
+  CommentTemplates() = {"  hello ", "-", SJ(u8"二つ目")};
   CommentEditDialog d;
   d.Start({"ab", "t", false});
   d.OpenTemplateMenu();
@@ -97,7 +93,7 @@ TEST_F(CommentEditDialogTest, TemplateMenu) {
   EXPECT_EQ(d.memo()->toPlainText(), QStringLiteral("abhello"));
   EXPECT_EQ(d.preview()->text(), QStringLiteral("abhello"));
 
-  Comments().templates.assign(1001, "t");
+  CommentTemplates().assign(1001, "t");
   d.OpenTemplateMenu();
   d.templateMenu()->close();
   EXPECT_EQ(d.templateMenu()->actions().size(), 2);  // only the fixed tail
