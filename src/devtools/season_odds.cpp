@@ -12,20 +12,6 @@ int64_t Payout(double chance, double returnRate) {
   return tens * 10 < 100 ? 100 : tens * 10;
 }
 
-int WakurenSlot(int a, int b) { return (a - 1) * (18 - a) / 2 + (b - a); }
-int UmarenSlot(int a, int b) { return (a - 1) * (36 - a) / 2 + (b - a - 1); }
-int UmatanSlot(int a, int b) { return (a - 1) * 17 + (b - 1) - (b > a); }
-
-int SanrenpukuSlot(int a, int b, int c) {
-  auto c3 = [](int n) { return n * (n - 1) * (n - 2) / 6; };
-  auto c2 = [](int n) { return n * (n - 1) / 2; };
-  return c3(18) - c3(19 - a) + c2(18 - a) - c2(19 - b) + (c - b - 1);
-}
-
-int SanrentanSlot(int a, int b, int c) {
-  return (a - 1) * 272 + (b - 1 - (b > a)) * 16 + (c - 1 - (c > a) - (c > b));
-}
-
 namespace {
 
 // Slot tables by 0-based horse indexes, made once: the chances of a race are
@@ -37,11 +23,11 @@ struct SlotTables {
   SlotTables() {
     for (int a = 0; a < 18; ++a) {
       for (int b = 0; b < 18; ++b) {
-        pair[a][b] = a == b ? 0 : UmarenSlot(std::min(a, b) + 1, std::max(a, b) + 1);
-        exacta[a][b] = a == b ? 0 : UmatanSlot(a + 1, b + 1);
+        pair[a][b] = a == b ? 0 : UmarenPairIndex(std::min(a, b) + 1, std::max(a, b) + 1);
+        exacta[a][b] = a == b ? 0 : UmatanPairIndex(a + 1, b + 1);
         for (int c = 0; c < 18; ++c) {
           const int lo = std::min({a, b, c}), hi = std::max({a, b, c}), mid = a + b + c - lo - hi;
-          trio[a][b][c] = lo == mid || mid == hi ? 0 : SanrenpukuSlot(lo + 1, mid + 1, hi + 1);
+          trio[a][b][c] = lo == mid || mid == hi ? 0 : SanrenpukuIndex(lo + 1, mid + 1, hi + 1);
         }
       }
     }
@@ -76,7 +62,7 @@ BetChances ComputeBetChances(const Race& r) {
       const int wb = r.runners[static_cast<size_t>(b)].waku;
       bc.umatan[static_cast<size_t>(slots.exacta[a][b])] = ab;
       bc.umaren[static_cast<size_t>(slots.pair[a][b])] += ab;
-      bc.wakuren[static_cast<size_t>(WakurenSlot(std::min(wa, wb), std::max(wa, wb)))] += ab;
+      bc.wakuren[static_cast<size_t>(WakuPairIndex(std::min(wa, wb), std::max(wa, wb)))] += ab;
       const double rest = 1.0 - p[a] - p[b];
       if (rest <= 0) continue;
       const int* trioRow = slots.trio[a][b];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devtools/jv_record_builder.h"
+#include "foundation/combination_index.h"
 #include "devtools/season_model.h"
 #include "devtools/season_names.h"
 #include "devtools/season_random.h"
@@ -24,17 +25,9 @@ void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng);
 // the horses' classes move up with their wins.
 void RunRaces(SeasonWorld& w, SeasonRandom& rng, NameMaker& names);
 
-// Slot indexes (from 0) of combinations in the vote and odds records, horse
-// and bracket numbers from 1: bracket a <= b, quinella a < b, exacta a != b,
-// trio a < b < c, trifecta all different.
-int WakurenSlot(int a, int b);
-int UmarenSlot(int a, int b);
-int UmatanSlot(int a, int b);
-int SanrenpukuSlot(int a, int b, int c);
-int SanrentanSlot(int a, int b, int c);
-
-// Chances of every combination of a race in slot order (0 for a combination
-// outside the field), and per horse the chance to be placed (top 3).
+// Chances of every combination of a race in the slot order of
+// foundation/combination_index.h (0 for a combination outside the field),
+// and per horse the chance to be placed (top 3).
 struct BetChances {
   std::vector<double> place, wakuren, umaren, wide, umatan, sanrenpuku, sanrentan;
 };

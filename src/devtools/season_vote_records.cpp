@@ -63,8 +63,8 @@ JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& 
   for (int a = 1; wakuren && a <= 8; ++a) {
     for (int c = a; c <= 8; ++c) {
       if (a == c ? inWaku[a] < 2 : inWaku[a] == 0 || inWaku[c] == 0) continue;
-      const double chance = bc.wakuren[static_cast<size_t>(WakurenSlot(a, c))];
-      wakurenBet.Slot(WakurenSlot(a, c), a * 10 + c, Votes(pool * kWakurenPool, chance),
+      const double chance = bc.wakuren[static_cast<size_t>(WakuPairIndex(a, c))];
+      wakurenBet.Slot(WakuPairIndex(a, c), a * 10 + c, Votes(pool * kWakurenPool, chance),
                       wakurenRanks.Of(chance));
     }
   }
@@ -73,16 +73,16 @@ JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& 
   for (int a = 1; a <= n; ++a) {
     for (int c = 1; c <= n; ++c) {
       if (c == a) continue;
-      const double ex = bc.umatan[static_cast<size_t>(UmatanSlot(a, c))];
-      umatan.Slot(UmatanSlot(a, c), a * 100 + c, Votes(pool * kUmatanPool, ex), umatanRanks.Of(ex));
+      const double ex = bc.umatan[static_cast<size_t>(UmatanPairIndex(a, c))];
+      umatan.Slot(UmatanPairIndex(a, c), a * 100 + c, Votes(pool * kUmatanPool, ex), umatanRanks.Of(ex));
       if (c < a) continue;
-      const int slot = UmarenSlot(a, c);
+      const int slot = UmarenPairIndex(a, c);
       const double q = bc.umaren[static_cast<size_t>(slot)];
       const double wide = bc.wide[static_cast<size_t>(slot)];
       umaren.Slot(slot, a * 100 + c, Votes(pool * kUmarenPool, q), umarenRanks.Of(q));
       wideBet.Slot(slot, a * 100 + c, Votes(pool * kWidePool / 3, wide), wideRanks.Of(wide));
       for (int e = c + 1; e <= n; ++e) {
-        const int s3 = SanrenpukuSlot(a, c, e);
+        const int s3 = SanrenpukuIndex(a, c, e);
         const double trio = bc.sanrenpuku[static_cast<size_t>(s3)];
         sanrenpuku.Slot(s3, a * 10000 + c * 100 + e, Votes(pool * kSanrenpukuPool, trio),
                         trioRanks.Of(trio));
@@ -108,7 +108,7 @@ JvRecordBuilder H6Record(const SeasonWorld& w, const Race& r, const BetChances& 
     for (int c = 1; c <= n; ++c) {
       for (int e = 1; e <= n && c != a; ++e) {
         if (e == a || e == c) continue;
-        const int slot = SanrentanSlot(a, c, e);
+        const int slot = SanrentanIndex(a, c, e);
         const double chance = bc.sanrentan[static_cast<size_t>(slot)];
         sanrentan.Slot(slot, a * 10000 + c * 100 + e, Votes(pool, chance), ranks.Of(chance));
       }
