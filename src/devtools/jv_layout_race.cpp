@@ -165,8 +165,41 @@ JvLayout O2() {
   return l;
 }
 
+// O3-O6: one sale flag and one slot family after the common head.
+JvLayout Combinations(const char* kind, int length, const char* flag, const std::string& bet,
+                      int count, int kumiLen, int oddsLen, bool lowHigh, int ninkiLen, int total) {
+  JvLayout l = Begin(kind, length);
+  AddRaceId(l, 12);
+  l.fields.insert(l.fields.end(), {
+      {"HappyoTime", 28, 8, N}, {"TorokuTosu", 36, 2, N}, {"SyussoTosu", 38, 2, N},
+      {flag, 40, 1, N},
+  });
+  const int step = kumiLen + oddsLen * (lowHigh ? 2 : 1) + ninkiLen;
+  l.fields.push_back({"Odds" + bet + "Kumi", 41, kumiLen, N, count, step});
+  if (lowHigh) {
+    l.fields.push_back({"Odds" + bet + "OddsLow", 41 + kumiLen, oddsLen, N, count, step});
+    l.fields.push_back({"Odds" + bet + "OddsHigh", 41 + kumiLen + oddsLen, oddsLen, N, count, step});
+  } else {
+    l.fields.push_back({"Odds" + bet + "Odds", 41 + kumiLen, oddsLen, N, count, step});
+  }
+  l.fields.push_back({"Odds" + bet + "Ninki", 41 + step - ninkiLen, ninkiLen, N, count, step});
+  l.fields.push_back({"TotalHyo" + bet, total, 11, N});
+  return l;
+}
+
+JvLayout O3() { return Combinations("O3", 2654, "WideFlag", "Wide", 153, 4, 5, true, 3, 2642); }
+JvLayout O4() { return Combinations("O4", 4031, "UmatanFlag", "Umatan", 306, 4, 6, false, 3, 4019); }
+JvLayout O5() {
+  return Combinations("O5", 12293, "SanrenpukuFlag", "Sanrenpuku", 816, 6, 6, false, 3, 12281);
+}
+JvLayout O6() {
+  return Combinations("O6", 83285, "SanrentanFlag", "Sanrentan", 4896, 6, 7, false, 4, 83273);
+}
+
 }  // namespace
 
-std::vector<JvLayout> RaceJvLayouts() { return {Ra(), Se(), Hr(), H1(), H6(), O1(), O2()}; }
+std::vector<JvLayout> RaceJvLayouts() {
+  return {Ra(), Se(), Hr(), H1(), H6(), O1(), O2(), O3(), O4(), O5(), O6()};
+}
 
 }  // namespace zelq::devtools

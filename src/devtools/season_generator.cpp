@@ -53,7 +53,7 @@ std::string Stamp(int date, int hour, int minute) {
   return text;
 }
 
-void AddRaceFiles(const SeasonWorld& w, Files& files) {
+void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
   size_t race = 0;
   for (size_t day = 0; day < w.days.size();) {
     const CourseDay& first = w.days[day];
@@ -68,12 +68,25 @@ void AddRaceFiles(const SeasonWorld& w, Files& files) {
       runners += w.races[i].runners.size();
       votes += w.races[i].votesRecorded;
     }
-    static const char* const kKinds[] = {"RA", "SE", "HR", "H1", "H6"};
+    static const char* const kKinds[] = {"RA", "SE", "HR", "H1", "H6",
+                                         "O1", "O2", "O3", "O4", "O5", "O6"};
     const size_t expected[] = {raceEnd - race, runners, raceEnd - race, votes, votes};
     std::vector<BetChances> chances;
-    for (size_t i = race; i < raceEnd; ++i) chances.push_back(ComputeBetChances(w.races[i]));
-    for (int k = 0; k < 5; ++k) {
-      JvDataFile& f = files.Open("RACE", kKinds[k], period, Stamp(first.makeDate, hour, k), expected[k]);
+    std::vector<RaceVotes> raceVotes;
+    for (size_t i = race; i < raceEnd; ++i) {
+      chances.push_back(ComputeBetChances(w.races[i]));
+      raceVotes.push_back(w.races[i].votesRecorded ? ComputeRaceVotes(w, w.races[i], chances.back())
+                                                   : RaceVotes{});
+    }
+    std::vector<std::vector<JvRecordBuilder>> oddsRecords(raceEnd - race);
+    for (size_t i = race; odds && i < raceEnd; ++i) {
+      if (w.races[i].votesRecorded) {
+        oddsRecords[i - race] = OddsRecords(w, w.races[i], raceVotes[i - race], '5', "00000000");
+      }
+    }
+    for (int k = 0; k < (odds ? 11 : 5); ++k) {
+      JvDataFile& f = files.Open("RACE", kKinds[k], period, Stamp(first.makeDate, hour, k),
+                                 k < 5 ? expected[k] : votes);
       for (size_t i = race; i < raceEnd; ++i) {
         const Race& r = w.races[i];
         const BetChances& bc = chances[i - race];
@@ -83,8 +96,11 @@ void AddRaceFiles(const SeasonWorld& w, Files& files) {
             for (const Runner& u : r.runners) files.Add(f, SeRecord(w, r, u));
             break;
           case 2: files.Add(f, HrRecord(w, r, bc)); break;
-          case 3: if (r.votesRecorded) files.Add(f, H1Record(w, r, bc)); break;
-          default: if (r.votesRecorded) files.Add(f, H6Record(w, r, bc)); break;
+          case 3: if (r.votesRecorded) files.Add(f, H1Record(w, r, bc, raceVotes[i - race])); break;
+          case 4: if (r.votesRecorded) files.Add(f, H6Record(w, r, bc, raceVotes[i - race])); break;
+          default:
+            if (r.votesRecorded) files.Add(f, oddsRecords[i - race][static_cast<size_t>(k - 5)]);
+            break;
         }
       }
       files.CloseIfEmpty();
@@ -164,7 +180,7 @@ GeneratedSeason GenerateSeason(int year, const SeasonOptions& options) {
   JvDataFile& schedule = files.Open("YSCH", "YS", std::to_string(year),
                                     Stamp((year - 1) * 10000 + 1220, 12, 0), w.days.size());
   for (int day = 0; day < static_cast<int>(w.days.size()); ++day) files.Add(schedule, YsRecord(w, day));
-  AddRaceFiles(w, files);
+  AddRaceFiles(w, files, options.odds);
   AddMasterFiles(w, files);
   return season;
 }

@@ -27,6 +27,9 @@ namespace zelq::devtools {
 struct SeasonOptions {
   uint64_t seed = 1;
   bool small = false;
+  // Also the final odds records O1-O6 of every race with vote counts (data
+  // kind "5", the odds its votes give), one RACE file per kind and day.
+  bool odds = false;
 };
 
 // One stored file as the data service hands it out: records of one kind.

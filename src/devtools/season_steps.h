@@ -1,6 +1,7 @@
 #pragma once
 // The steps of generating a season, in calling order (private to devtools).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,18 @@ struct BetChances {
 };
 BetChances ComputeBetChances(const Race& r);
 
+// The votes of a race (units of 100 yen): win and place by horse number,
+// the combinations by slot (-1 for none), the totals in bet-type order.
+struct RaceVotes {
+  int runners = 0;
+  bool wakurenSold = false;
+  int placesPaid = 0;
+  std::array<int64_t, 19> tan{}, fuku{};
+  std::vector<int64_t> waku, umaren, wide, umatan, trio, trifecta;
+  std::array<int64_t, 8> totals{};
+};
+RaceVotes ComputeRaceVotes(const SeasonWorld& w, const Race& r, const BetChances& bc);
+
 // Payout in yen per 100-yen ticket for a chance, with the pool's return rate.
 int64_t Payout(double chance, double returnRate);
 // Popularity ranks among the chances of one bet type: 1 + the number of
@@ -51,8 +64,15 @@ JvRecordBuilder RaRecord(const SeasonWorld& w, const Race& r);
 JvRecordBuilder SeRecord(const SeasonWorld& w, const Race& r, const Runner& u);
 // `bc` holds the race's chances (ComputeBetChances).
 JvRecordBuilder HrRecord(const SeasonWorld& w, const Race& r, const BetChances& bc);
-JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& bc);
-JvRecordBuilder H6Record(const SeasonWorld& w, const Race& r, const BetChances& bc);
+JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& bc,
+                         const RaceVotes& v);
+JvRecordBuilder H6Record(const SeasonWorld& w, const Race& r, const BetChances& bc,
+                         const RaceVotes& v);
+// O1 to O6 (in that order) of a race: the odds its votes give under the
+// payout rules of its date, as the data service announces them.
+// `happyo` is the announcement time "mmddhhmm" (zeros for final odds).
+std::vector<JvRecordBuilder> OddsRecords(const SeasonWorld& w, const Race& r, const RaceVotes& v,
+                                         char dataKind, const std::string& happyo);
 JvRecordBuilder YsRecord(const SeasonWorld& w, int day);
 JvRecordBuilder UmRecord(const SeasonWorld& w, const Horse& h, int makeDate);
 JvRecordBuilder KsRecord(const SeasonWorld& w, const Person& p, int makeDate);

@@ -12,6 +12,7 @@
 #include "intake/intake_kinds.h"
 #include "intake/intake_state.h"
 #include "intake/jv_link.h"
+#include "intake/votes/place_by_votes.h"
 #include "store/store_file.h"
 
 namespace zelq {
@@ -150,6 +151,7 @@ int RealtimeFetch::Run(int kind, std::string_view key) {
   vlm_.EndStoppable();
   link_.Close();
   vlm_.CloseStoreFiles();
+  ClearPlaceVoteCache();  // vote counts may have changed
   if (result < 0) return result;
 
   if (!notices_.empty()) {

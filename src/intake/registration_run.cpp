@@ -12,6 +12,7 @@
 #include "intake/intake_state.h"
 #include "intake/jv_link.h"
 #include "intake/registration_log.h"
+#include "intake/votes/place_by_votes.h"
 
 namespace zelq {
 
@@ -241,6 +242,7 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
 void RegistrationRun::EndOfRun(RegistrationLog& log) {
   // The calendar's changes and the open meeting files reach the disk here.
   if (!vlm_.CloseStoreFiles()) log.Add("Store files could not be closed");
+  ClearPlaceVoteCache();  // vote counts may have changed
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
   const KCMasterPart::KCReloads reloaded = vlm_.ReloadStoredKCTables();
   if (reloaded.kisi) log.Add("Jockey tables rebuilt");

@@ -1,0 +1,95 @@
+#include "intake/votes/place_by_votes.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/data_paths.h"
+#include "foundation/race_keys.h"
+#include "intake/odds/payout_rates.h"
+#include "intake/votes/hyosu_estimate.h"
+#include "store/store_file.h"
+
+namespace zelq {
+
+namespace {
+
+// The one race kept. Held here until the intake has a state of its own.
+struct PlaceVoteCache {
+  std::string raceId;
+  int runners = 0;
+  std::string path;  // group-1 file, with its size and time when read
+  FileStat stat;
+  bool found = false;
+  std::unique_ptr<HyosuRecord> rec = std::make_unique<HyosuRecord>();
+};
+
+PlaceVoteCache& Cache() {
+  static PlaceVoteCache cache;
+  return cache;
+}
+
+bool Unusable(int horse, int runners, int abnormality) {
+  return horse < 1 || horse > runners || horse > kMaxOddsHorses ||
+         (abnormality >= 1 && abnormality <= 3);
+}
+
+}  // namespace
+
+const HyosuRecord* PlaceVotesOfRace(std::string_view raceId, int runners) {
+  PlaceVoteCache& c = Cache();
+  const std::string raceKey = RaceIdToRaceKey(raceId);
+  const std::string path = HyosuFilePath(raceKey, 1);
+  if (path.empty()) return nullptr;
+  const FileStat stat = StatStoreFile(path);
+  const bool same = c.raceId == raceId && c.runners == runners && c.path == path &&
+                    c.stat.exists == stat.exists && c.stat.size == stat.size &&
+                    c.stat.modifiedSeconds == stat.modifiedSeconds;
+  if (!same) {
+    c.raceId = raceId;
+    c.runners = runners;
+    c.path = path;
+    c.stat = stat;
+    HyosuRecord& rec = *c.rec;
+    c.found = stat.exists && ReadHyosuRecord(raceKey, 1, rec) && rec.RaceId == raceId;
+    if (c.found) {
+      rec.RunnerCount = runners;
+      ComputeHyosuRefunds(rec);
+      rec.ReturnRateClass = GetReturnRateClass(raceId, '\0', 0);
+    }
+  }
+  return c.found ? c.rec.get() : nullptr;
+}
+
+void ClearPlaceVoteCache() {
+  PlaceVoteCache& c = Cache();
+  c.raceId.clear();
+  c.found = false;
+}
+
+int GetFukuOddsLowByHyosu(std::string_view raceId, int horse, int runners, int abnormality,
+                          int adjust) {
+  if (Unusable(horse, runners, abnormality)) return 0;
+  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  return rec ? CalcFukuOddsLowByHyosu(*rec, horse, adjust) : 0;
+}
+
+int GetFukuOddsHighByHyosu(std::string_view raceId, int horse, int runners, int abnormality) {
+  if (Unusable(horse, runners, abnormality)) return 0;
+  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  return rec ? CalcFukuOddsHighByHyosu(*rec, horse) : 0;
+}
+
+double GetFukuShareByHyosu(std::string_view raceId, int horse, int runners, int abnormality) {
+  if (Unusable(horse, runners, abnormality)) return 0;
+  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  if (!rec || rec->RunnerRefund[horse] || rec->Fuku[horse] <= 0 || rec->Net(1) <= 0) return 0;
+  return static_cast<double>(rec->Fuku[horse]) / static_cast<double>(rec->Net(1));
+}
+
+int GetFukuNinkiByHyosu(std::string_view raceId, int horse, int runners, int abnormality) {
+  if (Unusable(horse, runners, abnormality)) return 0;
+  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  return rec ? FukuNinkiByHyosu(*rec, horse) : 0;
+}
+
+}  // namespace zelq
