@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "intake/jv_link.h"
 #include "intake/local_jv_link.h"
+#include "intake/odds/odds_state.h"
 #include "intake/realtime_fetch.h"
 
 namespace zelq {
@@ -28,6 +29,11 @@ zelq::JvLink& IntakeState::jvLink() {
     jvLink_ = std::make_shared<LocalJvLink>(files(), SjisToPath(JvDataDir), Entd.JvLinkVersion);
   }
   return *jvLink_;
+}
+
+OddsState& IntakeState::Odds() {
+  if (!odds_) odds_ = std::make_unique<OddsState>();
+  return *odds_;
 }
 
 bool IntakeState::CheckJvLink() {

@@ -14,6 +14,7 @@
 namespace zelq {
 
 class JvLink;
+struct OddsState;
 
 // The data service's web site, offered when JV-Link is missing.
 inline constexpr const char* kDataServiceSite = "https://jra-van.jp/";
@@ -43,8 +44,13 @@ class IntakeState : public StoreState {
   void ShowJvLinkMissing();
   std::function<void(const std::string&)> OpenUrlHandler;
 
+  // What the odds store keeps between calls (intake/odds/odds_state.h),
+  // made on first use.
+  OddsState& Odds();
+
  private:
   std::shared_ptr<zelq::JvLink> jvLink_;
+  std::unique_ptr<OddsState> odds_;
 };
 
 // The running program's intake state. REQUIRES: set (SetVlm sets it).

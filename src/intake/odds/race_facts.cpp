@@ -2,7 +2,7 @@
 // calendar, the current year and the premium switch.
 #include "intake/odds/race_facts.h"
 
-#include "app/tvlm.h"
+#include "intake/intake_state.h"
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
 #include "foundation/year_window.h"
@@ -28,7 +28,7 @@ RaceFacts RaceFactsOf(std::string_view text, char grade, int raceKind) {
     f.year = FullYear(text.substr(2, 2));
     if (text.size() >= 8) f.race = StrToIntZ(text.substr(6, 2));
     if (text.size() >= 6) {
-      const std::string date6 = Vlm().GetKaisaiDate(text.substr(0, 6));
+      const std::string date6 = Store().GetKaisaiDate(text.substr(0, 6));
       if (IsDate6(date6)) f.date8 = Date6To8(date6);
     }
   }
@@ -36,6 +36,6 @@ RaceFacts RaceFactsOf(std::string_view text, char grade, int raceKind) {
   return f;
 }
 
-bool PremiumTablesOn() { return !Vlm().OddsFile.OddsFileFlag.IsOn(kNoPremiumFlag); }
+bool PremiumTablesOn() { return !Intake().OddsFile.OddsFileFlag.IsOn(kNoPremiumFlag); }
 
 }  // namespace zelq

@@ -12,7 +12,7 @@ namespace zelq {
 
 // A text of 14 or more characters that begins with a valid date is taken
 // as a race id, one of 8 digits as a date, anything else as a race key.
-// REQUIRES: Vlm() is set (the calendar and the current year).
+// REQUIRES: Intake() is set (the calendar and the current year).
 RaceFacts RaceFactsOf(std::string_view keyIdOrDate, char grade = '\0', int raceKind = 0);
 
 // True when the switch "JRAプレミアムを反映しない" ([ODDS_FILE] OddsFileFlag

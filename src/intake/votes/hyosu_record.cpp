@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/tvlm.h"
+#include "intake/intake_state.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -28,7 +28,7 @@ constexpr size_t kTotalDigits = 11;
 // A group record read from the store; empty when the store has none.
 std::string ReadGroup(std::string_view raceKey, int group) {
   std::string buffer(VoteGroupBytes(group), '\0');
-  if (!Vlm().ReadJvHyosu(raceKey, group, std::span<char>(buffer.data(), buffer.size()), 0)) {
+  if (!Store().ReadJvHyosu(raceKey, group, std::span<char>(buffer.data(), buffer.size()), 0)) {
     return {};
   }
   return buffer;

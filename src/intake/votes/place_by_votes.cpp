@@ -1,9 +1,8 @@
 #include "intake/votes/place_by_votes.h"
 
-#include <memory>
-#include <string>
-
 #include "foundation/data_paths.h"
+#include "intake/intake_state.h"
+#include "intake/odds/odds_state.h"
 #include "foundation/race_keys.h"
 #include "intake/odds/payout_rates.h"
 #include "intake/votes/hyosu_estimate.h"
@@ -13,20 +12,7 @@ namespace zelq {
 
 namespace {
 
-// The one race kept. Held here until the intake has a state of its own.
-struct PlaceVoteCache {
-  std::string raceId;
-  int runners = 0;
-  std::string path;  // group-1 file, with its size and time when read
-  FileStat stat;
-  bool found = false;
-  std::unique_ptr<HyosuRecord> rec = std::make_unique<HyosuRecord>();
-};
-
-PlaceVoteCache& Cache() {
-  static PlaceVoteCache cache;
-  return cache;
-}
+PlaceVoteCache& Cache() { return Intake().Odds().placeVotes; }
 
 bool Unusable(int horse, int runners, int abnormality) {
   return horse < 1 || horse > runners || horse > kMaxOddsHorses ||

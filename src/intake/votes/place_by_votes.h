@@ -9,6 +9,7 @@
 // runner count of the race and the runner's abnormality code; 0 when the
 // race has no votes, for abnormality codes 1 to 3 (scratched, excluded,
 // stopped: the votes were refunded) and for horses outside the field.
+// REQUIRES: Intake() is set.
 
 #include <string_view>
 
