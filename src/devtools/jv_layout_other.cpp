@@ -1,5 +1,6 @@
 // Schedule, sales, name meanings, course texts, sire lines, training, WIN5,
-// exclusions, special registrations, course records and mining forecasts.
+// exclusions, special registrations, course records, mining forecasts and
+// race-day body weights.
 #include "devtools/jv_layout.h"
 #include "devtools/jv_layout_common.h"
 
@@ -144,10 +145,23 @@ JvLayout Tm() {
   return l;
 }
 
+// Body weights announced on the race day: 18 entries of 45 bytes.
+JvLayout Wh() {
+  JvLayout l = Begin("WH", 847);
+  AddRaceId(l, 12);
+  constexpr int kStep = 45;
+  l.fields.insert(l.fields.end(), {
+      {"HappyoTime", 28, 8, N}, {"Umaban", 36, 2, N, 18, kStep}, {"Bamei", 38, 36, W, 18, kStep},
+      {"BaTaijyu", 74, 3, N, 18, kStep}, {"ZogenFugo", 77, 1, H, 18, kStep},
+      {"ZogenSa", 78, 3, N, 18, kStep},
+  });
+  return l;
+}
+
 }  // namespace
 
 std::vector<JvLayout> OtherJvLayouts() {
-  return {Ys(), Hs(), Hy(), Cs(), Bt(), Hc(), Wf(), Jg(), Tk(), Rc(), Tm()};
+  return {Ys(), Hs(), Hy(), Cs(), Bt(), Hc(), Wf(), Jg(), Tk(), Rc(), Tm(), Wh()};
 }
 
 }  // namespace zelq::devtools

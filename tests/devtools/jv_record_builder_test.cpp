@@ -56,6 +56,7 @@ const FieldCase kFieldCases[] = {
     {"TK", 21657, "TokuUmaKoryu", 299, 0, 1, 725 + 299 * 70, "1"},
     {"RC", 501, "RecUmaKisyuCode", 2, 0, 1234, 201 + 260, "01234"},
     {"TM", 141, "TMScore", 17, 0, 725, 34 + 17 * 6, "0725"},
+    {"WH", 847, "BaTaijyu", 17, 0, 480, 74 + 17 * 45, "480"},
 };
 
 TEST(JvRecordBuilder, FieldsLandAtTheirPublishedPositions) {
@@ -106,7 +107,7 @@ TEST(JvRecordBuilder, LayoutTablesAreConsistent) {
   }
   const std::set<std::string> expected = {
       "RA", "SE", "HR", "UM", "KS", "CH", "BN", "BR", "HN", "SK", "H1", "H6", "O1", "O2", "O3",
-      "O4", "O5", "O6", "YS", "HS", "HY", "CS", "BT", "WF", "JG", "HC", "TK", "RC", "TM"};
+      "O4", "O5", "O6", "YS", "HS", "HY", "CS", "BT", "WF", "JG", "HC", "TK", "RC", "TM", "WH"};
   EXPECT_EQ(kinds, expected);
 }
 

@@ -1,0 +1,89 @@
+#include "intake/odds/odds_cache.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "foundation/day_numbers.h"
+#include "foundation/odds_timing.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+#include "intake/intake_state.h"
+#include "intake/odds/odds_state.h"
+#include "intake/odds/odds_loader.h"
+#include "intake/odds/series_odds.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr int kCacheHorses = 28;
+
+void Fill(OddsCacheSlot& slot, std::string_view raceKey, std::string_view mmdd, int runners) {
+  OddsTimingSetting t;
+  if (!GetOddsTimingSetting(t)) return;
+  runners = std::clamp(runners, 0, kCacheHorses);
+  if (t.method != 8) {
+    const std::string line = ReadJikeiOdds(raceKey, mmdd, {t.method, t.value, t.choice}, runners, 0);
+    if (line.compare(0, 2, "O1") != 0) return;
+    for (int n = 1; n <= runners; ++n) {
+      const size_t h = static_cast<size_t>(n);
+      slot.tan[h] = static_cast<int16_t>(FieldToInt(line, 45 + 8 * (n - 1), 4));
+      slot.tanNinki[h] = static_cast<uint8_t>(FieldToInt(line, 49 + 8 * (n - 1), 2));
+      slot.fukuLow[h] = static_cast<int16_t>(FieldToInt(line, 269 + 12 * (n - 1), 4));
+      slot.fukuHigh[h] = static_cast<int16_t>(FieldToInt(line, 273 + 12 * (n - 1), 4));
+      slot.fukuNinki[h] = static_cast<uint8_t>(FieldToInt(line, 277 + 12 * (n - 1), 2));
+    }
+    return;
+  }
+  if (t.value < 1 || t.value > 99) return;
+  auto work = std::make_unique<TOddsData>();
+  work->RunnerCount = runners;
+  if (LoadRaceOddsFromSource(t.value, raceKey, mmdd, RaceAttributes{}, runners, *work) != 0) return;
+  for (int n = 1; n <= std::min(runners, kMaxOddsHorses); ++n) {
+    const size_t h = static_cast<size_t>(n);
+    slot.tan[h] = static_cast<int16_t>(std::min(work->TanOdds[h], 32767));
+    slot.tanNinki[h] = work->TanNinki[h];
+    slot.fukuLow[h] = static_cast<int16_t>(std::min(work->FukuOddsLow[h], 32767));
+    slot.fukuHigh[h] = static_cast<int16_t>(std::min(work->FukuOddsHigh[h], 32767));
+    slot.fukuNinki[h] = work->FukuNinki[h];
+  }
+}
+
+}  // namespace
+
+CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int slotNo, int horse,
+                          int item, int runners, std::string_view timeText) {
+  if (slotNo == 0) {
+    Shared().messenger().Show(std::string(mmdd) + "/" + std::string(raceKey) + "/" +
+                              std::string(timeText));
+    return {};
+  }
+  if (slotNo < 1 || slotNo > 4 || horse < 1 || horse > kCacheHorses || !IsRaceKey(raceKey)) return {};
+  OddsState& state = Intake().Odds();
+  OddsCacheSlot& slot = state.cache[static_cast<size_t>(slotNo)];
+  const std::string key(raceKey.substr(0, 8));
+  if (slot.raceKey != key) {
+    slot = OddsCacheSlot{};
+    slot.raceKey = key;
+    state.cacheLastSlot = slotNo;
+    state.cacheLastMinutes = ParseHhmm(timeText);
+    Fill(slot, key, mmdd, runners);
+  }
+  const size_t h = static_cast<size_t>(horse);
+  switch (item) {
+    case 0: return {slot.tan[h], slot.tanNinki[h]};
+    case 1: return {slot.fukuLow[h], slot.fukuNinki[h]};
+    case 2: return {slot.fukuHigh[h], slot.fukuNinki[h]};
+    default: return {};
+  }
+}
+
+void ClearOddsCache() {
+  for (OddsCacheSlot& slot : Intake().Odds().cache) {
+    slot.tan.fill(0);
+    slot.raceKey.clear();
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,29 @@
+#pragma once
+// The odds cache of list screens: four slots, each holding the win and
+// place odds and popularity of every horse of one race at the odds timing
+// in force when it was filled (foundation/odds_timing.h), so that the
+// runners of one race cost one read of its series file or one odds load.
+// A slot is refilled when asked for another race key, or after
+// ClearOddsCache.
+
+#include <string_view>
+
+namespace zelq {
+
+struct CachedOdds {
+  int value = 0;  // odds in tenths
+  int ninki = 0;  // popularity
+};
+
+// The cached odds of a horse (1-28) of a race on slot 1-4: item 0 win odds
+// with the win popularity, 1 the lowest and 2 the highest place odds with
+// the place popularity. Slot 0 shows its arguments (date, race key, time
+// joined by "/") and gives 0; other slots, horse numbers and invalid race
+// keys give 0. `timeText` ("hhmm") is kept as the time of the fill.
+CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int slot, int horse,
+                          int item, int runners, std::string_view timeText);
+
+// Empties every slot.
+void ClearOddsCache();
+
+}  // namespace zelq

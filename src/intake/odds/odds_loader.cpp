@@ -1,0 +1,73 @@
+#include "intake/odds/odds_loader.h"
+
+#include <array>
+
+#include "foundation/race_keys.h"
+#include "intake/odds/odds_sources.h"
+#include "intake/odds/odds_texts.h"
+#include "intake/odds/payout_rates.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr std::array<int, 6> kSourceOrder = {kSourceVotes, kSourceRealtime, kSourceSeries,
+                                             kSourcePatV50, kSourceMjh, kSourceCsv};
+
+// Clears the record and stores what the race's identity gives.
+OddsRaceRef Prepare(std::string_view raceKey, std::string_view mmdd, TOddsData& odds,
+                    const RaceAttributes& race, int runners) {
+  ClearOddsData(odds, true);
+  OddsRaceRef ref = MakeOddsRaceRef(raceKey, mmdd, runners);
+  odds.RaceId = ref.raceId;
+  odds.RaceKind = race.raceKind;
+  odds.Grade = race.grade;
+  odds.ClassCode = race.classCode;
+  odds.RunnerCount = runners;
+  for (int b = 0; b < kBetTypes; ++b) {
+    odds.ReturnRates[static_cast<size_t>(b)] =
+        static_cast<int16_t>(TakeoutRate(b, ref.raceId, race.grade, race.raceKind));
+  }
+  odds.ReturnRateClass = GetReturnRateClass(ref.raceKey, race.grade, race.raceKind);
+  return ref;
+}
+
+bool LoadAll(const OddsRaceRef& ref, TOddsData& odds, uint8_t want) {
+  if (ref.runners < 1 || ref.runners > kMaxOddsHorses || ref.raceId.size() != 16) return false;
+  uint8_t got = 0;
+  for (int source : kSourceOrder) {
+    if ((want & ~odds.OddsFlags & kOddsAllOdds) == 0) break;
+    if (OddsSourceSwitchedOn(source)) got |= LoadOddsSource(source, ref, odds, want);
+  }
+  if ((want & kOddsBodyWeight) && LoadBodyWeights(ref, odds)) got |= kOddsBodyWeight;
+  RankOddsPopularity(odds, false);
+  return got != 0;
+}
+
+}  // namespace
+
+bool LoadRaceOdds(std::string_view raceKey, std::string_view mmdd, TOddsData& odds,
+                  const RaceAttributes& race, int runners) {
+  const OddsRaceRef ref = Prepare(raceKey, mmdd, odds, race, runners);
+  return LoadAll(ref, odds, static_cast<uint8_t>(~odds.OddsMask));
+}
+
+bool LoadRaceOddsAllTypes(std::string_view raceKey, std::string_view mmdd, TOddsData& odds,
+                          const RaceAttributes& race, int runners) {
+  const OddsRaceRef ref = Prepare(raceKey, mmdd, odds, race, runners);
+  return LoadAll(ref, odds, 0xFF);
+}
+
+int LoadRaceOddsFromSource(int source, std::string_view raceKey, std::string_view mmdd,
+                           const RaceAttributes& race, int runners, TOddsData& odds) {
+  if (source == 0) return LoadRaceOdds(raceKey, mmdd, odds, race, runners) ? 0 : 1;
+  const OddsRaceRef ref = Prepare(raceKey, mmdd, odds, race, runners);
+  if (source < 0 || source > kSourceConditionLast || runners < 1 || runners > kMaxOddsHorses) {
+    return 1;
+  }
+  const uint8_t got = LoadOddsSource(source, ref, odds, static_cast<uint8_t>(~odds.OddsMask));
+  RankOddsPopularity(odds, false);
+  return got != 0 ? 0 : 1;
+}
+
+}  // namespace zelq
