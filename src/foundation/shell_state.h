@@ -105,6 +105,9 @@ struct ShellFlags {
   int BrowserWindowCount = 0;
   int ScreenPpi = 96;
   int SearchAgeMin = 2, SearchAgeMax = 11;  // default age range of searches
+
+  // An unknown class code was reported ("不正クラスコード"); later ones are not.
+  bool ClassCodeReported = false;
 };
 
 // What changed, recorded before the refresh code is broadcast.
