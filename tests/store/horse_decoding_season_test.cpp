@@ -64,7 +64,7 @@ TEST_F(HorseSeasonTest, EveryHorseOfAGeneratedSeasonIsDecodedWithItsRuns) {
       EXPECT_GE(RunDate6(horse.OURuns[i]), RunDate6(horse.OURuns[i + 1]));
       EXPECT_GE(horse.OURuns[i].OSKankaku, 0);
     }
-    if (runs.size() > 0) EXPECT_EQ(horse.OURuns[runs.size() - 1].OSKankaku, 0);
+    if (runs.size() > 0) { EXPECT_EQ(horse.OURuns[runs.size() - 1].OSKankaku, 0); }
     Store().LoadUmaRuns(horse);
     for (size_t i = 0; i < runs.size(); ++i) {
       const OS_UD& run = horse.OURuns[i];
@@ -91,7 +91,9 @@ TEST_F(HorseSeasonTest, EveryHorseOfAGeneratedSeasonIsDecodedWithItsRuns) {
     ASSERT_TRUE(Store().DecodeSankuRecord(sk, "", horse)) << key;
     EXPECT_EQ(horse.OUIndex.UXPtr, -3);
     EXPECT_EQ(horse.OUIndex.UXCode, key);
-    if (!horse.OUMName.empty()) EXPECT_NE(horse.OUIndex.UXName.view().find(SJ(u8"の")), std::string::npos) << key;
+    if (!horse.OUMName.empty()) {
+      EXPECT_NE(horse.OUIndex.UXName.view().find(SJ(u8"の")), std::string::npos) << key;
+    }
     EXPECT_EQ(horse.OURuns.size(), runsOf[key].size() + 1) << key;
     ++foals;
   }

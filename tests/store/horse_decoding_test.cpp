@@ -182,7 +182,7 @@ TEST_F(HorseDecodingTest, OffspringWithoutANameIsCalledAfterItsDam) {
     TVLM& v = env.vlm();
     ASSERT_TRUE(v.EntJvBR(test::PersonRecord("BR", 77, SJ(u8"テスト牧場"))));
     ASSERT_TRUE(v.EntJvHN(test::HnRecord({1001, 1, SJ(u8"テストサイアー")})));
-    if (!c.dam.empty()) ASSERT_TRUE(v.EntJvHN(test::HnRecord({2001, 2, c.dam})));
+    if (!c.dam.empty()) { ASSERT_TRUE(v.EntJvHN(test::HnRecord({2001, 2, c.dam}))); }
     ASSERT_TRUE(v.EntJvHN(test::HnRecord({1002, 1, SJ(u8"ハハチチ")})));
     JvRecordBuilder b("SK");
     b.Header('1', "20240501").Set("KettoNum", "2022000001").Set("BirthDate", "20220315");

@@ -149,7 +149,7 @@ TEST_F(LocalRowsTest, JockeysWithoutCodeAreFoundByName) {
     OS_UD run = MakeRunOfRunnerId(std::string(kLocalId) + "05");
     ASSERT_EQ(Store().LoadRaceRow(run, "20104455"), 1);
     EXPECT_EQ(run.OSKisi.KCCode, c.code) << c.label;
-    if (c.code == 0) EXPECT_EQ(run.OSKisi.KCName, c.name) << c.label;
+    if (c.code == 0) { EXPECT_EQ(run.OSKisi.KCName, c.name) << c.label; }
   }
 }
 

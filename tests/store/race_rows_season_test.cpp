@@ -79,11 +79,13 @@ TEST_F(RaceRowsSeasonTest, EveryRunnerOfAGeneratedSeasonDecodesTheSameBothWays) 
     const int last = stored == 999 ? 0 : (!jumps && stored >= 1 && stored <= 249 ? stored + 600 : stored);
     EXPECT_EQ(full.OSAgari, last);
     const std::string_view diff = FieldView(se, 531, 4);
-    if (StrToIntZ(diff.substr(1)) < 999) EXPECT_EQ(full.OSTimeSa, StrToIntZ(diff));
+    if (StrToIntZ(diff.substr(1)) < 999) { EXPECT_EQ(full.OSTimeSa, StrToIntZ(diff)); }
     EXPECT_EQ(full.OSCorner1, Num(se, 352, 2));
     EXPECT_EQ(full.OSCorner2, Num(se, 354, 2));
     EXPECT_EQ(full.OSCorner3, Num(se, 356, 2));
-    if (Num(ra, 698, 4) != 1000 || ra.substr(19, 2) != "04") EXPECT_EQ(full.OSCorner4, Num(se, 358, 2));
+    if (Num(ra, 698, 4) != 1000 || ra.substr(19, 2) != "04") {
+      EXPECT_EQ(full.OSCorner4, Num(se, 358, 2));
+    }
     EXPECT_EQ(full.OSPci, Pci(TimeOf(se), last, Num(ra, 698, 4)));
 
     // The generator pays places 1 to 3 in order, one combination per bet type.

@@ -393,7 +393,7 @@ TEST_F(RaceRowsTest, LoadersTouchOnlyRunsToBeLoaded) {
       const int result = jra ? Store().LoadRaceRowJra(run) : Store().LoadRaceRow(run, "");
       EXPECT_EQ(result, c.result) << c.id << " " << int(c.status) << " " << jra;
       EXPECT_EQ(run.OSStatus, c.after) << c.id << " " << int(c.status) << " " << jra;
-      if (c.result == 0) EXPECT_EQ(run.OSTime, 0);
+      if (c.result == 0) { EXPECT_EQ(run.OSTime, 0); }
     }
   }
 }

@@ -86,7 +86,7 @@ TEST_F(StoreCloseTest, ARunEndedPartWayLeavesCalendarAndHistoriesAgreeing) {
     if (!line.starts_with("RA") || !IsCentralFinal(line)) continue;
     const std::string raceId = line.substr(11, 16);
     const std::string day = raceId.substr(2, 6) + RaceIdToRaceKey(raceId).substr(0, 6);
-    if (stored.count(day) == 0) EXPECT_EQ(v.GetKaisaiDate(RaceIdToRaceKey(raceId)), "") << raceId;
+    if (stored.count(day) == 0) { EXPECT_EQ(v.GetKaisaiDate(RaceIdToRaceKey(raceId)), "") << raceId; }
   }
   EXPECT_TRUE(next.messenger().texts().empty());
 }
