@@ -32,6 +32,20 @@ struct DispOwnerDataReq { ZELQ_SCREEN(bool, u8"馬主データ"); int code = 0; 
 struct DispBreederDataReq { ZELQ_SCREEN(bool, u8"生産者データ"); int code = 0; };
 struct DispKisiDataReq { ZELQ_SCREEN(bool, u8"騎手データ"); KCRecord person; };
 struct DispChokDataReq { ZELQ_SCREEN(bool, u8"調教師データ"); KCRecord person; };
+// The jockey (kind 0) or trainer (kind 1) list "騎手・調教師一覧": modal for a
+// pick (the pick is left in KCSelResult), or an ordinary window. `codes`
+// limits it to the "%5.5d" codes it holds (empty: all); `title` is its
+// caption (CKListTitle).
+struct SelectCKReq {
+  ZELQ_SCREEN(bool, u8"騎手・調教師一覧");
+  int kind = 0;
+  std::string codes, title;
+};
+struct OpenCKListReq {
+  ZELQ_SCREEN(bool, u8"騎手・調教師一覧");
+  int kind = 0;
+  std::string codes, title;
+};
 
 // Horse search.
 struct SendToSumaReq {

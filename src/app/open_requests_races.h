@@ -43,6 +43,12 @@ struct DispSeisekiOfCardReq {
   int dataKind = 0;
 };
 struct DispKaigaiRaceReq { ZELQ_SCREEN(bool, u8"海外成績"); std::string raceId, horseKey; };
+// Results of a local race (racecourse code above 10) with up to 99 marked horses.
+struct DispLocalRaceResultReq {
+  ZELQ_SCREEN(bool, u8"地方競馬成績");
+  std::string raceId, horseKey;
+  std::vector<std::string> marked;
+};
 
 // Hill training.
 struct DispHanroOfUmasReq {
@@ -76,7 +82,14 @@ struct DispPlogPeriodReq { ZELQ_SCREEN(bool, u8"収支検索"); std::string from
 struct DispVdenMakerReq { ZELQ_SCREEN(bool, u8"仮想出馬表"); std::vector<std::string> names; };
 // The chosen schedule line (34 characters and more), empty when none.
 struct ChooseGradedRaceReq { ZELQ_SCREEN(std::string, u8"重賞日程"); };
-struct OpenTokuDenSelectReq { ZELQ_SCREEN(bool, u8"特別登録レース選択"); std::string date6; int mode = 2; };
+// The special-registration selection over a file of special registrations
+// (OpenTokuDenSelect finds it); false when the window could not open it.
+struct OpenTokuDenSelectReq { ZELQ_SCREEN(bool, u8"特別登録レース選択"); std::string file; };
+// The browser window with an address, data to post (may be empty) and a caption.
+struct OpenBrowserWindowReq {
+  ZELQ_SCREEN(bool, u8"ブラウザ");
+  std::string url, postData, caption;
+};
 struct EditTextModalReq { ZELQ_SCREEN(bool, u8"テキスト編集"); std::string* text = nullptr; };
 
 // Data registration window in one of its modes (1 differential, 2 weekly,

@@ -103,6 +103,10 @@ class ShellPart : public virtual SharedState {
   // The open-screen wrappers' targets (screen_registry.h).
   ScreenRegistry& Screens();
 
+  // The vote history: the lines of "BetLog.log" (app/bet_log.h), loaded with
+  // the side lists and written by RotateBetLog.
+  std::vector<std::string> BetLogLines;
+
  protected:
   // The whole application state (the settings registry works on it).
   virtual TVLM& vlm() = 0;

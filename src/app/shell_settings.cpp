@@ -124,6 +124,7 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "DCSVWidth", SK::kInteger, mw, &W::DCSVWidth);
   r.Add(s, "DCSVHeight", SK::kInteger, mw, &W::DCSVHeight);
   r.Add(s, "SelRaceSaveFlags", K, mw, &W::SelRaceSaveFlags);
+  r.Add(s, "KettoCorrect", SK::kInteger, mw, &W::KettoCorrect);
 }
 
 void RegisterSharedSections(SettingsRegistry& r) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/bet_log.h"
 #include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "app/tvlm.h"
@@ -50,12 +51,13 @@ void ShellPart::InitPlaces(const std::string& programDir, const std::string& dat
 
 void ShellPart::LoadSideLists() {
   for (SideList* list : Files()) list->Load(ProgramDir);
+  LoadBetLog();
 }
 
 bool ShellPart::SaveSideLists() {
   bool all = true;
   for (SideList* list : Files()) all = list->Save(ProgramDir) && all;
-  return all;
+  return RotateBetLog() && all;
 }
 
 void ShellPart::LogStartup(std::string_view text) { startupLog_.Log(text); }

@@ -71,6 +71,8 @@ struct MainWindowSettings {
   int BrowsLeft = -99, BrowsTop = -99, BrowsWidth = -99, BrowsHeight = -99;
   int DCSVLeft = -99, DCSVTop = -99, DCSVWidth = -99, DCSVHeight = -99;
   std::string SelRaceSaveFlags;
+  // The user's pedigree corrections ("VL_HCDF.LST", "VL_HCDM.LST") apply: 1 on, 0 off.
+  int KettoCorrect = 1;
 
   static std::array<int, kUserMarkColorCount> Filled(int v) {
     std::array<int, kUserMarkColorCount> a{};

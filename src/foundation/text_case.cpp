@@ -43,4 +43,8 @@ int CompareTextCI(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+bool StartsWithCI(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && CompareTextCI(text.substr(0, prefix.size()), prefix) == 0;
+}
+
 }  // namespace zelq

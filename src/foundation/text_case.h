@@ -20,6 +20,9 @@ constexpr unsigned char AsciiUpper(unsigned char c) {
 // characters unchanged.
 std::string UpperCaseSjis(std::string_view text);
 
+// True when the text begins with the prefix, ASCII letters folded.
+bool StartsWithCI(std::string_view text, std::string_view prefix);
+
 // Orders two texts byte by byte (bytes unsigned) after the folding of
 // UpperCaseSjis; a text that is a prefix of the other sorts first. Returns
 // <0, 0 or >0. Comparing UpperCaseSjis of both as plain bytes gives the same

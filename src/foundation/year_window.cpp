@@ -34,4 +34,8 @@ std::string JoinRaceIdText(std::string_view yearText, std::string_view rest, int
   return out;
 }
 
+std::string AnyDateTo8(std::string_view date) {
+  return date.size() == 6 ? Date6To8(date) : std::string(date);
+}
+
 }  // namespace zelq

@@ -19,6 +19,8 @@ std::string FullYearStr(std::string_view text);
 // "yymmdd" to "yyyymmdd": FullYearStr of the first two bytes followed by
 // bytes 3 to 6 (as far as present); empty for an empty text.
 std::string Date6To8(std::string_view date6);
+// A date of either form as "yyyymmdd": a 6-byte text widened, any other as it is.
+std::string AnyDateTo8(std::string_view date);
 
 // A stored date or id split into a year text and the rest. Mode 6: the
 // first two bytes of the year text and the rest, cut to 12 bytes; any other

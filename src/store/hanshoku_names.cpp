@@ -3,18 +3,18 @@
 #include "foundation/blank_text.h"
 #include "foundation/keito_index.h"
 #include "foundation/record_fields.h"
+#include "foundation/str_format.h"
 #include "store/hanshoku_master.h"
 #include "store/keyed_record_file.h"
+#include "store/ketto_corrections.h"
 #include "store/store_state.h"
 
 namespace zelq {
 namespace {
 
-// TODO(pedigree corrections): replace with TVLM.FindKettoCorrectF and
-// TVLM.FindKettoCorrectM when the user's pedigree corrections land; until
-// then no correction is known.
-int KettoCorrectSire(int /*number*/) { return 0; }
-int KettoCorrectDam(int /*number*/) { return 0; }
+// The user's pedigree corrections of a breeding number.
+int KettoCorrectSire(int number) { return FindKettoCorrectF(StrFormat("%8.8d", number)); }
+int KettoCorrectDam(int number) { return FindKettoCorrectM(StrFormat("%8.8d", number)); }
 
 int ParentOf(const std::string& record, int at) {
   return record.empty() ? 0 : FieldToInt(record, at, kHnNumberSize);

@@ -12,6 +12,7 @@
 #include "app/ui/qt_messenger.h"
 #include "app/ui/setup_dialog.h"
 #include "foundation/folder_ops.h"
+#include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -21,6 +22,7 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
   if (messenger == nullptr) {
     ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
     messenger = ownMessenger_.get();
+    commonDialogs_ = std::make_unique<CommonDialogsInstall>(window_.get());
   }
   if (folderDialog == nullptr) {
     ownFolderDialog_ = std::make_unique<SetupDialogChooser>(window_.get());
@@ -40,6 +42,7 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
 AppSession::~AppSession() {
   window_->CanClose = nullptr;
   window_->Closed = nullptr;
+  commonDialogs_.reset();
   window_.reset();
   if (&Vlm() == vlm_.get()) SetVlm(nullptr);
 }

@@ -11,6 +11,7 @@
 namespace zelq {
 
 class Clock;
+class CommonDialogsInstall;
 class DataFolderDialog;
 class MainWindow;
 class Messenger;
@@ -55,6 +56,9 @@ class AppSession {
   DataFolderDialog* folderDialog_;
   ScreenFamilies families_;
   std::unique_ptr<TVLM> vlm_;
+  // The common dialogs, clipboard and launcher of the program (not made
+  // when a test scripts the messages).
+  std::unique_ptr<CommonDialogsInstall> commonDialogs_;
   bool saved_ = false;
 };
 

@@ -5,76 +5,62 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/screen_registry.h"
+#include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {
 
-QAction* AddItem(QMenu* menu, const QString& caption, const char* name) {
+QAction* AddItem(QMenu* menu, const QString& caption, const QString& name) {
   QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
+  a->setObjectName(name);
   return a;
 }
 
-// After a registration the menu panel shows what the store holds now.
-void RefreshAfterRegistration(MainWindow& w) {
-  Vlm().LoadCalendar();
-  w.menuPanel()->RefreshStatus();
-}
-
-void AddRegistration(MainWindow& w, QMenu* menu, const QString& caption, const char* name,
-                     int mode) {
-  QObject::connect(AddItem(menu, caption, name), &QAction::triggered, &w, [&w, mode] {
-    if (Vlm().Screens().Call(JvRegistrationReq{mode}, w.MenuContext())) {
-      RefreshAfterRegistration(w);
-    }
-  });
+QMenu* MenuNamed(QMenuBar* bar, const QString& caption) {
+  for (QAction* a : bar->actions()) {
+    if (a->menu() != nullptr && a->text() == caption) return a->menu();
+  }
+  return bar->addMenu(caption);
 }
 
 }  // namespace
 
 void BuildMainMenus(MainWindow& w) {
   QMenuBar* bar = w.menuBar();
+  // A rebuild replaces the menus whole, so no old item keeps its name.
+  for (QAction* a : bar->actions()) delete a->menu();
+  bar->clear();
 
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-  QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), "mmExit"), &QAction::triggered, &w,
-                   &QWidget::close);
-
-  QMenu* data = bar->addMenu(QStringLiteral("データ登録(&D)"));
-  AddRegistration(w, data, QStringLiteral("差分データ登録(&D)"), "mmEntJvDiff", 1);
-  AddRegistration(w, data, QStringLiteral("今週のデータ登録(&W)"), "mmEntJvWeek", 2);
-  AddRegistration(w, data, QStringLiteral("セットアップデータ登録(&S)"), "mmEntJvSetup", 3);
-  AddRegistration(w, data, QStringLiteral("セットアップデータ登録(過去15年)(&Y)"),
-                  "mmEntJvSetup15", 4);
-  data->addSeparator();
-  QObject::connect(AddItem(data, QStringLiteral("リアルタイムデータのダウンロード(&R)"),
-                           "mmEntJvRealtime"),
-                   &QAction::triggered, &w, [&w] {
-                     // Today's results, the fetch a user starts by hand.
-                     if (Vlm().Screens().Call(RealtimeFetchReq{1, Vlm().Today},
-                                              w.MenuContext()) > 0) {
-                       RefreshAfterRegistration(w);
-                     }
-                   });
+  // The registered commands, each menu in the order its first command came.
+  w.developerMenu_ = new QMenu(QStringLiteral("開発(&T)"), bar);
+  w.developerMenu_->setObjectName(QStringLiteral("mmTEST"));
+  for (const MenuCommand& c : Commands().commands()) {
+    QMenu* menu = c.developerOnly ? w.developerMenu_ : MenuNamed(bar, ToQString(c.menu));
+    if (c.separatorBefore) menu->addSeparator();
+    QAction* a = AddItem(menu, ToQString(c.caption), QString::fromStdString(c.name));
+    a->setData(c.tag);
+    QObject::connect(a, &QAction::triggered, &w, [&w, name = c.name, tag = c.tag] {
+      Commands().Run(name, tag, w.MenuContext());
+      // The menu panel shows what the store holds now.
+      w.menuPanel()->RefreshStatus();
+    });
+  }
+  file->addSeparator();
+  QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), QStringLiteral("mmExit")),
+                   &QAction::triggered, &w, &QWidget::close);
 
   QMenu* window = bar->addMenu(QStringLiteral("ウインドウ(&W)"));
-  QObject::connect(AddItem(window, QStringLiteral("重ねて表示(&C)"), "mmCascade"),
+  QObject::connect(AddItem(window, QStringLiteral("重ねて表示(&C)"), QStringLiteral("mmCascade")),
                    &QAction::triggered, w.mdiArea(), &QMdiArea::cascadeSubWindows);
-  QObject::connect(AddItem(window, QStringLiteral("並べて表示(&T)"), "mmTile"),
+  QObject::connect(AddItem(window, QStringLiteral("並べて表示(&T)"), QStringLiteral("mmTile")),
                    &QAction::triggered, w.mdiArea(), &QMdiArea::tileSubWindows);
 
-  w.developerMenu_ = bar->addMenu(QStringLiteral("開発(&T)"));
-  w.developerMenu_->setObjectName(QStringLiteral("mmTEST"));
-  QObject::connect(AddItem(w.developerMenu_, QStringLiteral("ファイルからのデータ登録"),
-                           "mmEntFromFile"),
-                   &QAction::triggered, &w, [&w] {
-                     if (Vlm().Screens().Call(RegisterFromFileReq{}, w.MenuContext())) {
-                       RefreshAfterRegistration(w);
-                     }
-                   });
+  bar->addMenu(w.developerMenu_);
   w.developerMenu_->menuAction()->setVisible(false);
 }
 

@@ -114,6 +114,7 @@ QAction* MainWindow::findAction(const QString& name) const {
 
 void MainWindow::Attach() {
   TVLM& v = Vlm();
+  BuildMainMenus(*this);  // with the commands the screen families added
   if (v.GeneralRoot == 0) v.GeneralRoot = v.History.AddRoot(SJ(u8"メニューから開いた画面"), 0);
   if (v.RaceCardRoot == 0) v.RaceCardRoot = v.History.AddRoot(SJ(u8"出馬表から開いた画面"), 0);
   v.MenuPanelHandler = [this](bool show) { ShowMenuPanel(show); };

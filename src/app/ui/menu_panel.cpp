@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/startup_steps.h"
+#include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "foundation/ui/qt_text.h"
@@ -23,12 +24,15 @@ MenuPanel::MenuPanel(MainWindow& window) : QWidget(&window), status_(new QLabel(
   layout->addWidget(status_);
   // The same commands as the menu, as buttons.
   for (const char* name : {"mmEntJvSetup", "mmEntJvDiff", "mmEntJvWeek", "mmEntJvRealtime"}) {
-    QAction* a = window.findAction(QString::fromLatin1(name));
-    if (a == nullptr) continue;
-    auto* b = new QPushButton(a->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))),
-                              this);
+    const MenuCommand* c = Commands().Find(name);
+    if (c == nullptr) continue;
+    auto* b = new QPushButton(
+        ToQString(c->caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))), this);
     b->setObjectName(QStringLiteral("btn_") + QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    connect(b, &QPushButton::clicked, this, [this, &window, command = std::string(name)] {
+      Commands().Run(command, 0, window.MenuContext());
+      RefreshStatus();
+    });
     layout->addWidget(b);
   }
   layout->addStretch(1);

@@ -6,6 +6,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/text_edit_dialog.h"
 #include "store/file_registration.h"
 
 namespace zelq {
@@ -21,6 +22,10 @@ void RegisterShellScreens(ScreenRegistry& registry) {
       path = FromQString(chosen);
     }
     return RegisterTextFile(path) >= 0;
+  });
+  // The data editor in its modal form.
+  registry.Set<EditTextModalReq>([](const EditTextModalReq& req, const OpenContext&) {
+    return req.text != nullptr && EditDataText(req.text);
   });
 }
 

@@ -1,10 +1,6 @@
 #include "foundation/ui/open_text_file.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
-
-#include "foundation/cp932.h"
+#include "foundation/process_launcher.h"
 #include "foundation/shared_state.h"
 
 namespace zelq {
@@ -30,8 +26,7 @@ void OpenTextFile(std::string_view fileName) {
   }
   // Only a local file ever reaches the desktop: the name is never read as a
   // command or an address.
-  const std::string utf8 = SjisToPath(fileName).string();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(utf8)));
+  Launcher().OpenLocalFile(std::string(fileName));
 }
 
 }  // namespace zelq

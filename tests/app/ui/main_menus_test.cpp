@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QProgressBar>
 
+#include "app/command_registry.h"
 #include "app/screen_registry.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -17,6 +18,7 @@ namespace {
 
 TEST(MainMenus, RegistrationCommandsOpenTheRegisteredWindowInTheirMode) {
   test::UiVlm env;
+  env.vlm().JvLinkRecognised = true;
   std::vector<int> modes;
   void* owner = nullptr;
   env.vlm().Screens().Set<JvRegistrationReq>([&](const JvRegistrationReq& r,
@@ -33,6 +35,37 @@ TEST(MainMenus, RegistrationCommandsOpenTheRegisteredWindowInTheirMode) {
   EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(owner, &env.window());
   EXPECT_TRUE(env.messenger().texts().empty());
+}
+
+TEST(MainMenus, RegistrationWithoutJvLinkOffersTheDataServiceInstead) {
+  test::UiVlm env;
+  int opened = 0;
+  env.vlm().Screens().Set<JvRegistrationReq>([&](const JvRegistrationReq&, const OpenContext&) {
+    ++opened;
+    return true;
+  });
+  env.messenger().Script(Answer::kNo);
+  env.window().findAction(QStringLiteral("mmEntJvSetup"))->trigger();
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_NE(env.messenger().texts()[0].find("JV-Link"), std::string::npos);
+}
+
+TEST(MainMenus, TheMenusComeFromTheCommandRegistry) {
+  test::UiVlm env;
+  int runs = 0;
+  EXPECT_TRUE(Commands().Add({"mmTestCommand", 7, SJ(u8"テスト(&Z)"), SJ(u8"試す"), false, false,
+                              [&](const OpenContext& c) { runs += c.owner == &env.window(); }}));
+  EXPECT_FALSE(Commands().Add({"mmTestCommand", 7, "", "", false, false, [](const OpenContext&) {}}));
+  BuildMainMenus(env.window());
+  QAction* a = env.window().findAction(QStringLiteral("mmTestCommand"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(), QStringLiteral("試す"));
+  a->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(Commands().Run("mmTestCommand", 7, OpenContext{0, &env.window()}));
+  EXPECT_FALSE(Commands().Run("mmTestCommand", 8));
+  EXPECT_EQ(runs, 2);
 }
 
 TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {

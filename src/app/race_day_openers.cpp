@@ -1,0 +1,66 @@
+#include "app/race_day_openers.h"
+
+#include <string>
+
+#include "app/screen_registry.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
+
+namespace zelq {
+namespace {
+
+RaceDayMenuMaker& Maker() {
+  static RaceDayMenuMaker maker;
+  return maker;
+}
+
+// The window, or nullptr after saying that it is not built yet.
+RaceDayMenu* Make(void* owner) {
+  RaceDayMenu* menu = Maker() ? Maker()(owner) : nullptr;
+  if (menu == nullptr) {
+    Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"出馬表レース選択メニュー"));
+  }
+  return menu;
+}
+
+template <class Open>
+auto OpenOrClose(void* owner, Open open) -> decltype(open(std::declval<RaceDayMenu&>())) {
+  RaceDayMenu* menu = Make(owner);
+  if (menu == nullptr) return {};
+  const auto result = open(*menu);
+  if (!result) menu->Close();
+  return result;
+}
+
+}  // namespace
+
+void SetRaceDayMenuMaker(RaceDayMenuMaker maker) { Maker() = std::move(maker); }
+
+bool OpenDdenForRaceId(std::string_view raceId, WindowHistory::NodeId parent, void* owner) {
+  if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return false;
+  const std::string date6(raceId.substr(2, 6));
+  const int place = StrToIntZ(raceId.substr(8, 2));
+  const int race = StrToIntZ(raceId.substr(14, 2));
+  return OpenOrClose(owner, [&](RaceDayMenu& m) {
+    return m.OpenRaceDayAt(date6, place, parent, race);
+  });
+}
+
+bool OpenDdenForDayNode(std::string_view date6, int place, WindowHistory::NodeId parent,
+                        void* owner) {
+  return OpenOrClose(owner, [&](RaceDayMenu& m) { return m.OpenRaceDayAt(date6, place, parent, 0); });
+}
+
+bool OpenDdenForDay(std::string_view date6) {
+  return OpenOrClose(nullptr, [&](RaceDayMenu& m) { return m.OpenRaceDay(date6); });
+}
+
+int OpenDdenForHorses(std::string_view joinedKeys, std::string_view caption,
+                      WindowHistory::NodeId parent, void* owner) {
+  return OpenOrClose(owner, [&](RaceDayMenu& m) {
+    return m.OpenHorseSearch(joinedKeys, caption, parent);
+  });
+}
+
+}  // namespace zelq

@@ -1,0 +1,202 @@
+#include "foundation/ui/simple_input_dialogs.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "foundation/dialog_models.h"
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+namespace {
+
+// A dialog with OK and Cancel below `body`.
+QDialogButtonBox* AddButtons(QDialog& d, QVBoxLayout* layout) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  layout->addWidget(buttons);
+  return buttons;
+}
+
+QLabel* Prompt(QDialog& d, std::string_view text) {
+  auto* label = new QLabel(ToQString(text), &d);
+  label->setObjectName(QStringLiteral("lbPrompt"));
+  label->setWordWrap(true);
+  label->setVisible(!text.empty());
+  return label;
+}
+
+}  // namespace
+
+bool RunAgeRangeDialog(QWidget* parent, int* minAge, int* maxAge) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmSelAge"));
+  d.setWindowTitle(QStringLiteral("検索対象世代の選択"));
+  auto* lo = new QSpinBox(&d);
+  auto* hi = new QSpinBox(&d);
+  lo->setObjectName(QStringLiteral("seMinAge"));
+  hi->setObjectName(QStringLiteral("seMaxAge"));
+  for (QSpinBox* s : {lo, hi}) {
+    s->setRange(2, 20);
+    s->setSuffix(QStringLiteral("歳"));
+  }
+  lo->setValue(*minAge < 2 ? 2 : *minAge);
+  hi->setValue(*maxAge < 2 ? 12 : *maxAge);
+  auto* layout = new QVBoxLayout(&d);
+  auto* row = new QHBoxLayout;
+  row->addWidget(lo);
+  row->addWidget(new QLabel(QStringLiteral("～"), &d));
+  row->addWidget(hi);
+  layout->addLayout(row);
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  if (d.exec() != QDialog::Accepted) {
+    *minAge = 0;
+    return false;
+  }
+  *minAge = std::min(lo->value(), hi->value());
+  *maxAge = std::max(lo->value(), hi->value());
+  return true;
+}
+
+bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
+  const RangeInputModel model(request);
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmEntOdds"));
+  d.setWindowTitle(QStringLiteral("範囲入力"));
+  auto* low = new QLineEdit(ToQString(model.Text(request.low)), &d);
+  auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
+  low->setObjectName(QStringLiteral("edLow"));
+  high->setObjectName(QStringLiteral("edHigh"));
+  auto* refusal = new QLabel(&d);
+  refusal->setObjectName(QStringLiteral("lbRefusal"));
+  auto* layout = new QVBoxLayout(&d);
+  layout->addWidget(Prompt(d, request.prompt));
+  auto* row = new QHBoxLayout;
+  row->addWidget(low);
+  row->addWidget(new QLabel(QStringLiteral("～"), &d));
+  row->addWidget(high);
+  layout->addLayout(row);
+  auto* presets = new QHBoxLayout;
+  auto* single1 = new QPushButton(QStringLiteral("下限単一"), &d);
+  auto* single2 = new QPushButton(QStringLiteral("上限単一"), &d);
+  auto* all = new QPushButton(QStringLiteral("全範囲"), &d);
+  QObject::connect(single1, &QPushButton::clicked, &d, [=] { high->setText(low->text()); });
+  QObject::connect(single2, &QPushButton::clicked, &d, [=] { low->setText(high->text()); });
+  QObject::connect(all, &QPushButton::clicked, &d, [=, &model, &request] {
+    low->setText(ToQString(model.Text(request.minimum)));
+    high->setText(ToQString(model.Text(request.maximum)));
+  });
+  for (QPushButton* b : {single1, single2, all}) presets->addWidget(b);
+  layout->addLayout(presets);
+  auto* message = Prompt(d, request.message);
+  layout->addWidget(message);
+  layout->addWidget(refusal);
+  int lo = request.low, hi = request.high;
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, [&] {
+    lo = model.Parse(FromQString(low->text()));
+    hi = model.Parse(FromQString(high->text()));
+    const std::string why = model.Check(lo, hi);
+    refusal->setText(ToQString(why));
+    if (why.empty()) d.accept();
+  });
+  if (d.exec() != QDialog::Accepted) return false;
+  request.low = lo;
+  request.high = hi;
+  return true;
+}
+
+bool RunValueInputDialog(QWidget* parent, ValueInputRequest& request) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmEntV"));
+  d.setWindowTitle(request.title.empty() ? QStringLiteral("値の入力") : ToQString(request.title));
+  auto* edit = new QLineEdit(ToQString(request.value), &d);
+  edit->setObjectName(QStringLiteral("edValue"));
+  auto* layout = new QVBoxLayout(&d);
+  layout->addWidget(Prompt(d, request.prompt));
+  layout->addWidget(edit);
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  if (request.left >= 0 && request.top >= 0) d.move(request.left, request.top);
+  const bool ok = d.exec() == QDialog::Accepted;
+  request.left = d.x();
+  request.top = d.y();
+  if (ok) request.value = FromQString(edit->text());
+  return ok;
+}
+
+int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* name2) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmEntName"));
+  d.setWindowTitle(QStringLiteral("名前の指定"));
+  auto* first = new QLineEdit(ToQString(*name1), &d);
+  auto* second = new QLineEdit(ToQString(*name2), &d);
+  first->setObjectName(QStringLiteral("cbxEName"));
+  second->setObjectName(QStringLiteral("cbxEName2"));
+  auto* form = new QFormLayout;
+  form->addRow(kind == 1 ? QStringLiteral("父") : QStringLiteral("名前1"), first);
+  form->addRow(kind == 1 ? QStringLiteral("母") : QStringLiteral("名前2"), second);
+  auto* layout = new QVBoxLayout(&d);
+  layout->addLayout(form);
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  if (d.exec() != QDialog::Accepted) return -1;
+  *name1 = FromQString(first->text());
+  *name2 = FromQString(second->text());
+  return 0;
+}
+
+int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
+                        const std::vector<std::string>& items, int defaultIndex) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmSelItem"));
+  d.setWindowTitle(caption.empty() ? QStringLiteral("項目選択") : ToQString(caption));
+  auto* layout = new QVBoxLayout(&d);
+  layout->addWidget(Prompt(d, prompt));
+  auto* group = new QButtonGroup(&d);
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(ToQString(items[i]), &d);
+    group->addButton(b, static_cast<int>(i));
+    layout->addWidget(b);
+    if (static_cast<int>(i) == defaultIndex) b->setChecked(true);
+  }
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  if (d.exec() != QDialog::Accepted) return -1;
+  return group->checkedId();
+}
+
+bool RunInputBox(QWidget* parent, std::string_view title, std::string_view prompt,
+                 std::string* text) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmInputBox"));
+  d.setWindowTitle(ToQString(title));
+  auto* edit = new QLineEdit(ToQString(*text), &d);
+  edit->setObjectName(QStringLiteral("edInput"));
+  auto* layout = new QVBoxLayout(&d);
+  layout->addWidget(Prompt(d, prompt));
+  layout->addWidget(edit);
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  if (d.exec() != QDialog::Accepted) return false;
+  *text = FromQString(edit->text());
+  return true;
+}
+
+int RunPciRangeDialog(QWidget* parent, int value) {
+  QDialog d(parent);
+  d.setObjectName(QStringLiteral("fmPCIR"));
+  d.setWindowTitle(QStringLiteral("PCI別集計レンジの指定"));
+  auto* spin = new QSpinBox(&d);
+  spin->setRange(0, 255);
+  spin->setValue(value & 0xFF);
+  auto* layout = new QVBoxLayout(&d);
+  layout->addWidget(spin);
+  QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  return d.exec() == QDialog::Accepted ? spin->value() : value;
+}
+
+}  // namespace zelq

@@ -1,0 +1,34 @@
+#pragma once
+// The small modal input dialogs of the common set: age range, range, value,
+// two names, one choice of several, a one-line input box and the
+// pace-change index range. Each runs modally and hands its values back only
+// when confirmed. Object names let tests and help find the parts.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/common_dialogs.h"
+
+class QWidget;
+
+namespace zelq {
+
+// "検索対象世代の選択": two ages 2..20.
+bool RunAgeRangeDialog(QWidget* parent, int* minAge, int* maxAge);
+// "範囲入力" over RangeInputModel: the refusal of OK is shown below the values.
+bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request);
+// "値の入力" (with the request's title) at its last position.
+bool RunValueInputDialog(QWidget* parent, ValueInputRequest& request);
+// "名前の指定": the result index, 0 when confirmed and -1 when cancelled.
+int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* name2);
+// "項目選択" as radio buttons: the chosen index, -1 when cancelled.
+int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
+                        const std::vector<std::string>& items, int defaultIndex);
+// A one-line input box.
+bool RunInputBox(QWidget* parent, std::string_view title, std::string_view prompt,
+                 std::string* text);
+// "PCI別集計レンジの指定": a value 0..255; the value unchanged when cancelled.
+int RunPciRangeDialog(QWidget* parent, int value);
+
+}  // namespace zelq

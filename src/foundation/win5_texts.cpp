@@ -1,0 +1,176 @@
+#include "foundation/win5_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/date_texts.h"
+#include "foundation/file_info.h"
+#include "foundation/folder_path.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_files.h"
+#include "foundation/year_window.h"
+
+namespace zelq {
+namespace {
+
+constexpr size_t kRecordChars = 631;
+constexpr int kMaxPayouts = 243;
+constexpr const char* kNl2 = "\r\n\r\n";
+
+// A field at a 1-based position; short records give what is there.
+std::string_view At(std::string_view r, size_t pos, size_t len) {
+  return pos - 1 < r.size() ? r.substr(pos - 1, len) : std::string_view();
+}
+int64_t Num(std::string_view r, size_t pos, size_t len) { return StrToInt64Z(At(r, pos, len)); }
+
+// The racing day has WIN5 at all: from its first day, not after this year.
+bool Win5Day(std::string_view date8) {
+  return date8.size() == 8 && date8 >= kFirstWin5Day &&
+         StrToIntZ(date8.substr(0, 4)) <= Shared().CurYear;
+}
+
+bool Live(std::string_view r) { return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9'; }
+
+// V / 100 rounded (halves to even) with "億" before the last four digits.
+std::string ManYenText(int64_t votes) {
+  const auto man = static_cast<int64_t>(std::nearbyint(static_cast<double>(votes) / 100.0));
+  std::string digits = std::to_string(man);
+  if (digits.size() > 4) digits.insert(digits.size() - 4, SJ(u8"億"));
+  return digits;
+}
+
+std::string PayoutLine(std::string_view r, int n) {
+  const size_t at = 167 + 29 * static_cast<size_t>(n);
+  std::string line = SJ(u8"　[");
+  for (int h = 0; h < 5; ++h) {
+    if (h > 0) line += '-';
+    line += StrFormat("%2d", static_cast<int>(Num(r, at + 2 * h, 2)));
+  }
+  const int64_t payout = Num(r, at + 10, 9);
+  if (payout > 0) {
+    line += "] " + StrFormat("%11s", Int64ToCommaStr(payout).c_str()) + SJ(u8"円") +
+            StrFormat(" (%5d ", static_cast<int>(Num(r, at + 19, 10))) + SJ(u8"票)");
+  } else {
+    line += SJ(u8"] 　(的中無し)");
+  }
+  return line + "\r\n";
+}
+
+}  // namespace
+
+std::string LoadWin5Record(std::string_view date) {
+  const std::string d8 = AnyDateTo8(date);
+  if (!Win5Day(d8)) return {};
+  std::string text;
+  if (!LoadTextFile(Win5FilePath(d8), &text)) return {};
+  return text.substr(0, kRecordChars);
+}
+
+std::string Win5ResultText(std::string_view r, int takeoutTenths) {
+  if (r.empty()) return SJ(u8"現在この開催日のWIN5のデータがありません.");
+  if (r.substr(0, 2) != "WF") return SJ(u8"この開催日のWIN5のデータは正常ではありません.");
+  const char kind = r.size() > 2 ? r[2] : ' ';
+  std::string t = SJ(u8"[WIN5 経過/結果]　") + FormatDate8(At(r, 12, 8), 3) + SJ(u8"開催");
+  if (Shared().DeveloperMode) t += std::string("[") + kind + "] ";
+  switch (kind) {
+    case '0': t += kNl2 + SJ(u8"【このデータは無効です】"); break;
+    case '2': t += SJ(u8"【経過発表中】"); break;
+    case '3': case '7': t += SJ(u8"【成績確定】"); break;
+    case '9': t += kNl2 + SJ(u8"【発売は中止になりました】"); break;
+    default: break;
+  }
+  t += kNl2;
+  if (kind != '0' && kind != '9') {
+    const int64_t carried = Num(r, 137, 15), votes = Num(r, 68, 11);
+    const double rate = takeoutTenths > 0 ? takeoutTenths : 738;
+    if (carried > 0) {
+      t += SJ(u8"◆前回からのキャリーオーバー [ ") + Int64ToCommaStr(carried) + SJ(u8" 円 ]") + kNl2;
+      if (votes > 0) {
+        const double pool = static_cast<double>(votes) * rate / 1000.0;
+        t += SJ(u8"　　配当上乗せ比率： ") +
+             StrFormat("+%4.2f%%", static_cast<double>(carried) / pool) + SJ(u8" (期待値：") +
+             StrFormat("%4.2f", (pool + static_cast<double>(carried) / 100.0) / votes) + ")" + kNl2;
+      }
+    }
+    if (votes > 0) {
+      t += SJ(u8"◆発売総票数　") + Int64ToCommaStr(votes) + SJ(u8" 票　(約") + ManYenText(votes) +
+           SJ(u8"万円)") + kNl2;
+    }
+    t += SJ(u8"◆対象レース　　　　　　残り票数 　 (残存率)") + "\r\n";
+    for (int leg = 1; leg <= 5; ++leg) {
+      const std::string id = std::string(At(r, 12, 8)) + std::string(At(r, 22 + 8 * (leg - 1), 8));
+      t += std::string(" ") + ZenkakuDigits(leg) + SJ(u8"レース目　") + RaceKeyText(RaceIdToRaceKey(id), 15);
+      const int64_t alive = Num(r, 79 + 11 * (leg - 1), 11);
+      if (alive > 0 && votes > 0) {
+        t += StrFormat("%12s", Int64ToCommaStr(alive).c_str()) + SJ(u8"票 ") +
+             StrFormat("(%8.5f%%)", static_cast<double>(alive) / votes * 100.0);
+      }
+      t += "\r\n";
+    }
+    t += "\r\n";
+    int count = 0;
+    while (count < kMaxPayouts && 167 + 29 * static_cast<size_t>(count) + 1 <= r.size() &&
+           Num(r, 167 + 29 * static_cast<size_t>(count), 2) != 0) {
+      ++count;
+    }
+    if (count > 1) {
+      t += SJ(u8"◆配当(同着あり/配当計") + std::to_string(count) + SJ(u8"件)") + "\r\n";
+      for (int n = 0; n < count; ++n) t += PayoutLine(r, n);
+      t += "\r\n";
+    } else if (count == 1) {
+      t += SJ(u8"◆配当") + PayoutLine(r, 0) + "\r\n";
+    }
+    const int64_t next = Num(r, 152, 15);
+    if (next > 0) t += SJ(u8"◆次回へのキャリーオーバー [ ") + Int64ToCommaStr(next) + SJ(u8" 円 ]") + kNl2;
+    if (At(r, 134, 1) == "1") t += SJ(u8"【返還あり】") + kNl2;
+    if (At(r, 135, 1) == "1") t += SJ(u8"◆このWIN5は不成立です．") + kNl2;
+    if (At(r, 136, 1) == "1") t += SJ(u8"◆このWIN5には的中者はいません．") + kNl2;
+  }
+  return t + SJ(u8"(データ更新日：") + FormatDate8(At(r, 4, 8), 3) + ")\r\n";
+}
+
+int Win5LegOfRace(std::string_view raceId) {
+  if (raceId.size() < 16) return 0;
+  const std::string r = LoadWin5Record(raceId.substr(0, 8));
+  if (!Live(r)) return 0;
+  for (int leg = 1; leg <= 5; ++leg) {
+    if (At(r, 22 + 8 * (leg - 1), 8) == raceId.substr(8, 8)) return leg;
+  }
+  return 0;
+}
+
+bool HasWin5Data(std::string_view date) { return Live(LoadWin5Record(date)); }
+
+bool CollectWin5RaceIds(int year, std::vector<std::string>& ids) {
+  const std::string yearText = StrFormat("%4.4d", year);
+  const std::string folder = FolderPart(Win5FilePath(yearText + "0424"));
+  std::vector<std::string> names;
+  if (folder.empty() || !Shared().files().ListFolder(SjisToPath(folder), &names).ok()) return false;
+  const std::string pattern = std::string("WF") + yearText.substr(2) + "*.DAT";
+  bool any = false;
+  for (const std::string& utf8 : names) {
+    const std::string name = PathToSjis(utf8);
+    if (!MatchesFilePattern(name, pattern)) continue;
+    std::string text;
+    if (!LoadTextFile(folder + name, &text) || !Live(text)) continue;
+    for (int leg = 1; leg <= 5; ++leg) {
+      const std::string id = std::string(At(text, 12, 8)) + std::string(At(text, 22 + 8 * (leg - 1), 8));
+      if (IsRaceId(id)) {
+        ids.push_back(id);
+        any = true;
+      }
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  return any;
+}
+
+}  // namespace zelq
