@@ -206,6 +206,9 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
     result_.jvError = init;
     end = ReadEnd::kFailed;
   } else {
+    // A per-kind rebuild starts from nothing: the stored files of its kinds
+    // go first. A resumed rebuild keeps what its first part registered.
+    if (IsRebuildMode(request.mode) && doneFiles_.empty()) DeleteRebuildKinds(plan, log);
     vlm_.BeginStoppable();
     for (const SpecPlan& p : plan) {
       end = OpenAndRead(p, option, log);
@@ -237,6 +240,17 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   log.Write(!result_.completed);
   vlm_.SaveIniFile();
   return result_;
+}
+
+void RegistrationRun::DeleteRebuildKinds(const std::vector<SpecPlan>& plan, RegistrationLog& log) {
+  for (const SpecPlan& p : plan) {
+    for (const std::string& kind : p.kinds) {
+      const size_t count = vlm_.KindFiles(kind).size();
+      const bool deleted = vlm_.DeleteKindFiles(kind);
+      log.Add("Rebuild " + kind + ": " + std::to_string(count) + " files deleted" +
+              (deleted ? "" : ", some could not be deleted"));
+    }
+  }
 }
 
 void RegistrationRun::EndOfRun(RegistrationLog& log) {

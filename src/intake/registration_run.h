@@ -5,6 +5,10 @@
 // through the application state (BeginProgress, BeginStoppable), and a stop
 // is taken only between records, so every stored record stays whole.
 //
+// A per-kind rebuild (modes 5-7) first deletes the stored files of its kinds
+// (not when it resumes a stopped rebuild), then registers them from the
+// given from-time.
+//
 // Per file (decided on its first record): skip a file a stopped run of the
 // same mode already registered, skip a kind the run does not take (the
 // [ENTD] skip switches, the rebuild's kinds, kinds without a writer), collect
@@ -66,6 +70,8 @@ class RegistrationRun {
   bool TakesKind(const SpecPlan& plan, std::string_view kind) const;
   // The writer's result under the convention of intake_kinds.h.
   int StoreRecord(std::string_view record, RegistrationLog& log);
+  // Deletes the stored files of every kind a rebuild plan takes.
+  void DeleteRebuildKinds(const std::vector<SpecPlan>& plan, RegistrationLog& log);
   void EndOfRun(RegistrationLog& log);
   void Report(const std::string& spec, int done, int total);
 

@@ -14,6 +14,7 @@
 //   race_rows_part.h     runs of horses decoded from the stored races
 //   horse_rows_part.h    horses decoded from their horse and offspring records
 //   race_lookups_part.h  lookups on stored races and on race histories
+//   index_rebuild_part.h rebuilds, repairs and diagnostics across the store
 // Every part derives virtually from SharedState, so one shared state lies
 // under all of them, and reaches the other families through store().
 // Store code reaches the running instance with Store().
@@ -23,6 +24,7 @@
 #include "store/calendar_part.h"
 #include "store/dispatch_part.h"
 #include "store/horse_rows_part.h"
+#include "store/index_rebuild_part.h"
 #include "store/kc_master_part.h"
 #include "store/race_files_part.h"
 #include "store/race_lookups_part.h"
@@ -47,7 +49,8 @@ class StoreState : public CalendarPart,
                    public StxPart,
                    public RaceRowsPart,
                    public HorseRowsPart,
-                   public RaceLookupsPart {
+                   public RaceLookupsPart,
+                   public IndexRebuildPart {
  public:
   // Installs its calendar in the shared state.
   StoreState(Clock& clock, ProgressSink& progress, Messenger& messenger);

@@ -63,6 +63,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
   LoadStartupTables();
   v.CorrectCalendarData();
+  v.RepairUmaYearFolders();
   if (families_) families_(v.Screens());
   window_->Attach();
   CheckJvLink();
