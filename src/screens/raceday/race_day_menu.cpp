@@ -1,0 +1,263 @@
+#include "screens/raceday/race_day_menu.h"
+
+#include "app/bet_log.h"
+#include "app/tvlm.h"
+#include "foundation/common_dialogs.h"
+#include "foundation/date_checks.h"
+#include "foundation/date_texts.h"
+#include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/weekdays.h"
+#include "screens/raceday/race_card_link.h"
+#include "screens/raceday/race_day_loader.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kHistoryImage = 3;
+
+// The day chosen last in the card-file chooser, for a chooser without a date.
+std::string& LastChosenDay() {
+  static std::string day;
+  return day;
+}
+
+std::string NoValidDay() { return SJ(u8"有効なレースがありませんので画面を閉じます."); }
+
+// The WindowFlag characters this window writes back, with their switches.
+template <class F>
+void ForOwnFlags(TDden& d, F f) {
+  f(1, d.CheckSortAscending);
+  f(3, d.DispBabaBottom);
+  f(6, d.NotDispRvIcon);
+  f(7, d.JvDLNoMes);
+  f(8, d.VideoSortAscending);
+  f(10, d.NormalOnly);
+  f(11, d.DispOldType);
+  f(12, d.ListSortAscending);
+  f(13, d.Extend);
+  f(16, d.NotPlaceColor);
+  f(17, d.ListFilterOr);
+  f(19, d.UseMikakutei);
+  f(20, d.DdenLarge);
+}
+
+}  // namespace
+
+TDden::TDden(DdenView& view) : view_(view) {
+  const FlagString& flags = Vlm().DenmaMenu.WindowFlag;
+  ForOwnFlags(*this, [&](int n, bool& on) { on = flags.IsOn(n); });
+  Vlm().UpdateToday();
+}
+
+TDden::~TDden() {
+  TVLM& v = Vlm();
+  FlagString& flags = v.DenmaMenu.WindowFlag;
+  ForOwnFlags(*this, [&](int n, bool& on) { flags.SetOn(n, on); });
+  if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
+  if (OwnNode != 0) {
+    v.History.CloseHistoryChildren(OwnNode);
+    v.RemoveHistoryNode(OwnNode);
+  }
+}
+
+void TDden::Register(NodeId parent) {
+  if (OwnNode == 0) OwnNode = Vlm().AddHistoryNode(parent, &view_, kHistoryImage, SJ(u8"出馬表"));
+}
+
+bool TDden::OpenChosenDay() {
+  Register(Vlm().RaceCardRoot);
+  const int r = ChooseDay();
+  if (r == 1) Shared().messenger().Show(NoValidDay());
+  return r == 0;
+}
+
+bool TDden::OpenRaceDay(std::string_view date6) {
+  Register(Vlm().RaceCardRoot);
+  return IsDate6(date6) && LoadRaceDay(date6);
+}
+
+bool TDden::OpenRaceDayAt(std::string_view date6, int place, NodeId parent, int raceNo) {
+  Register(parent);
+  if (!IsDate6(date6) || !LoadRaceDay(date6)) return false;
+  if (raceNo == 0) return true;
+  const int index = Day.FindRaceByNo(place, raceNo);
+  if (index < 0) return false;
+  SelectRaceRow(index);
+  OpenRaceCard(index, 0);
+  return true;
+}
+
+bool TDden::OpenChosenDayAnalysis(std::string_view text1, std::string_view text2, NodeId parent) {
+  Register(parent);
+  if (ChooseDay() != 0) return false;
+  return OpenCardAnalysisSearch(2, text1, text2);
+}
+
+int TDden::OpenHorseSearch(std::string_view joinedKeys, std::string_view caption, NodeId parent) {
+  return OpenChosenDayAnalysis(joinedKeys, caption, parent) ? 1 : 0;
+}
+
+void TDden::Close() { view_.CloseWindow(); }
+
+bool TDden::LoadRaceDay(std::string_view date6) {
+  if (OwnNode != 0) Vlm().History.CloseHistoryChildren(OwnNode);
+  CallingCard = nullptr;
+  current_ = -1;
+  pendingColumn_ = -1;
+  listRows_.clear();
+  RaceDayLoadSwitches sw;
+  sw.normalOnly = NormalOnly;
+  sw.useUnfixed = UseMikakutei;
+  if (!LoadRaceDayData(Day, date6, sw)) return false;
+  AfterLoad();
+  return true;
+}
+
+void TDden::AfterLoad() {
+  UpdateBetStates();
+  CountCheckHorses();
+  for (int i = 0; i < Day.RaceCount; ++i) listRows_.push_back(i);
+  if (OwnNode != 0) Vlm().RenameHistoryNode(OwnNode, WindowCaption());
+  view_.DayLoaded();
+}
+
+int TDden::ChooseDay(std::string_view date6) {
+  std::string key(date6.empty() ? std::string_view(LastChosenDay()) : date6);
+  if (key.empty()) key = Vlm().TodayDate6;
+  std::string file;
+  if (!Dialogs().ChooseDenFile(&key, &file)) return 2;
+  LastChosenDay() = key;
+  return LoadRaceDay(key) ? 0 : 1;
+}
+
+bool TDden::ReloadRaceDay() {
+  return Day.DayDate.size() == 8 && LoadRaceDay(std::string_view(Day.DayDate).substr(2));
+}
+
+void TDden::DenMFileClick() {
+  view_.BringToFront();
+  const std::string day = Day.DayDate.size() == 8 ? Day.DayDate.substr(2) : std::string();
+  const int r = ChooseDay(day);
+  if (r == 1) {
+    Shared().messenger().Show(NoValidDay());
+    Close();
+  } else if (r == 2 && Day.LoadedFromResults) {
+    Close();
+  }
+}
+
+bool TDden::OpenRaceCard(int index, int mode) {
+  if (!Day.ValidIndex(index)) return false;
+  current_ = index;
+  RaceCardOpening o;
+  o.menu = this;
+  o.raceIndex = index;
+  o.raceLine = Day.RaceLines[index];
+  o.noReproduction = NotReold;
+  o.parent = OwnNode;
+  o.owner = view_.OwnerHandle();
+  o.mode = mode;
+  return OpenRaceCardFor(o);
+}
+
+void TDden::OpenCardByRaceNo(int place, int raceNo) {
+  if (place * raceNo < 1 || place > 10 || raceNo > 12) return;
+  const int index = Day.FindRaceByNo(place, raceNo);
+  if (index >= 0) OpenRaceCard(index, 0);
+}
+
+int TDden::ListRowOf(int index) const {
+  for (size_t r = 0; r < listRows_.size(); ++r) {
+    if (listRows_[r] == index) return static_cast<int>(r);
+  }
+  return -1;
+}
+
+void TDden::SelectRaceRow(int index) {
+  if (!Day.ValidIndex(index)) return;
+  current_ = index;
+  const int column = Day.ColumnOf(index);
+  pendingColumn_ = column + 1;
+  pendingRow_ = index - Day.MeetingFirstRace[column] + 1;
+}
+
+int TDden::NextRaceIndex(int index) const {
+  if (!Day.ValidIndex(index)) return -1;
+  if (ParallelView() || Vlm().DenmaMenu.WindowFlag.IsOn(15)) {
+    return index + 1 < Day.RaceCount ? index + 1 : -1;
+  }
+  const int row = ListRowOf(index);
+  return row >= 0 && row + 1 < static_cast<int>(listRows_.size()) ? listRows_[row + 1] : -1;
+}
+
+int TDden::PrevRaceIndex(int index) const {
+  if (!Day.ValidIndex(index)) return -1;
+  if (ParallelView() || Vlm().DenmaMenu.WindowFlag.IsOn(15)) return index - 1;
+  const int row = ListRowOf(index);
+  return row > 0 ? listRows_[row - 1] : -1;
+}
+
+bool TDden::OpenCardAnalysis(int action, int value) {
+  CardAnalysisOpening o;
+  o.menu = this;
+  o.action = action;
+  o.value = value;
+  o.parent = OwnNode;
+  o.owner = view_.OwnerHandle();
+  return OpenCardAnalysisFor(o);
+}
+
+bool TDden::OpenCardAnalysisText(int value, std::string_view text) {
+  CardAnalysisOpening o{this, 1, value, std::string(text), {}, OwnNode, view_.OwnerHandle()};
+  return OpenCardAnalysisFor(o);
+}
+
+bool TDden::OpenCardAnalysisSearch(int value, std::string_view text1, std::string_view text2) {
+  CardAnalysisOpening o{this, 3, value, std::string(text1), std::string(text2), OwnNode,
+                        view_.OwnerHandle()};
+  return OpenCardAnalysisFor(o);
+}
+
+void TDden::pmSelRaceListClick(int tag) {
+  if (tag >= 0 && CallingCard != nullptr && Day.ValidIndex(tag)) CallingCard->ShowRaceOfIndex(tag);
+}
+
+void TDden::UpdateBetStates() {
+  const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
+  for (RaceTable& row : Day.RaceRows) {
+    const std::string id = row.RaceId();
+    row.BetState = HasBetTickets(id) ? 1 : 0;
+    if (row.BetState == 1 && checkVotes) {
+      row.BetState = static_cast<std::uint8_t>(GetRaceVoteState(id) + 1);
+    }
+  }
+}
+
+void TDden::CountCheckHorses() {
+  Day.CheckHorseCount = 0;
+  Day.CheckHorseRows.clear();
+  for (int i = 0; i < Day.RaceCount; ++i) {
+    RaceTable& row = Day.RaceRows[i];
+    int hits = 0;
+    for (int n = 0; n < row.EntryCount && IsCheckHorse; ++n) {
+      const std::string line = Day.GetRunnerLine(i, n + 1);
+      if (line.size() >= card_runner::kHorseKey + 8 &&
+          IsCheckHorse(std::string_view(line).substr(card_runner::kHorseKey, 8))) {
+        Day.CheckHorseRows.push_back(i * 100 + n);
+        ++hits;
+      }
+    }
+    row.CheckHorseCountOfRace = static_cast<std::uint8_t>(hits);
+    Day.CheckHorseCount += hits;
+  }
+}
+
+std::string TDden::DayText() const {
+  if (Day.DayDate.size() != 8) return {};
+  return Date8ToJpText(Day.DayDate) + "(" + WeekdayOfDate6(std::string_view(Day.DayDate).substr(2)) + ")";
+}
+
+std::string TDden::WindowCaption() const { return SJ(u8"出馬表レース選択・") + DayText(); }
+
+}  // namespace zelq

@@ -1,0 +1,152 @@
+#pragma once
+// The race-day menu "出馬表レース選択メニュー" (TDden): the window from which
+// the user works through one racing day. This is its core: the day it holds
+// (race_day.h), its switches, the openers other screens call, the loader with
+// what follows a load, the services that the race cards opened from it use
+// (runner lines, next and previous race, the race-list menu), the status bar
+// and the function keys. Its Qt window implements DdenView and shows what
+// this class holds.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/race_day_openers.h"
+#include "app/window_history.h"
+#include "foundation/flag_string.h"
+#include "screens/raceday/race_day.h"
+
+namespace zelq {
+
+class RaceDayCard;
+
+// What the core asks of its window.
+class DdenView : public HistoryWindow {
+ public:
+  // A day was loaded: caption, grids, notices and status bar are redrawn.
+  virtual void DayLoaded() = 0;
+  // Brings the window to the front.
+  virtual void BringToFront() = 0;
+  // The owner that windows opened from the menu get (the Qt window).
+  virtual void* OwnerHandle() = 0;
+};
+
+// One item of the race-list menu: a header (new column for every racecourse
+// after the first), a separator or a race (its index as the tag).
+struct RaceListItem {
+  enum class Kind { kHeader, kSeparator, kRace } kind = Kind::kRace;
+  std::string caption, hint;
+  int tag = -1;
+  bool newColumn = false;
+  bool checked = false;
+};
+
+class TDden : public RaceDayMenu {
+ public:
+  // Copies the switches from the settings ([DENMA_MENU] WindowFlag).
+  explicit TDden(DdenView& view);
+  // Writes the window's own switches back.
+  ~TDden() override;
+  TDden(const TDden&) = delete;
+  TDden& operator=(const TDden&) = delete;
+
+  // Openers; false (0) means the caller closes the window.
+  bool OpenChosenDay();
+  bool OpenRaceDay(std::string_view date6) override;
+  bool OpenRaceDayAt(std::string_view date6, int place, NodeId parent, int raceNo) override;
+  int OpenHorseSearch(std::string_view joinedKeys, std::string_view caption,
+                      NodeId parent) override;
+  bool OpenChosenDayAnalysis(std::string_view text1, std::string_view text2, NodeId parent);
+  void Close() override;
+
+  // Loads the "yymmdd" day; false after the loader's message (the day must
+  // not be shown).
+  bool LoadRaceDay(std::string_view date6);
+  // The card-file chooser preset with the date (or the last chosen one):
+  // 0 loaded, 1 load failed, 2 cancelled.
+  int ChooseDay(std::string_view date6 = {});
+  bool ReloadRaceDay();
+  // "他開催": another day; a failed load closes the window after its message.
+  void DenMFileClick();
+
+  // Services to the race cards and other screens.
+  bool OpenRaceCard(int index, int mode);
+  void OpenCardByRaceNo(int place, int raceNo);
+  std::string GetRaceLine(int index) const { return Day.GetRaceLine(index); }
+  std::string GetRunnerLine(int index, int n) const { return Day.GetRunnerLine(index, n); }
+  int FindRaceIndex(std::string_view raceId) const { return Day.FindRaceIndex(raceId); }
+  const RaceTable* Row(int index) const {
+    return Day.ValidIndex(index) ? &Day.RaceRows[index] : nullptr;
+  }
+  int CurrentRaceIndex() const { return current_; }
+  void SetCurrentRaceIndex(int index) { current_ = Day.ValidIndex(index) ? index : -1; }
+  void SelectRaceRow(int index);
+  int NextRaceIndex(int index) const;
+  int PrevRaceIndex(int index) const;
+  bool OpenCardAnalysis(int action, int value);
+  bool OpenCardAnalysisText(int value, std::string_view text);
+  bool OpenCardAnalysisSearch(int value, std::string_view text1, std::string_view text2);
+
+  // The race-list menu of a card: `menuTag` is the card's race index + 1.
+  std::vector<RaceListItem> BuildRaceListMenu(int menuTag) const;
+  // A race chosen in the race-list menu goes to the card that popped it up.
+  void PopupRaceList(RaceDayCard* card) { CallingCard = card; }
+  void pmSelRaceListClick(int tag);
+
+  // Bet states and check horses of every row (also after refresh messages).
+  void UpdateBetStates();
+  void CountCheckHorses();
+
+  // Texts of the window.
+  std::string StatusBarText() const;
+  std::string DayText() const;      // "2024年 6月 2日(日)"
+  std::string WindowCaption() const;
+  // Function keys: 24 labels (F1..F12, Shift+F1..Shift+F12) and the handler
+  // of codes 2..12 and 22..32.
+  static std::vector<std::string> FunctionKeyLabels();
+  void RunFunctionKey(int code);
+
+  // The list view's rows (race indices); the races in race order until the
+  // list view's filters and sorting exist.
+  const std::vector<int>& ListRows() const { return listRows_; }
+  bool ParallelView() const { return DispOldType; }
+  int pendingColumn() const { return pendingColumn_; }
+  int pendingRow() const { return pendingRow_; }
+  void ClearPendingSelection() { pendingColumn_ = -1; }
+
+  RaceDay Day;
+  NodeId OwnNode = 0;
+  RaceDayCard* CallingCard = nullptr;
+  // Check items of the window (WindowFlag characters in brackets).
+  bool CheckSortAscending = true;  // 1
+  bool DispBabaBottom = false;     // 3
+  bool NotDispRvIcon = false;      // 6
+  bool JvDLNoMes = false;          // 7
+  bool VideoSortAscending = true;  // 8
+  bool NormalOnly = false;         // 10 "中止・無効のレースを表示しない"
+  bool DispOldType = true;         // 11 parallel view
+  bool ListSortAscending = true;   // 12
+  bool Extend = false;             // 13
+  bool NotPlaceColor = false;      // 16
+  bool ListFilterOr = false;       // 17
+  bool UseMikakutei = false;       // 19 "枠順未確定のデータがある場合、そちらを表示する"
+  bool DdenLarge = false;          // 20
+  bool NotReold = false;           // "ここから開く出馬表では再現処理をしない"
+  // Tells whether a horse key is in the check-horse list (none until set).
+  std::function<bool(std::string_view horseKey)> IsCheckHorse;
+
+ private:
+  // Registers the window in the history under `parent` as "出馬表".
+  void Register(NodeId parent);
+  void AfterLoad();
+  int ListRowOf(int index) const;
+
+  DdenView& view_;
+  int current_ = -1;
+  int pendingColumn_ = -1;
+  int pendingRow_ = 0;
+  std::vector<int> listRows_;
+};
+
+}  // namespace zelq

@@ -1,0 +1,90 @@
+#pragma once
+// The races and runners of one racing day as the race-day menu keeps them.
+//
+// Race line: the data service's race (RA) record as stored, one per race;
+// positions below are 1-based positions of that record. A line read from the
+// day's race-card "R" file holds the record's first 890 bytes, and so does a
+// line taken from the stored results.
+//
+// Card runner line: one runner in 157 bytes, the data service's runner (SE)
+// record reduced to three pieces, the layout of the day's "U" file (also
+// built from stored results):
+//   1-104   SE 1-104    kind "SE", data kind (3), make date, race id
+//                       (12-27), frame number (28), horse number (29-30),
+//                       pedigree number (31-40, horse key 33-40), horse name
+//                       (41-76), sex, age, affiliation, trainer, owner code
+//   105-140 SE 289-324  weights carried, blinkers, jockey codes, jockey short
+//                       name (123-130), previous jockey, apprentice codes
+//   141-157 SE 537-553  mining kind, forecast time and margins, forecast
+//                       rank, running style
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/class_code.h"
+#include "foundation/course_flags.h"
+
+namespace zelq {
+
+namespace card_runner {
+// Offsets from 0 within a card runner line.
+inline constexpr size_t kLength = 157;
+inline constexpr size_t kDataKind = 2;
+inline constexpr size_t kRaceId = 11;        // 16 bytes
+inline constexpr size_t kFrame = 27;         // 1 byte
+inline constexpr size_t kHorseNumber = 28;   // 2 bytes
+inline constexpr size_t kHorseKey = 32;      // 8 bytes
+inline constexpr size_t kHorseName = 40;     // 18 bytes as the lists show it
+inline constexpr size_t kHorseNameShown = 18;
+inline constexpr size_t kJockeyName = 122;   // 8 bytes
+}  // namespace card_runner
+
+// A race record's data kind: "0" withdrawn and "9" cancelled races are not run.
+inline bool IsCancelledKind(char dataKind) { return dataKind == '0' || dataKind == '9'; }
+
+// One race of the day (one row of the race-day menu).
+struct RaceTable {
+  std::string RaceKey;            // 8 characters
+  std::uint8_t RaceNo = 0;
+  char DataKind = ' ';            // RA data kind
+  std::string ShortName;          // up to 12 bytes
+  zelq::CourseFlags CourseFlags = 0;  // MakeCourseFlags of track code and race kind
+  std::uint8_t TrackCode = 0;
+  std::uint16_t Distance = 0;
+  bool CourseChanged = false;
+  std::string CourseDivision;     // trimmed
+  std::uint8_t EntryCount = 0;    // registered runners
+  std::uint16_t FirstRunner = 0;  // position of the first runner in the runner lines
+  std::uint8_t PlaceCode = 0;
+  zelq::ClassCode ClassCode = 0;
+  char GradeCode = ' ';
+  std::uint8_t RaceKind = 0;
+  std::uint8_t WeightType = 0;
+  std::string Month, Day;         // "mm", "dd"
+  std::string PostTime;           // "hh:mm", replaced by a post-time change
+  std::string LoadedPostTime;
+  bool PostTimeChanged = false;
+  std::uint8_t Going = 0;         // +16 while only announced
+  std::uint8_t Weather = 0;
+  char ResultState = ' ';
+  std::uint8_t BetState = 0;      // 0 none, 1 bet data, 2 not voted, 3 voted
+  std::uint8_t CheckHorseCountOfRace = 0;
+  std::int32_t RaceVideoState = 0;
+  std::int32_t PaddockVideoState = 0;
+  std::string RaceMark1, RaceMark2, RaceMark3;  // 6 bytes each
+  std::uint8_t DayIndex = 0;
+
+  // The 16-character race id (the key completed with the month and day).
+  std::string RaceId() const;
+};
+
+// Fills a row from a race line (the fields the line holds; the rest zeroed).
+void BuildRaceRow(std::string_view line, RaceTable& row);
+
+// The card runner line of a 555-byte runner record; empty when the record is
+// too short to hold the pieces.
+std::string CardRunnerLine(std::string_view se);
+
+}  // namespace zelq

@@ -1,0 +1,234 @@
+#include "screens/raceday/race_day_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "race_day_fixture.h"
+#include "screens/raceday/race_card_link.h"
+#include "support/fake_common_dialogs.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class FakeDdenView final : public DdenView {
+ public:
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override { ++closed; }
+  void DayLoaded() override { ++loads; }
+  void BringToFront() override {}
+  void* OwnerHandle() override { return this; }
+  int closed = 0, loads = 0;
+};
+
+// A window registered under the menu, as a race card opened from it is.
+class FakeCard final : public HistoryWindow {
+ public:
+  std::string FormName() const override { return "Mden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {
+    ++closed;
+    Vlm().RemoveHistoryNode(node);
+  }
+  int node = 0, closed = 0;
+};
+
+class RaceDayMenuTest : public test::VlmTest {
+ protected:
+  RaceDayMenuTest() {
+    Vlm().RaceCardRoot = Vlm().History.AddRoot(SJ(u8"出馬表"), 3);
+    SetRaceCardOpener([this](const RaceCardOpening& o) {
+      cards_.push_back(o);
+      return true;
+    });
+  }
+  ~RaceDayMenuTest() override { SetRaceCardOpener(nullptr); }
+  const std::vector<std::string>& messages() { return env_.messenger().texts(); }
+
+  FakeDdenView view_;
+  std::vector<RaceCardOpening> cards_;
+};
+
+TEST_F(RaceDayMenuTest, OpenedDayShowsItsCountsInTheStatusBar) {
+  test::StoreCardDay();
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  EXPECT_EQ(view_.loads, 1);
+  EXPECT_EQ(d.StatusBarText(), SJ(u8" 全24R (72頭) 枠順確定前除外 1頭"));
+  EXPECT_EQ(d.WindowCaption(), SJ(u8"出馬表レース選択・2024年 6月 2日(日)"));
+  const WindowHistory::Node* node = Vlm().History.Find(d.OwnNode);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->parent, Vlm().RaceCardRoot);
+  EXPECT_EQ(node->image, 3);
+  EXPECT_EQ(node->caption, d.WindowCaption());
+  // A check horse among the runners.
+  d.IsCheckHorse = [](std::string_view key) { return key == "21100001"; };
+  d.CountCheckHorses();
+  EXPECT_EQ(d.Day.CheckHorseRows, std::vector<int>{0});
+  EXPECT_EQ(d.StatusBarText(), SJ(u8" 全24R (72頭) 枠順確定前除外 1頭   / チェック馬 1頭"));
+}
+
+TEST_F(RaceDayMenuTest, OpenersRefuseWhatTheDayDoesNotHold) {
+  test::StoreCardDay();
+  struct Case {
+    const char* what;
+    const char* date6;
+    int place, raceNo;
+    bool result;
+    size_t cards;
+  } cases[] = {
+      {"the day only", "240602", 5, 0, true, 0},
+      {"a race of the day", "240602", 8, 11, true, 1},
+      {"a race the day does not hold", "240602", 5, 13, false, 0},
+      {"another racecourse", "240602", 6, 1, false, 0},
+      {"not a date", "240699", 5, 1, false, 0},
+      {"a day without data", "240609", 5, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    cards_.clear();
+    FakeDdenView view;
+    TDden d(view);
+    EXPECT_EQ(d.OpenRaceDayAt(c.date6, c.place, Vlm().RaceCardRoot, c.raceNo), c.result) << c.what;
+    ASSERT_EQ(cards_.size(), c.cards) << c.what;
+    if (c.cards == 1) {
+      EXPECT_EQ(cards_[0].raceIndex, 22);
+      EXPECT_EQ(cards_[0].raceLine, d.GetRaceLine(22));
+      EXPECT_EQ(cards_[0].parent, d.OwnNode);
+      EXPECT_EQ(cards_[0].menu, &d);
+      EXPECT_EQ(d.CurrentRaceIndex(), 22);
+      EXPECT_EQ(d.pendingColumn(), 2);
+      EXPECT_EQ(d.pendingRow(), 11);
+    }
+  }
+}
+
+TEST_F(RaceDayMenuTest, CardsByRaceNumber) {
+  test::StoreCardDay();
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  struct Case {
+    int place, raceNo, index;  // -1: no card
+  } cases[] = {{5, 1, 0}, {8, 12, 23}, {11, 1, -1}, {5, 13, -1}, {0, 5, -1}, {6, 1, -1}};
+  for (const Case& c : cases) {
+    cards_.clear();
+    d.OpenCardByRaceNo(c.place, c.raceNo);
+    if (c.index < 0) {
+      EXPECT_TRUE(cards_.empty()) << c.place << " " << c.raceNo;
+    } else {
+      ASSERT_EQ(cards_.size(), 1u);
+      EXPECT_EQ(cards_[0].raceIndex, c.index);
+    }
+  }
+  EXPECT_FALSE(d.OpenRaceCard(24, 0));
+  EXPECT_FALSE(d.OpenRaceCard(-1, 0));
+}
+
+TEST_F(RaceDayMenuTest, NextAndPreviousStopAtTheEnds) {
+  test::StoreCardDay();
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  for (bool parallel : {true, false}) {
+    d.DispOldType = parallel;
+    EXPECT_EQ(d.NextRaceIndex(0), 1);
+    EXPECT_EQ(d.NextRaceIndex(11), 12);
+    EXPECT_EQ(d.NextRaceIndex(23), -1);
+    EXPECT_EQ(d.NextRaceIndex(24), -1);
+    EXPECT_EQ(d.PrevRaceIndex(0), -1);
+    EXPECT_EQ(d.PrevRaceIndex(12), 11);
+    EXPECT_EQ(d.PrevRaceIndex(-1), -1);
+  }
+}
+
+TEST_F(RaceDayMenuTest, RaceListMenuHasAColumnPerRacecourse) {
+  test::StoreResultDay("20240526", {"05", "08", "09"}, 2);
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay("240526"));
+  const std::vector<RaceListItem> items = d.BuildRaceListMenu(4);  // race index 3 is current
+  std::vector<std::string> headers;
+  int columns = 1, races = 0;
+  for (const RaceListItem& i : items) {
+    if (i.kind == RaceListItem::Kind::kHeader) headers.push_back(i.caption);
+    columns += i.newColumn;
+    races += i.kind == RaceListItem::Kind::kRace;
+  }
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(races, 6);
+  EXPECT_EQ(headers, (std::vector<std::string>{
+                         SJ(u8"＝＝＝ 2024年 5月26日  【東京】 ＝＝＝"),
+                         SJ(u8"＝＝＝ 2024年 5月26日  【京都】 ＝＝＝"),
+                         SJ(u8"＝＝＝ 2024年 5月26日  【阪神】 ＝＝＝")}));
+  ASSERT_EQ(items.size(), 12u);
+  EXPECT_EQ(items[1].kind, RaceListItem::Kind::kSeparator);
+  const RaceListItem& r = items[7];  // 京都 2R, dirt
+  EXPECT_EQ(r.tag, 3);
+  EXPECT_TRUE(r.checked);
+  const std::string name = d.Row(3)->ShortName;
+  EXPECT_EQ(r.caption, SJ(u8"＿＿＿ [10:30]  02R  ダ1600 ") + StrFormat("%-12s", name.c_str()));
+  EXPECT_EQ(r.hint, SJ(u8"＿＿＿ [10:30]  02R  ダ1600  3頭 ") + StrFormat("%-12s ", name.c_str()) +
+                        "[    ][    ][    ]");
+  EXPECT_FALSE(items[6].checked);
+}
+
+TEST_F(RaceDayMenuTest, ClosingTheMenuClosesItsCards) {
+  test::StoreCardDay();
+  FakeCard card;
+  {
+    TDden d(view_);
+    ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+    card.node = Vlm().AddHistoryNode(d.OwnNode, &card, 4, "card");
+    ASSERT_NE(card.node, 0);
+  }
+  EXPECT_EQ(card.closed, 1);
+  EXPECT_EQ(Vlm().History.windowCount(), 0u);
+}
+
+TEST_F(RaceDayMenuTest, ChosenDays) {
+  test::StoreCardDay();
+  test::FakeCommonDialogs dialogs;
+  {
+    // Cancelled: false without a message.
+    TDden d(view_);
+    EXPECT_FALSE(d.OpenChosenDay());
+    EXPECT_TRUE(messages().empty());
+  }
+  dialogs.onDen = [](std::string* key, std::string*) {
+    *key = "240609";
+    return true;
+  };
+  {
+    TDden d(view_);
+    EXPECT_FALSE(d.OpenChosenDay());
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back(), SJ(u8"有効なレースがありませんので画面を閉じます."));
+  }
+  dialogs.onDen = [](std::string* key, std::string*) {
+    *key = "240602";
+    return true;
+  };
+  TDden d(view_);
+  EXPECT_TRUE(d.OpenChosenDay());
+  EXPECT_EQ(d.Day.RaceCount, 24);
+  // The other-day command presets the loaded day.
+  dialogs.onDen = nullptr;
+  d.DenMFileClick();
+  EXPECT_EQ(dialogs.denKeys.back(), "240602");
+  EXPECT_EQ(view_.closed, 0);
+}
+
+TEST_F(RaceDayMenuTest, OwnSwitchesGoBackToTheSettings) {
+  Vlm().DenmaMenu.WindowFlag = FlagString("11002011201100000000");
+  {
+    TDden d(view_);
+    EXPECT_TRUE(d.DispOldType);
+    EXPECT_FALSE(d.NormalOnly);
+    d.NormalOnly = true;
+    d.DispOldType = false;
+  }
+  EXPECT_EQ(Vlm().DenmaMenu.WindowFlag.str(), "11002011210100000000");
+}
+
+}  // namespace
+}  // namespace zelq
