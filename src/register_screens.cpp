@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "screens/raceday/ui/dden_window.h"
 #include "userdata/ui/comment_dialogs_install.h"
 
 namespace zelq {
@@ -12,6 +13,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterShellScreens(registry);
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
+  RegisterRaceDayScreens();
 }
 
 }  // namespace zelq

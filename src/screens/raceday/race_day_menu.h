@@ -115,6 +115,8 @@ class TDden : public RaceDayMenu {
   int pendingRow() const { return pendingRow_; }
   void ClearPendingSelection() { pendingColumn_ = -1; }
 
+  DdenView& view() { return view_; }
+
   RaceDay Day;
   NodeId OwnNode = 0;
   RaceDayCard* CallingCard = nullptr;

@@ -78,9 +78,8 @@ const std::string kNames[] = {SJ(u8"ゼルクアロー"), SJ(u8"アオバスタ�
 
 }  // namespace
 
-void StoreCardDay() {
+void StoreCardDay(const std::string& date8) {
   TVLM& v = Vlm();
-  const std::string date8 = "20240602";
   int serial = 0;
   for (const DayRace& race : CardDayRaces()) {
     const char first = race.kind == '9' ? '2' : race.kind;

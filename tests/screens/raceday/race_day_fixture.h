@@ -34,9 +34,9 @@ std::string DaySeRecord(const std::string& date8, const DayRace& race, char kind
                         const std::string& makeDate, int horseNo, int frame,
                         const std::string& name, const std::string& jockey, int horseSerial);
 
-// The card day above on 2024-06-02 (a day after the test's today), written
-// to the race-card files.
-void StoreCardDay();
+// The card day above, by default on 2024-06-02 (a day after the tests'
+// today), written to the race-card files.
+void StoreCardDay(const std::string& date8 = "20240602");
 inline constexpr const char* kCardDay6 = "240602";
 // Races of the card day in race-id order.
 std::vector<DayRace> CardDayRaces();

@@ -1,0 +1,87 @@
+#pragma once
+// The race-day menu window "出馬表レース選択メニュー": an MDI child of the main
+// window showing the day its core (TDden) holds: one grid of races per
+// meeting column, the notices of the load, the status bar, the function keys
+// and the race-list menu that race cards pop up.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "screens/raceday/race_day_menu.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMdiSubWindow;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace zelq {
+
+class DdenWindow : public QWidget, public DdenView {
+  Q_OBJECT
+
+ public:
+  // A window in the MDI area of the main window (hidden until shown).
+  explicit DdenWindow(QWidget* parent = nullptr);
+  ~DdenWindow() override;
+
+  TDden& core() { return *core_; }
+  QMdiSubWindow* subWindow() const { return sub_; }
+  void SetSubWindow(QMdiSubWindow* sub) { sub_ = sub; }
+
+  // DdenView
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  void DayLoaded() override;
+  void BringToFront() override;
+  void* OwnerHandle() override { return this; }
+
+  // The window became the active one: history node, function keys, pending
+  // selection, status bar.
+  void Activated();
+  // The race-list menu for a card showing race `raceIndex` (-1: none); the
+  // caller pops it up. One column per racecourse.
+  QMenu* BuildRaceListMenu(int raceIndex);
+  // The race at the grids' cursor; -1 when none.
+  int RaceAtCursor() const;
+  // Moves the grids' cursor to a race.
+  void SetCursorRace(int raceIndex);
+
+  QTableWidget* grid(int column) const { return grids_[column]; }
+  QLabel* statusLabel() const { return status_; }
+  QListWidget* noticeList() const { return notices_; }
+  QAction* normalOnlyAction() const { return normalOnly_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus(QVBoxLayout* layout);
+  void FillGrid(int column);
+  void UpdateStatusBar();
+  void OpenCardAt(int column, int row);
+
+  std::unique_ptr<TDden> core_;
+  QMdiSubWindow* sub_ = nullptr;
+  QLabel* dayLabel_ = nullptr;
+  std::array<QLabel*, kMaxDayMeetings> heads_{};
+  std::array<QTableWidget*, kMaxDayMeetings> grids_{};
+  QListWidget* notices_ = nullptr;
+  QLabel* status_ = nullptr;
+  QToolButton* jvKaisai_ = nullptr;
+  QAction* normalOnly_ = nullptr;
+  QAction* useUnfixed_ = nullptr;
+  QAction* notReold_ = nullptr;
+  QMenu* raceList_ = nullptr;
+};
+
+// Installs the window's maker for the openers (app/race_day_openers.h).
+void RegisterRaceDayScreens();
+
+}  // namespace zelq

@@ -1,0 +1,167 @@
+// The race-day menu window on the offscreen platform, opened from the main
+// window of a started program.
+#include "screens/raceday/ui/dden_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "../race_day_fixture.h"
+#include "app/race_day_openers.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "devtools/season_generator.h"
+#include "register_screens.h"
+#include "screens/raceday/race_card_link.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class RecordingCard final : public RaceDayCard {
+ public:
+  void ShowRaceOfIndex(int raceIndex) override { shown.push_back(raceIndex); }
+  std::vector<int> shown;
+};
+
+class DdenWindowTest : public test::SessionFixture {
+ protected:
+  DdenWindowTest() {
+    SetRaceCardOpener([this](const RaceCardOpening& o) {
+      cards_.push_back(o);
+      return true;
+    });
+  }
+  ~DdenWindowTest() override { SetRaceCardOpener(nullptr); }
+
+  // The race-day menus open in the main window.
+  static std::vector<DdenWindow*> Menus(AppSession& s) {
+    std::vector<DdenWindow*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+
+  std::vector<RaceCardOpening> cards_;
+};
+
+TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = Menus(s);
+  ASSERT_EQ(menus.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  DdenWindow* w = menus[0];
+  EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全24R (72頭) 枠順確定前除外 1頭"));
+  EXPECT_EQ(w->windowTitle(), Q(u8"出馬表レース選択・2024年 6月 1日(土)"));
+  EXPECT_EQ(w->grid(0)->rowCount(), 12);
+  EXPECT_EQ(w->grid(1)->rowCount(), 12);
+  EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
+  EXPECT_EQ(w->grid(0)->item(4, 5)->text(), Q(u8"中止"));
+  EXPECT_EQ(w->noticeList()->count(), 3);
+  EXPECT_TRUE(s.vlm().History.IsHistoryNode(w->core().OwnNode));
+
+  // Next and previous race as a card asks for them: the ends stay put.
+  TDden& d = w->core();
+  int index = 0;
+  for (int step = 0; step < 30; ++step) {
+    const int next = d.NextRaceIndex(index);
+    if (next < 0) break;
+    index = next;
+  }
+  EXPECT_EQ(index, 23);
+  EXPECT_EQ(d.NextRaceIndex(23), -1);
+  EXPECT_EQ(d.PrevRaceIndex(23), 22);
+  EXPECT_EQ(d.PrevRaceIndex(0), -1);
+
+  // A double click opens the race's card under the menu.
+  emit w->grid(1)->cellDoubleClicked(10, 0);
+  ASSERT_EQ(cards_.size(), 1u);
+  EXPECT_EQ(cards_[0].raceIndex, 22);
+  EXPECT_EQ(cards_[0].raceLine, d.GetRaceLine(22));
+  EXPECT_EQ(cards_[0].parent, d.OwnNode);
+  EXPECT_EQ(cards_[0].owner, static_cast<void*>(w));
+
+  // The normal-only switch reloads the day without the cancelled race.
+  w->normalOnlyAction()->trigger();
+  EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全23R (69頭) 枠順確定前除外 1頭"));
+  EXPECT_EQ(w->grid(0)->rowCount(), 11);
+}
+
+TEST_F(DdenWindowTest, RaceListMenuOfAThreeMeetingDay) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreResultDay("20240526", {"05", "08", "09"}, 2);
+  ASSERT_TRUE(OpenDdenForDay("240526"));
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = Menus(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  RecordingCard card;
+  w->core().PopupRaceList(&card);
+  QMenu* menu = w->BuildRaceListMenu(2);
+  const QList<QWidget*> columns = menu->findChildren<QWidget*>(QStringLiteral("raceListColumn"));
+  EXPECT_EQ(columns.size(), 3);
+  QList<QToolButton*> races = menu->findChildren<QToolButton*>(QStringLiteral("raceItem"));
+  ASSERT_EQ(races.size(), 6);
+  EXPECT_TRUE(races[2]->isChecked());
+  EXPECT_FALSE(races[1]->isChecked());
+  const QList<QLabel*> heads = columns[2]->findChildren<QLabel*>();
+  ASSERT_EQ(heads.size(), 1);
+  EXPECT_EQ(heads[0]->text(), Q(u8"＝＝＝ 2024年 5月26日  【阪神】 ＝＝＝"));
+  races[4]->click();
+  EXPECT_EQ(card.shown, std::vector<int>{4});
+
+  // A day without races closes the window again.
+  ASSERT_FALSE(OpenDdenForDay("240609"));
+  QApplication::processEvents();
+  EXPECT_EQ(Menus(s).size(), 1u);
+}
+
+// With ZELQ_SCREENSHOT_DIR set, the menu of the README's sample is saved
+// there as race-day-menu.png.
+TEST_F(DdenWindowTest, SampleDayScreenshot) {
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 800);
+  s.window().show();
+  s.vlm().ShowMenuPanel(false);
+  std::string firstDay;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
+  }
+  ASSERT_EQ(firstDay.size(), 6u);
+  ASSERT_TRUE(OpenDdenForDay(firstDay)) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = Menus(s);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0]->core().Day.RaceCount, 24);
+  menus[0]->subWindow()->showMaximized();
+  const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  QApplication::processEvents();
+  menus[0]->subWindow()->grab().save(QString::fromLocal8Bit(dir) +
+                                     QStringLiteral("/race-day-menu.png"));
+}
+
+}  // namespace
+}  // namespace zelq
