@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/number_parse.h"
+#include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 
 namespace zelq {
@@ -84,14 +85,10 @@ bool IsZeroText(std::string_view s) {
 
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t end = bytes.find('\n', pos);
-    const bool last = end == std::string_view::npos;
-    if (last) end = bytes.size();
-    std::string_view line = bytes.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = last ? bytes.size() : end + 1;
+  // Lines end with CR LF, LF or CR alike (a file saved by another editor).
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    const std::string_view line = TakeTextLine(&rest);
     if (const auto name = HeaderName(line)) {
       ini.sections_.push_back(Section{std::string(line), std::string(*name), {}});
     } else if (ini.sections_.empty()) {

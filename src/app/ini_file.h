@@ -1,9 +1,9 @@
 #pragma once
 // The settings file format ("ZELQ.INI" and its kind).
 //
-// A text file of code page 932 lines ended by CR LF (a lone LF is read as a
-// line end too). A line "[name]" starts a section; within a section a line
-// "key=value" gives a value. Section and key names are compared without
+// A text file of code page 932 lines ended by CR LF (a lone LF or a lone CR
+// is read as a line end too). A line "[name]" starts a section; within a
+// section a line "key=value" gives a value. Section and key names are compared without
 // regard to ASCII letter case; blanks and tabs around names and values are
 // not part of them, and a value enclosed in one pair of double or single
 // quotes loses the quotes when read. The first of two equal keys wins.

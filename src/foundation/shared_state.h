@@ -46,6 +46,13 @@ class SharedState : public ShellFolders,
   Clock& clock() const { return *clock_; }
   ProgressSink& progress() const { return *progress_; }
   Messenger& messenger() const { return *messenger_; }
+  // Makes `m` the messenger and gives the one it replaces: a registration
+  // run puts one in front that gathers the store's error messages.
+  Messenger* SwapMessenger(Messenger* m) {
+    Messenger* before = messenger_;
+    messenger_ = m;
+    return before;
+  }
   // The refresh broadcast: open screens register here (refresh.h).
   RefreshReceivers& receivers() { return receivers_; }
   // The file system that the file routines use: the real one unless a test

@@ -29,16 +29,30 @@ bool SaveWhole(std::string_view fileName, std::string_view bytes, const std::str
 
 }  // namespace
 
+std::string_view TakeTextLine(std::string_view* rest) {
+  const size_t end = rest->find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    const std::string_view line = *rest;
+    *rest = {};
+    return line;
+  }
+  const std::string_view line = rest->substr(0, end);
+  const size_t next = (*rest)[end] == '\r' && end + 1 < rest->size() && (*rest)[end + 1] == '\n'
+                          ? end + 2
+                          : end + 1;
+  rest->remove_prefix(next);
+  return line;
+}
+
+std::vector<std::string_view> SplitTextLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) lines.push_back(TakeTextLine(&text));
+  return lines;
+}
+
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  while (!text.empty()) lines.emplace_back(TakeTextLine(&text));
   return lines;
 }
 

@@ -37,6 +37,11 @@ bool AppendFileToStrings(std::vector<std::string>* lines, std::string_view fileN
 // Splits text into lines at CR LF, LF or CR; a final line break adds no
 // empty line.
 std::vector<std::string> SplitTextLines(std::string_view text);
+// The same as views into the text, without a copy.
+std::vector<std::string_view> SplitTextLineViews(std::string_view text);
+// The first line of *rest without its line break (CR LF, LF or CR); *rest
+// moves past the break. REQUIRES: *rest is not empty.
+std::string_view TakeTextLine(std::string_view* rest);
 // Joins lines, each followed by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 

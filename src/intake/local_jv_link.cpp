@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/file_system.h"
+#include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 
 namespace zelq {
@@ -227,10 +228,14 @@ int LocalJvLink::Gets(std::string& record, std::string& fileName) {
     text_.clear();
     return jv::kEndOfFile;
   }
-  const size_t end = text_.find("\r\n", offset_);
-  const size_t next = end == std::string::npos ? text_.size() : end + 2;
-  record.assign(text_, offset_, next - offset_);
-  offset_ = next;
+  // Records end with CR LF as the service hands them out, whatever line
+  // ends the file has (CR LF, LF or CR).
+  std::string_view rest = std::string_view(text_).substr(offset_);
+  const std::string_view line = TakeTextLine(&rest);
+  record.reserve(line.size() + 2);
+  record.assign(line);
+  record += "\r\n";
+  offset_ = text_.size() - rest.size();
   return static_cast<int>(record.size());
 }
 

@@ -6,7 +6,8 @@
 // The folder (root):
 //   stored/<SPEC>/<name>_<yyyymmddhhmmss>.txt   stored data of a data spec,
 //       one file per record kind and period, records one a line (code page
-//       932, CR LF), e.g. "stored/RACE/RA20240106_20240108100000.txt";
+//       932, CR LF; LF or CR alone end a line as well, and every record is
+//       handed out with CR LF), e.g. "stored/RACE/RA20240106_20240108100000.txt";
 //   stored/<SPEC>/setup/<name>_<stamp>.txt      taken only by the setup
 //       options 3 and 4, beside the files above;
 //   realtime/<SPEC>/<key>.txt                   real-time data of a data spec

@@ -13,6 +13,8 @@
 #include "intake/intake_state.h"
 #include "intake/jv_link.h"
 #include "intake/votes/place_by_votes.h"
+#include "store/record_writers.h"
+#include "store/store_errors.h"
 #include "store/store_file.h"
 
 namespace zelq {
@@ -94,8 +96,10 @@ int RealtimeFetch::Route(int kind, std::string_view record) {
     }
     return SaveRecordFile(RtOddsFilePath(RaceIdOf(record), two[1] - '0'), record) ? 1 : 0;
   }
-  const int r = StoreIntakeRecord(vlm_, record, true);
-  if (r < 1) return 0;
+  if (!HasIntakeWriter(FindIntakeKind(two))) return 0;
+  const RecordResult r = StoreCheckedRecord(vlm_, record, true, *errors_);
+  if (r.outcome == RecordOutcome::kFailed) ++failed_;
+  if (r.outcome != RecordOutcome::kStored) return 0;
   if (two == "HR") ++counts_.payouts;
   if (two == "RA" && record.size() > 2 && (record[2] == '6' || record[2] == '7' || record[2] == '9')) {
     ++counts_.raceResults;
@@ -125,6 +129,10 @@ int RealtimeFetch::Run(int kind, std::string_view key) {
   if (code != jv::kOk) return fail(code);
 
   int read = 0, stored = 0, result = 0;
+  // The store's error messages are shown once, at the end.
+  StoreErrorGathering errors(vlm_);
+  errors_ = &errors;
+  failed_ = 0;
   vlm_.BeginStoppable();
   std::string record, fileName;
   for (;;) {
@@ -152,6 +160,12 @@ int RealtimeFetch::Run(int kind, std::string_view key) {
   link_.Close();
   vlm_.CloseStoreFiles();
   ClearPlaceVoteCache();  // vote counts may have changed
+  errors_ = nullptr;
+  if (errors.count() > 0) {
+    errors.shown().Show(StoreErrorSummary(errors.count(), ""), MessageKind::kError);
+    // A record that could not be stored fails the request.
+    if (result >= 0) result = kRealtimeFailed;
+  }
   if (result < 0) return result;
 
   if (!notices_.empty()) {

@@ -21,8 +21,10 @@
 // Results: 0 or more records registered as new or changed (lines received
 // for 20 and 21); -1 no data offered; -2 records came but nothing was
 // stored; -3 JV-Link's Init, RtOpen or a read failed (its error text is
-// shown), or the kind is unknown ("不正なデータの要求 : " + kind); -9 the stop
-// button.
+// shown), the kind is unknown ("不正なデータの要求 : " + kind), or a write of
+// the store failed (the store's error messages are gathered and shown as one
+// summary at the end); -9 the stop button. Malformed records are not stored
+// (store/record_checks.h).
 
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@ namespace zelq {
 
 class JvLink;
 class IntakeState;
+class StoreErrorGathering;
 
 constexpr int kRealtimeNoData = -1;
 constexpr int kRealtimeNothingStored = -2;
@@ -59,6 +62,8 @@ class RealtimeFetch {
   IntakeState& vlm_;
   JvLink& link_;
   RealtimeCounts counts_;
+  StoreErrorGathering* errors_ = nullptr;  // while a request lasts
+  int failed_ = 0;
   std::vector<std::string> notices_;  // change notices of the request
   std::vector<std::string> series_;   // time-series lines of the request
 };

@@ -5,6 +5,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/whole_file.h"
 #include "intake/intake_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 
@@ -20,8 +21,9 @@ void RegistrationLog::Add(std::string_view text) {
   lines_.push_back(StampedLogLine(vlm_.clock().Now(), text));
 }
 
-void RegistrationLog::AddRefused(std::string_view record) {
-  Add("NG " + std::string(record.substr(0, 80)));
+void RegistrationLog::AddRefused(std::string_view where, std::string_view record) {
+  const std::string_view body = RecordBody(record);
+  Add("NG " + std::string(where) + ": " + std::string(body.substr(0, SjisBoundary(body, 80))));
 }
 
 bool RegistrationLog::Write(bool aborted) const {

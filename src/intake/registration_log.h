@@ -6,8 +6,10 @@
 // "SetupAbort.Log" instead, the log of a run that was stopped or failed.
 //   Lines are the program's log lines: "yyyy/mm/dd hh:nn:ss.zzz", three
 //   blanks, text. A run logs its start and end with its counts, every record
-//   a writer refused ("NG " + the record's first 80 bytes), every writer
-//   diagnostic (trimmed) and every JV-Link error.
+//   refused or not stored ("NG <spec>/<file> line <n>, <why>: " + the
+//   record's first 80 bytes), every error message of the store ("Error
+//   <where>: " + the message), every writer diagnostic (trimmed) and every
+//   JV-Link error.
 // "SetupResume.txt" the files a stopped run had registered whole: line 1 the
 //   mode, line 2 the from-time, then one "<data spec>/<file name>" a line.
 //   The next run of the same mode and from-time skips those files; a run
@@ -27,8 +29,9 @@ class RegistrationLog {
   explicit RegistrationLog(IntakeState& vlm) : vlm_(vlm) {}
 
   void Add(std::string_view text);
-  // A refused record: its first 80 bytes.
-  void AddRefused(std::string_view record);
+  // A refused record: where it is and why, and its first 80 bytes (never
+  // half a character, without its line end).
+  void AddRefused(std::string_view where, std::string_view record);
   const std::vector<std::string>& lines() const { return lines_; }
   // Writes "Setup.log" (or "SetupAbort.Log" when `aborted`), replacing the
   // last one; false when it could not be written.

@@ -13,6 +13,10 @@
 #include "intake/jv_link.h"
 #include "intake/registration_log.h"
 #include "intake/votes/place_by_votes.h"
+#include "store/record_checks.h"
+#include "store/record_writers.h"
+#include "store/store_errors.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 
@@ -37,19 +41,68 @@ bool RegistrationRun::TakesKind(const SpecPlan& plan, std::string_view kind) con
          std::find(plan.kinds.begin(), plan.kinds.end(), kind) != plan.kinds.end();
 }
 
-int RegistrationRun::StoreRecord(std::string_view record, RegistrationLog& log) {
+void RegistrationRun::LogErrors(const std::string& place, RegistrationLog& log) {
+  for (const std::string& text : errors_->TakeTexts()) log.Add("Error " + place + ": " + text);
+}
+
+int RegistrationRun::StoreRecord(std::string_view record, const std::string& file, int line,
+                                 RegistrationLog& log) {
   vlm_.RegErrorText.clear();
-  const int r = StoreIntakeRecord(vlm_, record, false);
-  if (r >= 1) {
-    ++result_.registered;
-    ++result_.byKind[std::string(record.substr(0, 2))];
-  } else if (r == 0) {
-    ++result_.refused;
-    log.AddRefused(record);
+  const RecordResult r = StoreCheckedRecord(vlm_, record, false, *errors_);
+  const std::string place = file + " line " + std::to_string(line);
+  switch (r.outcome) {
+    case RecordOutcome::kStored:
+      ++result_.registered;
+      ++result_.byKind[std::string(record.substr(0, 2))];
+      break;
+    case RecordOutcome::kRefused:
+      ++result_.refused;
+      log.AddRefused(place + ", " + std::string(r.reason), record);
+      break;
+    case RecordOutcome::kFailed:
+      ++result_.failed;
+      log.AddRefused(place + ", not stored", record);
+      break;
+    case RecordOutcome::kNoWriter:
+      break;
   }
+  LogErrors(place, log);
   const std::string_view diagnostic = TrimView(vlm_.RegErrorText);
   if (!diagnostic.empty()) log.Add(diagnostic);
-  return r;
+  return r.writer;
+}
+
+void RegistrationRun::StoreBatch(const IntakeKind& kind, std::vector<std::string>& batch,
+                                 const std::string& file, RegistrationLog& log) {
+  std::vector<std::string> whole;
+  whole.reserve(batch.size());
+  for (size_t i = 0; i < batch.size(); ++i) {
+    const std::string_view reason = RecordRefusal(RecordBody(batch[i]));
+    if (reason.empty()) {
+      whole.push_back(std::move(batch[i]));
+      continue;
+    }
+    ++result_.refused;
+    log.AddRefused(file + " line " + std::to_string(i + 1) + ", " + std::string(reason), batch[i]);
+  }
+  if (whole.empty()) return;
+  vlm_.RegErrorText.clear();
+  const int before = errors_->count();
+  const int n = static_cast<int>(whole.size());
+  const bool stored = kind.storeBatch(vlm_, whole);
+  if (errors_->count() != before) {
+    result_.failed += n;
+    log.Add("NG " + file + ", not stored");
+  } else if (stored) {
+    result_.registered += n;
+    result_.byKind[std::string(kind.kind)] += n;
+  } else {
+    ++result_.refused;
+    log.Add("NG " + file);
+  }
+  LogErrors(file, log);
+  const std::string_view diagnostic = TrimView(vlm_.RegErrorText);
+  if (!diagnostic.empty()) log.Add(diagnostic);
 }
 
 RegistrationRun::ReadEnd RegistrationRun::WaitForDownload(int downloadCount) {
@@ -72,21 +125,10 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
   std::string current;  // "<spec>/<file>" being read, empty between files
   const IntakeKind* kind = nullptr;
   std::vector<std::string> batch;
-  int filesDone = 0, sinceBreath = 0;
+  int filesDone = 0, sinceBreath = 0, line = 0;
   auto finishFile = [&](bool store) {
     if (current.empty()) return;
-    if (store && kind && kind->storeBatch && !batch.empty()) {
-      vlm_.RegErrorText.clear();
-      if (kind->storeBatch(vlm_, batch)) {
-        result_.registered += static_cast<int>(batch.size());
-        result_.byKind[std::string(kind->kind)] += static_cast<int>(batch.size());
-      } else {
-        ++result_.refused;
-        log.Add("NG " + current);
-      }
-      const std::string_view diagnostic = TrimView(vlm_.RegErrorText);
-      if (!diagnostic.empty()) log.Add(diagnostic);
-    }
+    if (store && kind && kind->storeBatch && !batch.empty()) StoreBatch(*kind, batch, current, log);
     doneFiles_.insert(current);
     current.clear();
     batch.clear();
@@ -126,6 +168,7 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       // A skipped file ends without -1: the next file starts at once.
       finishFile(true);
       current = name;
+      line = 0;
       kind = FindIntakeKind(std::string_view(record).substr(0, 2));
       const bool registeredBefore = doneFiles_.count(name) > 0;
       if (registeredBefore || !TakesKind(plan, std::string_view(record).substr(0, 2))) {
@@ -135,12 +178,13 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
         continue;
       }
     }
+    ++line;
     if (!kind) continue;
     if (kind->storeBatch) {
       batch.push_back(record);
       continue;
     }
-    if (StoreRecord(record, log) < 0) {
+    if (StoreRecord(record, current, line, log) < 0) {
       // The writer wants nothing more of this file.
       link_.Skip();
       finishFile(false);
@@ -182,17 +226,22 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
     result_.fromTime = vlm_.JvLink.FromDate;
     return result_;
   }
+  StoreErrorGathering errors(vlm_);
+  errors_ = &errors;
   vlm_.ForceUmaRaceIndexUpdate = request.alwaysUpdateRaceIndex;
   vlm_.CalendarChanged = false;
   vlm_.NameChanged = false;
   vlm_.KisiStored = vlm_.ChokStored = false;
 
+  // The plan reads a kept from-time that cannot be read as the setup start;
+  // the check below says so and repairs it.
   const std::vector<SpecPlan> plan = PlanRegistration(request, vlm_);
   const int option = RegistrationOption(request.mode);
   const std::string runFrom = plan.empty() ? std::string() : plan.front().fromTime;
   RegistrationLog log(vlm_);
   log.Add("Start registration: mode " + std::to_string(request.mode) + ", option " +
           std::to_string(option) + ", from " + runFrom);
+  CheckKeptFromTime(request.mode, log);
   const RegistrationResume resume = LoadRegistrationResume(vlm_);
   if (resume.mode == request.mode && resume.fromTime == runFrom) {
     doneFiles_ = resume.files;
@@ -220,24 +269,33 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   result_.stopped = end == ReadEnd::kStopped;
   if (result_.jvError != 0) {
     log.Add("JV-Link error " + std::to_string(result_.jvError));
-    vlm_.messenger().Show(JvErrorText(result_.jvError), MessageKind::kError);
+    errors.shown().Show(JvErrorText(result_.jvError), MessageKind::kError);
   }
+  if (IsRebuildMode(request.mode)) vlm_.progress().SetStatusText("");
+  EndOfRun(log);
   if (result_.completed) {
     ClearRegistrationResume(vlm_);
-    if (KeepsFromTime(request.mode) && newest_ > vlm_.JvLink.FromDate) {
+    // Records that could not be stored are read again by the next run.
+    if (KeepsFromTime(request.mode) && result_.failed == 0 && newest_ > vlm_.JvLink.FromDate) {
       vlm_.JvLink.FromDate = newest_;
     }
   } else {
     SaveRegistrationResume(vlm_, {request.mode, runFrom, doneFiles_});
   }
   result_.fromTime = vlm_.JvLink.FromDate;
-  if (IsRebuildMode(request.mode)) vlm_.progress().SetStatusText("");
-  EndOfRun(log);
+  result_.errors = errors.count();
   log.Add(std::string(result_.completed ? "End" : result_.stopped ? "Stopped" : "Failed") +
           ": " + std::to_string(result_.registered) + " registered, " +
-          std::to_string(result_.refused) + " refused, " + std::to_string(result_.files) +
-          " files");
-  log.Write(!result_.completed);
+          std::to_string(result_.refused) + " refused, " + std::to_string(result_.failed) +
+          " failed, " + std::to_string(result_.files) + " files");
+  const bool aborted = !result_.completed;
+  log.Write(aborted);
+  vlm_.ForceUmaRaceIndexUpdate = false;
+  errors_ = nullptr;
+  if (result_.errors > 0) {
+    errors.shown().Show(StoreErrorSummary(result_.errors, aborted ? "SetupAbort.Log" : "Setup.log"),
+                        MessageKind::kError);
+  }
   vlm_.SaveIniFile();
   return result_;
 }
@@ -253,12 +311,28 @@ void RegistrationRun::DeleteRebuildKinds(const std::vector<SpecPlan>& plan, Regi
   }
 }
 
+void RegistrationRun::CheckKeptFromTime(int mode, RegistrationLog& log) {
+  if (mode != kRegDifferential && mode != kRegWeekly) return;
+  const std::string kept = vlm_.JvLink.FromDate;
+  const bool valid = kept.size() == 14 && kept.find_first_not_of("0123456789") == std::string::npos;
+  if (kept.empty() || valid) return;
+  log.Add("The kept from-time '" + kept + "' cannot be read; registering from " + kSetupFromTime);
+  vlm_.messenger().Show(SJ(u8"前回の登録日時[") + kept + SJ(u8"]が読めないため ") + kSetupFromTime +
+                            SJ(u8" から登録します"),
+                        MessageKind::kWarning);
+  vlm_.JvLink.FromDate = kSetupFromTime;
+}
+
 void RegistrationRun::EndOfRun(RegistrationLog& log) {
   // The calendar's changes and the open meeting files reach the disk here.
+  const int before = errors_->count();
   if (!vlm_.CloseStoreFiles()) log.Add("Store files could not be closed");
   ClearPlaceVoteCache();  // vote counts may have changed
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
   const KCMasterPart::KCReloads reloaded = vlm_.ReloadStoredKCTables();
+  // What the end could not write leaves the run's records incomplete.
+  if (errors_->count() != before) result_.failed = std::max(result_.failed, 1);
+  LogErrors("end of run", log);
   if (reloaded.kisi) log.Add("Jockey tables rebuilt");
   if (reloaded.chok) log.Add("Trainer tables rebuilt");
   if (vlm_.NameChanged && !vlm_.Entd.WindowFlag.IsOn(3)) {

@@ -15,12 +15,21 @@
 // a batch kind (hill training, schedule) and store it at the end of the file,
 // or store record by record under the writer convention (intake_kinds.h).
 //
+// Every record is checked first (store/record_checks.h): a malformed one is
+// refused and logged with its file and line. The store's error messages are
+// gathered for the whole run (store/store_errors.h) and written to the log;
+// a record whose storing hit one counts as failed, and the window shows one
+// summary at the end instead of a message per error.
+//
 // End of every run: close JV-Link and the store's files; reload the calendar when it changed and
 // the jockey (trainer) table with its short-name table when a KS (CH) record
 // was stored; the name-change message unless [ENTD] WindowFlag character 3
-// is "1"; for a completed differential or setup run the newest time stamp
-// becomes the kept from-time ([JV_LINK] FromDate); write the log and the
-// settings file.
+// is "1"; for a completed differential or setup run without failed records
+// the newest time stamp becomes the kept from-time ([JV_LINK] FromDate), so
+// a run with failures is read again by the next one; write the log and the
+// settings file. A kept from-time that is not 14 digits is reported and
+// replaced by the setup start before the run. The forced race-history
+// update of the request lasts for the run only.
 
 #include <functional>
 #include <map>
@@ -34,6 +43,8 @@ namespace zelq {
 class JvLink;
 class IntakeState;
 class RegistrationLog;
+class StoreErrorGathering;
+struct IntakeKind;
 
 struct RegistrationResult {
   bool completed = false;  // every spec was read to its end
@@ -41,7 +52,9 @@ struct RegistrationResult {
   bool declined = false;   // the delete question of mode 7 was answered "no"
   int jvError = 0;         // the JV-Link code that ended the run, else 0
   int registered = 0;      // records stored (writer result 1 or more)
-  int refused = 0;         // records a writer refused (result 0)
+  int refused = 0;         // records refused: malformed, or not taken by the writer (result 0)
+  int failed = 0;          // records whose storing hit a failed write of the store
+  int errors = 0;          // error messages of the store during the run (gathered)
   int files = 0;           // files read to their end or skipped
   std::map<std::string, int> byKind;  // registered records by kind
   std::string fromTime;    // the kept from-time after the run
@@ -68,15 +81,24 @@ class RegistrationRun {
   ReadEnd WaitForDownload(int downloadCount);
   ReadEnd ReadFiles(const SpecPlan& plan, int fileCount, RegistrationLog& log);
   bool TakesKind(const SpecPlan& plan, std::string_view kind) const;
-  // The writer's result under the convention of intake_kinds.h.
-  int StoreRecord(std::string_view record, RegistrationLog& log);
   // Deletes the stored files of every kind a rebuild plan takes.
   void DeleteRebuildKinds(const std::vector<SpecPlan>& plan, RegistrationLog& log);
+  // The writer's result under the convention of intake_kinds.h; `line` is
+  // the record's line in its file (`file`).
+  int StoreRecord(std::string_view record, const std::string& file, int line, RegistrationLog& log);
+  // A file of a batch kind, its malformed records left out.
+  void StoreBatch(const IntakeKind& kind, std::vector<std::string>& batch, const std::string& file,
+                  RegistrationLog& log);
+  // Writes the error messages gathered since the last call to the log.
+  void LogErrors(const std::string& place, RegistrationLog& log);
+  // Repairs a kept from-time that cannot be read.
+  void CheckKeptFromTime(int mode, RegistrationLog& log);
   void EndOfRun(RegistrationLog& log);
   void Report(const std::string& spec, int done, int total);
 
   IntakeState& vlm_;
   JvLink& link_;
+  StoreErrorGathering* errors_ = nullptr;  // while a run lasts
   RegistrationResult result_;
   std::set<std::string> doneFiles_;  // "<spec>/<file>" registered whole
   std::string newest_;               // newest time stamp opened

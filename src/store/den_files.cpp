@@ -42,10 +42,10 @@ std::string DayFile(std::string_view record, char kind) {
 
 int RaceTextPart::EntDenRA(std::string_view record) {
   if (!record.starts_with("RA")) return -1;
-  if (record.size() < kDenRaceLineLength) return 0;
+  if (record.size() < kDenRaceLineLength) return -1;
   const std::string path = DayFile(record, 'R');
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return 0;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return -1;
   const std::string_view id = RaceIdOf(record);
   const CardLine found = RemoveSupersededLine(lines, record, [&](const std::string& line) {
     return line.size() >= kRaceIdOffset + kRaceIdLength &&
@@ -54,7 +54,7 @@ int RaceTextPart::EntDenRA(std::string_view record) {
   if (found == CardLine::kKept) return 0;
   if (found == CardLine::kNone && IsNotice(DataKind(record))) return 0;
   lines.emplace_back(record.substr(0, kDenRaceLineLength));
-  return SaveLines(path, lines) ? 1 : 0;
+  return SaveLines(path, lines) ? 1 : -1;
 }
 
 bool RaceTextPart::EntDenSE(std::string_view record) {

@@ -2,6 +2,7 @@
 // Record dispatch and registration from files: the store state's part
 // (store_state.h) that hands a record line to the writer of its kind.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,27 @@ class DispatchPart : public virtual SharedState {
   // the stored copy as new or newer, 0 not stored, -1 no writer here (odds,
   // and WF, TM, JG, HC and YS, which the data intake stores itself).
   int DispatchRecord(std::string_view record);
-  // Dispatches each line with CR LF added and gives the number of lines
-  // whose result was above 0. A list whose first line is HC goes whole to
-  // EntJvHC and counts 0. Jockey and trainer tables are reloaded at the end
-  // when a KS or CH record was stored.
+
+  // What a registration of record lines did.
+  struct LineRegistration {
+    int lines = 0;       // lines handed over
+    int registered = 0;  // stored, or the stored copy as new
+    int refused = 0;     // malformed (store/record_checks.h) or not taken by the writer
+    int failed = 0;      // a write of the store failed
+    int errors = 0;      // error messages of the store, gathered (store/store_errors.h)
+    // One line per refused record ("<source>:<line>: refused, <reason>:
+    // <first 80 bytes>") and per error message of the store
+    // ("<source>:<line>: <text>"), code page 932, in order.
+    std::vector<std::string> log;
+  };
+  // Registers each line as one record (a line is the record without its
+  // line end) and counts what became of it. A list whose first line is HC
+  // goes whole to EntJvHC and counts no line as registered. The store's error messages are gathered, not shown one by one;
+  // when there were any, one summary is shown at the end. Jockey and trainer
+  // tables are reloaded at the end when a KS or CH record was stored.
+  LineRegistration RegisterRecordLines(std::span<const std::string_view> lines,
+                                       std::string_view source);
+  // RegisterRecordLines of a list; the number of lines registered.
   int RegisterFromFile(const std::vector<std::string>& lines);
 
  protected:

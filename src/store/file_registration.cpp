@@ -10,27 +10,34 @@ namespace zelq {
 
 std::string RegisterFileDialogTitle() { return SJ(u8"ソースファイルの指定"); }
 
-bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines) {
-  lines->clear();
-  std::string bytes;
+bool LoadRecordText(std::string_view fileName, std::string* text) {
+  text->clear();
   // The whole file, not up to a first NUL byte: a damaged line must not
   // hide the lines after it.
-  if (fileName.empty() || !ReadWholeFile(Store().files(), SjisToPath(fileName), &bytes).ok()) {
+  if (fileName.empty() || !ReadWholeFile(Store().files(), SjisToPath(fileName), text).ok()) {
     Store().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
                              MessageKind::kError);
     return false;
   }
+  return true;
+}
+
+bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines) {
+  lines->clear();
+  std::string bytes;
+  if (!LoadRecordText(fileName, &bytes)) return false;
   *lines = SplitTextLines(bytes);
   return true;
 }
 
 int RegisterTextFile(std::string_view fileName) {
-  std::vector<std::string> lines;
-  if (!LoadRecordLines(fileName, &lines)) return -1;
+  std::string text;
+  if (!LoadRecordText(fileName, &text)) return -1;
+  const std::vector<std::string_view> lines = SplitTextLineViews(text);
   StoreState& vlm = Store();
   vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
                        std::to_string(lines.size()) + SJ(u8" 件]."));
-  const int registered = vlm.RegisterFromFile(lines);
+  const int registered = vlm.RegisterRecordLines(lines, fileName).registered;
   vlm.messenger().Show(std::to_string(registered) + SJ(u8" 件のデータを登録しました"));
   return registered;
 }

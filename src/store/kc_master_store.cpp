@@ -10,6 +10,7 @@
 #include "store/kc_master.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
@@ -94,9 +95,11 @@ bool KCMasterPart::UpdateKCIndex(const KCMasterLayout& l, int n, std::string_vie
   return true;
 }
 
-bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view record) {
+bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view given) {
+  const std::string_view record = RecordBody(given);
   if (record.substr(0, 2) != l.kind) return false;
-  // A short record would leave a hole that shifts every later record.
+  // A short record would leave a hole that shifts every later record; it is
+  // never completed with its own line end.
   if (record.size() + 2 < static_cast<size_t>(l.recordSize)) return false;
   std::string stored = RecordHead(record, l.recordSize);
   stored.resize(static_cast<size_t>(l.recordSize) - 2, ' ');

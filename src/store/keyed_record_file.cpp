@@ -7,6 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
@@ -33,12 +34,10 @@ std::string RecordCodeText(int code, int width) {
 
 std::string StoredRecordForm(std::string_view record, int size) {
   const size_t n = static_cast<size_t>(size);
-  if (record.size() + 2 < n) return {};
-  std::string stored(record.substr(0, n));
-  if (stored.size() < n) {
-    stored.resize(n - 2, ' ');
-    stored += "\r\n";
-  }
+  const std::string_view body = RecordBody(record);
+  if (body.size() + 2 < n) return {};
+  std::string stored(body.substr(0, n - 2));
+  stored += "\r\n";
   return stored;
 }
 

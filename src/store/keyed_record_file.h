@@ -22,8 +22,9 @@ bool IsRecordCode(std::string_view text, size_t width);
 // The code zero-padded to `width` digits, the form its index holds.
 std::string RecordCodeText(int code, int width);
 
-// The record as stored: its first `size` bytes, a missing CR LF supplied.
-// Empty for a shorter record, which would shift every record after it.
+// The record as stored: the first `size` - 2 bytes of its body (the record
+// without its line end) and CR LF. Empty for a shorter body, which would
+// shift every record after it (and is never completed with its own line end).
 std::string StoredRecordForm(std::string_view record, int size);
 
 // The whole content of an existing file. False when it is missing; an

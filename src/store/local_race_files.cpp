@@ -42,13 +42,14 @@ bool SameRunner(const FileFamily& family, std::string_view line, std::string_vie
   return UmaKeyOf(line) == UmaKeyOf(record);
 }
 
-// Stores a race record. REQUIRES: the record is an RA record of the family.
+// Stores a race record: 1 stored or removed, 0 the stored line is as new,
+// -1 not stored (too short, or its file could not be read or saved). REQUIRES: the record is an RA record of the family.
 int EnterRace(const FileFamily& family, std::string_view record) {
-  if (record.size() < kRaceLineLength) return 0;
+  if (record.size() < kRaceLineLength) return -1;
   const std::string_view id = RaceIdOf(record);
   const std::string path = family.path(id, 'R');
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return 0;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return -1;
   bool changed = false;
   for (auto it = lines.begin(); it != lines.end(); ++it) {
     const bool comparable = family.overseas || (it->size() > 20 && (*it)[18] == id[7]);
@@ -62,16 +63,16 @@ int EnterRace(const FileFamily& family, std::string_view record) {
     lines.emplace_back(record.substr(0, kRaceLineLength));
     changed = true;
   }
-  if (changed && !SaveLines(path, lines)) return 0;
+  if (changed && !SaveLines(path, lines)) return -1;
   return 1;
 }
 
-// Stores a runner record. REQUIRES: the record is an SE record of the family.
+// Stores a runner record, with the results of EnterRace. REQUIRES: the record is an SE record of the family.
 int EnterRunner(const FileFamily& family, std::string_view record) {
-  if (record.size() < kUmaLineLength) return 0;
+  if (record.size() < kUmaLineLength) return -1;
   const std::string path = family.path(RaceIdOf(record), 'U');
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return 0;
+  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return -1;
   const bool deletion = DataKind(record) == '0';
   bool changed = false;
   for (auto it = lines.begin(); it != lines.end(); ++it) {
@@ -85,7 +86,7 @@ int EnterRunner(const FileFamily& family, std::string_view record) {
     lines.emplace_back(record.substr(0, kUmaLineLength));
     changed = true;
   }
-  if (changed && !SaveLines(path, lines)) return 0;
+  if (changed && !SaveLines(path, lines)) return -1;
   return 1;
 }
 

@@ -38,6 +38,7 @@ class RaceFileCache {
     }
     // The file's size now (-1 when it cannot be told).
     int64_t Size();
+    IoStatus SizeStatus(int64_t* size) { return file_->Size(size); }
 
    private:
     friend class RaceFileCache;

@@ -54,12 +54,13 @@ bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::s
   if (path.empty() || pos < 0 || unit.size() != kind.unit) return false;
   RaceFileCache::File* file = OpenForWrite(kind, path);
   if (file == nullptr) return false;
-  const int64_t size = file->Size();
-  if (size < 0) {
+  int64_t size = -1;
+  IoStatus status = file->SizeStatus(&size);
+  if (!status.ok()) {
+    ShowStoreIoError(path, status);
     Store().RaceFiles().Drop(file);
     return false;
   }
-  IoStatus status;
   if (size < pos) {
     // Fill from the last whole unit, so a torn unit at the end is covered
     // and every later slot stays where the arithmetic puts it.

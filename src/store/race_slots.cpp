@@ -5,6 +5,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "store/text_record_files.h"
 
 namespace zelq::race_slots {
 namespace {
@@ -53,8 +54,9 @@ bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey
 }
 
 std::string UnitOf(std::string_view record, size_t unit) {
-  if (record.size() < unit - 2) return {};
-  std::string out(record.substr(0, unit - 2));
+  const std::string_view body = RecordBody(record);
+  if (body.size() < unit - 2) return {};
+  std::string out(body.substr(0, unit - 2));
   out += "\r\n";
   return out;
 }

@@ -111,8 +111,8 @@ bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey
 // cancellations included (the copy a newer record is weighed against).
 bool IsSlotOfRace(std::string_view unit, size_t unitSize, std::string_view raceKey);
 
-// The record cut or completed to `unit` bytes ending in CR LF; empty when it
-// is shorter than unit - 2 bytes.
+// The record's body (without its line end) cut to `unit` - 2 bytes and
+// followed by CR LF; empty when the body is shorter than that.
 std::string UnitOf(std::string_view record, size_t unit);
 
 // The 102-byte runner index entry of an SE record; empty for a record too

@@ -4,6 +4,7 @@
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/race_text_files.h"
@@ -33,19 +34,33 @@ std::string_view UmaKeyOf(std::string_view record) {
   return FieldView(record, kUmaKeyOffset, kUmaKeyLength);
 }
 
-bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines) {
+namespace {
+
+// The lines of the file; a missing file gives none, a file that cannot be
+// read false.
+bool ReadLines(const std::string& path, std::vector<std::string>* lines, IoStatus* status) {
   lines->clear();
   std::string bytes;
-  const IoStatus status = ReadWholeFile(Store().files(), SjisToPath(path), &bytes);
-  if (status.error == IoError::kNotFound) return true;
-  if (!status.ok()) return false;
+  *status = ReadWholeFile(Store().files(), SjisToPath(path), &bytes);
+  if (status->error == IoError::kNotFound) return true;
+  if (!status->ok()) return false;
   *lines = SplitTextLines(bytes);
   return true;
 }
 
+}  // namespace
+
+bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines) {
+  IoStatus status;
+  if (ReadLines(path, lines, &status)) return true;
+  Store().messenger().Show(SJ(u8"ファイル[") + path + SJ(u8"]が開けません"), MessageKind::kError);
+  return false;
+}
+
 std::vector<std::string> LoadLines(const std::string& path) {
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) lines.clear();
+  IoStatus status;
+  if (path.empty() || !ReadLines(path, &lines, &status)) lines.clear();
   return lines;
 }
 

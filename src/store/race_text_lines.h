@@ -19,8 +19,8 @@ std::string_view RaceIdOf(std::string_view record);
 std::string_view UmaKeyOf(std::string_view record);
 
 // The lines of a file that is about to be changed. A missing file gives no
-// lines; false when the file exists but cannot be read, so that nothing is
-// written over what it holds.
+// lines; false (shown as "ファイル[<path>]が開けません") when the file exists
+// but cannot be read, so that nothing is written over what it holds.
 bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines);
 // The lines of a file, none when it is missing or cannot be read.
 std::vector<std::string> LoadLines(const std::string& path);

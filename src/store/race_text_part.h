@@ -15,10 +15,12 @@ class RaceTextPart : public virtual SharedState {
  public:
   // Race-card day files and local and overseas race files
   // (store/race_text_files.h). Writers take one record line; EntDenRA gives
-  // -1 (not an RA record), 0 (not stored) or 1, EntDenSE false only for
-  // another kind or a failed save; the local and overseas writers give -1
-  // (not theirs), 0 (the stored line is as new or newer, or nothing could be
-  // stored) or 1 (stored or removed). Readers give an empty text when the
+  // -1 (not an RA record, too short, or its file could not be read or
+  // saved), 0 (the stored line is as new, or a notice with nothing to
+  // remove) or 1, EntDenSE false only for another kind, a short record or a
+  // failed read or save; the local and overseas writers give -1 (not theirs,
+  // too short, or a failed read or save), 0 (the stored line is as new or
+  // newer) or 1 (stored or removed). Readers give an empty text when the
   // race or runner is not stored.
   int EntDenRA(std::string_view record);
   bool EntDenSE(std::string_view record);

@@ -1,6 +1,8 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
+#include "foundation/cp932.h"
 #include "store/record_writers.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
 
 namespace zelq {
@@ -11,6 +13,16 @@ bool IntakeOnlyKind(std::string_view record) {
   return record.starts_with("WF") || record.starts_with("TM") || record.starts_with("JG");
 }
 
+std::string LinePlace(std::string_view source, int line) {
+  if (source.empty()) return "line " + std::to_string(line) + ": ";
+  return std::string(source) + ":" + std::to_string(line) + ": ";
+}
+
+// The first bytes of a record for a log line, never half a character.
+std::string_view LogHead(std::string_view record) {
+  return record.substr(0, SjisBoundary(record, 80));
+}
+
 }  // namespace
 
 int DispatchPart::DispatchRecord(std::string_view record) {
@@ -18,35 +30,65 @@ int DispatchPart::DispatchRecord(std::string_view record) {
   return IntakeOnlyKind(record) ? -1 : StoreRecordOfKind(store(), record, false);
 }
 
-int DispatchPart::RegisterFromFile(const std::vector<std::string>& lines) {
-  if (lines.empty()) return 0;
-  store().KisiStored = false;
-  store().ChokStored = false;
+DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
+    std::span<const std::string_view> lines, std::string_view source) {
+  LineRegistration r;
+  r.lines = static_cast<int>(lines.size());
+  if (lines.empty()) return r;
+  StoreState& vlm = store();
+  vlm.KisiStored = false;
+  vlm.ChokStored = false;
+  StoreErrorGathering errors(vlm);
+  auto logErrors = [&](int line) {
+    for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
+  };
   if (lines.front().starts_with("HC")) {
-    std::vector<std::string> batch = lines;
-    store().EntJvHC(batch);
-    return 0;
-  }
-  const int total = static_cast<int>(lines.size());
-  const int divisor = BeginProgress(total);
-  // The bar is hidden and the meeting files closed however the run ends.
-  struct RunGuard {
-    StoreState& vlm;
-    ~RunGuard() {
-      vlm.CloseStoreFiles();
-      vlm.EndProgress();
+    std::vector<std::string> batch(lines.begin(), lines.end());
+    // The batch counts no line as registered, whatever it stored.
+    const int before = errors.count();
+    vlm.EntJvHC(batch);
+    if (errors.count() != before) r.failed = r.lines;
+    logErrors(1);
+  } else {
+    const int divisor = BeginProgress(r.lines);
+    for (int i = 0; i < r.lines; ++i) {
+      SetProgressPosition(i / divisor);
+      const std::string_view line = lines[static_cast<size_t>(i)];
+      if (IntakeOnlyKind(line)) continue;
+      const RecordResult one = StoreCheckedRecord(vlm, line, false, errors);
+      switch (one.outcome) {
+        case RecordOutcome::kStored:
+          ++r.registered;
+          break;
+        case RecordOutcome::kRefused:
+          ++r.refused;
+          r.log.push_back(LinePlace(source, i + 1) + "refused, " + std::string(one.reason) + ": " +
+                          std::string(LogHead(line)));
+          break;
+        case RecordOutcome::kFailed:
+          ++r.failed;
+          break;
+        case RecordOutcome::kNoWriter:
+          break;
+      }
+      logErrors(i + 1);
     }
-  } guard{store()};
-  int registered = 0;
-  std::string record;
-  for (int i = 0; i < total; ++i) {
-    SetProgressPosition(i / divisor);
-    record.assign(lines[static_cast<size_t>(i)]);
-    record += "\r\n";
-    if (DispatchRecord(record) > 0) ++registered;
+    EndProgress();
   }
-  store().ReloadStoredKCTables();
-  return registered;
+  // The run's files are closed and the tables reloaded before the summary.
+  const int before = errors.count();
+  vlm.CloseStoreFiles();
+  vlm.ReloadStoredKCTables();
+  if (errors.count() != before) r.failed = std::max(r.failed, 1);
+  logErrors(r.lines);
+  r.errors = errors.count();
+  if (r.errors > 0) errors.shown().Show(StoreErrorSummary(r.errors, ""), MessageKind::kError);
+  return r;
+}
+
+int DispatchPart::RegisterFromFile(const std::vector<std::string>& lines) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  return RegisterRecordLines(views, "").registered;
 }
 
 }  // namespace zelq

@@ -1,6 +1,9 @@
 #include "store/record_writers.h"
 
+#include "store/record_checks.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
@@ -48,6 +51,29 @@ int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime) {
     }
   }
   return -1;
+}
+
+RecordResult StoreCheckedRecord(StoreState& vlm, std::string_view record, bool realtime,
+                                const StoreErrorGathering& errors) {
+  RecordResult r;
+  const std::string_view body = RecordBody(record);
+  r.reason = RecordRefusal(body);
+  if (!r.reason.empty()) {
+    r.writer = 0;
+    r.outcome = RecordOutcome::kRefused;
+    return r;
+  }
+  const int before = errors.count();
+  r.writer = StoreRecordOfKind(vlm, body, realtime);
+  if (errors.count() != before) {
+    r.outcome = RecordOutcome::kFailed;
+  } else if (r.writer >= 1) {
+    r.outcome = RecordOutcome::kStored;
+  } else if (r.writer == 0) {
+    r.outcome = RecordOutcome::kRefused;
+    r.reason = "not taken by its writer";
+  }
+  return r;
 }
 
 }  // namespace zelq

@@ -11,7 +11,29 @@
 namespace zelq {
 
 class StoreState;
+class StoreErrorGathering;
 
 int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime);
+
+// What became of one record handed to registration.
+enum class RecordOutcome {
+  kStored,    // stored, or the stored copy is as new
+  kRefused,   // malformed (record_checks.h), or not taken by its writer
+  kFailed,    // a write of the store failed while it was stored
+  kNoWriter,  // no writer takes the kind
+};
+
+struct RecordResult {
+  RecordOutcome outcome = RecordOutcome::kNoWriter;
+  int writer = -1;          // StoreRecordOfKind's result (0 when refused unseen)
+  std::string_view reason;  // why it was refused
+};
+
+// Checks the record's shape (record_checks.h) and hands its body (the
+// record without its line end) to StoreRecordOfKind. The record failed when
+// an error message reached `errors` while it was stored, whatever the
+// writer's result.
+RecordResult StoreCheckedRecord(StoreState& vlm, std::string_view record, bool realtime,
+                                const StoreErrorGathering& errors);
 
 }  // namespace zelq

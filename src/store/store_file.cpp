@@ -34,26 +34,32 @@ IoStatus StoreFile::ReadAt(int64_t offset, size_t n, std::string* out) {
 }
 
 bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
-  if (file_ && file_->WriteAt(offset, bytes).ok()) {
+  const IoStatus status = file_ ? file_->WriteAt(offset, bytes) : IoStatus::FromErrno(EBADF);
+  if (status.ok()) {
     Store().UmaFiles().Wrote(name_, offset, bytes);
     return true;
   }
   Store().UmaFiles().Forget(name_);
+  ShowStoreIoError(name_, status);
   return false;
 }
 
 int64_t StoreFile::Size() {
   int64_t size = -1;
-  if (!file_ || !file_->Size(&size).ok()) return -1;
-  return size;
+  const IoStatus status = file_ ? file_->Size(&size) : IoStatus::FromErrno(EBADF);
+  if (status.ok()) return size;
+  ShowStoreIoError(name_, status);
+  return -1;
 }
 
 bool StoreFile::Close() {
   if (!file_) return true;
-  const bool ok = file_->Close().ok();
+  const IoStatus status = file_->Close();
   file_.reset();
-  if (!ok) Store().UmaFiles().Forget(name_);
-  return ok;
+  if (status.ok()) return true;
+  Store().UmaFiles().Forget(name_);
+  ShowStoreIoError(name_, status);
+  return false;
 }
 
 bool ForceStoreFolder(std::string_view name) {

@@ -27,12 +27,15 @@ class StoreFile {
   const std::string& name() const { return name_; }
   // Reads up to n bytes at `offset`; fewer at the end of the file.
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out);
-  // Writes all bytes at `offset`. False after a failed or short write; the
-  // cached copy of the file is then dropped.
+  // Writes all bytes at `offset`. False after a failed or short write, which
+  // is shown as an input/output error; the cached copy of the file is then
+  // dropped.
   bool WriteAt(int64_t offset, std::string_view bytes);
-  // The file's size, or -1 when it cannot be told.
+  // The file's size, or -1 (shown as an input/output error) when it cannot
+  // be told.
   int64_t Size();
-  // False when closing reported a failure (written data may be lost).
+  // False when closing reported a failure (written data may be lost), shown
+  // as an input/output error.
   bool Close();
 
  private:

@@ -5,6 +5,7 @@
 #include "store/keyed_lines.h"
 #include "store/sanku_files.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
@@ -13,7 +14,8 @@ std::string TokuRaceId(std::string_view line) { return FieldToStr(line, kTkRaceI
 
 }  // namespace
 
-bool BreedingPart::EntJvTK(std::string_view record) {
+bool BreedingPart::EntJvTK(std::string_view given) {
+  const std::string_view record = RecordBody(given);
   if (record.substr(0, 2) != "TK") return false;
   const std::string raceId = TokuRaceId(record);
   if (raceId.size() != 16) return false;

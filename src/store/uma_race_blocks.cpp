@@ -3,6 +3,7 @@
 #include "store/uma_race_blocks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <span>
 
@@ -66,34 +67,43 @@ void LogRefusal(std::string_view what, std::string_view key, std::string_view id
 
 RaceFileCache& Held() { return Store().UmaFiles().Handles(); }
 
-// The file held open for writing, created with its folder when missing.
+// The file held open for writing, created with its folder when missing; a
+// failure is shown as an input/output error.
 RaceFileCache::File* HeldForWrite(const std::string& name) {
   IoStatus status;
   RaceFileCache::File* file = Held().ForWrite(name, &status);
   // Only a missing folder makes creating a file fail this way.
-  if (file == nullptr && status.error == IoError::kNotFound && ForceStoreFolder(name)) {
+  if (file == nullptr && status.error == IoError::kNotFound) {
+    if (!ForceStoreFolder(name)) return nullptr;
     file = Held().ForWrite(name, &status);
   }
+  if (file == nullptr) ShowStoreIoError(name, status);
   return file;
 }
 
-// Writes all bytes at `at`, the index copies following; a failed write
-// closes the file, so the next use opens it afresh.
+// Writes all bytes at `at`, the index copies following; a failed write is
+// shown and closes the file, so the next use opens it afresh.
 bool WriteHeld(RaceFileCache::File* file, const std::string& name, int64_t at,
                std::string_view bytes) {
-  if (file->WriteAt(at, bytes).ok()) {
+  const IoStatus status = file->WriteAt(at, bytes);
+  if (status.ok()) {
     Store().UmaFiles().Wrote(name, at, bytes);
     return true;
   }
   Store().UmaFiles().Forget(name);
   Held().Drop(file);
+  ShowStoreIoError(name, status);
   return false;
 }
 
-// The end of the file rounded down to whole units; -1 when it cannot be told.
-int64_t WholeUnitsEnd(RaceFileCache::File* file, int64_t unit) {
-  const int64_t size = file->Size();
-  return size < 0 ? -1 : size / unit * unit;
+// The end of the file rounded down to whole units; -1 (shown) when it
+// cannot be told.
+int64_t WholeUnitsEnd(RaceFileCache::File* file, const std::string& name, int64_t unit) {
+  int64_t size = -1;
+  const IoStatus status = file->SizeStatus(&size);
+  if (status.ok()) return size / unit * unit;
+  ShowStoreIoError(name, status);
+  return -1;
 }
 
 bool WriteContinuations(std::string_view key, Serial serial,
@@ -103,12 +113,15 @@ bool WriteContinuations(std::string_view key, Serial serial,
   for (int d = 1; d <= last; ++d) {
     IoStatus status;
     UmaFileCache::File* more = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, name, &status);
-    if (!status.ok()) return false;
+    if (!status.ok()) {
+      ShowStoreIoError(name, status);
+      return false;
+    }
     const int k = more ? more->FindFirst((serial << 8) | static_cast<uint32_t>(d)) : -1;
     // Taken after the look at the copy, which may close the held files.
     RaceFileCache::File* file = HeldForWrite(name);
     if (file == nullptr) return false;
-    const int64_t at = k >= 0 ? int64_t{k} * kBlockSize : WholeUnitsEnd(file, kBlockSize);
+    const int64_t at = k >= 0 ? int64_t{k} * kBlockSize : WholeUnitsEnd(file, name, kBlockSize);
     if (at < 0) return false;
     const Block b = MakeBlock(serial, d, packed, static_cast<size_t>(d) * kBlockSlots);
     if (!WriteHeld(file, name, at, BlockView(b))) return false;
@@ -118,28 +131,36 @@ bool WriteContinuations(std::string_view key, Serial serial,
 
 }  // namespace
 
-int FindRaceBlock(std::string_view key) {
+int FindRaceBlock(std::string_view key, bool report) {
   if (key.size() != 8) return -1;
   IoStatus status;
-  UmaFileCache::File* index =
-      Store().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, UmaRaceIndexPath(key), &status);
-  if (!status.ok()) return -2;
+  const std::string name = UmaRaceIndexPath(key);
+  UmaFileCache::File* index = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, name, &status);
+  if (!status.ok()) {
+    if (report) ShowStoreIoError(name, status);
+    return -2;
+  }
   if (index == nullptr) return -1;
   const int k = index->FindFirst(KeySerial(key));
   return k < 0 ? -1 : GetUInt16(index->record(k).data() + 3);
 }
 
-int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
+int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report) {
   ids->clear();
-  const int block = FindRaceBlock(key);
+  const int block = FindRaceBlock(key, report);
   if (block < 0) return block;
   const std::string name = UmaRaceFilePath(key, 0);
   RaceFileCache::File* file = Held().ForRead(name);
-  if (file == nullptr) return StatStoreFile(name).exists ? -2 : -1;
+  if (file == nullptr) {
+    if (!StatStoreFile(name).exists) return -1;
+    if (report) ShowStoreIoError(name, IoStatus::FromErrno(EIO));
+    return -2;
+  }
   std::string first;
   IoStatus status = file->ReadAt(int64_t{block} * kBlockSize, kBlockSize, &first);
   if (!status.ok()) {
     Held().Drop(file);
+    if (report) ShowStoreIoError(name, status);
     return -2;
   }
   const Serial serial = KeySerial(key);
@@ -149,10 +170,11 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids) {
   AddSlots(first, std::min(count, kBlockSlots), key, ids);
   if (count <= kBlockSlots) return block;
 
-  UmaFileCache::File* more =
-      Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, UmaRaceFilePath(key, 1), &status);
+  const std::string moreName = UmaRaceFilePath(key, 1);
+  UmaFileCache::File* more = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, moreName, &status);
   if (!status.ok()) {
     ids->clear();
+    if (report) ShowStoreIoError(moreName, status);
     return -2;
   }
   for (int d = 1; d <= (count - 1) / kBlockSlots; ++d) {
@@ -170,10 +192,16 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
   if (block < 0 || key.size() != 8) return false;
   const std::string name = UmaRaceFilePath(key, 0);
   // A history is rewritten only in a file that is there.
-  if (Held().ForRead(name) == nullptr) return false;
+  if (Held().ForRead(name) == nullptr) {
+    ShowStoreIoError(name, IoStatus::FromErrno(ENOENT));
+    return false;
+  }
   IoStatus status;
   RaceFileCache::File* file = Held().ForWrite(name, &status);
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    ShowStoreIoError(name, status);
+    return false;
+  }
   std::sort(ids->begin(), ids->end());
   std::vector<PackedRaceUmaKey> packed;
   packed.reserve(ids->size());
@@ -203,12 +231,12 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
 using namespace uma;
 
 int UmaStorePart::FindUmaRaceBlock(std::string_view key) {
-  return std::max(FindRaceBlock(key), -1);
+  return std::max(FindRaceBlock(key, false), -1);
 }
 
 int UmaStorePart::LoadUmaRaceIndex(std::string_view key, std::vector<std::string>& runnerIds) {
   std::vector<RunnerId> ids;
-  const int block = LoadRaceHistory(key, &ids);
+  const int block = LoadRaceHistory(key, &ids, false);
   runnerIds.clear();
   for (const RunnerId& id : ids) runnerIds.emplace_back(IdView(id));
   return std::max(block, -1);
@@ -240,7 +268,7 @@ bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view run
   const std::string name = UmaRaceFilePath(key, 0);
   RaceFileCache::File* file = HeldForWrite(name);
   if (file == nullptr) return false;
-  const int64_t end = WholeUnitsEnd(file, kBlockSize);
+  const int64_t end = WholeUnitsEnd(file, name, kBlockSize);
   if (end < 0) return false;
   const int64_t block = end / kBlockSize;
   if (block > kMaxNumber) {
@@ -253,7 +281,7 @@ bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view run
   const std::string indexName = UmaRaceIndexPath(key);
   RaceFileCache::File* index = HeldForWrite(indexName);
   if (index == nullptr) return false;
-  const int64_t indexEnd = WholeUnitsEnd(index, kRaceIndexEntrySize);
+  const int64_t indexEnd = WholeUnitsEnd(index, indexName, kRaceIndexEntrySize);
   if (indexEnd < 0) return false;
   char entry[kRaceIndexEntrySize];
   PutSerial(KeySerial(key), entry);

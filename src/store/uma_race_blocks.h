@@ -16,11 +16,13 @@ using RunnerId = std::array<char, kRunnerIdSize>;
 inline std::string_view IdView(const RunnerId& id) { return {id.data(), id.size()}; }
 
 // FindUmaRaceBlock, telling an index that cannot be read (-2) from a horse
-// without a history (-1).
-int FindRaceBlock(std::string_view key);
+// without a history (-1); `report` shows the failure as an input/output
+// error (a writer about to change the history).
+int FindRaceBlock(std::string_view key, bool report);
 
-// LoadUmaRaceIndex into *ids; -2 when a file of the history cannot be read.
-int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids);
+// LoadUmaRaceIndex into *ids; -2 when a file of the history cannot be read
+// (shown when `report`).
+int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report);
 
 // RewriteUmaRaceIndex of valid runner ids: sorts them and writes the blocks.
 // An id that cannot be packed is left out (and removed from *ids), with a

@@ -37,7 +37,7 @@ bool UmaStorePart::UpdateJvURIX(std::string_view record) {
   const bool deletion = record[2] == '0';
   std::vector<RunnerId> ids;
   ids.reserve(64);
-  const int block = LoadRaceHistory(key, &ids);
+  const int block = LoadRaceHistory(key, &ids, true);
   if (block == -2) return false;  // a history that cannot be read is not replaced
   if (block < 0) return deletion || CreateUmaRaceIndex(key, idText);
 
@@ -61,7 +61,7 @@ namespace {
 
 // The history of the key, sorted ascending.
 void SortedHistory(std::string_view key, std::vector<RunnerId>* ids) {
-  LoadRaceHistory(key, ids);
+  LoadRaceHistory(key, ids, false);
   std::sort(ids->begin(), ids->end());
 }
 

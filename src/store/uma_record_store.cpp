@@ -10,6 +10,7 @@
 #include "foundation/year_window.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
 #include "store/uma_lookup.h"
@@ -19,12 +20,13 @@ namespace {
 
 using namespace uma;
 
-// The record as stored: 1577 bytes, a missing CR LF supplied.
-std::array<char, kRecordSize> StoredForm(std::string_view record) {
+// The record as stored: the first 1575 bytes of its body and CR LF.
+// REQUIRES: a body of 1575 bytes or more.
+std::array<char, kRecordSize> StoredForm(std::string_view body) {
   std::array<char, kRecordSize> out;
+  body.substr(0, kRecordMinSize).copy(out.data(), kRecordMinSize);
   out[kRecordSize - 2] = '\r';
   out[kRecordSize - 1] = '\n';
-  record.substr(0, kRecordSize).copy(out.data(), kRecordSize);
   return out;
 }
 
@@ -96,7 +98,9 @@ bool AppendRecord(std::string_view record, const std::string& fileName) {
 
 }  // namespace
 
-bool UmaStorePart::StoreUmaRecord(std::string_view record) {
+bool UmaStorePart::StoreUmaRecord(std::string_view given) {
+  // A short record is refused, never completed with its own line end.
+  const std::string_view record = RecordBody(given);
   if (record.size() < static_cast<size_t>(kRecordMinSize) || record.substr(0, 2) != "UM") {
     return false;
   }

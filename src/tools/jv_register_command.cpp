@@ -1,8 +1,11 @@
 // zelq-tool jv-register: a data registration run over a local JV-Data folder,
-// without any window, through the same run as the registration window.
+// without any window, through the same run as the registration window. Exit
+// code 1 when the run did not complete (a file could not be read) or a
+// record could not be stored.
 #include <filesystem>
 #include <ostream>
 
+#include "app/startup_steps.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "intake/jv_link.h"
@@ -54,20 +57,25 @@ int RunJvRegister(const std::vector<std::string>& args, std::ostream& out, std::
     err << "zelq-tool jv-register: '" << jvFolder << "' holds no stored or realtime folder\n";
     return kToolFailed;
   }
-  v.LoadCalendar();
-  v.LoadKisiTable();
-  v.LoadChokTable();
+  // The tables a registration needs, as the program loads them at its start.
+  LoadStartupTables();
   RegistrationRequest request;
   request.mode = mode;
   RegistrationRun run(v, v.jvLink());
   const RegistrationResult r = run.Run(request);
   for (const auto& [kind, count] : r.byKind) out << kind << " " << count << "\n";
-  out << r.registered << " registered, " << r.refused << " refused, " << r.files
-      << " files; next from-time " << (r.fromTime.empty() ? "(none)" : r.fromTime) << "\n";
+  out << r.registered << " registered, " << r.refused << " refused, " << r.failed << " failed, "
+      << r.files << " files; next from-time " << (r.fromTime.empty() ? "(none)" : r.fromTime)
+      << "\n";
   if (!r.completed) {
     err << "zelq-tool jv-register: the run did not complete"
         << (r.jvError ? " (JV-Link error " + std::to_string(r.jvError) + ")" : std::string())
         << "\n";
+    return kToolFailed;
+  }
+  if (r.failed > 0) {
+    err << "zelq-tool jv-register: " << r.failed
+        << " records could not be stored (the log in the data folder names them)\n";
     return kToolFailed;
   }
   return kToolOk;

@@ -1,10 +1,19 @@
 // zelq-tool register: JV-Data text files into a data folder, without any
-// window, through the same registration as the developer command.
+// window, through the same registration as the developer command. The
+// tables a registration needs are loaded as the program loads them at its
+// start, so a folder that already holds data is added to, never doubled.
+//
+// Prints per file "<file>: <n> of <lines> lines registered, <r> refused, <f>
+// failed" and at the end the totals; every refused record and every error
+// of the store goes to the error stream with its file and line. Exit code 1
+// when a record failed to store or a file could not be read.
 #include <filesystem>
 #include <ostream>
 
+#include "app/startup_steps.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/text_files.h"
 #include "store/file_registration.h"
 #include "tools/headless_vlm.h"
 #include "tools/tool_args.h"
@@ -35,19 +44,28 @@ int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   }
   HeadlessVlm session(folder, err);
-  long long total = 0;
+  TVLM& v = session.vlm();
+  LoadStartupTables();
+  long long registered = 0, refused = 0, failed = 0;
+  bool unreadable = false;
   for (const std::string& file : parsed.operands) {
-    std::vector<std::string> lines;
-    if (!LoadRecordLines(PathToSjis(file), &lines)) {
+    std::string text;
+    if (!LoadRecordText(PathToSjis(file), &text)) {
       err << "zelq-tool register: file '" << file << "' could not be read\n";
-      return kToolFailed;
+      unreadable = true;
+      continue;
     }
-    const int registered = session.vlm().RegisterFromFile(lines);
-    out << file << ": " << registered << " of " << lines.size() << " lines registered\n";
-    total += registered;
+    const std::vector<std::string_view> lines = SplitTextLineViews(text);
+    const auto r = v.RegisterRecordLines(lines, PathToSjis(file));
+    for (const std::string& line : r.log) err << "zelq-tool register: " << SjisToUtf8(line) << "\n";
+    out << file << ": " << r.registered << " of " << r.lines << " lines registered, " << r.refused
+        << " refused, " << r.failed << " failed\n";
+    registered += r.registered;
+    refused += r.refused;
+    failed += r.failed;
   }
-  out << total << " registered\n";
-  return kToolOk;
+  out << registered << " registered, " << refused << " refused, " << failed << " failed\n";
+  return failed > 0 || unreadable ? kToolFailed : kToolOk;
 }
 
 }  // namespace zelq::tools

@@ -144,7 +144,7 @@ TEST(ZelqTool, JvRegisterRegistersAGeneratedFolderAndThenOnlyWhatIsNew) {
   const Outcome again =
       Tool({"jv-register", "--jv-folder", jv, "--data-folder", data, "--mode", "differential"});
   ASSERT_EQ(again.code, kToolOk) << again.err;
-  EXPECT_EQ(again.out.find("0 registered, 0 refused, 0 files"), 0u) << again.out;
+  EXPECT_EQ(again.out.find("0 registered, 0 refused, 0 failed, 0 files"), 0u) << again.out;
 }
 
 TEST(ZelqTool, JvRegisterRefusesBadArguments) {

@@ -142,7 +142,7 @@ TEST_F(RegistrationRunTest, AStoppedRunKeepsAWholeStoreAndTheNextRunCompletesIt)
   EXPECT_GT(compared, 3);
 }
 
-TEST_F(RegistrationRunTest, ARefusedRecordIsLoggedWithItsFirst80BytesAndTheRunGoesOn) {
+TEST_F(RegistrationRunTest, ARefusedRecordIsLoggedWithItsFileLineAndFirst80BytesAndTheRunGoesOn) {
   WriteSmallSeason();
   const std::string good = Renewed(FirstRecord(FileOf("UM")), "20250106");
   const std::string broken = "UM1202501060000000000" + std::string(120, 'X') + "\r\n";
@@ -155,7 +155,10 @@ TEST_F(RegistrationRunTest, ARefusedRecordIsLoggedWithItsFirst80BytesAndTheRunGo
   EXPECT_EQ(r.refused, 1);
   EXPECT_EQ(r.byKind, (std::map<std::string, int>{{"UM", 1}}));
   const std::string log = DataFile("Setup.log");
-  EXPECT_NE(log.find("   NG " + broken.substr(0, 80) + "\r\n"), std::string::npos);
+  EXPECT_NE(log.find("   NG DIFF/UM2025_20250106100000.txt line 1, shorter than its layout: " +
+                     broken.substr(0, 80) + "\r\n"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(log.find("stale"), std::string::npos);
 }
 

@@ -221,10 +221,10 @@ TEST_F(RaceTextFilesTest, EachWriterTakesOnlyItsOwnRecords) {
 }
 
 TEST_F(RaceTextFilesTest, ShortRecordsAreNotStored) {
-  EXPECT_EQ(vlm().EntDenRA(RaRecord('1', "20240527", kCardId).substr(0, 400)), 0);
+  EXPECT_EQ(vlm().EntDenRA(RaRecord('1', "20240527", kCardId).substr(0, 400)), -1);
   EXPECT_FALSE(vlm().EntDenSE(SeRecord('1', "20240527", kCardId, "01", "21000001").substr(0, 300)));
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalId).substr(0, 1269)), 0);
-  EXPECT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalId, "01", "21000001").substr(0, 40)), 0);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalId).substr(0, 1269)), -1);
+  EXPECT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalId, "01", "21000001").substr(0, 40)), -1);
   EXPECT_EQ(vlm().EntKaigaiRA("RA"), -1);
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(vlm().DeDataDir)));
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(vlm().EsDataDir)));
@@ -248,8 +248,9 @@ TEST_F(RaceTextFilesTest, FailedSavesAreReportedAndKeepTheOldFile) {
     test::FaultyFileSystem fs;
     c.fault(fs);
     vlm().set_files(&fs);
-    EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240603", kLocalId)), 0) << c.what;
-    EXPECT_EQ(vlm().EntDenRA(RaRecord('2', "20240528", kCardId)), 0) << c.what;
+    // A save that failed is not stored, told apart from a stored line as new.
+    EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240603", kLocalId)), -1) << c.what;
+    EXPECT_EQ(vlm().EntDenRA(RaRecord('2', "20240528", kCardId)), -1) << c.what;
     EXPECT_FALSE(vlm().EntDenSE(SeRecord('1', "20240528", kCardId, "01", "21000001"))) << c.what;
     vlm().set_files(nullptr);
     EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'R')), localFile) << c.what;
@@ -261,7 +262,7 @@ TEST_F(RaceTextFilesTest, FailedSavesAreReportedAndKeepTheOldFile) {
   test::FaultyFileSystem fs;
   fs.refuseRename = true;
   vlm().set_files(&fs);
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalId)), 0);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalId)), -1);
   vlm().set_files(nullptr);
   EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalId), old);
 }

@@ -1,0 +1,141 @@
+#include "store/record_checks.h"
+
+#include <cstdint>
+
+#include "foundation/shared_state.h"
+
+namespace zelq {
+namespace {
+
+// What a key field holds.
+enum class Field : uint8_t {
+  kDigits,    // digits only
+  kRaceKey,   // year (4), month and day (4), racecourse (2), meeting, day, race (2 each)
+  kMeetDay,   // a race key without its race number
+  kDate,      // yyyymmdd
+  kPedigree,  // birth year (4) and six more digits
+  kCourse,    // a racecourse code
+};
+
+struct KeyField {
+  Field field;
+  uint16_t at;
+  uint16_t len;  // for kDigits
+};
+
+struct KindShape {
+  char kind[2];
+  uint32_t body;  // the published length less CR LF
+  KeyField keys[4];
+};
+
+constexpr KeyField kNone{Field::kDigits, 0, 0};
+
+// Kinds the writers take. The header (kind, data kind, make date at 3) is
+// checked for every kind.
+constexpr KindShape kShapes[] = {
+    {{'R', 'A'}, 1270, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'S', 'E'}, 553, {{Field::kRaceKey, 11, 0}, {Field::kDigits, 28, 2}, {Field::kDigits, 30, 10}, kNone}},
+    {{'H', 'R'}, 717, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'H', '1'}, 28953, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'H', '6'}, 102888, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'T', 'K'}, 21655, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'T', 'M'}, 139, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'J', 'G'}, 78, {{Field::kRaceKey, 11, 0}, {Field::kDigits, 27, 10}, kNone, kNone}},
+    {{'W', 'F'}, 7213, {{Field::kDate, 11, 0}, kNone, kNone, kNone}},
+    {{'R', 'C'}, 499, {{Field::kDigits, 11, 1}, {Field::kCourse, 19, 0}, kNone, kNone}},
+    {{'U', 'M'}, 1575, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'K', 'S'}, 4171, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
+    {{'C', 'H'}, 3860, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
+    {{'B', 'N'}, 475, {{Field::kDigits, 11, 6}, kNone, kNone, kNone}},
+    {{'B', 'R'}, 535, {{Field::kDigits, 11, 6}, kNone, kNone, kNone}},
+    {{'H', 'N'}, 243, {{Field::kDigits, 11, 8}, kNone, kNone, kNone}},
+    {{'S', 'K'}, 176, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'Y', 'S'}, 380, {{Field::kMeetDay, 11, 0}, kNone, kNone, kNone}},
+    {{'H', 'S'}, 194, {{Field::kPedigree, 11, 0}, {Field::kDate, 167, 0}, kNone, kNone}},
+    {{'H', 'Y'}, 121, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'C', 'S'}, 6827, {{Field::kCourse, 11, 0}, {Field::kDigits, 13, 6}, {Field::kDate, 19, 0}, kNone}},
+    {{'B', 'T'}, 6885, {{Field::kDigits, 11, 8}, kNone, kNone, kNone}},
+    {{'H', 'C'}, 58, {{Field::kDigits, 11, 1}, {Field::kDate, 12, 0}, {Field::kDigits, 20, 4}, {Field::kDigits, 24, 10}}},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool Digits(std::string_view s) {
+  for (char c : s) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+int Number(std::string_view digits) {
+  int n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
+bool YearInWindow(int year) {
+  const int now = Shared().CurYear;
+  return year >= now - 89 && year <= now + 1;
+}
+
+bool MonthDay(std::string_view mmdd) {
+  if (!Digits(mmdd)) return false;
+  const int month = Number(mmdd.substr(0, 2)), day = Number(mmdd.substr(2, 2));
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool Date(std::string_view d) {
+  return Digits(d.substr(0, 4)) && YearInWindow(Number(d.substr(0, 4))) && MonthDay(d.substr(4, 4));
+}
+
+bool Course(std::string_view c) {
+  return Digits(c) || (c[0] >= 'A' && c[0] <= 'M' && IsDigit(c[1]));
+}
+
+bool RaceKey(std::string_view k, bool withRace) {
+  return Date(k.substr(0, 8)) && Course(k.substr(8, 2)) && Digits(k.substr(10, withRace ? 6 : 4));
+}
+
+bool Pedigree(std::string_view p) {
+  if (!Digits(p)) return false;
+  const int year = Number(p.substr(0, 4));
+  return YearInWindow(year);
+}
+
+bool KeyOk(std::string_view body, const KeyField& k) {
+  switch (k.field) {
+    case Field::kDigits: return Digits(body.substr(k.at, k.len));
+    case Field::kRaceKey: return RaceKey(body.substr(k.at, 16), true);
+    case Field::kMeetDay: return RaceKey(body.substr(k.at, 14), false);
+    case Field::kDate: return Date(body.substr(k.at, 8));
+    case Field::kPedigree: return Pedigree(body.substr(k.at, 10));
+    case Field::kCourse: return Course(body.substr(k.at, 2));
+  }
+  return false;
+}
+
+const KindShape* ShapeOf(std::string_view body) {
+  if (body.size() < 2) return nullptr;
+  for (const KindShape& s : kShapes) {
+    if (body[0] == s.kind[0] && body[1] == s.kind[1]) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view RecordRefusal(std::string_view body) {
+  const KindShape* shape = ShapeOf(body);
+  if (shape == nullptr) return {};
+  if (body.size() < shape->body) return "shorter than its layout";
+  if (body.find('\0') != std::string_view::npos) return "NUL byte in the record";
+  if (!Date(body.substr(3, 8))) return "malformed make date";
+  for (const KeyField& k : shape->keys) {
+    if (k.field == Field::kDigits && k.len == 0) continue;
+    if (!KeyOk(body, k)) return "malformed key field";
+  }
+  return {};
+}
+
+}  // namespace zelq
