@@ -1,6 +1,13 @@
-// Writes the seed corpus of the record fuzzer into a folder: for every
-// record kind a blank but well-formed record, and the first records of each
-// kind of a small generated season. Usage: zelq_fuzz_seeds FOLDER
+// Writes the seed corpus of a fuzz target into a folder.
+// Usage: zelq_fuzz_seeds FOLDER [TARGET]
+//   dispatch (the default)  for every record kind a blank but well-formed
+//                           record, and the first records of each kind of a
+//                           small generated season;
+//   lines                   pieces of a season file with CR LF, LF and CR
+//                           line ends;
+//   settings                settings files;
+//   jvfolder, readers       a few bytes to start from (those targets read
+//                           their input as choices).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,14 +27,62 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
 
 }  // namespace
 
+// Pieces of the season's records joined with each kind of line end.
+void WriteLines(const std::filesystem::path& folder) {
+  namespace dv = zelq::devtools;
+  const dv::GeneratedSeason season = dv::GenerateSeason(2024, {1, true});
+  const char* breaks[] = {"\r\n", "\n", "\r"};
+  int n = 0;
+  for (const dv::JvDataFile& f : season.files) {
+    if (n >= 30) break;
+    std::string text;
+    int records = 0;
+    dv::ForEachRecord(f, [&](std::string_view r) {
+      if (records++ < 3) text += std::string(r.substr(0, r.size() - 2)) + breaks[n % 3];
+    });
+    Write(folder / ("lines_" + std::to_string(n++)), text);
+  }
+}
+
+void WriteSettings(const std::filesystem::path& folder) {
+  Write(folder / "settings_0", "[MAIN_WINDOW]\r\nWindowFlag=1100\r\n[JV_LINK]\r\nFromDate=20240101000000\r\n");
+  Write(folder / "settings_1", "; comment\n[A]\nk = \"v w\"\nx='1'\n\n[B]\rn=$FF\r");
+  Write(folder / "settings_2", "MAIN\x00\x81\x40=\r\n[\r\n]=\r\n");
+}
+
+void WriteBytes(const std::filesystem::path& folder, const char* name) {
+  for (int i = 0; i < 4; ++i) {
+    std::string bytes;
+    for (int j = 0; j < 64 * (i + 1); ++j) bytes += static_cast<char>((j * 37 + i * 11) & 0xFF);
+    Write(folder / (std::string(name) + "_" + std::to_string(i)), bytes);
+  }
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers]\n");
     return 2;
   }
   namespace dv = zelq::devtools;
   const std::filesystem::path folder = argv[1];
+  const std::string target = argc == 3 ? argv[2] : "dispatch";
   std::filesystem::create_directories(folder);
+  if (target == "lines") {
+    WriteLines(folder);
+    return 0;
+  }
+  if (target == "settings") {
+    WriteSettings(folder);
+    return 0;
+  }
+  if (target == "jvfolder" || target == "readers") {
+    WriteBytes(folder, target.c_str());
+    return 0;
+  }
+  if (target != "dispatch") {
+    std::fprintf(stderr, "zelq_fuzz_seeds: unknown target '%s'\n", target.c_str());
+    return 2;
+  }
   for (const dv::JvLayout* layout : dv::AllJvLayouts()) {
     dv::JvRecordBuilder b(layout->kind);
     b.Header('1', "20240601");

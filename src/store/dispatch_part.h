@@ -18,7 +18,8 @@ class DispatchPart : public virtual SharedState {
   // Record dispatch and registration from files (store/file_registration.h).
   // One record line to the writer of its kind: 2 a race stored, 1 stored or
   // the stored copy as new or newer, 0 not stored, -1 no writer here (odds,
-  // and WF, TM, JG, HC and YS, which the data intake stores itself).
+  // and WF, TM, JG, HC and YS, which the data intake stores itself). A
+  // malformed record (store/record_checks.h) gives 0 and reaches no writer.
   int DispatchRecord(std::string_view record);
 
   // What a registration of record lines did.

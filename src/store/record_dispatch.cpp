@@ -1,9 +1,11 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
 #include "foundation/cp932.h"
+#include "store/record_checks.h"
 #include "store/record_writers.h"
 #include "store/store_errors.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace {
@@ -26,8 +28,11 @@ std::string_view LogHead(std::string_view record) {
 }  // namespace
 
 int DispatchPart::DispatchRecord(std::string_view record) {
+  if (IntakeOnlyKind(record) || !HasRecordWriter(record)) return -1;
+  // A malformed record never reaches a writer.
+  if (!RecordRefusal(RecordBody(record)).empty()) return 0;
   // Registration from files never rewrites an equal payout.
-  return IntakeOnlyKind(record) ? -1 : StoreRecordOfKind(store(), record, false);
+  return StoreRecordOfKind(store(), record, false);
 }
 
 DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(

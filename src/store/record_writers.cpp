@@ -42,6 +42,15 @@ const KindWriter kWriters[] = {
 
 }  // namespace
 
+bool HasRecordWriter(std::string_view record) {
+  if (record.size() < 2) return false;
+  if (record[0] == 'R' && record[1] == 'A') return true;
+  for (const KindWriter& w : kWriters) {
+    if (record[0] == w.kind[0] && record[1] == w.kind[1]) return true;
+  }
+  return false;
+}
+
 int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime) {
   if (record.size() < 2) return -1;
   if (record[0] == 'R' && record[1] == 'A') return vlm.EntJvRA(record) + 1;
@@ -56,6 +65,7 @@ int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime) {
 RecordResult StoreCheckedRecord(StoreState& vlm, std::string_view record, bool realtime,
                                 const StoreErrorGathering& errors) {
   RecordResult r;
+  if (!HasRecordWriter(record)) return r;
   const std::string_view body = RecordBody(record);
   r.reason = RecordRefusal(body);
   if (!r.reason.empty()) {

@@ -14,6 +14,8 @@ class StoreState;
 class StoreErrorGathering;
 
 int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime);
+// Whether StoreRecordOfKind has a writer for the record's kind.
+bool HasRecordWriter(std::string_view record);
 
 // What became of one record handed to registration.
 enum class RecordOutcome {

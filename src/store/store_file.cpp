@@ -40,7 +40,7 @@ bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
     return true;
   }
   Store().UmaFiles().Forget(name_);
-  ShowStoreIoError(name_, status);
+  if (report_) ShowStoreIoError(name_, status);
   return false;
 }
 
@@ -48,7 +48,7 @@ int64_t StoreFile::Size() {
   int64_t size = -1;
   const IoStatus status = file_ ? file_->Size(&size) : IoStatus::FromErrno(EBADF);
   if (status.ok()) return size;
-  ShowStoreIoError(name_, status);
+  if (report_) ShowStoreIoError(name_, status);
   return -1;
 }
 
@@ -58,7 +58,7 @@ bool StoreFile::Close() {
   file_.reset();
   if (status.ok()) return true;
   Store().UmaFiles().Forget(name_);
-  ShowStoreIoError(name_, status);
+  if (report_) ShowStoreIoError(name_, status);
   return false;
 }
 

@@ -13,7 +13,10 @@ namespace zelq {
 
 class StoreFile {
  public:
-  StoreFile() = default;
+  // Whether failed writes, sizes and closes are shown as input/output errors.
+  // A writer that shows its own message for the failure takes kQuiet.
+  enum Reporting { kReport, kQuiet };
+  explicit StoreFile(Reporting reporting = kReport) : report_(reporting == kReport) {}
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
   ~StoreFile() { Close(); }
@@ -28,8 +31,8 @@ class StoreFile {
   // Reads up to n bytes at `offset`; fewer at the end of the file.
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out);
   // Writes all bytes at `offset`. False after a failed or short write, which
-  // is shown as an input/output error; the cached copy of the file is then
-  // dropped.
+  // is shown as an input/output error (unless kQuiet); the cached copy of the
+  // file is then dropped.
   bool WriteAt(int64_t offset, std::string_view bytes);
   // The file's size, or -1 (shown as an input/output error) when it cannot
   // be told.
@@ -41,6 +44,7 @@ class StoreFile {
  private:
   std::string name_;
   std::unique_ptr<RandomAccessFile> file_;
+  bool report_ = true;
 };
 
 // Creates the folder of a store file (code page 932 name) when missing;

@@ -177,7 +177,8 @@ bool StxPart::AddStxYear(int year) {
   int e = 0;
   while (e < kStxYearEntries && stxYearList_[static_cast<size_t>(e)] != 0) ++e;
   if (e >= kStxYearEntries) return false;
-  StoreFile file;
+  // The callers show their own message for a failed write.
+  StoreFile file(StoreFile::kQuiet);
   if (!file.Open(stxPath_, AccessMode::kReadWrite).ok()) return false;
   // The block first, so that the year list never names a block that is not there.
   if (!file.WriteAt(StxBlockOffset(e), EmptyBlock(year))) return false;
@@ -195,7 +196,8 @@ bool StxPart::SaveStxYear(int slot) {
   const int year = StxSlotYear(slot);
   const int e = FindStxYear(year);
   if (e < 0) return false;
-  StoreFile file;
+  // The callers show their own message for a failed write.
+  StoreFile file(StoreFile::kQuiet);
   if (!file.Open(stxPath_, AccessMode::kReadWrite).ok()) return false;
   const StxTable& t = stxTables_[static_cast<size_t>(slot)];
   const std::string_view bytes(reinterpret_cast<const char*>(t.data()), t.size());

@@ -40,6 +40,13 @@ TEST(IniFile, SerializesWhatItParsedByteForByte) {
   EXPECT_EQ(IniFile::Parse(bytes).Serialize(), bytes);
   // A file with LF line ends is read the same and written with CR LF.
   EXPECT_EQ(IniFile::Parse("[A]\nk=v\n").Serialize(), "[A]\r\nk=v\r\n");
+  // CR alone ends a line as well: the file is read as lines, never as one
+  // line that a save would write again beside the keys.
+  IniFile cr = IniFile::Parse("[A]\rk=v\r[B]\rn=1\r");
+  EXPECT_EQ(cr.ReadString("A", "k", ""), "v");
+  EXPECT_EQ(cr.ReadString("B", "n", ""), "1");
+  cr.WriteString("A", "k", "w");
+  EXPECT_EQ(cr.Serialize(), "[A]\r\nk=w\r\n[B]\r\nn=1\r\n");
 }
 
 TEST(IniFile, ReadsValuesAsTheSystemReadsThem) {

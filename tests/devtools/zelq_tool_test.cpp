@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "support/temp_dir.h"
@@ -104,6 +105,59 @@ TEST(ZelqTool, RegisterStoresFilesIntoADataFolder) {
   EXPECT_TRUE(fs::exists(dir / "DATA" / "KISI.DAT"));
 }
 
+// Every file of a folder with its bytes, by relative path.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = test::ReadAll(e.path());
+  }
+  return files;
+}
+
+TEST(ZelqTool, RegisteringAFileTwiceLeavesTheStoreOfOneRun) {
+  test::TempDir dir;
+  const std::string season = (dir / "season.txt").string();
+  ASSERT_EQ(Tool({"generate", "--year", "2024", "--small", "--out", season}).code, kToolOk);
+  fs::create_directories(dir / "once");
+  fs::create_directories(dir / "twice");
+  ASSERT_EQ(Tool({"register", "--data-folder", (dir / "once").string(), season}).code, kToolOk);
+  for (int i = 0; i < 2; ++i) {
+    const Outcome r = Tool({"register", "--data-folder", (dir / "twice").string(), season});
+    ASSERT_EQ(r.code, kToolOk) << r.err;
+  }
+  const auto once = FolderFiles(dir / "once");
+  const auto twice = FolderFiles(dir / "twice");
+  EXPECT_GT(once.size(), 10u);
+  ASSERT_EQ(twice.size(), once.size());
+  for (const auto& [path, bytes] : once) EXPECT_TRUE(twice.at(path) == bytes) << path;
+}
+
+TEST(ZelqTool, RegisterNamesRefusedLinesAndFailsWhenAStoreFileCannotBeWritten) {
+  test::TempDir dir;
+  const std::string season = (dir / "season.txt").string();
+  ASSERT_EQ(Tool({"generate", "--year", "2024", "--small", "--out", season}).code, kToolOk);
+  const std::string bytes = test::ReadAll(season);
+  const size_t um = bytes.find("\r\nUM") + 2;
+  // A horse record one byte short, then a good one, with LF line ends.
+  const std::string good = bytes.substr(um, bytes.find("\r\n", um) - um);
+  test::WriteAll(dir / "few.txt", good.substr(0, good.size() - 1) + "\n" + good + "\n");
+  fs::create_directories(dir / "DATA");
+  const Outcome few = Tool({"register", "--data-folder", (dir / "DATA").string(),
+                            (dir / "few.txt").string()});
+  EXPECT_EQ(few.code, kToolOk) << few.err;
+  EXPECT_NE(few.out.find("few.txt: 1 of 2 lines registered, 1 refused, 0 failed"), std::string::npos)
+      << few.out;
+  EXPECT_NE(few.err.find("few.txt:1: refused, shorter than its layout: UM"), std::string::npos)
+      << few.err;
+
+  // The jockey master replaced by a folder: its records cannot be stored.
+  fs::create_directories(dir / "BROKEN" / "ZEL_KISI.DAT");
+  const Outcome broken = Tool({"register", "--data-folder", (dir / "BROKEN").string(), season});
+  EXPECT_EQ(broken.code, kToolFailed);
+  EXPECT_EQ(broken.out.find(" 0 failed"), std::string::npos) << broken.out;
+  EXPECT_NE(broken.err.find("ZEL_KISI.DAT"), std::string::npos) << broken.err;
+}
+
 TEST(ZelqTool, RegisterRefusesMissingFilesAndFolders) {
   test::TempDir dir;
   test::WriteAll(dir / "x.txt", "");
@@ -145,6 +199,27 @@ TEST(ZelqTool, JvRegisterRegistersAGeneratedFolderAndThenOnlyWhatIsNew) {
       Tool({"jv-register", "--jv-folder", jv, "--data-folder", data, "--mode", "differential"});
   ASSERT_EQ(again.code, kToolOk) << again.err;
   EXPECT_EQ(again.out.find("0 registered, 0 refused, 0 failed, 0 files"), 0u) << again.out;
+}
+
+TEST(ZelqTool, JvRegisterFailsWhileAStoreFileCannotBeWrittenAndKeepsTheFromTime) {
+  test::TempDir dir;
+  const std::string jv = (dir / "jv").string(), data = (dir / "data").string();
+  ASSERT_EQ(Tool({"generate-folder", "--year", "2024", "--out", jv, "--small"}).code, kToolOk);
+  // The trainer master replaced by a folder: its records cannot be stored.
+  std::filesystem::create_directories(dir / "data" / "ZEL_CHOK.DAT");
+  const std::vector<std::string> args = {"jv-register", "--jv-folder", jv, "--data-folder", data,
+                                         "--mode", "setup"};
+  const Outcome failed = Tool(args);
+  EXPECT_EQ(failed.code, kToolFailed);
+  EXPECT_EQ(failed.out.find(" 0 failed"), std::string::npos) << failed.out;
+  EXPECT_NE(failed.out.find("next from-time (none)"), std::string::npos) << failed.out;
+  EXPECT_NE(failed.err.find("could not be stored"), std::string::npos) << failed.err;
+
+  std::filesystem::remove(dir / "data" / "ZEL_CHOK.DAT");
+  const Outcome again = Tool(args);
+  ASSERT_EQ(again.code, kToolOk) << again.err;
+  EXPECT_NE(again.out.find(" 0 failed"), std::string::npos) << again.out;
+  EXPECT_EQ(again.out.find("next from-time (none)"), std::string::npos) << again.out;
 }
 
 TEST(ZelqTool, JvRegisterRefusesBadArguments) {

@@ -46,6 +46,19 @@ class LocalJvLinkTest : public ::testing::Test {
   LocalJvLink link_{RealFileSystem(), dir_.path()};
 };
 
+TEST_F(LocalJvLinkTest, LfAndCrLineEndsGiveOneRecordALineWithCrLf) {
+  Put("stored/DIFF/UM2024_20240108100000.txt", "UM1\nUM2\nUM3\n");
+  Put("stored/DIFF/KS2024_20240108110000.txt", "KS1\rKS2\r\nKS3");
+  JvOpenCounts counts;
+  ASSERT_EQ(link_.Open("DIFF", "20240101000000", jv::kOptionNormal, counts), jv::kOk);
+  const std::vector<std::string> expected = {
+      "UM2024_20240108100000.txt:UM1\r\n", "UM2024_20240108100000.txt:UM2\r\n",
+      "UM2024_20240108100000.txt:UM3\r\n", "-1",
+      "KS2024_20240108110000.txt:KS1\r\n", "KS2024_20240108110000.txt:KS2\r\n",
+      "KS2024_20240108110000.txt:KS3\r\n", "-1", "0"};
+  EXPECT_EQ(ReadAllSteps(), expected);
+}
+
 TEST_F(LocalJvLinkTest, OpenServesFilesNewerThanTheFromTimeInStampOrder) {
   Put("stored/RACE/SE20240106_20240108100000.txt", "SE1\r\nSE2\r\n");
   Put("stored/RACE/RA20240106_20240108090000.txt", "RA1\r\n");

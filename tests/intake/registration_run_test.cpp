@@ -162,6 +162,45 @@ TEST_F(RegistrationRunTest, ARefusedRecordIsLoggedWithItsFileLineAndFirst80Bytes
   EXPECT_EQ(log.find("stale"), std::string::npos);
 }
 
+TEST_F(RegistrationRunTest, AnUnreadableFromTimeIsReportedAndReplacedByTheSetupStart) {
+  const devtools::GeneratedSeason& season = WriteSmallSeason();
+  std::string newest;
+  for (const devtools::JvDataFile& f : season.files) newest = std::max(newest, f.stamp);
+  vlm().JvLink.FromDate = "abc";
+  const RegistrationResult r = RunMode(kRegDifferential);
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(r.byKind, StoredKindsOf(season));
+  EXPECT_EQ(r.fromTime, newest);
+  EXPECT_NE(DataFile("Setup.log").find("The kept from-time 'abc' cannot be read"), std::string::npos);
+  ASSERT_FALSE(env_.messenger().texts().empty());
+  EXPECT_NE(env_.messenger().texts().front().find("abc"), std::string::npos);
+  EXPECT_EQ(env_.messenger().kinds().front(), MessageKind::kWarning);
+}
+
+TEST_F(RegistrationRunTest, LfLineEndsAndTheForcedHistoryUpdateLastOnlyTheirFileAndRun) {
+  WriteSmallSeason();
+  // Five horses in a file with LF line ends: five stored.
+  const std::string& ums = FileOf("UM").records;
+  std::string lf;
+  size_t at = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t end = ums.find("\r\n", at);
+    lf += Renewed(ums.substr(at, end - at), "20250106") + "\n";
+    at = end + 2;
+  }
+  PutJvFile("stored/DIFF/UM2025_20250106100000.txt", lf);
+  vlm().JvLink.FromDate = "20250101000000";
+  RegistrationRequest request;
+  request.mode = kRegDifferential;
+  request.alwaysUpdateRaceIndex = true;
+  RegistrationRun run(vlm(), *link_);
+  const RegistrationResult r = run.Run(request);
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(r.byKind, (std::map<std::string, int>{{"UM", 5}}));
+  EXPECT_EQ(r.refused, 0);
+  EXPECT_FALSE(vlm().ForceUmaRaceIndexUpdate);
+}
+
 TEST_F(RegistrationRunTest, ARecordNoWriterTakesSkipsTheRestOfItsFile) {
   WriteSmallSeason();
   const std::string& ums = FileOf("UM").records;

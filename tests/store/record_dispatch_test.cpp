@@ -222,6 +222,40 @@ TEST_F(RecordDispatchTest, BadLinesAreSkippedAndTheRestRegistered) {
   EXPECT_FALSE(env_.progress().shown());
 }
 
+TEST_F(RecordDispatchTest, MalformedRecordsAreRefusedCountedAndNeverReplaceAStoredRace) {
+  // A race of 1999 (its key keeps "99") and the same race dated 9999, with
+  // its racecourse as "X5", or one or two bytes short: all newer, none taken.
+  devtools::JvRecordBuilder b("RA");
+  b.Header('7', "19990110").SetRaceId("1999010905010111");
+  const std::string stored = Built(b);
+  ASSERT_EQ(vlm().DispatchRecord(stored), 2);
+  vlm().CloseStoreFiles();
+  const std::string raceKey = RaceIdToRaceKey("1999010905010111");
+  std::string newer = stored;
+  newer.replace(3, 8, "20240110");
+  std::string year9999 = newer, hexCourse = newer;
+  year9999.replace(11, 4, "9999");
+  hexCourse.replace(19, 2, "X5");
+  const std::vector<std::string_view> lines = {year9999, hexCourse,
+                                               std::string_view(newer).substr(0, newer.size() - 1),
+                                               std::string_view(newer).substr(0, newer.size() - 2)};
+  const auto before = Snapshot(vlm().VelmorDir);
+  const DispatchPart::LineRegistration r = vlm().RegisterRecordLines(lines, "bad.txt");
+  EXPECT_EQ(r.lines, 4);
+  EXPECT_EQ(r.registered, 0);
+  EXPECT_EQ(r.refused, 4);
+  EXPECT_EQ(r.failed, 0);
+  ASSERT_EQ(r.log.size(), 4u);
+  EXPECT_EQ(r.log[0].substr(0, 41), "bad.txt:1: refused, malformed key field: ");
+  EXPECT_EQ(r.log[2].substr(0, 44), "bad.txt:3: refused, shorter than its layout:");
+  EXPECT_EQ(Changed(Snapshot(vlm().VelmorDir), before), std::vector<std::string>{});
+  std::string race;
+  ASSERT_TRUE(vlm().ReadJvRace(raceKey, race));
+  EXPECT_EQ(race, stored + "\r\n");
+  // The single-record dispatch refuses them the same way.
+  EXPECT_EQ(vlm().DispatchRecord(year9999), 0);
+}
+
 TEST_F(RecordDispatchTest, HillTrainingFileGoesToTheBatchWriter) {
   devtools::JvRecordBuilder b("HC");
   b.Header('1', "20240110").Set("TresenKubun", 1).Set("ChokyoDate", "20240110")

@@ -39,14 +39,15 @@ class BudgetedFile final : public WritableFile {
 
 class BudgetedRandomAccessFile final : public RandomAccessFile {
  public:
-  BudgetedRandomAccessFile(std::unique_ptr<RandomAccessFile> inner, int64_t* budget)
-      : inner_(std::move(inner)), budget_(budget) {}
+  BudgetedRandomAccessFile(std::unique_ptr<RandomAccessFile> inner, int64_t* budget, bool failWrites)
+      : inner_(std::move(inner)), budget_(budget), failWrites_(failWrites) {}
 
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
     return inner_->ReadAt(offset, n, out);
   }
 
   IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
+    if (failWrites_) return IoStatus::FromErrno(EIO);
     if (*budget_ >= 0 && static_cast<int64_t>(bytes.size()) > *budget_) {
       const IoStatus s = inner_->WriteAt(offset, bytes.substr(0, static_cast<size_t>(*budget_)));
       *budget_ = 0;
@@ -62,18 +63,26 @@ class BudgetedRandomAccessFile final : public RandomAccessFile {
  private:
   std::unique_ptr<RandomAccessFile> inner_;
   int64_t* budget_;
+  bool failWrites_;
 };
 
 }  // namespace
+
+bool FaultyFileSystem::Fails(const std::filesystem::path& p) const {
+  return !failWritesTo.empty() && p.native().find(failWritesTo) != std::string::npos;
+}
 
 IoStatus FaultyFileSystem::OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,
                                             std::unique_ptr<RandomAccessFile>* out) {
   if (mode == AccessMode::kRead ? refuseOpenForRead : refuseOpenForWrite) {
     return IoStatus::FromErrno(mode == AccessMode::kRead ? EIO : EACCES);
   }
+  if (mode != AccessMode::kRead && Fails(p)) return IoStatus::FromErrno(EIO);
   std::unique_ptr<RandomAccessFile> inner;
   IoStatus s = RealFileSystem().OpenRandomAccess(p, mode, &inner);
-  if (s.ok()) *out = std::make_unique<BudgetedRandomAccessFile>(std::move(inner), &writeBudget);
+  if (s.ok()) {
+    *out = std::make_unique<BudgetedRandomAccessFile>(std::move(inner), &writeBudget, Fails(p));
+  }
   return s;
 }
 
@@ -86,6 +95,7 @@ IoStatus FaultyFileSystem::OpenForRead(const std::filesystem::path& p,
 IoStatus FaultyFileSystem::OpenForWrite(const std::filesystem::path& p, WriteMode mode,
                                         std::unique_ptr<WritableFile>* out) {
   if (refuseOpenForWrite) return IoStatus::FromErrno(EACCES);
+  if (Fails(p)) return IoStatus::FromErrno(EIO);
   std::unique_ptr<WritableFile> inner;
   IoStatus s = RealFileSystem().OpenForWrite(p, mode, &inner);
   if (s.ok()) *out = std::make_unique<BudgetedFile>(std::move(inner), &writeBudget);
@@ -95,11 +105,12 @@ IoStatus FaultyFileSystem::OpenForWrite(const std::filesystem::path& p, WriteMod
 IoStatus FaultyFileSystem::Rename(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
   if (refuseRename) return IoStatus::FromErrno(EACCES);
+  if (Fails(from) || Fails(to)) return IoStatus::FromErrno(EIO);
   return RealFileSystem().Rename(from, to);
 }
 
 IoStatus FaultyFileSystem::Remove(const std::filesystem::path& p) {
-  if (refuseRemove) return IoStatus::FromErrno(EACCES);
+  if (refuseRemove || Fails(p)) return IoStatus::FromErrno(refuseRemove ? EACCES : EIO);
   return RealFileSystem().Remove(p);
 }
 

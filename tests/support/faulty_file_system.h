@@ -5,6 +5,7 @@
 // reads. It makes such failures happen even when the tests run as root.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/file_system.h"
 
@@ -20,6 +21,10 @@ class FaultyFileSystem final : public FileSystem {
   bool refuseRename = false;
   bool refuseRemove = false;
   bool refuseCreateFolders = false;
+  // Writes to files whose path contains this text fail with an input/output
+  // error: opening them for writing (a positioned file too), writing to
+  // them, renaming onto or from them and removing them. Empty: no such fault.
+  std::string failWritesTo;
 
   IoStatus OpenForRead(const std::filesystem::path& p,
                        std::unique_ptr<SequentialFile>* out) override;
@@ -35,6 +40,9 @@ class FaultyFileSystem final : public FileSystem {
   FileStat Stat(const std::filesystem::path& p) override;
   IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
   IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
+
+ private:
+  bool Fails(const std::filesystem::path& p) const;
 };
 
 }  // namespace zelq::test

@@ -11,6 +11,7 @@
 
 #include "app/tvlm.h"
 #include "intake_fixture.h"
+#include "support/faulty_file_system.h"
 
 namespace zelq {
 namespace {
@@ -66,6 +67,25 @@ TEST_F(IntakeTest, RegistrationWindowRunsItsModeAndStopsOnTheStopButton) {
   EXPECT_EQ(dialog.fromTimeEdit()->text(), QString::fromLatin1(vlm().JvLink.FromDate.c_str()));
   EXPECT_TRUE(dialog.executeButton()->isEnabled());
   EXPECT_FALSE(dialog.stopButton()->isEnabled());
+}
+
+TEST_F(IntakeTest, ARunWithManyStoreFailuresShowsOneSummaryInTheWindow) {
+  WriteSmallSeason();
+  // A full disk: every write of the store fails.
+  test::FaultyFileSystem full;
+  full.writeBudget = 0;
+  vlm().set_files(&full);
+  EntJvsdDialog dialog;
+  dialog.SetMode(kRegSetup);
+  const RegistrationResult r = dialog.spbExecuteClick();
+  vlm().set_files(nullptr);
+  EXPECT_GT(r.failed, 100);
+  EXPECT_GT(r.errors, 100);
+  int errorMessages = 0;
+  for (MessageKind kind : env_.messenger().kinds()) errorMessages += kind == MessageKind::kError;
+  EXPECT_EQ(errorMessages, 1);
+  ASSERT_FALSE(env_.messenger().texts().empty());
+  EXPECT_NE(env_.messenger().texts().back().find(std::to_string(r.errors)), std::string::npos);
 }
 
 }  // namespace

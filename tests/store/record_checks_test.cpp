@@ -1,0 +1,103 @@
+#include "store/record_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_generator.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+// The first record of every kind of a small season, without its line end.
+const std::map<std::string, std::string>& SeasonBodies() {
+  static const std::map<std::string, std::string> bodies = [] {
+    std::map<std::string, std::string> m;
+    for (const devtools::JvDataFile& f : devtools::GenerateSeason(2024, {1, true}).files) {
+      if (!m.count(f.kind)) m[f.kind] = f.records.substr(0, f.records.find("\r\n"));
+    }
+    return m;
+  }();
+  return bodies;
+}
+
+std::string Body(devtools::JvRecordBuilder& b) {
+  EXPECT_TRUE(b.ok()) << b.error();
+  std::string r = b.Take();
+  return r.substr(0, r.size() - 2);
+}
+
+// An RA body of the race id (today is 2024-06-01 in tests).
+std::string Race(std::string_view raceId, std::string_view makeDate = "20240108") {
+  devtools::JvRecordBuilder b("RA");
+  b.Header('7', makeDate).SetRaceId(raceId);
+  return Body(b);
+}
+
+std::string With(std::string body, size_t at, std::string_view bytes) {
+  return body.replace(at, bytes.size(), bytes);
+}
+
+class RecordChecksTest : public test::VlmTest {};
+
+TEST_F(RecordChecksTest, EveryKindOfAGeneratedSeasonPasses) {
+  for (const auto& [kind, body] : SeasonBodies()) {
+    EXPECT_EQ(RecordRefusal(body), "") << kind;
+  }
+  EXPECT_EQ(RecordRefusal(Race("2024010606010111")), "");
+  // An overseas racecourse code is a letter and a digit.
+  EXPECT_EQ(RecordRefusal(Race("20241006A4000011")), "");
+  // Kinds no writer of the registration takes are not checked.
+  EXPECT_EQ(RecordRefusal("O1 whatever"), "");
+  EXPECT_EQ(RecordRefusal(""), "");
+}
+
+TEST_F(RecordChecksTest, ShortRecordsAndNulBytesAreRefused) {
+  for (const auto& [kind, body] : SeasonBodies()) {
+    for (size_t cut : {size_t{1}, size_t{2}}) {
+      EXPECT_EQ(RecordRefusal(body.substr(0, body.size() - cut)), "shorter than its layout")
+          << kind << " " << cut;
+    }
+    EXPECT_EQ(RecordRefusal(With(body, body.size() / 2, std::string(1, '\0'))),
+              "NUL byte in the record")
+        << kind;
+  }
+}
+
+TEST_F(RecordChecksTest, KeyFieldsHoldDigitsAndYearsOfTheWindow) {
+  const std::string ra = Race("2024010606010111");
+  const std::string se = SeasonBodies().at("SE");
+  const std::string um = SeasonBodies().at("UM");
+  const std::string ks = SeasonBodies().at("KS");
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* reason;
+  } cases[] = {
+      {"course read as hex", With(ra, 19, "X5"), "malformed key field"},
+      {"course beyond the overseas letters", With(ra, 19, "N1"), "malformed key field"},
+      {"race number with a letter", With(ra, 25, "1A"), "malformed key field"},
+      {"meeting with a blank", With(ra, 21, " 1"), "malformed key field"},
+      {"year 9999 of a race", Race("9999010606010111"), "malformed key field"},
+      {"a year after next", Race("2026010606010111"), "malformed key field"},
+      {"a year the two-digit key cannot tell apart", Race("1934010606010111"), "malformed key field"},
+      {"month 13", Race("2024130606010111"), "malformed key field"},
+      {"day 00", Race("2024010006010111"), "malformed key field"},
+      {"make date with a letter", With(ra, 3, "2024O108"), "malformed make date"},
+      {"make date of a later year", With(ra, 3, "20260108"), "malformed make date"},
+      {"runner's horse number", With(se, 28, "0x"), "malformed key field"},
+      {"runner's pedigree number", With(se, 30, "20210A0001"), "malformed key field"},
+      {"horse of year 9999", With(um, 11, "9999"), "malformed key field"},
+      {"jockey code", With(ks, 11, "0A001"), "malformed key field"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordRefusal(c.body), c.reason) << c.what;
+  // The edges of the window: its first year and next year.
+  EXPECT_EQ(RecordRefusal(Race("1935010606010111", "20240108")), "");
+  EXPECT_EQ(RecordRefusal(Race("2025010606010111", "20250108")), "");
+}
+
+}  // namespace
+}  // namespace zelq
