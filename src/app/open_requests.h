@@ -26,6 +26,6 @@ using OpenRequest = std::variant<
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
     DispCourseRecordOfRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
-    RealtimeFetchReq, RegisterFromFileReq>;
+    RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq>;
 
 }  // namespace zelq

@@ -103,5 +103,12 @@ struct RealtimeFetchReq {
 };
 // Registration of a file of JV-Data records (developer menu).
 struct RegisterFromFileReq { ZELQ_SCREEN(bool, u8"ファイルからのデータ登録"); std::string path; };
+// The settings dialog at a page, with or without its page tree; the page it
+// was left at.
+struct SetEnvDialogReq {
+  ZELQ_SCREEN(int, u8"環境設定");
+  int page = 0;
+  bool showTree = false;
+};
 
 }  // namespace zelq

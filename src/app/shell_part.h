@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/function_keys.h"
+#include "app/shell_window.h"
 #include "app/startup_log.h"
 #include "app/window_history.h"
 #include "foundation/shared_state.h"
@@ -91,8 +92,14 @@ class ShellPart : public virtual SharedState {
     FunctionKeys.ResetFunctionKeys();
     NotifyShell();
   }
+  // Brings the key guide's row of the held modifiers to the front; the
+  // active screen calls it from its key presses and releases.
+  void UpdateFunctionKeyRow(bool shift, bool ctrl);
   // The main menu panel; the main window sets the handler that shows it.
   void ShowMenuPanel(bool show);
+  // Shows the menu panel when no child window is open and neither the menu
+  // panel nor the history panel is shown.
+  void ShowMenuPanelIfIdle();
   std::function<void(bool)> MenuPanelHandler;
   // Called after the history or the function-key labels changed, so the main
   // window redraws its tree, back/forward buttons and key guide.
@@ -107,6 +114,36 @@ class ShellPart : public virtual SharedState {
   // the side lists and written by RotateBetLog.
   std::vector<std::string> BetLogLines;
 
+  // The main window (shell_window.h); nullptr goes back to the headless one.
+  void SetShellWindow(ShellWindow* window) { window_ = window; }
+  ShellWindow& shellWindow() { return window_ ? *window_ : headless_; }
+  HeadlessShellWindow& headlessWindow() { return headless_; }
+
+  // Child windows (shell_geometry.h) within the main window's client area.
+  int ClientWidthLimit();
+  int ClientHeightLimit();
+  int ClampChildWidth(int width);
+  int ClampChildHeight(int height);
+  // Where an activated child goes (the activation rule).
+  ChildPlace ChildActivationPlace(ChildPlace place, bool maximized);
+  // For the table-size setting (WindowFlag character 6): flag 0 the grid's
+  // character unit in pixels, flag 1 its font size in points.
+  int GridFontSize(int flag);
+  // The table-size menu: stores the size 0..4 and broadcasts the layout code.
+  void SetTableSize(int size);
+  // False when Ctrl is held or no child window is open; otherwise true,
+  // after "現在開いている子画面を全て閉じてから再度実行して下さい" when `tell`.
+  bool HasOpenChildren(bool tell);
+  // The index in the screen list of the first open form whose caption
+  // begins with `prefix`; -1 when none.
+  int FindFormByCaption(std::string_view prefix);
+  // Applies WindowFlag characters 13, 16 and 17 to the tool bar.
+  void ApplyToolbarSettings();
+  // Opens the settings dialog "環境設定" at `page` (with its page tree when
+  // `showTree`) and gives the page it was left at. Until the dialog exists
+  // it says so and gives `page` back.
+  int ShowSetEnvDialog(int page, bool showTree);
+
  protected:
   // The whole application state (the settings registry works on it).
   virtual TVLM& vlm() = 0;
@@ -114,6 +151,8 @@ class ShellPart : public virtual SharedState {
  private:
   std::unique_ptr<ScreenRegistry> screens_;
   StartupLog startupLog_;
+  ShellWindow* window_ = nullptr;
+  HeadlessShellWindow headless_;
 };
 
 }  // namespace zelq

@@ -6,6 +6,7 @@
 #include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "foundation/code_chars.h"
+#include "foundation/help_links.h"
 
 namespace zelq {
 namespace {
@@ -125,6 +126,9 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "DCSVHeight", SK::kInteger, mw, &W::DCSVHeight);
   r.Add(s, "SelRaceSaveFlags", K, mw, &W::SelRaceSaveFlags);
   r.Add(s, "KettoCorrect", SK::kInteger, mw, &W::KettoCorrect);
+  SettingKey help{s, "HelpHost", K, kDefaultHelpHost, 0, {}, {}};
+  help.text = [](TVLM& v) -> std::string& { return v.HelpHost; };
+  r.Add(std::move(help));
 }
 
 void RegisterSharedSections(SettingsRegistry& r) {
@@ -185,7 +189,7 @@ void RegisterShellSettings(SettingsRegistry& reg) {
     if (v.SearchAgeMin < 2) v.SearchAgeMin = 2;
     if (v.SearchAgeMax < 2) v.SearchAgeMax = 12;
     // Help mode 0 (no choice yet) counts as online help.
-    v.HelpMode = f.Digit(122) == 2 ? 2 : 1;
+    InitHelp(f.Digit(122));
     v.PersonalDataFolder = v.MYData.empty() ? v.MyDataDir : v.MYData;
     v.KolDataFolder = v.KComData.empty() ? v.KcomDataDir : v.KComData;
   });

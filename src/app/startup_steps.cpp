@@ -58,6 +58,7 @@ void LoadStartupTables() {
   v.LoadKisiTable();
   v.LoadChokTable();
   v.LoadCalendar();
+  v.LoadYoungSireList();
 }
 
 std::string DataVolumeText() {

@@ -43,7 +43,8 @@ bool SettingsNameDataFolder();
 // Found." in the start-up log) when there is still none.
 bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog);
 
-// Jockey and trainer tables, the calendar.
+// Jockey and trainer tables, the calendar, the young-sire list (saved again
+// at the end of the run).
 void LoadStartupTables();
 
 // The data-volume status: the data folder, the registered meeting days of

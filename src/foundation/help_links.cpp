@@ -34,6 +34,9 @@ void InitHelp(int mode) {
     v.HelpMode = 2;
   } else {
     v.HelpFile.clear();
+    // A choice of the online help is kept like the built-in one; a stored 0
+    // (nothing chosen yet) stays as it is.
+    if (mode == 1) v.MainWindow.WindowFlag.Set(kHelpModeFlag, '1');
     v.HelpMode = 1;
   }
 }

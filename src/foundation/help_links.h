@@ -8,10 +8,15 @@
 
 namespace zelq {
 
+// The online help pages' host until the settings name another ([MAIN_WINDOW]
+// HelpHost): the data service's site.
+inline constexpr const char* kDefaultHelpHost = "https://jra-van.jp";
+
 // Sets the help mode of the application state: mode 2 makes the help file the
 // program folder + "ZELQ.HLP" and stores 2 as the settings' help mode; any
 // other mode (0 after DefaultHelpMode) clears the help file and selects the
-// online pages (HelpMode 1).
+// online pages (HelpMode 1); mode 1 itself is stored as the settings' help
+// mode, so the choice survives a restart.
 void InitHelp(int mode);
 
 // The mode the settings dialog preselects: the mode unchanged.

@@ -20,6 +20,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/file_system.h"
+#include "foundation/help_links.h"
 #include "foundation/meeting_calendar.h"
 #include "foundation/messages.h"
 #include "foundation/progress.h"
@@ -95,9 +96,10 @@ class SharedState : public ShellFolders,
   std::vector<std::string> CommandLine;
   // The built-in help file while the help mode is 2, else empty (InitHelp).
   std::string HelpFile;
-  // Scheme and host of the online help pages (FaqUrl); empty when there are
-  // none, and help then says that none is available.
-  std::string HelpHost;
+  // Scheme and host of the online help pages (FaqUrl, [MAIN_WINDOW]
+  // HelpHost); empty when there are none, and help then says that none is
+  // available.
+  std::string HelpHost = kDefaultHelpHost;
 
   // ---- progress and stop of a long job ----
   // Returns the divisor n (1 for totals up to 10000, else

@@ -8,6 +8,7 @@
 #include "foundation/cp932.h"
 #include "foundation/folder_macros.h"
 #include "foundation/folder_path.h"
+#include "foundation/help_links.h"
 #include "foundation/sjis_literal.h"
 #include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
@@ -232,6 +233,29 @@ TEST_F(SettingsTest, HelpModeTwoOnlyWhenChosen) {
     LoadFrom("[MAIN_WINDOW]\r\nWindowFlag=" + flag + "\r\n");
     EXPECT_EQ(v().HelpMode, c.mode) << c.digit;
   }
+}
+
+TEST_F(SettingsTest, OnlineHelpChosenAfterTheBuiltInOneIsStored) {
+  std::string flag = kMainWindowFlagDefault;
+  flag[121] = '2';
+  LoadFrom("[MAIN_WINDOW]\r\nWindowFlag=" + flag + "\r\n");
+  ASSERT_EQ(v().HelpMode, 2);
+  EXPECT_EQ(v().HelpFile, v().ProgramDir + "ZELQ.HLP");
+  InitHelp(1);
+  EXPECT_EQ(Saved("MAIN_WINDOW", "WindowFlag")->at(121), '1');
+  ASSERT_TRUE(v().LoadIniFile());
+  EXPECT_EQ(v().HelpMode, 1);
+  EXPECT_EQ(v().HelpFile, "");
+}
+
+TEST_F(SettingsTest, HelpHostIsASettingWithTheDataServicesSiteAsDefault) {
+  EXPECT_FALSE(v().LoadIniFile());
+  EXPECT_EQ(v().HelpHost, kDefaultHelpHost);
+  EXPECT_EQ(FaqUrl(161), std::string(kDefaultHelpHost) +
+                             "/faq2/userqa.do?user=jravan&faq=faq01_velmor&id=161");
+  LoadFrom("[MAIN_WINDOW]\r\nHelpHost=https://help.example/\r\n");
+  EXPECT_EQ(FaqUrl(0), "https://help.example/faq2/usernavi.do?user=jravan&faq=faq01_velmor");
+  EXPECT_EQ(Saved("MAIN_WINDOW", "HelpHost"), "https://help.example/");
 }
 
 }  // namespace

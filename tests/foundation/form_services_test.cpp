@@ -132,6 +132,7 @@ TEST_F(FormServicesTest, HelpModesAndPages) {
   InitHelp(2);
   InitHelp(1);
   EXPECT_EQ(v.HelpMode, 1);
+  EXPECT_EQ(v.MainWindow.WindowFlag.At(122), '1');  // stored like mode 2
   EXPECT_EQ(DefaultHelpMode(0), 0);
   EXPECT_EQ(DefaultHelpMode(2), 2);
 
@@ -141,6 +142,7 @@ TEST_F(FormServicesTest, HelpModesAndPages) {
                {20003, 161}, {32001, 146},   {90006, 2136},  {12345, 10}, {0, 10}};
   for (const Case& c : cases) EXPECT_EQ(HelpContextToFaqId(c.context), c.page) << c.context;
 
+  v.HelpHost.clear();
   EXPECT_EQ(FaqUrl(161), "");  // no help host: no page
   v.HelpHost = "https://help.test/";
   EXPECT_EQ(FaqUrl(10000), "https://help.test/faq2/userqa.do?user=jravan&faq=faq01_velmor&id=10000");

@@ -11,6 +11,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/setup_dialog.h"
+#include "app/ui/simple_editor.h"
 #include "foundation/folder_ops.h"
 #include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/sjis_literal.h"
@@ -40,6 +41,7 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
 }
 
 AppSession::~AppSession() {
+  RemoveSimpleEditor();
   window_->CanClose = nullptr;
   window_->Closed = nullptr;
   commonDialogs_.reset();
@@ -66,6 +68,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   v.RepairUmaYearFolders();
   if (families_) families_(v.Screens());
   window_->Attach();
+  InstallSimpleEditor(*window_);
   CheckJvLink();
   return true;
 }
@@ -98,6 +101,7 @@ void AppSession::SaveOnExit() {
   saved_ = true;
   vlm_->SaveIniFile();
   vlm_->SaveSideLists();
+  vlm_->SaveYoungSireList();
 }
 
 }  // namespace zelq

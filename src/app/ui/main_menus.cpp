@@ -1,6 +1,7 @@
 #include "app/ui/main_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +54,25 @@ void BuildMainMenus(MainWindow& w) {
   file->addSeparator();
   QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), QStringLiteral("mmExit")),
                    &QAction::triggered, &w, &QWidget::close);
+
+  QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
+  QMenu* sizes = view->addMenu(QStringLiteral("表の文字サイズ(&S)"));
+  auto* sizeGroup = new QActionGroup(&w);
+  const char* sizeNames[] = {"小さい", "普通", "やや大", "大きい", "極大"};
+  for (int i = 0; i < 5; ++i) {
+    QAction* a = sizes->addAction(QString::fromUtf8(sizeNames[i]));
+    a->setObjectName(QStringLiteral("mmTableSize%1").arg(i));
+    a->setCheckable(true);
+    sizeGroup->addAction(a);
+    QObject::connect(a, &QAction::triggered, &w, [i] { Vlm().SetTableSize(i); });
+  }
+  view->addSeparator();
+  QObject::connect(AddItem(view, QStringLiteral("環境設定(&E)..."), "mnSetEnv"),
+                   &QAction::triggered, &w, [] {
+                     TVLM& v = Vlm();
+                     v.SettingsPage = v.ShowSetEnvDialog(v.SettingsPage, true);
+                     v.ShowMenuPanelIfIdle();
+                   });
 
   QMenu* window = bar->addMenu(QStringLiteral("ウインドウ(&W)"));
   QObject::connect(AddItem(window, QStringLiteral("重ねて表示(&C)"), QStringLiteral("mmCascade")),

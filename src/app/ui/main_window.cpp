@@ -1,7 +1,11 @@
 #include "app/ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
@@ -10,13 +14,17 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/tvlm.h"
+#include "app/ui/cell_hint_filter.h"
 #include "app/ui/function_key_bar.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
 #include "app/ui/menu_panel.h"
+#include "app/ui/screen_window.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 
@@ -54,7 +62,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   resize(1024, 720);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (!attached_) return;
+  // The screens close with the window; they must not reach back into it.
+  qApp->removeEventFilter(this);
+  TVLM& v = Vlm();
+  v.receivers().Remove(this);
+  v.MenuPanelHandler = nullptr;
+  v.ShellChangedHandler = nullptr;
+  v.SetShellWindow(nullptr);
+  attached_ = false;
+  delete mdi_;
+  mdi_ = nullptr;
+}
 
 ProgressSink& MainWindow::progressSink() { return *progress_; }
 
@@ -76,6 +96,7 @@ void MainWindow::BuildStatusBar() {
 
 void MainWindow::BuildToolBar() {
   QToolBar* tools = addToolBar(QStringLiteral("tbMain"));
+  tools_ = tools;
   tools->setObjectName(QStringLiteral("tbMain"));
   tools->setMovable(false);
   auto add = [&](const char8_t* caption, const char* name) {
@@ -121,10 +142,105 @@ void MainWindow::Attach() {
   v.ShellChangedHandler = [this] { RefreshShell(); };
   connect(historyDock_, &QDockWidget::visibilityChanged, this,
           [](bool on) { Vlm().HistoryPanelVisible = on; });
+  connect(keys_, &QToolBar::visibilityChanged, this,
+          [](bool on) { Vlm().FunctionKeys.visible = on; });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
+    if (auto* screen = qobject_cast<ScreenWindow*>(w)) screen->Activated();
+  });
+  v.SetShellWindow(this);
+  v.receivers().Add(this);
+  qApp->installEventFilter(this);
+  qApp->installEventFilter(new CellHintFilter(this));
+  attached_ = true;
   SetDeveloperMode(v.DeveloperMode);
   ApplySettings();
+  v.ApplyToolbarSettings();
   RefreshShell();
   menuPanel_->RefreshStatus();
+}
+
+void MainWindow::AddScreen(ScreenWindow* screen) {
+  mdi_->addSubWindow(screen);
+  screen->show();
+}
+
+ShellFrame MainWindow::Frame() const {
+  // The client area is where the screens live: the MDI area with the bars
+  // and the history panel that take room from it.
+  ShellFrame f;
+  f.historyPanelVisible = historyDock_->isVisible();
+  f.historyPanelWidth = historyDock_->width();
+  f.functionKeysVisible = keys_->isVisible();
+  f.functionKeysHeight = keys_->height();
+  f.toolBarVisible = tools_->isVisible();
+  f.toolBarHeight = tools_->height();
+  f.statusBarVisible = statusBar()->isVisible();
+  f.statusBarHeight = statusBar()->height();
+  f.clientWidth = mdi_->width() + (f.historyPanelVisible ? f.historyPanelWidth + 6 : 0);
+  f.clientHeight = mdi_->height() + (f.functionKeysVisible ? f.functionKeysHeight : 0) +
+                   (f.toolBarVisible ? f.toolBarHeight : 0) +
+                   (f.statusBarVisible ? f.statusBarHeight : 0);
+  return f;
+}
+
+int MainWindow::OpenChildCount() const {
+  return static_cast<int>(mdi_->subWindowList().size());
+}
+
+bool MainWindow::CtrlHeld() const {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+std::vector<std::string> MainWindow::FormCaptions() const {
+  std::vector<std::string> captions;
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    captions.push_back(FromQString(w->windowTitle()));
+  }
+  return captions;
+}
+
+void MainWindow::ApplyToolbar(const ToolbarStyle& style) {
+  Qt::ToolButtonStyle look = Qt::ToolButtonIconOnly;
+  if (style.captions) {
+    look = style.besideIcons ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon;
+  }
+  tools_->setToolButtonStyle(look);
+  for (QToolButton* b : tools_->findChildren<QToolButton*>()) {
+    b->setAutoRaise(style.flat);
+    b->adjustSize();
+  }
+  tools_->updateGeometry();
+  menuPanel_->update();
+}
+
+void MainWindow::OnRefresh(int code, intptr_t) {
+  if (code != kRefreshLayout) return;
+  ApplySettings();
+  CheckTableSize();
+}
+
+void MainWindow::CheckTableSize() {
+  const int size = Vlm().MainWindow.WindowFlag.Digit(6);
+  if (QAction* a = findAction(QStringLiteral("mmTableSize%1").arg(size))) a->setChecked(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool press = event->type() == QEvent::KeyPress;
+  bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+  bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+  // The modifier's own key: pressed or released now, whatever the platform
+  // reports in the event's modifiers.
+  if (key->key() == Qt::Key_Shift) shift = press;
+  if (key->key() == Qt::Key_Control) ctrl = press;
+  Vlm().UpdateFunctionKeyRow(shift, ctrl);
+  if (press && key->key() >= Qt::Key_F2 && key->key() <= Qt::Key_F12 && !ctrl) {
+    return Vlm().FunctionKeys.Press(key->key() - Qt::Key_F1 + 1, shift);
+  }
+  return false;
 }
 
 void MainWindow::ShowMenuPanel(bool show) { menuDock_->setVisible(show); }
@@ -135,7 +251,10 @@ void MainWindow::RefreshShell() {
   keys_->Refresh();
 }
 
-void MainWindow::ApplySettings() { mdi_->setBackground(FromBgr(Vlm().MainWindow.BackColor3)); }
+void MainWindow::ApplySettings() {
+  mdi_->setBackground(FromBgr(Vlm().MainWindow.BackColor3));
+  CheckTableSize();
+}
 
 void MainWindow::UpdateHistoryButtons() {
   const WindowHistory& h = Vlm().History;

@@ -8,9 +8,11 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/open_request_base.h"
-
 #include <functional>
+
+#include "app/open_request_base.h"
+#include "app/shell_window.h"
+#include "foundation/refresh.h"
 
 class QAction;
 class QDockWidget;
@@ -18,6 +20,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 
 namespace zelq {
 
@@ -26,8 +29,9 @@ class HistoryPanel;
 class MainProgress;
 class MenuPanel;
 class ProgressSink;
+class ScreenWindow;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -50,8 +54,23 @@ class MainWindow : public QMainWindow {
   QProgressBar* progressBar() const { return bar_; }
 
   // Joins the window to the running state (Vlm()): the history roots, the
-  // menu panel and the refresh of history and key guide.
+  // menu panel, the refresh of history and key guide, the function keys of
+  // the active screen and the refresh codes.
   void Attach();
+  // Puts a screen into the client area (it registers in the history itself).
+  void AddScreen(ScreenWindow* screen);
+
+  // ShellWindow: the client area and the bars as the shell's routines see them.
+  ShellFrame Frame() const override;
+  int OpenChildCount() const override;
+  bool CtrlHeld() const override;
+  // The captions of the child windows in the order they were opened.
+  std::vector<std::string> FormCaptions() const override;
+  void ApplyToolbar(const ToolbarStyle& style) override;
+  QToolBar* toolBar() const { return tools_; }
+
+  // The layout code (a new table size, applied settings) reaches the window too.
+  void OnRefresh(int code, intptr_t param) override;
   // Applies the settings that shape the window (background colour).
   void ApplySettings();
   // Shows or hides the menu panel (Vlm().ShowMenuPanel calls this).
@@ -69,6 +88,9 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Function keys and the modifiers' key row while a screen of this window
+  // has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
@@ -76,6 +98,7 @@ class MainWindow : public QMainWindow {
   void SetStoppable(bool on);
   void GoBack();
   void GoForward();
+  void CheckTableSize();
 
   QMdiArea* mdi_;
   QMenu* developerMenu_ = nullptr;
@@ -87,6 +110,8 @@ class MainWindow : public QMainWindow {
   QAction* stop_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* closeChild_ = nullptr;
+  QToolBar* tools_ = nullptr;
+  bool attached_ = false;
   MenuPanel* menuPanel_ = nullptr;
   QDockWidget* menuDock_ = nullptr;
   HistoryPanel* historyPanel_ = nullptr;

@@ -19,6 +19,8 @@
 #include "app/ui/single_instance.h"
 #include "foundation/clock.h"
 #include "foundation/cp932.h"
+#include "foundation/help_links.h"
+#include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "session_fixture.h"
@@ -71,6 +73,47 @@ TEST_F(SessionTest, FirstStartSetsUpTheDataFolderAndExitSavesTheSettings) {
   AppSession s(clock_, RegisterScreens, &again);
   ASSERT_TRUE(s.Start({}));
   EXPECT_EQ(again.texts().size(), 1u);
+}
+
+TEST_F(SessionTest, YoungSireListIsLoadedAtTheStartAndSavedAtTheExit) {
+  {
+    AppSession first(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(first.Start({}));
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(first.window().close());
+  }
+  const fs::path list = dir_ / "DATA/KT_DATA/KTList2024.IDX";
+  const std::string lines = "0012,003,004,01234567,\r\n0009,000,002,07654321," +
+                            SJ(u8"テスト") + "\r\n";
+  test::WriteAll(list, lines);
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  ASSERT_EQ(s.vlm().YoungSireList.size(), 2u);
+  EXPECT_EQ(s.vlm().GetYoungSireName(7654321, nullptr), SJ(u8"テスト"));
+  fs::remove(list);  // the exit writes it again from memory
+  messenger_.Script(Answer::kYes);
+  ASSERT_TRUE(s.window().close());
+  EXPECT_EQ(test::ReadAll(list), lines);
+}
+
+TEST_F(SessionTest, OnlineHelpChosenDuringARunSurvivesTheRestart) {
+  std::string flag = kMainWindowFlagDefault;
+  flag[121] = '2';
+  fs::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[MAIN_WINDOW]\r\nWindowFlag=" + flag + "\r\n");
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    ASSERT_EQ(s.vlm().HelpMode, 2);
+    InitHelp(1);
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(s.window().close());
+  }
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  EXPECT_EQ(s.vlm().HelpMode, 1);
+  EXPECT_EQ(s.vlm().HelpFile, "");
+  EXPECT_EQ(s.vlm().MainWindow.WindowFlag.At(122), '1');
 }
 
 TEST_F(SessionTest, ExitRefusedKeepsTheWindowAndWritesNothing) {

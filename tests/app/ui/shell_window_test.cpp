@@ -1,0 +1,247 @@
+// The main window with screens in it: the activation rule, the client-area
+// limits, the function keys of the active screen, the wait window around a
+// long job, the built-in editor and the cell hints.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include "app/tvlm.h"
+#include "app/ui/function_key_bar.h"
+#include "app/ui/history_panel.h"
+#include "app/ui/screen_window.h"
+#include "app/ui/simple_editor.h"
+#include "app/ui/wait_window.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/open_text_file.h"
+#include "foundation/ui/qt_text.h"
+#include "support/temp_dir.h"
+#include "ui_vlm.h"
+
+namespace zelq {
+namespace {
+
+class ShellWindowTest : public ::testing::Test {
+ protected:
+  ShellWindowTest() {
+    w().resize(1000, 760);
+    w().Attach();
+    w().show();
+    QApplication::processEvents();
+  }
+  MainWindow& w() { return env_.window(); }
+  TVLM& v() { return env_.vlm(); }
+
+  // A screen with a key on F5 (and Shift+F5 with 24 labels) reporting its codes.
+  ScreenWindow* Open(const char* form, const char8_t* caption, const char8_t* key,
+                     std::vector<int>* codes) {
+    auto* s = new ScreenWindow(form);
+    s->setWidget(new QLabel(QString::fromUtf8(reinterpret_cast<const char*>(caption))));
+    s->resize(300, 200);
+    s->Register(v().GeneralRoot, 0, detail::SjisFromU8(caption));
+    std::vector<std::string> labels(24);
+    labels[4] = detail::SjisFromU8(key);
+    s->SetKeys(12, labels, [codes](int code) { codes->push_back(code); });
+    w().AddScreen(s);
+    w().mdiArea()->setActiveSubWindow(s);
+    QApplication::processEvents();
+    return s;
+  }
+  QString KeyText(int n) { return w().functionKeyBar()->button(n)->text(); }
+
+  test::UiVlm env_;
+};
+
+TEST_F(ShellWindowTest, ActivatedScreensComeBackIntoTheClientAreaAndBringTheirKeys) {
+  std::vector<int> codesA, codesB;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codesA);
+  ScreenWindow* b = Open("fmDummyB", u8"画面B", u8"印刷", &codesB);
+  EXPECT_EQ(v().FindFormByCaption(SJ(u8"画面B")), 1);
+  EXPECT_TRUE(v().HasOpenChildren(false));
+  EXPECT_EQ(KeyText(5), QString::fromUtf8("印刷"));
+  EXPECT_EQ(w().historyPanel()->currentItem()->text(0), QString::fromUtf8("画面B"));
+
+  // The limits are the client area less 30 pixels each way.
+  const int widthLimit = v().ClientWidthLimit();
+  const int heightLimit = v().ClientHeightLimit();
+  EXPECT_EQ(widthLimit, w().mdiArea()->width() - 30);
+  EXPECT_EQ(heightLimit, w().mdiArea()->height() - 30);
+  EXPECT_EQ(v().ClampChildWidth(5000), widthLimit);
+  EXPECT_EQ(v().ClampChildHeight(100), 100);
+
+  // A lost screen comes back on activation; one inside stays where it is.
+  a->move(-50, 40);
+  b->move(60, heightLimit + 10);
+  w().mdiArea()->setActiveSubWindow(a);
+  QApplication::processEvents();
+  EXPECT_EQ(a->pos(), QPoint(0, 40));
+  EXPECT_EQ(KeyText(5), QString::fromUtf8("検索"));
+  EXPECT_EQ(w().historyPanel()->currentItem()->text(0), QString::fromUtf8("画面A"));
+  v().FunctionKeys.Press(5, false);
+  w().mdiArea()->setActiveSubWindow(b);
+  QApplication::processEvents();
+  EXPECT_EQ(b->pos(), QPoint(60, 0));
+  EXPECT_EQ(KeyText(5), QString::fromUtf8("印刷"));
+  w().functionKeyBar()->button(5)->click();
+  EXPECT_EQ(codesA, std::vector<int>{5});
+  EXPECT_EQ(codesB, std::vector<int>{5});
+
+  // A maximized screen is left alone.
+  b->showMaximized();
+  a->move(-20, -20);
+  w().mdiArea()->setActiveSubWindow(b);
+  QApplication::processEvents();
+  EXPECT_TRUE(b->isMaximized());
+
+  // Closing both: the keys go back to "F2".."F12" and the menu panel returns.
+  v().ShowMenuPanel(false);
+  a->close();
+  b->close();
+  QApplication::processEvents();
+  EXPECT_EQ(KeyText(5), QStringLiteral("F5"));
+  EXPECT_FALSE(v().HasOpenChildren(true));
+  EXPECT_TRUE(v().MenuPanelVisible);
+  EXPECT_EQ(w().historyPanel()->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(ShellWindowTest, ShiftBringsTheShiftRowOfTheActiveScreen) {
+  std::vector<int> codes;
+  auto* s = new ScreenWindow("fmDummy");
+  auto* edit = new QPlainTextEdit;
+  s->setWidget(edit);
+  s->Register(v().GeneralRoot, 0, "S");
+  std::vector<std::string> labels(24);
+  labels[4] = "F5";
+  labels[16] = "SF5";
+  s->SetKeys(24, labels, [&](int code) { codes.push_back(code); });
+  w().AddScreen(s);
+  w().mdiArea()->setActiveSubWindow(s);
+  QApplication::processEvents();
+  EXPECT_EQ(KeyText(5), QStringLiteral("F5"));
+
+  QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(edit, &shiftDown);
+  EXPECT_EQ(KeyText(5), QStringLiteral("SF5"));
+  QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
+  QApplication::sendEvent(edit, &f5);
+  QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(edit, &shiftUp);
+  EXPECT_EQ(KeyText(5), QStringLiteral("F5"));
+  QKeyEvent plainF5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(edit, &plainF5);
+  EXPECT_EQ(codes, (std::vector<int>{25, 5}));
+  s->close();
+}
+
+TEST_F(ShellWindowTest, WaitWindowShowsAroundALongJobAndItsStopEndsIt) {
+  auto shownWait = [] {
+    QWidget* shown = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (t->objectName() == QStringLiteral("fmWait") && t->isVisible()) shown = t;
+    }
+    return shown;
+  };
+  QString stoppingText;
+  const int done = RunWithWait(&w(), false, [&](WaitSession& wait) {
+    QWidget* seen = shownWait();
+    EXPECT_NE(seen, nullptr);
+    EXPECT_FALSE(w().isEnabled());
+    int n = 0;
+    for (; n < 1000 && seen != nullptr; ++n) {
+      if (wait.PollWait(SJ(u8"読み込み中"))) break;
+      if (n == 3) seen->findChild<QPushButton*>(QStringLiteral("btnStop"))->click();
+    }
+    if (seen != nullptr) stoppingText = seen->findChild<QLabel*>(QStringLiteral("lbWait"))->text();
+    return n;
+  });
+  EXPECT_EQ(done, 4);  // the poll after the stop ends the job
+  EXPECT_EQ(stoppingText, QString::fromUtf8("まもなく中断しますので そのままお待ちください"));
+  EXPECT_EQ(shownWait(), nullptr);
+  EXPECT_TRUE(w().isEnabled());
+
+  // Close-on-stop: the window goes at once, the job still sees the stop.
+  WaitWindow wait(&w(), true);
+  wait.Begin();
+  EXPECT_TRUE(wait.isVisible());
+  EXPECT_EQ(wait.windowTitle(), QString::fromUtf8("しばらくお待ちください"));
+  EXPECT_EQ(wait.stopButton()->text(), QString::fromUtf8("中断"));
+  wait.stopButton()->click();
+  EXPECT_FALSE(wait.isVisible());
+  EXPECT_TRUE(w().isEnabled());
+  EXPECT_TRUE(wait.session().PollWait("x"));
+}
+
+TEST_F(ShellWindowTest, BuiltInEditorOpensTextFilesAsAScreen) {
+  InstallSimpleEditor(w());
+  const std::string file = PathToSjis(env_.dir() / "memo.txt");
+  test::WriteAll(env_.dir() / "memo.txt", SJ(u8"一行目\r\n二行目\r\n"));
+  v().MainWindow.WindowFlag.SetOn(35, true);
+  OpenTextFile(file);
+  QApplication::processEvents();
+  auto* editor = qobject_cast<SimpleEditorWindow*>(w().mdiArea()->activeSubWindow());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->windowTitle(), ToQString(SJ(u8"簡易エディタ[") + file + "]"));
+  EXPECT_EQ(editor->editor()->toPlainText(), QString::fromUtf8("一行目\n二行目\n"));
+  EXPECT_FALSE(v().MenuPanelVisible);
+
+  editor->editor()->moveCursor(QTextCursor::End);
+  editor->editor()->insertPlainText(QString::fromUtf8("三行目\n"));
+  env_.messenger().Script(Answer::kCancel);  // closing asks; Cancel keeps it
+  editor->close();
+  EXPECT_EQ(w().mdiArea()->subWindowList().size(), 1);
+  env_.messenger().Script(Answer::kYes);
+  editor->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(w().mdiArea()->subWindowList().isEmpty());
+  EXPECT_EQ(test::ReadAll(env_.dir() / "memo.txt"), SJ(u8"一行目\r\n二行目\r\n三行目\r\n"));
+  RemoveSimpleEditor();
+}
+
+TEST_F(ShellWindowTest, TableSizeMenuStoresTheSizeAndTicksItsItem) {
+  EXPECT_TRUE(w().findAction(QStringLiteral("mmTableSize1"))->isChecked());  // default "普通"
+  QAction* large = w().findAction(QStringLiteral("mmTableSize3"));
+  EXPECT_EQ(large->text(), QString::fromUtf8("大きい"));
+  large->trigger();
+  EXPECT_EQ(v().MainWindow.WindowFlag.At(6), '3');
+  EXPECT_EQ(v().GridFontSize(1), 13);
+  v().SetTableSize(0);  // from elsewhere: the window follows the broadcast
+  EXPECT_TRUE(w().findAction(QStringLiteral("mmTableSize0"))->isChecked());
+  EXPECT_FALSE(large->isChecked());
+}
+
+TEST_F(ShellWindowTest, GridHintAnswersShowBelowTheCell) {
+  auto* s = new ScreenWindow("fmDummy");
+  QStandardItemModel model(2, 2);
+  auto* item = new QStandardItem(QStringLiteral("x"));
+  item->setData(QString::fromUtf8("コメントです"), Qt::UserRole + 0x4B4);
+  model.setItem(0, 0, item);
+  auto* view = new QTableView;
+  view->setModel(&model);
+  s->setWidget(view);
+  s->Register(v().GeneralRoot, 0, "S");
+  w().AddScreen(s);
+  QApplication::processEvents();
+  const QRect cell = view->visualRect(model.index(0, 0));
+  QHelpEvent tip(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+  EXPECT_TRUE(QApplication::sendEvent(view->viewport(), &tip));
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("コメントです"));
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xC0, 0xFF, 0xFF));
+  QToolTip::hideText();
+  s->close();
+}
+
+}  // namespace
+}  // namespace zelq
