@@ -75,7 +75,7 @@ const JvField* JvLayout::Find(std::string_view name) const {
 const std::vector<const JvLayout*>& AllJvLayouts() {
   static const std::vector<JvLayout> tables = [] {
     std::vector<JvLayout> all = RaceJvLayouts();
-    for (auto* family : {MasterJvLayouts, OtherJvLayouts}) {
+    for (auto* family : {MasterJvLayouts, OtherJvLayouts, NoticeJvLayouts}) {
       for (JvLayout& l : family()) all.push_back(std::move(l));
     }
     for (JvLayout& l : all) l.BuildIndex();

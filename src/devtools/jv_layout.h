@@ -67,5 +67,6 @@ const std::vector<const JvLayout*>& AllJvLayouts();
 std::vector<JvLayout> RaceJvLayouts();    // RA SE HR H1 H6 O1 O2
 std::vector<JvLayout> MasterJvLayouts();  // UM KS CH BN BR HN SK
 std::vector<JvLayout> OtherJvLayouts();   // YS HS HY CS BT HC WF JG TK RC TM
+std::vector<JvLayout> NoticeJvLayouts();  // WE AV JC TC CC
 
 }  // namespace zelq::devtools

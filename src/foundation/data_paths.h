@@ -126,5 +126,9 @@ std::string JogaiFilePath(std::string_view date8);
 std::string HanroFilePath(std::string_view date8, char centre);
 // Data folder: "CV_DATA/yyyy/CVyyyymm.DAT" of a month "yyyymm".
 std::string CvDataPath(std::string_view month);
+// Data folder: "FUKU_DATA/" and its "%6.6d.bmp" silks picture of an owner code
+// (the code goes through SafePathComponent like any name from the data).
+std::string FukuDataFolder();
+std::string FukuDataPath(int ownerCode);
 
 }  // namespace zelq

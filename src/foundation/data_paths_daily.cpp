@@ -1,4 +1,5 @@
 // Path builders of the real-time, odds and other daily files.
+#include <cstdio>
 #include <string>
 
 #include "foundation/code_chars.h"
@@ -6,6 +7,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/date_checks.h"
 #include "foundation/race_keys.h"
+#include "foundation/safe_name.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_trim.h"
 #include "foundation/weekdays.h"
@@ -117,6 +119,14 @@ std::string CvDataPath(std::string_view month) {
   path += m;
   path += ".DAT";
   return path;
+}
+
+std::string FukuDataFolder() { return Shared().VelmorDir + "FUKU_DATA/"; }
+
+std::string FukuDataPath(int ownerCode) {
+  char name[24];
+  std::snprintf(name, sizeof name, "%6.6d.bmp", ownerCode);
+  return FukuDataFolder() + SafePathComponent(name);
 }
 
 }  // namespace zelq

@@ -50,6 +50,7 @@ int IntakeState::DownloadRealtimeData(int kind, std::string_view key) {
     ShowJvLinkMissing();
     return kRealtimeFailed;
   }
+  if (RealtimeWindowRunner) return RealtimeWindowRunner(kind, key);
   RealtimeFetch fetch(*this, jvLink());
   return fetch.Run(kind, key);
 }

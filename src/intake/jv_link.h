@@ -83,6 +83,26 @@ class JvLink {
   virtual std::string Version() const = 0;
   // "yyyymmddhhmmss" of the file being read; empty before the first.
   virtual std::string CurrentFileTimestamp() const = 0;
+
+  // Pictures and videos (intake/jv_features.h).
+  // Draws the silks of a description into the bitmap file `outPath`: 0 or
+  // more done, -1 no picture for the description, another negative code on
+  // failure.
+  virtual int FukuFile(std::string_view description, const std::string& outPath) = 0;
+  // The course picture and explanation of a course key: 0 with the
+  // picture's path and the text, -1 none.
+  virtual int CourseFile(std::string_view courseKey, std::string& picturePath,
+                         std::string& explanation) = 0;
+  // Whether the video of a kind ("00" race, "01" paddock, "02"/"03" the
+  // other views, "11" training) and key is there: 0 yes, -1 no.
+  virtual int MVCheck(std::string_view kind, std::string_view key) = 0;
+  // Plays it: 0 or more played, a negative code when it could not.
+  virtual int MVPlay(std::string_view kind, std::string_view key) = 0;
+  // The training-video list by date ("11", "yyyymmdd") or horse ("13", its
+  // 10-digit number): 0 opened, -1 none. MVRead gives each entry and its
+  // length, 0 after the last.
+  virtual int MVOpen(std::string_view kind, std::string_view key) = 0;
+  virtual int MVRead(std::string& entry) = 0;
 };
 
 }  // namespace zelq

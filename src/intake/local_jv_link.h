@@ -13,9 +13,24 @@
 //   realtime/<SPEC>/<key>.txt                   real-time data of a data spec
 //       ("0B12") and key ("yyyymmdd" or a race id), e.g.
 //       "realtime/0B12/20240106.txt";
+//   silks/index.txt                             lines "<silks description>
+//       TAB <file name>": the bitmap silks/<file name> of a description;
+//   course/<course key>.gif, course/<course key>.txt   a course's picture and
+//       its explanation (code page 932);
+//   video/available.txt                         lines "<kind> <key>" of the
+//       videos the service has ("00 2024060105030811"); no player runs on
+//       this platform, so playing gives -1;
+//   video/list_<kind>_<key>.txt                 the training-video list of a
+//       day ("11", "yyyymmdd") or a horse ("13", its 10-digit number), one
+//       18-character entry a line;
 //   errors.txt                                  optional, for tests: lines
 //       "<operation> <code>" make that operation (init, open, rtopen, status,
-//       gets, close, filedelete) give the code; read at Init.
+//       gets, close, filedelete, fukufile, coursefile, mvcheck, mvplay,
+//       mvopen) give the code; read at Init. A positive code for mvplay
+//       stands for a player that played.
+// Names taken from the data or a caller (file names of the silks index,
+// course keys, list keys) become file names only through SafePathComponent,
+// and a name that it would change names no file.
 // A root that holds "stored/" or "realtime/" counts as a recognised JV-Link.
 //
 // Open takes, per data spec in the order given, the files whose time stamp
@@ -61,6 +76,13 @@ class LocalJvLink final : public JvLink {
   int SetUIProperties() override;
   std::string Version() const override { return version_; }
   std::string CurrentFileTimestamp() const override;
+  int FukuFile(std::string_view description, const std::string& outPath) override;
+  int CourseFile(std::string_view courseKey, std::string& picturePath,
+                 std::string& explanation) override;
+  int MVCheck(std::string_view kind, std::string_view key) override;
+  int MVPlay(std::string_view kind, std::string_view key) override;
+  int MVOpen(std::string_view kind, std::string_view key) override;
+  int MVRead(std::string& entry) override;
 
  private:
   struct OpenFile {
@@ -83,6 +105,8 @@ class LocalJvLink final : public JvLink {
   bool loaded_ = false;     // its content is in text_
   std::string text_;
   size_t offset_ = 0;       // next record in text_
+  std::vector<std::string> videoList_;  // the training-video list opened
+  size_t videoAt_ = 0;
 };
 
 }  // namespace zelq

@@ -10,7 +10,8 @@
 //   code index  6 bytes per record, the record's code; entry i belongs to
 //               record i; no separator.
 // Record fields used (offsets from 0): kind at 0, make date at 3 (8), code at
-// 11 (6), name without the company-form word at 81 (64) / 87 (70).
+// 11 (6), name without the company-form word at 81 (64) / 87 (70); owners
+// only: the racing-silks description at 295 (60).
 
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ struct PersonMasterLayout {
 inline constexpr int kPersonCodeAt = 11;
 inline constexpr int kPersonCodeSize = 6;
 inline constexpr int kPersonShownSize = 50;  // record bytes a message shows
+inline constexpr int kOwnerSilksAt = 295;
+inline constexpr int kOwnerSilksSize = 60;
 
 const PersonMasterLayout& OwnerLayout();
 const PersonMasterLayout& BreederLayout();

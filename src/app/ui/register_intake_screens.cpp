@@ -4,6 +4,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "intake/ui/ent_jvrd_window.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 
 namespace zelq {
@@ -12,6 +13,8 @@ void RegisterIntakeScreens(ScreenRegistry& registry) {
   registry.Set<JvRegistrationReq>([](const JvRegistrationReq& req, const OpenContext& ctx) {
     return RunJvRegistrationDialog(static_cast<QWidget*>(ctx.owner), req.mode);
   });
+  // Real-time fetches, from the menu or from a screen, run in their window.
+  InstallRealtimeWindow(nullptr);
   registry.Set<RealtimeFetchReq>([](const RealtimeFetchReq& req, const OpenContext&) {
     return Vlm().DownloadRealtimeData(req.kind, req.key);
   });
