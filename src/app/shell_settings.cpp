@@ -137,6 +137,9 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("TEXT_OUT", "HtmlFooter", SK::kHtml, &SharedState::TextOut, &TextOutSettings::HtmlFooter);
   r.Add("TEXT_OUT", "HtmlTable", SK::kHtml, &SharedState::TextOut, &TextOutSettings::HtmlTable);
 
+  r.Add("MARK", "UmaMarks", K, &SharedState::Mark, &MarkSettings::UmaMarks);
+  r.Add("MARK", "UmaMarks2", K, &SharedState::Mark, &MarkSettings::UmaMarks2);
+  r.Add("MARK", "UmaMarks3", K, &SharedState::Mark, &MarkSettings::UmaMarks3);
   r.Add("MARK", "RaceMarks", K, &SharedState::Mark, &MarkSettings::RaceMarks);
   r.Add("MARK", "RaceMarkColors", SK::kFlags, &SharedState::Mark, &MarkSettings::RaceMarkColors);
   r.Add("MARK", "RaceMarkTemp", K, &SharedState::Mark, &MarkSettings::RaceMarkTemp);

@@ -66,7 +66,7 @@ const std::vector<const JvLayout*>& AllJvLayouts();
 // Layout tables, one family per source file.
 std::vector<JvLayout> RaceJvLayouts();    // RA SE HR H1 H6 O1 O2
 std::vector<JvLayout> MasterJvLayouts();  // UM KS CH BN BR HN SK
-std::vector<JvLayout> OtherJvLayouts();   // YS HS HY CS BT HC WF JG TK RC TM
+std::vector<JvLayout> OtherJvLayouts();   // YS HS HY CS BT HC WF JG TK RC TM WH DM
 std::vector<JvLayout> NoticeJvLayouts();  // WE AV JC TC CC
 
 }  // namespace zelq::devtools

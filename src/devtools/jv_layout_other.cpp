@@ -158,10 +158,20 @@ JvLayout Wh() {
   return l;
 }
 
+JvLayout Dm() {
+  JvLayout l = Begin("DM", 303);
+  AddRaceId(l, 12);
+  l.fields.insert(l.fields.end(), {
+      {"MakeHM", 28, 4, N}, {"DMUmaban", 32, 2, N, 18, 15}, {"DMTime", 34, 5, N, 18, 15},
+      {"DMGosaP", 39, 4, N, 18, 15}, {"DMGosaM", 43, 4, N, 18, 15},
+  });
+  return l;
+}
+
 }  // namespace
 
 std::vector<JvLayout> OtherJvLayouts() {
-  return {Ys(), Hs(), Hy(), Cs(), Bt(), Hc(), Wf(), Jg(), Tk(), Rc(), Tm(), Wh()};
+  return {Ys(), Hs(), Hy(), Cs(), Bt(), Hc(), Wf(), Jg(), Tk(), Rc(), Tm(), Wh(), Dm()};
 }
 
 }  // namespace zelq::devtools

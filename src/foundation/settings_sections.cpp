@@ -12,6 +12,10 @@ const std::string& CheckTypesDefault() {
   return SJ(u8"Ｃ１２３４５６７８９ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ");
 }
 
+const std::string& UmaMarksDefault() { return SJ(u8"◎○▲△×注◆◇？  消"); }
+
+const std::string& UmaMarks3Default() { return SJ(u8"ＡＢＣＤＥＦＧＨＸＹＺ"); }
+
 const std::string& CommentSeparatorDefault() { return SJ(u8"▼"); }
 
 }  // namespace zelq

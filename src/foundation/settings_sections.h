@@ -49,6 +49,8 @@ inline constexpr int kUserMarkColorCount = 20;  // user cell colours 16 to 35
 const std::string& RaceMarksDefault();       // 16 marks of 4 bytes
 const std::string& CheckTypesDefault();      // 36 marks of 2 bytes
 const std::string& CommentSeparatorDefault();  // "▼"
+const std::string& UmaMarksDefault();   // 11 horse marks of 2 bytes
+const std::string& UmaMarks3Default();  // 11 letters of 2 bytes
 
 // [MAIN_WINDOW]
 struct MainWindowSettings {
@@ -91,6 +93,9 @@ struct TextOutSettings {
 
 // [MARK]
 struct MarkSettings {
+  std::string UmaMarks = UmaMarksDefault();  // horse-mark palettes, 2 bytes a mark
+  std::string UmaMarks2 = "010203040506070809101112131415161718";
+  std::string UmaMarks3 = UmaMarks3Default();
   std::string RaceMarks = RaceMarksDefault();
   std::string RaceMarkColors = "0000000000000000";
   std::string RaceMarkTemp = "00    ";

@@ -108,7 +108,7 @@ TEST(JvRecordBuilder, LayoutTablesAreConsistent) {
   const std::set<std::string> expected = {
       "RA", "SE", "HR", "UM", "KS", "CH", "BN", "BR", "HN", "SK", "H1", "H6", "O1", "O2", "O3",
       "O4", "O5", "O6", "YS", "HS", "HY", "CS", "BT", "WF", "JG", "HC", "TK", "RC", "TM", "WH",
-      "WE", "AV", "JC", "TC", "CC"};
+      "WE", "AV", "JC", "TC", "CC", "DM"};
   EXPECT_EQ(kinds, expected);
 }
 
