@@ -4,6 +4,7 @@
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "userdata/race_row_services.h"
 #include "userdata/ui/comment_dialogs_install.h"
 
 namespace zelq {
@@ -14,6 +15,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
   RegisterRaceDayScreens();
+  // The race rows read the user's marks, additional times and mining values.
+  InstallUserDataRowServices();
 }
 
 }  // namespace zelq

@@ -10,10 +10,12 @@
 #include "foundation/cp932.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "store/run_of_runner_id.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 #include "userdata/marks_race.h"
+#include "userdata/race_row_services.h"
 #include "userdata_fixture.h"
 
 namespace zelq {
@@ -29,6 +31,7 @@ TEST_F(MarksSeasonTest, MarksAndAddedTimesOfAMeetingSurviveANewApplicationState)
   std::string meeting;  // racecourse and meeting of the first race id
   std::map<std::string, std::string> umaMarks, raceMarks;
   std::map<std::string, int> times;
+  std::map<std::string, std::string> runnerIds;  // runner key -> runner id
   int runners = 0;
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind != "RA" && f.kind != "SE") continue;
@@ -53,6 +56,7 @@ TEST_F(MarksSeasonTest, MarksAndAddedTimesOfAMeetingSurviveANewApplicationState)
       ++runners;
       const int horse = FieldToInt(r, 28, 2);
       const std::string key = raceKey + FieldToStr(r, 28, 2);
+      runnerIds[key] = id + FieldToStr(r, 28, 2);
       for (int set = 1; set <= 3; ++set) {
         const std::string mark = UmaMarkText(set, (horse + set) % UmaMarkCount(set));
         ASSERT_TRUE(SetUmaMark(key, mark, true, set));
@@ -82,6 +86,21 @@ TEST_F(MarksSeasonTest, MarksAndAddedTimesOfAMeetingSurviveANewApplicationState)
     EXPECT_EQ(GetRaceMark(k.substr(0, 8), k[8] - '0'), mark) << k;
   }
   for (const auto& [k, value] : times) EXPECT_EQ(GetFukaTime(k), value) << k;
+
+  // The store's race rows show them once the services are installed.
+  InstallUserDataRowServices();
+  for (const auto& [key, id] : runnerIds) {
+    OS_UD run = MakeRunOfRunnerId(id);
+    ASSERT_EQ(fresh->LoadRaceRowJra(run), 1) << key;
+    ASSERT_EQ(run.OSStatus, kRunLoaded) << key;
+    EXPECT_EQ(run.OSUmaMark[0].str(), umaMarks[key + "1"]) << key;
+    EXPECT_EQ(run.OSFukaTime, times[key]) << key;
+    for (int kind = 1; kind <= 3; ++kind) {
+      EXPECT_EQ(run.OSRaceMark[static_cast<size_t>(kind - 1)].str(),
+                raceMarks[key.substr(0, 8) + std::to_string(kind)])
+          << key;
+    }
+  }
   EXPECT_TRUE(messenger.texts().empty());
   SetVlm(&vlm());
 }
