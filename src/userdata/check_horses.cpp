@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "foundation/settings_sections.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/code_chars.h"
@@ -10,12 +9,14 @@
 #include "foundation/form_broadcast.h"
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
+#include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "userdata/check_lists_files.h"
 #include "userdata/check_lists_view.h"
+#include "userdata/comment_edit.h"
 #include "userdata/userdata_dialogs.h"
 
 namespace zelq {
@@ -198,7 +199,7 @@ void CheckHorseList::EditCheckHorseComment(int index) {
   std::string text = entries_[index].comment;
   const std::string caption =
       LeftBytes(CheckHorseDisplayName(index, false) + SJ(u8"のチェック馬コメント"), 38);
-  const int result = UserDialogs().EditComment(text, caption);
+  const int result = ShowCommentEditor(&text, caption, false);
   if (result == 1) SetCheckHorseComment(index, text);
   if (result == 2) SetCheckHorseComment(index, "");
   Vlm().ChangedCommentKey.clear();

@@ -9,6 +9,7 @@
 #include "userdata/comment_notice.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
 
 namespace zelq {
 namespace {
@@ -36,15 +37,15 @@ const std::string& RefusedPlaceMessage(int kind) {
 
 void ShowRefusal(std::string_view message) { Vlm().messenger().Show(message); }
 
+// The pre-draw forecast comment, kept with the pre-draw marks.
 bool EditPreDraw(std::string_view key, const std::string& title) {
-  const CommentState& state = Comments();
-  if (!state.readPreDraw || !state.storePreDraw || key.size() < 18) return false;
+  if (key.size() < 18) return false;
   const std::string_view raceKey = key.substr(0, 8);
   const std::string_view umaKey = key.substr(10, 8);
-  std::string text(TrimView(state.readPreDraw(raceKey, umaKey)));
+  std::string text(TrimView(GetVdumComment(raceKey, umaKey)));
   const int answer = ShowCommentEditor(&text, title, false);
   if (answer == kEditorUnchanged) return false;
-  return state.storePreDraw(raceKey, umaKey, answer == kEditorCleared ? "" : text);
+  return SetVdumComment(raceKey, umaKey, answer == kEditorCleared ? "" : text);
 }
 
 }  // namespace

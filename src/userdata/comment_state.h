@@ -24,13 +24,6 @@ struct CommentState : StatePart {
   CommentEditorDialog* editor = nullptr;
   CommentChoiceDialog* choice = nullptr;
 
-  // The forecast comments entered before the post positions are drawn,
-  // kept with the pre-draw marks: read and store by race key and horse key.
-  // Unset, such comments cannot be edited.
-  std::function<std::string(std::string_view raceKey, std::string_view umaKey)> readPreDraw;
-  std::function<bool(std::string_view raceKey, std::string_view umaKey, std::string_view text)>
-      storePreDraw;
-
   // Opens the settings page of the templates ("【設定】 定型文の作成");
   // unset, the editor's menu item is disabled.
   std::function<void()> editTemplates;

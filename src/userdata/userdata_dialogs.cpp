@@ -10,7 +10,6 @@ class CancellingDialogs final : public UserDataDialogs {
   bool InputText(std::string_view, std::string_view, std::string&) override { return false; }
   std::string SelectRaceMark(bool, bool) override { return {}; }
   int SelectCheckType(int, int, std::string_view, int) override { return -1; }
-  int EditComment(std::string&, std::string_view) override { return 0; }
   std::string ChooseFile(std::string_view, bool) override { return {}; }
   bool ConfirmByNumber(std::string_view) override { return false; }
 };

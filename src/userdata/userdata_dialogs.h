@@ -25,8 +25,6 @@ class UserDataDialogs {
   // 2 (edit titles and colours), for a name (empty in mode 2) whose type is
   // `current` (999 when unlisted): a type 0-98, -1 cancelled, -2 remove.
   virtual int SelectCheckType(int family, int mode, std::string_view name, int current) = 0;
-  // The comment editor: 0 unchanged, 1 changed (`text` replaced), 2 cleared.
-  virtual int EditComment(std::string& text, std::string_view caption) = 0;
   // A file chosen in the file dialog titled `title`, for writing (`output`)
   // or for reading; empty when cancelled.
   virtual std::string ChooseFile(std::string_view title, bool output) = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "comment_test_env.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -12,6 +13,7 @@
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_files.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/comment_state.h"
 #include "userdata_fixture.h"
 
 namespace zelq {
@@ -326,15 +328,20 @@ TEST_F(CheckHorseTest, TypeTitlesAndColours) {
 TEST_F(CheckHorseTest, CommentAndDateEdits) {
   WriteAll(File(), Lines({"21000001240601A", "21000002991399B"}));
   list().LoadCheckHorseList();
-  dialogs_.comments.push_back({1, SJ(u8"注目")});
+  test::ScriptedCommentEditor editor;  // the shared comment editor
+  Comments().editor = &editor;
+  editor.answers.push_back({SJ(u8"注目"), false});
   list().EditCheckHorseComment(0);
   EXPECT_EQ(list().GetCheckHorseComment(0), SJ(u8"注目"));
-  EXPECT_EQ(dialogs_.asked.back(), SJ(u8"未登録(21000001)のチェック馬コメント"));
-  dialogs_.comments.push_back({2, ""});
+  EXPECT_EQ(editor.requests.back().title, SJ(u8"未登録(21000001)のチェック馬コメント"));
+  list().EditCheckHorseComment(0);  // cancelled: kept
+  EXPECT_EQ(list().GetCheckHorseComment(0), SJ(u8"注目"));
+  editor.answers.push_back({"", true});
   list().EditCheckHorseComment(0);
   EXPECT_EQ(list().GetCheckHorseComment(0), "");
-  ASSERT_EQ(log_.notices.size(), 2u);
-  EXPECT_EQ(log_.notices[1].code, 0x206);
+  Comments().editor = nullptr;
+  ASSERT_EQ(log_.notices.size(), 3u);
+  EXPECT_EQ(log_.notices[2].code, 0x206);
 
   dialogs_.texts = {"2406", "24061", "240615"};
   list().EditCheckHorseDate(0);

@@ -9,6 +9,7 @@
 #include "userdata/comment_files.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
 
 namespace zelq {
 namespace {
@@ -119,21 +120,17 @@ TEST_F(CommentEditTest, LocalRacesAreRefusedWithTheirMessage) {
 }
 
 TEST_F(CommentEditTest, PreDrawForecastGoesToItsStore) {
-  std::vector<std::string> stored;
-  Comments().readPreDraw = [](std::string_view race, std::string_view uma) {
-    return std::string(race) + "/" + std::string(uma) + " ";
-  };
-  Comments().storePreDraw = [&](std::string_view race, std::string_view uma, std::string_view t) {
-    stored.push_back(std::string(race) + "/" + std::string(uma) + "=" + std::string(t));
-    return true;
-  };
+  ASSERT_TRUE(SetVdumComment("05241301", "23123456", "old "));
   Answer("new");
   EXPECT_EQ(EditComment("052413011223123456", "", kEditPreDrawForecast), 1);
-  EXPECT_EQ(editor_.requests.back().text, "05241301/23123456");
+  EXPECT_EQ(editor_.requests.back().text, "old");
   EXPECT_EQ(LastTitle(), SJ(u8"予想コメント(枠順未確定)"));
+  EXPECT_EQ(GetVdumComment("05241301", "23123456"), "new");
+  EXPECT_EQ(GetVdumComment("05241301", "23123457"), "");  // another horse
+  EXPECT_EQ(EditComment("052413011223123456", "", kEditPreDrawForecast), 0);  // cancelled
   Answer("", true);
   EXPECT_EQ(EditComment("052413011223123456", "", kEditPreDrawForecast), 1);
-  EXPECT_EQ(stored, (std::vector<std::string>{"05241301/23123456=new", "05241301/23123456="}));
+  EXPECT_EQ(GetVdumComment("05241301", "23123456"), "");
 }
 
 TEST_F(CommentEditTest, JockeyAndTrainerComments) {

@@ -18,7 +18,7 @@ int ScriptedChoiceDialog::Choose(const CommentChoiceRequest& request) {
   return answer;
 }
 
-void NoticeLog::OnRefresh(int code, intptr_t param) {
+void CommentNoticeLog::OnRefresh(int code, intptr_t param) {
   entries.push_back(std::to_string(code) + "/" + std::to_string(param) + " " +
                     Vlm().ChangedCommentKey);
 }

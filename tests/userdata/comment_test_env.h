@@ -33,7 +33,7 @@ class ScriptedChoiceDialog : public CommentChoiceDialog {
 };
 
 // "code/param key" of every refresh delivered.
-class NoticeLog : public RefreshReceiver {
+class CommentNoticeLog : public RefreshReceiver {
  public:
   void OnRefresh(int code, intptr_t param) override;
   std::vector<std::string> entries;
@@ -55,7 +55,7 @@ class CommentTest : public VlmTest {
 
   ScriptedCommentEditor editor_;
   ScriptedChoiceDialog choice_;
-  NoticeLog notices_;
+  CommentNoticeLog notices_;
 };
 
 }  // namespace zelq::test

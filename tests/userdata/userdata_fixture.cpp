@@ -34,15 +34,6 @@ int ScriptedDialogs::SelectCheckType(int family, int mode, std::string_view name
   return t;
 }
 
-int ScriptedDialogs::EditComment(std::string& text, std::string_view caption) {
-  asked.emplace_back(caption);
-  if (comments.empty()) return 0;
-  auto [result, answer] = comments.front();
-  comments.pop_front();
-  if (result == 1) text = answer;
-  return result;
-}
-
 std::string ScriptedDialogs::ChooseFile(std::string_view title, bool output) {
   asked.push_back(std::string(title) + (output ? " (out)" : " (in)"));
   if (files.empty()) return {};

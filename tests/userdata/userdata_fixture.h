@@ -20,7 +20,6 @@ class ScriptedDialogs final : public UserDataDialogs {
   std::deque<std::string> texts;     // InputText: the answer, "\x1b" for cancel
   std::deque<std::string> raceMarks; // SelectRaceMark
   std::deque<int> types;             // SelectCheckType
-  std::deque<std::pair<int, std::string>> comments;  // EditComment result and text
   std::deque<std::string> files;     // ChooseFile
   std::deque<bool> numbers;          // ConfirmByNumber
   std::vector<std::string> asked;    // titles and prompts seen, in order
@@ -28,7 +27,6 @@ class ScriptedDialogs final : public UserDataDialogs {
   bool InputText(std::string_view title, std::string_view prompt, std::string& text) override;
   std::string SelectRaceMark(bool placeX, bool placeY) override;
   int SelectCheckType(int family, int mode, std::string_view name, int current) override;
-  int EditComment(std::string& text, std::string_view caption) override;
   std::string ChooseFile(std::string_view title, bool output) override;
   bool ConfirmByNumber(std::string_view title) override;
 };
