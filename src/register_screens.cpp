@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/race_row_services.h"
+#include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
 
 namespace zelq {
@@ -17,6 +18,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceDayScreens();
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
+  // The check lists and external-index definitions, saved at the end.
+  InstallUserDataLists();
 }
 
 }  // namespace zelq

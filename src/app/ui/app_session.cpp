@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/places.h"
+#include "app/program_lists.h"
 #include "app/screen_registry.h"
 #include "app/startup_steps.h"
 #include "app/tvlm.h"
@@ -99,6 +100,7 @@ bool AppSession::ConfirmExit() {
 void AppSession::SaveOnExit() {
   if (saved_) return;
   saved_ = true;
+  SaveProgramLists();
   vlm_->SaveIniFile();
   vlm_->SaveSideLists();
   vlm_->SaveYoungSireList();
