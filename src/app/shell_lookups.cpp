@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/tvlm.h"
+#include "foundation/data_paths.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
 #include "foundation/folder_ops.h"
@@ -39,14 +40,10 @@ bool IsDragUmaName(std::string_view text) {
   return true;
 }
 
-std::string FukuImagePath(int ownerCode) {
-  return Vlm().VelmorDir + "FUKU_DATA/" + StrFormat("%6.6d.bmp", ownerCode);
-}
-
 int FukuImageStatus(int ownerCode) {
   if (ownerCode < 1 || ownerCode > 999999) return 254;
-  if (!FolderExists(Vlm().VelmorDir + "FUKU_DATA/")) return 0;
-  return HasFileAttr(FukuImagePath(ownerCode), kFileAttrArchive) ? 1 : -1;
+  if (!FolderExists(FukuDataFolder())) return 0;
+  return HasFileAttr(FukuDataPath(ownerCode), kFileAttrArchive) ? 1 : -1;
 }
 
 void ShowWin5Result(std::string_view date) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/data_paths.h"
+
 namespace zelq {
 
 // True when the text looks like a horse name: 4 to 18 bytes after trimming,
@@ -13,9 +15,7 @@ namespace zelq {
 // ("馬名", "父", "母父", "騎手", "調教師", "馬主", "生産者", ...).
 bool IsDragUmaName(std::string_view text);
 
-// The silks picture of an owner: the data folder + "FUKU_DATA/" + "%6.6d.bmp".
-std::string FukuImagePath(int ownerCode);
-// Whether it can be loaded: 254 a code outside 1..999999, 0 no silks data
+// Whether the silks picture of an owner (FukuDataPath) can be loaded: 254 a code outside 1..999999, 0 no silks data
 // (no "FUKU_DATA" folder), -1 not fetched (no picture), 1 there. The window
 // that loads it gives 255 when the picture cannot be read.
 int FukuImageStatus(int ownerCode);

@@ -155,7 +155,7 @@ TEST_F(ShellLookupsTest, SilksAndDraggedNames) {
   EXPECT_EQ(FukuImageStatus(12), -1);
   test::WriteAll(Data("FUKU_DATA/000012.bmp"), "BM");
   EXPECT_EQ(FukuImageStatus(12), 1);
-  EXPECT_EQ(FukuImagePath(12), env_.vlm().VelmorDir + "FUKU_DATA/000012.bmp");
+  EXPECT_EQ(FukuDataPath(12), env_.vlm().VelmorDir + "FUKU_DATA/000012.bmp");
 
   const struct {
     std::string text;

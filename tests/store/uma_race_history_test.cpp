@@ -256,7 +256,9 @@ TEST_F(UmaRaceHistoryTest, RemovedFilesAreCreatedAgainOnDisk) {
   for (bool closeFirst : {false, true}) {
     SCOPED_TRACE(closeFirst);
     Deliver(2);
-    if (closeFirst) ASSERT_TRUE(vlm().CloseStoreFiles());
+    if (closeFirst) {
+      ASSERT_TRUE(vlm().CloseStoreFiles());
+    }
     fs::remove_all(Data("2021"));
     Deliver(1);
     {

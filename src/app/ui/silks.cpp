@@ -16,7 +16,7 @@ int LoadFukuImage(int ownerCode, QImage* picture, Color background) {
   int status = FukuImageStatus(ownerCode);
   QImage loaded;
   if (status == 1 &&
-      !loaded.load(QString::fromStdString(SjisToPath(FukuImagePath(ownerCode)).string()))) {
+      !loaded.load(QString::fromStdString(SjisToPath(FukuDataPath(ownerCode)).string()))) {
     status = 255;
   }
   if (status != 1) {
