@@ -17,6 +17,8 @@
 namespace zelq {
 namespace {
 
+constexpr int kPdfCardSettingsPage = 23;
+
 // Calls the screen; `notFound` runs when a registered screen answered false.
 template <class Req, class F>
 bool CallOr(const Req& req, const OpenContext& ctx, F notFound) {
@@ -220,6 +222,8 @@ bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::str
   if (opened) ++Vlm().BrowserWindowCount;
   return opened;
 }
+
+void ShowPdfCardSettings() { Vlm().ShowSetEnvDialog(kPdfCardSettingsPage, true); }
 
 bool EditTextModal(std::string* text) { return Vlm().Screens().Call(EditTextModalReq{text}); }
 

@@ -72,6 +72,9 @@ bool OpenTokuDenSelect(std::string_view date6, int mode);
 // The browser window of an address; counted as one more browser window.
 bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::string_view caption);
 
+// The settings at the newspaper PDF page with the tree shown.
+void ShowPdfCardSettings();
+
 // The modal data editor; true and the text replaced when confirmed.
 bool EditTextModal(std::string* text);
 

@@ -139,3 +139,19 @@ TEST_F(OpenScreensTest, BrowserWindowsAreCounted) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(OpenScreensTest, PdfCardSettingsOpenAtTheirPageWithTheTree) {
+  std::vector<std::pair<int, bool>> asked;
+  screens().Set<SetEnvDialogReq>([&](const SetEnvDialogReq& r, const OpenContext&) {
+    asked.emplace_back(r.page, r.showTree);
+    return r.page;
+  });
+  ShowPdfCardSettings();
+  EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{23, true}}));
+}
+
+}  // namespace
+}  // namespace zelq

@@ -4,36 +4,12 @@
 
 #include "foundation/link_menus.h"
 #include "foundation/output_name_templates.h"
-#include "foundation/process_launcher.h"
 #include "foundation/sjis_literal.h"
+#include "support/fake_launcher.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
-
-// Records what would have been started or opened; starts nothing.
-struct FakeLauncher : ProcessLauncher {
-  FakeLauncher() : before(SetLauncher(this)) {}
-  ~FakeLauncher() override { SetLauncher(before); }
-  bool StartProgram(const std::string& p, const std::vector<std::string>& a,
-                    std::function<void(int)>) override {
-    programs.push_back(p);
-    args.push_back(a);
-    return startOk;
-  }
-  bool OpenUrl(const std::string& url) override {
-    urls.push_back(url);
-    return true;
-  }
-  bool OpenLocalFile(const std::string& p) override {
-    files.push_back(p);
-    return true;
-  }
-  ProcessLauncher* before;
-  std::vector<std::string> programs, urls, files;
-  std::vector<std::vector<std::string>> args;
-  bool startOk = true;
-};
 
 class WebLinksTest : public test::VlmTest {
  protected:
@@ -41,7 +17,7 @@ class WebLinksTest : public test::VlmTest {
     env_.vlm().UmaLinkList.items = std::move(uma);
     env_.vlm().RaceLinkList.items = std::move(race);
   }
-  FakeLauncher launcher_;
+  test::FakeLauncher launcher_;
 };
 
 // A name made to break a command line: blanks, quotes, ";", "&", "$(...)".

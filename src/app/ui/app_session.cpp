@@ -1,19 +1,19 @@
 #include "app/ui/app_session.h"
 
-#include <QDesktopServices>
 #include <QMdiArea>
-#include <QUrl>
 
 #include "app/places.h"
 #include "app/program_lists.h"
 #include "app/screen_registry.h"
 #include "app/startup_steps.h"
 #include "app/tvlm.h"
+#include "app/ui/help_key.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/simple_editor.h"
 #include "foundation/folder_ops.h"
+#include "foundation/process_launcher.h"
 #include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/sjis_literal.h"
 
@@ -34,9 +34,9 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
   folderDialog_ = folderDialog;
   vlm_ = std::make_unique<TVLM>(clock, window_->progressSink(), *messenger_);
   SetVlm(vlm_.get());
-  vlm_->OpenUrlHandler = [](const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-  };
+  // Through the launcher, which hands only http and https to the browser.
+  vlm_->OpenUrlHandler = [](const std::string& url) { Launcher().OpenUrl(url); };
+  InstallHelpKey(window_.get());
   window_->CanClose = [this] { return ConfirmExit(); };
   window_->Closed = [this] { SaveOnExit(); };
 }

@@ -1,0 +1,42 @@
+#pragma once
+// A process launcher for tests: installed while it lives, it records every
+// program with its argument list, every address and every file it is asked
+// to open, and starts or opens nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/process_launcher.h"
+
+namespace zelq::test {
+
+struct FakeLauncher : ProcessLauncher {
+  FakeLauncher() : before(SetLauncher(this)) {}
+  ~FakeLauncher() override { SetLauncher(before); }
+  FakeLauncher(const FakeLauncher&) = delete;
+  FakeLauncher& operator=(const FakeLauncher&) = delete;
+
+  bool StartProgram(const std::string& p, const std::vector<std::string>& a,
+                    std::function<void(int)>) override {
+    programs.push_back(p);
+    args.push_back(a);
+    return startOk;
+  }
+  bool OpenUrl(const std::string& url) override {
+    urls.push_back(url);
+    return openOk;
+  }
+  bool OpenLocalFile(const std::string& p) override {
+    files.push_back(p);
+    return openOk;
+  }
+
+  ProcessLauncher* before;
+  std::vector<std::string> programs, urls, files;
+  std::vector<std::vector<std::string>> args;
+  bool startOk = true;
+  bool openOk = true;
+};
+
+}  // namespace zelq::test
