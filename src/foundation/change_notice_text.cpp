@@ -47,8 +47,11 @@ std::string RaceOnly(std::string_view r) {
 }
 
 std::string Weight(std::string_view r, int weightAt, int apprenticeAt) {
-  return "(" + std::string(TrimBlanks(KinryoText(IntAt(r, weightAt, 3), IntAt(r, apprenticeAt, 1)))) +
-         ")";
+  // Appended piece by piece: "(" + string trips a false -Wrestrict in GCC 12.
+  std::string t = "(";
+  t += TrimBlanks(KinryoText(IntAt(r, weightAt, 3), IntAt(r, apprenticeAt, 1)));
+  t += ')';
+  return t;
 }
 
 std::string Withdrawal(std::string_view r) {
