@@ -1,0 +1,74 @@
+#include "screens/racecard/card_commands.h"
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/number_parse.h"
+#include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_hooks.h"
+
+namespace zelq {
+
+const std::vector<std::string>& CardFunctionKeyLabels() {
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> l;
+    for (const char8_t* text :
+         {u8"", u8"予想ｺﾒﾝﾄ", u8"検索", u8"傾向検索", u8"他ランク", u8"ﾀｲﾑﾗﾝｸ", u8"対戦成績",
+          u8"出力", u8"ﾚｰｽ結果", u8"オッズ", u8"買い目", u8"閉じる", u8"", u8"結果ｺﾒﾝﾄ",
+          u8"血統表", u8"外部ﾌｧｲﾙ", u8"過去ﾚｰｽ", u8"坂路調教", u8"ZOSA", u8"開催分析",
+          u8"ﾚｰｽｺﾒﾝﾄ", u8"ｵｯｽﾞ取得", u8"同コース", u8"他レース"}) {
+      l.push_back(detail::SjisFromU8(text));
+    }
+    return l;
+  }();
+  return labels;
+}
+
+CardMenuState UpdateMenusForKind(const RaceCard& card) {
+  CardMenuState s;
+  const bool dayCard = card.kind == kCardNormal || card.kind == kCardEntryList;
+  s.raceSwitch = dayCard;
+  s.virtualOnly = IsVirtualCard(card.kind);
+  s.normalOnly = card.kind == kCardNormal;
+  s.notMaker = card.kind != kCardVirtual;
+  if (!dayCard || card.day == nullptr) return s;
+  const int raceNo = StrToIntZ(card.header.raceNo);
+  for (int i = 0; i < card.day->RaceCount() && s.otherRaces.size() < 2; ++i) {
+    if (i == card.raceIndex) continue;
+    CardDayRow row;
+    if (!card.day->RaceRow(i, row)) continue;
+    if (row.placeCode == card.header.place || row.raceNo != raceNo) continue;
+    OtherCourseRace o;
+    o.index = i;
+    const std::string no = std::to_string(row.raceNo);
+    o.menuText = PlaceName(row.placeCode) + no + "R";
+    o.buttonText = PlaceLetter(row.placeCode) + no;
+    const std::string name = StripSpaces(FieldView(card.day->RaceLine(i), 32, 60), 60);
+    o.hint = PlaceName(row.placeCode) + no + "R " + name + SJ(u8" へ移動");
+    s.otherRaces.push_back(std::move(o));
+  }
+  return s;
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+void RaceCard::InstallFunctionKeys() {
+  if (view_ == nullptr) return;
+  Vlm().SetFunctionKeys(
+      view_, [this](void*, int code) { FunctionKeyPressed(code); }, 24, CardFunctionKeyLabels());
+}
+
+void RaceCard::FunctionKeyPressed(int code) {
+  if (code == 12) {
+    if (view_ != nullptr) view_->CloseWindow();
+  } else if (code == 32) {
+    if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
+  } else {
+    CurrentCardHooks().FunctionKey(*this, code);
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,176 @@
+// The race card's state, its load sequence and its race switching.
+#include "screens/racecard/race_card.h"
+
+#include "app/tvlm.h"
+#include "foundation/odds_timing.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_hooks.h"
+
+namespace zelq {
+
+bool UmaMarkSetInUse(int set) {
+  static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
+  if (set == 1) return true;
+  if (set < 2 || set > 8) return false;
+  return Shared().MainWindow.WindowFlag.IsOn(kFlag[set]);
+}
+
+RaceCard::RaceCard(CardView* view) : view_(view) { Shared().receivers().Add(this); }
+
+RaceCard::~RaceCard() {
+  Shared().receivers().Remove(this);
+  FreeRunners();
+}
+
+void RaceCard::FreeRunners() {
+  runners.clear();
+  runners.shrink_to_fit();
+}
+
+void RaceCard::ShowRace() {
+  TVLM& v = Vlm();
+  if (ownNode == 0 && view_ != nullptr) {
+    caption = SJ(u8"出馬表(レース)");
+    ownNode = v.AddHistoryNode(parentNode, view_, 2, caption);
+  }
+  if (view_ != nullptr) view_->SetBusy(true);
+  busy = true;
+  FreeRunners();
+
+  // The header, and on a normal card the kind the race's stage gives.
+  if (kind == kCardTokubetsu) {
+    if (raceRecord.starts_with("TK")) {
+      int selected = 0;
+      for (uint8_t flag : virtualSelection) selected += flag != 0;
+      LoadRaceHeaderTK(header, raceRecord, selected);
+    }
+  } else if (kind != kCardVirtual) {
+    LoadRaceHeaderRA(header, raceRecord);
+    kind = SettleCardKind(header);
+  }
+  CardDayRow row;
+  const bool hasRow = day != nullptr && raceIndex >= 0 && day->RaceRow(raceIndex, row);
+  if (hasRow && kind == kCardNormal) {
+    if (!header.startTime.empty()) {
+      header.startTime = row.postTime;
+      header.startTimeChanged = row.postTimeChanged;
+    }
+    header.distance = row.distance;
+    header.courseFlags = row.courseFlags;
+    header.courseChanged = row.courseChanged;
+    header.trackCode = row.trackCode;
+  }
+  if (!IsVirtualCard(kind)) {
+    if (hasRow) header.shortName = row.shortName;
+    if (header.courseDivision.empty() && !header.IsDirt() && hasRow) {
+      header.courseDivision = row.courseDivision;
+    }
+  } else {
+    header.shortName = virtualName;
+  }
+  if (IsVirtualCard(kind)) header.startTime.clear();
+
+  panels = BuildHeaderView(header, kind,
+                           IsVirtualCard(kind) || (day != nullptr && day->PlainMeetingColours()));
+  raceKey = header.raceKey;
+  caption = CardCaption(header, kind, noReproduction, virtualName);
+  if (ownNode != 0) v.RenameHistoryNode(ownNode, caption);
+  jumpRace = (header.courseFlags & kCourseJump) != 0;
+
+  runnerCount = header.runnerCount < 0 ? 0 : header.runnerCount;
+  if (kind == kCardTokubetsu && runnerCount > kMaxCardEntries) runnerCount = kMaxCardEntries;
+  moreThan18 = runnerCount > 18;
+  if (currentRow > runnerCount) currentRow = runnerCount;
+  if (currentRow <= 0) currentRow = 1;
+
+  runners.resize(static_cast<size_t>(runnerCount));
+  CardHooks& hooks = CurrentCardHooks();
+  for (O_UD& r : runners) {
+    r.OURuns.clear();
+    v.InitUmaRaceRow(r);
+  }
+  const int divisor = v.BeginProgress(runnerCount, 0);
+  if (kind == kCardTokubetsu) {
+    FillTokuRunners();
+  } else if (kind == kCardVirtual) {
+    FillVirtualRunners();
+  } else {
+    FillNormalRunners();
+  }
+  v.EndProgress();
+  (void)divisor;
+  FinishRows();
+
+  ApplyRealtimeChanges();
+  hooks.AfterRows(*this);
+  if (kind == kCardNormal && runnerCount > 0) {
+    TakeOverVdumMarks();
+    TakeOverVdumComments();
+  }
+  busy = false;
+  if (view_ != nullptr) {
+    view_->SetBusy(false);
+    view_->CardLoaded();
+  }
+  // Every load ends with the cursor on the first runner, a race switch too.
+  if (runnerCount > 0) {
+    currentRow = 1;
+    clickedRow = 1;
+  }
+}
+
+bool RaceCard::SwitchRace(int step, bool placeOrder) {
+  if (day == nullptr || (kind != kCardNormal && kind != kCardEntryList)) return false;
+  const int next = day->StepRace(raceIndex, step, placeOrder);
+  return next >= 0 && ShowRaceAt(next);
+}
+
+bool RaceCard::ShowRaceAt(int index) {
+  if (day == nullptr || (kind != kCardNormal && kind != kCardEntryList)) return false;
+  if (index < 0 || index >= day->RaceCount()) return false;
+  std::string line = day->RaceLine(index);
+  if (line.empty()) return false;
+  raceIndex = index;
+  day->SelectRace(index);
+  // Windows opened from the card for the previous race close with it.
+  if (ownNode != 0) Vlm().History.CloseHistoryChildren(ownNode);
+  FreeRunners();
+  raceRecord = std::move(line);
+  kind = kCardNormal;  // the new race's stage decides again
+  ShowRace();
+  clickedRow = currentRow;
+  InstallFunctionKeys();
+  return true;
+}
+
+bool RaceCard::RaceHasStarted() const {
+  if (header.raceKey.empty()) return false;
+  return GetRaceTimeState(header.Date6(), header.startTime, 4, 0) != 0;
+}
+
+void RaceCard::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshMarks) {
+    const std::string& changed = Shared().ChangedMarkKey;
+    if (changed.empty() || changed == raceKey) ReloadHorseMarks();
+    return;
+  }
+  if (view_ == nullptr) return;
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse:
+      view_->CardLoaded();  // rows and columns laid out again
+      break;
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+    case kRefreshKCComment:
+    case kRefreshCheckSire:
+    case kRefreshCheckOwnerBreeder:
+      view_->RefreshGrids();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,142 @@
+#pragma once
+// RaceCard: the state and rules of one race card window (TMden) without its
+// widgets. The opener sets the race record, the card kind, the owning
+// race-day menu with the race index and the parent history node, then calls
+// ShowRace; the window shows what the card holds and hands user actions back
+// through the members below.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/window_history.h"
+#include "foundation/refresh.h"
+#include "screens/racecard/card_header_view.h"
+#include "screens/racecard/card_race_day.h"
+#include "screens/racecard/denma.h"
+#include "store/kc_record.h"
+#include "store/o_ud.h"
+
+namespace zelq {
+
+// The window as the card sees it; every member but those of HistoryWindow
+// may stay as it is.
+class CardView : public HistoryWindow {
+ public:
+  // A race was loaded: panels, caption and grids are to be shown again.
+  virtual void CardLoaded() {}
+  virtual void RefreshGrids() {}
+  // The hourglass cursor while a race loads.
+  virtual void SetBusy(bool) {}
+  // Shift+F12: the race-day menu's races to jump to.
+  virtual void PopupOtherRaces() {}
+};
+
+inline constexpr int kMaxCardEntries = 300;  // entries of a special registration
+
+// A horse of the virtual race card maker's list as the card takes it.
+struct CardMakerHorse {
+  std::string umaKey, name;
+  uint16_t futan = 0;  // tenths of a kilogram
+  KCRecord kisi;
+};
+
+class RaceCard : public RefreshReceiver {
+ public:
+  using NodeId = WindowHistory::NodeId;
+
+  // Joins the refresh broadcast of the running state; `view` may be nullptr
+  // (no window: bulk outputs, tests).
+  explicit RaceCard(CardView* view = nullptr);
+  ~RaceCard() override;
+  RaceCard(const RaceCard&) = delete;
+  RaceCard& operator=(const RaceCard&) = delete;
+
+  // ---- set by the opener ----
+  std::string raceRecord;        // RA line (kinds 0, 3), TK line (kind 1)
+  uint8_t kind = kCardNormal;
+  CardRaceDay* day = nullptr;    // the owning race-day menu
+  int raceIndex = -1;
+  NodeId parentNode = 0;
+  bool noReproduction = false;
+  // Kinds 1 and 2: one flag per entry of the source list and their count.
+  std::array<uint8_t, kMaxCardEntries> virtualSelection{};
+  int virtualCount = 0;
+  std::string virtualName;
+  std::vector<CardMakerHorse> makerHorses;  // kind 2
+
+  // ---- what a load builds ----
+  NodeId ownNode = 0;
+  Denma header;
+  std::vector<O_UD> runners;     // horse-number order
+  int runnerCount = 0;
+  bool moreThan18 = false;
+  std::string raceKey;
+  bool jumpRace = false;
+  CardHeaderView panels;         // texts of the header panel
+  std::string caption;
+  int umaKigoWidth = 2;          // characters of the horse-symbol column
+
+  // ---- cursor and busy state ----
+  int currentRow = 1;            // 1-based, within 1 .. runnerCount
+  int clickedCol = 0, clickedRow = 0;
+  bool busy = false;
+
+  // Loads the race of the race record (the header, every runner row, marks,
+  // real-time changes, the marks given before the draw).
+  void ShowRace();
+  void FreeRunners();
+  // Next (1) or previous (-1) race of the owning race-day menu; false (the
+  // card unchanged) when there is none or the card is a virtual one.
+  bool SwitchRace(int step, bool placeOrder);
+  // Shows the race of the menu's index (the other-course races); false when
+  // the card has no menu or the index is outside.
+  bool ShowRaceAt(int index);
+
+  // Marks of every runner and the race marks again.
+  void ReloadHorseMarks();
+  // Marks and forecast comments given before the draw, moved to the race.
+  void TakeOverVdumMarks();
+  void TakeOverVdumComments();
+  // The day's scratches and jockey changes; true when any was applied.
+  bool ApplyRealtimeChanges();
+
+  // The race day is past, or today with the start more than 4 minutes ago.
+  bool RaceHasStarted() const;
+
+  void OnRefresh(int code, intptr_t param) override;
+
+  // Gives the function-key guide the card's labels and handler (on every
+  // activation and after every race switch).
+  void InstallFunctionKeys();
+  // Key numbers 2-12 (F2-F12) and 22-32 (Shift+F2-F12).
+  void FunctionKeyPressed(int code);
+
+  CardView* view() const { return view_; }
+
+ private:
+  void FillNormalRunners();
+  void FillTokuRunners();
+  void FillVirtualRunners();
+  void FillRunnerFromLine(O_UD& row, int n, const std::string& line,
+                          const std::array<std::string, 9>& markRecords, bool indexOn,
+                          int extIndex);
+  void FinishRows();
+  // The mark records of set 1 and the other sets in use (index = set).
+  std::array<std::string, 9> ReadMarkRecords() const;
+  void SetRowMarks(O_UD& row, int n, const std::array<std::string, 9>& records) const;
+  void SetTokuRowMarks(O_UD& row) const;
+
+  CardView* view_;
+};
+
+// The special-registration list's choice: the entries ticked there (0-based
+// entry numbers), or every registered entry when none is ticked.
+void SetTokuSelection(RaceCard& card, const std::vector<int>& ticked);
+
+// Horse-mark sets 2 to 8 are in use when the main window shows them
+// ([MAIN_WINDOW] WindowFlag 43, 44 and 78 to 82); set 1 always is.
+bool UmaMarkSetInUse(int set);
+
+}  // namespace zelq

@@ -1,0 +1,50 @@
+#pragma once
+// Race cards over a race-day menu held in memory: race lines and card
+// runner lines built from JV-Data records, and the rows the menu keeps.
+
+#include <string>
+#include <vector>
+
+#include "devtools/jv_record_builder.h"
+#include "screens/racecard/card_race_day.h"
+
+namespace zelq::test {
+
+// An RA record of a race id with the fields a card reads filled in: a 1600 m
+// turf race at 15:40 with `runners` entries.
+devtools::JvRecordBuilder CardRa(std::string_view raceId, char dataKind, int runners);
+// An SE record of horse n of the race: horse key 2020100000 + n, jockey
+// 01000 + n, trainer 00500 + n, owner 300000 + n.
+devtools::JvRecordBuilder CardSe(std::string_view raceId, char dataKind, int n);
+// The 157-byte card runner line of an SE record.
+std::string RunnerLineOf(const std::string& se);
+
+// A race-day menu of races in index order.
+class FakeRaceDay : public CardRaceDay {
+ public:
+  struct Race {
+    std::string line;
+    std::vector<std::string> runners;
+    CardDayRow row;
+    std::array<std::string, 3> marks;
+  };
+  std::vector<Race> races;
+  std::vector<int> order;     // list order of race indexes; empty: index order
+  bool plain = false;
+  int selected = -1;
+
+  // Adds a race from its RA record and card runner lines; the row is built
+  // from the record.
+  int Add(const std::string& ra, std::vector<std::string> runnerLines);
+
+  int RaceCount() const override { return static_cast<int>(races.size()); }
+  std::string RaceLine(int index) const override;
+  std::string RunnerLine(int index, int horse) const override;
+  bool RaceRow(int index, CardDayRow& row) const override;
+  void SetRaceMarks(int index, const std::array<std::string, 3>& marks) override;
+  int StepRace(int index, int step, bool placeOrder) const override;
+  void SelectRace(int index) override { selected = index; }
+  bool PlainMeetingColours() const override { return plain; }
+};
+
+}  // namespace zelq::test

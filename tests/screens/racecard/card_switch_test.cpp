@@ -1,0 +1,163 @@
+// Moving a race card through the races of its race-day menu, the menus by
+// card kind, and special-registration cards.
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "card_fixture.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_commands.h"
+#include "screens/racecard/race_card.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+using devtools::JvRecordBuilder;
+using test::CardRa;
+using test::CardSe;
+using test::FakeRaceDay;
+using test::RunnerLineOf;
+
+// Two meetings of 2024-06-01, races 1-3 each: Tokyo (index 0-2), Kyoto (3-5).
+class CardSwitchTest : public test::VlmTest {
+ protected:
+  void SetUp() override {
+    for (const char* place : {"05", "08"}) {
+      for (int r = 1; r <= 3; ++r) {
+        const std::string id = std::string("20240601") + place + "0301" + "0" + std::to_string(r);
+        std::vector<std::string> lines;
+        for (int i = 1; i <= r + 1; ++i) lines.push_back(RunnerLineOf(CardSe(id, '2', i).record()));
+        day_.Add(CardRa(id, '2', r + 1).record(), lines);
+      }
+    }
+  }
+  void Open(RaceCard& card, int index) {
+    card.day = &day_;
+    card.raceIndex = index;
+    card.raceRecord = day_.RaceLine(index);
+    card.ShowRace();
+  }
+  FakeRaceDay day_;
+};
+
+TEST_F(CardSwitchTest, NextAndPreviousFollowTheMenusOrderAndStopAtItsEnds) {
+  RaceCard card;
+  Open(card, 0);
+  EXPECT_FALSE(card.SwitchRace(-1, false));  // the first race: nothing before it
+  EXPECT_EQ(card.raceIndex, 0);
+  ASSERT_TRUE(card.SwitchRace(1, false));
+  EXPECT_EQ(card.raceIndex, 1);
+  EXPECT_EQ(day_.selected, 1);
+  EXPECT_EQ(card.raceKey, "05243102");
+  EXPECT_EQ(card.runnerCount, 3);
+  EXPECT_EQ(card.runners.size(), 3u);
+
+  // The menu's list sorted otherwise: its order rules unless place order is asked.
+  day_.order = {0, 3, 1, 4, 2, 5};
+  ASSERT_TRUE(card.SwitchRace(1, false));
+  EXPECT_EQ(card.raceIndex, 4);
+  ASSERT_TRUE(card.SwitchRace(1, true));
+  EXPECT_EQ(card.raceIndex, 5);
+  EXPECT_FALSE(card.SwitchRace(1, false));  // the last race of the list
+  EXPECT_EQ(card.raceIndex, 5);
+  EXPECT_EQ(card.raceKey, "08243103");
+}
+
+TEST_F(CardSwitchTest, ASwitchPutsTheCursorOnTheFirstRunner) {
+  RaceCard card;
+  Open(card, 2);
+  card.currentRow = 4;
+  card.clickedRow = 4;
+  ASSERT_TRUE(card.SwitchRace(-1, false));
+  EXPECT_EQ(card.currentRow, 1);
+  EXPECT_EQ(card.clickedRow, 1);
+}
+
+TEST_F(CardSwitchTest, MenusByKindAndTheOtherCoursesAtTheSameRaceNumber) {
+  RaceCard card;
+  Open(card, 1);
+  CardMenuState s = UpdateMenusForKind(card);
+  EXPECT_TRUE(s.raceSwitch);
+  EXPECT_TRUE(s.normalOnly);
+  EXPECT_FALSE(s.virtualOnly);
+  ASSERT_EQ(s.otherRaces.size(), 1u);
+  EXPECT_EQ(s.otherRaces[0].index, 4);
+  EXPECT_EQ(s.otherRaces[0].menuText, SJ(u8"京都2R"));
+  EXPECT_EQ(s.otherRaces[0].buttonText, SJ(u8"京2"));
+  EXPECT_EQ(s.otherRaces[0].hint, SJ(u8"京都2R ゼルク記念 へ移動"));
+  ASSERT_TRUE(card.ShowRaceAt(s.otherRaces[0].index));
+  EXPECT_EQ(card.raceKey, "08243102");
+
+  RaceCard maker;
+  maker.kind = kCardVirtual;
+  maker.ShowRace();
+  s = UpdateMenusForKind(maker);
+  EXPECT_FALSE(s.raceSwitch);
+  EXPECT_FALSE(s.normalOnly);
+  EXPECT_FALSE(s.notMaker);
+  EXPECT_TRUE(s.virtualOnly);
+  EXPECT_TRUE(s.otherRaces.empty());
+  EXPECT_FALSE(maker.SwitchRace(1, false));
+}
+
+TEST_F(CardSwitchTest, TheFunctionKeyGuideHasTheCardsTwentyFourLabels) {
+  const std::vector<std::string>& l = CardFunctionKeyLabels();
+  ASSERT_EQ(l.size(), 24u);
+  EXPECT_EQ(l[1], SJ(u8"予想ｺﾒﾝﾄ"));
+  EXPECT_EQ(l[11], SJ(u8"閉じる"));
+  EXPECT_EQ(l[13], SJ(u8"結果ｺﾒﾝﾄ"));
+  EXPECT_EQ(l[23], SJ(u8"他レース"));
+}
+
+// A special-registration card of three registered horses.
+class TokuCardTest : public test::VlmTest {
+ protected:
+  static std::string Tk() {
+    JvRecordBuilder b("TK");
+    b.Header('1', "20240527").SetRaceId("2024060105030111").Set("Hondai", SJ(u8"ゼルク記念"))
+        .Set("GradeCD", "B").Set("SyubetuCD", 13).Set("JyuryoCD", 3).SetAt("JyokenCD", 4, 999)
+        .Set("Kyori", 2400).Set("TrackCD", 11).Set("CourseKubunCD", "C ").Set("TorokuTosu", 3);
+    for (int i = 0; i < 3; ++i) {
+      b.SetAt("TokuUmaNum", i, i + 1).SetAt("TokuUmaKettoNum", i, 2020100001 + i)
+          .SetAt("TokuUmaBamei", i, SJ(u8"トクベツノウマトウロクバメイ") + SJ(u8"ツヅキ"))
+          .SetAt("TokuUmaSexCD", i, i == 2 ? 0 : 2).SetAt("TokuUmaFutan", i, 550 + i)
+          .SetAt("TokuUmaChokyosiCode", i, 900 + i).SetAt("TokuUmaChokyosiRyakusyo", i, SJ(u8"外厩"))
+          .SetAt("TokuUmaKoryu", i, 2);
+    }
+    EXPECT_TRUE(b.ok()) << b.error();
+    return b.Take();
+  }
+};
+
+TEST_F(TokuCardTest, TheTickedHorsesOrAllRegisteredOnes) {
+  RaceCard card;
+  card.kind = kCardTokubetsu;
+  card.raceRecord = Tk();
+  card.virtualName = SJ(u8"特別登録");
+  SetTokuSelection(card, {2});
+  card.ShowRace();
+  EXPECT_EQ(card.kind, kCardTokubetsu);
+  ASSERT_EQ(card.runnerCount, 1);
+  const O_UD& r = card.runners[0];
+  EXPECT_EQ(r.OUIndex.UXCode, "20100003");
+  EXPECT_EQ(r.OUIndex.UXName, SJ(u8"トクベツノウマトウ"));
+  EXPECT_EQ(r.OUBamei2, SJ(u8"ロクバメイツヅキ"));
+  EXPECT_EQ(r.OUUmaban, 1);
+  EXPECT_EQ(r.OUFutan, 552);
+  EXPECT_EQ(r.OUKisi.KCCode, 0);
+  EXPECT_EQ(r.OUChok.KCArea, 4);  // no east/west code: the exchange code + 2
+  EXPECT_EQ(card.header.distance, 2400);
+  EXPECT_EQ(card.header.courseDivision, "C");
+  EXPECT_TRUE(card.header.startTime.empty());
+  EXPECT_EQ(card.panels.time, SJ(u8"仮想出馬表"));
+  EXPECT_FALSE(card.panels.prizeVisible);
+  EXPECT_EQ(card.caption, SJ(u8"仮想出馬表・東京11R 特別登録"));
+
+  SetTokuSelection(card, {});
+  card.ShowRace();
+  EXPECT_EQ(card.runnerCount, 3);
+  EXPECT_EQ(card.runners[2].OUUmaban, 3);
+}
+
+}  // namespace
+}  // namespace zelq
