@@ -88,4 +88,11 @@ int FakeRaceDay::StepRace(int index, int step, bool placeOrder) const {
   return pos >= 0 && pos < static_cast<long>(order.size()) ? order[static_cast<size_t>(pos)] : -1;
 }
 
+void OpenCard(RaceCard& card, FakeRaceDay& day, int index) {
+  card.day = &day;
+  card.raceIndex = index;
+  card.raceRecord = day.RaceLine(index);
+  card.ShowRace();
+}
+
 }  // namespace zelq::test

@@ -7,6 +7,7 @@
 
 #include "devtools/jv_record_builder.h"
 #include "screens/racecard/card_race_day.h"
+#include "screens/racecard/race_card.h"
 
 namespace zelq::test {
 
@@ -46,5 +47,8 @@ class FakeRaceDay : public CardRaceDay {
   void SelectRace(int index) override { selected = index; }
   bool PlainMeetingColours() const override { return plain; }
 };
+
+// Opens the card of a race as the race-day menu does and loads it.
+void OpenCard(RaceCard& card, FakeRaceDay& day, int index);
 
 }  // namespace zelq::test

@@ -31,12 +31,7 @@ class CardSwitchTest : public test::VlmTest {
       }
     }
   }
-  void Open(RaceCard& card, int index) {
-    card.day = &day_;
-    card.raceIndex = index;
-    card.raceRecord = day_.RaceLine(index);
-    card.ShowRace();
-  }
+  void Open(RaceCard& card, int index) { test::OpenCard(card, day_, index); }
   FakeRaceDay day_;
 };
 

@@ -37,13 +37,7 @@ class RaceLoadingTest : public test::VlmTest {
     }
     return day_.Add(ra.record(), std::move(lines));
   }
-  // Opens the card of the race as the race-day menu does.
-  void Open(RaceCard& card, int index) {
-    card.day = &day_;
-    card.raceIndex = index;
-    card.raceRecord = day_.RaceLine(index);
-    card.ShowRace();
-  }
+  void Open(RaceCard& card, int index) { test::OpenCard(card, day_, index); }
 
   FakeRaceDay day_;
 };
