@@ -11,6 +11,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterShellSettings(r);
     RegisterIntakeSettings(r);
     RegisterCommentSettings(r);
+    RegisterRaceCardSettings(r);
     return r;
   }();
   return registry;

@@ -91,6 +91,7 @@ const SettingsRegistry& SettingKeys();
 void RegisterShellSettings(SettingsRegistry& reg);
 void RegisterIntakeSettings(SettingsRegistry& reg);
 void RegisterCommentSettings(SettingsRegistry& reg);  // userdata/comment_state.cpp
+void RegisterRaceCardSettings(SettingsRegistry& reg);  // screens/racecard/card_settings.cpp
 
 // ---- templates ----
 

@@ -1,0 +1,74 @@
+// Race cards over a generated season (registered into an empty data folder
+// first, with the jockey and trainer tables loaded as at the program's
+// start): the race-day menu loads a racing day from the stored results and
+// 100 cards of its days are opened and loaded one after the other, each
+// with its header, runner rows and every runner's horse and runs as of the
+// race day. Items are cards.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench_store.h"
+#include "devtools/season_generator.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace {
+
+using zelq::bench::BenchStore;
+
+constexpr zelq::DateTime kSeasonEnd{2024, 12, 28, 10, 0, 0, 0};
+constexpr int kCards = 100;
+
+class QuietDdenView final : public zelq::DdenView {
+ public:
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
+  void DayLoaded() override {}
+  void BringToFront() override {}
+  void* OwnerHandle() override { return nullptr; }
+};
+
+void OpenHundredCards(benchmark::State& state) {
+  BenchStore store(kSeasonEnd);
+  store.vlm->UpdateToday();
+  std::vector<std::string> days;
+  const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(2024);
+  for (const auto& f : season.files) {
+    zelq::devtools::ForEachRecord(f, [&](std::string_view r) { store.vlm->DispatchRecord(r); });
+    if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
+  }
+  store.vlm->CloseStoreFiles();
+  store.vlm->ReloadStoredKCTables();
+
+  QuietDdenView view;
+  int64_t runners = 0;
+  for (auto _ : state) {
+    int cards = 0;
+    for (size_t d = days.size() / 2; d < days.size() && cards < kCards; ++d) {
+      zelq::TDden menu(view);
+      if (!menu.LoadRaceDay(days[d])) continue;
+      zelq::DdenRaceDay day(menu);
+      for (int i = 0; i < menu.Day.RaceCount && cards < kCards; ++i, ++cards) {
+        zelq::RaceCard card;
+        card.day = &day;
+        card.raceIndex = i;
+        card.raceRecord = menu.GetRaceLine(i);
+        card.ShowRace();
+        runners += card.runnerCount;
+      }
+    }
+    if (cards < kCards) state.SkipWithError("fewer than 100 cards in the season");
+  }
+  state.SetItemsProcessed(state.iterations() * kCards);
+  state.counters["runners/card"] =
+      static_cast<double>(runners) / static_cast<double>(state.iterations() * kCards);
+  state.counters["cards/s"] = benchmark::Counter(static_cast<double>(kCards),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(OpenHundredCards)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Settings of the race card window in [DENMA_MAIN] of "ZELQ.INI":
+// "WindowFlag" (67 switches, one character each from 1; in the shared
+// state's DenmaMain section), "WindowFlag2" (13 switches), the saved window
+// place "WindowLeft", "WindowTop", "WindowWidth", "WindowHeight" (0: the
+// default), "BottomHeight" (the bottom area, 0 the default) and "STColorV"
+// (the colour base of the corrected-time colouring, 1 to 999, default 100).
+// The window reads them when it is made and writes them back when it goes.
+
+#include "app/tvlm.h"
+#include "foundation/flag_string.h"
+
+namespace zelq {
+
+inline constexpr const char* kDenmaMainFlag2Default = "0000000000000";
+
+// WindowFlag characters the window reads.
+namespace card_flag {
+inline constexpr int kTousuAdjust = 3;    // height by the runner count
+inline constexpr int kHorizontalLines = 12;
+inline constexpr int kStripes = 19;
+inline constexpr int kVerticalLines = 24;
+}  // namespace card_flag
+
+// WindowFlag2 characters.
+namespace card_flag2 {
+inline constexpr int kDefaultTab = 2;     // three digits
+inline constexpr int kKeepColourBase = 9;
+}  // namespace card_flag2
+
+struct RaceCardState : StatePart {
+  FlagString WindowFlag2{kDenmaMainFlag2Default};
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+  int BottomHeight = 0;
+  int STColorV = 100;
+};
+
+inline RaceCardState& CardSettings() { return Vlm().Part<RaceCardState>(); }
+
+// The default tab of WindowFlag2: a content 1 to 42, else 0 (none).
+int CardDefaultTab();
+
+}  // namespace zelq

@@ -1,0 +1,29 @@
+#pragma once
+// The race-day menu (TDden) as the race cards opened from it see it.
+
+#include "screens/racecard/card_race_day.h"
+
+namespace zelq {
+
+class TDden;
+
+class DdenRaceDay : public CardRaceDay {
+ public:
+  explicit DdenRaceDay(TDden& menu) : menu_(menu) {}
+
+  int RaceCount() const override;
+  std::string RaceLine(int index) const override;
+  std::string RunnerLine(int index, int horse) const override;
+  bool RaceRow(int index, CardDayRow& row) const override;
+  void SetRaceMarks(int index, const std::array<std::string, 3>& marks) override;
+  int StepRace(int index, int step, bool placeOrder) const override;
+  void SelectRace(int index) override;
+  bool PlainMeetingColours() const override;
+
+  TDden& menu() { return menu_; }
+
+ private:
+  TDden& menu_;
+};
+
+}  // namespace zelq

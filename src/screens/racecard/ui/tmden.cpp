@@ -1,0 +1,407 @@
+#include "screens/racecard/ui/tmden.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/tvlm.h"
+#include "foundation/racecourse.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_commands.h"
+#include "screens/racecard/card_settings.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq {
+namespace {
+
+QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+QString Q(std::string_view sjis) { return ToQString(sjis); }
+
+QString ColourSheet(Color c) {
+  // $BBGGRR to a style sheet colour.
+  return QString("background-color: #%1%2%3;")
+      .arg(c & 0xFF, 2, 16, QChar('0'))
+      .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
+      .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
+}
+
+QLabel* Panel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setMargin(2);
+  return l;
+}
+
+// The grid's columns until the card's item layout is there.
+const char8_t* const kColumns[] = {u8"枠", u8"馬番", u8"印", u8"馬名", u8"性", u8"斤量",
+                                   u8"騎手", u8"調教師"};
+
+}  // namespace
+
+TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
+  setObjectName("Mden");
+  setWindowTitle(S(u8"出馬表"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  const RaceCardState& st = CardSettings();
+  resize(st.WindowWidth > 0 ? st.WindowWidth : 960, st.WindowHeight > 0 ? st.WindowHeight : 640);
+  move(st.WindowLeft > 0 ? st.WindowLeft : 0, st.WindowTop > 0 ? st.WindowTop : 0);
+
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* header = new QHBoxLayout;
+  lbDate_ = Panel(this, "lbDate");
+  plKaisai_ = Panel(this, "plKaisai");
+  lbRaceNo_ = Panel(this, "lbRaceNo");
+  plTime_ = Panel(this, "plTime");
+  lbTitle_ = Panel(this, "lbTitle");
+  lbClass_ = Panel(this, "lbClass");
+  plKyori_ = Panel(this, "plKyori");
+  plTousu_ = Panel(this, "plTousu");
+  for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_}) {
+    header->addWidget(l);
+  }
+  header->addStretch();
+  top->addLayout(header);
+
+  auto* buttons = new QHBoxLayout;
+  spbBackRace_ = new QPushButton(S(u8"↑前のレース"), this);
+  spbNextRace_ = new QPushButton(S(u8"↓次のレース"), this);
+  spbOther1_ = new QPushButton(this);
+  spbOther2_ = new QPushButton(this);
+  spbClose_ = new QPushButton(S(u8"出馬表を閉じる"), this);
+  lbShoukin_ = Panel(this, "lbShoukin");
+  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOther1_, spbOther2_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    buttons->addWidget(b);
+  }
+  buttons->addWidget(lbShoukin_);
+  buttons->addStretch();
+  spbClose_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(spbClose_);
+  top->addLayout(buttons);
+  connect(spbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
+  connect(spbNextRace_, &QPushButton::clicked, this, [this] { StepRace(1); });
+  connect(spbOther1_, &QPushButton::clicked, this, [this] {
+    if (!otherIndex_.empty()) card_.ShowRaceAt(otherIndex_[0]);
+  });
+  connect(spbOther2_, &QPushButton::clicked, this, [this] {
+    if (otherIndex_.size() > 1) card_.ShowRaceAt(otherIndex_[1]);
+  });
+  connect(spbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
+
+  tcMden_ = new QTabBar(this);
+  tcMden_->setObjectName("tcMden");
+  tcMden_->addTab(S(u8"出馬表"));
+  tcMden_->setFocusPolicy(Qt::NoFocus);
+  top->addWidget(tcMden_);
+
+  dgDen0_ = new QTableWidget(this);
+  dgDen0_->setObjectName("dgDen0");
+  dgDen0_->setColumnCount(static_cast<int>(std::size(kColumns)));
+  QStringList heads;
+  for (const char8_t* c : kColumns) heads << S(c);
+  dgDen0_->setHorizontalHeaderLabels(heads);
+  dgDen0_->verticalHeader()->hide();
+  dgDen0_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dgDen0_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  top->addWidget(dgDen0_, 1);
+  connect(dgDen0_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+    if (card_.busy || row < 0) return;
+    card_.currentRow = row + 1;
+    card_.clickedRow = row + 1;
+    card_.clickedCol = col;
+  });
+
+  otherRacesMenu_ = new QMenu(this);
+  // The window sees keys before its controls.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  installEventFilter(this);
+}
+
+TMden::~TMden() {
+  TVLM& v = Vlm();
+  if (card_.ownNode != 0 && v.IsHistoryNode(card_.ownNode)) {
+    v.History.CloseHistoryChildren(card_.ownNode);
+    v.RemoveHistoryNode(card_.ownNode);
+  }
+  if (v.FunctionKeys.window() == static_cast<CardView*>(this)) v.ResetFunctionKeys();
+}
+
+void TMden::ShowWindow() {
+  QWidget* w = parentWidget() != nullptr && qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr
+                   ? parentWidget()
+                   : this;
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void TMden::CloseWindow() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+void TMden::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void TMden::CardLoaded() {
+  setWindowTitle(Q(card_.caption));
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(windowTitle());
+  ShowPanels();
+  ApplyMenus();
+  FillGrid();
+}
+
+void TMden::ShowPanels() {
+  const CardHeaderView& p = card_.panels;
+  lbDate_->setText(Q(p.date));
+  plKaisai_->setText(Q(p.meeting));
+  plKaisai_->setStyleSheet(ColourSheet(p.meetingColor));
+  lbRaceNo_->setText(Q(p.raceNo));
+  plTime_->setText(Q(p.time));
+  plTime_->setToolTip(Q(p.timeHint));
+  plTime_->setStyleSheet(p.timeChanged ? "color: red; font-weight: bold;" : "color: black;");
+  lbTitle_->setVisible(p.titleVisible);
+  lbTitle_->setText(Q(p.title));
+  lbTitle_->setToolTip(Q(p.titleHint));
+  lbClass_->setText(Q(p.classText));
+  plKyori_->setText(Q(p.distance));
+  plKyori_->setToolTip(Q(p.distance));
+  plKyori_->setStyleSheet(ColourSheet(p.distanceColor) +
+                          (p.distanceBold ? " font-weight: bold;" : ""));
+  plTousu_->setText(Q(p.fieldSize));
+  plTousu_->setToolTip(Q(p.fieldSizeHint));
+  lbShoukin_->setVisible(p.prizeVisible);
+  lbShoukin_->setText(Q(p.prize));
+  lbShoukin_->setToolTip(Q(p.prizeHint).replace("\r\n", "\n"));
+}
+
+void TMden::ApplyMenus() {
+  const CardMenuState s = UpdateMenusForKind(card_);
+  spbBackRace_->setEnabled(s.raceSwitch);
+  spbNextRace_->setEnabled(s.raceSwitch);
+  otherIndex_.clear();
+  QPushButton* others[] = {spbOther1_, spbOther2_};
+  for (size_t i = 0; i < 2; ++i) {
+    const bool has = i < s.otherRaces.size();
+    others[i]->setVisible(has);
+    if (!has) continue;
+    others[i]->setText(Q(s.otherRaces[i].buttonText));
+    others[i]->setToolTip(Q(s.otherRaces[i].hint));
+    otherIndex_.push_back(s.otherRaces[i].index);
+  }
+}
+
+void TMden::FillGrid() {
+  dgDen0_->setRowCount(card_.runnerCount);
+  for (int r = 0; r < card_.runnerCount; ++r) {
+    const O_UD& u = card_.runners[static_cast<size_t>(r)];
+    const std::string cells[] = {
+        u.OUWakuban > 0 ? std::to_string(u.OUWakuban) : std::string(),
+        u.OUUmaban > 0 ? std::to_string(u.OUUmaban) : std::string(),
+        u.OUUmaMark[0].str(),
+        u.OUIndex.UXName.str(),
+        std::to_string(u.OUSex),
+        u.OUFutan > 0 ? StrFormat("%.1f", u.OUFutan / 10.0) : std::string(),
+        u.OUKisi.KCName.str(),
+        u.OUChok.KCName.str()};
+    for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+      auto* item = new QTableWidgetItem(Q(cells[c]));
+      if (u.OUTorikeshi != 0) item->setForeground(Qt::gray);
+      dgDen0_->setItem(r, c, item);
+    }
+  }
+  if (card_.runnerCount > 0) dgDen0_->setCurrentCell(card_.currentRow - 1, 0);
+}
+
+void TMden::RefreshGrids() { FillGrid(); }
+
+void TMden::StepRace(int step) {
+  if (card_.busy) return;
+  card_.SwitchRace(step, Shared().DenmaMenu.WindowFlag.IsOn(15));
+}
+
+void TMden::StepTab(int step) {
+  const int n = tcMden_->count();
+  if (n == 0) return;
+  tcMden_->setCurrentIndex((tcMden_->currentIndex() + step + n) % n);
+}
+
+void TMden::AdoptDay(std::unique_ptr<CardRaceDay> day) {
+  day_ = std::move(day);
+  card_.day = day_.get();
+}
+
+void TMden::ShowRaceOfIndex(int raceIndex) {
+  if (!card_.busy) card_.ShowRaceAt(raceIndex);
+}
+
+void TMden::PopupOtherRaces() {
+  otherRacesMenu_->clear();
+  offered_.clear();
+  CardRaceDay* day = card_.day;
+  if (day == nullptr) return;
+  if (auto* dden = dynamic_cast<DdenRaceDay*>(day)) {
+    // The race-day menu's own race list, which hands the choice back.
+    TDden& menu = dden->menu();
+    menu.PopupRaceList(this);
+    for (const RaceListItem& item : menu.BuildRaceListMenu(card_.raceIndex + 1)) {
+      if (item.kind == RaceListItem::Kind::kSeparator) {
+        otherRacesMenu_->addSeparator();
+        continue;
+      }
+      QAction* a = otherRacesMenu_->addAction(Q(item.caption));
+      a->setToolTip(Q(item.hint));
+      if (item.kind == RaceListItem::Kind::kHeader) {
+        a->setEnabled(false);
+        continue;
+      }
+      a->setCheckable(true);
+      a->setChecked(item.checked);
+      const int tag = item.tag;
+      connect(a, &QAction::triggered, this, [&menu, tag] { menu.pmSelRaceListClick(tag); });
+      offered_.push_back(tag);
+    }
+    if (isVisible()) otherRacesMenu_->popup(mapToGlobal(spbNextRace_->geometry().bottomLeft()));
+    return;
+  }
+  for (int i = 0; i < day->RaceCount(); ++i) {
+    CardDayRow row;
+    if (!day->RaceRow(i, row)) continue;
+    const QString text = Q(PlaceName(row.placeCode)) + QString::number(row.raceNo) + "R " +
+                         Q(row.shortName);
+    QAction* a = otherRacesMenu_->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(i == card_.raceIndex);
+    connect(a, &QAction::triggered, this, [this, i] { card_.ShowRaceAt(i); });
+    offered_.push_back(i);
+  }
+  if (isVisible()) otherRacesMenu_->popup(mapToGlobal(spbNextRace_->geometry().bottomLeft()));
+}
+
+bool TMden::HandleKey(QKeyEvent* e) {
+  TVLM& v = Vlm();
+  const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+  const int key = e->key();
+  if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
+    card_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      CloseWindow();
+      return true;
+    case Qt::Key_Slash:
+      if ((e->modifiers() & Qt::KeypadModifier) == 0) return false;
+      CloseWindow();
+      return true;
+    case Qt::Key_Space:
+      StepTab(shift ? -1 : 1);
+      return true;
+    case Qt::Key_PageUp:
+      StepRace(-1);
+      return true;
+    case Qt::Key_PageDown:
+      StepRace(1);
+      return true;
+    case Qt::Key_End:
+      card_.FunctionKeyPressed(6);  // the time ranking, as F6
+      return true;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+      v.FunctionKeys.UpdateFunctionKeyRow(shift, (e->modifiers() & Qt::ControlModifier) != 0);
+      v.NotifyShell();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TMden::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  } else if (event->type() == QEvent::KeyRelease) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    Vlm().FunctionKeys.UpdateFunctionKeyRow((e->modifiers() & Qt::ShiftModifier) != 0,
+                                            (e->modifiers() & Qt::ControlModifier) != 0);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMden::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    TVLM& v = Vlm();
+    if (card_.ownNode != 0) v.SelectHistoryNode(card_.ownNode);
+    card_.InstallFunctionKeys();
+    if (card_.runnerCount > 0) RefreshGrids();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TMden::closeEvent(QCloseEvent* event) { event->accept(); }
+
+TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
+                    bool noReproduction, QWidget* owner) {
+  if (day == nullptr) return nullptr;
+  const std::string line = day->RaceLine(index);
+  if (line.empty()) return nullptr;
+  // The workspace the owner lies in, or the one of the owner's window.
+  QMdiArea* area = nullptr;
+  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) {
+    area = qobject_cast<QMdiArea*>(w);
+  }
+  if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
+  auto* card = new TMden;
+  if (area != nullptr) {
+    QMdiSubWindow* sub = area->addSubWindow(card);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  card->AdoptDay(std::move(day));
+  RaceCard& c = card->card();
+  c.raceIndex = index;
+  c.raceRecord = line;
+  c.noReproduction = noReproduction;
+  c.parentNode = parent;
+  c.ShowRace();
+  card->ShowWindow();
+  c.InstallFunctionKeys();
+  return card;
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+void RegisterRaceCardScreens() {
+  SetRaceCardOpener([](const RaceCardOpening& o) {
+    if (o.menu == nullptr) return false;
+    auto* owner = static_cast<QWidget*>(o.owner);
+    TMden* card = OpenRaceCard(std::make_unique<DdenRaceDay>(*o.menu), o.raceIndex, o.parent,
+                               o.noReproduction, owner);
+    return card != nullptr;
+  });
+}
+
+}  // namespace zelq

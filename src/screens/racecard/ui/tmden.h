@@ -1,0 +1,94 @@
+#pragma once
+// TMden: the race card window ("出馬表"). It shows what its RaceCard holds:
+// the header panel, a runner grid, the race switching buttons, and it hands
+// keys, function keys and clicks back to the card.
+
+#include <QWidget>
+
+#include <memory>
+
+#include "screens/racecard/race_card.h"
+#include "screens/raceday/race_card_link.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+
+namespace zelq {
+
+class TMden : public QWidget, public CardView, public RaceDayCard {
+  Q_OBJECT
+
+ public:
+  // Places the window at the card's saved position and size and joins the
+  // refresh broadcast.
+  explicit TMden(QWidget* parent = nullptr);
+  ~TMden() override;
+
+  RaceCard& card() { return card_; }
+
+  // HistoryWindow
+  std::string FormName() const override { return "Mden"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  // CardView
+  void CardLoaded() override;
+  void RefreshGrids() override;
+  void SetBusy(bool busy) override;
+  void PopupOtherRaces() override;
+  // RaceDayCard: the race chosen in the race-day menu's race list.
+  void ShowRaceOfIndex(int raceIndex) override;
+
+  // The card keeps the race-day menu it was opened from.
+  void AdoptDay(std::unique_ptr<CardRaceDay> day);
+
+  // Next (1) or previous (-1) race of the race-day menu ("↓次のレース",
+  // "↑前のレース", Page Down, Page Up).
+  void StepRace(int step);
+  // Space and Shift+Space.
+  void StepTab(int step);
+
+  // For tests and the other screens of the card.
+  QLabel* timePanel() const { return plTime_; }
+  QLabel* titleLabel() const { return lbTitle_; }
+  QTableWidget* grid() const { return dgDen0_; }
+  QTabBar* tabs() const { return tcMden_; }
+  QMenu* otherRacesMenu() const { return otherRacesMenu_; }
+  // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
+  const std::vector<int>& offeredRaces() const { return offered_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool HandleKey(QKeyEvent* key);
+  void FillGrid();
+  void ShowPanels();
+  void ApplyMenus();
+
+  std::unique_ptr<CardRaceDay> day_;  // before the card, which points at it
+  RaceCard card_;
+  QLabel *lbDate_, *plKaisai_, *lbRaceNo_, *plTime_, *lbTitle_, *lbClass_, *plKyori_, *plTousu_;
+  QLabel* lbShoukin_;
+  QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
+  QTabBar* tcMden_;
+  QTableWidget* dgDen0_;
+  QMenu* otherRacesMenu_;
+  std::vector<int> offered_;
+  std::vector<int> otherIndex_;  // races of spbOther1 and spbOther2
+};
+
+// Opens the card of race `index` of the race-day menu `day` under the menu's
+// history node `parent`, as a window of the main window's workspace when
+// `owner` lies in it. Null when the menu has no such race.
+TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
+                    bool noReproduction, QWidget* owner);
+
+// Installs the race-day menu's opener of race cards.
+void RegisterRaceCardScreens();
+
+}  // namespace zelq

@@ -1,0 +1,67 @@
+// Every race card of a generated meeting day opens through the race-day
+// menu without a message, with every runner's horse found in the store.
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/raceday/race_day_menu.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class QuietDdenView final : public DdenView {
+ public:
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
+  void DayLoaded() override {}
+  void BringToFront() override {}
+  void* OwnerHandle() override { return nullptr; }
+};
+
+TEST(GeneratedMeetingTest, EveryCardOfTheFirstDayOpensWithoutAMessage) {
+  test::TestVlm env;
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  std::string firstDay;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
+  }
+  Vlm().CloseStoreFiles();
+  ASSERT_EQ(firstDay.size(), 6u);
+
+  QuietDdenView view;
+  TDden menu(view);
+  ASSERT_TRUE(menu.LoadRaceDay(firstDay));
+  ASSERT_GT(menu.Day.RaceCount, 0);
+  DdenRaceDay day(menu);
+  int runners = 0;
+  for (int i = 0; i < menu.Day.RaceCount; ++i) {
+    SCOPED_TRACE(i);
+    RaceCard card;
+    card.day = &day;
+    card.raceIndex = i;
+    card.raceRecord = menu.GetRaceLine(i);
+    card.ShowRace();
+    EXPECT_EQ(card.kind, kCardNormal);
+    EXPECT_EQ(card.raceKey, menu.Row(i)->RaceKey);
+    ASSERT_GT(card.runnerCount, 0);
+    for (const O_UD& r : card.runners) {
+      EXPECT_EQ(r.OUIndex.UXCode.size(), 8u);
+      EXPECT_EQ(r.OUDecoded, 1) << r.OUIndex.UXCode.str();
+      EXPECT_FALSE(r.OURuns.empty());
+      EXPECT_GT(r.OUKisi.KCCode, 0);
+    }
+    runners += card.runnerCount;
+  }
+  EXPECT_GT(runners, 100);
+  EXPECT_TRUE(env.messenger().texts().empty()) << env.messenger().texts().front();
+}
+
+}  // namespace
+}  // namespace zelq

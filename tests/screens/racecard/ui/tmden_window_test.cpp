@@ -1,0 +1,119 @@
+// The race card window on the offscreen platform, opened from the race-day
+// menu of a started program.
+#include "screens/racecard/ui/tmden.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+
+#include "../../raceday/race_day_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "register_screens.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class TMdenWindowTest : public test::SessionFixture {
+ protected:
+  template <class W>
+  static std::vector<W*> Windows(AppSession& s) {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+  // Today's race-day menu (the card day of the fixture on 2024-06-01).
+  static TDden* OpenMenu(AppSession& s) {
+    test::StoreCardDay("20240601");
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    QApplication::processEvents();
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    return menus.size() == 1 ? &menus[0]->core() : nullptr;
+  }
+  static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+  }
+};
+
+TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  // 京都 10R (index 21), then 11R (entries before the draw) and 12R.
+  ASSERT_TRUE(menu->OpenRaceCard(21, 0));
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  TMden* w = cards[0];
+  RaceCard& card = w->card();
+  EXPECT_EQ(card.raceKey, "08243110");
+  EXPECT_EQ(card.runnerCount, 3);
+  EXPECT_EQ(w->grid()->rowCount(), 3);
+  EXPECT_TRUE(s.vlm().History.IsHistoryNode(card.ownNode));
+  EXPECT_EQ(w->timePanel()->text(), Q(u8"14:30発走"));
+  EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"出馬表・京都10R ")));
+
+  // The function-key guide holds the card's 24 labels.
+  const FunctionKeyGuide& keys = s.vlm().FunctionKeys;
+  const std::vector<std::string> plain = {
+      SJ(u8"予想ｺﾒﾝﾄ"), SJ(u8"検索"), SJ(u8"傾向検索"), SJ(u8"他ランク"), SJ(u8"ﾀｲﾑﾗﾝｸ"),
+      SJ(u8"対戦成績"), SJ(u8"出力"), SJ(u8"ﾚｰｽ結果"), SJ(u8"オッズ"), SJ(u8"買い目"), SJ(u8"閉じる")};
+  const std::vector<std::string> shifted = {
+      SJ(u8"結果ｺﾒﾝﾄ"), SJ(u8"血統表"), SJ(u8"外部ﾌｧｲﾙ"), SJ(u8"過去ﾚｰｽ"), SJ(u8"坂路調教"),
+      "ZOSA", SJ(u8"開催分析"), SJ(u8"ﾚｰｽｺﾒﾝﾄ"), SJ(u8"ｵｯｽﾞ取得"), SJ(u8"同コース"), SJ(u8"他レース")};
+  for (int n = 2; n <= 12; ++n) {
+    EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, n), plain[static_cast<size_t>(n - 2)]) << n;
+    EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kShift, n), shifted[static_cast<size_t>(n - 2)]) << n;
+  }
+
+  // Page Down follows the menu's order and the menu's cursor follows the card.
+  Press(w->grid(), Qt::Key_PageDown);
+  EXPECT_EQ(card.raceIndex, 22);
+  EXPECT_EQ(card.raceKey, "08243111");
+  EXPECT_EQ(card.kind, kCardEntryList);
+  EXPECT_EQ(menu->CurrentRaceIndex(), 22);
+  Press(w->grid(), Qt::Key_PageDown);
+  EXPECT_EQ(card.raceKey, "08243112");
+  EXPECT_EQ(card.kind, kCardNormal);
+  Press(w->grid(), Qt::Key_PageDown);  // the last race: nothing happens
+  EXPECT_EQ(card.raceIndex, 23);
+  EXPECT_EQ(card.raceKey, "08243112");
+  EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"出馬表・京都12R ")));
+  Press(w->grid(), Qt::Key_PageUp);
+  EXPECT_EQ(card.raceIndex, 22);
+  EXPECT_EQ(Windows<TMden>(s).size(), 1u);  // the card switched, no second card
+
+  // Shift+F12 offers the menu's races; choosing one shows it.
+  Press(w->grid(), Qt::Key_F12, Qt::ShiftModifier);
+  ASSERT_EQ(w->offeredRaces().size(), 24u);
+  menu->pmSelRaceListClick(2);
+  EXPECT_EQ(card.raceKey, "05243103");
+
+  // Esc closes the card and takes its history node with it.
+  const WindowHistory::NodeId node = card.ownNode;
+  Press(w->grid(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(Windows<TMden>(s).empty());
+  EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
+  EXPECT_TRUE(messenger_.texts().empty()) << messenger_.texts().back();
+}
+
+}  // namespace
+}  // namespace zelq
