@@ -22,16 +22,6 @@ using zelq::bench::BenchStore;
 constexpr zelq::DateTime kSeasonEnd{2024, 12, 28, 10, 0, 0, 0};
 constexpr int kCards = 100;
 
-class QuietDdenView final : public zelq::DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override {}
-  void BringToFront() override {}
-  void* OwnerHandle() override { return nullptr; }
-};
-
 void OpenHundredCards(benchmark::State& state) {
   BenchStore store(kSeasonEnd);
   store.vlm->UpdateToday();
@@ -44,7 +34,7 @@ void OpenHundredCards(benchmark::State& state) {
   store.vlm->CloseStoreFiles();
   store.vlm->ReloadStoredKCTables();
 
-  QuietDdenView view;
+  zelq::HeadlessDdenView view;
   int64_t runners = 0;
   for (auto _ : state) {
     int cards = 0;

@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
@@ -16,6 +17,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
   RegisterRaceDayScreens();
+  RegisterRaceCardScreens();
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

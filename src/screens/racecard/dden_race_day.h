@@ -2,10 +2,21 @@
 // The race-day menu (TDden) as the race cards opened from it see it.
 
 #include "screens/racecard/card_race_day.h"
+#include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
 
-class TDden;
+// A race-day menu without a window (cards loaded for bulk work, tests and
+// benchmarks): it shows nothing.
+class HeadlessDdenView final : public DdenView {
+ public:
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
+  void DayLoaded() override {}
+  void BringToFront() override {}
+  void* OwnerHandle() override { return nullptr; }
+};
 
 class DdenRaceDay : public CardRaceDay {
  public:

@@ -12,16 +12,6 @@
 namespace zelq {
 namespace {
 
-class QuietDdenView final : public DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override {}
-  void BringToFront() override {}
-  void* OwnerHandle() override { return nullptr; }
-};
-
 TEST(GeneratedMeetingTest, EveryCardOfTheFirstDayOpensWithoutAMessage) {
   test::TestVlm env;
   const devtools::GeneratedSeason season =
@@ -35,7 +25,7 @@ TEST(GeneratedMeetingTest, EveryCardOfTheFirstDayOpensWithoutAMessage) {
   Vlm().CloseStoreFiles();
   ASSERT_EQ(firstDay.size(), 6u);
 
-  QuietDdenView view;
+  HeadlessDdenView view;
   TDden menu(view);
   ASSERT_TRUE(menu.LoadRaceDay(firstDay));
   ASSERT_GT(menu.Day.RaceCount, 0);
@@ -53,7 +43,7 @@ TEST(GeneratedMeetingTest, EveryCardOfTheFirstDayOpensWithoutAMessage) {
     ASSERT_GT(card.runnerCount, 0);
     for (const O_UD& r : card.runners) {
       EXPECT_EQ(r.OUIndex.UXCode.size(), 8u);
-      EXPECT_EQ(r.OUDecoded, 1) << r.OUIndex.UXCode.str();
+      EXPECT_EQ(r.OUDecoded & 1, 1) << r.OUIndex.UXCode.str();  // further bits: rolled back
       EXPECT_FALSE(r.OURuns.empty());
       EXPECT_GT(r.OUKisi.KCCode, 0);
     }

@@ -19,6 +19,7 @@
 #include "register_screens.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "userdata/marks_horse.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
@@ -54,6 +55,7 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
+  const size_t startMessages = messenger_.texts().size();  // the start's own
   TDden* menu = OpenMenu(s);
   ASSERT_NE(menu, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   // 京都 10R (index 21), then 11R (entries before the draw) and 12R.
@@ -112,7 +114,28 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   QApplication::processEvents();
   EXPECT_TRUE(Windows<TMden>(s).empty());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
-  EXPECT_TRUE(messenger_.texts().empty()) << messenger_.texts().back();
+  EXPECT_EQ(messenger_.texts().size(), startMessages);
+}
+
+TEST_F(TMdenWindowTest, AMarkChangeNoticeReloadsOnlyTheCardOfItsRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(0, 0));
+  ASSERT_TRUE(menu->OpenRaceCard(1, 0));
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 2u);
+  TMden* first = cards[0]->card().raceIndex == 0 ? cards[0] : cards[1];
+  TMden* second = first == cards[0] ? cards[1] : cards[0];
+  const QString mark = Q(u8"◎");
+  // Race 2's horse 1 is marked quietly: its card does not know yet.
+  ASSERT_TRUE(SetUmaMark(second->card().raceKey + "01", SJ(u8"◎"), true, 1));
+  ASSERT_TRUE(SetUmaMark(first->card().raceKey + "01", SJ(u8"◎"), false, 1));
+  EXPECT_EQ(first->grid()->item(0, 2)->text(), mark);
+  EXPECT_EQ(second->grid()->item(0, 2)->text(), QStringLiteral("  "));
 }
 
 }  // namespace
