@@ -37,7 +37,10 @@ class RecordingCard final : public RaceDayCard {
 
 class DdenWindowTest : public test::SessionFixture {
  protected:
-  DdenWindowTest() {
+  DdenWindowTest() { RecordCards(); }
+  // Cards are recorded instead of opened (again after the program's start,
+  // which installs the race card's own opener).
+  void RecordCards() {
     SetRaceCardOpener([this](const RaceCardOpening& o) {
       cards_.push_back(o);
       return true;
@@ -60,6 +63,7 @@ class DdenWindowTest : public test::SessionFixture {
 TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
+  RecordCards();
   s.window().show();
   test::StoreCardDay("20240601");  // today
   s.window().findAction(QStringLiteral("mmDenma"))->trigger();
