@@ -1,5 +1,6 @@
 #include "screens/racecard/ui/tmden.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -127,6 +128,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   });
 
   otherRacesMenu_ = new QMenu(this);
+  auto* savePlace = new QAction(S(u8"現在の画面の位置と幅を初期値とする"), this);
+  savePlace->setObjectName("mnSaveFlag");
+  connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
+  lbDate_->addAction(savePlace);
+  lbDate_->setContextMenuPolicy(Qt::ActionsContextMenu);
   // The window sees keys before its controls.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
@@ -256,6 +262,26 @@ void TMden::AdoptDay(std::unique_ptr<CardRaceDay> day) {
 
 void TMden::ShowRaceOfIndex(int raceIndex) {
   if (!card_.busy) card_.ShowRaceAt(raceIndex);
+}
+
+void TMden::SelectRunnerRow(int n) {
+  if (n < 1 || n > card_.runnerCount || n > dgDen0_->rowCount()) return;
+  dgDen0_->setCurrentCell(n - 1, dgDen0_->currentColumn() < 0 ? 0 : dgDen0_->currentColumn());
+}
+
+void TMden::SaveWindowPlace() {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
+  if (frame->isMinimized()) return;
+  if (frame->isMaximized()) {
+    Vlm().messenger().Show(
+        FromQString(S(u8"最大化している場合には画面ごとに初期値には設定はできません.")));
+    return;
+  }
+  RaceCardState& st = CardSettings();
+  st.WindowLeft = frame->x();
+  st.WindowTop = frame->y();
+  st.WindowWidth = frame->width();
+  st.WindowHeight = frame->height();
 }
 
 void TMden::PopupOtherRaces() {

@@ -49,6 +49,11 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void StepRace(int step);
   // Space and Shift+Space.
   void StepTab(int step);
+  // Puts the cursor on runner n (1 to the runner count; others are ignored).
+  void SelectRunnerRow(int n);
+  // "現在の画面の位置と幅を初期値とする": the window's place becomes the card's
+  // saved place (not while maximized, which is said; nothing while minimized).
+  void SaveWindowPlace();
 
   // For tests and the other screens of the card.
   QLabel* timePanel() const { return plTime_; }

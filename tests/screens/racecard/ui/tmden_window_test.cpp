@@ -17,6 +17,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/marks_horse.h"
@@ -85,6 +86,28 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
     EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kShift, n), shifted[static_cast<size_t>(n - 2)]) << n;
   }
 
+  // The horse data screen follows its horse on the card: runners 1 to 3 only.
+  w->SelectRunnerRow(2);
+  EXPECT_EQ(card.currentRow, 2);
+  w->SelectRunnerRow(4);
+  EXPECT_EQ(card.currentRow, 2);
+
+  // The window's place becomes the card's saved place, not while maximized.
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->setGeometry(12, 34, 700, 500);
+  w->SaveWindowPlace();
+  EXPECT_EQ(CardSettings().WindowLeft, 12);
+  EXPECT_EQ(CardSettings().WindowTop, 34);
+  EXPECT_EQ(CardSettings().WindowWidth, 700);
+  EXPECT_EQ(CardSettings().WindowHeight, 500);
+  frame->showMaximized();
+  w->SaveWindowPlace();
+  ASSERT_EQ(messenger_.texts().size(), startMessages + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"最大化している場合には画面ごとに初期値には設定はできません."));
+  EXPECT_EQ(CardSettings().WindowWidth, 700);
+  frame->showNormal();
+
   // Page Down follows the menu's order and the menu's cursor follows the card.
   Press(w->grid(), Qt::Key_PageDown);
   EXPECT_EQ(card.raceIndex, 22);
@@ -114,7 +137,7 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   QApplication::processEvents();
   EXPECT_TRUE(Windows<TMden>(s).empty());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
-  EXPECT_EQ(messenger_.texts().size(), startMessages);
+  EXPECT_EQ(messenger_.texts().size(), startMessages + 1);
 }
 
 TEST_F(TMdenWindowTest, AMarkChangeNoticeReloadsOnlyTheCardOfItsRace) {
