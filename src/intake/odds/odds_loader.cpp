@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/race_keys.h"
+#include "intake/odds/odds_result.h"
 #include "intake/odds/odds_sources.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/odds/payout_rates.h"
@@ -32,14 +33,19 @@ OddsRaceRef Prepare(std::string_view raceKey, std::string_view mmdd, TOddsData& 
   return ref;
 }
 
-bool LoadAll(const OddsRaceRef& ref, TOddsData& odds, uint8_t want) {
-  if (ref.runners < 1 || ref.runners > kMaxOddsHorses || ref.raceId.size() != 16) return false;
+// Fields above 18 load no odds; `resultBeyond18` still loads their result.
+bool LoadAll(const OddsRaceRef& ref, TOddsData& odds, uint8_t want, bool resultBeyond18 = false) {
+  if (ref.runners < 1 || ref.raceId.size() != 16) return false;
+  if (ref.runners > kMaxOddsHorses) {
+    return resultBeyond18 && (want & kOddsResult) && LoadOddsResult(ref, odds);
+  }
   uint8_t got = 0;
   for (int source : kSourceOrder) {
     if ((want & ~odds.OddsFlags & kOddsAllOdds) == 0) break;
     if (OddsSourceSwitchedOn(source)) got |= LoadOddsSource(source, ref, odds, want);
   }
   if ((want & kOddsBodyWeight) && LoadBodyWeights(ref, odds)) got |= kOddsBodyWeight;
+  if ((want & kOddsResult) && LoadOddsResult(ref, odds)) got |= kOddsResult;
   RankOddsPopularity(odds, false);
   return got != 0;
 }
@@ -55,7 +61,17 @@ bool LoadRaceOdds(std::string_view raceKey, std::string_view mmdd, TOddsData& od
 bool LoadRaceOddsAllTypes(std::string_view raceKey, std::string_view mmdd, TOddsData& odds,
                           const RaceAttributes& race, int runners) {
   const OddsRaceRef ref = Prepare(raceKey, mmdd, odds, race, runners);
-  return LoadAll(ref, odds, 0xFF);
+  return LoadAll(ref, odds, 0xFF, true);
+}
+
+bool LoadRaceOddsCompleting(std::string_view raceKey, std::string_view mmdd, TOddsData& odds,
+                            const RaceAttributes& race, int runners) {
+  const OddsRaceRef ref = Prepare(raceKey, mmdd, odds, race, runners);
+  const bool loaded = LoadAll(ref, odds, 0xFF, true);
+  if (ref.runners < 1 || ref.raceId.size() != 16) return false;
+  const int lacking = CompleteOddsFromResult(ref, odds);
+  RankOddsPopularity(odds, false);
+  return (loaded || (odds.OddsFlags & kOddsTanFukuWaku)) && lacking == 0;
 }
 
 int LoadRaceOddsFromSource(int source, std::string_view raceKey, std::string_view mmdd,
