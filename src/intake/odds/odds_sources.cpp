@@ -6,6 +6,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
+#include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
 #include "foundation/odds_timing.h"
 #include "foundation/output_ids.h"
@@ -15,7 +16,9 @@
 #include "foundation/text_trim.h"
 #include "foundation/whole_file.h"
 #include "intake/intake_state.h"
+#include "intake/odds/mjh_odds.h"
 #include "intake/odds/odds_state.h"
+#include "intake/odds/pat_v50_odds.h"
 #include "intake/odds/odds_records.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/odds/sale_rules.h"
@@ -250,6 +253,16 @@ uint8_t FromCsv(const OddsRaceRef& race, TOddsData& odds, uint8_t want) {
   return got;
 }
 
+// ---- 7: the extended MJH file of the day ----
+uint8_t FromMjh(const OddsRaceRef& race, TOddsData& odds, uint8_t want) {
+  const std::string& folder = Shared().MJHOddsDir;
+  if (folder.empty()) return 0;
+  std::string text;
+  const std::string name = AddBackslash(folder) + ExtendedMjhFileName(race.raceId.substr(2, 6));
+  if (!ReadWholeFile(Shared().files(), SjisToPath(name), &text).ok()) return 0;
+  return ReadExtendedMjhOdds(text, race, odds, want);
+}
+
 }  // namespace
 
 OddsRaceRef MakeOddsRaceRef(std::string_view raceKey, std::string_view mmdd, int runners) {
@@ -291,6 +304,8 @@ uint8_t LoadOddsSource(int source, const OddsRaceRef& race, TOddsData& odds, uin
     case kSourceRealtime: return FromRealtime(race, odds, want);
     case kSourceSeries: return FromSeries(race, odds, want);
     case kSourceCsv: return FromCsv(race, odds, want);
+    case kSourceMjh: return FromMjh(race, odds, want);
+    case kSourcePatV50: return ReadPatV50Odds(Shared().PatV50Dir, race, odds, want);
     default:
       if (source >= kSourceConditionFirst && source <= kSourceConditionLast) {
         return FromCondition(source, race, odds, want, depth);

@@ -3,8 +3,10 @@
 //   1  final odds computed from the stored vote counts (HY_DATA)
 //   2  the real-time files of the race, one O1-O6 record each (RtOddsFilePath)
 //   3  the time-series files: the last usable line of the JT and JU files
+//   7  the extended MJH file of the day (mjh_odds.h) in MJHOddsDir
 //   10 the odds CSV files "OD" + yymmdd + ".CSV" (odds_csv.h) in the CSV
 //      folder (CsvOutputDir), else in HY_DATA
+//   15 the pseudo PAT V50 files of the race (pat_v50_odds.h) in PatV50Dir
 //   17-21 the series snapshot of odds timing condition 0-4
 //      (foundation/odds_timing.h); a condition naming another source
 //      (method 8) loads that source. Groups loaded so carry source code 22.

@@ -1,0 +1,313 @@
+// The odds files of other programs: the extended MJH file and the pseudo PAT
+// V50 files as written, and read back through odds sources 7 and 15.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "intake/odds/mjh_odds.h"
+#include "intake/odds/odds_loader.h"
+#include "intake/odds/odds_sources.h"
+#include "intake/odds/odds_texts.h"
+#include "intake/odds/pat_v50_odds.h"
+#include "intake/odds/sale_rules.h"
+#include "support/temp_dir.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+constexpr const char* kRaceId = "2024060105030811";
+
+OddsFileRace Race(int runners, std::string key = RaceIdToRaceKey(kRaceId)) {
+  OddsFileRace r;
+  r.raceKey = std::move(key);
+  r.mm = "06";
+  r.dd = "01";
+  r.courseFlags = 0;
+  r.distance = 1600;
+  r.runners = runners;
+  r.postTime = "15:40";
+  r.raceKind = 13;
+  r.raceName = std::string(60, ' ');
+  for (int h = 1; h <= runners; ++h) {
+    r.entries.push_back({static_cast<char>('0' + (h + 1) / 2), "UMA" + std::to_string(h), 560, h == 2,
+                         "JOCKEY", h % 4});
+  }
+  return r;
+}
+
+// Odds of every group, all of a form both files keep exactly: tenths below
+// the one-decimal bounds, or whole numbers above them.
+std::unique_ptr<TOddsData> FullOdds(int runners) {
+  auto o = std::make_unique<TOddsData>();
+  o->RunnerCount = runners;
+  o->OddsFlags = kOddsAllOdds;
+  for (int g = 0; g < kOddsGroups; ++g) o->Timings[g] = "01230";
+  int v = 11;
+  for (int a = 1; a <= runners; ++a) {
+    o->TanOdds[a] = 10 + 7 * a;
+    o->FukuOddsLow[a] = 10 + a;
+    o->FukuOddsHigh[a] = 20 + 3 * a;
+    for (int b = 1; b <= runners; ++b) {
+      if (a == b) continue;
+      o->UmatanOdds[UmatanPairIndex(a, b)] = (v++ % 900) + 10;
+      if (a > b) continue;
+      o->UmarenOdds[UmarenPairIndex(a, b)] = (v++ % 800) + 12;
+      o->WideOddsLow[UmarenPairIndex(a, b)] = (v % 80) + 10;
+      o->WideOddsHigh[UmarenPairIndex(a, b)] = (v++ % 80) + 15;
+      for (int c = b + 1; c <= runners; ++c) o->SanrenpukuOdds[SanrenpukuIndex(a, b, c)] = 100 * (v++ % 50) + 35;
+    }
+  }
+  for (int k = 0; k < kWakuPairCount; ++k) o->WakurenOdds[k] = 15 + 3 * k;
+  return o;
+}
+
+class OddsFilesTest : public test::VlmTest {
+ protected:
+  TVLM& vlm() { return env_.vlm(); }
+  std::string Key() const { return RaceIdToRaceKey(kRaceId); }
+  int From(int source, int runners) {
+    read_ = std::make_unique<TOddsData>();
+    return LoadRaceOddsFromSource(source, Key(), "0601", {13, ' ', 5}, runners, *read_);
+  }
+  void ExpectSameOdds(const TOddsData& w, uint8_t groups) {
+    EXPECT_EQ(read_->OddsFlags & kOddsAllOdds, groups);
+    if (groups & kOddsTanFukuWaku) {
+      EXPECT_EQ(read_->TanOdds, w.TanOdds);
+      EXPECT_EQ(read_->FukuOddsLow, w.FukuOddsLow);
+      EXPECT_EQ(read_->FukuOddsHigh, w.FukuOddsHigh);
+    }
+    if (groups & kOddsUmaren) {
+      EXPECT_EQ(read_->UmarenOdds, w.UmarenOdds);
+    }
+    if (groups & kOddsWide) {
+      EXPECT_EQ(read_->WideOddsLow, w.WideOddsLow);
+      EXPECT_EQ(read_->WideOddsHigh, w.WideOddsHigh);
+    }
+    if (groups & kOddsUmatan) {
+      EXPECT_EQ(read_->UmatanOdds, w.UmatanOdds);
+    }
+    if (groups & kOddsSanrenpuku) {
+      EXPECT_EQ(read_->SanrenpukuOdds, w.SanrenpukuOdds);
+    }
+  }
+  std::unique_ptr<TOddsData> read_;
+};
+
+// The lines of a text that begin with the prefix.
+std::vector<std::string> LinesOf(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& line : SplitTextLines(text)) {
+    if (line.starts_with(prefix)) out.push_back(line);
+  }
+  return out;
+}
+
+TEST_F(OddsFilesTest, MjhLinesOfARace) {
+  // 2004, nine runners: bracket quinella is sold and only 8-8 of the equal
+  // pairs is possible; horse 4 is scratched.
+  OddsFileRace race = Race(9, "05043811");
+  auto o = FullOdds(9);
+  o->OddsFlags = kOddsTanFukuWaku | kOddsBodyWeight | kOddsResult;
+  o->Excluded[4] = 1;
+  o->Timings[0] = "4    ";
+  o->Timings[1] = "00930";
+  o->BodyWeight[1] = 480;
+  o->WeightChange[1] = -4;
+  o->WeightState[1] = kWeightNormal;
+  o->BodyWeight[2] = 456;
+  o->WeightState[2] = kWeightNoPrevious;
+  o->TanOdds[3] = 12345;  // 1234.5: whole number of the odds / 10
+  // A dead heat for first: horses 3 and 5, then 1.
+  o->Chakujun[1] = 3;
+  o->Chakujun[2] = 5;
+  o->Chakujun[3] = 1;
+  o->DeadHeat[2] = 1;
+  o->WinnerTime = 945;
+  o->ResultText[3] = SJ(u8"１1/2");  // gains a "." before its 1/2
+  o->TanPays[0] = {{3, 0, 0}, 310, 1};
+  o->TanPays[1] = {{5, 0, 0}, 420, 2};
+  const std::string text = ExtendedMjhOddsText(race, *o);
+
+  EXPECT_EQ(LinesOf(text, "00,"), std::vector<std::string>{"00,040601"});
+  EXPECT_EQ(LinesOf(text, "01,"), std::vector<std::string>{"01,05," + SJ(u8"東京") + ",3,8"});
+  EXPECT_EQ(LinesOf(text, "05,"),
+            std::vector<std::string>{"05,05,11," + SJ(u8"　　　　,芝    ,　　　　,") + "1600, 9,1, "});
+  const auto ten = LinesOf(text, "10,");
+  ASSERT_EQ(ten.size(), 9u);
+  EXPECT_EQ(ten[0], "10,05,11,1, 1,UMA1              ," + SJ(u8"☆") + ",JOCKEY  ,56.0,  ,  ," +
+                        SJ(u8"　") + ",  , 480, -4, , , ");
+  EXPECT_TRUE(ten[1].ends_with(SJ(u8",  , 456, ﾊﾂ, , ,B")));
+  EXPECT_TRUE(ten[3].ends_with(SJ(u8",  ,ﾄﾘｹｼ,   ,1, , ")));
+  EXPECT_EQ(LinesOf(text, "15,"), std::vector<std::string>{"15,05,11," + SJ(u8"ｻｲｼｭｳ,ｻｲｼｭｳ") + ", 930 "});
+  EXPECT_EQ(LinesOf(text, "16,"),
+            std::vector<std::string>{"16,05,11," + SJ(u8"ｻｲｼｭｳ,ｻｲｼｭｳ") + ", 930,1230,1230,1230 "});
+  const auto twenty = LinesOf(text, "20,");
+  ASSERT_EQ(twenty.size(), 9u);
+  EXPECT_EQ(twenty[0], "20,05,11, 1,  1.7,1.1,2.3");
+  EXPECT_EQ(twenty[2], "20,05,11, 3, 1234,1.3,2.9");
+  EXPECT_EQ(twenty[3], "20,05,11, 4," + SJ(u8" ﾄﾘｹｼ,ﾄﾘｹｼ,ﾄﾘｹｼ"));
+  const auto brackets = LinesOf(text, "21,");
+  ASSERT_FALSE(brackets.empty());
+  int same = 0;
+  for (const std::string& b : brackets) same += b[9] == b[11];
+  EXPECT_EQ(same, 1);
+  EXPECT_EQ(LinesOf(text, "21,05,11,8,8,").size(), 1u);
+  EXPECT_TRUE(LinesOf(text, "22,").empty());  // the group is absent
+
+  const auto thirty = LinesOf(text, "30,");
+  ASSERT_EQ(thirty.size(), 3u);
+  // Times and margins in full-width characters.
+  EXPECT_EQ(thirty[0], "30,05,11,1., 3,UMA3              " + SJ(u8"　　　,１：３４．５") + "  ");
+  EXPECT_TRUE(thirty[1].starts_with("30,05,11,1., 5,"));  // shown as first
+  EXPECT_TRUE(thirty[2].ends_with(SJ(u8"  １．１／２  "))) << thirty[2];
+  EXPECT_EQ(LinesOf(text, "31,"), (std::vector<std::string>{"31,05,11, 3,   310", "31,05,11, 5,   420"}));
+  EXPECT_EQ(LinesOf(text, "38,05,11, 1, 5,").size(), 1u);
+}
+
+TEST_F(OddsFilesTest, MjhRoundTripThroughSourceSeven) {
+  const std::string folder = PathToSjis(env_.dir() / "mjh") + "/";
+  vlm().MJHOddsDir = folder;
+  auto written = FullOdds(12);
+  written->Excluded[7] = 1;  // scratched: its odds read as 0
+  written->TanOdds[7] = written->FukuOddsLow[7] = written->FukuOddsHigh[7] = 0;
+  for (int b = 1; b <= 12; ++b) {
+    if (b == 7) continue;
+    written->UmarenOdds[UmarenPairIndex(7, b)] = 0;
+    written->WideOddsLow[UmarenPairIndex(7, b)] = written->WideOddsHigh[UmarenPairIndex(7, b)] = 0;
+    written->UmatanOdds[UmatanPairIndex(7, b)] = written->UmatanOdds[UmatanPairIndex(b, 7)] = 0;
+    for (int c = 1; c <= 12; ++c) {
+      if (SanrenpukuIndex(7, b, c) >= 0) written->SanrenpukuOdds[SanrenpukuIndex(7, b, c)] = 0;
+    }
+  }
+  // Another race of the day comes first in the file.
+  auto other = FullOdds(5);
+  other->TanOdds[1] = 999;
+  const std::string text = ExtendedMjhOddsText(Race(5, "05243810"), *other) +
+                           ExtendedMjhOddsText(Race(12), *written);
+  ASSERT_TRUE(SaveTextFile(folder + ExtendedMjhFileName("240601"), text.substr(0, text.size() - 2)));
+
+  ASSERT_EQ(From(kSourceMjh, 12), 0);
+  ExpectSameOdds(*written, kOddsTanFukuWaku | kOddsUmaren | kOddsWide | kOddsUmatan | kOddsSanrenpuku);
+  for (int k = 0; k < kWakuPairCount; ++k) {
+    int a, b;
+    WakuPairOf(k, a, b);
+    if (IsWakuPairValid(a, b, 12)) {
+      EXPECT_EQ(read_->WakurenOdds[k], written->WakurenOdds[k]) << k;
+    }
+  }
+  EXPECT_EQ(read_->Excluded[7], 1);
+  EXPECT_EQ(read_->Sources[0], kSourceMjh);
+  EXPECT_EQ(read_->Timings[3], "01230");
+
+  // Odds beyond the exact forms come back as the file has them.
+  written->TanOdds[1] = 12345;
+  written->UmarenOdds[0] = 123456;
+  const std::string big = ExtendedMjhOddsText(Race(12), *written);
+  ASSERT_TRUE(SaveTextFile(folder + ExtendedMjhFileName("240601"), big.substr(0, big.size() - 2)));
+  ASSERT_EQ(From(kSourceMjh, 12), 0);
+  EXPECT_EQ(read_->TanOdds[1], 12340);
+  EXPECT_EQ(read_->UmarenOdds[0], 99990);
+
+  // The loader asks the settings switch; the in-memory switch stops all.
+  read_->OddsMask = 0;
+  SetOddsSourceEnabled(kSourceVotes, false);
+  EXPECT_FALSE(LoadRaceOdds(Key(), "0601", *read_, {13, ' ', 5}, 12));
+  vlm().OddsFile.OddsFileFlag.Set(1, '1');
+  EXPECT_TRUE(LoadRaceOdds(Key(), "0601", *read_, {13, ' ', 5}, 12));
+  EXPECT_EQ(read_->Sources[1], kSourceMjh);
+  SetOddsSourceEnabled(kSourceMjh, false);
+  EXPECT_FALSE(LoadRaceOdds(Key(), "0601", *read_, {13, ' ', 5}, 12));
+  EXPECT_EQ(From(kSourceMjh, 12), 1);
+}
+
+TEST_F(OddsFilesTest, PatV50RecordsByteByByte) {
+  OddsFileRace race = Race(3);
+  auto o = FullOdds(3);
+  o->Excluded[2] = 1;
+  o->Timings[0] = "4    ";
+  o->TanOdds[1] = 12345;  // above 999.9
+  EXPECT_EQ(PatV50FileName(PatV50File::kZO, Key()), "ZO-58b.JRA");
+  EXPECT_EQ(PatV50FileName(PatV50File::kYO, "10243812"), "YO-a8c.JRA");
+
+  const std::string zo = BuildPatV50Record(PatV50File::kZO, race, *o);
+  ASSERT_EQ(zo.size(), 861u);
+  EXPECT_EQ(zo.substr(0, 28), "20240601" "20240601" "01" "2024" "011301");
+  EXPECT_EQ(zo.substr(28, 12), SJ(u8"東京") + "20240308");
+  EXPECT_EQ(zo.substr(40, 8), "11" "13" "1540");  // race 11, final odds: "1" + post time
+  EXPECT_EQ(zo.substr(140, 2), "03");
+  EXPECT_EQ(zo.substr(142, 18), "0 1999.9  1.1  2.3");
+  EXPECT_EQ(zo.substr(160, 18), "9 2" + SJ(u8" ﾄﾘｹｼ ﾄﾘｹｼ ﾄﾘｹｼ"));
+  EXPECT_EQ(zo.substr(466, 10), "  1-1     ");  // impossible with three runners
+  EXPECT_EQ(zo.substr(476, 10), "0 1-2  1.8");
+  EXPECT_EQ(zo.substr(826, 11), "          1");
+  EXPECT_EQ(zo.substr(848, 11), "          1");
+  EXPECT_EQ(zo.back(), '\r');
+
+  const std::string uo = BuildPatV50Record(PatV50File::kUO, race, *o);
+  ASSERT_EQ(uo.size(), 3993u);
+  EXPECT_EQ(uo.substr(40, 2), "11");
+  EXPECT_EQ(uo.substr(142, 2), "11");
+  EXPECT_EQ(uo.substr(144, 7), "99 1- 2");
+  EXPECT_EQ(uo.substr(169, 7), "00 1- 3");
+  EXPECT_EQ(uo.substr(194, 7), "99 2- 3");
+  EXPECT_EQ(uo.substr(3969, 11), "          1");
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kSO, race, *o).size(), 3827u);
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kYO, race, *o).size(), 12395u);
+  o->OddsFlags = kOddsTanFukuWaku;
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kSO, race, *o), "");
+}
+
+TEST_F(OddsFilesTest, PatV50RoundTripThroughSourceFifteen) {
+  const std::string folder = PathToSjis(env_.dir() / "pat");
+  std::filesystem::create_directories(env_.dir() / "pat");
+  vlm().PatV50Dir = folder;
+  auto written = FullOdds(16);
+  ASSERT_TRUE(WritePatV50Odds(folder, Race(16), *written));
+  ASSERT_EQ(From(kSourcePatV50, 16), 0);
+  ExpectSameOdds(*written, kOddsTanFukuWaku | kOddsUmaren | kOddsWide | kOddsUmatan | kOddsSanrenpuku);
+  for (int k = 0; k < kWakuPairCount; ++k) {
+    int a, b;
+    WakuPairOf(k, a, b);
+    if (IsWakuPairValid(a, b, 16)) {
+      EXPECT_EQ(read_->WakurenOdds[k], written->WakurenOdds[k]) << k;
+    }
+  }
+  EXPECT_EQ(read_->Sources[4], kSourcePatV50);
+  EXPECT_EQ(read_->Timings[0], "01230");
+
+  // Wide only: the quinella group stays out.
+  written->OddsFlags = kOddsWide;
+  ASSERT_TRUE(WritePatV50Odds(folder, Race(16), *written));
+  std::filesystem::remove(env_.dir() / "pat" / "ZO-58b.JRA");
+  std::filesystem::remove(env_.dir() / "pat" / "SO-58b.JRA");
+  std::filesystem::remove(env_.dir() / "pat" / "YO-58b.JRA");
+  ASSERT_EQ(From(kSourcePatV50, 16), 0);
+  EXPECT_EQ(read_->OddsFlags, kOddsWide);
+
+  // A file of another day with the same name is not read.
+  OddsFileRace otherDay = Race(16);
+  otherDay.dd = "02";
+  written->OddsFlags = kOddsAllOdds;
+  ASSERT_TRUE(WritePatV50Odds(folder, otherDay, *written));
+  EXPECT_EQ(From(kSourcePatV50, 16), 1);
+
+  // The switches.
+  ASSERT_TRUE(WritePatV50Odds(folder, Race(16), *written));
+  SetOddsSourceEnabled(kSourceVotes, false);
+  read_->OddsMask = 0;
+  EXPECT_FALSE(LoadRaceOdds(Key(), "0601", *read_, {13, ' ', 5}, 16));
+  vlm().OddsFile.OddsFileFlag.Set(15, '1');
+  EXPECT_TRUE(LoadRaceOdds(Key(), "0601", *read_, {13, ' ', 5}, 16));
+  EXPECT_EQ(read_->Sources[0], kSourcePatV50);
+  SetOddsSourceEnabled(kSourcePatV50, false);
+  EXPECT_EQ(From(kSourcePatV50, 16), 1);
+}
+
+}  // namespace
+}  // namespace zelq
