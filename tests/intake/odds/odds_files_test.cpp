@@ -96,6 +96,16 @@ class OddsFilesTest : public test::VlmTest {
       EXPECT_EQ(read_->SanrenpukuOdds, w.SanrenpukuOdds);
     }
   }
+  // The bracket pairs a field of `runners` makes possible.
+  void ExpectSameBrackets(const TOddsData& w, int runners) {
+    for (int k = 0; k < kWakuPairCount; ++k) {
+      int a, b;
+      WakuPairOf(k, a, b);
+      if (IsWakuPairValid(a, b, runners)) {
+        EXPECT_EQ(read_->WakurenOdds[k], w.WakurenOdds[k]) << k;
+      }
+    }
+  }
   std::unique_ptr<TOddsData> read_;
 };
 
@@ -194,13 +204,7 @@ TEST_F(OddsFilesTest, MjhRoundTripThroughSourceSeven) {
 
   ASSERT_EQ(From(kSourceMjh, 12), 0);
   ExpectSameOdds(*written, kOddsTanFukuWaku | kOddsUmaren | kOddsWide | kOddsUmatan | kOddsSanrenpuku);
-  for (int k = 0; k < kWakuPairCount; ++k) {
-    int a, b;
-    WakuPairOf(k, a, b);
-    if (IsWakuPairValid(a, b, 12)) {
-      EXPECT_EQ(read_->WakurenOdds[k], written->WakurenOdds[k]) << k;
-    }
-  }
+  ExpectSameBrackets(*written, 12);
   EXPECT_EQ(read_->Excluded[7], 1);
   EXPECT_EQ(read_->Sources[0], kSourceMjh);
   EXPECT_EQ(read_->Timings[3], "01230");
@@ -271,13 +275,7 @@ TEST_F(OddsFilesTest, PatV50RoundTripThroughSourceFifteen) {
   ASSERT_TRUE(WritePatV50Odds(folder, Race(16), *written));
   ASSERT_EQ(From(kSourcePatV50, 16), 0);
   ExpectSameOdds(*written, kOddsTanFukuWaku | kOddsUmaren | kOddsWide | kOddsUmatan | kOddsSanrenpuku);
-  for (int k = 0; k < kWakuPairCount; ++k) {
-    int a, b;
-    WakuPairOf(k, a, b);
-    if (IsWakuPairValid(a, b, 16)) {
-      EXPECT_EQ(read_->WakurenOdds[k], written->WakurenOdds[k]) << k;
-    }
-  }
+  ExpectSameBrackets(*written, 16);
   EXPECT_EQ(read_->Sources[4], kSourcePatV50);
   EXPECT_EQ(read_->Timings[0], "01230");
 
