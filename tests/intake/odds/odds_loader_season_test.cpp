@@ -24,6 +24,8 @@ struct GeneratedRace {
   RaceAttributes attributes;
   int runners = 0;
   std::array<std::string, 6> odds;  // O1-O6 records, CR LF included
+  int winner = 0;                    // horse of confirmed order 1
+  int winPay = 0;                    // first win payout of the payout record
 };
 
 // The record as an interim snapshot of 15:00 on the race day.
@@ -61,6 +63,10 @@ TEST_F(OddsLoaderSeasonTest, EverySourceGivesTheOddsOfItsRecords) {
         GeneratedRace& g = races[id];
         g.attributes = {static_cast<uint8_t>(StrToIntZ(r.substr(616, 2))), r[614], 0};
         g.runners = StrToIntZ(r.substr(881, 2));
+      } else if (f.kind == "SE" && StrToIntZ(r.substr(334, 2)) == 1) {
+        races[id].winner = StrToIntZ(r.substr(28, 2));
+      } else if (f.kind == "HR") {
+        races[id].winPay = StrToIntZ(r.substr(104, 9));
       } else if (f.kind.size() == 2 && f.kind[0] == 'O') {
         races[id].odds[static_cast<size_t>(f.kind[1] - '1')] = std::string(r);
       }
@@ -86,10 +92,19 @@ TEST_F(OddsLoaderSeasonTest, EverySourceGivesTheOddsOfItsRecords) {
 
   auto records = std::make_unique<TOddsData>();
   auto loaded = std::make_unique<TOddsData>();
-  int checked = 0;
+  int checked = 0, withResult = 0;
   for (const auto& [id, g] : races) {
     const std::string key = RaceIdToRaceKey(id);
     const std::string mmdd = id.substr(4, 4);
+    // The result part of every race that has a winner, from the stored race.
+    if (g.winner != 0) {
+      loaded->OddsMask = 0x7F;
+      ASSERT_TRUE(LoadRaceOdds(key, mmdd, *loaded, g.attributes, g.runners)) << id;
+      EXPECT_EQ(loaded->Chakujun[1], g.winner) << id;
+      EXPECT_EQ(loaded->TanPays[0].pay, g.winPay) << id;
+      loaded->OddsMask = 0;
+      ++withResult;
+    }
     if (g.odds[0].empty()) {
       EXPECT_EQ(LoadRaceOddsFromSource(kSourceVotes, key, mmdd, g.attributes, g.runners, *loaded), 1);
       EXPECT_EQ(LoadRaceOddsFromSource(kSourceRealtime, key, mmdd, g.attributes, g.runners, *loaded), 1);
@@ -137,6 +152,7 @@ TEST_F(OddsLoaderSeasonTest, EverySourceGivesTheOddsOfItsRecords) {
     ++checked;
   }
   EXPECT_EQ(checked, withVotes);
+  EXPECT_GT(withResult, 0);
 }
 
 }  // namespace
