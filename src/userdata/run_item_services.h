@@ -1,14 +1,14 @@
 #pragma once
-// The user's comments for the run items of the meeting-results CSV
+// The user's own data for the run items of the meeting-results CSV
 // (store/run_items_csv.h): race, forecast and result, KOL and horse
-// comments from the comment stores. The check lists are not kept yet, so
-// the check-horse and sire-type items stay empty.
+// comments from the comment stores; the check horse and the sire types
+// from the check lists.
 
 #include "store/run_items_csv.h"
 
 namespace zelq {
 
-class CommentRunItemServices final : public RunItemServices {
+class UserRunItemServices final : public RunItemServices {
  public:
   std::string RaceComment(std::string_view raceKey) override;
   std::string YosKekComment(std::string_view runnerKey, int kind) override;
