@@ -163,6 +163,19 @@ void RegisterSharedSections(SettingsRegistry& r) {
         &DenmaMainSettings::RaceFieldFlag);
   r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu,
         &DenmaMenuSettings::WindowFlag);
+  r.Add("DENMA_MENU", "HideFlag", K, &SharedState::DenmaMenu, &DenmaMenuSettings::HideFlag);
+  r.Add("DENMA_MENU", "HideFlag2", K, &SharedState::DenmaMenu, &DenmaMenuSettings::HideFlag2);
+  for (auto [key, member] : {std::pair{"SortType", &DenmaMenuSettings::SortType},
+                             std::pair{"SortType2", &DenmaMenuSettings::SortType2},
+                             std::pair{"SortType3", &DenmaMenuSettings::SortType3},
+                             std::pair{"WindowLeft", &DenmaMenuSettings::WindowLeft},
+                             std::pair{"WindowTop", &DenmaMenuSettings::WindowTop},
+                             std::pair{"WindowHeight", &DenmaMenuSettings::WindowHeight},
+                             std::pair{"WindowWidth", &DenmaMenuSettings::WindowWidth},
+                             std::pair{"PageNo", &DenmaMenuSettings::PageNo},
+                             std::pair{"VSepPos", &DenmaMenuSettings::VSepPos}}) {
+    r.Add("DENMA_MENU", key, SK::kInteger, &SharedState::DenmaMenu, member);
+  }
   r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);

@@ -126,6 +126,10 @@ struct DenmaMainSettings {
 };
 struct DenmaMenuSettings {
   FlagString WindowFlag{kDenmaMenuFlagDefault};
+  std::string HideFlag, HideFlag2;  // completed by the race-day menu
+  int SortType = 0, SortType2 = 0, SortType3 = 0;
+  int WindowLeft = 0, WindowTop = 0, WindowHeight = 0, WindowWidth = 0;
+  int PageNo = 0, VSepPos = 460;
 };
 struct DerkSettings {
   std::string RaceFieldFlag;

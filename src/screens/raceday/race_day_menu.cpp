@@ -6,6 +6,7 @@
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/weekdays.h"
 #include "screens/raceday/race_card_link.h"
@@ -20,6 +21,15 @@ constexpr int kHistoryImage = 3;
 std::string& LastChosenDay() {
   static std::string day;
   return day;
+}
+
+constexpr std::string_view kListHiddenDefault = "00000000000111111111111111111";
+constexpr std::string_view kParallelHiddenDefault = "000000011011111111111111111";
+
+// A stored switch text shorter than its template takes the template's tail.
+std::string CompletedFlags(const std::string& stored, std::string_view full) {
+  if (stored.size() >= full.size()) return stored;
+  return stored + std::string(full.substr(stored.size()));
 }
 
 std::string NoValidDay() { return SJ(u8"有効なレースがありませんので画面を閉じます."); }
@@ -45,15 +55,31 @@ void ForOwnFlags(TDden& d, F f) {
 }  // namespace
 
 TDden::TDden(DdenView& view) : view_(view) {
-  const FlagString& flags = Vlm().DenmaMenu.WindowFlag;
-  ForOwnFlags(*this, [&](int n, bool& on) { on = flags.IsOn(n); });
+  DenmaMenuSettings& s = Vlm().DenmaMenu;
+  ForOwnFlags(*this, [&](int n, bool& on) { on = s.WindowFlag.IsOn(n); });
+  SortKinds[0] = s.SortType;
+  SortKinds[1] = s.SortType2;
+  SortKinds[2] = s.SortType3;
+  s.HideFlag = ListHidden = CompletedFlags(s.HideFlag, kListHiddenDefault);
+  s.HideFlag2 = ParallelHidden = CompletedFlags(s.HideFlag2, kParallelHiddenDefault);
+  PageNo = s.PageNo;
+  SidePanelWidth = s.VSepPos;
+  Shared().receivers().Add(this);
   Vlm().UpdateToday();
 }
 
 TDden::~TDden() {
   TVLM& v = Vlm();
-  FlagString& flags = v.DenmaMenu.WindowFlag;
-  ForOwnFlags(*this, [&](int n, bool& on) { flags.SetOn(n, on); });
+  v.receivers().Remove(this);
+  DenmaMenuSettings& s = v.DenmaMenu;
+  ForOwnFlags(*this, [&](int n, bool& on) { s.WindowFlag.SetOn(n, on); });
+  s.SortType = SortKinds[0];
+  s.SortType2 = SortKinds[1];
+  s.SortType3 = SortKinds[2];
+  s.HideFlag = ListHidden;
+  s.HideFlag2 = ParallelHidden;
+  s.PageNo = PageNo;
+  s.VSepPos = SidePanelWidth;
   if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
   if (OwnNode != 0) {
     v.History.CloseHistoryChildren(OwnNode);
@@ -223,15 +249,36 @@ void TDden::pmSelRaceListClick(int tag) {
   if (tag >= 0 && CallingCard != nullptr && Day.ValidIndex(tag)) CallingCard->ShowRaceOfIndex(tag);
 }
 
+void TDden::UpdateBetState(RaceTable& row, bool checkVotes) {
+  const std::string id = row.RaceId();
+  row.BetState = HasBetTickets(id) ? 1 : 0;
+  if (row.BetState == 1 && checkVotes) {
+    row.BetState = static_cast<std::uint8_t>(GetRaceVoteState(id) + 1);
+  }
+}
+
 void TDden::UpdateBetStates() {
   const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
+  for (RaceTable& row : Day.RaceRows) UpdateBetState(row, checkVotes);
+}
+
+void TDden::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout || code == kRefreshComments) {
+    if (Day.RaceCount > 0) view_.DayLoaded();
+    return;
+  }
+  if (code != kRefreshBets) return;
+  const std::string& key = Vlm().ChangedBetKey;
+  const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
+  bool changed = false;
   for (RaceTable& row : Day.RaceRows) {
-    const std::string id = row.RaceId();
-    row.BetState = HasBetTickets(id) ? 1 : 0;
-    if (row.BetState == 1 && checkVotes) {
-      row.BetState = static_cast<std::uint8_t>(GetRaceVoteState(id) + 1);
+    const std::string code4 = row.RaceKey.substr(0, 2) + row.RaceKey.substr(6, 2);
+    if (row.RaceKey == key || code4 == key) {
+      UpdateBetState(row, checkVotes);
+      changed = true;
     }
   }
+  if (changed) view_.DayLoaded();
 }
 
 void TDden::CountCheckHorses() {

@@ -15,6 +15,7 @@
 #include "app/race_day_openers.h"
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/refresh.h"
 #include "screens/raceday/race_day.h"
 
 namespace zelq {
@@ -42,11 +43,13 @@ struct RaceListItem {
   bool checked = false;
 };
 
-class TDden : public RaceDayMenu {
+class TDden : public RaceDayMenu, public RefreshReceiver {
  public:
-  // Copies the switches from the settings ([DENMA_MENU] WindowFlag).
+  // Copies the settings of [DENMA_MENU] (the hidden-item flags completed
+  // from their templates) and listens to the refresh codes.
   explicit TDden(DdenView& view);
-  // Writes the window's own switches back.
+  // Writes the window's own switches, sort kinds, hidden-item flags, page
+  // and side-panel width back.
   ~TDden() override;
   TDden(const TDden&) = delete;
   TDden& operator=(const TDden&) = delete;
@@ -94,6 +97,11 @@ class TDden : public RaceDayMenu {
   void PopupRaceList(RaceDayCard* card) { CallingCard = card; }
   void pmSelRaceListClick(int tag);
 
+  // Layout (0x200), comments (0x206) and bet tickets (0x207, the rows of
+  // the changed race: its race key, or its racecourse and race number as
+  // four digits) of the refresh broadcast.
+  void OnRefresh(int code, intptr_t param) override;
+
   // Bet states and check horses of every row (also after refresh messages).
   void UpdateBetStates();
   void CountCheckHorses();
@@ -135,6 +143,13 @@ class TDden : public RaceDayMenu {
   bool UseMikakutei = false;       // 19 "枠順未確定のデータがある場合、そちらを表示する"
   bool DdenLarge = false;          // 20
   bool NotReold = false;           // "ここから開く出馬表では再現処理をしない"
+  // Sort kinds of the check-horse list, the video list and the list view.
+  int SortKinds[3] = {0, 0, 0};
+  // Hidden flags of the list view's 29 and the parallel view's 27 items
+  // ("1" = hidden), page and side-panel width, kept for the views.
+  std::string ListHidden, ParallelHidden;
+  int PageNo = 0;
+  int SidePanelWidth = 460;
   // Tells whether a horse key is in the check-horse list (none until set).
   std::function<bool(std::string_view horseKey)> IsCheckHorse;
 
@@ -143,6 +158,7 @@ class TDden : public RaceDayMenu {
   void Register(NodeId parent);
   void AfterLoad();
   int ListRowOf(int index) const;
+  void UpdateBetState(RaceTable& row, bool checkVotes);
 
   DdenView& view_;
   int current_ = -1;

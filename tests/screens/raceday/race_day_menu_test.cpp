@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "foundation/str_format.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/race_card_link.h"
@@ -218,16 +220,50 @@ TEST_F(RaceDayMenuTest, ChosenDays) {
   EXPECT_EQ(view_.closed, 0);
 }
 
-TEST_F(RaceDayMenuTest, OwnSwitchesGoBackToTheSettings) {
-  Vlm().DenmaMenu.WindowFlag = FlagString("11002011201100000000");
+TEST_F(RaceDayMenuTest, OwnSettingsGoBackToTheSettings) {
+  DenmaMenuSettings& s = Vlm().DenmaMenu;
+  s.WindowFlag = FlagString("11002011201100000000");
+  s.HideFlag = "1";
+  s.SortType3 = 7;
   {
     TDden d(view_);
     EXPECT_TRUE(d.DispOldType);
     EXPECT_FALSE(d.NormalOnly);
+    EXPECT_EQ(d.SortKinds[2], 7);
+    // Hidden-item flags are completed from their templates at once.
+    EXPECT_EQ(d.ListHidden, "10000000000111111111111111111");
+    EXPECT_EQ(s.HideFlag, d.ListHidden);
+    EXPECT_EQ(s.HideFlag2, "000000011011111111111111111");
+    EXPECT_EQ(d.SidePanelWidth, 460);
     d.NormalOnly = true;
     d.DispOldType = false;
+    d.SortKinds[0] = 3;
+    d.ParallelHidden[0] = '1';
   }
-  EXPECT_EQ(Vlm().DenmaMenu.WindowFlag.str(), "11002011210100000000");
+  EXPECT_EQ(s.WindowFlag.str(), "11002011210100000000");
+  EXPECT_EQ(s.SortType, 3);
+  EXPECT_EQ(s.HideFlag2, "100000011011111111111111111");
+}
+
+TEST_F(RaceDayMenuTest, BetRefreshUpdatesTheChangedRace) {
+  test::StoreCardDay();
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  EXPECT_EQ(d.Row(2)->BetState, 0);
+  ASSERT_TRUE(SaveTextFile(Vlm().PersonalDataFolder + "PD202406.CSV",
+                           "2024060205030103,1,01,100\r\n2024060208030101,1,02,100"));
+  const int loads = view_.loads;
+  struct Case {
+    const char* changed;
+    int index;
+    int state;
+  } cases[] = {{"99999999", 2, 0}, {"05243103", 2, 1}, {"0801", 12, 1}};
+  for (const Case& c : cases) {
+    Vlm().ChangedBetKey = c.changed;
+    EXPECT_TRUE(Vlm().receivers().Deliver(kRefreshBets));
+    EXPECT_EQ(d.Row(c.index)->BetState, c.state) << c.changed;
+  }
+  EXPECT_EQ(view_.loads, loads + 2);
 }
 
 }  // namespace

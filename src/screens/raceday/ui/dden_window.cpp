@@ -1,5 +1,7 @@
 #include "screens/raceday/ui/dden_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -202,7 +204,14 @@ void DdenWindow::DayLoaded() {
   }
   UpdateStatusBar();
   if (sub_ != nullptr && !sub_->isVisible()) {
-    sub_->resize(sub_->mdiArea() != nullptr ? sub_->mdiArea()->size() : QSize(1000, 600));
+    // The saved bounds, or the whole area; a negative top becomes 0.
+    const DenmaMenuSettings& saved = Vlm().DenmaMenu;
+    if (saved.WindowWidth > 0 && saved.WindowHeight > 0) {
+      sub_->setGeometry(saved.WindowLeft, std::max(saved.WindowTop, 0), saved.WindowWidth,
+                        saved.WindowHeight);
+    } else {
+      sub_->resize(sub_->mdiArea() != nullptr ? sub_->mdiArea()->size() : QSize(1000, 600));
+    }
     sub_->show();
   }
 }
@@ -337,7 +346,18 @@ void DdenWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void DdenWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void DdenWindow::closeEvent(QCloseEvent* event) {
+  // The sub-window passes its close on to this widget while it is whole.
+  if (sub_ != nullptr && sub_->isVisible() && !sub_->isMinimized() && !sub_->isMaximized()) {
+    DenmaMenuSettings& saved = Vlm().DenmaMenu;
+    const QRect r = sub_->geometry();
+    saved.WindowLeft = r.left();
+    saved.WindowTop = r.top();
+    saved.WindowWidth = r.width();
+    saved.WindowHeight = r.height();
+  }
+  event->accept();
+}
 
 void RegisterRaceDayScreens() {
   SetRaceDayMenuMaker([](void* owner) -> RaceDayMenu* {

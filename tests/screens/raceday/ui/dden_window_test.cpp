@@ -105,6 +105,16 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   w->normalOnlyAction()->trigger();
   EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全23R (69頭) 枠順確定前除外 1頭"));
   EXPECT_EQ(w->grid(0)->rowCount(), 11);
+
+  // Closing keeps the window's bounds in the settings.
+  w->subWindow()->showNormal();
+  w->subWindow()->setGeometry(10, 20, 700, 500);
+  w->subWindow()->close();
+  const DenmaMenuSettings& saved = s.vlm().DenmaMenu;
+  EXPECT_EQ(saved.WindowLeft, 10);
+  EXPECT_EQ(saved.WindowTop, 20);
+  EXPECT_EQ(saved.WindowWidth, 700);
+  EXPECT_EQ(saved.WindowHeight, 500);
 }
 
 TEST_F(DdenWindowTest, RaceListMenuOfAThreeMeetingDay) {
