@@ -1,5 +1,7 @@
 #include "screens/raceday/race_day_menu.h"
 
+#include <algorithm>
+
 #include "app/bet_log.h"
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
@@ -10,6 +12,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/weekdays.h"
 #include "screens/raceday/race_card_link.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_race.h"
 #include "screens/raceday/race_day_loader.h"
 
 namespace zelq {
@@ -143,6 +147,7 @@ bool TDden::LoadRaceDay(std::string_view date6) {
 void TDden::AfterLoad() {
   UpdateBetStates();
   CountCheckHorses();
+  LoadRaceMarks();
   for (int i = 0; i < Day.RaceCount; ++i) listRows_.push_back(i);
   if (OwnNode != 0) Vlm().RenameHistoryNode(OwnNode, WindowCaption());
   view_.DayLoaded();
@@ -263,6 +268,11 @@ void TDden::UpdateBetStates() {
 }
 
 void TDden::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshMarks) {
+    LoadRaceMarks();
+    if (Day.RaceCount > 0) view_.DayLoaded();
+    return;
+  }
   if (code == kRefreshLayout || code == kRefreshComments) {
     if (Day.RaceCount > 0) view_.DayLoaded();
     return;
@@ -282,15 +292,16 @@ void TDden::OnRefresh(int code, intptr_t) {
 }
 
 void TDden::CountCheckHorses() {
+  const CheckHorseList& list = CheckHorses();
   Day.CheckHorseCount = 0;
   Day.CheckHorseRows.clear();
   for (int i = 0; i < Day.RaceCount; ++i) {
     RaceTable& row = Day.RaceRows[i];
     int hits = 0;
-    for (int n = 0; n < row.EntryCount && IsCheckHorse; ++n) {
+    for (int n = 0; n < row.EntryCount; ++n) {
       const std::string line = Day.GetRunnerLine(i, n + 1);
       if (line.size() >= card_runner::kHorseKey + 8 &&
-          IsCheckHorse(std::string_view(line).substr(card_runner::kHorseKey, 8))) {
+          list.FindCheckHorse(std::string_view(line).substr(card_runner::kHorseKey, 8)) >= 0) {
         Day.CheckHorseRows.push_back(i * 100 + n);
         ++hits;
       }
@@ -298,6 +309,33 @@ void TDden::CountCheckHorses() {
     row.CheckHorseCountOfRace = static_cast<std::uint8_t>(hits);
     Day.CheckHorseCount += hits;
   }
+}
+
+void TDden::LoadRaceMarks() {
+  for (int c = 0; c < Day.MeetingCount; ++c) {
+    const int first = Day.MeetingFirstRace[c];
+    std::string marks[3];
+    for (int k = 0; k < 3; ++k) marks[k] = GetDayRaceMarks(Day.RaceRows[first].RaceKey, k + 1);
+    for (int i = first; i < first + Day.MeetingRaceCount[c]; ++i) {
+      RaceTable& row = Day.RaceRows[i];
+      std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
+      const size_t at = static_cast<size_t>(std::max(row.RaceNo - 1, 0)) * 6;
+      for (int k = 0; k < 3; ++k) {
+        *own[k] = at + 6 <= marks[k].size() ? marks[k].substr(at, 6) : std::string(6, ' ');
+      }
+    }
+  }
+}
+
+void TDden::pmInputRMarkClick(int tag) {
+  const int index = view_.CursorRace();
+  if (tag < 1 || tag > 3 || !Day.ValidIndex(index)) return;
+  RaceTable& row = Day.RaceRows[index];
+  const std::string mark = ChooseRaceMark(row.RaceKey, tag, false, false);
+  if (mark.empty()) return;
+  std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
+  *own[tag - 1] = mark.substr(0, 6);
+  view_.DayLoaded();
 }
 
 std::string TDden::DayText() const {

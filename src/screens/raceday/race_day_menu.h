@@ -7,7 +7,6 @@
 // and the function keys. Its Qt window implements DdenView and shows what
 // this class holds.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +30,8 @@ class DdenView : public HistoryWindow {
   virtual void BringToFront() = 0;
   // The owner that windows opened from the menu get (the Qt window).
   virtual void* OwnerHandle() = 0;
+  // The race at the window's cursor; -1 when none.
+  virtual int CursorRace() const = 0;
 };
 
 // One item of the race-list menu: a header (new column for every racecourse
@@ -102,9 +103,14 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // four digits) of the refresh broadcast.
   void OnRefresh(int code, intptr_t param) override;
 
-  // Bet states and check horses of every row (also after refresh messages).
+  // Bet states, check horses and race marks of every row (also after
+  // refresh messages).
   void UpdateBetStates();
   void CountCheckHorses();
+  void LoadRaceMarks();
+  // "レース印１" to "レース印３" of the race at the cursor: the mark chosen
+  // (and stored) becomes the row's mark.
+  void pmInputRMarkClick(int tag);
 
   // Texts of the window.
   std::string StatusBarText() const;
@@ -150,8 +156,6 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   std::string ListHidden, ParallelHidden;
   int PageNo = 0;
   int SidePanelWidth = 460;
-  // Tells whether a horse key is in the check-horse list (none until set).
-  std::function<bool(std::string_view horseKey)> IsCheckHorse;
 
  private:
   // Registers the window in the history under `parent` as "出馬表".

@@ -80,6 +80,7 @@ std::vector<std::string> TDden::FunctionKeyLabels() {
 void TDden::RunFunctionKey(int code) {
   view_.BringToFront();
   switch (code) {
+    case 2: pmInputRMarkClick(1); break;
     case 3: OpenCardAnalysis(2, 0); break;     // jockeys
     case 23: OpenCardAnalysis(2, 1); break;    // trainers
     case 6: OpenCardAnalysis(0, 0); break;

@@ -10,6 +10,9 @@
 #include "race_day_fixture.h"
 #include "screens/raceday/race_card_link.h"
 #include "support/fake_common_dialogs.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_race.h"
+#include "store/uma_index_entry.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -23,6 +26,8 @@ class FakeDdenView final : public DdenView {
   void DayLoaded() override { ++loads; }
   void BringToFront() override {}
   void* OwnerHandle() override { return this; }
+  int CursorRace() const override { return cursor; }
+  int cursor = -1;
   int closed = 0, loads = 0;
 };
 
@@ -67,7 +72,10 @@ TEST_F(RaceDayMenuTest, OpenedDayShowsItsCountsInTheStatusBar) {
   EXPECT_EQ(node->image, 3);
   EXPECT_EQ(node->caption, d.WindowCaption());
   // A check horse among the runners.
-  d.IsCheckHorse = [](std::string_view key) { return key == "21100001"; };
+  UmaIndexEntry horse;
+  horse.UXCode = "21100001";
+  horse.UXPtr = 0;  // as found in the horse index
+  ASSERT_TRUE(CheckHorses().AddCheckHorseRecord(horse, 0));
   d.CountCheckHorses();
   EXPECT_EQ(d.Day.CheckHorseRows, std::vector<int>{0});
   EXPECT_EQ(d.StatusBarText(), SJ(u8" 全24R (72頭) 枠順確定前除外 1頭   / チェック馬 1頭"));
@@ -172,6 +180,25 @@ TEST_F(RaceDayMenuTest, RaceListMenuHasAColumnPerRacecourse) {
   EXPECT_EQ(r.hint, SJ(u8"＿＿＿ [10:30]  02R  ダ1600  3頭 ") + StrFormat("%-12s ", name.c_str()) +
                         "[    ][    ][    ]");
   EXPECT_FALSE(items[6].checked);
+}
+
+TEST_F(RaceDayMenuTest, RaceMarksComeFromTheMarkFiles) {
+  test::StoreCardDay();
+  const std::string mark = "01" + SJ(u8"◎") + "  ";
+  ASSERT_TRUE(SetRaceMark("05243103", mark, 1, false));
+  ASSERT_TRUE(SetRaceMark("08243112", mark, 3, false));
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  EXPECT_EQ(d.Row(2)->RaceMark1, mark);
+  EXPECT_EQ(d.Row(2)->RaceMark2, "      ");
+  EXPECT_EQ(d.Row(23)->RaceMark3, mark);
+  EXPECT_EQ(d.Row(3)->RaceMark1, "      ");
+  const std::vector<RaceListItem> items = d.BuildRaceListMenu(0);
+  EXPECT_EQ(items[4].caption.substr(0, 7), SJ(u8"＿Ｒ ＿"));
+  EXPECT_EQ(items[4].hint.substr(items[4].hint.size() - 18), "[" + SJ(u8"◎") + "  ][    ][    ]");
+  // A mark set elsewhere reaches the menu with the refresh.
+  ASSERT_TRUE(SetRaceMark("05243104", mark, 2, true));
+  EXPECT_EQ(d.Row(3)->RaceMark2, mark);
 }
 
 TEST_F(RaceDayMenuTest, ClosingTheMenuClosesItsCards) {

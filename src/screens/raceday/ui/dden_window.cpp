@@ -333,7 +333,23 @@ QMenu* DdenWindow::BuildRaceListMenu(int raceIndex) {
   return raceList_;
 }
 
+// Shift and Ctrl bring the guide's row of their keys to the front.
+static void UpdateKeyRow(QKeyEvent* event) {
+  const Qt::KeyboardModifiers m = event->modifiers();
+  Vlm().FunctionKeys.UpdateFunctionKeyRow(m & Qt::ShiftModifier, m & Qt::ControlModifier);
+  Vlm().NotifyShell();
+}
+
+void DdenWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) UpdateKeyRow(event);
+  QWidget::keyReleaseEvent(event);
+}
+
 void DdenWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) {
+    UpdateKeyRow(event);
+    return;
+  }
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Slash) {
     CloseWindow();
     return;

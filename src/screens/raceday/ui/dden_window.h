@@ -40,6 +40,7 @@ class DdenWindow : public QWidget, public DdenView {
   void DayLoaded() override;
   void BringToFront() override;
   void* OwnerHandle() override { return this; }
+  int CursorRace() const override { return RaceAtCursor(); }
 
   // The window became the active one: history node, function keys, pending
   // selection, status bar.
@@ -59,6 +60,7 @@ class DdenWindow : public QWidget, public DdenView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
