@@ -30,8 +30,8 @@ class DdenView : public HistoryWindow {
   virtual void BringToFront() = 0;
   // The owner that windows opened from the menu get (the Qt window).
   virtual void* OwnerHandle() = 0;
-  // The race at the window's cursor; -1 when none.
-  virtual int CursorRace() const = 0;
+  // The race at the window's cursor; -1 when none (a window without grids).
+  virtual int CursorRace() const { return -1; }
 };
 
 // One item of the race-list menu: a header (new column for every racecourse
