@@ -2,13 +2,25 @@
 // 3,500 races, 48,000 runners, their payouts and vote counts, and the masters
 // of every horse, jockey, trainer, owner, breeder and breeding horse) goes
 // line by line through the record dispatch into an empty data folder.
+//
+// BM_RegisterSeasonFile does what `zelq-tool register` does with the season
+// as one text file: reads it, splits it into lines and registers them, and
+// BM_CopySeasonFile copies the same file, the yardstick it is measured
+// against. BM_RegisterFourSeasons registers four seasons one after another
+// into one folder and reports each season's time: a store that grows must
+// not make the next season slower.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
+#include "foundation/file_system.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+#include "store/file_registration.h"
 
 namespace {
 
@@ -71,7 +83,88 @@ void BM_RegisterSeasonRacesAndHorses(benchmark::State& state) { RegisterSeason(s
 // Every record of the season.
 void BM_RegisterWholeSeason(benchmark::State& state) { RegisterSeason(state, false); }
 
+// The season of `year` as one text file (every record with its CR LF).
+std::string SeasonText(int year) {
+  std::string text;
+  for (const auto& file : zelq::devtools::GenerateSeason(year).files) text += file.records;
+  return text;
+}
+
+// The text written to a file in the folder.
+std::filesystem::path PutFile(const std::filesystem::path& dir, const std::string& name,
+                              const std::string& text) {
+  const std::filesystem::path p = dir / name;
+  if (!zelq::WriteWholeFile(zelq::RealFileSystem(), p, text).ok()) std::abort();
+  return p;
+}
+
+// Reads, splits and registers the file as zelq-tool register does, and
+// closes the store files; the records registered.
+int RegisterFile(BenchStore& store, const std::filesystem::path& file) {
+  std::string text;
+  if (!zelq::LoadRecordText(zelq::PathToSjis(file), &text)) return -1;
+  const std::vector<std::string_view> lines = zelq::SplitTextLineViews(text);
+  const auto r = store.vlm->RegisterRecordLines(lines, "season");
+  store.vlm->CloseStoreFiles();
+  return r.failed == 0 ? r.registered : -1;
+}
+
+void BM_RegisterSeasonFile(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  int registered = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      BenchStore store(kSeasonEnd);
+      store.vlm->UpdateToday();
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+      state.ResumeTiming();
+      registered = RegisterFile(store, file);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  if (registered != Season(false).dispatched) state.SkipWithError("a record was not registered");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_CopySeasonFile(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  BenchStore store(kSeasonEnd);
+  const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+  for (auto _ : state) {
+    std::string bytes;
+    if (!zelq::ReadWholeFile(zelq::RealFileSystem(), file, &bytes).ok() ||
+        !zelq::WriteWholeFile(zelq::RealFileSystem(), store.dir / "copy.txt", bytes).ok()) {
+      state.SkipWithError("the copy failed");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_RegisterFourSeasons(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (int year = 2021; year <= 2024; ++year) texts.push_back(SeasonText(year));
+  std::vector<double> seconds(texts.size());
+  for (auto _ : state) {
+    BenchStore store(kSeasonEnd);
+    store.vlm->UpdateToday();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", texts[i]);
+      const auto start = std::chrono::steady_clock::now();
+      if (RegisterFile(store, file) <= 0) state.SkipWithError("a season was not registered");
+      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  state.counters["first_s"] = seconds.front();
+  state.counters["fourth_s"] = seconds.back();
+  state.counters["fourth_to_first"] = seconds.back() / seconds.front();
+}
+
 BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopySeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RegisterFourSeasons)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -82,16 +82,16 @@ bool ReadRecordAt(std::string_view name, int n, int size, std::string* out) {
 }
 
 int FindIndexEntry(std::string_view indexName, std::string_view key, size_t probe) {
-  std::string bytes;
-  const size_t es = key.size();
-  if (es == 0 || probe >= es || !ReadStoreFileWhole(indexName, &bytes)) return -1;
-  const std::string_view all = bytes;
-  for (size_t at = 0; at + es <= all.size(); at += es) {
-    if (all[at + probe] == key[probe] && all.substr(at, es) == key) {
-      return static_cast<int>(at / es);
-    }
-  }
-  return -1;
+  if (key.empty() || probe >= key.size()) return -1;
+  UmaFileCache::File* index = HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, indexName, key.size());
+  return index == nullptr ? -1 : index->FindFirstBytes(key);
+}
+
+UmaFileCache::File* HeldStoreFile(UmaFileCache::Kind kind, std::string_view name, size_t entrySize) {
+  IoStatus status;
+  UmaFileCache::File* file = Store().UmaFiles().Get(kind, std::string(name), &status, entrySize);
+  if (file == nullptr && !status.ok()) ShowStoreIoError(name, status);
+  return file;
 }
 
 int AppendKeyedRecord(const KeyedRecordFiles& f, std::string_view record, std::string_view entry) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/uma_file_cache.h"
+
 namespace zelq {
 
 inline constexpr int kRecordMakeDateAt = 3;
@@ -37,8 +39,15 @@ bool ReadRecordAt(std::string_view name, int n, int size, std::string* out);
 
 // The number of the first whole entry of the index equal to `key` (entries
 // are key.size() bytes); -1 when none, or when the index is missing or
-// shorter than one entry. `probe` is the byte of the key compared first.
+// shorter than one entry. `probe` must lie inside the key. The index is held
+// in memory between calls (UmaFileCache), with a table of its entries.
 int FindIndexEntry(std::string_view indexName, std::string_view key, size_t probe);
+
+// The held copy of a store file the keyed stores search (see UmaFileCache);
+// nullptr when it is missing, or when it cannot be read (shown as an
+// input/output error).
+UmaFileCache::File* HeldStoreFile(UmaFileCache::Kind kind, std::string_view name,
+                                  size_t entrySize = 0);
 
 // One record file pair and how its writer reports.
 struct KeyedRecordFiles {

@@ -120,6 +120,7 @@ bool BreedingPart::RebuildSankuIndex(int firstYear, int lastYear) {
       const int base = b * 200 + sex * 100 - firstYear * 200 - 99;
       if (!CollectParents(SankuFilePath(year, sex, 'D'), base, q, &index)) continue;
       const std::string indexName = SankuFilePath(year, sex, 'I');
+      Store().UmaFiles().Forget(indexName);
       if (!WriteWholeFile(files(), SjisToPath(indexName), index).ok()) {
         messenger().Show(SJ(u8"インデックスファイルが作成できません\r\n\r\n") + indexName,
                          MessageKind::kError);

@@ -28,6 +28,7 @@ int FindKeyInRecords(std::string_view bytes, std::string_view key) {
 // Replaces a file with `bytes` through a temporary file, so that a failed
 // removal leaves every record where it was.
 bool RewriteStoreFile(const std::string& name, std::string_view bytes) {
+  Store().UmaFiles().Forget(name);
   const IoStatus status = WriteWholeFile(Store().files(), SjisToPath(name), bytes);
   if (!status.ok()) ShowStoreIoError(name, status);
   return status.ok();
@@ -80,18 +81,19 @@ std::string BreedingPart::GetSankuRecordAt(std::string_view key, int sex, int n)
 
 int BreedingPart::FindSankuIndexByKey(std::string_view key, int sex) {
   if (key.size() < 8) return -1;
-  std::string bytes;
   const std::string path = SankuFilePath(key, sex, 'D');
-  if (path.empty() || !ReadStoreFileWhole(path, &bytes)) return -1;
-  return FindKeyInRecords(bytes, key.substr(0, 8));
+  UmaFileCache::File* data = path.empty() ? nullptr : HeldStoreFile(UmaFileCache::Kind::kOffspring, path);
+  return data == nullptr ? -1 : data->FindFirstBytes(key.substr(0, 8));
 }
 
 int BreedingPart::FindSankuByParents(std::string_view key, std::string_view parents, int sex) {
   if (parents.size() != kSkParentsSize || key.size() != 8) return -2;
-  std::string bytes;
   const std::string path = SankuFilePath(key, sex, 'I');
-  if (path.empty() || !ReadStoreFileWhole(path, &bytes)) return -1;
-  const std::string_view all = bytes;
+  UmaFileCache::File* index =
+      path.empty() ? nullptr : HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, path, kSkParentsSize);
+  if (index == nullptr) return -1;
+  // Reading a record below leaves the held copies as they are.
+  const std::string_view all = index->bytes();
   for (size_t at = 0; at + kSkParentsSize <= all.size(); at += kSkParentsSize) {
     if (all[at + 15] != parents[15] || all.substr(at, kSkParentsSize) != parents) continue;
     const int n = static_cast<int>(at / kSkParentsSize);

@@ -10,8 +10,12 @@
 namespace zelq {
 
 std::string_view RecordBody(std::string_view record) {
-  const size_t end = record.find_first_of("\r\n");
-  return end == std::string_view::npos ? record : record.substr(0, end);
+  // A plain scan: find_first_of looks each byte up in the set, and every
+  // record of a run passes here several times.
+  for (size_t i = 0; i < record.size(); ++i) {
+    if (record[i] == '\r' || record[i] == '\n') return record.substr(0, i);
+  }
+  return record;
 }
 
 bool IsNewerRecord(std::string_view arriving, std::string_view stored) {

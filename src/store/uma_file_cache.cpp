@@ -1,18 +1,24 @@
 #include "store/uma_file_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "foundation/cp932.h"
 #include "foundation/record_fields.h"
 #include "foundation/whole_file.h"
 #include "store/store_state.h"
+#include "store/sanku_files.h"
 #include "store/uma_files.h"
 
 namespace zelq {
 namespace {
 
-size_t RecordSizeOf(UmaFileCache::Kind kind) {
+size_t RecordSizeOf(UmaFileCache::Kind kind, size_t entrySize) {
   switch (kind) {
+    case UmaFileCache::Kind::kKeyedIndex:
+      return entrySize;
+    case UmaFileCache::Kind::kOffspring:
+      return kSkRecordSize;
     case UmaFileCache::Kind::kHorseIndex:
       return uma::kEntrySize;
     case UmaFileCache::Kind::kRaceIndex:
@@ -23,9 +29,22 @@ size_t RecordSizeOf(UmaFileCache::Kind kind) {
   return 1;
 }
 
+// FNV-1a: the keyed stores' keys are 6 to 16 bytes.
+uint32_t HashOf(std::string_view key) {
+  uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return h;
+}
+
 }  // namespace
 
+std::string_view UmaFileCache::File::KeyBytes(int k) const {
+  const std::string_view r = record(k);
+  return kind_ == Kind::kOffspring ? r.substr(kSkKeyAt, 8) : r;
+}
+
 uint32_t UmaFileCache::File::KeyOf(int k) const {
+  if (kind_ == Kind::kKeyedIndex || kind_ == Kind::kOffspring) return HashOf(KeyBytes(k));
   const char* p = bytes_.data() + static_cast<size_t>(k) * recordSize_;
   const uint32_t serial = uma::SerialAt(p);
   return kind_ == Kind::kRaceMore ? (serial << 8) | static_cast<uint8_t>(p[3]) : serial;
@@ -58,6 +77,17 @@ int32_t UmaFileCache::File::FindFirstLive(uint32_t key) {
   return firstLive_.Find(key);
 }
 
+int32_t UmaFileCache::File::FindFirstBytes(std::string_view key) {
+  if (tablesStale_) BuildTables();
+  const int32_t k = first_.Find(HashOf(key));
+  if (k < 0 || KeyBytes(k) == key) return k;
+  // Another key with the same hash came first; an equal key lies after it.
+  for (int i = k + 1; i < records(); ++i) {
+    if (KeyBytes(i) == key) return i;
+  }
+  return -1;
+}
+
 UmaFileCache::File* UmaFileCache::Find(std::string_view name) {
   for (auto& f : files_) {
     if (f->name_ == name) return f.get();
@@ -65,7 +95,13 @@ UmaFileCache::File* UmaFileCache::Find(std::string_view name) {
   return nullptr;
 }
 
-UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStatus* status) {
+UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStatus* status,
+                                      size_t entrySize) {
+  const size_t recordSize = RecordSizeOf(kind, entrySize);
+  if (recordSize == 0) {
+    *status = IoStatus::FromErrno(EINVAL);
+    return nullptr;
+  }
   *status = IoStatus::Ok();
   FileSystem& fs = Store().files();
   File* file = Find(name);
@@ -77,7 +113,8 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     Forget(name);
     return nullptr;
   }
-  if (file != nullptr && file->kind_ == kind && file->stamp_.size == st.size &&
+  if (file != nullptr && file->kind_ == kind && file->recordSize_ == recordSize &&
+      file->stamp_.size == st.size &&
       (file->stampPending_ || file->stamp_.modifiedSeconds == st.modifiedSeconds)) {
     // After our own write the file's new time is taken on first sight.
     file->stamp_ = st;
@@ -99,7 +136,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     file->path_ = path;
   }
   file->kind_ = kind;
-  file->recordSize_ = RecordSizeOf(kind);
+  file->recordSize_ = recordSize;
   *status = ReadWholeFile(fs, path, &file->bytes_);
   // The stamp is taken before the read: a change during the read shows next time.
   file->stamp_ = st;

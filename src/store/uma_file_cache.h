@@ -2,8 +2,12 @@
 // The index files of the horse master store held in memory between calls, so
 // that a registration run or a list of lookups reads each file once: the
 // horse index files (UD), the race-history indexes (UR .IDX) and the
-// continuation-block files (UR 1). Each copy keeps a table from its record
-// key to the first record with that key.
+// continuation-block files (UR 1); and the files the keyed record stores
+// search (store/keyed_record_file.h): the index files of owners, breeders
+// and breeding horses and the offspring files with their parents indexes,
+// which a registration would otherwise read whole for every record. Each
+// copy keeps a table from its record key to the first record with that key
+// (the keyed stores' keys hashed: FindFirstBytes checks the bytes).
 //
 // A copy is checked against the file's size and modification time at every
 // use and read again when the file changed behind it. Writers of these files
@@ -40,6 +44,8 @@ class UmaFileCache {
     kHorseIndex,  // 64-byte entries keyed by serial; also the first live entry
     kRaceIndex,   // 5-byte entries keyed by serial
     kRaceMore,    // 256-byte blocks keyed by serial and continuation number
+    kKeyedIndex,  // entries of the size given to Get, keyed by the whole entry
+    kOffspring,   // offspring records keyed by their horse key
   };
 
   class File {
@@ -52,11 +58,16 @@ class UmaFileCache {
     int32_t FindFirst(uint32_t key);
     // Horse index: the first entry with the key that is not deleted, or -1.
     int32_t FindFirstLive(uint32_t key);
+    // kKeyedIndex, kOffspring: the first record whose key bytes are `key`,
+    // or -1.
+    int32_t FindFirstBytes(std::string_view key);
+    std::string_view bytes() const { return bytes_; }
 
    private:
     friend class UmaFileCache;
     void BuildTables();
     uint32_t KeyOf(int k) const;
+    std::string_view KeyBytes(int k) const;
     bool IsLive(int k) const;
 
     Kind kind_ = Kind::kHorseIndex;
@@ -72,8 +83,9 @@ class UmaFileCache {
   };
 
   // The file (code page 932 name) as it is on disk now; nullptr when it does
-  // not exist or cannot be read (then *status says why).
-  File* Get(Kind kind, const std::string& name, IoStatus* status);
+  // not exist or cannot be read (then *status says why). `entrySize` is the
+  // entry size of a kKeyedIndex file.
+  File* Get(Kind kind, const std::string& name, IoStatus* status, size_t entrySize = 0);
   // Brings a held copy up to date after `bytes` were written at `offset`.
   void Wrote(std::string_view name, int64_t offset, std::string_view bytes);
   // Drops the copy of the file, if any.
@@ -86,7 +98,9 @@ class UmaFileCache {
   bool CloseHandles() { return handles_.CloseAll(); }
 
  private:
-  static constexpr size_t kMaxFiles = 64;
+  // Ten birth years of horse files, and the keyed stores' files a season
+  // touches.
+  static constexpr size_t kMaxFiles = 128;
   File* Find(std::string_view name);
 
   // Handles of ten birth years' three files fit: a season's runners are
