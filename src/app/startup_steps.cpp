@@ -10,6 +10,7 @@
 #include "foundation/status_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "store/registration_batch.h"
 
 namespace zelq {
 
@@ -55,6 +56,8 @@ bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog) {
 
 void LoadStartupTables() {
   TVLM& v = Vlm();
+  // A registration killed during a commit is finished before anything reads.
+  SettleUnfinishedCommit(v);
   v.LoadKisiTable();
   v.LoadChokTable();
   v.LoadCalendar();

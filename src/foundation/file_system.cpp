@@ -46,6 +46,12 @@ class PosixWritableFile final : public WritableFile {
 
   IoStatus Append(std::string_view bytes) override {
     if (!status_.ok()) return status_;
+    if (bytes.size() >= kBufferSize) {
+      // A large piece goes to the system as it is, after what is buffered.
+      status_ = Flush();
+      if (status_.ok()) status_ = WriteAll(bytes);
+      return status_;
+    }
     buffer_.append(bytes);
     if (buffer_.size() >= kBufferSize) status_ = Flush();
     return status_;
@@ -64,8 +70,14 @@ class PosixWritableFile final : public WritableFile {
   static constexpr size_t kBufferSize = 1 << 16;
 
   IoStatus Flush() {
-    const char* p = buffer_.data();
-    size_t left = buffer_.size();
+    const IoStatus s = WriteAll(buffer_);
+    if (s.ok()) buffer_.clear();
+    return s;
+  }
+
+  IoStatus WriteAll(std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
     while (left > 0) {
       const ssize_t put = ::write(fd_, p, left);
       if (put < 0) {
@@ -75,7 +87,6 @@ class PosixWritableFile final : public WritableFile {
       p += put;
       left -= static_cast<size_t>(put);
     }
-    buffer_.clear();
     return IoStatus::Ok();
   }
 

@@ -3,6 +3,7 @@
 #include "foundation/cp932.h"
 #include "store/record_checks.h"
 #include "store/record_writers.h"
+#include "store/registration_batch.h"
 #include "store/store_errors.h"
 #include "store/store_state.h"
 #include "store/text_record_files.h"
@@ -44,6 +45,14 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
   vlm.KisiStored = false;
   vlm.ChokStored = false;
   StoreErrorGathering errors(vlm);
+  // The records' writes reach the files in committed batches; the records
+  // of a batch that could not be committed count as failed.
+  RegistrationBatch commits(vlm);
+  int committed = 0;
+  auto commitFailed = [&] {
+    r.failed += r.registered - committed;
+    r.registered = committed;
+  };
   auto logErrors = [&](int line) {
     for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
   };
@@ -76,6 +85,12 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
         case RecordOutcome::kNoWriter:
           break;
       }
+      const int batches = commits.committedBatches();
+      if (!commits.RecordDone()) {
+        commitFailed();
+      } else if (commits.committedBatches() != batches) {
+        committed = r.registered;
+      }
       logErrors(i + 1);
     }
     EndProgress();
@@ -84,6 +99,10 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
   const int before = errors.count();
   vlm.CloseStoreFiles();
   vlm.ReloadStoredKCTables();
+  if (!commits.Finish()) {
+    commitFailed();
+    r.failed = std::max(r.failed, 1);
+  }
   if (errors.count() != before) r.failed = std::max(r.failed, 1);
   logErrors(r.lines);
   r.errors = errors.count();

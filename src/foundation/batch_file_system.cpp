@@ -1,0 +1,362 @@
+#include "foundation/batch_file_system.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "foundation/commit_journal.h"
+#include "foundation/whole_file.h"
+
+namespace zelq {
+
+namespace fs = std::filesystem;
+
+struct BatchFileSystem::Image {
+  static constexpr size_t kPage = 4096;
+
+  std::string bytes;
+  bool exists = false;
+  bool readOnly = false;
+  int64_t modifiedSeconds = 0;
+  bool changed = false;  // since the last commit
+  bool whole = false;    // replaced or created: committed as a whole file
+  std::vector<uint8_t> dirtyPages;
+
+  void Wrote(int64_t offset, std::string_view data) {
+    const size_t at = static_cast<size_t>(offset);
+    if (bytes.size() < at + data.size()) bytes.resize(at + data.size(), '\0');
+    if (!data.empty()) std::memcpy(bytes.data() + at, data.data(), data.size());
+    changed = true;
+    modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
+    if (whole || data.empty()) return;
+    const size_t last = (at + data.size() - 1) / kPage;
+    if (dirtyPages.size() <= last) dirtyPages.resize(last + 1, 0);
+    for (size_t page = at / kPage; page <= last; ++page) dirtyPages[page] = 1;
+  }
+  void Replace() {
+    bytes.clear();
+    dirtyPages.clear();
+    exists = true;
+    whole = true;
+    changed = true;
+    modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
+  }
+  void Removed() {
+    bytes.clear();
+    dirtyPages.clear();
+    exists = false;
+    whole = false;
+    changed = true;
+  }
+  void Committed() {
+    changed = false;
+    whole = false;
+    dirtyPages.clear();
+  }
+};
+
+namespace {
+
+using Image = BatchFileSystem::Image;
+
+class ImageReader final : public SequentialFile {
+ public:
+  explicit ImageReader(std::shared_ptr<Image> image) : image_(std::move(image)) {}
+  IoStatus Read(size_t n, std::string* out) override {
+    const std::string& b = image_->bytes;
+    const size_t from = std::min(at_, b.size());
+    out->assign(b, from, std::min(n, b.size() - from));
+    at_ = from + out->size();
+    return IoStatus::Ok();
+  }
+
+ private:
+  std::shared_ptr<Image> image_;
+  size_t at_ = 0;
+};
+
+class ImageWriter final : public WritableFile {
+ public:
+  explicit ImageWriter(std::shared_ptr<Image> image) : image_(std::move(image)) {}
+  IoStatus Append(std::string_view bytes) override {
+    image_->Wrote(static_cast<int64_t>(image_->bytes.size()), bytes);
+    return IoStatus::Ok();
+  }
+  IoStatus Close() override { return IoStatus::Ok(); }
+
+ private:
+  std::shared_ptr<Image> image_;
+};
+
+class ImageFile final : public RandomAccessFile {
+ public:
+  ImageFile(std::shared_ptr<Image> image, bool writable)
+      : image_(std::move(image)), writable_(writable) {}
+  IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
+    if (offset < 0) return IoStatus::FromErrno(EINVAL);
+    const std::string& b = image_->bytes;
+    const size_t from = std::min(static_cast<size_t>(offset), b.size());
+    out->assign(b, from, std::min(n, b.size() - from));
+    return IoStatus::Ok();
+  }
+  IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
+    if (!writable_) return IoStatus::FromErrno(EBADF);
+    if (offset < 0) return IoStatus::FromErrno(EINVAL);
+    image_->Wrote(offset, bytes);
+    return IoStatus::Ok();
+  }
+  IoStatus Size(int64_t* size) override {
+    *size = static_cast<int64_t>(image_->bytes.size());
+    return IoStatus::Ok();
+  }
+  IoStatus Close() override { return IoStatus::Ok(); }
+
+ private:
+  std::shared_ptr<Image> image_;
+  bool writable_;
+};
+
+}  // namespace
+
+BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
+    : base_(base), journalPath_(std::move(journalPath)) {}
+
+BatchFileSystem::~BatchFileSystem() = default;
+
+std::string BatchFileSystem::Key(const fs::path& p) { return p.lexically_normal().native(); }
+
+std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
+  *status = IoStatus::Ok();
+  const std::string key = Key(p);
+  if (auto it = images_.find(key); it != images_.end()) {
+    if (!it->second->exists && create) it->second->Replace();
+    return it->second;
+  }
+  const FileStat st = base_.Stat(p);
+  if (st.exists && st.isFolder) return nullptr;
+  auto image = std::make_shared<Image>();
+  if (st.exists) {
+    *status = ReadWholeFile(base_, p, &image->bytes);
+    if (!status->ok()) return nullptr;
+    image->exists = true;
+    image->readOnly = st.readOnly;
+    image->modifiedSeconds = st.modifiedSeconds;
+  } else {
+    if (!create) {
+      *status = IoStatus::FromErrno(ENOENT);
+      return nullptr;
+    }
+    // As the system would: a file is created only inside a folder.
+    const FileStat folder = base_.Stat(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+    if (!folder.exists || !folder.isFolder) {
+      *status = IoStatus::FromErrno(ENOENT);
+      return nullptr;
+    }
+    image->Replace();
+  }
+  images_.emplace(key, image);
+  return image;
+}
+
+IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) {
+  const auto it = images_.find(Key(p));
+  if (it == images_.end()) return base_.OpenForRead(p, out);
+  if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
+  *out = std::make_unique<ImageReader>(it->second);
+  return IoStatus::Ok();
+}
+
+IoStatus BatchFileSystem::OpenForWrite(const fs::path& p, WriteMode mode,
+                                       std::unique_ptr<WritableFile>* out) {
+  IoStatus status;
+  std::shared_ptr<Image> image = Held(p, true, &status);
+  if (!image) return status.ok() ? base_.OpenForWrite(p, mode, out) : status;
+  if (image->readOnly) {
+    // Permission bits are the system's to judge (they stop nobody as root).
+    std::unique_ptr<WritableFile> probe;
+    const IoStatus s = base_.OpenForWrite(p, WriteMode::kAppend, &probe);
+    if (!s.ok()) return s;
+    probe->Close();
+  }
+  if (mode == WriteMode::kTruncate) image->Replace();
+  *out = std::make_unique<ImageWriter>(image);
+  return IoStatus::Ok();
+}
+
+IoStatus BatchFileSystem::OpenRandomAccess(const fs::path& p, AccessMode mode,
+                                           std::unique_ptr<RandomAccessFile>* out) {
+  IoStatus status;
+  std::shared_ptr<Image> image = Held(p, mode == AccessMode::kCreate, &status);
+  if (!image) {
+    // A folder, or a failure the system should name itself.
+    if (status.ok() || status.error == IoError::kNotFound) return base_.OpenRandomAccess(p, mode, out);
+    return status;
+  }
+  if (!image->exists) return IoStatus::FromErrno(ENOENT);
+  if (mode != AccessMode::kRead && image->readOnly) {
+    std::unique_ptr<RandomAccessFile> probe;
+    const IoStatus s = base_.OpenRandomAccess(p, AccessMode::kReadWrite, &probe);
+    if (!s.ok()) return s;
+    probe->Close();
+  }
+  *out = std::make_unique<ImageFile>(image, mode != AccessMode::kRead);
+  return IoStatus::Ok();
+}
+
+IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
+  IoStatus status;
+  std::shared_ptr<Image> image = Held(from, false, &status);
+  if (!image) {
+    if (!status.ok() && status.error != IoError::kNotFound) return status;
+    // Folders are renamed by the system, after what the batch holds.
+    if (base_.Stat(from).isFolder) {
+      const IoStatus committed = Commit();
+      return committed.ok() ? base_.Rename(from, to) : committed;
+    }
+    return IoStatus::FromErrno(ENOENT);
+  }
+  if (!image->exists) return IoStatus::FromErrno(ENOENT);
+  const FileStat target = Stat(to);
+  if (target.isFolder) return IoStatus::FromErrno(EISDIR);
+  if (!target.exists) {
+    const FileStat folder = base_.Stat(to.parent_path().empty() ? fs::path(".") : to.parent_path());
+    if (!folder.exists || !folder.isFolder) return IoStatus::FromErrno(ENOENT);
+  }
+  if (Key(from) == Key(to)) return IoStatus::Ok();
+  // The moved bytes are committed whole under the new name; open handles
+  // keep the image they had.
+  image->whole = true;
+  image->changed = true;
+  image->dirtyPages.clear();
+  images_[Key(to)] = image;
+  auto gone = std::make_shared<Image>();
+  gone->Removed();
+  images_[Key(from)] = gone;
+  return IoStatus::Ok();
+}
+
+IoStatus BatchFileSystem::Remove(const fs::path& p) {
+  const auto it = images_.find(Key(p));
+  if (it == images_.end()) {
+    const FileStat st = base_.Stat(p);
+    if (!st.exists) return IoStatus::FromErrno(ENOENT);
+    if (st.isFolder) {
+      const IoStatus committed = Commit();
+      return committed.ok() ? base_.Remove(p) : committed;
+    }
+  } else if (!it->second->exists) {
+    return IoStatus::FromErrno(ENOENT);
+  }
+  auto gone = std::make_shared<Image>();
+  gone->Removed();
+  images_[Key(p)] = gone;
+  return IoStatus::Ok();
+}
+
+IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
+  if (const auto it = images_.find(Key(p)); it != images_.end() && it->second->exists) {
+    return IoStatus::FromErrno(ENOTDIR);
+  }
+  return base_.CreateFolders(p);
+}
+
+FileStat BatchFileSystem::Stat(const fs::path& p) {
+  const auto it = images_.find(Key(p));
+  if (it == images_.end()) return base_.Stat(p);
+  FileStat st;
+  if (!it->second->exists) return st;
+  st.exists = true;
+  st.readOnly = it->second->readOnly;
+  st.size = static_cast<int64_t>(it->second->bytes.size());
+  st.modifiedSeconds = it->second->modifiedSeconds;
+  return st;
+}
+
+IoStatus BatchFileSystem::SetReadOnly(const fs::path& p, bool readOnly) {
+  const auto it = images_.find(Key(p));
+  if (it != images_.end()) {
+    if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
+    // The file must be on the disk to carry the mark.
+    if (it->second->changed) {
+      const IoStatus committed = Commit();
+      if (!committed.ok()) return committed;
+    }
+  }
+  const IoStatus s = base_.SetReadOnly(p, readOnly);
+  if (s.ok()) {
+    if (const auto held = images_.find(Key(p)); held != images_.end()) held->second->readOnly = readOnly;
+  }
+  return s;
+}
+
+IoStatus BatchFileSystem::ListFolder(const fs::path& p, std::vector<std::string>* names) {
+  IoStatus s = base_.ListFolder(p, names);
+  if (!s.ok()) return s;
+  const std::string folder = Key(p);
+  for (const auto& [key, image] : images_) {
+    const fs::path file(key);
+    if (Key(file.parent_path()) != folder) continue;
+    const std::string name = file.filename().native();
+    const auto at = std::find(names->begin(), names->end(), name);
+    if (image->exists && at == names->end()) names->push_back(name);
+    if (!image->exists && at != names->end()) names->erase(at);
+  }
+  return s;
+}
+
+IoStatus BatchFileSystem::Commit() {
+  // A fixed order: the same batch gives the same journal.
+  std::vector<const std::pair<const std::string, std::shared_ptr<Image>>*> changed;
+  for (const auto& entry : images_) {
+    if (entry.second->changed) changed.push_back(&entry);
+  }
+  std::sort(changed.begin(), changed.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  std::vector<JournalEntry> entries;
+  for (const auto* entry : changed) {
+    const Image& image = *entry->second;
+    if (!image.exists) {
+      entries.push_back({'D', entry->first, 0, {}});
+    } else if (image.whole) {
+      entries.push_back({'F', entry->first, 0, image.bytes});
+    } else {
+      const std::string_view bytes = image.bytes;
+      for (size_t page = 0; page < image.dirtyPages.size();) {
+        if (!image.dirtyPages[page]) {
+          ++page;
+          continue;
+        }
+        size_t end = page;
+        while (end < image.dirtyPages.size() && image.dirtyPages[end]) ++end;
+        const size_t from = page * Image::kPage;
+        if (from < bytes.size()) {
+          entries.push_back({'W', entry->first, from,
+                             bytes.substr(from, std::min(end * Image::kPage, bytes.size()) - from)});
+        }
+        page = end;
+      }
+    }
+  }
+  if (!entries.empty()) {
+    const IoStatus s = CommitThroughJournal(base_, journalPath_, entries);
+    if (!s.ok()) return s;
+  }
+  // What no handle holds is read again by the next batch.
+  std::erase_if(images_, [](const auto& entry) {
+    entry.second->Committed();
+    return entry.second.use_count() == 1 || !entry.second->exists;
+  });
+  return IoStatus::Ok();
+}
+
+size_t BatchFileSystem::HeldBytes() const {
+  size_t n = 0;
+  for (const auto& entry : images_) n += entry.second->bytes.size();
+  return n;
+}
+
+bool BatchFileSystem::Changed() const {
+  return std::any_of(images_.begin(), images_.end(), [](const auto& e) { return e.second->changed; });
+}
+
+}  // namespace zelq

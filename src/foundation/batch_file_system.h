@@ -1,0 +1,72 @@
+#pragma once
+// A file system that holds the changes of a batch in memory and makes them
+// all at once (Commit), through the commit journal (commit_journal.h): the
+// files below are always as the last committed batch left them, never half
+// way through one, whatever moment the process is killed at.
+//
+// Every file the batch opens for random access or for writing is held whole
+// as an image (its bytes, whether it exists, which 4 KB pages changed, or
+// that it was replaced whole); reads, writes, sizes and stats of it are
+// answered from the image, without a system call. Files only read from
+// their start, and stats of files not held, go to the file system below.
+// Folders are created at once (an empty folder is no half-made change).
+// Renames and removals change the images; a handle still open keeps its
+// image, as a POSIX descriptor keeps its file.
+//
+// Commit writes the journal of the changed pages and replaced or removed
+// files, makes the changes and drops the images no handle holds, so the
+// memory held is bounded by what the caller lets a batch grow to
+// (HeldBytes).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/file_system.h"
+
+namespace zelq {
+
+class BatchFileSystem final : public FileSystem {
+ public:
+  // `journalPath` is where Commit writes its journal.
+  BatchFileSystem(FileSystem& base, std::filesystem::path journalPath);
+  ~BatchFileSystem() override;
+
+  IoStatus OpenForRead(const std::filesystem::path& p,
+                       std::unique_ptr<SequentialFile>* out) override;
+  IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
+                        std::unique_ptr<WritableFile>* out) override;
+  IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,
+                            std::unique_ptr<RandomAccessFile>* out) override;
+  IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  IoStatus Remove(const std::filesystem::path& p) override;
+  IoStatus CreateFolders(const std::filesystem::path& p) override;
+  FileStat Stat(const std::filesystem::path& p) override;
+  IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
+  IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
+
+  // Makes the batch's changes to the files below, as one; after a failure
+  // the changes are still held (and a journal may be left for recovery).
+  IoStatus Commit();
+  // The bytes of the images held now.
+  size_t HeldBytes() const;
+  // Whether the batch changed anything since the last commit.
+  bool Changed() const;
+
+  struct Image;
+
+ private:
+  // The image of a file, loaded when first needed; nullptr with *status set
+  // when the file cannot be read, or with an ok status when it is missing
+  // (or is a folder) and `create` is false.
+  std::shared_ptr<Image> Held(const std::filesystem::path& p, bool create, IoStatus* status);
+  static std::string Key(const std::filesystem::path& p);
+
+  FileSystem& base_;
+  std::filesystem::path journalPath_;
+  std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+};
+
+}  // namespace zelq

@@ -1,0 +1,286 @@
+#include "foundation/commit_journal.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "foundation/whole_file.h"
+
+namespace zelq {
+namespace {
+
+constexpr uint64_t kPrime = 0x100000001B3ull;
+
+// The journal's hash, fed in pieces of any size.
+class JournalHash {
+ public:
+  void Add(std::string_view bytes) {
+    count_ += bytes.size();
+    while (!bytes.empty()) {
+      const size_t take = std::min(bytes.size(), sizeof carry_ - held_);
+      std::memcpy(carry_ + held_, bytes.data(), take);
+      held_ += take;
+      bytes.remove_prefix(take);
+      if (held_ == sizeof carry_) Word();
+      // Whole words straight from the piece.
+      while (held_ == 0 && bytes.size() >= sizeof carry_) {
+        std::memcpy(carry_, bytes.data(), sizeof carry_);
+        held_ = sizeof carry_;
+        Word();
+        bytes.remove_prefix(sizeof carry_);
+      }
+    }
+  }
+  uint64_t Value() {
+    if (held_ > 0) {
+      std::memset(carry_ + held_, 0, sizeof carry_ - held_);
+      Word();
+    }
+    return (h_ ^ count_) * kPrime;
+  }
+
+ private:
+  void Word() {
+    uint64_t w = 0;
+    for (int i = 7; i >= 0; --i) w = (w << 8) | static_cast<uint8_t>(carry_[i]);
+    h_ = (std::rotl(h_, 5) ^ w) * kPrime;
+    held_ = 0;
+  }
+  uint64_t h_ = 0xCBF29CE484222325ull;
+  uint64_t count_ = 0;
+  char carry_[8] = {};
+  size_t held_ = 0;
+};
+
+std::string U64(uint64_t v) {
+  std::string out;
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return out;
+}
+
+std::string U32(uint32_t v) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return out;
+}
+
+// Writes the journal's pieces in order to `put`, hashing them.
+template <typename Put>
+bool StreamJournal(const std::vector<JournalEntry>& entries, Put&& put) {
+  JournalHash hash;
+  auto piece = [&](std::string_view bytes) {
+    hash.Add(bytes);
+    return put(bytes);
+  };
+  if (!piece(kCommitJournalMagic)) return false;
+  for (const JournalEntry& e : entries) {
+    std::string head(1, e.kind);
+    head += U32(static_cast<uint32_t>(e.path.size()));
+    head += e.path;
+    if (e.kind == 'W') head += U64(e.offset);
+    if (e.kind != 'D') head += U64(e.bytes.size());
+    if (!piece(head)) return false;
+    if (e.kind != 'D' && !piece(e.bytes)) return false;
+  }
+  if (!piece("E")) return false;
+  return put(U64(hash.Value()));
+}
+
+// Reads the journal's entries one by one.
+class JournalReader {
+ public:
+  explicit JournalReader(std::string_view bytes) : bytes_(bytes), at_(kCommitJournalMagic.size()) {}
+
+  // The next entry; false at the end mark or when the bytes end too early.
+  bool Next(JournalEntry* e) {
+    if (at_ >= bytes_.size()) return Broken();
+    e->kind = bytes_[at_++];
+    if (e->kind == 'E') return false;
+    uint64_t pathSize = 0, size = 0;
+    std::string_view path;
+    if (!Number(4, &pathSize) || !Take(pathSize, &path)) return Broken();
+    e->path = std::string(path);
+    e->offset = 0;
+    e->bytes = {};
+    if (e->kind == 'W' && !Number(8, &e->offset)) return Broken();
+    if (e->kind == 'W' || e->kind == 'F') {
+      if (!Number(8, &size) || !Take(size, &e->bytes)) return Broken();
+    } else if (e->kind != 'D') {
+      return Broken();
+    }
+    return true;
+  }
+  // After Next gave false: whether the end mark closed a whole journal.
+  bool Complete() const {
+    if (broken_ || bytes_.size() < at_ || bytes_.size() - at_ != 8) return false;
+    uint64_t sum = 0;
+    for (int i = 7; i >= 0; --i) sum = (sum << 8) | static_cast<uint8_t>(bytes_[at_ + i]);
+    JournalHash hash;
+    hash.Add(bytes_.substr(0, at_));
+    return sum == hash.Value();
+  }
+
+ private:
+  bool Broken() {
+    broken_ = true;
+    return false;
+  }
+  bool Number(int width, uint64_t* v) {
+    if (bytes_.size() - at_ < static_cast<size_t>(width)) return false;
+    *v = 0;
+    for (int i = width - 1; i >= 0; --i) *v = (*v << 8) | static_cast<uint8_t>(bytes_[at_ + i]);
+    at_ += static_cast<size_t>(width);
+    return true;
+  }
+  bool Take(uint64_t n, std::string_view* out) {
+    if (bytes_.size() - at_ < n) return false;
+    *out = bytes_.substr(at_, n);
+    at_ += n;
+    return true;
+  }
+
+  std::string_view bytes_;
+  size_t at_;
+  bool broken_ = false;
+};
+
+// Writes at a position, keeping the last file open for the next entry.
+class RangeWriter {
+ public:
+  explicit RangeWriter(FileSystem& fs) : fs_(fs) {}
+  IoStatus Write(const std::filesystem::path& p, uint64_t offset, std::string_view bytes) {
+    if (!open_ || path_ != p.native()) {
+      const IoStatus closed = Close();
+      if (!closed.ok()) return closed;
+      fs_.CreateFolders(p.parent_path());
+      const IoStatus s = fs_.OpenRandomAccess(p, AccessMode::kCreate, &open_);
+      if (!s.ok()) return s;
+      path_ = p.native();
+    }
+    return open_->WriteAt(static_cast<int64_t>(offset), bytes);
+  }
+  IoStatus Close() {
+    if (!open_) return IoStatus::Ok();
+    const IoStatus s = open_->Close();
+    open_.reset();
+    return s;
+  }
+
+ private:
+  FileSystem& fs_;
+  std::unique_ptr<RandomAccessFile> open_;
+  std::string path_;
+};
+
+}  // namespace
+
+std::string CommitJournalBytes(const std::vector<JournalEntry>& entries) {
+  std::string out;
+  StreamJournal(entries, [&](std::string_view bytes) {
+    out += bytes;
+    return true;
+  });
+  return out;
+}
+
+bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries) {
+  entries->clear();
+  if (!journal.starts_with(kCommitJournalMagic)) return false;
+  JournalReader reader(journal);
+  JournalEntry e;
+  while (reader.Next(&e)) entries->push_back(e);
+  if (reader.Complete()) return true;
+  entries->clear();
+  return false;
+}
+
+IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries) {
+  RangeWriter writer(fs);
+  IoStatus status;
+  for (const JournalEntry& e : entries) {
+    const std::filesystem::path p(e.path);
+    if (e.kind == 'W') {
+      status = writer.Write(p, e.offset, e.bytes);
+    } else {
+      status = writer.Close();
+      if (!status.ok()) break;
+      if (e.kind == 'F') {
+        // The journal is on the disk already: a file that does not shrink
+        // is written in place, without a sync of its own.
+        const FileStat st = fs.Stat(p);
+        if (st.exists && !st.isFolder && st.size > static_cast<int64_t>(e.bytes.size())) {
+          status = WriteWholeFile(fs, p, e.bytes);
+        } else {
+          status = writer.Write(p, 0, e.bytes);
+        }
+      } else {
+        const IoStatus removed = fs.Remove(p);
+        if (!removed.ok() && removed.error != IoError::kNotFound) status = removed;
+      }
+    }
+    if (!status.ok()) break;
+  }
+  const IoStatus closed = writer.Close();
+  return status.ok() ? closed : status;
+}
+
+IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
+                              const std::vector<JournalEntry>& entries) {
+  std::filesystem::path fresh = journalPath;
+  fresh += ".new";
+  {
+    std::unique_ptr<WritableFile> file;
+    IoStatus s = fs.OpenForWrite(fresh, WriteMode::kTruncate, &file);
+    if (s.error == IoError::kNotFound && fs.CreateFolders(journalPath.parent_path()).ok()) {
+      s = fs.OpenForWrite(fresh, WriteMode::kTruncate, &file);
+    }
+    if (s.ok()) {
+      StreamJournal(entries, [&](std::string_view bytes) {
+        s = file->Append(bytes);
+        return s.ok();
+      });
+    }
+    // Close syncs: the journal is on the disk before it is made current.
+    const IoStatus closed = file ? file->Close() : IoStatus::Ok();
+    if (s.ok()) s = closed;
+    if (!s.ok()) {
+      fs.Remove(fresh);
+      return s;
+    }
+  }
+  IoStatus s = fs.Rename(fresh, journalPath);
+  if (!s.ok()) {
+    fs.Remove(fresh);
+    return s;
+  }
+  s = ApplyJournalEntries(fs, entries);
+  // A journal whose changes were not all made stays for the next run.
+  if (s.ok()) s = fs.Remove(journalPath);
+  return s;
+}
+
+IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath, bool* finished) {
+  if (finished != nullptr) *finished = false;
+  std::filesystem::path fresh = journalPath;
+  fresh += ".new";
+  if (fs.Stat(fresh).exists) {
+    const IoStatus removed = fs.Remove(fresh);
+    if (!removed.ok()) return removed;
+  }
+  if (!fs.Stat(journalPath).exists) return IoStatus::Ok();
+  std::string journal;
+  IoStatus s = ReadWholeFile(fs, journalPath, &journal);
+  if (!s.ok()) return s;
+  // A journal is made current only when whole; one that is not was damaged
+  // on the disk and changes nothing.
+  std::vector<JournalEntry> entries;
+  if (ReadCommitJournal(journal, &entries)) {
+    s = ApplyJournalEntries(fs, entries);
+    if (finished != nullptr) *finished = true;
+  }
+  if (s.ok()) s = fs.Remove(journalPath);
+  return s;
+}
+
+}  // namespace zelq

@@ -1,0 +1,65 @@
+#pragma once
+// The commit journal of a batch of file changes (BatchFileSystem): what a
+// batch changes, written to one file before any store file is touched, so a
+// run killed while the changes are being made is finished by the next run.
+//
+// A batch commits in three steps: the journal is written and synced as
+// "<name>.new", renamed to "<name>" (the commit point), its changes are
+// made to the files, and the journal is removed. RecoverCommit, run before
+// anything reads the files, makes the changes of a journal found complete
+// again (they are positioned writes and whole-file replacements, so making
+// them twice gives the same files) and throws away a "<name>.new" (a batch
+// that never committed: its files were not touched).
+//
+// Journal format (integers little-endian):
+//   "ZELQJRN1"
+//   then entries, each a kind byte, a u32 path length and the path (UTF-8):
+//     'W'  u64 offset, u64 length, the bytes: written at the offset (the
+//          file is created when missing)
+//     'F'  u64 length, the bytes: the file's whole content (replaced through
+//          a temporary file)
+//     'D'  the file is removed (a missing file is no failure)
+//   then 'E' and a u64 hash of every byte before it: the bytes read as
+//   u64 words (the last one padded with zero bytes), h = (rotl(h, 5) ^ word)
+//   * 0x100000001B3 from 0xCBF29CE484222325, then h = (h ^ byte count) *
+//   0x100000001B3.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/file_system.h"
+
+namespace zelq {
+
+inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN1";
+
+// One change of a journal; `bytes` are not owned.
+struct JournalEntry {
+  char kind = 'W';  // 'W', 'F' or 'D' as above
+  std::string path;
+  uint64_t offset = 0;
+  std::string_view bytes;
+};
+
+// The bytes of a journal holding `entries` (what CommitThroughJournal writes).
+std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
+// The entries of complete journal bytes (views into them); false when the
+// bytes are not a complete journal.
+bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries);
+// Makes the changes to the files, in order.
+IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries);
+
+// Commits `entries` as described above, with the journal at `journalPath`.
+IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
+                              const std::vector<JournalEntry>& entries);
+
+// Finishes or throws away what a killed run left at `journalPath`. Ok when
+// nothing was left or it was settled; *finished tells whether a journal's
+// changes were made (files may have changed under what was read before).
+IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
+                       bool* finished = nullptr);
+
+}  // namespace zelq

@@ -1,0 +1,103 @@
+#include "store/registration_batch.h"
+
+#include "foundation/batch_file_system.h"
+#include "foundation/commit_journal.h"
+#include "foundation/cp932.h"
+#include "foundation/whole_file.h"
+#include "store/store_file.h"
+#include "store/store_state.h"
+#include "store/uma_file_cache.h"
+
+namespace zelq {
+namespace {
+
+constexpr char kJournalName[] = "ZELQJRNL.DAT";
+constexpr char kKcRebuildName[] = "ZELQKCRB.DAT";
+
+}  // namespace
+
+size_t& RegistrationBatch::BatchBytes() {
+  static size_t bytes = size_t{64} << 20;
+  return bytes;
+}
+
+bool SettleUnfinishedCommit(StoreState& vlm) {
+  if (vlm.VelmorDir.empty() || dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr) return true;
+  bool finished = false;
+  const IoStatus recovered =
+      RecoverCommit(vlm.files(), SjisToPath(vlm.VelmorDir + kJournalName), &finished);
+  if (!recovered.ok()) {
+    ShowStoreIoError(vlm.VelmorDir + kJournalName, recovered);
+    return false;
+  }
+  if (finished) {
+    // What was read before the killed run's last commit was made is stale.
+    vlm.CloseStoreFiles();
+    vlm.UmaFiles().Clear();
+    vlm.LoadKisiTable();
+    vlm.LoadChokTable();
+    vlm.LoadCalendar();
+  }
+  return true;
+}
+
+RegistrationBatch::RegistrationBatch(StoreState& vlm) : vlm_(vlm) {
+  if (dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr || vlm.VelmorDir.empty()) return;
+  vlm.CloseStoreFiles();
+  // The files stay as they are when that fails; the run goes on without batches.
+  if (!SettleUnfinishedCommit(vlm)) return;
+  FileSystem& base = vlm.files();
+  std::string marks;
+  if (ReadWholeFile(base, SjisToPath(vlm.VelmorDir + kKcRebuildName), &marks).ok()) {
+    if (marks.find("KS") != std::string::npos) vlm.KisiStored = true;
+    if (marks.find("CH") != std::string::npos) vlm.ChokStored = true;
+  }
+  before_ = &base;
+  batch_ = std::make_unique<BatchFileSystem>(base, SjisToPath(vlm.VelmorDir + kJournalName));
+  vlm.set_files(batch_.get());
+}
+
+RegistrationBatch::~RegistrationBatch() { Finish(); }
+
+bool RegistrationBatch::Commit() {
+  // The calendar's pending days belong to the records of this batch.
+  bool ok = vlm_.FlushCalendar();
+  const std::string markName = vlm_.VelmorDir + kKcRebuildName;
+  std::string marks;
+  if (vlm_.KisiStored) marks += "KS\r\n";
+  if (vlm_.ChokStored) marks += "CH\r\n";
+  std::string held;
+  ReadWholeFile(*batch_, SjisToPath(markName), &held);
+  if (marks != held) {
+    const IoStatus s = marks.empty() ? batch_->Remove(SjisToPath(markName))
+                                     : WriteWholeFile(*batch_, SjisToPath(markName), marks);
+    if (!s.ok() && s.error != IoError::kNotFound) ok = false;
+  }
+  const IoStatus committed = batch_->Commit();
+  if (!committed.ok()) {
+    ShowStoreIoError(vlm_.VelmorDir + kJournalName, committed);
+    return false;
+  }
+  ++committed_;
+  keptOverCommit_ = batch_->HeldBytes();
+  return ok;
+}
+
+bool RegistrationBatch::RecordDone() {
+  if (!batch_ || ++records_ % 256 != 0) return true;
+  // Images that open handles keep over a commit do not count again.
+  const size_t held = batch_->HeldBytes();
+  if (held < keptOverCommit_ || held - keptOverCommit_ < BatchBytes()) return true;
+  return Commit();
+}
+
+bool RegistrationBatch::Finish() {
+  if (!batch_) return true;
+  bool ok = vlm_.CloseStoreFiles();
+  ok = Commit() && ok;
+  vlm_.set_files(before_);
+  batch_.reset();
+  return ok;
+}
+
+}  // namespace zelq

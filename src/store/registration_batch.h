@@ -1,0 +1,70 @@
+#pragma once
+// The batches of a registration run. While a RegistrationBatch lives, the
+// store's files go through a BatchFileSystem: each record's writes, and the
+// derived updates they bring (calendar, runner index, race histories,
+// masters), are held in memory and made to the files together when the
+// batch holds BatchBytes() of file images, and at the end of the run. A run
+// killed at any moment leaves the store as its last committed batch; the
+// next run settles an unfinished commit first (commit_journal.h) and, as
+// registering a record that is already stored changes nothing, registering
+// the same input again ends with the files an uninterrupted run gives.
+//
+// The jockey and trainer short-name tables are rebuilt at the end of a run
+// that stored their masters. So that a killed run's successor rebuilds them
+// too, a committed batch that stored a master carries the mark file
+// "ZELQKCRB.DAT" ("KS" and/or "CH", one a line); the end of the run that
+// rebuilds them removes it.
+
+#include <cstddef>
+#include <memory>
+
+#include "foundation/file_system.h"
+
+namespace zelq {
+
+class BatchFileSystem;
+class StoreState;
+
+// Finishes or throws away the commit a killed run left in the data folder
+// (RecoverCommit) and reloads the tables read from files it changed. At the
+// start, before the tables are loaded, and before every run's batches.
+// False (shown as an input/output error) when it could not be settled.
+bool SettleUnfinishedCommit(StoreState& vlm);
+
+class RegistrationBatch {
+ public:
+  // The file images a batch adds before it commits: 64 MB (images that the
+  // open meeting and history files keep over a commit come on top). Tests
+  // set a small bound.
+  static size_t& BatchBytes();
+
+  // Closes the store's open files, settles a killed run's commit and starts
+  // the first batch. Inside another run's batches it does nothing.
+  explicit RegistrationBatch(StoreState& vlm);
+  RegistrationBatch(const RegistrationBatch&) = delete;
+  RegistrationBatch& operator=(const RegistrationBatch&) = delete;
+  // Finishes the run (Finish) when that was not done.
+  ~RegistrationBatch();
+
+  // After each record: commits the batch when it has grown to its bound.
+  // False when the commit failed (shown as an input/output error).
+  bool RecordDone();
+  // Closes the store's files, commits the last batch and gives the store its
+  // own file system back. False when a commit failed.
+  bool Finish();
+  bool active() const { return batch_ != nullptr; }
+  // The batches committed so far.
+  int committedBatches() const { return committed_; }
+
+ private:
+  bool Commit();
+
+  StoreState& vlm_;
+  FileSystem* before_ = nullptr;
+  std::unique_ptr<BatchFileSystem> batch_;
+  unsigned records_ = 0;
+  int committed_ = 0;
+  size_t keptOverCommit_ = 0;  // image bytes open handles held after the last commit
+};
+
+}  // namespace zelq
