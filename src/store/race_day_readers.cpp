@@ -72,6 +72,7 @@ std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
 }
 
 std::string RaceFilesPart::GetDayRaceUmaIdx(std::string_view raceId) {
+  if (!IsRaceId(raceId)) return {};
   const std::string block = ReadDayBlock(kUmaIdxSlots, raceId);
   const std::string_view mmdd = raceId.substr(4, 4);
   std::string out;

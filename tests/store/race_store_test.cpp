@@ -119,7 +119,13 @@ TEST_F(RaceStoreTest, TwoDayMeetingReadsBackByKeyIdAndDay) {
   }
   EXPECT_EQ(vlm().GetJraRaceData("05243", 0), "");
   EXPECT_EQ(vlm().GetJraRaceData("0524/101", 0), "");
-  EXPECT_EQ(vlm().GetDayRaceRecords("2024060105030"), "");
+  // Short or empty day ids give nothing from every day reader.
+  for (const char* bad : {"", "2024", "2024060105030"}) {
+    EXPECT_EQ(vlm().GetDayRaceRecords(bad), "") << bad;
+    EXPECT_EQ(vlm().GetDayHaiRecords(bad), "") << bad;
+    EXPECT_EQ(vlm().GetDayRaceUmaRecords(bad), "") << bad;
+    EXPECT_EQ(vlm().GetDayRaceUmaIdx(bad), "") << bad;
+  }
   EXPECT_TRUE(vlm().CloseRaceFiles());
 }
 
