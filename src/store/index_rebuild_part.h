@@ -1,10 +1,11 @@
 #pragma once
 // Rebuilds, repairs and diagnostics that reach across the store: the store
 // state's part (store_state.h) that rebuilds the horse index from the horse
-// records and a jockey or trainer master from its own data file, repairs
-// horse year folders filed under the wrong century, deletes the files of a
-// record kind before a per-kind rebuild, and writes the diagnostic texts of
-// a horse's index entries and of a year of the racing calendar.
+// records, the race histories from the stored runner records and a jockey or
+// trainer master from its own data file, repairs horse year folders filed
+// under the wrong century, deletes the files of a record kind before a
+// per-kind rebuild, and writes the diagnostic texts of a horse's index
+// entries and of a year of the racing calendar.
 //
 // A rebuilt file is written whole beside the old one and renamed into place
 // only when it is complete, so a stop, a failed write or a crash leaves the
@@ -35,6 +36,12 @@ class IndexRebuildPart : public virtual SharedState {
   // whether to rebuild, and on OK rebuilds the birth years 13 to 2 years
   // back, passing deregistered horses over. True when it rebuilt.
   bool OfferUmaIndexRebuild();
+  // Makes the race histories of the birth years first..last anew from the
+  // runner records the store holds for their race years (first + 2 to the
+  // current year), as the registration makes them; a horse keeps its block
+  // number. Stoppable while the records are read. True when every year was
+  // rebuilt.
+  bool RebuildUmaRaceIndex(int firstYear, int lastYear);
   // At every start (current year 2030 or earlier, a folder "2040" present):
   // moves each year folder i of Y+10..2060 with its four horse files to
   // i-100 when no folder i-100 exists; each move, and each folder left

@@ -21,8 +21,6 @@ namespace zelq {
 namespace uma {
 namespace {
 
-using Block = std::array<char, kBlockSize>;
-
 bool IsFinalOverseasKind(char kind) { return kind == '7' || kind == 'A' || kind == 'B'; }
 
 // Adds the runs of `count` slots of a block. Of two runs of one day at one
@@ -39,17 +37,6 @@ void AddSlots(std::string_view block, int count, std::string_view key, std::vect
     }
     ids->push_back(id);
   }
-}
-
-Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUmaKey>& packed,
-                size_t from) {
-  Block b{};
-  PutSerial(serial, b.data());
-  b[3] = static_cast<char>(countOrNumber);
-  for (size_t i = 0; i < static_cast<size_t>(kBlockSlots) && from + i < packed.size(); ++i) {
-    std::memcpy(b.data() + 4 + i * kSlotSize, packed[from + i].data(), kSlotSize);
-  }
-  return b;
 }
 
 std::string_view BlockView(const Block& b) { return {b.data(), b.size()}; }
@@ -130,6 +117,17 @@ bool WriteContinuations(std::string_view key, Serial serial,
 }
 
 }  // namespace
+
+Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUmaKey>& packed,
+                size_t from) {
+  Block b{};
+  PutSerial(serial, b.data());
+  b[3] = static_cast<char>(countOrNumber);
+  for (size_t i = 0; i < static_cast<size_t>(kBlockSlots) && from + i < packed.size(); ++i) {
+    std::memcpy(b.data() + 4 + i * kSlotSize, packed[from + i].data(), kSlotSize);
+  }
+  return b;
+}
 
 int FindRaceBlock(std::string_view key, bool report) {
   if (key.size() != 8) return -1;

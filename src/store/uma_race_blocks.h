@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/packed_race_uma.h"
 #include "store/uma_files.h"
 
 namespace zelq::uma {
@@ -14,6 +15,13 @@ namespace zelq::uma {
 using RunnerId = std::array<char, kRunnerIdSize>;
 
 inline std::string_view IdView(const RunnerId& id) { return {id.data(), id.size()}; }
+
+using Block = std::array<char, kBlockSize>;
+
+// A block of the serial: byte 3 the run count (first block) or the
+// continuation number, then up to 42 packed runs from `from` on.
+Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUmaKey>& packed,
+                size_t from);
 
 // FindUmaRaceBlock, telling an index that cannot be read (-2) from a horse
 // without a history (-1); `report` shows the failure as an input/output
