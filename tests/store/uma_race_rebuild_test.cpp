@@ -8,6 +8,8 @@
 
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "store/developer_commands.h"
+#include "support/fake_common_dialogs.h"
 #include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
 
@@ -102,6 +104,27 @@ TEST_F(UmaRaceRebuildTest, ARebuildCutShortIsCompletedByTheNextOne) {
 
   EXPECT_TRUE(vlm().RebuildUmaRaceIndex(2000, 2022));
   EXPECT_EQ(Histories(UmData()), registered_);
+}
+
+// The developer command asks for a range of ages and rebuilds the birth
+// years they give; refused while child windows are open or when cancelled.
+TEST_F(UmaRaceRebuildTest, TheCommandRebuildsTheChosenAges) {
+  const std::map<std::string, std::string> runs = Runs();
+  for (const auto& [rel, bytes] : registered_) fs::remove(UmData() / rel);
+  test::FakeCommonDialogs dialogs;
+  RestructUmaRaceIndexCommand(true);
+  RestructUmaRaceIndexCommand(false);  // cancelled
+  EXPECT_TRUE(Histories(UmData()).empty());
+  ASSERT_EQ(dialogs.ranges.size(), 1u);
+  EXPECT_EQ(dialogs.ranges[0].high, 2024 - 1970);
+
+  dialogs.onRange = [](RangeInputRequest& r) {
+    r.low = 2;
+    r.high = 24;
+    return true;
+  };
+  RestructUmaRaceIndexCommand(false);
+  EXPECT_EQ(Runs(), runs);
 }
 
 }  // namespace

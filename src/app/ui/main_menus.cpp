@@ -11,6 +11,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "foundation/ui/qt_text.h"
+#include "store/ui/store_commands.h"
 
 namespace zelq {
 namespace {
@@ -80,6 +81,7 @@ void BuildMainMenus(MainWindow& w) {
   QObject::connect(AddItem(window, QStringLiteral("並べて表示(&T)"), QStringLiteral("mmTile")),
                    &QAction::triggered, w.mdiArea(), &QMdiArea::tileSubWindows);
 
+  AddStoreCommands(w.developerMenu_, &w, [] { return Vlm().HasOpenChildren(true); });
   bar->addMenu(w.developerMenu_);
   w.developerMenu_->menuAction()->setVisible(false);
 }
