@@ -1,6 +1,7 @@
 #include "screens/racecard/card_settings.h"
 
 #include "app/settings_registry.h"
+#include "screens/racecard/card_layout_settings.h"
 
 namespace zelq {
 
@@ -28,6 +29,7 @@ void RegisterRaceCardSettings(SettingsRegistry& reg) {
     k.number = [member = n.member](TVLM& v) -> int& { return v.Part<RaceCardState>().*member; };
     reg.Add(std::move(k));
   }
+  RegisterCardLayoutSettings(reg);
 }
 
 }  // namespace zelq

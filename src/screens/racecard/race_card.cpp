@@ -16,9 +16,13 @@ bool UmaMarkSetInUse(int set) {
   return Shared().MainWindow.WindowFlag.IsOn(kFlag[set]);
 }
 
-RaceCard::RaceCard(CardView* view) : view_(view) { Shared().receivers().Add(this); }
+RaceCard::RaceCard(CardView* view) : view_(view) {
+  Shared().receivers().Add(this);
+  layout.Load();
+}
 
 RaceCard::~RaceCard() {
+  layout.WriteBack();
   Shared().receivers().Remove(this);
   FreeRunners();
 }

@@ -13,6 +13,7 @@
 #include "app/window_history.h"
 #include "foundation/refresh.h"
 #include "screens/racecard/card_header_view.h"
+#include "screens/racecard/card_layout.h"
 #include "screens/racecard/card_race_day.h"
 #include "screens/racecard/denma.h"
 #include "store/kc_record.h"
@@ -77,6 +78,10 @@ class RaceCard : public RefreshReceiver {
   CardHeaderView panels;         // texts of the header panel
   std::string caption;
   int umaKigoWidth = 2;          // characters of the horse-symbol column
+
+  // The tabs, item lists and past-run sets: copied from the main form when
+  // the card is made, what changed written back when it goes.
+  CardLayout layout;
 
   // ---- cursor and busy state ----
   int currentRow = 1;            // 1-based, within 1 .. runnerCount

@@ -1,0 +1,18 @@
+#pragma once
+// The long names of the runner items (0 to 248) and past-run items (0 to 102)
+// that the layout dialogs and questions show. They come from the item
+// catalogues; until those are in the tree this is the one place that answers
+// (with empty names, which the dialogs show as blank lines).
+
+#include <string>
+#include <vector>
+
+namespace zelq {
+
+inline constexpr int kLastRunnerItem = 248;
+inline constexpr int kLastPastRunItem = 102;
+
+const std::vector<std::string>& RunnerItemLongNames();
+const std::vector<std::string>& PastRunItemLongNames();
+
+}  // namespace zelq

@@ -1,0 +1,62 @@
+#include "screens/racecard/card_layout_settings.h"
+
+#include "app/settings_registry.h"
+#include "foundation/str_format.h"
+#include "screens/racecard/card_settings.h"
+
+namespace zelq {
+
+namespace {
+constexpr int kTabPositionFlag = 28;
+constexpr int kDefaultRunCountFlag = 42;  // two digits
+}  // namespace
+
+int PastRunSetRunCount(int set) {
+  if (set < 1 || set > kPastRunSetCount) return 10;
+  const int stored = CardLayoutSettings().DispNSouCount[set - 1];
+  if (stored >= kMinRunCount && stored <= kMaxRunCount) return stored;
+  const int fromFlag = Shared().DenmaMain.WindowFlag.Number(kDefaultRunCountFlag, 2);
+  return fromFlag >= 1 && fromFlag <= kMaxRunCount ? fromFlag : 10;
+}
+
+int CardTabPosition() {
+  const int p = Shared().DenmaMain.WindowFlag.Digit(kTabPositionFlag);
+  return p <= 4 ? p : 0;
+}
+
+void StoreCardTabPosition(int position) {
+  if (position < 0 || position > 4) return;
+  Shared().DenmaMain.WindowFlag.Set(kTabPositionFlag, static_cast<char>('0' + position));
+}
+
+void StoreCardDefaultTab(int kind) {
+  if (kind < 0 || kind > 42) kind = 0;
+  CardSettings().WindowFlag2.SetSlice(card_flag2::kDefaultTab, StrFormat("%3.3d", kind));
+}
+
+void RegisterCardLayoutSettings(SettingsRegistry& reg) {
+  auto text = [&reg](std::string key, std::string& (*member)(TVLM&)) {
+    SettingKey k{"DENMA_MAIN", std::move(key), SettingKind::kText, {}, 0, {}, {}};
+    k.text = member;
+    reg.Add(std::move(k));
+  };
+  text("TabsOrder", [](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().TabsOrder; });
+  for (int i = 0; i < kUserTabCount; ++i) {
+    SettingKey title{"DENMA_MAIN", StrFormat("TabTitle%d", i + 1), SettingKind::kText, {}, 0, {}, {}};
+    title.text = [i](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().TabTitle[i]; };
+    reg.Add(std::move(title));
+    SettingKey list{"DENMA_MAIN", StrFormat("DispFieldFlag%d", i + 1), SettingKind::kText, {}, 0, {}, {}};
+    list.text = [i](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().DispFieldFlag[i]; };
+    reg.Add(std::move(list));
+  }
+  for (int i = 0; i < kPastRunSetCount; ++i) {
+    SettingKey set{"DENMA_MAIN", StrFormat("DispKFieldFlag%d", i + 1), SettingKind::kText, {}, 0, {}, {}};
+    set.text = [i](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().DispKFieldFlag[i]; };
+    reg.Add(std::move(set));
+    SettingKey count{"DENMA_MAIN", StrFormat("DispNSouCount%d", i + 1), SettingKind::kInteger, {}, 0, {}, {}};
+    count.number = [i](TVLM& v) -> int& { return v.Part<CardLayoutState>().DispNSouCount[i]; };
+    reg.Add(std::move(count));
+  }
+}
+
+}  // namespace zelq
