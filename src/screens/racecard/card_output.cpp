@@ -1,0 +1,112 @@
+#include "screens/racecard/card_output.h"
+
+#include "app/tvlm.h"
+#include "foundation/file_chooser.h"
+#include "foundation/messages.h"
+#include "foundation/output_files.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_text_outputs.h"
+#include "screens/racecard/card_text_virtual.h"
+#include "screens/racecard/race_card.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr int kPdfKind = 70;
+constexpr int kPdfRunnerLimit = 100;
+
+// Hourglass while a file is written; reset whatever happens.
+class BusyCursor {
+ public:
+  explicit BusyCursor(RaceCard& card) : view_(card.view()) {
+    if (view_ != nullptr) view_->SetBusy(true);
+  }
+  ~BusyCursor() {
+    if (view_ != nullptr) view_->SetBusy(false);
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  CardView* view_;
+};
+
+}  // namespace
+
+CardOutputKindInfo CardOutputKindOf(int kind) {
+  using D = CardOutputDialog;
+  switch (kind) {
+    case 0: return {D::kText, SJ(u8"整形テキスト形式")};
+    case 1: return {D::kText, SJ(u8"VLX(整形テキスト)")};
+    case 2: return {D::kCsv, SJ(u8"CSV形式")};
+    case 3: return {D::kHtml, SJ(u8"補正タイム(HTML形式)")};
+    case 5: return {D::kText, SJ(u8"馬印付き(整形テキスト)")};
+    case 6: case 7: case 8: case 9: case 40: return {D::kCsv, SJ(u8"全馬成績(CSV形式)")};
+    case 10: return {D::kCsv, SJ(u8"出馬表分析(CSV形式)")};
+    case 11: return {D::kCsv, SJ(u8"出馬表分析+VLX(CSV形式)")};
+    case 12: return {D::kText, SJ(u8"KOLコメント・メモデータ(整形テキスト)")};
+    case 13: return {D::kCsv, SJ(u8"出馬表着度数(CSV形式)")};
+    case 14: return {D::kHtml, SJ(u8"血統(HTML形式)")};
+    case 15: return {D::kHtml, SJ(u8"血統:タイプ名(HTML形式)")};
+    case 16: return {D::kText, SJ(u8"出馬表着度数(整形テキスト)")};
+    case 17: return {D::kHtml, SJ(u8"補正タイム+馬印(HTML形式)")};
+    case 18: return {D::kHtml, SJ(u8"クラス別着順+馬印(HTML形式)")};
+    case 70: return {D::kPdf, SJ(u8"競馬新聞(PDF)形式")};
+    case 99: return {D::kText, SJ(u8"整形VLX形式")};
+    case 100: return {D::kHtml, SJ(u8"VLX(HTML形式)")};
+    default: return {};
+  }
+}
+
+bool CardOutputWritten(int kind) {
+  switch (kind) {
+    case 0: case 1: case 5: case 12: case 16: case 98: case 99:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstOfSeries,
+                     bool bulk) {
+  (void)firstOfSeries;  // read by the ranking, bulk and HTML writers only
+  (void)bulk;
+  if (!CardOutputWritten(kind)) return;
+  file.Write(CardFormattedText(card, kind));
+}
+
+bool CardOutputClick(RaceCard& card, int kind) {
+  const CardOutputKindInfo info = CardOutputKindOf(kind);
+  if (info.dialog == CardOutputDialog::kNone) return false;
+  if (kind == kPdfKind && card.runnerCount >= kPdfRunnerLimit) {
+    Shared().messenger().Show(SJ(u8"100頭以上の出馬表では競馬新聞形式の出力はできません"));
+    return false;
+  }
+  if (!CardOutputWritten(kind)) return false;
+  const std::string title = SJ(u8"出馬表 ") + info.title + SJ(u8"出力ファイルの指定");
+  std::string name;
+  switch (info.dialog) {
+    case CardOutputDialog::kHtml: name = SelectHtmlOutputFile(title, {}); break;
+    case CardOutputDialog::kCsv: name = SelectCsvOutputFile(title, {}); break;
+    case CardOutputDialog::kPdf: name = SelectPdfOutputFile(title, {}); break;
+    default: name = SelectTextOutputFile(title, {}); break;
+  }
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  BusyCursor busy(card);
+  WriteCardOutput(card, file, kind, false, false);
+  return file.Close();
+}
+
+bool WriteVirtualCardFile(RaceCard& card) {
+  const std::string name = SelectTextOutputFile(SJ(u8"仮想出馬表形式テキスト出力ファイル名の指定"), {});
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  file.Write(VirtualCardText(card));
+  return file.Close();
+}
+
+}  // namespace zelq
