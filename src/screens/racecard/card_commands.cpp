@@ -61,9 +61,15 @@ void RaceCard::InstallFunctionKeys() {
       view_, [this](void*, int code) { FunctionKeyPressed(code); }, 24, CardFunctionKeyLabels());
 }
 
+void RaceCard::PressResults() {
+  if (kind == kCardNormal && !raceKey.empty()) CurrentCardHooks().RaceResults(*this);
+}
+
 void RaceCard::FunctionKeyPressed(int code) {
   if (code == 12) {
     if (view_ != nullptr) view_->CloseWindow();
+  } else if (code == 9) {
+    PressResults();
   } else if (code == 32) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {

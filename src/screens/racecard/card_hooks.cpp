@@ -1,5 +1,10 @@
 #include "screens/racecard/card_hooks.h"
 
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/race_card.h"
 #include "store/os_ud.h"
 #include "store/store_horse_rows.h"
 #include "store/uma_as_of_date.h"
@@ -17,6 +22,34 @@ void CardHooks::LoadRunnerHistory(RaceCard&, O_UD& runner, std::string_view date
   // Without reproduction the horse is read as it stands: no date to roll
   // back to.
   LoadUmaAsOfDate(runner, noReproduction ? std::string_view{} : date8, rows);
+}
+
+void CardHooks::RaceResults(RaceCard& card) {
+  TVLM& v = Vlm();
+  const Denma& h = card.header;
+  DispSeisekiOfCardReq req;
+  req.raceKey = card.raceKey;
+  req.mmdd = h.month + h.dayOfMonth;
+  req.postTime = "0000";
+  req.dataKind = h.dataKind >= '0' && h.dataKind <= '9' ? h.dataKind - '0' : 0;
+  if (!v.Screens().Has<DispSeisekiOfCardReq>()) {
+    v.Screens().Call(req);  // says that the screen is not built yet
+    return;
+  }
+  const OpenContext ctx{card.ownNode, card.view() != nullptr ? card.view()->OwnerHandle() : nullptr};
+  switch (v.Screens().Call(req, ctx)) {
+    case 1:
+      v.messenger().Show(SJ(u8"成績データがありません"));
+      break;
+    case 3:
+      // The day changed under the card: the menu loads it again, which
+      // closes the cards opened from it.
+      v.messenger().Show(SJ(u8"このレースの出馬表を一度閉じます."));
+      if (card.day != nullptr) card.day->ReloadDay();
+      break;
+    default:
+      break;
+  }
 }
 
 CardHooks& CurrentCardHooks() {

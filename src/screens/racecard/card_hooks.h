@@ -46,6 +46,10 @@ class CardHooks {
   // panel, course groups, lottery information, race comment line.
   virtual void AfterRows(RaceCard&) {}
 
+  // "結果" ("レース結果", F9) of a normal card. The neutral answer opens the
+  // results screen of the race through the screen registry.
+  virtual void RaceResults(RaceCard& card);
+
   // A function key whose command is not built into the card itself.
   virtual void FunctionKey(RaceCard&, int) {}
 };

@@ -68,6 +68,8 @@ class CardRaceDay {
   // True when the menu shows its parallel display or is set to colour no
   // meeting by its place; the card then shows its meeting panel in white.
   virtual bool PlainMeetingColours() const = 0;
+  // Loads the menu's day again (its cards close); nothing without a menu.
+  virtual void ReloadDay() {}
 };
 
 }  // namespace zelq

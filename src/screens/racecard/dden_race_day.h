@@ -30,6 +30,7 @@ class DdenRaceDay : public CardRaceDay {
   int StepRace(int index, int step, bool placeOrder) const override;
   void SelectRace(int index) override;
   bool PlainMeetingColours() const override;
+  void ReloadDay() override { menu_.ReloadRaceDay(); }
 
   TDden& menu() { return menu_; }
 

@@ -52,6 +52,9 @@ void RaceCard::ShowRace() {
   } else if (kind != kCardVirtual) {
     LoadRaceHeaderRA(header, raceRecord);
     kind = SettleCardKind(header);
+  } else {
+    // The maker's header stands; its rows are the horses chosen from its list.
+    header.runnerCount = virtualCount;
   }
   CardDayRow row;
   const bool hasRow = day != nullptr && raceIndex >= 0 && day->RaceRow(raceIndex, row);

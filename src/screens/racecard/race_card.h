@@ -32,6 +32,8 @@ class CardView : public HistoryWindow {
   virtual void SetBusy(bool) {}
   // Shift+F12: the race-day menu's races to jump to.
   virtual void PopupOtherRaces() {}
+  // The window as the owner of screens opened from the card.
+  virtual void* OwnerHandle() { return nullptr; }
 };
 
 inline constexpr int kMaxCardEntries = 300;  // entries of a special registration
@@ -106,6 +108,9 @@ class RaceCard : public RefreshReceiver {
   void TakeOverVdumComments();
   // The day's scratches and jockey changes; true when any was applied.
   bool ApplyRealtimeChanges();
+
+  // "結果": the results of the race; only a normal card offers them.
+  void PressResults();
 
   // The race day is past, or today with the start more than 4 minutes ago.
   bool RaceHasStarted() const;

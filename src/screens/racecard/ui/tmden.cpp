@@ -22,6 +22,7 @@
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card_openers.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
@@ -388,11 +389,7 @@ void TMden::changeEvent(QEvent* event) {
 
 void TMden::closeEvent(QCloseEvent* event) { event->accept(); }
 
-TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
-                    bool noReproduction, QWidget* owner) {
-  if (day == nullptr) return nullptr;
-  const std::string line = day->RaceLine(index);
-  if (line.empty()) return nullptr;
+TMden* NewCardWindow(QWidget* owner) {
   // The workspace the owner lies in, or the one of the owner's window.
   QMdiArea* area = nullptr;
   for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) {
@@ -404,6 +401,15 @@ TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::
     QMdiSubWindow* sub = area->addSubWindow(card);
     sub->setAttribute(Qt::WA_DeleteOnClose);
   }
+  return card;
+}
+
+TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
+                    bool noReproduction, QWidget* owner) {
+  if (day == nullptr) return nullptr;
+  const std::string line = day->RaceLine(index);
+  if (line.empty()) return nullptr;
+  TMden* card = NewCardWindow(owner);
   card->AdoptDay(std::move(day));
   RaceCard& c = card->card();
   c.raceIndex = index;
@@ -426,7 +432,28 @@ void RegisterRaceCardScreens() {
     auto* owner = static_cast<QWidget*>(o.owner);
     TMden* card = OpenRaceCard(std::make_unique<DdenRaceDay>(*o.menu), o.raceIndex, o.parent,
                                o.noReproduction, owner);
-    return card != nullptr;
+    if (card == nullptr) return false;
+    if (o.mode == 101) card->card().PressResults();
+    return true;
+  });
+  SetTokuCardOpener([](const TokuCardOpening& o) {
+    TMden* card = NewCardWindow(static_cast<QWidget*>(o.owner));
+    PrepareTokuCard(card->card(), o);
+    card->card().ShowRace();
+    card->ShowWindow();
+    card->card().InstallFunctionKeys();
+    return true;
+  });
+  SetVirtualCardOpener([](const VirtualCardOpening& o) {
+    TMden* card = NewCardWindow(static_cast<QWidget*>(o.owner));
+    if (!PrepareVirtualCard(card->card(), o)) {
+      card->CloseWindow();  // the maker refused: closed before any load
+      return false;
+    }
+    card->card().ShowRace();
+    card->ShowWindow();
+    card->card().InstallFunctionKeys();
+    return true;
   });
 }
 

@@ -38,6 +38,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void RefreshGrids() override;
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;
+  void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.
   void ShowRaceOfIndex(int raceIndex) override;
 
@@ -93,7 +94,12 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
 TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
                     bool noReproduction, QWidget* owner);
 
-// Installs the race-day menu's opener of race cards.
+// A new card window in the workspace of `owner` (or alone without one).
+TMden* NewCardWindow(QWidget* owner);
+
+// Installs the openers of race cards: the race-day menu's (mode 101 shows
+// the results as well), the special-registration list's and the virtual race
+// card maker's.
 void RegisterRaceCardScreens();
 
 }  // namespace zelq

@@ -17,7 +17,10 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/race_card_openers.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/marks_horse.h"
@@ -159,6 +162,52 @@ TEST_F(TMdenWindowTest, AMarkChangeNoticeReloadsOnlyTheCardOfItsRace) {
   ASSERT_TRUE(SetUmaMark(first->card().raceKey + "01", SJ(u8"◎"), false, 1));
   EXPECT_EQ(first->grid()->item(0, 2)->text(), mark);
   EXPECT_EQ(second->grid()->item(0, 2)->text(), QStringLiteral("  "));
+}
+
+TEST_F(TMdenWindowTest, OpenersOfTheResultsModeTheListAndTheMaker) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  // Mode 101 presses the card's "結果" once it is loaded.
+  std::vector<std::string> asked;
+  ASSERT_TRUE(s.vlm().Screens().Set<DispSeisekiOfCardReq>(
+      [&](const DispSeisekiOfCardReq& r, const OpenContext&) {
+        asked.push_back(r.raceKey);
+        return 0;
+      }));
+  ASSERT_TRUE(menu->OpenRaceCard(1, 101));
+  ASSERT_TRUE(menu->OpenRaceCard(2, 0));
+  EXPECT_EQ(asked, std::vector<std::string>{"05243102"});
+  for (TMden* w : Windows<TMden>(s)) w->CloseWindow();
+  QApplication::processEvents();
+
+  // A maker that refuses its inputs gets no card; one that accepts gets a
+  // card of its horses in the workspace.
+  VirtualCardOpening v;
+  v.owner = &s.window();
+  v.raceName = SJ(u8"仮想レース");
+  v.buildHeader = [](Denma&) { return false; };
+  v.horses.resize(2);
+  EXPECT_FALSE(OpenVirtualCard(v));
+  QApplication::processEvents();
+  EXPECT_TRUE(Windows<TMden>(s).empty());
+  v.buildHeader = [](Denma& h) {
+    h.raceKey = "05243111";
+    h.place = 5;
+    h.raceNo = "11";
+    return true;
+  };
+  v.horses[0].name = "A";
+  v.horses[1].name = "B";
+  ASSERT_TRUE(OpenVirtualCard(v));
+  QApplication::processEvents();
+  std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->card().kind, kCardVirtual);
+  EXPECT_EQ(cards[0]->grid()->rowCount(), 2);
+  EXPECT_EQ(cards[0]->windowTitle(), Q(u8"仮想出馬表・東京11R 仮想レース"));
 }
 
 }  // namespace
