@@ -26,6 +26,7 @@ inline constexpr int kVerticalLines = 24;
 namespace card_flag2 {
 inline constexpr int kDefaultTab = 2;     // three digits
 inline constexpr int kKeepColourBase = 9;
+inline constexpr int kLargeMode = 11;     // texts other than the grids enlarged
 }  // namespace card_flag2
 
 struct RaceCardState : StatePart {

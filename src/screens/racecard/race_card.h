@@ -28,6 +28,8 @@ class CardView : public HistoryWindow {
   // A race was loaded: panels, caption and grids are to be shown again.
   virtual void CardLoaded() {}
   virtual void RefreshGrids() {}
+  // Columns, widths, the split and, when asked, the window's height again.
+  virtual void ArrangeGrids(bool /*adjustHeight*/) {}
   // The hourglass cursor while a race loads.
   virtual void SetBusy(bool) {}
   // Shift+F12: the race-day menu's races to jump to.

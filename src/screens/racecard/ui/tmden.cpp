@@ -10,18 +10,23 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "foundation/screen_scale.h"
 #include "foundation/racecourse.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card_geometry.h"
 #include "screens/racecard/race_card_openers.h"
 #include "screens/raceday/race_day_menu.h"
 
@@ -48,9 +53,29 @@ QLabel* Panel(QWidget* parent, const char* name) {
   return l;
 }
 
-// The grid's columns until the card's item layout is there.
-const char8_t* const kColumns[] = {u8"枠", u8"馬番", u8"印", u8"馬名", u8"性", u8"斤量",
-                                   u8"騎手", u8"調教師"};
+// The grid's columns until the column expansion gives the tab's items:
+// item (0 frame number, 1 horse number, others none of the layout's) and
+// width in characters.
+struct PlainColumn {
+  const char8_t* caption;
+  int item;
+  int chars;
+};
+const PlainColumn kColumns[] = {{u8"枠", 0, 2},    {u8"馬番", 1, 2},   {u8"印", -1, 2},
+                                {u8"馬名", -1, 18}, {u8"性", -1, 2},    {u8"斤量", -1, 4},
+                                {u8"騎手", -1, 8},  {u8"調教師", -1, 8}};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name) {
+  auto* g = new QTableWidget(parent);
+  g->setObjectName(name);
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  return g;
+}
 
 }  // namespace
 
@@ -58,9 +83,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   setObjectName("Mden");
   setWindowTitle(S(u8"出馬表"));
   setAttribute(Qt::WA_DeleteOnClose);
-  const RaceCardState& st = CardSettings();
-  resize(st.WindowWidth > 0 ? st.WindowWidth : 960, st.WindowHeight > 0 ? st.WindowHeight : 640);
-  move(st.WindowLeft > 0 ? st.WindowLeft : 0, st.WindowTop > 0 ? st.WindowTop : 0);
+  basePointSize_ = font().pointSizeF();
 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
@@ -111,16 +134,21 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   tcMden_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcMden_);
 
-  dgDen0_ = new QTableWidget(this);
-  dgDen0_->setObjectName("dgDen0");
-  dgDen0_->setColumnCount(static_cast<int>(std::size(kColumns)));
-  QStringList heads;
-  for (const char8_t* c : kColumns) heads << S(c);
-  dgDen0_->setHorizontalHeaderLabels(heads);
-  dgDen0_->verticalHeader()->hide();
-  dgDen0_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgDen0_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  top->addWidget(dgDen0_, 1);
+  // The fixed left grid and the scrolling right one, with the split bar.
+  split_ = new QSplitter(Qt::Horizontal, this);
+  split_->setObjectName("splDen");
+  dgDen0_ = MakeGrid(split_, "dgDen0");
+  dgWork_ = MakeGrid(split_, "dgWork");
+  split_->addWidget(dgDen0_);
+  split_->addWidget(dgWork_);
+  split_->setChildrenCollapsible(false);
+  top->addWidget(split_, 1);
+  // One grid's cursor row is the other's.
+  connect(dgWork_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (row >= 0 && row < dgDen0_->rowCount() && dgDen0_->currentRow() != row) {
+      dgDen0_->setCurrentCell(row, std::max(dgDen0_->currentColumn(), 0));
+    }
+  });
   connect(dgDen0_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
     if (card_.busy || row < 0) return;
     card_.currentRow = row + 1;
@@ -129,11 +157,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   });
 
   otherRacesMenu_ = new QMenu(this);
-  auto* savePlace = new QAction(S(u8"現在の画面の位置と幅を初期値とする"), this);
-  savePlace->setObjectName("mnSaveFlag");
-  connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
-  lbDate_->addAction(savePlace);
-  lbDate_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  BuildMenus();
   // The window sees keys before its controls.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
@@ -179,6 +203,7 @@ void TMden::CardLoaded() {
   ShowPanels();
   ApplyMenus();
   FillGrid();
+  ArrangeGrids(true);
 }
 
 void TMden::ShowPanels() {
@@ -222,10 +247,20 @@ void TMden::ApplyMenus() {
 }
 
 void TMden::FillGrid() {
+  // The first fixedColumns_ columns in the left grid, the rest in the right.
+  const int left = fixedColumns_ > 0 ? std::min(fixedColumns_, kColumnCount) : kColumnCount;
+  QStringList leftHeads, rightHeads;
+  for (int c = 0; c < kColumnCount; ++c) (c < left ? leftHeads : rightHeads) << S(kColumns[c].caption);
+  if (fixedColumns_ <= 0) leftHeads << QString();  // the filler column
+  dgDen0_->setColumnCount(static_cast<int>(leftHeads.size()));
+  dgDen0_->setHorizontalHeaderLabels(leftHeads);
+  dgWork_->setColumnCount(static_cast<int>(rightHeads.size()));
+  dgWork_->setHorizontalHeaderLabels(rightHeads);
   dgDen0_->setRowCount(card_.runnerCount);
+  dgWork_->setRowCount(rightHeads.isEmpty() ? 0 : card_.runnerCount);
   for (int r = 0; r < card_.runnerCount; ++r) {
     const O_UD& u = card_.runners[static_cast<size_t>(r)];
-    const std::string cells[] = {
+    const std::string cells[kColumnCount] = {
         u.OUWakuban > 0 ? std::to_string(u.OUWakuban) : std::string(),
         u.OUUmaban > 0 ? std::to_string(u.OUUmaban) : std::string(),
         u.OUUmaMark[0].str(),
@@ -234,13 +269,95 @@ void TMden::FillGrid() {
         u.OUFutan > 0 ? StrFormat("%.1f", u.OUFutan / 10.0) : std::string(),
         u.OUKisi.KCName.str(),
         u.OUChok.KCName.str()};
-    for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+    for (int c = 0; c < kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(Q(cells[c]));
       if (u.OUTorikeshi != 0) item->setForeground(Qt::gray);
-      dgDen0_->setItem(r, c, item);
+      (c < left ? dgDen0_ : dgWork_)->setItem(r, c < left ? c : c - left, item);
     }
   }
   if (card_.runnerCount > 0) dgDen0_->setCurrentCell(card_.currentRow - 1, 0);
+}
+
+QWidget* TMden::Frame() {
+  return qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
+}
+
+void TMden::ArrangeGrids(bool adjustHeight) {
+  TVLM& v = Vlm();
+  const bool wasBusy = card_.busy;
+  card_.busy = true;
+  QWidget* frame = Frame();
+  // 1. The texts other than the grids at the large-mode percent; the window
+  // keeps its size.
+  const int wanted =
+      CardSettings().WindowFlag2.IsOn(card_flag2::kLargeMode) ? GetLargeScalePercent() : 100;
+  if (wanted != scale_) {
+    const QSize before = frame->size();
+    scale_ = wanted;
+    QFont f = font();
+    f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (w != dgDen0_ && w != dgWork_ && !dgDen0_->isAncestorOf(w) && !dgWork_->isAncestorOf(w)) {
+        w->setFont(f);
+      }
+    }
+    frame->resize(before);
+  }
+  // 2-3. Grid font, colour and lines.
+  const int h = v.GridFontSize(0);
+  const FlagString& flags = Shared().DenmaMain.WindowFlag;
+  const bool lines = flags.IsOn(card_flag::kHorizontalLines) || flags.IsOn(card_flag::kVerticalLines);
+  const int colour = Shared().MainWindow.BackColor;
+  for (QTableWidget* g : {dgDen0_, dgWork_}) {
+    QFont f = g->font();
+    f.setPointSize(v.GridFontSize(1));
+    g->setFont(f);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Base, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    g->setPalette(p);
+    g->setShowGrid(lines);
+  }
+  // 4-6. Columns, split and row height.
+  CardGridInputs in;
+  in.unit = h;
+  in.cellMargin = Shared().MainWindow.CellSize;
+  for (const PlainColumn& c : kColumns) in.columns.push_back({c.item, c.chars, 0});
+  in.fixedColumns = fixedColumns_;
+  in.entryList = card_.kind == kCardEntryList;
+  in.tempFullMode = card_.layout.fullMode;
+  in.clientWidth = width();
+  in.adjustHeight = adjustHeight;
+  in.maximized = frame->isMaximized();
+  in.windowTop = frame->y();
+  in.tousuAdjust = flags.IsOn(card_flag::kTousuAdjust);
+  in.hasHeader = !card_.header.raceKey.empty() || card_.kind == kCardVirtual;
+  in.runnerCount = card_.runnerCount;
+  in.horizontalLines = flags.IsOn(card_flag::kHorizontalLines);
+  in.scalePercent = scale_;
+  // Everything but the grids as the layout wants it, whatever the window's
+  // present size.
+  in.panelsHeight = sizeHint().height() - split_->sizeHint().height();
+  // The sub-window's title bar and borders (its contents margins), known
+  // before it was first shown.
+  in.frameHeight = frame == this ? 0 : frame->height() - frame->contentsRect().height();
+  in.clientHeightLimit = v.ClientHeightLimit();
+  const CardGridGeometry g = ArrangeCardGrids(in);
+  for (int c = 0; c < static_cast<int>(g.leftWidths.size()) && c < dgDen0_->columnCount(); ++c) {
+    dgDen0_->setColumnWidth(c, g.leftWidths[static_cast<size_t>(c)]);
+  }
+  for (int c = 0; c < static_cast<int>(g.rightWidths.size()) && c < dgWork_->columnCount(); ++c) {
+    dgWork_->setColumnWidth(c, g.rightWidths[static_cast<size_t>(c)]);
+  }
+  dgWork_->setVisible(g.splitShown);
+  if (g.splitShown) split_->setSizes({g.leftPanelWidth, std::max(width() - g.leftPanelWidth, 1)});
+  for (QTableWidget* grid : {dgDen0_, dgWork_}) {
+    grid->verticalHeader()->setDefaultSectionSize(g.rowHeight);
+  }
+  dgDen0_->setVerticalScrollBarPolicy(g.leftHorizontalOnly ? Qt::ScrollBarAlwaysOff
+                                                           : Qt::ScrollBarAsNeeded);
+  // 7. The window's height by the runner count.
+  if (g.windowHeight > 0) frame->resize(frame->width(), g.windowHeight);
+  card_.busy = wasBusy;
 }
 
 void TMden::RefreshGrids() { FillGrid(); }
@@ -268,6 +385,36 @@ void TMden::ShowRaceOfIndex(int raceIndex) {
 void TMden::SelectRunnerRow(int n) {
   if (n < 1 || n > card_.runnerCount || n > dgDen0_->rowCount()) return;
   dgDen0_->setCurrentCell(n - 1, dgDen0_->currentColumn() < 0 ? 0 : dgDen0_->currentColumn());
+}
+
+void TMden::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  QMenu* view = bar->addMenu(S(u8"表示(&V)"));
+  FlagString& flags = Shared().DenmaMain.WindowFlag;
+  FlagString& flags2 = CardSettings().WindowFlag2;
+  // A switch of WindowFlag (or WindowFlag2) that lays the grids out again.
+  auto check = [&](const char* name, const char8_t* caption, FlagString& f, int n, bool height) {
+    QAction* a = view->addAction(S(caption));
+    a->setObjectName(name);
+    a->setCheckable(true);
+    a->setChecked(f.IsOn(n));
+    connect(a, &QAction::toggled, this, [this, &f, n, height](bool on) {
+      f.SetOn(n, on);
+      ArrangeGrids(height);
+      RefreshGrids();
+    });
+    return a;
+  };
+  check("mnTousuAdjust", u8"頭数によって画面の縦サイズを調整する", flags, card_flag::kTousuAdjust, true);
+  check("mmYokokei", u8"横罫線を表示する", flags, card_flag::kHorizontalLines, false);
+  check("mmTateKei", u8"縦罫線を表示する", flags, card_flag::kVerticalLines, false);
+  mmMdenLarge_ = check("mmMdenLarge", u8"この画面の表以外の文字等をを拡大する", flags2,
+                       card_flag2::kLargeMode, false);
+  view->addSeparator();
+  QAction* savePlace = view->addAction(S(u8"現在の画面の位置と幅を初期値とする"));
+  savePlace->setObjectName("mnSaveFlag");
+  connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
+  layout()->setMenuBar(bar);
 }
 
 void TMden::SaveWindowPlace() {
@@ -380,6 +527,13 @@ bool TMden::eventFilter(QObject* watched, QEvent* event) {
 void TMden::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     TVLM& v = Vlm();
+    // A window left of the workspace or beyond its width comes back to the
+    // default left.
+    QWidget* frame = Frame();
+    if (frame != this) {
+      const ChildPlace at = v.ChildActivationPlace({frame->x(), frame->y()}, frame->isMaximized());
+      if (at.left != frame->x()) frame->move(at.left, frame->y());
+    }
     if (card_.ownNode != 0) v.SelectHistoryNode(card_.ownNode);
     card_.InstallFunctionKeys();
     if (card_.runnerCount > 0) RefreshGrids();
@@ -397,10 +551,18 @@ TMden* NewCardWindow(QWidget* owner) {
   }
   if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
   auto* card = new TMden;
+  TVLM& v = Vlm();
+  QWidget* frame = card;
   if (area != nullptr) {
     QMdiSubWindow* sub = area->addSubWindow(card);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    frame = sub;
   }
+  // The saved place, or the defaults with the whole width child windows have.
+  const CardBounds b = CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(),
+                                       v.ClientWidthLimit(), frame->sizeHint().height(),
+                                       v.ClientHeightLimit());
+  frame->setGeometry(b.left, b.top, std::max(b.width, 200), std::max(b.height, 200));
   return card;
 }
 

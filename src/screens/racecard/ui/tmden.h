@@ -12,7 +12,9 @@
 
 class QLabel;
 class QMenu;
+class QAction;
 class QPushButton;
+class QSplitter;
 class QTabBar;
 class QTableWidget;
 
@@ -36,6 +38,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // CardView
   void CardLoaded() override;
   void RefreshGrids() override;
+  void ArrangeGrids(bool adjustHeight) override;
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
@@ -60,6 +63,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* timePanel() const { return plTime_; }
   QLabel* titleLabel() const { return lbTitle_; }
   QTableWidget* grid() const { return dgDen0_; }
+  QTableWidget* rightGrid() const { return dgWork_; }
+  int scalePercent() const { return scale_; }
+  QAction* largeModeAction() const { return mmMdenLarge_; }
   QTabBar* tabs() const { return tcMden_; }
   QMenu* otherRacesMenu() const { return otherRacesMenu_; }
   // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
@@ -75,6 +81,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void FillGrid();
   void ShowPanels();
   void ApplyMenus();
+  void BuildMenus();
+  // The window frame: its sub-window in the workspace, else itself.
+  QWidget* Frame();
 
   std::unique_ptr<CardRaceDay> day_;  // before the card, which points at it
   RaceCard card_;
@@ -83,6 +92,14 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
   QTabBar* tcMden_;
   QTableWidget* dgDen0_;
+  QTableWidget* dgWork_;
+  QSplitter* split_;
+  QAction* mmMdenLarge_ = nullptr;
+  int scale_ = 100;          // percent of the texts other than the grids
+  double basePointSize_ = 0;
+  // Columns of the left grid; 0 one grid only (the column expansion gives
+  // the layout's fixed part).
+  int fixedColumns_ = 0;
   QMenu* otherRacesMenu_;
   std::vector<int> offered_;
   std::vector<int> otherIndex_;  // races of spbOther1 and spbOther2

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include "../../raceday/race_day_fixture.h"
@@ -208,6 +209,52 @@ TEST_F(TMdenWindowTest, OpenersOfTheResultsModeTheListAndTheMaker) {
   EXPECT_EQ(cards[0]->card().kind, kCardVirtual);
   EXPECT_EQ(cards[0]->grid()->rowCount(), 2);
   EXPECT_EQ(cards[0]->windowTitle(), Q(u8"仮想出馬表・東京11R 仮想レース"));
+}
+
+TEST_F(TMdenWindowTest, ArrangeGridsSizesTheWindowByItsRunnersAndEnlargesItsTexts) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(21, 0));
+  QApplication::processEvents();
+  TMden* w = Windows<TMden>(s)[0];
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  // No saved place: the default left and top with the whole width.
+  EXPECT_EQ(frame->x(), 0);
+  EXPECT_EQ(frame->y(), 0);
+  EXPECT_EQ(frame->width(), s.vlm().ClientWidthLimit());
+
+  // One row of 2h + 2 pixels per runner; the height follows the runner count.
+  const int h = s.vlm().GridFontSize(0);
+  EXPECT_EQ(w->grid()->verticalHeader()->defaultSectionSize(), 2 * h + 2);
+  // With the switch off the grid area holds 17 rows instead of runners + 1,
+  // within the height child windows have.
+  ASSERT_EQ(w->card().runnerCount, 3);
+  const int height = frame->height();
+  QAction* tousu = w->findChild<QAction*>("mnTousuAdjust");
+  ASSERT_NE(tousu, nullptr);
+  ASSERT_TRUE(tousu->isChecked());
+  tousu->trigger();
+  EXPECT_EQ(frame->height(), std::min(height + 13 * (2 * h + 3), s.vlm().ClientHeightLimit()));
+  tousu->trigger();
+  EXPECT_EQ(frame->height(), height);
+  // One grid only until the layout gives a fixed part.
+  EXPECT_FALSE(w->rightGrid()->isVisibleTo(w));
+
+  // The large mode enlarges the texts but not the window.
+  const QSize size = frame->size();
+  const qreal point = w->titleLabel()->font().pointSizeF();
+  w->largeModeAction()->trigger();
+  EXPECT_EQ(w->scalePercent(), 130);
+  EXPECT_EQ(frame->size(), size);
+  EXPECT_NEAR(w->titleLabel()->font().pointSizeF(), point * 1.3, 0.01);
+  EXPECT_TRUE(CardSettings().WindowFlag2.IsOn(11));
+  w->largeModeAction()->trigger();
+  EXPECT_EQ(w->scalePercent(), 100);
+  EXPECT_NEAR(w->titleLabel()->font().pointSizeF(), point, 0.01);
 }
 
 }  // namespace
