@@ -109,7 +109,11 @@ void LoadUmaAsOfDate(O_UD& horse, std::string_view date8, HorseRowSource& rows) 
     if (rows.ReadUmaRecord(horse.OUIndex, record)) rows.DecodeUmaRecord(record, horse);
   }
   if (horse.OURuns.empty()) horse.OURuns.push_back(MakeEndEntry());
-  if (date8.size() < 8) return;
+  RollUmaBackToDate(horse, date8, rows);
+}
+
+int RollUmaBackToDate(O_UD& horse, std::string_view date8, HorseRowSource& rows) {
+  if (date8.size() < 8) return -1;
   const std::string date6(date8.substr(2, 6));
   const int mode = ChooseRollBack(horse, date8);
   if (mode == kRebuild1 || mode == kRebuild2) {
@@ -117,6 +121,7 @@ void LoadUmaAsOfDate(O_UD& horse, std::string_view date8, HorseRowSource& rows) 
   } else {
     TrimUmaRunsAfterDate(horse, date6, false, rows);
   }
+  return mode;
 }
 
 bool LoadUmaRaceRecord(std::string_view horseKey, std::string_view runnerKey,

@@ -23,6 +23,12 @@ namespace zelq {
 // rolled back as it was given; an empty run list gets its end entry.
 void LoadUmaAsOfDate(O_UD& horse, std::string_view date8, HorseRowSource& rows);
 
+// The roll-back of LoadUmaAsOfDate on a horse already loaded: the mode
+// chosen (0 trimmed, 1 and 2 recounted, 3 trimmed with no run on or after
+// the date, 4 trimmed by its symbol or its overseas runs), -1 when `date8`
+// is no date (nothing done).
+int RollUmaBackToDate(O_UD& horse, std::string_view date8, HorseRowSource& rows);
+
 // True when the horse of `horseKey` (8 characters) ran the race of
 // `runnerKey` (a race key of 10 characters, with the horse number) as a
 // class-drop run; false for any other key and for a race that is not stored.

@@ -5,9 +5,7 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/race_card.h"
-#include "store/os_ud.h"
-#include "store/store_horse_rows.h"
-#include "store/uma_as_of_date.h"
+#include "screens/racecard/runner_history.h"
 
 namespace zelq {
 namespace {
@@ -16,12 +14,10 @@ CardHooks* g_hooks = nullptr;
 
 }  // namespace
 
-void CardHooks::LoadRunnerHistory(RaceCard&, O_UD& runner, std::string_view date8,
+void CardHooks::LoadRunnerHistory(RaceCard& card, O_UD& runner, std::string_view,
                                   bool noReproduction) {
-  StoreHorseRows rows;
-  // Without reproduction the horse is read as it stands: no date to roll
-  // back to.
-  LoadUmaAsOfDate(runner, noReproduction ? std::string_view{} : date8, rows);
+  RunnerHistorySource rows;
+  zelq::LoadRunnerHistory(card.header, noReproduction, runner, rows);
 }
 
 void CardHooks::RaceResults(RaceCard& card) {

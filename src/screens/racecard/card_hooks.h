@@ -21,7 +21,8 @@ class CardHooks {
 
   // The horse record and past runs of a runner (its OUIndex.UXCode set),
   // rolled back to the race day ("yyyymmdd") unless `noReproduction`. The
-  // neutral answer reads the horse from the store as of that day.
+  // neutral answer is the runner history of the store (runner_history.h)
+  // against the card's header.
   virtual void LoadRunnerHistory(RaceCard& card, O_UD& runner, std::string_view date8,
                                  bool noReproduction);
 
