@@ -1,0 +1,128 @@
+#pragma once
+// The look of one cell of the race card's grids, decided without a widget:
+// the colours, font, alignment and the extra pieces (fills, texts at pixel
+// offsets, lines) that the grid painter only applies. The rules of the
+// runner row (stripes, fading, the selection in navy) live here; the item
+// catalogues add their own colours on top.
+//
+// Settings read (section [DENMA_MAIN] "WindowFlag" unless named):
+//   9 confirmed order shown ("確定着順で表示", default on), 16 fade runners
+//   with "消" in horse mark 1, 19 stripes (default on), 44 past-run captions
+//   not coloured, 52 "空欄を詰める", 53 "着順を常に表示", 54-55 the rotation
+//   choice, 56-57 its width choice, 66 the fading mark 2 to 8;
+//   "WindowFlag2" 1 no rank colours on index values, 5 run number before the
+//   first caption of a repeated run, 7 underline of the cursor row;
+//   [MAIN_WINDOW] WindowFlag 39 the comment font; [DENMA_MAIN] STColorV the
+//   colour base of corrected times.
+
+#include <string>
+#include <vector>
+
+#include "foundation/color.h"
+#include "screens/racecard/runner_history.h"
+
+namespace zelq {
+
+// The standard VGA colours by name ($BBGGRR).
+namespace vga {
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kMaroon = 0x000080;
+inline constexpr Color kGreen = 0x008000;
+inline constexpr Color kOlive = 0x008080;
+inline constexpr Color kNavy = 0x800000;
+inline constexpr Color kPurple = 0x800080;
+inline constexpr Color kTeal = 0x808000;
+inline constexpr Color kGray = 0x808080;
+inline constexpr Color kSilver = 0xC0C0C0;
+inline constexpr Color kRed = 0x0000FF;
+inline constexpr Color kLime = 0x00FF00;
+inline constexpr Color kYellow = 0x00FFFF;
+inline constexpr Color kBlue = 0xFF0000;
+inline constexpr Color kFuchsia = 0xFF00FF;
+inline constexpr Color kAqua = 0xFFFF00;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kBtnFace = 0xF0F0F0;  // the button-face colour
+inline constexpr Color kOrange = 0x0080FF;
+inline constexpr Color kOwnRace = 0x8080FF;  // the card's own race day
+inline constexpr Color kLongRest = 0x6060FF;
+}  // namespace vga
+
+// How a cell's text is put into it.
+enum class CellDraw { kPlain, kAfterMarker, kCentre, kRight, kNone };
+enum class CellFont { kGrid, kUiGothic };
+
+// One piece drawn over the filled cell, in pixels from the cell's left
+// (`right` < 0 counts from the cell's right edge instead: -1 is the edge).
+struct CellPiece {
+  int left = 0, right = -1;
+  bool fill = false;   // fill [left, right) in `back`
+  Color back = 0;
+  std::string text;    // drawn from `left` (clear background) when not empty
+  Color textColor = 0;
+  int top = 2;
+};
+
+struct CellStyle {
+  Color text = vga::kBlack;
+  Color back = 0;
+  bool bold = false;
+  CellFont font = CellFont::kGrid;
+  CellDraw draw = CellDraw::kPlain;
+};
+
+// Everything the painter needs for one cell.
+struct CellPaint {
+  std::string text;
+  CellStyle style;
+  std::vector<CellPiece> pieces;  // drawn after the fill, in order
+  bool groupLine = false;         // 1-pixel black line at the left edge
+  bool buttonFaceLine = false;    // the same in the button-face colour
+  bool underline = false;         // black line along the bottom
+  bool focusFrame = false;        // maroon frame
+};
+
+// The card's display switches that the drawing and the item texts read.
+struct CardDrawState {
+  bool confirmedOrder = true;
+  bool fadeMark1 = false;
+  int fadeMark = 0;              // 2 to 8: the fading horse mark, else none
+  bool stripes = true;
+  bool plainPastCaptions = false;
+  bool runNoOnFirstCaption = false;
+  bool noRankColours = false;
+  bool underlineCursor = false;
+  bool commentFont = false;
+  bool pressRota = false;        // "空欄を詰める"
+  bool rotaChaku = false;        // "着順を常に表示"
+  int rotaChoice = 0;            // cbxRota: 0 着順 ... 29 着差
+  int rotaWidth = 0;             // cbxRotaWidth: 0 自動, else 2 x index characters
+  int colourBase = 100;          // udHTST
+  // The 60-run views' bar.
+  int leftItem = 0;              // 距離, クラス, 3-4角, Ｒ印1, R印2, R印3
+  int midItem = 0;               // 脚質, 場所, 馬印1..8, 馬場
+  int rightItem = 0;             // 補正, 着順, 着差, 人気, 3F順, 上3F
+  bool sixtyFilterOn = false;
+  PastRunFilter sixtyFilter;
+  std::string pickedRaceKey;     // the run last picked by a click on a compact cell
+};
+
+// The switches as the settings hold them now.
+CardDrawState ReadCardDrawState();
+
+// A runner row's starting look: the grid background (the alternate colour
+// on even rows with stripes), silver text when faded; white on navy for a
+// selected cell of a selection of several cells.
+struct RowLook {
+  Color back = 0;
+  Color text = vga::kBlack;
+  bool faded = false;
+  bool selected = false;  // selected within a multi-cell selection
+};
+RowLook RunnerRowLook(const CardDrawState& s, const O_UD& runner, int row, bool selected,
+                      bool multiSelection);
+
+// True when the runner is drawn faded: "消" in horse mark 1 with that switch,
+// or in the fading mark 2 to 8.
+bool RunnerFaded(const CardDrawState& s, const O_UD& runner);
+
+}  // namespace zelq

@@ -1,0 +1,452 @@
+// Texts of the past-run items and of the rotation codes.
+#include <string>
+
+#include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/corner_count.h"
+#include "foundation/course_flags.h"
+#include "foundation/csv_fields.h"
+#include "foundation/date_texts.h"
+#include "foundation/day_numbers.h"
+#include "foundation/finish_codes.h"
+#include "foundation/horse_ages.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/output_ids.h"
+#include "foundation/pace_index.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/width_convert.h"
+#include "foundation/year_window.h"
+#include "intake/votes/place_by_votes.h"
+#include "screens/racecard/past_run_item_parts.h"
+#include "screens/racecard/past_run_items.h"
+#include "screens/racecard/race_card.h"
+#include "store/run_hosei_time.h"
+#include "store/store_horse_rows.h"
+#include "store/store_state.h"
+#include "userdata/external_index_format.h"
+#include "userdata/marks_horse.h"
+
+namespace zelq {
+namespace {
+
+PastRunServices* g_services = nullptr;
+
+std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
+
+std::string RaceMarkText(const OS_UD& run, int slot, size_t chars) {
+  if (slot < 1 || slot > 3) return {};
+  const std::string_view m = run.OSRaceMark[static_cast<size_t>(slot - 1)].view();
+  if (!RaceMarkPresent(m)) return {};
+  return std::string(m.substr(2, chars));
+}
+
+std::string StyleWord(const OS_UD& run, int position) {
+  static const char8_t* kFront[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
+  static const char8_t* kBack[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
+  if (run.OSKyakusitu > 5 || position == 0) return {};
+  const char8_t* w = position <= 4 ? kFront[run.OSKyakusitu] : kBack[run.OSKyakusitu];
+  return Utf8ToSjis(reinterpret_cast<const char*>(w));
+}
+
+std::string Corners(const OS_UD& run, int kind, std::string_view sep) {
+  const uint8_t c[4] = {run.OSCorner1, run.OSCorner2, run.OSCorner3, run.OSCorner4};
+  std::string out;
+  if (kind == kOutCsv) {
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) out += sep;
+      if (c[i] != 0) out += StrFormat("%d", c[i]);
+    }
+    return out;
+  }
+  if (kind >= kOutText) return {};
+  for (int i = 0; i < 4; ++i) {
+    if (c[i] == 0) {
+      out += "   ";
+    } else {
+      out += StrFormat("%2d", c[i]);
+      if (i < 3) out += "-";
+    }
+  }
+  return out;
+}
+
+std::string IndexText(const O_UD& runner, const OS_UD& run, int slot, bool rank) {
+  int32_t value = 0;
+  int r = 0, type = 0;
+  if (!CurrentPastRunServices().RunIndex(runner, run, slot, &value, &r, &type)) {
+    return rank ? SJ(u8"欠落") : SJ(u8"(欠落)");
+  }
+  if (rank) return StrFormat(" %2d ", r);
+  return Trimmed(FormatExtIndexValue(value, type, 0));
+}
+
+std::string Comment(const O_UD& runner, const OS_UD& run, int kind) {
+  return CurrentPastRunServices().RunComment(runner, run, kind);
+}
+
+std::string RunRaceId(const OS_UD& run) {
+  return RaceKeyToRaceId(RunRaceKey(run), run.OSMonth.str() + run.OSDay.str());
+}
+
+std::string PlaceOdds(const OS_UD& run, int kind, std::string_view sep) {
+  const int low = RunPlaceOddsLow(run);
+  if (low <= 0) return kind == kOutCsv ? std::string(sep) : std::string();
+  const int high = GetFukuOddsHighByHyosu(RunRaceId(run), StrToIntZ(run.OSUmaban.view()),
+                                          run.OSSyussoTosu, run.OSIjyo);
+  if (kind == kOutCsv) return StrFormat("%3.1f", low / 10.0) + std::string(sep) + StrFormat("%3.1f", high / 10.0);
+  return StrFormat("%5.1f", low / 10.0) + SJ(u8"～") + StrFormat("%5.1f", high / 10.0);
+}
+
+std::string PlacedHorse(RaceCard& card, const O_UD& runner, const OS_UD& run) {
+  (void)card;
+  const std::string id =
+      RaceKeyToRaceId(RunRunnerKey(run), run.OSMonth.str() + run.OSDay.str());
+  const std::string e = Store().GetRaceUmaItem(id, runner.OUIndex.UXCode.view(), 0);
+  if (e.size() >= 10 && StrToIntZ(std::string_view(e).substr(2, 8)) > 0) {
+    const std::string name = StripSpaces(std::string_view(e).substr(10), 36);
+    return run.OSNyusen == 1 ? "(" + name + ")" : name;
+  }
+  return e;
+}
+
+std::string CourseGroupNames(const OS_UD& run) {
+  PastRunServices& sv = CurrentPastRunServices();
+  const std::string groups = sv.CourseGroupsOfRun(run);
+  const size_t n = groups.size() / 4;
+  if (n == 0) return {};
+  const std::string first = sv.CourseGroupName(std::string_view(groups).substr(0, 4));
+  if (n == 1) return first;
+  return StrFormat("[%zu]", n) + first + SJ(u8",他") + StrFormat("%zu", n - 1) + SJ(u8"件");
+}
+
+std::string KindText(uint8_t code) {
+  switch (code) {
+    case 11: return SJ(u8"２歳");
+    case 12: return SJ(u8"３歳");
+    case 13: case 18: return SJ(u8"３上");
+    case 14: case 19: return SJ(u8"４上");
+    default: return SJ(u8"不明");
+  }
+}
+
+}  // namespace
+
+int RunPlaceOddsLow(const OS_UD& run) {
+  return GetFukuOddsLowByHyosu(RunRaceId(run), StrToIntZ(run.OSUmaban.view()), run.OSSyussoTosu,
+                               run.OSIjyo);
+}
+
+int PastRunServices::RunIndexAtWeek(const RaceCard& card, const O_UD& runner, int week) {
+  const int today = DateNumYymmdd(card.header.Date6());
+  if (today <= 0 || week < 1) return -1;
+  for (size_t i = 0; i < runner.OURuns.size(); ++i) {
+    const OS_UD& r = runner.OURuns[i];
+    if (IsEndEntry(r)) break;
+    const int then = DateNumYymmdd(RunDate6(r));
+    if (then <= 0 || then >= today) continue;
+    const int w = (today - then + 2) / 7;
+    if (w == week) return static_cast<int>(i);
+    if (w > week) break;
+  }
+  return -1;
+}
+
+PastRunServices& CurrentPastRunServices() {
+  static PastRunServices neutral;
+  return g_services != nullptr ? *g_services : neutral;
+}
+
+void SetPastRunServices(PastRunServices* services) { g_services = services; }
+
+OS_UD* CardRun(RaceCard& card, int runnerNo, int runNo) {
+  if (runnerNo < 1 || runnerNo > static_cast<int>(card.runners.size()) || runNo < 1) return nullptr;
+  O_UD& runner = card.runners[static_cast<size_t>(runnerNo - 1)];
+  if (runNo > static_cast<int>(RunCount(runner))) return nullptr;
+  return &runner.OURuns[static_cast<size_t>(runNo - 1)];
+}
+
+void EnsureRunLoaded(RaceCard& card, O_UD& runner, OS_UD& run) {
+  if (run.OSStatus != kRunNotLoaded && run.OSStatus != kRunReload) return;
+  StoreHorseRows rows;
+  rows.LoadRaceRow(run, runner.OUIndex.UXCode.view());
+  const HoseiRace race = HoseiRaceOf(card.header);
+  CalcHoseiTime(run, &race);
+}
+
+std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD& runner,
+                         OS_UD& run) {
+  switch (code) {
+    case 200: return ChakuMark(ShownPosition(s, run), run.OSIjyo);
+    case 201: {
+      if (IsLocalRun(run)) return SJ(u8"地");
+      const std::string t = Int3TextSp(run.OSHoseiTime);
+      return t.size() >= 3 ? t.substr(1, 2) : t;
+    }
+    case 202: return StrFormat("%d", run.OSKyori / 100);
+    case 203: return PlaceCodeLetter(run.OSJyoCD.view());
+    case 204: return run.OSNinki == 0 ? std::string("--") : StrFormat("%2d", run.OSNinki);
+    case 219: {
+      int32_t v = 0;
+      int r = 0, type = 0;
+      CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
+      return FormatExtIndexValue(v, type, 6);
+    }
+    case 220: {
+      int32_t v = 0;
+      int r = 0, type = 0;
+      CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
+      return r != 0 ? StrFormat("%2d", r) : std::string();
+    }
+    case 221: return FitBytes(run.OSKisi.KCName.view(), 4);
+    case 227: {
+      std::string t = ClassColText(run.OSClass, run.OSCourseFlags);
+      if (IsOverseasRun(run)) {
+        t += SJ(u8"外");
+      } else if (IsLocalRun(run)) {
+        t += SJ(u8"地");
+      } else if (run.OSTokuNum > 0 && run.OSClass <= 143) {
+        t += SJ(u8"特");
+      }
+      return t;
+    }
+    case 228: return run.OSMonth.str() + run.OSDay.str();
+    case 229: return TimeDiffText(run.OSNyusen, run.OSTimeSa);
+    default: break;
+  }
+  if (code >= 205 && code <= 212) return RunUmaMark(card, run, code - 204);
+  if (code >= 213 && code <= 218) {
+    return Trimmed(RaceMarkText(run, PastRaceMarkSlotOfItem(code), code % 2 == 1 ? 2 : 4));
+  }
+  if (code >= 222 && code <= 226) {
+    const int n = s.rotaWidth > 0 ? 2 * s.rotaWidth : 6;
+    return FitBytes(Trimmed(Comment(runner, run, code - 222)), static_cast<size_t>(n));
+  }
+  return {};
+}
+
+std::string PastRunItemText(RaceCard& card, int item, int runNo, int runnerNo, int kind,
+                            std::string_view sep) {
+  return PastRunItemText(card, ReadCardDrawState(), item, runNo, runnerNo, kind, sep);
+}
+
+std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, int runNo,
+                            int runnerNo, int kind, std::string_view sep) {
+  if (runnerNo < 1 || runnerNo > static_cast<int>(card.runners.size())) return {};
+  O_UD& runner = card.runners[static_cast<size_t>(runnerNo - 1)];
+  const bool rotation = item >= 58 && item <= 60;
+  if (rotation && !s.pressRota) {
+    const int index = CurrentPastRunServices().RunIndexAtWeek(card, runner, runNo);
+    if (index < 0) return runNo >= 1 && kind == kOutScreen ? SJ(u8"－") : std::string();
+    runNo = index + 1;
+  }
+  OS_UD* found = CardRun(card, runnerNo, runNo);
+  if (found == nullptr) return item >= 48 && item <= 52 ? std::string("|") : std::string();
+  OS_UD& run = *found;
+  EnsureRunLoaded(card, runner, run);
+  if (item >= 48 && item <= 52) return "|";
+  if (item == 55) return "-";
+  if (item == 56) return " ";
+  if (!RunShown(run)) return {};
+  if (rotation) return RotationText(card, s, kRotaCodeFirst + s.rotaChoice, runner, run);
+  if (item >= kRotaCodeFirst && item <= kRotaCodeLast) return RotationText(card, s, item, runner, run);
+
+  const bool csv = kind == kOutCsv, html = kind == kOutHtml, screen = kind == kOutScreen;
+  const int pos = ShownPosition(s, run);
+  const bool jump = (run.OSCourseFlags & 2) != 0;
+  std::string t;
+  switch (item) {
+    case 0:
+      t = run.OSKankaku == 1 ? " " + SJ(u8"連")
+          : run.OSKankaku < 1 ? " " + SJ(u8"初")
+                              : StrFormat("%3d", run.OSKankaku);
+      break;
+    case 1: t = csv || html ? Date6To8(RunDate6(run)) : RunDate6(run); break;
+    case 2: t = PlaceCodeName(run.OSJyoCD.view()); break;
+    case 3: t = run.OSRaceName.str(); break;
+    case 4: t = ClassShortText(run.OSClass, run.OSCourseFlags); break;
+    case 5: t = StrFormat("%2d", run.OSSyussoTosu); break;
+    case 6:
+      t = std::string(screen ? SurfaceLetter(run.OSCourseFlags) : SurfaceName2J(run.OSCourseFlags));
+      break;
+    case 7: t = StrFormat("%4d", run.OSKyori); break;
+    case 8: t = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); break;
+    case 9:
+    case 63:
+      t = (run.OSIjyo >= 1 && run.OSIjyo <= 3) || run.OSNinki == 0 ? std::string("--")
+                                                                     : StrFormat("%2d", run.OSNinki);
+      break;
+    case 10:
+    case 64:
+      if (run.OSIjyo >= 5 && run.OSIjyo <= 7 && pos > 0) {
+        t = CircledNum(pos);
+      } else {
+        t = ChakuMark(static_cast<uint8_t>(pos), run.OSIjyo);
+        if (csv || html) t = ZenkakuToHankaku(t);
+      }
+      break;
+    case 11: case 91: case 92: t = RaceMarkText(run, PastRaceMarkSlotOfItem(item), 4); break;
+    case 12: case 13: case 14: case 86: case 87: case 88: case 89: case 90:
+      t = RunUmaMark(card, run, PastUmaMarkSlotOfItem(item));
+      break;
+    case 15: t = StyleWord(run, pos); break;
+    case 16: t = Corners(run, kind, sep); break;
+    case 17: t = Int3TextSp(run.OSHoseiTime); break;
+    case 18:
+      if (csv) {
+        static const char8_t* kMarks[] = {u8"  ", u8"☆", u8"△", u8"▲"};
+        t = StrFormat("%3.1f", run.OSFutan / 10.0) + std::string(sep) +
+            Utf8ToSjis(reinterpret_cast<const char*>(kMarks[run.OSMinarai & 3]));
+      } else {
+        t = KinryoText(run.OSFutan, run.OSMinarai);
+      }
+      break;
+    case 19:
+      t = run.OSBataiju == 0 || run.OSBataiju == 999 ? std::string(" ---") : StrFormat(" %3d", run.OSBataiju);
+      break;
+    case 20: if (run.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(run.OSZogen).c_str()); break;
+    case 21:
+      if (run.OSTime > 0 && run.OSAgari > 0 && run.OSKyori > 600 && !jump) t = StrFormat("%6.2f", Ave3F(run));
+      break;
+    case 22: t = Last3FText(run.OSAgari); break;
+    case 23: if (!jump && run.OSAgariRank != 0) t = StrFormat("%2d", run.OSAgariRank); break;
+    case 24: t = TimeDiffText(run.OSNyusen, run.OSTimeSa); break;
+    case 25:
+      if (run.OSPci != 0) t = StrFormat("%4.1f", run.OSPci / 10.0) + (GoodLast3F(run) ? "*" : "");
+      break;
+    case 26: if (run.OSRpci != 0) t = StrFormat("%5.1f", run.OSRpci / 10.0); break;
+    case 27: if (run.OSPci3 >= 1) t = StrFormat("%6.2f", run.OSPci3 / 100.0); break;
+    case 28: {
+      const int h = StrToIntZ(run.OSUmaban.view());
+      t = h >= 1 ? StrFormat("%2d", h) : screen ? std::string("--") : std::string();
+      break;
+    }
+    case 29: {
+      const std::string id = RaceKeyToRaceId(RunRunnerKey(run), run.OSMonth.str() + run.OSDay.str());
+      t = csv ? RaceIdForCsv(id) : html ? RaceIdForText(id) : id;
+      break;
+    }
+    case 30: {
+      const std::string key = RunRunnerKey(run);
+      t = csv ? RaceIdForCsv(key) : html ? RaceIdForText(key) : key;
+      break;
+    }
+    case 31:
+      t = IsJraRun(run) ? std::string(1, run.OSKai) + PlaceLetter(StrToIntZ(run.OSJyoCD.view())) +
+                              std::string(1, run.OSNichi)
+                        : PlaceCodeName(run.OSJyoCD.view());
+      break;
+    case 32: case 71: case 73: case 75: t = IndexText(runner, run, IndexSlotOfItem(item), false); break;
+    case 33: case 72: case 74: case 76: t = IndexText(runner, run, IndexSlotOfItem(item), true); break;
+    case 34:
+      LoadMining(runner, run);
+      if (run.OSMiningTime >= 1) t = Trimmed(StrFormat("%7.2f", run.OSMiningTime / 100.0));
+      break;
+    case 35:
+      LoadMining(runner, run);
+      if (run.OSMiningRank > 0) t = StrFormat(" %2d", run.OSMiningRank);
+      break;
+    case 36: if (run.OSTanOdds > 0.9) t = StrFormat("%5.1f", run.OSTanOdds); break;
+    case 37: t = std::string(BabaLetter(run.OSBaba)); break;
+    case 38: t = TimeToCode4(run.OSTime); break;
+    case 39: t = StrFormat("%3d", run.OSCourseFlags); break;
+    case 40: t = StrFormat("%3d", run.OSTrackCD); break;
+    case 41: if (run.OSBlinker == 1) t = "B"; break;
+    case 42: t = std::string(WeatherName(run.OSTenko)); break;
+    case 43: t = ChakuText(run.OSKakutei, run.OSIjyo); break;
+    case 44: t = ChakuText(run.OSNyusen, run.OSIjyo); break;
+    case 45: t = StrFormat("%2d", run.OSIjyo); break;
+    case 46: t = StrFormat("%2d", run.OSJoken >> 4); break;
+    case 47: t = FitBytes(run.OSKisi.KCName.view(), 4); break;
+    case 53: {
+      const char letter = SurfaceLetterTDSS(run.OSCourseFlags);
+      t = csv ? PlaceCodeName(run.OSJyoCD.view()) + std::string(sep) + letter + std::string(sep) +
+                    StrFormat("%4d", run.OSKyori)
+              : PlaceCodeLetter(run.OSJyoCD.view()) + SJ(u8"･") + letter +
+                    StrFormat("%2.2d", run.OSKyori / 100);
+      break;
+    }
+    case 54: t = PlacedHorse(card, runner, run); break;
+    case 57:
+      t = csv ? StrFormat("%d", StrToIntZ(run.OSMonth.view())) + std::string(sep) +
+                    StrFormat("%d", StrToIntZ(run.OSDay.view()))
+              : StrFormat("%2d.%2d", StrToIntZ(run.OSMonth.view()), StrToIntZ(run.OSDay.view()));
+      break;
+    case 61: case 62: t = RunRaceKey(run); break;
+    case 65: case 66: case 67: case 68: case 69: t = Comment(runner, run, item - 65); break;
+    case 70: t = StrFormat("%3d", run.OSClass | 3); break;
+    case 77: t = SurfaceLetterTDSS(run.OSCourseFlags) + StrFormat("%d", run.OSKyori / 100); break;
+    case 78: {
+      static const char8_t* kStyles[] = {u8"逃", u8"先", u8"中", u8"後", u8"マ", u8"－"};
+      if (run.OSTime > 0 && run.OSKyakusitu <= 5) {
+        t = Utf8ToSjis(reinterpret_cast<const char*>(kStyles[run.OSKyakusitu]));
+      }
+      break;
+    }
+    case 79:
+      t = run.OSKankaku >= ShortRestWeeks() ? "+" : run.OSKankaku == 1 ? "=" : "";
+      break;
+    case 80: {
+      const int n = CornerCount(run.OSJyoCD.view(), run.OSCourseFlags, run.OSKyori,
+                                FullYear(run.OSYear.view()));
+      t = n >= 0 ? StrFormat("%2d", n) : jump ? std::string() : std::string(" ?");
+      break;
+    }
+    case 81: t = std::string(screen ? WeightTypeTextHalf(run.OSJoken >> 4) : WeightTypeText(run.OSJoken >> 4)); break;
+    case 82: t = KindText(run.OSSyubetu); break;
+    case 83: t = StrFormat("%3d", run.OSSyubetu); break;
+    case 84: {
+      const int age = UmaAgeAtYear(runner.OUIndex.UXCode.view(), run.OSYear.view());
+      t = csv ? StrFormat("%d", age) : StrFormat("%2d", age) + SJ(u8"歳");
+      break;
+    }
+    case 85: {
+      t = DateToStyleText(RunDate6(run));
+      if (csv) t = QuoteCsvField(t);
+      break;
+    }
+    case 93: t = screen ? ZenkakuDigits(run.OSWakuban) : StrFormat("%2d", run.OSWakuban); break;
+    case 94: t = CurrentPastRunServices().CourseGroupsOfRun(run); break;
+    case 95: t = CourseGroupNames(run); break;
+    case 96:
+      if (run.OSBataiju != 0 && run.OSBataiju != 999 && run.OSFutan != 0) {
+        t = StrFormat("%5.1f", run.OSFutan * 10.0 / run.OSBataiju);
+        if (!csv) t += "%";
+        if (!screen) t = Trimmed(t);
+      }
+      break;
+    case 97:
+      LoadMining(runner, run);
+      if (run.OSTmScore >= 1) t = Trimmed(StrFormat("%7.1f", run.OSTmScore / 10.0));
+      break;
+    case 98:
+      LoadMining(runner, run);
+      if (run.OSTmRank > 0) t = StrFormat(" %2d", run.OSTmRank);
+      break;
+    case 99: t = PlaceOdds(run, kind, sep); break;
+    case 100: {
+      const int n = GetFukuNinkiByHyosu(RunRaceId(run), StrToIntZ(run.OSUmaban.view()), run.OSSyussoTosu, run.OSIjyo);
+      if (n != 0) t = StrFormat("%1d", n);
+      break;
+    }
+    case 101: {
+      const int h = StrToIntZ(run.OSUmaban.view());
+      if (h >= 1) t = StrFormat("%2d", h);
+      break;
+    }
+    case 102: if (run.OSZenhanSa >= 0) t = StrFormat("%4.1f", run.OSZenhanSa / 10.0); break;
+    default: break;
+  }
+  if (csv && sep == ",") {
+    t = Trimmed(t);
+    if ((item >= 11 && item <= 14) || (item >= 65 && item <= 69)) t = QuoteCsvField(t);
+  }
+  return t;
+}
+
+}  // namespace zelq

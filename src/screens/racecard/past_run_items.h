@@ -1,0 +1,112 @@
+#pragma once
+// Past-run items (PastRunItem): the items that a past-run column shows of
+// one earlier run of a runner, codes 0 to 102, and the rotation codes 200 to
+// 229 that the rotation columns (items 58 to 60) switch to. A grid column's
+// code is past-run number x 1000 + item code; the runner-item catalogue hands
+// codes above 999 to the routines here.
+//
+// Output kinds as for runner items: 0 screen, 1 CSV, 2 HTML, 3 and more
+// formatted text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/color.h"
+#include "screens/racecard/card_cell_style.h"
+#include "store/o_ud.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+
+class RaceCard;
+
+inline constexpr int kPastRunItemCount = 103;
+inline constexpr int kRotaCodeFirst = 200;
+inline constexpr int kRotaCodeLast = 229;
+
+// Values of a run that other parts of the card keep (comments, external
+// indexes, mining values, course groups, the week-to-run mapping of the
+// result-count tables). Every member has a neutral answer, so the items work
+// before those parts are built; a built part installs its own.
+class PastRunServices {
+ public:
+  virtual ~PastRunServices() = default;
+  // Comment `kind` of the run: 0 forecast, 1 result, 2 KOL, 3 KOL next, 4 race.
+  virtual std::string RunComment(const O_UD&, const OS_UD&, int) { return {}; }
+  // External index A to D (0 to 3) of the run: false when missing.
+  virtual bool RunIndex(const O_UD&, const OS_UD&, int, int32_t* value, int* rank, int* type) {
+    *value = 0;
+    *rank = 0;
+    *type = 0;
+    return false;
+  }
+  // The configured name of index A to D; empty for the table caption.
+  virtual std::string IndexName(int) { return {}; }
+  // Fills the run's mining values (OSMiningTime, OSMiningRank, OSTmScore,
+  // OSTmRank) when they are not loaded yet (negative).
+  virtual void LoadRunMining(const O_UD&, OS_UD&) {}
+  // The course groups holding the run's course, 4 characters each, and a
+  // group's name.
+  virtual std::string CourseGroupsOfRun(const OS_UD&) { return {}; }
+  virtual std::string CourseGroupName(std::string_view) { return {}; }
+  // The index (0-based) of the run `week` weeks before the card's race; -1
+  // when the runner ran in no race that week. The neutral answer counts
+  // weeks as the rest interval does: (race day - run day + 2) div 7.
+  virtual int RunIndexAtWeek(const RaceCard& card, const O_UD& runner, int week);
+};
+
+PastRunServices& CurrentPastRunServices();
+// nullptr: the neutral set again. The caller keeps them alive.
+void SetPastRunServices(PastRunServices* services);
+
+// Long name of an item (the layout dialogs' list); empty outside 0..102.
+std::string PastRunItemName(int item);
+// Caption before run numbers are filled in ("ﾚｰｽ名･%Z1走前").
+std::string PastRunItemRawCaption(int item);
+// Default width in characters; the rotation items by the width choice.
+int PastRunItemWidth(int item, const CardDrawState& s);
+// True for the items whose width the user may save (under item + 1000).
+bool PastRunWidthSavable(int item);
+
+// Horse-mark slot of a past-run mark item (12 -> 1, 13 -> 2, 14 -> 3, 86 to
+// 90 -> 4 to 8), 0 otherwise.
+int PastUmaMarkSlotOfItem(int item);
+// Race-mark slot (11 -> 1, 91 -> 2, 92 -> 3; 213/214 -> 1, 215/216 -> 2,
+// 217/218 -> 3), 0 otherwise.
+int PastRaceMarkSlotOfItem(int item);
+
+// The caption of a past-run column and its colours.
+struct PastRunCaption {
+  std::string text;
+  Color textColor = vga::kBlack;
+  Color back = vga::kBtnFace;
+  bool bold = false;
+};
+// `firstOfRun`: the column is the first of its run within a multi-run set
+// (used with the run-number switch).
+PastRunCaption PastRunItemCaption(int item, int runNo, const CardDrawState& s,
+                                  bool fromMultiRunSet = false, bool firstOfRun = false);
+
+// The run of runner `runnerNo` (1-based) and past run `runNo` (1-based);
+// nullptr when either is out of range or the list ends before it.
+OS_UD* CardRun(RaceCard& card, int runnerNo, int runNo);
+// Fills a run that is not loaded (status 0 or 2) from its race and computes
+// its corrected time against the card's race.
+void EnsureRunLoaded(RaceCard& card, O_UD& runner, OS_UD& run);
+
+// The text of a past-run item (0..102, or a rotation code 200..229) of past
+// run `runNo` of runner `runnerNo`; empty when out of range.
+std::string PastRunItemText(RaceCard& card, int item, int runNo, int runnerNo, int kind,
+                            std::string_view sep = ",");
+std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, int runNo,
+                            int runnerNo, int kind, std::string_view sep = ",");
+
+// The past-run cell on the screen: text, colours and special pieces.
+// `column` is the grid column's code (run x 1000 + item); `look` the row's
+// starting look; `charWidth` the grid font's character width and `cellWidth`
+// the cell's width in pixels (for the split and compact cells).
+CellPaint PastRunCell(RaceCard& card, const CardDrawState& s, int column, int runnerNo,
+                      const RowLook& look, int charWidth, int cellWidth);
+
+}  // namespace zelq
