@@ -15,6 +15,7 @@
 //   [MAIN_WINDOW] WindowFlag 39 the comment font; [DENMA_MAIN] STColorV the
 //   colour base of corrected times.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct CellPaint {
   bool buttonFaceLine = false;    // the same in the button-face colour
   bool underline = false;         // black line along the bottom
   bool focusFrame = false;        // maroon frame
+  bool skip = false;              // nothing is drawn (busy card, row beyond the runners)
 };
 
 // The card's display switches that the drawing and the item texts read.
@@ -120,6 +122,45 @@ struct RowLook {
 };
 RowLook RunnerRowLook(const CardDrawState& s, const O_UD& runner, int row, bool selected,
                       bool multiSelection);
+
+class RaceCard;
+
+// The runner-item side of the grid: captions, texts and colours of runner
+// columns (codes 0 to 999), which the runner-item catalogue installs. The
+// neutral answer leaves the caption and the cell empty.
+class RunnerCellSource {
+ public:
+  virtual ~RunnerCellSource() = default;
+  virtual void Caption(RaceCard&, const CardDrawState&, int /*item*/, int /*tabKind*/,
+                       int /*column*/, CellPaint&) {}
+  virtual void Cell(RaceCard&, const CardDrawState&, int /*item*/, int /*runnerNo*/,
+                    const RowLook&, CellPaint&) {}
+};
+RunnerCellSource& CurrentRunnerCells();
+// nullptr: the neutral source again. The caller keeps it alive.
+void SetRunnerCells(RunnerCellSource* source);
+
+// One cell of the card's grids as the drawing handler sees it.
+struct GridCellArgs {
+  const std::vector<int>* columns = nullptr;  // ColumnCode of every column, left grid first
+  // The layout item each column comes from (the group lines); empty: none.
+  std::vector<int> layoutItems;
+  // 1 for columns of a multi-run past-run set (1-3走 ... 1-n走); empty: none.
+  std::vector<uint8_t> multiRunSet;
+  int split = 0;            // columns of the left grid
+  bool rightGrid = false;   // dgWork: its columns follow the split
+  int col = 0, row = 0;     // in the grid; row 0 is the caption row
+  bool selected = false, focused = false, multiSelection = false;
+  int tabKind = 0;
+  int charWidth = 8;        // of the grid font
+  int cellWidth = 0;        // pixels
+};
+
+// The drawing handler's decisions for one cell: the caption row, a runner
+// row with its stripe, fading and selection, a past-run or a runner column,
+// the cursor underline and the focus frame; `skip` while the card is busy
+// and for rows beyond the runners.
+CellPaint CardGridCell(RaceCard& card, const CardDrawState& s, const GridCellArgs& a);
 
 // True when the runner is drawn faded: "消" in horse mark 1 with that switch,
 // or in the fading mark 2 to 8.

@@ -1,0 +1,146 @@
+// The grid's drawing decisions per cell: stripes, fading, the selection,
+// the caption row, group lines, the cursor underline and the busy card.
+#include "screens/racecard/card_cell_style.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/cp932.h"
+#include "foundation/run_texts.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/race_card.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class CardCellStyleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    card_.header.year = "23";
+    card_.header.month = "06";
+    card_.header.dayOfMonth = "10";
+    for (int i = 0; i < 6; ++i) {
+      O_UD h;
+      h.OUIndex.UXCode = "20100001";
+      for (auto& m : h.OUUmaMark) m = "  ";
+      OS_UD r;
+      r.OSJyoCD = "05";
+      r.OSYear = "23";
+      r.OSMonth = "05";
+      r.OSDay = "20";
+      r.OSStatus = kRunLoaded;
+      r.OSKyori = 1600;
+      h.OURuns = {r, MakeEndEntry()};
+      card_.runners.push_back(h);
+    }
+    card_.runnerCount = 6;
+    args_.columns = &columns_;
+    args_.cellWidth = 60;
+  }
+
+  CellPaint At(int col, int row) {
+    args_.col = col;
+    args_.row = row;
+    return CardGridCell(card_, state_, args_);
+  }
+
+  test::TestVlm env_;
+  RaceCard card_;
+  CardDrawState state_;
+  // Runs 1 and 2: date and distance, then a compact cell of run 3.
+  std::vector<int> columns_ = {1001, 1007, 2001, 2007, 3061};
+  GridCellArgs args_;
+};
+
+TEST_F(CardCellStyleTest, StripesOnEvenRows) {
+  const Color normal = GridBgColor(false), alternate = GridBgColor(true);
+  ASSERT_NE(normal, alternate);
+  for (int row = 1; row <= 6; ++row) {
+    EXPECT_EQ(At(1, row).style.back, row % 2 == 0 ? alternate : normal) << row;
+  }
+  state_.stripes = false;
+  EXPECT_EQ(At(1, 2).style.back, normal);
+}
+
+TEST_F(CardCellStyleTest, FadedRunnersAreSilver) {
+  card_.runners[2].OUUmaMark[0] = SJ(u8"消");
+  EXPECT_EQ(At(0, 3).style.text, vga::kBlack);  // the switch is off
+  state_.fadeMark1 = true;
+  EXPECT_EQ(At(0, 3).style.text, vga::kSilver);
+  EXPECT_EQ(At(0, 2).style.text, vga::kBlack);
+  // The fading mark 2 to 8.
+  state_.fadeMark1 = false;
+  state_.fadeMark = 4;
+  card_.runners[4].OUUmaMark[3] = SJ(u8"消");
+  EXPECT_EQ(At(0, 5).style.text, vga::kSilver);
+}
+
+TEST_F(CardCellStyleTest, SelectionOfSeveralCellsIsWhiteOnNavy) {
+  args_.selected = true;
+  args_.multiSelection = true;
+  const CellPaint many = At(0, 1);
+  EXPECT_EQ(many.style.back, vga::kNavy);
+  EXPECT_EQ(many.style.text, vga::kWhite);
+  args_.multiSelection = false;
+  const CellPaint one = At(0, 1);
+  EXPECT_EQ(one.style.back, GridBgColor(false));
+  EXPECT_EQ(one.style.text, vga::kBlack);
+  // A faded runner in the selection is white on navy too.
+  state_.fadeMark1 = true;
+  card_.runners[0].OUUmaMark[0] = SJ(u8"消");
+  args_.multiSelection = true;
+  EXPECT_EQ(At(0, 1).style.text, vga::kWhite);
+}
+
+TEST_F(CardCellStyleTest, NothingIsDrawnWhileBusyOrBeyondTheRunners) {
+  card_.busy = true;
+  EXPECT_TRUE(At(1, 1).skip);
+  EXPECT_TRUE(At(1, 0).skip);
+  card_.busy = false;
+  EXPECT_FALSE(At(1, 1).skip);
+  EXPECT_TRUE(At(1, 7).skip);
+  EXPECT_TRUE(At(9, 1).skip);
+}
+
+TEST_F(CardCellStyleTest, CaptionRowAndRightGrid) {
+  const CellPaint c = At(0, 0);
+  EXPECT_EQ(SjisToUtf8(c.text), "日付");
+  EXPECT_EQ(c.style.back, 0x8080FFu);
+  // The right grid's columns follow the split.
+  args_.split = 2;
+  args_.rightGrid = true;
+  EXPECT_EQ(At(0, 0).style.back, 0xFFFF80u);  // run 2
+}
+
+TEST_F(CardCellStyleTest, GroupLineAtTheFirstColumnOfARun) {
+  EXPECT_FALSE(At(0, 1).groupLine);
+  EXPECT_FALSE(At(1, 1).groupLine);
+  EXPECT_TRUE(At(2, 1).groupLine);   // run 2 starts, the next column is run 2 too
+  EXPECT_FALSE(At(3, 1).groupLine);
+  EXPECT_FALSE(At(4, 1).groupLine);  // compact cells never
+  // By layout items: a new item whose next column is the same item.
+  args_.layoutItems = {0, 0, 0, 1, 1};
+  columns_ = {1001, 1007, 1010, 1017, 1024};
+  EXPECT_TRUE(At(3, 1).groupLine);
+  EXPECT_FALSE(At(4, 1).groupLine);  // the last column
+}
+
+TEST_F(CardCellStyleTest, CursorUnderlineOnlyWithItsSwitch) {
+  card_.currentRow = 3;
+  EXPECT_FALSE(At(1, 3).underline);
+  state_.underlineCursor = true;
+  EXPECT_TRUE(At(1, 3).underline);
+  EXPECT_FALSE(At(1, 2).underline);
+  args_.focused = true;
+  EXPECT_TRUE(At(1, 2).focusFrame);
+}
+
+TEST_F(CardCellStyleTest, RunnerWithFewerRunsShowsEmptyCells) {
+  const CellPaint p = At(2, 1);  // run 2 of a runner with one run
+  EXPECT_TRUE(p.text.empty());
+  EXPECT_EQ(p.style.back, GridBgColor(false));
+}
+
+}  // namespace
+}  // namespace zelq
