@@ -135,6 +135,8 @@ class RunnerCellSource {
                        int /*column*/, CellPaint&) {}
   virtual void Cell(RaceCard&, const CardDrawState&, int /*item*/, int /*runnerNo*/,
                     const RowLook&, CellPaint&) {}
+  // Default width in characters of the grid font.
+  virtual int Width(RaceCard&, int /*item*/) { return 4; }
 };
 RunnerCellSource& CurrentRunnerCells();
 // nullptr: the neutral source again. The caller keeps it alive.

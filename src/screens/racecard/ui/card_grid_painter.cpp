@@ -1,0 +1,74 @@
+#include "screens/racecard/ui/card_grid_painter.h"
+
+#include <QPainter>
+
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+
+QColor CardCellColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
+
+// A piece's right edge: from the cell's left, or counted back from its
+// right edge when negative (-1 the edge itself).
+int PieceRight(const QRect& r, int right) {
+  return right < 0 ? r.left() + r.width() + right + 1 : r.left() + right;
+}
+
+}  // namespace
+
+void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
+                   const QFont& gridFont, const QFont& uiFont) {
+  if (cell.skip) return;
+  painter.save();
+  QRect r = rect;
+  if (cell.groupLine || cell.buttonFaceLine) {
+    painter.setPen(CardCellColor(cell.groupLine ? vga::kBlack : vga::kBtnFace));
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    r.setLeft(r.left() + 1);
+  }
+  painter.fillRect(r, CardCellColor(cell.style.back));
+  QFont font = cell.style.font == CellFont::kUiGothic ? uiFont : gridFont;
+  font.setBold(cell.style.bold);
+  painter.setFont(font);
+  painter.setPen(CardCellColor(cell.style.text));
+  const QString text = ToQString(cell.text);
+  switch (cell.style.draw) {
+    case CellDraw::kPlain:
+    case CellDraw::kAfterMarker:
+      painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      break;
+    case CellDraw::kRight:
+      painter.drawText(r.adjusted(0, 2, -2, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
+      break;
+    case CellDraw::kCentre:
+      painter.drawText(r.adjusted(0, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+      break;
+    case CellDraw::kNone:
+      break;
+  }
+  for (const CellPiece& piece : cell.pieces) {
+    const int x0 = r.left() + piece.left;
+    const int x1 = std::max(x0, PieceRight(r, piece.right));
+    const QRect area(x0, r.top(), x1 - x0, r.height());
+    if (piece.fill) painter.fillRect(area, CardCellColor(piece.back));
+    if (!piece.text.empty()) {
+      painter.setPen(CardCellColor(piece.textColor));
+      painter.drawText(area.adjusted(0, piece.top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       ToQString(piece.text));
+    }
+  }
+  if (cell.underline) {
+    painter.setPen(Qt::black);
+    painter.drawLine(rect.left(), rect.bottom() - 1, rect.right(), rect.bottom() - 1);
+  }
+  if (cell.focusFrame) {
+    painter.setPen(CardCellColor(vga::kMaroon));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+  painter.restore();
+}
+
+}  // namespace zelq

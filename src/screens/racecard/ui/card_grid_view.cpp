@@ -1,0 +1,130 @@
+#include "screens/racecard/ui/card_grid_view.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/past_run_items.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_grid_painter.h"
+
+namespace zelq {
+
+// Rows and columns only; the cells are all drawn by the delegate.
+class CardGridModel : public QAbstractTableModel {
+ public:
+  explicit CardGridModel(CardGridView& view) : view_(view) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : view_.card().runnerCount + 1;
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns; }
+  QVariant data(const QModelIndex&, int) const override { return {}; }
+  void Reset(int count) {
+    beginResetModel();
+    columns = count;
+    endResetModel();
+  }
+  int columns = 0;
+
+ private:
+  CardGridView& view_;
+};
+
+class CardGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit CardGridDelegate(CardGridView& view) : QStyledItemDelegate(&view), view_(view) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const bool focused = (option.state & QStyle::State_HasFocus) != 0;
+    PaintCardCell(*painter, option.rect, view_.CellAt(index.column(), index.row(), selected, focused),
+                  view_.gridFont_, view_.uiFont_);
+  }
+
+ private:
+  CardGridView& view_;
+};
+
+CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
+    : QTableView(parent), card_(card), rightGrid_(rightGrid), model_(new CardGridModel(*this)) {
+  setModel(model_);
+  setItemDelegate(new CardGridDelegate(*this));
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setShowGrid(true);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  unit_ = std::max(4, Vlm().GridFontSize(0));
+  // The grid font is fixed-pitch: a half-width character is one unit wide,
+  // so the widths of the items hold their texts. Grid texts are drawn
+  // without smoothing, in the exact colours of the rules.
+  gridFont_ = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
+  gridFont_.setPixelSize(2 * unit_);
+  gridFont_.setStyleStrategy(QFont::NoAntialias);
+  uiFont_ = MapFont("MS UI Gothic", 9);
+  uiFont_.setPixelSize(2 * unit_);
+  uiFont_.setStyleStrategy(QFont::NoAntialias);
+  state_ = ReadCardDrawState();
+}
+
+CardGridView::~CardGridView() = default;
+
+void CardGridView::SetColumns(std::vector<int> columns, int split, GridCellArgs args) {
+  columns_ = std::move(columns);
+  split_ = split;
+  args_ = std::move(args);
+  Rebuild();
+}
+
+int CardGridView::FirstColumn() const { return rightGrid_ ? split_ : 0; }
+
+int CardGridView::ColumnCount() const {
+  const int all = static_cast<int>(columns_.size());
+  return std::max(0, rightGrid_ ? all - split_ : std::min(split_ > 0 ? split_ : all, all));
+}
+
+int CardGridView::ColumnPixels(int chars) const {
+  return unit_ * chars + Shared().MainWindow.CellSize + 4;
+}
+
+void CardGridView::Rebuild() {
+  state_ = ReadCardDrawState();
+  model_->Reset(ColumnCount());
+  for (int c = 0; c < ColumnCount(); ++c) {
+    const int code = columns_[static_cast<size_t>(FirstColumn() + c)];
+    const int item = code % 1000;
+    const int chars = code >= 1000 ? PastRunItemWidth(item, state_)
+                                   : CurrentRunnerCells().Width(card_, item);
+    setColumnWidth(c, ColumnPixels(chars));
+  }
+  for (int r = 0; r <= card_.runnerCount; ++r) setRowHeight(r, 2 * unit_ + 2);
+  viewport()->update();
+}
+
+CellPaint CardGridView::CellAt(int col, int row, bool selected, bool focused) const {
+  GridCellArgs a = args_;
+  a.columns = &columns_;
+  a.split = split_;
+  a.rightGrid = rightGrid_;
+  a.col = col;
+  a.row = row;
+  a.selected = selected;
+  a.focused = focused;
+  a.multiSelection = selectionModel() != nullptr && selectionModel()->selectedIndexes().size() > 1;
+  a.charWidth = unit_;
+  a.cellWidth = columnWidth(col);
+  return CardGridCell(card_, state_, a);
+}
+
+void CardGridView::paintEvent(QPaintEvent* event) {
+  state_ = ReadCardDrawState();
+  QTableView::paintEvent(event);
+}
+
+}  // namespace zelq

@@ -1,0 +1,58 @@
+#pragma once
+// CardGridView: one of the race card's two owner-drawn grids (dgDen0 on the
+// left, dgWork on the right). Row 0 holds the captions, row r runner r; every
+// cell is drawn by PaintCardCell from the core's CardGridCell. Columns come
+// from the card's current tab (column codes, the split count and, for the
+// group lines, the layout item of each column).
+
+#include <QFont>
+#include <QTableView>
+
+#include <vector>
+
+#include "screens/racecard/card_cell_style.h"
+
+namespace zelq {
+
+class RaceCard;
+class CardGridModel;
+
+class CardGridView : public QTableView {
+ public:
+  // `rightGrid`: this is dgWork, whose columns follow the split.
+  CardGridView(RaceCard& card, bool rightGrid, QWidget* parent = nullptr);
+  ~CardGridView() override;
+
+  // The columns of the tab; `args` carries the layout items and the
+  // multi-run flags (its columns pointer is set here).
+  void SetColumns(std::vector<int> columns, int split, GridCellArgs args = {});
+  // Runner count or columns changed: rows, widths and heights again.
+  void Rebuild();
+
+  RaceCard& card() { return card_; }
+  const CardDrawState& drawState() const { return state_; }
+  // The cell as the handler decides it (for tests and outputs of the screen).
+  CellPaint CellAt(int col, int row, bool selected, bool focused) const;
+  // Pixel width of a column of `chars` characters (unit x chars + CellSize + 4).
+  int ColumnPixels(int chars) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  friend class CardGridDelegate;
+  int FirstColumn() const;
+  int ColumnCount() const;
+
+  RaceCard& card_;
+  bool rightGrid_;
+  std::vector<int> columns_;
+  int split_ = 0;
+  GridCellArgs args_;
+  CardDrawState state_;
+  CardGridModel* model_;
+  QFont gridFont_, uiFont_;
+  int unit_ = 8;
+};
+
+}  // namespace zelq
