@@ -1,5 +1,7 @@
 #include "screens/racecard/card_layout_item_names.h"
 
+#include "screens/racecard/past_run_items.h"
+
 namespace zelq {
 
 const std::vector<std::string>& RunnerItemLongNames() {
@@ -8,7 +10,11 @@ const std::vector<std::string>& RunnerItemLongNames() {
 }
 
 const std::vector<std::string>& PastRunItemLongNames() {
-  static const std::vector<std::string> names(kLastPastRunItem + 1);
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i <= kLastPastRunItem; ++i) n.push_back(PastRunItemName(i));
+    return n;
+  }();
   return names;
 }
 
