@@ -57,6 +57,8 @@ CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
   setItemDelegate(new CardGridDelegate(*this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setMinimumSectionSize(1);
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

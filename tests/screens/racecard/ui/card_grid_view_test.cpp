@@ -123,7 +123,7 @@ TEST_F(CardGridViewTest, FadedRowStripeAndSelectionInTheirColours) {
   grid.selectionModel()->select(QItemSelection(grid.model()->index(3, 2), grid.model()->index(4, 3)),
                                 QItemSelectionModel::ClearAndSelect);
   QApplication::processEvents();
-  const QImage image = grid.grab().toImage();
+  const QImage image = grid.viewport()->grab().toImage();
   auto inner = [&](int col, int row) {
     const QRect r = grid.visualRect(grid.model()->index(row, col));
     return image.pixelColor(r.left() + 3, r.top() + 1);  // clear of a group line
@@ -162,7 +162,7 @@ TEST_F(CardGridViewTest, NothingIsDrawnWhileTheCardLoads) {
   grid.show();
   QApplication::processEvents();
   card_.busy = true;
-  const QImage image = grid.grab().toImage();
+  const QImage image = grid.viewport()->grab().toImage();
   card_.busy = false;
   // The cells are not painted: no cell holds the grid's background colours.
   const QRect r = grid.visualRect(grid.model()->index(1, 2));

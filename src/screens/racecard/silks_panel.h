@@ -1,0 +1,70 @@
+#pragma once
+// The silks panel of the race card's bottom area (dgFuku): one column per
+// runner with its horse number, the owner's racing silks, the jockey, the
+// horse name and horse mark 1 or the popularity. The rules of the panel
+// without a widget: column to runner, the sizes, the area's height, the
+// look of each cell and the download of every runner's silks.
+//
+// Settings read: [DENMA_MAIN] WindowFlag 22 ("逆", reverse order), 60 ("小",
+// small size, default on); WindowFlag2 10 keeps the area's height
+// ("BottomHeight"); [MAIN_WINDOW] WindowFlag 25 the check-horse name
+// background.
+
+#include <functional>
+#include <string>
+
+#include "foundation/color.h"
+#include "screens/racecard/card_cell_style.h"
+
+namespace zelq {
+
+class RaceCard;
+
+inline constexpr int kFukuRows = 5;  // number, silks, jockey, name, mark or popularity
+
+// The runner index (0-based) of a column: the column itself, or counted from
+// the end with "逆".
+int FukuColToRunner(int col, int colCount, bool reverse);
+
+// Column width and row heights, normal or with "小".
+struct FukuGridSize {
+  int colWidth = 53;
+  int rowHeight[kFukuRows] = {16, 53, 16, 16, 16};
+};
+FukuGridSize SizeFukuGrid(bool small);
+
+// The bottom area's height: the kept height when it is to be kept and lies
+// within 40 .. 0.7 x the client height limit, else the rows' heights (each
+// + 1) + 14, which then becomes the kept height (*kept).
+int BottomAreaHeight(const FukuGridSize& size, bool keepHeight, int* kept, int clientHeightLimit);
+
+// "勝負服等" and "×" on a window that is not maximized: the window's client
+// height after the area (and its splitter) is hidden (`visibleNow`) or shown.
+// A shown area is at least 50 pixels high.
+int ClientHeightAfterBottomToggle(int clientHeight, bool visibleNow, int areaHeight,
+                                  int splitterHeight);
+
+// The horse-number text of runner `index` (0-based): "〓6〓" after a horse
+// of the same frame and owner, "##7##" after two of them, else the number.
+std::string FukuNumberText(const RaceCard& card, int index);
+
+// What one cell of the panel shows; `silks` asks for the owner's picture
+// (row 1) on `style.back`.
+struct FukuCell {
+  CellPaint paint;
+  bool silks = false;
+  int ownerCode = 0;
+  int pointSize = 9;
+};
+// `popularity`: "人気" is down, else "印".
+FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool reverse,
+                      bool popularity);
+
+// "全取得": every runner's silks fetched again, in list order, stopping at
+// the first result below -1; `fetch` is the download (owner code -> result).
+// Drives the progress bar. Returns the number of runners asked.
+int DownloadAllFuku(const RaceCard& card, const std::function<int(int)>& fetch);
+// The same with the data service's download (no message below -1).
+int DownloadAllFuku(const RaceCard& card);
+
+}  // namespace zelq
