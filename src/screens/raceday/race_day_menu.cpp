@@ -5,6 +5,8 @@
 #include "app/bet_log.h"
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
+#include "foundation/data_paths.h"
+#include "foundation/text_files.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
@@ -336,6 +338,23 @@ void TDden::pmInputRMarkClick(int tag) {
   std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
   *own[tag - 1] = mark.substr(0, 6);
   view_.DayLoaded();
+}
+
+int TDden::CyclePage(int page, int pageCount, int step) {
+  if (pageCount <= 0) return 0;
+  return ((page + step) % pageCount + pageCount) % pageCount;
+}
+
+std::string TDden::EventLogText() const {
+  std::string text;
+  if (Day.DayDate.size() != 8) return text;
+  const std::string path = EventFilePath(std::string_view(Day.DayDate).substr(2));
+  if (path.empty() || !LoadTextFile(path, &text)) return {};
+  return text;
+}
+
+void TDden::mmDispEventLogClick() {
+  Dialogs().ShowDataDump(EventLogText(), SJ(u8"開催情報データ"), false);
 }
 
 std::string TDden::DayText() const {

@@ -112,6 +112,14 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // (and stored) becomes the row's mark.
   void pmInputRMarkClick(int tag);
 
+  // The page after (step 1) or before (step -1) `page` of a page control of
+  // `pageCount` pages, round from the last to the first and back.
+  static int CyclePage(int page, int pageCount, int step);
+
+  // "開催情報データ": the day's change-notice lines in the data dump window.
+  std::string EventLogText() const;
+  void mmDispEventLogClick();
+
   // Texts of the window.
   std::string StatusBarText() const;
   std::string DayText() const;      // "2024年 6月 2日(日)"

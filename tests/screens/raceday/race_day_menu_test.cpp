@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "foundation/data_paths.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/str_format.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/race_card_link.h"
+#include "screens/raceday/race_day_commands.h"
 #include "support/fake_common_dialogs.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_race.h"
@@ -291,6 +293,57 @@ TEST_F(RaceDayMenuTest, BetRefreshUpdatesTheChangedRace) {
     EXPECT_EQ(d.Row(c.index)->BetState, c.state) << c.changed;
   }
   EXPECT_EQ(view_.loads, loads + 2);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(CyclePageTest, SpaceGoesRoundThePages) {
+  struct Case {
+    int page, count, step, want;
+  };
+  const Case cases[] = {
+      {0, 4, 1, 1}, {2, 4, 1, 3}, {3, 4, 1, 0},     // after the last the first
+      {1, 4, -1, 0}, {0, 4, -1, 3},                 // before the first the last
+      {0, 1, 1, 0}, {0, 1, -1, 0},                  // one page stays
+      {0, 0, 1, 0}, {5, 4, 1, 2},                   // no pages; a page beyond wraps
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TDden::CyclePage(c.page, c.count, c.step), c.want) << c.page << "/" << c.count;
+  }
+}
+
+TEST_F(RaceDayMenuTest, TheEventLogShowsTheDaysChangeNotices) {
+  test::StoreCardDay();
+  test::FakeCommonDialogs dialogs;
+  TDden d(view_);
+  EXPECT_EQ(d.EventLogText(), "");  // no day yet
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  EXPECT_EQ(d.EventLogText(), "");  // no notice file
+  const std::string text = "AV1 first line\r\nJC1 second line\r\n";
+  ASSERT_TRUE(SaveTextFile(EventFilePath(test::kCardDay6), "AV1 first line\nJC1 second line"));
+  d.mmDispEventLogClick();
+  ASSERT_EQ(dialogs.captions.size(), 1u);
+  EXPECT_EQ(dialogs.captions[0], SJ(u8"開催情報データ"));
+  EXPECT_EQ(dialogs.texts.back(), text);
+}
+
+TEST_F(RaceDayMenuTest, DeveloperCommandsRunWhenInstalledAndSaySoOtherwise) {
+  TDden d(view_);
+  EXPECT_FALSE(RunDdenCommand(d, kDdenVlxCsv, u8"出馬表一括出力"));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], SJ(u8"「出馬表一括出力」の画面はまだ作られていません"));
+  TDden* ran = nullptr;
+  SetDdenCommand(kDdenVlxCsv, [&](TDden& m) { ran = &m; });
+  EXPECT_TRUE(RunDdenCommand(d, kDdenVlxCsv, u8"出馬表一括出力"));
+  EXPECT_EQ(ran, &d);
+  EXPECT_FALSE(RunDdenCommand(d, kDdenVlaCsv, u8"出馬表一括出力"));  // another name
+  SetDdenCommand(kDdenVlxCsv, nullptr);
+  EXPECT_FALSE(RunDdenCommand(d, kDdenVlxCsv, u8"出馬表一括出力"));
+  EXPECT_EQ(messages().size(), 3u);
 }
 
 }  // namespace

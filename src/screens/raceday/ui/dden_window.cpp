@@ -15,12 +15,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
 #include "app/race_day_openers.h"
+#include "app/shell_geometry.h"
+#include "foundation/screen_scale.h"
+#include "screens/raceday/race_day_commands.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "foundation/course_flags.h"
@@ -123,10 +128,78 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   notices_->setObjectName(QStringLiteral("lbxEvent"));
   notices_->setMaximumHeight(90);
   layout->addWidget(notices_);
+  pcDenma_ = BuildPages();
+  layout->addWidget(pcDenma_);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("plStbDden0"));
   status_->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(status_);
+  basePointSize_ = font().pointSizeF();
+  // The window sees Space and Esc before its controls.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
+}
+
+QTabWidget* DdenWindow::BuildPages() {
+  // The pages of the check horses, the training videos, the day memo and the
+  // WIN5 progress; their lists and texts are filled by the menu's other parts.
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("pcDenma"));
+  pages->setMaximumHeight(160);
+  auto* checks = new QTableWidget(0, 13, pages);
+  checks->setObjectName(QStringLiteral("dgCUList"));
+  pages->addTab(checks, Q(u8"チェック馬"));
+  auto* videos = new QTableWidget(0, 9, pages);
+  videos->setObjectName(QStringLiteral("dgCMVL"));
+  pages->addTab(videos, Q(u8"調教映像"));
+  memDden_ = new QPlainTextEdit(pages);
+  memDden_->setObjectName(QStringLiteral("memDden"));
+  pages->addTab(memDden_, Q(u8"本日メモ"));
+  auto* win5 = new QPlainTextEdit(pages);
+  win5->setObjectName(QStringLiteral("memWin5"));
+  win5->setReadOnly(true);
+  pages->addTab(win5, Q(u8"WIN5経過"));
+  const int page = core_->PageNo;
+  pages->setCurrentIndex(page >= 0 && page < pages->count() ? page : 0);
+  connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0) core_->PageNo = index;
+  });
+  return pages;
+}
+
+void DdenWindow::ArrangeWindow() {
+  layoutBusy_ = true;
+  // The texts other than the grids at the large-mode percent; the window
+  // keeps its top, width and height.
+  const int wanted = core_->DdenLarge ? GetLargeScalePercent() : 100;
+  if (wanted != scale_) {
+    QWidget* frame = sub_ != nullptr ? static_cast<QWidget*>(sub_) : this;
+    const QRect before = frame->geometry();
+    scale_ = wanted;
+    QFont f = font();
+    f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (qobject_cast<QTableWidget*>(w) == nullptr && qobject_cast<QListWidget*>(w) == nullptr &&
+          qobject_cast<QTableWidget*>(w->parentWidget()) == nullptr) {
+        w->setFont(f);
+      }
+    }
+    frame->setGeometry(before);
+  }
+  // The grids and the meeting-information list: the grid font, rows of 2u + 2.
+  TVLM& v = Vlm();
+  const int u = v.GridFontSize(0);
+  QFont gridFont = notices_->font();
+  gridFont.setPointSize(v.GridFontSize(1));
+  notices_->setFont(gridFont);
+  for (int i = 0; i < notices_->count(); ++i) notices_->item(i)->setSizeHint(QSize(0, 2 * u + 2));
+  for (QTableWidget* g : findChildren<QTableWidget*>()) {
+    g->setFont(gridFont);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(2 * u + 2);
+  }
+  layoutBusy_ = false;
 }
 
 DdenWindow::~DdenWindow() { core_.reset(); }
@@ -141,7 +214,33 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   exit->setObjectName(QStringLiteral("DenMExit"));
   connect(exit, &QAction::triggered, this, [this] { CloseWindow(); });
 
+  // The developer mode's items.
+  const bool developer = Shared().DeveloperMode;
+  QMenu* out2 = file->addMenu(Q(u8"ﾌｧｲﾙ出力2"));
+  out2->menuAction()->setObjectName(QStringLiteral("mmFileOut2"));
+  out2->menuAction()->setVisible(developer);
+  struct Command {
+    std::string_view name;
+    const char8_t* caption;
+    QMenu* menu;
+  };
+  for (const Command c : {Command{kDdenVlxCsv, u8"出馬表 VLX形式CSV出力", out2},
+                          Command{kDdenVlaCsv, u8"出馬表 VLA形式CSV出力", out2},
+                          Command{kDdenDummyIndex, u8"この開催の全レースのダミー外部指数ファイルを出力する",
+                                  file}}) {
+    QAction* a = c.menu->addAction(Q(c.caption));
+    a->setObjectName(QString::fromLatin1(c.name.data(), static_cast<int>(c.name.size())));
+    a->setVisible(developer);
+    const std::string_view name = c.name;
+    const char8_t* screen = name == kDdenDummyIndex ? u8"外部指数ファイル出力" : u8"出馬表一括出力";
+    connect(a, &QAction::triggered, this, [this, name, screen] { RunDdenCommand(*core_, name, screen); });
+  }
+
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  QAction* eventLog = view->addAction(Q(u8"開催情報データ"));
+  eventLog->setObjectName(QStringLiteral("mmDispEventLog"));
+  eventLog->setVisible(developer);
+  connect(eventLog, &QAction::triggered, this, [this] { core_->mmDispEventLogClick(); });
   auto checkItem = [&](const char* name, const char8_t* caption, bool on) {
     QAction* a = view->addAction(Q(caption));
     a->setObjectName(QString::fromLatin1(name));
@@ -163,6 +262,11 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
     core_->ReloadRaceDay();
   });
   connect(notReold_, &QAction::toggled, this, [this](bool on) { core_->NotReold = on; });
+  large_ = checkItem("mmDdenLarge", u8"この画面の表以外の文字等を拡大する", core_->DdenLarge);
+  connect(large_, &QAction::toggled, this, [this](bool on) {
+    core_->DdenLarge = on;
+    ArrangeWindow();
+  });
   layout->setMenuBar(bar);
 }
 
@@ -188,6 +292,7 @@ void DdenWindow::BringToFront() { ShowWindow(); }
 
 void DdenWindow::DayLoaded() {
   const RaceDay& day = core_->Day;
+  ArrangeWindow();
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
   QFont bold = jvKaisai_->font();
@@ -202,16 +307,22 @@ void DdenWindow::DayLoaded() {
     const QSignalBlocker block(action);
     action->setChecked(on);
   }
+  for (int i = 0; i < notices_->count(); ++i) {
+    notices_->item(i)->setSizeHint(QSize(0, 2 * Vlm().GridFontSize(0) + 2));
+  }
   UpdateStatusBar();
   if (sub_ != nullptr && !sub_->isVisible()) {
-    // The saved bounds, or the whole area; a negative top becomes 0.
-    const DenmaMenuSettings& saved = Vlm().DenmaMenu;
-    if (saved.WindowWidth > 0 && saved.WindowHeight > 0) {
-      sub_->setGeometry(saved.WindowLeft, std::max(saved.WindowTop, 0), saved.WindowWidth,
-                        saved.WindowHeight);
-    } else {
-      sub_->resize(sub_->mdiArea() != nullptr ? sub_->mdiArea()->size() : QSize(1000, 600));
-    }
+    // The saved place (0: the defaults), the saved width or the whole area's,
+    // the saved height or the height child windows have; a negative top
+    // becomes 0.
+    TVLM& v = Vlm();
+    const DenmaMenuSettings& saved = v.DenmaMenu;
+    const int areaWidth = sub_->mdiArea() != nullptr ? sub_->mdiArea()->width() : 1000;
+    const int left = saved.WindowLeft != 0 ? saved.WindowLeft : ChildLeftDefault();
+    const int top = saved.WindowTop != 0 ? saved.WindowTop : ChildTopDefault();
+    sub_->setGeometry(left, std::max(top, 0), saved.WindowWidth > 0 ? saved.WindowWidth : areaWidth,
+                      saved.WindowHeight > 0 ? saved.WindowHeight
+                                             : std::max(v.ClientHeightLimit(), 200));
     sub_->show();
   }
 }
@@ -278,6 +389,12 @@ void DdenWindow::SetCursorRace(int raceIndex) {
 
 void DdenWindow::Activated() {
   TVLM& v = Vlm();
+  // A window left of the workspace or beyond its width comes back to the
+  // default left.
+  if (sub_ != nullptr) {
+    const ChildPlace at = v.ChildActivationPlace({sub_->x(), sub_->y()}, sub_->isMaximized());
+    if (at.left != sub_->x()) sub_->move(at.left, sub_->y());
+  }
   if (core_->OwnNode != 0) v.SelectHistoryNode(core_->OwnNode);
   v.SetFunctionKeys(this, [this](void*, int code) { core_->RunFunctionKey(code); }, 24,
                     TDden::FunctionKeyLabels());
@@ -350,16 +467,39 @@ void DdenWindow::keyPressEvent(QKeyEvent* event) {
     UpdateKeyRow(event);
     return;
   }
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Slash) {
-    CloseWindow();
-    return;
-  }
+  if (HandleKey(event)) return;
   if (event->key() >= Qt::Key_F2 && event->key() <= Qt::Key_F12) {
     const int n = event->key() - Qt::Key_F1 + 1;
     core_->RunFunctionKey((event->modifiers() & Qt::ShiftModifier) ? 20 + n : n);
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool DdenWindow::HandleKey(QKeyEvent* event) {
+  const bool inMemo = memDden_->hasFocus();
+  const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (!inMemo) CloseWindow();
+      return true;  // in the memo the key is only consumed
+    case Qt::Key_Slash:
+      if (inMemo) return false;  // typed into the memo
+      CloseWindow();
+      return true;
+    case Qt::Key_Space:
+      if (inMemo) return false;
+      pcDenma_->setCurrentIndex(TDden::CyclePage(pcDenma_->currentIndex(), pcDenma_->count(),
+                                                 shift ? -1 : 1));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void DdenWindow::closeEvent(QCloseEvent* event) {

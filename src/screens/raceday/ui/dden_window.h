@@ -15,6 +15,8 @@ class QLabel;
 class QListWidget;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -57,14 +59,26 @@ class DdenWindow : public QWidget, public DdenView {
   QLabel* statusLabel() const { return status_; }
   QListWidget* noticeList() const { return notices_; }
   QAction* normalOnlyAction() const { return normalOnly_; }
+  QAction* largeAction() const { return large_; }
+  QTabWidget* pages() const { return pcDenma_; }
+  QPlainTextEdit* memo() const { return memDden_; }
+  int scalePercent() const { return scale_; }
+
+  // Scale, fonts, row heights (after loads and the layout refresh).
+  void ArrangeWindow();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus(QVBoxLayout* layout);
+  QTabWidget* BuildPages();
+  // Space and Esc as the window takes them before its controls; true when
+  // the key was used.
+  bool HandleKey(QKeyEvent* event);
   void FillGrid(int column);
   void UpdateStatusBar();
   void OpenCardAt(int column, int row);
@@ -81,6 +95,12 @@ class DdenWindow : public QWidget, public DdenView {
   QAction* useUnfixed_ = nullptr;
   QAction* notReold_ = nullptr;
   QMenu* raceList_ = nullptr;
+  QAction* large_ = nullptr;
+  QTabWidget* pcDenma_ = nullptr;
+  QPlainTextEdit* memDden_ = nullptr;
+  int scale_ = 100;      // percent of the texts other than the grids
+  double basePointSize_ = 0;
+  bool layoutBusy_ = false;
 };
 
 // Installs the window's maker for the openers (app/race_day_openers.h).

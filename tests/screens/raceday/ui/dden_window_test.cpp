@@ -12,6 +12,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "../race_day_fixture.h"
@@ -20,6 +24,7 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
+#include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
 #include "../../../app/ui/session_fixture.h"
@@ -146,6 +151,83 @@ TEST_F(DdenWindowTest, RaceListMenuOfAThreeMeetingDay) {
   ASSERT_FALSE(OpenDdenForDay("240609"));
   QApplication::processEvents();
   EXPECT_EQ(Menus(s).size(), 1u);
+}
+
+// Space pages through the page control (not inside the day memo), the
+// large mode enlarges the texts keeping the window's place and size, and the
+// developer mode's items are shown only in that mode.
+TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  s.vlm().DenmaMenu.PageNo = 3;  // the saved page
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(Menus(s).size(), 1u);
+  DdenWindow* w = Menus(s)[0];
+  QTabWidget* pages = w->pages();
+  ASSERT_EQ(pages->count(), 4);
+  EXPECT_EQ(pages->currentIndex(), 3);
+  auto press = [](QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QApplication::sendEvent(target, &down);
+  };
+  press(w->grid(0), Qt::Key_Space);  // after the last the first
+  EXPECT_EQ(pages->currentIndex(), 0);
+  press(w->grid(0), Qt::Key_Space, Qt::ShiftModifier);  // before the first the last
+  EXPECT_EQ(pages->currentIndex(), 3);
+  pages->setCurrentIndex(2);
+  w->memo()->setFocus();
+  ASSERT_TRUE(w->memo()->hasFocus());
+  press(w->memo(), Qt::Key_Space);
+  press(w->memo(), Qt::Key_Escape);  // consumed in the memo: the window stays
+  QApplication::processEvents();
+  EXPECT_EQ(pages->currentIndex(), 2);
+  EXPECT_EQ(w->memo()->toPlainText(), QStringLiteral(" "));
+  EXPECT_EQ(Menus(s).size(), 1u);
+  EXPECT_EQ(w->core().PageNo, 2);
+
+  // Developer items stay hidden outside the developer mode.
+  for (const char* name : {"mmTextOutVlxCsv", "mmTextOutVlaCsv", "mmTextOutDummy", "mmDispEventLog"}) {
+    QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->isVisible()) << name;
+  }
+
+  // The large mode: texts at 130 %, the grids and the window's place and size kept.
+  w->subWindow()->showNormal();
+  w->subWindow()->setGeometry(5, 6, 800, 500);
+  const QRect place = w->subWindow()->geometry();
+  const qreal point = w->statusLabel()->font().pointSizeF();
+  const qreal gridPoint = w->grid(0)->font().pointSizeF();
+  w->largeAction()->trigger();
+  EXPECT_EQ(w->scalePercent(), 130);
+  EXPECT_NEAR(w->statusLabel()->font().pointSizeF(), point * 1.3, 0.01);
+  EXPECT_EQ(w->grid(0)->font().pointSizeF(), gridPoint);
+  EXPECT_EQ(w->subWindow()->geometry(), place);
+  EXPECT_TRUE(w->core().DdenLarge);
+  w->largeAction()->trigger();
+  EXPECT_EQ(w->scalePercent(), 100);
+  EXPECT_NEAR(w->statusLabel()->font().pointSizeF(), point, 0.01);
+  EXPECT_EQ(w->grid(0)->verticalHeader()->defaultSectionSize(), 2 * s.vlm().GridFontSize(0) + 2);
+  w->CloseWindow();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the menu ends
+
+  // In the developer mode they are there.
+  s.vlm().DeveloperMode = true;
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(Menus(s).size(), 1u);
+  w = Menus(s)[0];
+  EXPECT_EQ(w->pages()->currentIndex(), 2);  // the page it was left at
+  for (const char* name : {"mmTextOutVlxCsv", "mmTextOutVlaCsv", "mmTextOutDummy", "mmDispEventLog"}) {
+    EXPECT_TRUE(w->findChild<QAction*>(QString::fromLatin1(name))->isVisible()) << name;
+  }
+  const size_t before = messenger_.texts().size();
+  w->findChild<QAction*>(QStringLiteral("mmTextOutDummy"))->trigger();
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「外部指数ファイル出力」の画面はまだ作られていません"));
 }
 
 // With ZELQ_SCREENSHOT_DIR set, the menu of the README's sample is saved
