@@ -28,6 +28,46 @@ CardDrawState ReadCardDrawState() {
   return s;
 }
 
+CellFont RunnerItemFont(int item, bool commentFont) {
+  const bool comment = (item >= 37 && item <= 54) || (item >= 65 && item <= 72) || item == 76;
+  if (comment && commentFont) return CellFont::kUiGothic;
+  switch (item) {
+    case 12: case 13: case 14: case 17: case 18: case 19: case 20: case 31: case 34: case 35:
+    case 55: case 56: case 59: case 60: case 76: case 78: case 79: case 80: case 81: case 82:
+    case 210: case 211: case 226: case 227: case 245: case 246: case 247: case 248:
+      return CellFont::kUiGothic;
+    default:
+      return CellFont::kGrid;
+  }
+}
+
+CellDraw RunnerItemDraw(int item, bool hasText) {
+  switch (item) {
+    case 22: case 63: case 204: case 206: case 208: case 237:
+      return CellDraw::kRight;
+    case 241: case 242:
+      return hasText ? CellDraw::kCentre : CellDraw::kPlain;
+    case 4: case 84: case 153: case 154: case 155: case 156: case 157: case 228:
+      return CellDraw::kNone;
+    default:
+      return CellDraw::kPlain;
+  }
+}
+
+bool ShowGradeNoItems(int specialRaceNo) { return specialRaceNo > 0; }
+
+bool MoveInPlaceOrder() { return Shared().DenmaMenu.WindowFlag.IsOn(15); }
+void SetMoveInPlaceOrder(bool on) { Shared().DenmaMenu.WindowFlag.SetOn(15, on); }
+
+int FadingMarkChoice() {
+  const int n = Shared().DenmaMain.WindowFlag.Digit(66);
+  return n >= 2 && n <= 8 ? n : 0;
+}
+
+void SetFadingMarkChoice(int mark) {
+  Shared().DenmaMain.WindowFlag.Set(66, mark >= 2 && mark <= 8 ? static_cast<char>('0' + mark) : '0');
+}
+
 bool RunnerFaded(const CardDrawState& s, const O_UD& runner) {
   const std::string& keshi = SJ(u8"消");
   if (s.fadeMark1 && runner.OUUmaMark[0].view() == keshi) return true;

@@ -61,6 +61,7 @@ struct CellPiece {
   std::string text;    // drawn from `left` (clear background) when not empty
   Color textColor = 0;
   int top = 2;
+  bool rounded = false;  // the fill is a rounded rectangle (corner 4 x 4) from `top` down
 };
 
 struct CellStyle {
@@ -81,6 +82,11 @@ struct CellPaint {
   bool underline = false;         // black line along the bottom
   bool focusFrame = false;        // maroon frame
   bool skip = false;              // nothing is drawn (busy card, row beyond the runners)
+  // Pictures drawn into the cell: the owner's silks (stretched from
+  // (1,1)-(49,49) into the cell 5 pixels inside left and right, 1 inside
+  // top and bottom) or the play-button glyph at (2, 0).
+  int silksOwner = 0;
+  bool playGlyph = false;
 };
 
 // The card's display switches that the drawing and the item texts read.
@@ -137,6 +143,11 @@ class RunnerCellSource {
                     const RowLook&, CellPaint&) {}
   // Default width in characters of the grid font.
   virtual int Width(RaceCard&, int /*item*/) { return 4; }
+  // The lazy rows of a runner before its cell is drawn: the VLX row (items
+  // 158 to 163) or the result-count row (186 to 193 and 219).
+  virtual void PrepareRunner(RaceCard&, int /*item*/, int /*runnerNo*/) {}
+  // The runner has a training video (item 84).
+  virtual bool HasTrainingVideo(RaceCard&, int /*runnerNo*/) { return false; }
 };
 RunnerCellSource& CurrentRunnerCells();
 // nullptr: the neutral source again. The caller keeps it alive.
@@ -154,6 +165,7 @@ struct GridCellArgs {
   int col = 0, row = 0;     // in the grid; row 0 is the caption row
   bool selected = false, focused = false, multiSelection = false;
   int tabKind = 0;
+  bool siblingsDown = false;  // "主な兄弟" pressed in the pedigree tab
   int charWidth = 8;        // of the grid font
   int cellWidth = 0;        // pixels
 };
@@ -163,6 +175,24 @@ struct GridCellArgs {
 // the cursor underline and the focus frame; `skip` while the card is busy
 // and for rows beyond the runners.
 CellPaint CardGridCell(RaceCard& card, const CardDrawState& s, const GridCellArgs& a);
+
+// The fonts of runner items: "MS UI Gothic" always for some, for the
+// comment items with the comment-font setting.
+CellFont RunnerItemFont(int item, bool commentFont);
+// Right-aligned, centred (with a text) or drawn by their special rendering.
+CellDraw RunnerItemDraw(int item, bool hasText);
+
+// "pmGradeNo" items of the trend menu are shown only for a race with a
+// special-race number.
+bool ShowGradeNoItems(int specialRaceNo);
+
+// "↑↓ボタンでは常に場所R順で移動する" ([DENMA_MENU] WindowFlag 15).
+bool MoveInPlaceOrder();
+void SetMoveInPlaceOrder(bool on);
+// The radio item ticked under "選択した馬印に「消」印を打った馬の表示を薄くする":
+// the fading mark 2 to 8, or 0 for "(無し)"; and its setting.
+int FadingMarkChoice();
+void SetFadingMarkChoice(int mark);
 
 // True when the runner is drawn faded: "消" in horse mark 1 with that switch,
 // or in the fading mark 2 to 8.

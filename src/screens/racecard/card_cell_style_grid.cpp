@@ -2,6 +2,9 @@
 #include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -37,6 +40,40 @@ bool FirstOfRun(const GridCellArgs& a, int k) {
   const std::vector<int>& cols = *a.columns;
   if (!a.layoutItems.empty() && At(a.layoutItems, k) != At(a.layoutItems, k - 1)) return true;
   return cols[static_cast<size_t>(k - 1)] / 1000 != cols[static_cast<size_t>(k)] / 1000;
+}
+
+// The special renderings of runner items.
+void RunnerSpecials(RaceCard& card, int item, int runnerNo, const RowLook& look, CellPaint& p) {
+  const O_UD& runner = card.runners[static_cast<size_t>(runnerNo - 1)];
+  if (item >= 153 && item <= 157) {
+    static constexpr Color kFills[] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
+    p.style.back = kFills[item - 153];
+  } else if ((item >= 186 && item <= 193) || item == 219) {
+    p.buttonFaceLine = true;
+  } else if (item == 84) {
+    p.playGlyph = CurrentRunnerCells().HasTrainingVideo(card, runnerNo);
+  } else if (item == 228 && runner.OUOwnrCode >= 1) {
+    if (look.selected) {
+      p.style.back = vga::kNavy;
+    } else if (!look.faded) {
+      p.style.back = CheckOwnerColorOr(runner.OUOwnrName, static_cast<int>(p.style.back));
+    }
+    p.silksOwner = runner.OUOwnrCode;
+  } else if (item == 4) {
+    const int type = CheckHorses().CheckHorseType(runner.OUIndex.UXCode.view());
+    if (type >= 0) {
+      CellPiece label;
+      label.left = 2;
+      label.top = 2;
+      label.fill = true;
+      label.rounded = true;
+      const bool plain = look.faded && !look.selected;
+      label.back = plain ? vga::kSilver : CheckHorseList::CheckHorseTypeColor(type);
+      label.textColor = plain ? vga::kWhite : CheckHorseList::CheckHorseTypeFontColor(type);
+      label.text = CheckHorseList::CheckHorseTypeName(type);
+      p.pieces.push_back(label);
+    }
+  }
 }
 
 }  // namespace
@@ -87,9 +124,19 @@ CellPaint CardGridCell(RaceCard& card, const CardDrawState& s, const GridCellArg
     p = PastRunCell(card, s, code, a.row, look, a.charWidth, a.cellWidth - (line ? 1 : 0));
     p.groupLine = line;
   } else {
+    int runnerItem = item;
+    if (a.tabKind == 3 && a.siblingsDown && item >= 17 && item <= 20) runnerItem = item + 61;
     p.style.back = look.back;
     p.style.text = look.text;
-    CurrentRunnerCells().Cell(card, s, item, a.row, look, p);
+    p.style.font = RunnerItemFont(runnerItem, s.commentFont);
+    RunnerCellSource& source = CurrentRunnerCells();
+    if ((runnerItem >= 158 && runnerItem <= 163) || (runnerItem >= 186 && runnerItem <= 193) ||
+        runnerItem == 219) {
+      source.PrepareRunner(card, runnerItem, a.row);
+    }
+    source.Cell(card, s, runnerItem, a.row, look, p);
+    p.style.draw = RunnerItemDraw(runnerItem, !p.text.empty());
+    RunnerSpecials(card, runnerItem, a.row, look, p);
   }
   if (look.selected) {
     p.style.text = vga::kWhite;

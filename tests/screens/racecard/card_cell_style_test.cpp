@@ -10,6 +10,8 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -140,6 +142,89 @@ TEST_F(CardCellStyleTest, RunnerWithFewerRunsShowsEmptyCells) {
   const CellPaint p = At(2, 1);  // run 2 of a runner with one run
   EXPECT_TRUE(p.text.empty());
   EXPECT_EQ(p.style.back, GridBgColor(false));
+}
+
+// Runner columns through a source that records what it was asked.
+class RecordingSource : public RunnerCellSource {
+ public:
+  void Cell(RaceCard&, const CardDrawState&, int item, int, const RowLook&, CellPaint& p) override {
+    items.push_back(item);
+    p.text = item == 241 ? "x" : "";
+  }
+  void PrepareRunner(RaceCard&, int item, int runnerNo) override { prepared.push_back(item * 100 + runnerNo); }
+  std::vector<int> items, prepared;
+};
+
+TEST_F(CardCellStyleTest, RunnerColumnsSpecialCellsFontsAndModes) {
+  RecordingSource source;
+  SetRunnerCells(&source);
+  columns_ = {153, 155, 186, 22, 241, 242, 12, 40, 158, 17, 4};
+  EXPECT_EQ(At(0, 1).style.back, vga::kBlack);
+  EXPECT_EQ(At(1, 1).style.back, vga::kBlue);
+  EXPECT_EQ(At(0, 1).style.draw, CellDraw::kNone);
+  const CellPaint counts = At(2, 1);
+  EXPECT_TRUE(counts.buttonFaceLine);
+  EXPECT_EQ(source.prepared.back(), 18601);
+  EXPECT_EQ(At(3, 1).style.draw, CellDraw::kRight);
+  EXPECT_EQ(At(4, 1).style.draw, CellDraw::kCentre);  // with a text
+  EXPECT_EQ(At(5, 1).style.draw, CellDraw::kPlain);   // without
+  EXPECT_EQ(At(6, 1).style.font, CellFont::kUiGothic);
+  EXPECT_EQ(At(7, 1).style.font, CellFont::kGrid);  // a comment item without the setting
+  state_.commentFont = true;
+  EXPECT_EQ(At(7, 1).style.font, CellFont::kUiGothic);
+  At(8, 2);
+  EXPECT_EQ(source.prepared.back(), 15802);
+  // The pedigree tab with "主な兄弟" down shows the siblings in place of 17-20.
+  args_.tabKind = 3;
+  args_.siblingsDown = true;
+  At(9, 1);
+  EXPECT_EQ(source.items.back(), 78);
+  args_.siblingsDown = false;
+  At(9, 1);
+  EXPECT_EQ(source.items.back(), 17);
+  // A check horse gets its label; a faded one in white on silver.
+  EXPECT_TRUE(At(10, 1).pieces.empty());
+  UmaIndexEntry horse;
+  horse.UXCode = "20100001";
+  horse.UXName = "X";
+  ASSERT_TRUE(CheckHorses().AddCheckHorseRecord(horse, 2));
+  const CellPaint label = At(10, 1);
+  ASSERT_EQ(label.pieces.size(), 1u);
+  EXPECT_TRUE(label.pieces[0].rounded);
+  EXPECT_EQ(label.pieces[0].back, CheckHorseList::CheckHorseTypeColor(2));
+  state_.fadeMark1 = true;
+  card_.runners[0].OUUmaMark[0] = SJ(u8"消");
+  EXPECT_EQ(At(10, 1).pieces[0].back, vga::kSilver);
+  EXPECT_EQ(At(10, 1).pieces[0].textColor, vga::kWhite);
+  SetRunnerCells(nullptr);
+}
+
+TEST_F(CardCellStyleTest, SilksCellOnTheOwnersColour) {
+  columns_ = {228};
+  card_.runners[0].OUOwnrCode = 300001;
+  const CellPaint p = At(0, 1);
+  EXPECT_EQ(p.silksOwner, 300001);
+  EXPECT_EQ(p.style.draw, CellDraw::kNone);
+  args_.selected = true;
+  args_.multiSelection = true;
+  EXPECT_EQ(At(0, 1).style.back, vga::kNavy);
+  card_.runners[0].OUOwnrCode = 0;
+  EXPECT_EQ(At(0, 1).silksOwner, 0);
+}
+
+TEST_F(CardCellStyleTest, MenuSettings) {
+  EXPECT_FALSE(ShowGradeNoItems(0));
+  EXPECT_TRUE(ShowGradeNoItems(123));
+  SetMoveInPlaceOrder(true);
+  EXPECT_TRUE(MoveInPlaceOrder());
+  EXPECT_EQ(Shared().DenmaMenu.WindowFlag.At(15), '1');
+  SetMoveInPlaceOrder(false);
+  EXPECT_FALSE(MoveInPlaceOrder());
+  SetFadingMarkChoice(5);
+  EXPECT_EQ(FadingMarkChoice(), 5);
+  EXPECT_EQ(ReadCardDrawState().fadeMark, 5);
+  SetFadingMarkChoice(1);  // mark 1 has its own switch: "(無し)"
+  EXPECT_EQ(FadingMarkChoice(), 0);
 }
 
 }  // namespace

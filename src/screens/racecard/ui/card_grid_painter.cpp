@@ -1,7 +1,10 @@
 #include "screens/racecard/ui/card_grid_painter.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPolygon>
 
+#include "app/ui/silks.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -52,12 +55,33 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
     const int x0 = r.left() + piece.left;
     const int x1 = std::max(x0, PieceRight(r, piece.right));
     const QRect area(x0, r.top(), x1 - x0, r.height());
-    if (piece.fill) painter.fillRect(area, CardCellColor(piece.back));
+    if (piece.fill && piece.rounded) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(CardCellColor(piece.back));
+      painter.drawRoundedRect(QRect(x0, r.top() + piece.top, x1 - x0, r.height() - piece.top), 2, 2);
+      painter.setBrush(Qt::NoBrush);
+    } else if (piece.fill) {
+      painter.fillRect(area, CardCellColor(piece.back));
+    }
     if (!piece.text.empty()) {
       painter.setPen(CardCellColor(piece.textColor));
       painter.drawText(area.adjusted(0, piece.top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ToQString(piece.text));
     }
+  }
+  if (cell.silksOwner > 0) {
+    QImage picture;
+    LoadFukuImage(cell.silksOwner, &picture, cell.style.back);
+    painter.drawImage(r.adjusted(5, 1, -5, -1), picture, QRect(1, 1, 48, 48));
+  }
+  if (cell.playGlyph) {
+    // The play button's glyph: a right-pointing triangle.
+    const int h = std::max(6, r.height() - 4);
+    const QPoint o(r.left() + 2, r.top() + 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(CardCellColor(vga::kGreen));
+    painter.drawPolygon(QPolygon({o, o + QPoint(h * 3 / 4, h / 2), o + QPoint(0, h)}));
+    painter.setBrush(Qt::NoBrush);
   }
   if (cell.underline) {
     painter.setPen(Qt::black);
