@@ -2,10 +2,12 @@
 #include "screens/racecard/race_card.h"
 
 #include "app/tvlm.h"
+#include "foundation/hosei_time.h"
 #include "foundation/odds_timing.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/runner_history.h"
 
 namespace zelq {
 
@@ -160,6 +162,13 @@ void RaceCard::OnRefresh(int code, intptr_t) {
   if (code == kRefreshMarks) {
     const std::string& changed = Shared().ChangedMarkKey;
     if (changed.empty() || changed == raceKey) ReloadHorseMarks();
+    return;
+  }
+  if (code == kRefreshStandardTime ||
+      (code == kRefreshAddedTime && HoseiSubtractsFukaTime())) {
+    if (ForgetRunTimes(runners, Shared().ChangedTimeRaceKey) > 0 && view_ != nullptr) {
+      view_->RefreshGrids();
+    }
     return;
   }
   if (view_ == nullptr) return;

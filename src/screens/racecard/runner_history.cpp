@@ -195,6 +195,19 @@ void CalcLastRunRating(const Denma& header, O_UD& runner, HorseRowSource& rows) 
   runner.OUEntryMark = mark;
 }
 
+int ForgetRunTimes(std::vector<O_UD>& runners, std::string_view raceKey) {
+  int changed = 0;
+  for (O_UD& runner : runners) {
+    for (OS_UD& run : runner.OURuns) {
+      if (IsEndEntry(run) || !Shown(run.OSStatus)) continue;
+      if (!raceKey.empty() && RunRaceKey(run) != raceKey) continue;
+      run.OSStatus = kRunNotLoaded;
+      ++changed;
+    }
+  }
+  return changed;
+}
+
 bool PastRunPassesFilter(const PastRunFilter& f, const Denma& header, const OS_UD& run) {
   const int a = PlaceNumber(run);
   const int year = FullYear(run.OSYear.view());

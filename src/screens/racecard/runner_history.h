@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/hosei_time.h"
 #include "screens/racecard/denma.h"
@@ -59,6 +60,12 @@ void CalcRestInterval(const Denma& header, O_UD& runner, RunnerHistorySource& ro
 // higher, blank) from the latest normal run at a central course among the
 // five latest runs.
 void CalcLastRunRating(const Denma& header, O_UD& runner, HorseRowSource& rows);
+
+// Standard or additional times changed (of the race `raceKey`, 8
+// characters; empty: of every race): the shown runs of that race go back to
+// not loaded, so that their corrected times are computed again when a
+// rating, a cell or the grid next needs them. Returns the runs changed.
+int ForgetRunTimes(std::vector<O_UD>& runners, std::string_view raceKey);
 
 // The controls of the corrected-time bar that choose the past runs shown.
 struct PastRunFilter {

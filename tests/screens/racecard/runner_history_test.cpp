@@ -8,6 +8,8 @@
 
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/shared_state.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
@@ -382,6 +384,26 @@ TEST_F(RunnerHistoryTest, FilterCases) {
     c.set(f);
     EXPECT_EQ(PastRunPassesFilter(f, today, c.r), c.passes);
   }
+}
+
+TEST_F(RunnerHistoryTest, ChangedStandardTimesSendTheRunsOfThatRaceBack) {
+  RaceCard card;
+  O_UD a, b;
+  a.OURuns = {PastRun("05", "230520"), PastRun("06", "230401"), MakeEndEntry()};
+  b.OURuns = {PastRun("05", "230520"), PastRun("05", "230301", kRunRaceMissing), MakeEndEntry()};
+  card.runners = {a, b};
+  const std::string key = RunRaceKey(card.runners[0].OURuns[0]);
+  EXPECT_EQ(ForgetRunTimes(card.runners, "0899999"), 0);
+  Shared().ChangedTimeRaceKey = key;
+  BroadcastFormMessage(kRefreshStandardTime);
+  EXPECT_EQ(card.runners[0].OURuns[0].OSStatus, kRunNotLoaded);
+  EXPECT_EQ(card.runners[1].OURuns[0].OSStatus, kRunNotLoaded);
+  EXPECT_EQ(card.runners[0].OURuns[1].OSStatus, kRunLoaded);       // another race
+  EXPECT_EQ(card.runners[1].OURuns[1].OSStatus, kRunRaceMissing);  // not shown
+  EXPECT_EQ(card.runners[0].OURuns[2].OSStatus, kRunEnd);
+  // No race named: every shown run.
+  card.runners[0].OURuns[0].OSStatus = kRunLoaded;
+  EXPECT_EQ(ForgetRunTimes(card.runners, ""), 2);
 }
 
 // A card of a generated race early in the season shows every runner as on
