@@ -170,6 +170,79 @@ TEST_F(PastRunItemsTest, TextsOfTheScreen) {
   for (const Case& c : cases) EXPECT_EQ(Text(c.item), c.text) << c.item;
 }
 
+// Values that other parts of the card keep, as a fixture.
+class FixtureServices : public PastRunServices {
+ public:
+  std::string RunComment(const O_UD&, const OS_UD&, int kind) override {
+    return kind == 1 ? "  fast  " : "";
+  }
+  bool RunIndex(const O_UD&, const OS_UD&, int slot, int32_t* value, int* rank, int* type) override {
+    *value = 1234;
+    *rank = 2;
+    *type = 3;
+    return slot == 0;
+  }
+  std::string IndexName(int slot) override { return slot == 0 ? "IDX" : ""; }
+  void LoadRunMining(const O_UD&, OS_UD& run) override {
+    ++loads;
+    run.OSMiningTime = 9650;
+    run.OSMiningRank = 3;
+    run.OSTmScore = 1234;
+    run.OSTmRank = 2;
+  }
+  std::string CourseGroupsOfRun(const OS_UD&) override { return "G001G002"; }
+  std::string CourseGroupName(std::string_view g) override { return g == "G001" ? "mile" : "other"; }
+  int loads = 0;
+};
+
+TEST_F(PastRunItemsTest, MoreTextsOfTheScreen) {
+  FixtureServices services;
+  SetPastRunServices(&services);
+  run().OSPci = 512;
+  run().OSRpci = 498;
+  run().OSPci3 = 5123;
+  run().OSBaba = 1;
+  run().OSTrackCD = 10;
+  run().OSTenko = 1;
+  run().OSMiningTime = -1;
+  run().OSTmScore = -1;
+  run().OSRaceMark[0] = "15ABCD";
+  run().OSUmaMark[0] = SJ(u8"◎");
+  struct Case {
+    int item;
+    const char* text;
+  };
+  const Case cases[] = {
+      {6, "芝"}, {26, " 49.8"}, {27, " 51.23"}, {32, "123.4"}, {33, "  2 "}, {71, "(欠落)"},
+      {72, "欠落"}, {34, "96.50"}, {35, "  3"}, {37, "良"}, {38, "1360"}, {39, "  0"},
+      {40, " 10"}, {42, " 晴 "}, {63, " 1"}, {64, "１"}, {11, "ABCD"}, {91, ""}, {12, "◎"},
+      {66, "  fast  "}, {65, ""}, {94, "G001G002"}, {95, "[2]mile,他1件"}, {97, "123.4"},
+      {98, "  2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Text(c.item), c.text) << c.item;
+  EXPECT_EQ(services.loads, 1);  // mining values are loaded once and kept
+  // CSV: trimmed, and comments and marks quoted as CSV fields.
+  EXPECT_EQ(Text(66, 1), "fast");
+  EXPECT_EQ(Text(11, 1), "ABCD");
+  // Captions take the index's configured name.
+  EXPECT_EQ(PastRunItemCaption(32, 1, state_).text, "IDX");
+  EXPECT_EQ(U8(PastRunItemCaption(71, 1, state_).text), "指数B");
+  // A finish with an abnormality 5 to 7 is circled; the confirmed or the
+  // arrival order by the switch.
+  run().OSIjyo = 6;
+  run().OSKakutei = 3;
+  EXPECT_EQ(Text(10), "③");
+  run().OSIjyo = 0;
+  state_.confirmedOrder = false;
+  run().OSNyusen = 2;
+  EXPECT_EQ(Text(10), "２");
+  // Rotation comments are cut to twice the width choice (6 for 自動).
+  state_.pressRota = true;
+  EXPECT_EQ(Text(223), "fast");
+  SetPastRunServices(nullptr);
+  EXPECT_EQ(Text(32), "(欠落)");
+}
+
 TEST_F(PastRunItemsTest, TextsOfOtherKinds) {
   struct Case {
     int item, kind;
