@@ -316,6 +316,29 @@ void CardLayout::SetDefaultTab() {
 
 void CardLayout::SetTabPosition(int position) { StoreCardTabPosition(position); }
 
+namespace {
+// The slot of the corrected-time bar's choice of a kind, -1 for others.
+int HtBarSlot(int kind) {
+  switch (kind) {
+    case 1: return 0;
+    case 2: return 1;
+    case 18: return 2;
+    case 19: return 3;
+    default: return -1;
+  }
+}
+}  // namespace
+
+void CardLayout::SaveHtBarChoice(std::string_view choice) {
+  const int slot = HtBarSlot(tabs.content);
+  if (slot >= 0 && choice.size() == 6) htBarChoice_[slot] = std::string(choice);
+}
+
+std::string CardLayout::RestoreHtBarChoice() const {
+  const int slot = HtBarSlot(tabs.content);
+  return slot >= 0 ? htBarChoice_[slot] : std::string();
+}
+
 void CardLayout::SelectTab(int index) {
   tabs.Select(index);
   fullMode = false;

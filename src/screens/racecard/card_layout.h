@@ -88,6 +88,17 @@ class CardLayout {
   std::string PastRunSetCaption(int set) const;
   // Selects tab `index` (a tab change ends the temporary full mode).
   void SelectTab(int index);
+
+  // The corrected-time bar's choice ("%2.2d%2.2d%2.2d": the item indexes of
+  // its left, middle and right boxes) kept per content kind 1, 2, 18 and 19
+  // while the window lives. Saving on another kind does nothing; restoring
+  // gives an empty text there.
+  void SaveHtBarChoice(std::string_view choice);
+  std::string RestoreHtBarChoice() const;
+
+ private:
+  // Kinds 1, 18 start with no items chosen, kinds 2, 19 with "着順" on the right.
+  std::array<std::string, 4> htBarChoice_ = {"000000", "000001", "000000", "000001"};
 };
 
 // The text a past-run set's caption and users use: "A" to "J".

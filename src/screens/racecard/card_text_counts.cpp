@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/course_flags.h"
+#include "foundation/shared_state.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -56,7 +57,10 @@ std::string FinishCountCardText(RaceCard& card) {
     std::string title = std::string(23, '-') + CategoryTitle(titles[first], true);
     title += block == 3 ? SJ(u8"[穴傾向有無]") : CategoryTitle(titles[first + 1], false);
     AddLine(out, title);
+    // The counts are worked out during the first block: the bar runs there.
+    if (block == 0) Shared().BeginProgress(n);
     for (int row = 1; row <= n; ++row) {
+      if (block == 0) Shared().SetProgressPosition(row);
       const O_UD& r = card.runners[row - 1];
       std::string name(1, NameMark(r));
       name += RunnerNameText(r);
@@ -70,6 +74,7 @@ std::string FinishCountCardText(RaceCard& card) {
       }
       AddLine(out, line);
     }
+    if (block == 0) Shared().EndProgress();
   }
   AddLine(out, "");
   return out;

@@ -395,3 +395,34 @@ TEST_F(CardLayoutTest, LayoutKeysAreReadFromTheSettingsFile) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(CardLayoutTest, TheCorrectedTimeBarChoiceIsKeptPerKind) {
+  CardLayout layout;
+  layout.Load();
+  struct Case {
+    int kind;
+    std::string initial;
+  } cases[] = {{1, "000000"}, {2, "000001"}, {18, "000000"}, {19, "000001"}, {0, ""}, {20, ""}};
+  for (const Case& c : cases) {
+    ShowKind(layout, c.kind);
+    EXPECT_EQ(layout.RestoreHtBarChoice(), c.initial) << c.kind;
+  }
+  ShowKind(layout, 2);
+  layout.SaveHtBarChoice("030201");
+  ShowKind(layout, 1);
+  layout.SaveHtBarChoice("010000");
+  ShowKind(layout, 0);
+  layout.SaveHtBarChoice("090909");  // no bar here: nothing kept
+  ShowKind(layout, 2);
+  EXPECT_EQ(layout.RestoreHtBarChoice(), "030201");
+  ShowKind(layout, 1);
+  EXPECT_EQ(layout.RestoreHtBarChoice(), "010000");
+  ShowKind(layout, 19);
+  EXPECT_EQ(layout.RestoreHtBarChoice(), "000001");
+}
+
+}  // namespace
+}  // namespace zelq
