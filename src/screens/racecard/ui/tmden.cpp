@@ -25,6 +25,8 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/ui/card_layout_menus.h"
+#include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
 #include "screens/racecard/race_card_openers.h"
@@ -133,6 +135,9 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   tcMden_->addTab(S(u8"出馬表"));
   tcMden_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcMden_);
+  // The tabs of the card's layout, its layout menus and its output pop-up.
+  InstallCardLayoutMenus(this, card_, tcMden_);
+  InstallCardOutputMenu(this, card_);
 
   // The fixed left grid and the scrolling right one, with the split bar.
   split_ = new QSplitter(Qt::Horizontal, this);
@@ -414,6 +419,7 @@ void TMden::BuildMenus() {
   QAction* savePlace = view->addAction(S(u8"現在の画面の位置と幅を初期値とする"));
   savePlace->setObjectName("mnSaveFlag");
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
+  AddCardLayoutAndOutputMenus(this, bar);
   layout()->setMenuBar(bar);
 }
 
@@ -479,6 +485,10 @@ bool TMden::HandleKey(QKeyEvent* e) {
   TVLM& v = Vlm();
   const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
   const int key = e->key();
+  if (key == Qt::Key_F8 && !shift) {
+    PopupCardOutputMenu(this);
+    return true;
+  }
   if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
     card_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
     return true;

@@ -1,0 +1,168 @@
+#include "screens/racecard/ui/card_output_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/tvlm.h"
+#include "screens/racecard/card_output.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_layout_menus.h"
+
+namespace zelq {
+
+namespace {
+
+QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// The [設定] switches of the menu: DENMA_MAIN WindowFlag positions.
+struct Switch {
+  const char8_t* caption;
+  int position;
+};
+constexpr Switch kExtIndex{u8"　[設定]　外部指数も出力する", 34};
+constexpr Switch kOnlyMark1{u8"　[設定]　馬印1のみ出力する", 37};
+constexpr Switch kRunningStyle{u8"　[設定]　脚質も出力する", 33};
+constexpr Switch kCheckJockey{u8"　[設定]　チェック騎手の色分けをする", 35};
+
+}  // namespace
+
+CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
+    : QObject(window), window_(window), card_(card) {
+  setObjectName("CardOutputMenu");
+  pmTextOut_ = new QMenu(window);
+  pmTextOut_->setObjectName("pmTextOut");
+  auto title = [this](const char8_t* text) {
+    pmTextOut_->addAction(S(text))->setEnabled(false);
+    pmTextOut_->addSeparator();
+  };
+  auto item = [this](const char8_t* text, int kind) {
+    QAction* a = pmTextOut_->addAction(S(text));
+    a->setData(kind);
+    connect(a, &QAction::triggered, this, [this, kind] { CardOutputClick(card_, kind); });
+    return a;
+  };
+  auto setting = [this](const Switch& s) {
+    QAction* a = pmTextOut_->addAction(S(s.caption));
+    a->setCheckable(true);
+    a->setData(-s.position);
+    connect(a, &QAction::triggered, this, [this] {
+      StoreSwitches();
+      QTimer::singleShot(0, this, [this] { Popup(); });
+    });
+  };
+  title(u8"<< テキスト形式出力選択メニュー >>");
+  item(u8"&D : 基本(整形テキスト)", 0);
+  item(u8"&T : VLX(整形テキスト)", 1);
+  setting(kExtIndex);
+  item(u8"&M : 馬印付(整形テキスト)", 5);
+  setting(kOnlyMark1);
+  item(u8"&E : 着度数(整形テキスト)", 16);
+  item(u8"&K : KOLコメント・メモデータ(整形テキスト)", 12);
+  pmTextOut_->addSeparator();
+  item(u8"&Y : 競馬新聞形式(PDF)", 70);
+  pmTextOut_->addSeparator();
+  item(u8"&H : 補正タイム画面(HTML)", 3);
+  item(u8"&I  : 補正タイム画面+馬印(HTML)", 17);
+  item(u8"&J  : クラス別着順画面+馬印(HTML)", 18);
+  setting(kRunningStyle);
+  item(u8"&N : 血統画面(HTML)", 14);
+  item(u8"&F : 血統画面:タイプ名(HTML)", 15);
+  item(u8"&Z : VLX(HTML)", 100);
+  setting(kCheckJockey);
+  pmTextOut_->addSeparator();
+  item(u8"&C : 出馬表CSV形式", 2);
+  QMenu* all = pmTextOut_->addMenu(S(u8"&S : 全馬全成績CSV形式"));
+  for (auto [text, kind] : {std::pair{u8"&1 : 成績基本データ", 6}, std::pair{u8"&2 : 成績フルセットデータ", 7},
+                            std::pair{u8"&3 : 基本  +  単オッズ", 8},
+                            std::pair{u8"&4 : フルセット  +  単オッズ", 9},
+                            std::pair{u8"&5 : 成績データ(ユーザー設定)", 40}}) {
+    QAction* a = all->addAction(S(text));
+    a->setData(kind);
+    connect(a, &QAction::triggered, this, [this, k = kind] { CardOutputClick(card_, k); });
+  }
+  item(u8"&A : 出馬表分析CSV形式", 10);
+  item(u8"&B : 出馬表分析CSV形式+VLX他", 11);
+  item(u8"&G : 着度数CSV形式", 13);
+  pmTextOut_->addSeparator();
+  item(u8"&X : 整形VLX形式", 99)->setVisible(false);
+  title(u8"<< 出馬表・画面イメージ出力選択メニュー >>");
+  title(u8"<< 馬データ画面・一括出力選択メニュー >>");
+  connect(pmTextOut_, &QMenu::aboutToShow, this, [this] { Prepare(); });
+
+  mmOutVden_ = new QAction(S(u8"仮想出馬表形式出力(&V)"), window);
+  mmOutVden_->setObjectName("mmOutVden");
+  connect(mmOutVden_, &QAction::triggered, this, [this] { WriteVirtualCardFile(card_); });
+}
+
+void CardOutputMenu::Prepare() {
+  const FlagString& flags = Shared().DenmaMain.WindowFlag;
+  auto walk = [&](QMenu* m, auto& self) -> void {
+    for (QAction* a : m->actions()) {
+      if (a->menu() != nullptr) {
+        self(a->menu(), self);
+        continue;
+      }
+      if (!a->data().isValid()) continue;
+      const int d = a->data().toInt();
+      if (a->isCheckable()) {
+        a->setChecked(flags.IsOn(-d));
+      } else {
+        a->setEnabled(CardOutputWritten(d));
+      }
+    }
+  };
+  walk(pmTextOut_, walk);
+}
+
+void CardOutputMenu::StoreSwitches() {
+  FlagString& flags = Shared().DenmaMain.WindowFlag;
+  for (QAction* a : pmTextOut_->actions()) {
+    if (a->isCheckable() && a->data().isValid()) flags.SetOn(-a->data().toInt(), a->isChecked());
+  }
+}
+
+void CardOutputMenu::Popup() {
+  if (window_->isVisible()) pmTextOut_->popup(window_->mapToGlobal(QPoint(20, 40)));
+}
+
+QAction* CardOutputMenu::KindAction(int kind) const {
+  std::vector<QMenu*> menus = {pmTextOut_};
+  while (!menus.empty()) {
+    QMenu* m = menus.back();
+    menus.pop_back();
+    for (QAction* a : m->actions()) {
+      if (a->menu() != nullptr) menus.push_back(a->menu());
+      if (!a->isCheckable() && a->data().isValid() && a->data().toInt() == kind) return a;
+    }
+  }
+  return nullptr;
+}
+
+CardOutputMenu* InstallCardOutputMenu(QWidget* window, RaceCard& card) {
+  return new CardOutputMenu(window, card);
+}
+
+void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar) {
+  auto* out = window->findChild<CardOutputMenu*>("CardOutputMenu");
+  auto* layout = window->findChild<CardLayoutMenus*>("CardLayoutMenus");
+  if (out == nullptr || layout == nullptr) return;
+  QMenu* file = bar->addMenu(S(u8"ﾌｧｲﾙ(&F)"));
+  QAction* text = file->addAction(S(u8"テキストファイル出力(&O)"));
+  text->setObjectName("mmTextOut");
+  QObject::connect(text, &QAction::triggered, out, [out] { out->Popup(); });
+  file->addAction(out->virtualCardAction());
+  QMenu* settings = bar->addMenu(S(u8"この画面の設定(&C)"));
+  QAction* edit = settings->addAction(S(u8"タブ・表示項目のレイアウトの変更"));
+  edit->setMenu(layout->editLayoutMenu());
+  settings->addAction(layout->defaultTabAction());
+}
+
+void PopupCardOutputMenu(QWidget* window) {
+  if (auto* m = window->findChild<CardOutputMenu*>("CardOutputMenu")) m->Popup();
+}
+
+}  // namespace zelq

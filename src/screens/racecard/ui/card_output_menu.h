@@ -1,0 +1,52 @@
+#pragma once
+// The race card's output pop-up (pmTextOut: "出力", "テキストファイル出力(&O)",
+// F8) and the virtual-card text command. Items whose writer this build has
+// are enabled; the "[設定]" items store their switches at once and open the
+// pop-up again.
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPoint;
+class QWidget;
+
+namespace zelq {
+
+class RaceCard;
+
+class CardOutputMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  CardOutputMenu(QWidget* window, RaceCard& card);
+
+  QMenu* menu() const { return pmTextOut_; }
+  // "仮想出馬表形式出力(&V)".
+  QAction* virtualCardAction() const { return mmOutVden_; }
+  // Pops the menu up at client point (20, 40) of the window.
+  void Popup();
+  // The item of an output kind, for tests; nullptr when none.
+  QAction* KindAction(int kind) const;
+
+ private:
+  void Prepare();
+  void StoreSwitches();
+
+  QWidget* window_;
+  RaceCard& card_;
+  QMenu* pmTextOut_;
+  QAction* mmOutVden_;
+};
+
+CardOutputMenu* InstallCardOutputMenu(QWidget* window, RaceCard& card);
+// The card's menu bar entries of these menus: "ﾌｧｲﾙ(&F)" with
+// "テキストファイル出力(&O)" and "仮想出馬表形式出力(&V)", and "この画面の設定(&C)"
+// with "タブ・表示項目のレイアウトの変更" and the default tab. Needs both menus
+// installed on the window.
+void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar);
+// The output pop-up of a card window (F8); nothing when it has none.
+void PopupCardOutputMenu(QWidget* window);
+
+}  // namespace zelq

@@ -1,0 +1,122 @@
+// The race card's tab bar, layout menus and output pop-up on the offscreen
+// platform, over a card without window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QWidget>
+
+#include "app/tvlm.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_layout_settings.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_layout_menus.h"
+#include "screens/racecard/ui/card_output_menu.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class CardLayoutMenusTest : public test::VlmTest {
+ protected:
+  QWidget window_;
+  RaceCard card_;
+  QTabBar* tabs_ = new QTabBar(&window_);
+};
+
+TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
+  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  ASSERT_EQ(tabs_->count(), 20);
+  EXPECT_EQ(tabs_->tabText(0), S(u8"基本"));
+  EXPECT_EQ(tabs_->tabText(4), S(u8"前5走A"));
+  // Choosing a tab selects its content.
+  tabs_->setCurrentIndex(3);
+  EXPECT_EQ(card_.layout.tabs.content, 3);
+
+  // The content chooser lists every kind and shows a hidden one as the
+  // temporary tab.
+  QMenu* contents = menus->contentsMenu();
+  emit contents->aboutToShow();
+  const QList<QAction*> items = contents->actions();
+  ASSERT_EQ(items.size(), 43 + 3);
+  EXPECT_EQ(items[13]->text(), S(u8"(前走KOLコメント)"));
+  EXPECT_TRUE(items[3]->isChecked());
+  items[13]->trigger();
+  ASSERT_EQ(tabs_->count(), 21);
+  EXPECT_EQ(tabs_->tabText(20), S(u8"(前Kｺﾒ)"));
+  EXPECT_EQ(tabs_->currentIndex(), 20);
+  EXPECT_EQ(card_.layout.tabs.content, 12);
+}
+
+TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
+  CardLayoutSettings().DispNSouCount[1] = 25;
+  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  QMenu* m = menus->editLayoutMenu();
+  emit m->aboutToShow();
+  QAction* rename = nullptr;
+  QMenu* counts = nullptr;
+  for (QAction* a : m->actions()) {
+    if (a->text() == S(u8"現在表示中の★タブ名の変更(&N)")) rename = a;
+    if (a->menu() != nullptr && a->text() == S(u8"[設定]　「1～n走」項目の走数の指定")) counts = a->menu();
+  }
+  ASSERT_NE(rename, nullptr);
+  ASSERT_NE(counts, nullptr);
+  EXPECT_FALSE(rename->isVisible());  // a fixed screen is shown
+  EXPECT_EQ(counts->actions()[1]->text(), S(u8"過去走 (B) の「1～n走」の指定　[ 現在 25 走 ]"));
+  tabs_->setCurrentIndex(14);  // ★１
+  emit m->aboutToShow();
+  EXPECT_TRUE(rename->isVisible());
+
+  // The set pop-up from "★項目設定" on ★５ (it uses set B) shows that set only.
+  tabs_->setCurrentIndex(18);
+  ASSERT_EQ(card_.layout.tabs.content, 27);
+  menus->PopupPastRunSets(QPoint(0, 0), true);
+  const QList<QAction*> sets = menus->pastRunSetsMenu()->actions();
+  ASSERT_EQ(sets.size(), 3 + 10);
+  EXPECT_FALSE(sets[3]->isVisible());
+  EXPECT_TRUE(sets[4]->isVisible());
+  EXPECT_EQ(sets[4]->text(), S(u8"過去走 (&B) の項目設定　(★５,(★20) で使用)"));
+  menus->pastRunSetsMenu()->hide();
+}
+
+TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
+  CardOutputMenu* out = InstallCardOutputMenu(&window_, card_);
+  emit out->menu()->aboutToShow();
+  for (int kind : {0, 1, 5, 12, 16}) EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
+  for (int kind : {2, 3, 6, 40, 70, 100}) EXPECT_FALSE(out->KindAction(kind)->isEnabled()) << kind;
+  EXPECT_FALSE(out->KindAction(99)->isVisible());
+  QAction* onlyMark1 = nullptr;
+  for (QAction* a : out->menu()->actions()) {
+    if (a->text() == S(u8"　[設定]　馬印1のみ出力する")) onlyMark1 = a;
+  }
+  ASSERT_NE(onlyMark1, nullptr);
+  EXPECT_TRUE(onlyMark1->isChecked());  // on by default
+  onlyMark1->trigger();
+  EXPECT_FALSE(Shared().DenmaMain.WindowFlag.IsOn(37));
+  EXPECT_EQ(out->virtualCardAction()->text(), S(u8"仮想出馬表形式出力(&V)"));
+}
+
+TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
+  CardLayoutMenus* layout = InstallCardLayoutMenus(&window_, card_, tabs_);
+  CardOutputMenu* out = InstallCardOutputMenu(&window_, card_);
+  QMenuBar bar;
+  AddCardLayoutAndOutputMenus(&window_, &bar);
+  const QList<QAction*> menus = bar.actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), S(u8"ﾌｧｲﾙ(&F)"));
+  const QList<QAction*> file = menus[0]->menu()->actions();
+  ASSERT_EQ(file.size(), 2);
+  EXPECT_EQ(file[0]->text(), S(u8"テキストファイル出力(&O)"));
+  EXPECT_EQ(file[1], out->virtualCardAction());
+  const QList<QAction*> settings = menus[1]->menu()->actions();
+  ASSERT_EQ(settings.size(), 2);
+  EXPECT_EQ(settings[0]->menu(), layout->editLayoutMenu());
+  EXPECT_EQ(settings[1], layout->defaultTabAction());
+}
+
+}  // namespace
+}  // namespace zelq
