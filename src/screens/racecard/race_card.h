@@ -14,6 +14,7 @@
 #include "foundation/refresh.h"
 #include "screens/racecard/card_header_view.h"
 #include "screens/racecard/card_layout.h"
+#include "screens/racecard/card_items_state.h"
 #include "screens/racecard/card_race_day.h"
 #include "screens/racecard/denma.h"
 #include "store/kc_record.h"
@@ -86,6 +87,8 @@ class RaceCard : public RefreshReceiver {
   // The tabs, item lists and past-run sets: copied from the main form when
   // the card is made, what changed written back when it goes.
   CardLayout layout;
+  // ---- what the items and columns read of the display ----
+  CardItemState itemState;
 
   // ---- cursor and busy state ----
   int currentRow = 1;            // 1-based, within 1 .. runnerCount

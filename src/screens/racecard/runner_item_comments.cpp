@@ -1,0 +1,82 @@
+// Comment items of a runner: this race's comments, those of the newest
+// past run, and the horse, check-horse, jockey and trainer comments. The
+// newest run's comments are read only when that run is loaded.
+#include <string>
+
+#include "foundation/str_format.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_parts.h"
+#include "screens/racecard/runner_item_text.h"
+#include "store/os_ud.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
+
+namespace zelq {
+namespace {
+
+// The newest past run when it is loaded (states 1 to 3).
+const OS_UD* LoadedLastRun(const O_UD& r) {
+  if (r.OURuns.empty()) return nullptr;
+  const OS_UD& run = r.OURuns[0];
+  return run.OSStatus >= 1 && run.OSStatus <= 3 ? &run : nullptr;
+}
+
+std::string YosKek(std::string_view key, int kind) {
+  std::string t;
+  GetYosKekComment(key, kind, &t);
+  return t;
+}
+
+std::string Kol(std::string_view key, std::string_view mmdd, int kind) {
+  std::string t;
+  GetKolComment(key, mmdd, kind, true, &t);
+  return t;
+}
+
+}  // namespace
+
+std::string RunnerCommentText(const RaceCard& card, int item, int runner) {
+  if (runner < 1 || runner > static_cast<int>(card.runners.size())) return {};
+  const O_UD& r = card.runners[static_cast<size_t>(runner - 1)];
+  const std::string key = card.raceKey + StrFormat("%2.2d", r.OUUmaban);
+  const std::string mmdd = card.header.month + card.header.dayOfMonth;
+  const bool normal = card.kind == kCardNormal;
+  const OS_UD* last = LoadedLastRun(r);
+  const std::string lastKey = last != nullptr ? RunRunnerKey(*last) : std::string();
+  const std::string lastMmdd = last != nullptr ? last->OSMonth.str() + last->OSDay.str() : "";
+  const std::string umaKey = r.OUIndex.UXCode.str();
+  std::string t;
+  switch (item) {
+    case 37: case 46:
+      if (normal) return YosKek(key, 0);
+      if (card.kind == kCardEntryList) return GetVdumComment(card.raceKey, umaKey);
+      return {};
+    case 38: case 47: return last != nullptr ? YosKek(lastKey, 1) : std::string();
+    case 39: case 48: return normal ? YosKek(key, 1) : std::string();
+    case 40: case 49:
+      if (runner_item::HasHorse(r)) GetUmaComment(umaKey, &t);
+      return t;
+    case 41: case 50: {
+      const int i = runner_item::HasHorse(r) ? CheckHorses().FindCheckHorse(umaKey) : -1;
+      return i >= 0 ? CheckHorses().GetCheckHorseComment(i) : std::string();
+    }
+    case 42: case 51: return last != nullptr ? Kol(lastKey, lastMmdd, 0) : std::string();
+    case 43: case 52: return last != nullptr ? Kol(lastKey, lastMmdd, 1) : std::string();
+    case 44: case 53: return normal ? Kol(key, mmdd, 0) : std::string();
+    case 45: case 54: return normal ? Kol(key, mmdd, 1) : std::string();
+    case 65: case 67:
+      if (r.OUKisi.KCCode > 0) GetKisiChokComment(0, r.OUKisi.KCCode, &t);
+      return t;
+    case 66: case 68:
+      if (r.OUChok.KCCode > 0) GetKisiChokComment(1, r.OUChok.KCCode, &t);
+      return t;
+    case 69: case 70:
+      if (last != nullptr) GetRaceComment(lastKey.substr(0, 8), &t);
+      return t;
+    case 71: case 72: return last != nullptr ? YosKek(lastKey, 0) : std::string();
+    default: return {};
+  }
+}
+
+}  // namespace zelq
