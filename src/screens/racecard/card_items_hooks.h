@@ -53,6 +53,8 @@ class CardItemHooks {
   // The horse keys (8 characters each, at most 5) of the siblings of a
   // horse born in `birthYear`, ordered by earned money.
   virtual std::string SiblingKeys(std::string_view /*umaKey*/, int /*birthYear*/) { return {}; }
+  // Default width in characters of past-run item `item`; 0: unknown.
+  virtual int PastRunItemWidth(int /*item*/) { return 0; }
   // Caption and colours of a past-run column; false leaves the past-run
   // item's plain caption.
   virtual bool PastRunCaption(const RaceCard&, int /*run*/, int /*item*/, int /*tabKind*/,

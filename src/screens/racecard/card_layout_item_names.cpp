@@ -1,11 +1,16 @@
 #include "screens/racecard/card_layout_item_names.h"
 
 #include "screens/racecard/past_run_items.h"
+#include "screens/racecard/card_items.h"
 
 namespace zelq {
 
 const std::vector<std::string>& RunnerItemLongNames() {
-  static const std::vector<std::string> names(kLastRunnerItem + 1);
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v(kLastRunnerItem + 1);
+    for (int code = 0; code <= kLastRunnerItem; ++code) v[static_cast<size_t>(code)] = RunnerItemName(code);
+    return v;
+  }();
   return names;
 }
 

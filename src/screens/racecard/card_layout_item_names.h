@@ -4,6 +4,8 @@
 // catalogues; until the runner-item catalogue is in the tree this is the one
 // place that answers for it (with empty names, which the dialogs show as
 // blank lines). The past-run names come from past_run_items.h.
+// catalogues (the runner items' from card_items.h; the past-run items' stay
+// empty, shown as blank lines, until their catalogue is in the tree).
 
 #include <string>
 #include <vector>

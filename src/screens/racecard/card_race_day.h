@@ -44,6 +44,8 @@ struct CardDayRow {
   bool courseChanged = false;
   uint8_t trackCode = 0;
   std::string courseDivision;
+  uint8_t going = 0;           // going code; +16 while provisional
+  uint8_t weather = 0;         // weather code; +16 while provisional
 };
 
 class CardRaceDay {

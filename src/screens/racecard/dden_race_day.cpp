@@ -26,6 +26,8 @@ bool DdenRaceDay::RaceRow(int index, CardDayRow& row) const {
   row.courseChanged = t->CourseChanged;
   row.trackCode = t->TrackCode;
   row.courseDivision = t->CourseDivision;
+  row.going = t->Going;
+  row.weather = t->Weather;
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/window_history.h"
 #include "foundation/refresh.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_header_view.h"
 #include "screens/racecard/card_layout.h"
 #include "screens/racecard/card_items_state.h"
@@ -87,8 +88,9 @@ class RaceCard : public RefreshReceiver {
   // The tabs, item lists and past-run sets: copied from the main form when
   // the card is made, what changed written back when it goes.
   CardLayout layout;
-  // ---- what the items and columns read of the display ----
+  // ---- what the items read of the display, and the grid's columns ----
   CardItemState itemState;
+  CardColumns columns;
 
   // ---- cursor and busy state ----
   int currentRow = 1;            // 1-based, within 1 .. runnerCount

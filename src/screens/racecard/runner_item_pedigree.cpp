@@ -26,11 +26,11 @@ std::string KettoType(const std::string& name, std::string_view prefix) {
 
 bool TypeMode(const RaceCard& card) {
   const KettoMode m = card.itemState.kettoMode;
-  return card.itemState.tabKind == 3 && (m == KettoMode::kType1 || m == KettoMode::kType2);
+  return card.layout.tabs.content == 3 && (m == KettoMode::kType1 || m == KettoMode::kType2);
 }
 
 bool Type2Mode(const RaceCard& card) {
-  return card.itemState.tabKind == 3 && card.itemState.kettoMode == KettoMode::kType2;
+  return card.layout.tabs.content == 3 && card.itemState.kettoMode == KettoMode::kType2;
 }
 
 // The sibling keys of the runner, asked once and kept on the row.
@@ -64,7 +64,7 @@ std::optional<std::string> PedigreeItemText(const Cell& c, int item) {
   const O_UD& r = c.row;
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
   const bool siblingsMode =
-      c.card.itemState.tabKind == 3 && c.card.itemState.kettoMode == KettoMode::kSiblings;
+      c.card.layout.tabs.content == 3 && c.card.itemState.kettoMode == KettoMode::kSiblings;
   if (siblingsMode && item >= 17 && item <= 20) item += 61;  // 78 to 81
   switch (item) {
     case 17: return TypeMode(c.card) ? KettoType(Name(r.OUFName), "Type ") : Name(r.OUFName);

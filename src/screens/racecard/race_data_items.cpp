@@ -1,0 +1,150 @@
+#include "screens/racecard/race_data_items.h"
+
+#include <vector>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/corner_count.h"
+#include "foundation/course_flags.h"
+#include "foundation/course_table.h"
+#include "foundation/csv_fields.h"
+#include "foundation/date_texts.h"
+#include "foundation/entry_votes.h"
+#include "foundation/finish_codes.h"
+#include "foundation/number_parse.h"
+#include "foundation/output_ids.h"
+#include "foundation/output_item_sets.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_replace.h"
+#include "foundation/weekdays.h"
+#include "foundation/year_window.h"
+#include "screens/racecard/race_card.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+std::string Num(int value) { return StrFormat("%d", value); }
+
+std::string Trim(std::string_view t) { return std::string(TrimBlanks(t)); }
+
+// Items 21, 27, 28: characters 3 to 6 of race mark 1 to 3.
+std::string RaceMarkValue(const RaceCard& card, int kind) {
+  const std::string mark = GetRaceMark(card.raceKey, kind);
+  const std::string part = mark.size() > 2 ? mark.substr(2, 4) : std::string();
+  return Trim(part).empty() ? std::string() : QuoteCsvField(part);
+}
+
+// Items 33 and 34: the going or weather byte of the race-day menu's row.
+std::string GoingWeather(const RaceCard& card, bool going) {
+  CardDayRow row;
+  if (card.day == nullptr || !card.day->RaceRow(card.raceIndex, row)) return {};
+  const uint8_t code = going ? row.going : row.weather;
+  if (code == 0) return {};
+  const std::string_view name = going ? BabaLetter(code & 15) : WeatherName(code & 15);
+  return Trim(name) + (code > 15 ? SJ(u8"(暫定)") : std::string());
+}
+
+std::string SexRestriction(const Denma& h) {
+  const std::string symbol = h.raceSymbol.size() >= 2 ? std::string(1, h.raceSymbol[1]) : " ";
+  std::string t = RaceSymbolText(" " + symbol);
+  for (std::string_view cut : {std::string_view("("), std::string_view(")"), std::string_view(SJ(u8"・"))}) {
+    const size_t at = t.find(cut);
+    if (at != std::string::npos) t.erase(at, cut.size());
+  }
+  return t;
+}
+
+std::string AgeRestriction(int raceKind) {
+  switch (raceKind) {
+    case 11: return SJ(u8"２歳");
+    case 12: return SJ(u8"３歳");
+    case 13: case 18: return SJ(u8"３上");
+    case 14: case 19: return SJ(u8"４上");
+    default: return SJ(u8"不明");
+  }
+}
+
+}  // namespace
+
+std::string RaceDataItemValue(const RaceCard& card, int item) {
+  const Denma& h = card.header;
+  const std::string mmdd = h.month + h.dayOfMonth;
+  switch (item) {
+    case 0: return RaceIdForCsv(card.raceKey);
+    case 1: return RaceIdForCsv(RaceKeyToRaceId(card.raceKey, mmdd));
+    case 2: return h.shortName;
+    case 3: return StripSpaces(h.raceName, 60);
+    case 4: return ClassShortText(h.classCode, h.courseFlags);
+    case 5: return Num(h.classCode | 3);
+    case 6: return h.edition > 0 ? Num(h.edition) : std::string();
+    case 7: return Num(h.raceKind);
+    case 8: return h.raceSymbol;
+    case 9: return Num(h.weightType);
+    case 10: return Num(h.distance);
+    case 11: return Num(h.courseFlags);
+    case 12: return h.courseDivision;
+    case 13: return Num(h.prize[0]);
+    case 14: return h.startTime;
+    case 15: return Num(h.runnerCount);
+    case 16: return FullYearStr(h.year);
+    case 17: return h.month;
+    case 18: return h.dayOfMonth;
+    case 19: return PlaceName(h.place);
+    case 20: return Num(StrToIntZ(h.raceNo));
+    case 21: return RaceMarkValue(card, 1);
+    case 22: return std::string(SurfaceNameJ(h.courseFlags));
+    case 23: return QuoteCsvField(Trim(card.panels.classText));
+    case 24: {
+      std::string comment;
+      GetRaceComment(card.raceKey, &comment);
+      return Trim(comment).empty() ? std::string() : QuoteCsvField(comment);
+    }
+    case 25: return QuoteCsvField(DateToStyleText(h.Date6()));
+    case 26: return h.grade == '\0' ? std::string(" ") : std::string(1, h.grade);
+    case 27: return RaceMarkValue(card, 2);
+    case 28: return RaceMarkValue(card, 3);
+    case 29: {
+      const int corners =
+          CornerCount(StrFormat("%2.2d", h.place), h.courseFlags, h.distance, FullYear(h.year));
+      return corners >= 0 ? Num(corners) : std::string();
+    }
+    case 30:
+      return Num(FullGateCount(h.RaceId(), h.distance, h.trackCode, h.grade, h.courseDivision));
+    case 31: return Num(h.trackCode);
+    case 32: return Num(CountJogaiHorses(h.RaceId()));
+    case 33: return GoingWeather(card, true);
+    case 34: return GoingWeather(card, false);
+    case 35: return SexRestriction(h);
+    case 36: return std::string(WeightTypeTextHalf(h.weightType));
+    case 37: return AgeRestriction(h.raceKind);
+    case 38: return std::string(1, h.meeting) + PlaceLetter(h.place) + std::string(1, h.day);
+    case 39: return WeekdayOfDate6(h.Date6());
+    default: return {};
+  }
+}
+
+std::string RaceDataItemsText(const RaceCard& card, int mode, int list) {
+  if (mode >= 1000) return RaceDataItemValue(card, mode - 1000);
+  std::vector<int> items;
+  GetDenOutItems(list == 1, items);
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += ",";
+    const int k = items[i];
+    if (mode == 0) {
+      const auto names = DenItemNames();
+      if (k >= 0 && static_cast<size_t>(k) < names.size()) text += names[static_cast<size_t>(k)];
+    } else {
+      text += RaceDataItemValue(card, k);
+    }
+  }
+  return text;
+}
+
+}  // namespace zelq
