@@ -1,10 +1,37 @@
 #include "screens/racecard/card_items_hooks.h"
 
+#include "screens/racecard/card_text_sources.h"
+
 namespace zelq {
 namespace {
 CardItemHooks g_neutral;
 CardItemHooks* g_current = nullptr;
+
+// The text sources ask for a card they may fill caches of; a card is never
+// a const object, only seen through a const view here.
+RaceCard& Mutable(const RaceCard& card) { return const_cast<RaceCard&>(card); }
 }  // namespace
+
+std::string CardItemHooks::IndexCaption(const RaceCard& card, int k) {
+  return k == 1 ? CurrentCardTextSources().ExtIndexName(Mutable(card)) : std::string();
+}
+
+std::string CardItemHooks::VlxCell(const RaceCard& card, int n, int column) {
+  if (column < 0 || column > 6) return {};
+  return CurrentCardTextSources().VlxCells(Mutable(card), n)[static_cast<size_t>(column)];
+}
+
+std::string CardItemHooks::ResultCountCell(const RaceCard& card, int n, int column) {
+  return column == 7 ? CurrentCardTextSources().HoleTendencyText(Mutable(card), n) : std::string();
+}
+
+bool CardItemHooks::ResultCounts(const RaceCard& card, int n, int kind, Dosu4& counts) {
+  if (kind < 0 || kind > 6) return false;
+  const FinishCounts c = CurrentCardTextSources().RunnerFinishCounts(Mutable(card), n, kind);
+  if (c[0] + c[1] + c[2] + c[3] == 0) return false;  // nothing counted yet
+  counts = {c[0], c[1], c[2], c[3]};
+  return true;
+}
 
 CardItemHooks& CurrentCardItemHooks() { return g_current != nullptr ? *g_current : g_neutral; }
 

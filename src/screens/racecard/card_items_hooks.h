@@ -31,18 +31,16 @@ class CardItemHooks {
 
   // The configured name of external index k (1 to 4); empty: the
   // catalogue caption.
-  virtual std::string IndexCaption(const RaceCard&, int /*k*/) { return {}; }
+  virtual std::string IndexCaption(const RaceCard& card, int k);
   // External index k of runner n (1-based).
   virtual ExtIndexCell ExtIndex(const RaceCard&, int /*n*/, int /*k*/) { return {}; }
   // Column 1 to 6 of runner n's row in the VLX index table.
-  virtual std::string VlxCell(const RaceCard&, int /*n*/, int /*column*/) { return {}; }
+  virtual std::string VlxCell(const RaceCard& card, int n, int column);
   // Column 7 (穴傾向) or 8 (best time) of runner n's result-count row.
-  virtual std::string ResultCountCell(const RaceCard&, int /*n*/, int /*column*/) { return {}; }
+  virtual std::string ResultCountCell(const RaceCard& card, int n, int column);
   // The four counts of result-count kind 0 to 9 (items 187 to 193, 220 to
   // 222 in that order) of runner n; false when none are known.
-  virtual bool ResultCounts(const RaceCard&, int /*n*/, int /*kind*/, Dosu4& /*counts*/) {
-    return false;
-  }
+  virtual bool ResultCounts(const RaceCard& card, int n, int kind, Dosu4& counts);
   // The caption of result-count kind 0 to 9; empty: the catalogue caption.
   virtual std::string ResultCountCaption(int /*kind*/) { return {}; }
   // The class-demotion test of runner n.
