@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
-#include "devtools/season_generator.h"
+#include "card_fixture.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "screens/racecard/card_columns.h"
@@ -22,15 +22,8 @@ namespace {
 
 TEST(AllItemsGeneratedTest, EveryItemOfEveryRunnerRendersInEveryForm) {
   test::TestVlm env;
-  const devtools::GeneratedSeason season =
-      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
-  ASSERT_TRUE(season.problem.empty()) << season.problem;
-  std::string firstDay;
-  for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
-    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
-  }
-  Vlm().CloseStoreFiles();
+  const std::string firstDay = test::RegisterGeneratedSeason(2023);
+  ASSERT_EQ(firstDay.size(), 6u);
   HeadlessDdenView view;
   TDden menu(view);
   ASSERT_TRUE(menu.LoadRaceDay(firstDay));

@@ -1,7 +1,11 @@
 #include "card_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
 #include "foundation/course_flags.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -86,6 +90,19 @@ int FakeRaceDay::StepRace(int index, int step, bool placeOrder) const {
   if (it == order.end()) return -1;
   const auto pos = (it - order.begin()) + step;
   return pos >= 0 && pos < static_cast<long>(order.size()) ? order[static_cast<size_t>(pos)] : -1;
+}
+
+std::string RegisterGeneratedSeason(int year) {
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(year, devtools::SeasonOptions{.small = true});
+  EXPECT_TRUE(season.problem.empty()) << season.problem;
+  std::string firstDay;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
+  }
+  Vlm().CloseStoreFiles();
+  return firstDay;
 }
 
 void OpenCard(RaceCard& card, FakeRaceDay& day, int index) {

@@ -48,6 +48,11 @@ class FakeRaceDay : public CardRaceDay {
   bool PlainMeetingColours() const override { return plain; }
 };
 
+// Registers a small generated season of `year` into the running state and
+// returns its first racing day ("yymmdd"); empty (with a test failure) when
+// the season cannot be made.
+std::string RegisterGeneratedSeason(int year);
+
 // Opens the card of a race as the race-day menu does and loads it.
 void OpenCard(RaceCard& card, FakeRaceDay& day, int index);
 

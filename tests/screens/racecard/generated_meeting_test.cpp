@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
-#include "devtools/season_generator.h"
+#include "card_fixture.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
@@ -14,15 +14,7 @@ namespace {
 
 TEST(GeneratedMeetingTest, EveryCardOfTheFirstDayOpensWithoutAMessage) {
   test::TestVlm env;
-  const devtools::GeneratedSeason season =
-      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
-  ASSERT_TRUE(season.problem.empty()) << season.problem;
-  std::string firstDay;
-  for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
-    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
-  }
-  Vlm().CloseStoreFiles();
+  const std::string firstDay = test::RegisterGeneratedSeason(2023);
   ASSERT_EQ(firstDay.size(), 6u);
 
   HeadlessDdenView view;
