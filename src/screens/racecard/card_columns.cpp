@@ -5,7 +5,9 @@
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/year_window.h"
+#include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/card_settings.h"
@@ -195,7 +197,7 @@ int MinStretchWidth(const RaceCard& card, int width, int minimum, int column, in
   const int code = ColumnCodeAt(card.columns, column);
   int w = 0;
   if (code >= 1000) {
-    w = CurrentCardItemHooks().PastRunItemWidth(code % 1000);
+    w = PastRunItemWidth(code % 1000, ReadCardDrawState());
   } else if (code >= 0) {
     w = RunnerItemWidthOnCard(code, card.kind);
   }

@@ -7,8 +7,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_replace.h"
+#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_items_hooks.h"
+#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
@@ -16,7 +19,7 @@ namespace {
 
 // Caption colours of the bar items 153 to 157, the colours their cells are
 // filled with: black, red, blue, green, gray.
-constexpr Color kBarColors[5] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x808080};
+constexpr Color kBarColors[5] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
 
 std::string PedigreeTypeCaption(int item, KettoMode mode) {
   if (mode == KettoMode::kType1) {
@@ -43,7 +46,18 @@ ItemCaptionText ItemCaption(const RaceCard& card, int item, int pastRun, int pas
   ItemCaptionText out;
   CardItemHooks& hooks = CurrentCardItemHooks();
   if (pastRun > 0) {
-    hooks.PastRunCaption(card, pastRun, pastItem, tabKind, column, out.caption, out.text, out.back);
+    const CardColumns& cols = card.columns;
+    const int source = column >= 0 && column < kMaxCardColumns ? cols.sourceItem[static_cast<size_t>(column)] : 0;
+    const bool multi = (source >= 123 && source <= 142) || (source >= 165 && source <= 184) ||
+                       (source >= 200 && source <= 202);
+    const bool firstOfRun = column <= 0 || ColumnCodeAt(cols, column - 1) / 1000 != pastRun ||
+                            cols.sourcePos[static_cast<size_t>(column - 1)] !=
+                                cols.sourcePos[static_cast<size_t>(column)];
+    const PastRunCaption c = PastRunItemCaption(pastItem, pastRun, ReadCardDrawState(), multi, firstOfRun);
+    out.caption = c.text;
+    out.text = c.textColor;
+    out.back = c.back;
+    out.bold = c.bold;
     return out;
   }
   out.caption = RunnerItemCatalogCaption(item);

@@ -2,7 +2,7 @@
 // Column captions of the race card: ItemCaption gives the caption of a
 // runner item (the catalogue's, with the rules that depend on the card's
 // tab, the settings and the current year) and of a past-run column (from
-// the past-run items through CardItemHooks::PastRunCaption).
+// the past-run items' catalogue).
 
 #include <string>
 #include <string_view>

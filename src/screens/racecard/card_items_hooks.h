@@ -1,7 +1,7 @@
 #pragma once
 // CardItemHooks: what the runner items ask of the card's pieces that keep
 // their own data (the indexes and their tables, the result counts, the
-// class-demotion test, training videos, siblings, past-run captions). Every
+// class-demotion test, training videos, siblings). Every
 // member has a neutral answer (nothing to show), so every item renders with
 // none of them built; a piece that is built overrides its members and is
 // installed with SetCardItemHooks.
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/color.h"
 #include "foundation/place_tallies.h"
 
 namespace zelq {
@@ -51,15 +50,6 @@ class CardItemHooks {
   // The horse keys (8 characters each, at most 5) of the siblings of a
   // horse born in `birthYear`, ordered by earned money.
   virtual std::string SiblingKeys(std::string_view /*umaKey*/, int /*birthYear*/) { return {}; }
-  // Default width in characters of past-run item `item`; 0: unknown.
-  virtual int PastRunItemWidth(int /*item*/) { return 0; }
-  // Caption and colours of a past-run column; false leaves the past-run
-  // item's plain caption.
-  virtual bool PastRunCaption(const RaceCard&, int /*run*/, int /*item*/, int /*tabKind*/,
-                              int /*column*/, std::string& /*caption*/, Color& /*text*/,
-                              Color& /*back*/) {
-    return false;
-  }
 };
 
 // The hooks the items use; the neutral set until one is installed.

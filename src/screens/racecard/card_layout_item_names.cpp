@@ -1,7 +1,7 @@
 #include "screens/racecard/card_layout_item_names.h"
 
-#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/past_run_items.h"
 
 namespace zelq {
 
