@@ -11,7 +11,7 @@
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_cell_style_grid.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"

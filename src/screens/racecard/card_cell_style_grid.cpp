@@ -1,5 +1,5 @@
 // The race card grids' drawing handler without a widget: what one cell shows.
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_cell_style_grid.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/check_horses.h"

@@ -1,6 +1,6 @@
 // The grid's drawing decisions per cell: stripes, fading, the selection,
 // the caption row, group lines, the cursor underline and the busy card.
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_cell_style_grid.h"
 
 #include <gtest/gtest.h>
 

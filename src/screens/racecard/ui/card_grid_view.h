@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_cell_style_grid.h"
 
 namespace zelq {
 
