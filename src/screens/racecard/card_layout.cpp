@@ -12,6 +12,7 @@
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/blank_text.h"
 #include "foundation/width_convert.h"
@@ -44,6 +45,8 @@ void CardLayout::Load() {
     pastRunSets[i] = st.DispKFieldFlag[i].empty() ? DefaultPastRunSet(i + 1) : st.DispKFieldFlag[i];
     pastRunSetChanged[i] = false;
   }
+  toolButtons = FillFromTemplate(st.ToolBtnDispFlag, kToolBtnDispFlagDefault).substr(0, kToolButtonCount);
+  toolButtonsChanged = false;
   tabs = CardTabs{};
   tabs.layout = CompleteTabLayout(st.TabsOrder);
   tabs.BuildTabs();
@@ -64,6 +67,7 @@ void CardLayout::WriteBack() const {
   for (int i = 0; i < kPastRunSetCount; ++i) {
     if (pastRunSetChanged[i]) st.DispKFieldFlag[i] = pastRunSets[i];
   }
+  if (toolButtonsChanged) st.ToolBtnDispFlag = toolButtons;
 }
 
 const std::string& CardLayout::ItemList(int kind) const {

@@ -33,6 +33,10 @@ class CardLayout {
   std::array<bool, kUserTabCount> itemListChanged{};
   std::array<std::string, kPastRunSetCount> pastRunSets;
   std::array<bool, kPastRunSetCount> pastRunSetChanged{};
+  // The tool bar's 24 button flags ("1" shown), and whether this window
+  // changed them.
+  std::string toolButtons;
+  bool toolButtonsChanged = false;
   bool notExpandPastRuns = false;  // "過去走項目を展開しない"
   bool fullMode = false;           // fixed part and split line ignored until the next tab
 
@@ -40,8 +44,8 @@ class CardLayout {
   // defaults), builds the tabs and shows the stored default tab (a hidden
   // one as the temporary tab).
   void Load();
-  // Closing: the tab layout, item lists and sets this window changed go
-  // back to the main form.
+  // Closing: the tab layout, item lists, sets and tool-button flags this
+  // window changed go back to the main form.
   void WriteBack() const;
 
   // The item list of user tab `kind` (18 to 42); empty for the fixed screens.

@@ -41,6 +41,8 @@ void RegisterCardLayoutSettings(SettingsRegistry& reg) {
     reg.Add(std::move(k));
   };
   text("TabsOrder", [](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().TabsOrder; });
+  text("ToolBtnDispFlag",
+       [](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().ToolBtnDispFlag; });
   for (int i = 0; i < kUserTabCount; ++i) {
     SettingKey title{"DENMA_MAIN", StrFormat("TabTitle%d", i + 1), SettingKind::kText, {}, 0, {}, {}};
     title.text = [i](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().TabTitle[i]; };

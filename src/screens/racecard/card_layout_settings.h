@@ -8,6 +8,8 @@
 //                           flags "1" shown, "0" hidden, "2" shown and fixed);
 //                           empty: the tab's default list
 //   "DispKFieldFlag1".."10" past-run item sets A to J; empty: the default set
+//   "ToolBtnDispFlag"       the 24 tool-button visibility flags ("1" shown),
+//                           completed from "111111111111111011111110"
 //   "DispNSouCount1".."10"  run counts of sets A to J (the n of "1-n走"),
 //                           4 to 60; another value (0 when none is stored)
 //                           takes WindowFlag characters 42-43 when they read
@@ -15,8 +17,8 @@
 // plus WindowFlag character 28 (tab position 0 to 4) and WindowFlag2
 // characters 2-4 (default tab, card_settings.h). Names, run counts, the tab
 // position and the default tab are written at once; the tab layout, the item
-// lists and the sets are copied by each window and written back when it
-// closes (card_layout.h).
+// lists, the sets and the tool-button flags are copied by each window and
+// written back when it closes (card_layout.h).
 
 #include <array>
 #include <string>
@@ -30,12 +32,15 @@ class SettingsRegistry;
 inline constexpr int kUserTabCount = 25;
 inline constexpr int kPastRunSetCount = 10;
 inline constexpr int kMinRunCount = 4, kMaxRunCount = 60;
+inline constexpr int kToolButtonCount = 24;
+inline constexpr const char* kToolBtnDispFlagDefault = "111111111111111011111110";
 
 struct CardLayoutState : StatePart {
   std::string TabsOrder;
   std::array<std::string, kUserTabCount> TabTitle, DispFieldFlag;
   std::array<std::string, kPastRunSetCount> DispKFieldFlag;
   std::array<int, kPastRunSetCount> DispNSouCount{};
+  std::string ToolBtnDispFlag;
 };
 
 inline CardLayoutState& CardLayoutSettings() { return Vlm().Part<CardLayoutState>(); }

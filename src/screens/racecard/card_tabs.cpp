@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/number_parse.h"
+#include "foundation/small_utils.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_layout_settings.h"
 
@@ -94,17 +95,16 @@ const std::string& DefaultTabLayout() {
 }
 
 std::string CompleteTabLayout(std::string_view stored) {
-  const std::string& def = DefaultTabLayout();
-  if (stored.empty()) return def;
-  std::string out(stored);
-  if (out.size() < def.size()) out += def.substr(out.size());
-  return out;
+  return stored.empty() ? DefaultTabLayout() : FillFromTemplate(stored, DefaultTabLayout());
 }
 
 std::vector<TabEntry> TabEntries(std::string_view layout) {
   std::vector<TabEntry> out;
   for (size_t i = 0; i + 3 <= layout.size(); i += 3) {
-    out.push_back({layout[i] == '1', StrToIntZ(layout.substr(i + 1, 2))});
+    const int kind = StrToIntZ(layout.substr(i + 1, 2));
+    // A damaged entry names no content kind: it is passed over.
+    if (kind < 0 || kind > kLastContentKind) continue;
+    out.push_back({layout[i] == '1', kind});
   }
   return out;
 }

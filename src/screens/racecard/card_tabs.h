@@ -43,6 +43,8 @@ struct TabEntry {
   bool shown = false;
   int kind = 0;
 };
+// The whole entries of a layout; an entry whose kind lies outside 0 to 42 is
+// left out.
 std::vector<TabEntry> TabEntries(std::string_view layout);
 
 // One item of the content chooser ("画面切").

@@ -85,3 +85,21 @@ TEST_F(CardLayoutCloseTest, ACardMadeAfterAnotherClosedSeesItsChanges) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(CardLayoutCloseTest, ToolButtonFlagsGoBackOnlyFromTheCardThatChangedThem) {
+  CardLayoutSettings().ToolBtnDispFlag = "0101";  // an older, shorter value
+  auto changer = std::make_unique<RaceCard>();
+  auto other = std::make_unique<RaceCard>();
+  EXPECT_EQ(changer->layout.toolButtons, "01011111111111101111111" "0");
+  changer->layout.toolButtons[5] = '0';
+  changer->layout.toolButtonsChanged = true;
+  changer.reset();
+  other.reset();  // closes last, changed nothing
+  EXPECT_EQ(CardLayoutSettings().ToolBtnDispFlag, "010110111111111011111110");
+}
+
+}  // namespace
+}  // namespace zelq

@@ -113,3 +113,20 @@ TEST_F(CardTabsTest, TheContentChooserListsEveryKindInLayoutOrder) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(CardTabsTest, DamagedEntriesOfAStoredOrderArePassedOver) {
+  CardTabs t;
+  t.layout = "100199103xx1104";  // kind 99 and a kind that is no number
+  t.BuildTabs();
+  // 99 is dropped; "xx1" is a hidden entry (its first character is not "1")
+  // of kind 0 ("x1" is no number).
+  EXPECT_EQ(t.kinds, (std::vector<int>{0, 3, 4}));
+  EXPECT_EQ(TabEntries(t.layout).size(), 4u);
+  for (const TabEntry& e : TabEntries(t.layout)) EXPECT_LE(e.kind, kLastContentKind);
+}
+
+}  // namespace
+}  // namespace zelq

@@ -141,7 +141,7 @@ void CardLayoutMenus::BuildEditLayout() {
       if (tag == CardTabPosition()) return;
       layout_.SetTabPosition(tag);
       RebuildTabBar();
-      Relay();
+      if (card_.view() != nullptr) card_.view()->ArrangeGrids(true);
     });
     ++tag;
   }
