@@ -12,6 +12,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card.h"
 
@@ -60,6 +61,7 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
     setItems_.push_back(a);
   }
 
+  columns_ = CardColumnSource(card);
   tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tabs_, &QTabBar::customContextMenuRequested, this,
           [this](const QPoint& p) { pmEditLayout_->popup(tabs_->mapToGlobal(p)); });
@@ -72,9 +74,34 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
 }
 
 void CardLayoutMenus::Relay() {
+  BuildColumns(card_);
   if (card_.view() == nullptr) return;
   card_.view()->ArrangeGrids(false);
   card_.view()->RefreshGrids();
+}
+
+CardLayoutMenus::ColumnSource CardLayoutMenus::CardColumnSource(RaceCard& card) {
+  ColumnSource s;
+  // The clicked column counts over the whole table, the right grid's after
+  // the left grid's.
+  s.clickedColumn = [&card] {
+    const CardColumns& c = card.columns;
+    const int col = card.clickedCol;
+    LayoutColumn out;
+    out.code = ColumnCodeAt(c, col);
+    if (col >= 0 && col < c.count && c.sourcePos[static_cast<size_t>(col)] != 255) {
+      out.listIndex = c.sourcePos[static_cast<size_t>(col)];
+    }
+    out.pastRunSet = PastRunSetOfColumn(c, col);
+    return out;
+  };
+  s.tabItems = [&card] {
+    return std::vector<int>(card.columns.tabItems.begin(), card.columns.tabItems.end());
+  };
+  s.leftColumns = [&card] {
+    return card.columns.splitCount > 0 ? card.columns.splitCount : card.columns.count;
+  };
+  return s;
 }
 
 void CardLayoutMenus::RebuildTabBar() {

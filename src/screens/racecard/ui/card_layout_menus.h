@@ -26,8 +26,8 @@ class CardLayoutMenus : public QObject {
   Q_OBJECT
 
  public:
-  // What the column build knows of the grids; until it answers, the grid
-  // items are disabled.
+  // What the column build knows of the grids (a member not set disables the
+  // grid items that need it).
   struct ColumnSource {
     std::function<LayoutColumn()> clickedColumn;
     std::function<std::vector<int>()> tabItems;  // item codes of the tab as built
@@ -36,6 +36,8 @@ class CardLayoutMenus : public QObject {
 
   CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs);
 
+  // The card's own column table (the default).
+  static ColumnSource CardColumnSource(RaceCard& card);
   void SetColumnSource(ColumnSource source) { columns_ = std::move(source); }
 
   // The tab bar from the layout (captions, selected tab, tab position).

@@ -10,6 +10,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -98,6 +99,30 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
   onlyMark1->trigger();
   EXPECT_FALSE(Shared().DenmaMain.WindowFlag.IsOn(37));
   EXPECT_EQ(out->virtualCardAction()->text(), S(u8"仮想出馬表形式出力(&V)"));
+}
+
+TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
+  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  QMenu popup;
+  menus->AddGridItems(&popup);
+  tabs_->setCurrentIndex(14);  // ★１: content kind 23, items 7 8 10 9 6 65 11 66 after the head
+  ASSERT_EQ(card_.layout.tabs.content, 23);
+  BuildColumns(card_);
+  int col = -1;
+  for (int i = 0; i < card_.columns.count; ++i) {
+    if (card_.columns.codes[static_cast<size_t>(i)] == 65) col = i;
+  }
+  ASSERT_GE(col, 0);
+  card_.clickedCol = col;
+  emit popup.aboutToShow();
+  QAction* hide = popup.actions()[0];
+  ASSERT_EQ(hide->text(), S(u8"この項目を非表示にする"));
+  ASSERT_TRUE(hide->isEnabled());
+  hide->trigger();
+  // Entry 13 of the list (item 65) is hidden and the columns are built again.
+  EXPECT_EQ(card_.layout.ItemList(23).substr(13 * 3, 3), "065");
+  EXPECT_TRUE(card_.layout.itemListChanged[5]);
+  for (int i = 0; i < card_.columns.count; ++i) EXPECT_NE(card_.columns.codes[static_cast<size_t>(i)], 65);
 }
 
 TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
