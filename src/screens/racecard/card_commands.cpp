@@ -1,5 +1,6 @@
 #include "screens/racecard/card_commands.h"
 
+#include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
@@ -51,6 +52,21 @@ CardMenuState UpdateMenusForKind(const RaceCard& card) {
   return s;
 }
 
+CardContentPanels ContentPanels(int content, bool standardTimesMissing, bool alwaysColourBase) {
+  CardContentPanels p;
+  const bool hoseiTime = content == 1 || content == 18;
+  const bool index = content == 5 || content == 21;
+  const bool rotation = content == 6 || content == 22;
+  p.htBar = hoseiTime || content == 2 || content == 19;
+  p.kettoMode = content == 3;
+  p.dosuMode = content == 4 || content == 20;
+  p.vlxGuide = index && standardTimesMissing;
+  p.rotaMode = rotation;
+  p.colourBase = hoseiTime || index || rotation || alwaysColourBase;
+  p.prize = !(p.htBar || p.kettoMode || p.dosuMode || p.vlxGuide || p.rotaMode || p.colourBase);
+  return p;
+}
+
 }  // namespace zelq
 
 namespace zelq {
@@ -63,6 +79,12 @@ void RaceCard::InstallFunctionKeys() {
 
 void RaceCard::PressResults() {
   if (kind == kCardNormal && !raceKey.empty()) CurrentCardHooks().RaceResults(*this);
+}
+
+bool RaceCard::OpenUmaData(int n) {
+  if (n < 1 || n > runnerCount || n > static_cast<int>(runners.size())) return false;
+  const OpenContext ctx{ownNode, view_ != nullptr ? view_->OwnerHandle() : nullptr};
+  return DispUmaData(runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str(), ctx);
 }
 
 void RaceCard::FunctionKeyPressed(int code) {

@@ -36,4 +36,13 @@ struct CardMenuState {
 
 CardMenuState UpdateMenusForKind(const RaceCard& card);
 
+// The panels a tab's content shows above its grids: the corrected-time bar,
+// the pedigree, finishing-count and rotation modes, the guide of missing
+// standard times, the colour base, or else the prize label.
+struct CardContentPanels {
+  bool htBar = false, kettoMode = false, dosuMode = false, vlxGuide = false, rotaMode = false;
+  bool colourBase = false, prize = false;
+};
+CardContentPanels ContentPanels(int content, bool standardTimesMissing, bool alwaysColourBase);
+
 }  // namespace zelq

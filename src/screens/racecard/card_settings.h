@@ -27,6 +27,7 @@ namespace card_flag2 {
 inline constexpr int kDefaultTab = 2;     // three digits
 inline constexpr int kKeepColourBase = 9;
 inline constexpr int kLargeMode = 11;     // texts other than the grids enlarged
+inline constexpr int kAlwaysColourBase = 13;  // the colour-base panel on every tab
 }  // namespace card_flag2
 
 struct RaceCardState : StatePart {

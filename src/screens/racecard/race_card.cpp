@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/runner_history.h"
+#include "screens/racecard/card_settings.h"
 
 namespace zelq {
 
@@ -21,6 +22,10 @@ bool UmaMarkSetInUse(int set) {
 RaceCard::RaceCard(CardView* view) : view_(view) {
   Shared().receivers().Add(this);
   layout.Load();
+  const RaceCardState& st = CardSettings();
+  if (st.WindowFlag2.IsOn(card_flag2::kKeepColourBase)) {
+    colourBase = st.STColorV >= 1 && st.STColorV <= 999 ? st.STColorV : 100;
+  }
 }
 
 RaceCard::~RaceCard() {
@@ -147,6 +152,7 @@ bool RaceCard::ShowRaceAt(int index) {
   FreeRunners();
   raceRecord = std::move(line);
   kind = kCardNormal;  // the new race's stage decides again
+  if (!CardSettings().WindowFlag2.IsOn(card_flag2::kKeepColourBase)) colourBase = 100;
   ShowRace();
   clickedRow = currentRow;
   InstallFunctionKeys();

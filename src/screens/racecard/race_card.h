@@ -92,6 +92,10 @@ class RaceCard : public RefreshReceiver {
   CardItemState itemState;
   CardColumns columns;
 
+  // The colour base of the corrected-time colouring (1 to 999): the saved one
+  // when the card keeps it, else 100 at creation and at every race switch.
+  int colourBase = 100;
+
   // ---- cursor and busy state ----
   int currentRow = 1;            // 1-based, within 1 .. runnerCount
   int clickedCol = 0, clickedRow = 0;
@@ -118,6 +122,8 @@ class RaceCard : public RefreshReceiver {
 
   // "結果": the results of the race; only a normal card offers them.
   void PressResults();
+  // Opens the horse data screen of runner n (1 to the runner count).
+  bool OpenUmaData(int n);
 
   // The race day is past, or today with the start more than 4 minutes ago.
   bool RaceHasStarted() const;

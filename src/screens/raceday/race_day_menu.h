@@ -122,6 +122,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
 
   // Texts of the window.
   std::string StatusBarText() const;
+  // The list view's sort label: the sort name + "・" + the order.
+  std::string SortLabelText() const;
   std::string DayText() const;      // "2024年 6月 2日(日)"
   std::string WindowCaption() const;
   // Function keys: 24 labels (F1..F12, Shift+F1..Shift+F12) and the handler

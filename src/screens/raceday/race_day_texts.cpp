@@ -32,6 +32,21 @@ std::string TDden::StatusBarText() const {
   return " " + text;
 }
 
+std::string TDden::SortLabelText() const {
+  static const char8_t* const kNames[] = {
+      u8"場所 R", u8"レース番号", u8"クラス", u8"芝/ダート・距離", u8"頭数", u8"買い目",
+      u8"発走時刻", u8"レース印", u8"発走時刻", u8"チェック馬頭数", u8"レースコメント",
+      u8"発走時刻", u8"レース印２", u8"レース印３", u8"場所・芝ダ・発走時刻", u8"場所 R",
+      u8"成績取得状態", u8"コースグループ", u8"コースグループ", u8"出馬投票時の除外頭数",
+      u8"馬印１数", u8"馬印２数", u8"馬印３数", u8"馬印４数", u8"馬印５数", u8"馬印６数",
+      u8"馬印７数", u8"馬印８数", u8"発走時刻"};
+  const int kind = SortKinds[2];
+  const std::string name = kind >= 0 && kind < static_cast<int>(std::size(kNames))
+                               ? detail::SjisFromU8(kNames[kind])
+                               : std::string();
+  return name + SJ(u8"・") + (ListSortAscending ? SJ(u8"昇順↑▼") : SJ(u8"降順↓▼"));
+}
+
 std::vector<RaceListItem> TDden::BuildRaceListMenu(int menuTag) const {
   std::vector<RaceListItem> items;
   for (int i = 0; i < Day.RaceCount; ++i) {

@@ -5,7 +5,10 @@
 #include "app/tvlm.h"
 #include "card_fixture.h"
 #include "foundation/sjis_literal.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "screens/racecard/card_commands.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
 
@@ -56,6 +59,48 @@ TEST_F(CardSwitchTest, NextAndPreviousFollowTheMenusOrderAndStopAtItsEnds) {
   EXPECT_FALSE(card.SwitchRace(1, false));  // the last race of the list
   EXPECT_EQ(card.raceIndex, 5);
   EXPECT_EQ(card.raceKey, "08243103");
+}
+
+TEST_F(CardSwitchTest, TheColourBaseIsKeptOnlyWhenTheSettingSaysSo) {
+  RaceCardState& st = CardSettings();
+  st.STColorV = 140;
+  {
+    RaceCard card;  // not kept: 100, and 100 again after a switch
+    EXPECT_EQ(card.colourBase, 100);
+    Open(card, 0);
+    card.colourBase = 120;
+    ASSERT_TRUE(card.SwitchRace(1, false));
+    EXPECT_EQ(card.colourBase, 100);
+  }
+  st.WindowFlag2.SetOn(card_flag2::kKeepColourBase, true);
+  {
+    RaceCard card;
+    EXPECT_EQ(card.colourBase, 140);
+    Open(card, 0);
+    card.colourBase = 120;
+    ASSERT_TRUE(card.SwitchRace(1, false));
+    EXPECT_EQ(card.colourBase, 120);
+  }
+  for (int bad : {0, 1000, -5}) {
+    st.STColorV = bad;
+    RaceCard card;
+    EXPECT_EQ(card.colourBase, 100) << bad;
+  }
+}
+
+TEST_F(CardSwitchTest, HorseDataOfARunnerOnlyForItsRows) {
+  RaceCard card;
+  Open(card, 1);  // three runners
+  std::vector<std::string> asked;
+  ASSERT_TRUE(Vlm().Screens().Set<DispUmaDataReq>([&](const DispUmaDataReq& r, const OpenContext&) {
+    asked.push_back(r.horseKey);
+    return true;
+  }));
+  EXPECT_FALSE(card.OpenUmaData(0));
+  EXPECT_FALSE(card.OpenUmaData(4));
+  EXPECT_TRUE(card.OpenUmaData(3));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "20100003");
 }
 
 TEST_F(CardSwitchTest, ASwitchPutsTheCursorOnTheFirstRunner) {
@@ -152,6 +197,38 @@ TEST_F(TokuCardTest, TheTickedHorsesOrAllRegisteredOnes) {
   card.ShowRace();
   EXPECT_EQ(card.runnerCount, 3);
   EXPECT_EQ(card.runners[2].OUUmaban, 3);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(ContentPanelsTest, EachContentShowsItsPanelsOrThePrize) {
+  struct Case {
+    int content;
+    bool missing, always;
+    const char* want;  // H bar, K pedigree, D counts, V guide, R rotation, C colour base, P prize
+  };
+  const Case cases[] = {
+      {0, false, false, "P"},   {1, false, false, "HC"}, {18, false, false, "HC"},
+      {2, false, false, "H"},   {19, false, false, "H"}, {3, false, false, "K"},
+      {4, false, false, "D"},   {20, false, false, "D"}, {5, false, false, "C"},
+      {21, true, false, "VC"},  {5, true, false, "VC"},  {6, false, false, "RC"},
+      {22, false, false, "RC"}, {7, false, false, "P"},  {7, false, true, "C"},
+      {42, false, false, "P"},  {3, false, true, "KC"},
+  };
+  for (const Case& c : cases) {
+    const CardContentPanels p = ContentPanels(c.content, c.missing, c.always);
+    std::string got;
+    for (auto [on, letter] : {std::pair{p.htBar, 'H'}, {p.kettoMode, 'K'}, {p.dosuMode, 'D'},
+                              {p.vlxGuide, 'V'}, {p.rotaMode, 'R'}, {p.colourBase, 'C'},
+                              {p.prize, 'P'}}) {
+      if (on) got += letter;
+    }
+    EXPECT_EQ(got, c.want) << c.content;
+  }
 }
 
 }  // namespace

@@ -348,3 +348,30 @@ TEST_F(RaceDayMenuTest, DeveloperCommandsRunWhenInstalledAndSaySoOtherwise) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(RaceDayMenuTest, TheSortLabelNamesTheListsSortKindAndOrder) {
+  struct Case {
+    int kind;
+    bool ascending;
+    const char8_t* want;
+  };
+  const Case cases[] = {
+      {0, true, u8"場所 R・昇順↑▼"},       {3, false, u8"芝/ダート・距離・降順↓▼"},
+      {14, true, u8"場所・芝ダ・発走時刻・昇順↑▼"}, {19, true, u8"出馬投票時の除外頭数・昇順↑▼"},
+      {20, true, u8"馬印１数・昇順↑▼"},     {27, false, u8"馬印８数・降順↓▼"},
+      {28, true, u8"発走時刻・昇順↑▼"},     {29, true, u8"・昇順↑▼"},
+      {-1, false, u8"・降順↓▼"},
+  };
+  TDden d(view_);
+  for (const Case& c : cases) {
+    d.SortKinds[2] = c.kind;
+    d.ListSortAscending = c.ascending;
+    EXPECT_EQ(d.SortLabelText(), detail::SjisFromU8(c.want)) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace zelq

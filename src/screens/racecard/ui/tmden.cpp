@@ -132,7 +132,6 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
 
   tcMden_ = new QTabBar(this);
   tcMden_->setObjectName("tcMden");
-  tcMden_->addTab(S(u8"出馬表"));
   tcMden_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcMden_);
   // The tabs of the card's layout, its layout menus and its output pop-up.
@@ -230,7 +229,7 @@ void TMden::ShowPanels() {
                           (p.distanceBold ? " font-weight: bold;" : ""));
   plTousu_->setText(Q(p.fieldSize));
   plTousu_->setToolTip(Q(p.fieldSizeHint));
-  lbShoukin_->setVisible(p.prizeVisible);
+  ShowContentPanels();
   lbShoukin_->setText(Q(p.prize));
   lbShoukin_->setToolTip(Q(p.prizeHint).replace("\r\n", "\n"));
 }
@@ -362,6 +361,8 @@ void TMden::ArrangeGrids(bool adjustHeight) {
                                                            : Qt::ScrollBarAsNeeded);
   // 7. The window's height by the runner count.
   if (g.windowHeight > 0) frame->resize(frame->width(), g.windowHeight);
+  // The shown content's panels.
+  ShowContentPanels();
   card_.busy = wasBusy;
 }
 
@@ -372,10 +373,31 @@ void TMden::StepRace(int step) {
   card_.SwitchRace(step, Shared().DenmaMenu.WindowFlag.IsOn(15));
 }
 
+void TMden::SelectTab(int index) {
+  if (index < 0 || index > kLastContentKind || index >= tcMden_->count()) return;
+  card_.busy = true;  // the tab bar's own handler waits
+  card_.layout.SelectTab(index);
+  if (card_.layout.tabs.TabCount() != tcMden_->count()) {
+    // The temporary tab went with the change.
+    if (auto* menus = findChild<CardLayoutMenus*>()) menus->RebuildTabBar();
+  }
+  tcMden_->setCurrentIndex(card_.layout.tabs.selected);
+  ArrangeGrids(false);
+  card_.busy = false;
+  RefreshGrids();
+}
+
+void TMden::ShowContentPanels() {
+  const CardContentPanels p =
+      ContentPanels(card_.layout.tabs.content, false,
+                    CardSettings().WindowFlag2.IsOn(card_flag2::kAlwaysColourBase));
+  lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
+}
+
 void TMden::StepTab(int step) {
   const int n = tcMden_->count();
   if (n == 0) return;
-  tcMden_->setCurrentIndex((tcMden_->currentIndex() + step + n) % n);
+  SelectTab((tcMden_->currentIndex() + step + n) % n);
 }
 
 void TMden::AdoptDay(std::unique_ptr<CardRaceDay> day) {

@@ -53,6 +53,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void StepRace(int step);
   // Space and Shift+Space.
   void StepTab(int step);
+  // Shows tab `index` (indexes above 42 are ignored): its content, the
+  // grids laid out again and the content's panels.
+  void SelectTab(int index);
   // Puts the cursor on runner n (1 to the runner count; others are ignored).
   void SelectRunnerRow(int n);
   // "現在の画面の位置と幅を初期値とする": the window's place becomes the card's
@@ -62,6 +65,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // For tests and the other screens of the card.
   QLabel* timePanel() const { return plTime_; }
   QLabel* titleLabel() const { return lbTitle_; }
+  QLabel* prizeLabel() const { return lbShoukin_; }
   QTableWidget* grid() const { return dgDen0_; }
   QTableWidget* rightGrid() const { return dgWork_; }
   int scalePercent() const { return scale_; }
@@ -82,6 +86,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void ShowPanels();
   void ApplyMenus();
   void BuildMenus();
+  void ShowContentPanels();
   // The window frame: its sub-window in the workspace, else itself.
   QWidget* Frame();
 

@@ -130,10 +130,15 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   layout->addWidget(notices_);
   pcDenma_ = BuildPages();
   layout->addWidget(pcDenma_);
+  auto* bottom = new QHBoxLayout;
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("plStbDden0"));
   status_->setFrameShape(QFrame::StyledPanel);
-  layout->addWidget(status_);
+  lbSort_ = new QLabel(this);
+  lbSort_->setObjectName(QStringLiteral("lbSort"));
+  bottom->addWidget(status_, 1);
+  bottom->addWidget(lbSort_);
+  layout->addLayout(bottom);
   basePointSize_ = font().pointSizeF();
   // The window sees Space and Esc before its controls.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -295,9 +300,6 @@ void DdenWindow::DayLoaded() {
   ArrangeWindow();
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
-  QFont bold = jvKaisai_->font();
-  bold.setBold(day.DayDate == Vlm().Today);
-  jvKaisai_->setFont(bold);
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
   notices_->clear();
   for (const std::string& line : SplitTextLines(day.NoticeText)) notices_->addItem(ToQString(line));
@@ -360,7 +362,13 @@ void DdenWindow::FillGrid(int column) {
   g->resizeColumnsToContents();
 }
 
-void DdenWindow::UpdateStatusBar() { status_->setText(ToQString(core_->StatusBarText())); }
+void DdenWindow::UpdateStatusBar() {
+  status_->setText(ToQString(core_->StatusBarText()));
+  lbSort_->setText(ToQString(core_->SortLabelText()));
+  QFont bold = jvKaisai_->font();
+  bold.setBold(core_->Day.DayDate == Vlm().Today);
+  jvKaisai_->setFont(bold);
+}
 
 void DdenWindow::OpenCardAt(int column, int row) {
   const RaceDay& day = core_->Day;

@@ -90,6 +90,7 @@ class DdenWindow : public QWidget, public DdenView {
   std::array<QTableWidget*, kMaxDayMeetings> grids_{};
   QListWidget* notices_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* lbSort_ = nullptr;
   QToolButton* jvKaisai_ = nullptr;
   QAction* normalOnly_ = nullptr;
   QAction* useUnfixed_ = nullptr;

@@ -20,6 +20,8 @@
 #include "register_screens.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card_openers.h"
 #include "screens/raceday/race_day_menu.h"
@@ -255,6 +257,36 @@ TEST_F(TMdenWindowTest, ArrangeGridsSizesTheWindowByItsRunnersAndEnlargesItsText
   w->largeModeAction()->trigger();
   EXPECT_EQ(w->scalePercent(), 100);
   EXPECT_NEAR(w->titleLabel()->font().pointSizeF(), point, 0.01);
+}
+
+TEST_F(TMdenWindowTest, SpaceStepsThroughTheTabsAndEachContentShowsItsPanels) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(0, 0));
+  QApplication::processEvents();
+  TMden* w = Windows<TMden>(s)[0];
+  const CardTabs& tabs = w->card().layout.tabs;
+  ASSERT_EQ(w->tabs()->count(), tabs.TabCount());
+  ASSERT_GT(w->tabs()->count(), 2);
+  EXPECT_EQ(w->tabs()->tabText(0), ToQString(tabs.TabCaption(0)));
+  EXPECT_TRUE(w->prizeLabel()->isVisibleTo(w));  // the first tab: the prize label
+  Press(w->grid(), Qt::Key_Space);
+  EXPECT_EQ(w->tabs()->currentIndex(), 1);
+  EXPECT_EQ(tabs.content, tabs.TabContent(1));
+  EXPECT_EQ(w->prizeLabel()->isVisibleTo(w), ContentPanels(tabs.content, false, false).prize);
+  Press(w->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  Press(w->grid(), Qt::Key_Space, Qt::ShiftModifier);  // before the first: the last
+  EXPECT_EQ(w->tabs()->currentIndex(), w->tabs()->count() - 1);
+  EXPECT_EQ(tabs.selected, w->tabs()->count() - 1);
+  w->SelectTab(43);  // no such tab: nothing changes
+  EXPECT_EQ(tabs.selected, w->tabs()->count() - 1);
+  // A race switch keeps the selected tab.
+  w->StepRace(1);
+  EXPECT_EQ(w->card().raceIndex, 1);
+  EXPECT_EQ(w->tabs()->currentIndex(), w->tabs()->count() - 1);
 }
 
 }  // namespace
