@@ -52,6 +52,14 @@ class TMdenWindowTest : public test::SessionFixture {
     const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
     return menus.size() == 1 ? &menus[0]->core() : nullptr;
   }
+  // The card of race `index` opened from today's menu; nullptr when none.
+  static TMden* OpenCardOfMenu(AppSession& s, int index) {
+    TDden* menu = OpenMenu(s);
+    if (menu == nullptr || !menu->OpenRaceCard(index, 0)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = Windows<TMden>(s);
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
   static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent down(QEvent::KeyPress, key, mods);
     QApplication::sendEvent(w, &down);
@@ -217,11 +225,8 @@ TEST_F(TMdenWindowTest, ArrangeGridsSizesTheWindowByItsRunnersAndEnlargesItsText
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  TDden* menu = OpenMenu(s);
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(menu->OpenRaceCard(21, 0));
-  QApplication::processEvents();
-  TMden* w = Windows<TMden>(s)[0];
+  TMden* w = OpenCardOfMenu(s, 21);
+  ASSERT_NE(w, nullptr);
   auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_NE(frame, nullptr);
   // No saved place: the default left and top with the whole width.
@@ -263,11 +268,8 @@ TEST_F(TMdenWindowTest, SpaceStepsThroughTheTabsAndEachContentShowsItsPanels) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  TDden* menu = OpenMenu(s);
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(menu->OpenRaceCard(0, 0));
-  QApplication::processEvents();
-  TMden* w = Windows<TMden>(s)[0];
+  TMden* w = OpenCardOfMenu(s, 0);
+  ASSERT_NE(w, nullptr);
   const CardTabs& tabs = w->card().layout.tabs;
   ASSERT_EQ(w->tabs()->count(), tabs.TabCount());
   ASSERT_GT(w->tabs()->count(), 2);
