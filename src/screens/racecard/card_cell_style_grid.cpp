@@ -1,7 +1,10 @@
 // The race card grids' drawing handler without a widget: what one cell shows.
 #include "screens/racecard/card_cell_style_grid.h"
+#include "screens/racecard/card_items.h"
+#include "screens/racecard/card_items_caption.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_text.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -77,6 +80,22 @@ void RunnerSpecials(RaceCard& card, int item, int runnerNo, const RowLook& look,
 }
 
 }  // namespace
+
+void RunnerCellSource::Caption(RaceCard& card, const CardDrawState&, int item, int tabKind,
+                               int column, CellPaint& p) {
+  const ItemCaptionText c = ItemCaption(card, item, 0, item, tabKind, column);
+  p.text = c.caption;
+  if (c.text != kCaptionDefaultColor) p.style.text = c.text;
+  if (c.back != kCaptionDefaultColor) p.style.back = c.back;
+  p.style.bold = c.bold;
+}
+
+void RunnerCellSource::Cell(RaceCard& card, const CardDrawState&, int item, int runnerNo,
+                            const RowLook&, CellPaint& p) {
+  p.text = RunnerItemText(card, item, runnerNo, 0);
+}
+
+int RunnerCellSource::Width(RaceCard& card, int item) { return RunnerItemWidthOnCard(item, card.kind); }
 
 RunnerCellSource& CurrentRunnerCells() {
   static RunnerCellSource neutral;

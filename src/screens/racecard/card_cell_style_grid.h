@@ -13,17 +13,18 @@ namespace zelq {
 class RaceCard;
 
 // The runner-item side of the grid: captions, texts and colours of runner
-// columns (codes 0 to 999), which the runner-item catalogue installs. The
-// neutral answer leaves the caption and the cell empty.
+// columns (codes 0 to 999). The plain source takes the captions, texts and
+// widths of the runner-item catalogue (card_items.h, runner_item_text.h)
+// without item colours; a source with the items' screen colours replaces it.
 class RunnerCellSource {
  public:
   virtual ~RunnerCellSource() = default;
-  virtual void Caption(RaceCard&, const CardDrawState&, int /*item*/, int /*tabKind*/,
-                       int /*column*/, CellPaint&) {}
-  virtual void Cell(RaceCard&, const CardDrawState&, int /*item*/, int /*runnerNo*/,
-                    const RowLook&, CellPaint&) {}
+  virtual void Caption(RaceCard& card, const CardDrawState& s, int item, int tabKind, int column,
+                       CellPaint& p);
+  virtual void Cell(RaceCard& card, const CardDrawState& s, int item, int runnerNo,
+                    const RowLook& look, CellPaint& p);
   // Default width in characters of the grid font.
-  virtual int Width(RaceCard&, int /*item*/) { return 4; }
+  virtual int Width(RaceCard& card, int item);
   // The lazy rows of a runner before its cell is drawn: the VLX row (items
   // 158 to 163) or the result-count row (186 to 193 and 219).
   virtual void PrepareRunner(RaceCard&, int /*item*/, int /*runnerNo*/) {}
@@ -31,7 +32,7 @@ class RunnerCellSource {
   virtual bool HasTrainingVideo(RaceCard&, int /*runnerNo*/) { return false; }
 };
 RunnerCellSource& CurrentRunnerCells();
-// nullptr: the neutral source again. The caller keeps it alive.
+// nullptr: the plain source again. The caller keeps it alive.
 void SetRunnerCells(RunnerCellSource* source);
 
 // One cell of the card's grids as the drawing handler sees it.

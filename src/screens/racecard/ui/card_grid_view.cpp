@@ -84,11 +84,21 @@ void CardGridView::SetColumns(std::vector<int> columns, int split, GridCellArgs 
   Rebuild();
 }
 
+void CardGridView::SetColumnsFromCard() {
+  const CardColumns& c = card_.columns;
+  const int count = std::clamp(c.count, 0, static_cast<int>(c.codes.size()));
+  GridCellArgs args;
+  args.layoutItems.assign(c.sourcePos.begin(), c.sourcePos.begin() + count);
+  SetColumns(std::vector<int>(c.codes.begin(), c.codes.begin() + count), c.splitCount, std::move(args));
+}
+
 int CardGridView::FirstColumn() const { return rightGrid_ ? split_ : 0; }
 
 int CardGridView::ColumnCount() const {
+  // Without a split the left grid shows every column and the right one none.
   const int all = static_cast<int>(columns_.size());
-  return std::max(0, rightGrid_ ? all - split_ : std::min(split_ > 0 ? split_ : all, all));
+  if (split_ <= 0) return rightGrid_ ? 0 : all;
+  return std::max(0, rightGrid_ ? all - split_ : std::min(split_, all));
 }
 
 int CardGridView::ColumnPixels(int chars) const {

@@ -26,6 +26,9 @@ class CardGridView : public QTableView {
   // The columns of the tab; `args` carries the layout items and the
   // multi-run flags (its columns pointer is set here).
   void SetColumns(std::vector<int> columns, int split, GridCellArgs args = {});
+  // The columns the card's column expansion built (card.columns): codes,
+  // split and the layout entry of each column.
+  void SetColumnsFromCard();
   // Runner count or columns changed: rows, widths and heights again.
   void Rebuild();
 

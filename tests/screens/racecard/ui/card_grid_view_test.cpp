@@ -15,8 +15,10 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_text.h"
 #include "screens/raceday/race_day_menu.h"
 #include "support/test_vlm.h"
 
@@ -171,8 +173,29 @@ TEST_F(CardGridViewTest, NothingIsDrawnWhileTheCardLoads) {
   EXPECT_NE(c, Rgb(static_cast<Color>(Shared().MainWindow.BackColor2)));
 }
 
-// With ZELQ_SCREENSHOT_DIR set, a card of the full generated season with
-// its last three runs is saved there as race-card-past-runs.png.
+TEST_F(CardGridViewTest, ColumnsOfTheCardsTabWithTheCatalogueTexts) {
+  SetRunnerCells(nullptr);
+  BuildColumns(card_);
+  ASSERT_GT(card_.columns.count, 0);
+  CardGridView left(card_, false), right(card_, true);
+  left.SetColumnsFromCard();
+  right.SetColumnsFromCard();
+  const int split = card_.columns.splitCount;
+  EXPECT_EQ(left.model()->columnCount() + right.model()->columnCount(), card_.columns.count);
+  EXPECT_EQ(left.model()->columnCount(), split > 0 ? split : card_.columns.count);
+  // Every runner column shows the catalogue's text of its item.
+  for (int k = 0; k < card_.columns.count; ++k) {
+    const int code = card_.columns.codes[static_cast<size_t>(k)];
+    if (code < 0 || code >= 1000) continue;
+    const bool inLeft = split == 0 || k < split;
+    const CellPaint p = (inLeft ? left : right).CellAt(inLeft ? k : k - split, 1, false, false);
+    EXPECT_EQ(p.text, RunnerItemText(card_, code, 1, 0)) << code;
+  }
+}
+
+// With ZELQ_SCREENSHOT_DIR set, a card of the full generated season with a
+// few runner items and the last three runs is saved there as
+// race-card-past-runs.png.
 class CardGridScreenshot : public CardGridViewTest {
  protected:
   void SetUp() override {}
@@ -182,9 +205,17 @@ TEST_F(CardGridScreenshot, CardWithPastRuns) {
   const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "no ZELQ_SCREENSHOT_DIR";
   Load(false);
+  SetRunnerCells(nullptr);  // the runner-item catalogue's own texts
   CardGridView grid(card_, false);
+  std::vector<int> columns = {0, 1, 3, 5, 7, 6};
+  for (int run = 1; run <= 3; ++run) {
+    for (int item : {1, 2, 7, 10, 22, 24}) columns.push_back(run * 1000 + item);
+  }
+  columns_ = columns;
   grid.SetColumns(columns_, 0);
   grid.setCurrentIndex(grid.model()->index(1, 1));
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid.resize(grid.horizontalHeader()->length() + 2 * grid.frameWidth(),
               grid.verticalHeader()->length() + 2 * grid.frameWidth());
   grid.show();
