@@ -51,6 +51,10 @@ class CardHooks {
   // results screen of the race through the screen registry.
   virtual void RaceResults(RaceCard& card);
 
+  // The bet-ticket state of the card's tool bar again (bet tickets of its
+  // race, or of any race, changed). Neutral: nothing to show.
+  virtual void ReloadBetState(RaceCard&) {}
+
   // A function key whose command is not built into the card itself.
   virtual void FunctionKey(RaceCard&, int) {}
 };

@@ -177,6 +177,11 @@ void RaceCard::OnRefresh(int code, intptr_t) {
     }
     return;
   }
+  if (code == kRefreshBets) {
+    const std::string& changed = Shared().ChangedBetKey;
+    if (changed.empty() || changed == raceKey) CurrentCardHooks().ReloadBetState(*this);
+    return;
+  }
   if (view_ == nullptr) return;
   switch (code) {
     case kRefreshLayout:

@@ -7,7 +7,9 @@
 #include "foundation/sjis_literal.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "foundation/refresh_codes.h"
 #include "screens/racecard/card_commands.h"
+#include "screens/racecard/card_hooks.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
@@ -101,6 +103,33 @@ TEST_F(CardSwitchTest, HorseDataOfARunnerOnlyForItsRows) {
   EXPECT_TRUE(card.OpenUmaData(3));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], "20100003");
+}
+
+TEST_F(CardSwitchTest, ABetChangeReloadsTheBetStateOfItsRaceOrOfEveryCard) {
+  struct CountingHooks : CardHooks {
+    std::vector<std::string> reloaded;
+    void ReloadBetState(RaceCard& card) override { reloaded.push_back(card.raceKey); }
+  } hooks;
+  SetCardHooks(&hooks);
+  RaceCard first, second;
+  Open(first, 0);
+  Open(second, 1);
+  struct Case {
+    std::string changed;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"05243102", {"05243102"}},
+      {"", {"05243101", "05243102"}},  // no race named: every card
+      {"08243101", {}},                // a race no card shows
+  };
+  for (const Case& c : cases) {
+    hooks.reloaded.clear();
+    Shared().ChangedBetKey = c.changed;
+    ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
+    EXPECT_EQ(hooks.reloaded, c.want) << c.changed;
+  }
+  SetCardHooks(nullptr);
 }
 
 TEST_F(CardSwitchTest, ASwitchPutsTheCursorOnTheFirstRunner) {
