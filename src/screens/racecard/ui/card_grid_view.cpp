@@ -105,15 +105,16 @@ int CardGridView::ColumnPixels(int chars) const {
   return unit_ * chars + Shared().MainWindow.CellSize + 4;
 }
 
+int CardGridView::ColumnChars(int code) const {
+  const int item = code % 1000;
+  return code >= 1000 ? PastRunItemWidth(item, state_) : CurrentRunnerCells().Width(card_, item);
+}
+
 void CardGridView::Rebuild() {
   state_ = ReadCardDrawState();
   model_->Reset(ColumnCount());
   for (int c = 0; c < ColumnCount(); ++c) {
-    const int code = columns_[static_cast<size_t>(FirstColumn() + c)];
-    const int item = code % 1000;
-    const int chars = code >= 1000 ? PastRunItemWidth(item, state_)
-                                   : CurrentRunnerCells().Width(card_, item);
-    setColumnWidth(c, ColumnPixels(chars));
+    setColumnWidth(c, ColumnPixels(ColumnChars(columns_[static_cast<size_t>(FirstColumn() + c)])));
   }
   for (int r = 0; r <= card_.runnerCount; ++r) setRowHeight(r, 2 * unit_ + 2);
   viewport()->update();

@@ -38,6 +38,10 @@ class CardGridView : public QTableView {
   CellPaint CellAt(int col, int row, bool selected, bool focused) const;
   // Pixel width of a column of `chars` characters (unit x chars + CellSize + 4).
   int ColumnPixels(int chars) const;
+  // Default width in characters of column code `code` (runner or past-run item).
+  int ColumnChars(int code) const;
+  // Column codes of both grids, left grid first.
+  const std::vector<int>& columns() const { return columns_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

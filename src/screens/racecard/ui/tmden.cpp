@@ -14,7 +14,6 @@
 #include <QSplitter>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/shell_geometry.h"
@@ -23,8 +22,11 @@
 #include "foundation/racecourse.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
+#include "screens/racecard/card_layout_widths.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/dden_race_day.h"
@@ -53,30 +55,6 @@ QLabel* Panel(QWidget* parent, const char* name) {
   l->setFrameShadow(QFrame::Sunken);
   l->setMargin(2);
   return l;
-}
-
-// The grid's columns until the column expansion gives the tab's items:
-// item (0 frame number, 1 horse number, others none of the layout's) and
-// width in characters.
-struct PlainColumn {
-  const char8_t* caption;
-  int item;
-  int chars;
-};
-const PlainColumn kColumns[] = {{u8"枠", 0, 2},    {u8"馬番", 1, 2},   {u8"印", -1, 2},
-                                {u8"馬名", -1, 18}, {u8"性", -1, 2},    {u8"斤量", -1, 4},
-                                {u8"騎手", -1, 8},  {u8"調教師", -1, 8}};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-
-QTableWidget* MakeGrid(QWidget* parent, const char* name) {
-  auto* g = new QTableWidget(parent);
-  g->setObjectName(name);
-  g->verticalHeader()->hide();
-  g->verticalHeader()->setMinimumSectionSize(1);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  return g;
 }
 
 }  // namespace
@@ -141,24 +119,30 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   // The fixed left grid and the scrolling right one, with the split bar.
   split_ = new QSplitter(Qt::Horizontal, this);
   split_->setObjectName("splDen");
-  dgDen0_ = MakeGrid(split_, "dgDen0");
-  dgWork_ = MakeGrid(split_, "dgWork");
+  dgDen0_ = new CardGridView(card_, false, split_);
+  dgDen0_->setObjectName("dgDen0");
+  dgWork_ = new CardGridView(card_, true, split_);
+  dgWork_->setObjectName("dgWork");
   split_->addWidget(dgDen0_);
   split_->addWidget(dgWork_);
   split_->setChildrenCollapsible(false);
   top->addWidget(split_, 1);
-  // One grid's cursor row is the other's.
-  connect(dgWork_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (row >= 0 && row < dgDen0_->rowCount() && dgDen0_->currentRow() != row) {
-      dgDen0_->setCurrentCell(row, std::max(dgDen0_->currentColumn(), 0));
-    }
-  });
-  connect(dgDen0_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-    if (card_.busy || row < 0) return;
-    card_.currentRow = row + 1;
-    card_.clickedRow = row + 1;
-    card_.clickedCol = col;
-  });
+  // One grid's cursor row is the other's; row 0 holds the captions, row n
+  // runner n.
+  connect(dgWork_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& now, const QModelIndex&) {
+            const int row = now.row();
+            if (row < 1 || row > card_.runnerCount || dgDen0_->currentIndex().row() == row) return;
+            dgDen0_->setCurrentIndex(
+                dgDen0_->model()->index(row, std::max(dgDen0_->currentIndex().column(), 0)));
+          });
+  connect(dgDen0_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& now, const QModelIndex&) {
+            if (card_.busy || now.row() < 1) return;
+            card_.currentRow = now.row();
+            card_.clickedRow = now.row();
+            card_.clickedCol = now.column();
+          });
 
   otherRacesMenu_ = new QMenu(this);
   BuildMenus();
@@ -206,8 +190,9 @@ void TMden::CardLoaded() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(windowTitle());
   ShowPanels();
   ApplyMenus();
-  FillGrid();
+  BuildColumns(card_);
   ArrangeGrids(true);
+  if (card_.runnerCount > 0 && card_.currentRow >= 1) SelectRunnerRow(card_.currentRow);
 }
 
 void TMden::ShowPanels() {
@@ -250,36 +235,9 @@ void TMden::ApplyMenus() {
   }
 }
 
-void TMden::FillGrid() {
-  // The first fixedColumns_ columns in the left grid, the rest in the right.
-  const int left = fixedColumns_ > 0 ? std::min(fixedColumns_, kColumnCount) : kColumnCount;
-  QStringList leftHeads, rightHeads;
-  for (int c = 0; c < kColumnCount; ++c) (c < left ? leftHeads : rightHeads) << S(kColumns[c].caption);
-  if (fixedColumns_ <= 0) leftHeads << QString();  // the filler column
-  dgDen0_->setColumnCount(static_cast<int>(leftHeads.size()));
-  dgDen0_->setHorizontalHeaderLabels(leftHeads);
-  dgWork_->setColumnCount(static_cast<int>(rightHeads.size()));
-  dgWork_->setHorizontalHeaderLabels(rightHeads);
-  dgDen0_->setRowCount(card_.runnerCount);
-  dgWork_->setRowCount(rightHeads.isEmpty() ? 0 : card_.runnerCount);
-  for (int r = 0; r < card_.runnerCount; ++r) {
-    const O_UD& u = card_.runners[static_cast<size_t>(r)];
-    const std::string cells[kColumnCount] = {
-        u.OUWakuban > 0 ? std::to_string(u.OUWakuban) : std::string(),
-        u.OUUmaban > 0 ? std::to_string(u.OUUmaban) : std::string(),
-        u.OUUmaMark[0].str(),
-        u.OUIndex.UXName.str(),
-        std::to_string(u.OUSex),
-        u.OUFutan > 0 ? StrFormat("%.1f", u.OUFutan / 10.0) : std::string(),
-        u.OUKisi.KCName.str(),
-        u.OUChok.KCName.str()};
-    for (int c = 0; c < kColumnCount; ++c) {
-      auto* item = new QTableWidgetItem(Q(cells[c]));
-      if (u.OUTorikeshi != 0) item->setForeground(Qt::gray);
-      (c < left ? dgDen0_ : dgWork_)->setItem(r, c < left ? c : c - left, item);
-    }
-  }
-  if (card_.runnerCount > 0) dgDen0_->setCurrentCell(card_.currentRow - 1, 0);
+void TMden::LoadGridColumns() {
+  dgDen0_->SetColumnsFromCard();
+  dgWork_->SetColumnsFromCard();
 }
 
 QWidget* TMden::Frame() {
@@ -312,7 +270,7 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
   const bool lines = flags.IsOn(card_flag::kHorizontalLines) || flags.IsOn(card_flag::kVerticalLines);
   const int colour = Shared().MainWindow.BackColor;
-  for (QTableWidget* g : {dgDen0_, dgWork_}) {
+  for (CardGridView* g : {dgDen0_, dgWork_}) {
     QFont f = g->font();
     f.setPointSize(v.GridFontSize(1));
     g->setFont(f);
@@ -321,12 +279,20 @@ void TMden::ArrangeGrids(bool adjustHeight) {
     g->setPalette(p);
     g->setShowGrid(lines);
   }
-  // 4-6. Columns, split and row height.
+  // 4-6. Columns, split and row height: the tab's built columns with their
+  // stored widths.
+  LoadGridColumns();
   CardGridInputs in;
   in.unit = h;
   in.cellMargin = Shared().MainWindow.CellSize;
-  for (const PlainColumn& c : kColumns) in.columns.push_back({c.item, c.chars, 0});
-  in.fixedColumns = fixedColumns_;
+  const CardColumns& cols = card_.columns;
+  const int widthLimit = std::max(v.ClientWidthLimit(), 1);
+  for (int k = 0; k < cols.count && k < static_cast<int>(cols.codes.size()); ++k) {
+    const int code = cols.codes[static_cast<size_t>(k)];
+    in.columns.push_back({code < 1000 ? code : -1, dgDen0_->ColumnChars(code),
+                          StoredCardColumnWidth(card_.layout.tabs.content, code, widthLimit)});
+  }
+  in.fixedColumns = cols.splitCount;
   in.entryList = card_.kind == kCardEntryList;
   in.tempFullMode = card_.layout.fullMode;
   in.clientWidth = width();
@@ -346,16 +312,17 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   in.frameHeight = frame == this ? 0 : frame->height() - frame->contentsRect().height();
   in.clientHeightLimit = v.ClientHeightLimit();
   const CardGridGeometry g = ArrangeCardGrids(in);
-  for (int c = 0; c < static_cast<int>(g.leftWidths.size()) && c < dgDen0_->columnCount(); ++c) {
+  for (int c = 0; c < static_cast<int>(g.leftWidths.size()) && c < dgDen0_->model()->columnCount(); ++c) {
     dgDen0_->setColumnWidth(c, g.leftWidths[static_cast<size_t>(c)]);
   }
-  for (int c = 0; c < static_cast<int>(g.rightWidths.size()) && c < dgWork_->columnCount(); ++c) {
+  for (int c = 0; c < static_cast<int>(g.rightWidths.size()) && c < dgWork_->model()->columnCount(); ++c) {
     dgWork_->setColumnWidth(c, g.rightWidths[static_cast<size_t>(c)]);
   }
   dgWork_->setVisible(g.splitShown);
   if (g.splitShown) split_->setSizes({g.leftPanelWidth, std::max(width() - g.leftPanelWidth, 1)});
-  for (QTableWidget* grid : {dgDen0_, dgWork_}) {
+  for (CardGridView* grid : {dgDen0_, dgWork_}) {
     grid->verticalHeader()->setDefaultSectionSize(g.rowHeight);
+    for (int r = 0; r < grid->model()->rowCount(); ++r) grid->setRowHeight(r, g.rowHeight);
   }
   dgDen0_->setVerticalScrollBarPolicy(g.leftHorizontalOnly ? Qt::ScrollBarAlwaysOff
                                                            : Qt::ScrollBarAsNeeded);
@@ -366,7 +333,15 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   card_.busy = wasBusy;
 }
 
-void TMden::RefreshGrids() { FillGrid(); }
+void TMden::RefreshGrids() {
+  // A changed runner count lays the grids out again; otherwise a repaint.
+  if (dgDen0_->verticalHeader()->count() != card_.runnerCount + 1) {
+    ArrangeGrids(false);
+    return;
+  }
+  dgDen0_->viewport()->update();
+  dgWork_->viewport()->update();
+}
 
 void TMden::StepRace(int step) {
   if (card_.busy) return;
@@ -377,6 +352,7 @@ void TMden::SelectTab(int index) {
   if (index < 0 || index > kLastContentKind || index >= tcMden_->count()) return;
   card_.busy = true;  // the tab bar's own handler waits
   card_.layout.SelectTab(index);
+  BuildColumns(card_);
   if (card_.layout.tabs.TabCount() != tcMden_->count()) {
     // The temporary tab went with the change.
     if (auto* menus = findChild<CardLayoutMenus*>()) menus->RebuildTabBar();
@@ -410,8 +386,8 @@ void TMden::ShowRaceOfIndex(int raceIndex) {
 }
 
 void TMden::SelectRunnerRow(int n) {
-  if (n < 1 || n > card_.runnerCount || n > dgDen0_->rowCount()) return;
-  dgDen0_->setCurrentCell(n - 1, dgDen0_->currentColumn() < 0 ? 0 : dgDen0_->currentColumn());
+  if (n < 1 || n > card_.runnerCount || n >= dgDen0_->model()->rowCount()) return;
+  dgDen0_->setCurrentIndex(dgDen0_->model()->index(n, std::max(dgDen0_->currentIndex().column(), 0)));
 }
 
 void TMden::BuildMenus() {

@@ -1,6 +1,6 @@
 #pragma once
 // TMden: the race card window ("出馬表"). It shows what its RaceCard holds:
-// the header panel, a runner grid, the race switching buttons, and it hands
+// the header panel, the runner grids of the shown tab's columns, the race switching buttons, and it hands
 // keys, function keys and clicks back to the card.
 
 #include <QWidget>
@@ -16,9 +16,10 @@ class QAction;
 class QPushButton;
 class QSplitter;
 class QTabBar;
-class QTableWidget;
 
 namespace zelq {
+
+class CardGridView;
 
 class TMden : public QWidget, public CardView, public RaceDayCard {
   Q_OBJECT
@@ -66,8 +67,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* timePanel() const { return plTime_; }
   QLabel* titleLabel() const { return lbTitle_; }
   QLabel* prizeLabel() const { return lbShoukin_; }
-  QTableWidget* grid() const { return dgDen0_; }
-  QTableWidget* rightGrid() const { return dgWork_; }
+  CardGridView* grid() const { return dgDen0_; }
+  CardGridView* rightGrid() const { return dgWork_; }
   int scalePercent() const { return scale_; }
   QAction* largeModeAction() const { return mmMdenLarge_; }
   QTabBar* tabs() const { return tcMden_; }
@@ -82,7 +83,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
 
  private:
   bool HandleKey(QKeyEvent* key);
-  void FillGrid();
+  // The card's built columns (card.columns) into both grids.
+  void LoadGridColumns();
   void ShowPanels();
   void ApplyMenus();
   void BuildMenus();
@@ -96,15 +98,12 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* lbShoukin_;
   QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
   QTabBar* tcMden_;
-  QTableWidget* dgDen0_;
-  QTableWidget* dgWork_;
+  CardGridView* dgDen0_;
+  CardGridView* dgWork_;
   QSplitter* split_;
   QAction* mmMdenLarge_ = nullptr;
   int scale_ = 100;          // percent of the texts other than the grids
   double basePointSize_ = 0;
-  // Columns of the left grid; 0 one grid only (the column expansion gives
-  // the layout's fixed part).
-  int fixedColumns_ = 0;
   QMenu* otherRacesMenu_;
   std::vector<int> offered_;
   std::vector<int> otherIndex_;  // races of spbOther1 and spbOther2

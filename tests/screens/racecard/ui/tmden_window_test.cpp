@@ -10,12 +10,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QHeaderView>
-#include <QTableWidget>
 
 #include "../../raceday/race_day_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "app/open_requests.h"
@@ -24,6 +24,12 @@
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/card_columns.h"
+#include "screens/racecard/card_items.h"
+#include "screens/racecard/runner_item_text.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "devtools/season_generator.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/marks_horse.h"
@@ -60,6 +66,9 @@ class TMdenWindowTest : public test::SessionFixture {
     const std::vector<TMden*> cards = Windows<TMden>(s);
     return cards.size() == 1 ? cards[0] : nullptr;
   }
+  static void Press(QAbstractItemView* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Press(static_cast<QWidget*>(w), key, mods);
+  }
   static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent down(QEvent::KeyPress, key, mods);
     QApplication::sendEvent(w, &down);
@@ -82,7 +91,7 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   RaceCard& card = w->card();
   EXPECT_EQ(card.raceKey, "08243110");
   EXPECT_EQ(card.runnerCount, 3);
-  EXPECT_EQ(w->grid()->rowCount(), 3);
+  EXPECT_EQ(w->grid()->model()->rowCount(), 4);  // the captions and 3 runners
   EXPECT_TRUE(s.vlm().History.IsHistoryNode(card.ownNode));
   EXPECT_EQ(w->timePanel()->text(), Q(u8"14:30発走"));
   EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"出馬表・京都10R ")));
@@ -167,12 +176,19 @@ TEST_F(TMdenWindowTest, AMarkChangeNoticeReloadsOnlyTheCardOfItsRace) {
   ASSERT_EQ(cards.size(), 2u);
   TMden* first = cards[0]->card().raceIndex == 0 ? cards[0] : cards[1];
   TMden* second = first == cards[0] ? cards[1] : cards[0];
-  const QString mark = Q(u8"◎");
+  // The horse mark 1 cell of runner 1 in the left grid.
+  auto markCell = [](TMden* w) {
+    const CardColumns& c = w->card().columns;
+    for (int k = 0; k < c.count; ++k) {
+      if (c.codes[static_cast<size_t>(k)] == 2) return w->grid()->CellAt(k, 1, false, false).text;
+    }
+    return std::string("no mark column");
+  };
   // Race 2's horse 1 is marked quietly: its card does not know yet.
   ASSERT_TRUE(SetUmaMark(second->card().raceKey + "01", SJ(u8"◎"), true, 1));
   ASSERT_TRUE(SetUmaMark(first->card().raceKey + "01", SJ(u8"◎"), false, 1));
-  EXPECT_EQ(first->grid()->item(0, 2)->text(), mark);
-  EXPECT_EQ(second->grid()->item(0, 2)->text(), QStringLiteral("  "));
+  EXPECT_EQ(markCell(first), SJ(u8"◎"));
+  EXPECT_EQ(markCell(second), "  ");
 }
 
 TEST_F(TMdenWindowTest, OpenersOfTheResultsModeTheListAndTheMaker) {
@@ -217,7 +233,7 @@ TEST_F(TMdenWindowTest, OpenersOfTheResultsModeTheListAndTheMaker) {
   std::vector<TMden*> cards = Windows<TMden>(s);
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0]->card().kind, kCardVirtual);
-  EXPECT_EQ(cards[0]->grid()->rowCount(), 2);
+  EXPECT_EQ(cards[0]->grid()->model()->rowCount(), 3);  // the captions and 2 horses
   EXPECT_EQ(cards[0]->windowTitle(), Q(u8"仮想出馬表・東京11R 仮想レース"));
 }
 
@@ -248,7 +264,8 @@ TEST_F(TMdenWindowTest, ArrangeGridsSizesTheWindowByItsRunnersAndEnlargesItsText
   EXPECT_EQ(frame->height(), std::min(height + 13 * (2 * h + 3), s.vlm().ClientHeightLimit()));
   tousu->trigger();
   EXPECT_EQ(frame->height(), height);
-  // One grid only until the layout gives a fixed part.
+  // The first tab has no fixed part: one grid only.
+  ASSERT_EQ(w->card().columns.splitCount, 0);
   EXPECT_FALSE(w->rightGrid()->isVisibleTo(w));
 
   // The large mode enlarges the texts but not the window.
@@ -289,6 +306,79 @@ TEST_F(TMdenWindowTest, SpaceStepsThroughTheTabsAndEachContentShowsItsPanels) {
   w->StepRace(1);
   EXPECT_EQ(w->card().raceIndex, 1);
   EXPECT_EQ(w->tabs()->currentIndex(), w->tabs()->count() - 1);
+}
+
+TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  std::string day;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && day.empty()) day = f.name.substr(4, 6);
+  }
+  s.vlm().CloseStoreFiles();
+  HeadlessDdenView view;
+  TDden menu(view);
+  ASSERT_TRUE(menu.LoadRaceDay(day));
+  TMden* w = OpenRaceCard(std::make_unique<DdenRaceDay>(menu), 0, 0, false, &s.window());
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  RaceCard& card = w->card();
+  ASSERT_GT(card.runnerCount, 0);
+  // The first tab: frame, number, the marks, then the horse's name.
+  const CardColumns& cols = card.columns;
+  ASSERT_GT(cols.count, 3);
+  EXPECT_EQ(cols.codes[0], 0);
+  EXPECT_EQ(cols.codes[1], 1);
+  EXPECT_EQ(w->grid()->model()->columnCount(), cols.count);
+  EXPECT_EQ(w->grid()->model()->rowCount(), card.runnerCount + 1);
+  EXPECT_EQ(w->grid()->CellAt(0, 0, false, false).text, SJ(u8"枠"));
+  EXPECT_EQ(w->grid()->CellAt(1, 0, false, false).text, SJ(u8"番"));
+  int name = -1;
+  for (int k = 0; k < cols.count; ++k) {
+    if (cols.codes[static_cast<size_t>(k)] == 3) name = k;
+  }
+  ASSERT_GE(name, 0);
+  EXPECT_EQ(w->grid()->CellAt(name, 0, false, false).text, SJ(u8"  馬名"));
+  const std::string nameCell = w->grid()->CellAt(name, 1, false, false).text;
+  EXPECT_EQ(nameCell, RunnerItemText(card, 3, 1, 0));
+  EXPECT_NE(nameCell.find(std::string(TrimBlanks(card.runners[0].OUIndex.UXName.str()))), std::string::npos);
+  // Each column as wide as its item's characters.
+  EXPECT_EQ(w->grid()->columnWidth(name), w->grid()->ColumnPixels(w->grid()->ColumnChars(3)));
+
+  // A tab with a fixed part: its columns split between the two grids, the
+  // captions of the catalogue in both.
+  int splitTab = -1;
+  for (int t = 0; t < w->tabs()->count() && splitTab < 0; ++t) {
+    w->SelectTab(t);
+    if (cols.splitCount > 0 && cols.count > cols.splitCount) splitTab = t;
+  }
+  ASSERT_GE(splitTab, 0);
+  EXPECT_EQ(w->grid()->model()->columnCount(), cols.splitCount);
+  EXPECT_EQ(w->rightGrid()->model()->columnCount(), cols.count - cols.splitCount);
+  EXPECT_TRUE(w->rightGrid()->isVisibleTo(w));
+  for (int k = 0; k < cols.count; ++k) {
+    const int code = cols.codes[static_cast<size_t>(k)];
+    // The marks take the names of the marks in use instead.
+    if (code < 0 || code >= 1000 || IsMarkItem(code)) continue;
+    const bool left = k < cols.splitCount;
+    const std::string caption =
+        (left ? w->grid() : w->rightGrid())->CellAt(left ? k : k - cols.splitCount, 0, false, false).text;
+    const std::string catalogue = RunnerItemCatalogCaption(code);
+    EXPECT_FALSE(catalogue.empty()) << code;
+    EXPECT_EQ(caption, catalogue) << code;
+  }
+
+  // The next race keeps the tab and rebuilds its columns for its runners.
+  const int tab = w->tabs()->currentIndex();
+  w->StepRace(1);
+  EXPECT_EQ(w->tabs()->currentIndex(), tab);
+  EXPECT_EQ(w->grid()->model()->rowCount(), card.runnerCount + 1);
+  EXPECT_EQ(w->grid()->model()->columnCount() + w->rightGrid()->model()->columnCount(), cols.count);
 }
 
 }  // namespace
