@@ -19,6 +19,7 @@ namespace card_flag {
 inline constexpr int kTousuAdjust = 3;    // height by the runner count
 inline constexpr int kHorizontalLines = 12;
 inline constexpr int kStripes = 19;
+inline constexpr int kBottomArea = 21;   // the bottom area ("勝負服等") shown
 inline constexpr int kVerticalLines = 24;
 }  // namespace card_flag
 
@@ -26,6 +27,7 @@ inline constexpr int kVerticalLines = 24;
 namespace card_flag2 {
 inline constexpr int kDefaultTab = 2;     // three digits
 inline constexpr int kKeepColourBase = 9;
+inline constexpr int kKeepBottomHeight = 10;  // the bottom area keeps its height
 inline constexpr int kLargeMode = 11;     // texts other than the grids enlarged
 inline constexpr int kAlwaysColourBase = 13;  // the colour-base panel on every tab
 }  // namespace card_flag2

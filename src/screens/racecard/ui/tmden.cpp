@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,10 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/open_screens.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "foundation/screen_scale.h"
@@ -25,8 +28,10 @@
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_layout_widths.h"
+#include "screens/racecard/silks_panel.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/dden_race_day.h"
@@ -89,7 +94,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   spbOther2_ = new QPushButton(this);
   spbClose_ = new QPushButton(S(u8"出馬表を閉じる"), this);
   lbShoukin_ = Panel(this, "lbShoukin");
-  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOther1_, spbOther2_}) {
+  spbDispBottom_ = new QPushButton(S(u8"勝負服等"), this);
+  spbDispBottom_->setObjectName("spbDispBottom");
+  spbDispBottom_->setToolTip(S(u8"画面下部に各馬の勝負服を一覧表示します"));
+  spbDispBottom_->setCheckable(true);
+  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOther1_, spbOther2_, spbDispBottom_}) {
     b->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(b);
   }
@@ -107,6 +116,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
     if (otherIndex_.size() > 1) card_.ShowRaceAt(otherIndex_[1]);
   });
   connect(spbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
+  connect(spbDispBottom_, &QPushButton::clicked, this, [this] { ToggleBottomArea(); });
 
   tcMden_ = new QTabBar(this);
   tcMden_->setObjectName("tcMden");
@@ -116,8 +126,12 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   InstallCardLayoutMenus(this, card_, tcMden_);
   InstallCardOutputMenu(this, card_);
 
-  // The fixed left grid and the scrolling right one, with the split bar.
-  split_ = new QSplitter(Qt::Horizontal, this);
+  // The fixed left grid and the scrolling right one, with the split bar;
+  // below them the bottom area with the silks page.
+  spltBottom_ = new QSplitter(Qt::Vertical, this);
+  spltBottom_->setObjectName("spltBottom");
+  spltBottom_->setChildrenCollapsible(false);
+  split_ = new QSplitter(Qt::Horizontal, spltBottom_);
   split_->setObjectName("splDen");
   dgDen0_ = new CardGridView(card_, false, split_);
   dgDen0_->setObjectName("dgDen0");
@@ -126,7 +140,32 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   split_->addWidget(dgDen0_);
   split_->addWidget(dgWork_);
   split_->setChildrenCollapsible(false);
-  top->addWidget(split_, 1);
+  spltBottom_->addWidget(split_);
+  plBottom_ = new QWidget(spltBottom_);
+  plBottom_->setObjectName("plBottom");
+  auto* bottom = new QVBoxLayout(plBottom_);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  auto* pages = new QTabWidget(plBottom_);
+  pages->setObjectName("pcBottom");
+  silks_ = new SilksPanelView(card_, pages);
+  pages->addTab(silks_, S(u8"勝負服"));
+  bottom->addWidget(pages);
+  spltBottom_->addWidget(plBottom_);
+  spltBottom_->setStretchFactor(0, 1);
+  top->addWidget(spltBottom_, 1);
+  const bool bottomShown = Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea);
+  plBottom_->setVisible(bottomShown);
+  spbDispBottom_->setChecked(bottomShown);
+  silks_->onClose = [this] { ToggleBottomArea(); };
+  silks_->onDownloaded = [this] { RefreshGrids(); };
+  silks_->openOwner = [this](int ownerCode) {
+    DispOwnerData(ownerCode, OpenContext{card_.ownNode, OwnerHandle()});
+  };
+  silks_->openJockey = [this](int runnerIndex) {
+    if (runnerIndex < 0 || runnerIndex >= static_cast<int>(card_.runners.size())) return;
+    DispKisiData(card_.runners[static_cast<size_t>(runnerIndex)].OUKisi,
+                 OpenContext{card_.ownNode, OwnerHandle()});
+  };
   // One grid's cursor row is the other's; row 0 holds the captions, row n
   // runner n.
   connect(dgWork_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -191,6 +230,7 @@ void TMden::CardLoaded() {
   ShowPanels();
   ApplyMenus();
   BuildColumns(card_);
+  silks_->Reload();
   ArrangeGrids(true);
   if (card_.runnerCount > 0 && card_.currentRow >= 1) SelectRunnerRow(card_.currentRow);
 }
@@ -341,6 +381,28 @@ void TMden::RefreshGrids() {
   }
   dgDen0_->viewport()->update();
   dgWork_->viewport()->update();
+  silks_->grid()->viewport()->update();
+}
+
+void TMden::ToggleBottomArea() {
+  QWidget* frame = Frame();
+  const bool visibleNow = !plBottom_->isHidden();
+  const bool keep = CardSettings().WindowFlag2.IsOn(card_flag2::kKeepBottomHeight);
+  int& kept = CardSettings().BottomHeight;
+  const int area = BottomAreaHeight(zelq::SizeFukuGrid(silks_->smallBox()->isChecked()), keep, &kept,
+                                    Vlm().ClientHeightLimit());
+  if (!frame->isMaximized()) {
+    const int client = height();
+    const int after = ClientHeightAfterBottomToggle(client, visibleNow, area, spltBottom_->handleWidth());
+    frame->resize(frame->width(), frame->height() + after - client);
+  }
+  plBottom_->setVisible(!visibleNow);
+  if (!visibleNow) {
+    const int shown = std::max(area, 50);
+    spltBottom_->setSizes({std::max(spltBottom_->height() - shown, 1), shown});
+  }
+  Shared().DenmaMain.WindowFlag.SetOn(card_flag::kBottomArea, !visibleNow);
+  spbDispBottom_->setChecked(!visibleNow);
 }
 
 void TMden::StepRace(int step) {

@@ -20,6 +20,7 @@ class QTabBar;
 namespace zelq {
 
 class CardGridView;
+class SilksPanelView;
 
 class TMden : public QWidget, public CardView, public RaceDayCard {
   Q_OBJECT
@@ -63,12 +64,17 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // saved place (not while maximized, which is said; nothing while minimized).
   void SaveWindowPlace();
 
+  // "勝負服等" and the silks panel's "×": shows or hides the bottom area.
+  void ToggleBottomArea();
+
   // For tests and the other screens of the card.
   QLabel* timePanel() const { return plTime_; }
   QLabel* titleLabel() const { return lbTitle_; }
   QLabel* prizeLabel() const { return lbShoukin_; }
   CardGridView* grid() const { return dgDen0_; }
   CardGridView* rightGrid() const { return dgWork_; }
+  SilksPanelView* silksPanel() const { return silks_; }
+  QWidget* bottomArea() const { return plBottom_; }
   int scalePercent() const { return scale_; }
   QAction* largeModeAction() const { return mmMdenLarge_; }
   QTabBar* tabs() const { return tcMden_; }
@@ -101,6 +107,10 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardGridView* dgDen0_;
   CardGridView* dgWork_;
   QSplitter* split_;
+  QSplitter* spltBottom_;  // the grids above, the bottom area below
+  QWidget* plBottom_;
+  SilksPanelView* silks_;
+  QPushButton* spbDispBottom_;
   QAction* mmMdenLarge_ = nullptr;
   int scale_ = 100;          // percent of the texts other than the grids
   double basePointSize_ = 0;

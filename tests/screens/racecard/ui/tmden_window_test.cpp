@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QHeaderView>
 
 #include "../../raceday/race_day_fixture.h"
@@ -29,6 +30,7 @@
 #include "screens/racecard/runner_item_text.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/silks_panel_view.h"
 #include "devtools/season_generator.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -306,6 +308,39 @@ TEST_F(TMdenWindowTest, SpaceStepsThroughTheTabsAndEachContentShowsItsPanels) {
   w->StepRace(1);
   EXPECT_EQ(w->card().raceIndex, 1);
   EXPECT_EQ(w->tabs()->currentIndex(), w->tabs()->count() - 1);
+}
+
+TEST_F(TMdenWindowTest, TheBottomAreaShowsTheSilksOfTheRunnersAndGrowsTheWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = OpenCardOfMenu(s, 21);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->card().runnerCount, 3);
+  // Hidden by default; the silks grid has a column per runner all the same.
+  EXPECT_FALSE(w->bottomArea()->isVisibleTo(w));
+  EXPECT_EQ(w->silksPanel()->grid()->model()->columnCount(), 3);
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const int height = frame->height();
+  auto* button = w->findChild<QPushButton*>("spbDispBottom");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w->bottomArea()->isVisibleTo(w));
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_TRUE(Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea));
+  EXPECT_GT(frame->height(), height);
+  // The panel's "×" hides it again and gives the height back.
+  w->ToggleBottomArea();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->bottomArea()->isVisibleTo(w));
+  EXPECT_FALSE(button->isChecked());
+  EXPECT_FALSE(Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea));
+  EXPECT_EQ(frame->height(), height);
+  // The next race's runners are the panel's columns.
+  w->StepRace(1);
+  EXPECT_EQ(w->silksPanel()->grid()->model()->columnCount(), w->card().runnerCount);
 }
 
 TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
