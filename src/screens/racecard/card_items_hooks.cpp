@@ -1,6 +1,8 @@
 #include "screens/racecard/card_items_hooks.h"
 
 #include "screens/racecard/card_text_sources.h"
+#include "screens/racecard/runner_item_kokyu.h"
+#include "screens/racecard/runner_item_video.h"
 
 namespace zelq {
 namespace {
@@ -31,6 +33,12 @@ bool CardItemHooks::ResultCounts(const RaceCard& card, int n, int kind, Dosu4& c
   if (c[0] + c[1] + c[2] + c[3] == 0) return false;  // nothing counted yet
   counts = {c[0], c[1], c[2], c[3]};
   return true;
+}
+
+bool CardItemHooks::IsKokyuUma(const RaceCard& card, int n) { return zelq::IsKokyuUma(Mutable(card), n); }
+
+std::string CardItemHooks::ChokyoVideoLine(const RaceCard& card, int n) {
+  return FindChokyoVideoLine(card, n);
 }
 
 CardItemHooks& CurrentCardItemHooks() { return g_current != nullptr ? *g_current : g_neutral; }

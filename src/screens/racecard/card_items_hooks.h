@@ -42,11 +42,11 @@ class CardItemHooks {
   virtual bool ResultCounts(const RaceCard& card, int n, int kind, Dosu4& counts);
   // The caption of result-count kind 0 to 9; empty: the catalogue caption.
   virtual std::string ResultCountCaption(int /*kind*/) { return {}; }
-  // The class-demotion test of runner n.
-  virtual bool IsKokyuUma(const RaceCard&, int /*n*/) { return false; }
+  // The class-demotion test of runner n (runner_item_kokyu.h).
+  virtual bool IsKokyuUma(const RaceCard& card, int n);
   // The first line of the race-day menu's training-video list for runner n;
   // empty when none.
-  virtual std::string ChokyoVideoLine(const RaceCard&, int /*n*/) { return {}; }
+  virtual std::string ChokyoVideoLine(const RaceCard& card, int n);
   // The horse keys (8 characters each, at most 5) of the siblings of a
   // horse born in `birthYear`, ordered by earned money.
   virtual std::string SiblingKeys(std::string_view /*umaKey*/, int /*birthYear*/) { return {}; }

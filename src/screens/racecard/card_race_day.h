@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/course_flags.h"
 
@@ -72,6 +73,11 @@ class CardRaceDay {
   virtual bool PlainMeetingColours() const = 0;
   // Loads the menu's day again (its cards close); nothing without a menu.
   virtual void ReloadDay() {}
+  // The menu's training-video list of the day (lines whose characters 11
+  // to 18 are a horse key); empty until it is fetched.
+  virtual std::vector<std::string> ChokyoVideoLines() const { return {}; }
+  // Lets the menu fetch its training-video lists; false when it cannot.
+  virtual bool UpdateChokyoVideoLists() { return false; }
 };
 
 }  // namespace zelq

@@ -37,6 +37,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
 #include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/runner_item_cells.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
@@ -659,6 +660,7 @@ TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::
 namespace zelq {
 
 void RegisterRaceCardScreens() {
+  InstallRunnerItemCells();
   SetRaceCardOpener([](const RaceCardOpening& o) {
     if (o.menu == nullptr) return false;
     auto* owner = static_cast<QWidget*>(o.owner);
