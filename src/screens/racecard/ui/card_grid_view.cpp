@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -138,6 +139,51 @@ CellPaint CardGridView::CellAt(int col, int row, bool selected, bool focused) co
 void CardGridView::paintEvent(QPaintEvent* event) {
   state_ = ReadCardDrawState();
   QTableView::paintEvent(event);
+}
+
+int CardGridView::BorderColumnAt(const QPoint& p) const {
+  if (rowAt(p.y()) != 0) return -1;
+  constexpr int kGrip = 3;
+  for (int c = 0; c < model_->columns; ++c) {
+    const int right = columnViewportPosition(c) + columnWidth(c);
+    if (std::abs(p.x() - right) <= kGrip) return c;
+  }
+  return -1;
+}
+
+void CardGridView::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const int c = event->button() == Qt::LeftButton ? BorderColumnAt(p) : -1;
+  if (c < 0) {
+    QTableView::mousePressEvent(event);
+    return;
+  }
+  dragColumn_ = c;
+  dragStartX_ = p.x();
+  dragStartWidth_ = columnWidth(c);
+  viewport()->setCursor(Qt::SplitHCursor);
+}
+
+void CardGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragColumn_ < 0) {
+    QTableView::mouseMoveEvent(event);
+    return;
+  }
+  setColumnWidth(dragColumn_,
+                 std::max(4, dragStartWidth_ + event->position().toPoint().x() - dragStartX_));
+}
+
+void CardGridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragColumn_ < 0) {
+    QTableView::mouseReleaseEvent(event);
+    return;
+  }
+  setColumnWidth(dragColumn_,
+                 std::max(4, dragStartWidth_ + event->position().toPoint().x() - dragStartX_));
+  const bool changed = columnWidth(dragColumn_) != dragStartWidth_;
+  dragColumn_ = -1;
+  viewport()->unsetCursor();
+  if (changed && onColumnDragged) onColumnDragged();
 }
 
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 #include "screens/racecard/card_cell_style_grid.h"
@@ -38,6 +39,8 @@ class CardGridView : public QTableView {
   CellPaint CellAt(int col, int row, bool selected, bool focused) const;
   // Pixel width of a column of `chars` characters (unit x chars + CellSize + 4).
   int ColumnPixels(int chars) const;
+  // After the user dragged a column border of the caption row to a new width.
+  std::function<void()> onColumnDragged;
   // Default width in characters of column code `code` (runner or past-run item).
   int ColumnChars(int code) const;
   // Column codes of both grids, left grid first.
@@ -45,10 +48,17 @@ class CardGridView : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A column border of the caption row (within 3 pixels) is dragged to
+  // resize its column.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   friend class CardGridDelegate;
   int FirstColumn() const;
+  // The column whose right border lies at viewport x (caption row), or -1.
+  int BorderColumnAt(const QPoint& p) const;
   int ColumnCount() const;
 
   RaceCard& card_;
@@ -60,6 +70,9 @@ class CardGridView : public QTableView {
   CardGridModel* model_;
   QFont gridFont_, uiFont_;
   int unit_ = 8;
+  int dragColumn_ = -1;
+  int dragStartX_ = 0;
+  int dragStartWidth_ = 0;
 };
 
 }  // namespace zelq

@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -142,6 +144,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   split_->addWidget(dgWork_);
   split_->setChildrenCollapsible(false);
   spltBottom_->addWidget(split_);
+  dgDen0_->onColumnDragged = [this] { SaveColumnWidths(false); };
+  dgWork_->onColumnDragged = [this] { SaveColumnWidths(true); };
   plBottom_ = new QWidget(spltBottom_);
   plBottom_->setObjectName("plBottom");
   auto* bottom = new QVBoxLayout(plBottom_);
@@ -281,6 +285,58 @@ void TMden::LoadGridColumns() {
   dgWork_->SetColumnsFromCard();
 }
 
+void TMden::SaveColumnWidths(bool inRightGrid) {
+  const CardColumns& cols = card_.columns;
+  const int unit = Vlm().GridFontSize(0);
+  const int margin = Shared().MainWindow.CellSize;
+  const bool entryList = card_.kind == kCardEntryList;
+  auto widths = [&](CardGridView* g, int first) {
+    std::vector<WidthColumn> out;
+    for (int c = 0; c < g->model()->columnCount() && first + c < cols.count; ++c) {
+      const int code = cols.codes[static_cast<size_t>(first + c)];
+      const CardGridColumn column{code < 1000 ? code : -1, g->ColumnChars(code), 0};
+      out.push_back({code, g->columnWidth(c), CardColumnWidth(column, unit, margin, entryList)});
+    }
+    return out;
+  };
+  const int split = cols.splitCount;
+  SaveCardColumnWidths(card_.layout.tabs.content, widths(dgDen0_, 0),
+                       split > 0 ? widths(dgWork_, split) : std::vector<WidthColumn>{},
+                       inRightGrid, split > 0);
+}
+
+void TMden::WidenTextColumns() {
+  const CardColumns& cols = card_.columns;
+  if (cols.splitCount > 0 || card_.busy) return;
+  const int unit = Vlm().GridFontSize(0);
+  const int margin = Shared().MainWindow.CellSize;
+  std::vector<WidthColumn> columns;
+  int total = 0;
+  for (int c = 0; c < dgDen0_->model()->columnCount() && c < cols.count; ++c) {
+    const int code = cols.codes[static_cast<size_t>(c)];
+    const CardGridColumn column{code < 1000 ? code : -1, dgDen0_->ColumnChars(code), 0};
+    columns.push_back({code, dgDen0_->columnWidth(c),
+                       CardColumnWidth(column, unit, margin, card_.kind == kCardEntryList)});
+    total += dgDen0_->columnWidth(c);
+  }
+  if (columns.empty()) return;
+  AutoWidthFrame frame;
+  frame.gridWidth = dgDen0_->width();
+  frame.scrollBarWidth =
+      dgDen0_->verticalScrollBar()->isVisible() ? dgDen0_->verticalScrollBar()->width() : 0;
+  frame.fitting = total <= dgDen0_->viewport()->width();
+  frame.kind = card_.layout.tabs.content;
+  if (!AutoWidenTextColumns(columns, frame)) return;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    dgDen0_->setColumnWidth(static_cast<int>(c), columns[c].width);
+  }
+}
+
+void TMden::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (card_.runnerCount > 0) WidenTextColumns();
+}
+
 QWidget* TMden::Frame() {
   return qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
 }
@@ -372,6 +428,7 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   // The shown content's panels.
   ShowContentPanels();
   card_.busy = wasBusy;
+  WidenTextColumns();
 }
 
 void TMden::RefreshGrids() {

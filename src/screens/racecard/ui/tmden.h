@@ -86,11 +86,18 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool HandleKey(QKeyEvent* key);
   // The card's built columns (card.columns) into both grids.
   void LoadGridColumns();
+  // The user dragged a column of the left or the right grid: the kept
+  // widths of the tab are stored.
+  void SaveColumnWidths(bool inRightGrid);
+  // The left grid's wide text columns take the free width when the grid is
+  // not split (AutoWidenTextColumns).
+  void WidenTextColumns();
   void ShowPanels();
   void ApplyMenus();
   void BuildMenus();

@@ -27,6 +27,8 @@
 #include "screens/racecard/race_card_openers.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/card_layout_defaults.h"
+#include "screens/racecard/card_layout_widths.h"
 #include "screens/racecard/runner_item_text.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -385,12 +387,37 @@ TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
   // Each column as wide as its item's characters.
   EXPECT_EQ(w->grid()->columnWidth(name), w->grid()->ColumnPixels(w->grid()->ColumnChars(3)));
 
+  // The first tab is not split: owner and breeder share the free width up
+  // to 240 pixels each, and take their default widths when it is below 40.
+  int owner = -1, breeder = -1;
+  for (int k = 0; k < cols.count; ++k) {
+    if (cols.codes[static_cast<size_t>(k)] == 13) owner = k;
+    if (cols.codes[static_cast<size_t>(k)] == 14) breeder = k;
+  }
+  ASSERT_GE(owner, 0);
+  ASSERT_GE(breeder, 0);
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->resize(4000, frame->height());
+  QApplication::processEvents();
+  EXPECT_EQ(w->grid()->columnWidth(owner), 240);
+  EXPECT_EQ(w->grid()->columnWidth(breeder), 240);
+  frame->resize(300, frame->height());
+  QApplication::processEvents();
+  const int ownerDefault = w->grid()->ColumnPixels(w->grid()->ColumnChars(13));
+  EXPECT_EQ(w->grid()->columnWidth(owner), ownerDefault);
+  EXPECT_EQ(w->grid()->columnWidth(breeder), w->grid()->ColumnPixels(w->grid()->ColumnChars(14)));
+
   // A tab with a fixed part: its columns split between the two grids, the
   // captions of the catalogue in both.
   int splitTab = -1;
   for (int t = 0; t < w->tabs()->count() && splitTab < 0; ++t) {
     w->SelectTab(t);
-    if (cols.splitCount > 0 && cols.count > cols.splitCount) splitTab = t;
+    bool hasKept = false;
+    for (int k = 0; k < cols.count; ++k) {
+      hasKept = hasKept || IsKeptWidthItem(WidthItemId(cols.codes[static_cast<size_t>(k)]));
+    }
+    if (cols.splitCount > 0 && cols.count > cols.splitCount && hasKept) splitTab = t;
   }
   ASSERT_GE(splitTab, 0);
   EXPECT_EQ(w->grid()->model()->columnCount(), cols.splitCount);
@@ -407,6 +434,39 @@ TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
     EXPECT_FALSE(catalogue.empty()) << code;
     EXPECT_EQ(caption, catalogue) << code;
   }
+
+  // Dragging the border of a kept item's caption 20 pixels to the right
+  // stores its width for the tab, and the next arrangement gives it again.
+  // (A split tab: its text columns are not widened automatically.)
+  int kept = -1;
+  for (int k = 0; k < cols.count && kept < 0; ++k) {
+    if (IsKeptWidthItem(WidthItemId(cols.codes[static_cast<size_t>(k)]))) kept = k;
+  }
+  ASSERT_GE(kept, 0);
+  const bool keptRight = kept >= cols.splitCount;
+  CardGridView* g = keptRight ? w->rightGrid() : w->grid();
+  const int keptCode = cols.codes[static_cast<size_t>(kept)];
+  if (keptRight) kept -= cols.splitCount;
+  const QRect r = g->visualRect(g->model()->index(0, kept));
+  const int before = g->columnWidth(kept);
+  auto mouse = [&](QEvent::Type type, int x) {
+    const QPointF at(x, r.center().y());
+    QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+  };
+  mouse(QEvent::MouseButtonPress, r.right() + 1);
+  mouse(QEvent::MouseMove, r.right() + 21);
+  mouse(QEvent::MouseButtonRelease, r.right() + 21);
+  EXPECT_EQ(g->columnWidth(kept), before + 20);
+  EXPECT_EQ(StoredCardColumnWidth(card.layout.tabs.content, keptCode, 100000), before + 20);
+  w->ArrangeGrids(false);
+  EXPECT_EQ(g->columnWidth(kept), before + 20);
+  // A press away from a border selects as before: nothing is stored.
+  mouse(QEvent::MouseButtonPress, r.left() + 5);
+  mouse(QEvent::MouseButtonRelease, r.left() + 5);
+  EXPECT_EQ(g->columnWidth(kept), before + 20);
+
 
   // The next race keeps the tab and rebuilds its columns for its runners.
   const int tab = w->tabs()->currentIndex();
