@@ -164,22 +164,22 @@ void CardGridView::mousePressEvent(QMouseEvent* event) {
   viewport()->setCursor(Qt::SplitHCursor);
 }
 
-void CardGridView::mouseMoveEvent(QMouseEvent* event) {
-  if (dragColumn_ < 0) {
-    QTableView::mouseMoveEvent(event);
-    return;
-  }
+bool CardGridView::DragTo(QMouseEvent* event) {
+  if (dragColumn_ < 0) return false;
   setColumnWidth(dragColumn_,
                  std::max(4, dragStartWidth_ + event->position().toPoint().x() - dragStartX_));
+  return true;
+}
+
+void CardGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (!DragTo(event)) QTableView::mouseMoveEvent(event);
 }
 
 void CardGridView::mouseReleaseEvent(QMouseEvent* event) {
-  if (dragColumn_ < 0) {
+  if (!DragTo(event)) {
     QTableView::mouseReleaseEvent(event);
     return;
   }
-  setColumnWidth(dragColumn_,
-                 std::max(4, dragStartWidth_ + event->position().toPoint().x() - dragStartX_));
   const bool changed = columnWidth(dragColumn_) != dragStartWidth_;
   dragColumn_ = -1;
   viewport()->unsetCursor();

@@ -59,6 +59,8 @@ class CardGridView : public QTableView {
   int FirstColumn() const;
   // The column whose right border lies at viewport x (caption row), or -1.
   int BorderColumnAt(const QPoint& p) const;
+  // The dragged column follows the mouse; false when no column is dragged.
+  bool DragTo(QMouseEvent* event);
   int ColumnCount() const;
 
   RaceCard& card_;
