@@ -4,7 +4,7 @@
 // line by line through the record dispatch into an empty data folder.
 //
 // BM_RegisterSeasonFile does what `zelq-tool register` does with the season
-// as one text file: reads it, splits it into lines and registers them, and
+// as one text file: reads it and registers its lines, and
 // BM_CopySeasonFile copies the same file, the yardstick it is measured
 // against. BM_RegisterFourSeasons registers four seasons one after another
 // into one folder and reports each season's time: a store that grows must
@@ -98,13 +98,12 @@ std::filesystem::path PutFile(const std::filesystem::path& dir, const std::strin
   return p;
 }
 
-// Reads, splits and registers the file as zelq-tool register does, and
+// Reads and registers the file as zelq-tool register does, and
 // closes the store files; the records registered.
 int RegisterFile(BenchStore& store, const std::filesystem::path& file) {
   std::string text;
   if (!zelq::LoadRecordText(zelq::PathToSjis(file), &text)) return -1;
-  const std::vector<std::string_view> lines = zelq::SplitTextLineViews(text);
-  const auto r = store.vlm->RegisterRecordLines(lines, "season");
+  const auto r = store.vlm->RegisterRecordText(text, "season");
   store.vlm->CloseStoreFiles();
   return r.failed == 0 ? r.registered : -1;
 }

@@ -5,53 +5,13 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/stream_hash.h"
 #include "foundation/whole_file.h"
 
 namespace zelq {
 namespace {
 
-constexpr uint64_t kPrime = 0x100000001B3ull;
-
-// The journal's hash, fed in pieces of any size.
-class JournalHash {
- public:
-  void Add(std::string_view bytes) {
-    count_ += bytes.size();
-    while (!bytes.empty()) {
-      const size_t take = std::min(bytes.size(), sizeof carry_ - held_);
-      std::memcpy(carry_ + held_, bytes.data(), take);
-      held_ += take;
-      bytes.remove_prefix(take);
-      if (held_ == sizeof carry_) Word();
-      // Whole words straight from the piece.
-      while (held_ == 0 && bytes.size() >= sizeof carry_) {
-        std::memcpy(carry_, bytes.data(), sizeof carry_);
-        held_ = sizeof carry_;
-        Word();
-        bytes.remove_prefix(sizeof carry_);
-      }
-    }
-  }
-  uint64_t Value() {
-    if (held_ > 0) {
-      std::memset(carry_ + held_, 0, sizeof carry_ - held_);
-      Word();
-    }
-    return (h_ ^ count_) * kPrime;
-  }
-
- private:
-  void Word() {
-    uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | static_cast<uint8_t>(carry_[i]);
-    h_ = (std::rotl(h_, 5) ^ w) * kPrime;
-    held_ = 0;
-  }
-  uint64_t h_ = 0xCBF29CE484222325ull;
-  uint64_t count_ = 0;
-  char carry_[8] = {};
-  size_t held_ = 0;
-};
+using JournalHash = StreamHash;
 
 std::string U64(uint64_t v) {
   std::string out;

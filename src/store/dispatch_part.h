@@ -11,6 +11,7 @@
 
 namespace zelq {
 
+class RecordLines;
 class StoreState;
 
 class DispatchPart : public virtual SharedState {
@@ -39,12 +40,20 @@ class DispatchPart : public virtual SharedState {
   // goes whole to EntJvHC and counts no line as registered. The store's error messages are gathered, not shown one by one;
   // when there were any, one summary is shown at the end. Jockey and trainer
   // tables are reloaded at the end when a KS or CH record was stored.
+  // A run of a named `source` notes in each commit how far it got
+  // (store/line_resume.h): the same lines of the same source registered
+  // again after a kill go on after the last committed batch, with the
+  // counts of the lines before it.
   LineRegistration RegisterRecordLines(std::span<const std::string_view> lines,
                                        std::string_view source);
+  // RegisterRecordLines of the lines of a text (split at CR LF, LF or CR),
+  // walked without copying it.
+  LineRegistration RegisterRecordText(std::string_view text, std::string_view source);
   // RegisterRecordLines of a list; the number of lines registered.
   int RegisterFromFile(const std::vector<std::string>& lines);
 
  protected:
+  LineRegistration RegisterLines(RecordLines& lines, std::string_view source);
   // The whole store state, for the routines of the other families.
   virtual StoreState& store() = 0;
 };

@@ -33,11 +33,12 @@ bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines)
 int RegisterTextFile(std::string_view fileName) {
   std::string text;
   if (!LoadRecordText(fileName, &text)) return -1;
-  const std::vector<std::string_view> lines = SplitTextLineViews(text);
   StoreState& vlm = Store();
+  size_t count = 0;
+  for (std::string_view rest = text; !rest.empty(); TakeTextLine(&rest)) ++count;
   vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
-                       std::to_string(lines.size()) + SJ(u8" 件]."));
-  const int registered = vlm.RegisterRecordLines(lines, fileName).registered;
+                       std::to_string(count) + SJ(u8" 件]."));
+  const int registered = vlm.RegisterRecordText(text, fileName).registered;
   vlm.messenger().Show(std::to_string(registered) + SJ(u8" 件のデータを登録しました"));
   return registered;
 }

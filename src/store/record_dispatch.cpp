@@ -1,6 +1,10 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
 #include "foundation/cp932.h"
+#include "foundation/stream_hash.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+#include "store/line_resume.h"
 #include "store/record_checks.h"
 #include "store/record_writers.h"
 #include "store/registration_batch.h"
@@ -36,15 +40,84 @@ int DispatchPart::DispatchRecord(std::string_view record) {
   return StoreRecordOfKind(store(), record, false);
 }
 
+// The lines of a registration: a list, or a text walked line by line
+// without copying it.
+class RecordLines {
+ public:
+  explicit RecordLines(std::span<const std::string_view> list)
+      : list_(list), count_(static_cast<int>(list.size())) {}
+  explicit RecordLines(std::string_view text) : text_(text), rest_(text), fromText_(true) {
+    for (std::string_view t = text; !t.empty(); TakeTextLine(&t)) ++count_;
+  }
+  int count() const { return count_; }
+  std::string_view Next() { return fromText_ ? TakeTextLine(&rest_) : list_[at_++]; }
+  void Restart() {
+    rest_ = text_;
+    at_ = 0;
+  }
+
+ private:
+  std::span<const std::string_view> list_;
+  std::string_view text_, rest_;
+  bool fromText_ = false;
+  size_t at_ = 0;
+  int count_ = 0;
+};
+
+namespace {
+
+// Skips the lines a killed run of the same source committed, as its resume
+// note says; the lines are walked from the start again when they are not
+// the note's. The note's counts go to `r`.
+int ResumePoint(StoreState& vlm, std::string_view source, RecordLines& lines, StreamHash* done,
+                DispatchPart::LineRegistration& r) {
+  std::string bytes;
+  LineResumeNote note;
+  if (!ReadWholeFile(vlm.files(), SjisToPath(vlm.VelmorDir + kLineResumeName), &bytes).ok() ||
+      !ParseLineResume(bytes, &note) || note.source != source || note.lines > lines.count()) {
+    return 0;
+  }
+  StreamHash hash;
+  for (int i = 0; i < note.lines; ++i) AddResumeLine(hash, lines.Next());
+  if (hash.Value() != note.hash) {
+    lines.Restart();
+    return 0;
+  }
+  *done = hash;
+  r.registered = note.registered;
+  r.refused = note.refused;
+  r.failed = note.failed;
+  r.log.push_back(LinePlace(source, note.lines) + "resumed after this line");
+  return note.lines;
+}
+
+}  // namespace
+
 DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
     std::span<const std::string_view> lines, std::string_view source) {
+  RecordLines walk(lines);
+  return RegisterLines(walk, source);
+}
+
+DispatchPart::LineRegistration DispatchPart::RegisterRecordText(std::string_view text,
+                                                                std::string_view source) {
+  RecordLines walk(text);
+  return RegisterLines(walk, source);
+}
+
+DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
+                                                           std::string_view source) {
   LineRegistration r;
-  r.lines = static_cast<int>(lines.size());
-  if (lines.empty()) return r;
+  r.lines = lines.count();
+  if (r.lines == 0) return r;
   StoreState& vlm = store();
   vlm.KisiStored = false;
   vlm.ChokStored = false;
   StoreErrorGathering errors(vlm);
+  // How far the lines are done, noted in each commit (line_resume.h).
+  StreamHash doneHash;
+  int done = 0;
+  const std::filesystem::path notePath = SjisToPath(vlm.VelmorDir + kLineResumeName);
   // The records' writes reach the files in committed batches; the records
   // of a batch that could not be committed count as failed.
   RegistrationBatch commits(vlm);
@@ -56,18 +129,34 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
   auto logErrors = [&](int line) {
     for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
   };
-  if (lines.front().starts_with("HC")) {
-    std::vector<std::string> batch(lines.begin(), lines.end());
+  std::string_view first = lines.Next();
+  lines.Restart();
+  if (first.starts_with("HC")) {
+    std::vector<std::string> batch;
+    batch.reserve(static_cast<size_t>(r.lines));
+    for (int i = 0; i < r.lines; ++i) batch.emplace_back(lines.Next());
     // The batch counts no line as registered, whatever it stored.
     const int before = errors.count();
     vlm.EntJvHC(batch);
     if (errors.count() != before) r.failed = r.lines;
     logErrors(1);
   } else {
+    const bool notes = !source.empty() && commits.active();
+    if (notes) {
+      done = ResumePoint(vlm, source, lines, &doneHash, r);
+      committed = r.registered;
+      commits.beforeCommit = [&] {
+        const LineResumeNote note{std::string(source), done,     doneHash.Value(),
+                                  r.registered,        r.refused, r.failed};
+        return WriteWholeFile(vlm.files(), notePath, LineResumeBytes(note)).ok();
+      };
+    }
     const int divisor = BeginProgress(r.lines);
-    for (int i = 0; i < r.lines; ++i) {
+    for (int i = done; i < r.lines; ++i) {
       SetProgressPosition(i / divisor);
-      const std::string_view line = lines[static_cast<size_t>(i)];
+      const std::string_view line = lines.Next();
+      if (notes) AddResumeLine(doneHash, line);
+      done = i + 1;
       if (IntakeOnlyKind(line)) continue;
       const RecordResult one = StoreCheckedRecord(vlm, line, false, errors);
       switch (one.outcome) {
@@ -94,6 +183,13 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordLines(
       logErrors(i + 1);
     }
     EndProgress();
+    // The run got to its end: its last commit removes the note.
+    if (notes) {
+      commits.beforeCommit = [&] {
+        const IoStatus s = vlm.files().Remove(notePath);
+        return s.ok() || s.error == IoError::kNotFound;
+      };
+    }
   }
   // The run's files are closed and the tables reloaded before the summary.
   const int before = errors.count();

@@ -62,6 +62,7 @@ RegistrationBatch::~RegistrationBatch() { Finish(); }
 bool RegistrationBatch::Commit() {
   // The calendar's pending days belong to the records of this batch.
   bool ok = vlm_.FlushCalendar();
+  if (beforeCommit && !beforeCommit()) return false;
   const std::string markName = vlm_.VelmorDir + kKcRebuildName;
   std::string marks;
   if (vlm_.KisiStored) marks += "KS\r\n";

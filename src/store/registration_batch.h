@@ -16,6 +16,7 @@
 // rebuilds them removes it.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "foundation/file_system.h"
@@ -53,6 +54,10 @@ class RegistrationBatch {
   // own file system back. False when a commit failed.
   bool Finish();
   bool active() const { return batch_ != nullptr; }
+  // Called before every commit, with the store's files still the batch's:
+  // what it writes (a run's resume note) is committed with the records it
+  // speaks of. False fails the commit.
+  std::function<bool()> beforeCommit;
   // The batches committed so far.
   int committedBatches() const { return committed_; }
 

@@ -13,7 +13,6 @@
 #include "app/startup_steps.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
-#include "foundation/text_files.h"
 #include "store/file_registration.h"
 #include "tools/headless_vlm.h"
 #include "tools/tool_args.h"
@@ -55,8 +54,7 @@ int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::os
       unreadable = true;
       continue;
     }
-    const std::vector<std::string_view> lines = SplitTextLineViews(text);
-    const auto r = v.RegisterRecordLines(lines, PathToSjis(file));
+    const auto r = v.RegisterRecordText(text, PathToSjis(file));
     for (const std::string& line : r.log) err << "zelq-tool register: " << SjisToUtf8(line) << "\n";
     out << file << ": " << r.registered << " of " << r.lines << " lines registered, " << r.refused
         << " refused, " << r.failed << " failed\n";

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -13,8 +10,11 @@
 #include "foundation/batch_file_system.h"
 #include "foundation/cp932.h"
 #include "foundation/whole_file.h"
+#include "store/line_resume.h"
 #include "store/registration_batch.h"
+#include "store/store_state.h"
 #include "support/faulty_file_system.h"
+#include "support/killing_file_system.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
@@ -22,105 +22,10 @@ namespace zelq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ExpectSameFiles;
+using test::KillingFileSystem;
 
-// The real file system, counting the changes made through it; the process
-// kills itself with SIGKILL at change number `killAt` (0: never).
-class KillingFileSystem final : public FileSystem {
- public:
-  explicit KillingFileSystem(long killAt) : killAt_(killAt) {}
-  long changes() const { return changes_; }
-
-  void Change() {
-    if (++changes_ == killAt_) ::kill(::getpid(), SIGKILL);
-  }
-
-  class Writable final : public WritableFile {
-   public:
-    Writable(KillingFileSystem& owner, std::unique_ptr<WritableFile> f) : owner_(owner), f_(std::move(f)) {}
-    IoStatus Append(std::string_view b) override {
-      owner_.Change();
-      return f_->Append(b);
-    }
-    IoStatus Close() override { return f_->Close(); }
-
-   private:
-    KillingFileSystem& owner_;
-    std::unique_ptr<WritableFile> f_;
-  };
-  class Random final : public RandomAccessFile {
-   public:
-    Random(KillingFileSystem& owner, std::unique_ptr<RandomAccessFile> f) : owner_(owner), f_(std::move(f)) {}
-    IoStatus ReadAt(int64_t o, size_t n, std::string* out) override { return f_->ReadAt(o, n, out); }
-    IoStatus WriteAt(int64_t o, std::string_view b) override {
-      owner_.Change();
-      return f_->WriteAt(o, b);
-    }
-    IoStatus Size(int64_t* s) override { return f_->Size(s); }
-    IoStatus Close() override { return f_->Close(); }
-
-   private:
-    KillingFileSystem& owner_;
-    std::unique_ptr<RandomAccessFile> f_;
-  };
-
-  IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
-    return base_.OpenForRead(p, out);
-  }
-  IoStatus OpenForWrite(const fs::path& p, WriteMode mode, std::unique_ptr<WritableFile>* out) override {
-    Change();
-    std::unique_ptr<WritableFile> f;
-    const IoStatus s = base_.OpenForWrite(p, mode, &f);
-    if (s.ok()) *out = std::make_unique<Writable>(*this, std::move(f));
-    return s;
-  }
-  IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode,
-                            std::unique_ptr<RandomAccessFile>* out) override {
-    std::unique_ptr<RandomAccessFile> f;
-    const IoStatus s = base_.OpenRandomAccess(p, mode, &f);
-    if (s.ok()) *out = std::make_unique<Random>(*this, std::move(f));
-    return s;
-  }
-  IoStatus Rename(const fs::path& from, const fs::path& to) override {
-    Change();
-    return base_.Rename(from, to);
-  }
-  IoStatus Remove(const fs::path& p) override {
-    Change();
-    return base_.Remove(p);
-  }
-  IoStatus CreateFolders(const fs::path& p) override { return base_.CreateFolders(p); }
-  FileStat Stat(const fs::path& p) override { return base_.Stat(p); }
-  IoStatus SetReadOnly(const fs::path& p, bool r) override { return base_.SetReadOnly(p, r); }
-  IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {
-    return base_.ListFolder(p, names);
-  }
-
- private:
-  FileSystem& base_ = RealFileSystem();
-  long killAt_;
-  long changes_ = 0;
-};
-
-// Every file under the folder, by its path inside it, with its bytes.
-std::map<std::string, std::string> Tree(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = test::ReadAll(e.path());
-  }
-  return files;
-}
-
-// The same files with the same bytes; the differing ones named.
-void ExpectSameFiles(const std::map<std::string, std::string>& got,
-                     const std::map<std::string, std::string>& expected) {
-  for (const auto& [name, bytes] : expected) {
-    if (!got.count(name)) ADD_FAILURE() << "missing " << name;
-    else if (got.at(name) != bytes) ADD_FAILURE() << "differs " << name;
-  }
-  for (const auto& entry : got) {
-    if (!expected.count(entry.first)) ADD_FAILURE() << "left over " << entry.first;
-  }
-}
+std::map<std::string, std::string> Tree(const fs::path& folder) { return test::FolderTree(folder); }
 
 // Small batches, so that a small season commits many times.
 class RegistrationKillTest : public ::testing::Test {
@@ -144,49 +49,110 @@ class RegistrationKillTest : public ::testing::Test {
     }
     return lines;
   }
-  // Registers the season; the number of changes made to the files.
-  long Register(test::TestVlm& env, long killAt) {
+  // Registers the season's text (or `text`) as the file "season"; the
+  // number of changes made to the files. The result is kept in last_.
+  long Register(test::TestVlm& env, long killAt, std::string_view text = {}) {
     KillingFileSystem files(killAt);
     env.vlm().set_files(&files);
     // As a new zelq-tool process starts: the masters' tables from the files.
     LoadStartupTables();
-    const auto r = env.vlm().RegisterRecordLines(Lines(), "season");
+    last_ = env.vlm().RegisterRecordText(text.empty() ? text_ : text, "season");
     env.vlm().set_files(nullptr);
-    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(last_.failed, 0);
     return files.changes();
+  }
+  // The line after which the last run resumed; 0 when it started at line 1.
+  int ResumedAfter() const {
+    for (const std::string& line : last_.log) {
+      const size_t end = line.find(": resumed after this line");
+      if (end != std::string::npos) return std::stoi(line.substr(7, end - 7));
+    }
+    return 0;
   }
   fs::path DataFolder(test::TestVlm& env) { return SjisToPath(env.vlm().VelmorDir); }
 
   std::string text_;
   size_t saved_ = 0;
+  DispatchPart::LineRegistration last_;
 };
 
 TEST_F(RegistrationKillTest, AKilledRunRegisteredAgainEqualsAnUninterruptedRun) {
   long changes = 0;
   std::map<std::string, std::string> expected;
+  DispatchPart::LineRegistration uninterrupted;
   {
     test::TestVlm whole;
     changes = Register(whole, 0);
+    uninterrupted = last_;
     expected = Tree(DataFolder(whole));
   }
   ASSERT_GT(changes, 20);
   ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(expected.count(kLineResumeName), 0u);
+  int resumed = 0;
   // Points spread over the run, the first changes of a commit among them.
   for (const long at : {1L, 3L, changes / 7, changes / 3, changes * 3 / 5, changes - 1}) {
     SCOPED_TRACE("killed at change " + std::to_string(at));
     test::TestVlm env;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      Register(env, at);
-      ::_exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(test::KilledInChild([&] { Register(env, at); }));
     Register(env, 0);
     ExpectSameFiles(Tree(DataFolder(env)), expected);
+    // The second run went on after the killed one's last committed batch,
+    // and its counts are those of the whole file.
+    if (ResumedAfter() > 0) ++resumed;
+    EXPECT_LT(ResumedAfter(), uninterrupted.lines);
+    EXPECT_EQ(last_.lines, uninterrupted.lines);
+    EXPECT_EQ(last_.registered, uninterrupted.registered);
+    EXPECT_EQ(last_.refused, uninterrupted.refused);
   }
+  // Kills after the first commits leave a point to resume from.
+  EXPECT_GE(resumed, 3);
+}
+
+TEST_F(RegistrationKillTest, AKilledRunOfOtherLinesUnderTheSameNameStartsAgainFromLineOne) {
+  long changes = 0;
+  DispatchPart::LineRegistration uninterrupted;
+  {
+    test::TestVlm whole;
+    changes = Register(whole, 0);
+    uninterrupted = last_;
+  }
+  test::TestVlm env;
+  ASSERT_TRUE(test::KilledInChild([&] { Register(env, changes / 2); }));
+  LineResumeNote note;
+  ASSERT_TRUE(ParseLineResume(test::ReadAll(DataFolder(env) / kLineResumeName), &note));
+  EXPECT_EQ(note.source, "season");
+  // The make date of the first record with a writer made unreadable: the
+  // lines before the resume point are not the note's any more.
+  const std::vector<std::string_view> lines = Lines();
+  size_t at = 0;
+  int line = 1;
+  while (lines[static_cast<size_t>(line - 1)].starts_with("YS")) {
+    at += lines[static_cast<size_t>(line - 1)].size() + 2;
+    ++line;
+  }
+  ASSERT_LT(line, note.lines);
+  std::string changed = text_;
+  changed.replace(at + 3, 8, "2024AB01");
+  Register(env, 0, changed);
+  EXPECT_EQ(ResumedAfter(), 0);
+  EXPECT_EQ(last_.refused, 1);
+  EXPECT_EQ(last_.registered, uninterrupted.registered - 1);
+  ASSERT_FALSE(last_.log.empty());
+  const std::string refused = "season:" + std::to_string(line) + ": refused, malformed make date";
+  EXPECT_EQ(last_.log.front().substr(0, refused.size()), refused);
+  EXPECT_FALSE(fs::exists(DataFolder(env) / kLineResumeName));
+}
+
+TEST_F(RegistrationKillTest, ANoteOfAnotherSourceIsNotTakenAndAFinishedRunRemovesIt) {
+  test::TestVlm env;
+  fs::create_directories(DataFolder(env));
+  const LineResumeNote other{"other", 10, 0, 10, 0, 0};
+  test::WriteAll(DataFolder(env) / kLineResumeName, LineResumeBytes(other));
+  Register(env, 0);
+  EXPECT_EQ(ResumedAfter(), 0);
+  EXPECT_EQ(last_.refused, 0);
+  EXPECT_FALSE(fs::exists(DataFolder(env) / kLineResumeName));
 }
 
 TEST_F(RegistrationKillTest, RegisteringTheSameRecordsAgainChangesNoFile) {
@@ -210,6 +176,34 @@ TEST_F(RegistrationKillTest, RecordsOfABatchThatCannotBeCommittedCountAsFailedAn
   const fs::path data = DataFolder(env);
   const auto left = fs::exists(data) ? Tree(data) : std::map<std::string, std::string>{};
   for (const auto& entry : left) ADD_FAILURE() << "written " << entry.first;
+}
+
+TEST(LineResumeNote, IsTakenOnlyWhole) {
+  const std::string good = "ZELQRESM1\r\nC:\\JV\\season.txt\r\n1200\r\n00ff00ff00ff00fa\r\n1100 90 10\r\n";
+  LineResumeNote note;
+  ASSERT_TRUE(ParseLineResume(good, &note));
+  EXPECT_EQ(note.source, "C:\\JV\\season.txt");
+  EXPECT_EQ(note.lines, 1200);
+  EXPECT_EQ(note.hash, 0x00ff00ff00ff00faull);
+  EXPECT_EQ(note.registered, 1100);
+  EXPECT_EQ(note.refused, 90);
+  EXPECT_EQ(note.failed, 10);
+  EXPECT_EQ(LineResumeBytes(note), good);
+  const struct {
+    const char* why;
+    std::string bytes;
+  } bad[] = {
+      {"cut short", good.substr(0, good.size() - 1)},
+      {"a line missing", good.substr(0, good.rfind("1100"))},
+      {"other magic", "ZELQRESM2" + good.substr(9)},
+      {"no lines done", "ZELQRESM1\r\nx\r\n0\r\n00ff00ff00ff00fa\r\n0 0 0\r\n"},
+      {"a hash of 15 digits", "ZELQRESM1\r\nx\r\n5\r\n0ff00ff00ff00fa\r\n1 1 1\r\n"},
+      {"upper-case hash", "ZELQRESM1\r\nx\r\n5\r\n00FF00FF00FF00FA\r\n1 1 1\r\n"},
+      {"a count above the lines", "ZELQRESM1\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n6 0 0\r\n"},
+      {"a count not a number", "ZELQRESM1\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n1 x 0\r\n"},
+      {"empty", ""},
+  };
+  for (const auto& b : bad) EXPECT_FALSE(ParseLineResume(b.bytes, &note)) << b.why;
 }
 
 }  // namespace
