@@ -49,13 +49,26 @@ RegistrationResume LoadRegistrationResume(IntakeState& vlm) {
   if (lines.size() < 2) return resume;
   resume.mode = StrToIntZ(lines[0]);
   resume.fromTime = lines[1];
-  resume.files.insert(lines.begin() + 2, lines.end());
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const size_t tab = lines[i].find('\t');
+    if (tab == std::string::npos) {
+      resume.files.insert(lines[i]);
+      continue;
+    }
+    const int records = StrToIntZ(std::string_view(lines[i]).substr(tab + 1));
+    if (records <= 0) continue;  // a damaged line: that file is read whole again
+    resume.partFile = lines[i].substr(0, tab);
+    resume.partRecords = records;
+  }
   return resume;
 }
 
 bool SaveRegistrationResume(IntakeState& vlm, const RegistrationResume& resume) {
   std::string text = std::to_string(resume.mode) + "\r\n" + resume.fromTime + "\r\n";
   for (const std::string& f : resume.files) text += f + "\r\n";
+  if (!resume.partFile.empty() && resume.partRecords > 0) {
+    text += resume.partFile + "\t" + std::to_string(resume.partRecords) + "\r\n";
+  }
   const std::filesystem::path path = DataFile(vlm, "SetupResume.txt");
   return vlm.files().CreateFolders(path.parent_path()).ok() &&
          WriteWholeFile(vlm.files(), path, text).ok();

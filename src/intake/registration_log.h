@@ -10,10 +10,14 @@
 //   record's first 80 bytes), every error message of the store ("Error
 //   <where>: " + the message), every writer diagnostic (trimmed) and every
 //   JV-Link error.
-// "SetupResume.txt" the files a stopped run had registered whole: line 1 the
-//   mode, line 2 the from-time, then one "<data spec>/<file name>" a line.
-//   The next run of the same mode and from-time skips those files; a run
-//   that ends normally removes the note.
+// "SetupResume.txt" the files a stopped or killed run had registered whole:
+//   line 1 the mode, line 2 the from-time, then one "<data spec>/<file name>"
+//   a line; the file the run was in the middle of, if any, as "<data
+//   spec>/<file name>", a TAB and the number of its first records that were
+//   stored. The next run of the same mode and from-time skips those files and
+//   records; a run that ends normally removes the note. The run's committed
+//   batches carry the note (store/registration_batch.h), so after a kill it
+//   says exactly what the store holds.
 
 #include <set>
 #include <string>
@@ -46,6 +50,8 @@ struct RegistrationResume {
   int mode = 0;
   std::string fromTime;
   std::set<std::string> files;  // "<data spec>/<file name>"
+  std::string partFile;         // the file the run was in the middle of
+  int partRecords = 0;          // its first records that were stored
 };
 
 // The note of a stopped run; mode 0 when there is none.

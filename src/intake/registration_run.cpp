@@ -15,6 +15,7 @@
 #include "intake/votes/place_by_votes.h"
 #include "store/record_checks.h"
 #include "store/record_writers.h"
+#include "store/registration_batch.h"
 #include "store/store_errors.h"
 #include "store/text_record_files.h"
 
@@ -31,6 +32,16 @@ constexpr int kRecordsPerBreath = 64;
 
 void RegistrationRun::Report(const std::string& spec, int done, int total) {
   if (onProgress) onProgress({spec, done, total, result_.registered});
+}
+
+void RegistrationRun::RecordDone() {
+  const int batches = commits_->committedBatches();
+  if (!commits_->RecordDone()) {
+    result_.failed += result_.registered - committedRegistered_;
+    result_.registered = committedRegistered_;
+  } else if (commits_->committedBatches() != batches) {
+    committedRegistered_ = result_.registered;
+  }
 }
 
 bool RegistrationRun::TakesKind(const SpecPlan& plan, std::string_view kind) const {
@@ -122,17 +133,20 @@ RegistrationRun::ReadEnd RegistrationRun::WaitForDownload(int downloadCount) {
 RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fileCount,
                                                     RegistrationLog& log) {
   const int divisor = vlm_.BeginProgress(fileCount);
-  std::string current;  // "<spec>/<file>" being read, empty between files
+  std::string& current = current_;
   const IntakeKind* kind = nullptr;
   std::vector<std::string> batch;
   int filesDone = 0, sinceBreath = 0, line = 0;
+  int skipRecords = 0;  // the first records of a file a killed run stored
   auto finishFile = [&](bool store) {
     if (current.empty()) return;
     if (store && kind && kind->storeBatch && !batch.empty()) StoreBatch(*kind, batch, current, log);
     doneFiles_.insert(current);
     current.clear();
+    storedRecords_ = 0;
     batch.clear();
     ++result_.files;
+    RecordDone();
     vlm_.SetProgressPosition(++filesDone / divisor);
     Report(plan.spec, filesDone, fileCount);
   };
@@ -169,6 +183,8 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       finishFile(true);
       current = name;
       line = 0;
+      storedRecords_ = 0;
+      skipRecords = name == resume_.partFile ? resume_.partRecords : 0;
       kind = FindIntakeKind(std::string_view(record).substr(0, 2));
       const bool registeredBefore = doneFiles_.count(name) > 0;
       if (registeredBefore || !TakesKind(plan, std::string_view(record).substr(0, 2))) {
@@ -179,15 +195,19 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       }
     }
     ++line;
-    if (!kind) continue;
+    if (!kind || line <= skipRecords) continue;
     if (kind->storeBatch) {
       batch.push_back(record);
       continue;
     }
-    if (StoreRecord(record, current, line, log) < 0) {
+    const int stored = StoreRecord(record, current, line, log);
+    storedRecords_ = line;
+    if (stored < 0) {
       // The writer wants nothing more of this file.
       link_.Skip();
       finishFile(false);
+    } else {
+      RecordDone();
     }
   }
 }
@@ -232,6 +252,13 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   vlm_.CalendarChanged = false;
   vlm_.NameChanged = false;
   vlm_.KisiStored = vlm_.ChokStored = false;
+  // The store's files go through the run's batches from here on; a killed
+  // run's unfinished commit is settled before the resume note is read.
+  RegistrationBatch commits(vlm_);
+  commits_ = &commits;
+  committedRegistered_ = 0;
+  current_.clear();
+  storedRecords_ = 0;
 
   // The plan reads a kept from-time that cannot be read as the setup start;
   // the check below says so and repairs it.
@@ -242,11 +269,25 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   log.Add("Start registration: mode " + std::to_string(request.mode) + ", option " +
           std::to_string(option) + ", from " + runFrom);
   CheckKeptFromTime(request.mode, log);
-  const RegistrationResume resume = LoadRegistrationResume(vlm_);
-  if (resume.mode == request.mode && resume.fromTime == runFrom) {
-    doneFiles_ = resume.files;
-    log.Add("Resume: " + std::to_string(doneFiles_.size()) + " files registered before");
+  resume_ = LoadRegistrationResume(vlm_);
+  if (resume_.mode == request.mode && resume_.fromTime == runFrom) {
+    doneFiles_ = resume_.files;
+    log.Add("Resume: " + std::to_string(doneFiles_.size()) + " files registered before" +
+            (resume_.partFile.empty() ? std::string()
+                                      : ", the first " + std::to_string(resume_.partRecords) +
+                                            " records of " + resume_.partFile));
+  } else {
+    resume_ = {};
   }
+  // Each commit says how far the run got.
+  commits.beforeCommit = [&] {
+    RegistrationResume note{request.mode, runFrom, doneFiles_, {}, 0};
+    if (storedRecords_ > 0) {
+      note.partFile = current_;
+      note.partRecords = storedRecords_;
+    }
+    return SaveRegistrationResume(vlm_, note);
+  };
   if (IsRebuildMode(request.mode)) vlm_.progress().SetStatusText(SJ(u8"個別データ再構築中"));
 
   ReadEnd end = ReadEnd::kDone;
@@ -257,7 +298,9 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   } else {
     // A per-kind rebuild starts from nothing: the stored files of its kinds
     // go first. A resumed rebuild keeps what its first part registered.
-    if (IsRebuildMode(request.mode) && doneFiles_.empty()) DeleteRebuildKinds(plan, log);
+    if (IsRebuildMode(request.mode) && doneFiles_.empty() && resume_.partRecords == 0) {
+      DeleteRebuildKinds(plan, log);
+    }
     vlm_.BeginStoppable();
     for (const SpecPlan& p : plan) {
       end = OpenAndRead(p, option, log);
@@ -273,14 +316,24 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   }
   if (IsRebuildMode(request.mode)) vlm_.progress().SetStatusText("");
   EndOfRun(log);
+  // The last batch, with the note of a run that did not complete, or without
+  // any note.
   if (result_.completed) {
-    ClearRegistrationResume(vlm_);
-    // Records that could not be stored are read again by the next run.
-    if (KeepsFromTime(request.mode) && result_.failed == 0 && newest_ > vlm_.JvLink.FromDate) {
-      vlm_.JvLink.FromDate = newest_;
-    }
-  } else {
-    SaveRegistrationResume(vlm_, {request.mode, runFrom, doneFiles_});
+    commits.beforeCommit = [&] {
+      ClearRegistrationResume(vlm_);
+      return true;
+    };
+  }
+  if (!commits.Finish()) {
+    result_.failed += std::max(1, result_.registered - committedRegistered_);
+    result_.registered = committedRegistered_;
+    LogErrors("end of run", log);
+  }
+  commits_ = nullptr;
+  // Records that could not be stored are read again by the next run.
+  if (result_.completed && KeepsFromTime(request.mode) && result_.failed == 0 &&
+      newest_ > vlm_.JvLink.FromDate) {
+    vlm_.JvLink.FromDate = newest_;
   }
   result_.fromTime = vlm_.JvLink.FromDate;
   result_.errors = errors.count();

@@ -15,6 +15,12 @@
 // a batch kind (hill training, schedule) and store it at the end of the file,
 // or store record by record under the writer convention (intake_kinds.h).
 //
+// The run's writes reach the store in committed batches
+// (store/registration_batch.h), each carrying the resume note of what it
+// holds (registration_log.h): a run killed at any moment leaves the store as
+// its last committed batch, and the next run of the same mode and from-time
+// goes on after it. The rebuild's deletions are part of the first batch.
+//
 // Every record is checked first (store/record_checks.h): a malformed one is
 // refused and logged with its file and line. The store's error messages are
 // gathered for the whole run (store/store_errors.h) and written to the log;
@@ -36,12 +42,14 @@
 #include <set>
 #include <string>
 
+#include "intake/registration_log.h"
 #include "intake/registration_plan.h"
 
 namespace zelq {
 
 class JvLink;
 class IntakeState;
+class RegistrationBatch;
 class RegistrationLog;
 class StoreErrorGathering;
 struct IntakeKind;
@@ -95,6 +103,9 @@ class RegistrationRun {
   void CheckKeptFromTime(int mode, RegistrationLog& log);
   void EndOfRun(RegistrationLog& log);
   void Report(const std::string& spec, int done, int total);
+  // After each record or batch file: commits the batch when it is full. A
+  // failed commit counts the records since the last one as failed.
+  void RecordDone();
 
   IntakeState& vlm_;
   JvLink& link_;
@@ -103,6 +114,11 @@ class RegistrationRun {
   std::set<std::string> doneFiles_;  // "<spec>/<file>" registered whole
   std::string newest_;               // newest time stamp opened
   std::string spec_;
+  RegistrationBatch* commits_ = nullptr;  // while a run lasts
+  int committedRegistered_ = 0;           // records registered when the last commit was made
+  std::string current_;                   // "<spec>/<file>" being read, empty between files
+  int storedRecords_ = 0;                 // its first records handed to their writer
+  RegistrationResume resume_;             // what the run goes on after
 };
 
 }  // namespace zelq
