@@ -189,8 +189,9 @@ IoStatus BatchFileSystem::OpenRandomAccess(const fs::path& p, AccessMode mode,
   IoStatus status;
   std::shared_ptr<Image> image = Held(p, mode == AccessMode::kCreate, &status);
   if (!image) {
-    // A folder, or a failure the system should name itself.
-    if (status.ok() || status.error == IoError::kNotFound) return base_.OpenRandomAccess(p, mode, out);
+    // A folder: the system names the failure itself. A missing file (or
+    // folder to create it in) is answered here, as the system would.
+    if (status.ok()) return base_.OpenRandomAccess(p, mode, out);
     return status;
   }
   if (!image->exists) return IoStatus::FromErrno(ENOENT);
@@ -338,7 +339,7 @@ IoStatus BatchFileSystem::Commit() {
     }
   }
   if (!entries.empty()) {
-    const IoStatus s = CommitThroughJournal(base_, journalPath_, entries);
+    const IoStatus s = CommitThroughJournal(base_, journalPath_, entries, &failedPath_);
     if (!s.ok()) return s;
   }
   // What no handle holds is read again by the next batch.

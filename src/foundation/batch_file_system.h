@@ -50,6 +50,8 @@ class BatchFileSystem final : public FileSystem {
   // Makes the batch's changes to the files below, as one; after a failure
   // the changes are still held (and a journal may be left for recovery).
   IoStatus Commit();
+  // After a failed Commit: the file that could not be written (a path).
+  const std::string& failedPath() const { return failedPath_; }
   // The bytes of the images held now.
   size_t HeldBytes() const;
   // Whether the batch changed anything since the last commit.
@@ -67,6 +69,7 @@ class BatchFileSystem final : public FileSystem {
   FileSystem& base_;
   std::filesystem::path journalPath_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+  std::string failedPath_;
 };
 
 }  // namespace zelq

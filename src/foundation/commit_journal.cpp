@@ -120,6 +120,8 @@ class RangeWriter {
     }
     return open_->WriteAt(static_cast<int64_t>(offset), bytes);
   }
+  // The file written last.
+  const std::string& path() const { return path_; }
   IoStatus Close() {
     if (!open_) return IoStatus::Ok();
     const IoStatus s = open_->Close();
@@ -155,16 +157,21 @@ bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entr
   return false;
 }
 
-IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries) {
+IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                             std::string* failedPath) {
   RangeWriter writer(fs);
   IoStatus status;
+  std::string failed;
   for (const JournalEntry& e : entries) {
     const std::filesystem::path p(e.path);
     if (e.kind == 'W') {
       status = writer.Write(p, e.offset, e.bytes);
     } else {
       status = writer.Close();
-      if (!status.ok()) break;
+      if (!status.ok()) {
+        failed = writer.path();
+        break;
+      }
       if (e.kind == 'F') {
         // The journal is on the disk already: a file that does not shrink
         // is written in place, without a sync of its own.
@@ -179,14 +186,23 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
         if (!removed.ok() && removed.error != IoError::kNotFound) status = removed;
       }
     }
-    if (!status.ok()) break;
+    if (!status.ok()) {
+      failed = e.path;
+      break;
+    }
   }
   const IoStatus closed = writer.Close();
+  if (status.ok() && !closed.ok()) failed = writer.path();
+  if (failedPath != nullptr) *failedPath = failed;
   return status.ok() ? closed : status;
 }
 
 IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
-                              const std::vector<JournalEntry>& entries) {
+                              const std::vector<JournalEntry>& entries, std::string* failedPath) {
+  if (failedPath != nullptr) failedPath->clear();
+  auto failedAt = [&](const std::filesystem::path& p) {
+    if (failedPath != nullptr) *failedPath = p.string();
+  };
   std::filesystem::path fresh = journalPath;
   fresh += ".new";
   {
@@ -205,18 +221,23 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
     const IoStatus closed = file ? file->Close() : IoStatus::Ok();
     if (s.ok()) s = closed;
     if (!s.ok()) {
+      failedAt(fresh);
       fs.Remove(fresh);
       return s;
     }
   }
   IoStatus s = fs.Rename(fresh, journalPath);
   if (!s.ok()) {
+    failedAt(journalPath);
     fs.Remove(fresh);
     return s;
   }
-  s = ApplyJournalEntries(fs, entries);
+  s = ApplyJournalEntries(fs, entries, failedPath);
   // A journal whose changes were not all made stays for the next run.
-  if (s.ok()) s = fs.Remove(journalPath);
+  if (s.ok()) {
+    s = fs.Remove(journalPath);
+    if (!s.ok()) failedAt(journalPath);
+  }
   return s;
 }
 

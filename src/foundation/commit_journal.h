@@ -49,12 +49,17 @@ std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
 // The entries of complete journal bytes (views into them); false when the
 // bytes are not a complete journal.
 bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries);
-// Makes the changes to the files, in order.
-IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries);
+// Makes the changes to the files, in order. On failure *failedPath (when
+// given) is the file whose change failed.
+IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                             std::string* failedPath = nullptr);
 
 // Commits `entries` as described above, with the journal at `journalPath`.
+// On failure *failedPath (when given) is the file that could not be
+// written: the journal, or a file whose change failed.
 IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
-                              const std::vector<JournalEntry>& entries);
+                              const std::vector<JournalEntry>& entries,
+                              std::string* failedPath = nullptr);
 
 // Finishes or throws away what a killed run left at `journalPath`. Ok when
 // nothing was left or it was settled; *finished tells whether a journal's

@@ -76,7 +76,9 @@ bool RegistrationBatch::Commit() {
   }
   const IoStatus committed = batch_->Commit();
   if (!committed.ok()) {
-    ShowStoreIoError(vlm_.VelmorDir + kJournalName, committed);
+    // The file that could not be written is named, as a write of a record does.
+    const std::string& failed = batch_->failedPath();
+    ShowStoreIoError(failed.empty() ? vlm_.VelmorDir + kJournalName : PathToSjis(failed), committed);
     return false;
   }
   ++committed_;

@@ -80,7 +80,9 @@ TEST_F(IntakeTest, ARunWithManyStoreFailuresShowsOneSummaryInTheWindow) {
   const RegistrationResult r = dialog.spbExecuteClick();
   vlm().set_files(nullptr);
   EXPECT_GT(r.failed, 100);
-  EXPECT_GT(r.errors, 100);
+  // The run's writes fail when its batch is committed: few errors, many
+  // records that could not be stored.
+  EXPECT_GT(r.errors, 0);
   int errorMessages = 0;
   for (MessageKind kind : env_.messenger().kinds()) errorMessages += kind == MessageKind::kError;
   EXPECT_EQ(errorMessages, 1);
