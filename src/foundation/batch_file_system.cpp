@@ -25,8 +25,13 @@ struct BatchFileSystem::Image {
 
   void Wrote(int64_t offset, std::string_view data) {
     const size_t at = static_cast<size_t>(offset);
-    if (bytes.size() < at + data.size()) bytes.resize(at + data.size(), '\0');
-    if (!data.empty()) std::memcpy(bytes.data() + at, data.data(), data.size());
+    if (at == bytes.size()) {
+      // An append (the common growth of a file): no zero fill first.
+      bytes.append(data);
+    } else {
+      if (bytes.size() < at + data.size()) bytes.resize(at + data.size(), '\0');
+      if (!data.empty()) std::memcpy(bytes.data() + at, data.data(), data.size());
+    }
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
     if (whole || data.empty()) return;

@@ -1,5 +1,7 @@
 #include "foundation/text_files.h"
 
+#include <cstring>
+
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/folder_ops.h"
@@ -30,16 +32,21 @@ bool SaveWhole(std::string_view fileName, std::string_view bytes, const std::str
 }  // namespace
 
 std::string_view TakeTextLine(std::string_view* rest) {
-  const size_t end = rest->find_first_of("\r\n");
-  if (end == std::string_view::npos) {
-    const std::string_view line = *rest;
+  const size_t size = rest->size();
+  if (size == 0) return {};
+  // The line ends at its first CR or LF: the LF found first, then a CR
+  // before it (both searches are the library's fast memchr).
+  const char* const begin = rest->data();
+  const void* lf = std::memchr(begin, '\n', size);
+  const size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : size;
+  const void* cr = std::memchr(begin, '\r', lfAt);
+  const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : lfAt;
+  const std::string_view line = rest->substr(0, end);
+  if (end == size) {
     *rest = {};
     return line;
   }
-  const std::string_view line = rest->substr(0, end);
-  const size_t next = (*rest)[end] == '\r' && end + 1 < rest->size() && (*rest)[end + 1] == '\n'
-                          ? end + 2
-                          : end + 1;
+  const size_t next = begin[end] == '\r' && end + 1 < size && begin[end + 1] == '\n' ? end + 2 : end + 1;
   rest->remove_prefix(next);
   return line;
 }

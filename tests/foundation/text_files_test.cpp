@@ -53,6 +53,27 @@ TEST_F(TextFilesTest, LoadNormalisesLineBreaks) {
   EXPECT_FALSE(LoadTextFile(PathToSjis(env_.dir().path()), &text));  // a folder
 }
 
+TEST(TextLines, SplitAtCrLfLfOrCrKeepingEveryOtherByte) {
+  using Lines = std::vector<std::string_view>;
+  const struct {
+    std::string_view text;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\n\r\nb", {"a", "", "b"}},    // LF, then CR LF
+      {"a\r\rb\r\n", {"a", "", "b"}},  // CR alone twice
+      {"a\r", {"a"}},                   // a CR at the very end
+      {std::string_view("x\0y\xff\x81\r\nz", 8), {std::string_view("x\0y\xff\x81", 5), "z"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitTextLineViews(c.text), c.lines) << c.text;
+}
+
 TEST_F(TextFilesTest, FailedSaveKeepsOldContentAndIsReported) {
   // A full disk, a folder where nothing may be created, and a failed rename:
   // each is reported, gives false and leaves the old file as it was.
