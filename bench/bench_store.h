@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/plain_services.h"
 #include "app/tvlm.h"
+#include "devtools/season_generator.h"
 #include "foundation/clock.h"
 #include "foundation/cp932.h"
 
@@ -34,6 +36,22 @@ struct BenchStore {
     SetVlm(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+  }
+
+  // Registers a generated season record by record and loads the jockey and
+  // trainer tables as the program's start does; gives the days (yymmdd) of
+  // its race-card files in order.
+  std::vector<std::string> RegisterGeneratedSeason(int year) {
+    vlm->UpdateToday();
+    std::vector<std::string> days;
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(year);
+    for (const auto& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) { vlm->DispatchRecord(r); });
+      if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
+    }
+    vlm->CloseStoreFiles();
+    vlm->ReloadStoredKCTables();
+    return days;
   }
 
   // Bytes of every file in the data folder.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "devtools/season_generator.h"
 #include "screens/racecard/card_cell_style_grid.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
@@ -25,15 +24,7 @@ constexpr int kCards = 20;
 
 void RepaintCardGrids(benchmark::State& state) {
   BenchStore store(kSeasonEnd);
-  store.vlm->UpdateToday();
-  std::vector<std::string> days;
-  const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(2024);
-  for (const auto& f : season.files) {
-    zelq::devtools::ForEachRecord(f, [&](std::string_view r) { store.vlm->DispatchRecord(r); });
-    if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
-  }
-  store.vlm->CloseStoreFiles();
-  store.vlm->ReloadStoredKCTables();
+  const std::vector<std::string> days = store.RegisterGeneratedSeason(2024);
 
   zelq::HeadlessDdenView view;
   std::vector<std::unique_ptr<zelq::TDden>> menus;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "devtools/season_generator.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
@@ -24,15 +23,7 @@ constexpr int kCards = 100;
 
 void OpenHundredCards(benchmark::State& state) {
   BenchStore store(kSeasonEnd);
-  store.vlm->UpdateToday();
-  std::vector<std::string> days;
-  const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(2024);
-  for (const auto& f : season.files) {
-    zelq::devtools::ForEachRecord(f, [&](std::string_view r) { store.vlm->DispatchRecord(r); });
-    if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
-  }
-  store.vlm->CloseStoreFiles();
-  store.vlm->ReloadStoredKCTables();
+  const std::vector<std::string> days = store.RegisterGeneratedSeason(2024);
 
   zelq::HeadlessDdenView view;
   int64_t runners = 0;

@@ -178,6 +178,16 @@ std::string RaceKindText(std::uint8_t raceKind) {
   return out;
 }
 
+std::string RaceAgeText(std::uint8_t raceKind) {
+  switch (raceKind) {
+    case 11: return SJ(u8"２歳");
+    case 12: return SJ(u8"３歳");
+    case 13: case 18: return SJ(u8"３上");
+    case 14: case 19: return SJ(u8"４上");
+    default: return SJ(u8"不明");
+  }
+}
+
 std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longForm) {
   // Kinds 11 to 24.
   static const auto kKinds =

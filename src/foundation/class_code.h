@@ -40,6 +40,9 @@ std::string ClassColText(ClassCode cls, CourseFlags flags);    // 4-byte column 
 
 // The race kind (two-year-olds, jumps, Arab...) in words.
 std::string RaceKindText(std::uint8_t raceKind);
+// The age limit of a race kind in two characters ("２歳", "３歳", "３上",
+// "４上"; jumps as flat); "不明" for the others.
+std::string RaceAgeText(std::uint8_t raceKind);
 // "サラ系３歳上500万下" style; the long form spells "以上" and puts the class in
 // brackets.
 std::string RaceKindClassText(std::uint8_t raceKind, ClassCode cls, bool longForm);

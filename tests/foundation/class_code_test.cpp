@@ -113,6 +113,15 @@ TEST(ClassCode, RaceKindTexts) {
   }
 }
 
+TEST(ClassCode, RaceAgeTexts) {
+  const std::pair<int, const char8_t*> cases[] = {
+      {11, u8"２歳"}, {12, u8"３歳"}, {13, u8"３上"}, {14, u8"４上"}, {18, u8"３上"},
+      {19, u8"４上"}, {15, u8"不明"}, {21, u8"不明"}, {0, u8"不明"}};
+  for (const auto& [kind, text] : cases) {
+    EXPECT_EQ(RaceAgeText(static_cast<std::uint8_t>(kind)), detail::SjisFromU8(text)) << kind;
+  }
+}
+
 TEST(ClassCode, WeightTypeTexts) {
   struct Case {
     int code;

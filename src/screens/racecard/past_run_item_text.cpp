@@ -125,16 +125,6 @@ std::string CourseGroupNames(const OS_UD& run) {
   return StrFormat("[%zu]", n) + first + SJ(u8",他") + StrFormat("%zu", n - 1) + SJ(u8"件");
 }
 
-std::string KindText(uint8_t code) {
-  switch (code) {
-    case 11: return SJ(u8"２歳");
-    case 12: return SJ(u8"３歳");
-    case 13: case 18: return SJ(u8"３上");
-    case 14: case 19: return SJ(u8"４上");
-    default: return SJ(u8"不明");
-  }
-}
-
 }  // namespace
 
 int RunPlaceOddsLow(const OS_UD& run) {
@@ -398,7 +388,7 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
       break;
     }
     case 81: t = std::string(screen ? WeightTypeTextHalf(run.OSJoken >> 4) : WeightTypeText(run.OSJoken >> 4)); break;
-    case 82: t = KindText(run.OSSyubetu); break;
+    case 82: t = RaceAgeText(run.OSSyubetu); break;
     case 83: t = StrFormat("%3d", run.OSSyubetu); break;
     case 84: {
       const int age = UmaAgeAtYear(runner.OUIndex.UXCode.view(), run.OSYear.view());

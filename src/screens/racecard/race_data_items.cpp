@@ -60,16 +60,6 @@ std::string SexRestriction(const Denma& h) {
   return t;
 }
 
-std::string AgeRestriction(int raceKind) {
-  switch (raceKind) {
-    case 11: return SJ(u8"２歳");
-    case 12: return SJ(u8"３歳");
-    case 13: case 18: return SJ(u8"３上");
-    case 14: case 19: return SJ(u8"４上");
-    default: return SJ(u8"不明");
-  }
-}
-
 }  // namespace
 
 std::string RaceDataItemValue(const RaceCard& card, int item) {
@@ -122,7 +112,7 @@ std::string RaceDataItemValue(const RaceCard& card, int item) {
     case 34: return GoingWeather(card, false);
     case 35: return SexRestriction(h);
     case 36: return std::string(WeightTypeTextHalf(h.weightType));
-    case 37: return AgeRestriction(h.raceKind);
+    case 37: return RaceAgeText(h.raceKind);
     case 38: return std::string(1, h.meeting) + PlaceLetter(h.place) + std::string(1, h.day);
     case 39: return WeekdayOfDate6(h.Date6());
     default: return {};
