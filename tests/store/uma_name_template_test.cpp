@@ -29,8 +29,10 @@ TEST(UmaNameTemplate, ReadsTheHorseRow) {
   h.OUMFName = "MF";
   h.OUMFCode = 16;
   h.OUMMName = "MM";
-  h.OUBrdrName = "B";
-  h.OUOwnrName = "O";
+  // One-character names filled, not assigned from a literal: GCC 12 warns
+  // falsely (-Wrestrict) on the inlined copy of a one-byte literal here.
+  h.OUBrdrName.assign(1, 'B');
+  h.OUOwnrName.assign(1, 'O');
   EXPECT_EQ(UmaOutputFileNameTemplate("%UN1_%UN3_%UC1_%US2", h),
             SJ(u8"ドウデュースX_Do Deuce_2019104567_2"));
   EXPECT_EQ(UmaOutputFileNameTemplate("%TR1%TR2%TS2", h), SJ(u8"友道012341"));
