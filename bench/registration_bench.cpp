@@ -101,9 +101,7 @@ std::filesystem::path PutFile(const std::filesystem::path& dir, const std::strin
 // Reads and registers the file as zelq-tool register does, and
 // closes the store files; the records registered.
 int RegisterFile(BenchStore& store, const std::filesystem::path& file) {
-  std::string text;
-  if (!zelq::LoadRecordText(zelq::PathToSjis(file), &text)) return -1;
-  const auto r = store.vlm->RegisterRecordText(text, "season");
+  const auto r = store.vlm->RegisterRecordFile(zelq::PathToSjis(file));
   store.vlm->CloseStoreFiles();
   return r.failed == 0 ? r.registered : -1;
 }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 struct BatchFileSystem::Image {
   static constexpr size_t kPage = 4096;
 
-  std::string bytes;
+  ByteBuffer bytes;
   bool exists = false;
   bool readOnly = false;
   int64_t modifiedSeconds = 0;
@@ -29,7 +29,7 @@ struct BatchFileSystem::Image {
       // An append (the common growth of a file): no zero fill first.
       bytes.append(data);
     } else {
-      if (bytes.size() < at + data.size()) bytes.resize(at + data.size(), '\0');
+      if (bytes.size() < at + data.size()) bytes.resize(at + data.size());
       if (!data.empty()) std::memcpy(bytes.data() + at, data.data(), data.size());
     }
     changed = true;
@@ -48,7 +48,7 @@ struct BatchFileSystem::Image {
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
   }
   void Removed() {
-    bytes.clear();
+    bytes.release();
     dirtyPages.clear();
     exists = false;
     whole = false;
@@ -69,9 +69,9 @@ class ImageReader final : public SequentialFile {
  public:
   explicit ImageReader(std::shared_ptr<Image> image) : image_(std::move(image)) {}
   IoStatus Read(size_t n, std::string* out) override {
-    const std::string& b = image_->bytes;
+    const std::string_view b = image_->bytes.view();
     const size_t from = std::min(at_, b.size());
-    out->assign(b, from, std::min(n, b.size() - from));
+    out->assign(b.substr(from, std::min(n, b.size() - from)));
     at_ = from + out->size();
     return IoStatus::Ok();
   }
@@ -100,9 +100,9 @@ class ImageFile final : public RandomAccessFile {
       : image_(std::move(image)), writable_(writable) {}
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
     if (offset < 0) return IoStatus::FromErrno(EINVAL);
-    const std::string& b = image_->bytes;
+    const std::string_view b = image_->bytes.view();
     const size_t from = std::min(static_cast<size_t>(offset), b.size());
-    out->assign(b, from, std::min(n, b.size() - from));
+    out->assign(b.substr(from, std::min(n, b.size() - from)));
     return IoStatus::Ok();
   }
   IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
@@ -322,11 +322,14 @@ IoStatus BatchFileSystem::Commit() {
   for (const auto* entry : changed) {
     const Image& image = *entry->second;
     if (!image.exists) {
-      entries.push_back({'D', entry->first, 0, {}});
+      // A file made and removed inside the batch is nothing to the disk.
+      if (base_.Stat(entry->first).exists) entries.push_back({'D', entry->first, 0, {}});
     } else if (image.whole) {
-      entries.push_back({'F', entry->first, 0, image.bytes});
+      // A file the disk does not have yet is written once, straight to it.
+      const char kind = base_.Stat(entry->first).exists ? 'F' : 'N';
+      entries.push_back({kind, entry->first, 0, image.bytes.view()});
     } else {
-      const std::string_view bytes = image.bytes;
+      const std::string_view bytes = image.bytes.view();
       for (size_t page = 0; page < image.dirtyPages.size();) {
         if (!image.dirtyPages[page]) {
           ++page;

@@ -14,7 +14,8 @@
 // image, as a POSIX descriptor keeps its file.
 //
 // Commit writes the journal of the changed pages and replaced or removed
-// files, makes the changes and drops the images no handle holds, so the
+// files, writes the files the batch created, makes the other changes and
+// drops the images no handle holds, so the
 // memory held is bounded by what the caller lets a batch grow to
 // (HeldBytes).
 

@@ -41,7 +41,7 @@ bool StreamJournal(const std::vector<JournalEntry>& entries, Put&& put) {
     if (e.kind == 'W') head += U64(e.offset);
     if (e.kind != 'D') head += U64(e.bytes.size());
     if (!piece(head)) return false;
-    if (e.kind != 'D' && !piece(e.bytes)) return false;
+    if ((e.kind == 'W' || e.kind == 'F') && !piece(e.bytes)) return false;
   }
   if (!piece("E")) return false;
   return put(U64(hash.Value()));
@@ -50,7 +50,8 @@ bool StreamJournal(const std::vector<JournalEntry>& entries, Put&& put) {
 // Reads the journal's entries one by one.
 class JournalReader {
  public:
-  explicit JournalReader(std::string_view bytes) : bytes_(bytes), at_(kCommitJournalMagic.size()) {}
+  explicit JournalReader(std::string_view bytes)
+      : bytes_(bytes), at_(kCommitJournalMagic.size()), version_(bytes[kCommitJournalMagic.size() - 1]) {}
 
   // The next entry; false at the end mark or when the bytes end too early.
   bool Next(JournalEntry* e) {
@@ -66,6 +67,8 @@ class JournalReader {
     if (e->kind == 'W' && !Number(8, &e->offset)) return Broken();
     if (e->kind == 'W' || e->kind == 'F') {
       if (!Number(8, &size) || !Take(size, &e->bytes)) return Broken();
+    } else if (e->kind == 'N' && version_ >= '2') {
+      if (!Number(8, &size)) return Broken();
     } else if (e->kind != 'D') {
       return Broken();
     }
@@ -102,6 +105,7 @@ class JournalReader {
 
   std::string_view bytes_;
   size_t at_;
+  char version_;
   bool broken_ = false;
 };
 
@@ -135,6 +139,38 @@ class RangeWriter {
   std::string path_;
 };
 
+// Writes the files of the 'N' entries, before the commit point.
+IoStatus WriteNewFiles(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                       std::string* failedPath) {
+  RangeWriter writer(fs);
+  for (const JournalEntry& e : entries) {
+    if (e.kind != 'N') continue;
+    IoStatus s = writer.Write(std::filesystem::path(e.path), 0, e.bytes);
+    if (s.ok()) s = writer.Close();
+    if (!s.ok()) {
+      writer.Close();
+      if (failedPath != nullptr) *failedPath = e.path;
+      return s;
+    }
+  }
+  return IoStatus::Ok();
+}
+
+// Takes back what WriteNewFiles may have written; the entries of files
+// that could not be removed go to *left.
+IoStatus RemoveNewFiles(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                        std::vector<JournalEntry>* left = nullptr) {
+  IoStatus status;
+  for (const JournalEntry& e : entries) {
+    if (e.kind != 'N') continue;
+    const IoStatus s = fs.Remove(std::filesystem::path(e.path));
+    if (s.ok() || s.error == IoError::kNotFound) continue;
+    if (status.ok()) status = s;
+    if (left != nullptr) left->push_back({'N', e.path, 0, {}});
+  }
+  return status;
+}
+
 }  // namespace
 
 std::string CommitJournalBytes(const std::vector<JournalEntry>& entries) {
@@ -148,7 +184,11 @@ std::string CommitJournalBytes(const std::vector<JournalEntry>& entries) {
 
 bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries) {
   entries->clear();
-  if (!journal.starts_with(kCommitJournalMagic)) return false;
+  const std::string_view family = kCommitJournalMagic.substr(0, kCommitJournalMagic.size() - 1);
+  if (journal.size() < kCommitJournalMagic.size() || !journal.starts_with(family) ||
+      (journal[family.size()] != '1' && journal[family.size()] != '2')) {
+    return false;
+  }
   JournalReader reader(journal);
   JournalEntry e;
   while (reader.Next(&e)) entries->push_back(e);
@@ -164,6 +204,7 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
   std::string failed;
   for (const JournalEntry& e : entries) {
     const std::filesystem::path p(e.path);
+    if (e.kind == 'N') continue;
     if (e.kind == 'W') {
       status = writer.Write(p, e.offset, e.bytes);
     } else {
@@ -226,10 +267,19 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
       return s;
     }
   }
-  IoStatus s = fs.Rename(fresh, journalPath);
+  IoStatus s = WriteNewFiles(fs, entries, failedPath);
+  if (s.ok()) {
+    s = fs.Rename(fresh, journalPath);
+    if (!s.ok()) failedAt(journalPath);
+  }
   if (!s.ok()) {
-    failedAt(journalPath);
-    fs.Remove(fresh);
+    // The batch did not commit: the files it created go again. Those that
+    // cannot be removed now stay named in the journal, and only they: the
+    // program goes on, and the next run must not take back files written
+    // after this.
+    std::vector<JournalEntry> left;
+    RemoveNewFiles(fs, entries, &left);
+    if (left.empty() || !WriteWholeFile(fs, fresh, CommitJournalBytes(left)).ok()) fs.Remove(fresh);
     return s;
   }
   s = ApplyJournalEntries(fs, entries, failedPath);
@@ -246,8 +296,14 @@ IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
   std::filesystem::path fresh = journalPath;
   fresh += ".new";
   if (fs.Stat(fresh).exists) {
-    const IoStatus removed = fs.Remove(fresh);
-    if (!removed.ok()) return removed;
+    // A batch that never committed: a complete journal may have been
+    // followed by some of its new files.
+    std::string journal;
+    IoStatus s = ReadWholeFile(fs, fresh, &journal);
+    std::vector<JournalEntry> entries;
+    if (s.ok() && ReadCommitJournal(journal, &entries)) s = RemoveNewFiles(fs, entries);
+    if (s.ok()) s = fs.Remove(fresh);
+    if (!s.ok()) return s;
   }
   if (!fs.Stat(journalPath).exists) return IoStatus::Ok();
   std::string journal;

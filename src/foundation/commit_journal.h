@@ -3,22 +3,29 @@
 // batch changes, written to one file before any store file is touched, so a
 // run killed while the changes are being made is finished by the next run.
 //
-// A batch commits in three steps: the journal is written and synced as
-// "<name>.new", renamed to "<name>" (the commit point), its changes are
-// made to the files, and the journal is removed. RecoverCommit, run before
+// A batch commits in four steps: the journal is written and synced as
+// "<name>.new"; the files the batch creates are written under their names;
+// the journal is renamed to "<name>" (the commit point); its other changes
+// are made to the files, and the journal is removed. New files are written
+// once, straight to the disk, not first into the journal: in a registration
+// into an empty year they are most of the bytes. RecoverCommit, run before
 // anything reads the files, makes the changes of a journal found complete
-// again (they are positioned writes and whole-file replacements, so making
-// them twice gives the same files) and throws away a "<name>.new" (a batch
-// that never committed: its files were not touched).
+// again (they are positioned writes, whole-file replacements and removals,
+// so making them twice gives the same files) and takes a "<name>.new" back:
+// a complete one removes the new files it names (the batch never
+// committed, and they did not exist before it), a cut one was never
+// followed by any write.
 //
 // Journal format (integers little-endian):
-//   "ZELQJRN1"
+//   "ZELQJRN2" ("ZELQJRN1" journals, without 'N' entries, are read too)
 //   then entries, each a kind byte, a u32 path length and the path (UTF-8):
 //     'W'  u64 offset, u64 length, the bytes: written at the offset (the
 //          file is created when missing)
 //     'F'  u64 length, the bytes: the file's whole content (replaced through
 //          a temporary file)
 //     'D'  the file is removed (a missing file is no failure)
+//     'N'  u64 length: a file that did not exist, written with that many
+//          bytes before the commit point (the bytes are not in the journal)
 //   then 'E' and a u64 hash of every byte before it: the bytes read as
 //   u64 words (the last one padded with zero bytes), h = (rotl(h, 5) ^ word)
 //   * 0x100000001B3 from 0xCBF29CE484222325, then h = (h ^ byte count) *
@@ -34,11 +41,11 @@
 
 namespace zelq {
 
-inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN1";
+inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN2";
 
 // One change of a journal; `bytes` are not owned.
 struct JournalEntry {
-  char kind = 'W';  // 'W', 'F' or 'D' as above
+  char kind = 'W';  // 'W', 'F', 'D' or 'N' as above (an 'N' read back has no bytes)
   std::string path;
   uint64_t offset = 0;
   std::string_view bytes;
@@ -49,7 +56,8 @@ std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
 // The entries of complete journal bytes (views into them); false when the
 // bytes are not a complete journal.
 bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries);
-// Makes the changes to the files, in order. On failure *failedPath (when
+// Makes the changes to the files, in order ('N' entries were made before
+// the commit point and are passed over). On failure *failedPath (when
 // given) is the file whose change failed.
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
                              std::string* failedPath = nullptr);

@@ -9,6 +9,15 @@
 #include <cstring>
 
 namespace zelq {
+
+IoStatus SequentialFile::ReadInto(char* to, size_t n, size_t* got) {
+  std::string piece;
+  const IoStatus s = Read(n, &piece);
+  *got = s.ok() ? piece.size() : 0;
+  if (*got > 0) std::memcpy(to, piece.data(), *got);
+  return s;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,6 +26,20 @@ class PosixSequentialFile final : public SequentialFile {
  public:
   explicit PosixSequentialFile(int fd) : fd_(fd) {}
   ~PosixSequentialFile() override { ::close(fd_); }
+
+  IoStatus ReadInto(char* to, size_t n, size_t* got) override {
+    for (;;) {
+      const ssize_t r = ::read(fd_, to, n);
+      if (r >= 0) {
+        *got = static_cast<size_t>(r);
+        return IoStatus::Ok();
+      }
+      if (errno != EINTR) {
+        *got = 0;
+        return IoStatus::FromErrno(errno);
+      }
+    }
+  }
 
   IoStatus Read(size_t n, std::string* out) override {
     out->resize(n);

@@ -44,6 +44,9 @@ class SequentialFile {
   // Reads up to n bytes into *out (replacing its content); an empty *out
   // with an ok status means the end of the file.
   virtual IoStatus Read(size_t n, std::string* out) = 0;
+  // Reads up to n bytes to `to`, without a copy where the file allows;
+  // *got is 0 with an ok status at the end of the file.
+  virtual IoStatus ReadInto(char* to, size_t n, size_t* got);
 };
 
 // A file written from its current end. Nothing is known to be on disk until

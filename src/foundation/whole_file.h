@@ -9,12 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
 
 namespace zelq {
 
 // The whole content of the file. *out is cleared first.
 IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string* out);
+
+// The same into a buffer, read straight into its memory.
+IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, ByteBuffer* out);
 
 // Replaces the file (or creates it) with `bytes`, through a temporary file.
 // The folder must exist. On failure the temporary file is removed and the old

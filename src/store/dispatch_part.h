@@ -30,6 +30,7 @@ class DispatchPart : public virtual SharedState {
     int refused = 0;     // malformed (store/record_checks.h) or not taken by the writer
     int failed = 0;      // a write of the store failed
     int errors = 0;      // error messages of the store, gathered (store/store_errors.h)
+    bool unreadable = false;  // the file could not be read (from some line on)
     // One line per refused record ("<source>:<line>: refused, <reason>:
     // <first 80 bytes>") and per error message of the store
     // ("<source>:<line>: <text>"), code page 932, in order.
@@ -49,6 +50,12 @@ class DispatchPart : public virtual SharedState {
   // RegisterRecordLines of the lines of a text (split at CR LF, LF or CR),
   // walked without copying it.
   LineRegistration RegisterRecordText(std::string_view text, std::string_view source);
+  // RegisterRecordLines of the lines of a JV-Data text file (code page 932
+  // name), read in pieces, with the file name as the source. A file that
+  // cannot be opened is shown as "ファイル[<name>]が開けません" and registers
+  // nothing; one whose reading fails later counts the lines from there on
+  // as failed. Both set `unreadable`.
+  LineRegistration RegisterRecordFile(std::string_view fileName);
   // RegisterRecordLines of a list; the number of lines registered.
   int RegisterFromFile(const std::vector<std::string>& lines);
 

@@ -1,6 +1,7 @@
 #include "store/file_registration.h"
 
 #include "foundation/cp932.h"
+#include "foundation/line_file_reader.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
@@ -31,16 +32,19 @@ bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines)
 }
 
 int RegisterTextFile(std::string_view fileName) {
-  std::string text;
-  if (!LoadRecordText(fileName, &text)) return -1;
   StoreState& vlm = Store();
-  size_t count = 0;
-  for (std::string_view rest = text; !rest.empty(); TakeTextLine(&rest)) ++count;
+  int count = 0;
+  if (fileName.empty() || !CountFileLines(vlm.files(), SjisToPath(fileName), &count).ok()) {
+    vlm.messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
+                         MessageKind::kError);
+    return -1;
+  }
   vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
                        std::to_string(count) + SJ(u8" 件]."));
-  const int registered = vlm.RegisterRecordText(text, fileName).registered;
-  vlm.messenger().Show(std::to_string(registered) + SJ(u8" 件のデータを登録しました"));
-  return registered;
+  const auto r = vlm.RegisterRecordFile(fileName);
+  if (r.unreadable && r.lines == 0) return -1;
+  vlm.messenger().Show(std::to_string(r.registered) + SJ(u8" 件のデータを登録しました"));
+  return r.registered;
 }
 
 }  // namespace zelq

@@ -1,6 +1,8 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
 #include "foundation/cp932.h"
+#include "foundation/line_file_reader.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/stream_hash.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
@@ -40,8 +42,8 @@ int DispatchPart::DispatchRecord(std::string_view record) {
   return StoreRecordOfKind(store(), record, false);
 }
 
-// The lines of a registration: a list, or a text walked line by line
-// without copying it.
+// The lines of a registration: a list, a text walked line by line without
+// copying it, or a file read in pieces.
 class RecordLines {
  public:
   explicit RecordLines(std::span<const std::string_view> list)
@@ -49,17 +51,50 @@ class RecordLines {
   explicit RecordLines(std::string_view text) : text_(text), rest_(text), fromText_(true) {
     for (std::string_view t = text; !t.empty(); TakeTextLine(&t)) ++count_;
   }
+  // A file that cannot be read has no lines (unreadable()).
+  explicit RecordLines(LineFileReader& file) : file_(&file) {
+    std::string_view line;
+    if (file.Open().ok()) {
+      while (file.Next(&line)) {
+        if (count_++ == 0) first_ = line;
+      }
+    }
+    unreadable_ = !file.status().ok() || !file.Open().ok();
+    if (unreadable_) count_ = 0;
+  }
   int count() const { return count_; }
-  std::string_view Next() { return fromText_ ? TakeTextLine(&rest_) : list_[at_++]; }
+  // The first line, without taking it.
+  std::string_view First() const {
+    if (file_ != nullptr) return first_;
+    if (fromText_) {
+      std::string_view t = text_;
+      return TakeTextLine(&t);
+    }
+    return list_.empty() ? std::string_view() : list_[0];
+  }
+  std::string_view Next() {
+    if (file_ != nullptr) {
+      std::string_view line;
+      if (!file_->Next(&line) && !file_->status().ok()) unreadable_ = true;
+      return line;
+    }
+    return fromText_ ? TakeTextLine(&rest_) : list_[at_++];
+  }
   void Restart() {
     rest_ = text_;
     at_ = 0;
+    if (file_ != nullptr && !file_->Open().ok()) unreadable_ = true;
   }
+  // A read of the file failed: the lines from there on are not there.
+  bool unreadable() const { return unreadable_; }
 
  private:
   std::span<const std::string_view> list_;
   std::string_view text_, rest_;
   bool fromText_ = false;
+  LineFileReader* file_ = nullptr;
+  std::string first_;  // of a file
+  bool unreadable_ = false;
   size_t at_ = 0;
   int count_ = 0;
 };
@@ -105,6 +140,19 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordText(std::string_view
   return RegisterLines(walk, source);
 }
 
+DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(std::string_view fileName) {
+  LineFileReader file(store().files(), SjisToPath(fileName));
+  RecordLines walk(file);
+  if (fileName.empty() || walk.unreadable()) {
+    store().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
+                             MessageKind::kError);
+    LineRegistration r;
+    r.unreadable = true;
+    return r;
+  }
+  return RegisterLines(walk, fileName);
+}
+
 DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
                                                            std::string_view source) {
   LineRegistration r;
@@ -117,6 +165,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   // How far the lines are done, noted in each commit (line_resume.h).
   StreamHash doneHash;
   int done = 0;
+  int unread = 0;
   const std::filesystem::path notePath = SjisToPath(vlm.VelmorDir + kLineResumeName);
   // The records' writes reach the files in committed batches; the records
   // of a batch that could not be committed count as failed.
@@ -129,9 +178,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   auto logErrors = [&](int line) {
     for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
   };
-  std::string_view first = lines.Next();
-  lines.Restart();
-  if (first.starts_with("HC")) {
+  if (lines.First().starts_with("HC")) {
     std::vector<std::string> batch;
     batch.reserve(static_cast<size_t>(r.lines));
     for (int i = 0; i < r.lines; ++i) batch.emplace_back(lines.Next());
@@ -155,6 +202,15 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
     for (int i = done; i < r.lines; ++i) {
       SetProgressPosition(i / divisor);
       const std::string_view line = lines.Next();
+      if (lines.unreadable()) {
+        // The file failed while it was read: what it still held is not
+        // registered (counted after the last commit, whose note speaks only
+        // of the lines done).
+        unread = r.lines - i;
+        r.unreadable = true;
+        r.log.push_back(LinePlace(source, i + 1) + "the file could not be read from this line on");
+        break;
+      }
       if (notes) AddResumeLine(doneHash, line);
       done = i + 1;
       if (IntakeOnlyKind(line)) continue;
@@ -184,7 +240,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
     }
     EndProgress();
     // The run got to its end: its last commit removes the note.
-    if (notes) {
+    if (notes && !r.unreadable) {
       commits.beforeCommit = [&] {
         const IoStatus s = vlm.files().Remove(notePath);
         return s.ok() || s.error == IoError::kNotFound;
@@ -200,6 +256,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
     r.failed = std::max(r.failed, 1);
   }
   if (errors.count() != before) r.failed = std::max(r.failed, 1);
+  r.failed += unread;
   logErrors(r.lines);
   r.errors = errors.count();
   if (r.errors > 0) errors.shown().Show(StoreErrorSummary(r.errors, ""), MessageKind::kError);

@@ -14,6 +14,17 @@ namespace {
 constexpr char kJournalName[] = "ZELQJRNL.DAT";
 constexpr char kKcRebuildName[] = "ZELQKCRB.DAT";
 
+// Reads again the tables held in memory that follow the files: after a
+// killed run's commit was finished, or after a batch that could not be
+// committed was dropped (the calendar would still hold its days).
+void ReloadStoreTables(StoreState& vlm) {
+  vlm.CloseStoreFiles();
+  vlm.UmaFiles().Clear();
+  vlm.LoadKisiTable();
+  vlm.LoadChokTable();
+  vlm.LoadCalendar();
+}
+
 }  // namespace
 
 size_t& RegistrationBatch::BatchBytes() {
@@ -30,14 +41,8 @@ bool SettleUnfinishedCommit(StoreState& vlm) {
     ShowStoreIoError(vlm.VelmorDir + kJournalName, recovered);
     return false;
   }
-  if (finished) {
-    // What was read before the killed run's last commit was made is stale.
-    vlm.CloseStoreFiles();
-    vlm.UmaFiles().Clear();
-    vlm.LoadKisiTable();
-    vlm.LoadChokTable();
-    vlm.LoadCalendar();
-  }
+  // What was read before the killed run's last commit was made is stale.
+  if (finished) ReloadStoreTables(vlm);
   return true;
 }
 
@@ -97,10 +102,11 @@ bool RegistrationBatch::RecordDone() {
 bool RegistrationBatch::Finish() {
   if (!batch_) return true;
   bool ok = vlm_.CloseStoreFiles();
-  ok = Commit() && ok;
+  const bool committed = Commit();
   vlm_.set_files(before_);
   batch_.reset();
-  return ok;
+  if (!committed) ReloadStoreTables(vlm_);
+  return committed && ok;
 }
 
 }  // namespace zelq

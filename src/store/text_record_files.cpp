@@ -1,5 +1,7 @@
 #include "store/text_record_files.h"
 
+#include <cstring>
+
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
@@ -10,12 +12,13 @@
 namespace zelq {
 
 std::string_view RecordBody(std::string_view record) {
-  // A plain scan: find_first_of looks each byte up in the set, and every
-  // record of a run passes here several times.
-  for (size_t i = 0; i < record.size(); ++i) {
-    if (record[i] == '\r' || record[i] == '\n') return record.substr(0, i);
-  }
-  return record;
+  // Every record of a run passes here several times: the library's memchr
+  // for the LF, then for a CR before it, beats a scan of both at once.
+  const char* const begin = record.data();
+  const void* lf = record.empty() ? nullptr : std::memchr(begin, '\n', record.size());
+  const size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : record.size();
+  const void* cr = lfAt == 0 ? nullptr : std::memchr(begin, '\r', lfAt);
+  return record.substr(0, cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : lfAt);
 }
 
 bool IsNewerRecord(std::string_view arriving, std::string_view stored) {

@@ -48,13 +48,12 @@ int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::os
   long long registered = 0, refused = 0, failed = 0;
   bool unreadable = false;
   for (const std::string& file : parsed.operands) {
-    std::string text;
-    if (!LoadRecordText(PathToSjis(file), &text)) {
+    const auto r = v.RegisterRecordFile(PathToSjis(file));
+    if (r.unreadable) {
       err << "zelq-tool register: file '" << file << "' could not be read\n";
       unreadable = true;
-      continue;
+      if (r.lines == 0) continue;
     }
-    const auto r = v.RegisterRecordText(text, PathToSjis(file));
     for (const std::string& line : r.log) err << "zelq-tool register: " << SjisToUtf8(line) << "\n";
     out << file << ": " << r.registered << " of " << r.lines << " lines registered, " << r.refused
         << " refused, " << r.failed << " failed\n";

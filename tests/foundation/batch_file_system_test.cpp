@@ -7,6 +7,7 @@
 
 #include "foundation/commit_journal.h"
 #include "foundation/whole_file.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -111,6 +112,81 @@ TEST(CommitJournalTest, ACommittedJournalIsFinishedAndAnUncommittedOneThrownAway
     EXPECT_EQ(ReadAll(dir / "A.DAT"), "aaaa");
     EXPECT_FALSE(fs.Stat(dir / "J").exists);
   }
+}
+
+TEST(CommitJournalTest, NewFilesAreWrittenBeforeTheCommitPointAndTakenBackWithoutIt) {
+  test::TempDir dir;
+  FileSystem& fs = RealFileSystem();
+  WriteAll(dir / "A.DAT", "aaaa");
+  const std::string big(100000, 'n');
+  const std::vector<JournalEntry> batch = {{'W', (dir / "A.DAT").string(), 0, "XY"},
+                                           {'N', (dir / "NEW.DAT").string(), 0, big}};
+  // The new file's bytes are not in the journal.
+  const std::string journal = CommitJournalBytes(batch);
+  EXPECT_LT(journal.size(), 200u);
+  std::vector<JournalEntry> entries;
+  ASSERT_TRUE(ReadCommitJournal(journal, &entries));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].kind, 'N');
+
+  // Killed after the new file was (partly) written, before the commit
+  // point: the file goes, the old ones stay.
+  WriteAll(dir / "J.new", journal);
+  WriteAll(dir / "NEW.DAT", big.substr(0, 5000));
+  ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
+  EXPECT_FALSE(fs.Stat(dir / "NEW.DAT").exists);
+  EXPECT_FALSE(fs.Stat(dir / "J.new").exists);
+  EXPECT_EQ(ReadAll(dir / "A.DAT"), "aaaa");
+  // Killed after the commit point: the file stays and the rest is made.
+  WriteAll(dir / "J", journal);
+  WriteAll(dir / "NEW.DAT", big);
+  ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
+  EXPECT_EQ(ReadAll(dir / "NEW.DAT"), big);
+  EXPECT_EQ(ReadAll(dir / "A.DAT"), "XYaa");
+
+  // Committed whole, and a failing new file takes the batch back.
+  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'N', (dir / "B.DAT").string(), 0, "bb"}}).ok());
+  EXPECT_EQ(ReadAll(dir / "B.DAT"), "bb");
+  test::FaultyFileSystem faulty;
+  faulty.failWritesTo = "BAD.DAT";
+  std::string failed;
+  EXPECT_FALSE(CommitThroughJournal(faulty, dir / "J",
+                                    {{'W', (dir / "A.DAT").string(), 0, "ZZ"},
+                                     {'N', (dir / "C.DAT").string(), 0, "cc"},
+                                     {'N', (dir / "D/BAD.DAT").string(), 0, "dd"}},
+                                    &failed)
+                   .ok());
+  EXPECT_EQ(failed, (dir / "D/BAD.DAT").string());
+  EXPECT_FALSE(fs.Stat(dir / "C.DAT").exists);
+  EXPECT_FALSE(fs.Stat(dir / "J").exists);
+  EXPECT_EQ(ReadAll(dir / "A.DAT"), "XYaa");
+  // The failing file could not be removed either: the journal stays for
+  // the next run, naming only that file, so a file written after the
+  // failure is not taken back.
+  ASSERT_TRUE(fs.Stat(dir / "J.new").exists);
+  ASSERT_TRUE(ReadCommitJournal(ReadAll(dir / "J.new"), &entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].path, (dir / "D/BAD.DAT").string());
+  WriteAll(dir / "D/BAD.DAT", "d");
+  WriteAll(dir / "C.DAT", "written later");
+  ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
+  EXPECT_FALSE(fs.Stat(dir / "D/BAD.DAT").exists);
+  EXPECT_EQ(ReadAll(dir / "C.DAT"), "written later");
+  EXPECT_FALSE(fs.Stat(dir / "J.new").exists);
+}
+
+TEST_F(BatchFileSystemTest, OnlyFilesTheDiskHasGoThroughTheJournal) {
+  // A file created and removed inside the batch, one created, one replaced.
+  WriteAll(dir_ / "OLD.DAT", "old");
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "TMP.DAT", "tmp").ok());
+  ASSERT_TRUE(batch_.Remove(dir_ / "TMP.DAT").ok());
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "NEW.DAT", "new").ok());
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "OLD.DAT", "replaced").ok());
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_FALSE(real_.Stat(dir_ / "TMP.DAT").exists);
+  EXPECT_EQ(ReadAll(dir_ / "NEW.DAT"), "new");
+  EXPECT_EQ(ReadAll(dir_ / "OLD.DAT"), "replaced");
+  EXPECT_FALSE(real_.Stat(dir_ / "JOURNAL").exists);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/text_files.h"
 #include "store/file_registration.h"
 #include "store/vote_count_files.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
@@ -295,6 +296,40 @@ TEST_F(RecordDispatchTest, RegisterTextFileShowsItsMessages) {
   EXPECT_EQ(RegisterTextFile(name + "x"), -1);
   EXPECT_EQ(texts.back(), SJ(u8"ファイル[") + name + SJ(u8"x]が開けません"));
   EXPECT_EQ(RegisterFileDialogTitle(), SJ(u8"ソースファイルの指定"));
+}
+
+TEST_F(RecordDispatchTest, AFileFailingWhileReadCountsTheRestAsFailedAndResumesLater) {
+  const fs::path file = env_.dir() / "records.txt";
+  const std::string first = Line("UM");
+  test::WriteAll(file, first + "\r\n" + Line("KS") + "\r\n" + HyLine() + "\r\n");
+  const std::string name = PathToSjis(file);
+  test::FaultyFileSystem faulty;
+  faulty.budgetedReads = "records.txt";
+  // The counting pass reads the file whole; the registration gets past the
+  // first line and then fails.
+  faulty.readBudget = static_cast<int64_t>(fs::file_size(file) + first.size() + 5);
+  vlm().set_files(&faulty);
+  const auto r = vlm().RegisterRecordFile(name);
+  vlm().set_files(nullptr);
+  EXPECT_TRUE(r.unreadable);
+  EXPECT_EQ(r.lines, 3);
+  EXPECT_EQ(r.registered, 1);
+  EXPECT_EQ(r.failed, 2);
+  ASSERT_FALSE(r.log.empty());
+  EXPECT_EQ(r.log.front(), name + ":2: the file could not be read from this line on");
+
+  // Read again whole, the run goes on after the line that was stored.
+  const auto again = vlm().RegisterRecordFile(name);
+  EXPECT_FALSE(again.unreadable);
+  EXPECT_EQ(again.registered, 3);
+  EXPECT_EQ(again.failed, 0);
+  ASSERT_FALSE(again.log.empty());
+  EXPECT_EQ(again.log.front(), name + ":1: resumed after this line");
+
+  const auto missing = vlm().RegisterRecordFile(name + "x");
+  EXPECT_TRUE(missing.unreadable);
+  EXPECT_EQ(missing.lines, 0);
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"ファイル[") + name + SJ(u8"x]が開けません"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/faulty_file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zelq::test {
@@ -35,6 +36,26 @@ class BudgetedFile final : public WritableFile {
   std::unique_ptr<WritableFile> inner_;
   int64_t* budget_;
   IoStatus status_;
+};
+
+// Reads that fail once the read budget is spent.
+class BudgetedSequentialFile final : public SequentialFile {
+ public:
+  BudgetedSequentialFile(std::unique_ptr<SequentialFile> inner, int64_t* budget)
+      : inner_(std::move(inner)), budget_(budget) {}
+  IoStatus Read(size_t n, std::string* out) override {
+    if (*budget_ >= 0) {
+      if (*budget_ == 0) return IoStatus::FromErrno(EIO);
+      n = std::min<size_t>(n, static_cast<size_t>(*budget_));
+    }
+    const IoStatus s = inner_->Read(n, out);
+    if (s.ok() && *budget_ >= 0) *budget_ -= static_cast<int64_t>(out->size());
+    return s;
+  }
+
+ private:
+  std::unique_ptr<SequentialFile> inner_;
+  int64_t* budget_;
 };
 
 class BudgetedRandomAccessFile final : public RandomAccessFile {
@@ -89,7 +110,14 @@ IoStatus FaultyFileSystem::OpenRandomAccess(const std::filesystem::path& p, Acce
 IoStatus FaultyFileSystem::OpenForRead(const std::filesystem::path& p,
                                        std::unique_ptr<SequentialFile>* out) {
   if (refuseOpenForRead) return IoStatus::FromErrno(EIO);
-  return RealFileSystem().OpenForRead(p, out);
+  std::unique_ptr<SequentialFile> inner;
+  const IoStatus s = RealFileSystem().OpenForRead(p, &inner);
+  if (s.ok() && p.native().find(budgetedReads) != std::string::npos) {
+    *out = std::make_unique<BudgetedSequentialFile>(std::move(inner), &readBudget);
+  } else if (s.ok()) {
+    *out = std::move(inner);
+  }
+  return s;
 }
 
 IoStatus FaultyFileSystem::OpenForWrite(const std::filesystem::path& p, WriteMode mode,

@@ -16,6 +16,11 @@ class FaultyFileSystem final : public FileSystem {
   // Bytes that may still be written before appends fail with "no space";
   // below 0 means no limit.
   int64_t writeBudget = -1;
+  // Bytes that may still be read from the start of files (those whose path
+  // contains `budgetedReads`, all when it is empty) before a read fails with
+  // an input/output error; below 0 means no limit.
+  int64_t readBudget = -1;
+  std::string budgetedReads;
   bool refuseOpenForWrite = false;
   bool refuseOpenForRead = false;
   bool refuseRename = false;

@@ -1,0 +1,134 @@
+#include "foundation/line_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/byte_buffer.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+std::vector<std::string> ReadLines(FileSystem& fs, const std::filesystem::path& p, size_t piece,
+                                   IoStatus* status = nullptr) {
+  LineFileReader reader(fs, p, piece);
+  std::vector<std::string> lines;
+  if (!reader.Open().ok()) return {"<not opened>"};
+  std::string_view line;
+  while (reader.Next(&line)) lines.emplace_back(line);
+  if (status != nullptr) *status = reader.status();
+  return lines;
+}
+
+TEST(LineFileReader, SplitsAsTheWholeTextIsSplitWhereverThePiecesEnd) {
+  // Every piece size puts a piece end somewhere else: between CR and LF,
+  // right after a CR at the end of the file, inside a line.
+  const std::string_view texts[] = {
+      "",
+      "a",
+      "a\r\n",
+      "a\r\nb",
+      "a\n\nb\n",
+      "a\rb\r",
+      "\r\n\r\n",
+      "a\n\r\nb",
+      "a\r\rb\r\n",
+      "a\r",
+      std::string_view("x\0y\xff\x81\r\nz", 8),
+      "H1line one is long\r\nSEtwo\r\n\r\nthree without an end",
+  };
+  test::TempDir dir;
+  for (const std::string_view text : texts) {
+    test::WriteAll(dir / "f.txt", std::string(text));
+    std::vector<std::string> expected;
+    for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
+    for (const size_t piece : {1, 2, 3, 5, 4096}) {
+      EXPECT_EQ(ReadLines(RealFileSystem(), dir / "f.txt", piece), expected)
+          << "text " << text << ", piece " << piece;
+    }
+    int count = -1;
+    ASSERT_TRUE(CountFileLines(RealFileSystem(), dir / "f.txt", &count).ok());
+    EXPECT_EQ(count, static_cast<int>(expected.size())) << text;
+  }
+}
+
+TEST(LineFileReader, OpenAgainStartsOverAndMissingFileIsNotFound) {
+  test::TempDir dir;
+  test::WriteAll(dir / "f.txt", "one\r\ntwo\r\n");
+  LineFileReader reader(RealFileSystem(), dir / "f.txt", 2);
+  ASSERT_TRUE(reader.Open().ok());
+  std::string_view line;
+  ASSERT_TRUE(reader.Next(&line));
+  EXPECT_EQ(line, "one");
+  ASSERT_TRUE(reader.Open().ok());
+  ASSERT_TRUE(reader.Next(&line));
+  EXPECT_EQ(line, "one");
+
+  LineFileReader missing(RealFileSystem(), dir / "none.txt");
+  EXPECT_EQ(missing.Open().error, IoError::kNotFound);
+  EXPECT_FALSE(missing.Next(&line));
+  int count = 0;
+  EXPECT_EQ(CountFileLines(RealFileSystem(), dir / "none.txt", &count).error, IoError::kNotFound);
+}
+
+TEST(LineFileReader, AFailedReadEndsTheLinesWithTheFailure) {
+  test::TempDir dir;
+  test::WriteAll(dir / "f.txt", "one\r\ntwo\r\nthree\r\n");
+  test::FaultyFileSystem fs;
+  fs.readBudget = 7;  // "one", CR LF and "tw"
+  IoStatus status;
+  EXPECT_EQ(ReadLines(fs, dir / "f.txt", 3, &status), std::vector<std::string>{"one"});
+  EXPECT_FALSE(status.ok());
+}
+
+TEST(ByteBuffer, KeepsItsBytesWhileGrowingFromHeapToMappedMemory) {
+  ByteBuffer b;
+  std::string expected;
+  // Appends of uneven sizes run past the heap's limit and several remaps.
+  for (int i = 0; expected.size() < (size_t{9} << 20); ++i) {
+    const std::string piece(static_cast<size_t>(1000 + i * 37 % 5000), static_cast<char>('a' + i % 26));
+    b.append(piece);
+    expected += piece;
+  }
+  ASSERT_EQ(b.view(), expected);
+  // Its own bytes appended while it grows.
+  b.append(b.view().substr(0, 3 << 20));
+  expected += expected.substr(0, 3 << 20);
+  EXPECT_EQ(b.view(), expected);
+
+  // Bytes a resize adds are zero, also where earlier bytes were cleared.
+  b.clear();
+  b.append("xyz");
+  b.resize(5 << 20);
+  EXPECT_EQ(b.view().substr(0, 3), "xyz");
+  EXPECT_EQ(b.view().find_first_not_of('\0', 3), std::string_view::npos);
+
+  ByteBuffer moved = std::move(b);
+  EXPECT_EQ(moved.size(), size_t{5} << 20);
+  EXPECT_TRUE(b.empty());
+  moved.release();
+  EXPECT_TRUE(moved.empty());
+  moved.assign("again");
+  EXPECT_EQ(moved.view(), "again");
+}
+
+TEST(ByteBuffer, ReadsAWholeFileIntoItself) {
+  test::TempDir dir;
+  std::string big((size_t{3} << 20) + 11, 'x');
+  for (size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>(i & 0xFF);
+  test::WriteAll(dir / "big.bin", big);
+  ByteBuffer back;
+  back.append("stale");
+  ASSERT_TRUE(ReadWholeFile(RealFileSystem(), dir / "big.bin", &back).ok());
+  EXPECT_EQ(back.view(), big);
+  EXPECT_EQ(ReadWholeFile(RealFileSystem(), dir / "none", &back).error, IoError::kNotFound);
+  EXPECT_TRUE(back.empty());
+}
+
+}  // namespace
+}  // namespace zelq
