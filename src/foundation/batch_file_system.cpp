@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 #include "foundation/commit_journal.h"
 #include "foundation/whole_file.h"
@@ -21,10 +22,14 @@ struct BatchFileSystem::Image {
   int64_t modifiedSeconds = 0;
   bool changed = false;  // since the last commit
   bool whole = false;    // replaced or created: committed as a whole file
+  uint64_t lastUse = 0;  // the batch's count of opens when it was last opened
   std::vector<uint8_t> dirtyPages;
 
   void Wrote(int64_t offset, std::string_view data) {
     const size_t at = static_cast<size_t>(offset);
+    // Writing what is there changes nothing: a run that registers stored
+    // records again commits nothing and keeps the files mapped, not copied.
+    if (at + data.size() <= bytes.size() && bytes.view().substr(at, data.size()) == data) return;
     if (at == bytes.size()) {
       // An append (the common growth of a file): no zero fill first.
       bytes.append(data);
@@ -131,14 +136,26 @@ BatchFileSystem::~BatchFileSystem() = default;
 
 std::string BatchFileSystem::Key(const fs::path& p) { return p.lexically_normal().native(); }
 
+FileStat BatchFileSystem::BaseStat(const fs::path& p) {
+  // The files below change only through the batch (which holds what it
+  // changes) until the commit, and folders only as CreateFolders makes
+  // them: a file's facts are asked for once.
+  std::string key = Key(p);
+  if (const auto it = stats_.find(key); it != stats_.end()) return it->second;
+  const FileStat st = base_.Stat(p);
+  stats_.emplace(std::move(key), st);
+  return st;
+}
+
 std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
   *status = IoStatus::Ok();
   const std::string key = Key(p);
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
+    it->second->lastUse = ++opens_;
     return it->second;
   }
-  const FileStat st = base_.Stat(p);
+  const FileStat st = BaseStat(p);
   if (st.exists && st.isFolder) return nullptr;
   auto image = std::make_shared<Image>();
   if (st.exists) {
@@ -153,13 +170,14 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
       return nullptr;
     }
     // As the system would: a file is created only inside a folder.
-    const FileStat folder = base_.Stat(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+    const FileStat folder = BaseStat(p.parent_path().empty() ? fs::path(".") : p.parent_path());
     if (!folder.exists || !folder.isFolder) {
       *status = IoStatus::FromErrno(ENOENT);
       return nullptr;
     }
     image->Replace();
   }
+  image->lastUse = ++opens_;
   images_.emplace(key, image);
   return image;
 }
@@ -216,8 +234,9 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
   if (!image) {
     if (!status.ok() && status.error != IoError::kNotFound) return status;
     // Folders are renamed by the system, after what the batch holds.
-    if (base_.Stat(from).isFolder) {
+    if (BaseStat(from).isFolder) {
       const IoStatus committed = Commit();
+      stats_.clear();
       return committed.ok() ? base_.Rename(from, to) : committed;
     }
     return IoStatus::FromErrno(ENOENT);
@@ -226,7 +245,7 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
   const FileStat target = Stat(to);
   if (target.isFolder) return IoStatus::FromErrno(EISDIR);
   if (!target.exists) {
-    const FileStat folder = base_.Stat(to.parent_path().empty() ? fs::path(".") : to.parent_path());
+    const FileStat folder = BaseStat(to.parent_path().empty() ? fs::path(".") : to.parent_path());
     if (!folder.exists || !folder.isFolder) return IoStatus::FromErrno(ENOENT);
   }
   if (Key(from) == Key(to)) return IoStatus::Ok();
@@ -245,10 +264,11 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
 IoStatus BatchFileSystem::Remove(const fs::path& p) {
   const auto it = images_.find(Key(p));
   if (it == images_.end()) {
-    const FileStat st = base_.Stat(p);
+    const FileStat st = BaseStat(p);
     if (!st.exists) return IoStatus::FromErrno(ENOENT);
     if (st.isFolder) {
       const IoStatus committed = Commit();
+      stats_.clear();
       return committed.ok() ? base_.Remove(p) : committed;
     }
   } else if (!it->second->exists) {
@@ -264,12 +284,17 @@ IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
   if (const auto it = images_.find(Key(p)); it != images_.end() && it->second->exists) {
     return IoStatus::FromErrno(ENOTDIR);
   }
+  // The folder and those above it may come into being.
+  for (fs::path f = p.lexically_normal(); !f.empty(); f = f.parent_path()) {
+    stats_.erase(f.native());
+    if (f == f.parent_path()) break;
+  }
   return base_.CreateFolders(p);
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
   const auto it = images_.find(Key(p));
-  if (it == images_.end()) return base_.Stat(p);
+  if (it == images_.end()) return BaseStat(p);
   FileStat st;
   if (!it->second->exists) return st;
   st.exists = true;
@@ -289,6 +314,7 @@ IoStatus BatchFileSystem::SetReadOnly(const fs::path& p, bool readOnly) {
       if (!committed.ok()) return committed;
     }
   }
+  stats_.erase(Key(p));
   const IoStatus s = base_.SetReadOnly(p, readOnly);
   if (s.ok()) {
     if (const auto held = images_.find(Key(p)); held != images_.end()) held->second->readOnly = readOnly;
@@ -321,40 +347,69 @@ IoStatus BatchFileSystem::Commit() {
   std::vector<JournalEntry> entries;
   for (const auto* entry : changed) {
     const Image& image = *entry->second;
+    const std::string& path = entry->first;
+    const std::string_view bytes = image.bytes.view();
     if (!image.exists) {
       // A file made and removed inside the batch is nothing to the disk.
-      if (base_.Stat(entry->first).exists) entries.push_back({'D', entry->first, 0, {}});
-    } else if (image.whole) {
-      // A file the disk does not have yet is written once, straight to it.
-      const char kind = base_.Stat(entry->first).exists ? 'F' : 'N';
-      entries.push_back({kind, entry->first, 0, image.bytes.view()});
-    } else {
-      const std::string_view bytes = image.bytes.view();
-      for (size_t page = 0; page < image.dirtyPages.size();) {
-        if (!image.dirtyPages[page]) {
-          ++page;
-          continue;
-        }
-        size_t end = page;
-        while (end < image.dirtyPages.size() && image.dirtyPages[end]) ++end;
-        const size_t from = page * Image::kPage;
-        if (from < bytes.size()) {
-          entries.push_back({'W', entry->first, from,
-                             bytes.substr(from, std::min(end * Image::kPage, bytes.size()) - from)});
-        }
-        page = end;
+      if (BaseStat(path).exists) entries.push_back({'D', path, 0, {}});
+      continue;
+    }
+    if (image.whole) {
+      // A file the disk does not have yet is written once, straight to it;
+      // one it has is replaced by a file written beside it (a read-only one
+      // keeps its mark: written in place).
+      const char kind = !BaseStat(path).exists ? 'N' : image.readOnly ? 'F' : 'R';
+      entries.push_back({kind, path, 0, bytes});
+      continue;
+    }
+    // The runs of changed pages, as journal writes.
+    const size_t first = entries.size();
+    size_t changedBytes = 0;
+    for (size_t page = 0; page < image.dirtyPages.size();) {
+      if (!image.dirtyPages[page]) {
+        ++page;
+        continue;
       }
+      size_t end = page;
+      while (end < image.dirtyPages.size() && image.dirtyPages[end]) ++end;
+      const size_t from = page * Image::kPage;
+      if (from < bytes.size()) {
+        const std::string_view run = bytes.substr(from, std::min(end * Image::kPage, bytes.size()) - from);
+        entries.push_back({'W', path, from, run});
+        changedBytes += run.size();
+      }
+      page = end;
+    }
+    // Journal writes reach the disk twice; a file changed over more than
+    // half its length is cheaper written once, whole, beside it.
+    if (!image.readOnly && changedBytes > bytes.size() / 2) {
+      entries.resize(first);
+      entries.push_back({'R', path, 0, bytes});
     }
   }
   if (!entries.empty()) {
     const IoStatus s = CommitThroughJournal(base_, journalPath_, entries, &failedPath_);
+    stats_.clear();
     if (!s.ok()) return s;
   }
-  // What no handle holds is read again by the next batch.
-  std::erase_if(images_, [](const auto& entry) {
-    entry.second->Committed();
-    return entry.second.use_count() == 1 || !entry.second->exists;
-  });
+  // The images no handle holds are kept, the last used first, up to
+  // kKeptImageBytes: the next batch of a run touches many of the same
+  // files (a horse file of a birth year, a race history), and reading them
+  // again would cost more than keeping them.
+  std::vector<std::pair<uint64_t, const std::string*>> unheld;
+  for (const auto& [key, image] : images_) {
+    image->Committed();
+    if (image->exists && image.use_count() == 1) unheld.emplace_back(image->lastUse, &key);
+  }
+  std::sort(unheld.begin(), unheld.end(), std::greater<>());
+  size_t kept = 0;
+  std::vector<std::string> dropped;
+  for (const auto& [lastUse, key] : unheld) {
+    kept += images_.at(*key)->bytes.size();
+    if (kept > kKeptImageBytes) dropped.push_back(*key);
+  }
+  for (const std::string& key : dropped) images_.erase(key);
+  std::erase_if(images_, [](const auto& entry) { return !entry.second->exists; });
   return IoStatus::Ok();
 }
 

@@ -15,10 +15,11 @@
 //
 // Commit writes the journal of the changed pages and replaced or removed
 // files, writes the files the batch created, makes the other changes and
-// drops the images no handle holds, so the
-// memory held is bounded by what the caller lets a batch grow to
-// (HeldBytes).
+// keeps of the images no handle holds the last used, up to
+// kKeptImageBytes, so the memory held is bounded by what the caller lets a
+// batch grow to (HeldBytes) and that.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ class BatchFileSystem final : public FileSystem {
   size_t HeldBytes() const;
   // Whether the batch changed anything since the last commit.
   bool Changed() const;
+  // The committed images no handle holds that a commit keeps for the next
+  // batch, at most.
+  static constexpr size_t kKeptImageBytes = size_t{64} << 20;
 
   struct Image;
 
@@ -66,10 +70,14 @@ class BatchFileSystem final : public FileSystem {
   // (or is a folder) and `create` is false.
   std::shared_ptr<Image> Held(const std::filesystem::path& p, bool create, IoStatus* status);
   static std::string Key(const std::filesystem::path& p);
+  // Stat of the file system below, remembered until the commit.
+  FileStat BaseStat(const std::filesystem::path& p);
 
   FileSystem& base_;
   std::filesystem::path journalPath_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+  std::unordered_map<std::string, FileStat> stats_;
+  uint64_t opens_ = 0;
   std::string failedPath_;
 };
 

@@ -1,10 +1,13 @@
 #include "foundation/byte_buffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -16,6 +19,50 @@ constexpr size_t kHugePage = size_t{2} << 20;
 constexpr size_t kMapFrom = size_t{1} << 20;
 
 size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
+
+// Mapped regions given back, by capacity.
+class KeptRegions {
+ public:
+  // A kept region of at least n bytes (the smallest), or nullptr.
+  char* Take(size_t n, size_t* capacity) {
+    std::lock_guard<std::mutex> hold(lock_);
+    const auto it = regions_.lower_bound(n);
+    if (it == regions_.end()) return nullptr;
+    char* p = it->second;
+    *capacity = it->first;
+    held_ -= it->first;
+    regions_.erase(it);
+    return p;
+  }
+  void Give(char* p, size_t capacity) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (held_ + capacity <= kKeptBytes) {
+        regions_.emplace(capacity, p);
+        held_ += capacity;
+        return;
+      }
+    }
+    ::munmap(p, capacity);
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> hold(lock_);
+    for (const auto& [capacity, p] : regions_) ::munmap(p, capacity);
+    regions_.clear();
+    held_ = 0;
+  }
+
+ private:
+  static constexpr size_t kKeptBytes = size_t{128} << 20;
+  std::mutex lock_;
+  std::multimap<size_t, char*> regions_;
+  size_t held_ = 0;
+};
+
+KeptRegions& Kept() {
+  static KeptRegions kept;
+  return kept;
+}
 
 char* MapBytes(size_t capacity) {
   void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
@@ -32,7 +79,7 @@ ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
-      mapped_(std::exchange(other.mapped_, false)) {}
+      memory_(std::exchange(other.memory_, Memory::kHeap)) {}
 
 ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
   if (this != &other) {
@@ -40,42 +87,90 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
-    mapped_ = std::exchange(other.mapped_, false);
+    memory_ = std::exchange(other.memory_, Memory::kHeap);
   }
   return *this;
 }
 
 ByteBuffer::~ByteBuffer() { release(); }
 
+void ByteBuffer::ReleaseKept() { Kept().Clear(); }
+
 void ByteBuffer::release() {
-  if (mapped_) {
-    ::munmap(data_, capacity_);
-  } else {
-    std::free(data_);
+  switch (memory_) {
+    case Memory::kHeap:
+      std::free(data_);
+      break;
+    case Memory::kMapped:
+      Kept().Give(data_, capacity_);
+      break;
+    case Memory::kFile:
+      ::munmap(data_, capacity_);
+      break;
   }
   data_ = nullptr;
   size_ = capacity_ = 0;
-  mapped_ = false;
+  memory_ = Memory::kHeap;
+}
+
+bool ByteBuffer::MapFile(int fd, size_t size) {
+  release();
+  if (size == 0) return true;
+  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+  if (p == MAP_FAILED) return false;
+  // The file's pages mapped at once, without copies (a write fault would
+  // copy each): one call instead of a fault per page. Only advice.
+#ifdef MADV_POPULATE_READ
+  ::madvise(p, size, MADV_POPULATE_READ);
+#endif
+  data_ = static_cast<char*>(p);
+  size_ = size;
+  // Up to the end of the last page: past it the mapping has no memory.
+  capacity_ = RoundUp(size, static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+  memory_ = Memory::kFile;
+  return true;
 }
 
 void ByteBuffer::Allocate(size_t capacity) {
-  if (capacity < kMapFrom) {
-    void* p = std::realloc(data_, capacity);
+  if (capacity < kMapFrom && memory_ != Memory::kMapped) {
+    void* p = std::realloc(memory_ == Memory::kHeap ? data_ : nullptr, capacity);
     if (p == nullptr) throw std::bad_alloc();
+    if (memory_ == Memory::kFile) {
+      // A mapped file grows into memory of its own.
+      std::memcpy(p, data_, size_);
+      const size_t size = size_;
+      release();
+      size_ = size;
+    }
     data_ = static_cast<char*>(p);
-  } else if (mapped_) {
-    void* p = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    ::madvise(p, capacity, MADV_HUGEPAGE);
-    data_ = static_cast<char*>(p);
-  } else {
-    char* p = MapBytes(capacity);
-    if (size_ > 0) std::memcpy(p, data_, size_);
-    std::free(data_);
-    data_ = p;
-    mapped_ = true;
+    capacity_ = capacity;
+    return;
   }
+  capacity = RoundUp(std::max(capacity, kMapFrom), kHugePage);
+  size_t kept = 0;
+  char* p = Kept().Take(capacity, &kept);
+  if (p == nullptr && memory_ == Memory::kMapped) {
+    // Grown by remapping: the pages move, their bytes are not copied.
+    void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+    if (q == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(q, capacity, MADV_HUGEPAGE);
+    data_ = static_cast<char*>(q);
+    capacity_ = capacity;
+    return;
+  }
+  if (p == nullptr) {
+    p = MapBytes(capacity);
+  } else {
+    // Memory filled before: copying into it beats faulting in new pages.
+    capacity = kept;
+  }
+  if (size_ > 0) std::memcpy(p, data_, size_);
+  const size_t size = size_;
+  release();
+  data_ = p;
+  size_ = size;
   capacity_ = capacity;
+  memory_ = Memory::kMapped;
 }
 
 void ByteBuffer::reserve(size_t n) {
@@ -87,6 +182,7 @@ void ByteBuffer::reserve(size_t n) {
 }
 
 void ByteBuffer::resize(size_t n) {
+  Own();
   if (n > size_) {
     reserve(n);
     std::memset(data_ + size_, 0, n - size_);
@@ -96,13 +192,12 @@ void ByteBuffer::resize(size_t n) {
 
 void ByteBuffer::append(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (size_ + bytes.size() > capacity_ && bytes.data() >= data_ && bytes.data() < data_ + size_) {
-    // Bytes of this buffer: the growth may move them.
-    const size_t from = static_cast<size_t>(bytes.data() - data_);
-    reserve(size_ + bytes.size());
-    bytes = std::string_view(data_ + from, bytes.size());
-  }
+  // Bytes of this buffer: the growth may move them.
+  const bool own = data_ != nullptr && bytes.data() >= data_ && bytes.data() < data_ + size_;
+  const size_t from = own ? static_cast<size_t>(bytes.data() - data_) : 0;
+  Own();
   reserve(size_ + bytes.size());
+  if (own) bytes = std::string_view(data_ + from, bytes.size());
   std::memmove(data_ + size_, bytes.data(), bytes.size());
   size_ += bytes.size();
 }

@@ -5,6 +5,14 @@
 // huge pages and grows by remapping, never by copying: filling a hundred
 // megabytes through 4 KB page faults costs more on a virtual machine than
 // the bytes themselves, and a copy on every doubling doubles that again.
+// A buffer can also hold a file mapped (MapFile): reading it costs no copy,
+// and at its first change it moves to memory of its own (one copy, instead
+// of a fault for every page written). Until then it sees the file as it
+// is: the file must not shrink while it is held (the store's files only
+// grow in place; they are replaced by renames).
+// Mapped memory given back is kept (up to 128 MB) for the next large
+// buffers, so the batches of a run after the first fill memory that is
+// there already; ReleaseKept gives it to the system at the end of a run.
 // Allocation failure throws std::bad_alloc, as a std::string would.
 
 #include <cstddef>
@@ -22,7 +30,10 @@ class ByteBuffer {
   ~ByteBuffer();
 
   const char* data() const { return data_; }
-  char* data() { return data_; }
+  char* data() {
+    Own();
+    return data_;
+  }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::string_view view() const { return {data_, size_}; }
@@ -35,23 +46,41 @@ class ByteBuffer {
   void append(std::string_view bytes);
   void assign(std::string_view bytes);
   // Empty; the memory is kept for the bytes that come next.
-  void clear() { size_ = 0; }
+  void clear() {
+    Own();
+    size_ = 0;
+  }
   // Empty, and the memory given back.
   void release();
+  // Holds the `size` bytes of the open file `fd` mapped copy-on-write (the
+  // descriptor may be closed afterwards); false, and empty, when the system
+  // cannot map it.
+  bool MapFile(int fd, size_t size);
 
   // The free room after the bytes, for a reader filling it in place; grow()
   // counts what it put there.
-  char* room() { return data_ + size_; }
+  char* room() {
+    Own();
+    return data_ + size_;
+  }
   size_t roomSize() const { return capacity_ - size_; }
   void grow(size_t n) { size_ += n; }
 
+  // Gives the kept memory of released buffers back to the system.
+  static void ReleaseKept();
+
  private:
+  enum class Memory { kHeap, kMapped, kFile };
   void Allocate(size_t capacity);
+  // A mapped file moves to memory of its own before it is changed.
+  void Own() {
+    if (memory_ == Memory::kFile) Allocate(capacity_);
+  }
 
   char* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
-  bool mapped_ = false;
+  Memory memory_ = Memory::kHeap;
 };
 
 }  // namespace zelq

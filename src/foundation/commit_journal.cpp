@@ -41,7 +41,7 @@ bool StreamJournal(const std::vector<JournalEntry>& entries, Put&& put) {
     if (e.kind == 'W') head += U64(e.offset);
     if (e.kind != 'D') head += U64(e.bytes.size());
     if (!piece(head)) return false;
-    if ((e.kind == 'W' || e.kind == 'F') && !piece(e.bytes)) return false;
+    if ((e.kind == 'W' || e.kind == 'F') && !piece(e.bytes)) return false;  // N, R: not here
   }
   if (!piece("E")) return false;
   return put(U64(hash.Value()));
@@ -67,7 +67,7 @@ class JournalReader {
     if (e->kind == 'W' && !Number(8, &e->offset)) return Broken();
     if (e->kind == 'W' || e->kind == 'F') {
       if (!Number(8, &size) || !Take(size, &e->bytes)) return Broken();
-    } else if (e->kind == 'N' && version_ >= '2') {
+    } else if ((e->kind == 'N' || e->kind == 'R') && version_ >= '2') {
       if (!Number(8, &size)) return Broken();
     } else if (e->kind != 'D') {
       return Broken();
@@ -139,39 +139,54 @@ class RangeWriter {
   std::string path_;
 };
 
-// Writes the files of the 'N' entries, before the commit point.
-IoStatus WriteNewFiles(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                       std::string* failedPath) {
+// Where an 'N' or 'R' entry's bytes are written before the commit point.
+std::filesystem::path WrittenBefore(const JournalEntry& e) {
+  return e.kind == 'R' ? ReplacementPathFor(e.path) : std::filesystem::path(e.path);
+}
+
+// Writes the files of the 'N' and 'R' entries, before the commit point.
+IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                           std::string* failedPath) {
   RangeWriter writer(fs);
   for (const JournalEntry& e : entries) {
-    if (e.kind != 'N') continue;
-    IoStatus s = writer.Write(std::filesystem::path(e.path), 0, e.bytes);
+    if (e.kind != 'N' && e.kind != 'R') continue;
+    const std::filesystem::path p = WrittenBefore(e);
+    // A replacement left by a run that failed to take it back starts over.
+    IoStatus s = e.kind == 'R' ? fs.Remove(p) : IoStatus::Ok();
+    if (s.error == IoError::kNotFound) s = IoStatus::Ok();
+    if (s.ok()) s = writer.Write(p, 0, e.bytes);
     if (s.ok()) s = writer.Close();
     if (!s.ok()) {
       writer.Close();
-      if (failedPath != nullptr) *failedPath = e.path;
+      if (failedPath != nullptr) *failedPath = p.string();
       return s;
     }
   }
   return IoStatus::Ok();
 }
 
-// Takes back what WriteNewFiles may have written; the entries of files
-// that could not be removed go to *left.
-IoStatus RemoveNewFiles(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                        std::vector<JournalEntry>* left = nullptr) {
+// Takes back what WriteBeforeCommit may have written; the entries whose
+// file could not be removed go to *left.
+IoStatus TakeBackBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entries,
+                              std::vector<JournalEntry>* left = nullptr) {
   IoStatus status;
   for (const JournalEntry& e : entries) {
-    if (e.kind != 'N') continue;
-    const IoStatus s = fs.Remove(std::filesystem::path(e.path));
+    if (e.kind != 'N' && e.kind != 'R') continue;
+    const IoStatus s = fs.Remove(WrittenBefore(e));
     if (s.ok() || s.error == IoError::kNotFound) continue;
     if (status.ok()) status = s;
-    if (left != nullptr) left->push_back({'N', e.path, 0, {}});
+    if (left != nullptr) left->push_back({e.kind, e.path, 0, {}});
   }
   return status;
 }
 
 }  // namespace
+
+std::filesystem::path ReplacementPathFor(const std::filesystem::path& p) {
+  std::filesystem::path side = p;
+  side += ".zelq-new";
+  return side;
+}
 
 std::string CommitJournalBytes(const std::vector<JournalEntry>& entries) {
   std::string out;
@@ -222,6 +237,10 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
         } else {
           status = writer.Write(p, 0, e.bytes);
         }
+      } else if (e.kind == 'R') {
+        // Made again after a kill, the replacement may be in place already.
+        const std::filesystem::path side = ReplacementPathFor(p);
+        if (fs.Stat(side).exists) status = fs.Rename(side, p);
       } else {
         const IoStatus removed = fs.Remove(p);
         if (!removed.ok() && removed.error != IoError::kNotFound) status = removed;
@@ -267,18 +286,18 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
       return s;
     }
   }
-  IoStatus s = WriteNewFiles(fs, entries, failedPath);
+  IoStatus s = WriteBeforeCommit(fs, entries, failedPath);
   if (s.ok()) {
     s = fs.Rename(fresh, journalPath);
     if (!s.ok()) failedAt(journalPath);
   }
   if (!s.ok()) {
-    // The batch did not commit: the files it created go again. Those that
+    // The batch did not commit: the files it wrote go again. Those that
     // cannot be removed now stay named in the journal, and only they: the
     // program goes on, and the next run must not take back files written
     // after this.
     std::vector<JournalEntry> left;
-    RemoveNewFiles(fs, entries, &left);
+    TakeBackBeforeCommit(fs, entries, &left);
     if (left.empty() || !WriteWholeFile(fs, fresh, CommitJournalBytes(left)).ok()) fs.Remove(fresh);
     return s;
   }
@@ -297,11 +316,11 @@ IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
   fresh += ".new";
   if (fs.Stat(fresh).exists) {
     // A batch that never committed: a complete journal may have been
-    // followed by some of its new files.
+    // followed by some of its new files and replacements.
     std::string journal;
     IoStatus s = ReadWholeFile(fs, fresh, &journal);
     std::vector<JournalEntry> entries;
-    if (s.ok() && ReadCommitJournal(journal, &entries)) s = RemoveNewFiles(fs, entries);
+    if (s.ok() && ReadCommitJournal(journal, &entries)) s = TakeBackBeforeCommit(fs, entries);
     if (s.ok()) s = fs.Remove(fresh);
     if (!s.ok()) return s;
   }

@@ -4,17 +4,19 @@
 // run killed while the changes are being made is finished by the next run.
 //
 // A batch commits in four steps: the journal is written and synced as
-// "<name>.new"; the files the batch creates are written under their names;
-// the journal is renamed to "<name>" (the commit point); its other changes
-// are made to the files, and the journal is removed. New files are written
-// once, straight to the disk, not first into the journal: in a registration
-// into an empty year they are most of the bytes. RecoverCommit, run before
-// anything reads the files, makes the changes of a journal found complete
-// again (they are positioned writes, whole-file replacements and removals,
-// so making them twice gives the same files) and takes a "<name>.new" back:
-// a complete one removes the new files it names (the batch never
-// committed, and they did not exist before it), a cut one was never
-// followed by any write.
+// "<name>.new"; the files the batch creates, and the whole new content of
+// files it changes mostly, are written (the latter beside the file, as
+// "<file>.zelq-new"); the journal is renamed to "<name>" (the commit
+// point); its other changes are made to the files, the replacements
+// renamed over them, and the journal is removed. Those bytes are written
+// once, not first into the journal: in a registration into an empty year
+// they are most of the bytes. RecoverCommit, run before anything reads the
+// files, makes the changes of a journal found complete again (positioned
+// writes, whole-file replacements, removals, and renames of replacements
+// still there, so making them twice gives the same files) and takes a
+// "<name>.new" back: a complete one removes the new files and replacements
+// it names (the batch never committed, and they did not exist before it),
+// a cut one was never followed by any write.
 //
 // Journal format (integers little-endian):
 //   "ZELQJRN2" ("ZELQJRN1" journals, without 'N' entries, are read too)
@@ -26,6 +28,9 @@
 //     'D'  the file is removed (a missing file is no failure)
 //     'N'  u64 length: a file that did not exist, written with that many
 //          bytes before the commit point (the bytes are not in the journal)
+//     'R'  u64 length: the file's whole new content, written to
+//          ReplacementPathFor(path) before the commit point and renamed
+//          over the file after it (the bytes are not in the journal)
 //   then 'E' and a u64 hash of every byte before it: the bytes read as
 //   u64 words (the last one padded with zero bytes), h = (rotl(h, 5) ^ word)
 //   * 0x100000001B3 from 0xCBF29CE484222325, then h = (h ^ byte count) *
@@ -45,11 +50,14 @@ inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN2";
 
 // One change of a journal; `bytes` are not owned.
 struct JournalEntry {
-  char kind = 'W';  // 'W', 'F', 'D' or 'N' as above (an 'N' read back has no bytes)
+  char kind = 'W';  // 'W', 'F', 'D', 'N' or 'R' as above ('N' and 'R' read back have no bytes)
   std::string path;
   uint64_t offset = 0;
   std::string_view bytes;
 };
+
+// Where the replacement of an 'R' entry's file is written: "<file>.zelq-new".
+std::filesystem::path ReplacementPathFor(const std::filesystem::path& p);
 
 // The bytes of a journal holding `entries` (what CommitThroughJournal writes).
 std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
@@ -57,7 +65,8 @@ std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
 // bytes are not a complete journal.
 bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries);
 // Makes the changes to the files, in order ('N' entries were made before
-// the commit point and are passed over). On failure *failedPath (when
+// the commit point and are passed over; 'R' renames the replacement when
+// it is still there). On failure *failedPath (when
 // given) is the file whose change failed.
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
                              std::string* failedPath = nullptr);

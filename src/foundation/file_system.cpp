@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "foundation/byte_buffer.h"
 
 namespace zelq {
 
@@ -16,6 +19,27 @@ IoStatus SequentialFile::ReadInto(char* to, size_t n, size_t* got) {
   *got = s.ok() ? piece.size() : 0;
   if (*got > 0) std::memcpy(to, piece.data(), *got);
   return s;
+}
+
+IoStatus FileSystem::LoadWhole(const std::filesystem::path& p, ByteBuffer* out) {
+  out->clear();
+  std::unique_ptr<SequentialFile> file;
+  IoStatus s = OpenForRead(p, &file);
+  if (!s.ok()) return s;
+  const FileStat st = Stat(p);
+  // One byte more than the size, so the end is seen without a second growth.
+  out->reserve(static_cast<size_t>(std::max<int64_t>(st.size, 0)) + 1);
+  for (;;) {
+    if (out->roomSize() == 0) out->reserve(out->size() + (1 << 16));
+    size_t got = 0;
+    s = file->ReadInto(out->room(), out->roomSize(), &got);
+    if (!s.ok()) {
+      out->clear();
+      return s;
+    }
+    if (got == 0) return IoStatus::Ok();
+    out->grow(got);
+  }
 }
 
 namespace {
@@ -176,6 +200,24 @@ class PosixRandomAccessFile final : public RandomAccessFile {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  IoStatus LoadWhole(const fs::path& p, ByteBuffer* out) override {
+    // Small files are read: a mapping costs more calls than their bytes.
+    constexpr off_t kMapFrom = 64 << 10;
+    out->clear();
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return IoStatus::FromErrno(errno);
+    struct stat st{};
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (stated && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return IoStatus::FromErrno(EISDIR);
+    }
+    const bool mapped = stated && S_ISREG(st.st_mode) && st.st_size >= kMapFrom &&
+                        out->MapFile(fd, static_cast<size_t>(st.st_size));
+    ::close(fd);
+    return mapped ? IoStatus::Ok() : FileSystem::LoadWhole(p, out);
+  }
+
   IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return IoStatus::FromErrno(errno);

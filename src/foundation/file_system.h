@@ -15,6 +15,8 @@
 
 namespace zelq {
 
+class ByteBuffer;
+
 enum class IoError { kNone, kNotFound, kNoSpace, kDenied, kOther };
 
 // The outcome of one file operation; `sysErrno` keeps the system's code.
@@ -100,6 +102,9 @@ class FileSystem {
   virtual IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) = 0;
   // The names in a folder, without "." and "..", in no particular order.
   virtual IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) = 0;
+  // The whole file into `out`: read here; the machine's file system maps a
+  // large file copy-on-write (byte_buffer.h).
+  virtual IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out);
 };
 
 // The machine's file system (POSIX calls). One instance for the process.

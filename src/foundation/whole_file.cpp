@@ -1,6 +1,5 @@
 #include "foundation/whole_file.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace zelq {
@@ -25,24 +24,7 @@ IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::stri
 }
 
 IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, ByteBuffer* out) {
-  out->clear();
-  std::unique_ptr<SequentialFile> file;
-  IoStatus s = fs.OpenForRead(p, &file);
-  if (!s.ok()) return s;
-  const FileStat st = fs.Stat(p);
-  // One byte more than the size, so the end is seen without a second growth.
-  out->reserve(static_cast<size_t>(std::max<int64_t>(st.size, 0)) + 1);
-  for (;;) {
-    if (out->roomSize() == 0) out->reserve(out->size() + (1 << 16));
-    size_t got = 0;
-    s = file->ReadInto(out->room(), out->roomSize(), &got);
-    if (!s.ok()) {
-      out->clear();
-      return s;
-    }
-    if (got == 0) return IoStatus::Ok();
-    out->grow(got);
-  }
+  return fs.LoadWhole(p, out);
 }
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& p) {

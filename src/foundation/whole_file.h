@@ -17,7 +17,8 @@ namespace zelq {
 // The whole content of the file. *out is cleared first.
 IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::string* out);
 
-// The same into a buffer, read straight into its memory.
+// The same into a buffer (FileSystem::LoadWhole: a large file of the
+// machine's file system is mapped, not read).
 IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, ByteBuffer* out);
 
 // Replaces the file (or creates it) with `bytes`, through a temporary file.

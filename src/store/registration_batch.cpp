@@ -1,6 +1,7 @@
 #include "store/registration_batch.h"
 
 #include "foundation/batch_file_system.h"
+#include "foundation/byte_buffer.h"
 #include "foundation/commit_journal.h"
 #include "foundation/cp932.h"
 #include "foundation/whole_file.h"
@@ -105,6 +106,7 @@ bool RegistrationBatch::Finish() {
   const bool committed = Commit();
   vlm_.set_files(before_);
   batch_.reset();
+  ByteBuffer::ReleaseKept();
   if (!committed) ReloadStoreTables(vlm_);
   return committed && ok;
 }

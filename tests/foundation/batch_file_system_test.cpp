@@ -189,5 +189,56 @@ TEST_F(BatchFileSystemTest, OnlyFilesTheDiskHasGoThroughTheJournal) {
   EXPECT_FALSE(real_.Stat(dir_ / "JOURNAL").exists);
 }
 
+TEST_F(BatchFileSystemTest, AFileChangedMostlyIsReplacedWholeAndAnUnchangedWriteIsNoChange) {
+  const std::string old(5 * 4096, 'o');
+  WriteAll(dir_ / "MOST.DAT", old);
+  WriteAll(dir_ / "FEW.DAT", old);
+  WriteAt("MOST.DAT", 0, std::string(3 * 4096, 'm'), AccessMode::kReadWrite);
+  WriteAt("FEW.DAT", 4096, "f", AccessMode::kReadWrite);
+  // The same bytes again change nothing.
+  WriteAll(dir_ / "SAME.DAT", "same");
+  WriteAt("SAME.DAT", 1, "am", AccessMode::kReadWrite);
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(ReadAll(dir_ / "MOST.DAT"), std::string(3 * 4096, 'm') + old.substr(3 * 4096));
+  std::string few = old;
+  few[4096] = 'f';
+  EXPECT_EQ(ReadAll(dir_ / "FEW.DAT"), few);
+  EXPECT_FALSE(real_.Stat(ReplacementPathFor(dir_ / "MOST.DAT")).exists);
+  WriteAt("SAME.DAT", 0, "sa", AccessMode::kReadWrite);
+  EXPECT_FALSE(batch_.Changed());
+  // Kept over the commit, the images still answer as the files are.
+  EXPECT_EQ(Read("FEW.DAT"), few);
+  WriteAt("FEW.DAT", 0, "g", AccessMode::kReadWrite);
+  ASSERT_TRUE(batch_.Commit().ok());
+  few[0] = 'g';
+  EXPECT_EQ(ReadAll(dir_ / "FEW.DAT"), few);
+}
+
+TEST(CommitJournalTest, AReplacementIsRenamedAfterTheCommitPointAndRemovedWithoutIt) {
+  test::TempDir dir;
+  FileSystem& fs = RealFileSystem();
+  const std::string journal = CommitJournalBytes({{'R', (dir / "A.DAT").string(), 0, "new"}});
+  EXPECT_EQ(journal.find("new"), std::string::npos);
+  // Before the commit point: the replacement goes, the file stays.
+  WriteAll(dir / "A.DAT", "old");
+  WriteAll(dir / "J.new", journal);
+  WriteAll(ReplacementPathFor(dir / "A.DAT"), "ne");
+  ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
+  EXPECT_EQ(ReadAll(dir / "A.DAT"), "old");
+  EXPECT_FALSE(fs.Stat(ReplacementPathFor(dir / "A.DAT")).exists);
+  // After it: renamed, and made again when it was renamed already.
+  for (int again = 0; again < 2; ++again) {
+    WriteAll(dir / "J", journal);
+    if (again == 0) WriteAll(ReplacementPathFor(dir / "A.DAT"), "new");
+    ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
+    EXPECT_EQ(ReadAll(dir / "A.DAT"), "new");
+    EXPECT_FALSE(fs.Stat(ReplacementPathFor(dir / "A.DAT")).exists);
+  }
+  // A stale replacement is written over, never appended to.
+  WriteAll(ReplacementPathFor(dir / "A.DAT"), "stale and long");
+  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'R', (dir / "A.DAT").string(), 0, "r"}}).ok());
+  EXPECT_EQ(ReadAll(dir / "A.DAT"), "r");
+}
+
 }  // namespace
 }  // namespace zelq

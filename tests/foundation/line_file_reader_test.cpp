@@ -126,8 +126,30 @@ TEST(ByteBuffer, ReadsAWholeFileIntoItself) {
   back.append("stale");
   ASSERT_TRUE(ReadWholeFile(RealFileSystem(), dir / "big.bin", &back).ok());
   EXPECT_EQ(back.view(), big);
+  // A large file is mapped: writing into the buffer leaves the file as it
+  // was, and growing past it keeps every byte, also its own appended.
+  ByteBuffer again;
+  ASSERT_TRUE(ReadWholeFile(RealFileSystem(), dir / "big.bin", &again).ok());
+  again.append(again.view().substr(5, 100));
+  EXPECT_EQ(again.view(), big + big.substr(5, 100));
+  back.data()[0] = '!';
+  back.resize(big.size() + 3);
+  EXPECT_EQ(test::ReadAll(dir / "big.bin"), big);
+  back.append(std::string(size_t{2} << 20, 'z'));
+  EXPECT_EQ(back.view().substr(1, big.size() - 1), std::string_view(big).substr(1));
+  EXPECT_EQ(back.view()[0], '!');
+  EXPECT_EQ(back.view().substr(big.size(), 3), std::string_view("\0\0\0", 3));
+  EXPECT_EQ(back.size(), big.size() + 3 + (size_t{2} << 20));
+
   EXPECT_EQ(ReadWholeFile(RealFileSystem(), dir / "none", &back).error, IoError::kNotFound);
   EXPECT_TRUE(back.empty());
+  // A small one is read; one that fits its last page exactly grows the same.
+  for (const size_t size : {size_t{100}, size_t{64} << 10, size_t{4096} * 40}) {
+    test::WriteAll(dir / "f.bin", big.substr(0, size));
+    ASSERT_TRUE(ReadWholeFile(RealFileSystem(), dir / "f.bin", &back).ok());
+    back.append("++");
+    EXPECT_EQ(back.view(), big.substr(0, size) + "++") << size;
+  }
 }
 
 }  // namespace
