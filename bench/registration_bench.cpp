@@ -5,19 +5,26 @@
 //
 // BM_RegisterSeasonFile does what `zelq-tool register` does with the season
 // as one text file: reads it and registers its lines, and
-// BM_CopySeasonFile copies the same file, the yardstick it is measured
-// against. BM_RegisterFourSeasons registers four seasons one after another
-// into one folder and reports each season's time: a store that grows must
-// not make the next season slower.
+// BM_CopySeasonFile copies the same file (read, written, not synced, as a
+// plain copy does), the yardstick it is measured against.
+// BM_RegisterSeasonAgain registers the same file into the store that holds
+// it already (nothing changes), beside BM_ReadSeasonFile, which only reads
+// it line by line as the registration does. BM_RegisterFourSeasons
+// registers four seasons one after another into one folder and reports
+// each season's time: a store that grows must not make the next season
+// slower.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
+#include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
+#include "foundation/line_file_reader.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/file_registration.h"
@@ -130,11 +137,45 @@ void BM_CopySeasonFile(benchmark::State& state) {
   BenchStore store(kSeasonEnd);
   const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
   for (auto _ : state) {
-    std::string bytes;
-    if (!zelq::ReadWholeFile(zelq::RealFileSystem(), file, &bytes).ok() ||
-        !zelq::WriteWholeFile(zelq::RealFileSystem(), store.dir / "copy.txt", bytes).ok()) {
+    zelq::ByteBuffer bytes;
+    std::unique_ptr<zelq::RandomAccessFile> copy;
+    zelq::FileSystem& fs = zelq::RealFileSystem();
+    fs.Remove(store.dir / "copy.txt");
+    if (!zelq::ReadWholeFile(fs, file, &bytes).ok() ||
+        !fs.OpenRandomAccess(store.dir / "copy.txt", zelq::AccessMode::kCreate, &copy).ok() ||
+        !copy->WriteAt(0, bytes.view()).ok() || !copy->Close().ok()) {
       state.SkipWithError("the copy failed");
     }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_RegisterSeasonAgain(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  BenchStore store(kSeasonEnd);
+  store.vlm->UpdateToday();
+  const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+  if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered");
+  for (auto _ : state) {
+    if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered again");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_ReadSeasonFile(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  BenchStore store(kSeasonEnd);
+  const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+  for (auto _ : state) {
+    // Counted, then walked, as a registration walks it.
+    int lines = 0;
+    zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
+    zelq::LineFileReader reader(zelq::RealFileSystem(), file);
+    reader.Open();
+    std::string_view line;
+    size_t bytes = 0;
+    while (reader.Next(&line)) bytes += line.size();
+    benchmark::DoNotOptimize(bytes);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -162,6 +203,8 @@ BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopySeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RegisterSeasonAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RegisterFourSeasons)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -134,7 +134,20 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
 
 BatchFileSystem::~BatchFileSystem() = default;
 
-std::string BatchFileSystem::Key(const fs::path& p) { return p.lexically_normal().native(); }
+std::string BatchFileSystem::Key(const fs::path& p) {
+  // Store paths are mostly normal already: normalizing is for the few with
+  // "." or ".." parts or doubled separators (asked on every open).
+  const std::string& s = p.native();
+  bool plain = !s.empty() && s != ".";
+  for (size_t i = 0; plain && i < s.size(); ++i) {
+    if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '/') plain = false;
+    if (s[i] == '.' && (i == 0 || s[i - 1] == '/') &&
+        (i + 1 == s.size() || s[i + 1] == '/' || (s[i + 1] == '.' && (i + 2 == s.size() || s[i + 2] == '/')))) {
+      plain = false;
+    }
+  }
+  return plain ? s : p.lexically_normal().native();
+}
 
 FileStat BatchFileSystem::BaseStat(const fs::path& p) {
   // The files below change only through the batch (which holds what it

@@ -240,5 +240,17 @@ TEST(CommitJournalTest, AReplacementIsRenamedAfterTheCommitPointAndRemovedWithou
   EXPECT_EQ(ReadAll(dir / "A.DAT"), "r");
 }
 
+TEST_F(BatchFileSystemTest, OneFileUnderEveryWayOfNamingIt) {
+  WriteAt("A.DAT", 0, "abc", AccessMode::kCreate);
+  const std::string folder = dir_.path().native();
+  for (const std::string& name :
+       {folder + "/A.DAT", folder + "//A.DAT", folder + "/./A.DAT", folder + "/x/../A.DAT"}) {
+    EXPECT_EQ(batch_.Stat(name).size, 3) << name;
+  }
+  // A name with dots that are no path parts is a name of its own.
+  EXPECT_FALSE(batch_.Stat(folder + "/.A.DAT").exists);
+  EXPECT_FALSE(batch_.Stat(folder + "/A.DAT.").exists);
+}
+
 }  // namespace
 }  // namespace zelq
