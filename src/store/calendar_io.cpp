@@ -5,6 +5,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/calendar_file.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
 
 namespace zelq {
@@ -46,7 +47,7 @@ bool ReadCalendarFile(std::string* bytes, bool missingIsEmpty) {
   if (st.ok()) return true;
   bytes->clear();
   if (st.error == IoError::kNotFound) return missingIsEmpty;
-  Store().messenger().Show(SJ(u8"ファイル[") + name + SJ(u8"]が開けません"), MessageKind::kError);
+  ShowFileNotOpened(name);
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
 
 namespace zelq {
@@ -16,8 +17,7 @@ bool LoadRecordText(std::string_view fileName, std::string* text) {
   // The whole file, not up to a first NUL byte: a damaged line must not
   // hide the lines after it.
   if (fileName.empty() || !ReadWholeFile(Store().files(), SjisToPath(fileName), text).ok()) {
-    Store().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
-                             MessageKind::kError);
+    ShowFileNotOpened(fileName);
     return false;
   }
   return true;
@@ -35,8 +35,7 @@ int RegisterTextFile(std::string_view fileName) {
   StoreState& vlm = Store();
   int count = 0;
   if (fileName.empty() || !CountFileLines(vlm.files(), SjisToPath(fileName), &count).ok()) {
-    vlm.messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
-                         MessageKind::kError);
+    ShowFileNotOpened(fileName);
     return -1;
   }
   vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +

@@ -8,6 +8,7 @@
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/race_text_files.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
 
 namespace zelq::race_text {
@@ -53,7 +54,7 @@ bool ReadLines(const std::string& path, std::vector<std::string>* lines, IoStatu
 bool LoadLinesForUpdate(const std::string& path, std::vector<std::string>* lines) {
   IoStatus status;
   if (ReadLines(path, lines, &status)) return true;
-  Store().messenger().Show(SJ(u8"ファイル[") + path + SJ(u8"]が開けません"), MessageKind::kError);
+  ShowFileNotOpened(path);
   return false;
 }
 

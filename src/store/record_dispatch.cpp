@@ -144,8 +144,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(std::string_view
   LineFileReader file(store().files(), SjisToPath(fileName));
   RecordLines walk(file);
   if (fileName.empty() || walk.unreadable()) {
-    store().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
-                             MessageKind::kError);
+    ShowFileNotOpened(fileName);
     LineRegistration r;
     r.unreadable = true;
     return r;

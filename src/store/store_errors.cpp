@@ -2,6 +2,7 @@
 
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -33,6 +34,11 @@ std::string StoreErrorSummary(int count, std::string_view log) {
   std::string text = SJ(u8"登録中に ") + std::to_string(count) + SJ(u8" 件のエラーがありました");
   if (!log.empty()) text += "\r\n" + SJ(u8"詳細は ") + std::string(log) + SJ(u8" を確認してください");
   return text;
+}
+
+void ShowFileNotOpened(std::string_view name) {
+  Store().messenger().Show(SJ(u8"ファイル[") + std::string(name) + SJ(u8"]が開けません"),
+                           MessageKind::kError);
 }
 
 }  // namespace zelq

@@ -50,4 +50,8 @@ class StoreErrorGathering final : public Messenger {
 // details are: "詳細は <log> を確認してください" (none when `log` is empty).
 std::string StoreErrorSummary(int count, std::string_view log);
 
+// Shows "ファイル[<name>]が開けません" (code page 932 name): a file that
+// could not be read.
+void ShowFileNotOpened(std::string_view name);
+
 }  // namespace zelq

@@ -1,3 +1,4 @@
+#include "store/store_errors.h"
 #include "store/text_record_files.h"
 
 #include <cstring>
@@ -35,8 +36,7 @@ bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {
   const IoStatus st = ReadWholeFile(Store().files(), SjisToPath(path), &bytes);
   if (st.error == IoError::kNotFound) return true;
   if (!st.ok()) {
-    Store().messenger().Show(SJ(u8"ファイル[") + std::string(path) + SJ(u8"]が開けません"),
-                             MessageKind::kError);
+    ShowFileNotOpened(path);
     return false;
   }
   const size_t nul = bytes.find('\0');
