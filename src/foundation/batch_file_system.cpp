@@ -80,6 +80,14 @@ class ImageReader final : public SequentialFile {
     at_ = from + out->size();
     return IoStatus::Ok();
   }
+  IoStatus ReadInto(char* to, size_t n, size_t* got) override {
+    const std::string_view b = image_->bytes.view();
+    const size_t from = std::min(at_, b.size());
+    *got = std::min(n, b.size() - from);
+    if (*got > 0) std::memcpy(to, b.data() + from, *got);
+    at_ = from + *got;
+    return IoStatus::Ok();
+  }
 
  private:
   std::shared_ptr<Image> image_;

@@ -1,5 +1,6 @@
 #include "foundation/whole_file.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zelq {
@@ -10,17 +11,23 @@ IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, std::stri
   IoStatus s = fs.OpenForRead(p, &file);
   if (!s.ok()) return s;
   const FileStat st = fs.Stat(p);
-  if (st.exists && st.size > 0) out->reserve(static_cast<size_t>(st.size));
-  std::string piece;
+  // Read straight into the string, in room for the whole file and one byte
+  // more, so the end is seen without growing it.
+  size_t have = 0;
+  out->resize(static_cast<size_t>(std::max<int64_t>(st.size, 0)) + 1);
   for (;;) {
-    s = file->Read(1 << 16, &piece);
+    if (have == out->size()) out->resize(have + (1 << 16));
+    size_t got = 0;
+    s = file->ReadInto(out->data() + have, out->size() - have, &got);
     if (!s.ok()) {
       out->clear();
       return s;
     }
-    if (piece.empty()) return IoStatus::Ok();
-    out->append(piece);
+    if (got == 0) break;
+    have += got;
   }
+  out->resize(have);
+  return IoStatus::Ok();
 }
 
 IoStatus ReadWholeFile(FileSystem& fs, const std::filesystem::path& p, ByteBuffer* out) {
