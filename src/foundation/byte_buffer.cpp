@@ -34,6 +34,33 @@ class KeptRegions {
     regions_.erase(it);
     return p;
   }
+  // A kept region of at most n bytes (the largest), or nullptr.
+  char* TakeAtMost(size_t n, size_t* capacity) {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto it = regions_.upper_bound(n);
+    if (it == regions_.begin()) return nullptr;
+    --it;
+    char* p = it->second;
+    *capacity = it->first;
+    held_ -= it->first;
+    regions_.erase(it);
+    return p;
+  }
+  // Moves kept regions into [range + from, range + to), a part of a mapping
+  // not touched yet: their pages take the place of new ones, without a copy.
+  void Fill(char* range, size_t from, size_t to) {
+    size_t capacity = 0;
+    while (from < to) {
+      char* piece = TakeAtMost(to - from, &capacity);
+      if (piece == nullptr) return;
+      if (::mremap(piece, capacity, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, range + from) ==
+          MAP_FAILED) {
+        ::munmap(piece, capacity);
+        return;
+      }
+      from += capacity;
+    }
+  }
   void Give(char* p, size_t capacity) {
     {
       std::lock_guard<std::mutex> hold(lock_);
@@ -147,21 +174,25 @@ void ByteBuffer::Allocate(size_t capacity) {
     return;
   }
   capacity = RoundUp(std::max(capacity, kMapFrom), kHugePage);
+  if (memory_ == Memory::kMapped) {
+    // Grown by remapping: the pages move, their bytes are not copied, and
+    // the new part is made of kept pages where there are some. A buffer
+    // made of several such parts may not be remapped whole: it is copied.
+    void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+    if (q != MAP_FAILED) {
+      ::madvise(q, capacity, MADV_HUGEPAGE);
+      Kept().Fill(static_cast<char*>(q), capacity_, capacity);
+      data_ = static_cast<char*>(q);
+      capacity_ = capacity;
+      return;
+    }
+  }
   size_t kept = 0;
   char* p = Kept().Take(capacity, &kept);
-  if (p == nullptr && memory_ == Memory::kMapped) {
-    // Grown by remapping: the pages move, their bytes are not copied.
-    void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
-    if (q == MAP_FAILED) throw std::bad_alloc();
-    ::madvise(q, capacity, MADV_HUGEPAGE);
-    data_ = static_cast<char*>(q);
-    capacity_ = capacity;
-    return;
-  }
   if (p == nullptr) {
     p = MapBytes(capacity);
+    Kept().Fill(p, 0, capacity);
   } else {
-    // Memory filled before: copying into it beats faulting in new pages.
     capacity = kept;
   }
   if (size_ > 0) std::memcpy(p, data_, size_);

@@ -12,7 +12,9 @@
 // grow in place; they are replaced by renames).
 // Mapped memory given back is kept (up to 128 MB) for the next large
 // buffers, so the batches of a run after the first fill memory that is
-// there already; ReleaseKept gives it to the system at the end of a run.
+// there already: a new or growing buffer is made of kept pieces moved into
+// place (their pages remapped, not copied); ReleaseKept gives the memory to
+// the system at the end of a run.
 // Allocation failure throws std::bad_alloc, as a std::string would.
 
 #include <cstddef>

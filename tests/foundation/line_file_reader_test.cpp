@@ -117,6 +117,27 @@ TEST(ByteBuffer, KeepsItsBytesWhileGrowingFromHeapToMappedMemory) {
   EXPECT_EQ(moved.view(), "again");
 }
 
+TEST(ByteBuffer, GrowsIntoMemoryOtherBuffersGaveBack) {
+  // Released large buffers are kept; a buffer growing after them is made of
+  // their pages, also in several pieces, and keeps its own bytes each time.
+  for (int round = 0; round < 2; ++round) {
+    std::vector<ByteBuffer> given(5);
+    for (size_t i = 0; i < given.size(); ++i) given[i].resize((i + 1) * (size_t{1} << 20) + 7);
+    for (ByteBuffer& b : given) b.release();
+    ByteBuffer grown;
+    std::string expected;
+    for (int i = 0; expected.size() < (size_t{20} << 20); ++i) {
+      const std::string piece(size_t{300000} + static_cast<size_t>(i) * 77, static_cast<char>('A' + i % 26));
+      grown.append(piece);
+      expected += piece;
+    }
+    EXPECT_EQ(grown.view(), expected);
+    grown.resize(expected.size() + 5);
+    EXPECT_EQ(grown.view().substr(expected.size()), std::string_view("\0\0\0\0\0", 5));
+  }
+  ByteBuffer::ReleaseKept();
+}
+
 TEST(ByteBuffer, ReadsAWholeFileIntoItself) {
   test::TempDir dir;
   std::string big((size_t{3} << 20) + 11, 'x');
