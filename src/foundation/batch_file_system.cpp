@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <functional>
+#include <unordered_set>
 
 #include "foundation/commit_journal.h"
 #include "foundation/whole_file.h"
@@ -74,11 +74,9 @@ class ImageReader final : public SequentialFile {
  public:
   explicit ImageReader(std::shared_ptr<Image> image) : image_(std::move(image)) {}
   IoStatus Read(size_t n, std::string* out) override {
-    const std::string_view b = image_->bytes.view();
-    const size_t from = std::min(at_, b.size());
-    out->assign(b.substr(from, std::min(n, b.size() - from)));
-    at_ = from + out->size();
-    return IoStatus::Ok();
+    out->resize(std::min(n, image_->bytes.size() - std::min(at_, image_->bytes.size())));
+    size_t got = 0;
+    return ReadInto(out->data(), out->size(), &got);
   }
   IoStatus ReadInto(char* to, size_t n, size_t* got) override {
     const std::string_view b = image_->bytes.view();
@@ -417,20 +415,19 @@ IoStatus BatchFileSystem::Commit() {
   // kKeptImageBytes: the next batch of a run touches many of the same
   // files (a horse file of a birth year, a race history), and reading them
   // again would cost more than keeping them.
-  std::vector<std::pair<uint64_t, const std::string*>> unheld;
+  std::vector<const Image*> unheld;
   for (const auto& [key, image] : images_) {
     image->Committed();
-    if (image->exists && image.use_count() == 1) unheld.emplace_back(image->lastUse, &key);
+    if (image->exists && image.use_count() == 1) unheld.push_back(image.get());
   }
-  std::sort(unheld.begin(), unheld.end(), std::greater<>());
+  std::sort(unheld.begin(), unheld.end(), [](auto* a, auto* b) { return a->lastUse > b->lastUse; });
   size_t kept = 0;
-  std::vector<std::string> dropped;
-  for (const auto& [lastUse, key] : unheld) {
-    kept += images_.at(*key)->bytes.size();
-    if (kept > kKeptImageBytes) dropped.push_back(*key);
-  }
-  for (const std::string& key : dropped) images_.erase(key);
-  std::erase_if(images_, [](const auto& entry) { return !entry.second->exists; });
+  auto pastBound = unheld.begin();
+  while (pastBound != unheld.end() && (kept += (*pastBound)->bytes.size()) <= kKeptImageBytes) ++pastBound;
+  const std::unordered_set<const Image*> dropped(pastBound, unheld.end());
+  std::erase_if(images_, [&](const auto& entry) {
+    return !entry.second->exists || dropped.count(entry.second.get()) > 0;
+  });
   return IoStatus::Ok();
 }
 

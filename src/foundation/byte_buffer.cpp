@@ -23,17 +23,6 @@ size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
 // Mapped regions given back, by capacity.
 class KeptRegions {
  public:
-  // A kept region of at least n bytes (the smallest), or nullptr.
-  char* Take(size_t n, size_t* capacity) {
-    std::lock_guard<std::mutex> hold(lock_);
-    const auto it = regions_.lower_bound(n);
-    if (it == regions_.end()) return nullptr;
-    char* p = it->second;
-    *capacity = it->first;
-    held_ -= it->first;
-    regions_.erase(it);
-    return p;
-  }
   // A kept region of at most n bytes (the largest), or nullptr.
   char* TakeAtMost(size_t n, size_t* capacity) {
     std::lock_guard<std::mutex> hold(lock_);
@@ -159,49 +148,45 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
 }
 
 void ByteBuffer::Allocate(size_t capacity) {
+  Memory memory = Memory::kHeap;
+  char* p = nullptr;
   if (capacity < kMapFrom && memory_ != Memory::kMapped) {
-    void* p = std::realloc(memory_ == Memory::kHeap ? data_ : nullptr, capacity);
+    // On the heap: grown in place where the allocator can.
+    p = static_cast<char*>(std::realloc(memory_ == Memory::kHeap ? data_ : nullptr, capacity));
     if (p == nullptr) throw std::bad_alloc();
-    if (memory_ == Memory::kFile) {
-      // A mapped file grows into memory of its own.
-      std::memcpy(p, data_, size_);
-      const size_t size = size_;
-      release();
-      size_ = size;
-    }
-    data_ = static_cast<char*>(p);
-    capacity_ = capacity;
-    return;
-  }
-  capacity = RoundUp(std::max(capacity, kMapFrom), kHugePage);
-  if (memory_ == Memory::kMapped) {
-    // Grown by remapping: the pages move, their bytes are not copied, and
-    // the new part is made of kept pages where there are some. A buffer
-    // made of several such parts may not be remapped whole: it is copied.
-    void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
-    if (q != MAP_FAILED) {
-      ::madvise(q, capacity, MADV_HUGEPAGE);
-      Kept().Fill(static_cast<char*>(q), capacity_, capacity);
-      data_ = static_cast<char*>(q);
+    if (memory_ == Memory::kHeap) {
+      data_ = p;
       capacity_ = capacity;
       return;
     }
-  }
-  size_t kept = 0;
-  char* p = Kept().Take(capacity, &kept);
-  if (p == nullptr) {
+  } else {
+    capacity = RoundUp(std::max(capacity, kMapFrom), kHugePage);
+    if (memory_ == Memory::kMapped) {
+      // Grown by remapping: the pages move, their bytes are not copied, and
+      // the new part is made of kept pages where there are some. A buffer
+      // made of several such parts may not be remapped whole: it is copied.
+      void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+      if (q != MAP_FAILED) {
+        ::madvise(q, capacity, MADV_HUGEPAGE);
+        Kept().Fill(static_cast<char*>(q), capacity_, capacity);
+        data_ = static_cast<char*>(q);
+        capacity_ = capacity;
+        return;
+      }
+    }
     p = MapBytes(capacity);
     Kept().Fill(p, 0, capacity);
-  } else {
-    capacity = kept;
+    memory = Memory::kMapped;
   }
+  // The bytes move into the new memory (a mapped file, or heap bytes
+  // growing past the heap's share, or a remap that failed).
   if (size_ > 0) std::memcpy(p, data_, size_);
   const size_t size = size_;
   release();
   data_ = p;
   size_ = size;
   capacity_ = capacity;
-  memory_ = Memory::kMapped;
+  memory_ = memory;
 }
 
 void ByteBuffer::reserve(size_t n) {

@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "foundation/byte_buffer.h"
+#include "foundation/whole_file.h"
 
 namespace zelq {
 
@@ -22,24 +22,7 @@ IoStatus SequentialFile::ReadInto(char* to, size_t n, size_t* got) {
 }
 
 IoStatus FileSystem::LoadWhole(const std::filesystem::path& p, ByteBuffer* out) {
-  out->clear();
-  std::unique_ptr<SequentialFile> file;
-  IoStatus s = OpenForRead(p, &file);
-  if (!s.ok()) return s;
-  const FileStat st = Stat(p);
-  // One byte more than the size, so the end is seen without a second growth.
-  out->reserve(static_cast<size_t>(std::max<int64_t>(st.size, 0)) + 1);
-  for (;;) {
-    if (out->roomSize() == 0) out->reserve(out->size() + (1 << 16));
-    size_t got = 0;
-    s = file->ReadInto(out->room(), out->roomSize(), &got);
-    if (!s.ok()) {
-      out->clear();
-      return s;
-    }
-    if (got == 0) return IoStatus::Ok();
-    out->grow(got);
-  }
+  return ReadFileInto(*this, p, out);
 }
 
 namespace {

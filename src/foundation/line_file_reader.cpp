@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "foundation/text_files.h"
+
 namespace zelq {
+
 LineFileReader::LineFileReader(FileSystem& fs, std::filesystem::path path, size_t piece)
     : fs_(fs), path_(std::move(path)), piece_(piece == 0 ? 1 : piece) {}
 
@@ -16,7 +19,8 @@ IoStatus LineFileReader::Open() {
 }
 
 bool LineFileReader::Fill() {
-  if (end_ || !file_ || !status_.ok()) return false;
+  if (!file_) end_ = true;
+  if (end_ || !status_.ok()) return false;
   // What is not taken moves to the front; the buffer grows only for a line
   // longer than itself.
   const size_t left = buffer_.size() - begin_;
@@ -39,27 +43,19 @@ bool LineFileReader::Fill() {
 
 bool LineFileReader::Next(std::string_view* line) {
   for (;;) {
-    const char* const begin = buffer_.data() + begin_;
-    const size_t size = buffer_.size() - begin_;
-    const void* lf = size > 0 ? std::memchr(begin, '\n', size) : nullptr;
-    const size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : size;
-    const void* cr = lfAt > 0 ? std::memchr(begin, '\r', lfAt) : nullptr;
-    const size_t at = cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : lfAt;
-    // A CR last in the piece may be the first half of a CR LF.
-    const bool whole = at < size && !(begin[at] == '\r' && at + 1 == size && !end_);
-    if (whole) {
-      *line = std::string_view(begin, at);
-      begin_ += begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n' ? at + 2 : at + 1;
+    const std::string_view piece = buffer_.view().substr(begin_);
+    std::string_view rest = piece;
+    const std::string_view taken = TakeTextLine(&rest);
+    const size_t used = piece.size() - rest.size();
+    // Open: the piece ends inside the line, or right after a CR that may be
+    // the first half of a CR LF. At the end of the file it is whole.
+    const bool open = used == taken.size() || (rest.empty() && piece[used - 1] == '\r');
+    if (!piece.empty() && (!open || end_)) {
+      *line = taken;
+      begin_ += used;
       return true;
     }
-    if (!Fill()) {
-      if (!status_.ok() || size == 0) return false;
-      if (at < size) continue;  // the CR was the last byte of the file
-      // The last line, without a line end.
-      *line = std::string_view(buffer_.data() + begin_, size);
-      begin_ += size;
-      return true;
-    }
+    if (!Fill() && (!status_.ok() || piece.empty())) return false;
   }
 }
 

@@ -34,15 +34,7 @@ void RegistrationRun::Report(const std::string& spec, int done, int total) {
   if (onProgress) onProgress({spec, done, total, result_.registered});
 }
 
-void RegistrationRun::RecordDone() {
-  const int batches = commits_->committedBatches();
-  if (!commits_->RecordDone()) {
-    result_.failed += result_.registered - committedRegistered_;
-    result_.registered = committedRegistered_;
-  } else if (commits_->committedBatches() != batches) {
-    committedRegistered_ = result_.registered;
-  }
-}
+void RegistrationRun::RecordDone() { commits_->RecordDone(result_.registered, result_.failed); }
 
 bool RegistrationRun::TakesKind(const SpecPlan& plan, std::string_view kind) const {
   const IntakeKind* k = FindIntakeKind(kind);
@@ -256,7 +248,6 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   // run's unfinished commit is settled before the resume note is read.
   RegistrationBatch commits(vlm_);
   commits_ = &commits;
-  committedRegistered_ = 0;
   current_.clear();
   storedRecords_ = 0;
 
@@ -324,9 +315,10 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
       return true;
     };
   }
-  if (!commits.Finish()) {
-    result_.failed += std::max(1, result_.registered - committedRegistered_);
-    result_.registered = committedRegistered_;
+  const int failedBefore = result_.failed;
+  if (!commits.Finish(result_.registered, result_.failed)) {
+    // A failed last commit counts as a failure even when its batch held no record.
+    result_.failed = std::max(result_.failed, failedBefore + 1);
     LogErrors("end of run", log);
   }
   commits_ = nullptr;

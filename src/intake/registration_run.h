@@ -115,7 +115,6 @@ class RegistrationRun {
   std::string newest_;               // newest time stamp opened
   std::string spec_;
   RegistrationBatch* commits_ = nullptr;  // while a run lasts
-  int committedRegistered_ = 0;           // records registered when the last commit was made
   std::string current_;                   // "<spec>/<file>" being read, empty between files
   int storedRecords_ = 0;                 // its first records handed to their writer
   RegistrationResume resume_;             // what the run goes on after

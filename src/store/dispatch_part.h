@@ -2,6 +2,7 @@
 // Record dispatch and registration from files: the store state's part
 // (store_state.h) that hands a record line to the writer of its kind.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,8 +55,10 @@ class DispatchPart : public virtual SharedState {
   // name), read in pieces, with the file name as the source. A file that
   // cannot be opened is shown as "ファイル[<name>]が開けません" and registers
   // nothing; one whose reading fails later counts the lines from there on
-  // as failed. Both set `unreadable`.
-  LineRegistration RegisterRecordFile(std::string_view fileName);
+  // as failed. Both set `unreadable`. `counted`, when given, hears the
+  // number of lines before the first is registered.
+  LineRegistration RegisterRecordFile(std::string_view fileName,
+                                      const std::function<void(int lines)>& counted = {});
   // RegisterRecordLines of a list; the number of lines registered.
   int RegisterFromFile(const std::vector<std::string>& lines);
 

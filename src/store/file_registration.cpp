@@ -1,7 +1,6 @@
 #include "store/file_registration.h"
 
 #include "foundation/cp932.h"
-#include "foundation/line_file_reader.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
@@ -33,14 +32,10 @@ bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines)
 
 int RegisterTextFile(std::string_view fileName) {
   StoreState& vlm = Store();
-  int count = 0;
-  if (fileName.empty() || !CountFileLines(vlm.files(), SjisToPath(fileName), &count).ok()) {
-    ShowFileNotOpened(fileName);
-    return -1;
-  }
-  vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
-                       std::to_string(count) + SJ(u8" 件]."));
-  const auto r = vlm.RegisterRecordFile(fileName);
+  const auto r = vlm.RegisterRecordFile(fileName, [&](int lines) {
+    vlm.messenger().Show(SJ(u8"ファイル:") + std::string(fileName) + SJ(u8"の登録を開始します[ ") +
+                         std::to_string(lines) + SJ(u8" 件]."));
+  });
   if (r.unreadable && r.lines == 0) return -1;
   vlm.messenger().Show(std::to_string(r.registered) + SJ(u8" 件のデータを登録しました"));
   return r.registered;

@@ -25,10 +25,10 @@ bool LoadRecordText(std::string_view fileName, std::string* text);
 // stay in their line. False as LoadRecordText.
 bool LoadRecordLines(std::string_view fileName, std::vector<std::string>* lines);
 
-// Counts the file's lines, shows "ファイル:<name>の登録を開始します[ <lines> 件].",
-// registers them through DispatchPart::RegisterRecordFile and shows
-// "<count> 件のデータを登録しました". Gives the count, or -1 when the file
-// could not be read.
+// Registers the file's lines through DispatchPart::RegisterRecordFile,
+// showing "ファイル:<name>の登録を開始します[ <lines> 件]." once they are
+// counted, and then "<count> 件のデータを登録しました". Gives the count, or
+// -1 when the file could not be read.
 int RegisterTextFile(std::string_view fileName);
 
 }  // namespace zelq

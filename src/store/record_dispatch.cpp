@@ -140,7 +140,8 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordText(std::string_view
   return RegisterLines(walk, source);
 }
 
-DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(std::string_view fileName) {
+DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(
+    std::string_view fileName, const std::function<void(int lines)>& counted) {
   LineFileReader file(store().files(), SjisToPath(fileName));
   RecordLines walk(file);
   if (fileName.empty() || walk.unreadable()) {
@@ -149,6 +150,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(std::string_view
     r.unreadable = true;
     return r;
   }
+  if (counted) counted(walk.count());
   return RegisterLines(walk, fileName);
 }
 
@@ -169,11 +171,6 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   // The records' writes reach the files in committed batches; the records
   // of a batch that could not be committed count as failed.
   RegistrationBatch commits(vlm);
-  int committed = 0;
-  auto commitFailed = [&] {
-    r.failed += r.registered - committed;
-    r.registered = committed;
-  };
   auto logErrors = [&](int line) {
     for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
   };
@@ -190,7 +187,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
     const bool notes = !source.empty() && commits.active();
     if (notes) {
       done = ResumePoint(vlm, source, lines, &doneHash, r);
-      committed = r.registered;
+      commits.SetCommittedRecords(r.registered);
       commits.beforeCommit = [&] {
         const LineResumeNote note{std::string(source), done,     doneHash.Value(),
                                   r.registered,        r.refused, r.failed};
@@ -229,12 +226,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
         case RecordOutcome::kNoWriter:
           break;
       }
-      const int batches = commits.committedBatches();
-      if (!commits.RecordDone()) {
-        commitFailed();
-      } else if (commits.committedBatches() != batches) {
-        committed = r.registered;
-      }
+      commits.RecordDone(r.registered, r.failed);
       logErrors(i + 1);
     }
     EndProgress();
@@ -250,10 +242,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   const int before = errors.count();
   vlm.CloseStoreFiles();
   vlm.ReloadStoredKCTables();
-  if (!commits.Finish()) {
-    commitFailed();
-    r.failed = std::max(r.failed, 1);
-  }
+  if (!commits.Finish(r.registered, r.failed)) r.failed = std::max(r.failed, 1);
   if (errors.count() != before) r.failed = std::max(r.failed, 1);
   r.failed += unread;
   logErrors(r.lines);

@@ -63,7 +63,12 @@ RegistrationBatch::RegistrationBatch(StoreState& vlm) : vlm_(vlm) {
   vlm.set_files(batch_.get());
 }
 
-RegistrationBatch::~RegistrationBatch() { Finish(); }
+RegistrationBatch::~RegistrationBatch() { FinishCommits(); }
+
+void RegistrationBatch::CommitFailed(int& registered, int& failed) {
+  failed += registered - committedRecords_;
+  registered = committedRecords_;
+}
 
 bool RegistrationBatch::Commit() {
   // The calendar's pending days belong to the records of this batch.
@@ -87,20 +92,30 @@ bool RegistrationBatch::Commit() {
     ShowStoreIoError(failed.empty() ? vlm_.VelmorDir + kJournalName : PathToSjis(failed), committed);
     return false;
   }
-  ++committed_;
   keptOverCommit_ = batch_->HeldBytes();
   return ok;
 }
 
-bool RegistrationBatch::RecordDone() {
+bool RegistrationBatch::RecordDone(int& registered, int& failed) {
   if (!batch_ || ++records_ % 256 != 0) return true;
   // Images that open handles keep over a commit do not count again.
   const size_t held = batch_->HeldBytes();
   if (held < keptOverCommit_ || held - keptOverCommit_ < BatchBytes()) return true;
-  return Commit();
+  if (!Commit()) {
+    CommitFailed(registered, failed);
+    return false;
+  }
+  committedRecords_ = registered;
+  return true;
 }
 
-bool RegistrationBatch::Finish() {
+bool RegistrationBatch::Finish(int& registered, int& failed) {
+  if (FinishCommits()) return true;
+  CommitFailed(registered, failed);
+  return false;
+}
+
+bool RegistrationBatch::FinishCommits() {
   if (!batch_) return true;
   bool ok = vlm_.CloseStoreFiles();
   const bool committed = Commit();

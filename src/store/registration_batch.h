@@ -47,28 +47,35 @@ class RegistrationBatch {
   // Finishes the run (Finish) when that was not done.
   ~RegistrationBatch();
 
-  // After each record: commits the batch when it has grown to its bound.
-  // False when the commit failed (shown as an input/output error).
-  bool RecordDone();
+  // After each record, with the run's counts: commits the batch when it has
+  // grown to its bound. After a commit that failed (shown as an input/output
+  // error) the records registered since the last commit that succeeded move
+  // from `registered` to `failed`, and it gives false.
+  bool RecordDone(int& registered, int& failed);
   // Closes the store's files, commits the last batch and gives the store its
-  // own file system back. False when a commit failed.
-  bool Finish();
+  // own file system back; the counts and the answer as RecordDone.
+  bool Finish(int& registered, int& failed);
+  // The records registered that the committed batches hold, to start from:
+  // a resumed run takes its note's count.
+  void SetCommittedRecords(int registered) { committedRecords_ = registered; }
   bool active() const { return batch_ != nullptr; }
   // Called before every commit, with the store's files still the batch's:
   // what it writes (a run's resume note) is committed with the records it
   // speaks of. False fails the commit.
   std::function<bool()> beforeCommit;
-  // The batches committed so far.
-  int committedBatches() const { return committed_; }
 
  private:
   bool Commit();
+  // Finish without counts.
+  bool FinishCommits();
+  // The records since the last commit count as failed.
+  void CommitFailed(int& registered, int& failed);
 
   StoreState& vlm_;
   FileSystem* before_ = nullptr;
   std::unique_ptr<BatchFileSystem> batch_;
   unsigned records_ = 0;
-  int committed_ = 0;
+  int committedRecords_ = 0;
   size_t keptOverCommit_ = 0;  // image bytes open handles held after the last commit
 };
 

@@ -1,25 +1,18 @@
-#include "store/store_errors.h"
 #include "store/text_record_files.h"
-
-#include <cstring>
 
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
+#include "store/store_errors.h"
 #include "store/store_state.h"
 
 namespace zelq {
 
 std::string_view RecordBody(std::string_view record) {
-  // Every record of a run passes here several times: the library's memchr
-  // for the LF, then for a CR before it, beats a scan of both at once.
-  const char* const begin = record.data();
-  const void* lf = record.empty() ? nullptr : std::memchr(begin, '\n', record.size());
-  const size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : record.size();
-  const void* cr = lfAt == 0 ? nullptr : std::memchr(begin, '\r', lfAt);
-  return record.substr(0, cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : lfAt);
+  // The record's first line: its bytes before the first CR or LF.
+  return TakeTextLine(&record);
 }
 
 bool IsNewerRecord(std::string_view arriving, std::string_view stored) {
