@@ -136,7 +136,14 @@ class ImageFile final : public RandomAccessFile {
 }  // namespace
 
 BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
-    : base_(base), journalPath_(std::move(journalPath)) {}
+    : base_(base), journalPath_(std::move(journalPath)) {
+  const std::string folder = Key(journalPath_.parent_path().empty() ? fs::path(".") : journalPath_.parent_path());
+  folderPrefix_ = folder == "." ? std::string() : folder.ends_with('/') ? folder : folder + '/';
+}
+
+bool BatchFileSystem::Inside(const std::string& key) const {
+  return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
+}
 
 BatchFileSystem::~BatchFileSystem() = default;
 
@@ -169,6 +176,7 @@ FileStat BatchFileSystem::BaseStat(const fs::path& p) {
 std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
   *status = IoStatus::Ok();
   const std::string key = Key(p);
+  if (!Inside(key)) return nullptr;
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
     it->second->lastUse = ++opens_;
@@ -248,6 +256,18 @@ IoStatus BatchFileSystem::OpenRandomAccess(const fs::path& p, AccessMode mode,
 }
 
 IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
+  if (!Inside(Key(from)) || !Inside(Key(to))) {
+    // A file outside the folder is the system's at once; what the batch
+    // holds of either name is made first.
+    if (Inside(Key(from)) || Inside(Key(to))) {
+      const IoStatus committed = Commit();
+      if (!committed.ok()) return committed;
+      images_.erase(Key(from));
+      images_.erase(Key(to));
+      stats_.clear();
+    }
+    return base_.Rename(from, to);
+  }
   IoStatus status;
   std::shared_ptr<Image> image = Held(from, false, &status);
   if (!image) {
@@ -281,6 +301,7 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
 }
 
 IoStatus BatchFileSystem::Remove(const fs::path& p) {
+  if (!Inside(Key(p))) return base_.Remove(p);
   const auto it = images_.find(Key(p));
   if (it == images_.end()) {
     const FileStat st = BaseStat(p);
@@ -312,6 +333,7 @@ IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
+  if (!Inside(Key(p))) return base_.Stat(p);
   const auto it = images_.find(Key(p));
   if (it == images_.end()) return BaseStat(p);
   FileStat st;
@@ -367,10 +389,12 @@ IoStatus BatchFileSystem::Commit() {
   for (const auto* entry : changed) {
     const Image& image = *entry->second;
     const std::string& path = entry->first;
+    // The journal names the file inside its folder.
+    const std::string name = path.substr(folderPrefix_.size());
     const std::string_view bytes = image.bytes.view();
     if (!image.exists) {
       // A file made and removed inside the batch is nothing to the disk.
-      if (BaseStat(path).exists) entries.push_back({'D', path, 0, {}});
+      if (BaseStat(path).exists) entries.push_back({'D', name, 0, {}});
       continue;
     }
     if (image.whole) {
@@ -378,7 +402,7 @@ IoStatus BatchFileSystem::Commit() {
       // one it has is replaced by a file written beside it (a read-only one
       // keeps its mark: written in place).
       const char kind = !BaseStat(path).exists ? 'N' : image.readOnly ? 'F' : 'R';
-      entries.push_back({kind, path, 0, bytes});
+      entries.push_back({kind, name, 0, bytes});
       continue;
     }
     // The runs of changed pages, as journal writes.
@@ -394,7 +418,7 @@ IoStatus BatchFileSystem::Commit() {
       const size_t from = page * Image::kPage;
       if (from < bytes.size()) {
         const std::string_view run = bytes.substr(from, std::min(end * Image::kPage, bytes.size()) - from);
-        entries.push_back({'W', path, from, run});
+        entries.push_back({'W', name, from, run});
         changedBytes += run.size();
       }
       page = end;
@@ -403,7 +427,7 @@ IoStatus BatchFileSystem::Commit() {
     // half its length is cheaper written once, whole, beside it.
     if (!image.readOnly && changedBytes > bytes.size() / 2) {
       entries.resize(first);
-      entries.push_back({'R', path, 0, bytes});
+      entries.push_back({'R', name, 0, bytes});
     }
   }
   if (!entries.empty()) {

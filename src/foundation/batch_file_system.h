@@ -13,6 +13,9 @@
 // Renames and removals change the images; a handle still open keeps its
 // image, as a POSIX descriptor keeps its file.
 //
+// Only the files inside the journal's folder (the data folder) are held;
+// a file outside it goes to the file system below at once.
+//
 // Commit writes the journal of the changed pages and replaced or removed
 // files, writes the files the batch created, makes the other changes and
 // keeps of the images no handle holds the last used, up to
@@ -70,11 +73,14 @@ class BatchFileSystem final : public FileSystem {
   // (or is a folder) and `create` is false.
   std::shared_ptr<Image> Held(const std::filesystem::path& p, bool create, IoStatus* status);
   static std::string Key(const std::filesystem::path& p);
+  // Whether the file of `key` lies inside the journal's folder.
+  bool Inside(const std::string& key) const;
   // Stat of the file system below, remembered until the commit.
   FileStat BaseStat(const std::filesystem::path& p);
 
   FileSystem& base_;
   std::filesystem::path journalPath_;
+  std::string folderPrefix_;  // Key of the journal's folder and "/", empty for "."
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
   std::unordered_map<std::string, FileStat> stats_;
   uint64_t opens_ = 0;

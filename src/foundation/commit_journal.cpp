@@ -165,19 +165,41 @@ IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entr
   return IoStatus::Ok();
 }
 
-// Takes back what WriteBeforeCommit may have written; the entries whose
-// file could not be removed go to *left.
+// Takes back what WriteBeforeCommit may have written; the indexes of the
+// entries whose file could not be removed go to *left.
 IoStatus TakeBackBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                              std::vector<JournalEntry>* left = nullptr) {
+                              std::vector<size_t>* left = nullptr) {
   IoStatus status;
-  for (const JournalEntry& e : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
     if (e.kind != 'N' && e.kind != 'R') continue;
     const IoStatus s = fs.Remove(WrittenBefore(e));
     if (s.ok() || s.error == IoError::kNotFound) continue;
     if (status.ok()) status = s;
-    if (left != nullptr) left->push_back({e.kind, e.path, 0, {}});
+    if (left != nullptr) left->push_back(i);
   }
   return status;
+}
+
+// The name of an earlier journal's entry (absolute, or relative to the
+// working folder of its run) inside `folder`; false when it lies outside.
+bool EarlierNameInside(const std::filesystem::path& folder, const std::string& name,
+                       std::filesystem::path* inside) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::absolute(folder, ec).lexically_normal();
+  if (ec) return false;
+  const std::filesystem::path file = std::filesystem::absolute(name, ec).lexically_normal();
+  if (ec) return false;
+  const std::filesystem::path rel = file.lexically_relative(base);
+  if (rel.empty() || !IsJournalName(rel.generic_string())) return false;
+  *inside = rel;
+  return true;
+}
+
+// The journal's folder: where its names are resolved.
+std::filesystem::path JournalFolder(const std::filesystem::path& journalPath) {
+  const std::filesystem::path folder = journalPath.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 }  // namespace
@@ -197,19 +219,53 @@ std::string CommitJournalBytes(const std::vector<JournalEntry>& entries) {
   return out;
 }
 
-bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries) {
+bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries, char* version) {
   entries->clear();
   const std::string_view family = kCommitJournalMagic.substr(0, kCommitJournalMagic.size() - 1);
   if (journal.size() < kCommitJournalMagic.size() || !journal.starts_with(family) ||
-      (journal[family.size()] != '1' && journal[family.size()] != '2')) {
+      journal[family.size()] < '1' || journal[family.size()] > kCommitJournalMagic.back()) {
     return false;
   }
   JournalReader reader(journal);
   JournalEntry e;
   while (reader.Next(&e)) entries->push_back(e);
-  if (reader.Complete()) return true;
+  if (reader.Complete()) {
+    if (version != nullptr) *version = journal[family.size()];
+    return true;
+  }
   entries->clear();
   return false;
+}
+
+bool IsJournalName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  for (size_t at = 0; at <= name.size();) {
+    size_t end = name.find('/', at);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(at, end - at);
+    if (part.empty() || part == "." || part == "..") return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+bool ResolveJournalEntries(const std::filesystem::path& folder, char version,
+                           std::vector<JournalEntry>* entries, std::string* refused) {
+  for (JournalEntry& e : *entries) {
+    std::filesystem::path inside;
+    if (version >= '3') {
+      if (!IsJournalName(e.path)) {
+        if (refused != nullptr) *refused = e.path;
+        return false;
+      }
+      inside = e.path;
+    } else if (!EarlierNameInside(folder, e.path, &inside)) {
+      if (refused != nullptr) *refused = e.path;
+      return false;
+    }
+    e.path = (folder / inside).string();
+  }
+  return true;
 }
 
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
@@ -263,6 +319,13 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
   auto failedAt = [&](const std::filesystem::path& p) {
     if (failedPath != nullptr) *failedPath = p.string();
   };
+  // The names in the journal, the files on the disk.
+  std::vector<JournalEntry> files = entries;
+  std::string refused;
+  if (!ResolveJournalEntries(JournalFolder(journalPath), kCommitJournalMagic.back(), &files, &refused)) {
+    failedAt(refused);
+    return IoStatus::FromErrno(EINVAL);
+  }
   std::filesystem::path fresh = journalPath;
   fresh += ".new";
   {
@@ -286,7 +349,7 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
       return s;
     }
   }
-  IoStatus s = WriteBeforeCommit(fs, entries, failedPath);
+  IoStatus s = WriteBeforeCommit(fs, files, failedPath);
   if (s.ok()) {
     s = fs.Rename(fresh, journalPath);
     if (!s.ok()) failedAt(journalPath);
@@ -296,12 +359,14 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
     // cannot be removed now stay named in the journal, and only they: the
     // program goes on, and the next run must not take back files written
     // after this.
-    std::vector<JournalEntry> left;
-    TakeBackBeforeCommit(fs, entries, &left);
-    if (left.empty() || !WriteWholeFile(fs, fresh, CommitJournalBytes(left)).ok()) fs.Remove(fresh);
+    std::vector<size_t> left;
+    TakeBackBeforeCommit(fs, files, &left);
+    std::vector<JournalEntry> named;
+    for (const size_t i : left) named.push_back({entries[i].kind, entries[i].path, 0, {}});
+    if (named.empty() || !WriteWholeFile(fs, fresh, CommitJournalBytes(named)).ok()) fs.Remove(fresh);
     return s;
   }
-  s = ApplyJournalEntries(fs, entries, failedPath);
+  s = ApplyJournalEntries(fs, files, failedPath);
   // A journal whose changes were not all made stays for the next run.
   if (s.ok()) {
     s = fs.Remove(journalPath);
@@ -310,8 +375,10 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
   return s;
 }
 
-IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath, bool* finished) {
+IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath, bool* finished,
+                       std::string* refused) {
   if (finished != nullptr) *finished = false;
+  const std::filesystem::path folder = JournalFolder(journalPath);
   std::filesystem::path fresh = journalPath;
   fresh += ".new";
   if (fs.Stat(fresh).exists) {
@@ -320,7 +387,11 @@ IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
     std::string journal;
     IoStatus s = ReadWholeFile(fs, fresh, &journal);
     std::vector<JournalEntry> entries;
-    if (s.ok() && ReadCommitJournal(journal, &entries)) s = TakeBackBeforeCommit(fs, entries);
+    char version = 0;
+    if (s.ok() && ReadCommitJournal(journal, &entries, &version)) {
+      if (!ResolveJournalEntries(folder, version, &entries, refused)) return IoStatus::FromErrno(EINVAL);
+      s = TakeBackBeforeCommit(fs, entries);
+    }
     if (s.ok()) s = fs.Remove(fresh);
     if (!s.ok()) return s;
   }
@@ -331,7 +402,9 @@ IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
   // A journal is made current only when whole; one that is not was damaged
   // on the disk and changes nothing.
   std::vector<JournalEntry> entries;
-  if (ReadCommitJournal(journal, &entries)) {
+  char version = 0;
+  if (ReadCommitJournal(journal, &entries, &version)) {
+    if (!ResolveJournalEntries(folder, version, &entries, refused)) return IoStatus::FromErrno(EINVAL);
     s = ApplyJournalEntries(fs, entries);
     if (finished != nullptr) *finished = true;
   }

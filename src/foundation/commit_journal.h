@@ -18,9 +18,16 @@
 // it names (the batch never committed, and they did not exist before it),
 // a cut one was never followed by any write.
 //
+// The journal lives in the data folder and names its files relative to it
+// ("SE/2024/SR202401.DAT"), so a run started from another working folder,
+// or naming the data folder another way, finds the same files. A name that
+// would leave the folder (absolute, or with a "..", "." or empty part) is
+// refused, and a journal holding one is neither made nor taken back: its
+// files stay as they are and the caller reports it.
+//
 // Journal format (integers little-endian):
-//   "ZELQJRN2" ("ZELQJRN1" journals, without 'N' entries, are read too)
-//   then entries, each a kind byte, a u32 path length and the path (UTF-8):
+//   "ZELQJRN3", then entries, each a kind byte, a u32 path length and the
+//   path (UTF-8, relative to the journal's folder, "/" between parts):
 //     'W'  u64 offset, u64 length, the bytes: written at the offset (the
 //          file is created when missing)
 //     'F'  u64 length, the bytes: the file's whole content (replaced through
@@ -35,6 +42,11 @@
 //   u64 words (the last one padded with zero bytes), h = (rotl(h, 5) ^ word)
 //   * 0x100000001B3 from 0xCBF29CE484222325, then h = (h ^ byte count) *
 //   0x100000001B3.
+// Journals of earlier versions ("ZELQJRN1" without 'N' and 'R' entries,
+// "ZELQJRN2") named their files as the run was given them: absolute, or
+// relative to the working folder of the run. They are read still, and an
+// entry is taken only when that name, from the working folder, lies inside
+// the journal's folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,12 +58,12 @@
 
 namespace zelq {
 
-inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN2";
+inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN3";
 
 // One change of a journal; `bytes` are not owned.
 struct JournalEntry {
   char kind = 'W';  // 'W', 'F', 'D', 'N' or 'R' as above ('N' and 'R' read back have no bytes)
-  std::string path;
+  std::string path;  // relative to the journal's folder in a journal; a file-system path to apply
   uint64_t offset = 0;
   std::string_view bytes;
 };
@@ -61,27 +73,41 @@ std::filesystem::path ReplacementPathFor(const std::filesystem::path& p);
 
 // The bytes of a journal holding `entries` (what CommitThroughJournal writes).
 std::string CommitJournalBytes(const std::vector<JournalEntry>& entries);
-// The entries of complete journal bytes (views into them); false when the
-// bytes are not a complete journal.
-bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries);
-// Makes the changes to the files, in order ('N' entries were made before
-// the commit point and are passed over; 'R' renames the replacement when
-// it is still there). On failure *failedPath (when
-// given) is the file whose change failed.
+// The entries of complete journal bytes (views into them) and the version
+// digit of its magic ('1' to '3'); false when the bytes are not a complete
+// journal.
+bool ReadCommitJournal(std::string_view journal, std::vector<JournalEntry>* entries,
+                       char* version = nullptr);
+// Whether `name` may stand in a journal: relative, with no "..", "." or
+// empty part.
+bool IsJournalName(std::string_view name);
+// Turns the names of a journal of `version` into the paths of the files in
+// `folder` (the journal's folder). False, with *refused the name, when one
+// would lie outside it; the entries are then not to be used.
+bool ResolveJournalEntries(const std::filesystem::path& folder, char version,
+                           std::vector<JournalEntry>* entries, std::string* refused = nullptr);
+// Makes the changes to the files (entries with file-system paths), in
+// order ('N' entries were made before the commit point and are passed over;
+// 'R' renames the replacement when it is still there). On failure
+// *failedPath (when given) is the file whose change failed.
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
                              std::string* failedPath = nullptr);
 
-// Commits `entries` as described above, with the journal at `journalPath`.
-// On failure *failedPath (when given) is the file that could not be
-// written: the journal, or a file whose change failed.
+// Commits `entries` (named relative to the journal's folder, IsJournalName)
+// as described above, with the journal at `journalPath`. On failure
+// *failedPath (when given) is the file that could not be written: the
+// journal, or a file whose change failed.
 IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
                               const std::vector<JournalEntry>& entries,
                               std::string* failedPath = nullptr);
 
-// Finishes or throws away what a killed run left at `journalPath`. Ok when
-// nothing was left or it was settled; *finished tells whether a journal's
-// changes were made (files may have changed under what was read before).
+// Finishes or throws away what a killed run left at `journalPath`, its
+// names resolved against the journal's folder. Ok when nothing was left or
+// it was settled; *finished tells whether a journal's changes were made
+// (files may have changed under what was read before). A journal naming a
+// file outside its folder is left as it is: the status is a failure and
+// *refused (when given) is that name.
 IoStatus RecoverCommit(FileSystem& fs, const std::filesystem::path& journalPath,
-                       bool* finished = nullptr);
+                       bool* finished = nullptr, std::string* refused = nullptr);
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include "foundation/byte_buffer.h"
 #include "foundation/commit_journal.h"
 #include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
@@ -36,8 +37,17 @@ size_t& RegistrationBatch::BatchBytes() {
 bool SettleUnfinishedCommit(StoreState& vlm) {
   if (vlm.VelmorDir.empty() || dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr) return true;
   bool finished = false;
+  std::string refused;
   const IoStatus recovered =
-      RecoverCommit(vlm.files(), SjisToPath(vlm.VelmorDir + kJournalName), &finished);
+      RecoverCommit(vlm.files(), SjisToPath(vlm.VelmorDir + kJournalName), &finished, &refused);
+  if (!refused.empty()) {
+    // Never a file outside the data folder: the journal stays for the user to look at.
+    vlm.messenger().Show(SJ(u8"コミットジャーナル ") + vlm.VelmorDir + kJournalName +
+                             SJ(u8" はデータフォルダの外のファイル ") + PathToSjis(refused) +
+                             SJ(u8" を指しているため適用できません"),
+                         MessageKind::kError);
+    return false;
+  }
   if (!recovered.ok()) {
     ShowStoreIoError(vlm.VelmorDir + kJournalName, recovered);
     return false;

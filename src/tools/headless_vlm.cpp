@@ -1,5 +1,6 @@
 #include "tools/headless_vlm.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "app/places.h"
@@ -19,7 +20,11 @@ Answer StreamMessenger::Ask(std::string_view sjisText, Buttons, Answer focus) {
 HeadlessVlm::HeadlessVlm(const std::string& dataFolder, std::ostream& messages)
     : messenger_(messages), vlm_(std::make_unique<TVLM>(clock_, progress_, messenger_)) {
   SetVlm(vlm_.get());
-  vlm_->InitPlaces(DefaultProgramDir(), PathToSjis(dataFolder));
+  // The folder as an absolute path: what the store writes names the same
+  // files from whatever working folder a later run starts in.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(dataFolder, ec);
+  vlm_->InitPlaces(DefaultProgramDir(), PathToSjis(ec ? std::filesystem::path(dataFolder) : absolute));
   vlm_->UpdateToday();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/commit_journal.h"
+#include "foundation/stream_hash.h"
 #include "foundation/whole_file.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,7 @@
 namespace zelq {
 namespace {
 
+namespace fs = std::filesystem;
 using test::ReadAll;
 using test::WriteAll;
 
@@ -83,9 +85,9 @@ TEST(CommitJournalTest, ACommittedJournalIsFinishedAndAnUncommittedOneThrownAway
   FileSystem& fs = RealFileSystem();
   WriteAll(dir / "A.DAT", "aaaa");
   WriteAll(dir / "B.DAT", "bbbb");
-  const std::string journal = CommitJournalBytes({{'W', (dir / "A.DAT").string(), 2, "XY"},
-                                                   {'F', (dir / "C.DAT").string(), 0, "cc"},
-                                                   {'D', (dir / "B.DAT").string(), 0, {}}});
+  const std::string journal = CommitJournalBytes({{'W', "A.DAT", 2, "XY"},
+                                                   {'F', "C.DAT", 0, "cc"},
+                                                   {'D', "B.DAT", 0, {}}});
   std::vector<JournalEntry> entries;
   ASSERT_TRUE(ReadCommitJournal(journal, &entries));
   ASSERT_EQ(entries.size(), 3u);
@@ -119,8 +121,8 @@ TEST(CommitJournalTest, NewFilesAreWrittenBeforeTheCommitPointAndTakenBackWithou
   FileSystem& fs = RealFileSystem();
   WriteAll(dir / "A.DAT", "aaaa");
   const std::string big(100000, 'n');
-  const std::vector<JournalEntry> batch = {{'W', (dir / "A.DAT").string(), 0, "XY"},
-                                           {'N', (dir / "NEW.DAT").string(), 0, big}};
+  const std::vector<JournalEntry> batch = {{'W', "A.DAT", 0, "XY"},
+                                           {'N', "NEW.DAT", 0, big}};
   // The new file's bytes are not in the journal.
   const std::string journal = CommitJournalBytes(batch);
   EXPECT_LT(journal.size(), 200u);
@@ -145,15 +147,15 @@ TEST(CommitJournalTest, NewFilesAreWrittenBeforeTheCommitPointAndTakenBackWithou
   EXPECT_EQ(ReadAll(dir / "A.DAT"), "XYaa");
 
   // Committed whole, and a failing new file takes the batch back.
-  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'N', (dir / "B.DAT").string(), 0, "bb"}}).ok());
+  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'N', "B.DAT", 0, "bb"}}).ok());
   EXPECT_EQ(ReadAll(dir / "B.DAT"), "bb");
   test::FaultyFileSystem faulty;
   faulty.failWritesTo = "BAD.DAT";
   std::string failed;
   EXPECT_FALSE(CommitThroughJournal(faulty, dir / "J",
-                                    {{'W', (dir / "A.DAT").string(), 0, "ZZ"},
-                                     {'N', (dir / "C.DAT").string(), 0, "cc"},
-                                     {'N', (dir / "D/BAD.DAT").string(), 0, "dd"}},
+                                    {{'W', "A.DAT", 0, "ZZ"},
+                                     {'N', "C.DAT", 0, "cc"},
+                                     {'N', "D/BAD.DAT", 0, "dd"}},
                                     &failed)
                    .ok());
   EXPECT_EQ(failed, (dir / "D/BAD.DAT").string());
@@ -166,13 +168,88 @@ TEST(CommitJournalTest, NewFilesAreWrittenBeforeTheCommitPointAndTakenBackWithou
   ASSERT_TRUE(fs.Stat(dir / "J.new").exists);
   ASSERT_TRUE(ReadCommitJournal(ReadAll(dir / "J.new"), &entries));
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].path, (dir / "D/BAD.DAT").string());
+  EXPECT_EQ(entries[0].path, "D/BAD.DAT");
   WriteAll(dir / "D/BAD.DAT", "d");
   WriteAll(dir / "C.DAT", "written later");
   ASSERT_TRUE(RecoverCommit(fs, dir / "J").ok());
   EXPECT_FALSE(fs.Stat(dir / "D/BAD.DAT").exists);
   EXPECT_EQ(ReadAll(dir / "C.DAT"), "written later");
   EXPECT_FALSE(fs.Stat(dir / "J.new").exists);
+}
+
+// The journal bytes of `entries` under the magic of an earlier version.
+std::string EarlierJournal(char version, const std::vector<JournalEntry>& entries) {
+  std::string bytes = CommitJournalBytes(entries);
+  bytes.resize(bytes.size() - 8);
+  bytes[kCommitJournalMagic.size() - 1] = version;
+  StreamHash hash;
+  hash.Add(bytes);
+  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>((hash.Value() >> (8 * i)) & 0xFF));
+  return bytes;
+}
+
+TEST(CommitJournalTest, NamesAreResolvedInTheJournalsFolderAndNamesOutsideItAreRefused) {
+  test::TempDir dir;
+  FileSystem& fs = RealFileSystem();
+  fs::create_directories(dir / "DATA");
+  WriteAll(dir / "OUT.DAT", "out");
+  WriteAll(dir / "DATA" / "A.DAT", "aaaa");
+  const fs::path journalPath = dir / "DATA" / "J";
+  // A journal of this version names its files inside its folder, wherever
+  // the run was started.
+  WriteAll(journalPath, CommitJournalBytes({{'W', "A.DAT", 0, "XY"}}));
+  ASSERT_TRUE(RecoverCommit(fs, journalPath).ok());
+  EXPECT_EQ(ReadAll(dir / "DATA" / "A.DAT"), "XYaa");
+  // Names that would leave the folder: nothing is touched, the journal stays.
+  const struct {
+    const char* why;
+    std::string journal;
+  } outside[] = {
+      {"a parent part", CommitJournalBytes({{'W', "A.DAT", 0, "ZZ"}, {'F', "../OUT.DAT", 0, "x"}})},
+      {"a parent part inside", CommitJournalBytes({{'D', "SUB/../../OUT.DAT", 0, {}}})},
+      {"an absolute name", CommitJournalBytes({{'D', (dir / "OUT.DAT").string(), 0, {}}})},
+      {"an empty part", CommitJournalBytes({{'W', "SUB//A.DAT", 0, "ZZ"}})},
+      {"an earlier journal naming a file outside",
+       EarlierJournal('2', {{'W', (dir / "DATA" / "A.DAT").string(), 0, "ZZ"},
+                            {'D', (dir / "OUT.DAT").string(), 0, {}}})},
+  };
+  for (const auto& o : outside) {
+    for (const char* suffix : {"", ".new"}) {
+      SCOPED_TRACE(std::string(o.why) + suffix);
+      fs::path at = journalPath;
+      at += suffix;
+      WriteAll(at, o.journal);
+      std::string refused;
+      EXPECT_FALSE(RecoverCommit(fs, journalPath, nullptr, &refused).ok());
+      EXPECT_FALSE(refused.empty());
+      EXPECT_EQ(ReadAll(dir / "OUT.DAT"), "out");
+      EXPECT_EQ(ReadAll(dir / "DATA" / "A.DAT"), "XYaa");
+      EXPECT_TRUE(fs::exists(at));
+      fs::remove(at);
+    }
+  }
+  // An earlier journal naming its files by absolute paths inside the folder is made.
+  WriteAll(journalPath, EarlierJournal('2', {{'W', (dir / "DATA" / "A.DAT").string(), 2, "ZZ"}}));
+  ASSERT_TRUE(RecoverCommit(fs, journalPath).ok());
+  EXPECT_EQ(ReadAll(dir / "DATA" / "A.DAT"), "XYZZ");
+  EXPECT_FALSE(fs::exists(journalPath));
+  // A batch never writes a name outside its folder into a journal.
+  std::string failed;
+  EXPECT_FALSE(CommitThroughJournal(fs, journalPath, {{'N', "../NEW.DAT", 0, "n"}}, &failed).ok());
+  EXPECT_FALSE(fs::exists(dir / "NEW.DAT"));
+  EXPECT_FALSE(fs::exists(journalPath));
+}
+
+TEST_F(BatchFileSystemTest, FilesOutsideTheJournalsFolderAreNotHeld) {
+  test::TempDir other;
+  BatchFileSystem batch(real_, dir_ / "DATA" / "JOURNAL");
+  fs::create_directories(dir_ / "DATA");
+  ASSERT_TRUE(WriteWholeFile(batch, other / "LOG.TXT", "log").ok());
+  ASSERT_TRUE(WriteWholeFile(batch, dir_ / "DATA" / "IN.DAT", "in").ok());
+  EXPECT_EQ(ReadAll(other / "LOG.TXT"), "log");
+  EXPECT_FALSE(real_.Stat(dir_ / "DATA" / "IN.DAT").exists);
+  ASSERT_TRUE(batch.Commit().ok());
+  EXPECT_EQ(ReadAll(dir_ / "DATA" / "IN.DAT"), "in");
 }
 
 TEST_F(BatchFileSystemTest, OnlyFilesTheDiskHasGoThroughTheJournal) {
@@ -217,7 +294,7 @@ TEST_F(BatchFileSystemTest, AFileChangedMostlyIsReplacedWholeAndAnUnchangedWrite
 TEST(CommitJournalTest, AReplacementIsRenamedAfterTheCommitPointAndRemovedWithoutIt) {
   test::TempDir dir;
   FileSystem& fs = RealFileSystem();
-  const std::string journal = CommitJournalBytes({{'R', (dir / "A.DAT").string(), 0, "new"}});
+  const std::string journal = CommitJournalBytes({{'R', "A.DAT", 0, "new"}});
   EXPECT_EQ(journal.find("new"), std::string::npos);
   // Before the commit point: the replacement goes, the file stays.
   WriteAll(dir / "A.DAT", "old");
@@ -236,7 +313,7 @@ TEST(CommitJournalTest, AReplacementIsRenamedAfterTheCommitPointAndRemovedWithou
   }
   // A stale replacement is written over, never appended to.
   WriteAll(ReplacementPathFor(dir / "A.DAT"), "stale and long");
-  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'R', (dir / "A.DAT").string(), 0, "r"}}).ok());
+  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'R', "A.DAT", 0, "r"}}).ok());
   EXPECT_EQ(ReadAll(dir / "A.DAT"), "r");
 }
 

@@ -109,6 +109,49 @@ TEST_F(RegistrationKillTest, AKilledRunRegisteredAgainEqualsAnUninterruptedRun) 
   EXPECT_GE(resumed, 3);
 }
 
+// The working folder while it lives.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+TEST_F(RegistrationKillTest, AKilledRunIsFinishedInItsDataFolderFromAnyWorkingFolder) {
+  long changes = 0;
+  std::map<std::string, std::string> expected;
+  test::TempDir elsewhere;  // a working folder with a store of its own in "DATA"
+  {
+    test::TestVlm whole;
+    changes = Register(whole, 0);
+    expected = Tree(DataFolder(whole));
+    fs::copy(DataFolder(whole), elsewhere / "DATA", fs::copy_options::recursive);
+    test::WriteAll(elsewhere / "DATA" / "OWN.TXT", "another store");
+  }
+  const auto untouched = Tree(elsewhere.path());
+  for (const long at : {changes / 3, changes * 3 / 5, changes - 1}) {
+    SCOPED_TRACE("killed at change " + std::to_string(at));
+    test::TestVlm env;
+    // Started inside the folder that holds the data folder, named "DATA"...
+    ASSERT_TRUE(test::KilledInChild([&] {
+      WorkingFolder cwd(env.dir().path());
+      env.vlm().SetDataFolder("DATA/");
+      Register(env, at);
+    }));
+    // ... and run again from the other folder, naming it from there.
+    {
+      WorkingFolder cwd(elsewhere.path());
+      env.vlm().SetDataFolder(PathToSjis(fs::relative(env.dir() / "DATA", elsewhere.path())) + "/");
+      Register(env, 0);
+    }
+    env.vlm().SetDataFolder(PathToSjis(env.dir() / "DATA") + "/");
+    ExpectSameFiles(Tree(DataFolder(env)), expected);
+    ExpectSameFiles(Tree(elsewhere.path()), untouched);
+  }
+}
+
 TEST_F(RegistrationKillTest, AKilledRunOfOtherLinesUnderTheSameNameStartsAgainFromLineOne) {
   long changes = 0;
   DispatchPart::LineRegistration uninterrupted;
