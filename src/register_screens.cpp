@@ -8,6 +8,7 @@
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/userdata_dialogs_install.h"
 
 namespace zelq {
 
@@ -16,6 +17,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterShellScreens(registry);
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
+  // The race-mark chooser, input boxes and pickers of the user's data.
+  InstallUserDataDialogs();
   RegisterRaceDayScreens();
   RegisterRaceCardScreens();
   // The race rows read the user's marks, additional times and mining values.

@@ -1,7 +1,10 @@
 #include "userdata/user_lists.h"
 
+#include <string>
+
 #include "app/program_lists.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
 #include "userdata/external_index_defs.h"
 
 namespace zelq {
@@ -9,9 +12,14 @@ namespace zelq {
 void InstallUserDataLists() {
   LoadCheckLists();
   LoadExtIndexList();
+  LoadCourseGroups();
+  const CourseGroupState& groups = CourseGroups();
+  Vlm().LogStartup("Course Group Complete : " + std::to_string(groups.groups.size()) + "/" +
+                   std::to_string(groups.members.size()));
   ProgramLists().savers.push_back([] {
     const bool lists = SaveCheckLists();
-    return SaveExtIndexList() && lists;
+    const bool indexes = SaveExtIndexList();
+    return SaveCourseGroups() && lists && indexes;
   });
 }
 

@@ -33,6 +33,11 @@ class UserDataDialogs {
   // true when typed right. Asked only while the re-confirmation setting is
   // on (see ConfirmBulkDeletion).
   virtual bool ConfirmByNumber(std::string_view title) = 0;
+  // The course-group picker "コースグループ選択" for a course (a race id with
+  // the racecourse at characters 9-10, a distance and a track code; none
+  // when the distance is 0): the position of the chosen group in the group
+  // list, -1 when cancelled.
+  virtual int SelectCourseGroup(std::string_view, int, int) { return -1; }
 };
 
 // The second confirmation of a bulk deletion: true at once while the

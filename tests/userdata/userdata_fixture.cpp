@@ -50,6 +50,15 @@ bool ScriptedDialogs::ConfirmByNumber(std::string_view title) {
   return yes;
 }
 
+int ScriptedDialogs::SelectCourseGroup(std::string_view raceId, int distance, int trackCode) {
+  asked.push_back(std::string(raceId) + "/" + std::to_string(distance) + "/" +
+                  std::to_string(trackCode));
+  if (courseGroups.empty()) return -1;
+  const int g = courseGroups.front();
+  courseGroups.pop_front();
+  return g;
+}
+
 void NoticeLog::OnRefresh(int code, intptr_t param) {
   const TVLM& v = Vlm();
   notices.push_back({code, param, v.ChangedMarkKey, v.ChangedMarkKind, v.ChangedCommentKey,

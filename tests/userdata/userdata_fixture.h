@@ -22,6 +22,7 @@ class ScriptedDialogs final : public UserDataDialogs {
   std::deque<int> types;             // SelectCheckType
   std::deque<std::string> files;     // ChooseFile
   std::deque<bool> numbers;          // ConfirmByNumber
+  std::deque<int> courseGroups;      // SelectCourseGroup
   std::vector<std::string> asked;    // titles and prompts seen, in order
 
   bool InputText(std::string_view title, std::string_view prompt, std::string& text) override;
@@ -29,6 +30,7 @@ class ScriptedDialogs final : public UserDataDialogs {
   int SelectCheckType(int family, int mode, std::string_view name, int current) override;
   std::string ChooseFile(std::string_view title, bool output) override;
   bool ConfirmByNumber(std::string_view title) override;
+  int SelectCourseGroup(std::string_view raceId, int distance, int trackCode) override;
 };
 
 // One received code: the code, its parameter and the notices recorded.

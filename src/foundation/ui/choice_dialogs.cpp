@@ -125,7 +125,16 @@ int RunProcessingChoiceDialog(QWidget* parent, ProcessingChoiceRequest& request)
   return result;
 }
 
+namespace {
+RaceMarkDialogRunner installedRaceMarkRunner = nullptr;
+}  // namespace
+
+void SetRaceMarkDialogRunner(RaceMarkDialogRunner runner) { installedRaceMarkRunner = runner; }
+
 int RunRaceMarkDialog(QWidget* parent, bool placeBeside, bool placeBelow, QWidget* anchor) {
+  if (installedRaceMarkRunner != nullptr) {
+    return installedRaceMarkRunner(parent, placeBeside, placeBelow, anchor);
+  }
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmSRMD"));
   d.setWindowTitle(QStringLiteral("レース印の選択"));

@@ -20,5 +20,11 @@ int RunProcessingChoiceDialog(QWidget* parent, ProcessingChoiceRequest& request)
 // the default mark (kRaceMarkDefault); placed beside and/or below the anchor
 // widget when asked. Below 0 when cancelled.
 int RunRaceMarkDialog(QWidget* parent, bool placeBeside, bool placeBelow, QWidget* anchor);
+// The user's-data subsystem installs its race-mark chooser here (same
+// arguments and answers); RunRaceMarkDialog then opens it. nullptr: the
+// plain list above again.
+using RaceMarkDialogRunner = int (*)(QWidget* parent, bool placeBeside, bool placeBelow,
+                                     QWidget* anchor);
+void SetRaceMarkDialogRunner(RaceMarkDialogRunner runner);
 
 }  // namespace zelq

@@ -1,0 +1,81 @@
+#include "userdata/ui/userdata_dialogs_install.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/tvlm.h"
+#include "foundation/confirm_by_number.h"
+#include "foundation/file_chooser.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/choice_dialogs.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/simple_input_dialogs.h"
+#include "userdata/course_groups.h"
+#include "userdata/race_mark_chooser.h"
+#include "userdata/ui/race_mark_dialog.h"
+#include "userdata/userdata_dialogs.h"
+
+namespace zelq {
+namespace {
+
+QWidget* UserDialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String("TVLM")) return w;
+  }
+  return nullptr;
+}
+
+class QtUserDataDialogs final : public UserDataDialogs {
+ public:
+  bool InputText(std::string_view title, std::string_view prompt, std::string& text) override {
+    return RunInputBox(UserDialogParent(), title, prompt, &text);
+  }
+
+  std::string SelectRaceMark(bool placeX, bool placeY) override {
+    // Beside the control or grid cell that has the focus.
+    return RaceMarkOfChoice(
+        RunRaceMarkChooser(UserDialogParent(), placeX, placeY, QApplication::focusWidget()));
+  }
+
+  int SelectCheckType(int, int, std::string_view, int) override {
+    Vlm().messenger().Show(SJ(u8"タイプ名・色の選択画面は、まだ作られていません"),
+                           MessageKind::kInformation);
+    return -1;
+  }
+
+  std::string ChooseFile(std::string_view title, bool output) override {
+    FileChooserRequest r;
+    r.mode = output ? 2 : 0;
+    r.title = std::string(title);
+    r.folder = output ? Vlm().TextOutDir : Vlm().TextInDir;
+    FileChooserDialog d(r, UserDialogParent());
+    return d.exec() == QDialog::Accepted ? d.result() : std::string();
+  }
+
+  bool ConfirmByNumber(std::string_view title) override { return zelq::ConfirmByNumber(title); }
+
+  int SelectCourseGroup(std::string_view raceId, int distance, int trackCode) override {
+    // Each group with its label and a star when the course is in it.
+    std::vector<std::string> items;
+    const bool course = !raceId.empty() && distance != 0;
+    for (const std::string& g : CourseGroups().groups) {
+      const std::string code = g.substr(0, 4);
+      const bool member = course && IsCourseInGroup(code, raceId, trackCode, distance);
+      items.push_back((member ? SJ(u8"★") : SJ(u8"　")) + " " + CourseGroupInfo(code, 1));
+    }
+    return RunItemChoiceDialog(UserDialogParent(), SJ(u8"コースグループ選択"),
+                               SJ(u8"コースグループを選択して下さい．"), items, 0);
+  }
+};
+
+}  // namespace
+
+void InstallUserDataDialogs() {
+  static QtUserDataDialogs dialogs;
+  SetUserDataDialogs(&dialogs);
+  SetRaceMarkDialogRunner(&RunRaceMarkChooser);
+}
+
+}  // namespace zelq
