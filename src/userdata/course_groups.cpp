@@ -99,7 +99,9 @@ bool SaveCourseGroups() {
 
 std::string CourseGroupCourse(std::string_view raceId, int distance, int trackCode) {
   if (raceId.size() < 10) return {};
-  return std::string(raceId.substr(8, 2)) + StrFormat("%4.4d%2.2d", distance, trackCode);
+  std::string course(raceId.substr(8, 2));
+  course += StrFormat("%4.4d%2.2d", distance, trackCode);
+  return course;
 }
 
 std::string CourseGroupsOfCourse(std::string_view raceId, int distance, int trackCode) {
