@@ -36,17 +36,6 @@ bool Accepted(char letter) { return letter >= 'B' && letter <= 'J'; }
 
 }  // namespace
 
-bool HasBetTickets(std::string_view raceId) {
-  if (raceId.size() < 16) return false;
-  std::string text;
-  const std::string file = Vlm().PersonalDataFolder + "PD" + std::string(raceId.substr(0, 6)) + ".CSV";
-  if (!LoadTextFile(file, &text)) return false;
-  for (const std::string& line : SplitTextLines(text)) {
-    if (line.compare(0, 16, raceId.substr(0, 16)) == 0) return true;
-  }
-  return false;
-}
-
 int GetRaceVoteState(std::string_view raceId) {
   if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return 0;
   const int place = StrToIntZ(raceId.substr(8, 2)), race = StrToIntZ(raceId.substr(14, 2));

@@ -1,6 +1,6 @@
 #pragma once
-// The vote history ("BetLog.log" in the program folder) and the bet tickets
-// of races, as the race screens ask about them.
+// The vote history ("BetLog.log" in the program folder) as the race screens
+// ask about it.
 //
 // A vote history line (positions 1-based): 1-12 "yyyymmddhhnn" when it was
 // written; 13 the kind letter (accepted B, C, H on the race day, D, E, I the
@@ -9,17 +9,12 @@
 // code: racecourse 1-10 and race 1-12 as one lower-case hexadecimal digit
 // each ("w5" for WIN5); 27-30 the receipt number.
 //
-// Bet tickets live in the month's file "PD" + yyyymm + ".CSV" of the
-// personal data folder, one line per ticket beginning with its 16-character
-// race id.
+// Whether a race has bet tickets is the bet memo store's (bets/pmem_store.h).
 
 #include <string>
 #include <string_view>
 
 namespace zelq {
-
-// True when the month's bet file holds a line of the race (16-character id).
-bool HasBetTickets(std::string_view raceId);
 
 // The vote state of a race run within 3 days of today: 2 voted (an accepted
 // line of its race code written from 3 days before the race to its day), 1

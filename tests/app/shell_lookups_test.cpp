@@ -26,15 +26,6 @@ class ShellLookupsTest : public test::VlmTest {
   };
 };
 
-TEST_F(ShellLookupsTest, BetTicketsOfTheMonthFile) {
-  test::WriteAll(Data("MY_DATA/PD202406.CSV"), "2024060105030211,A\r\n2024060205030211,B\r\n");
-  EXPECT_TRUE(HasBetTickets("2024060105030211"));
-  EXPECT_TRUE(HasBetTickets("2024060205030211"));
-  EXPECT_FALSE(HasBetTickets("2024060105030212"));
-  EXPECT_FALSE(HasBetTickets("2024070105030211"));
-  EXPECT_FALSE(HasBetTickets("20240601"));
-}
-
 TEST_F(ShellLookupsTest, VoteStateWithinThreeDays) {
   TVLM& v = env_.vlm();
   // Accepted votes: 東京(5) 11R on 05-31 for 06-01; 京都(8) 12R (c) not accepted (X).

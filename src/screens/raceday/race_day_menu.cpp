@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
+#include "bets/pmem_store.h"
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/data_paths.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "bets/pmem_store.h"
 #include "card_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "app/open_requests.h"
@@ -129,6 +130,27 @@ TEST_F(CardSwitchTest, ABetChangeReloadsTheBetStateOfItsRaceOrOfEveryCard) {
     ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
     EXPECT_EQ(hooks.reloaded, c.want) << c.changed;
   }
+  SetCardHooks(nullptr);
+}
+
+TEST_F(CardSwitchTest, StoringOrDeletingBetTicketsReloadsTheBetStateOfItsCard) {
+  struct CountingHooks : CardHooks {
+    std::vector<std::string> reloaded;
+    void ReloadBetState(RaceCard& card) override { reloaded.push_back(card.raceKey); }
+  } hooks;
+  SetCardHooks(&hooks);
+  RaceCard first, second;
+  Open(first, 0);
+  Open(second, 1);
+  std::string line = "2024060105030101,0,2";
+  for (int i = 3; i < 118; ++i) line += ",0";
+  ASSERT_TRUE(WritePdCsvLine(line));
+  EXPECT_EQ(hooks.reloaded, std::vector<std::string>{"05243101"});
+  hooks.reloaded.clear();
+  ASSERT_TRUE(WritePdCsvLine(line));  // the race's line replaced: no notice
+  EXPECT_TRUE(hooks.reloaded.empty());
+  ASSERT_TRUE(DeletePdCsvLine("2024060105030101"));
+  EXPECT_EQ(hooks.reloaded, std::vector<std::string>{"05243101"});
   SetCardHooks(nullptr);
 }
 
