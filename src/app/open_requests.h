@@ -20,7 +20,7 @@ using OpenRequest = std::variant<
     DispKettoHyoForRunnersReq, DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq,
     DispKettoHyoByHanshokuReq, DispKettoHyoByNameReq, DispVirtualKettoHyoReq,
     DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq,
-    DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
+    DispSankuListOfTextReq,    DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
     DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq,
     DispLocalRaceResultReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,

@@ -132,6 +132,9 @@ struct DispSameParentReq {
   std::string name;
 };
 struct DispSankuListReq { ZELQ_SCREEN(bool, u8"産駒一覧"); int code = 0, kind = 1; std::string name; };
+// The offspring list of horses given as joined 8-character keys (`kind` 1:
+// the horses with a comment).
+struct DispSankuListOfTextReq { ZELQ_SCREEN(bool, u8"産駒一覧"); std::string keys; int kind = 0; };
 // Brothers of the horses (`children` false) or children of the dams.
 struct DispAllBrosReq { ZELQ_SCREEN(bool, u8"兄弟馬検索"); std::string keys; bool children = false; };
 

@@ -157,6 +157,43 @@ void CheckHorseList::DeleteCheckHorse(std::string_view key) {
   Notify(key);
 }
 
+void CheckHorseList::TakeCheckHorseEntry(const TCheckUmaList& entry, bool withComment) {
+  const std::string key(entry.uma.UXCode.view());
+  const int i = FindCheckHorse(key);
+  if (i < 0) {
+    entries_.push_back(entry);
+    entries_.back().type = NormalType(entry.type);
+    index_.emplace(key, count() - 1);
+    order_.Added(count() - 1);
+    return;
+  }
+  TCheckUmaList& e = entries_[i];
+  e.date = entry.date;
+  e.type = NormalType(entry.type);
+  if (withComment) e.comment = entry.comment;
+}
+
+int CheckHorseList::RemoveCheckHorsesIf(const std::function<bool(const TCheckUmaList&)>& drop) {
+  int removed = 0;
+  for (int i = count() - 1; i >= 0; --i) {
+    FillCheckHorseRecord(entries_[i]);
+    if (drop(entries_[i])) {
+      entries_.erase(entries_.begin() + i);
+      ++removed;
+    }
+  }
+  if (removed > 0) {
+    Reindex();
+    order_.Clear();
+    ResortCheckHorseList();
+  }
+  return removed;
+}
+
+void CheckHorseList::SetCheckHorseType(int index, int type) {
+  if (index >= 0 && index < count()) entries_[index].type = NormalType(type);
+}
+
 void CheckHorseList::EndCheckHorseUpdate() {
   Redraw();
   drawSuppressed_ = false;

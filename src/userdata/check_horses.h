@@ -16,6 +16,7 @@
 // one since the load.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,6 +68,14 @@ class CheckHorseList {
   bool AddCheckHorseRecord(const UmaIndexEntry& summary, int type);
   void BeginCheckHorseUpdate() { drawSuppressed_ = true; }
   void EndCheckHorseUpdate();
+  // The CSV import's entry (no limit): a new key is appended with its date,
+  // type and comment; a listed one takes the date, the type and, with
+  // `withComment`, the comment. No redraw, no notice.
+  void TakeCheckHorseEntry(const TCheckUmaList& entry, bool withComment);
+  // Removes every entry `drop` picks (each is filled first), then re-sorts;
+  // the number removed. No redraw, no notice.
+  int RemoveCheckHorsesIf(const std::function<bool(const TCheckUmaList&)>& drop);
+  void SetCheckHorseType(int index, int type);
   void EditCheckHorseComment(int index);
   void EditCheckHorseDate(int index);
   void LoadCheckHorseList();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/horse_ages.h"
 #include "foundation/katakana_words.h"
 #include "foundation/record_fields.h"
@@ -75,7 +76,8 @@ std::string CheckHorseList::CheckHorseDisplayName(int index, bool shortForm) {
   if (index < 0 || index >= count()) return {};
   TCheckUmaList& e = entries_[index];
   FillCheckHorseRecord(e);
-  const std::string name(e.uma.UXName.view());
+  // Without the full-width blanks that pad the data service's name field.
+  const std::string name(TrimBlanks(e.uma.UXName.view()));
   if (e.uma.UXPtr >= 0 || name.starts_with(SJ(u8"未登録")) || IsUmaNameWord(name)) return name;
   // An unnamed foal reads as its dam's name, "の" and its birth year.
   return (shortForm ? LeftBytes(name, 15) : name) + SJ(u8"の") + e.uma.UXCode.str().substr(0, 2);

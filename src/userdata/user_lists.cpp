@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program_lists.h"
+#include "userdata/bookmarks.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_defs.h"
@@ -13,13 +14,15 @@ void InstallUserDataLists() {
   LoadCheckLists();
   LoadExtIndexList();
   LoadCourseGroups();
+  LoadBookmarks();
   const CourseGroupState& groups = CourseGroups();
   Vlm().LogStartup("Course Group Complete : " + std::to_string(groups.groups.size()) + "/" +
                    std::to_string(groups.members.size()));
   ProgramLists().savers.push_back([] {
     const bool lists = SaveCheckLists();
     const bool indexes = SaveExtIndexList();
-    return SaveCourseGroups() && lists && indexes;
+    const bool groups = SaveCourseGroups();
+    return SaveBookmarks() && lists && indexes && groups;
   });
 }
 
