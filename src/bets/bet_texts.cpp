@@ -102,12 +102,12 @@ std::string MultiTextHorses(int code, std::string_view spec) {
     case 71:
     case 81:
       if (spec.size() < kMultiSpecFull) return SJ(u8"エラー");
-      return "(" + MultiTextColumn(spec, 1) + ")-(" + MultiTextColumn(spec, 2) + ")-(" +
-             MultiTextColumn(spec, 3) + ")";
+      return StrFormat("(%s)-(%s)-(%s)", MultiTextColumn(spec, 1).c_str(), MultiTextColumn(spec, 2).c_str(),
+                       MultiTextColumn(spec, 3).c_str());
     case 72:
     case 82:
       if (spec.size() < kMultiSpecShort) return SJ(u8"エラー");
-      return "(" + MultiTextColumn(spec, 1) + ")";
+      return StrFormat("(%s)", MultiTextColumn(spec, 1).c_str());
     case 73:
     case 83:
       if (spec.size() < kMultiSpecShort) return SJ(u8"エラー");
