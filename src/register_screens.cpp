@@ -8,6 +8,7 @@
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 
 namespace zelq {
@@ -25,6 +26,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.
   InstallUserDataLists();
+  // Their side grids: check horses and bookmarks beside the window history.
+  InstallUserDataPanels();
 }
 
 }  // namespace zelq

@@ -1,0 +1,152 @@
+// The side grids of check horses and bookmarks in the main window of a
+// started program, on the offscreen platform.
+// The record builder comes before Qt, whose "slots" macro it would meet.
+#include "devtools/jv_record_builder.h"
+#include "userdata/ui/user_lists_panels.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/refresh.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "userdata/bookmarks.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/ui/bookmark_panel.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+namespace {
+
+class CodeLog final : public RefreshReceiver {
+ public:
+  void OnRefresh(int code, intptr_t param) override { seen.emplace_back(code, param); }
+  std::vector<std::pair<int, intptr_t>> seen;
+};
+
+class UserListsPanelsTest : public test::SessionFixture {
+ protected:
+  static void StoreHorse(const std::string& ketto, const std::string& name) {
+    devtools::JvRecordBuilder b("UM");
+    b.Header('1', "20240101").Set("KettoNum", ketto).Set("Bamei", name).Set("SexCD", 1);
+    ASSERT_TRUE(b.ok()) << b.error();
+    ASSERT_TRUE(Vlm().StoreUmaRecord(b.Take()));
+  }
+  static void Drop(QWidget* target, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  }
+};
+
+TEST_F(UserListsPanelsTest, AHorseDroppedOnTheCheckHorseGrid) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  auto* dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
+  ASSERT_NE(dock, nullptr);
+  auto* panel = dock->findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  StoreHorse("2021100001", SJ(u8"テストホース"));
+  CodeLog log;
+  s.vlm().receivers().Add(&log);
+
+  // An empty list shows its caption; a drop on it adds the horse.
+  auto* empty = dock->findChild<QLabel*>(QStringLiteral("plCheckUma"));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->isVisibleTo(panel));
+  Drop(empty, ToQString(SJ(u8"テストホース")));
+  ASSERT_EQ(CheckHorses().count(), 1);
+  EXPECT_EQ(panel->grid()->rowCount(), 1);
+  EXPECT_TRUE(panel->grid()->isVisibleTo(panel));
+  EXPECT_EQ(panel->grid()->currentRow(), 0);
+  EXPECT_TRUE(panel->summaryLabel()->text().startsWith(QStringLiteral("テストホース 【")));
+  ASSERT_FALSE(log.seen.empty());
+  EXPECT_EQ(log.seen.back(), std::make_pair(static_cast<int>(kRefreshCheckUma), intptr_t{21100001}));
+
+  // Dropped again on the grid: its type stays, its row is selected again.
+  CheckHorses().SetCheckHorseType(0, 5);
+  Drop(panel->grid()->viewport(), ToQString(SJ(u8"テストホース")));
+  EXPECT_EQ(CheckHorses().count(), 1);
+  EXPECT_EQ(CheckHorses().CheckHorseType("21100001"), 5);
+  EXPECT_EQ(log.seen.back().second, 21100001);
+
+  // A text that is no horse name is not taken.
+  QMimeData mime;
+  mime.setText(QStringLiteral("馬名"));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel->grid()->viewport(), &enter);
+  EXPECT_FALSE(enter.isAccepted());
+
+  // "全削除" from the tool menu, confirmed: the caption is back.
+  messenger_.Script(Answer::kYes);
+  panel->toolMenu()->findChild<QAction*>(QStringLiteral("spbCULDelAll"))->trigger();
+  EXPECT_EQ(CheckHorses().count(), 0);
+  EXPECT_EQ(panel->grid()->rowCount(), 0);
+  EXPECT_EQ(log.seen.back(), std::make_pair(static_cast<int>(kRefreshCheckUma), intptr_t{0}));
+  s.vlm().receivers().Remove(&log);
+}
+
+TEST_F(UserListsPanelsTest, BookmarkGridsAndTheirList) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  auto* dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
+  ASSERT_NE(dock, nullptr);
+  BookmarkGrid* horses = nullptr;
+  for (BookmarkGrid* g : dock->findChildren<BookmarkGrid*>()) {
+    if (g->kind() == kBookmarkHorses) horses = g;
+  }
+  ASSERT_NE(horses, nullptr);
+  EXPECT_EQ(horses->emptyCaption()->text(), QStringLiteral("馬名のしおりはありません"));
+  EXPECT_TRUE(horses->emptyCaption()->isVisibleTo(horses));
+  for (int i = 0; i < 45; ++i) {
+    const std::string key = std::to_string(21101000 + i);
+    const std::string name = std::string("H") + std::to_string(i);
+    ASSERT_EQ(AddBookMark(kBookmarkHorses, key, name), 1);
+  }
+  EXPECT_EQ(horses->grid()->rowCount(), 45);
+  EXPECT_TRUE(horses->grid()->isVisibleTo(horses));
+
+  // "位置を下げる" on the first row moves it down and follows it.
+  horses->grid()->setCurrentCell(0, 0);
+  horses->findChild<QToolButton*>(QStringLiteral("spbDownItem2"))->click();
+  EXPECT_EQ(horses->grid()->currentRow(), 1);
+  EXPECT_EQ(BookmarkList(kBookmarkHorses)[1].substr(0, 8), "21101000");
+
+  // The pop-up list: three columns, shown as breaks at the 17th and 37th.
+  QMenu* list = BuildBookmarkList(&s.window(), kBookmarkHorses);
+  ASSERT_NE(list, nullptr);
+  int separators = 0;
+  for (QAction* a : list->actions()) separators += a->isSeparator();
+  EXPECT_EQ(separators, 2 + 2);
+  delete list;
+  EXPECT_EQ(BuildBookmarkList(&s.window(), kBookmarkRaces), nullptr);
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"現在、レース のしおり はありません"));
+  // The tool button of the main window offers both lists.
+  auto* button = s.window().findChild<QToolButton*>(QStringLiteral("tbnBookMark"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->menu()->actions().size(), 2);
+}
+
+}  // namespace
+}  // namespace zelq
