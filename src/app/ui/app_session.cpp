@@ -24,8 +24,10 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
   if (messenger == nullptr) {
     ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
     messenger = ownMessenger_.get();
-    commonDialogs_ = std::make_unique<CommonDialogsInstall>(window_.get());
   }
+  // The program's dialogs, clipboard and launcher, also when a test scripts
+  // the messages: a window test works with the dialogs the user sees.
+  commonDialogs_ = std::make_unique<CommonDialogsInstall>(window_.get());
   if (folderDialog == nullptr) {
     ownFolderDialog_ = std::make_unique<SetupDialogChooser>(window_.get());
     folderDialog = ownFolderDialog_.get();

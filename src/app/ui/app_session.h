@@ -56,8 +56,7 @@ class AppSession {
   DataFolderDialog* folderDialog_;
   ScreenFamilies families_;
   std::unique_ptr<TVLM> vlm_;
-  // The common dialogs, clipboard and launcher of the program (not made
-  // when a test scripts the messages).
+  // The common dialogs, clipboard and launcher of the program.
   std::unique_ptr<CommonDialogsInstall> commonDialogs_;
   bool saved_ = false;
 };
