@@ -48,7 +48,7 @@ void RegisterShellCommands(CommandRegistry& r) {
   r.Add({"mmDenma", 0, SJ(u8"ファイル(&F)"), SJ(u8"出馬表(&R)"), false, false,
          [](const OpenContext&) {
            Vlm().ShowMenuPanel(false);
-           OpenDdenForDay(Vlm().TodayDate6);
+           OpenDdenForChosenDay();
          }});
   AddRegistration(r, "mmEntJvDiff", u8"差分データ登録(&D)", 1);
   AddRegistration(r, "mmEntJvWeek", u8"今週のデータ登録(&W)", 2);

@@ -56,6 +56,10 @@ bool OpenDdenForDay(std::string_view date6) {
   return OpenOrClose(nullptr, [&](RaceDayMenu& m) { return m.OpenRaceDay(date6); });
 }
 
+bool OpenDdenForChosenDay() {
+  return OpenOrClose(nullptr, [](RaceDayMenu& m) { return m.OpenChosenDay(); });
+}
+
 int OpenDdenForHorses(std::string_view joinedKeys, std::string_view caption,
                       WindowHistory::NodeId parent, void* owner) {
   return OpenOrClose(owner, [&](RaceDayMenu& m) {

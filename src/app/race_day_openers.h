@@ -24,6 +24,9 @@ class RaceDayMenu {
   // once, otherwise selects that race of that racecourse (false when no row
   // matches).
   virtual bool OpenRaceDayAt(std::string_view date6, int place, NodeId parent, int raceNo) = 0;
+  // Registers under the race-card root and lets the user choose the day;
+  // false when the choice was cancelled or the day could not be loaded.
+  virtual bool OpenChosenDay() = 0;
   // Asks for a day and lists its races in which the horses run: 1 listed, 0 not.
   virtual int OpenHorseSearch(std::string_view joinedKeys, std::string_view caption,
                               NodeId parent) = 0;
@@ -45,6 +48,9 @@ bool OpenDdenForDayNode(std::string_view date6, int place, WindowHistory::NodeId
                         void* owner);
 // The day, owned by the application, under the race-card root.
 bool OpenDdenForDay(std::string_view date6);
+// The day the user chooses, owned by the application, under the race-card
+// root (the main menu's "出馬表").
+bool OpenDdenForChosenDay();
 // The races of a chosen day in which the horses of the joined keys run.
 int OpenDdenForHorses(std::string_view joinedKeys, std::string_view caption,
                       WindowHistory::NodeId parent, void* owner);

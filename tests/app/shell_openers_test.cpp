@@ -21,6 +21,10 @@ struct FakeDayMenu : RaceDayMenu {
                     std::to_string(parent) + " " + std::to_string(race));
     return answer;
   }
+  bool OpenChosenDay() override {
+    calls.push_back("chosen");
+    return answer;
+  }
   int OpenHorseSearch(std::string_view keys, std::string_view caption, NodeId parent) override {
     calls.push_back("horses " + std::string(keys) + " " + std::string(caption) + " " +
                     std::to_string(parent));
@@ -69,8 +73,9 @@ TEST_F(RaceDayOpenersTest, DayDayNodeAndHorses) {
   EXPECT_TRUE(OpenDdenForDay("240601"));
   EXPECT_TRUE(OpenDdenForDayNode("240602", 9, 4, nullptr));
   EXPECT_EQ(OpenDdenForHorses("21012345", "c", 5, nullptr), 1);
+  EXPECT_TRUE(OpenDdenForChosenDay());
   EXPECT_EQ(menu.calls, (std::vector<std::string>{"day 240601", "at 240602 9 4 0",
-                                                   "horses 21012345 c 5"}));
+                                                   "horses 21012345 c 5", "chosen"}));
   EXPECT_EQ(owners.front(), nullptr);  // the day's window is the application's
 }
 

@@ -73,7 +73,7 @@ bool QtCommonDialogs::ChooseDenFile(std::string* key, std::string* result) {
   std::vector<std::string> names, days;
   Shared().files().ListFolder(SjisToPath(folder), &names);
   for (const std::string& n : names) {
-    if (n.size() == 16 && MatchesFilePattern(n, "DR????????.DAT")) days.push_back(n.substr(4, 8));
+    if (n.size() == 14 && MatchesFilePattern(n, "DR????????.DAT")) days.push_back(n.substr(2, 8));
   }
   std::sort(days.rbegin(), days.rend());
   int start = 0;

@@ -45,6 +45,8 @@ CellDraw RunnerItemDraw(int item, bool hasText) {
   switch (item) {
     case 22: case 63: case 204: case 206: case 208: case 237:
       return CellDraw::kRight;
+    case 11: case 13: case 14:
+      return CellDraw::kAfterMarker;  // the name after the same-connection marker
     case 241: case 242:
       return hasText ? CellDraw::kCentre : CellDraw::kPlain;
     case 4: case 84: case 153: case 154: case 155: case 156: case 157: case 228:

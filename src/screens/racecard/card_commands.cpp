@@ -90,6 +90,8 @@ bool RaceCard::OpenUmaData(int n) {
 void RaceCard::FunctionKeyPressed(int code) {
   if (code == 12) {
     if (view_ != nullptr) view_->CloseWindow();
+  } else if (code == 8) {
+    if (view_ != nullptr) view_->PopupOutputMenu();
   } else if (code == 9) {
     PressResults();
   } else if (code == 32) {

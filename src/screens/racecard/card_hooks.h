@@ -55,8 +55,9 @@ class CardHooks {
   // race, or of any race, changed). Neutral: nothing to show.
   virtual void ReloadBetState(RaceCard&) {}
 
-  // A function key whose command is not built into the card itself.
-  virtual void FunctionKey(RaceCard&, int) {}
+  // A function key whose command is not built into the card itself. The
+  // neutral answer says that the key's screen is not built yet.
+  virtual void FunctionKey(RaceCard& card, int code);
 };
 
 // The hooks a card uses; the neutral set until one is installed.

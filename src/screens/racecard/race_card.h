@@ -36,6 +36,8 @@ class CardView : public HistoryWindow {
   virtual void SetBusy(bool) {}
   // Shift+F12: the race-day menu's races to jump to.
   virtual void PopupOtherRaces() {}
+  // F8: the output pop-up.
+  virtual void PopupOutputMenu() {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
 };

@@ -16,6 +16,21 @@ inline constexpr std::string_view kDdenVlxCsv = "mmTextOutVlxCsv";      // "出�
 inline constexpr std::string_view kDdenVlaCsv = "mmTextOutVlaCsv";      // "出馬表 VLA形式CSV出力"
 inline constexpr std::string_view kDdenDummyIndex = "mmTextOutDummy";   // dummy external index files
 
+// The commands of the function keys and buttons whose parts come later.
+inline constexpr std::string_view kDdenOneHorse = "mmFindUma";         // F4 "１頭検索"
+inline constexpr std::string_view kDdenMeetingInfo = "spbJvKaisai";    // F5, "開催情報"
+inline constexpr std::string_view kDdenDaySummary = "mmDaySummary";    // F7 "本日集計"
+inline constexpr std::string_view kDdenBulkOutput = "mmBulkOutput";    // F8 "一括出力"
+inline constexpr std::string_view kDdenOtherOutput = "mmOtherOutput";  // F9 "他出力"
+inline constexpr std::string_view kDdenDayMemo = "mmDayMemo";          // Shift+F2 "本日メモ"
+inline constexpr std::string_view kDdenJvBulk = "mmJvBulk";            // Shift+F5 "JV一括取"
+inline constexpr std::string_view kDdenHillList = "mmHillList";        // Shift+F6 "坂路一覧"
+inline constexpr std::string_view kDdenDayBalance = "mmDayBalance";    // Shift+F7 "本日収支"
+inline constexpr std::string_view kDdenIpatVote = "mmIpatVote";        // Shift+F8 "IPAT投票"
+inline constexpr std::string_view kDdenPrevDay = "mmPrevDay";          // Shift+F9 "前開催"
+inline constexpr std::string_view kDdenNextDay = "mmNextDay";          // Shift+F10 "次開催"
+inline constexpr std::string_view kDdenWin5 = "mmWin5";                // Shift+F11 "WIN5"
+
 using DdenCommand = std::function<void(TDden&)>;
 // Installs (or, with an empty command, removes) the command of a name.
 void SetDdenCommand(std::string_view name, DdenCommand command);

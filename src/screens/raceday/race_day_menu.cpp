@@ -17,18 +17,13 @@
 #include "screens/raceday/race_card_link.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_race.h"
+#include "screens/raceday/race_day_choices.h"
 #include "screens/raceday/race_day_loader.h"
 
 namespace zelq {
 namespace {
 
 constexpr int kHistoryImage = 3;
-
-// The day chosen last in the card-file chooser, for a chooser without a date.
-std::string& LastChosenDay() {
-  static std::string day;
-  return day;
-}
 
 constexpr std::string_view kListHiddenDefault = "00000000000111111111111111111";
 constexpr std::string_view kParallelHiddenDefault = "000000011011111111111111111";
@@ -157,11 +152,19 @@ void TDden::AfterLoad() {
 }
 
 int TDden::ChooseDay(std::string_view date6) {
-  std::string key(date6.empty() ? std::string_view(LastChosenDay()) : date6);
+  // Without a date: the day chosen last, which the main form remembers.
+  std::string key(date6.empty() ? std::string_view(Vlm().LastDenFileKey) : date6);
   if (key.empty()) key = Vlm().TodayDate6;
-  std::string file;
-  if (!Dialogs().ChooseDenFile(&key, &file)) return 2;
-  LastChosenDay() = key;
+  const std::vector<std::string> days = RaceDayChoices();
+  // Nothing to choose from: the loader says why the day cannot be shown.
+  if (days.empty()) return LoadRaceDay(key) ? 0 : 1;
+  std::vector<std::string> lines;
+  for (const std::string& day : days) lines.push_back(RaceDayChoiceText(day));
+  const int chosen = Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), lines,
+                                          RaceDayChoiceStart(days, key));
+  if (chosen < 0 || chosen >= static_cast<int>(days.size())) return 2;
+  key = days[static_cast<size_t>(chosen)].substr(2);
+  Vlm().LastDenFileKey = key;
   return LoadRaceDay(key) ? 0 : 1;
 }
 

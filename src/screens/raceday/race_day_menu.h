@@ -56,7 +56,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   TDden& operator=(const TDden&) = delete;
 
   // Openers; false (0) means the caller closes the window.
-  bool OpenChosenDay();
+  bool OpenChosenDay() override;
   bool OpenRaceDay(std::string_view date6) override;
   bool OpenRaceDayAt(std::string_view date6, int place, NodeId parent, int raceNo) override;
   int OpenHorseSearch(std::string_view joinedKeys, std::string_view caption,
@@ -130,6 +130,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // of codes 2..12 and 22..32.
   static std::vector<std::string> FunctionKeyLabels();
   void RunFunctionKey(int code);
+  // A key whose command belongs to the menu's later parts: the installed
+  // command, else the message that its screen is not built yet.
+  void RunLaterFunctionKey(int code);
 
   // The list view's rows (race indices); the races in race order until the
   // list view's filters and sorting exist.

@@ -6,6 +6,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
@@ -92,6 +93,25 @@ std::vector<std::string> TDden::FunctionKeyLabels() {
   return out;
 }
 
+void TDden::RunLaterFunctionKey(int code) {
+  struct Key {
+    int code;
+    std::string_view name;
+    const char8_t* screen;
+  };
+  static constexpr Key kKeys[] = {
+      {4, kDdenOneHorse, u8"１頭検索"},        {5, kDdenMeetingInfo, u8"開催情報取得"},
+      {7, kDdenDaySummary, u8"本日集計"},      {8, kDdenBulkOutput, u8"出馬表一括出力"},
+      {9, kDdenOtherOutput, u8"買い目・オッズ出力"}, {22, kDdenDayMemo, u8"本日メモ"},
+      {25, kDdenJvBulk, u8"JV一括取得"},       {26, kDdenHillList, u8"坂路調教一覧"},
+      {27, kDdenDayBalance, u8"本日収支"},     {28, kDdenIpatVote, u8"IPAT一括投票"},
+      {29, kDdenPrevDay, u8"前開催"},          {30, kDdenNextDay, u8"次開催"},
+      {31, kDdenWin5, u8"仮想WIN5"}};
+  for (const Key& k : kKeys) {
+    if (k.code == code) RunDdenCommand(*this, k.name, k.screen);
+  }
+}
+
 void TDden::RunFunctionKey(int code) {
   view_.BringToFront();
   switch (code) {
@@ -103,7 +123,7 @@ void TDden::RunFunctionKey(int code) {
     case 11: OpenCardAnalysis(1, 112); break;  // check horses
     case 12: Close(); break;
     case 24: NotReold = !NotReold; view_.DayLoaded(); break;
-    default: break;  // the commands of the menu's other parts
+    default: RunLaterFunctionKey(code); break;
   }
 }
 

@@ -35,17 +35,9 @@ class FirstRunTest : public test::SessionFixture {
   FirstRunTest() {
     season_ = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
   }
-  // Answers the next modal window of type T with `answer` once it is open.
   template <class T>
   static void AnswerModal(std::function<void(T*)> answer) {
-    QTimer::singleShot(0, qApp, [answer] {
-      auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (w == nullptr) {
-        AnswerModal<T>(answer);  // not open yet
-        return;
-      }
-      answer(w);
-    });
+    test::AnswerModal<T>(answer);
   }
   // With ZELQ_SCREENSHOT_DIR set, the window is saved there as <name>.png
   // (how the pictures of the README are made).

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QString>
+#include <QTimer>
+#include <functional>
 
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
@@ -18,6 +24,44 @@
 #include "support/temp_dir.h"
 
 namespace zelq::test {
+
+// Answers the next modal window of type T with `answer` once it is open
+// (looked for at every turn of the event loop, for a few seconds at most).
+template <class T = QDialog>
+void AnswerModal(std::function<void(T*)> answer, int tries = 5000) {
+  QTimer::singleShot(tries == 5000 ? 0 : 1, qApp, [answer, tries] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (w == nullptr) {
+      if (tries > 0) AnswerModal<T>(answer, tries - 1);  // not open yet
+      return;
+    }
+    answer(w);
+  });
+}
+
+// Picks the line that starts with `line` in the next item chooser (the
+// race-day menu's day chooser "出馬表ファイル選択" among them) and confirms
+// it; an empty `line` confirms the preset line.
+inline void ChooseNextItem(const QString& line = {}) {
+  AnswerModal<QDialog>([line](QDialog* d) {
+    if (!line.isEmpty()) {
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (b->isCheckable() && b->text().startsWith(line)) b->setChecked(true);
+      }
+    }
+    d->accept();
+  });
+}
+
+// Lets the events of a closed dialog arrive and gives the activation back to
+// `main`, as a window system does when a dialog closes (the offscreen
+// platform leaves no window active).
+inline void Settle(QWidget& main, int ms = 30) {
+  if (QApplication::activeWindow() == nullptr) main.activateWindow();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 class SessionFixture : public ::testing::Test {
  protected:

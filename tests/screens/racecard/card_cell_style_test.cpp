@@ -158,7 +158,7 @@ class RecordingSource : public RunnerCellSource {
 TEST_F(CardCellStyleTest, RunnerColumnsSpecialCellsFontsAndModes) {
   RecordingSource source;
   SetRunnerCells(&source);
-  columns_ = {153, 155, 186, 22, 241, 242, 12, 40, 158, 17, 4};
+  columns_ = {153, 155, 186, 22, 241, 242, 12, 40, 158, 17, 4, 13};
   EXPECT_EQ(At(0, 1).style.back, vga::kBlack);
   EXPECT_EQ(At(1, 1).style.back, vga::kBlue);
   EXPECT_EQ(At(0, 1).style.draw, CellDraw::kNone);
@@ -168,6 +168,7 @@ TEST_F(CardCellStyleTest, RunnerColumnsSpecialCellsFontsAndModes) {
   EXPECT_EQ(At(3, 1).style.draw, CellDraw::kRight);
   EXPECT_EQ(At(4, 1).style.draw, CellDraw::kCentre);  // with a text
   EXPECT_EQ(At(5, 1).style.draw, CellDraw::kPlain);   // without
+  EXPECT_EQ(At(11, 1).style.draw, CellDraw::kAfterMarker);  // the owner after its marker
   EXPECT_EQ(At(6, 1).style.font, CellFont::kUiGothic);
   EXPECT_EQ(At(7, 1).style.font, CellFont::kGrid);  // a comment item without the setting
   state_.commentFont = true;

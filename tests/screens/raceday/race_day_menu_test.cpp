@@ -217,35 +217,54 @@ TEST_F(RaceDayMenuTest, ClosingTheMenuClosesItsCards) {
 }
 
 TEST_F(RaceDayMenuTest, ChosenDays) {
-  test::StoreCardDay();
   test::FakeCommonDialogs dialogs;
+  {
+    // No day to offer: the loader's word, then the window's.
+    TDden d(view_);
+    EXPECT_FALSE(d.OpenChosenDay());
+    EXPECT_TRUE(dialogs.itemLists.empty());
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().back(), SJ(u8"有効なレースがありませんので画面を閉じます."));
+  }
+  test::StoreCardDay();                              // race-card files, 2024-06-02
+  test::StoreResultDay("20240525", {"05", "08"}, 2);  // a registered meeting day only
+  ASSERT_TRUE(SaveTextFile(DenFilePath("240609", 'R'), "XX0"));  // no usable race
   {
     // Cancelled: false without a message.
     TDden d(view_);
     EXPECT_FALSE(d.OpenChosenDay());
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages().size(), 2u);
   }
-  dialogs.onDen = [](std::string* key, std::string*) {
-    *key = "240609";
-    return true;
+  // Every loadable day, newest first, preset on the newest one not after today.
+  ASSERT_EQ(dialogs.itemLists.size(), 1u);
+  EXPECT_EQ(dialogs.captions.back(), SJ(u8"出馬表ファイル選択"));
+  EXPECT_EQ(dialogs.itemLists[0],
+            (std::vector<std::string>{SJ(u8"2024年 6月 9日(日)"), SJ(u8"2024年 6月 2日(日)"),
+                                      SJ(u8"2024年 5月25日(土)  東京  京都")}));
+  std::vector<int> presets;
+  int answer = 0;
+  dialogs.onItem = [&](int preset) {
+    presets.push_back(preset);
+    return answer;
   };
   {
     TDden d(view_);
     EXPECT_FALSE(d.OpenChosenDay());
-    ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().back(), SJ(u8"有効なレースがありませんので画面を閉じます."));
   }
-  dialogs.onDen = [](std::string* key, std::string*) {
-    *key = "240602";
-    return true;
-  };
+  answer = 2;
+  {
+    TDden d(view_);
+    EXPECT_TRUE(d.OpenChosenDay());
+    EXPECT_EQ(d.Day.RaceCount, 4);  // from the stored results
+  }
+  answer = 1;
   TDden d(view_);
   EXPECT_TRUE(d.OpenChosenDay());
   EXPECT_EQ(d.Day.RaceCount, 24);
-  // The other-day command presets the loaded day.
-  dialogs.onDen = nullptr;
+  // The other-day command presets the loaded day; without a day the last choice.
   d.DenMFileClick();
-  EXPECT_EQ(dialogs.denKeys.back(), "240602");
+  EXPECT_EQ(presets, (std::vector<int>{2, 0, 2, 1}));
   EXPECT_EQ(view_.closed, 0);
 }
 

@@ -13,6 +13,8 @@ QColor CardCellColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 1
 
 namespace {
 
+constexpr int kMarkerWidth = 7;  // the same-connection marker at a cell's left
+
 // A piece's right edge: from the cell's left, or counted back from its
 // right edge when negative (-1 the edge itself).
 int PieceRight(const QRect& r, int right) {
@@ -39,8 +41,12 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
   const QString text = ToQString(cell.text);
   switch (cell.style.draw) {
     case CellDraw::kPlain:
-    case CellDraw::kAfterMarker:
       painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      break;
+    case CellDraw::kAfterMarker:
+      // One pixel after the 7-pixel same-connection marker.
+      painter.drawText(r.adjusted(kMarkerWidth + 1, 2, 0, 0),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case CellDraw::kRight:
       painter.drawText(r.adjusted(0, 2, -2, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);

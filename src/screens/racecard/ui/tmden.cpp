@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -41,6 +42,7 @@
 #include "screens/racecard/race_card_openers.h"
 #include "screens/racecard/runner_item_cells.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/race_list_menu.h"
 
 namespace zelq {
 namespace {
@@ -190,8 +192,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
 
   otherRacesMenu_ = new QMenu(this);
   BuildMenus();
-  // The window sees keys before its controls.
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // The window sees keys before its controls; an open menu keeps its own
+  // (Escape closes only the menu).
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
   installEventFilter(this);
 }
 
@@ -556,35 +561,26 @@ void TMden::SaveWindowPlace() {
   st.WindowHeight = frame->height();
 }
 
+void TMden::PopupOutputMenu() { PopupCardOutputMenu(this); }
+
 void TMden::PopupOtherRaces() {
-  otherRacesMenu_->clear();
+  delete otherRacesMenu_;
   offered_.clear();
   CardRaceDay* day = card_.day;
-  if (day == nullptr) return;
-  if (auto* dden = dynamic_cast<DdenRaceDay*>(day)) {
-    // The race-day menu's own race list, which hands the choice back.
+  if (auto* dden = day != nullptr ? dynamic_cast<DdenRaceDay*>(day) : nullptr) {
+    // The race-day menu's own race list, one column per racecourse, which
+    // hands the choice back.
     TDden& menu = dden->menu();
     menu.PopupRaceList(this);
-    for (const RaceListItem& item : menu.BuildRaceListMenu(card_.raceIndex + 1)) {
-      if (item.kind == RaceListItem::Kind::kSeparator) {
-        otherRacesMenu_->addSeparator();
-        continue;
-      }
-      QAction* a = otherRacesMenu_->addAction(Q(item.caption));
-      a->setToolTip(Q(item.hint));
-      if (item.kind == RaceListItem::Kind::kHeader) {
-        a->setEnabled(false);
-        continue;
-      }
-      a->setCheckable(true);
-      a->setChecked(item.checked);
-      const int tag = item.tag;
-      connect(a, &QAction::triggered, this, [&menu, tag] { menu.pmSelRaceListClick(tag); });
-      offered_.push_back(tag);
+    otherRacesMenu_ = MakeRaceListMenu(this, menu, card_.raceIndex);
+    for (QToolButton* b : otherRacesMenu_->findChildren<QToolButton*>(QStringLiteral("raceItem"))) {
+      offered_.push_back(b->property("tag").toInt());
     }
     if (isVisible()) otherRacesMenu_->popup(mapToGlobal(spbNextRace_->geometry().bottomLeft()));
     return;
   }
+  otherRacesMenu_ = new QMenu(this);
+  if (day == nullptr) return;
   for (int i = 0; i < day->RaceCount(); ++i) {
     CardDayRow row;
     if (!day->RaceRow(i, row)) continue;
@@ -603,10 +599,6 @@ bool TMden::HandleKey(QKeyEvent* e) {
   TVLM& v = Vlm();
   const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
   const int key = e->key();
-  if (key == Qt::Key_F8 && !shift) {
-    PopupCardOutputMenu(this);
-    return true;
-  }
   if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
     card_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
     return true;

@@ -43,6 +43,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void ArrangeGrids(bool adjustHeight) override;
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;
+  void PopupOutputMenu() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.
   void ShowRaceOfIndex(int raceIndex) override;

@@ -26,6 +26,7 @@
 #include "app/shell_geometry.h"
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
+#include "screens/raceday/ui/race_list_menu.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "foundation/course_flags.h"
@@ -100,6 +101,7 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(tools);
   connect(other, &QToolButton::clicked, this, [this] { core_->DenMFileClick(); });
   connect(aden, &QToolButton::clicked, this, [this] { core_->OpenCardAnalysis(0, 0); });
+  connect(jvKaisai_, &QToolButton::clicked, this, [this] { core_->RunFunctionKey(5); });
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
 
   auto* columns = new QHBoxLayout;
@@ -160,6 +162,10 @@ QTabWidget* DdenWindow::BuildPages() {
   pages->addTab(videos, Q(u8"調教映像"));
   memDden_ = new QPlainTextEdit(pages);
   memDden_->setObjectName(QStringLiteral("memDden"));
+  // The day memo is kept once its file is read and written; until then it
+  // takes no typing that would be lost.
+  memDden_->setReadOnly(true);
+  memDden_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   pages->addTab(memDden_, Q(u8"本日メモ"));
   auto* win5 = new QPlainTextEdit(pages);
   win5->setObjectName(QStringLiteral("memWin5"));
@@ -416,45 +422,7 @@ void DdenWindow::Activated() {
 
 QMenu* DdenWindow::BuildRaceListMenu(int raceIndex) {
   delete raceList_;
-  raceList_ = new QMenu(this);
-  raceList_->setObjectName(QStringLiteral("pmRaceList"));
-  auto* action = new QWidgetAction(raceList_);
-  auto* panel = new QWidget(raceList_);
-  auto* row = new QHBoxLayout(panel);
-  QVBoxLayout* column = nullptr;
-  for (const RaceListItem& item : core_->BuildRaceListMenu(raceIndex + 1)) {
-    if (column == nullptr || item.newColumn) {
-      auto* box = new QWidget(panel);
-      box->setObjectName(QStringLiteral("raceListColumn"));
-      column = new QVBoxLayout(box);
-      column->setSpacing(0);
-      row->addWidget(box, 0, Qt::AlignTop);
-    }
-    if (item.kind == RaceListItem::Kind::kHeader) {
-      column->addWidget(new QLabel(ToQString(item.caption), panel));
-    } else if (item.kind == RaceListItem::Kind::kSeparator) {
-      auto* line = new QFrame(panel);
-      line->setFrameShape(QFrame::HLine);
-      column->addWidget(line);
-    } else {
-      auto* b = new QToolButton(panel);
-      b->setObjectName(QStringLiteral("raceItem"));
-      b->setText(ToQString(item.caption));
-      b->setToolTip(ToQString(item.hint));
-      b->setCheckable(true);
-      b->setChecked(item.checked);
-      b->setAutoRaise(true);
-      b->setProperty("tag", item.tag);
-      const int tag = item.tag;
-      connect(b, &QToolButton::clicked, this, [this, tag] {
-        raceList_->close();
-        core_->pmSelRaceListClick(tag);
-      });
-      column->addWidget(b);
-    }
-  }
-  action->setDefaultWidget(panel);
-  raceList_->addAction(action);
+  raceList_ = MakeRaceListMenu(this, *core_, raceIndex);
   return raceList_;
 }
 

@@ -57,8 +57,9 @@ class TMdenWindowTest : public test::SessionFixture {
   // Today's race-day menu (the card day of the fixture on 2024-06-01).
   static TDden* OpenMenu(AppSession& s) {
     test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
     s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    QApplication::processEvents();
+    test::Settle(s.window());
     const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
     return menus.size() == 1 ? &menus[0]->core() : nullptr;
   }
