@@ -44,8 +44,9 @@ class RaceMarkDialogTest : public test::SessionFixture {
  protected:
   DdenWindow* OpenRaceDay(AppSession& s) {
     test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
     s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    QApplication::processEvents();
+    test::Settle(s.window());
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
       if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) return w;
     }
