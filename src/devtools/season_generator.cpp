@@ -172,6 +172,7 @@ GeneratedSeason GenerateSeason(int year, const SeasonOptions& options) {
   NameMaker names(rng);
   SeasonWorld w;
   w.year = year;
+  w.votesRace = options.votesRace;
   BuildPeopleAndHorses(w, options.small, rng, names);
   BuildCalendar(w, options.small, rng);
   RunRaces(w, rng, names);

@@ -30,6 +30,10 @@ struct SeasonOptions {
   // Also the final odds records O1-O6 of every race with vote counts (data
   // kind "5", the odds its votes give), one RACE file per kind and day.
   bool odds = false;
+  // The race number of every racing day whose vote counts (and odds
+  // records) are written: the main race by default; 5 gives a 2-year-old
+  // race from June on.
+  int votesRace = 11;
 };
 
 // One stored file as the data service hands it out: records of one kind.

@@ -145,6 +145,7 @@ struct Race {
 
 struct SeasonWorld {
   int year = 0;
+  int votesRace = 11;  // the race number whose vote counts are written
   std::vector<Person> jockeys, trainers;
   std::vector<Holder> owners, breeders;
   std::vector<BreedingHorse> breeding;

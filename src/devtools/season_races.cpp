@@ -412,7 +412,7 @@ void RunRaces(SeasonWorld& w, SeasonRandom& rng, NameMaker& names) {
       Frames(r);
       Simulate(w, r, rng);
       Market(w, r, rng);
-      r.votesRecorded = raceNum == 11;
+      r.votesRecorded = raceNum == w.votesRace;
       w.races.push_back(std::move(r));
       Record(w, static_cast<int>(w.races.size()) - 1);
     }

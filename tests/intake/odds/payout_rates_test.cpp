@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_generator.h"
+#include "foundation/combination_index.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "intake/odds/odds_loader.h"
+#include "intake/odds/odds_record.h"
+#include "intake/odds/odds_texts.h"
 #include "intake/odds/payout_rate_table.h"
 #include "intake/odds/race_facts.h"
 #include "intake/odds/sale_rules.h"
+#include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -117,6 +130,196 @@ TEST_F(PayoutRatesTest, ReturnRateClassByDate) {
   EXPECT_FALSE(IsSpecialRateRace("2008122806050510", 'E', 0));
   EXPECT_EQ(GetReturnRateClass("2008010506010111", 'C', 0), 3);
   EXPECT_EQ(GetReturnRateClass("2014020105010112", ' ', 0), 6);  // kinds stay
+}
+
+// Campaigns of the raised-rate table: the kind each race gets, whether it is
+// a premium race, and the rates of its eight bet types.
+struct CampaignCase {
+  const char* what;
+  const char* raceId;
+  char grade;
+  int raceKind;
+  int kind;
+  bool premium;
+  std::array<int, 8> rates;  // win, place, bracket, quinella, wide, exacta, trio, trifecta
+};
+
+constexpr std::array<int, 8> kOldRates = {788, 788, 738, 738, 738, 738, 738, 738};
+constexpr std::array<int, 8> kNewRates = {800, 800, 775, 775, 775, 750, 750, 725};
+constexpr std::array<int, 8> kAll80 = {800, 800, 800, 800, 800, 800, 800, 800};
+
+std::array<int, 8> With(std::array<int, 8> rates, std::initializer_list<std::pair<int, int>> raised) {
+  for (const auto& [bet, rate] : raised) rates[static_cast<size_t>(bet)] = rate;
+  return rates;
+}
+
+const CampaignCase kCampaigns[] = {
+    // Two-year-old win campaigns: win +5 points, nothing else.
+    {"2yo win, summer 2015", "2015071104020105", ' ', 11, 4, false, With(kNewRates, {{0, 850}})},
+    {"2yo win, 2023-08-27", "2023082704030405", ' ', 11, 4, false, With(kNewRates, {{0, 850}})},
+    {"2yo win, autumn 2022", "2022112605050305", 'E', 11, 4, false, With(kNewRates, {{0, 850}})},
+    {"older race, same day", "2023082704030406", ' ', 13, 0, false, kNewRates},
+    {"2yo race, campaign over", "2022122406050705", ' ', 11, 0, false, kNewRates},
+    {"2yo race, kind unknown", "2015071104020105", ' ', 0, 0, false, kNewRates},
+    // Last-race quinella periods.
+    {"last race, 2013", "2013080304020612", ' ', 0, 3, false, With(kOldRates, {{3, 788}})},
+    {"last race, 2016 autumn", "2016101608040412", ' ', 13, 3, false, With(kNewRates, {{3, 825}})},
+    {"race 11, 2013", "2013080304020611", ' ', 0, 0, false, kOldRates},
+    // 80% on every bet type; with 2-year-olds' win +5 where both ran.
+    {"super premium 2017", "2017122806050901", ' ', 12, 7, false, kAll80},
+    {"super premium 2020 Chukyo", "2020092107040512", ' ', 14, 7, false, kAll80},
+    {"super premium, 2yo", "2019122809050605", ' ', 11, 6, false, With(kAll80, {{0, 850}})},
+    {"super premium, older", "2019122809050611", 'A', 13, 7, false, kAll80},
+    {"racing law day, 2yo", "2023070103020105", ' ', 11, 6, false, With(kAll80, {{0, 850}})},
+    {"racing law day, older", "2023070102020111", 'E', 13, 7, false, kAll80},
+    {"super premium, other course", "2017122808050901", ' ', 12, 0, false, kNewRates},
+    // Summer special and double: quinella, bracket and wide.
+    {"summer special 2011", "2011072302020311", 'E', 13, 1, false,
+     With(kOldRates, {{2, 788}, {3, 788}, {4, 788}})},
+    {"summer special, Sapporo G3", "2011082101010411", 'C', 14, 1, false,
+     With(kOldRates, {{2, 788}, {3, 788}, {4, 788}})},
+    {"summer, no special race", "2011072302020305", ' ', 13, 0, false, kOldRates},
+    {"summer, Niigata", "2011072304020311", 'E', 13, 0, false, kOldRates},
+    {"double 2012-12-24", "2012122409050801", ' ', 12, 2, false,
+     With(kOldRates, {{2, 788}, {3, 788}, {4, 788}})},
+    // Win and quinella: the 2-year-old G1 races of 2016.
+    {"2yo G1 2016", "2016121809050611", 'A', 11, 5, false, With(kNewRates, {{0, 850}, {3, 825}})},
+    // Premium races: +5 points on every bet type.
+    {"premium, 2010 Derby day", "2010053005020612", ' ', 13, 0, true,
+     {838, 838, 788, 788, 788, 788, 788, 788}},
+    {"premium day, other course", "2010053008020612", ' ', 13, 0, false, kOldRates},
+    {"ultra premium 2024-09-16", "2024091606040303", ' ', 12, 0, true,
+     {850, 850, 850, 850, 850, 850, 850, 850}},
+    // Wide campaigns of 2022: the rate only, or win and wide.
+    {"wide, Arima day 2022", "2022122509050801", ' ', 13, 0, false, With(kNewRates, {{4, 825}})},
+    {"win and wide, 2022-12-28", "2022122806050901", ' ', 14, 4, false,
+     With(kNewRates, {{0, 850}, {4, 825}})},
+    // Outside every campaign.
+    {"no campaign 2018", "2018030306010311", 'B', 13, 0, false, kNewRates},
+    {"no campaign 2007", "2007052705020410", 'A', 12, 0, false, kOldRates},
+};
+
+TEST_F(PayoutRatesTest, CampaignRacesGetTheirKindsAndRates) {
+  for (const CampaignCase& c : kCampaigns) {
+    EXPECT_EQ(GetSpecialRateKind(c.raceId, c.grade, c.raceKind), c.kind) << c.what;
+    EXPECT_EQ(IsSpecialRateRace(c.raceId, c.grade, c.raceKind), c.premium) << c.what;
+    for (int bet = 0; bet < 8; ++bet) {
+      EXPECT_EQ(TakeoutRate(bet, c.raceId, c.grade, c.raceKind), c.rates[static_cast<size_t>(bet)])
+          << c.what << " bet " << bet;
+    }
+  }
+  // The premium switch turns off every premium race; the kinds stay.
+  env_.vlm().OddsFile.OddsFileFlag.Set(21, '1');
+  for (const CampaignCase& c : kCampaigns) {
+    EXPECT_FALSE(IsSpecialRateRace(c.raceId, c.grade, c.raceKind)) << c.what;
+    EXPECT_EQ(GetSpecialRateKind(c.raceId, c.grade, c.raceKind), c.kind) << c.what;
+  }
+}
+
+// WIN5 is a bet of the day: 80% on the days that named it.
+TEST_F(PayoutRatesTest, Win5OfCampaignDays) {
+  EXPECT_EQ(TakeoutRate(50, "20171228", '\0', 0), 800);
+  EXPECT_EQ(TakeoutRate(50, "20210920", '\0', 0), 800);
+  EXPECT_EQ(TakeoutRate(50, "20240916", '\0', 0), 850);
+  EXPECT_EQ(TakeoutRate(50, "20191228", '\0', 0), 700);  // not named
+}
+
+// Callers that hold a race key find the day in the calendar; the developer
+// calendar asks race 12 with a blank grade and race kind 0 or 11.
+TEST_F(PayoutRatesTest, RaceKeysTakeTheirDateFromTheCalendar) {
+  test::StoreCalendarDays({"2015071104020112", "2013080304020612"});
+  const std::string summer = RaceIdToRaceKey("2015071104020112");
+  EXPECT_EQ(GetSpecialRateKind(summer, ' ', 11), kSpecialTan);
+  EXPECT_EQ(GetSpecialRateKind(summer, ' ', 0), 0);
+  EXPECT_EQ(GetReturnRateClass(summer, ' ', 11), 7);
+  const std::string lastRace = RaceIdToRaceKey("2013080304020612");
+  EXPECT_EQ(GetSpecialRateKind(lastRace, ' ', 0), kSpecialUmaren);
+  EXPECT_EQ(GetReturnRateClass(lastRace, ' ', 0), 6);
+  // A day the calendar does not hold has no campaign.
+  EXPECT_EQ(GetSpecialRateKind(RaceIdToRaceKey("2015071804020212"), ' ', 11), 0);
+}
+
+// Votes of a generated 2-year-old race in the campaign of 2022 give win odds
+// paid at 80% plus 5% of the win sales; its other bet types keep their rates.
+TEST_F(PayoutRatesTest, EstimatedWinOddsOfACampaignRaceTakeTheRaise) {
+  devtools::SeasonOptions options;
+  options.votesRace = 5;  // the day's 2-year-old race from June on
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2022, options);
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  struct Voted {
+    std::string id;
+    RaceAttributes attributes;
+    int runners = 0;
+    std::string h1;
+  };
+  // A race inside the campaign and one after its end.
+  Voted in, after;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      const std::string id(r.substr(11, 16));
+      const int kind = StrToIntZ(r.substr(616, 2));
+      if (kind != 11 || id.substr(14, 2) != "05") return;
+      Voted& v = id.substr(0, 8) <= "20221218" ? in : after;
+      if (!v.id.empty() || id.substr(0, 8) < "20220604") return;
+      v.id = id;
+      v.attributes = {static_cast<uint8_t>(kind), r[614], 0};
+      v.runners = StrToIntZ(r.substr(881, 2));
+    });
+  }
+  ASSERT_FALSE(in.id.empty());
+  ASSERT_FALSE(after.id.empty());
+  std::vector<std::string> lines;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA" && f.kind != "H1" && f.kind != "H6") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      const std::string_view id = r.substr(11, 16);
+      if (id != in.id && id != after.id) return;
+      lines.emplace_back(r.substr(0, r.size() - 2));
+      if (f.kind == "H1") (id == in.id ? in : after).h1 = lines.back();
+    });
+  }
+  ASSERT_FALSE(in.h1.empty());
+  ASSERT_FALSE(after.h1.empty());
+  ASSERT_GE(env_.vlm().RegisterFromFile(lines), 6);
+
+  for (const Voted* v : {&in, &after}) {
+    const bool raised = v == &in;
+    devtools::JvRecordBuilder h1("H1");
+    h1.SetRaw(1, v->h1);
+    const int64_t winNet = StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
+    const int64_t quinellaNet = StrToInt64Z(h1.Get("HyoTotal", 3)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 3));
+    auto odds = std::make_unique<TOddsData>();
+    ASSERT_EQ(LoadRaceOddsFromSource(kSourceVotes, RaceIdToRaceKey(v->id), v->id.substr(4, 4),
+                                     v->attributes, v->runners, *odds), 0) << v->id;
+    EXPECT_EQ(odds->ReturnRateClass, raised ? 7 : 3) << v->id;
+    int compared = 0;
+    for (int i = 0; i < v->runners; ++i) {
+      const int horse = StrToIntZ(h1.Get("HyoTansyoKumi", i));
+      const int64_t votes = StrToInt64Z(h1.Get("HyoTansyoHyo", i));
+      if (horse < 1 || votes <= 0) continue;
+      // 80% of the pool shared by the winning votes, plus 5% when raised,
+      // each cut to tenths of odds.
+      const int64_t want = winNet * 8 / votes + (raised ? winNet / (2 * votes) : 0);
+      if (want < 11) continue;  // the floors are the estimator's own tests
+      EXPECT_EQ(odds->TanOdds[horse], want) << v->id << " horse " << horse;
+      ++compared;
+    }
+    EXPECT_GE(compared, 5) << v->id;
+    // Quinella: 77.5% of its pool, raised or not.
+    compared = 0;
+    for (int i = 0; i < kUmarenPairCount; ++i) {
+      const int pair = StrToIntZ(h1.Get("HyoUmarenKumi", i));
+      const int64_t votes = StrToInt64Z(h1.Get("HyoUmarenHyo", i));
+      if (pair <= 0 || votes <= 0) continue;
+      const int64_t want = quinellaNet * 775 / (100 * votes);
+      if (want < 11 || want > 999999) continue;
+      EXPECT_EQ(odds->UmarenOdds[static_cast<size_t>(UmarenPairIndex(pair / 100, pair % 100))], want)
+          << v->id << " pair " << pair;
+      ++compared;
+    }
+    EXPECT_GE(compared, 10) << v->id;
+  }
 }
 
 TEST_F(PayoutRatesTest, ClassOfSpecialKindsFromATable) {
