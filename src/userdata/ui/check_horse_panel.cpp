@@ -62,6 +62,25 @@ class CheckHorseDelegate final : public QStyledItemDelegate {
   }
 };
 
+// The sort column's title in black on aqua, the others white on blue.
+class CheckHorseHeader final : public QHeaderView {
+ public:
+  explicit CheckHorseHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& rect, int section) const override {
+    const bool sorted = section == CheckHorses().sortMode();
+    p->save();
+    p->fillRect(rect, sorted ? QColor(0, 0xFF, 0xFF) : QColor(0, 0, 0xFF));
+    p->setPen(sorted ? Qt::black : Qt::white);
+    p->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                ToQString(CheckHorseColumnTitle(section)));
+    p->restore();
+  }
+};
+
 QAction* CheckMenuItem(QMenu* menu, const char* name, const QString& text, std::function<void()> act) {
   QAction* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(name));
@@ -75,6 +94,7 @@ CheckHorsePanel::CheckHorsePanel(QWidget* parent) : QWidget(parent), list_(&Chec
   setObjectName(QStringLiteral("tsCheckUma"));
   grid_ = new QTableWidget(this);
   grid_->setObjectName(QStringLiteral("dgCheckUma"));
+  grid_->setHorizontalHeader(new CheckHorseHeader(grid_));
   grid_->setColumnCount(kCheckHorseColumns);
   QStringList titles;
   for (int c = 0; c < kCheckHorseColumns; ++c) titles << ToQString(CheckHorseColumnTitle(c));

@@ -4,10 +4,14 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/tvlm.h"
 #include "app/ui/main_window.h"
+#include "foundation/refresh.h"
+#include "foundation/refresh_codes.h"
 #include "userdata/bookmarks.h"
 #include "userdata/ui/bookmark_panel.h"
 #include "userdata/ui/check_horse_panel.h"
@@ -15,13 +19,41 @@
 namespace zelq {
 namespace {
 
-// Owns the bookmark view for as long as the dock lives.
-class UserListsDock final : public QDockWidget {
+// Owns the bookmark view for as long as the dock lives, and repaints the
+// grids when the settings, check horses or comments change elsewhere.
+class UserListsDock final : public QDockWidget, public RefreshReceiver {
  public:
-  UserListsDock(QWidget* parent, BookmarkGrid* races, BookmarkGrid* horses)
-      : QDockWidget(QStringLiteral("チェック馬・しおり"), parent), view_(races, horses) {}
+  UserListsDock(QWidget* parent, CheckHorsePanel* checkHorses, BookmarkGrid* races,
+                BookmarkGrid* horses)
+      : QDockWidget(QStringLiteral("チェック馬・しおり"), parent),
+        vlm_(&Vlm()),
+        checkHorses_(checkHorses),
+        races_(races),
+        horses_(horses),
+        view_(races, horses) {
+    vlm_->receivers().Add(this);
+  }
+  ~UserListsDock() override { vlm_->receivers().Remove(this); }
+
+  void OnRefresh(int code, intptr_t) override {
+    if (code == kRefreshLayout) {
+      checkHorses_->LayOut();
+      races_->LayOut();
+      horses_->LayOut();
+    } else if (code == kRefreshCheckUma) {
+      checkHorses_->Redraw();
+    } else if (code == kRefreshComments) {
+      checkHorses_->Redraw();
+      races_->grid()->viewport()->update();
+      horses_->grid()->viewport()->update();
+    }
+  }
 
  private:
+  TVLM* vlm_;
+  CheckHorsePanel* checkHorses_;
+  BookmarkGrid* races_;
+  BookmarkGrid* horses_;
   BookmarkPanels view_;
 };
 
@@ -37,7 +69,7 @@ QDockWidget* AddUserDataPanels(MainWindow& window) {
   tabs->addTab(checkHorses, QStringLiteral("チェック馬"));
   tabs->addTab(races, QStringLiteral("レース"));
   tabs->addTab(horses, QStringLiteral("馬名"));
-  auto* dock = new UserListsDock(&window, races, horses);
+  auto* dock = new UserListsDock(&window, checkHorses, races, horses);
   dock->setObjectName(QStringLiteral("dkUserLists"));
   dock->setWidget(tabs);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);
