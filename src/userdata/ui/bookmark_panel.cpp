@@ -18,6 +18,7 @@
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 namespace {
@@ -70,7 +71,9 @@ BookmarkGrid::BookmarkGrid(int kind, QWidget* parent) : QWidget(parent), kind_(k
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setItemDelegate(new BookmarkDelegate(kind, grid_));
-  grid_->setDragEnabled(false);
+  InstallCellDrag(grid_, [this](int row, int column) {
+    return ToQString(BookmarkDragText(kind_, row, column));
+  });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (BookmarkDoubleClick(kind_, row, column)) grid_->viewport()->update();
   });

@@ -22,6 +22,7 @@
 #include "userdata/check_horse_commands.h"
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 namespace {
@@ -106,6 +107,7 @@ CheckHorsePanel::CheckHorsePanel(QWidget* parent) : QWidget(parent), list_(&Chec
   grid_->setAcceptDrops(true);
   grid_->viewport()->setAcceptDrops(true);
   grid_->viewport()->installEventFilter(this);
+  InstallCellDrag(grid_, [](int row, int column) { return ToQString(CheckHorseDragText(row + 1, column)); });
   grid_->installEventFilter(this);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     list_->SortCheckHorseList(column);
