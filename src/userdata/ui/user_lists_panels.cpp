@@ -8,10 +8,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
 #include "userdata/bookmarks.h"
 #include "userdata/ui/bookmark_panel.h"
 #include "userdata/ui/check_horse_panel.h"
@@ -92,7 +94,29 @@ QDockWidget* AddUserDataPanels(MainWindow& window) {
   return dock;
 }
 
+namespace {
+
+// "しおり・レース(&R)" and "しおり・馬名(&U)" of the main menu: the list pops
+// up over the window that runs the command.
+void AddBookmarkCommands() {
+  for (int kind : {kBookmarkRaces, kBookmarkHorses}) {
+    const bool races = kind == kBookmarkRaces;
+    Commands().Add({races ? "mmBookMarkRaceList" : "mmBookMarkUmaList", 0, SJ(u8"ファイル(&F)"),
+                    races ? SJ(u8"しおり・レース(&R)") : SJ(u8"しおり・馬名(&U)"), false, races,
+                    [kind](const OpenContext& ctx) {
+                      auto* owner = static_cast<QWidget*>(ctx.owner);
+                      for (QWidget* w = owner; w != nullptr; w = w->parentWidget()) {
+                        if (qobject_cast<MainWindow*>(w) != nullptr) owner = w;
+                      }
+                      if (owner != nullptr) PopUpBookmarkList(owner, kind);
+                    }});
+  }
+}
+
+}  // namespace
+
 void InstallUserDataPanels() {
+  AddBookmarkCommands();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* main = qobject_cast<MainWindow*>(w)) {
       AddUserDataPanels(*main);

@@ -146,6 +146,9 @@ TEST_F(UserListsPanelsTest, BookmarkGridsAndTheirList) {
   auto* button = s.window().findChild<QToolButton*>(QStringLiteral("tbnBookMark"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->menu()->actions().size(), 2);
+  // And so does the main menu.
+  EXPECT_NE(s.window().findAction(QStringLiteral("mmBookMarkRaceList")), nullptr);
+  EXPECT_NE(s.window().findAction(QStringLiteral("mmBookMarkUmaList")), nullptr);
 }
 
 }  // namespace
