@@ -1,5 +1,7 @@
 #include "app/startup_steps.h"
 
+#include <set>
+
 #include "app/data_folder_setup.h"
 #include "app/ini_file.h"
 #include "app/tvlm.h"
@@ -66,17 +68,20 @@ void LoadStartupTables() {
 
 std::string DataVolumeText() {
   TVLM& v = Vlm();
-  int days = 0, newest = 0;
-  for (int slot = 0; slot < 4; ++slot) {
-    const int year = v.CurYear - slot;
+  // Meeting days, not meetings: a day of two racecourses is one day.
+  std::set<int> dates;
+  for (int year = v.CurYear; year > v.CurYear - 4; --year) {
+    // The fourth slot holds whichever year was looked at last.
+    CalendarBlock block{};
+    if (!v.GetCalendarYear(year, block)) continue;
     for (int i = 0; i < kCalendarEntries; ++i) {
-      const CalendarEntry e = GetCalendarEntry(v.CalendarSlots[slot], i);
+      const CalendarEntry e = GetCalendarEntry(block, i);
       if (e.empty()) break;
-      ++days;
-      const int date = year * 10000 + e.month() * 100 + e.day();
-      if (date > newest) newest = date;
+      dates.insert(year * 10000 + e.month() * 100 + e.day());
     }
   }
+  const int days = static_cast<int>(dates.size());
+  const int newest = dates.empty() ? 0 : *dates.rbegin();
   std::string text = SJ(u8"データフォルダ : ") + v.VelmorDir + "\r\n";
   if (days == 0) {
     text += SJ(u8"登録されているデータはありません");

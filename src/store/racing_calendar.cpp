@@ -182,8 +182,12 @@ bool CalendarPart::CorrectCalendarData() {
   LogStartup("Correct Calendar Data");
   bool changed = false;
   for (const auto& c : kCorrections) {
-    changed |= UpdateCalendarEntry(c[0], true);
-    changed |= UpdateCalendarEntry(c[1], false);
+    // Only a wrong entry is replaced: a calendar without it gets no meeting
+    // day it never had.
+    if (UpdateCalendarEntry(c[0], true)) {
+      UpdateCalendarEntry(c[1], false);
+      changed = true;
+    }
   }
   if (changed) {
     // A start-up step, not a run: the corrected file is written at once.

@@ -140,7 +140,9 @@ TEST_F(StartupStepsTest, DataVolumeTellsNoDataThenTheMeetingDays) {
   EXPECT_NE(text.find(SJ(u8"データフォルダ : ") + v().VelmorDir), std::string::npos);
   EXPECT_NE(text.find(SJ(u8"登録されているデータはありません")), std::string::npos);
 
-  test::StoreCalendarDays({"2023122806050801", "2024010606010101", "2024010706010201"});
+  // Two racecourses on 2024-01-07: still one meeting day.
+  test::StoreCalendarDays(
+      {"2023122806050801", "2024010606010101", "2024010706010201", "2024010708010201"});
   text = DataVolumeText();
   EXPECT_EQ(text.find(SJ(u8"登録されているデータはありません")), std::string::npos);
   EXPECT_NE(text.find(SJ(u8"登録済みの開催日 : 3日 (最新 2024/01/07)")), std::string::npos)

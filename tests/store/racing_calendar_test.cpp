@@ -339,6 +339,18 @@ TEST_F(CalendarTest, StartUpCorrectionsApplyExactlyOnce) {
   EXPECT_EQ(current().GetKaisaiDate("03073A"), "071118");
 }
 
+TEST_F(CalendarTest, StartUpCorrectionsAddNoDayToACalendarWithoutTheWrongEntries) {
+  TVLM& v = vlm();
+  ASSERT_TRUE(v.UpdateCalendarEntry("20240525050204", false));
+  ASSERT_TRUE(v.FlushCalendar());
+  const std::string before = test::ReadAll(File());
+  EXPECT_FALSE(v.CorrectCalendarData());
+  EXPECT_EQ(test::ReadAll(File()), before);
+  for (const char* date : {"071118", "071125", "080330"}) {
+    EXPECT_EQ(v.GetDayKaisaiKeys(date), "") << date;
+  }
+}
+
 TEST_F(CalendarTest, OlderYearsTakeTheMovableSlot) {
   TVLM& v = vlm();
   ASSERT_TRUE(v.UpdateCalendarEntry("2020010505010101", false));  // four years ago

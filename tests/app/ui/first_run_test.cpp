@@ -39,17 +39,6 @@ class FirstRunTest : public test::SessionFixture {
   static void AnswerModal(std::function<void(T*)> answer) {
     test::AnswerModal<T>(answer);
   }
-  // With ZELQ_SCREENSHOT_DIR set, the window is saved there as <name>.png
-  // (how the pictures of the README are made).
-  static void Screenshot(AppSession& s, const char* name) { Screenshot(&s.window(), name); }
-  static void Screenshot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
-                           QString::fromLatin1(name) + QStringLiteral(".png"));
-  }
-
   devtools::GeneratedSeason season_;
 };
 
@@ -63,7 +52,6 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
   s.window().show();
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録されているデータはありません")));
   EXPECT_EQ(s.window().statusText()->text(), QString::fromUtf8("登録されているデータはありません"));
-  Screenshot(s, "file-before");
 
   AnswerModal<QFileDialog>([&](QFileDialog* d) {
     d->selectFile(QString::fromStdString(file.string()));
@@ -75,7 +63,6 @@ TEST_F(FirstRunTest, DeveloperRegistrationFromAFileFillsTheStoreAndTheStatus) {
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("登録済みの開催日 : "))) << Status(s).toStdString();
   EXPECT_TRUE(s.window().statusText()->text().startsWith(QString::fromUtf8("登録済みの開催日")));
   EXPECT_GT(s.vlm().KisiTable.size(), 0u);
-  Screenshot(s, "file-after");
   EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
   EXPECT_TRUE(fs::exists(dir_ / "DATA/CALENDAR.DAT"));
 }
@@ -95,22 +82,19 @@ TEST_F(FirstRunTest, SetupRegistrationFromTheMenuFillsTheStoreAndTheStatus) {
   EXPECT_TRUE(messenger_.texts().empty());
   EXPECT_EQ(s.window().statusText()->text(), QString::fromUtf8("登録されているデータはありません"));
   EXPECT_EQ(s.window().dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
-  Screenshot(s, "main-window-before");
 
   AnswerModal<EntJvsdDialog>([&](EntJvsdDialog* d) {
     EXPECT_EQ(d->mode(), 3);
     d->spbExecuteClick();
-    Screenshot(d, "registration");
     d->close();
   });
   s.window().findAction(QStringLiteral("mmEntJvSetup"))->trigger();
 
-  EXPECT_TRUE(s.window().statusText()->text().startsWith(QString::fromUtf8("登録済みの開催日 : 8日")))
+  EXPECT_TRUE(s.window().statusText()->text().startsWith(QString::fromUtf8("登録済みの開催日 : 4日")))
       << s.window().statusText()->text().toStdString();
   EXPECT_TRUE(Status(s).contains(QString::fromUtf8("騎手 : 150人")));
   EXPECT_FALSE(fs::is_empty(dir_ / "DATA/SE_DATA"));
   EXPECT_FALSE(fs::is_empty(dir_ / "DATA/UM_DATA"));
-  Screenshot(s, "main-window-after");
 
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(s.window().close());

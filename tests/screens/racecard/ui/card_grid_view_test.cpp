@@ -193,35 +193,5 @@ TEST_F(CardGridViewTest, ColumnsOfTheCardsTabWithTheCatalogueTexts) {
   }
 }
 
-// With ZELQ_SCREENSHOT_DIR set, a card of the full generated season with a
-// few runner items and the last three runs is saved there as
-// race-card-past-runs.png.
-class CardGridScreenshot : public CardGridViewTest {
- protected:
-  void SetUp() override {}
-};
-
-TEST_F(CardGridScreenshot, CardWithPastRuns) {
-  const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "no ZELQ_SCREENSHOT_DIR";
-  Load(false);
-  SetRunnerCells(nullptr);  // the runner-item catalogue's own texts
-  CardGridView grid(card_, false);
-  std::vector<int> columns = {0, 1, 3, 5, 7, 6};
-  for (int run = 1; run <= 3; ++run) {
-    for (int item : {1, 2, 7, 10, 22, 24}) columns.push_back(run * 1000 + item);
-  }
-  columns_ = columns;
-  grid.SetColumns(columns_, 0);
-  grid.setCurrentIndex(grid.model()->index(1, 1));
-  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid.resize(grid.horizontalHeader()->length() + 2 * grid.frameWidth(),
-              grid.verticalHeader()->length() + 2 * grid.frameWidth());
-  grid.show();
-  QApplication::processEvents();
-  grid.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/race-card-past-runs.png"));
-}
-
 }  // namespace
 }  // namespace zelq

@@ -233,9 +233,8 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"「外部指数ファイル出力」の画面はまだ作られていません"));
 }
 
-// With ZELQ_SCREENSHOT_DIR set, the menu of the README's sample is saved
-// there as race-day-menu.png.
-TEST_F(DdenWindowTest, SampleDayScreenshot) {
+// The first day of the README's sample, from its stored records.
+TEST_F(DdenWindowTest, TheSamplesFirstDay) {
   const devtools::GeneratedSeason season =
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
   AppSession s(clock_, RegisterScreens, &messenger_);
@@ -254,12 +253,6 @@ TEST_F(DdenWindowTest, SampleDayScreenshot) {
   const std::vector<DdenWindow*> menus = Menus(s);
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0]->core().Day.RaceCount, 24);
-  menus[0]->subWindow()->showMaximized();
-  const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QApplication::processEvents();
-  menus[0]->subWindow()->grab().save(QString::fromLocal8Bit(dir) +
-                                     QStringLiteral("/race-day-menu.png"));
 }
 
 }  // namespace

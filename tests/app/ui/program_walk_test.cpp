@@ -1,0 +1,358 @@
+// The program as a user starts it, walked on the offscreen platform from the
+// set-up main() runs: a generated JV-Data folder registered through the
+// setup registration command, the race-day menu opened through "ファイル" >
+// "出馬表" on a day chosen in the day chooser, a race card opened from it,
+// its races and tabs switched, every function key of both windows pressed
+// (each does its work or says in one message that its screen is not built
+// yet), Escape on an open menu, a text output written. First on the README's
+// sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
+// walk saves the README's pictures there.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/function_keys.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "devtools/jv_folder_writer.h"
+#include "devtools/season_generator.h"
+#include "foundation/file_system.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "intake/ui/ent_jvsd_dialog.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "session_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// Closes every modal dialog that opens while it runs, as a user pressing
+// Cancel would, and keeps their titles.
+class ModalCloser {
+ public:
+  ModalCloser() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        titles.push_back(d->windowTitle());
+        d->reject();
+      }
+    });
+  }
+  void Start() { timer_.start(); }
+  void Stop() { timer_.stop(); }
+  QStringList titles;
+
+ private:
+  QTimer timer_;
+};
+
+// With ZELQ_SCREENSHOT_DIR set, the widget is saved there as <name>.png.
+void Screenshot(QWidget* w, const char* name) {
+  const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  test::Settle(*w->window());
+  w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name) +
+                 QStringLiteral(".png"));
+}
+
+class ProgramWalkTest : public test::SessionFixture {
+ protected:
+  template <class W>
+  std::vector<W*> Windows() {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+  std::string LastMessage() const {
+    return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
+  }
+
+  // The program started on a JV-Data folder of `season` (its settings point
+  // the JV-Link folder at it), as scripts/run starts it on the sample.
+  void Start(const devtools::GeneratedSeason& season, bool pictures) {
+    const fs::path jv = dir_ / "jv";
+    std::string error;
+    ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, jv, &error)) << error;
+    fs::create_directories(dir_ / "config");
+    test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
+    session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(session_->Start({}));
+    MainWindow& main = session_->window();
+    main.resize(1280, 860);
+    main.show();
+    test::Settle(main);
+    EXPECT_EQ(main.statusText()->text(), Q(u8"登録されているデータはありません"));
+    if (pictures) Screenshot(&main, "main-window-before");
+    pictures_ = pictures;
+  }
+
+  // "データ登録" > "セットアップデータ登録", executed in its dialog.
+  void Register() {
+    MainWindow& main = session_->window();
+    test::AnswerModal<EntJvsdDialog>([this](EntJvsdDialog* d) {
+      EXPECT_EQ(d->mode(), 3);
+      d->spbExecuteClick();
+      if (pictures_) Screenshot(d, "registration");
+      d->close();
+    });
+    main.findAction(QStringLiteral("mmEntJvSetup"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(main.statusText()->text().startsWith(Q(u8"登録済みの開催日 : ")))
+        << main.statusText()->text().toStdString();
+  }
+
+  // "ファイル" > "出馬表": the day chooser offers the registered days, newest
+  // first; the line `line` (from the end when negative) is chosen.
+  DdenWindow* OpenRaceDay(int line) {
+    MainWindow& main = session_->window();
+    test::AnswerModal<QDialog>([this, line](QDialog* d) {
+      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
+      chooserTitle_ = d->windowTitle();
+      chooserLines_.clear();
+      for (QRadioButton* b : lines) chooserLines_.push_back(b->text());
+      const int at = line < 0 ? static_cast<int>(lines.size()) + line : line;
+      if (at >= 0 && at < lines.size()) lines[at]->setChecked(true);
+      d->accept();
+    });
+    main.findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(main);
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>();
+    return menus.size() == 1 ? menus[0] : nullptr;
+  }
+
+  // A key as the user presses it in `target` (the main window's function-key
+  // routing sees it first, as it does for every key of the program).
+  static void Press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(target, &up);
+    QApplication::processEvents();
+  }
+
+  // Presses Fn (Shift+Fn with `shift`) in `target` and checks that it did its
+  // work or showed one message: a new message, a dialog, a pop-up menu,
+  // another set of windows, or `changed` true afterwards.
+  void PressFunctionKey(QWidget* target, int n, bool shift, const std::function<bool()>& changed) {
+    const std::string label = session_->vlm().FunctionKeys.Label(
+        shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
+    const std::string what = (shift ? "Shift+F" : "F") + std::to_string(n) + " " + label;
+    const size_t messages = messenger_.texts().size();
+    const qsizetype dialogs = closer_.titles.size();
+    const qsizetype windows = session_->window().mdiArea()->subWindowList().size();
+    Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    test::Settle(session_->window(), 5);
+    const size_t said = messenger_.texts().size() - messages;
+    bool popup = false;
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      popup = true;
+      menu->close();
+    }
+    const bool acted = said == 1 || closer_.titles.size() > dialogs || popup ||
+                       session_->window().mdiArea()->subWindowList().size() != windows ||
+                       (changed && changed());
+    EXPECT_TRUE(acted) << what << " did nothing";
+    EXPECT_LE(said, 1u) << what << " said more than one thing: " << LastMessage();
+  }
+
+  // The whole walk over the registered store: the day of chooser line
+  // `line`, the card of its first race, every key of both windows.
+  void WalkRaceDay(int line) {
+    TVLM& v = session_->vlm();
+    DdenWindow* menu = OpenRaceDay(line);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    EXPECT_EQ(chooserTitle_, Q(u8"出馬表ファイル選択"));
+    ASSERT_FALSE(chooserLines_.empty());
+    // The registered meeting days, each once, newest first.
+    std::set<QString> distinct(chooserLines_.begin(), chooserLines_.end());
+    EXPECT_EQ(distinct.size(), chooserLines_.size());
+    const QString days = session_->window().statusText()->text();
+    EXPECT_TRUE(days.startsWith(Q(u8"登録済みの開催日 : ") + QString::number(chooserLines_.size()) +
+                                Q(u8"日")))
+        << days.toStdString() << " / " << chooserLines_.size() << " days offered";
+    TDden& day = menu->core();
+    ASSERT_GT(day.Day.RaceCount, 0);
+    const QString chosen = chooserLines_[line < 0 ? chooserLines_.size() + line : line];
+    EXPECT_TRUE(chosen.startsWith(ToQString(day.DayText()))) << chosen.toStdString();
+    menu->subWindow()->showMaximized();
+    if (pictures_) Screenshot(menu->subWindow(), "race-day-menu");
+
+    // The race-day menu's keys, with the cursor on the first race.
+    menu->SetCursorRace(0);
+    QWidget* grid = menu->grid(0);
+    grid->setFocus();
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        const bool notReold = day.NotReold;
+        PressFunctionKey(grid, n, shift, [&] { return day.NotReold != notReold; });
+        ASSERT_EQ(Windows<DdenWindow>().size(), 1u) << "F" << n << " closed the menu";
+      }
+    }
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
+    closer_.Stop();
+    // "開催情報" says what it can do.
+    const size_t before = messenger_.texts().size();
+    menu->findChild<QToolButton*>(QStringLiteral("spbJvKaisai"))->click();
+    EXPECT_EQ(messenger_.texts().size(), before + 1);
+
+    // A card of the first race, opened from the menu's grid.
+    emit menu->grid(0)->cellDoubleClicked(0, 0);
+    test::Settle(session_->window());
+    std::vector<TMden*> cards = Windows<TMden>();
+    ASSERT_EQ(cards.size(), 1u) << LastMessage();
+    TMden* card = cards[0];
+    EXPECT_EQ(card->card().raceIndex, 0);
+    EXPECT_GT(card->card().runnerCount, 0);
+    QWidget* cardGrid = card->grid();
+    cardGrid->setFocus();
+    EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 8), SJ(u8"出力"));
+
+    // Races: next, back, and another racecourse's race from the race list.
+    Press(cardGrid, Qt::Key_PageDown);
+    EXPECT_EQ(card->card().raceIndex, 1);
+    Press(cardGrid, Qt::Key_PageUp);
+    EXPECT_EQ(card->card().raceIndex, 0);
+    Press(cardGrid, Qt::Key_F12, Qt::ShiftModifier);
+    QMenu* list = card->otherRacesMenu();
+    ASSERT_NE(list, nullptr);
+    const QList<QWidget*> columns = list->findChildren<QWidget*>(QStringLiteral("raceListColumn"));
+    EXPECT_EQ(columns.size(), day.Day.MeetingCount);
+    const QList<QToolButton*> races =
+        columns.back()->findChildren<QToolButton*>(QStringLiteral("raceItem"));
+    ASSERT_FALSE(races.isEmpty());
+    const int other = races.front()->property("tag").toInt();
+    races.front()->click();
+    EXPECT_EQ(card->card().raceIndex, other);
+    EXPECT_FALSE(list->isVisible());
+
+    // Every tab, with Space.
+    QTabBar* tabs = card->tabs();
+    ASSERT_GT(tabs->count(), 1);
+    auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(cardFrame, nullptr);
+    cardFrame->showMaximized();
+    for (int i = 1; i <= tabs->count(); ++i) {
+      Press(cardGrid, Qt::Key_Space);
+      EXPECT_EQ(tabs->currentIndex(), i % tabs->count());
+      if (pictures_ && tabs->tabText(i % tabs->count()).startsWith(Q(u8"前5走"))) {
+        Screenshot(cardFrame, "race-card-past-runs");
+      }
+    }
+    if (pictures_) Screenshot(cardFrame, "race-card");
+
+    // The card's keys.
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= (shift ? 12 : 11); ++n) {
+        PressFunctionKey(cardGrid, n, shift, {});
+        ASSERT_EQ(Windows<TMden>().size(), 1u) << "F" << n << " closed the card";
+      }
+    }
+    const size_t atEnd = messenger_.texts().size();
+    Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
+    EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
+    closer_.Stop();
+
+    // Escape on the open output menu closes the menu, not the card.
+    Press(cardGrid, Qt::Key_F8);
+    QWidget* output = QApplication::activePopupWidget();
+    ASSERT_NE(output, nullptr);
+    Press(output, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Windows<TMden>().size(), 1u);
+
+    // A text output through the output menu and the file chooser.
+    const fs::path written = dir_ / "card.txt";
+    fs::remove(written);
+    Press(cardGrid, Qt::Key_F8);
+    auto* outputMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(outputMenu, nullptr);
+    QAction* basic = nullptr;
+    for (QAction* a : outputMenu->actions()) {
+      if (a->text().contains(Q(u8"基本(整形テキスト)"))) basic = a;
+    }
+    ASSERT_NE(basic, nullptr);
+    test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(written.string()));
+      d->accept();
+    });
+    outputMenu->close();
+    basic->trigger();
+    test::Settle(session_->window());
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    EXPECT_GT(fs::file_size(written), 100u);
+
+    // F12 closes the card, then the menu.
+    Press(cardGrid, Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TMden>().empty());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+
+  std::unique_ptr<AppSession> session_;
+  ModalCloser closer_;
+  bool pictures_ = false;
+  QString chooserTitle_;
+  std::vector<QString> chooserLines_;
+};
+
+TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
+  // The README's sample: a few meeting days of last year.
+  Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
+  Register();
+  if (pictures_) Screenshot(&session_->window(), "main-window-after");
+  WalkRaceDay(-1);  // the sample's first day
+  const QString registered = Status(*session_);
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+  // Started again on the same folders: the same meeting days.
+  session_.reset();
+  session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(session_->Start({}));
+  EXPECT_EQ(Status(*session_).toStdString(), registered.toStdString());
+}
+
+TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
+  Start(devtools::GenerateSeason(2023), false);
+  Register();
+  WalkRaceDay(0);  // the season's last day
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+}  // namespace
+}  // namespace zelq
