@@ -1,6 +1,7 @@
 #include "intake/votes/place_by_votes.h"
 
 #include "foundation/data_paths.h"
+#include "foundation/number_parse.h"
 #include "intake/intake_state.h"
 #include "intake/odds/odds_state.h"
 #include "foundation/race_keys.h"
@@ -13,6 +14,20 @@ namespace zelq {
 namespace {
 
 PlaceVoteCache& Cache() { return Intake().Odds().placeVotes; }
+
+// The return-rate class of a race the callers name by id alone: the grade
+// and race kind that raised-rate rows may name come from the stored race
+// record (grade at byte 614, race kind at 616-617, 0-based).
+int PlaceVotesRateClass(std::string_view raceId, std::string_view raceKey) {
+  const std::string ra = Intake().GetJraRaceData(raceKey, 0);
+  char grade = '\0';
+  int raceKind = 0;
+  if (ra.size() > 617) {
+    grade = ra[614];
+    raceKind = StrToIntZ(std::string_view(ra).substr(616, 2));
+  }
+  return GetReturnRateClass(raceId, grade, raceKind);
+}
 
 bool Unusable(int horse, int runners, int abnormality) {
   return horse < 1 || horse > runners || horse > kMaxOddsHorses ||
@@ -40,7 +55,7 @@ const HyosuRecord* PlaceVotesOfRace(std::string_view raceId, int runners) {
     if (c.found) {
       rec.RunnerCount = runners;
       ComputeHyosuRefunds(rec);
-      rec.ReturnRateClass = GetReturnRateClass(raceId, '\0', 0);
+      rec.ReturnRateClass = PlaceVotesRateClass(raceId, raceKey);
     }
   }
   return c.found ? c.rec.get() : nullptr;

@@ -146,6 +146,31 @@ TEST_F(HyosuRecordTest, PlaceByVotesReadsTheStoreOncePerRace) {
   EXPECT_EQ(GetFukuShareByHyosu("2024060105030812", 1, 5, 0), 0);
 }
 
+// A race that is a premium race by its grade (the 2008 Kimpai): the place
+// odds by votes take the premium, knowing the race from its stored record.
+TEST_F(HyosuRecordTest, PlaceByVotesKnowsTheGradeOfAPremiumRace) {
+  constexpr const char* kKimpai = "2008010506010111";
+  for (char grade : {' ', 'C'}) {
+    SCOPED_TRACE(grade);
+    JvRecordBuilder ra("RA");
+    ra.Header('7', grade == ' ' ? "20080106" : "20080107").SetRaceId(kKimpai)
+        .Set("GradeCD", std::string(1, grade)).Set("SyubetuCD", 14).Set("TorokuTosu", 5);
+    ASSERT_TRUE(ra.ok()) << ra.error();
+    ASSERT_EQ(vlm().DispatchRecord(ra.record()), 2);
+    StoreH1(true, kKimpai);
+    ClearPlaceVoteCache();
+    auto rec = std::make_unique<HyosuRecord>();
+    ASSERT_TRUE(ReadHyosuRecord(RaceIdToRaceKey(kKimpai), 1, *rec));
+    rec->RunnerCount = 5;
+    ComputeHyosuRefunds(*rec);
+    rec->ReturnRateClass = grade == 'C' ? 4 : 3;
+    // Horse 5's few votes make the premium show in its odds.
+    EXPECT_EQ(GetFukuOddsLowByHyosu(kKimpai, 5, 5, 0), CalcFukuOddsLowByHyosu(*rec, 5, 0));
+    rec->ReturnRateClass = 7 - rec->ReturnRateClass;
+    EXPECT_NE(GetFukuOddsLowByHyosu(kKimpai, 5, 5, 0), CalcFukuOddsLowByHyosu(*rec, 5, 0));
+  }
+}
+
 // The odds records of a generated race and the odds its stored votes give.
 TEST_F(HyosuRecordTest, GeneratedOddsEqualTheOddsOfTheStoredVotes) {
   devtools::SeasonOptions options;
