@@ -111,10 +111,14 @@ bool DecodeOddsTiming(std::string_view condition, int startMinutes, OddsTimingSe
   out.method = OddsConditionNumber(condition, 1, 2);
   out.choice = OddsConditionNumber(condition, 3, 2);
   if (!InRange(out.method, 0, 8) || !InRange(out.choice, 0, 3)) return false;
+  // An "hhmm" field cut short by the end of the condition reads each missing
+  // character as "0", as every other number of the condition does.
   auto hhmm = [&](int first) {
-    return ParseHhmm(condition.size() >= static_cast<size_t>(first + 3)
-                         ? condition.substr(static_cast<size_t>(first - 1), 4)
-                         : std::string_view("0000"));
+    std::string digits;
+    for (int i = first; i < first + 4; ++i) {
+      digits += static_cast<size_t>(i) <= condition.size() ? condition[static_cast<size_t>(i - 1)] : '0';
+    }
+    return ParseHhmm(digits);
   };
   switch (out.method) {
     case 1: out.value = OddsConditionNumber(condition, 5, 4); return InRange(out.value, 0, 9999);

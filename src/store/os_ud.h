@@ -24,6 +24,11 @@ inline constexpr uint8_t kRunNoRunFirst = 240;   // 240 and above: no run
 inline constexpr uint8_t kRunRaceMissing = 254;
 inline constexpr uint8_t kRunEnd = 255;          // end entry of a list
 
+// OSTimeSa of a run without a time difference (no time, or no runner to
+// compare with). A winner's own value is its time minus the second's, so a
+// clear win is negative.
+inline constexpr int32_t kNoTimeDifference = 9999;
+
 // OSPayFlags: that bet type has a second winning combination.
 inline constexpr uint8_t kPayFlagTan = 0x01;
 inline constexpr uint8_t kPayFlagWaku = 0x02;

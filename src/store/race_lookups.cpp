@@ -241,8 +241,8 @@ std::string RaceLookupsPart::GetMainRaceText(std::string_view dayKey, std::strin
     if (d > 7999) break;
   }
   if (text.size() >= 3 && text.compare(1, 2, SJ(u8"・")) == 0) text.erase(1, 2);
+  // The request stays "S" when no race or no winner is found.
   if (winner == "S") {
-    winner.clear();
     if (!chosenKey.empty() && chosenRunners > 0) {
       const std::string entries = vlm.GetJraRaceData(chosenKey, 300 + chosenRunners);
       for (int i = 1; i <= chosenRunners; ++i) {

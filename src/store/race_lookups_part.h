@@ -64,7 +64,8 @@ class RaceLookupsPart : public virtual SharedState {
   // 8, 7 and 6, the one with the largest prize money (with `preferOpen`, an
   // open flat race of more than 1600 outranks a race of a low class, and a
   // graded jumps race never takes the place of another). Its text is grade,
-  // name and class. When `winner` is "S" it becomes the winner's name.
+  // name and class. When `winner` is "S" it becomes the winner's name; it
+  // stays "S" when no race or no winner is found.
   std::string GetMainRaceText(std::string_view dayKey, std::string& winner, bool preferOpen);
 
  protected:

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/sjis_literal.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -83,6 +86,29 @@ TEST(OddsTimingTest, Decoding) {
       EXPECT_EQ(got.value, c.want.value) << c.condition;
       EXPECT_EQ(got.choice, c.want.choice) << c.condition;
     }
+  }
+}
+
+// A condition of the settings file that ends inside its "hhmm" field reads
+// each missing character as "0": "123" at 29-31 of method 7 is 12:30, "09"
+// at 17-18 of method 4 is 9:00.
+TEST(OddsTimingTest, ShortTimeConditionsFromTheSettingsFile) {
+  test::TestVlm env;
+  const std::string seven = "0700" + std::string(24, '0') + "123";  // 31 characters
+  const std::string four = "040000010001001009";                // 18 characters
+  ASSERT_EQ(seven.substr(28), "123");
+  test::WriteAll(SjisToPath(Vlm().IniFilePath()),
+                 "[ODDS_FILE]\r\nJikeiCond1=" + seven + "\r\nJikeiCond2=" + four + "\r\n");
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  const struct {
+    int condNo, method, value;
+  } cases[] = {{1, 7, 12 * 60 + 30}, {2, 4, 9 * 60}};
+  for (const auto& c : cases) {
+    env.vlm().JikeiCondNo = c.condNo;
+    OddsTimingSetting s;
+    ASSERT_TRUE(GetOddsTimingSetting(s)) << c.condNo;
+    EXPECT_EQ(s.method, c.method) << c.condNo;
+    EXPECT_EQ(s.value, c.value) << c.condNo;
   }
 }
 

@@ -222,10 +222,12 @@ TEST_F(RaceLookupsTest, MainRaceOfTheDayWithAndWithoutTheOpenRacePreference) {
   winner = "S";
   Store().GetMainRaceText("052421", winner, false);
   EXPECT_EQ(winner, SJ(u8"カチウマ") + SJ(u8"　　　　　"));
+  // No winner found, or no race: the request stays as it was.
   winner = "S";
   Store().GetMainRaceText("052421", winner, true);  // race 10 has no runners stored
-  EXPECT_EQ(winner, "");
+  EXPECT_EQ(winner, "S");
   EXPECT_EQ(Store().GetMainRaceText("052422", winner, false), "");  // no race that day
+  EXPECT_EQ(winner, "S");
 }
 
 TEST_F(RaceLookupsTest, MainRaceSearchStopsAtALargePrizeAndUnnamedRacesLoseTheirPoint) {

@@ -48,6 +48,12 @@ inline constexpr Color kOwnRace = 0x8080FF;  // the card's own race day
 inline constexpr Color kLongRest = 0x6060FF;
 }  // namespace vga
 
+// The colours of the vertical bars, runner items 153 to 157 and past-run
+// items 48 to 52 alike, in the order their names give ("縦線:黒" to
+// "縦線:灰"): black, red, blue, green, gray. Captions and filled cells take
+// them, so a bar named blue has a blue caption over a blue column.
+inline constexpr Color kBarColors[5] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
+
 // How a cell's text is put into it.
 enum class CellDraw { kPlain, kAfterMarker, kCentre, kRight, kNone };
 enum class CellFont { kGrid, kUiGothic };

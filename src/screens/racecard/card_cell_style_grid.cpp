@@ -49,8 +49,7 @@ bool FirstOfRun(const GridCellArgs& a, int k) {
 void RunnerSpecials(RaceCard& card, int item, int runnerNo, const RowLook& look, CellPaint& p) {
   const O_UD& runner = card.runners[static_cast<size_t>(runnerNo - 1)];
   if (item >= 153 && item <= 157) {
-    static constexpr Color kFills[] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
-    p.style.back = kFills[item - 153];
+    p.style.back = kBarColors[item - 153];
   } else if ((item >= 186 && item <= 193) || item == 219) {
     p.buttonFaceLine = true;
   } else if (item == 84) {

@@ -17,10 +17,6 @@
 namespace zelq {
 namespace {
 
-// Caption colours of the bar items 153 to 157, the colours their cells are
-// filled with: black, red, blue, green, gray.
-constexpr Color kBarColors[5] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
-
 std::string PedigreeTypeCaption(int item, KettoMode mode) {
   if (mode == KettoMode::kType1) {
     static const char8_t* names[4] = {u8"父タイプ名", u8"母名", u8"母父タイプ名", u8"母母名"};

@@ -1,5 +1,8 @@
 #include "screens/racecard/card_layout_settings.h"
 
+#include <limits>
+
+#include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "foundation/str_format.h"
 #include "screens/racecard/card_settings.h"
@@ -8,13 +11,14 @@ namespace zelq {
 
 namespace {
 constexpr int kTabPositionFlag = 28;
+constexpr int kRunCountNotRead = std::numeric_limits<int>::min();
 constexpr int kDefaultRunCountFlag = 42;  // two digits
 }  // namespace
 
 int PastRunSetRunCount(int set) {
   if (set < 1 || set > kPastRunSetCount) return 10;
-  const int stored = CardLayoutSettings().DispNSouCount[set - 1];
-  if (stored >= kMinRunCount && stored <= kMaxRunCount) return stored;
+  const std::optional<int>& stored = CardLayoutSettings().DispNSouCount[set - 1];
+  if (stored) return *stored;
   const int fromFlag = Shared().DenmaMain.WindowFlag.Number(kDefaultRunCountFlag, 2);
   return fromFlag >= 1 && fromFlag <= kMaxRunCount ? fromFlag : 10;
 }
@@ -55,10 +59,28 @@ void RegisterCardLayoutSettings(SettingsRegistry& reg) {
     SettingKey set{"DENMA_MAIN", StrFormat("DispKFieldFlag%d", i + 1), SettingKind::kText, {}, 0, {}, {}};
     set.text = [i](TVLM& v) -> std::string& { return v.Part<CardLayoutState>().DispKFieldFlag[i]; };
     reg.Add(std::move(set));
-    SettingKey count{"DENMA_MAIN", StrFormat("DispNSouCount%d", i + 1), SettingKind::kInteger, {}, 0, {}, {}};
-    count.number = [i](TVLM& v) -> int& { return v.Part<CardLayoutState>().DispNSouCount[i]; };
-    reg.Add(std::move(count));
   }
+  // A run count is kept only when one was stored: a missing key (or one that
+  // is not a number) is "not set" and is not written back, so that the
+  // default keeps following the window switches; a stored 0 stays 0.
+  reg.AddLoadHook([](TVLM& v, const IniFile& ini) {
+    for (int i = 0; i < kPastRunSetCount; ++i) {
+      const int n = ini.ReadInteger("DENMA_MAIN", StrFormat("DispNSouCount%d", i + 1), kRunCountNotRead);
+      v.Part<CardLayoutState>().DispNSouCount[i] =
+          n == kRunCountNotRead ? std::nullopt : std::optional<int>(n);
+    }
+  });
+  reg.AddSaveHook([](TVLM& v, IniFile& ini) {
+    for (int i = 0; i < kPastRunSetCount; ++i) {
+      const std::string key = StrFormat("DispNSouCount%d", i + 1);
+      const std::optional<int>& n = v.Part<CardLayoutState>().DispNSouCount[i];
+      if (n) {
+        ini.WriteInteger("DENMA_MAIN", key, *n);
+      } else {
+        ini.DeleteKey("DENMA_MAIN", key);
+      }
+    }
+  });
 }
 
 }  // namespace zelq

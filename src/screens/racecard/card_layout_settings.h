@@ -11,9 +11,11 @@
 //   "ToolBtnDispFlag"       the 24 tool-button visibility flags ("1" shown),
 //                           completed from "111111111111111011111110"
 //   "DispNSouCount1".."10"  run counts of sets A to J (the n of "1-n走"),
-//                           4 to 60; another value (0 when none is stored)
-//                           takes WindowFlag characters 42-43 when they read
-//                           1 to 60, else 10
+//                           4 to 60 when set from the card; a stored value
+//                           is used as it stands (0 no runs; the column
+//                           expansion takes a value outside 0 to 60 as 1);
+//                           without a stored value WindowFlag characters
+//                           42-43 when they read 1 to 60, else 10
 // plus WindowFlag character 28 (tab position 0 to 4) and WindowFlag2
 // characters 2-4 (default tab, card_settings.h). Names, run counts, the tab
 // position and the default tab are written at once; the tab layout, the item
@@ -21,6 +23,7 @@
 // written back when it closes (card_layout.h).
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/tvlm.h"
@@ -39,13 +42,14 @@ struct CardLayoutState : StatePart {
   std::string TabsOrder;
   std::array<std::string, kUserTabCount> TabTitle, DispFieldFlag;
   std::array<std::string, kPastRunSetCount> DispKFieldFlag;
-  std::array<int, kPastRunSetCount> DispNSouCount{};
+  std::array<std::optional<int>, kPastRunSetCount> DispNSouCount{};  // empty: not set
   std::string ToolBtnDispFlag;
 };
 
 inline CardLayoutState& CardLayoutSettings() { return Vlm().Part<CardLayoutState>(); }
 
-// The run count of set 1 to 10 as the column expansion uses it.
+// The run count of set 1 to 10 as the column expansion uses it: the stored
+// one as it stands, else the default of the window switches.
 int PastRunSetRunCount(int set);
 
 // The stored tab position 0 to 4 (WindowFlag character 28) and its setter.

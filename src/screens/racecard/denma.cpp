@@ -61,8 +61,8 @@ void LoadRaceHeaderRA(Denma& h, std::string_view r) {
   h.courseDivision = std::string(TrimView(At(r, 710, 2)));
   for (int i = 0; i < 5; ++i) h.prize[i] = IntAt(r, 714 + 8 * i, 6);
   // An added prize is its 8 digits in hundreds of yen; the digits after the
-  // field belong to the next place.
-  for (int i = 0; i < 3; ++i) h.addedPrize[i] = IntAt(r, 810 + 8 * i, 8) * 100;
+  // field belong to the next place. In yen it passes 32 bits.
+  for (int i = 0; i < 3; ++i) h.addedPrize[i] = int64_t{IntAt(r, 810 + 8 * i, 8)} * 100;
   const std::string_view time = At(r, 874, 4);
   if (time.size() == 4 && !TrimView(time).empty()) {
     h.startTime = std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2));

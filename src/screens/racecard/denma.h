@@ -70,7 +70,7 @@ struct Denma {
   char grade = ' ';
   int32_t runnerCount = 0;
   std::array<int32_t, 5> prize{};       // places 1-5, 10,000 yen
-  std::array<int32_t, 3> addedPrize{};  // places 1-3, yen
+  std::array<int64_t, 3> addedPrize{};  // places 1-3, yen
   int32_t specialRaceNo = 0;
 
   // "yymmdd" of the race day.

@@ -7,6 +7,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/past_run_items.h"
 
 namespace zelq {
@@ -226,9 +227,8 @@ PastRunCaption PastRunItemCaption(int item, int runNo, const CardDrawState& s,
     if (!s.pressRota) ReplaceFirst(c.text, SJ(u8"走"), SJ(u8"週"));
   }
   if (item >= 48 && item <= 52) {
-    static constexpr Color kBars[] = {vga::kBlack, vga::kRed, vga::kGreen, vga::kBlue, vga::kGray};
     c.bold = true;
-    c.textColor = kBars[item - 48];
+    c.textColor = kBarColors[item - 48];
   }
   return c;
 }

@@ -368,6 +368,8 @@ CellPaint PastRunCell(RaceCard& card, const CardDrawState& s, int column, int ru
   }
   OS_UD* run = CardRun(card, runnerNo, runNo);
   if (run == nullptr) {
+    // Without the run the separators keep the order of the original card
+    // (green before blue), which users of its layouts know.
     if (item >= 48 && item <= 52) {
       static constexpr Color kNoRun[] = {vga::kBlack, vga::kRed, vga::kGreen, vga::kBlue, vga::kGray};
       p.style.back = kNoRun[item - 48];
@@ -377,8 +379,7 @@ CellPaint PastRunCell(RaceCard& card, const CardDrawState& s, int column, int ru
   }
   EnsureRunLoaded(card, runner, *run);
   if (item >= 48 && item <= 52) {
-    static constexpr Color kRun[] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
-    p.style.back = kRun[item - 48];
+    p.style.back = kBarColors[item - 48];
     p.style.draw = CellDraw::kNone;
     return p;
   }

@@ -166,7 +166,10 @@ void CalcLastRunRating(const Denma& header, O_UD& runner, HorseRowSource& rows) 
   if (W == 0 || B == 0) return;
   R += 12 - (W * 10) / B;
   if (n > header.runnerCount) R += 2;
-  const int m = r.OSTimeSa;
+  // The store keeps a winner's margin as its time minus the second's (0.3 s
+  // ahead is -3); the rating counts the lead, so a winner's margin is turned
+  // round. 9999 (no margin known) stays as it is.
+  const int m = p == 1 && r.OSTimeSa != kNoTimeDifference ? -r.OSTimeSa : r.OSTimeSa;
   if (p == 1) {
     R = R - 5 + (20 - m) / 2;
   } else if (m < 11) {

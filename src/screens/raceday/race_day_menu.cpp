@@ -24,6 +24,8 @@ namespace zelq {
 namespace {
 
 constexpr int kHistoryImage = 3;
+// MAIN_WINDOW WindowFlag: "馬データの再現処理を行わないモードを初期値とする".
+constexpr int kCardNoReproductionFlag = 12;
 
 constexpr std::string_view kListHiddenDefault = "00000000000111111111111111111";
 constexpr std::string_view kParallelHiddenDefault = "000000011011111111111111111";
@@ -143,6 +145,9 @@ bool TDden::LoadRaceDay(std::string_view date6) {
 }
 
 void TDden::AfterLoad() {
+  // The race card's own "no reproduction by default" setting checks the
+  // menu's switch on every load; a switch the user checked stays checked.
+  if (Shared().MainWindow.WindowFlag.IsOn(kCardNoReproductionFlag)) NotReold = true;
   UpdateBetStates();
   CountCheckHorses();
   LoadRaceMarks();

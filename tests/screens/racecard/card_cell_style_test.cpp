@@ -200,6 +200,28 @@ TEST_F(CardCellStyleTest, RunnerColumnsSpecialCellsFontsAndModes) {
   SetRunnerCells(nullptr);
 }
 
+// Every vertical bar is the colour its name gives ("縦線:黒", "縦線:赤",
+// "縦線:青", "縦線:緑", "縦線:灰"): runner items 153-157 and past-run items
+// 48-52 alike, in the caption and in the cell.
+TEST_F(CardCellStyleTest, EveryBarIsTheColourOfItsName) {
+  const Color named[5] = {vga::kBlack, vga::kRed, vga::kBlue, vga::kGreen, vga::kGray};
+  columns_.clear();
+  for (int i = 0; i < 5; ++i) {
+    columns_.push_back(153 + i);
+    columns_.push_back(1048 + i);
+  }
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    for (int c = 2 * i; c < 2 * i + 2; ++c) {
+      const CellPaint caption = At(c, 0);
+      EXPECT_EQ(caption.text, "|") << c;
+      EXPECT_TRUE(caption.style.bold) << c;
+      EXPECT_EQ(caption.style.text, named[i]) << c;
+      EXPECT_EQ(At(c, 1).style.back, named[i]) << c;
+    }
+  }
+}
+
 TEST_F(CardCellStyleTest, SilksCellOnTheOwnersColour) {
   columns_ = {228};
   card_.runners[0].OUOwnrCode = 300001;

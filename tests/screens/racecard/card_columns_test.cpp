@@ -6,12 +6,14 @@
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
+#include "foundation/flag_string.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -195,11 +197,40 @@ TEST_F(CardColumnsTest, RunCountsOfTheNRunSets) {
   ShowUserTab(19, Layout({176}));
   CardLayoutSettings().DispNSouCount[1] = 12;
   EXPECT_EQ(Codes().size(), 12u);
-  CardLayoutSettings().DispNSouCount[1] = 0;
+  CardLayoutSettings().DispNSouCount[1] = std::nullopt;
   Shared().DenmaMain.WindowFlag.SetSlice(42, "07");
   EXPECT_EQ(Codes().size(), 7u);
   Shared().DenmaMain.WindowFlag.SetSlice(42, "00");
   EXPECT_EQ(Codes().size(), 10u);
+}
+
+// The run counts as the settings file holds them: a stored 0 gives no runs,
+// a stored 70 one run, and only a set without a stored count (or with one
+// that is not a number) takes WindowFlag 42-43. Saving keeps it that way.
+TEST_F(CardColumnsTest, StoredRunCountsOfTheNRunSetsFromTheSettingsFile) {
+  test::WriteAll(SjisToPath(Vlm().IniFilePath()),
+                 "[DENMA_MAIN]\r\nDispNSouCount2=0\r\nDispNSouCount3=70\r\nDispNSouCount4=12\r\n"
+                 "DispNSouCount5=x\r\n");
+  const struct {
+    int set;
+    size_t columns;
+  } cases[] = {{2, 0}, {3, 1}, {4, 12}, {5, 7}, {6, 7}};
+  auto check = [&](const char* when) {
+    Shared().DenmaMain.WindowFlag.SetSlice(42, "07");
+    for (const auto& c : cases) {
+      card_.layout.pastRunSets[static_cast<size_t>(c.set - 1)] = Layout({1});
+      ShowUserTab(19, Layout({174 + c.set}));
+      EXPECT_EQ(Codes().size(), c.columns) << when << ", set " << c.set;
+    }
+  };
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  check("read");
+  ASSERT_TRUE(Vlm().SaveIniFile());
+  const std::string saved = test::ReadAll(SjisToPath(Vlm().IniFilePath()));
+  EXPECT_NE(saved.find("DispNSouCount2=0\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("DispNSouCount6="), std::string::npos);
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  check("saved and read again");
 }
 
 TEST_F(CardColumnsTest, AtMost3000Columns) {

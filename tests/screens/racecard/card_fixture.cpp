@@ -105,6 +105,32 @@ std::string RegisterGeneratedSeason(int year) {
   return firstDay;
 }
 
+bool RegisterRecords(const std::vector<std::string>& records) {
+  bool ok = true;
+  for (const std::string& r : records) {
+    const int stored = Vlm().DispatchRecord(r);
+    EXPECT_GT(stored, 0) << r.substr(0, 27);
+    ok = ok && stored > 0;
+  }
+  Vlm().CloseStoreFiles();
+  return ok;
+}
+
+int StoredRaceDay::IndexOfRace(int raceNo) const {
+  for (int i = 0; i < menu.Day.RaceCount; ++i) {
+    if (FieldToInt(menu.GetRaceLine(i), 25, 2) == raceNo) return i;
+  }
+  return -1;
+}
+
+void StoredRaceDay::Open(RaceCard& card, int index) {
+  card.day = &day;
+  card.raceIndex = index;
+  card.raceRecord = menu.GetRaceLine(index);
+  card.noReproduction = menu.NotReold;
+  card.ShowRace();
+}
+
 void OpenCard(RaceCard& card, FakeRaceDay& day, int index) {
   card.day = &day;
   card.raceIndex = index;

@@ -7,7 +7,9 @@
 
 #include "devtools/jv_record_builder.h"
 #include "screens/racecard/card_race_day.h"
+#include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
+#include "screens/raceday/race_day_menu.h"
 
 namespace zelq::test {
 
@@ -55,5 +57,26 @@ std::string RegisterGeneratedSeason(int year);
 
 // Opens the card of a race as the race-day menu does and loads it.
 void OpenCard(RaceCard& card, FakeRaceDay& day, int index);
+
+// Registers record lines through the store's record dispatch, as a
+// registration run does, and closes the store's files; false (with a test
+// failure) when a record is not stored.
+bool RegisterRecords(const std::vector<std::string>& records);
+
+// A race-day menu that loads its day from the store, as the program's menu
+// does, and opens cards of it.
+struct StoredRaceDay {
+  HeadlessDdenView view;
+  TDden menu{view};
+  DdenRaceDay day{menu};
+
+  // Loads the day "yymmdd"; false when the menu cannot load it.
+  bool Load(std::string_view date6) { return menu.LoadRaceDay(date6); }
+  // The menu's index of the race with this race number; -1 when none.
+  int IndexOfRace(int raceNo) const;
+  // Opens the card of the race at `index` as the menu does (with the menu's
+  // no-reproduction switch) and loads it.
+  void Open(RaceCard& card, int index);
+};
 
 }  // namespace zelq::test

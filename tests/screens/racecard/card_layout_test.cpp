@@ -104,7 +104,7 @@ TEST_F(CardLayoutTest, RunCountsOutsideFourToSixtyAreIgnored) {
   } cases[] = {{"3", false, 10}, {"61", false, 10}, {"4", true, 4}, {"60", true, 60},
                {" 12 ", true, 12}, {"x", false, 10}, {"", false, 10}};
   for (const Case& c : cases) {
-    CardLayoutSettings().DispNSouCount.fill(0);
+    CardLayoutSettings().DispNSouCount.fill(std::nullopt);
     EXPECT_EQ(CardLayout::SetRunCountText(2, c.answer), c.stored) << c.answer;
     EXPECT_EQ(PastRunSetRunCount(2), c.count) << c.answer;
     EXPECT_EQ(PastRunSetRunCount(1), 10) << c.answer;

@@ -143,7 +143,7 @@ TEST_F(PastRunItemsTest, Captions) {
   EXPECT_EQ(U8(PastRunItemCaption(58, 12, state_).text), "12");
   const PastRunCaption bar = PastRunItemCaption(50, 1, state_);
   EXPECT_TRUE(bar.bold);
-  EXPECT_EQ(bar.textColor, vga::kGreen);
+  EXPECT_EQ(bar.textColor, vga::kBlue);  // "(縦線:青)"
   // The run number before the first caption of a repeated run.
   state_.runNoOnFirstCaption = true;
   EXPECT_EQ(U8(PastRunItemCaption(1, 4, state_, true, true).text), "4:日付");

@@ -78,7 +78,7 @@ TEST_F(RaceLoadingTest, HeaderFieldsFromTheRaceRecord) {
   // Prizes in 10,000 yen: the first 6 of 8 digits in hundreds of yen.
   EXPECT_EQ(h.prize, (std::array<int32_t, 5>{10000, 4000, 0, 0, 1000}));
   // Added prizes: each field's 8 digits times 100 yen, whatever follows it.
-  EXPECT_EQ(h.addedPrize, (std::array<int32_t, 3>{1234500, 9999900, 0}));
+  EXPECT_EQ(h.addedPrize, (std::array<int64_t, 3>{1234500, 9999900, 0}));
   EXPECT_EQ(h.shortName, SJ(u8"短縮名0"));
 }
 
@@ -107,6 +107,25 @@ TEST_F(RaceLoadingTest, PanelsOfTheHeader) {
   RaceCard plain;
   Open(plain, AddRace(CardRa("2024060105030112", '2', 8), 8));
   EXPECT_EQ(plain.panels.prizeHint, plain.panels.prize);
+}
+
+// An added prize of a stored race as large as its 8 digits allow: the yen
+// pass 32 bits and still show as they stand.
+TEST_F(RaceLoadingTest, AStoredAddedPrizeBeyond32Bits) {
+  JvRecordBuilder ra = CardRa(kRaceId, '7', 2);
+  ra.SetAt("Fukasyokin", 0, 99999999).SetAt("Fukasyokin", 1, 30000000);
+  ASSERT_TRUE(ra.ok()) << ra.error();
+  ASSERT_TRUE(test::RegisterRecords({ra.Take(), CardSe(kRaceId, '7', 1).Take(), CardSe(kRaceId, '7', 2).Take()}));
+  test::StoredRaceDay menu;
+  ASSERT_TRUE(menu.Load("240601"));
+  const int index = menu.IndexOfRace(11);
+  ASSERT_GE(index, 0);
+  RaceCard card;
+  menu.Open(card, index);
+  EXPECT_EQ(card.header.addedPrize[0], int64_t{9999999900});
+  const CardHeaderView& p = card.panels;
+  EXPECT_EQ(p.prizeHint,
+            p.prize + "\r\n" + SJ(u8"付加賞 [1着] 1000000.0万 [2着] 300000.0万 [3着] 0.0万 "));
 }
 
 // The start-time panel and the card kind by the race record's data kind.

@@ -7,10 +7,13 @@
 #include <map>
 
 #include "app/tvlm.h"
+#include "card_fixture.h"
 #include "devtools/season_generator.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
@@ -106,7 +109,7 @@ OS_UD RatedRun() {
   r.OSCorner3 = 3;
   r.OSCorner4 = 2;
   r.OSBataiju = 480;
-  r.OSTimeSa = 3;
+  r.OSTimeSa = -3;  // the store keeps a winner's lead as its time minus the second's
   r.OSKyori = 1600;
   r.OSFutan = 560;
   r.OSClass = 23;
@@ -466,6 +469,70 @@ TEST(RunnerHistoryStoreTest, OldCardShowsTheTalliesOfItsDay) {
   }
   EXPECT_GT(checked, 20);
   EXPECT_GT(laterRuns, 0);
+}
+
+// The rating example from records registered through the store: the colt
+// won at Tokyo on 2023-05-20 by 0.3 s (its stored time difference is -3) and
+// is entered there again on 2023-06-10.
+TEST(RunnerHistoryStoreTest, RatingOfTheExampleColtFromStoredRecords) {
+  test::TestVlm env;
+  using devtools::JvRecordBuilder;
+  constexpr std::string_view kColt = "2019100001";
+  auto ra = [](std::string_view id, char kind, int runners) {
+    JvRecordBuilder b("RA");
+    b.Header(kind, "20230608").SetRaceId(id).Set("Hondai", SJ(u8"ゼルク特別")).Set("SyubetuCD", 13)
+        .SetAt("JyokenCD", 4, 5).Set("Kyori", 1600).Set("TrackCD", 11).Set("HassoTime", 1540)
+        .Set("TorokuTosu", runners).Set("SyussoTosu", runners).Set("NyusenTosu", runners);
+    EXPECT_TRUE(b.ok()) << b.error();
+    return b.Take();
+  };
+  auto se = [&](std::string_view id, char kind, int n, std::string_view key) {
+    JvRecordBuilder b("SE");
+    b.Header(kind, "20230608").SetRaceId(id).Set("Wakuban", (n + 1) / 2).Set("Umaban", n)
+        .Set("KettoNum", key).Set("Bamei", SJ(u8"ゼルクアロー") + std::to_string(n)).Set("SexCD", 1)
+        .Set("Futan", 560).Set("BaTaijyu", 470).Set("NyusenJyuni", n).Set("KakuteiJyuni", n)
+        .Set("Ninki", n).Set("Time", 1336 + 3 * (n - 1)).Set("Jyuni3c", n).Set("Jyuni4c", n)
+        .Set("TimeDiff", StrFormat("+%3.3d", 3 * (n - 1)));
+    return b;
+  };
+  constexpr std::string_view kPast = "2023052005020911", kToday = "2023061005030311";
+  // The past race with its results, today's race as its card (kind 2).
+  std::vector<std::string> records = {ra(kPast, '7', 16), ra(kToday, '2', 14)};
+  for (int n = 1; n <= 16; ++n) {
+    JvRecordBuilder b = se(kPast, '7', n, n == 1 ? kColt : StrFormat("20191000%2.2d", n + 10));
+    // The colt: the favourite, 3rd and 2nd at the last corners, 480 kg,
+    // 0.3 s ahead of the second.
+    if (n == 1) b.Set("Jyuni3c", 3).Set("Jyuni4c", 2).Set("BaTaijyu", 480).Set("TimeDiff", "-003");
+    if (n == 2) b.Set("Jyuni3c", 1).Set("Jyuni4c", 1);
+    records.push_back(b.Take());
+  }
+  for (int n = 1; n <= 14; ++n) {
+    JvRecordBuilder b = se(kToday, '2', n, n == 1 ? kColt : StrFormat("20191000%2.2d", n + 10));
+    b.Set("NyusenJyuni", 0).Set("KakuteiJyuni", 0).Set("Time", 0).Set("TimeDiff", "    ");
+    records.push_back(b.Take());
+  }
+  JvRecordBuilder um("UM");
+  um.Header('1', "20230610").Set("KettoNum", kColt).Set("BirthDate", 20190401)
+      .Set("Bamei", SJ(u8"ゼルクアロー1")).Set("SexCD", 1);
+  // 2 wins, 1 second, 1 third and 4 worse finishes: 3 firsts and seconds in 8.
+  um.SetAt("ChakuSogo", 0, 2).SetAt("ChakuSogo", 1, 1).SetAt("ChakuSogo", 2, 1).SetAt("ChakuSogo", 5, 4);
+  ASSERT_TRUE(um.ok()) << um.error();
+  records.push_back(um.Take());
+  ASSERT_TRUE(test::RegisterRecords(records));
+
+  test::StoredRaceDay menu;
+  ASSERT_TRUE(menu.Load("230610"));
+  const int index = menu.IndexOfRace(11);
+  ASSERT_GE(index, 0);
+  RaceCard card;
+  menu.Open(card, index);
+  ASSERT_GE(card.runners.size(), 1u);
+  const O_UD& colt = card.runners[0];
+  ASSERT_EQ(colt.OUIndex.UXCode.str(), std::string(kColt.substr(2)));
+  ASSERT_GE(colt.OURuns.size(), 2u);
+  EXPECT_EQ(colt.OURuns[0].OSTimeSa, -3);
+  EXPECT_EQ(colt.OUEntryValue, 129);
+  EXPECT_EQ(colt.OUEntryMark, ' ');
 }
 
 }  // namespace

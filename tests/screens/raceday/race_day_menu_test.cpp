@@ -15,6 +15,8 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_race.h"
 #include "store/uma_index_entry.h"
+#include "foundation/cp932.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -115,6 +117,37 @@ TEST_F(RaceDayMenuTest, OpenersRefuseWhatTheDayDoesNotHold) {
       EXPECT_EQ(d.pendingRow(), 11);
     }
   }
+}
+
+// The race card's own setting "馬データの再現処理を行わないモードを初期値とする"
+// ([MAIN_WINDOW] WindowFlag 12) checks the menu's no-reproduction switch
+// when a day loads, and cards opened from the menu get the flag; with the
+// setting off the switch stays as the user left it.
+TEST_F(RaceDayMenuTest, TheCardsOwnNoReproductionSettingChecksTheSwitch) {
+  test::StoreCardDay();
+  auto settings = [](char on) {
+    std::string flag = Shared().MainWindow.WindowFlag.str();
+    flag[11] = on;
+    test::WriteAll(SjisToPath(Vlm().IniFilePath()), "[MAIN_WINDOW]\r\nWindowFlag=" + flag + "\r\n");
+    ASSERT_TRUE(Vlm().LoadIniFile());
+  };
+  settings('1');
+  TDden d(view_);
+  EXPECT_FALSE(d.NotReold);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  EXPECT_TRUE(d.NotReold);
+  d.OpenCardByRaceNo(5, 1);
+  ASSERT_EQ(cards_.size(), 1u);
+  EXPECT_TRUE(cards_[0].noReproduction);
+
+  settings('0');
+  FakeDdenView view;
+  TDden e(view);
+  ASSERT_TRUE(e.OpenRaceDay(test::kCardDay6));
+  EXPECT_FALSE(e.NotReold);
+  e.NotReold = true;
+  ASSERT_TRUE(e.ReloadRaceDay());
+  EXPECT_TRUE(e.NotReold);
 }
 
 TEST_F(RaceDayMenuTest, CardsByRaceNumber) {
