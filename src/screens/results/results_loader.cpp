@@ -1,0 +1,528 @@
+#include "screens/results/results_loader.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/class_code.h"
+#include "foundation/course_flags.h"
+#include "foundation/cp932.h"
+#include "foundation/pace_index.h"
+#include "foundation/race_keys.h"
+#include "foundation/race_names.h"
+#include "foundation/record_fields.h"
+#include "foundation/number_parse.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/running_style.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_trim.h"
+#include "foundation/width_convert.h"
+#include "foundation/win5_texts.h"
+#include "userdata/added_times.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_race.h"
+#include "userdata/mining_values.h"
+
+namespace zelq {
+namespace {
+
+constexpr size_t kSeSize = 555;
+constexpr int kMarkHorses = 18;  // a horse-mark record holds 18 horses
+
+// 1-based positions of the published record layouts.
+std::string_view SdLoadField(std::string_view rec, int pos, int len) {
+  return FieldView(rec, pos - 1, len);
+}
+int SdLoadInt(std::string_view rec, int pos, int len) { return FieldToInt(rec, pos - 1, len); }
+char SdLoadChar(std::string_view rec, int pos) {
+  const std::string_view f = SdLoadField(rec, pos, 1);
+  return f.empty() ? ' ' : f[0];
+}
+uint8_t SdLoadHexKind(char c) {
+  if (c >= '1' && c <= '9') return static_cast<uint8_t>(c - '0');
+  if (c == 'A') return 10;
+  if (c == 'B') return 11;
+  return 0;
+}
+
+// The text without ASCII and full-width blanks.
+std::string SdLoadNoBlanks(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLead(c)) {
+      if (i + 1 >= text.size()) break;  // half a character cut at the field's end
+      if (!(c == 0x81 && static_cast<unsigned char>(text[i + 1]) == 0x40)) {
+        out.append(text.substr(i, 2));
+      }
+      i += 2;
+      continue;
+    }
+    if (c != ' ') out.push_back(text[i]);
+    ++i;
+  }
+  return out;
+}
+
+std::string_view RunnerRecord(std::string_view runners, int slot) {
+  const size_t at = static_cast<size_t>(slot) * kSeSize;
+  if (at + kSeSize > runners.size()) return {};
+  const std::string_view r = runners.substr(at, kSeSize);
+  return r.substr(0, 2) == "SE" ? r : std::string_view{};
+}
+
+int AdjustedLast3F(std::string_view se, bool jump) {
+  int l3 = SdLoadInt(se, 391, 3);
+  if (l3 == 999) l3 = 0;
+  if (!jump && l3 >= 1 && l3 <= 249) l3 += 600;
+  return l3;
+}
+
+void ReadHeader(std::string_view ra, S_SD& sd) {
+  const std::string id(SdLoadField(ra, 12, 16));
+  const std::string key = RaceIdToRaceKey(id);
+  if (key.size() >= 8) {
+    sd.PlaceCode = key.substr(0, 2);
+    sd.Year2 = key.substr(2, 2);
+    sd.KaisaiChar = key[4];
+    sd.NichiChar = key[5];
+    sd.RaceNo = key.substr(6, 2);
+  }
+  sd.MonthText = std::string(SdLoadField(ra, 16, 2));
+  sd.DayText = std::string(SdLoadField(ra, 18, 2));
+  sd.WeekdayCode = static_cast<uint8_t>(SdLoadInt(ra, 28, 1));
+  sd.RaDataKind = SdLoadHexKind(SdLoadChar(ra, 3));
+  sd.RaceName = AbbrevRaceName(TrimView(SdLoadField(ra, 33, 60)), 0);
+  sd.RaceNameEn = std::string(TrimView(SdLoadField(ra, 213, 120)));
+  sd.JushoKai = SdLoadInt(ra, 612, 3);
+  sd.StartTime = std::string(SdLoadField(ra, 874, 4));
+  sd.StartTimeOld = std::string(SdLoadField(ra, 878, 4));
+  sd.GradeChar = SdLoadChar(ra, 615);
+  sd.ClassCode = EncodeClassCode(SdLoadInt(ra, 635, 3), sd.GradeChar);
+  sd.RaceKind = static_cast<uint8_t>(SdLoadInt(ra, 617, 2));
+  sd.RaceSymbol = std::string(SdLoadField(ra, 619, 3));
+  sd.WeightType = static_cast<uint8_t>(SdLoadInt(ra, 622, 1));
+  sd.SymbolWeight = EncodeRaceSymbolWeight(sd.RaceKind, sd.RaceSymbol, sd.WeightType);
+  sd.TokuNo = SdLoadInt(ra, 29, 4);
+  sd.EntryCount = static_cast<uint8_t>(std::clamp(SdLoadInt(ra, 882, 2), 0, kResultSlots));
+  sd.StarterCount = static_cast<uint8_t>(std::clamp(SdLoadInt(ra, 884, 2), 0, kResultSlots));
+  sd.TrackCode = static_cast<uint8_t>(SdLoadInt(ra, 706, 2));
+  sd.TrackFlags = MakeCourseFlags(sd.TrackCode, SdLoadChar(ra, 617));
+  sd.CourseKubun = std::string(TrimView(SdLoadField(ra, 710, 2)));
+  const char going = (sd.TrackFlags & 3) == 1 ? SdLoadChar(ra, 890) : SdLoadChar(ra, 889);
+  sd.BabaCode = going >= '0' && going <= '9' ? static_cast<uint8_t>(going - '0') : 0;
+  const char weather = SdLoadChar(ra, 888);
+  sd.TenkoCode = weather >= '0' && weather <= '9' ? static_cast<uint8_t>(weather - '0') : 0;
+  sd.Distance = static_cast<uint16_t>(SdLoadInt(ra, 698, 4));
+  for (int i = 0; i < 5; ++i) sd.Prize[static_cast<size_t>(i)] = SdLoadInt(ra, 714 + 8 * i, 6);
+  for (int i = 0; i < 3; ++i) {
+    sd.AddedPrize[static_cast<size_t>(i)] = SdLoadInt(ra, 810 + 8 * i, 8) * 100;
+  }
+}
+
+void ReadCorners(std::string_view ra, S_SD& sd) {
+  size_t next = 0;
+  std::array<std::string, 4> raw;
+  for (int i = 4; i >= 1; --i) {
+    std::string_view text = TrimView(SdLoadField(ra, 984 + 72 * (i - 1), 70));
+    if (text.empty()) continue;
+    const size_t blanks = text.find("   ");
+    if (blanks != std::string_view::npos) text = TrimView(text.substr(0, blanks));
+    const std::string letters = CornerLetters(text);
+    const std::string number = HankakuToZenkaku(SdLoadField(ra, 982 + 72 * (i - 1), 1));
+    raw[next] = letters;
+    sd.CornerText[next++] = number + SJ(u8"角 : ") + letters;
+  }
+  if (SdLoadChar(ra, 3) == '7') return;  // final data: positions from the runners
+  int k = 3;
+  for (size_t t = 0; t < next && k >= 0; ++t, --k) {
+    if (!raw[t].empty()) ReadCornerPositions(raw[t], k, sd);
+  }
+}
+
+void ReadLaps(std::string_view ra, S_SD& sd) {
+  if (sd.IsJump()) {
+    sd.Laps[0] = static_cast<uint16_t>(SdLoadInt(ra, 966, 1));
+    sd.Laps[1] = static_cast<uint16_t>(SdLoadInt(ra, 967, 3));
+    sd.Laps[2] = static_cast<uint16_t>(SdLoadInt(ra, 979, 3));
+    sd.Laps[3] = static_cast<uint16_t>(SdLoadInt(ra, 976, 3));
+    return;
+  }
+  for (int i = 0; i < 25; ++i) {
+    sd.Laps[static_cast<size_t>(i)] = static_cast<uint16_t>(SdLoadInt(ra, 891 + 3 * i, 3));
+  }
+}
+
+void ReadRaceNotices(std::string_view ra, const S_SD& sd, std::string& notice) {
+  const char before = SdLoadChar(ra, 616);
+  if (before >= 'A' && before <= 'C') {
+    notice += SJ(u8"◆このレースはグレードが変更になっています") + "\r\n" +
+              SJ(u8"　(変更前のグレードは [ G") + std::string(1, static_cast<char>('1' + before - 'A')) +
+              " ] )\r\n";
+  }
+  const int oldDistance = SdLoadInt(ra, 702, 4);
+  const int oldTrack = SdLoadInt(ra, 708, 2);
+  if (oldDistance > 0 || oldTrack > 0) {
+    const int d = oldDistance > 0 ? oldDistance : sd.Distance;
+    const CourseFlags flags =
+        oldTrack > 0 ? MakeCourseFlags(static_cast<uint8_t>(oldTrack), ' ') : sd.TrackFlags;
+    notice += SJ(u8"◆このレースはコースが変更になっています") + "\r\n" +
+              SJ(u8"　(変更前のコースは [ ") +
+              CourseDistText(0, static_cast<uint8_t>(StrToIntZ(sd.PlaceCode)), flags, sd.Year2,
+                             sd.PlaceCode, static_cast<uint16_t>(d)) +
+              " ] )\r\n";
+  }
+}
+
+void ReadPayouts(std::string_view hr, S_SD& sd) {
+  if (hr.substr(0, 2) != "HR") return;
+  sd.HrDataKind = SdLoadHexKind(SdLoadChar(hr, 3));
+  static constexpr int kFlagPos[8] = {50, 51, 52, 53, 54, 56, 57, 58};
+  for (int b = 0; b < 8; ++b) {
+    if (SdLoadChar(hr, kFlagPos[b]) == '1') sd.RefundMask |= static_cast<uint16_t>(1u << b);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const auto u = static_cast<size_t>(i);
+    sd.TanUma[u] = static_cast<uint8_t>(SdLoadInt(hr, 103 + 13 * i, 2));
+    sd.TanPay[u] = SdLoadInt(hr, 105 + 13 * i, 8);
+    sd.WakuPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 207 + 13 * i, 1)),
+                      static_cast<uint8_t>(SdLoadInt(hr, 208 + 13 * i, 1))};
+    sd.WakuPay[u] = SdLoadInt(hr, 209 + 13 * i, 8);
+    sd.WakuNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 218 + 13 * i, 2));
+    sd.UmarenPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 246 + 16 * i, 2)),
+                        static_cast<uint8_t>(SdLoadInt(hr, 248 + 16 * i, 2))};
+    sd.UmarenPay[u] = SdLoadInt(hr, 250 + 16 * i, 8);
+    sd.UmarenNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 259 + 16 * i, 3));
+    sd.SanrenpukuTriple[u] = {static_cast<uint8_t>(SdLoadInt(hr, 550 + 18 * i, 2)),
+                              static_cast<uint8_t>(SdLoadInt(hr, 552 + 18 * i, 2)),
+                              static_cast<uint8_t>(SdLoadInt(hr, 554 + 18 * i, 2))};
+    sd.SanrenpukuPay[u] = SdLoadInt(hr, 556 + 18 * i, 8);
+    sd.SanrenpukuNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 565 + 18 * i, 3));
+  }
+  for (int i = 0; i < 5; ++i) {
+    const auto u = static_cast<size_t>(i);
+    sd.FukuUma[u] = static_cast<uint8_t>(SdLoadInt(hr, 142 + 13 * i, 2));
+    sd.FukuPay[u] = SdLoadInt(hr, 144 + 13 * i, 8);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const auto u = static_cast<size_t>(i);
+    sd.WidePair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 294 + 16 * i, 2)),
+                      static_cast<uint8_t>(SdLoadInt(hr, 296 + 16 * i, 2))};
+    sd.WidePay[u] = SdLoadInt(hr, 298 + 16 * i, 8);
+    sd.WideNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 307 + 16 * i, 3));
+  }
+  for (int i = 0; i < 6; ++i) {
+    const auto u = static_cast<size_t>(i);
+    sd.UmatanPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 454 + 16 * i, 2)),
+                        static_cast<uint8_t>(SdLoadInt(hr, 456 + 16 * i, 2))};
+    sd.UmatanPay[u] = SdLoadInt(hr, 458 + 16 * i, 8);
+    sd.UmatanNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 467 + 16 * i, 3));
+    sd.SanrentanTriple[u] = {static_cast<uint8_t>(SdLoadInt(hr, 604 + 19 * i, 2)),
+                             static_cast<uint8_t>(SdLoadInt(hr, 606 + 19 * i, 2)),
+                             static_cast<uint8_t>(SdLoadInt(hr, 608 + 19 * i, 2))};
+    sd.SanrentanPay[u] = SdLoadInt(hr, 610 + 19 * i, 8);
+    sd.SanrentanNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 619 + 19 * i, 4));
+  }
+  for (int n = 1; n <= sd.EntryCount; ++n) {
+    sd.Runners[static_cast<size_t>(n - 1)].RefundFlag = SdLoadChar(hr, 58 + n) == '1' ? 1 : 0;
+  }
+}
+
+void ReadMarks(const std::string& raceKey, S_SD& sd) {
+  for (int k = 1; k <= 3; ++k) sd.RaceMarks[static_cast<size_t>(k - 1)] = GetRaceMark(raceKey, k);
+  for (int set = 1; set <= 8; ++set) {
+    if (!ResultMarkSetInUse(set)) continue;
+    const std::string record = ReadUmaMarkRecord(raceKey, set);
+    const int horses = std::min<int>(sd.EntryCount, kMarkHorses);
+    for (int n = 1; n <= horses; ++n) {
+      sd.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)] =
+          std::string(SdLoadField(record, 2 * n + 5, 2));
+    }
+  }
+}
+
+// The head of a weight or jockey change notice.
+std::string ChangeHead(std::string_view se, const SU_SD& r) {
+  return SJ(u8"◆") + std::to_string(r.Umaban) + SJ(u8"番 ") +
+         SdLoadNoBlanks(SdLoadField(se, 41, 18)) + r.NameRest + " " +
+         SdLoadNoBlanks(r.Kisi.KCName.view()) + "(" +
+         std::string(TrimView(KinryoText(r.Kinryo, r.MinaraiCode))) + ")";
+}
+
+void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, bool& miningOk,
+                const ResultLoadOptions& options, SU_SD& r, std::string& notice) {
+  r.Horse.UXCode = SdLoadField(se, 33, 8);
+  r.Horse.UXName = SdLoadField(se, 41, 18);
+  r.SexCode = static_cast<uint8_t>(SdLoadInt(se, 79, 1));
+  r.Horse.UXSex = r.SexCode;
+  r.Horse.UXPtr = kUXPtrNone;
+  r.NameRest = SdLoadNoBlanks(SdLoadField(se, 59, 18));
+  r.Wakuban = static_cast<uint8_t>(SdLoadInt(se, 28, 1));
+  r.Chakujun = static_cast<uint8_t>(SdLoadInt(se, 335, 2));
+  r.Nyusen = static_cast<uint8_t>(SdLoadInt(se, 333, 2));
+  r.IjoCode = static_cast<uint8_t>(SdLoadInt(se, 332, 1));
+  r.Ninki = static_cast<uint8_t>(SdLoadInt(se, 364, 2));
+  r.Kinryo = static_cast<uint16_t>(SdLoadInt(se, 289, 3));
+  r.RaceTime = static_cast<uint16_t>(ParseTimeCode4(SdLoadField(se, 339, 4)));
+  r.Chakusa = std::string(SdLoadField(se, 343, 3));
+  r.BodyWeight = static_cast<uint16_t>(SdLoadInt(se, 325, 3));
+  const std::string_view diff = SdLoadField(se, 328, 4);
+  if (TrimView(diff).empty()) {
+    r.WeightDiff = 999;
+  } else {
+    r.WeightDiff = SdLoadInt(se, 329, 3) * (diff[0] == '-' ? -1 : 1);
+  }
+  r.Last3F = static_cast<uint16_t>(AdjustedLast3F(se, sd.IsJump()));
+  if (r.Chakujun >= 1 && r.Chakujun <= 5) r.EarnedPrize = static_cast<uint16_t>(SdLoadInt(se, 366, 6));
+  if (r.Chakujun >= 1 && r.Chakujun <= 3) r.EarnedAdded = SdLoadInt(se, 374, 8);
+  TVLM& v = Vlm();
+  r.Kisi = v.GetKisiByCodeStr(SdLoadField(se, 297, 5));
+  if (r.Kisi.KCRecNo < 0) r.Kisi.KCName = SdLoadField(se, 307, 8);
+  r.Chok = v.GetChokByCodeStr(SdLoadField(se, 86, 5));
+  r.Blinker = static_cast<uint8_t>(SdLoadInt(se, 295, 1));
+  r.MinaraiCode = static_cast<uint8_t>(SdLoadInt(se, 323, 1));
+  r.UmaSymbol = static_cast<uint8_t>(SdLoadInt(se, 77, 2));
+  r.TanOdds = static_cast<uint16_t>(SdLoadInt(se, 360, 4));
+  r.OwnerCode = SdLoadInt(se, 99, 6);
+  r.OwnerName = ZenkakuNameText(SdLoadField(se, 105, 64), 64);
+  r.Fukushoku = SdLoadNoBlanks(SdLoadField(se, 169, 60));
+
+  // Mining: the record's values unless the main window takes them elsewhere.
+  const bool miningSource = Shared().MainWindow.WindowFlag.IsOn(77);
+  if (!miningSource) {
+    r.MiningTime = SdLoadInt(se, 538, 1) * 6000 + SdLoadInt(se, 539, 4);
+    r.MiningRank = static_cast<uint8_t>(SdLoadInt(se, 551, 2));
+  }
+  const std::string runnerId = raceId + StrFormat("%2.2d", r.Umaban);
+  if (options.realtimeMining && miningOk &&
+      ((sd.RaDataKind >= 3 && sd.RaDataKind <= 6) || miningSource)) {
+    int time = 0, diffValue = 0, rank = 0;
+    if (GetDmMiningTime(runnerId, &time, &diffValue, &rank)) {
+      r.MiningTime = time;
+      r.MiningRank = static_cast<uint8_t>(rank);
+    } else {
+      miningOk = false;
+    }
+  }
+  int score = 0, gap = 0, rank = 0;
+  if (GetTmMiningScore(runnerId, false, &score, &gap, &rank)) {
+    r.TmScore = score;
+    r.TmRank = static_cast<uint8_t>(rank);
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (r.Corner[static_cast<size_t>(k)] == 0) {
+      r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(SdLoadInt(se, 352 + 2 * k, 2));
+    }
+  }
+  r.FukaTime = GetFukaTime(sd.RaceKey() + StrFormat("%2.2d", r.Umaban));
+
+  if (SdLoadInt(se, 292, 3) > 0) {
+    notice += ChangeHead(se, r) + SJ(u8" は斤量が変更になっています") + "\r\n" +
+              SJ(u8"　(変更前の斤量は [ ") +
+              KinryoText(SdLoadInt(se, 292, 3), SdLoadInt(se, 324, 1)) + " ] )\r\n";
+  }
+  if (SdLoadInt(se, 302, 5) > 0) {
+    notice += ChangeHead(se, r) + SJ(u8" は騎手が変更になっています") + "\r\n" +
+              SJ(u8"　(変更前の騎手は [ ") + SdLoadNoBlanks(SdLoadField(se, 315, 8)) +
+              " ] )\r\n";
+  }
+}
+
+// The free row at `from` or after it up to `last`, else the last free row
+// counting down from `last`; 0 when every row is taken.
+int FreeRowFrom(const std::array<uint8_t, kResultSlots + 1>& rows, int from, int last) {
+  for (int p = std::max(from, 1); p <= last; ++p) {
+    if (rows[static_cast<size_t>(p)] == 0) return p;
+  }
+  for (int p = last; p >= 1; --p) {
+    if (rows[static_cast<size_t>(p)] == 0) return p;
+  }
+  return 0;
+}
+
+void PlaceRunners(std::string_view runners, S_SD& sd, ResultLoad& load) {
+  const int n = sd.EntryCount;
+  std::array<uint8_t, kResultSlots + 1> taken{};
+  // Smallest (time - last 3F) of the field.
+  int smallest = 9999;
+  for (int s = 0; s < n; ++s) {
+    const SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    if (r.RaceTime > 0 && r.Last3F > 0) smallest = std::min(smallest, r.RaceTime - r.Last3F);
+  }
+  for (int s = 0; s < n; ++s) {
+    SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    load.sortedRunners.push_back(s + 1);
+    int row = 0;
+    // An arrival position past the rows (a broken record) counts as none.
+    const int p = r.Nyusen <= n ? r.Nyusen : 0;
+    if (load.dataShort) {
+      if (p > 0) {
+        row = FreeRowFrom(taken, p, n);
+      } else if (r.IjoCode > 0 || r.Nyusen > n) {
+        row = FreeRowFrom(taken, n + 1, n);
+      }
+      r.GapAt3F = -1;
+    } else {
+      if (p > 0) {
+        int q = p;
+        while (q <= n && taken[static_cast<size_t>(q)] != 0) {
+          sd.DeadHeat[static_cast<size_t>(q)] = 1;
+          ++q;
+        }
+        row = q <= n ? q : FreeRowFrom(taken, n + 1, n);
+      } else {
+        row = FreeRowFrom(taken, n + 1, n);
+      }
+      r.GapAt3F = r.RaceTime > 0 && r.Last3F > 0 && smallest != 9999
+                      ? (r.RaceTime - r.Last3F) - smallest
+                      : -1;
+    }
+    if (row <= 0) continue;
+    taken[static_cast<size_t>(row)] = static_cast<uint8_t>(s + 1);
+    r.RowPos = static_cast<uint8_t>(row);
+    sd.TimeByArrival[static_cast<size_t>(row)] = r.RaceTime;
+    sd.ArrivalOrder[static_cast<size_t>(row)] = static_cast<uint8_t>(s + 1);
+  }
+  // Demoted runners without a margin take the plus margin of the next row.
+  for (int s = 0; s < n; ++s) {
+    SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    if (r.IjoCode != 7 || !TrimView(r.Chakusa).empty() || r.RowPos == 0 || r.RowPos >= n) continue;
+    const int next = sd.ArrivalOrder[static_cast<size_t>(r.RowPos + 1)];
+    const std::string_view se = RunnerRecord(runners, next - 1);
+    if (next > 0 && !se.empty()) r.Chakusa = std::string(SdLoadField(se, 346, 3));
+  }
+  for (int row = 1; row <= n; ++row) load.arrivalRows[static_cast<size_t>(row)] = sd.ArrivalOrder[static_cast<size_t>(row)];
+  for (int s = 0; s < n; ++s) {
+    const SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    const int f = r.Chakujun <= n ? r.Chakujun : 0;
+    const int row = FreeRowFrom(load.finishRows, f > 0 ? f : n + 1, n);
+    if (row > 0) load.finishRows[static_cast<size_t>(row)] = static_cast<uint8_t>(s + 1);
+  }
+}
+
+// Ranks and counts that need the whole field (complete data only), and the
+// fourth corner of the straight course at 新潟.
+void RankRunners(S_SD& sd, bool dataShort) {
+  const int n = sd.EntryCount;
+  const bool straight = sd.PlaceCode == "04" && StrToIntZ(sd.Year2) < 50 && StrToIntZ(sd.Year2) > 0 &&
+                        sd.Distance == 1000 && (sd.TrackFlags & 3) == 0;
+  for (int s = 0; s < n; ++s) {
+    SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    if (r.Umaban == 0) continue;
+    if (straight && r.Corner[3] == 0 && r.RaceTime > 0 && r.Last3F > 0 && !dataShort) {
+      const int own = r.RaceTime - r.Last3F;
+      int before = 0;
+      for (int o = 0; o < n; ++o) {
+        const SU_SD& x = sd.Runners[static_cast<size_t>(o)];
+        const int d = x.RaceTime - x.Last3F;
+        if (o != s && x.RaceTime > 0 && d > 0 && d < own) ++before;
+      }
+      r.Corner[3] = static_cast<uint8_t>(1 + before);
+    }
+    r.Kyakusitu = CalcKyakusitu(r.Corner[1], r.Corner[2], r.Corner[3], n);
+    if (!dataShort) {
+      int same = 0, faster = 0;
+      for (int o = 0; o < n; ++o) {
+        if (o == s) continue;
+        const SU_SD& x = sd.Runners[static_cast<size_t>(o)];
+        if (x.Chok.KCCode != 0 && x.Chok.KCCode == r.Chok.KCCode) ++same;
+        if (x.Last3F > 0 && x.Last3F < r.Last3F) ++faster;
+      }
+      r.SameChokCount = static_cast<uint8_t>(same);
+      if (r.Last3F > 0 && r.Last3F != 999 && !sd.IsJump()) r.Last3FRank = static_cast<uint8_t>(1 + faster);
+    }
+    r.Pci = static_cast<uint16_t>(std::max(0, CalcPci(r.RaceTime, r.Last3F, sd.Distance)));
+  }
+}
+
+}  // namespace
+
+bool ResultMarkSetInUse(int set) {
+  static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
+  if (set == 1) return true;
+  if (set < 2 || set > 8) return false;
+  return Shared().MainWindow.WindowFlag.IsOn(kFlag[set]);
+}
+
+std::string CornerLetters(std::string_view text) {
+  std::string out(text);
+  for (int h = 10; h <= 18; ++h) {
+    const size_t at = out.find(std::to_string(h));
+    if (at != std::string::npos) out.replace(at, 2, 1, static_cast<char>('A' + h - 10));
+  }
+  return out;
+}
+
+void ReadCornerPositions(std::string_view source, int k, S_SD& sd) {
+  static constexpr std::string_view kHorses = "123456789ABCDEFGHI";
+  const std::string text = std::string(source) + " ";
+  int count = 1, pos = 1;
+  bool inGroup = false;
+  const auto at = [&](size_t j) { return j < text.size() ? text[j] : '\0'; };
+  for (size_t j = 0; j < text.size(); ++j) {
+    const char c = text[j];
+    const size_t h = kHorses.find(c);
+    if (h != std::string_view::npos) {
+      SU_SD& r = sd.Runners[h];
+      r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(pos);
+      if (inGroup && pos == 1 && at(j + 2) == '*') r.Corner[static_cast<size_t>(k)] = 2;
+      ++count;
+      const bool shares = at(j + 1) == ',' && inGroup && (j == 0 || text[j - 1] != '*');
+      if (!shares) pos = count;
+    } else if (c == '(') {
+      inGroup = true;
+    } else if (c == ')') {
+      inGroup = false;
+    }
+  }
+}
+
+std::array<int, 4> LapSums(const std::array<uint16_t, 25>& laps, int distance) {
+  std::array<int, 4> sums{};
+  int j = (distance + 150) / 200 - 3;
+  // A distance below 450 m (or none) gives no sum; nor does one past the laps.
+  if (j < -1 || j + 2 >= static_cast<int>(laps.size())) return sums;
+  int s = laps[static_cast<size_t>(j + 1)] + laps[static_cast<size_t>(j + 2)];
+  for (size_t n = 0; n < 4 && j >= 0 && laps[static_cast<size_t>(j)] > 0; ++n, --j) {
+    s += laps[static_cast<size_t>(j)];
+    sums[n] = s;
+  }
+  return sums;
+}
+
+bool LoadRace(std::string_view ra, std::string_view hr, std::string_view runners, S_SD& sd,
+              ResultLoad& load, const ResultLoadOptions& options) {
+  sd = S_SD{};
+  load = ResultLoad{};
+  if (ra.substr(0, 2) != "RA") return false;
+  ReadHeader(ra, sd);
+  const std::string raceId(SdLoadField(ra, 12, 16));
+  const char record = SdLoadChar(ra, 1270);
+  load.recordKind = record == '1' ? 1 : record == '2' ? 2 : 0;
+  load.win5Leg = Win5LegOfRace(raceId);
+  ReadCorners(ra, sd);
+  ReadLaps(ra, sd);
+  ReadRaceNotices(ra, sd, load.notice);
+  ReadPayouts(hr, sd);
+  const int n = sd.EntryCount;
+  for (int s = 0; s < n; ++s) {
+    if (RunnerRecord(runners, s).empty()) load.dataShort = true;
+  }
+  const std::string key = sd.RaceKey();
+  ReadMarks(key, sd);
+  bool miningOk = true;
+  for (int s = 0; s < n; ++s) {
+    SU_SD& r = sd.Runners[static_cast<size_t>(s)];
+    r.Umaban = static_cast<uint8_t>(s + 1);
+    r.ExtraFlags = 0;
+    const std::string_view se = RunnerRecord(runners, s);
+    if (!se.empty()) ReadRunner(se, sd, raceId, miningOk, options, r, load.notice);
+  }
+  RankRunners(sd, load.dataShort);
+  PlaceRunners(runners, sd, load);
+  if (!sd.IsJump()) load.lapSums = LapSums(sd.Laps, sd.Distance);
+  return true;
+}
+
+}  // namespace zelq

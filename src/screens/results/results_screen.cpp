@@ -1,0 +1,233 @@
+#include "screens/results/results_screen.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/odds_timing.h"
+#include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/results/results_settings.h"
+
+namespace zelq {
+namespace {
+
+// Day or race digit of a key character (base 36).
+int ScreenKeyDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  return 0;
+}
+
+std::string ScreenKeyOf(const std::string& shown, int day, int race) {
+  std::string tail = StrFormat("%1x%2.2d", day, race);
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return shown.substr(0, 5) + tail;
+}
+
+}  // namespace
+
+ResultsScreen::~ResultsScreen() {
+  TVLM& v = Vlm();
+  if (view_ != nullptr && v.FunctionKeys.window() == view_->OwnerHandle()) v.ResetFunctionKeys();
+  if (ownNode != 0 && v.IsHistoryNode(ownNode)) v.RemoveHistoryNode(ownNode);
+}
+
+void ResultsScreen::SetHighlight(const std::vector<std::string>& keys) {
+  highlight_.assign(keys.begin(), keys.begin() + static_cast<long>(std::min(keys.size(), kHighlightLimit)));
+}
+
+bool ResultsScreen::FetchRaceRecords(std::string_view key, bool realtime, std::string& ra,
+                                     std::string& hr) {
+  ra.clear();
+  hr.clear();
+  if (key.size() < 8) return false;
+  const std::string raceKey(key.substr(0, 8));
+  TVLM& v = Vlm();
+  const auto read = [&] {
+    ra = v.GetJraRaceData(raceKey, 0);
+    if (ra.size() > 2 && (ra[2] == '6' || ra[2] == '7')) {
+      hr = v.GetJraRaceData(raceKey, 99);
+      return true;
+    }
+    ra.clear();
+    return false;
+  };
+  bool ok = read();
+  if (!ok && realtime && !loadFailed_ && sd_.RaDataKind == 6 &&
+      GetRaceTimeState(sd_.Date6(), sd_.StartTime, 25, 40) != 0) {
+    // The requested race's own day: a next or previous race may lie on
+    // another meeting day than the loaded one.
+    const std::string date6 = v.GetKaisaiDate(raceKey);
+    if (date6.size() == 6) {
+      v.DownloadRealtimeData(3, RaceKeyToRaceId(raceKey, date6.substr(2, 4)));
+      ok = read();
+    }
+  }
+  if (ok) shownKey_ = raceKey;
+  return ok;
+}
+
+void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
+  TVLM& v = Vlm();
+  const int count = std::clamp(FieldToInt(ra, 881, 2), 0, kResultSlots);
+  const std::string runners = count > 0 ? v.GetJraRaceData(shownKey_, 100 + count) : std::string();
+  ResultLoadOptions options;
+  options.realtimeMining = ResultsSettings().IsOn(results_flag::kRealtimeMining);
+  loadFailed_ = !LoadRace(ra, hr, runners, sd_, load_, options);
+  shortage_ = load_.dataShort ? DataShortageText(sd_, v.TodayDate6) : DataShortage{};
+  // The cursor goes to the horse the key names when it is this race.
+  cursorRow_ = 1;
+  if (requestedKey_.size() >= 10 && requestedKey_.substr(5, 3) == shownKey_.substr(5, 3)) {
+    const int horse = StrToIntZ(requestedKey_.substr(8, 2));
+    if (horse >= 1 && horse <= sd_.EntryCount && sd_.Runners[static_cast<size_t>(horse - 1)].RowPos > 0) {
+      cursorRow_ = sd_.Runners[static_cast<size_t>(horse - 1)].RowPos;
+    }
+  }
+  if (!loadFailed_) {
+    caption_ = BuildRaceHeader(sd_).caption;
+    if (ownNode != 0 && v.IsHistoryNode(ownNode)) {
+      v.RenameHistoryNode(ownNode, caption_);
+    } else if (parentNode != 0) {
+      ownNode = v.AddHistoryNode(parentNode, view_, 4, caption_);
+    }
+  }
+  if (view_ != nullptr) view_->RaceShown();
+}
+
+bool ResultsScreen::OpenRace(std::string_view key) {
+  requestedKey_ = std::string(key);
+  std::string ra, hr;
+  if (!FetchRaceRecords(key, false, ra, hr)) return false;
+  ShowRace(ra, hr);
+  return true;
+}
+
+bool ResultsScreen::OpenRaceFromCard(std::string_view key, std::string_view mmdd) {
+  requestedKey_ = std::string(key);
+  std::string ra, hr;
+  if (!FetchRaceRecords(key, false, ra, hr)) return false;
+  const std::string_view md = FieldView(ra, 15, 4);
+  if (md != mmdd && !(FieldView(ra, 13, 2) == "96" && mmdd == "0929")) return false;
+  ShowRace(ra, hr);
+  return true;
+}
+
+bool ResultsScreen::OpenRaceAlt(std::string_view key) {
+  if (!IsRaceKey(key.substr(0, std::min<size_t>(key.size(), 8)))) return false;
+  const std::string oldShown = shownKey_, oldRequested = requestedKey_;
+  requestedKey_ = std::string(key.substr(0, 8));
+  std::string ra, hr;
+  if (!FetchRaceRecords(key, false, ra, hr)) {
+    shownKey_ = oldShown;
+    requestedKey_ = oldRequested;
+    return false;
+  }
+  ShowRace(ra, hr);
+  if (ownNode != 0) Vlm().History.CloseHistoryChildren(ownNode);
+  return true;
+}
+
+bool ResultsScreen::OpenNextRace() {
+  if (shownKey_.size() < 8) return false;
+  const std::string shown = shownKey_;
+  int d = ScreenKeyDigit(shown[5]);
+  int r = StrToIntZ(shown.substr(6, 2));
+  bool realtime = true;
+  TVLM& v = Vlm();
+  while (d < 13) {
+    ++r;
+    if (r > 12) {
+      if (d >= 12) return false;
+      ++d;
+      r = 1;
+      realtime = true;
+    }
+    const std::string key = ScreenKeyOf(shown, d, r);
+    if (v.GetKaisaiDate(key).empty()) continue;
+    std::string ra, hr;
+    const bool ok = FetchRaceRecords(key, realtime, ra, hr);
+    realtime = false;
+    if (ok) {
+      requestedKey_ = key;
+      ShowRace(ra, hr);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ResultsScreen::OpenPrevRace() {
+  if (shownKey_.size() < 8) return false;
+  const std::string shown = shownKey_;
+  int d = ScreenKeyDigit(shown[5]);
+  int r = StrToIntZ(shown.substr(6, 2));
+  TVLM& v = Vlm();
+  while (d > 0) {
+    if (r >= 2) {
+      --r;
+    } else {
+      if (d <= 1) return false;
+      --d;
+      r = 12;
+    }
+    const std::string key = ScreenKeyOf(shown, d, r);
+    if (v.GetKaisaiDate(key).empty()) continue;
+    std::string ra, hr;
+    if (FetchRaceRecords(key, true, ra, hr)) {
+      requestedKey_ = key;
+      ShowRace(ra, hr);
+      return true;
+    }
+  }
+  return false;
+}
+
+int ResultsScreen::RunnerOfRow(int row, int tab) const {
+  if (loadFailed_ || row < 1 || row > sd_.EntryCount) return -1;
+  if (tab == 4) {
+    const size_t i = static_cast<size_t>(row - 1);
+    return i < load_.sortedRunners.size() ? load_.sortedRunners[i] : -1;
+  }
+  return load_.arrivalRows[static_cast<size_t>(row)];
+}
+
+std::vector<std::string> ResultsFunctionKeyLabels() {
+  std::vector<std::string> labels(24);
+  static const char8_t* const kPlain[] = {u8"結果ｺﾒﾝﾄ", u8"騎手", u8"調教師", u8"基準ﾀｲﾑ",
+                                          u8"付加ﾀｲﾑ", u8"オッズ", u8"出力", u8"出馬表",
+                                          u8"成績/票数", u8"買い目", u8"閉じる"};
+  static const char8_t* const kShift[] = {u8"ﾚｰｽｺﾒﾝﾄ", u8"配当/服", u8"外部ﾌｧｲﾙ", u8"ｺｰﾅｰ位置",
+                                          u8"レコード", u8"血統表", u8"開催分析", u8"過去ﾚｰｽ",
+                                          u8"同コース", u8"同名ﾚｰｽ", u8""};
+  for (size_t i = 0; i < 11; ++i) {
+    labels[1 + i] = detail::SjisFromU8(kPlain[i]);
+    labels[13 + i] = detail::SjisFromU8(kShift[i]);
+  }
+  return labels;
+}
+
+void ResultsScreen::InstallFunctionKeys() {
+  if (view_ == nullptr) return;
+  Vlm().SetFunctionKeys(
+      view_->OwnerHandle(), [this](void*, int code) { FunctionKeyPressed(code); }, 24,
+      ResultsFunctionKeyLabels());
+}
+
+void ResultsScreen::FunctionKeyPressed(int code) {
+  TVLM& v = Vlm();
+  if (code == 12) {
+    if (view_ != nullptr && !busy) view_->CloseWindow();
+    return;
+  }
+  const std::vector<std::string> labels = ResultsFunctionKeyLabels();
+  const int index = code >= 22 ? 13 + (code - 22) : code - 1;
+  if (index < 0 || index >= static_cast<int>(labels.size()) || labels[static_cast<size_t>(index)].empty()) return;
+  v.messenger().Show(SJ(u8"「") + labels[static_cast<size_t>(index)] +
+                     SJ(u8"」の画面はまだ作られていません"));
+}
+
+}  // namespace zelq

@@ -1,0 +1,100 @@
+#pragma once
+// ResultsScreen: what the results window ("成績") holds and does without
+// Qt: the shown race (its S_SD and load), opening it from a race key, from a
+// race card or in place of the shown race, moving to the next and previous
+// race across meeting days, its history node and its function keys. The Qt
+// window (ui/tfm_dsei.h) shows it through ResultsView.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window_history.h"
+#include "screens/results/results_header.h"
+#include "screens/results/results_loader.h"
+
+namespace zelq {
+
+// The window as the screen sees it.
+class ResultsView : public HistoryWindow {
+ public:
+  // A race was loaded (or failed to load): show the header and the grid.
+  virtual void RaceShown() = 0;
+  // The window's widget, for openers and the function-key bar.
+  virtual void* OwnerHandle() = 0;
+};
+
+class ResultsScreen {
+ public:
+  static constexpr size_t kHighlightLimit = 300;
+
+  explicit ResultsScreen(ResultsView* view) : view_(view) {}
+  ~ResultsScreen();
+  ResultsScreen(const ResultsScreen&) = delete;
+  ResultsScreen& operator=(const ResultsScreen&) = delete;
+
+  // The opener's history node, set right after creation.
+  WindowHistory::NodeId parentNode = 0;
+  WindowHistory::NodeId ownNode = 0;
+
+  // Keys beyond the first 300 are dropped.
+  void SetHighlight(const std::vector<std::string>& keys);
+  const std::vector<std::string>& highlight() const { return highlight_; }
+
+  // Opens the race of an 8-character key (optionally + horse number). False
+  // when no final result is stored: the caller closes the window.
+  bool OpenRace(std::string_view key);
+  // As OpenRace; the stored record's month and day must equal `mmdd`
+  // (except a 1996 record asked for "0929").
+  bool OpenRaceFromCard(std::string_view key, std::string_view mmdd);
+  // Another race in this window; false (nothing changes) for an invalid key
+  // or a race without a result.
+  bool OpenRaceAlt(std::string_view key);
+  // The next or previous race with a result across the meeting's days.
+  bool OpenNextRace();
+  bool OpenPrevRace();
+
+  // Reads the race and payout records; true when the race has a final
+  // result (data kind 6 or 7), after a real-time fetch when allowed.
+  bool FetchRaceRecords(std::string_view key, bool realtime, std::string& ra, std::string& hr);
+
+  // Horse number of grid row 1..EntryCount in arrival order (the 上り
+  // order on tab 4); -1 outside.
+  int RunnerOfRow(int row, int tab = 0) const;
+
+  const S_SD& sd() const { return sd_; }
+  const ResultLoad& load() const { return load_; }
+  const std::string& shownKey() const { return shownKey_; }
+  const std::string& requestedKey() const { return requestedKey_; }
+  bool loadFailed() const { return loadFailed_; }
+  const std::string& caption() const { return caption_; }
+  // Grid row of the horse asked for in the key, else 1.
+  int cursorRow() const { return cursorRow_; }
+  // The message of a race with missing runner records (empty when none).
+  const DataShortage& shortage() const { return shortage_; }
+
+  bool busy = false;
+
+  // The function-key bar of the window and its commands.
+  void InstallFunctionKeys();
+  void FunctionKeyPressed(int code);
+
+ private:
+  // Loads the fetched records, builds the caption, names the history node
+  // and tells the view.
+  void ShowRace(const std::string& ra, const std::string& hr);
+
+  ResultsView* view_;
+  S_SD sd_;
+  ResultLoad load_;
+  std::string requestedKey_, shownKey_, caption_;
+  std::vector<std::string> highlight_;
+  bool loadFailed_ = true;
+  int cursorRow_ = 1;
+  DataShortage shortage_;
+};
+
+// Labels of the function-key bar: 24 entries, F1 and Shift+F1 blank.
+std::vector<std::string> ResultsFunctionKeyLabels();
+
+}  // namespace zelq

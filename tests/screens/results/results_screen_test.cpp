@@ -1,0 +1,110 @@
+// Opening the results of stored races, from keys and cards, and moving to
+// the next and previous race across the meeting's days.
+#include "screens/results/results_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "results_fixture.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class ResultsScreenTest : public test::VlmTest {
+ protected:
+  ResultsScreen screen_{nullptr};
+};
+
+TEST_F(ResultsScreenTest, OnlyFinalResultsOpen) {
+  struct Case {
+    char kind;
+    bool opens;
+  };
+  const Case cases[] = {{'5', false}, {'6', true}, {'7', true}};
+  int race = 1;
+  for (const Case& c : cases) {
+    const std::string id = "20240608050203" + std::string(race < 10 ? "0" : "") + std::to_string(race);
+    test::StoreResultRace(id, c.kind, 3);
+    ResultsScreen s(nullptr);
+    EXPECT_EQ(s.OpenRace("0524230" + std::to_string(race)), c.opens) << c.kind;
+    if (c.opens) {
+      EXPECT_FALSE(s.loadFailed());
+      EXPECT_EQ(s.sd().EntryCount, 3);
+      EXPECT_EQ(s.sd().TanPay[0], 35);
+    }
+    ++race;
+  }
+  EXPECT_FALSE(screen_.OpenRace("05242399"));
+  EXPECT_FALSE(screen_.OpenRace("x"));
+}
+
+TEST_F(ResultsScreenTest, CardOpenerChecksTheMonthAndDay) {
+  test::StoreResultRace("2024060805020301", '7', 3);
+  EXPECT_FALSE(screen_.OpenRaceFromCard("0524230100", "0609"));
+  EXPECT_TRUE(screen_.OpenRaceFromCard("0524230100", "0608"));
+  // A race stored under a 1996 key asked for 29 September.
+  test::StoreResultRace("1996092805040801", '7', 3);
+  ResultsScreen old(nullptr);
+  EXPECT_TRUE(old.OpenRaceFromCard("0596480100", "0929"));
+  ResultsScreen other(nullptr);
+  EXPECT_FALSE(other.OpenRaceFromCard("0596480100", "0930"));
+}
+
+TEST_F(ResultsScreenTest, NextAndPreviousRacesAcrossMeetingDays) {
+  // Day 3 races 11 and 12, day 5 race 1; the calendar does not know day 4.
+  test::StoreResultRace("2024061505020311", '7', 3);
+  test::StoreResultRace("2024061505020312", '7', 3);
+  test::StoreResultRace("2024062205020501", '7', 3);
+  ASSERT_TRUE(screen_.OpenRace("05242312"));
+  ASSERT_TRUE(screen_.OpenNextRace());
+  EXPECT_EQ(screen_.shownKey(), "05242501");
+  EXPECT_EQ(screen_.sd().DayText, "22");
+  EXPECT_FALSE(screen_.OpenNextRace());  // nothing after it: the race stays
+  EXPECT_EQ(screen_.shownKey(), "05242501");
+  ASSERT_TRUE(screen_.OpenPrevRace());
+  EXPECT_EQ(screen_.shownKey(), "05242312");
+  ASSERT_TRUE(screen_.OpenPrevRace());
+  EXPECT_EQ(screen_.shownKey(), "05242311");
+  EXPECT_FALSE(screen_.OpenPrevRace());
+  EXPECT_EQ(screen_.shownKey(), "05242311");
+}
+
+TEST_F(ResultsScreenTest, LastDayOfMeetingAndReloadingInPlace) {
+  test::StoreResultRace("2024081805021212", '7', 3);
+  test::StoreResultRace("2024060805020301", '7', 4);
+  ASSERT_TRUE(screen_.OpenRace("05242C12"));
+  EXPECT_FALSE(screen_.OpenNextRace());
+  // Another race in place; an invalid key or a race without result keeps it.
+  EXPECT_FALSE(screen_.OpenRaceAlt("abc"));
+  EXPECT_FALSE(screen_.OpenRaceAlt("05242302"));
+  EXPECT_EQ(screen_.shownKey(), "05242C12");
+  EXPECT_EQ(screen_.sd().EntryCount, 3);
+  EXPECT_TRUE(screen_.OpenRaceAlt("05242301"));
+  EXPECT_EQ(screen_.sd().EntryCount, 4);
+}
+
+TEST_F(ResultsScreenTest, RowsHighlightsAndFunctionKeys) {
+  test::StoreResultRace("2024060805020301", '7', 3);
+  EXPECT_EQ(screen_.RunnerOfRow(1), -1);  // nothing loaded
+  ASSERT_TRUE(screen_.OpenRace("0524230102"));
+  EXPECT_EQ(screen_.cursorRow(), 2);
+  EXPECT_EQ(screen_.RunnerOfRow(0), -1);
+  EXPECT_EQ(screen_.RunnerOfRow(4), -1);
+  EXPECT_EQ(screen_.RunnerOfRow(1), 1);
+  EXPECT_EQ(screen_.RunnerOfRow(3, 4), 3);
+  screen_.SetHighlight(std::vector<std::string>(350, "21100001"));
+  EXPECT_EQ(screen_.highlight().size(), 300u);
+  const std::vector<std::string> labels = ResultsFunctionKeyLabels();
+  ASSERT_EQ(labels.size(), 24u);
+  EXPECT_EQ(labels[8], SJ(u8"出馬表"));
+  EXPECT_EQ(labels[11], SJ(u8"閉じる"));
+  EXPECT_EQ(labels[22], SJ(u8"同名ﾚｰｽ"));
+  screen_.FunctionKeyPressed(3);
+  ASSERT_FALSE(env_.messenger().texts().empty());
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「騎手」の画面はまだ作られていません"));
+}
+
+}  // namespace
+}  // namespace zelq
