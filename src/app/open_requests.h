@@ -5,6 +5,7 @@
 
 #include <variant>
 
+#include "app/open_requests_card.h"
 #include "app/open_requests_horses.h"
 #include "app/open_requests_races.h"
 
@@ -26,6 +27,9 @@ using OpenRequest = std::variant<
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
     DispCourseRecordOfRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
-    RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq>;
+    RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
+    DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
+    DispOtherRankReq, DispPrizeReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
+    DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq>;
 
 }  // namespace zelq
