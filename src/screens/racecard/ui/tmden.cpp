@@ -36,6 +36,7 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
+#include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
@@ -543,6 +544,7 @@ void TMden::BuildMenus() {
   savePlace->setObjectName("mnSaveFlag");
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
   AddCardLayoutAndOutputMenus(this, bar);
+  AddCardLinkMenus(this, card_, bar);
   layout()->setMenuBar(bar);
 }
 

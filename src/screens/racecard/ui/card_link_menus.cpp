@@ -1,0 +1,117 @@
+#include "screens/racecard/ui/card_link_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <functional>
+
+#include "screens/racecard/card_links.h"
+#include "screens/racecard/race_card.h"
+
+namespace zelq {
+namespace {
+
+QString LinkMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+}  // namespace
+
+void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
+  QMenu* find = bar->addMenu(LinkMenuText(u8"検索(&S)"));
+  find->setObjectName("mmFind");
+  auto add = [&](QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
+    QAction* a = menu->addAction(LinkMenuText(caption));
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, window, [run = std::move(run)] { run(); });
+    return a;
+  };
+  auto link = [&](QMenu* menu, const char* name, const char8_t* caption, CardLink l) {
+    return add(menu, name, caption, [&card, l] { OpenCardLink(card, l); });
+  };
+
+  // The whole race.
+  link(find, "mmTimeRank", u8"タイムランク(&T)", CardLink::kTimeRank);
+  link(find, "mmTaisen", u8"対戦成績(&V)", CardLink::kHeadToHead);
+  link(find, "mmOtherRank", u8"その他ランク", CardLink::kOtherRank);
+  add(find, "mnRaceRes", u8"レース結果", [&card] { card.PressResults(); });
+  link(find, "mmShokin", u8"入着賞金(&P)", CardLink::kPrize);
+  link(find, "mmOdds", u8"オッズ(&O)", CardLink::kOddsMenu);
+  link(find, "mmUmaOdds", u8"馬別オッズ", CardLink::kHorseOdds);
+  link(find, "mmPmem", u8"買い目記入", CardLink::kBetMemo);
+  link(find, "mmZosa", u8"ZOSA(&W)", CardLink::kZosa);
+  link(find, "mmAden", u8"出馬表分析", CardLink::kCardAnalysis);
+  add(find, "mmDRNK", u8"開催分析(今開催)", [&card] { OpenMeetingAnalysis(card, 0); });
+  QMenu* other = find->addMenu(LinkMenuText(u8"開催分析(他開催)"));
+  other->setObjectName("mmDRNKOther");
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    int tag;
+  } meetings[] = {{"mmDRNK1", u8"本年同場", 1},         {"mmDRNK2", u8"本年+前年同場", 2},
+                  {"mmDRNK3", u8"前年同開催", 3},       {"mmDRNK4", u8"過去３年同開催", 4},
+                  {"mmDRNK10", u8"先週(全場)", 10},     {"mmDRNK11", u8"過去30日(全場)", 11}};
+  for (const auto& m : meetings) {
+    const int tag = m.tag;
+    add(other, m.name, m.caption, [&card, tag] { OpenMeetingAnalysis(card, tag); });
+  }
+  link(find, "mmTANA", u8"開催タイム分析(&T)", CardLink::kMeetingTimeAnalysis);
+  find->addSeparator();
+
+  // The cursor runner.
+  link(find, "mmKisiData", u8"この騎手の騎手データ(&K)", CardLink::kJockeyData);
+  link(find, "mmChokData", u8"この調教師の調教師データ(&C)", CardLink::kTrainerData);
+  link(find, "mmOwnerData", u8"この馬の馬主データ", CardLink::kOwnerData);
+  link(find, "mmBreederData", u8"この馬の生産者データ", CardLink::kBreederData);
+  link(find, "mmChokUma", u8"調教師管理馬", CardLink::kTrainerHorses);
+  link(find, "mmKisiDlog", u8"この騎手の騎手戦歴", CardLink::kJockeyHistory);
+  link(find, "mmChokDlog", u8"この調教師の調教師戦歴", CardLink::kTrainerHistory);
+  link(find, "mmKisiChokDlog", u8"この騎手と調教師の同じ組み合わせでの戦歴", CardLink::kJockeyTrainerHistory);
+  link(find, "mmSireDlog", u8"種牡馬産駒戦歴", CardLink::kSireHistory);
+  link(find, "mmKettoHyo", u8"血統表の表示", CardLink::kPedigree);
+  link(find, "mmBrothers", u8"兄弟馬検索", CardLink::kSiblings);
+  link(find, "mmHanro", u8"この馬の坂路調教", CardLink::kHillTraining);
+  find->addSeparator();
+
+  // Today's runners with the same person or line.
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    int tag;
+  } lists[] = {{"mmKisiUma", u8"この騎手の騎乗馬一覧(&J)", 0},
+               {"mmChokUmaToday", u8"この調教師の同厩馬一覧(&T)", 1},
+               {"mmOwnerUma", u8"この馬の馬主の出走馬一覧(&O)", 2},
+               {"mmBreederUma", u8"この馬の生産者の出走馬一覧", 3},
+               {"mmSireUma", u8"この馬と同一種牡馬の出走馬一覧(&S)", 4},
+               {"mmBmsUma", u8"この馬と同一母父馬の出走馬一覧", 5}};
+  for (const auto& l : lists) {
+    const int tag = l.tag;
+    add(find, l.name, l.caption, [&card, tag] { OpenRunnerList(card, tag); });
+  }
+  find->addSeparator();
+
+  // All runners.
+  link(find, "mmAllKisiDlog", u8"全騎手一括戦歴", CardLink::kAllJockeys);
+  add(find, "mmAllKisiCourse", u8"全騎手一括戦歴(同コース)", [&card] { OpenSameCourseHistory(card, 0, true); });
+  link(find, "mmAllChokDlog", u8"全調教師一括戦歴", CardLink::kAllTrainers);
+  link(find, "mmAllSireDlog", u8"全種牡馬(父)産駒一括戦歴", CardLink::kAllSires);
+  link(find, "mmAllSireCourse", u8"全種牡馬(父)産駒一括戦歴(同コース)", CardLink::kAllSiresSameCourse);
+  link(find, "mmAllPairs", u8"全馬と同じ騎手と調教師の組み合わせでの戦歴", CardLink::kAllPairs);
+  link(find, "mmAllHanro", u8"坂路調教一覧(全馬一括)", CardLink::kHillTrainingAll);
+  find->addSeparator();
+
+  // Races like this one.
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    int a;
+  } searches[] = {{"mmRRSameCond", u8"同条件レース検索(１着馬/条件変更可)", 100},
+                  {"mmRRSameCourse", u8"同コースレース検索(１着馬/条件変更可)", 101},
+                  {"mmRRSameTitle", u8"同名レース検索(１着馬/条件変更可)", 103}};
+  for (const auto& s : searches) {
+    const int a = s.a;
+    add(find, s.name, s.caption, [&card, a] { SearchSameRace(card, a); });
+  }
+}
+
+}  // namespace zelq
