@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -22,6 +23,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataDialogs();
   RegisterRaceDayScreens();
   RegisterRaceCardScreens();
+  RegisterResultsScreens(registry);
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

@@ -242,11 +242,7 @@ RaceHeaderTexts BuildRaceHeader(const S_SD& sd) {
               std::to_string(StrToIntZ(sd.RaceNo)) + "R";
 
   // Title and the note of a special payout rate.
-  std::string name;
-  for (const char c : sd.RaceName) {
-    if (c != ' ') name.push_back(c);
-  }
-  name = name.substr(0, 60);
+  std::string name = ResultNoBlanks(sd.RaceName).substr(0, 60);
   std::string note;
   if (IsSpecialRateRace(key)) {
     note = SJ(u8"(JRAプレミアム)");

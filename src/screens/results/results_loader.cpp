@@ -46,25 +46,6 @@ uint8_t SdLoadHexKind(char c) {
   return 0;
 }
 
-// The text without ASCII and full-width blanks.
-std::string SdLoadNoBlanks(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsSjisLead(c)) {
-      if (i + 1 >= text.size()) break;  // half a character cut at the field's end
-      if (!(c == 0x81 && static_cast<unsigned char>(text[i + 1]) == 0x40)) {
-        out.append(text.substr(i, 2));
-      }
-      i += 2;
-      continue;
-    }
-    if (c != ' ') out.push_back(text[i]);
-    ++i;
-  }
-  return out;
-}
-
 std::string_view RunnerRecord(std::string_view runners, int slot) {
   const size_t at = static_cast<size_t>(slot) * kSeSize;
   if (at + kSeSize > runners.size()) return {};
@@ -245,8 +226,8 @@ void ReadMarks(const std::string& raceKey, S_SD& sd) {
 // The head of a weight or jockey change notice.
 std::string ChangeHead(std::string_view se, const SU_SD& r) {
   return SJ(u8"◆") + std::to_string(r.Umaban) + SJ(u8"番 ") +
-         SdLoadNoBlanks(SdLoadField(se, 41, 18)) + r.NameRest + " " +
-         SdLoadNoBlanks(r.Kisi.KCName.view()) + "(" +
+         ResultNoBlanks(SdLoadField(se, 41, 18)) + r.NameRest + " " +
+         ResultNoBlanks(r.Kisi.KCName.view()) + "(" +
          std::string(TrimView(KinryoText(r.Kinryo, r.MinaraiCode))) + ")";
 }
 
@@ -257,7 +238,7 @@ void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, 
   r.SexCode = static_cast<uint8_t>(SdLoadInt(se, 79, 1));
   r.Horse.UXSex = r.SexCode;
   r.Horse.UXPtr = kUXPtrNone;
-  r.NameRest = SdLoadNoBlanks(SdLoadField(se, 59, 18));
+  r.NameRest = ResultNoBlanks(SdLoadField(se, 59, 18));
   r.Wakuban = static_cast<uint8_t>(SdLoadInt(se, 28, 1));
   r.Chakujun = static_cast<uint8_t>(SdLoadInt(se, 335, 2));
   r.Nyusen = static_cast<uint8_t>(SdLoadInt(se, 333, 2));
@@ -286,7 +267,7 @@ void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, 
   r.TanOdds = static_cast<uint16_t>(SdLoadInt(se, 360, 4));
   r.OwnerCode = SdLoadInt(se, 99, 6);
   r.OwnerName = ZenkakuNameText(SdLoadField(se, 105, 64), 64);
-  r.Fukushoku = SdLoadNoBlanks(SdLoadField(se, 169, 60));
+  r.Fukushoku = ResultNoBlanks(SdLoadField(se, 169, 60));
 
   // Mining: the record's values unless the main window takes them elsewhere.
   const bool miningSource = Shared().MainWindow.WindowFlag.IsOn(77);
@@ -324,7 +305,7 @@ void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, 
   }
   if (SdLoadInt(se, 302, 5) > 0) {
     notice += ChangeHead(se, r) + SJ(u8" は騎手が変更になっています") + "\r\n" +
-              SJ(u8"　(変更前の騎手は [ ") + SdLoadNoBlanks(SdLoadField(se, 315, 8)) +
+              SJ(u8"　(変更前の騎手は [ ") + ResultNoBlanks(SdLoadField(se, 315, 8)) +
               " ] )\r\n";
   }
 }
@@ -437,6 +418,24 @@ void RankRunners(S_SD& sd, bool dataShort) {
 }
 
 }  // namespace
+
+std::string ResultNoBlanks(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLead(c)) {
+      if (i + 1 >= text.size()) break;  // half a character cut at the field's end
+      if (!(c == 0x81 && static_cast<unsigned char>(text[i + 1]) == 0x40)) {
+        out.append(text.substr(i, 2));
+      }
+      i += 2;
+      continue;
+    }
+    if (c != ' ') out.push_back(text[i]);
+    ++i;
+  }
+  return out;
+}
 
 bool ResultMarkSetInUse(int set) {
   static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};

@@ -39,6 +39,10 @@ struct ResultLoadOptions {
 bool LoadRace(std::string_view ra, std::string_view hr, std::string_view runners, S_SD& sd,
               ResultLoad& load, const ResultLoadOptions& options = {});
 
+// The text without half- and full-width blanks (half a character cut at
+// the end is dropped).
+std::string ResultNoBlanks(std::string_view text);
+
 // Whether horse-mark set 1..8 is in use (set 1 always).
 bool ResultMarkSetInUse(int set);
 

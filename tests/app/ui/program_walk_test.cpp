@@ -43,6 +43,8 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
 #include "session_fixture.h"
 #include "support/temp_dir.h"
 
@@ -272,12 +274,13 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     if (pictures_) Screenshot(cardFrame, "race-card");
 
-    // The card's keys.
+    // The card's keys; F9 opens the race's results, walked and closed.
     closer_.Start();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= (shift ? 12 : 11); ++n) {
         PressFunctionKey(cardGrid, n, shift, {});
         ASSERT_EQ(Windows<TMden>().size(), 1u) << "F" << n << " closed the card";
+        if (n == 9 && !shift) WalkResults();
       }
     }
     const size_t atEnd = messenger_.texts().size();
@@ -321,6 +324,38 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(menu->grid(0), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+
+  // The results window the card's F9 opened: the next and previous race,
+  // every key, and F12 closing it gives the keys back to the card.
+  void WalkResults() {
+    const std::vector<TfmDsei*> results = Windows<TfmDsei>();
+    ASSERT_EQ(results.size(), 1u) << LastMessage();
+    TfmDsei* r = results[0];
+    ASSERT_FALSE(r->screen().loadFailed());
+    EXPECT_GT(r->screen().sd().EntryCount, 0);
+    EXPECT_EQ(r->grid()->model()->rowCount(), r->screen().sd().EntryCount + 1);
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"成績/票数"));
+    if (pictures_) {
+      r->parentWidget()->showMaximized();
+      Screenshot(r->parentWidget(), "results");
+    }
+    QWidget* grid = r->grid();
+    const std::string shown = r->screen().shownKey();
+    Press(grid, Qt::Key_PageDown);
+    const bool moved = r->screen().shownKey() != shown;
+    Press(grid, Qt::Key_PageUp);
+    if (moved) EXPECT_EQ(r->screen().shownKey(), shown);
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        PressFunctionKey(grid, n, shift, {});
+        ASSERT_EQ(Windows<TfmDsei>().size(), 1u) << "F" << n << " closed the results";
+      }
+    }
+    Press(grid, Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDsei>().empty());
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 9), SJ(u8"ﾚｰｽ結果"));
   }
 
   std::unique_ptr<AppSession> session_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "devtools/jv_record_builder.h"
+#include "results_store_fixture.h"
 
 namespace zelq::test {
 
@@ -23,9 +24,5 @@ devtools::JvRecordBuilder ResultHr(std::string_view raceId, char dataKind);
 std::string Body(devtools::JvRecordBuilder& b);
 // The runner records of horses 1..n back to back, as the store hands them.
 std::string Runners(std::string_view raceId, char dataKind, int n);
-
-// Stores a race of `runners` runners with its payouts (data kind `kind`)
-// and creates the data folder first.
-void StoreResultRace(std::string_view raceId, char kind, int runners);
 
 }  // namespace zelq::test

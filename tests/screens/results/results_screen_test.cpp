@@ -1,6 +1,7 @@
 // Opening the results of stored races, from keys and cards, and moving to
 // the next and previous race across the meeting's days.
 #include "screens/results/results_screen.h"
+#include "screens/results/results_openers.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,52 @@ TEST_F(ResultsScreenTest, RowsHighlightsAndFunctionKeys) {
   screen_.FunctionKeyPressed(3);
   ASSERT_FALSE(env_.messenger().texts().empty());
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「騎手」の画面はまだ作られていません"));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+class ResultsOfCardTest : public test::VlmTest {
+ protected:
+  int Ask(const std::string& key, int dataKind, bool shows = true) {
+    DispSeisekiOfCardReq r;
+    r.raceKey = key;
+    r.mmdd = "0608";
+    r.postTime = "1540";
+    r.dataKind = dataKind;
+    opened_ = 0;
+    return OpenResultsOfCard(r, [&] {
+      ++opened_;
+      return shows;
+    });
+  }
+  std::string Said() {
+    return env_.messenger().texts().empty() ? std::string() : env_.messenger().texts().back();
+  }
+  int opened_ = 0;
+};
+
+TEST_F(ResultsOfCardTest, StoredResultsOpenAndUnfinishedRacesSaySo) {
+  test::StoreResultRace("2024060805020301", '7', 3);
+  EXPECT_EQ(Ask("05242301", 7), 0);
+  EXPECT_EQ(opened_, 1);
+  EXPECT_EQ(Ask("05242301", 7, false), 1);
+  // Cancelled by the card's data, or the stored record.
+  EXPECT_EQ(Ask("05242301", 9), 2);
+  EXPECT_EQ(Said(), SJ(u8"このレースは中止です"));
+  test::StoreResultRace("2024060805020302", '2', 3);
+  devtools::JvRecordBuilder cancelled = test::ResultRa("2024060805020302", '9', 3);
+  ASSERT_EQ(env_.vlm().EntJvRA(test::Body(cancelled)), 1);
+  EXPECT_EQ(Ask("05242302", 2), 2);
+  EXPECT_EQ(opened_, 0);
+  // A race of a later day that has not been run: nothing is fetched.
+  env_.clock().Set(DateTime{2024, 6, 8, 9, 0, 0, 0});
+  EXPECT_EQ(Ask("05242303", 2), 2);
+  EXPECT_EQ(Said(), SJ(u8"レースが終了していません"));
+  EXPECT_EQ(opened_, 0);
 }
 
 }  // namespace

@@ -679,6 +679,13 @@ TMden* NewCardWindow(QWidget* owner) {
     QMdiSubWindow* sub = area->addSubWindow(card);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     frame = sub;
+    // Brought to the front again inside the workspace (another child window
+    // closed or was left): its node and its keys come back.
+    QObject::connect(area, &QMdiArea::subWindowActivated, card, [card, sub](QMdiSubWindow* active) {
+      if (active != sub) return;
+      if (card->card().ownNode != 0) Vlm().SelectHistoryNode(card->card().ownNode);
+      card->card().InstallFunctionKeys();
+    });
   }
   // The saved place, or the defaults with the whole width child windows have.
   const CardBounds b = CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(),

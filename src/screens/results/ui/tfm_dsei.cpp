@@ -1,0 +1,380 @@
+#include "screens/results/ui/tfm_dsei.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/results/results_openers.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/lap_strip_view.h"
+#include "screens/results/ui/results_grid_view.h"
+
+namespace zelq {
+namespace {
+
+QString DseiText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+QString DseiSheet(Color c) {
+  return QString("background-color: #%1%2%3;")
+      .arg(c & 0xFF, 2, 16, QChar('0'))
+      .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
+      .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
+}
+
+QLabel* DseiPanel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setMargin(2);
+  return l;
+}
+
+}  // namespace
+
+TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
+  setObjectName("fmDsei");
+  setWindowTitle(DseiText(u8"成績"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* row1 = new QHBoxLayout;
+  lbDate_ = DseiPanel(this, "lbDate");
+  lbRaceNo_ = DseiPanel(this, "lbRaceNo");
+  plKaisai_ = DseiPanel(this, "plKaisai");
+  lbClass_ = DseiPanel(this, "lbClass");
+  plTousu_ = DseiPanel(this, "plTousu");
+  plTime_ = DseiPanel(this, "plTime");
+  for (QLabel* l : {lbDate_, lbRaceNo_, plKaisai_, lbClass_, plTousu_, plTime_}) row1->addWidget(l);
+  row1->addStretch();
+  sbBackRace_ = new QPushButton(DseiText(u8"前のレース"), this);
+  sbBackRace_->setObjectName("sbBackRace");
+  sbNextRace_ = new QPushButton(DseiText(u8"次のレース"), this);
+  sbNextRace_->setObjectName("sbNextRace");
+  spbInfo_ = new QPushButton(DseiText(u8"変更有"), this);
+  spbInfo_->setObjectName("spbInfo");
+  sbClose_ = new QPushButton(DseiText(u8"閉じる"), this);
+  sbClose_->setObjectName("sbClose");
+  for (QPushButton* b : {sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    row1->addWidget(b);
+  }
+  top->addLayout(row1);
+
+  auto* row2 = new QHBoxLayout;
+  lbTitle_ = DseiPanel(this, "lbTitle");
+  plKyori_ = DseiPanel(this, "plKyori");
+  plBaba_ = DseiPanel(this, "plBaba");
+  plTenko_ = DseiPanel(this, "plTenko");
+  lbHenkan_ = new QLabel(DseiText(u8"返還有り"), this);
+  lbHenkan_->setObjectName("lbHenkan");
+  lbHenkan_->setStyleSheet("color: red;");
+  lbRecord_ = new QLabel(this);
+  lbRecord_->setObjectName("lbRecord");
+  for (QLabel* l : {lbTitle_, plKyori_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) row2->addWidget(l);
+  row2->addStretch();
+  top->addLayout(row2);
+
+  // Payout boxes of the eight bet types.
+  auto* pays = new QGridLayout;
+  static const char8_t* const kPools[8] = {u8"単 勝", u8"複 勝", u8"枠 連", u8"馬 連",
+                                           u8"ワイド", u8"馬 単", u8"３連複", u8"３連単"};
+  for (int i = 0; i < 8; ++i) {
+    auto* frame = new QWidget(this);
+    auto* h = new QHBoxLayout(frame);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(DseiText(kPools[i]), frame));
+    payouts_[static_cast<size_t>(i)] = DseiPanel(frame, "plPay");
+    payouts_[static_cast<size_t>(i)]->setObjectName(QString("plPay%1").arg(i));
+    h->addWidget(payouts_[static_cast<size_t>(i)], 1);
+    payoutFrames_[static_cast<size_t>(i)] = frame;
+    pays->addWidget(frame, i / 4, i % 4);
+  }
+  top->addLayout(pays);
+
+  // Laps, splits and pace.
+  auto* row3 = new QHBoxLayout;
+  pbLap_ = new LapStripView(this);
+  row3->addWidget(pbLap_);
+  const auto field = [&](const char8_t* caption, const char* name) {
+    row3->addWidget(new QLabel(DseiText(caption), this));
+    QLabel* l = DseiPanel(this, name);
+    row3->addWidget(l);
+    return l;
+  };
+  edSplit_ = field(u8"通過", "edSplit");
+  edAgari_ = field(u8"上り", "edAgari");
+  diffs_[0] = field(u8"前後3F差", "edDiff3");
+  diffs_[1] = field(u8"前後4F差", "edDiff4");
+  diffs_[2] = field(u8"前後5F差", "edDiff5");
+  edAvg_ = field(u8"平均", "edAvg");
+  edPci_ = field(u8"PCI", "edPci");
+  row3->addStretch();
+  top->addLayout(row3);
+
+  grid_ = new ResultsGridView(screen_, this);
+  top->addWidget(grid_, 1);
+  lbNotice_ = new QLabel(this);
+  lbNotice_->setObjectName("lbNotice");
+  lbNotice_->setWordWrap(true);
+  lbNotice_->hide();
+  top->addWidget(lbNotice_);
+
+  connect(sbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
+  connect(sbNextRace_, &QPushButton::clicked, this, [this] { StepRace(1); });
+  connect(sbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
+  connect(spbInfo_, &QPushButton::clicked, this, [this] {
+    Vlm().messenger().Show(screen_.load().notice);
+  });
+  grid_->installEventFilter(this);
+  installEventFilter(this);
+}
+
+TfmDsei::~TfmDsei() {
+  ResultsState& st = ResultsSettings();
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame == nullptr) frame = this;
+  if (!frame->isMaximized() && !frame->isMinimized() && screen_.ownNode != 0) {
+    st.WindowWidth = frame->width();
+    st.WindowHeight = frame->height();
+  }
+}
+
+void TfmDsei::ShowWindow() {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame == nullptr) frame = this;
+  frame->show();
+  frame->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+    if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
+  }
+  grid_->setFocus();
+}
+
+void TfmDsei::CloseWindow() {
+  if (screen_.busy) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  QWidget* frame = sub != nullptr ? static_cast<QWidget*>(sub) : this;
+  frame->close();
+  // Back to the window the results were opened from.
+  for (QWidget* w = opener_; w != nullptr && area != nullptr; w = w->parentWidget()) {
+    if (auto* openerSub = qobject_cast<QMdiSubWindow*>(w)) {
+      if (openerSub->mdiArea() == area && openerSub->isVisible()) area->setActiveSubWindow(openerSub);
+      break;
+    }
+  }
+}
+
+void TfmDsei::RaceShown() {
+  ShowHeader();
+  grid_->Rebuild();
+  grid_->SelectRow(screen_.cursorRow());
+  screen_.InstallFunctionKeys();
+}
+
+void TfmDsei::ShowHeader() {
+  const bool failed = screen_.loadFailed();
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != grid_ && w != lbNotice_) w->setVisible(!failed);
+  }
+  grid_->setVisible(!failed);
+  if (failed) return;
+  const S_SD& sd = screen_.sd();
+  const ResultLoad& load = screen_.load();
+  const ResultsState& st = ResultsSettings();
+  const RaceHeaderTexts h = BuildRaceHeader(sd);
+  lbDate_->setText(ToQString(h.date));
+  lbRaceNo_->setText(ToQString(h.raceNo));
+  plKaisai_->setText(ToQString(h.meeting));
+  lbClass_->setText(ToQString(h.classLine));
+  plTousu_->setText(ToQString(h.runnerCount));
+  plTousu_->setToolTip(ToQString(h.runnerHint));
+  plTime_->setText(ToQString(h.postTime));
+  lbTitle_->setText(ToQString(h.title));
+  lbTitle_->setToolTip(ToQString(h.titleHint));
+  lbTitle_->setVisible(!h.title.empty());
+  plKyori_->setText(ToQString(h.course));
+  plKyori_->setStyleSheet(DseiSheet(h.courseColor));
+  plBaba_->setText(ToQString(h.going));
+  plBaba_->setStyleSheet(h.goingAqua ? DseiSheet(kResultAqua) : QString());
+  plTenko_->setText(ToQString(h.weather));
+  plTenko_->setStyleSheet(h.weatherAqua ? DseiSheet(kResultAqua) : QString());
+  lbHenkan_->setVisible(h.refund);
+  lbRecord_->setVisible(load.recordKind != 0);
+  if (load.recordKind == 1) {
+    lbRecord_->setText(DseiText(u8"レコード(基準タイム)記録レース"));
+    lbRecord_->setStyleSheet("color: blue;");
+  } else if (load.recordKind == 2) {
+    lbRecord_->setText(DseiText(u8"レコード記録レース"));
+    lbRecord_->setStyleSheet("color: red;");
+  }
+  setWindowTitle(ToQString(screen_.caption()));
+
+  const std::array<PayoutBox, 8> boxes =
+      BuildPayoutBoxes(sd, st.IsOn(results_flag::kDiv3Keta), Vlm().DeveloperMode);
+  for (size_t i = 0; i < 8; ++i) {
+    payouts_[i]->setText(ToQString(boxes[i].text));
+    payouts_[i]->setToolTip(ToQString(boxes[i].hint));
+    payouts_[i]->setStyleSheet(DseiSheet(boxes[i].color));
+    payoutFrames_[i]->setVisible(boxes[i].visible);
+  }
+  pbLap_->SetPieces(LapStripPieces(sd));
+  pbLap_->setToolTip(ToQString(LapStripHint(sd)));
+  const bool adjust = st.IsOn(results_flag::kAdjustLap);
+  const SplitResult split = SplitText(sd, adjust);
+  edSplit_->setText(ToQString(split.text));
+  edAgari_->setText(ToQString(LastFurlongText(sd)));
+  const std::array<std::string, 3> diffs = FrontBackDiffs(sd, load, split, adjust);
+  for (size_t i = 0; i < 3; ++i) diffs_[i]->setText(ToQString(diffs[i]));
+  edAvg_->setText(ToQString(AverageFurlongText(sd)));
+  const int pci = RacePci(sd, load);
+  edPci_->setText(pci >= 1 ? QString::asprintf("%4.1f", pci / 10.0) : QString());
+  spbInfo_->setVisible(!load.notice.empty());
+  const DataShortage& s = screen_.shortage();
+  lbNotice_->setVisible(s.notice && !s.text.empty());
+  lbNotice_->setText(s.notice ? ToQString(s.text) : QString());
+}
+
+void TfmDsei::StepRace(int step) {
+  const bool moved = step > 0 ? screen_.OpenNextRace() : screen_.OpenPrevRace();
+  if (moved && screen_.ownNode != 0) Vlm().History.CloseHistoryChildren(screen_.ownNode);
+}
+
+bool TfmDsei::HandleKey(QKeyEvent* e) {
+  TVLM& v = Vlm();
+  const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+  const int key = e->key();
+  if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
+    screen_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      CloseWindow();
+      return true;
+    case Qt::Key_Slash:
+      if ((e->modifiers() & Qt::KeypadModifier) == 0) return false;
+      CloseWindow();
+      return true;
+    case Qt::Key_PageUp:
+      StepRace(-1);
+      return true;
+    case Qt::Key_PageDown:
+      StepRace(1);
+      return true;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+      v.FunctionKeys.UpdateFunctionKeyRow(shift, (e->modifiers() & Qt::ControlModifier) != 0);
+      v.NotifyShell();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  } else if (event->type() == QEvent::KeyRelease) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    Vlm().FunctionKeys.UpdateFunctionKeyRow((e->modifiers() & Qt::ShiftModifier) != 0,
+                                            (e->modifiers() & Qt::ControlModifier) != 0);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfmDsei::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    TVLM& v = Vlm();
+    if (screen_.ownNode != 0) v.SelectHistoryNode(screen_.ownNode);
+    screen_.InstallFunctionKeys();
+  }
+  QWidget::changeEvent(event);
+}
+
+TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
+  QMdiArea* area = nullptr;
+  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) {
+    area = qobject_cast<QMdiArea*>(w);
+  }
+  if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
+  if (area == nullptr) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (area == nullptr) area = top->findChild<QMdiArea*>();
+    }
+  }
+  auto* w = new TfmDsei;
+  w->screen().parentNode = parent;
+  QWidget* frame = w;
+  if (area != nullptr) {
+    QMdiSubWindow* sub = area->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    frame = sub;
+    // Brought to the front inside the workspace: its node and its keys.
+    QObject::connect(area, &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* active) {
+      if (active != sub) return;
+      if (w->screen().ownNode != 0) Vlm().SelectHistoryNode(w->screen().ownNode);
+      w->screen().InstallFunctionKeys();
+    });
+  }
+  TVLM& v = Vlm();
+  const ResultsState& st = ResultsSettings();
+  int width = st.IsOn(results_flag::kAutoWidth) ? v.ClientWidthLimit() : st.WindowWidth;
+  if (width <= 0) width = v.ClientWidthLimit();
+  int height = st.WindowHeight;
+  if (height <= 0) height = v.ClampChildHeight(frame->sizeHint().height());
+  frame->setGeometry(ChildLeftDefault(), ChildTopDefault(), std::max(width, 300), std::max(height, 200));
+  return w;
+}
+
+namespace {
+
+// Opens a new window on the race; closes it again when it cannot show it.
+bool OpenInNewWindow(const OpenContext& ctx, const std::vector<std::string>& highlight,
+                     const std::function<bool(ResultsScreen&)>& open) {
+  TfmDsei* w = NewResultsWindow(static_cast<QWidget*>(ctx.owner), ctx.parent);
+  w->SetOpener(static_cast<QWidget*>(ctx.owner));
+  w->screen().SetHighlight(highlight);
+  if (!open(w->screen())) {
+    w->CloseWindow();
+    return false;
+  }
+  w->ShowWindow();
+  return true;
+}
+
+}  // namespace
+
+void RegisterResultsScreens(ScreenRegistry& registry) {
+  registry.Set<DispSeisekiOfCardReq>([](const DispSeisekiOfCardReq& r, const OpenContext& ctx) {
+    return OpenResultsOfCard(r, [&] {
+      return OpenInNewWindow(ctx, {}, [&](ResultsScreen& s) {
+        return s.OpenRaceFromCard(r.raceKey.substr(0, 8) + "00", r.mmdd);
+      });
+    });
+  });
+  registry.Set<DispSeisekiReq>([](const DispSeisekiReq& r, const OpenContext& ctx) {
+    return OpenInNewWindow(ctx, r.highlight, [&](ResultsScreen& s) { return s.OpenRace(r.raceKey); }) ? 1 : 0;
+  });
+  registry.Set<DispRaceResultReq>([](const DispRaceResultReq& r, const OpenContext& ctx) {
+    return OpenInNewWindow(ctx, r.marked, [&](ResultsScreen& s) {
+      return r.mmdd.size() == 4 ? s.OpenRaceFromCard(r.raceKey, r.mmdd) : s.OpenRace(r.raceKey);
+    });
+  });
+}
+
+}  // namespace zelq

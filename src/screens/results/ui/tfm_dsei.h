@@ -1,0 +1,84 @@
+#pragma once
+// TfmDsei: the results window ("成績"). It shows what its ResultsScreen
+// holds: the header with conditions, the payout boxes, the lap strip and
+// the pace figures, and the results grid; it hands keys, function keys and
+// the race buttons back to the screen.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+#include "screens/results/results_screen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zelq {
+
+class ScreenRegistry;
+class ResultsGridView;
+class LapStripView;
+
+class TfmDsei : public QWidget, public ResultsView {
+  Q_OBJECT
+
+ public:
+  explicit TfmDsei(QWidget* parent = nullptr);
+  ~TfmDsei() override;
+
+  ResultsScreen& screen() { return screen_; }
+
+  // HistoryWindow
+  std::string FormName() const override { return "fmDsei"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  // ResultsView
+  void RaceShown() override;
+  void* OwnerHandle() override { return static_cast<QWidget*>(this); }
+
+  // The window it was opened from, brought to the front again when this
+  // one closes.
+  void SetOpener(QWidget* opener) { opener_ = opener; }
+
+  // "前のレース" (-1) and "次のレース" (1), Page Up and Page Down.
+  void StepRace(int step);
+
+  // For tests and the other screens of the window.
+  ResultsGridView* grid() const { return grid_; }
+  QLabel* titleLabel() const { return lbTitle_; }
+  QLabel* payoutBox(int i) const { return payouts_[static_cast<size_t>(i)]; }
+  QLabel* splitField() const { return edSplit_; }
+  QPushButton* noticeButton() const { return spbInfo_; }
+  LapStripView* lapStrip() const { return pbLap_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool HandleKey(class QKeyEvent* key);
+  void ShowHeader();
+
+  ResultsScreen screen_;
+  QPointer<QWidget> opener_;
+  QLabel *lbDate_, *lbRaceNo_, *plKaisai_, *lbClass_, *plTousu_, *lbTitle_, *plTime_, *plKyori_;
+  QLabel *plBaba_, *plTenko_, *lbHenkan_, *lbRecord_, *lbNotice_;
+  QLabel *edSplit_, *edAgari_, *edAvg_, *edPci_;
+  std::array<QLabel*, 3> diffs_{};
+  std::array<QLabel*, 8> payouts_{};
+  std::array<QWidget*, 8> payoutFrames_{};
+  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_;
+  LapStripView* pbLap_;
+  ResultsGridView* grid_;
+};
+
+// A new results window in the workspace of `owner` (or alone without one),
+// under the history node `parent`.
+TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent);
+
+// Installs the openers of the results window: results of a race key, of a
+// race card (with the real-time fetch) and the central-race results.
+void RegisterResultsScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

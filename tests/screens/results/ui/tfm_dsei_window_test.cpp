@@ -1,0 +1,171 @@
+// The results window on the offscreen platform, opened from a race card of
+// a started program (its results button and F9), with its race buttons,
+// keys and function keys.
+#include "screens/results/ui/tfm_dsei.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
+#include "../results_store_fixture.h"
+#include "app/function_keys.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/results/results_rows.h"
+#include "screens/results/ui/lap_strip_view.h"
+#include "screens/results/ui/results_grid_view.h"
+
+namespace zelq {
+namespace {
+
+QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class TfmDseiWindowTest : public test::SessionFixture {
+ protected:
+  template <class W>
+  static std::vector<W*> Windows(AppSession& s) {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+  // Today's race-day menu over the card day of 2024-06-01, with the results
+  // of 東京 1R and 2R stored.
+  static TDden* OpenMenu(AppSession& s) {
+    test::StoreCardDay("20240601");
+    test::StoreResultRace("2024060105030101", '7', 3);
+    test::StoreResultRace("2024060105030102", '7', 3);
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    return menus.size() == 1 ? &menus[0]->core() : nullptr;
+  }
+  static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &up);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  const size_t startMessages = messenger_.texts().size();
+
+  // The card of 東京 1R in results mode opens the results beside it.
+  ASSERT_TRUE(menu->OpenRaceCard(0, 101));
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
+  std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  TfmDsei* w = results[0];
+  EXPECT_EQ(messenger_.texts().size(), startMessages);
+  const ResultsScreen& screen = w->screen();
+  EXPECT_EQ(screen.shownKey(), "05243101");
+  EXPECT_TRUE(s.vlm().History.IsHistoryNode(screen.ownNode));
+  EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"成績・2024年3東1/1R")));
+  // The winner and the payouts as the store holds them.
+  std::string ra, hr, se;
+  ASSERT_EQ(s.vlm().ReadRaceRecords("05243101", ra, hr, se), 7);
+  EXPECT_EQ(screen.load().arrivalRows[1], 1);
+  const CellPaint name = ResultCell(screen.sd(), screen.load(), 3, 1, false);
+  EXPECT_EQ(name.text, SJ(u8"ゼルク１"));
+  EXPECT_EQ(w->payoutBox(0)->text(), Q(u8" ０１ \\350 "));
+  EXPECT_EQ(w->payoutBox(1)->text(), Q(u8" ０１ \\150 / ０２ \\210 "));
+  EXPECT_FALSE(w->payoutBox(2)->parentWidget()->isVisibleTo(w));
+  EXPECT_FALSE(w->noticeButton()->isVisibleTo(w));
+  EXPECT_EQ(w->grid()->model()->rowCount(), 4);
+
+  // Page Down: 東京 2R in the same window.
+  Press(w->grid(), Qt::Key_PageDown);
+  EXPECT_EQ(screen.shownKey(), "05243102");
+  EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"成績・2024年3東1/2R")));
+  Press(w->grid(), Qt::Key_PageDown);  // no further race: it stays
+  EXPECT_EQ(screen.shownKey(), "05243102");
+  w->findChild<QPushButton*>("sbBackRace")->click();
+  EXPECT_EQ(screen.shownKey(), "05243101");
+  w->findChild<QPushButton*>("sbNextRace")->click();
+  EXPECT_EQ(screen.shownKey(), "05243102");
+  EXPECT_EQ(messenger_.texts().size(), startMessages);
+
+  // Every function key acts or says in one message that its screen is not built yet.
+  const FunctionKeyGuide& keys = s.vlm().FunctionKeys;
+  EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 12), SJ(u8"閉じる"));
+  for (bool shift : {false, true}) {
+    for (int n = 2; n <= 11; ++n) {
+      const size_t before = messenger_.texts().size();
+      Press(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
+      ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
+    }
+  }
+  // F12 closes the window and takes its node with it.
+  const WindowHistory::NodeId node = screen.ownNode;
+  Press(w->grid(), Qt::Key_F12);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+  EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
+
+  // F9 of the card opens them again; Escape closes them.
+  TMden* card = Windows<TMden>(s)[0];
+  // Closing the results gave the keys back to the card.
+  EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 9), SJ(u8"ﾚｰｽ結果"));
+  Press(card->grid(), Qt::Key_F9);
+  test::Settle(s.window());
+  results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(results[0]->screen().shownKey(), "05243101");
+  const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(results[0]->parentWidget());
+    frame->showMaximized();
+    test::Settle(s.window());
+    frame->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/results.png"));
+  }
+  Press(results[0]->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+}
+
+TEST_F(TfmDseiWindowTest, ARaceWithoutResultsOpensNoWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  // 東京 3R has no stored result: the card says so, no results window stays.
+  ASSERT_TRUE(menu->OpenRaceCard(2, 0));
+  test::Settle(s.window());
+  TMden* card = Windows<TMden>(s)[0];
+  const size_t before = messenger_.texts().size();
+  Press(card->grid(), Qt::Key_F9);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+  EXPECT_GE(messenger_.texts().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace zelq
