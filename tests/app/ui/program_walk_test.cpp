@@ -345,7 +345,9 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(grid, Qt::Key_PageDown);
     const bool moved = r->screen().shownKey() != shown;
     Press(grid, Qt::Key_PageUp);
-    if (moved) EXPECT_EQ(r->screen().shownKey(), shown);
+    if (moved) {
+      EXPECT_EQ(r->screen().shownKey(), shown);
+    }
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
         PressFunctionKey(grid, n, shift, {});

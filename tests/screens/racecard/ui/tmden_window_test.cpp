@@ -13,6 +13,7 @@
 #include <QHeaderView>
 
 #include "../../raceday/race_day_fixture.h"
+#include "../../results/results_store_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -36,6 +37,7 @@
 #include "devtools/season_generator.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
 #include "userdata/marks_horse.h"
 #include "../../../app/ui/session_fixture.h"
 
@@ -202,16 +204,16 @@ TEST_F(TMdenWindowTest, OpenersOfTheResultsModeTheListAndTheMaker) {
   s.window().show();
   TDden* menu = OpenMenu(s);
   ASSERT_NE(menu, nullptr);
-  // Mode 101 presses the card's "結果" once it is loaded.
-  std::vector<std::string> asked;
-  ASSERT_TRUE(s.vlm().Screens().Set<DispSeisekiOfCardReq>(
-      [&](const DispSeisekiOfCardReq& r, const OpenContext&) {
-        asked.push_back(r.raceKey);
-        return 0;
-      }));
+  // Mode 101 presses the card's "結果" once it is loaded: the stored result
+  // of 東京 2R opens beside it; the card of 3R opens alone.
+  test::StoreResultRace("2024060105030102", '7', 3);
   ASSERT_TRUE(menu->OpenRaceCard(1, 101));
   ASSERT_TRUE(menu->OpenRaceCard(2, 0));
-  EXPECT_EQ(asked, std::vector<std::string>{"05243102"});
+  QApplication::processEvents();
+  const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]->screen().shownKey(), "05243102");
+  results[0]->CloseWindow();
   for (TMden* w : Windows<TMden>(s)) w->CloseWindow();
   QApplication::processEvents();
 
