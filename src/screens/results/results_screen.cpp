@@ -9,7 +9,11 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/refresh_codes.h"
 #include "screens/results/results_settings.h"
+#include "userdata/added_times.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -30,8 +34,11 @@ std::string ScreenKeyOf(const std::string& shown, int day, int race) {
 
 }  // namespace
 
+ResultsScreen::ResultsScreen(ResultsView* view) : view_(view) { Shared().receivers().Add(this); }
+
 ResultsScreen::~ResultsScreen() {
   TVLM& v = Vlm();
+  Shared().receivers().Remove(this);
   if (view_ != nullptr && v.FunctionKeys.window() == view_->OwnerHandle()) v.ResetFunctionKeys();
   if (ownNode != 0 && v.IsHistoryNode(ownNode)) v.RemoveHistoryNode(ownNode);
 }
@@ -96,6 +103,52 @@ void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
     }
   }
   if (view_ != nullptr) view_->RaceShown();
+  // Missing runner records: older races say so in the notice bar, later
+  // ones in a message.
+  if (!loadFailed_ && load_.dataShort && !shortage_.notice) v.messenger().Show(shortage_.text);
+}
+
+void ResultsScreen::ReloadMarks() {
+  if (loadFailed_) return;
+  const std::string key = sd_.RaceKey();
+  for (int k = 1; k <= 3; ++k) sd_.RaceMarks[static_cast<size_t>(k - 1)] = GetRaceMark(key, k);
+  for (int set = 1; set <= 8; ++set) {
+    const bool inUse = ResultMarkSetInUse(set);
+    if (!inUse && set > 1) continue;  // other sets switched off keep their marks
+    const std::string record = inUse ? ReadUmaMarkRecord(key, set) : std::string();
+    for (int n = 1; n <= std::min<int>(sd_.EntryCount, 18); ++n) {
+      sd_.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)] =
+          std::string(FieldView(record, 2 * n + 4, 2));
+    }
+  }
+  if (view_ != nullptr) view_->RepaintGrid();
+}
+
+void ResultsScreen::OnRefresh(int code, intptr_t) {
+  if (loadFailed_) return;
+  switch (code) {
+    case kRefreshMarks:
+      ReloadMarks();
+      break;
+    case kRefreshAddedTime:
+      for (int n = 1; n <= sd_.EntryCount; ++n) {
+        sd_.Runners[static_cast<size_t>(n - 1)].FukaTime =
+            GetFukaTime(sd_.RaceKey() + StrFormat("%2.2d", n));
+      }
+      if (view_ != nullptr) view_->RepaintGrid();
+      break;
+    case kRefreshLayout:
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+    case kRefreshComments:
+    case kRefreshCheckSire:
+    case kRefreshMarksInUse:
+    case kRefreshCheckOwnerBreeder:
+      if (view_ != nullptr) view_->RepaintGrid();
+      break;
+    default:
+      break;
+  }
 }
 
 bool ResultsScreen::OpenRace(std::string_view key) {

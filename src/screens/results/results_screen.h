@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/window_history.h"
+#include "foundation/refresh.h"
 #include "screens/results/results_header.h"
 #include "screens/results/results_loader.h"
 
@@ -20,16 +21,19 @@ class ResultsView : public HistoryWindow {
  public:
   // A race was loaded (or failed to load): show the header and the grid.
   virtual void RaceShown() = 0;
+  // The shown race's marks, times or the lists the grid colours by changed.
+  virtual void RepaintGrid() = 0;
   // The window's widget, for openers and the function-key bar.
   virtual void* OwnerHandle() = 0;
 };
 
-class ResultsScreen {
+class ResultsScreen : public RefreshReceiver {
  public:
   static constexpr size_t kHighlightLimit = 300;
 
-  explicit ResultsScreen(ResultsView* view) : view_(view) {}
-  ~ResultsScreen();
+  // Joins the refresh broadcast.
+  explicit ResultsScreen(ResultsView* view);
+  ~ResultsScreen() override;
   ResultsScreen(const ResultsScreen&) = delete;
   ResultsScreen& operator=(const ResultsScreen&) = delete;
 
@@ -74,6 +78,12 @@ class ResultsScreen {
   const DataShortage& shortage() const { return shortage_; }
 
   bool busy = false;
+
+  // Reads the marks of the shown race again: race marks 1-3 and the horse
+  // marks of the sets in use.
+  void ReloadMarks();
+  // Marks, comments, check lists and added times changed elsewhere.
+  void OnRefresh(int code, intptr_t param) override;
 
   // The function-key bar of the window and its commands.
   void InstallFunctionKeys();

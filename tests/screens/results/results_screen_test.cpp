@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "results_fixture.h"
+#include "userdata/marks_horse.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -151,6 +152,38 @@ TEST_F(ResultsOfCardTest, StoredResultsOpenAndUnfinishedRacesSaySo) {
   EXPECT_EQ(Ask("05242303", 2), 2);
   EXPECT_EQ(Said(), SJ(u8"レースが終了していません"));
   EXPECT_EQ(opened_, 0);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+class ResultsRefreshTest : public test::VlmTest {};
+
+TEST_F(ResultsRefreshTest, AMarkSetElsewhereReachesTheShownRace) {
+  test::StoreResultRace("2024060805020301", '7', 3);
+  ResultsScreen screen(nullptr);
+  ASSERT_TRUE(screen.OpenRace("05242301"));
+  EXPECT_EQ(screen.sd().Runners[1].UmaMarks[0], "  ");  // no mark file yet
+  ASSERT_TRUE(SetUmaMark("0524230102", SJ(u8"◎"), false, 1));  // announced
+  EXPECT_EQ(screen.sd().Runners[1].UmaMarks[0], SJ(u8"◎"));
+  EXPECT_EQ(screen.sd().Runners[0].UmaMarks[0], "  ");
+}
+
+TEST_F(ResultsRefreshTest, MissingRunnerRecordsAreSaid) {
+  test::StoreResultRace("2024060805020301", '7', 3);
+  // A fourth registered runner whose record never came.
+  devtools::JvRecordBuilder ra = test::ResultRa("2024060805020301", '7', 4);
+  ra.Header('7', "20240611");
+  ASSERT_EQ(env_.vlm().EntJvRA(test::Body(ra)), 1);
+  ResultsScreen screen(nullptr);
+  ASSERT_TRUE(screen.OpenRace("05242301"));
+  EXPECT_TRUE(screen.load().dataShort);
+  ASSERT_FALSE(env_.messenger().texts().empty());
+  EXPECT_EQ(env_.messenger().texts().back(),
+            SJ(u8"データが不足しています。\r\n全てのデータを表示するためにはセットアップを行なってください"));
 }
 
 }  // namespace

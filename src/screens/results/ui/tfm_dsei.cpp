@@ -186,6 +186,8 @@ void TfmDsei::RaceShown() {
   screen_.InstallFunctionKeys();
 }
 
+void TfmDsei::RepaintGrid() { grid_->viewport()->update(); }
+
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -35,6 +35,7 @@ class TfmDsei : public QWidget, public ResultsView {
   void CloseWindow() override;
   // ResultsView
   void RaceShown() override;
+  void RepaintGrid() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
 
   // The window it was opened from, brought to the front again when this
