@@ -20,6 +20,15 @@ void RegisterResultsSettings(SettingsRegistry& reg) {
     k.number = [member = n.member](TVLM& v) -> int& { return v.Part<ResultsState>().*member; };
     reg.Add(std::move(k));
   }
+  for (size_t i = 0; i < 8; ++i) {
+    const std::string digit(1, static_cast<char>('1' + i));
+    SettingKey layout{"SEISEKI", "DispFieldFlag" + digit, SettingKind::kText, {}, 0, {}, {}};
+    layout.text = [i](TVLM& v) -> std::string& { return v.Part<ResultsState>().DispFieldFlag[i]; };
+    reg.Add(std::move(layout));
+    SettingKey title{"SEISEKI", "TabTitle" + digit, SettingKind::kText, {}, 0, {}, {}};
+    title.text = [i](TVLM& v) -> std::string& { return v.Part<ResultsState>().TabTitle[i]; };
+    reg.Add(std::move(title));
+  }
 }
 
 }  // namespace zelq

@@ -2,7 +2,11 @@
 // Settings of the results window in [SEISEKI] of "ZELQ.INI": "WindowFlag"
 // (one character per option, counted from 0 here: character p is
 // FlagString position p + 1), the size of a new window "WindowWidth",
-// "WindowHeight" (0: the default) and the time panel width "TimeWidth".
+// "WindowHeight" (0: the default) and the time panel width "TimeWidth",
+// the user tabs' layouts "DispFieldFlag1".."8" and titles "TabTitle1".."8".
+
+#include <array>
+#include <string>
 
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
@@ -20,7 +24,13 @@ inline constexpr int kVerticalLines = 14;
 inline constexpr int kHorizontalLines = 15;
 inline constexpr int kOpenTab = 16;         // two digits
 inline constexpr int kAlwaysOpenTab0 = 23;
+inline constexpr int kExtIndexColumns = 5;  // external-index columns shown
+inline constexpr int kAlwaysAddedTime = 13;  // "常に付加タイムを表示する"
+inline constexpr int kShowInvalidItems = 18;  // "0": "無効項目の表示を抑制する" ticked
 inline constexpr int kRealtimeMining = 27;  // "速報マイニングも表示する"
+inline constexpr int kNoExtIndexOnTab0 = 33;  // "成績タブに外部指数1,2を表示しない"
+inline constexpr int kNoHorseMarks = 36;     // "馬印を表示しない(★タブ以外)"
+inline constexpr int kUnderlineCursor = 39;
 inline constexpr int kDiv3Keta = 38;        // "配当額を３桁ごとに区切る"
 inline constexpr int kLarge = 43;
 }  // namespace results_flag
@@ -28,6 +38,9 @@ inline constexpr int kLarge = 43;
 struct ResultsState : StatePart {
   FlagString WindowFlag{kSeisekiFlagDefault};
   int WindowWidth = 0, WindowHeight = 0, TimeWidth = 240;
+  // "DispFieldFlag1".."8" and "TabTitle1".."8": the user tabs' layouts
+  // (empty: the default) and titles.
+  std::array<std::string, 8> DispFieldFlag, TabTitle;
 
   bool IsOn(int pos) const { return WindowFlag.IsOn(pos + 1); }
 };

@@ -3,11 +3,12 @@
 #include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "screens/racecard/ui/card_grid_painter.h"
-#include "screens/results/results_rows.h"
+#include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 
 namespace zelq {
@@ -15,62 +16,83 @@ namespace zelq {
 // Rows and columns only: every cell is painted by the delegate.
 class ResultsGridModel : public QAbstractTableModel {
  public:
-  explicit ResultsGridModel(const ResultsScreen& s, QObject* parent) : QAbstractTableModel(parent), s_(s) {}
+  ResultsGridModel(const ResultsScreen& s, const ResultGridState& st, QObject* parent)
+      : QAbstractTableModel(parent), s_(s), st_(st) {}
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() || s_.loadFailed() ? 0 : s_.sd().EntryCount + 1;
   }
   int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kResultColumns;
+    return parent.isValid() || st_.map == nullptr ? 0 : static_cast<int>(st_.map->items.size());
   }
   QVariant data(const QModelIndex&, int) const override { return {}; }
   void Reset() {
     beginResetModel();
     endResetModel();
   }
+  const ResultsScreen& screen() const { return s_; }
+  const ResultGridState& state() const { return st_; }
 
  private:
   const ResultsScreen& s_;
+  const ResultGridState& st_;
 };
 
 namespace {
 
 class ResultsGridDelegate : public QStyledItemDelegate {
  public:
-  ResultsGridDelegate(const ResultsScreen& s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
+  ResultsGridDelegate(const ResultsGridModel& m, QTableView* view) : QStyledItemDelegate(view), m_(m), view_(view) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const bool selected = index.row() > 0 && (option.state & QStyle::State_Selected) != 0;
-    const CellPaint cell = ResultCell(s_.sd(), s_.load(), index.column(), index.row(), selected);
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const bool multi = selected && view_->selectionModel()->selectedIndexes().size() > 1;
+    const bool focused = index == view_->currentIndex() && index.row() > 0;
+    const CellPaint cell = ResultGridCell(m_.screen().sd(), m_.screen().load(), m_.state(), index.column(),
+                                          index.row(), multi, focused);
     PaintCardCell(*painter, option.rect, cell, option.font, option.font);
   }
 
  private:
-  const ResultsScreen& s_;
+  const ResultsGridModel& m_;
+  QTableView* view_;
 };
 
 }  // namespace
 
-ResultsGridView::ResultsGridView(const ResultsScreen& screen, QWidget* parent)
-    : QTableView(parent), screen_(screen), model_(new ResultsGridModel(screen, this)) {
+ResultsGridView::ResultsGridView(const ResultsScreen& screen, const ResultGridState& state, QWidget* parent)
+    : QTableView(parent), screen_(screen), model_(new ResultsGridModel(screen, state, this)) {
   setObjectName("dgDsei");
   setModel(model_);
-  setItemDelegate(new ResultsGridDelegate(screen, this));
+  setItemDelegate(new ResultsGridDelegate(*model_, this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void ResultsGridView::Rebuild() {
+int ResultsGridView::CharUnit() const {
+  return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+void ResultsGridView::Rebuild(const std::vector<int>& widths) {
   model_->Reset();
-  const QFontMetrics m(font());
-  const int unit = m.horizontalAdvance(QLatin1Char('0'));
-  for (int c = 0; c < kResultColumns; ++c) setColumnWidth(c, ResultColumnChars(c) * unit + 8);
-  verticalHeader()->setDefaultSectionSize(m.height() + 6);
+  for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+  verticalHeader()->setDefaultSectionSize(2 * CharUnit() + 2 > QFontMetrics(font()).height() + 4
+                                              ? 2 * CharUnit() + 2
+                                              : QFontMetrics(font()).height() + 4);
 }
 
 void ResultsGridView::SelectRow(int row) {
   if (row < 1 || row >= model_->rowCount()) return;
-  setCurrentIndex(model_->index(row, 1));
+  setCurrentIndex(model_->index(row, model_->columnCount() > 1 ? 1 : 0));
+}
+
+void ResultsGridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && at.isValid() && at.row() == 0) {
+    if (onHeaderPressed) onHeaderPressed(at.column());
+    return;  // the header row takes no cursor
+  }
+  QTableView::mousePressEvent(event);
 }
 
 }  // namespace zelq

@@ -1,24 +1,36 @@
 #pragma once
-// ResultsGridView: the results window's owner-drawn grid. Row 0 holds the
-// captions, row r the runner of arrival row r; every cell is the core's
-// ResultCell painted by the race card's cell painter.
+// ResultsGridView: the results window's owner-drawn grid (dgDsei). Row 0
+// holds the item titles, row r the runner of row r; every cell is the
+// core's ResultGridCell painted by the race card's cell painter. Columns
+// follow the column map of the window's current tab.
 
 #include <QTableView>
+
+#include <functional>
+#include <vector>
 
 namespace zelq {
 
 class ResultsScreen;
 class ResultsGridModel;
+struct ResultGridState;
 
 class ResultsGridView : public QTableView {
  public:
-  explicit ResultsGridView(const ResultsScreen& screen, QWidget* parent = nullptr);
+  ResultsGridView(const ResultsScreen& screen, const ResultGridState& state, QWidget* parent = nullptr);
 
-  // The race changed: rows, widths and heights again.
-  void Rebuild();
+  // The race or the tab changed: rows, columns, widths and heights again.
+  // `widths` holds each column's width in pixels.
+  void Rebuild(const std::vector<int>& widths);
   // Puts the cursor on grid row `row` (1..runners).
   void SelectRow(int row);
-  const ResultsScreen& screen() const { return screen_; }
+  // The grid's character unit in pixels.
+  int CharUnit() const;
+  // A left press on a header cell: its column.
+  std::function<void(int column)> onHeaderPressed;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   const ResultsScreen& screen_;

@@ -8,14 +8,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "foundation/column_widths.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/results/results_items.h"
 #include "screens/results/results_openers.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/lap_strip_view.h"
@@ -125,8 +129,25 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   row3->addStretch();
   top->addLayout(row3);
 
-  grid_ = new ResultsGridView(screen_, this);
+  tcDsei_ = new QTabBar(this);
+  tcDsei_->setObjectName("tcDsei");
+  tcDsei_->setFocusPolicy(Qt::NoFocus);
+  const ResultsState& st = ResultsSettings();
+  for (int t = 0; t < kResultTabCount; ++t) {
+    tcDsei_->addTab(ToQString(t < kResultFixedTabs ? ResultTabTitle(t)
+                                                   : StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
+  }
+  top->addWidget(tcDsei_);
+  gridState_.map = &map_;
+  grid_ = new ResultsGridView(screen_, gridState_, this);
+  grid_->onHeaderPressed = [this](int column) {
+    if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
+  };
   top->addWidget(grid_, 1);
+  const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);
+  tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
+  tcDsei_->setCurrentIndex(tab_);
+  connect(tcDsei_, &QTabBar::currentChanged, this, [this](int t) { SelectTab(t); });
   lbNotice_ = new QLabel(this);
   lbNotice_->setObjectName("lbNotice");
   lbNotice_->setWordWrap(true);
@@ -145,6 +166,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
 
 TfmDsei::~TfmDsei() {
   ResultsState& st = ResultsSettings();
+  st.WindowFlag.SetSlice(results_flag::kOpenTab + 1, StrFormat("%2.2d", tab_));
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (frame == nullptr) frame = this;
   if (!frame->isMaximized() && !frame->isMinimized() && screen_.ownNode != 0) {
@@ -181,9 +203,80 @@ void TfmDsei::CloseWindow() {
 
 void TfmDsei::RaceShown() {
   ShowHeader();
-  grid_->Rebuild();
+  gridState_.requestedKey = screen_.requestedKey();
+  gridState_.highlight = &screen_.highlight();
+  gridState_.sortedRunners = screen_.load().sortedRunners;
+  const int sorted = gridState_.sortItem;
+  gridState_.sortItem = -1;  // sorted again after a load
+  SortByItem(sorted);
+  BuildColumns();
   grid_->SelectRow(screen_.cursorRow());
   screen_.InstallFunctionKeys();
+}
+
+void TfmDsei::BuildColumns() {
+  const ResultsState& st = ResultsSettings();
+  const S_SD& sd = screen_.sd();
+  ColumnMapInputs in;
+  in.tab = tab_;
+  in.source = tab_ < kResultFixedTabs ? ResultTabItems(tab_) : [&] {
+    const std::string& layout = st.DispFieldFlag[static_cast<size_t>(tab_ - kResultFixedTabs)];
+    return UserLayoutItems(layout.empty() ? DefaultUserLayout(tab_ - 12) : layout);
+  }();
+  in.noHorseMarks = st.IsOn(results_flag::kNoHorseMarks);
+  for (int set = 2; set <= 8; ++set) in.markSetOn[static_cast<size_t>(set)] = ResultMarkSetInUse(set);
+  in.noExtIndexOnTab0 = st.IsOn(results_flag::kNoExtIndexOnTab0);
+  in.suppressInvalid = !st.IsOn(results_flag::kShowInvalidItems);
+  in.alwaysAddedTime = st.IsOn(results_flag::kAlwaysAddedTime);
+  in.extIndexColumns = st.IsOn(results_flag::kExtIndexColumns);
+  for (int n = 1; n <= sd.EntryCount; ++n) {
+    const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
+    in.anyAddedTime = in.anyAddedTime || r.FukaTime != 0;
+    in.anyPci = in.anyPci || r.Pci != 0;
+    in.anyLast3FRank = in.anyLast3FRank || r.Last3FRank != 0;
+  }
+  map_ = BuildColumnItems(in);
+  gridState_.tab = tab_;
+  gridState_.stripes = st.IsOn(results_flag::kStripes);
+  gridState_.wakuColours = st.IsOn(4);
+  gridState_.underlineCursor = st.IsOn(results_flag::kUnderlineCursor);
+  // Widths: the user's stored width where the item keeps one, else the
+  // catalogue's width in characters.
+  const int unit = grid_->CharUnit();
+  std::vector<int> widths;
+  for (const int item : map_.items) {
+    int w = 0;
+    if (HasStoredWidth(item)) {
+      w = GetColWidth(StrFormat("002%3.3d%6.6d", tab_, item), Vlm().ClientWidthLimit());
+    }
+    widths.push_back(w > 0 ? w : ResultItemWidth(item) * unit + 4);
+  }
+  std::vector<int> defaults = widths;
+  StretchColumns(map_, widths, defaults, grid_->viewport()->width(), static_cast<int>(map_.items.size()),
+                 FixedColumnCount(map_), 16);
+  grid_->setShowGrid(st.IsOn(results_flag::kVerticalLines) || st.IsOn(results_flag::kHorizontalLines));
+  grid_->Rebuild(widths);
+}
+
+void TfmDsei::SelectTab(int tab) {
+  if (tab < 0 || tab >= kResultTabCount) return;
+  tab_ = tab;
+  if (tcDsei_->currentIndex() != tab) {
+    const QSignalBlocker block(tcDsei_);
+    tcDsei_->setCurrentIndex(tab);
+  }
+  BuildColumns();
+}
+
+void TfmDsei::StepTab(int step) { SelectTab((tab_ + step + kResultTabCount) % kResultTabCount); }
+
+void TfmDsei::SortByItem(int item) {
+  if (item <= 0) item = 0;
+  const S_SD& sd = screen_.sd();
+  if (sd.EntryCount == 0 || item == gridState_.sortItem) return;
+  gridState_.sortItem = item;
+  gridState_.sortedRunners = SortRunnersByItem(sd, item);
+  grid_->viewport()->update();
 }
 
 void TfmDsei::RepaintGrid() { grid_->viewport()->update(); }
@@ -191,7 +284,7 @@ void TfmDsei::RepaintGrid() { grid_->viewport()->update(); }
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w != grid_ && w != lbNotice_) w->setVisible(!failed);
+    if (w != grid_ && w != lbNotice_ && w != tcDsei_) w->setVisible(!failed);
   }
   grid_->setVisible(!failed);
   if (failed) return;
@@ -271,6 +364,9 @@ bool TfmDsei::HandleKey(QKeyEvent* e) {
     case Qt::Key_Slash:
       if ((e->modifiers() & Qt::KeypadModifier) == 0) return false;
       CloseWindow();
+      return true;
+    case Qt::Key_Space:
+      StepTab(shift ? -1 : 1);
       return true;
     case Qt::Key_PageUp:
       StepRace(-1);

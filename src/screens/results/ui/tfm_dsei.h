@@ -9,10 +9,12 @@
 
 #include <array>
 
+#include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 
 class QLabel;
 class QPushButton;
+class QTabBar;
 
 namespace zelq {
 
@@ -45,6 +47,19 @@ class TfmDsei : public QWidget, public ResultsView {
   // "前のレース" (-1) and "次のレース" (1), Page Up and Page Down.
   void StepRace(int step);
 
+  // Shows tab 0..20 (others are ignored): its columns and, on the 上り tab,
+  // its order.
+  void SelectTab(int tab);
+  // Space (1) and Shift+Space (-1), wrapping at both ends.
+  void StepTab(int step);
+  // The 上り tab's rows ordered by an item (0 or less: item 0); the same
+  // item again changes nothing.
+  void SortByItem(int item);
+  const ColumnMap& columns() const { return map_; }
+  const ResultGridState& gridState() const { return gridState_; }
+  int tab() const { return tab_; }
+  QTabBar* tabs() const { return tcDsei_; }
+
   // For tests and the other screens of the window.
   ResultsGridView* grid() const { return grid_; }
   QLabel* titleLabel() const { return lbTitle_; }
@@ -60,6 +75,8 @@ class TfmDsei : public QWidget, public ResultsView {
  private:
   bool HandleKey(class QKeyEvent* key);
   void ShowHeader();
+  // The column map of the current tab and the grid laid out by it.
+  void BuildColumns();
 
   ResultsScreen screen_;
   QPointer<QWidget> opener_;
@@ -71,7 +88,11 @@ class TfmDsei : public QWidget, public ResultsView {
   std::array<QWidget*, 8> payoutFrames_{};
   QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_;
   LapStripView* pbLap_;
+  QTabBar* tcDsei_;
   ResultsGridView* grid_;
+  ColumnMap map_;
+  ResultGridState gridState_;
+  int tab_ = 0;
 };
 
 // A new results window in the workspace of `owner` (or alone without one),

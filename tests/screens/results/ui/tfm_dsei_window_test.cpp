@@ -7,10 +7,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
@@ -26,7 +30,6 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/results/results_rows.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 
@@ -91,7 +94,12 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
   std::string ra, hr, se;
   ASSERT_EQ(s.vlm().ReadRaceRecords("05243101", ra, hr, se), 7);
   EXPECT_EQ(screen.load().arrivalRows[1], 1);
-  const CellPaint name = ResultCell(screen.sd(), screen.load(), 3, 1, false);
+  // The 成績 tab: the name column of the winner's row.
+  EXPECT_EQ(w->tab(), 0);
+  const auto nameColumn = std::find(w->columns().items.begin(), w->columns().items.end(), 4);
+  ASSERT_NE(nameColumn, w->columns().items.end());
+  const CellPaint name = ResultGridCell(screen.sd(), screen.load(), w->gridState(),
+                                        static_cast<int>(nameColumn - w->columns().items.begin()), 1, false, false);
   EXPECT_EQ(name.text, SJ(u8"ゼルク１"));
   EXPECT_EQ(w->payoutBox(0)->text(), Q(u8" ０１ \\350 "));
   EXPECT_EQ(w->payoutBox(1)->text(), Q(u8" ０１ \\150 / ０２ \\210 "));
@@ -148,6 +156,57 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
   Press(results[0]->grid(), Qt::Key_Escape);
   test::Settle(s.window());
   EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+}
+
+TEST_F(TfmDseiWindowTest, TheLastFurlongsTabSortsAndPaintsItsColours) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(0, 101));
+  test::Settle(s.window());
+  std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  TfmDsei* w = results[0];
+  qobject_cast<QMdiSubWindow*>(w->parentWidget())->showMaximized();
+  test::Settle(s.window());
+  ResultsGridView* grid = w->grid();
+  EXPECT_EQ(grid->model()->rowCount(), 4);  // the titles and 3 runners
+  ASSERT_EQ(w->tabs()->count(), 21);
+  EXPECT_EQ(w->tabs()->tabText(13), Q(u8"★１"));
+  // Space steps through the tabs; the 上り tab.
+  Press(grid, Qt::Key_Space);
+  EXPECT_EQ(w->tab(), 1);
+  w->SelectTab(4);
+  EXPECT_EQ(w->tabs()->currentIndex(), 4);
+  const std::vector<int>& items = w->columns().items;
+  const auto column = [&](int item) {
+    return static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+  };
+  const auto pixel = [&](int row, int col) {
+    const QRect r = grid->visualRect(grid->model()->index(row, col));
+    return grid->viewport()->grab().toImage().pixelColor(r.left() + 2, r.top() + 1);
+  };
+  // Sorted by "ゴール前3F位置" at first: its header aqua, the others blue.
+  EXPECT_EQ(w->gridState().sortItem, 25);
+  EXPECT_EQ(pixel(0, column(25)), QColor(0, 255, 255));
+  EXPECT_EQ(pixel(0, column(16)), QColor(0, 0, 255));
+  // A press on the popularity header sorts by it: the favourite on row 1,
+  // its popularity cell yellow.
+  const QRect header = grid->visualRect(grid->model()->index(0, column(16)));
+  QMouseEvent press(QEvent::MouseButtonPress, header.center(), grid->viewport()->mapToGlobal(header.center()),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &press);
+  EXPECT_EQ(w->gridState().sortItem, 16);
+  EXPECT_EQ(w->gridState().sortedRunners, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(pixel(0, column(16)), QColor(0, 255, 255));
+  EXPECT_EQ(pixel(1, column(16)), QColor(255, 255, 0));
+  // A selection of several cells paints white on navy.
+  grid->selectionModel()->select(QItemSelection(grid->model()->index(2, 2), grid->model()->index(3, 4)),
+                                 QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(pixel(2, 3), QColor(0, 0, 128));
 }
 
 TEST_F(TfmDseiWindowTest, ARaceWithoutResultsOpensNoWindow) {

@@ -1,0 +1,474 @@
+#include "screens/results/results_cells.h"
+
+#include <algorithm>
+
+#include "foundation/code_colors.h"
+#include "foundation/cp932.h"
+#include "foundation/finish_codes.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/pace_index.h"
+#include "foundation/race_keys.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_trim.h"
+#include "foundation/uma_keys.h"
+#include "foundation/width_convert.h"
+#include "screens/results/results_items.h"
+#include "store/ck_colors.h"
+
+namespace zelq {
+namespace {
+
+// Colours of the grid ($BBGGRR).
+constexpr Color kCellLightYellow = 0x80FFFF;
+constexpr Color kCellLightGreen = 0x80FF80;
+constexpr Color kCellLightCyan = 0xFFFF80;
+constexpr Color kCellPink = 0xC0C0FF;
+
+bool CellIsPrevRunItem(int item) {
+  switch (item) {
+    case 70: case 77: case 78: case 100: case 135: case 137: case 144: case 146: case 147: case 157:
+    case 158: case 163: case 164: case 218:
+      return true;
+    default:
+      return (item >= 61 && item <= 68) || (item >= 167 && item <= 171) || (item >= 194 && item <= 201);
+  }
+}
+
+bool CellIsNextRunItem(int item) {
+  switch (item) {
+    case 101: case 136: case 138: case 145: case 148: case 149: case 165: case 166: case 219:
+      return true;
+    default:
+      return (item >= 84 && item <= 94) || (item >= 172 && item <= 176);
+  }
+}
+
+// Rank 1 yellow, 2 aqua, 3 lime; other ranks keep the background.
+void RankColours(CellStyle& s, int rank) {
+  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
+}
+
+std::string CellTrimmed(std::string_view s) {
+  for (;;) {
+    if (!s.empty() && s.back() == ' ') {
+      s.remove_suffix(1);
+    } else if (s.size() >= 2 && s.substr(s.size() - 2) == "\x81\x40") {
+      s.remove_suffix(2);
+    } else {
+      return std::string(s);
+    }
+  }
+}
+
+// At most n bytes without splitting a double-byte character.
+std::string CellCut(const std::string& s, size_t n) {
+  size_t end = 0;
+  while (end < s.size()) {
+    const size_t len = IsSjisLead(static_cast<unsigned char>(s[end])) ? 2 : 1;
+    if (end + len > n) break;
+    end += len;
+  }
+  return s.substr(0, end);
+}
+
+std::string StyleName(int style, int arrival) {
+  static const char8_t* const kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
+  static const char8_t* const kOther[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
+  if (arrival == 0 || style < 0 || style > 5) return {};
+  return detail::SjisFromU8(arrival <= 4 ? kTop[style] : kOther[style]);
+}
+
+bool IdentifyingItem(int item) {
+  switch (item) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 14: case 15:
+    case 22: case 23: case 48: case 49: case 50: case 96: case 97: case 105: case 106:
+      return true;
+    default:
+      return item >= 139 && item <= 143;
+  }
+}
+
+// Sets the cell's text and colours of a runner's item.
+void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& st, const SU_SD& r,
+                int item, CellPaint& p) {
+  CellStyle& s = p.style;
+  std::string& t = p.text;
+  const int time = r.RaceTime;
+  const int winner = sd.TimeByArrival[1];
+  const bool jump = sd.IsJump();
+  const int mark = HorseMarkOfItem(item);
+  if (mark >= 1 && item < 194) {
+    t = r.UmaMarks[static_cast<size_t>(mark - 1)];
+    s.text = TextColorOfKind(mark);
+    return;
+  }
+  switch (item) {
+    case 0:
+    case 49:
+      if (r.RefundFlag != 0) {
+        t = SJ(u8"返");
+        s.back = vga::kRed;
+        s.text = vga::kWhite;
+        return;
+      }
+      t = r.IjoCode == 7 ? CircledNum(r.Chakujun)
+          : r.IjoCode == 6 && item == 0 ? SJ(u8"再")
+                                        : ChakuMark(r.Chakujun, r.IjoCode);
+      if (r.IjoCode == 7 || r.IjoCode == 5) {
+        s.back = vga::kLime;
+      } else if (item == 0 && r.IjoCode == 6) {
+        s.back = vga::kOrange;
+      } else if (item == 0 && r.Nyusen >= 1 && r.Nyusen <= 5) {
+        s.back = vga::kAqua;
+      } else if (item == 0) {
+        s.back = vga::kBlue;
+        s.text = vga::kWhite;
+      } else {
+        s.back = r.Nyusen >= 1 && r.Nyusen <= 3 ? Top3Color(r.Nyusen, vga::kSilver, 0) : vga::kSilver;
+      }
+      return;
+    case 1:
+      t = std::string(r.Blinker == 1 ? "B" : " ") + (r.Wakuban != 0 ? std::to_string(r.Wakuban) : "");
+      if (st.wakuColours) {
+        s.back = WakuColor(r.Wakuban);
+        s.text = WakuFontColor(r.Wakuban);
+      }
+      return;
+    case 2:
+    case 48:
+      t = StrFormat("%2d", r.Umaban);
+      if (item == 48) {
+        s.back = WakuColor(r.Wakuban);
+        s.text = WakuFontColor(r.Wakuban);
+      }
+      return;
+    case 4:
+    case 50: {
+      const std::string first = CellCut(CellTrimmed(r.Horse.UXName.view()), 19);
+      t = (r.Horse.UXMark > ' ' ? std::string(1, r.Horse.UXMark) : std::string()) + first +
+          CellCut(r.NameRest, 35);
+      if (!r.NameRest.empty()) s.font = CellFont::kUiGothic;
+      s.text = vga::kMaroon;
+      if (s.back == vga::kWhite && !first.empty() && first[0] >= '0' && first[0] <= '9') s.text = vga::kRed;
+      return;
+    }
+    case 6:
+      t = std::string(SexName(r.SexCode)) + std::to_string(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2));
+      s.text = SexFontColor(r.SexCode);
+      return;
+    case 7:
+      t = KinryoText(r.Kinryo, r.MinaraiCode);
+      return;
+    case 8:
+    case 79:
+      t = CellTrimmed(r.Kisi.KCName.view());
+      if (item == 79) t = CellCut(t, 4);
+      s.text = ShozokuColor(r.Kisi.KCArea);
+      s.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(s.back));
+      return;
+    case 9:
+      if (time == 0) return;
+      t = TimeToText(time);
+      if (st.standardTime != 0 && time <= st.standardTime) s.text = vga::kRed;
+      if (r.Nyusen == 1 && load.recordKind != 0) {
+        s.back = load.recordKind == 1 ? vga::kBlue : vga::kRed;
+        s.text = vga::kWhite;
+        s.draw = CellDraw::kCentre;
+      }
+      return;
+    case 11: {
+      t = StrFormat("%5s", ChakusaText(r.Chakusa).c_str());
+      const bool empty = TrimView(t).empty();
+      s.text = vga::kBlue;
+      if (r.IjoCode == 7) {
+        s.back = vga::kLime;
+        if (empty) t = SJ(u8" 降着");
+      } else if (r.IjoCode == 6) {
+        s.back = vga::kOrange;
+        if (empty || t.find(SJ(u8"大差")) != std::string::npos) t = SJ(u8" 落再");
+      } else if (empty && r.IjoCode != 0) {
+        t = StrFormat(" %s", ChakuText(r.Chakujun, r.IjoCode).c_str());
+        s.text = vga::kRed;
+      }
+      return;
+    }
+    case 12:
+      if (r.Pci == 0) return;
+      t = StrFormat("%4.1f", r.Pci / 10.0);
+      if (IsGoodLast3F(sd.EntryCount, r.Nyusen, r.Last3FRank, time - winner, r.Pci)) {
+        t += "*";
+        s.text = vga::kRed;
+      } else {
+        s.text = vga::kGray;
+      }
+      return;
+    case 13:
+      for (const uint8_t c : r.Corner) t += c > 0 ? StrFormat("%2d-", c) : std::string("  -");
+      t = t.substr(0, 11);
+      if (r.Kyakusitu == 0) s.text = vga::kRed;
+      if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
+      return;
+    case 69:
+      t = StyleName(r.Kyakusitu, r.Nyusen);
+      if (t.empty()) return;
+      if (r.Kyakusitu == 0) s.back = vga::kAqua;
+      if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
+      if (r.Kyakusitu == 5) s.text = vga::kSilver;
+      return;
+    case 14:
+      s.text = vga::kNavy;
+      if (jump) {
+        if (time != 0 && sd.Distance != 0) t = StrFormat("%6.2f", time * 60.0 / sd.Distance);
+      } else if (time != 0 && r.Last3F != 0 && sd.Distance > 600) {
+        t = StrFormat("%6.2f", (time - r.Last3F) * 60.0 / (sd.Distance - 600));
+      }
+      return;
+    case 15:
+      t = Last3FText(r.Last3F);
+      if (!jump) {
+        if (r.Last3FRank >= 1 && r.Last3FRank <= 3) RankColours(s, r.Last3FRank);
+        else s.text = vga::kMaroon;
+      }
+      return;
+    case 52:
+      if (jump || r.Last3FRank == 0) return;
+      t = StrFormat("%3d", r.Last3FRank);
+      if (r.Last3FRank <= 3) RankColours(s, r.Last3FRank);
+      else s.text = vga::kMaroon;
+      return;
+    case 26:
+      if (time != 0 && r.Last3F != 0) t = TimeToText(time - r.Last3F);
+      return;
+    case 51:
+      if (r.FukaTime == 0) return;
+      t = StrFormat("%5.1f", r.FukaTime / 10.0);
+      s.back = r.FukaTime > 0 ? vga::kAqua : vga::kYellow;
+      return;
+    case 16:
+      t = FinishPosText(r.Ninki, r.IjoCode);
+      s.back = Top3Color(r.Ninki, s.back, 0);
+      return;
+    case 17:
+      if (r.TanOdds != 0) t = StrFormat("%5.1f", r.TanOdds / 10.0);
+      s.back = Top3Color(r.Ninki, s.back, 0);
+      return;
+    case 18:
+      t = StrFormat(" %s", Int3Text(r.BodyWeight).c_str());
+      return;
+    case 19:
+      if (r.WeightDiff != 999) t = StrFormat("%3s", IntToSignedStr(r.WeightDiff).c_str());
+      return;
+    case 20:
+    case 80:
+      t = item == 20 ? std::string(r.SameChokCount > 0 ? "*" : " ") + std::string(ShozokuMark(r.Chok.KCArea)) +
+                           CellTrimmed(r.Chok.KCName.view())
+                     : CellCut(CellTrimmed(r.Chok.KCName.view()), 4);
+      s.text = ShozokuColor(r.Chok.KCArea);
+      s.back = GetCKColor(r.Chok.KCCode, 1, static_cast<int>(s.back));
+      return;
+    case 21:
+    case 126: {
+      if (item == 21 && r.EarnedPrize != 0) t = StrFormat("%5d", r.EarnedPrize);
+      if (item == 126 && r.EarnedAdded >= 1) t = StrFormat("%7.1f", r.EarnedAdded / 100.0);
+      const bool deadHeat = r.Nyusen >= 1 && r.Nyusen <= kResultSlots && sd.DeadHeat[r.Nyusen] == 1;
+      if (deadHeat) s.back = vga::kAqua;
+      else s.text = vga::kMaroon;
+      return;
+    }
+    case 22:
+      t = ZenkakuFieldText(UmaSymbolMarks(r.UmaSymbol), 12);
+      return;
+    case 24: {
+      if (time == 0) return;
+      const int j = std::max(2, winner - time + 25);
+      t = std::string(static_cast<size_t>(std::max(0, 25 - j)), ' ') + SJ(u8"◆") +
+          std::string(static_cast<size_t>(j - 2), '=');
+      if (r.Nyusen < 4) s.text = vga::kRed;
+      return;
+    }
+    case 25:
+      if (jump || time == 0 || r.GapAt3F < 0) return;
+      t = std::string(static_cast<size_t>(std::min(r.GapAt3F, 18)), '=') + SJ(u8"◆");
+      if (r.Nyusen < 4) s.text = vga::kRed;
+      return;
+    case 112:
+      if (r.GapAt3F < 0) return;
+      t = StrFormat("%4.1f", r.GapAt3F / 10.0);
+      if (r.GapAt3F < 3) s.back = kCellLightYellow;
+      else if (r.GapAt3F <= 6) s.back = kCellLightCyan;
+      else if (r.GapAt3F <= 10) s.back = kCellLightGreen;
+      return;
+    case 27:
+      t = r.OwnerName;
+      return;
+    case 55:
+      t = UmaKeyToKettoNum(r.Horse.UXCode.view());
+      return;
+    case 56:
+      t = RaceKeyToRaceId(sd.RaceKey() + StrFormat("%2.2d", r.Umaban), sd.MonthText + sd.DayText);
+      return;
+    case 57:
+      t = StrFormat(" %5.5d", r.Kisi.KCCode);
+      return;
+    case 58:
+      t = StrFormat(" %5.5d", r.Chok.KCCode);
+      return;
+    case 95:
+      t = StrFormat(" %6.6d", r.OwnerCode);
+      return;
+    case 59: {
+      if (r.Nyusen < 2 || r.RowPos < 2) return;
+      const int ahead = sd.TimeByArrival[static_cast<size_t>(r.RowPos - 1)];
+      if (time != 0 && ahead != 0) t = StrFormat("%5.1f", (time - ahead) / 10.0);
+      return;
+    }
+    case 60:
+      if (time != 0 && winner != 0) t = StrFormat("%5.1f", (time - winner) / 10.0);
+      return;
+    case 74:
+      t = "|";
+      return;
+    case 75:
+      t = SJ(u8"┃");
+      return;
+    case 76:
+      t = SJ(u8"■");
+      return;
+    case 83:
+      t = r.Fukushoku;
+      return;
+    case 98:
+      if (r.MiningTime >= 1) t = StrFormat("%7.2f", r.MiningTime / 100.0);
+      RankColours(s, r.MiningRank);
+      return;
+    case 99:
+      if (r.MiningRank != 0) t = StrFormat("%3d", r.MiningRank);
+      RankColours(s, r.MiningRank);
+      return;
+    case 181:
+      if (r.TmScore >= 1) t = StrFormat("%6.1f", r.TmScore / 10.0);
+      RankColours(s, r.TmRank);
+      return;
+    case 182:
+      if (r.TmRank != 0) t = StrFormat("%3d", r.TmRank);
+      RankColours(s, r.TmRank);
+      return;
+    case 151:
+      if (r.Kinryo != 0 && r.BodyWeight != 0) t = StrFormat("%5.1f%%", r.Kinryo * 10.0 / r.BodyWeight);
+      return;
+    case 202:
+    case 203:
+    case 204:
+      t = std::to_string(item == 202 ? r.Chakujun : item == 203 ? r.Nyusen : r.IjoCode);
+      s.draw = CellDraw::kCentre;
+      return;
+    case 206:
+      if (time != 0 && sd.Distance != 0) t = StrFormat("%6.2f", time * 20.0 / sd.Distance);
+      return;
+    case 207:
+      // An unguarded division by a time of 0 shows nothing.
+      if (time != 0) t = StrFormat("%6.2f", sd.Distance * 36.0 / time);
+      return;
+    case 208:
+      if (time != 0) t = StrFormat("%6.2f", sd.Distance * 10.0 / time);
+      return;
+    default:
+      return;  // data not joined yet, or a boundary
+  }
+}
+
+}  // namespace
+
+int ResultRowRunner(const S_SD& sd, const ResultLoad& load, const ResultGridState& st, int row) {
+  if (row < 1 || row > sd.EntryCount) return -1;
+  if (st.tab == kResultSortTab) {
+    const auto i = static_cast<size_t>(row - 1);
+    return i < st.sortedRunners.size() ? st.sortedRunners[i] : -1;
+  }
+  return load.arrivalRows[static_cast<size_t>(row)];
+}
+
+std::string ResultItemText(const S_SD& sd, const ResultLoad& load, const ResultGridState& st,
+                           const SU_SD& r, int item) {
+  CellPaint p;
+  p.style.back = vga::kWhite;
+  RunnerItem(sd, load, st, r, item, p);
+  return p.text;
+}
+
+CellPaint ResultGridCell(const S_SD& sd, const ResultLoad& load, const ResultGridState& st, int col,
+                         int row, bool multiSelected, bool focused) {
+  CellPaint p;
+  if (st.map == nullptr || col < 0 || col >= static_cast<int>(st.map->items.size()) || row < 0 ||
+      row > sd.EntryCount) {
+    p.skip = true;
+    return p;
+  }
+  const int item = st.map->items[static_cast<size_t>(col)];
+  p.groupLine = st.map->boundary[static_cast<size_t>(col)];
+  if (row == 0) {
+    p.text = ResultItemTitle(item);
+    if (sd.IsJump() && item == 15) p.text = SJ(u8"平1F");
+    if (sd.IsJump() && item == 14) p.text = SJ(u8"平均3F");
+    if (HorseMarkOfItem(item) >= 1) p.text = MarkSymbolText(HorseMarkOfItem(item));
+    if (st.tab == kResultSortTab) {
+      const bool sorted = item == st.sortItem;
+      p.style.back = sorted ? vga::kAqua : vga::kBlue;
+      p.style.text = sorted ? vga::kBlack : vga::kWhite;
+    } else {
+      p.style.back = CellIsPrevRunItem(item)                                    ? kCellPink
+                     : CellIsNextRunItem(item)                                  ? kCellLightCyan
+                     : item == 82 || (item >= 113 && item <= 125)               ? kCellLightGreen
+                                                                                : vga::kSilver;
+    }
+    return p;
+  }
+  p.style.back = GridBgColor(st.stripes && row % 2 == 0);
+  const int runner = ResultRowRunner(sd, load, st, row);
+  if (runner == 0) {
+    if (item == 0) {
+      p.text = ZenkakuNum2(row);
+      p.style.back = row <= 5 ? vga::kAqua : vga::kBlue;
+      if (row > 5) p.style.text = vga::kWhite;
+    }
+  } else if (runner > 0 && runner <= sd.EntryCount) {
+    const SU_SD& r = sd.Runners[static_cast<size_t>(runner - 1)];
+    // Highlights of the identifying columns: the runner the window was
+    // opened for, else the caller's horses.
+    bool identifying = false;
+    if (st.tab == kResultSortTab) {
+      identifying = item == 3 || item == 5 || item == 9 || item == 50 || item == 96 || item == 97 ||
+                    (item >= 139 && item <= 143);
+    } else if (col < 15) {
+      identifying = true;
+      for (int c = 0; c <= col && identifying; ++c) identifying = IdentifyingItem(st.map->items[static_cast<size_t>(c)]);
+    }
+    if (identifying) {
+      const std::string& k = st.requestedKey;
+      if (k.size() >= 10 && k.substr(0, 8) == sd.RaceKey() && StrToIntZ(k.substr(8, 2)) == runner) {
+        p.style.back = kCellLightYellow;
+      } else if (st.highlight != nullptr &&
+                 std::find(st.highlight->begin(), st.highlight->end(), r.Horse.UXCode.str()) !=
+                     st.highlight->end()) {
+        p.style.back = kCellLightGreen;
+      }
+    }
+    RunnerItem(sd, load, st, r, item, p);
+  }
+  if (multiSelected) {
+    p.style.text = vga::kWhite;
+    p.style.back = vga::kNavy;
+  }
+  p.underline = st.underlineCursor && row == st.currentRow;
+  p.focusFrame = focused;
+  return p;
+}
+
+}  // namespace zelq
