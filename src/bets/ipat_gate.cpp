@@ -1,0 +1,16 @@
+#include "bets/ipat_gate.h"
+
+#include "bets/bets_state.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq {
+
+void SetIpatVoteSender(IpatVoteSender* sender) { Bets().sender = sender; }
+
+bool IpatLinkEnabled() {
+  if (!Vlm().NoOnlineBetting && Bets().sender != nullptr) return true;
+  Vlm().messenger().Show(SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."), MessageKind::kInformation);
+  return false;
+}
+
+}  // namespace zelq

@@ -1,0 +1,42 @@
+#pragma once
+// The gate in front of online voting, and the vote sender behind it.
+//
+// There is no betting service in this program: it ships with no sender
+// installed, so every voting command stops at the gate with its message, as
+// the command-line switch "-nopat" makes it. A sender (a test's fake) is
+// installed with SetIpatVoteSender.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelq {
+
+// One line of a vote and the number of combinations of its ticket (0 for a
+// single ticket).
+struct IpatVoteLine {
+  std::string text;
+  int points = 0;
+};
+
+class IpatVoteSender {
+ public:
+  virtual ~IpatVoteSender() = default;
+  // Sends one vote: its lines (at most 50), its total in 100-yen units, the
+  // race date "yymmdd", the number of votes of a split run (-1 when not
+  // split) and this vote's number (0 when not split). True when sent; the
+  // receipt then holds the two-digit result code and "ddhhnnss".
+  virtual bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t amount, std::string* receipt,
+                            std::string_view date6, int voteCount, int voteNumber) = 0;
+};
+
+// Installs the sender (nullptr: none, voting off).
+void SetIpatVoteSender(IpatVoteSender* sender);
+
+// True when online voting may go on. Otherwise shows
+// "このヴェルモアでは、IPAT連動等に関する機能は使えません." and gives false: the
+// "-nopat" switch is set or no sender is installed.
+bool IpatLinkEnabled();
+
+}  // namespace zelq
