@@ -1,5 +1,6 @@
 #include "screens/racecard/card_items_hooks.h"
 
+#include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_text_sources.h"
 #include "screens/racecard/runner_item_kokyu.h"
 #include "screens/racecard/runner_item_video.h"
@@ -24,13 +25,19 @@ std::string CardItemHooks::VlxCell(const RaceCard& card, int n, int column) {
 }
 
 std::string CardItemHooks::ResultCountCell(const RaceCard& card, int n, int column) {
-  return column == 7 ? CurrentCardTextSources().HoleTendencyText(Mutable(card), n) : std::string();
+  if (column == 7) return CurrentCardTextSources().HoleTendencyText(Mutable(card), n);
+  return column == 8 ? DosuCell(Mutable(card), n, 8) : std::string();
 }
 
 bool CardItemHooks::ResultCounts(const RaceCard& card, int n, int kind, Dosu4& counts) {
-  if (kind < 0 || kind > 6) return false;
+  if (kind < 0 || kind > 9) return false;
+  if (kind >= 7) {
+    const std::array<int, 5> c = GetDosuCounts(Mutable(card), n, 213 + kind);
+    counts = {static_cast<uint16_t>(c[0]), static_cast<uint16_t>(c[1]), static_cast<uint16_t>(c[2]),
+              static_cast<uint16_t>(c[3])};
+    return true;
+  }
   const FinishCounts c = CurrentCardTextSources().RunnerFinishCounts(Mutable(card), n, kind);
-  if (c[0] + c[1] + c[2] + c[3] == 0) return false;  // nothing counted yet
   counts = {c[0], c[1], c[2], c[3]};
   return true;
 }

@@ -1,9 +1,20 @@
 #include "screens/racecard/card_text_sources.h"
 
+#include "screens/racecard/card_indexes.h"
+
 namespace zelq {
 namespace {
 CardTextSources* g_sources = nullptr;
 }  // namespace
+
+FinishCounts CardTextSources::RunnerFinishCounts(RaceCard& card, int row, int category) {
+  if (category < 0 || category > 6) return {};
+  const std::array<int, 5> c = GetDosuCounts(card, row, 187 + category);
+  return {static_cast<uint16_t>(c[0]), static_cast<uint16_t>(c[1]), static_cast<uint16_t>(c[2]),
+          static_cast<uint16_t>(c[3])};
+}
+
+std::string CardTextSources::HoleTendencyText(RaceCard& card, int row) { return DosuCell(card, row, 7); }
 
 CardTextSources& CurrentCardTextSources() {
   static CardTextSources neutral;

@@ -35,10 +35,12 @@ class CardTextSources {
   // The developer-mode rating cells 11 to 16 of the VLX grid; false when the
   // grid has no more than 16 columns. Neutral: false.
   virtual bool VlxRatingCells(RaceCard&, int, std::array<std::string, 6>*) { return false; }
-  // The runner's finish counts of a category. Neutral: none.
-  virtual FinishCounts RunnerFinishCounts(RaceCard&, int, int) { return {}; }
-  // The runner's hole-tendency verdict ("穴傾向", "大穴傾向" or empty).
-  virtual std::string HoleTendencyText(RaceCard&, int) { return {}; }
+  // The runner's finish counts of a category (row 1-based): the card's own
+  // count table (card_indexes.h).
+  virtual FinishCounts RunnerFinishCounts(RaceCard& card, int row, int category);
+  // The runner's hole-tendency verdict ("穴傾向", "大穴傾向" or empty), from
+  // the card's count table.
+  virtual std::string HoleTendencyText(RaceCard& card, int row);
   // The name and value type of the external index the card shows.
   virtual std::string ExtIndexName(RaceCard&) { return {}; }
   virtual int ExtIndexType(RaceCard&) { return 0; }

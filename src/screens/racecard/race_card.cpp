@@ -48,6 +48,7 @@ void RaceCard::ShowRace() {
   if (view_ != nullptr) view_->SetBusy(true);
   busy = true;
   FreeRunners();
+  indexes.rows.clear();
 
   // The header, and on a normal card the kind the race's stage gives.
   if (kind == kCardTokubetsu) {

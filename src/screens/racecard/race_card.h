@@ -14,6 +14,7 @@
 #include "foundation/refresh.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_header_view.h"
+#include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_layout.h"
 #include "screens/racecard/card_items_state.h"
 #include "screens/racecard/card_race_day.h"
@@ -93,6 +94,8 @@ class RaceCard : public RefreshReceiver {
   // ---- what the items read of the display, and the grid's columns ----
   CardItemState itemState;
   CardColumns columns;
+  // Figures derived from the runners' past runs, computed on first use.
+  CardIndexTables indexes;
 
   // The colour base of the corrected-time colouring (1 to 999): the saved one
   // when the card keeps it, else 100 at creation and at every race switch.

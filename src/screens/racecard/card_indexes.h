@@ -1,0 +1,52 @@
+#pragma once
+// The figures a race card derives from its runners' past runs: the finish
+// counts of seven categories with the hole-tendency verdict and the best
+// time at the race's distance, and the best corrected times of the last 3,
+// 5 and 7 runs. Each runner's figures are computed on first use and kept in
+// the card's tables (RaceCard::indexes) until the next race load, so that a
+// tab full of such items scans a runner's runs once.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/place_tallies.h"
+
+namespace zelq {
+
+class RaceCard;
+
+// One runner's computed figures.
+struct CardIndexRow {
+  bool dosuDone = false;
+  std::array<Dosu4, 7> dosu{};     // categories 0 to 6 (items 187 to 193)
+  std::string hole;                      // "穴傾向", "大穴傾向" or empty
+  int bestTime = 0;                      // tenths of a second; 0 none
+  bool bestHoseiDone = false;
+};
+
+// The card's tables; a race load starts them afresh.
+struct CardIndexTables {
+  std::vector<CardIndexRow> rows;  // index = row - 1
+  // "地方成績を含めない(距離)": local and overseas runs count nowhere.
+  bool notLocal = false;
+  // Every row's counts computed again on next use (the local-runs option
+  // changed).
+  void MarkStale();
+};
+
+// Computes runner `row`'s finish counts (1-based); nothing outside the runners.
+void CalcDosuRow(RaceCard& card, int row);
+// The four counts of item 187 to 193 or 220 to 222 of runner `row` and their
+// sum as fifth; five zeros outside the runners or for another item.
+std::array<int, 5> GetDosuCounts(RaceCard& card, int row, int item);
+// The title of item 187 to 193 for the card's race; empty for another item.
+std::string DosuItemTitle(const RaceCard& card, int item);
+// Column 0 to 6 (rate texts in the card's rate mode), 7 (hole tendency) or 8
+// (best time at the race's distance) of runner `row`'s finish-count row.
+std::string DosuCell(RaceCard& card, int row, int column);
+// Fills the runner's six best corrected times (O_UD::OUHoseiMax) once.
+void CalcBestHoseiTimes(RaceCard& card, int row);
+
+}  // namespace zelq

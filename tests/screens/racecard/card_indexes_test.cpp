@@ -1,0 +1,200 @@
+// The race card's figures from the runners' past runs: finish counts by
+// category, the hole tendency, the best time at the distance and the best
+// corrected times, computed once per load; and the items that show them on a
+// card of a generated season.
+#include "screens/racecard/card_indexes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "card_fixture.h"
+#include "devtools/season_generator.h"
+#include "foundation/cp932.h"
+#include "foundation/run_times.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_text.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+// A loaded run at a racecourse, with its finish and popularity.
+OS_UD PastRunAt(const char* place, int order, int popularity, int metres = 1600, uint8_t flags = 0) {
+  OS_UD r;
+  r.OSJyoCD = place;
+  r.OSYear = "24";
+  r.OSMonth = "05";
+  r.OSDay = "01";
+  r.OSKai = '1';
+  r.OSNichi = '1';
+  r.OSRaceNum = "11";
+  r.OSUmaban = "01";
+  r.OSStatus = kRunLoaded;
+  r.OSKakutei = static_cast<uint8_t>(order);
+  r.OSNyusen = static_cast<uint8_t>(order);
+  r.OSNinki = static_cast<uint8_t>(popularity);
+  r.OSKyori = static_cast<uint16_t>(metres);
+  r.OSCourseFlags = flags;
+  r.OSTrackCD = 11;
+  r.OSClass = 23;
+  return r;
+}
+
+class CardIndexesTest : public test::VlmTest {
+ protected:
+  // Today: Tokyo turf 1600 m (track 11) of class 23; one runner with `runs`.
+  void Load(std::vector<OS_UD> runs, int popularityToday = 0) {
+    card_.header.year = "24";
+    card_.header.month = "06";
+    card_.header.dayOfMonth = "01";
+    card_.header.place = 5;
+    card_.header.distance = 1600;
+    card_.header.trackCode = 11;
+    card_.header.classCode = 23;
+    card_.runnerCount = 1;
+    O_UD h;
+    h.OUIndex.UXCode = "20100001";
+    h.OUKisi.KCCode = 1001;
+    h.OUNinki = static_cast<uint16_t>(popularityToday);
+    h.OURuns = std::move(runs);
+    h.OURuns.push_back(MakeEndEntry());
+    card_.runners = {h};
+    card_.indexes.rows.clear();
+  }
+  RaceCard card_;
+};
+
+TEST_F(CardIndexesTest, HoleTendency) {
+  const struct {
+    const char* what;
+    std::vector<OS_UD> runs;
+    int popularityToday;
+    const char8_t* verdict;
+  } cases[] = {
+      {"wins at 8th and 10th popularity", {PastRunAt("05", 1, 8), PastRunAt("05", 1, 10), PastRunAt("05", 5, 1)}, 0, u8"大穴傾向"},
+      {"the same, first favourite today", {PastRunAt("05", 1, 8), PastRunAt("05", 1, 10), PastRunAt("05", 5, 1)}, 1, u8""},
+      {"the same, 4th favourite today", {PastRunAt("05", 1, 8), PastRunAt("05", 1, 10)}, 4, u8"大穴傾向"},
+      {"winner at 1st, second at 5th, winner at 8th", {PastRunAt("05", 1, 1), PastRunAt("05", 2, 5), PastRunAt("05", 1, 8)}, 0, u8""},
+      {"four top-two finishes at 4th to 6th", {PastRunAt("05", 1, 4), PastRunAt("05", 2, 5), PastRunAt("05", 1, 6), PastRunAt("05", 2, 4)}, 0, u8"穴傾向"},
+      {"no top-two finish at a known popularity", {PastRunAt("05", 1, 0), PastRunAt("05", 4, 9)}, 0, u8""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.runs, c.popularityToday);
+    EXPECT_EQ(DosuCell(card_, 1, 7), Utf8ToSjis(reinterpret_cast<const char*>(c.verdict)));
+  }
+}
+
+TEST_F(CardIndexesTest, CategoriesAndTheBestTimeAtTheDistance) {
+  OS_UD sameCourse = PastRunAt("05", 1, 1);
+  sameCourse.OSTime = 935;
+  sameCourse.OSKisi.KCCode = 1001;
+  OS_UD otherTrack = PastRunAt("05", 2, 2);
+  otherTrack.OSTrackCD = 17;
+  otherTrack.OSTime = 948;
+  OS_UD dirt = PastRunAt("05", 3, 3, 1600, 1);
+  dirt.OSTime = 901;  // another surface: no best time
+  OS_UD kyoto = PastRunAt("08", 5, 4, 2000);
+  kyoto.OSClass = 43;
+  OS_UD local = PastRunAt("30", 1, 1);
+  local.OSTime = 920;
+  OS_UD notRun = PastRunAt("05", 1, 1);
+  notRun.OSIjyo = 1;
+  Load({sameCourse, otherTrack, dirt, kyoto, local, notRun});
+  card_.runners[0].OUDosu[kDosuFlat * 4] = 3;
+  card_.runners[0].OUDosu[kDosuTurf * 4 + 1] = 2;
+  card_.runners[0].OUDosu[kDosuAll * 4 + 3] = 7;
+  const struct {
+    int item;
+    std::array<int, 5> counts;
+  } cases[] = {
+      {187, {3, 0, 0, 0, 3}},  // the stored central flat tally
+      {188, {1, 0, 0, 0, 1}},  // with today's jockey
+      {189, {0, 2, 0, 0, 2}},  // the stored turf tally
+      {190, {2, 1, 0, 0, 3}},  // turf 1600 m: the two Tokyo runs and the local one
+      {191, {1, 1, 0, 0, 2}},  // Tokyo turf
+      {192, {1, 0, 0, 0, 1}},  // Tokyo turf, track 11, 1600 m
+      {193, {1, 1, 1, 0, 3}},  // central runs of the same class rank
+      {220, {0, 0, 0, 7, 7}},
+      {221, {0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetDosuCounts(card_, 1, c.item), c.counts) << c.item;
+  EXPECT_EQ(DosuCell(card_, 1, 8), " " + TimeToText(920));
+  EXPECT_EQ(DosuItemTitle(card_, 190), SJ(u8"芝1600m"));
+  EXPECT_EQ(DosuItemTitle(card_, 191), SJ(u8"東京・芝成績"));
+
+  // Without local runs they count nowhere, not only at the distance.
+  card_.indexes.notLocal = true;
+  card_.indexes.MarkStale();
+  EXPECT_EQ(GetDosuCounts(card_, 1, 190), (std::array<int, 5>{1, 1, 0, 0, 2}));
+  EXPECT_EQ(DosuCell(card_, 1, 8), " " + TimeToText(935));
+  // A row outside the runners gives nothing.
+  EXPECT_EQ(GetDosuCounts(card_, 2, 190), (std::array<int, 5>{}));
+  // No run at the distance: "(未)".
+  Load({kyoto});
+  EXPECT_EQ(DosuCell(card_, 1, 8), SJ(u8"   (未)"));
+}
+
+TEST_F(CardIndexesTest, BestCorrectedTimesOfTheLastThreeFiveAndSevenRuns) {
+  std::vector<OS_UD> runs;
+  const int values[8] = {50, 0, 70, 60, 90, 80, 75, 99};  // run 2 has none; run 8 is beyond 7
+  for (int i = 0; i < 8; ++i) {
+    OS_UD r = PastRunAt("05", 3, 3, 1600, i == 3 || i == 6 ? 1 : 0);  // runs 4 and 7 on dirt
+    r.OSHoseiTime = values[i];
+    runs.push_back(r);
+  }
+  Load(runs);
+  CalcBestHoseiTimes(card_, 1);
+  const auto& best = card_.runners[0].OUHoseiMax;
+  EXPECT_EQ(best[kHoseiTurf3], 70);
+  EXPECT_EQ(best[kHoseiOther3], 0);
+  EXPECT_EQ(best[kHoseiTurf5], 90);
+  EXPECT_EQ(best[kHoseiOther5], 60);
+  EXPECT_EQ(best[kHoseiTurf7], 90);
+  EXPECT_EQ(best[kHoseiOther7], 75);
+}
+
+// On the cards of a generated season (a few days, so few horses meet the
+// same distance or jockey twice) the count items and the best-time column
+// show values; the categories themselves are checked above.
+TEST_F(CardIndexesTest, CountItemsShowValuesOnAGeneratedCard) {
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  std::vector<std::string> days;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
+  }
+  Vlm().CloseStoreFiles();
+  ASSERT_GE(days.size(), 2u);
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  const struct {
+    int item;
+    bool counts;  // a count item: "n-n-n-n" and its rate when it has runs ("未" without)
+  } items[] = {{187, true}, {189, true}, {191, true}, {220, true}, {221, true}, {219, false}};
+  int shown[std::size(items)] = {};
+  // Every day after the first, every race: runners with past runs.
+  for (size_t d = 1; d < days.size(); ++d) {
+    test::StoredRaceDay menu;
+    ASSERT_TRUE(menu.Load(days[d])) << days[d];
+    for (int i = 0; i < menu.menu.Day.RaceCount; ++i) {
+      RaceCard card;
+      menu.Open(card, i);
+      for (int n = 1; n <= card.runnerCount; ++n) {
+        for (size_t k = 0; k < std::size(items); ++k) {
+          const std::string t = RunnerItemText(card, items[k].item, n, 0);
+          if (!t.empty() && (!items[k].counts || t.find('-') != std::string::npos)) ++shown[k];
+        }
+      }
+    }
+  }
+  for (size_t k = 0; k < std::size(items); ++k) EXPECT_GT(shown[k], 0) << items[k].item;
+}
+
+}  // namespace
+}  // namespace zelq
