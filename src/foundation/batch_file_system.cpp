@@ -455,6 +455,11 @@ IoStatus BatchFileSystem::Commit() {
   return IoStatus::Ok();
 }
 
+void BatchFileSystem::Discard() {
+  images_.clear();
+  stats_.clear();
+}
+
 size_t BatchFileSystem::HeldBytes() const {
   size_t n = 0;
   for (const auto& entry : images_) n += entry.second->bytes.size();

@@ -55,6 +55,10 @@ class BatchFileSystem final : public FileSystem {
   // Makes the batch's changes to the files below, as one; after a failure
   // the changes are still held (and a journal may be left for recovery).
   IoStatus Commit();
+  // Forgets every change since the last commit and every image held: the
+  // files read afterwards are as the disk has them. Handles still open keep
+  // the images they had and are to be closed first.
+  void Discard();
   // After a failed Commit: the file that could not be written (a path).
   const std::string& failedPath() const { return failedPath_; }
   // The bytes of the images held now.

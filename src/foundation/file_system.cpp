@@ -321,6 +321,13 @@ IoStatus IoStatus::FromErrno(int e) {
   return s;
 }
 
+std::string SystemErrorText(int sysErrno) {
+  char buffer[256];
+  // The GNU form: the text may or may not be in the buffer.
+  const char* text = ::strerror_r(sysErrno, buffer, sizeof buffer);
+  return text != nullptr ? std::string(text) : std::to_string(sysErrno);
+}
+
 FileSystem& RealFileSystem() {
   static PosixFileSystem instance;
   return instance;

@@ -30,6 +30,10 @@ struct IoStatus {
   static IoStatus FromErrno(int e);
 };
 
+// The system's text for an error number ("No space left on device"), in
+// ASCII as the C locale gives it.
+std::string SystemErrorText(int sysErrno);
+
 // Facts about one directory entry. `exists` is false for a missing name.
 struct FileStat {
   bool exists = false;

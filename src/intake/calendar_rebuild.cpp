@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/cp932.h"
+#include "store/data_folder_writer.h"
 #include "foundation/whole_file.h"
 #include "intake/intake_state.h"
 
@@ -34,6 +35,8 @@ int RebuildCalendarFromRaceFile(IntakeState& vlm, std::string_view sjisPath) {
 }
 
 int RebuildCalendar(IntakeState& vlm) {
+  DataFolderWriter writer(vlm);  // one writer of the data folder at a time
+  if (!writer.held()) return 0;
   FileSystem& fs = vlm.files();
   std::vector<std::string> years;
   if (!fs.ListFolder(SjisToPath(vlm.SeDataDir), &years).ok()) return 0;

@@ -63,8 +63,12 @@ int RegistrationRun::StoreRecord(std::string_view record, const std::string& fil
       log.AddRefused(place + ", " + std::string(r.reason), record);
       break;
     case RecordOutcome::kFailed:
+      // None of the record's writes stay, nor those of its batch; the file
+      // is read again by the next run.
       ++result_.failed;
       log.AddRefused(place + ", not stored", record);
+      commits_->RecordFailed(result_.registered, result_.failed);
+      fileFailed_ = true;
       break;
     case RecordOutcome::kNoWriter:
       break;
@@ -96,6 +100,8 @@ void RegistrationRun::StoreBatch(const IntakeKind& kind, std::vector<std::string
   if (errors_->count() != before) {
     result_.failed += n;
     log.Add("NG " + file + ", not stored");
+    commits_->RecordFailed(result_.registered, result_.failed);
+    fileFailed_ = true;
   } else if (stored) {
     result_.registered += n;
     result_.byKind[std::string(kind.kind)] += n;
@@ -133,7 +139,9 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
   auto finishFile = [&](bool store) {
     if (current.empty()) return;
     if (store && kind && kind->storeBatch && !batch.empty()) StoreBatch(*kind, batch, current, log);
-    doneFiles_.insert(current);
+    // A file with a record that was not stored is not done: a resumed run reads it again.
+    if (!fileFailed_) doneFiles_.insert(current);
+    fileFailed_ = false;
     current.clear();
     storedRecords_ = 0;
     batch.clear();
@@ -152,6 +160,12 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       link_.Cancel();
       vlm_.EndProgress();
       return ReadEnd::kStopped;
+    }
+    if (commits_->halted()) {
+      // A record could not be stored whole: nothing more is (registration_batch.h).
+      link_.Cancel();
+      vlm_.EndProgress();
+      return ReadEnd::kFailed;
     }
     const int r = link_.Gets(record, fileName);
     if (r == jv::kEndOfFile || r == jv::kEndOfData) {
@@ -176,6 +190,7 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       current = name;
       line = 0;
       storedRecords_ = 0;
+      fileFailed_ = false;
       skipRecords = name == resume_.partFile ? resume_.partRecords : 0;
       kind = FindIntakeKind(std::string_view(record).substr(0, 2));
       const bool registeredBefore = doneFiles_.count(name) > 0;
@@ -248,6 +263,17 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   // run's unfinished commit is settled before the resume note is read.
   RegistrationBatch commits(vlm_);
   commits_ = &commits;
+  if (commits.refused()) {
+    // Another process writes the folder, or a killed run's commit could not
+    // be settled: the run writes nothing, not even its log.
+    for (const std::string& text : errors.TakeTexts()) errors.shown().Show(text, MessageKind::kError);
+    result_.errors = errors.count();
+    result_.fromTime = vlm_.JvLink.FromDate;
+    vlm_.ForceUmaRaceIndexUpdate = false;
+    commits_ = nullptr;
+    errors_ = nullptr;
+    return result_;
+  }
   current_.clear();
   storedRecords_ = 0;
 
@@ -271,9 +297,16 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
     resume_ = {};
   }
   // Each commit says how far the run got.
+  committedFiles_ = doneFiles_;
+  commits.afterCommit = [&] { committedFiles_ = doneFiles_; };
+  // The files done in a dropped batch are not done; nor is the one being read.
+  commits.onDropped = [&] {
+    doneFiles_ = committedFiles_;
+    fileFailed_ = true;
+  };
   commits.beforeCommit = [&] {
     RegistrationResume note{request.mode, runFrom, doneFiles_, {}, 0};
-    if (storedRecords_ > 0) {
+    if (storedRecords_ > 0 && !fileFailed_) {
       note.partFile = current_;
       note.partRecords = storedRecords_;
     }
@@ -375,8 +408,12 @@ void RegistrationRun::EndOfRun(RegistrationLog& log) {
   ClearPlaceVoteCache();  // vote counts may have changed
   if (vlm_.CalendarChanged) vlm_.LoadCalendar();
   const KCMasterPart::KCReloads reloaded = vlm_.ReloadStoredKCTables();
-  // What the end could not write leaves the run's records incomplete.
-  if (errors_->count() != before) result_.failed = std::max(result_.failed, 1);
+  // What the end could not write leaves the run's records incomplete: the
+  // last batch is dropped with them.
+  if (errors_->count() != before) {
+    result_.failed = std::max(result_.failed, 1);
+    commits_->RecordFailed(result_.registered, result_.failed);
+  }
   LogErrors("end of run", log);
   if (reloaded.kisi) log.Add("Jockey tables rebuilt");
   if (reloaded.chok) log.Add("Trainer tables rebuilt");

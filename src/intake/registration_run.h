@@ -118,6 +118,8 @@ class RegistrationRun {
   std::string current_;                   // "<spec>/<file>" being read, empty between files
   int storedRecords_ = 0;                 // its first records handed to their writer
   RegistrationResume resume_;             // what the run goes on after
+  bool fileFailed_ = false;               // a record of the file being read was not stored
+  std::set<std::string> committedFiles_;  // doneFiles_ as the last commit noted them
 };
 
 }  // namespace zelq

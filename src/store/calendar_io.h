@@ -36,6 +36,8 @@ class CalendarChanges {
   // a failure the changes stay pending, readers keep seeing them and the
   // next flush tries again.
   bool Flush();
+  // Forgets the pending bytes: the records they belong to were not stored.
+  void Discard() { pending_ = false; bytes_.clear(); }
   bool pending() const { return pending_; }
 
  private:

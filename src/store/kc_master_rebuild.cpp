@@ -11,6 +11,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
+#include "store/data_folder_writer.h"
 #include "store/kc_master.h"
 #include "store/store_state.h"
 
@@ -35,6 +36,8 @@ void PutBack(FileSystem& fs, const std::string& master, const std::string& index
 }  // namespace
 
 bool IndexRebuildPart::RebuildKCMaster(bool trainer) {
+  DataFolderWriter writer(store());  // one writer of the data folder at a time
+  if (!writer.held()) return false;
   const KCMasterLayout& l = trainer ? ChokLayout() : KisiLayout();
   FileSystem& fs = files();
   const std::string master = VelmorDir + std::string(l.masterFile);

@@ -174,6 +174,14 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   auto logErrors = [&](int line) {
     for (const std::string& text : errors.TakeTexts()) r.log.push_back(LinePlace(source, line) + text);
   };
+  if (commits.refused()) {
+    // Another process writes the folder, or a killed run's commit could not
+    // be settled: nothing is written, and the reason is shown as it is.
+    r.failed = r.lines;
+    r.errors = errors.count();
+    for (const std::string& text : errors.TakeTexts()) errors.shown().Show(text, MessageKind::kError);
+    return r;
+  }
   if (lines.First().starts_with("HC")) {
     std::vector<std::string> batch;
     batch.reserve(static_cast<size_t>(r.lines));
@@ -181,7 +189,10 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
     // The batch counts no line as registered, whatever it stored.
     const int before = errors.count();
     vlm.EntJvHC(batch);
-    if (errors.count() != before) r.failed = r.lines;
+    if (errors.count() != before) {
+      r.failed = r.lines;
+      commits.RecordFailed(r.registered, r.failed);
+    }
     logErrors(1);
   } else {
     const bool notes = !source.empty() && commits.active();
@@ -221,13 +232,23 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
                           std::string(LogHead(line)));
           break;
         case RecordOutcome::kFailed:
+          // None of the record's writes stay, nor those of its batch.
           ++r.failed;
+          commits.RecordFailed(r.registered, r.failed);
           break;
         case RecordOutcome::kNoWriter:
           break;
       }
       commits.RecordDone(r.registered, r.failed);
       logErrors(i + 1);
+      if (commits.halted()) {
+        // Nothing more is stored after a record that could not be: the
+        // lines left count as failed, and the next run goes on from the
+        // last commit.
+        unread = r.lines - done;
+        r.log.push_back(LinePlace(source, i + 1) + "registration stopped after this line");
+        break;
+      }
     }
     EndProgress();
     // The run got to its end: its last commit removes the note.
@@ -242,8 +263,11 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   const int before = errors.count();
   vlm.CloseStoreFiles();
   vlm.ReloadStoredKCTables();
+  if (errors.count() != before) {
+    r.failed = std::max(r.failed, 1);
+    commits.RecordFailed(r.registered, r.failed);
+  }
   if (!commits.Finish(r.registered, r.failed)) r.failed = std::max(r.failed, 1);
-  if (errors.count() != before) r.failed = std::max(r.failed, 1);
   r.failed += unread;
   logErrors(r.lines);
   r.errors = errors.count();

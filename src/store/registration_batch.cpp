@@ -6,6 +6,8 @@
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
+#include "store/calendar_io.h"
+#include "store/data_folder_writer.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
 #include "store/uma_file_cache.h"
@@ -59,9 +61,18 @@ bool SettleUnfinishedCommit(StoreState& vlm) {
 
 RegistrationBatch::RegistrationBatch(StoreState& vlm) : vlm_(vlm) {
   if (dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr || vlm.VelmorDir.empty()) return;
+  writer_ = std::make_unique<DataFolderWriter>(vlm);
+  if (!writer_->held()) {
+    refused_ = true;
+    return;
+  }
   vlm.CloseStoreFiles();
-  // The files stay as they are when that fails; the run goes on without batches.
-  if (!SettleUnfinishedCommit(vlm)) return;
+  // Nothing is written over a commit that is not settled: its journal would
+  // make older bytes over the run's.
+  if (!SettleUnfinishedCommit(vlm)) {
+    refused_ = true;
+    return;
+  }
   FileSystem& base = vlm.files();
   std::string marks;
   if (ReadWholeFile(base, SjisToPath(vlm.VelmorDir + kKcRebuildName), &marks).ok()) {
@@ -81,29 +92,67 @@ void RegistrationBatch::CommitFailed(int& registered, int& failed) {
 }
 
 bool RegistrationBatch::Commit() {
-  // The calendar's pending days belong to the records of this batch.
+  // Nothing more is written after a dropped batch (see halted()).
+  if (halted_) {
+    batch_->Discard();
+    return false;
+  }
+  // The calendar's pending days, the run's note and the rebuild mark belong
+  // to the records of this batch: when one cannot be written, none is.
   bool ok = vlm_.FlushCalendar();
-  if (beforeCommit && !beforeCommit()) return false;
+  if (ok && beforeCommit && !beforeCommit()) ok = false;
   const std::string markName = vlm_.VelmorDir + kKcRebuildName;
   std::string marks;
   if (vlm_.KisiStored) marks += "KS\r\n";
   if (vlm_.ChokStored) marks += "CH\r\n";
   std::string held;
   ReadWholeFile(*batch_, SjisToPath(markName), &held);
-  if (marks != held) {
+  if (ok && marks != held) {
     const IoStatus s = marks.empty() ? batch_->Remove(SjisToPath(markName))
                                      : WriteWholeFile(*batch_, SjisToPath(markName), marks);
-    if (!s.ok() && s.error != IoError::kNotFound) ok = false;
+    if (!s.ok() && s.error != IoError::kNotFound) {
+      ShowStoreIoError(markName, s);
+      ok = false;
+    }
+  }
+  if (!ok) {
+    Drop();
+    return false;
   }
   const IoStatus committed = batch_->Commit();
   if (!committed.ok()) {
     // The file that could not be written is named, as a write of a record does.
     const std::string& failed = batch_->failedPath();
     ShowStoreIoError(failed.empty() ? vlm_.VelmorDir + kJournalName : PathToSjis(failed), committed);
+    Drop();
     return false;
   }
   keptOverCommit_ = batch_->HeldBytes();
-  return ok;
+  if (afterCommit) afterCommit();
+  return true;
+}
+
+void RegistrationBatch::Drop() {
+  vlm_.PendingCalendar().Discard();
+  vlm_.CloseStoreFiles();
+  batch_->Discard();
+  keptOverCommit_ = 0;
+  halted_ = true;
+  // A commit that failed after its commit point left its journal: it is
+  // finished now, or by the next run, which writes nothing before.
+  bool finished = false;
+  std::string refused;
+  const std::string journal = vlm_.VelmorDir + kJournalName;
+  const IoStatus settled = RecoverCommit(*before_, SjisToPath(journal), &finished, &refused);
+  if (!settled.ok()) ShowStoreIoError(journal, settled);
+  ReloadStoreTables(vlm_);
+  if (onDropped) onDropped();
+}
+
+void RegistrationBatch::RecordFailed(int& registered, int& failed) {
+  if (!batch_) return;
+  if (!halted_) Drop();
+  CommitFailed(registered, failed);
 }
 
 bool RegistrationBatch::RecordDone(int& registered, int& failed) {

@@ -24,6 +24,7 @@
 namespace zelq {
 
 class BatchFileSystem;
+class DataFolderWriter;
 class StoreState;
 
 // Finishes or throws away the commit a killed run left in the data folder
@@ -39,8 +40,11 @@ class RegistrationBatch {
   // set a small bound.
   static size_t& BatchBytes();
 
-  // Closes the store's open files, settles a killed run's commit and starts
-  // the first batch. Inside another run's batches it does nothing.
+  // Takes the data folder's writer lock, closes the store's open files,
+  // settles a killed run's commit and starts the first batch. Inside another
+  // run's batches it does nothing. When another process writes the folder,
+  // or a killed run's commit cannot be settled, it says so and the run is
+  // refused (refused()): it must write nothing.
   explicit RegistrationBatch(StoreState& vlm);
   RegistrationBatch(const RegistrationBatch&) = delete;
   RegistrationBatch& operator=(const RegistrationBatch&) = delete;
@@ -52,6 +56,18 @@ class RegistrationBatch {
   // error) the records registered since the last commit that succeeded move
   // from `registered` to `failed`, and it gives false.
   bool RecordDone(int& registered, int& failed);
+  // After a record that could not be stored whole (a failed write of the
+  // record or of an update it brings, such as the calendar or a race
+  // history): the batch is dropped, so none of its writes reach the files,
+  // and the records registered since the last commit move from `registered`
+  // to `failed`. The next run registers them again, whole.
+  void RecordFailed(int& registered, int& failed);
+  // After a dropped batch (a failed record or commit) the run commits
+  // nothing more and is to stop: later records could build on what was
+  // dropped (a race history on its race). The files stay as of the last
+  // commit, as a killed run leaves them, and the next run goes on from
+  // there.
+  bool halted() const { return halted_; }
   // Closes the store's files, commits the last batch and gives the store its
   // own file system back; the counts and the answer as RecordDone.
   bool Finish(int& registered, int& failed);
@@ -59,19 +75,31 @@ class RegistrationBatch {
   // a resumed run takes its note's count.
   void SetCommittedRecords(int registered) { committedRecords_ = registered; }
   bool active() const { return batch_ != nullptr; }
+  // The run may not write the folder (the message has been shown).
+  bool refused() const { return refused_; }
   // Called before every commit, with the store's files still the batch's:
   // what it writes (a run's resume note) is committed with the records it
   // speaks of. False fails the commit.
   std::function<bool()> beforeCommit;
+  // Called after each commit that succeeded, and after a batch was dropped
+  // (a failed record or commit): what the run notes as done follows them.
+  std::function<void()> afterCommit;
+  std::function<void()> onDropped;
 
  private:
   bool Commit();
+  // Forgets the batch's changes, settles what a failed commit left and reads
+  // the tables again.
+  void Drop();
   // Finish without counts.
   bool FinishCommits();
   // The records since the last commit count as failed.
   void CommitFailed(int& registered, int& failed);
 
   StoreState& vlm_;
+  std::unique_ptr<DataFolderWriter> writer_;  // held until the run's object goes
+  bool refused_ = false;
+  bool halted_ = false;  // a batch was dropped: nothing more is committed
   FileSystem* before_ = nullptr;
   std::unique_ptr<BatchFileSystem> batch_;
   unsigned records_ = 0;

@@ -8,6 +8,7 @@
 #include "foundation/horse_codes.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "store/data_folder_writer.h"
 #include "foundation/uma_keys.h"
 #include "foundation/whole_file.h"
 #include "foundation/width_convert.h"
@@ -111,6 +112,9 @@ bool BreedingPart::RebuildSankuIndex(int firstYear, int lastYear) {
   std::snprintf(range, sizeof range, "%1d", CurYear - firstYear);
   question += range + SJ(u8"歳)");
   if (messenger().Ask(question, Buttons::kYesNo) != Answer::kYes) return false;
+  // One writer of the data folder at a time.
+  DataFolderWriter writer(Store());
+  if (!writer.held()) return false;
   const int q = BeginProgress((lastYear - firstYear + 1) * 200);
   for (int b = firstYear; b <= lastYear; ++b) {
     char year[8];

@@ -12,6 +12,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "store/data_folder_writer.h"
 #include "foundation/whole_file.h"
 #include "foundation/year_window.h"
 #include "store/store_file.h"
@@ -111,6 +112,8 @@ bool IndexRebuildPart::RebuildUmaIndex(int firstYear, int lastYear, bool skipDer
     return false;
   }
   StoreState& vlm = store();
+  DataFolderWriter writer(vlm);  // one writer of the data folder at a time
+  if (!writer.held()) return false;
   const int q = BeginProgress(std::max(lastYear - firstYear + 1, 0) * kStepsPerYear);
   BeginStoppable();
   IndexImages images(vlm);

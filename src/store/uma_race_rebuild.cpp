@@ -22,6 +22,7 @@
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "foundation/year_window.h"
+#include "store/data_folder_writer.h"
 #include "store/race_slots.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
@@ -180,6 +181,8 @@ YearFiles BuildYear(FileSystem& fs, const std::string& key, YearRuns& y) {
 
 bool IndexRebuildPart::RebuildUmaRaceIndex(int firstYear, int lastYear) {
   StoreState& vlm = store();
+  DataFolderWriter writer(vlm);  // one writer of the data folder at a time
+  if (!writer.held()) return false;
   FileSystem& fs = files();
   RunCollector runs(firstYear, lastYear);
   const int raceYears = std::max(CurYear - (firstYear + 2) + 1, 0);

@@ -30,4 +30,24 @@ HeadlessVlm::HeadlessVlm(const std::string& dataFolder, std::ostream& messages)
 
 HeadlessVlm::~HeadlessVlm() { SetVlm(nullptr); }
 
+bool TakeDataFolder(FolderWriterLock& lock, std::string_view command, const std::string& folder,
+                    std::ostream& err) {
+  std::string holder;
+  IoStatus status;
+  switch (lock.Take(folder, &holder, &status)) {
+    case FolderWriterLock::Outcome::kTaken:
+      return true;
+    case FolderWriterLock::Outcome::kHeldElsewhere:
+      err << "zelq-tool " << command << ": data folder '" << folder << "' is being written by "
+          << (holder.empty() ? std::string("another process") : "process " + holder)
+          << "; nothing was written\n";
+      return false;
+    case FolderWriterLock::Outcome::kFailed:
+      break;
+  }
+  err << "zelq-tool " << command << ": data folder '" << folder << "' cannot be locked for writing ("
+      << SystemErrorText(status.sysErrno) << "); nothing was written\n";
+  return false;
+}
+
 }  // namespace zelq::tools

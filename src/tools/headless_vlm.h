@@ -11,6 +11,7 @@
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "foundation/clock.h"
+#include "foundation/folder_lock.h"
 
 namespace zelq::tools {
 
@@ -41,5 +42,11 @@ class HeadlessVlm {
   StreamMessenger messenger_;
   std::unique_ptr<TVLM> vlm_;
 };
+
+// Takes the writer lock of the data folder for a command that writes it; when
+// another process holds it (or it cannot be taken), says so on `err` as
+// "zelq-tool <command>: ..." naming the folder and the process, and gives false.
+bool TakeDataFolder(FolderWriterLock& lock, std::string_view command, const std::string& folder,
+                    std::ostream& err);
 
 }  // namespace zelq::tools

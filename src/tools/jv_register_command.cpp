@@ -47,6 +47,8 @@ int RunJvRegister(const std::vector<std::string>& args, std::ostream& out, std::
     err << "zelq-tool jv-register: data folder '" << dataFolder << "' does not exist\n";
     return kToolFailed;
   }
+  FolderWriterLock lock;
+  if (!TakeDataFolder(lock, "jv-register", dataFolder, err)) return kToolFailed;
   HeadlessVlm session(dataFolder, err);
   TVLM& v = session.vlm();
   // The settings, with the kept from-time, stay with the data they describe.
@@ -71,14 +73,12 @@ int RunJvRegister(const std::vector<std::string>& args, std::ostream& out, std::
     err << "zelq-tool jv-register: the run did not complete"
         << (r.jvError ? " (JV-Link error " + std::to_string(r.jvError) + ")" : std::string())
         << "\n";
-    return kToolFailed;
   }
   if (r.failed > 0) {
     err << "zelq-tool jv-register: " << r.failed
         << " records could not be stored (the log in the data folder names them)\n";
-    return kToolFailed;
   }
-  return kToolOk;
+  return r.completed && r.failed == 0 ? kToolOk : kToolFailed;
 }
 
 }  // namespace zelq::tools

@@ -42,6 +42,8 @@ int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::os
       return kToolFailed;
     }
   }
+  FolderWriterLock lock;
+  if (!TakeDataFolder(lock, "register", folder, err)) return kToolFailed;
   HeadlessVlm session(folder, err);
   TVLM& v = session.vlm();
   LoadStartupTables();

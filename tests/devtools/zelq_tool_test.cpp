@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
 
+#include "foundation/folder_lock.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -156,6 +160,46 @@ TEST(ZelqTool, RegisterNamesRefusedLinesAndFailsWhenAStoreFileCannotBeWritten) {
   EXPECT_EQ(broken.code, kToolFailed);
   EXPECT_EQ(broken.out.find(" 0 failed"), std::string::npos) << broken.out;
   EXPECT_NE(broken.err.find("ZEL_KISI.DAT"), std::string::npos) << broken.err;
+}
+
+TEST(ZelqTool, WritingCommandsRefuseAFolderAnotherProcessWrites) {
+  test::TempDir dir;
+  const std::string season = (dir / "season.txt").string(), data = (dir / "data").string();
+  const std::string jv = (dir / "jv").string();
+  ASSERT_EQ(Tool({"generate", "--year", "2024", "--small", "--out", season}).code, kToolOk);
+  ASSERT_EQ(Tool({"generate-folder", "--year", "2024", "--small", "--out", jv}).code, kToolOk);
+  fs::create_directories(data);
+  // Another process writing the folder (a registration of the window).
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    FolderWriterLock lock;
+    const char c = lock.Take(data) == FolderWriterLock::Outcome::kTaken ? 'y' : 'n';
+    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  const std::vector<std::vector<std::string>> commands = {
+      {"register", "--data-folder", data, season},
+      {"jv-register", "--jv-folder", jv, "--data-folder", data, "--mode", "setup"}};
+  for (const auto& args : commands) {
+    const Outcome r = Tool(args);
+    EXPECT_EQ(r.code, kToolFailed) << args[0];
+    EXPECT_NE(r.err.find("data folder '" + data + "' is being written by process " + std::to_string(other)),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_empty(data)) << args[0];
+  }
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(Tool(commands[0]).code, kToolOk);
 }
 
 TEST(ZelqTool, RegisterRefusesMissingFilesAndFolders) {

@@ -1,7 +1,9 @@
 // Registration over a store whose files of one family cannot be written: the
 // failure is reported with the store's message, counted, the kept from-time
-// stays, the window would see one summary, and the next run after the fault
-// is cleared stores the records.
+// stays (run after run while the fault lasts), the window would see one
+// summary, and the next run after the fault is cleared stores the records,
+// with every update they bring (calendar, indexes, race histories), as one
+// uninterrupted run does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,9 +98,6 @@ const std::map<std::string, std::string>& CleanFolder() {
 struct Family {
   const char* name;
   const char* pathPart;  // every file of the family has it in its path
-  // Written record by record after its record (an index entry, a history),
-  // so a run that stored the record but not this file leaves it behind.
-  bool trailing = false;
 };
 
 class FailingFamilyTest : public ::testing::TestWithParam<Family> {};
@@ -129,11 +128,18 @@ TEST_P(FailingFamilyTest, IsReportedCountedKeepsTheFromTimeAndTheNextRunStoresIt
   EXPECT_NE(s.messenger().texts().back().find(SJ(u8"件のエラーがありました")), std::string::npos)
       << f.name;
 
+  // Run again while the fault lasts: what the first run stored is no reason
+  // to pass the records whose updates it could not make.
+  s.vlm().set_files(&faulty);
+  const RegistrationResult still = s.Run();
+  s.vlm().set_files(nullptr);
+  EXPECT_FALSE(still.completed && still.failed == 0) << f.name;
+  EXPECT_EQ(still.fromTime, kKeptFrom) << f.name;
+
   const RegistrationResult again = s.Run();
   EXPECT_TRUE(again.completed) << f.name;
   EXPECT_EQ(again.failed, 0) << f.name;
   EXPECT_NE(again.fromTime, kKeptFrom) << f.name;
-  if (f.trailing) return;
   const std::map<std::string, std::string> files = FolderFiles(s.data());
   for (const auto& [path, bytes] : clean) {
     const auto it = files.find(path);
@@ -147,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
     StoreFamilies, FailingFamilyTest,
     ::testing::Values(Family{"races", "/SR"}, Family{"runners", "/SU"}, Family{"payouts", "/SH"},
                       Family{"schedule", "/SCHD"}, Family{"votes", "HY_DATA"},
-                      Family{"horses", "/UM2"}, Family{"horseIndex", "/UD2", true},
-                      Family{"histories", "/UR2", true}, Family{"offspring", "/SK2"},
-                      Family{"breeding", "KT_DATA/KT"}, Family{"mareNames", "KT_DATA/INDEX", true},
+                      Family{"horses", "/UM2"}, Family{"horseIndex", "/UD2"},
+                      Family{"histories", "/UR2"}, Family{"offspring", "/SK2"},
+                      Family{"breeding", "KT_DATA/KT"}, Family{"mareNames", "KT_DATA/INDEX"},
                       Family{"owners", "OW_DATA"}, Family{"breeders", "BR_DATA"},
                       Family{"jockeys", "ZEL_KISI"}, Family{"trainers", "ZEL_CHOK"},
                       Family{"shortNames", "/KISI.DAT"}, Family{"calendar", "CALENDAR.DAT"}),

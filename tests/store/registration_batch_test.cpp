@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -152,6 +154,88 @@ TEST_F(RegistrationKillTest, AKilledRunIsFinishedInItsDataFolderFromAnyWorkingFo
   }
 }
 
+// The machine's file system, which stops the process at its first rename
+// (a batch's commit point) until told to go on through a pipe.
+class PausingFileSystem final : public FileSystem {
+ public:
+  PausingFileSystem(int paused, int goOn) : paused_(paused), goOn_(goOn) {}
+  IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
+    return real_.OpenForRead(p, out);
+  }
+  IoStatus OpenForWrite(const fs::path& p, WriteMode m, std::unique_ptr<WritableFile>* out) override {
+    return real_.OpenForWrite(p, m, out);
+  }
+  IoStatus OpenRandomAccess(const fs::path& p, AccessMode m,
+                            std::unique_ptr<RandomAccessFile>* out) override {
+    return real_.OpenRandomAccess(p, m, out);
+  }
+  IoStatus Rename(const fs::path& from, const fs::path& to) override {
+    if (!once_) {
+      once_ = true;
+      char c = 'p';
+      EXPECT_EQ(::write(paused_, &c, 1), 1);
+      EXPECT_EQ(::read(goOn_, &c, 1), 1);
+    }
+    return real_.Rename(from, to);
+  }
+  IoStatus Remove(const fs::path& p) override { return real_.Remove(p); }
+  IoStatus CreateFolders(const fs::path& p) override { return real_.CreateFolders(p); }
+  FileStat Stat(const fs::path& p) override { return real_.Stat(p); }
+  IoStatus SetReadOnly(const fs::path& p, bool r) override { return real_.SetReadOnly(p, r); }
+  IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {
+    return real_.ListFolder(p, names);
+  }
+
+ private:
+  FileSystem& real_ = RealFileSystem();
+  int paused_, goOn_;
+  bool once_ = false;
+};
+
+TEST_F(RegistrationKillTest, ASecondWriterOfTheFolderIsRefusedAndWritesNothing) {
+  std::map<std::string, std::string> expected;
+  {
+    test::TestVlm whole;
+    Register(whole, 0);
+    expected = Tree(DataFolder(whole));
+  }
+  test::TestVlm env;
+  int paused[2], goOn[2];
+  ASSERT_EQ(::pipe(paused), 0);
+  ASSERT_EQ(::pipe(goOn), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    // The first writer, stopped in the middle of its run.
+    PausingFileSystem files(paused[1], goOn[0]);
+    env.vlm().set_files(&files);
+    LoadStartupTables();
+    const auto r = env.vlm().RegisterRecordText(text_, "season");
+    ::_exit(r.failed == 0 ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(paused[0], &c, 1), 1);
+  const auto before = Tree(DataFolder(env));
+  // The second writer, while the first holds the folder.
+  const auto second = env.vlm().RegisterRecordText(text_, "season");
+  EXPECT_EQ(second.registered, 0);
+  EXPECT_EQ(second.failed, second.lines);
+  ExpectSameFiles(Tree(DataFolder(env)), before);
+  ASSERT_FALSE(env.messenger().texts().empty());
+  const std::string message = env.messenger().texts().back();
+  EXPECT_NE(message.find(env.vlm().VelmorDir), std::string::npos) << SjisToUtf8(message);
+  EXPECT_NE(message.find("(" + std::to_string(first) + " "), std::string::npos) << SjisToUtf8(message);
+  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const int fd : {paused[0], paused[1], goOn[0], goOn[1]}) ::close(fd);
+  // The store is that of the first run alone; afterwards the folder is free.
+  ExpectSameFiles(Tree(DataFolder(env)), expected);
+  Register(env, 0);
+  ExpectSameFiles(Tree(DataFolder(env)), expected);
+}
+
 TEST_F(RegistrationKillTest, AKilledRunOfOtherLinesUnderTheSameNameStartsAgainFromLineOne) {
   long changes = 0;
   DispatchPart::LineRegistration uninterrupted;
@@ -219,6 +303,37 @@ TEST_F(RegistrationKillTest, RecordsOfABatchThatCannotBeCommittedCountAsFailedAn
   const fs::path data = DataFolder(env);
   const auto left = fs::exists(data) ? Tree(data) : std::map<std::string, std::string>{};
   for (const auto& entry : left) ADD_FAILURE() << "written " << entry.first;
+}
+
+TEST_F(RegistrationKillTest, ARecordWhoseCalendarDayCannotBeStoredIsStoredByTheNextRunWhole) {
+  std::string older;
+  for (const devtools::JvDataFile& f : devtools::GenerateSeason(2023, {1, true}).files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { older += r; });
+  }
+  std::map<std::string, std::string> expected;
+  {
+    test::TestVlm clean;
+    Register(clean, 0, older);
+    Register(clean, 0);
+    expected = Tree(DataFolder(clean));
+  }
+  test::TestVlm env;
+  Register(env, 0, older);
+  ASSERT_TRUE(fs::exists(DataFolder(env) / "CALENDAR.DAT"));
+  // The calendar cannot be read while the newer season's results arrive:
+  // their races are not stored without their meeting days, run after run.
+  test::FaultyFileSystem faulty;
+  faulty.readBudget = 0;
+  faulty.budgetedReads = "CALENDAR.DAT";
+  for (int run = 0; run < 2; ++run) {
+    env.vlm().set_files(&faulty);
+    const auto r = env.vlm().RegisterRecordText(text_, "season");
+    env.vlm().set_files(nullptr);
+    EXPECT_GT(r.failed, 0);
+    EXPECT_GT(r.errors, 0);
+  }
+  Register(env, 0);
+  ExpectSameFiles(Tree(DataFolder(env)), expected);
 }
 
 TEST(LineResumeNote, IsTakenOnlyWhole) {
