@@ -24,6 +24,11 @@ struct CardIndexRow {
   std::string hole;                      // "穴傾向", "大穴傾向" or empty
   int bestTime = 0;                      // tenths of a second; 0 none
   bool bestHoseiDone = false;
+  // VLX cells 0 to 6 and, per cell, 1 + the index of the past run that gave
+  // its value (0 none).
+  bool vlxDone = false;
+  std::array<std::string, 7> vlx{};
+  std::array<int, 7> vlxRun{};
 };
 
 // The card's tables; a race load starts them afresh.
@@ -31,6 +36,9 @@ struct CardIndexTables {
   std::vector<CardIndexRow> rows;  // index = row - 1
   // "地方成績を含めない(距離)": local and overseas runs count nowhere.
   bool notLocal = false;
+  // The standard-time guide: 0, 1, 3 or 5; it only rises while a race is
+  // shown.
+  int guideState = 0;
   // Every row's counts computed again on next use (the local-runs option
   // changed).
   void MarkStale();
@@ -48,5 +56,17 @@ std::string DosuItemTitle(const RaceCard& card, int item);
 std::string DosuCell(RaceCard& card, int row, int column);
 // Fills the runner's six best corrected times (O_UD::OUHoseiMax) once.
 void CalcBestHoseiTimes(RaceCard& card, int row);
+
+// The VLX index of runner `row`: cell 0 the ZI mark and value, 1 the best
+// recent corrected time of the race's surface (in brackets the other
+// surface's), 2 to 5 the turf short, turf middle, dirt short and dirt middle
+// bands (a 1600 m run counts in both), 6 the running style of the best run.
+// It reads at most 16 runs and stops at the first corrected run before the
+// window of the horse's age. Raises the card's standard-time guide.
+void CalcVlxRow(RaceCard& card, int row);
+// Cell 0 to 6 of runner `row`'s VLX index, computed on first use.
+std::string VlxCell(RaceCard& card, int row, int column);
+// The first day number of the runs the VLX index of runner `row` reads.
+int VlxWindowStartOf(const RaceCard& card, int row);
 
 }  // namespace zelq

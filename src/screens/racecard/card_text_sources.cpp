@@ -14,6 +14,12 @@ FinishCounts CardTextSources::RunnerFinishCounts(RaceCard& card, int row, int ca
           static_cast<uint16_t>(c[3])};
 }
 
+std::array<std::string, 7> CardTextSources::VlxCells(RaceCard& card, int row) {
+  std::array<std::string, 7> cells;
+  for (int c = 0; c < 7; ++c) cells[static_cast<size_t>(c)] = VlxCell(card, row, c);
+  return cells;
+}
+
 std::string CardTextSources::HoleTendencyText(RaceCard& card, int row) { return DosuCell(card, row, 7); }
 
 CardTextSources& CurrentCardTextSources() {

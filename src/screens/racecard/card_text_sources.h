@@ -30,8 +30,9 @@ using FinishCounts = std::array<uint16_t, 4>;  // 1st, 2nd, 3rd, unplaced
 class CardTextSources {
  public:
   virtual ~CardTextSources() = default;
-  // Cells 0 to 6 of runner `row`'s VLX index (row 1-based). Neutral: blank.
-  virtual std::array<std::string, 7> VlxCells(RaceCard&, int) { return {}; }
+  // Cells 0 to 6 of runner `row`'s VLX index (row 1-based), from the card's
+  // tables (card_indexes.h).
+  virtual std::array<std::string, 7> VlxCells(RaceCard& card, int row);
   // The developer-mode rating cells 11 to 16 of the VLX grid; false when the
   // grid has no more than 16 columns. Neutral: false.
   virtual bool VlxRatingCells(RaceCard&, int, std::array<std::string, 6>*) { return false; }

@@ -49,6 +49,7 @@ void RaceCard::ShowRace() {
   busy = true;
   FreeRunners();
   indexes.rows.clear();
+  indexes.guideState = 0;
 
   // The header, and on a normal card the kind the race's stage gives.
   if (kind == kCardTokubetsu) {

@@ -12,6 +12,7 @@
 #include "card_fixture.h"
 #include "devtools/season_generator.h"
 #include "foundation/cp932.h"
+#include "foundation/day_numbers.h"
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/race_card.h"
@@ -157,9 +158,93 @@ TEST_F(CardIndexesTest, BestCorrectedTimesOfTheLastThreeFiveAndSevenRuns) {
   EXPECT_EQ(best[kHoseiOther7], 75);
 }
 
+// A loaded central run on a date "yymmdd" with a corrected time.
+OS_UD VlxRun(const char* date6, int hosei, int metres = 1600, uint8_t flags = 0, int style = 1) {
+  OS_UD r = PastRunAt("05", 3, 3, metres, flags);
+  r.OSYear = std::string_view(date6).substr(0, 2);
+  r.OSMonth = std::string_view(date6).substr(2, 2);
+  r.OSDay = std::string_view(date6).substr(4, 2);
+  r.OSHoseiTime = hosei;
+  r.OSStx = 1000;
+  r.OSKyakusitu = static_cast<uint8_t>(style);
+  return r;
+}
+
+TEST_F(CardIndexesTest, VlxCells) {
+  const struct {
+    const char* what;
+    std::vector<OS_UD> runs;
+    std::array<const char*, 7> cells;  // cells 1 to 6 (cell 0 the ZI value)
+  } cases[] = {
+      {"a 1600 m run counts in both bands",
+       {VlxRun("240520", 80, 1600, 0, 0)}, {"", "  80", "  80", "  80", "", "", "逃"}},
+      {"no run in the last 75 days", {VlxRun("240101", 80, 1200)}, {"", "(  0)", "  80", "", "", "", "先"}},
+      {"a recent dirt run only, turf race", {VlxRun("240510", 70, 1800, 1, 2)}, {"", "( 70)", "", "", "", "  70", "差"}},
+      {"the older of two equal runs gives the style",
+       {VlxRun("240510", 90, 2000, 0, 3), VlxRun("240401", 90, 2000, 0, 0)}, {"", "  90", "", "  90", "", "", "逃"}},
+      {"the first corrected run before the window ends the scan",
+       {VlxRun("240510", 60, 1200), VlxRun("200101", 0, 1200), VlxRun("190101", 99, 1200),
+        VlxRun("240301", 95, 1200)},
+       {"", "  60", "  60", "", "", "", "先"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.runs);
+    card_.runners[0].OUIndex.UXCode = "19100001";  // 5 years old in 2024
+    for (int col = 1; col <= 6; ++col) {
+      EXPECT_EQ(VlxCell(card_, 1, col), Utf8ToSjis(c.cells[static_cast<size_t>(col)])) << col;
+    }
+  }
+}
+
+TEST_F(CardIndexesTest, TheVlxWindowByAge) {
+  Load({});
+  const int raceDay = DateNumYymmdd("240601");
+  const struct {
+    const char* key;
+    int days;
+  } cases[] = {{"20100001", 1187}, {"19100001", 822}, {"18100001", 548},  // 6 years old, 7 in the old count
+               {"17100001", 274}, {"10100001", 274}};
+  for (const auto& c : cases) {
+    card_.runners[0].OUIndex.UXCode = c.key;
+    EXPECT_EQ(raceDay - VlxWindowStartOf(card_, 1), c.days) << c.key;
+  }
+}
+
+TEST_F(CardIndexesTest, TheStandardTimeGuideRisesWithRunsMissingTheirStandardTime) {
+  const struct {
+    int runs, missing, state;
+  } cases[] = {{10, 0, 0}, {10, 1, 0}, {10, 2, 3}, {10, 9, 3}, {10, 10, 5}, {2, 2, 1}, {2, 1, 0}};
+  for (const auto& c : cases) {
+    std::vector<OS_UD> runs;
+    for (int i = 0; i < c.runs; ++i) {
+      OS_UD r = VlxRun("240510", i < c.missing ? 0 : 80);
+      if (i < c.missing) r.OSStx = 0;
+      runs.push_back(r);
+    }
+    Load(runs);
+    card_.indexes.guideState = 0;
+    CalcVlxRow(card_, 1);
+    EXPECT_EQ(card_.indexes.guideState, c.state) << c.runs << " " << c.missing;
+  }
+  // It never falls while the race is shown; a card without reproduction
+  // raises no guide.
+  Load({VlxRun("240510", 80)});
+  card_.indexes.guideState = 3;
+  CalcVlxRow(card_, 1);
+  EXPECT_EQ(card_.indexes.guideState, 3);
+  std::vector<OS_UD> none(3, VlxRun("240510", 0));
+  for (OS_UD& r : none) r.OSStx = 0;
+  Load(none);
+  card_.noReproduction = true;
+  card_.indexes.guideState = 0;
+  CalcVlxRow(card_, 1);
+  EXPECT_EQ(card_.indexes.guideState, 0);
+}
+
 // On the cards of a generated season (a few days, so few horses meet the
-// same distance or jockey twice) the count items and the best-time column
-// show values; the categories themselves are checked above.
+// same distance or jockey twice) the count items, the best-time column and
+// the VLX cells show values; the categories themselves are checked above.
 TEST_F(CardIndexesTest, CountItemsShowValuesOnAGeneratedCard) {
   const devtools::GeneratedSeason season =
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
@@ -176,7 +261,8 @@ TEST_F(CardIndexesTest, CountItemsShowValuesOnAGeneratedCard) {
   const struct {
     int item;
     bool counts;  // a count item: "n-n-n-n" and its rate when it has runs ("未" without)
-  } items[] = {{187, true}, {189, true}, {191, true}, {220, true}, {221, true}, {219, false}};
+  } items[] = {{187, true}, {189, true}, {191, true}, {220, true}, {221, true}, {219, false},
+               {158, false}, {163, false}};
   int shown[std::size(items)] = {};
   // Every day after the first, every race: runners with past runs.
   for (size_t d = 1; d < days.size(); ++d) {
