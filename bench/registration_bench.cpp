@@ -28,6 +28,7 @@
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/file_registration.h"
+#include "store/registration_batch.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ int RegisterFile(BenchStore& store, const std::filesystem::path& file) {
 
 void BM_RegisterSeasonFile(benchmark::State& state) {
   const std::string text = SeasonText(2024);
+  // Argument 1: commits synced to the disk (the default); 0: not synced.
+  zelq::RegistrationBatch::DurableCommits() = state.range(0) != 0;
   int registered = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -128,6 +131,7 @@ void BM_RegisterSeasonFile(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  zelq::RegistrationBatch::DurableCommits() = true;
   if (registered != Season(false).dispatched) state.SkipWithError("a record was not registered");
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -201,7 +205,7 @@ void BM_RegisterFourSeasons(benchmark::State& state) {
 
 BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RegisterSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterSeasonFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopySeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RegisterSeasonAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);

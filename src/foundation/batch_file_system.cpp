@@ -431,7 +431,7 @@ IoStatus BatchFileSystem::Commit() {
     }
   }
   if (!entries.empty()) {
-    const IoStatus s = CommitThroughJournal(base_, journalPath_, entries, &failedPath_);
+    const IoStatus s = CommitThroughJournal(base_, journalPath_, entries, &failedPath_, durable_);
     stats_.clear();
     if (!s.ok()) return s;
   }

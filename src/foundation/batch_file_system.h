@@ -61,6 +61,9 @@ class BatchFileSystem final : public FileSystem {
   void Discard();
   // After a failed Commit: the file that could not be written (a path).
   const std::string& failedPath() const { return failedPath_; }
+  // Whether commits are synced to the disk (commit_journal.h); on unless
+  // turned off, as a bulk load may choose.
+  void set_durable(bool durable) { durable_ = durable; }
   // The bytes of the images held now.
   size_t HeldBytes() const;
   // Whether the batch changed anything since the last commit.
@@ -89,6 +92,7 @@ class BatchFileSystem final : public FileSystem {
   std::unordered_map<std::string, FileStat> stats_;
   uint64_t opens_ = 0;
   std::string failedPath_;
+  bool durable_ = true;
 };
 
 }  // namespace zelq

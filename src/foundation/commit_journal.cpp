@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "foundation/stream_hash.h"
 #include "foundation/whole_file.h"
@@ -109,10 +110,11 @@ class JournalReader {
   bool broken_ = false;
 };
 
-// Writes at a position, keeping the last file open for the next entry.
+// Writes at a position, keeping the last file open for the next entry; a
+// durable writer syncs each file before it closes it.
 class RangeWriter {
  public:
-  explicit RangeWriter(FileSystem& fs) : fs_(fs) {}
+  RangeWriter(FileSystem& fs, bool durable) : fs_(fs), durable_(durable) {}
   IoStatus Write(const std::filesystem::path& p, uint64_t offset, std::string_view bytes) {
     if (!open_ || path_ != p.native()) {
       const IoStatus closed = Close();
@@ -128,13 +130,16 @@ class RangeWriter {
   const std::string& path() const { return path_; }
   IoStatus Close() {
     if (!open_) return IoStatus::Ok();
-    const IoStatus s = open_->Close();
+    IoStatus s = durable_ ? open_->Sync() : IoStatus::Ok();
+    const IoStatus closed = open_->Close();
+    if (s.ok()) s = closed;
     open_.reset();
     return s;
   }
 
  private:
   FileSystem& fs_;
+  bool durable_;
   std::unique_ptr<RandomAccessFile> open_;
   std::string path_;
 };
@@ -144,10 +149,41 @@ std::filesystem::path WrittenBefore(const JournalEntry& e) {
   return e.kind == 'R' ? ReplacementPathFor(e.path) : std::filesystem::path(e.path);
 }
 
+// The folders whose names `entries` change, from each file's folder up to
+// `top` (folders made for new files are names of the folder above them).
+std::set<std::filesystem::path> ChangedFolders(const std::vector<JournalEntry>& entries,
+                                               const std::filesystem::path& top, bool beforeCommit) {
+  std::set<std::filesystem::path> folders;
+  for (const JournalEntry& e : entries) {
+    const bool written = e.kind == 'N' || e.kind == 'R';
+    if (beforeCommit ? !written : e.kind == 'W' || e.kind == 'N') continue;
+    // After the commit point only names change, in the file's own folder.
+    std::filesystem::path f = std::filesystem::path(e.path).parent_path();
+    if (!beforeCommit) {
+      folders.insert(f.empty() ? std::filesystem::path(".") : f);
+      continue;
+    }
+    while (!f.empty() && folders.insert(f).second && f != top && f != f.parent_path()) f = f.parent_path();
+  }
+  return folders;
+}
+
+IoStatus SyncFolders(FileSystem& fs, const std::set<std::filesystem::path>& folders,
+                     std::string* failedPath) {
+  for (const std::filesystem::path& f : folders) {
+    const IoStatus s = fs.SyncFolder(f);
+    if (!s.ok()) {
+      if (failedPath != nullptr) *failedPath = f.string();
+      return s;
+    }
+  }
+  return IoStatus::Ok();
+}
+
 // Writes the files of the 'N' and 'R' entries, before the commit point.
 IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                           std::string* failedPath) {
-  RangeWriter writer(fs);
+                           std::string* failedPath, bool durable) {
+  RangeWriter writer(fs, durable);
   for (const JournalEntry& e : entries) {
     if (e.kind != 'N' && e.kind != 'R') continue;
     const std::filesystem::path p = WrittenBefore(e);
@@ -269,8 +305,8 @@ bool ResolveJournalEntries(const std::filesystem::path& folder, char version,
 }
 
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                             std::string* failedPath) {
-  RangeWriter writer(fs);
+                             std::string* failedPath, bool durable) {
+  RangeWriter writer(fs, durable);
   IoStatus status;
   std::string failed;
   for (const JournalEntry& e : entries) {
@@ -309,16 +345,32 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
   }
   const IoStatus closed = writer.Close();
   if (status.ok() && !closed.ok()) failed = writer.path();
+  if (status.ok()) status = closed;
+  // The renames and removals stay made before the journal goes.
+  if (status.ok() && durable) {
+    status = SyncFolders(fs, ChangedFolders(entries, {}, false), &failed);
+  }
   if (failedPath != nullptr) *failedPath = failed;
-  return status.ok() ? closed : status;
+  return status;
 }
 
 IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
-                              const std::vector<JournalEntry>& entries, std::string* failedPath) {
+                              const std::vector<JournalEntry>& entries, std::string* failedPath,
+                              bool durable) {
   if (failedPath != nullptr) failedPath->clear();
   auto failedAt = [&](const std::filesystem::path& p) {
     if (failedPath != nullptr) *failedPath = p.string();
   };
+  // An earlier commit not yet settled comes first: this one's journal would
+  // take its place, and with it what the earlier one still has to make.
+  std::filesystem::path pending = journalPath;
+  pending += ".new";
+  for (const std::filesystem::path& p : {journalPath, pending}) {
+    if (fs.Stat(p).exists) {
+      failedAt(p);
+      return IoStatus::FromErrno(EEXIST);
+    }
+  }
   // The names in the journal, the files on the disk.
   std::vector<JournalEntry> files = entries;
   std::string refused;
@@ -349,10 +401,21 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
       return s;
     }
   }
-  IoStatus s = WriteBeforeCommit(fs, files, failedPath);
+  const std::filesystem::path folder = JournalFolder(journalPath);
+  // The journal's name is on the disk before any file it names is written,
+  // and those files and their folders' names before the commit point.
+  IoStatus s = durable ? fs.SyncFolder(folder) : IoStatus::Ok();
+  if (!s.ok()) failedAt(folder);
+  if (s.ok()) s = WriteBeforeCommit(fs, files, failedPath, durable);
+  if (s.ok() && durable) s = SyncFolders(fs, ChangedFolders(files, folder, true), failedPath);
   if (s.ok()) {
     s = fs.Rename(fresh, journalPath);
     if (!s.ok()) failedAt(journalPath);
+  }
+  // The commit point itself.
+  if (s.ok() && durable) {
+    s = fs.SyncFolder(folder);
+    if (!s.ok()) failedAt(folder);
   }
   if (!s.ok()) {
     // The batch did not commit: the files it wrote go again. Those that
@@ -366,7 +429,7 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
     if (named.empty() || !WriteWholeFile(fs, fresh, CommitJournalBytes(named)).ok()) fs.Remove(fresh);
     return s;
   }
-  s = ApplyJournalEntries(fs, files, failedPath);
+  s = ApplyJournalEntries(fs, files, failedPath, durable);
   // A journal whose changes were not all made stays for the next run.
   if (s.ok()) {
     s = fs.Remove(journalPath);

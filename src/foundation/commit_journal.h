@@ -91,15 +91,21 @@ bool ResolveJournalEntries(const std::filesystem::path& folder, char version,
 // 'R' renames the replacement when it is still there). On failure
 // *failedPath (when given) is the file whose change failed.
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                             std::string* failedPath = nullptr);
+                             std::string* failedPath = nullptr, bool durable = true);
 
 // Commits `entries` (named relative to the journal's folder, IsJournalName)
-// as described above, with the journal at `journalPath`. On failure
+// as described above, with the journal at `journalPath`. Durable (the
+// default): the journal, the files written before the commit point and the
+// names of their folders are synced before the commit point, the commit
+// point is synced, and the changes made after it are synced before the
+// journal is removed, so a power loss at any moment leaves the files as of
+// a commit. A commit is refused while a journal of an earlier one is still
+// there (RecoverCommit settles it first). On failure
 // *failedPath (when given) is the file that could not be written: the
 // journal, or a file whose change failed.
 IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journalPath,
                               const std::vector<JournalEntry>& entries,
-                              std::string* failedPath = nullptr);
+                              std::string* failedPath = nullptr, bool durable = true);
 
 // Finishes or throws away what a killed run left at `journalPath`, its
 // names resolved against the journal's folder. Ok when nothing was left or

@@ -163,6 +163,10 @@ class PosixRandomAccessFile final : public RandomAccessFile {
     return IoStatus::Ok();
   }
 
+  IoStatus Sync() override {
+    return ::fdatasync(fd_) == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
+  }
+
   IoStatus Size(int64_t* size) override {
     struct stat st{};
     if (::fstat(fd_, &st) != 0) return IoStatus::FromErrno(errno);
@@ -276,6 +280,14 @@ class PosixFileSystem final : public FileSystem {
                                  : (st.st_mode | S_IWUSR);
     if (::chmod(p.c_str(), mode & 07777) != 0) return IoStatus::FromErrno(errno);
     return IoStatus::Ok();
+  }
+
+  IoStatus SyncFolder(const fs::path& p) override {
+    const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return IoStatus::FromErrno(errno);
+    const IoStatus s = ::fsync(fd) == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
+    ::close(fd);
+    return s;
   }
 
   IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {

@@ -66,8 +66,8 @@ class WritableFile {
 };
 
 // A file read and written at given positions: in-place record updates and
-// appends after the last whole record. Writes are not synced; a short write
-// is a failure.
+// appends after the last whole record. Writes are not synced until Sync; a
+// short write is a failure.
 class RandomAccessFile {
  public:
   virtual ~RandomAccessFile() = default;
@@ -78,6 +78,9 @@ class RandomAccessFile {
   virtual IoStatus WriteAt(int64_t offset, std::string_view bytes) = 0;
   // The file's size now.
   virtual IoStatus Size(int64_t* size) = 0;
+  // Puts what was written on the disk (fdatasync). Files kept only in
+  // memory have nothing to do.
+  virtual IoStatus Sync() { return IoStatus::Ok(); }
   // Closes the file and reports a failure of the close itself.
   virtual IoStatus Close() = 0;
 };
@@ -106,6 +109,9 @@ class FileSystem {
   virtual IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) = 0;
   // The names in a folder, without "." and "..", in no particular order.
   virtual IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) = 0;
+  // Puts the folder's names on the disk: files created, renamed or removed
+  // in it stay so after a power loss. Nothing to do where nothing is on a disk.
+  virtual IoStatus SyncFolder(const std::filesystem::path&) { return IoStatus::Ok(); }
   // The whole file into `out`: read here; the machine's file system maps a
   // large file copy-on-write (byte_buffer.h).
   virtual IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out);

@@ -36,6 +36,11 @@ size_t& RegistrationBatch::BatchBytes() {
   return bytes;
 }
 
+bool& RegistrationBatch::DurableCommits() {
+  static bool durable = true;
+  return durable;
+}
+
 bool SettleUnfinishedCommit(StoreState& vlm) {
   if (vlm.VelmorDir.empty() || dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr) return true;
   bool finished = false;
@@ -81,6 +86,7 @@ RegistrationBatch::RegistrationBatch(StoreState& vlm) : vlm_(vlm) {
   }
   before_ = &base;
   batch_ = std::make_unique<BatchFileSystem>(base, SjisToPath(vlm.VelmorDir + kJournalName));
+  batch_->set_durable(DurableCommits());
   vlm.set_files(batch_.get());
 }
 

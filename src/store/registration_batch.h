@@ -39,6 +39,9 @@ class RegistrationBatch {
   // open meeting and history files keep over a commit come on top). Tests
   // set a small bound.
   static size_t& BatchBytes();
+  // Whether commits are synced, so that a power loss leaves the files as of
+  // a commit (on; a bulk load may turn it off for speed).
+  static bool& DurableCommits();
 
   // Takes the data folder's writer lock, closes the store's open files,
   // settles a killed run's commit and starts the first batch. Inside another

@@ -252,6 +252,46 @@ TEST_F(BatchFileSystemTest, FilesOutsideTheJournalsFolderAreNotHeld) {
   EXPECT_EQ(ReadAll(dir_ / "DATA" / "IN.DAT"), "in");
 }
 
+TEST_F(BatchFileSystemTest, NoCommitIsMadeOverOneThatIsNotSettledAndSettlingLeavesNothingBehind) {
+  const std::string old(4 * 4096, 'o');
+  WriteAll(dir_ / "A.DAT", old);
+  WriteAll(dir_ / "B.DAT", old);
+  test::FaultyFileSystem faulty;
+  BatchFileSystem batch(faulty, dir_ / "JOURNAL");
+  auto writeAt = [&](const char* name, int64_t at, std::string_view bytes,
+                     AccessMode mode = AccessMode::kReadWrite) {
+    std::unique_ptr<RandomAccessFile> f;
+    ASSERT_TRUE(batch.OpenRandomAccess(dir_ / name, mode, &f).ok());
+    ASSERT_TRUE(f->WriteAt(at, bytes).ok());
+  };
+  writeAt("A.DAT", 0, "a");                           // a page through the journal
+  writeAt("B.DAT", 0, std::string(3 * 4096, 'b'));    // replaced whole, beside it
+  // The change of A.DAT fails after the commit point: B.DAT's replacement waits.
+  faulty.failWritesTo = "A.DAT";
+  EXPECT_FALSE(batch.Commit().ok());
+  ASSERT_TRUE(real_.Stat(dir_ / "JOURNAL").exists);
+  ASSERT_TRUE(real_.Stat(ReplacementPathFor(dir_ / "B.DAT")).exists);
+  // More batches are refused while it is there, whatever they hold.
+  faulty.failWritesTo.clear();
+  writeAt("C.DAT", 0, "c", AccessMode::kCreate);
+  writeAt("B.DAT", 5, "x");
+  EXPECT_FALSE(batch.Commit().ok());
+  EXPECT_EQ(batch.failedPath(), (dir_ / "JOURNAL").string());
+  EXPECT_FALSE(real_.Stat(dir_ / "C.DAT").exists);
+  EXPECT_EQ(ReadAll(dir_ / "B.DAT"), old);
+  // Settled, nothing of it is left, and the next commit is made.
+  ASSERT_TRUE(RecoverCommit(real_, dir_ / "JOURNAL").ok());
+  EXPECT_EQ(ReadAll(dir_ / "A.DAT"), "a" + old.substr(1));
+  EXPECT_EQ(ReadAll(dir_ / "B.DAT"), std::string(3 * 4096, 'b') + old.substr(3 * 4096));
+  ASSERT_TRUE(batch.Commit().ok());
+  EXPECT_EQ(ReadAll(dir_ / "C.DAT"), "c");
+  EXPECT_EQ(ReadAll(dir_ / "B.DAT").substr(0, 6), "bbbbbx");
+  for (const auto& e : fs::directory_iterator(dir_.path())) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name == "A.DAT" || name == "B.DAT" || name == "C.DAT") << "left over " << name;
+  }
+}
+
 TEST_F(BatchFileSystemTest, OnlyFilesTheDiskHasGoThroughTheJournal) {
   // A file created and removed inside the batch, one created, one replaced.
   WriteAll(dir_ / "OLD.DAT", "old");

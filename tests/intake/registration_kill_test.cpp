@@ -34,6 +34,8 @@ class JvRegistrationKillTest : public ::testing::Test {
     saved_ = RegistrationBatch::BatchBytes();
     // Small batches, so that a small season commits many times.
     RegistrationBatch::BatchBytes() = 128 << 10;
+    // A killed process loses nothing the system was given (no syncs needed).
+    RegistrationBatch::DurableCommits() = false;
     std::string error;
     ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), devtools::GenerateSeason(2023, {1, true}),
                                             older_.path(), &error))
@@ -44,7 +46,10 @@ class JvRegistrationKillTest : public ::testing::Test {
           << error;
     }
   }
-  void TearDown() override { RegistrationBatch::BatchBytes() = saved_; }
+  void TearDown() override {
+    RegistrationBatch::BatchBytes() = saved_;
+    RegistrationBatch::DurableCommits() = true;
+  }
 
   static fs::path Data(test::TestVlm& env) { return env.dir() / "DATA"; }
 

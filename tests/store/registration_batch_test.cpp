@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "store/store_state.h"
 #include "support/faulty_file_system.h"
 #include "support/killing_file_system.h"
+#include "support/power_loss_file_system.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
@@ -38,8 +40,14 @@ class RegistrationKillTest : public ::testing::Test {
     }
     saved_ = RegistrationBatch::BatchBytes();
     RegistrationBatch::BatchBytes() = 256 << 10;
+    // A killed process loses nothing the system was given: the syncs are
+    // for power losses, which their own test makes.
+    RegistrationBatch::DurableCommits() = false;
   }
-  void TearDown() override { RegistrationBatch::BatchBytes() = saved_; }
+  void TearDown() override {
+    RegistrationBatch::BatchBytes() = saved_;
+    RegistrationBatch::DurableCommits() = true;
+  }
 
   std::vector<std::string_view> Lines() const {
     std::vector<std::string_view> lines;
@@ -334,6 +342,50 @@ TEST_F(RegistrationKillTest, ARecordWhoseCalendarDayCannotBeStoredIsStoredByTheN
   }
   Register(env, 0);
   ExpectSameFiles(Tree(DataFolder(env)), expected);
+}
+
+TEST_F(RegistrationKillTest, APowerLossLeavesTheStoreAsOfACommitAndTheNextRunGoesOnFromIt) {
+  RegistrationBatch::DurableCommits() = true;
+  std::map<std::string, std::string> expected;
+  std::vector<std::map<std::string, std::string>> commits = {{}};  // the folder after each commit
+  long changes = 0;
+  {
+    test::TestVlm whole;
+    fs::create_directories(DataFolder(whole));
+    test::PowerLossFileSystem files(DataFolder(whole), 0);
+    files.removed = [&](const std::string& name) {
+      if (name == "ZELQJRNL.DAT") commits.push_back(Tree(DataFolder(whole)));
+    };
+    whole.vlm().set_files(&files);
+    LoadStartupTables();
+    EXPECT_EQ(whole.vlm().RegisterRecordText(text_, "season").failed, 0);
+    whole.vlm().set_files(nullptr);
+    changes = files.changes();
+    expected = Tree(DataFolder(whole));
+  }
+  ASSERT_GT(changes, 20);
+  int resumed = 0;
+  for (const long at : {3L, changes / 7, changes / 3, changes / 2, changes * 3 / 5, changes * 4 / 5,
+                        changes - 1}) {
+    SCOPED_TRACE("power lost at change " + std::to_string(at));
+    test::TestVlm env;
+    fs::create_directories(DataFolder(env));
+    ASSERT_TRUE(test::KilledInChild([&] {
+      test::PowerLossFileSystem files(DataFolder(env), at);
+      env.vlm().set_files(&files);
+      LoadStartupTables();
+      env.vlm().RegisterRecordText(text_, "season");
+    }));
+    // What the disk kept is a commit...
+    ASSERT_TRUE(SettleUnfinishedCommit(env.vlm()));
+    const auto kept = Tree(DataFolder(env));
+    EXPECT_NE(std::find(commits.begin(), commits.end(), kept), commits.end());
+    // ... and the next run goes on after it to the files of an uninterrupted run.
+    Register(env, 0);
+    ExpectSameFiles(Tree(DataFolder(env)), expected);
+    if (ResumedAfter() > 0) ++resumed;
+  }
+  EXPECT_GE(resumed, 3);
 }
 
 TEST(LineResumeNote, IsTakenOnlyWhole) {

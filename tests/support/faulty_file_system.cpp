@@ -79,6 +79,7 @@ class BudgetedRandomAccessFile final : public RandomAccessFile {
   }
 
   IoStatus Size(int64_t* size) override { return inner_->Size(size); }
+  IoStatus Sync() override { return inner_->Sync(); }
   IoStatus Close() override { return inner_->Close(); }
 
  private:

@@ -45,6 +45,7 @@ class FaultyFileSystem final : public FileSystem {
   FileStat Stat(const std::filesystem::path& p) override;
   IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
   IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
+  IoStatus SyncFolder(const std::filesystem::path& p) override { return RealFileSystem().SyncFolder(p); }
 
  private:
   bool Fails(const std::filesystem::path& p) const;

@@ -39,6 +39,7 @@ class Random final : public RandomAccessFile {
     return f_->WriteAt(o, b);
   }
   IoStatus Size(int64_t* s) override { return f_->Size(s); }
+  IoStatus Sync() override { return f_->Sync(); }
   IoStatus Close() override { return f_->Close(); }
 
  private:

@@ -36,6 +36,7 @@ class KillingFileSystem final : public FileSystem {
   FileStat Stat(const std::filesystem::path& p) override;
   IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
   IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
+  IoStatus SyncFolder(const std::filesystem::path& p) override { return RealFileSystem().SyncFolder(p); }
 
  private:
   long killAt_;
