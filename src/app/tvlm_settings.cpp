@@ -31,7 +31,8 @@ bool ShellPart::SaveIniFile() {
   IoStatus status = files().CreateFolders(path.parent_path());
   if (status.ok()) status = ini.Save(files(), path);
   if (!status.ok()) {
-    messenger().Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした"),
+    messenger().Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした") + "\r\n" +
+                         SystemErrorText(status.sysErrno),
                      MessageKind::kError);
     return false;
   }

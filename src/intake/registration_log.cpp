@@ -26,12 +26,14 @@ void RegistrationLog::AddRefused(std::string_view where, std::string_view record
   Add("NG " + std::string(where) + ": " + std::string(body.substr(0, SjisBoundary(body, 80))));
 }
 
-bool RegistrationLog::Write(bool aborted) const {
+IoStatus RegistrationLog::Write(bool aborted, std::string* name) const {
   std::string all;
   for (const std::string& l : lines_) all += l;
   const std::filesystem::path path = DataFile(vlm_, aborted ? "SetupAbort.Log" : "Setup.log");
-  return vlm_.files().CreateFolders(path.parent_path()).ok() &&
-         WriteWholeFile(vlm_.files(), path, all).ok();
+  if (name != nullptr) *name = PathToSjis(path);
+  IoStatus s = vlm_.files().CreateFolders(path.parent_path());
+  if (s.ok()) s = WriteWholeFile(vlm_.files(), path, all);
+  return s;
 }
 
 RegistrationResume LoadRegistrationResume(IntakeState& vlm) {

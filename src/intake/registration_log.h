@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/file_system.h"
+
 namespace zelq {
 
 class IntakeState;
@@ -38,8 +40,8 @@ class RegistrationLog {
   void AddRefused(std::string_view where, std::string_view record);
   const std::vector<std::string>& lines() const { return lines_; }
   // Writes "Setup.log" (or "SetupAbort.Log" when `aborted`), replacing the
-  // last one; false when it could not be written.
-  bool Write(bool aborted) const;
+  // last one; *name (when given) is the file's name (code page 932).
+  IoStatus Write(bool aborted, std::string* name = nullptr) const;
 
  private:
   IntakeState& vlm_;

@@ -367,14 +367,25 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
           std::to_string(result_.refused) + " refused, " + std::to_string(result_.failed) +
           " failed, " + std::to_string(result_.files) + " files");
   const bool aborted = !result_.completed;
-  log.Write(aborted);
+  const char* logName = aborted ? "SetupAbort.Log" : "Setup.log";
+  std::string logPath;
+  const IoStatus logged = log.Write(aborted, &logPath);
   vlm_.ForceUmaRaceIndexUpdate = false;
   errors_ = nullptr;
-  if (result_.errors > 0) {
-    errors.shown().Show(StoreErrorSummary(result_.errors, aborted ? "SetupAbort.Log" : "Setup.log"),
+  if (!logged.ok()) {
+    // The summary cannot point at a log that was not written.
+    errors.shown().Show(SJ(u8"ファイル[") + logPath + SJ(u8"]の保存ができませんでした") + "\r\n" +
+                            SystemErrorText(logged.sysErrno),
                         MessageKind::kError);
   }
+  if (result_.errors > 0) {
+    errors.shown().Show(StoreErrorSummary(result_.errors, logged.ok() ? logName : ""),
+                        MessageKind::kError);
+  }
+  // A failed save of the settings (the kept from-time) is shown, not gathered.
+  Messenger* gathering = vlm_.SwapMessenger(&errors.shown());
   vlm_.SaveIniFile();
+  vlm_.SwapMessenger(gathering);
   return result_;
 }
 

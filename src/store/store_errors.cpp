@@ -17,6 +17,8 @@ void StoreErrorGathering::Show(std::string_view sjisText, MessageKind kind) {
     return;
   }
   ++count_;
+  // One file's failure is told once, however many records hit it.
+  if (!seen_.emplace(sjisText).second) return;
   if (texts_.size() < kKeptTexts) texts_.emplace_back(sjisText);
 }
 

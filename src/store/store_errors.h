@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/messages.h"
@@ -31,8 +32,9 @@ class StoreErrorGathering final : public Messenger {
 
   // Error messages so far.
   int count() const { return count_; }
-  // The texts gathered since the last call, oldest first. At most
-  // kKeptTexts wait between two calls; later ones are only counted.
+  // The texts gathered since the last call, oldest first, each text once
+  // per gathering (a file that fails for many records is named once). At
+  // most kKeptTexts wait between two calls; later ones are only counted.
   std::vector<std::string> TakeTexts();
   // The program's messenger, for the summary.
   Messenger& shown() const { return *before_; }
@@ -44,6 +46,7 @@ class StoreErrorGathering final : public Messenger {
   Messenger* before_;
   int count_ = 0;
   std::vector<std::string> texts_;
+  std::unordered_set<std::string> seen_;  // every text gathered, to keep each once
 };
 
 // "登録中に <count> 件のエラーがありました", CR LF, and where the

@@ -81,7 +81,8 @@ FileStat StatStoreFile(std::string_view name) { return Store().files().Stat(Sjis
 
 void ShowStoreIoError(std::string_view name, const IoStatus& status) {
   Store().messenger().Show(
-      SJ(u8"I/O エラー ") + std::to_string(status.sysErrno) + "\r\n" + std::string(name),
+      SJ(u8"I/O エラー ") + std::to_string(status.sysErrno) + " (" + SystemErrorText(status.sysErrno) +
+          ")\r\n" + std::string(name),
       MessageKind::kError);
 }
 

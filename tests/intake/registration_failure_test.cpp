@@ -119,6 +119,14 @@ TEST_P(FailingFamilyTest, IsReportedCountedKeepsTheFromTimeAndTheNextRunStoresIt
   // summary of the errors, not one message each.
   const std::string log = s.Log("Setup.log") + s.Log("SetupAbort.Log");
   EXPECT_NE(log.find(f.pathPart), std::string::npos) << f.name;
+  // In words, and each failing file once.
+  EXPECT_NE(log.find("(Input/output error)"), std::string::npos) << f.name;
+  std::set<std::string> told;
+  for (size_t at = log.find("Error "); at != std::string::npos; at = log.find("Error ", at + 1)) {
+    const size_t text = log.find(": ", at);
+    const std::string error = log.substr(text, log.find("\r\n", log.find("\r\n", text) + 2) - text);
+    EXPECT_TRUE(told.insert(error).second) << f.name << ": told twice: " << error;
+  }
   EXPECT_NE(log.find(" failed, "), std::string::npos) << f.name;
   int errorMessages = 0;
   for (size_t i = 0; i < s.messenger().texts().size(); ++i) {
@@ -147,6 +155,26 @@ TEST_P(FailingFamilyTest, IsReportedCountedKeepsTheFromTimeAndTheNextRunStoresIt
     EXPECT_TRUE(it->second == bytes) << f.name << " " << path;
   }
   EXPECT_EQ(files.size(), clean.size()) << f.name;
+}
+
+TEST(RegistrationEnd, AFailedWriteOfTheLogOrTheSettingsIsShownWithTheFileAndWhy) {
+  for (const char* file : {"Setup.log", "ZELQ.INI"}) {
+    Store s;
+    test::FaultyFileSystem faulty;
+    faulty.failWritesTo = file;
+    s.vlm().set_files(&faulty);
+    const RegistrationResult r = s.Run();
+    s.vlm().set_files(nullptr);
+    EXPECT_EQ(r.failed, 0) << file;
+    bool shown = false;
+    for (const std::string& text : s.messenger().texts()) {
+      if (text.find(file) != std::string::npos &&
+          text.find(SJ(u8"]の保存ができませんでした") + "\r\nInput/output error") != std::string::npos) {
+        shown = true;
+      }
+    }
+    EXPECT_TRUE(shown) << file;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
