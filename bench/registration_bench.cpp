@@ -6,7 +6,13 @@
 // BM_RegisterSeasonFile does what `zelq-tool register` does with the season
 // as one text file: reads it and registers its lines, and
 // BM_CopySeasonFile copies the same file (read, written, not synced, as a
-// plain copy does), the yardstick it is measured against.
+// plain copy does), the yardstick it is measured against. Its argument
+// says whether the commits are synced (1, the default of every run: a
+// power loss leaves the store as of a commit) or not (0, the figure before
+// the syncs). Measured one after the other on a busy shared virtual
+// machine (Release, one core): 4.9 s synced, 1.5 s not synced (CPU 1.8 s
+// and 1.2 s); the difference is the wait for the disk to take the
+// season's files, their folders and each commit point.
 // BM_RegisterSeasonAgain registers the same file into the store that holds
 // it already (nothing changes), beside BM_ReadSeasonFile, which only reads
 // it line by line as the registration does. BM_RegisterFourSeasons
