@@ -11,6 +11,7 @@
 
 #include "app/tvlm.h"
 #include "intake_fixture.h"
+#include "foundation/sjis_literal.h"
 #include "support/faulty_file_system.h"
 
 namespace zelq {
@@ -83,11 +84,19 @@ TEST_F(IntakeTest, ARunWithManyStoreFailuresShowsOneSummaryInTheWindow) {
   // The run's writes fail when its batch is committed: few errors, many
   // records that could not be stored.
   EXPECT_GT(r.errors, 0);
-  int errorMessages = 0;
-  for (MessageKind kind : env_.messenger().kinds()) errorMessages += kind == MessageKind::kError;
-  EXPECT_EQ(errorMessages, 1);
-  ASSERT_FALSE(env_.messenger().texts().empty());
-  EXPECT_NE(env_.messenger().texts().back().find(std::to_string(r.errors)), std::string::npos);
+  // One summary of the store's errors; the log and the settings file, which
+  // the full disk refuses too, are named in messages of their own.
+  const auto& texts = env_.messenger().texts();
+  int summaries = 0, errorMessages = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (env_.messenger().kinds()[i] != MessageKind::kError) continue;
+    ++errorMessages;
+    if (texts[i].find(SJ(u8"件のエラーがありました")) == std::string::npos) continue;
+    ++summaries;
+    EXPECT_NE(texts[i].find(std::to_string(r.errors)), std::string::npos);
+  }
+  EXPECT_EQ(summaries, 1);
+  EXPECT_EQ(errorMessages, 3);
 }
 
 }  // namespace
