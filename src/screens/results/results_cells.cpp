@@ -308,6 +308,56 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
     case 27:
       t = r.OwnerName;
       return;
+    case 28:
+      t = r.Master.BrdrName;
+      return;
+    case 29:
+      t = r.Master.FName;
+      return;
+    case 30:
+      t = r.Master.MName;
+      s.text = vga::kMaroon;
+      return;
+    case 31:
+      t = r.Master.MFName;
+      return;
+    case 213:
+      t = r.Master.MMName;
+      s.text = vga::kMaroon;
+      return;
+    case 214:
+      t = r.Master.MMFName;
+      return;
+    case 215:
+      t = r.Master.FMFName;
+      return;
+    case 32:
+      if (r.Master.Status != 0) t = std::string(CoatColorName(r.Master.Keiro));
+      return;
+    case 33:
+      t = r.Master.Santi;
+      s.text = vga::kMaroon;
+      return;
+    case 34:
+      if (r.Master.Birthday.size() == 4) {
+        t = StrFormat(SJ(u8"%2d月%2d日").c_str(), StrToIntZ(r.Master.Birthday.substr(0, 2)),
+                      StrToIntZ(r.Master.Birthday.substr(2, 2)));
+      }
+      return;
+    case 82:
+      switch (r.Master.Status) {
+        case 1: t = SJ(u8"在厩"); s.back = vga::kAqua; break;
+        case 2: t = SJ(u8"不在"); s.text = vga::kBlue; break;
+        case 4: t = SJ(u8"抹消"); s.text = vga::kRed; break;
+        default: t = SJ(u8"不明"); s.text = vga::kSilver; break;
+      }
+      return;
+    case 105:
+      t = r.Master.BameiEng;
+      return;
+    case 109:
+      if ((r.ExtraFlags & 2) != 0) t = StrFormat("%3d", r.Prev.Career);
+      return;
     case 55:
       t = UmaKeyToKettoNum(r.Horse.UXCode.view());
       return;

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/refresh_codes.h"
+#include "screens/results/results_horse_data.h"
 #include "screens/results/results_settings.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
@@ -237,6 +238,11 @@ bool ResultsScreen::OpenPrevRace() {
     }
   }
   return false;
+}
+
+void ResultsScreen::PrepareItem(int runner, int item) {
+  if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return;
+  LoadItemData(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item);
 }
 
 int ResultsScreen::RunnerOfRow(int row, int tab) const {

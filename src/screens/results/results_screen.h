@@ -66,6 +66,9 @@ class ResultsScreen : public RefreshReceiver {
   // order on tab 4); -1 outside.
   int RunnerOfRow(int row, int tab = 0) const;
 
+  // Loads what the grid's `item` needs of horse number `runner` (once).
+  void PrepareItem(int runner, int item);
+
   const S_SD& sd() const { return sd_; }
   const ResultLoad& load() const { return load_; }
   const std::string& shownKey() const { return shownKey_; }

@@ -17,6 +17,27 @@ namespace zelq {
 
 inline constexpr int kResultSlots = 28;
 
+// The horse master data of a runner, loaded on demand (results_horse_data.h).
+struct SuMasterData {
+  std::string BameiEng;  // name in Latin letters, "(JPN)" removed
+  std::string FName, MName, MFName, MMName, FMFName, MMFName;  // sire, dam, ...
+  int32_t MFCode = 0, MMFCode = 0, FMFCode = 0;  // breeding numbers
+  std::string BrdrName;
+  int32_t BrdrCode = 0;
+  std::string Santi;     // birthplace, 12 bytes at most
+  std::string Birthday;  // "mmdd"
+  uint8_t Keiro = 0;     // coat colour code
+  uint8_t Status = 0;    // 1 in training, 2 not in training, 3 other, 4 retired; 0 not read
+};
+
+// A runner's runs before this race, loaded on demand.
+struct SuPrevSummary {
+  std::string PrevId, PrevId2;  // 18-character runner ids; empty when none
+  int Career = 0;               // runs before this race
+  int Interval = 0;             // weeks since the previous run; -1 less than a week; 0 none
+  std::array<std::string, 3> RaceMarks;  // the previous race's race marks
+};
+
 struct SU_SD {
   UmaIndexEntry Horse;       // UXPtr -1 when the horse is not in the store
   std::string NameRest;      // second half of the record's name field, blanks removed
@@ -56,6 +77,8 @@ struct SU_SD {
   int32_t TmScore = 0;
   uint8_t TmRank = 0;
   uint16_t ExtraFlags = 0;   // extra-data blocks loaded for the grid
+  SuMasterData Master;
+  SuPrevSummary Prev;
   std::string OwnerName;
   int32_t OwnerCode = 0;
   std::string Fukushoku;     // silks description

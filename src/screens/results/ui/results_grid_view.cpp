@@ -16,7 +16,7 @@ namespace zelq {
 // Rows and columns only: every cell is painted by the delegate.
 class ResultsGridModel : public QAbstractTableModel {
  public:
-  ResultsGridModel(const ResultsScreen& s, const ResultGridState& st, QObject* parent)
+  ResultsGridModel(ResultsScreen& s, const ResultGridState& st, QObject* parent)
       : QAbstractTableModel(parent), s_(s), st_(st) {}
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() || s_.loadFailed() ? 0 : s_.sd().EntryCount + 1;
@@ -29,11 +29,11 @@ class ResultsGridModel : public QAbstractTableModel {
     beginResetModel();
     endResetModel();
   }
-  const ResultsScreen& screen() const { return s_; }
+  ResultsScreen& screen() const { return s_; }
   const ResultGridState& state() const { return st_; }
 
  private:
-  const ResultsScreen& s_;
+  ResultsScreen& s_;
   const ResultGridState& st_;
 };
 
@@ -46,6 +46,11 @@ class ResultsGridDelegate : public QStyledItemDelegate {
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     const bool multi = selected && view_->selectionModel()->selectedIndexes().size() > 1;
     const bool focused = index == view_->currentIndex() && index.row() > 0;
+    // The runner's data the item needs, loaded once before the paint.
+    if (index.row() > 0) {
+      m_.screen().PrepareItem(ResultRowRunner(m_.screen().sd(), m_.screen().load(), m_.state(), index.row()),
+                              m_.state().map->ColumnItem(index.column()));
+    }
     const CellPaint cell = ResultGridCell(m_.screen().sd(), m_.screen().load(), m_.state(), index.column(),
                                           index.row(), multi, focused);
     PaintCardCell(*painter, option.rect, cell, option.font, option.font);
@@ -58,7 +63,7 @@ class ResultsGridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ResultsGridView::ResultsGridView(const ResultsScreen& screen, const ResultGridState& state, QWidget* parent)
+ResultsGridView::ResultsGridView(ResultsScreen& screen, const ResultGridState& state, QWidget* parent)
     : QTableView(parent), screen_(screen), model_(new ResultsGridModel(screen, state, this)) {
   setObjectName("dgDsei");
   setModel(model_);

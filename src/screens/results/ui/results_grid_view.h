@@ -17,7 +17,7 @@ struct ResultGridState;
 
 class ResultsGridView : public QTableView {
  public:
-  ResultsGridView(const ResultsScreen& screen, const ResultGridState& state, QWidget* parent = nullptr);
+  ResultsGridView(ResultsScreen& screen, const ResultGridState& state, QWidget* parent = nullptr);
 
   // The race or the tab changed: rows, columns, widths and heights again.
   // `widths` holds each column's width in pixels.
@@ -33,7 +33,7 @@ class ResultsGridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const ResultsScreen& screen_;
+  ResultsScreen& screen_;
   ResultsGridModel* model_;
 };
 

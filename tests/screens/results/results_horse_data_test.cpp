@@ -1,0 +1,59 @@
+// Per-runner data loaded on demand: the runs before the race, read once.
+#include "screens/results/results_horse_data.h"
+
+#include <gtest/gtest.h>
+
+#include "results_fixture.h"
+#include "screens/results/results_screen.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class WeeksBetweenRuns : public test::VlmTest {};
+
+TEST_F(WeeksBetweenRuns, RestIntervals) {
+  EXPECT_EQ(WeeksBetween("240605", "240608"), -1);  // 3 days: less than a week
+  EXPECT_EQ(WeeksBetween("240601", "240608"), 1);
+  EXPECT_EQ(WeeksBetween("240525", "240608"), 2);
+  EXPECT_EQ(WeeksBetween("231230", "240106"), 1);
+}
+
+class ResultsHorseDataTest : public test::VlmTest {};
+
+TEST_F(ResultsHorseDataTest, PreviousRunsCareerAndIntervalReadOnce) {
+  // The same three horses run on 1 June and on 8 June.
+  test::StoreResultRace("2024060105020101", '7', 3);
+  test::StoreResultRace("2024060805020201", '7', 3);
+  ResultsScreen first(nullptr);
+  ASSERT_TRUE(first.OpenRace("05242101"));
+  first.PrepareItem(1, 109);
+  EXPECT_EQ(first.sd().Runners[0].Prev.Career, 0);  // none before: "初走"
+  EXPECT_EQ(first.sd().Runners[0].Prev.Interval, 0);
+  EXPECT_EQ(first.sd().Runners[0].Prev.PrevId, "");
+
+  ResultsScreen second(nullptr);
+  ASSERT_TRUE(second.OpenRace("05242201"));
+  second.PrepareItem(2, 61);
+  const SU_SD& r = second.sd().Runners[1];
+  EXPECT_EQ(r.Prev.Career, 1);
+  EXPECT_EQ(r.Prev.PrevId, "202406010502010102");
+  EXPECT_EQ(r.Prev.Interval, 1);
+  EXPECT_EQ(r.ExtraFlags & kExtraPrevSummary, kExtraPrevSummary);
+  // Loaded once: a run stored later is not seen until the race is loaded again.
+  test::StoreResultRace("2024060405020301", '7', 3);
+  second.PrepareItem(2, 109);
+  EXPECT_EQ(second.sd().Runners[1].Prev.Career, 1);
+  ASSERT_TRUE(second.OpenRaceAlt("05242201"));
+  second.PrepareItem(2, 109);
+  EXPECT_EQ(second.sd().Runners[1].Prev.Career, 2);
+  EXPECT_EQ(second.sd().Runners[1].Prev.Interval, -1);  // 4 days before
+  // A horse the store does not hold: the master data stays empty, once.
+  second.PrepareItem(3, 29);
+  EXPECT_EQ(second.sd().Runners[2].ExtraFlags & kExtraMaster, kExtraMaster);
+  EXPECT_EQ(second.sd().Runners[2].Master.FName, "");
+  EXPECT_EQ(second.sd().Runners[2].Master.Status, 0);
+}
+
+}  // namespace
+}  // namespace zelq
