@@ -66,12 +66,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int32_t StrToIntZ(std::string_view text) {
-  // Most fields are plain digits of a fixed width; those need no grammar.
-  if (!text.empty() && text.size() <= 9) {
-    int32_t v = 0;
+  // Most fields are plain digits of a fixed width (vote counts have 11);
+  // those need no grammar. Up to 18 digits fit in 64 bits; a value past the
+  // 32-bit range is not an integer of the type, as in the grammar.
+  if (!text.empty() && text.size() <= 18) {
+    int64_t v = 0;
     size_t i = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
-    if (i == text.size()) return v;
+    if (i == text.size()) {
+      return v <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(v) : 0;
+    }
   }
   int32_t v = 0;
   return ParseInteger(text, v) ? v : 0;

@@ -65,6 +65,13 @@ TEST(StrToIntZ, AcceptsOnlyWholeIntegerTexts) {
       {"-2147483649", 0},
       {"99999999999999999999", 0},
       {"00000000002147483647", 2147483647},
+      // fixed-width vote counts: eleven digits
+      {"00000123456", 123456},
+      {"02147483647", 2147483647},
+      {"02147483648", 0},
+      {"99999999999", 0},
+      {"999999999999999999", 0},
+      {"000000000000000012", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToIntZ(c.text), c.want) << '"' << c.text << '"';
 }
