@@ -69,4 +69,13 @@ std::string VlxCell(RaceCard& card, int row, int column);
 // The first day number of the runs the VLX index of runner `row` reads.
 int VlxWindowStartOf(const RaceCard& card, int row);
 
+// Index lines of the card's runners for the race-day menu's index export.
+// Value kind 0 ZI value, 1 body weight, 2 best corrected time of the last 7
+// runs on the race's surface side, 3 the VLX cell of the race's band (kinds
+// 2 and 3 give nothing for a jump race). Line mode 0: one line per runner,
+// race key + "%2.2d,%1d" of row and value; 1: one line, race key + ",%1d" per
+// runner; 2: the same with ",%4d" (modes 1 and 2 only when a value is above
+// 0). True when some runner has a value above 0.
+bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMode, int valueKind);
+
 }  // namespace zelq

@@ -9,6 +9,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/past_run_items.h"
@@ -133,6 +134,39 @@ std::string VlxCell(RaceCard& card, int row, int column) {
   CardIndexRow& r = card.indexes.rows[static_cast<size_t>(row - 1)];
   if (!r.vlxDone) CalcVlxRow(card, row);
   return r.vlx[static_cast<size_t>(column)];
+}
+
+bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMode, int valueKind) {
+  if ((valueKind == 2 || valueKind == 3) && card.jumpRace) return false;
+  const Denma& h = card.header;
+  const bool dirt = h.IsDirt();
+  const bool middle = h.distance > 1600 || (h.distance == 1600 && h.place == 5);
+  const int vlxColumn = (dirt ? 4 : 2) + (middle ? 1 : 0);
+  bool any = false;
+  std::string joined = card.raceKey;
+  const int count = std::min(card.runnerCount, static_cast<int>(card.runners.size()));
+  for (int n = 1; n <= count; ++n) {
+    O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+    int value = 0;
+    switch (valueKind) {
+      case 0: value = r.OUEntryValue; break;
+      case 1: value = r.OUBataiju; break;
+      case 2:
+        CalcBestHoseiTimes(card, n);
+        value = r.OUHoseiMax[dirt ? kHoseiOther7 : kHoseiTurf7];
+        break;
+      case 3: value = StrToIntZ(TrimView(VlxCell(card, n, vlxColumn))); break;
+      default: return false;
+    }
+    if (value > 0) any = true;
+    if (lineMode == 0) {
+      lines.push_back(card.raceKey + StrFormat("%2.2d,%1d", n, value));
+    } else {
+      joined += StrFormat(lineMode == 1 ? ",%1d" : ",%4d", value);
+    }
+  }
+  if (lineMode != 0 && any) lines.push_back(joined);
+  return any;
 }
 
 }  // namespace zelq

@@ -242,6 +242,46 @@ TEST_F(CardIndexesTest, TheStandardTimeGuideRisesWithRunsMissingTheirStandardTim
   EXPECT_EQ(card_.indexes.guideState, 0);
 }
 
+// Index lines of a three-runner race "05242111" (Tokyo turf 1600 m: the
+// middle band) as the Part's formats give them.
+TEST_F(CardIndexesTest, IndexLines) {
+  Load({VlxRun("240510", 80, 1600, 0, 1)});
+  card_.raceKey = "05242111";
+  card_.runnerCount = 3;
+  card_.runners.resize(3);
+  card_.runners[0].OUEntryValue = 105;
+  card_.runners[0].OUBataiju = 480;
+  card_.runners[1].OUEntryValue = 98;
+  card_.runners[1].OURuns = {MakeEndEntry()};
+  card_.runners[2].OURuns = {MakeEndEntry()};
+  card_.runners[2].OUBataiju = 512;
+  const struct {
+    int mode, kind;
+    bool result;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0, 0, true, {"0524211101,105", "0524211102,98", "0524211103,0"}},
+      {1, 0, true, {"05242111,105,98,0"}},
+      {2, 1, true, {"05242111, 480,   0, 512"}},
+      {1, 2, true, {"05242111,80,0,0"}},
+      {2, 3, true, {"05242111,  80,   0,   0"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    EXPECT_EQ(BuildIndexLines(card_, lines, c.mode, c.kind), c.result) << c.mode << " " << c.kind;
+    EXPECT_EQ(lines, c.lines) << c.mode << " " << c.kind;
+  }
+  // No value above 0: no joined line; a jump race has no time lines at all.
+  for (O_UD& r : card_.runners) r.OUEntryValue = 0;
+  std::vector<std::string> lines;
+  EXPECT_FALSE(BuildIndexLines(card_, lines, 1, 0));
+  EXPECT_TRUE(lines.empty());
+  card_.jumpRace = true;
+  EXPECT_FALSE(BuildIndexLines(card_, lines, 0, 2));
+  EXPECT_FALSE(BuildIndexLines(card_, lines, 0, 3));
+  EXPECT_TRUE(lines.empty());
+}
+
 // On the cards of a generated season (a few days, so few horses meet the
 // same distance or jockey twice) the count items, the best-time column and
 // the VLX cells show values; the categories themselves are checked above.
