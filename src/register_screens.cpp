@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "bets/ui/keychain_secret_store.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -30,6 +31,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataLists();
   // Their side grids: check horses and bookmarks beside the window history.
   InstallUserDataPanels();
+  // The voting PINs and the race-video account live in the desktop's secret store.
+  InstallKeychainSecretStore();
 }
 
 }  // namespace zelq

@@ -12,6 +12,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterIntakeSettings(r);
     RegisterCommentSettings(r);
     RegisterRaceCardSettings(r);
+    RegisterBetSettings(r);
     RegisterResultsSettings(r);
     return r;
   }();

@@ -92,6 +92,7 @@ void RegisterShellSettings(SettingsRegistry& reg);
 void RegisterIntakeSettings(SettingsRegistry& reg);
 void RegisterCommentSettings(SettingsRegistry& reg);  // userdata/comment_state.cpp
 void RegisterRaceCardSettings(SettingsRegistry& reg);  // screens/racecard/card_settings.cpp
+void RegisterBetSettings(SettingsRegistry& reg);       // bets/bet_settings.cpp
 void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/results_settings.cpp
 
 // ---- templates ----

@@ -1,0 +1,38 @@
+#pragma once
+// The desktop's secret store, behind a small interface: the online-voting
+// PINs and the race-video account values go there, never into the settings
+// file. The program installs the desktop's store (bets/ui/); tests install
+// a fake. Values are code page 932 bytes, stored exactly as given.
+
+#include <string>
+#include <string_view>
+
+namespace zelq {
+
+class SecretStore {
+ public:
+  virtual ~SecretStore() = default;
+  // Stores the value under the key, replacing an old one; false when refused.
+  virtual bool WriteSecret(std::string_view key, std::string_view value) = 0;
+  // The key's value; false when there is none or the store cannot be read.
+  virtual bool ReadSecret(std::string_view key, std::string* value) = 0;
+  // Removes the key; true also when there was none.
+  virtual bool DeleteSecret(std::string_view key) = 0;
+};
+
+// Installs the store (nullptr: none).
+void SetSecretStore(SecretStore* store);
+
+// The online-voting PIN of account 0-2 and the race-video service's account
+// identifier and password. A store call that fails shows
+// "暗証番号等を保存できませんでした" (or, when no store is installed,
+// that the desktop has no secret store) and gives false; an empty value
+// removes the stored one. Readers give an empty text when nothing is
+// stored. A trailing blank is kept.
+bool StoreIpatPin(int account, std::string_view pin);
+std::string IpatPin(int account);
+bool StoreVideoAccount(std::string_view id, std::string_view password);
+std::string VideoAccountId();
+std::string VideoAccountPassword();
+
+}  // namespace zelq
