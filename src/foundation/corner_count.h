@@ -1,9 +1,8 @@
 #pragma once
 // The number of corners that a race runs through on its course: 0 on the
 // straight course, 2 to 6 otherwise, -1 for jump races and courses without a
-// count. Courses whose count published course guides state are a table of
-// their own; every other course takes the general rules by racecourse,
-// surface, distance and loop (corner_count.cpp lists both).
+// count. One ordered list of rules by racecourse, surface, distance and loop
+// decides, the first rule that applies giving the count (corner_count.cpp).
 
 #include <string_view>
 

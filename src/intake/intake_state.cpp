@@ -10,6 +10,7 @@
 #include "intake/jv_link.h"
 #include "intake/local_jv_link.h"
 #include "intake/odds/odds_state.h"
+#include "intake/odds/sale_rules.h"
 #include "intake/realtime_fetch.h"
 
 namespace zelq {
@@ -29,6 +30,10 @@ zelq::JvLink& IntakeState::jvLink() {
     jvLink_ = std::make_shared<LocalJvLink>(files(), SjisToPath(JvDataDir), Entd.JvLinkVersion);
   }
   return *jvLink_;
+}
+
+bool IntakeState::IsUmatanSoldRace(std::string_view raceKey) const {
+  return IsUmatanSold(raceKey);
 }
 
 OddsState& IntakeState::Odds() {

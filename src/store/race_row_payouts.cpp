@@ -73,14 +73,6 @@ bool HasSecond(std::string_view hr, const PayEntry& e) {
   return IntAt(hr, EntryAt(e, 1), e.numbers * e.width) != 0;
 }
 
-// Exacta, trio and trifecta were first sold in 2002. Which meetings of 2002
-// sold them needs no table here: an entry counts only when it holds the
-// runner, and a bet type that was not sold has no entry.
-bool SoldFrom2002(std::string_view hr) {
-  const std::string key = RaceIdToRaceKey(FieldView(hr, kHrRaceId, 16));
-  return key.size() >= 4 && FullYear(std::string_view(key).substr(2, 2)) >= 2002;
-}
-
 // The runner's own values in a runner text of its layout: horse, trainer
 // and the number of other runners with the same trainer.
 int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::string_view all,
@@ -112,6 +104,10 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
 
 }  // namespace
 
+bool RaceRowsPart::IsUmatanSoldRace(std::string_view raceKey) const {
+  return raceKey.size() >= 4 && FullYear(raceKey.substr(2, 2)) >= 2003;
+}
+
 void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run) {
   run.OSPayTan = run.OSPayFuku = run.OSPayWaku = run.OSPayUmaren = 0;
   run.OSPayUmatan = run.OSPaySanfuku = run.OSPaySantan = 0;
@@ -135,7 +131,10 @@ void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run)
     run.OSPayUmaren = q.pay;
     run.OSNinkiUmaren = static_cast<uint8_t>(q.popularity);
   }
-  if (order < 1 || order > 3 || !SoldFrom2002(hr)) return;
+  if (order < 1 || order > 3) return;
+  // Exacta, trio and trifecta only where the race sold the bet types of 2002;
+  // before that the bytes of their entries are not read.
+  if (!IsUmatanSoldRace(RaceIdToRaceKey(FieldView(hr, kHrRaceId, 16)))) return;
   const Payout trio = FindPayout(hr, kSanfuku, 0, 1, h);
   run.OSPaySanfuku = trio.pay;
   run.OSNinkiSanfuku = static_cast<uint16_t>(trio.popularity);

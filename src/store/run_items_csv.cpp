@@ -42,7 +42,7 @@ constexpr int kSeOwnerName = 104;  // 64 bytes
 
 // Horse record (UM) fields, offsets from 0.
 constexpr int kUmBirth6 = 40;       // "yymmdd"
-constexpr int kUmKeiro = 201;       // 2
+constexpr int kUmKeiro = 202;       // 2
 constexpr int kUmSire = 212;        // 36
 constexpr int kUmDam = 256;         // 36
 constexpr int kUmDamSire = 388;     // 36

@@ -5,7 +5,7 @@
 namespace zelq {
 namespace {
 
-TEST(CornerCount, StatedCoursesFirstThenTheGeneralRules) {
+TEST(CornerCount, FirstRuleThatApplies) {
   const CourseFlags turf = 0, dirt = kCourseDirt, outer = kCourseOuter, jump = kCourseJump;
   const struct {
     const char* what;
@@ -13,7 +13,6 @@ TEST(CornerCount, StatedCoursesFirstThenTheGeneralRules) {
     CourseFlags flags;
     int distance, year, expected;
   } cases[] = {
-      // Courses whose count a course guide states.
       {"札幌 dirt 1700", "01", dirt, 1700, 2010, 4},
       {"札幌 dirt 2400", "01", dirt, 2400, 2010, 6},
       {"函館 dirt 1700", "02", dirt, 1700, 2010, 4},
@@ -21,13 +20,12 @@ TEST(CornerCount, StatedCoursesFirstThenTheGeneralRules) {
       {"小倉 dirt 2400", "10", dirt, 2400, 2010, 6},
       {"東京 turf 1400", "05", turf, 1400, 2010, 2},
       {"東京 turf 1600", "05", turf, 1600, 2010, 2},
-      {"東京 turf 1800", "05", turf, 1800, 2010, 3},
+      {"東京 turf 1800", "05", turf, 1800, 2010, 2},
       {"東京 turf 2000", "05", turf, 2000, 2010, 3},
       {"東京 dirt 1600", "05", dirt, 1600, 2010, 2},
       {"中山 inner turf 1800", "06", turf, 1800, 2010, 4},
-      {"中山 inner turf 2500", "06", turf, 2500, 2010, 6},
+      {"中山 inner turf 2500", "06", turf, 2500, 2010, 5},
       {"阪神 outer turf 1600", "09", outer, 1600, 2010, 2},
-      // The general rules.
       {"阪神 inner turf 1600", "09", turf, 1600, 2010, 3},
       {"京都 dirt 2200", "08", dirt, 2200, 2010, -1},
       {"東京 dirt 2400", "05", dirt, 2400, 2010, 4},

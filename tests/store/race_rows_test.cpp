@@ -327,6 +327,43 @@ TEST_F(RaceRowsTest, RaceOf2001DecodesWithoutTheBetTypesOf2002) {
   EXPECT_EQ(full.OSKyori, 1800);
 }
 
+// 2002: exacta and trio were sold from a trial meeting at 福島 on 2002-06-15
+// and nationwide from 2002-07-13; a dead heat for first before that has its
+// second win entry, but the bytes of the exacta entries are not read.
+TEST_F(RaceRowsTest, TheBetTypesOf2002CountFromTheDayTheyWereSold) {
+  const struct {
+    const char* raceId;
+    bool sold;
+  } cases[] = {
+      {"2002030206020301", false},  // 中山 2002-03-02
+      {"2002061503010101", true},   // 福島 2002-06-15, the trial meeting
+      {"2002061505030101", false},  // 東京 2002-06-15
+      {"2002071304020101", true},   // 新潟 2002-07-13
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raceId);
+    RaceSpec r;
+    r.raceId = c.raceId;
+    r.runners = {
+        {1, 1, 1, 1, "1350", 350, {1, 1, 1, 1}, 1, 1, 21, 1, 50000},
+        {2, 2, 1, 1, "1350", 348, {2, 2, 2, 2}, 2, 2, 35, 2, 50000},
+        {3, 3, 3, 3, "1354", 352, {3, 3, 3, 3}, 3, 3, 60, 3, 20000},
+    };
+    ASSERT_TRUE(test::StoreRace(r));
+    JvRecordBuilder b("HR");
+    b.Header('2', std::string(c.raceId, 8)).SetRaceId(r.raceId);
+    b.SetAt("PayTansyoKumi", 0, 1).SetAt("PayTansyoPay", 0, 210);
+    b.SetAt("PayTansyoKumi", 1, 2).SetAt("PayTansyoPay", 1, 180);
+    b.SetAt("PayUmatanKumi", 0, 102).SetAt("PayUmatanPay", 0, 700).SetAt("PayUmatanNinki", 0, 1);
+    b.SetAt("PayUmatanKumi", 1, 201).SetAt("PayUmatanPay", 1, 900).SetAt("PayUmatanNinki", 1, 2);
+    ASSERT_TRUE(env_.vlm().EntJvHR(b.Take(), false));
+    const auto [idx, full] = LoadBoth(r.raceId, 2);
+    EXPECT_EQ(full.OSPayTan, 180);
+    EXPECT_EQ(full.OSPayUmatan, c.sold ? 700 : 0);
+    EXPECT_EQ(full.OSPayFlags, c.sold ? kPayFlagTan | kPayFlagUmatan : 0);
+  }
+}
+
 // Horse 3 of five has no runner record: its index slot is blank.
 TEST_F(RaceRowsTest, EmptyIndexEntryLeavesTheRaceWideValuesAsTheyWere) {
   RaceSpec r;

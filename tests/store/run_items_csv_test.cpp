@@ -6,6 +6,7 @@
 #include "foundation/horse_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "store/store_state.h"
 #include "support/test_vlm.h"
 #include "uma_fixtures.h"
 
@@ -159,14 +160,20 @@ TEST_F(RunItemsCsvTest, ServicesAndTheHorseRecord) {
 TEST_F(RunItemsCsvTest, PedigreeFields) {
   std::string um = test::UmRecord(kHorseKey, SJ(u8"ゼルク"));
   test::PutAt(um, 41, "210405");
-  test::PutAt(um, 202, "03");
+  test::PutAt(um, 201, "1");   // sex
+  test::PutAt(um, 202, "1");   // breed
+  test::PutAt(um, 203, "04");  // coat colour
   test::PutAt(um, 213, SJ(u8"チチ"));
   test::PutAt(um, 257, SJ(u8"ハハ"));
   test::PutAt(um, 389, SJ(u8"ハハノチチ"));
   test::PutAt(um, 861, SJ(u8"とても長い名前の牧場です"));  // cut to 18 bytes
   test::PutAt(um, 957, SJ(u8"ＡＢ"));
   EXPECT_EQ(UmaRecordPedigreeCsv(um),
-            "AB," + SJ(u8"とても長い名前の牧,チチ,ハハ,ハハノチチ,") + std::string(CoatColorName(3)) + ",210405");
+            "AB," + SJ(u8"とても長い名前の牧,チチ,ハハ,ハハノチチ,") + std::string(CoatColorName(4)) + ",210405");
+  // The decoded horse reads the same colour from the same record.
+  O_UD decoded;
+  ASSERT_TRUE(Store().DecodeUmaRecord(um, decoded));
+  EXPECT_EQ(decoded.OUKeiro, 4);
 
   O_UD horse;
   horse.OUOwnrName = SJ(u8"ＡＢ，Ｃ");
