@@ -154,6 +154,18 @@ std::string PlaceLetter(int code) {
   return code >= 0 && code <= 10 ? letters[code] : letters[0];
 }
 
+bool IsKnownPlaceCode(std::string_view code) {
+  if (code.size() < 2 || code[1] < '0' || code[1] > '9') return false;
+  static const std::string unused = "----";
+  if (IsCapital(code[0])) {
+    const int i = CountryIndex(code);
+    return i > 0 && i < kCountryCells && CountryNames()[i] != unused;
+  }
+  if (code[0] < '0' || code[0] > '9') return false;
+  const int n = (code[0] - '0') * 10 + (code[1] - '0');
+  return n >= 1 && n < kCourseCells && CourseNames()[n] != unused;
+}
+
 std::string PlaceCodeName(std::string_view code) {
   if (!code.empty() && IsCapital(code[0])) {
     const int i = CountryIndex(code);

@@ -17,6 +17,11 @@ std::string PlaceName(int code);
 // Two-byte letter of a central racecourse 1-10; "？" for any other number.
 std::string PlaceLetter(int code);
 
+// True for a code of the tables above: "01" to "10", a local racecourse of
+// "30" to "61" that has a name, or a letter and a digit of a country that
+// has one. "00", unused numbers and anything else are false.
+bool IsKnownPlaceCode(std::string_view code);
+
 // Four-byte name of any racecourse code (local courses and countries too);
 // "不明" for an unknown code, "----" for an unused cell.
 std::string PlaceCodeName(std::string_view code);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 
 namespace zelq {
@@ -43,7 +44,7 @@ constexpr KindShape kShapes[] = {
     {{'T', 'M'}, 139, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
     {{'J', 'G'}, 78, {{Field::kRaceKey, 11, 0}, {Field::kDigits, 27, 10}, kNone, kNone}},
     {{'W', 'F'}, 7213, {{Field::kDate, 11, 0}, kNone, kNone, kNone}},
-    {{'R', 'C'}, 499, {{Field::kDigits, 11, 1}, {Field::kCourse, 19, 0}, kNone, kNone}},
+    {{'R', 'C'}, 499, {{Field::kDigits, 11, 1}, {Field::kCourse, 20, 0}, kNone, kNone}},
     {{'U', 'M'}, 1575, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
     {{'K', 'S'}, 4171, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
     {{'C', 'H'}, 3860, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
@@ -93,8 +94,38 @@ bool Course(std::string_view c) {
   return Digits(c) || (c[0] >= 'A' && c[0] <= 'M' && IsDigit(c[1]));
 }
 
-bool RaceKey(std::string_view k, bool withRace) {
-  return Date(k.substr(0, 8)) && Course(k.substr(8, 2)) && Digits(k.substr(10, withRace ? 6 : 4));
+constexpr std::string_view kMalformed = "malformed key field";
+constexpr std::string_view kOutOfRange = "meeting, day or race number out of range";
+constexpr std::string_view kUnknownCourse = "racecourse code not in the course table";
+
+// The store keeps meeting and day as one code character each (1-9, A-Z), so
+// only 1 to 35 stay apart; central races have 12 slots a day, and race ids
+// of local racecourses number at most 16 races. Overseas races are kept by
+// their whole id, and their meeting and day may be 00.
+std::string_view RaceKeyRange(std::string_view k, bool withRace) {
+  const bool overseas = !IsDigit(k[8]);
+  const int place = overseas ? 0 : Number(k.substr(8, 2));
+  const int meeting = Number(k.substr(10, 2)), day = Number(k.substr(12, 2));
+  const int least = overseas ? 0 : 1;
+  if (meeting < least || meeting > 35 || day < least || day > 35) return kOutOfRange;
+  if (withRace && !overseas) {
+    const int race = Number(k.substr(14, 2));
+    if (race < 1 || race > (place <= 10 ? 12 : 16)) return kOutOfRange;
+  }
+  return {};
+}
+
+std::string_view CourseCheck(std::string_view c) {
+  if (!Course(c)) return kMalformed;
+  return IsKnownPlaceCode(c) ? std::string_view() : kUnknownCourse;
+}
+
+std::string_view RaceKey(std::string_view k, bool withRace) {
+  if (!Date(k.substr(0, 8)) || !Course(k.substr(8, 2)) || !Digits(k.substr(10, withRace ? 6 : 4))) {
+    return kMalformed;
+  }
+  if (!IsKnownPlaceCode(k.substr(8, 2))) return kUnknownCourse;
+  return RaceKeyRange(k, withRace);
 }
 
 bool Pedigree(std::string_view p) {
@@ -103,16 +134,19 @@ bool Pedigree(std::string_view p) {
   return YearInWindow(year);
 }
 
-bool KeyOk(std::string_view body, const KeyField& k) {
+std::string_view Malformed(bool ok) { return ok ? std::string_view() : kMalformed; }
+
+// Why the key field is refused; empty when it is sound.
+std::string_view KeyRefusal(std::string_view body, const KeyField& k) {
   switch (k.field) {
-    case Field::kDigits: return Digits(body.substr(k.at, k.len));
+    case Field::kDigits: return Malformed(Digits(body.substr(k.at, k.len)));
     case Field::kRaceKey: return RaceKey(body.substr(k.at, 16), true);
     case Field::kMeetDay: return RaceKey(body.substr(k.at, 14), false);
-    case Field::kDate: return Date(body.substr(k.at, 8));
-    case Field::kPedigree: return Pedigree(body.substr(k.at, 10));
-    case Field::kCourse: return Course(body.substr(k.at, 2));
+    case Field::kDate: return Malformed(Date(body.substr(k.at, 8)));
+    case Field::kPedigree: return Malformed(Pedigree(body.substr(k.at, 10)));
+    case Field::kCourse: return CourseCheck(body.substr(k.at, 2));
   }
-  return false;
+  return kMalformed;
 }
 
 const KindShape* ShapeOf(std::string_view body) {
@@ -133,7 +167,8 @@ std::string_view RecordRefusal(std::string_view body) {
   if (!Date(body.substr(3, 8))) return "malformed make date";
   for (const KeyField& k : shape->keys) {
     if (k.field == Field::kDigits && k.len == 0) continue;
-    if (!KeyOk(body, k)) return "malformed key field";
+    const std::string_view why = KeyRefusal(body, k);
+    if (!why.empty()) return why;
   }
   return {};
 }

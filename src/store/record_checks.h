@@ -11,7 +11,13 @@
 // - key fields hold digits only where the layout has digits: the make date,
 //   race keys (year, month and day, meeting, day and race numbers), codes,
 //   breeding and pedigree numbers, dates; a racecourse code is two digits or
-//   an overseas code (a letter A to M and a digit);
+//   an overseas code (a letter A to M and a digit), and one of the course
+//   table (foundation/racecourse.h: "01"-"10", the named local courses of
+//   "30"-"61", the named countries);
+// - race keys hold only what the store keeps apart: meeting and day 01-35
+//   (one code character each; 00-35 for overseas races, kept by their whole
+//   id), race numbers 01-12 at the central racecourses (12 slots a day) and
+//   01-16 at local ones;
 // - years: the make date, the year of a race key and of a date, and the
 //   birth year of a pedigree number lie between the current year - 89 and
 //   the current year + 1. The store keeps two digits of a race's year in its

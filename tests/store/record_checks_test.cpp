@@ -99,5 +99,54 @@ TEST_F(RecordChecksTest, KeyFieldsHoldDigitsAndYearsOfTheWindow) {
   EXPECT_EQ(RecordRefusal(Race("2025010606010111", "20250108")), "");
 }
 
+// The store keeps meeting and day as one character each and 12 races a day
+// at a central racecourse; a key it cannot keep apart from another is
+// refused before it could overwrite that one.
+TEST_F(RecordChecksTest, KeyFieldsTheStoreCannotKeepApartAreRefused) {
+  const char* out = "meeting, day or race number out of range";
+  const char* course = "racecourse code not in the course table";
+  devtools::JvRecordBuilder courseRecord("RC");
+  courseRecord.Header('1', "20240108").Set("RecInfoKubun", 1).SetRaceId("2023122406050811");
+  const std::string rc = Body(courseRecord);
+  devtools::JvRecordBuilder courseText("CS");
+  courseText.Header('1', "20240108").Set("JyoCD", 5).Set("Kyori", 2000).Set("TrackCD", 11);
+  courseText.Set("KaishuDate", 20030101);
+  const std::string cs = Body(courseText);
+  const std::string ys = SeasonBodies().at("YS");
+  const struct {
+    const char* what;
+    std::string body;
+    const char* reason;
+  } cases[] = {
+      {"central day 35", Race("2024010606013511"), ""},
+      {"central day 36 (read back as day 10)", Race("2024010606013611"), out},
+      {"central day 00", Race("2024010606010011"), out},
+      {"central meeting 35", Race("2024010606350111"), ""},
+      {"central meeting 36", Race("2024010606360111"), out},
+      {"central meeting 00", Race("2024010606000111"), out},
+      {"central race 12", Race("2024010606010112"), ""},
+      {"central race 13", Race("2024010606010113"), out},
+      {"central race 00", Race("2024010606010100"), out},
+      {"local race 16", Race("2024010644010116"), ""},
+      {"local race 17", Race("2024010644010117"), out},
+      {"local meeting 00", Race("2024010644000101"), out},
+      {"overseas meeting and day 00", Race("20241006A4000011"), ""},
+      {"overseas day 36", Race("20241006A4003611"), out},
+      {"racecourse 00", Race("2024010600010111"), course},
+      {"racecourse 11", Race("2024010611010111"), course},
+      {"racecourse 49", Race("2024010649010111"), course},
+      {"racecourse 99", Race("2024010699010111"), course},
+      {"country A1", Race("20241006A1000011"), course},
+      {"country M9", Race("20241006M9000011"), course},
+      {"schedule of day 36", With(ys, 23, "36"), out},
+      {"schedule of racecourse 99", With(ys, 19, "99"), course},
+      {"course record", rc, ""},
+      {"course record of racecourse 12", With(rc, 20, "12"), course},
+      {"course description", cs, ""},
+      {"course description of racecourse 00", With(cs, 11, "00"), course},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordRefusal(c.body), c.reason) << c.what;
+}
+
 }  // namespace
 }  // namespace zelq
