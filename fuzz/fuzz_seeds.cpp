@@ -7,7 +7,9 @@
 //                           line ends;
 //   settings                settings files;
 //   jvfolder, readers       a few bytes to start from (those targets read
-//                           their input as choices).
+//                           their input as choices);
+//   safe_name               names with separators, dots, control characters
+//                           and broken double-byte characters.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +62,7 @@ void WriteBytes(const std::filesystem::path& folder, const char* name) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers]\n");
+    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers|safe_name]\n");
     return 2;
   }
   namespace dv = zelq::devtools;
@@ -73,6 +75,14 @@ int main(int argc, char** argv) {
   }
   if (target == "settings") {
     WriteSettings(folder);
+    return 0;
+  }
+  if (target == "safe_name") {
+    const std::string names[] = {"Deep Impact", "../../etc/passwd", "..", "\x81/..\x81/x",
+                                 "\x81\n", std::string("a\0b\r\n\x7F", 6), "\x83\x5C\x90\x5C",
+                                 "\xE0\\", "\xB1\xB2."};
+    int n = 0;
+    for (const std::string& name : names) Write(folder / ("safe_name_" + std::to_string(n++)), name);
     return 0;
   }
   if (target == "jvfolder" || target == "readers") {

@@ -8,10 +8,10 @@
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
-#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/output_name_templates.h"
 #include "foundation/racecourse.h"
+#include "foundation/safe_name.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_case.h"
@@ -55,7 +55,7 @@ std::vector<std::string> FindExternalFiles(std::string_view folder,
     const std::string full = dir + name;
     if (!HasFileAttr(full, kFileAttrArchive)) continue;
     for (const std::string& n : names) {
-      if (!n.empty() && StartsWithCI(name, n)) {
+      if (!n.empty() && StartsWithCI(name, SafePathComponent(n))) {
         found.push_back(full);
         break;
       }
@@ -71,13 +71,16 @@ std::string ExternalFilesTitle(std::string_view name1) {
   return title + SJ(u8"]の関連ファイル一覧");
 }
 
+std::string ExternalNamedFile(std::string_view folder, std::string_view name) {
+  return AddBackslash(folder) + SafePathComponent(name) + ".TXT";
+}
+
 std::string ExternalTextFile(std::string_view folder, std::string_view name1,
                              std::string_view name2, bool* exists) {
-  const std::string dir = AddBackslash(folder);
-  const std::string first = dir + std::string(name1) + ".TXT";
+  const std::string first = ExternalNamedFile(folder, name1);
   *exists = HasFileAttr(first, kFileAttrArchive);
   if (*exists || name2.empty()) return first;
-  const std::string second = dir + std::string(name2) + ".TXT";
+  const std::string second = ExternalNamedFile(folder, name2);
   if (HasFileAttr(second, kFileAttrArchive)) {
     *exists = true;
     return second;
@@ -132,9 +135,10 @@ void OpenDiary(std::string_view date6, void* owner) {
             SJ(u8" 新しく作成しますか？ "),
         Buttons::kYesNo, Answer::kYes);
     if (a != Answer::kYes) return;
-    const std::string file = folder + name + ".TXT";
-    if (!CreateFolderQuietly(folder) ||
-        !WriteWholeFile(Shared().files(), SjisToPath(file), "").ok()) {
+    // The diary folder is the user's setting: a missing one is not made
+    // here, the file is reported as not created.
+    const std::string file = ExternalNamedFile(folder, name);
+    if (!WriteWholeFile(Shared().files(), SjisToPath(file), "").ok()) {
       Shared().messenger().Show(SJ(u8"日記ファイル[") + file + SJ(u8"]を作成できませんでした"),
                                 MessageKind::kError);
       return;

@@ -30,13 +30,19 @@ std::string ExternalFolderSetting(int kind);
 std::string GetExternalFolder(int kind, std::string_view raceKey, std::string_view mmdd);
 
 // The full names of the folder's files whose names begin with one of the
-// names (ASCII case ignored, empty names skipped), sorted by name.
+// names as ExternalNamedFile writes them (ASCII case ignored, empty names
+// skipped), sorted by name.
 std::vector<std::string> FindExternalFiles(std::string_view folder,
                                            const std::vector<std::string>& names);
 // "[" + name1 (full-width blanks expanded, trimmed) + "]の関連ファイル一覧".
 std::string ExternalFilesTitle(std::string_view name1);
+// The text file of a name in the folder: the name made one safe file-name
+// component (safe_name.h) + ".TXT", so a name from the data never reaches
+// another folder.
+std::string ExternalNamedFile(std::string_view folder, std::string_view name);
 // The text file of mode 1: name1 + ".TXT" of the folder, else name2 + ".TXT"
-// when that one exists; *exists tells whether the file is there.
+// when that one exists (both through ExternalNamedFile); *exists tells
+// whether the file is there.
 std::string ExternalTextFile(std::string_view folder, std::string_view name1,
                              std::string_view name2, bool* exists);
 
@@ -50,7 +56,9 @@ bool ShowExternalFile(std::string_view name1, std::string_view name2, std::strin
                       std::string_view raceKey = {});
 
 // The diary of a "yymmdd" date: when the diary folder holds none, asks
-// whether to create it (Yes creates the empty file); then shows it in mode 3.
+// whether to create it (Yes creates the empty file; a missing diary folder
+// is not made, and the file is then reported as not created); then shows it
+// in mode 3.
 void OpenDiary(std::string_view date6, void* owner);
 // False for an invalid date; otherwise whether the diary file exists.
 bool DiaryExists(std::string_view date6);

@@ -70,8 +70,47 @@ TEST_F(ExternalFilesTest, ListedFilesBeginWithANameWithoutCase) {
   EXPECT_TRUE(exists);
 }
 
+// A name from the data (a horse, a jockey, a race) is one file name in the
+// kind's folder whatever it holds.
+TEST_F(ExternalFilesTest, NamesBecomeOneFileNameInTheFolder) {
+  const std::string dir = Dir("files");
+  const struct {
+    std::string name, file;
+  } cases[] = {
+      {"../../etc/passwd", ".._.._etc_passwd.TXT"},
+      {"..", "__.TXT"},
+      {"a\\b", "a_b.TXT"},
+      {"\x81/..\x81/x", "__..__x.TXT"},
+      {"\x81\n", "__.TXT"},
+      {SJ(u8"ソダシ"), SJ(u8"ソダシ") + ".TXT"},
+  };
+  for (const auto& c : cases) {
+    bool exists = true;
+    EXPECT_EQ(ExternalTextFile(dir, c.name, "", &exists), dir + c.file) << c.name;
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(ExternalNamedFile(dir, c.name), dir + c.file) << c.name;
+  }
+  // A file written under the safe name is found by the name it came from.
+  test::WriteAll(env_.dir() / "files" / "a_b.TXT", "");
+  EXPECT_EQ(FindExternalFiles(dir, {"a/b"}), (std::vector<std::string>{dir + "a_b.TXT"}));
+  bool exists = false;
+  EXPECT_EQ(ExternalTextFile(dir, "a/b", "", &exists), dir + "a_b.TXT");
+  EXPECT_TRUE(exists);
+}
+
+TEST_F(ExternalFilesTest, AMissingDiaryFolderIsNotMadeAndTheFileIsReportedNotCreated) {
+  env_.vlm().ExDiary = Dir("no/such/diary");
+  env_.messenger().Script(Answer::kYes);
+  OpenDiary("240601", nullptr);
+  EXPECT_FALSE(std::filesystem::exists(env_.dir() / "no"));
+  EXPECT_TRUE(dialogs_.external.empty());
+  EXPECT_EQ(env_.messenger().texts().back(),
+            SJ(u8"日記ファイル[") + Dir("no/such/diary") + "DI240601.TXT" + SJ(u8"]を作成できませんでした"));
+}
+
 TEST_F(ExternalFilesTest, DiaryAskedToBeCreated) {
   env_.vlm().ExDiary = Dir("diary");
+  std::filesystem::create_directories(env_.dir() / "diary");
   EXPECT_FALSE(DiaryExists("240601"));
   EXPECT_FALSE(DiaryExists("241301"));
   env_.messenger().Script(Answer::kNo);

@@ -7,7 +7,6 @@
 
 #include "foundation/cp932.h"
 #include "foundation/external_files.h"
-#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -31,8 +30,8 @@ void OpenModeOneFile(const ExternalFilesRequest& r) {
                                  Buttons::kYesNo, Answer::kYes) != Answer::kYes) {
       return;
     }
-    if (!CreateFolderQuietly(FolderPart(file)) ||
-        !WriteWholeFile(Shared().files(), SjisToPath(file), "").ok()) {
+    // The folder is the user's setting: a missing one is not made here.
+    if (!WriteWholeFile(Shared().files(), SjisToPath(file), "").ok()) {
       Shared().messenger().Show(SJ(u8"ファイル[") + file + SJ(u8"]を作成できませんでした"),
                                 MessageKind::kError);
       return;
@@ -72,7 +71,7 @@ void ExternalFilesWindow::OpenCurrent() {
 }
 
 void ExternalFilesWindow::NewText() {
-  EditStringDlg(AddBackslash(request_.folder) + request_.name1 + ".TXT", "", "");
+  EditStringDlg(ExternalNamedFile(request_.folder, request_.name1), "", "");
 }
 
 ExternalFilesWindow* ShowExternalFilesWindow(const ExternalFilesRequest& request, QWidget* parent) {
@@ -86,7 +85,7 @@ ExternalFilesWindow* ShowExternalFilesWindow(const ExternalFilesRequest& request
     return nullptr;
   }
   if (files.empty() && request.mode == 3) {
-    EditStringDlg(AddBackslash(request.folder) + request.name1 + ".TXT", "", "");
+    EditStringDlg(ExternalNamedFile(request.folder, request.name1), "", "");
     return nullptr;
   }
   auto* window = new ExternalFilesWindow(request, parent);
