@@ -87,6 +87,10 @@ IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
   // Lines end with CR LF, LF or CR alike (a file saved by another editor).
   std::string_view rest = bytes;
+  // Some editors put a UTF-8 byte order mark first; it is no part of the
+  // first line (else the first section header would not be one), and the
+  // file is saved without it.
+  while (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   while (!rest.empty()) {
     const std::string_view line = TakeTextLine(&rest);
     if (const auto name = HeaderName(line)) {

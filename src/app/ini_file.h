@@ -30,7 +30,7 @@ namespace zelq {
 
 class IniFile {
  public:
-  // Reads the bytes of a file.
+  // Reads the bytes of a file; a leading UTF-8 byte order mark is dropped.
   static IniFile Parse(std::string_view bytes);
   // The file's bytes.
   std::string Serialize() const;

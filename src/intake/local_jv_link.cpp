@@ -207,7 +207,11 @@ int LocalJvLink::Status() {
 bool LocalJvLink::LoadFile(size_t index) {
   text_.clear();
   offset_ = 0;
-  return ReadWholeFile(fs_, files_[index].path, &text_).ok();
+  if (!ReadWholeFile(fs_, files_[index].path, &text_).ok()) return false;
+  // A file saved by an editor may begin with a UTF-8 byte order mark; it is
+  // no part of the first record (whose kind it would hide).
+  if (std::string_view(text_).starts_with("\xEF\xBB\xBF")) offset_ = 3;
+  return true;
 }
 
 int LocalJvLink::Gets(std::string& record, std::string& fileName) {

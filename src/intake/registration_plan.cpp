@@ -1,5 +1,8 @@
 #include "intake/registration_plan.h"
 
+#include "foundation/date_math.h"
+#include "foundation/number_parse.h"
+#include "foundation/str_format.h"
 #include "intake/intake_kinds.h"
 #include "intake/intake_state.h"
 
@@ -52,13 +55,24 @@ std::string FullRunFromTime(const RegistrationRequest& request, const IntakeStat
     }
     default: {
       const std::string& kept = vlm.JvLink.FromDate;
-      const bool valid = kept.size() == 14 && kept.find_first_not_of("0123456789") == std::string::npos;
-      return valid ? kept : kSetupFromTime;
+      return IsUsableFromTime(kept, vlm.clock().Now()) ? kept : kSetupFromTime;
     }
   }
 }
 
 }  // namespace
+
+bool IsUsableFromTime(std::string_view t, const DateTime& now) {
+  if (t.size() != 14 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const auto at = [&](size_t i, size_t n) { return StrToIntZ(t.substr(i, n)); };
+  if (!IsRealDate(at(0, 4), at(4, 2), at(6, 2)) || at(8, 2) > 23 || at(10, 2) > 59 ||
+      at(12, 2) > 59) {
+    return false;
+  }
+  const std::string present = StrFormat("%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day,
+                                        now.hour, now.minute, now.second);
+  return t <= present;
+}
 
 bool IsRebuildMode(int mode) {
   return mode == kRegRebuild || mode == kRegRebuildNormal || mode == kRegRebuildAsk;

@@ -13,7 +13,10 @@
 // Modes 1, 3 and 4 keep the newest file time stamp as the next from-time.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "foundation/clock.h"
 
 namespace zelq {
 
@@ -52,6 +55,11 @@ struct SpecPlan {
   std::string fromTime;
   std::vector<std::string> kinds;  // the record kinds taken; empty: every kind
 };
+
+// True when a kept from-time can be opened: "yyyymmddhhnnss" of a real date
+// and time that does not lie after `now` (a later one would make every
+// differential run fetch nothing).
+bool IsUsableFromTime(std::string_view fromTime, const DateTime& now);
 
 bool IsRebuildMode(int mode);
 // Whether a completed run of the mode keeps its newest time stamp.

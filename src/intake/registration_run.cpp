@@ -30,6 +30,25 @@ constexpr int kRecordsPerBreath = 64;
 
 }  // namespace
 
+namespace {
+
+// The kind a line names, as a log and a window can show it.
+std::string ShownKind(std::string_view line) {
+  const auto plain = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  return line.size() >= 2 && plain(line[0]) && plain(line[1]) ? std::string(line.substr(0, 2))
+                                                              : std::string("??");
+}
+
+}  // namespace
+
+int RegistrationResult::UnreadLines() const {
+  int n = 0;
+  for (const auto& [kind, lines] : unreadByKind) n += lines;
+  return n;
+}
+
 void RegistrationRun::Report(const std::string& spec, int done, int total) {
   if (onProgress) onProgress({spec, done, total, result_.registered});
 }
@@ -71,6 +90,9 @@ int RegistrationRun::StoreRecord(std::string_view record, const std::string& fil
       fileFailed_ = true;
       break;
     case RecordOutcome::kNoWriter:
+      // The rest of the file is skipped (the writer convention's -1).
+      ++result_.unreadByKind[ShownKind(record)];
+      log.Add("Not read: " + place + " and the lines after it, a kind without a writer");
       break;
   }
   LogErrors(place, log);
@@ -136,9 +158,18 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
   std::vector<std::string> batch;
   int filesDone = 0, sinceBreath = 0, line = 0;
   int skipRecords = 0;  // the first records of a file a killed run stored
+  // A file of a kind the intake does not know is read to its end all the
+  // same, so that the log and the window can say how much was not read.
+  std::map<std::string, int> unread;
   auto finishFile = [&](bool store) {
     if (current.empty()) return;
     if (store && kind && kind->storeBatch && !batch.empty()) StoreBatch(*kind, batch, current, log);
+    for (const auto& [k, n] : unread) {
+      log.Add("Not read: " + current + ", " + std::to_string(n) + (n == 1 ? " line" : " lines") +
+              " of the unknown kind " + k);
+      result_.unreadByKind[k] += n;
+    }
+    unread.clear();
     // A file with a record that was not stored is not done: a resumed run reads it again.
     if (!fileFailed_) doneFiles_.insert(current);
     fileFailed_ = false;
@@ -168,6 +199,10 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       return ReadEnd::kFailed;
     }
     const int r = link_.Gets(record, fileName);
+    if (r == jv::kEndOfFile && current.empty()) {
+      ++result_.emptyFiles;
+      log.Add("Not read: " + plan.spec + "/" + fileName + ", an empty file");
+    }
     if (r == jv::kEndOfFile || r == jv::kEndOfData) {
       finishFile(true);
       if (r == jv::kEndOfFile) continue;
@@ -194,6 +229,10 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       skipRecords = name == resume_.partFile ? resume_.partRecords : 0;
       kind = FindIntakeKind(std::string_view(record).substr(0, 2));
       const bool registeredBefore = doneFiles_.count(name) > 0;
+      if (!registeredBefore && kind == nullptr) {
+        ++unread[ShownKind(record)];
+        continue;
+      }
       if (registeredBefore || !TakesKind(plan, std::string_view(record).substr(0, 2))) {
         link_.Skip();
         kind = nullptr;
@@ -202,7 +241,11 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       }
     }
     ++line;
-    if (!kind || line <= skipRecords) continue;
+    if (!kind) {
+      ++unread[ShownKind(record)];
+      continue;
+    }
+    if (line <= skipRecords) continue;
     if (kind->storeBatch) {
       batch.push_back(record);
       continue;
@@ -403,8 +446,7 @@ void RegistrationRun::DeleteRebuildKinds(const std::vector<SpecPlan>& plan, Regi
 void RegistrationRun::CheckKeptFromTime(int mode, RegistrationLog& log) {
   if (mode != kRegDifferential && mode != kRegWeekly) return;
   const std::string kept = vlm_.JvLink.FromDate;
-  const bool valid = kept.size() == 14 && kept.find_first_not_of("0123456789") == std::string::npos;
-  if (kept.empty() || valid) return;
+  if (kept.empty() || IsUsableFromTime(kept, vlm_.clock().Now())) return;
   log.Add("The kept from-time '" + kept + "' cannot be read; registering from " + kSetupFromTime);
   vlm_.messenger().Show(SJ(u8"前回の登録日時[") + kept + SJ(u8"]が読めないため ") + kSetupFromTime +
                             SJ(u8" から登録します"),

@@ -65,6 +65,13 @@ struct RegistrationResult {
   int errors = 0;          // error messages of the store during the run (gathered)
   int files = 0;           // files read to their end or skipped
   std::map<std::string, int> byKind;  // registered records by kind
+  // Lines not read, by their first two bytes ("??" when those are not a
+  // kind's letters or digits): the lines of files whose kind the intake does
+  // not know.
+  std::map<std::string, int> unreadByKind;
+  int emptyFiles = 0;      // files without a single record
+  // The lines of unreadByKind together.
+  int UnreadLines() const;
   std::string fromTime;    // the kept from-time after the run
 };
 

@@ -69,6 +69,10 @@ int RunJvRegister(const std::vector<std::string>& args, std::ostream& out, std::
   out << r.registered << " registered, " << r.refused << " refused, " << r.failed << " failed, "
       << r.files << " files; next from-time " << (r.fromTime.empty() ? "(none)" : r.fromTime)
       << "\n";
+  for (const auto& [kind, count] : r.unreadByKind) {
+    out << "not read: " << count << " lines of the unknown kind " << kind << "\n";
+  }
+  if (r.emptyFiles > 0) out << "not read: " << r.emptyFiles << " empty files\n";
   if (!r.completed) {
     err << "zelq-tool jv-register: the run did not complete"
         << (r.jvError ? " (JV-Link error " + std::to_string(r.jvError) + ")" : std::string())

@@ -123,6 +123,17 @@ TEST_F(SettingsTest, UnknownSectionsKeysAndJapaneseValuesComeBackByteEqual) {
   EXPECT_EQ(ReadAll(IniPath()), text);
 }
 
+// A file saved by an editor that puts a UTF-8 byte order mark first.
+TEST_F(SettingsTest, AByteOrderMarkBeforeTheFirstSectionIsPassedOver) {
+  LoadFrom("\xEF\xBB\xBF[ENTD]\r\nJvDataDir=/srv/jv/\r\n");
+  EXPECT_EQ(v().JvDataDir, "/srv/jv/");
+  ASSERT_TRUE(v().SaveIniFile());
+  const std::string saved = ReadAll(IniPath());
+  EXPECT_FALSE(saved.starts_with("\xEF\xBB\xBF"));
+  EXPECT_EQ(saved.find("[ENTD]"), saved.rfind("[ENTD]")) << saved;
+  EXPECT_NE(saved.find("JvDataDir=/srv/jv/"), std::string::npos) << saved;
+}
+
 TEST_F(SettingsTest, AFailedSaveIsShownAndLeavesTheOldFile) {
   ASSERT_TRUE(v().SaveIniFile());
   const std::string before = ReadAll(IniPath());

@@ -46,6 +46,35 @@ TEST_F(VlmTest, ModesOpenTheirSpecsWithTheirOptionAndFromTime) {
   EXPECT_TRUE(PlanRegistration(r, v).empty());
 }
 
+// Tests run on 2024-06-01 10:00:00.
+TEST_F(VlmTest, AKeptFromTimeIsOpenedOnlyWhenItIsARealTimeNotAfterNow) {
+  TVLM& v = env_.vlm();
+  const struct {
+    const char* kept;
+    bool usable;
+  } cases[] = {
+      {"20240301120000", true},
+      {"20240601100000", true},   // now
+      {"20240601100001", false},  // a second later
+      {"20991231235959", false},
+      {"99999999999999", false},
+      {"20240230000000", false},  // 30 February
+      {"20230229000000", false},  // not a leap year
+      {"20240229000000", true},
+      {"20240301240000", false},
+      {"20240301126000", false},
+      {"20240301120060", false},
+      {"2024030112000", false},
+      {"2024030112000x", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUsableFromTime(c.kept, v.clock().Now()), c.usable) << c.kept;
+    v.JvLink.FromDate = c.kept;
+    RegistrationRequest r;
+    EXPECT_EQ(PlanRegistration(r, v)[0].fromTime, c.usable ? c.kept : kSetupFromTime) << c.kept;
+  }
+}
+
 TEST_F(VlmTest, RebuildsOpenOnlyTheCheckedKinds) {
   TVLM& v = env_.vlm();
   EXPECT_EQ(RegistrationOption(kRegRebuild), 4);

@@ -20,6 +20,9 @@ using test::IntakeTest;
 
 class RegistrationRunTest : public IntakeTest {
  protected:
+  // After the newest files of the small season and the 2025 files the tests
+  // add, so that a kept from-time of January 2025 lies in the past.
+  RegistrationRunTest() { env_.clock().Set({2025, 1, 31, 12, 0, 0, 0}); }
   RegistrationResult RunMode(int mode) {
     RegistrationRequest request;
     request.mode = mode;
@@ -166,15 +169,21 @@ TEST_F(RegistrationRunTest, AnUnreadableFromTimeIsReportedAndReplacedByTheSetupS
   const devtools::GeneratedSeason& season = WriteSmallSeason();
   std::string newest;
   for (const devtools::JvDataFile& f : season.files) newest = std::max(newest, f.stamp);
-  vlm().JvLink.FromDate = "abc";
-  const RegistrationResult r = RunMode(kRegDifferential);
-  EXPECT_TRUE(r.completed);
-  EXPECT_EQ(r.byKind, StoredKindsOf(season));
-  EXPECT_EQ(r.fromTime, newest);
-  EXPECT_NE(DataFile("Setup.log").find("The kept from-time 'abc' cannot be read"), std::string::npos);
-  ASSERT_FALSE(env_.messenger().texts().empty());
-  EXPECT_NE(env_.messenger().texts().front().find("abc"), std::string::npos);
-  EXPECT_EQ(env_.messenger().kinds().front(), MessageKind::kWarning);
+  // Not a time at all, not a real date, and a time after now (2024-06-01).
+  for (const std::string kept : {"abc", "99999999999999", "20240231000000", "20991231235959"}) {
+    SCOPED_TRACE(kept);
+    const size_t shown = env_.messenger().texts().size();
+    vlm().JvLink.FromDate = kept;
+    const RegistrationResult r = RunMode(kRegDifferential);
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.byKind, StoredKindsOf(season));
+    EXPECT_EQ(r.fromTime, newest);
+    EXPECT_NE(DataFile("Setup.log").find("The kept from-time '" + kept + "' cannot be read"),
+              std::string::npos);
+    ASSERT_GT(env_.messenger().texts().size(), shown);
+    EXPECT_NE(env_.messenger().texts()[shown].find(kept), std::string::npos);
+    EXPECT_EQ(env_.messenger().kinds()[shown], MessageKind::kWarning);
+  }
 }
 
 TEST_F(RegistrationRunTest, LfLineEndsAndTheForcedHistoryUpdateLastOnlyTheirFileAndRun) {
@@ -214,6 +223,40 @@ TEST_F(RegistrationRunTest, ARecordNoWriterTakesSkipsTheRestOfItsFile) {
   EXPECT_EQ(r.byKind, (std::map<std::string, int>{{"UM", 1}}));
   EXPECT_EQ(r.refused, 0);
   EXPECT_EQ(r.files, 1);
+  EXPECT_EQ(r.unreadByKind, (std::map<std::string, int>{{"ZZ", 1}}));
+  EXPECT_NE(DataFile("Setup.log").find("Not read: DIFF/UM2025_20250106100000.txt line 2 and the lines after it"),
+            std::string::npos);
+}
+
+// What a run cannot read it counts and names: a byte order mark before the
+// first record is passed over, a file of a kind the intake does not know is
+// counted line by line, and an empty or mark-only file is named.
+TEST_F(RegistrationRunTest, LinesNotReadAreCountedByKindAndNamedInTheLog) {
+  WriteSmallSeason();
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string& ums = FileOf("UM").records;
+  const std::string first = Renewed(ums.substr(0, ums.find("\r\n") + 2), "20250106");
+  PutJvFile("stored/DIFF/UM2025_20250106100000.txt", bom + first);
+  PutJvFile("stored/DIFF/ZZ2025_20250106110000.txt", "ZZ1 one\r\nZZ1 two\r\nQQ1 three\r\n");
+  PutJvFile("stored/DIFF/XY2025_20250106120000.txt", bom + "\x01\x02 binary\r\n");
+  PutJvFile("stored/DIFF/UM2025_20250106130000.txt", "");
+  PutJvFile("stored/DIFF/UM2025_20250106140000.txt", bom);
+  vlm().JvLink.FromDate = "20250101000000";
+  const RegistrationResult r = RunMode(kRegDifferential);
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(r.byKind, (std::map<std::string, int>{{"UM", 1}}));
+  EXPECT_EQ(r.refused, 0);
+  EXPECT_EQ(r.unreadByKind, (std::map<std::string, int>{{"ZZ", 2}, {"QQ", 1}, {"??", 1}}));
+  EXPECT_EQ(r.UnreadLines(), 4);
+  EXPECT_EQ(r.emptyFiles, 2);
+  const std::string log = DataFile("Setup.log");
+  for (const char* line : {"Not read: DIFF/ZZ2025_20250106110000.txt, 2 lines of the unknown kind ZZ",
+                           "Not read: DIFF/ZZ2025_20250106110000.txt, 1 line of the unknown kind QQ",
+                           "Not read: DIFF/XY2025_20250106120000.txt, 1 line of the unknown kind ??",
+                           "Not read: DIFF/UM2025_20250106130000.txt, an empty file",
+                           "Not read: DIFF/UM2025_20250106140000.txt, an empty file"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
 }
 
 TEST_F(RegistrationRunTest, AJvLinkFailureIsShownWithTheErrorTextAndEndsTheRun) {

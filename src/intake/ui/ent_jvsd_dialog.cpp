@@ -155,11 +155,18 @@ RegistrationResult EntJvsdDialog::spbExecuteClick() {
   running_ = false;
   anyCompleted_ = anyCompleted_ || result.completed;
   if (!result.declined) {
-    status_->setText(QStringLiteral("%1: 登録 %2 件, エラー %3 件")
-                         .arg(result.completed ? QStringLiteral("終了")
-                                               : QStringLiteral("中断"))
-                         .arg(result.registered)
-                         .arg(result.refused));
+    QString text = QStringLiteral("%1: 登録 %2 件, エラー %3 件")
+                       .arg(result.completed ? QStringLiteral("終了") : QStringLiteral("中断"))
+                       .arg(result.registered)
+                       .arg(result.refused);
+    // Lines of kinds the intake does not know, and empty files, were not
+    // read; the log names each file.
+    if (result.UnreadLines() > 0 || result.emptyFiles > 0) {
+      text += QStringLiteral(", 未登録 %1 行 (不明な種別), 空ファイル %2 件")
+                  .arg(result.UnreadLines())
+                  .arg(result.emptyFiles);
+    }
+    status_->setText(text);
   }
   if (!IsRebuildMode(mode_)) fromTime_->setText(ToQString(result.fromTime));
   UpdateControls();
