@@ -135,7 +135,7 @@ std::string UrlEncodeComponent(std::string_view text) {
 LinkPlan PlanLink(std::string_view text, int n) {
   const SharedState& s = Shared();
   std::string tmpl;
-  if (n == 2000) return PlanOf(std::string(text), nullptr);
+  if (n == kWholeLink) return PlanOf(std::string(text), nullptr);
   if (n >= 1000 && n <= 1999) {
     if (!LinkLine(s.RaceLinkList.items, n - 1000, &tmpl)) return {};
     const std::string data(text);

@@ -46,7 +46,10 @@ struct LinkPlan {
   std::string shown;              // the link as the user sees it
 };
 
-// The plan of a link: n 2000 the text is the link; 1000-1999 line n - 1000 of
+// The link number under which the text is itself the whole link.
+inline constexpr int kWholeLink = 2000;
+
+// The plan of a link: n 2000 (kWholeLink) the text is the link; 1000-1999 line n - 1000 of
 // the race-link list for race data of 18 characters (race key, "mmdd", track
 // code, distance); 0-999 line n of the horse-link list for a horse name.
 // Nothing for a missing or malformed line and for a blank link.

@@ -17,12 +17,14 @@ const char* const kRaceLinkMark = "zelqRaceLink";
 
 bool CtrlHeld() { return QGuiApplication::keyboardModifiers() & Qt::ControlModifier; }
 
-QAction* LinkAction(QMenu* menu, const LinkMenuItem& item, std::string text) {
+// An action tagged with the item's number that opens `text` as link `link`
+// (the item's own number unless given).
+QAction* LinkAction(QMenu* menu, const LinkMenuItem& item, std::string text, int link = -1) {
   auto* a = new QAction(ToQString(item.caption), menu);
   a->setData(item.tag);
   a->setToolTip(ToQString(item.hint));
-  QObject::connect(a, &QAction::triggered, menu, [text, tag = item.tag] {
-    OpenLink(text, tag, CtrlHeld());
+  QObject::connect(a, &QAction::triggered, menu, [text, link = link < 0 ? item.tag : link] {
+    OpenLink(text, link, CtrlHeld());
   });
   return a;
 }
@@ -104,8 +106,10 @@ void BuildUmaVarLinkMenu(QMenu* menu, int position, const UmaTemplateData& horse
     menu->removeAction(actions[i]);
     actions[i]->deleteLater();
   }
+  // Each item keeps its line as its tag (2000 + line) and opens its expanded
+  // template, the hint, as a whole link.
   for (const LinkMenuItem& item : UmaVarLinkItems(horse)) {
-    menu->addAction(LinkAction(menu, item, item.hint));
+    menu->addAction(LinkAction(menu, item, item.hint, kWholeLink));
   }
 }
 

@@ -111,6 +111,22 @@ TEST_F(LinkMenusTest, VariableHorseLinksSkipBadLinesAndTakeTag2000) {
   EXPECT_EQ(menu.actions()[1]->toolTip(), QStringLiteral("http://v/AB"));
 }
 
+// Every item opens its own expanded template, not only the one of line 0.
+TEST_F(LinkMenusTest, EveryVariableHorseLinkOpensItsOwnLink) {
+  env_.vlm().UmaVarLinkList.items = {"A,http://a/%UN1", "bad", "B,http://b/?n=%UN1", "C,https://c/%UN1/x"};
+  QMenu menu;
+  UmaTemplateData horse;
+  horse.UXName = "AB";
+  BuildUmaVarLinkMenu(&menu, 0, horse);
+  ASSERT_EQ(menu.actions().size(), 3);
+  for (QAction* a : menu.actions()) a->trigger();
+  EXPECT_EQ(opened_.urls,
+            (std::vector<std::string>{"http://a/AB", "http://b/?n=AB", "https://c/AB/x"}));
+  std::vector<int> tags;
+  for (QAction* a : menu.actions()) tags.push_back(ActionTag(a));
+  EXPECT_EQ(tags, (std::vector<int>{2000, 2002, 2003}));
+}
+
 TEST(SharedMenus, ExternalIndexRange) {
   QMenu menu;
   menu.addAction(QStringLiteral("a"));
