@@ -28,12 +28,8 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 // Records between two turns of the user interface.
 constexpr int kRecordsPerBreath = 64;
 
-}  // namespace
-
-namespace {
-
 // The kind a line names, as a log and a window can show it.
-std::string ShownKind(std::string_view line) {
+std::string UnreadKindText(std::string_view line) {
   const auto plain = [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
   };
@@ -91,7 +87,7 @@ int RegistrationRun::StoreRecord(std::string_view record, const std::string& fil
       break;
     case RecordOutcome::kNoWriter:
       // The rest of the file is skipped (the writer convention's -1).
-      ++result_.unreadByKind[ShownKind(record)];
+      ++result_.unreadByKind[UnreadKindText(record)];
       log.Add("Not read: " + place + " and the lines after it, a kind without a writer");
       break;
   }
@@ -230,7 +226,7 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
       kind = FindIntakeKind(std::string_view(record).substr(0, 2));
       const bool registeredBefore = doneFiles_.count(name) > 0;
       if (!registeredBefore && kind == nullptr) {
-        ++unread[ShownKind(record)];
+        ++unread[UnreadKindText(record)];
         continue;
       }
       if (registeredBefore || !TakesKind(plan, std::string_view(record).substr(0, 2))) {
@@ -242,7 +238,7 @@ RegistrationRun::ReadEnd RegistrationRun::ReadFiles(const SpecPlan& plan, int fi
     }
     ++line;
     if (!kind) {
-      ++unread[ShownKind(record)];
+      ++unread[UnreadKindText(record)];
       continue;
     }
     if (line <= skipRecords) continue;
