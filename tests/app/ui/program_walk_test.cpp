@@ -3,13 +3,15 @@
 // setup registration command, the race-day menu opened through "ファイル" >
 // "出馬表" on a day chosen in the day chooser, a race card opened from it,
 // its races and tabs switched, every function key of both windows pressed
-// (each does its work or says in one message that its screen is not built
-// yet), Escape on an open menu, a text output written. First on the README's
+// and every menu item and button of both and of the main window's menu bar
+// used (each does its work or says in one message that its screen is not
+// built yet), Escape on an open menu, a text output written. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -18,10 +20,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QPointer>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <filesystem>
 #include <set>
@@ -162,17 +167,16 @@ class ProgramWalkTest : public test::SessionFixture {
     QApplication::processEvents();
   }
 
-  // Presses Fn (Shift+Fn with `shift`) in `target` and checks that it did its
-  // work or showed one message: a new message, a dialog, a pop-up menu,
-  // another set of windows, or `changed` true afterwards.
-  void PressFunctionKey(QWidget* target, int n, bool shift, const std::function<bool()>& changed) {
-    const std::string label = session_->vlm().FunctionKeys.Label(
-        shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
-    const std::string what = (shift ? "Shift+F" : "F") + std::to_string(n) + " " + label;
+  // Runs `act` and checks that it did its work or showed one message: a new
+  // message, a dialog, a pop-up menu, another set of windows, or `changed`
+  // true afterwards.
+  void ExpectActs(const std::string& what, const std::function<void()>& act,
+                  const std::function<bool()>& changed) {
     const size_t messages = messenger_.texts().size();
     const qsizetype dialogs = closer_.titles.size();
     const qsizetype windows = session_->window().mdiArea()->subWindowList().size();
-    Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    const qsizetype topLevels = VisibleTopLevels();
+    act();
     test::Settle(session_->window(), 5);
     const size_t said = messenger_.texts().size() - messages;
     bool popup = false;
@@ -182,9 +186,89 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     const bool acted = said == 1 || closer_.titles.size() > dialogs || popup ||
                        session_->window().mdiArea()->subWindowList().size() != windows ||
-                       (changed && changed());
+                       VisibleTopLevels() != topLevels || (changed && changed());
     EXPECT_TRUE(acted) << what << " did nothing";
-    EXPECT_LE(said, 1u) << what << " said more than one thing: " << LastMessage();
+    if (said > 1) {
+      for (size_t i = messages; i < messenger_.texts().size(); ++i) {
+        EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"まだ作られていません")), std::string::npos)
+            << what << " said more than that its screen is not built yet";
+      }
+    }
+  }
+  static qsizetype VisibleTopLevels() {
+    qsizetype n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && !w->inherits("QMenu");
+    return n;
+  }
+
+  // Presses Fn (Shift+Fn with `shift`) in `target`.
+  void PressFunctionKey(QWidget* target, int n, bool shift, const std::function<bool()>& changed) {
+    const std::string label = session_->vlm().FunctionKeys.Label(
+        shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
+    const std::string what = (shift ? "Shift+F" : "F") + std::to_string(n) + " " + label;
+    ExpectActs(what, [&] { Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier); },
+               changed);
+  }
+
+  // Every menu item and button `window` shows, except the ones that close it
+  // ("...閉じる") and those named in `skip`, triggered once; each menu is prepared as its
+  // showing prepares it. `state` describes what an item may change.
+  // With `bar`, only the menus of that menu bar.
+  void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
+                           const std::function<std::string()>& state, QMenuBar* bar = nullptr) {
+    std::set<QAction*> done;
+    std::vector<QPointer<QMenu>> menus;
+    for (QMenu* m : window->findChildren<QMenu*>()) {
+      bool inBar = bar == nullptr;
+      for (QAction* a : bar != nullptr ? bar->actions() : QList<QAction*>()) {
+        inBar = inBar || a->menu() == m || (a->menu() != nullptr && a->menu()->isAncestorOf(m));
+      }
+      if (inBar) menus.emplace_back(m);
+    }
+    for (const QPointer<QMenu>& menu : menus) {
+      // A menu the window does not show (the developer menu outside its mode).
+      if (menu.isNull() || !menu->menuAction()->isVisible()) continue;
+      emit menu->aboutToShow();
+      std::vector<QPointer<QAction>> actions;
+      for (QAction* a : menu->actions()) actions.emplace_back(a);
+      for (const QPointer<QAction>& a : actions) {
+        if (a.isNull() || done.count(a.data()) > 0 || a->isSeparator() || a->menu() != nullptr ||
+            !a->isEnabled() || !a->isVisible() || a->text().isEmpty() ||
+            skip.contains(a->objectName()) || a->text().contains(Q(u8"閉じる")) ||
+            // the chosen one of a set of choices
+            (a->isChecked() && a->actionGroup() != nullptr && a->actionGroup()->isExclusive())) {
+          continue;
+        }
+        done.insert(a.data());
+        const bool checked = a->isChecked();
+        const std::string before = state();
+        const QPointer<QAction> item = a;
+        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                   [&] { item->trigger(); },
+                   [&] { return state() != before || item.isNull() || item->isChecked() != checked; });
+        if (menu.isNull()) break;
+        menu->close();
+      }
+    }
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : buttons) {
+      if (b.isNull() || !b->isVisibleTo(window) || !b->isEnabled() || b->window() != window->window() ||
+          b->inherits("QTabBar") || b->parentWidget()->inherits("QTabBar") ||
+          b->inherits("QTableCornerButton") || skip.contains(b->objectName()) ||
+          // a button of a menu: its items are walked as menu items
+          (qobject_cast<QToolButton*>(b) != nullptr && qobject_cast<QToolButton*>(b)->menu() != nullptr) ||
+          skip.contains(b->text()) ||
+          b->text().contains(Q(u8"閉じる"))) {
+        continue;
+      }
+      const bool checked = b->isChecked();
+      const std::string before = state();
+      const QPointer<QAbstractButton> button = b;
+      ExpectActs(std::string("button ") + b->objectName().toStdString() + " " + b->text().toStdString(),
+                 [&] { button->click(); },
+                 [&] { return state() != before || button.isNull() || button->isChecked() != checked; });
+    }
   }
 
   // The whole walk over the registered store: the day of chooser line
@@ -223,6 +307,10 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
+    ExpectEveryItemActs(menu, {}, [&] {
+      return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount);
+    });
+    ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
     closer_.Stop();
     // "開催情報" says what it can do.
     const size_t before = messenger_.texts().size();
@@ -286,6 +374,24 @@ class ProgramWalkTest : public test::SessionFixture {
     const size_t atEnd = messenger_.texts().size();
     Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
     EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
+    // On the first user tab "★", whose own items the layout menus edit.
+    for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★")); ++i) {
+      Press(cardGrid, Qt::Key_Space);
+    }
+    ASSERT_TRUE(tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★")));
+    const RaceCard& shown = card->card();
+    // Made the next cards' first tab, said in a message (or two, for a tab
+    // that is slow to show).
+    const size_t beforeDefault = messenger_.texts().size();
+    card->findChild<QAction*>(QStringLiteral("mmSetDefTab"))->trigger();
+    EXPECT_GT(messenger_.texts().size(), beforeDefault);
+    // "全取得" fetches the silks the panel shows once more: nothing to see.
+    ExpectEveryItemActs(card, {QStringLiteral("mmSetDefTab"), Q(u8"全取得")}, [&] {
+      return shown.raceKey + "/" + std::to_string(tabs->currentIndex()) + "/" +
+             std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
+             std::to_string(card->bottomArea()->isVisible());
+    });
+    ASSERT_EQ(Windows<TMden>().size(), 1u);
     closer_.Stop();
 
     // Escape on the open output menu closes the menu, not the card.
@@ -373,6 +479,20 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   Register();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
+  closer_.Start();
+  MainWindow& main = session_->window();
+  // The real-time download's window opens and closes within the command;
+  // with no window open there is nothing to cascade or tile and the
+  // function-key guide holds no keys (those of the windows are pressed above).
+  QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmEntJvRealtime"),
+                      QStringLiteral("btn_mmEntJvRealtime"), QStringLiteral("mmCascade"),
+                      QStringLiteral("mmTile")};
+  for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
+  ExpectEveryItemActs(
+      &main, skip,
+      [&] { return Status(*session_).toStdString() + main.statusText()->text().toStdString(); },
+      main.menuBar());
+  closer_.Stop();
   const QString registered = Status(*session_);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
