@@ -13,6 +13,16 @@ bool CommandRegistry::Add(MenuCommand command) {
   return true;
 }
 
+bool CommandRegistry::Remove(const std::string& name, int tag) {
+  for (auto it = commands_.begin(); it != commands_.end(); ++it) {
+    if (it->name == name && it->tag == tag) {
+      commands_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 const MenuCommand* CommandRegistry::Find(const std::string& name, int tag) const {
   for (const MenuCommand& c : commands_) {
     if (c.name == name && c.tag == tag) return &c;

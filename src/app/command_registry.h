@@ -28,6 +28,8 @@ class CommandRegistry {
  public:
   // False (nothing added) when the name and tag are taken or there is no action.
   bool Add(MenuCommand command);
+  // Takes a command out again (a test's own); false when there is none.
+  bool Remove(const std::string& name, int tag = 0);
   // The command, or nullptr.
   const MenuCommand* Find(const std::string& name, int tag = 0) const;
   // Runs the command; false when there is none.

@@ -66,6 +66,10 @@ TEST(MainMenus, TheMenusComeFromTheCommandRegistry) {
   EXPECT_TRUE(Commands().Run("mmTestCommand", 7, OpenContext{0, &env.window()}));
   EXPECT_FALSE(Commands().Run("mmTestCommand", 8));
   EXPECT_EQ(runs, 2);
+  // The registry outlives the test: its command goes again.
+  EXPECT_TRUE(Commands().Remove("mmTestCommand", 7));
+  EXPECT_FALSE(Commands().Remove("mmTestCommand", 7));
+  EXPECT_EQ(Commands().Find("mmTestCommand", 7), nullptr);
 }
 
 TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {

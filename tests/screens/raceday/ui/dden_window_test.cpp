@@ -27,6 +27,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
+#include "screens/racecard/ui/tmden.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
@@ -42,17 +43,6 @@ class RecordingCard final : public RaceDayCard {
 
 class DdenWindowTest : public test::SessionFixture {
  protected:
-  DdenWindowTest() { RecordCards(); }
-  // Cards are recorded instead of opened (again after the program's start,
-  // which installs the race card's own opener).
-  void RecordCards() {
-    SetRaceCardOpener([this](const RaceCardOpening& o) {
-      cards_.push_back(o);
-      return true;
-    });
-  }
-  ~DdenWindowTest() override { SetRaceCardOpener(nullptr); }
-
   // The race-day menus open in the main window.
   static std::vector<DdenWindow*> Menus(AppSession& s) {
     std::vector<DdenWindow*> out;
@@ -61,14 +51,11 @@ class DdenWindowTest : public test::SessionFixture {
     }
     return out;
   }
-
-  std::vector<RaceCardOpening> cards_;
 };
 
 TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
-  RecordCards();
   s.window().show();
   test::StoreCardDay("20240601");  // today
   test::ChooseNextItem();  // today
@@ -99,18 +86,26 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   EXPECT_EQ(d.PrevRaceIndex(23), 22);
   EXPECT_EQ(d.PrevRaceIndex(0), -1);
 
-  // A double click opens the race's card under the menu.
+  // A double click opens the race's card under the menu, in the workspace.
   emit w->grid(1)->cellDoubleClicked(10, 0);
-  ASSERT_EQ(cards_.size(), 1u);
-  EXPECT_EQ(cards_[0].raceIndex, 22);
-  EXPECT_EQ(cards_[0].raceLine, d.GetRaceLine(22));
-  EXPECT_EQ(cards_[0].parent, d.OwnNode);
-  EXPECT_EQ(cards_[0].owner, static_cast<void*>(w));
+  std::vector<TMden*> cards;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* c = qobject_cast<TMden*>(sub->widget())) cards.push_back(c);
+  }
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->card().raceIndex, 22);
+  EXPECT_EQ(cards[0]->card().raceRecord, d.GetRaceLine(22));
+  EXPECT_EQ(cards[0]->card().parentNode, d.OwnNode);
+  // Reloading the day (the switch below) closes the cards opened from it.
 
   // The normal-only switch reloads the day without the cancelled race.
   w->normalOnlyAction()->trigger();
   EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全23R (69頭) 枠順確定前除外 1頭"));
   EXPECT_EQ(w->grid(0)->rowCount(), 11);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    EXPECT_EQ(qobject_cast<TMden*>(sub->widget()), nullptr);
+  }
 
   // Closing keeps the window's bounds in the settings.
   w->subWindow()->showNormal();
