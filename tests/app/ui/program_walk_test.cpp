@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <filesystem>
 #include <set>
@@ -473,6 +474,13 @@ class ProgramWalkTest : public test::SessionFixture {
   std::vector<QString> chooserLines_;
 };
 
+// The menu panel's lines of the data folder, the meeting days and the people
+// held; the line after them gives the disk's free space, which the other
+// programs of the machine change between two starts.
+QString RegisteredLines(const QString& status) {
+  return status.split(QRegularExpression(QStringLiteral("\\r?\\n"))).mid(0, 3).join(QLatin1Char('\n'));
+}
+
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // The README's sample: a few meeting days of last year.
   Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
@@ -493,14 +501,14 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
       [&] { return Status(*session_).toStdString() + main.statusText()->text().toStdString(); },
       main.menuBar());
   closer_.Stop();
-  const QString registered = Status(*session_);
+  const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
   // Started again on the same folders: the same meeting days.
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(session_->Start({}));
-  EXPECT_EQ(Status(*session_).toStdString(), registered.toStdString());
+  EXPECT_EQ(RegisteredLines(Status(*session_)).toStdString(), registered.toStdString());
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
