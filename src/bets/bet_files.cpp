@@ -43,4 +43,21 @@ void NotifyBetsChanged(std::string_view key) {
   BroadcastFormMessage(kRefreshBets, 0);
 }
 
+bool PutBetFileLine(std::string_view folder, std::string_view fileName, std::string_view key,
+                    std::string_view line, bool* added) {
+  std::vector<std::string> lines;
+  if (LoadBetFileLines(fileName, &lines) == BetFileState::kUnreadable) {
+    ShowSaveFailure(fileName);
+    return false;
+  }
+  const int at = FindBetLine(lines, key);
+  if (at >= 0) {
+    lines[at] = std::string(line);
+  } else {
+    lines.emplace_back(line);
+  }
+  *added = at < 0;
+  return SaveBetFileLines(folder, fileName, lines);
+}
+
 }  // namespace zelq

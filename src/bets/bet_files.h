@@ -22,6 +22,12 @@ int FindBetLine(const std::vector<std::string>& lines, std::string_view key);
 bool SaveBetFileLines(std::string_view folder, std::string_view fileName,
                       const std::vector<std::string>& lines);
 
+// Puts `line` in place of the file's first line beginning with `key`, or
+// adds it at the end, and saves the file whole. False (with the message)
+// when the file cannot be read or saved; *added says whether the line is new.
+bool PutBetFileLine(std::string_view folder, std::string_view fileName, std::string_view key,
+                    std::string_view line, bool* added);
+
 // Records `key` as the changed bets and broadcasts kRefreshBets.
 void NotifyBetsChanged(std::string_view key);
 

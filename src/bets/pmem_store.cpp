@@ -51,20 +51,9 @@ bool WritePdCsvLine(std::string_view line) {
   const std::string_view id = line.substr(0, 16);
   const std::string key = PdRaceKeyOf(id, true);
   if (key.empty()) return false;
-  const std::string file = PdCsvFileName(id);
-  std::vector<std::string> lines;
-  if (LoadBetFileLines(file, &lines) == BetFileState::kUnreadable) {
-    ShowSaveFailure(file);
-    return false;
-  }
-  const int at = FindBetLine(lines, id);
-  if (at >= 0) {
-    lines[at] = std::string(line);
-  } else {
-    lines.emplace_back(line);
-  }
-  if (!SaveBetFileLines(Vlm().PmemDir, file, lines)) return false;
-  if (at < 0) NotifyBetsChanged(key);
+  bool added = false;
+  if (!PutBetFileLine(Vlm().PmemDir, PdCsvFileName(id), id, line, &added)) return false;
+  if (added) NotifyBetsChanged(key);
   return true;
 }
 

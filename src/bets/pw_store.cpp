@@ -39,19 +39,8 @@ bool WritePwCsvLine(std::string_view line) {
   if (line.size() < 17 || line.find_first_of("\r\n") != std::string_view::npos) return false;
   const std::string_view date = line.substr(0, 8);
   if (!IsDate8(date)) return false;
-  const std::string file = PwCsvFileName(date);
-  std::vector<std::string> lines;
-  if (LoadBetFileLines(file, &lines) == BetFileState::kUnreadable) {
-    ShowSaveFailure(file);
-    return false;
-  }
-  const int at = FindBetLine(lines, date);
-  if (at >= 0) {
-    lines[at] = std::string(line);
-  } else {
-    lines.emplace_back(line);
-  }
-  if (!SaveBetFileLines(PwFolder(), file, lines)) return false;
+  bool added = false;
+  if (!PutBetFileLine(PwFolder(), PwCsvFileName(date), date, line, &added)) return false;
   NotifyBetsChanged(date);
   return true;
 }
