@@ -24,6 +24,7 @@
 #include "app/open_screens.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "foundation/screen_scale.h"
 #include "foundation/racecourse.h"
 #include "foundation/str_format.h"
@@ -639,9 +640,7 @@ bool TMden::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
   } else if (event->type() == QEvent::KeyRelease) {
-    auto* e = static_cast<QKeyEvent*>(event);
-    Vlm().FunctionKeys.UpdateFunctionKeyRow((e->modifiers() & Qt::ShiftModifier) != 0,
-                                            (e->modifiers() & Qt::ControlModifier) != 0);
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -666,12 +665,7 @@ void TMden::changeEvent(QEvent* event) {
 void TMden::closeEvent(QCloseEvent* event) { event->accept(); }
 
 TMden* NewCardWindow(QWidget* owner) {
-  // The workspace the owner lies in, or the one of the owner's window.
-  QMdiArea* area = nullptr;
-  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) {
-    area = qobject_cast<QMdiArea*>(w);
-  }
-  if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
+  QMdiArea* area = WorkspaceOf(owner);
   auto* card = new TMden;
   TVLM& v = Vlm();
   QWidget* frame = card;

@@ -15,6 +15,7 @@
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "foundation/column_widths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -388,9 +389,7 @@ bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
   } else if (event->type() == QEvent::KeyRelease) {
-    auto* e = static_cast<QKeyEvent*>(event);
-    Vlm().FunctionKeys.UpdateFunctionKeyRow((e->modifiers() & Qt::ShiftModifier) != 0,
-                                            (e->modifiers() & Qt::ControlModifier) != 0);
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -405,11 +404,7 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
-  QMdiArea* area = nullptr;
-  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) {
-    area = qobject_cast<QMdiArea*>(w);
-  }
-  if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
+  QMdiArea* area = WorkspaceOf(owner);
   if (area == nullptr) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (area == nullptr) area = top->findChild<QMdiArea*>();
