@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "app/tvlm.h"
 
@@ -19,6 +20,69 @@ QMdiArea* WorkspaceOf(QWidget* owner) {
 void FollowKeyRelease(const QKeyEvent& e) {
   Vlm().FunctionKeys.UpdateFunctionKeyRow((e.modifiers() & Qt::ShiftModifier) != 0,
                                           (e.modifiers() & Qt::ControlModifier) != 0);
+}
+
+bool HandleChildWindowKey(const QKeyEvent& e, const ChildWindowKeys& keys) {
+  const bool shift = (e.modifiers() & Qt::ShiftModifier) != 0;
+  const int key = e.key();
+  if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
+    keys.functionKey(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      keys.close();
+      return true;
+    case Qt::Key_Slash:
+      if ((e.modifiers() & Qt::KeypadModifier) == 0) return false;
+      keys.close();
+      return true;
+    case Qt::Key_Space:
+      keys.stepTab(shift ? -1 : 1);
+      return true;
+    case Qt::Key_PageUp:
+      keys.stepRace(-1);
+      return true;
+    case Qt::Key_PageDown:
+      keys.stepRace(1);
+      return true;
+    case Qt::Key_End:
+      if (!keys.end) return false;
+      keys.end();
+      return true;
+    case Qt::Key_Shift:
+    case Qt::Key_Control: {
+      TVLM& v = Vlm();
+      v.FunctionKeys.UpdateFunctionKeyRow(shift, (e.modifiers() & Qt::ControlModifier) != 0);
+      v.NotifyShell();
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool FilterChildWindowKey(QEvent* event, const ChildWindowKeys& keys) {
+  if (event->type() == QEvent::KeyPress) {
+    return HandleChildWindowKey(*static_cast<QKeyEvent*>(event), keys);
+  }
+  if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
+  return false;
+}
+
+void ChildWindowActivated(WindowHistory::NodeId node, const std::function<void()>& installKeys) {
+  if (node != 0) Vlm().SelectHistoryNode(node);
+  installKeys();
+}
+
+QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<void()> activated) {
+  QMdiSubWindow* sub = area->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(area, &QMdiArea::subWindowActivated, child,
+                   [sub, activated = std::move(activated)](QMdiSubWindow* active) {
+                     if (active != nullptr && active == sub) activated();
+                   });
+  return sub;
 }
 
 }  // namespace zelq

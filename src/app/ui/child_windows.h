@@ -1,9 +1,15 @@
 #pragma once
-// What the screens' child windows share when they are made and when keys
-// come to them.
+// What the screens' child windows share when they are made, when keys come
+// to them and when they are brought to the front.
 
+#include <functional>
+
+#include "app/window_history.h"
+
+class QEvent;
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace zelq {
@@ -15,5 +21,37 @@ QMdiArea* WorkspaceOf(QWidget* owner);
 // A released key: the function-key guide shows the row of the Shift and
 // Ctrl keys still held.
 void FollowKeyRelease(const QKeyEvent& e);
+
+// What the keys of a screen window with races and tabs do (the race card,
+// the results window).
+struct ChildWindowKeys {
+  // F2-F12 as 2-12, with Shift as 22-32.
+  std::function<void(int)> functionKey;
+  // Escape and the keypad's "/".
+  std::function<void()> close;
+  // Space (+1) and Shift+Space (-1).
+  std::function<void(int)> stepTab;
+  // PageUp (-1) and PageDown (+1).
+  std::function<void(int)> stepRace;
+  // End; left to the control when empty.
+  std::function<void()> end;
+};
+
+// A key pressed in such a window: true when the window took it. Shift and
+// Ctrl only change the guide's row and go on to the control.
+bool HandleChildWindowKey(const QKeyEvent& e, const ChildWindowKeys& keys);
+
+// An event seen by the window's event filter: presses go through
+// HandleChildWindowKey, releases to FollowKeyRelease. True when taken.
+bool FilterChildWindowKey(QEvent* event, const ChildWindowKeys& keys);
+
+// A child window brought to the front: its node of the window history is
+// selected (when it has one) and its function keys are installed.
+void ChildWindowActivated(WindowHistory::NodeId node, const std::function<void()>& installKeys);
+
+// Puts `child` into the workspace as a sub-window closed with it. Each time
+// the workspace brings that sub-window to the front again (another child
+// window closed or was left), `activated` runs; it goes with the child.
+QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<void()> activated);
 
 }  // namespace zelq

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
@@ -14,6 +15,13 @@ namespace zelq {
 namespace {
 
 QString LinkMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// An item of a group of links that differ only in the number handed on.
+struct TaggedLinkItem {
+  const char* name;
+  const char8_t* caption;
+  int tag;
+};
 
 }  // namespace
 
@@ -28,6 +36,13 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   };
   auto link = [&](QMenu* menu, const char* name, const char8_t* caption, CardLink l) {
     return add(menu, name, caption, [&card, l] { OpenCardLink(card, l); });
+  };
+  auto addTagged = [&](QMenu* menu, std::initializer_list<TaggedLinkItem> items,
+                       bool (*open)(RaceCard&, int)) {
+    for (const TaggedLinkItem& item : items) {
+      const int tag = item.tag;
+      add(menu, item.name, item.caption, [&card, open, tag] { open(card, tag); });
+    }
   };
 
   // The whole race.
@@ -44,17 +59,14 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   add(find, "mmDRNK", u8"開催分析(今開催)", [&card] { OpenMeetingAnalysis(card, 0); });
   QMenu* other = find->addMenu(LinkMenuText(u8"開催分析(他開催)"));
   other->setObjectName("mmDRNKOther");
-  const struct {
-    const char* name;
-    const char8_t* caption;
-    int tag;
-  } meetings[] = {{"mmDRNK1", u8"本年同場", 1},         {"mmDRNK2", u8"本年+前年同場", 2},
-                  {"mmDRNK3", u8"前年同開催", 3},       {"mmDRNK4", u8"過去３年同開催", 4},
-                  {"mmDRNK10", u8"先週(全場)", 10},     {"mmDRNK11", u8"過去30日(全場)", 11}};
-  for (const auto& m : meetings) {
-    const int tag = m.tag;
-    add(other, m.name, m.caption, [&card, tag] { OpenMeetingAnalysis(card, tag); });
-  }
+  addTagged(other,
+            {{"mmDRNK1", u8"本年同場", 1},
+             {"mmDRNK2", u8"本年+前年同場", 2},
+             {"mmDRNK3", u8"前年同開催", 3},
+             {"mmDRNK4", u8"過去３年同開催", 4},
+             {"mmDRNK10", u8"先週(全場)", 10},
+             {"mmDRNK11", u8"過去30日(全場)", 11}},
+            OpenMeetingAnalysis);
   link(find, "mmTANA", u8"開催タイム分析(&T)", CardLink::kMeetingTimeAnalysis);
   find->addSeparator();
 
@@ -74,20 +86,14 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   find->addSeparator();
 
   // Today's runners with the same person or line.
-  const struct {
-    const char* name;
-    const char8_t* caption;
-    int tag;
-  } lists[] = {{"mmKisiUma", u8"この騎手の騎乗馬一覧(&J)", 0},
-               {"mmChokUmaToday", u8"この調教師の同厩馬一覧(&T)", 1},
-               {"mmOwnerUma", u8"この馬の馬主の出走馬一覧(&O)", 2},
-               {"mmBreederUma", u8"この馬の生産者の出走馬一覧", 3},
-               {"mmSireUma", u8"この馬と同一種牡馬の出走馬一覧(&S)", 4},
-               {"mmBmsUma", u8"この馬と同一母父馬の出走馬一覧", 5}};
-  for (const auto& l : lists) {
-    const int tag = l.tag;
-    add(find, l.name, l.caption, [&card, tag] { OpenRunnerList(card, tag); });
-  }
+  addTagged(find,
+            {{"mmKisiUma", u8"この騎手の騎乗馬一覧(&J)", 0},
+             {"mmChokUmaToday", u8"この調教師の同厩馬一覧(&T)", 1},
+             {"mmOwnerUma", u8"この馬の馬主の出走馬一覧(&O)", 2},
+             {"mmBreederUma", u8"この馬の生産者の出走馬一覧", 3},
+             {"mmSireUma", u8"この馬と同一種牡馬の出走馬一覧(&S)", 4},
+             {"mmBmsUma", u8"この馬と同一母父馬の出走馬一覧", 5}},
+            OpenRunnerList);
   find->addSeparator();
 
   // All runners.
@@ -101,17 +107,11 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   find->addSeparator();
 
   // Races like this one.
-  const struct {
-    const char* name;
-    const char8_t* caption;
-    int a;
-  } searches[] = {{"mmRRSameCond", u8"同条件レース検索(１着馬/条件変更可)", 100},
-                  {"mmRRSameCourse", u8"同コースレース検索(１着馬/条件変更可)", 101},
-                  {"mmRRSameTitle", u8"同名レース検索(１着馬/条件変更可)", 103}};
-  for (const auto& s : searches) {
-    const int a = s.a;
-    add(find, s.name, s.caption, [&card, a] { SearchSameRace(card, a); });
-  }
+  addTagged(find,
+            {{"mmRRSameCond", u8"同条件レース検索(１着馬/条件変更可)", 100},
+             {"mmRRSameCourse", u8"同コースレース検索(１着馬/条件変更可)", 101},
+             {"mmRRSameTitle", u8"同名レース検索(１着馬/条件変更可)", 103}},
+            SearchSameRace);
 }
 
 }  // namespace zelq

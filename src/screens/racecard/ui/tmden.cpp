@@ -200,6 +200,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
     if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
   }
   installEventFilter(this);
+  keys_.functionKey = [this](int n) { card_.FunctionKeyPressed(n); };
+  keys_.close = [this] { CloseWindow(); };
+  keys_.stepTab = [this](int step) { StepTab(step); };
+  keys_.stepRace = [this](int step) { StepRace(step); };
+  keys_.end = [this] { card_.FunctionKeyPressed(6); };  // the time ranking, as F6
 }
 
 TMden::~TMden() {
@@ -598,51 +603,13 @@ void TMden::PopupOtherRaces() {
   if (isVisible()) otherRacesMenu_->popup(mapToGlobal(spbNextRace_->geometry().bottomLeft()));
 }
 
-bool TMden::HandleKey(QKeyEvent* e) {
-  TVLM& v = Vlm();
-  const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
-  const int key = e->key();
-  if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
-    card_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
-    return true;
-  }
-  switch (key) {
-    case Qt::Key_Escape:
-      CloseWindow();
-      return true;
-    case Qt::Key_Slash:
-      if ((e->modifiers() & Qt::KeypadModifier) == 0) return false;
-      CloseWindow();
-      return true;
-    case Qt::Key_Space:
-      StepTab(shift ? -1 : 1);
-      return true;
-    case Qt::Key_PageUp:
-      StepRace(-1);
-      return true;
-    case Qt::Key_PageDown:
-      StepRace(1);
-      return true;
-    case Qt::Key_End:
-      card_.FunctionKeyPressed(6);  // the time ranking, as F6
-      return true;
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-      v.FunctionKeys.UpdateFunctionKeyRow(shift, (e->modifiers() & Qt::ControlModifier) != 0);
-      v.NotifyShell();
-      return false;
-    default:
-      return false;
-  }
+bool TMden::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterChildWindowKey(event, keys_)) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
-bool TMden::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
-  } else if (event->type() == QEvent::KeyRelease) {
-    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
-  }
-  return QWidget::eventFilter(watched, event);
+void TMden::Activated() {
+  ChildWindowActivated(card_.ownNode, [this] { card_.InstallFunctionKeys(); });
 }
 
 void TMden::changeEvent(QEvent* event) {
@@ -655,8 +622,7 @@ void TMden::changeEvent(QEvent* event) {
       const ChildPlace at = v.ChildActivationPlace({frame->x(), frame->y()}, frame->isMaximized());
       if (at.left != frame->x()) frame->move(at.left, frame->y());
     }
-    if (card_.ownNode != 0) v.SelectHistoryNode(card_.ownNode);
-    card_.InstallFunctionKeys();
+    Activated();
     if (card_.runnerCount > 0) RefreshGrids();
   }
   QWidget::changeEvent(event);
@@ -670,16 +636,7 @@ TMden* NewCardWindow(QWidget* owner) {
   TVLM& v = Vlm();
   QWidget* frame = card;
   if (area != nullptr) {
-    QMdiSubWindow* sub = area->addSubWindow(card);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    frame = sub;
-    // Brought to the front again inside the workspace (another child window
-    // closed or was left): its node and its keys come back.
-    QObject::connect(area, &QMdiArea::subWindowActivated, card, [card, sub](QMdiSubWindow* active) {
-      if (active != sub) return;
-      if (card->card().ownNode != 0) Vlm().SelectHistoryNode(card->card().ownNode);
-      card->card().InstallFunctionKeys();
-    });
+    frame = AddChildSubWindow(area, card, [card] { card->Activated(); });
   }
   // The saved place, or the defaults with the whole width child windows have.
   const CardBounds b = CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(),

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/ui/child_windows.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_card_link.h"
 
@@ -37,6 +38,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   std::string FormName() const override { return "Mden"; }
   void ShowWindow() override;
   void CloseWindow() override;
+  // Brought to the front: its node of the window history and its keys.
+  void Activated();
   // CardView
   void CardLoaded() override;
   void RefreshGrids() override;
@@ -90,7 +93,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  bool HandleKey(QKeyEvent* key);
+  // What its keys do (the keys it shares with the results window).
+  ChildWindowKeys keys_;
   // The card's built columns (card.columns) into both grids.
   void LoadGridColumns();
   // The user dragged a column of the left or the right grid: the kept

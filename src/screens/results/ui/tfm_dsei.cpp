@@ -163,6 +163,10 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   });
   grid_->installEventFilter(this);
   installEventFilter(this);
+  keys_.functionKey = [this](int n) { screen_.FunctionKeyPressed(n); };
+  keys_.close = [this] { CloseWindow(); };
+  keys_.stepTab = [this](int step) { StepTab(step); };
+  keys_.stepRace = [this](int step) { StepRace(step); };
 }
 
 TfmDsei::~TfmDsei() {
@@ -350,56 +354,17 @@ void TfmDsei::StepRace(int step) {
   if (moved && screen_.ownNode != 0) Vlm().History.CloseHistoryChildren(screen_.ownNode);
 }
 
-bool TfmDsei::HandleKey(QKeyEvent* e) {
-  TVLM& v = Vlm();
-  const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
-  const int key = e->key();
-  if (key >= Qt::Key_F2 && key <= Qt::Key_F12) {
-    screen_.FunctionKeyPressed(key - Qt::Key_F1 + 1 + (shift ? 20 : 0));
-    return true;
-  }
-  switch (key) {
-    case Qt::Key_Escape:
-      CloseWindow();
-      return true;
-    case Qt::Key_Slash:
-      if ((e->modifiers() & Qt::KeypadModifier) == 0) return false;
-      CloseWindow();
-      return true;
-    case Qt::Key_Space:
-      StepTab(shift ? -1 : 1);
-      return true;
-    case Qt::Key_PageUp:
-      StepRace(-1);
-      return true;
-    case Qt::Key_PageDown:
-      StepRace(1);
-      return true;
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-      v.FunctionKeys.UpdateFunctionKeyRow(shift, (e->modifiers() & Qt::ControlModifier) != 0);
-      v.NotifyShell();
-      return false;
-    default:
-      return false;
-  }
-}
-
 bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
-  } else if (event->type() == QEvent::KeyRelease) {
-    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
-  }
+  if (FilterChildWindowKey(event, keys_)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
+void TfmDsei::Activated() {
+  ChildWindowActivated(screen_.ownNode, [this] { screen_.InstallFunctionKeys(); });
+}
+
 void TfmDsei::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    TVLM& v = Vlm();
-    if (screen_.ownNode != 0) v.SelectHistoryNode(screen_.ownNode);
-    screen_.InstallFunctionKeys();
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
   QWidget::changeEvent(event);
 }
 
@@ -414,15 +379,7 @@ TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
   w->screen().parentNode = parent;
   QWidget* frame = w;
   if (area != nullptr) {
-    QMdiSubWindow* sub = area->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    frame = sub;
-    // Brought to the front inside the workspace: its node and its keys.
-    QObject::connect(area, &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* active) {
-      if (active != sub) return;
-      if (w->screen().ownNode != 0) Vlm().SelectHistoryNode(w->screen().ownNode);
-      w->screen().InstallFunctionKeys();
-    });
+    frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
   }
   TVLM& v = Vlm();
   const ResultsState& st = ResultsSettings();

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "app/ui/child_windows.h"
 #include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 
@@ -35,6 +36,8 @@ class TfmDsei : public QWidget, public ResultsView {
   std::string FormName() const override { return "fmDsei"; }
   void ShowWindow() override;
   void CloseWindow() override;
+  // Brought to the front: its node of the window history and its keys.
+  void Activated();
   // ResultsView
   void RaceShown() override;
   void RepaintGrid() override;
@@ -73,7 +76,8 @@ class TfmDsei : public QWidget, public ResultsView {
   void changeEvent(QEvent* event) override;
 
  private:
-  bool HandleKey(class QKeyEvent* key);
+  // What its keys do (the keys it shares with the race card).
+  ChildWindowKeys keys_;
   void ShowHeader();
   // The column map of the current tab and the grid laid out by it.
   void BuildColumns();
