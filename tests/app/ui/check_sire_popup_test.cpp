@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui_vlm.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
 
 TEST(CheckSirePopup, TheMareItemsFollowWindowFlagCharacter41) {
-  test::UiVlm env;
+  test::StartedProgram env;
   QMenu menu;
   QAction* pedigree = menu.addAction(QStringLiteral("繁殖牝馬として血統表を検索する(&B)"));
   QAction* offspring = menu.addAction(QStringLiteral("繁殖牝馬として馬データ検索で産駒を検索"));

@@ -3,56 +3,70 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTimer>
+#include <memory>
 
 #include "app/command_registry.h"
 #include "app/screen_registry.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "ui_vlm.h"
+#include "store/file_registration.h"
+#include "intake/ui/ent_jvsd_dialog.h"
+#include "session_fixture.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
 
 TEST(MainMenus, RegistrationCommandsOpenTheRegisteredWindowInTheirMode) {
-  test::UiVlm env;
-  env.vlm().JvLinkRecognised = true;
+  test::StartedProgram env;  // its settings name a JV-Link folder
+  ASSERT_TRUE(env.vlm().JvLinkRecognised);
   std::vector<int> modes;
-  void* owner = nullptr;
-  env.vlm().Screens().Set<JvRegistrationReq>([&](const JvRegistrationReq& r,
-                                                 const OpenContext& c) {
-    modes.push_back(r.mode);
-    owner = c.owner;
-    return true;
-  });
+  std::vector<QWidget*> owners;
   for (const char* name : {"mmEntJvDiff", "mmEntJvWeek", "mmEntJvSetup", "mmEntJvSetup15"}) {
     QAction* a = env.window().findAction(QString::fromLatin1(name));
     ASSERT_NE(a, nullptr) << name;
+    test::AnswerModal<EntJvsdDialog>([&](EntJvsdDialog* d) {
+      modes.push_back(d->mode());
+      owners.push_back(d->parentWidget());
+      d->close();
+    });
     a->trigger();
   }
   EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(owner, &env.window());
+  EXPECT_EQ(owners, std::vector<QWidget*>(4, &env.window()));
   EXPECT_TRUE(env.messenger().texts().empty());
 }
 
 TEST(MainMenus, RegistrationWithoutJvLinkOffersTheDataServiceInstead) {
-  test::UiVlm env;
-  int opened = 0;
-  env.vlm().Screens().Set<JvRegistrationReq>([&](const JvRegistrationReq&, const OpenContext&) {
-    ++opened;
-    return true;
-  });
+  test::StartedProgram env(false);
+  // The start asked once already.
+  ASSERT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_FALSE(env.vlm().JvLinkRecognised);
+  // A registration window that opened anyway is counted and closed (the
+  // count outlives the test if none opens).
+  auto opened = std::make_shared<int>(0);
+  test::AnswerModal<EntJvsdDialog>(
+      [opened](EntJvsdDialog* d) {
+        ++*opened;
+        d->close();
+      },
+      200);
   env.messenger().Script(Answer::kNo);
   env.window().findAction(QStringLiteral("mmEntJvSetup"))->trigger();
-  EXPECT_EQ(opened, 0);
-  ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_NE(env.messenger().texts()[0].find("JV-Link"), std::string::npos);
+  test::Settle(env.window(), 300);
+  EXPECT_EQ(*opened, 0);
+  ASSERT_EQ(env.messenger().texts().size(), 2u);
+  EXPECT_NE(env.messenger().texts()[1].find("JV-Link"), std::string::npos);
 }
 
 TEST(MainMenus, TheMenusComeFromTheCommandRegistry) {
-  test::UiVlm env;
+  test::StartedProgram env;
   int runs = 0;
   EXPECT_TRUE(Commands().Add({"mmTestCommand", 7, SJ(u8"テスト(&Z)"), SJ(u8"試す"), false, false,
                               [&](const OpenContext& c) { runs += c.owner == &env.window(); }}));
@@ -73,36 +87,47 @@ TEST(MainMenus, TheMenusComeFromTheCommandRegistry) {
 }
 
 TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
-  test::UiVlm env;
-  RealtimeFetchReq seen;
-  env.vlm().Screens().Set<RealtimeFetchReq>([&](const RealtimeFetchReq& r, const OpenContext&) {
-    seen = r;
-    return 0;
+  test::StartedProgram env;
+  QString request;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QStringLiteral("fmEntJVRD") && w->isVisible()) {
+        request = w->findChild<QLabel*>(QStringLiteral("lbStatus"))->text();
+      }
+    }
   });
   env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
-  EXPECT_EQ(seen.kind, 1);
-  EXPECT_EQ(seen.key, "20240601");
+  // Kind 1 (results) of today.
+  EXPECT_EQ(request, QStringLiteral("1 : 20240601"));
 }
 
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
-  test::UiVlm env;
-  env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
+  test::StartedProgram env;
+  env.window().findAction(QStringLiteral("mnSetEnv"))->trigger();
+  ASSERT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(SetEnvDialogReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「環境設定」の画面はまだ作られていません"));
+  // A built one opens its screen: the file registration asks for its file,
+  // and a cancelled choice says nothing.
+  QString title;
+  test::AnswerModal<QFileDialog>([&](QFileDialog* d) {
+    title = d->windowTitle();
+    d->close();
+  });
   env.window().findAction(QStringLiteral("mmEntFromFile"))->trigger();
-  ASSERT_EQ(env.messenger().texts().size(), 2u);
-  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(RealtimeFetchReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[1],
-            SJ(u8"「ファイルからのデータ登録」の画面はまだ作られていません"));
+  EXPECT_EQ(title, ToQString(RegisterFileDialogTitle()));
+  EXPECT_EQ(env.messenger().texts().size(), 1u);
 }
 
 TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {
-  test::UiVlm env;
+  test::StartedProgram env;
   EXPECT_FALSE(env.window().developerMenu()->menuAction()->isVisible());
   env.window().SetDeveloperMode(true);
   EXPECT_TRUE(env.window().developerMenu()->menuAction()->isVisible());
 }
 
 TEST(MainWindowStatus, StoppableJobShowsStopAndRefusesClosing) {
-  test::UiVlm env;
+  test::StartedProgram env;
   MainWindow& w = env.window();
   w.show();
   EXPECT_EQ(w.dateText()->text(), QString::fromUtf8("2024年 6月 1日"));
@@ -128,6 +153,7 @@ TEST(MainWindowStatus, StoppableJobShowsStopAndRefusesClosing) {
   EXPECT_FALSE(stop->isVisible());
   EXPECT_FALSE(w.progressBar()->isVisible());
   EXPECT_TRUE(w.findAction(QStringLiteral("tbExit"))->isEnabled());
+  env.messenger().Script(Answer::kYes);  // "ZELQ を終了しますか？"
   EXPECT_TRUE(w.close());
 }
 

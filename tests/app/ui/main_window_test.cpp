@@ -6,23 +6,29 @@
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <filesystem>
 
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
 
 TEST(MainWindow, OpensTitledWithMdiAreaAndClosesCleanly) {
-  auto* window = new MainWindow;
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("ZELQ"));
-  EXPECT_NE(window->mdiArea(), nullptr);
-  EXPECT_NE(window->statusBar(), nullptr);
-  QTimer::singleShot(0, window, &QWidget::close);
+  test::StartedProgram env;
+  MainWindow& window = env.window();
+  window.show();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELQ"));
+  EXPECT_NE(window.mdiArea(), nullptr);
+  EXPECT_NE(window.statusBar(), nullptr);
+  env.messenger().Script(Answer::kYes);  // "ZELQ を終了しますか？"
+  QTimer::singleShot(0, &window, &QWidget::close);
   QTimer::singleShot(10, qApp, &QCoreApplication::quit);
   EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(window.isVisible());
+  // The settings were written on the way out.
+  EXPECT_TRUE(std::filesystem::exists(env.dir() / "config/ZELQ.INI"));
 }
 
 TEST(QtText, ConvertsBothWays) {

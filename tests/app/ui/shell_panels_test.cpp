@@ -8,7 +8,7 @@
 #include "app/ui/history_panel.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "ui_vlm.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
@@ -22,9 +22,8 @@ class DummyScreen final : public HistoryWindow {
 };
 
 TEST(ShellPanels, HistoryTreeAndBackForwardFollowTheScreens) {
-  test::UiVlm env;
+  test::StartedProgram env;
   MainWindow& w = env.window();
-  w.Attach();
   QAction* back = w.findAction(QStringLiteral("tbBack"));
   QAction* forward = w.findAction(QStringLiteral("tbForward"));
   EXPECT_EQ(back->text(), QString::fromUtf8("戻る"));
@@ -54,9 +53,8 @@ TEST(ShellPanels, HistoryTreeAndBackForwardFollowTheScreens) {
 }
 
 TEST(ShellPanels, FunctionKeyGuideShowsTheScreensLabelsAndRoutesClicks) {
-  test::UiVlm env;
+  test::StartedProgram env;
   MainWindow& w = env.window();
-  w.Attach();
   FunctionKeyBar* keys = w.functionKeyBar();
   EXPECT_EQ(keys->button(2)->text(), QStringLiteral("F2"));
   std::vector<int> codes;

@@ -29,7 +29,7 @@
 #include "foundation/ui/open_text_file.h"
 #include "foundation/ui/qt_text.h"
 #include "support/temp_dir.h"
-#include "ui_vlm.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
@@ -38,7 +38,6 @@ class ShellWindowTest : public ::testing::Test {
  protected:
   ShellWindowTest() {
     w().resize(1000, 760);
-    w().Attach();
     w().show();
     QApplication::processEvents();
   }
@@ -62,7 +61,7 @@ class ShellWindowTest : public ::testing::Test {
   }
   QString KeyText(int n) { return w().functionKeyBar()->button(n)->text(); }
 
-  test::UiVlm env_;
+  test::StartedProgram env_;
 };
 
 TEST_F(ShellWindowTest, ActivatedScreensComeBackIntoTheClientAreaAndBringTheirKeys) {
@@ -185,7 +184,6 @@ TEST_F(ShellWindowTest, WaitWindowShowsAroundALongJobAndItsStopEndsIt) {
 }
 
 TEST_F(ShellWindowTest, BuiltInEditorOpensTextFilesAsAScreen) {
-  InstallSimpleEditor(w());
   const std::string file = PathToSjis(env_.dir() / "memo.txt");
   test::WriteAll(env_.dir() / "memo.txt", SJ(u8"一行目\r\n二行目\r\n"));
   v().MainWindow.WindowFlag.SetOn(35, true);
@@ -207,7 +205,6 @@ TEST_F(ShellWindowTest, BuiltInEditorOpensTextFilesAsAScreen) {
   QApplication::processEvents();
   EXPECT_TRUE(w().mdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(test::ReadAll(env_.dir() / "memo.txt"), SJ(u8"一行目\r\n二行目\r\n三行目\r\n"));
-  RemoveSimpleEditor();
 }
 
 TEST_F(ShellWindowTest, TableSizeMenuStoresTheSizeAndTicksItsItem) {

@@ -8,13 +8,13 @@
 #include <QMenu>
 
 #include "foundation/sjis_literal.h"
-#include "ui_vlm.h"
+#include "started_program.h"
 
 namespace zelq {
 namespace {
 
 TEST(StoreCommands, TheySitOnTheDeveloperMenu) {
-  test::UiVlm env;
+  test::StartedProgram env;
   for (const char* name : {"mmUpdateUmaIndex", "mmRestructSankuIndex", "mmRestructUmaRaceIndex",
                            "mmDumpCalendar", "mmDumpItemSizeList", "mmDispPosSize"}) {
     QAction* a = env.window().findAction(QString::fromLatin1(name));
@@ -24,7 +24,7 @@ TEST(StoreCommands, TheySitOnTheDeveloperMenu) {
 }
 
 TEST(StoreCommands, PositionAndSizeOfTheMainWindow) {
-  test::UiVlm env;
+  test::StartedProgram env;
   env.window().setGeometry(40, 30, 800, 600);
   QAction* a = env.window().findAction(QStringLiteral("mmDispPosSize"));
   ASSERT_NE(a, nullptr);
@@ -38,8 +38,7 @@ TEST(StoreCommands, PositionAndSizeOfTheMainWindow) {
 }
 
 TEST(StoreCommands, TheIndexUpdateIsRefusedWhileChildWindowsAreOpen) {
-  test::UiVlm env;
-  env.window().Attach();  // the window answers for the open children
+  test::StartedProgram env;
   QAction* a = env.window().findAction(QStringLiteral("mmUpdateUmaIndex"));
   ASSERT_NE(a, nullptr);
   a->trigger();  // no horse file of four years back: nothing is offered

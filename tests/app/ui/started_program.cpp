@@ -1,0 +1,33 @@
+#include "started_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <filesystem>
+
+#include "register_screens.h"
+
+namespace zelq::test {
+
+StartedProgram::StartedProgram(bool jvLinkFolder) : clock_(DateTime{2024, 6, 1, 10, 0, 0, 0}) {
+  namespace fs = std::filesystem;
+  qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
+  qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
+  // An unscripted question is answered No: a test never opens the browser.
+  messenger_.set_fallback(Answer::kNo);
+  if (jvLinkFolder) {
+    fs::create_directories(dir_ / "jv/stored");
+    fs::create_directories(dir_ / "config");
+    WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + (dir_ / "jv").string() + "/\r\n");
+  }
+  session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+  if (!session_->Start({})) ADD_FAILURE() << "the program did not start";
+}
+
+StartedProgram::~StartedProgram() {
+  session_.reset();
+  qunsetenv("ZELQ_CONFIG_DIR");
+  qunsetenv("ZELQ_DATA_DIR");
+}
+
+}  // namespace zelq::test

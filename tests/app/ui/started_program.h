@@ -1,0 +1,41 @@
+#pragma once
+// The program started for a window test as main() starts it: the program's
+// session with its screens (AppSession, RegisterScreens) on a temporary
+// folder whose "config/" and "DATA/" are the configuration and data folders,
+// a fixed clock on 2024-06-01 10:00 and scripted messages (No unless
+// scripted). By default the settings file names a JV-Link folder ("jv/",
+// with an empty "stored/"), so the start asks nothing; without it the start
+// asks once whether to show the data service's site.
+
+#include <memory>
+
+#include "app/plain_services.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/clock.h"
+#include "support/temp_dir.h"
+
+namespace zelq::test {
+
+class StartedProgram {
+ public:
+  explicit StartedProgram(bool jvLinkFolder = true);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  TVLM& vlm() { return session_->vlm(); }
+  MainWindow& window() { return session_->window(); }
+  RecordingMessenger& messenger() { return messenger_; }
+  FixedClock& clock() { return clock_; }
+  const TempDir& dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+  FixedClock clock_;
+  RecordingMessenger messenger_;
+  std::unique_ptr<AppSession> session_;
+};
+
+}  // namespace zelq::test
