@@ -9,16 +9,16 @@
 
 namespace zelq::test {
 
-StartedProgram::StartedProgram(bool jvLinkFolder) : clock_(DateTime{2024, 6, 1, 10, 0, 0, 0}) {
+StartedProgram::StartedProgram(bool jvLinkFolder, DateTime now) : clock_(now) {
   namespace fs = std::filesystem;
   qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString((dir_ / "config").string()));
   qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((dir_ / "DATA").string()));
   // An unscripted question is answered No: a test never opens the browser.
   messenger_.set_fallback(Answer::kNo);
   if (jvLinkFolder) {
-    fs::create_directories(dir_ / "jv/stored");
+    fs::create_directories(jvFolder() / "stored");
     fs::create_directories(dir_ / "config");
-    WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + (dir_ / "jv").string() + "/\r\n");
+    WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jvFolder().string() + "/\r\n");
   }
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   if (!session_->Start({})) ADD_FAILURE() << "the program did not start";

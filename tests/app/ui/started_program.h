@@ -2,11 +2,12 @@
 // The program started for a window test as main() starts it: the program's
 // session with its screens (AppSession, RegisterScreens) on a temporary
 // folder whose "config/" and "DATA/" are the configuration and data folders,
-// a fixed clock on 2024-06-01 10:00 and scripted messages (No unless
-// scripted). By default the settings file names a JV-Link folder ("jv/",
+// a fixed clock (2024-06-01 10:00 unless given) and scripted messages (No
+// unless scripted). By default the settings file names a JV-Link folder ("jv/",
 // with an empty "stored/"), so the start asks nothing; without it the start
 // asks once whether to show the data service's site.
 
+#include <filesystem>
 #include <memory>
 
 #include "app/plain_services.h"
@@ -20,7 +21,7 @@ namespace zelq::test {
 
 class StartedProgram {
  public:
-  explicit StartedProgram(bool jvLinkFolder = true);
+  explicit StartedProgram(bool jvLinkFolder = true, DateTime now = {2024, 6, 1, 10, 0, 0, 0});
   ~StartedProgram();
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -30,6 +31,8 @@ class StartedProgram {
   RecordingMessenger& messenger() { return messenger_; }
   FixedClock& clock() { return clock_; }
   const TempDir& dir() const { return dir_; }
+  // The JV-Link folder its settings name.
+  std::filesystem::path jvFolder() const { return dir_ / "jv"; }
 
  private:
   TempDir dir_;

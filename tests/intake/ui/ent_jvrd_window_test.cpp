@@ -8,18 +8,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/screen_registry.h"
+#include "../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
-#include "app/ui/register_intake_screens.h"
+#include "devtools/jv_folder_writer.h"
+#include "devtools/season_generator.h"
+#include "foundation/file_system.h"
 #include "foundation/number_parse.h"
 #include "intake/realtime_fetch.h"
-#include "intake_fixture.h"
 
 namespace zelq {
 namespace {
-
-using test::IntakeTest;
 
 // The real-time window shown now, nullptr when none.
 QWidget* ShownFetchWindow() {
@@ -29,9 +28,10 @@ QWidget* ShownFetchWindow() {
   return nullptr;
 }
 
-TEST_F(IntakeTest, RealtimeCommandFetchesTodaysResultsInItsWindowWhichThenCloses) {
-  // Today is the season's first racing day; the local JV-Link has its results.
-  const devtools::GeneratedSeason& season = WriteSmallSeason();
+TEST(RealtimeWindowTest, RealtimeCommandFetchesTodaysResultsInItsWindowWhichThenCloses) {
+  // Today is the season's first racing day; the JV-Link folder has its results.
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::string date, day;
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind == "RA" && date.empty()) date = f.name.substr(2, 8);
@@ -42,17 +42,15 @@ TEST_F(IntakeTest, RealtimeCommandFetchesTodaysResultsInItsWindowWhichThenCloses
     }
   }
   ASSERT_FALSE(day.empty());
-  PutJvFile("realtime/0B12/" + date + ".txt", day);
-  env_.clock().Set({StrToIntZ(date.substr(0, 4)), StrToIntZ(date.substr(4, 2)),
-                    StrToIntZ(date.substr(6, 2)), 17, 0, 0, 0});
-  vlm().UpdateToday();
-  ASSERT_TRUE(vlm().CheckJvLink());
+  test::StartedProgram env(true, {StrToIntZ(date.substr(0, 4)), StrToIntZ(date.substr(4, 2)),
+                                  StrToIntZ(date.substr(6, 2)), 17, 0, 0, 0});
+  std::string error;
+  ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, env.jvFolder(), &error)) << error;
+  std::filesystem::create_directories(env.jvFolder() / "realtime/0B12");
+  test::WriteAll(env.jvFolder() / ("realtime/0B12/" + date + ".txt"), day);
   const std::string raceId = day.substr(11, 16);
-  ASSERT_TRUE(vlm().GetDayRaceRecords(raceId).empty());
+  ASSERT_TRUE(env.vlm().GetDayRaceRecords(raceId).empty());
 
-  MainWindow window;
-  RegisterIntakeScreens(vlm().Screens());
-  InstallRealtimeWindow(&window);
   QString caption, stop;
   bool stopEnabled = false;
   QTimer::singleShot(0, [&] {
@@ -63,19 +61,19 @@ TEST_F(IntakeTest, RealtimeCommandFetchesTodaysResultsInItsWindowWhichThenCloses
       stopEnabled = button->isEnabled();
     }
   });
-  window.findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
+  env.window().findAction(QStringLiteral("mmEntJvRealtime"))->trigger();
   EXPECT_EQ(caption, QString::fromUtf8("リアルタイムデータのダウンロード"));
   EXPECT_EQ(stop, QString::fromUtf8(" 中止"));
   EXPECT_TRUE(stopEnabled);
   EXPECT_EQ(ShownFetchWindow(), nullptr);
-  EXPECT_FALSE(vlm().GetDayRaceRecords(raceId).empty());
-  EXPECT_TRUE(env_.messenger().texts().empty());
-  RemoveRealtimeWindow();
+  EXPECT_FALSE(env.vlm().GetDayRaceRecords(raceId).empty());
+  EXPECT_TRUE(env.messenger().texts().empty());
 }
 
-TEST_F(IntakeTest, RealtimeWindowCanStayOpenForItsCaller) {
-  vlm().JvLinkRecognised = true;
-  EntJvrdWindow window;
+TEST(RealtimeWindowTest, RealtimeWindowCanStayOpenForItsCaller) {
+  test::StartedProgram env;  // its JV-Link folder offers nothing
+  ASSERT_TRUE(env.vlm().JvLinkRecognised);
+  EntJvrdWindow window(&env.window());
   window.SetRequest(11, "2024060105030811");  // nothing offered for the race
   window.SetKeepOpen(true);
   EXPECT_EQ(window.RealtimeFetch(), kRealtimeNoData);

@@ -9,19 +9,43 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
+
+#include "../../app/ui/started_program.h"
 #include "app/tvlm.h"
-#include "intake_fixture.h"
+#include "devtools/jv_folder_writer.h"
+#include "devtools/season_generator.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "support/faulty_file_system.h"
 
 namespace zelq {
 namespace {
 
-using test::IntakeTest;
+// The registration window over the started program, whose JV-Link folder
+// holds the small 2024 season once WriteSmallSeason ran.
+class RegistrationWindowTest : public ::testing::Test {
+ protected:
+  TVLM& vlm() { return env_.vlm(); }
+  void WriteSmallSeason() {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    ASSERT_TRUE(season.problem.empty()) << season.problem;
+    std::string error;
+    ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, env_.jvFolder(), &error))
+        << error;
+  }
+  // The text of a file of the data folder; empty when missing.
+  std::string DataFile(const std::string& name) const {
+    const std::filesystem::path p = env_.dir() / "DATA" / name;
+    return std::filesystem::exists(p) ? test::ReadAll(p) : std::string();
+  }
 
-TEST_F(IntakeTest, RegistrationWindowShowsTheControlsOfItsMode) {
+  test::StartedProgram env_;
+};
+
+TEST_F(RegistrationWindowTest, RegistrationWindowShowsTheControlsOfItsMode) {
   vlm().JvLink.FromDate = "20240301120000";
-  EntJvsdDialog dialog;
+  EntJvsdDialog dialog(&env_.window());
   EXPECT_EQ(dialog.win5Box()->text(), QStringLiteral("WIN5データ (2011.4～)"));
   EXPECT_EQ(dialog.kettoTextBox()->text(), QStringLiteral("血統系統解説"));
   EXPECT_EQ(dialog.saleBox()->text(), QStringLiteral("競走馬市場取引価格"));
@@ -46,9 +70,9 @@ TEST_F(IntakeTest, RegistrationWindowShowsTheControlsOfItsMode) {
   }
 }
 
-TEST_F(IntakeTest, RegistrationWindowRunsItsModeAndStopsOnTheStopButton) {
+TEST_F(RegistrationWindowTest, RegistrationWindowRunsItsModeAndStopsOnTheStopButton) {
   WriteSmallSeason();
-  EntJvsdDialog dialog;
+  EntJvsdDialog dialog(&env_.window());
   dialog.SetMode(kRegSetup);
   dialog.show();
 
@@ -70,13 +94,13 @@ TEST_F(IntakeTest, RegistrationWindowRunsItsModeAndStopsOnTheStopButton) {
   EXPECT_FALSE(dialog.stopButton()->isEnabled());
 }
 
-TEST_F(IntakeTest, ARunWithManyStoreFailuresShowsOneSummaryInTheWindow) {
+TEST_F(RegistrationWindowTest, ARunWithManyStoreFailuresShowsOneSummaryInTheWindow) {
   WriteSmallSeason();
   // A full disk: every write of the store fails.
   test::FaultyFileSystem full;
   full.writeBudget = 0;
   vlm().set_files(&full);
-  EntJvsdDialog dialog;
+  EntJvsdDialog dialog(&env_.window());
   dialog.SetMode(kRegSetup);
   const RegistrationResult r = dialog.spbExecuteClick();
   vlm().set_files(nullptr);
