@@ -13,7 +13,7 @@
 
 #include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
-#include "support/test_vlm.h"
+#include "../../app/ui/started_program.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
@@ -21,9 +21,9 @@
 namespace zelq {
 namespace {
 
-class CommentEditDialogTest : public test::VlmTest {
+// The comment editor as the started program installs it.
+class CommentEditDialogTest : public ::testing::Test {
  protected:
-  CommentEditDialogTest() { Comments().editor = &qtEditor_; }
 
   // Runs `act` on the editor once it is shown modally.
   static void WhenShown(std::function<void(CommentEditDialog*)> act) {
@@ -34,7 +34,7 @@ class CommentEditDialogTest : public test::VlmTest {
     });
   }
 
-  QtCommentEditorDialog qtEditor_;
+  test::StartedProgram env_;
 };
 
 TEST_F(CommentEditDialogTest, PastedLinesAndTabsAreRecordedAsOneLine) {

@@ -1,5 +1,5 @@
 // The race card's tab bar, layout menus and output pop-up on the offscreen
-// platform, over a card without window.
+// platform, in a card window of the started program.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,34 +9,47 @@
 #include <QWidget>
 
 #include "app/tvlm.h"
+#include "card_window_fixture.h"
+#include "register_screens.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
-#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
 QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
-class CardLayoutMenusTest : public test::VlmTest {
+class CardLayoutMenusTest : public test::SessionFixture {
  protected:
-  QWidget window_;
-  RaceCard card_;
-  QTabBar* tabs_ = new QTabBar(&window_);
+  void SetUp() override {
+    session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(session_->Start({}));
+    session_->window().show();
+    window_ = test::OpenTodaysCard(*session_, 21);  // 京都 10R, 3 runners
+    ASSERT_NE(window_, nullptr);
+    tabs_ = window_->tabs();
+  }
+  RaceCard& card() { return window_->card(); }
+  CardLayoutMenus* LayoutMenus() { return window_->findChild<CardLayoutMenus*>(); }
+  CardOutputMenu* OutputMenu() { return window_->findChild<CardOutputMenu*>(); }
+
+  std::unique_ptr<AppSession> session_;
+  TMden* window_ = nullptr;
+  QTabBar* tabs_ = nullptr;
 };
 
 TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
-  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  CardLayoutMenus* menus = LayoutMenus();
   ASSERT_EQ(tabs_->count(), 20);
   EXPECT_EQ(tabs_->tabText(0), S(u8"基本"));
   EXPECT_EQ(tabs_->tabText(4), S(u8"前5走A"));
   // Choosing a tab selects its content.
   tabs_->setCurrentIndex(3);
-  EXPECT_EQ(card_.layout.tabs.content, 3);
+  EXPECT_EQ(card().layout.tabs.content, 3);
 
   // The content chooser lists every kind and shows a hidden one as the
   // temporary tab.
@@ -50,12 +63,12 @@ TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
   ASSERT_EQ(tabs_->count(), 21);
   EXPECT_EQ(tabs_->tabText(20), S(u8"(前Kｺﾒ)"));
   EXPECT_EQ(tabs_->currentIndex(), 20);
-  EXPECT_EQ(card_.layout.tabs.content, 12);
+  EXPECT_EQ(card().layout.tabs.content, 12);
 }
 
 TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
   CardLayoutSettings().DispNSouCount[1] = 25;
-  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  CardLayoutMenus* menus = LayoutMenus();
   QMenu* m = menus->editLayoutMenu();
   emit m->aboutToShow();
   QAction* rename = nullptr;
@@ -74,7 +87,7 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 
   // The set pop-up from "★項目設定" on ★５ (it uses set B) shows that set only.
   tabs_->setCurrentIndex(18);
-  ASSERT_EQ(card_.layout.tabs.content, 27);
+  ASSERT_EQ(card().layout.tabs.content, 27);
   menus->PopupPastRunSets(QPoint(0, 0), true);
   const QList<QAction*> sets = menus->pastRunSetsMenu()->actions();
   ASSERT_EQ(sets.size(), 3 + 10);
@@ -85,7 +98,7 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 }
 
 TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
-  CardOutputMenu* out = InstallCardOutputMenu(&window_, card_);
+  CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
   for (int kind : {0, 1, 5, 12, 16}) EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
   for (int kind : {2, 3, 6, 40, 70, 100}) EXPECT_FALSE(out->KindAction(kind)->isEnabled()) << kind;
@@ -102,35 +115,40 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
 }
 
 TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
-  CardLayoutMenus* menus = InstallCardLayoutMenus(&window_, card_, tabs_);
+  CardLayoutMenus* menus = LayoutMenus();
   QMenu popup;
   menus->AddGridItems(&popup);
   tabs_->setCurrentIndex(14);  // ★１: content kind 23, items 7 8 10 9 6 65 11 66 after the head
-  ASSERT_EQ(card_.layout.tabs.content, 23);
-  BuildColumns(card_);
+  ASSERT_EQ(card().layout.tabs.content, 23);
+  BuildColumns(card());
   int col = -1;
-  for (int i = 0; i < card_.columns.count; ++i) {
-    if (card_.columns.codes[static_cast<size_t>(i)] == 65) col = i;
+  for (int i = 0; i < card().columns.count; ++i) {
+    if (card().columns.codes[static_cast<size_t>(i)] == 65) col = i;
   }
   ASSERT_GE(col, 0);
-  card_.clickedCol = col;
+  card().clickedCol = col;
   emit popup.aboutToShow();
   QAction* hide = popup.actions()[0];
   ASSERT_EQ(hide->text(), S(u8"この項目を非表示にする"));
   ASSERT_TRUE(hide->isEnabled());
   hide->trigger();
   // Entry 13 of the list (item 65) is hidden and the columns are built again.
-  EXPECT_EQ(card_.layout.ItemList(23).substr(13 * 3, 3), "065");
-  EXPECT_TRUE(card_.layout.itemListChanged[5]);
-  for (int i = 0; i < card_.columns.count; ++i) EXPECT_NE(card_.columns.codes[static_cast<size_t>(i)], 65);
+  EXPECT_EQ(card().layout.ItemList(23).substr(13 * 3, 3), "065");
+  EXPECT_TRUE(card().layout.itemListChanged[5]);
+  for (int i = 0; i < card().columns.count; ++i) EXPECT_NE(card().columns.codes[static_cast<size_t>(i)], 65);
 }
 
 TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
-  CardLayoutMenus* layout = InstallCardLayoutMenus(&window_, card_, tabs_);
-  CardOutputMenu* out = InstallCardOutputMenu(&window_, card_);
-  QMenuBar bar;
-  AddCardLayoutAndOutputMenus(&window_, &bar);
-  const QList<QAction*> menus = bar.actions();
+  CardLayoutMenus* layout = LayoutMenus();
+  CardOutputMenu* out = OutputMenu();
+  // The window's bar: "表示(&V)", then these two, then "検索(&S)".
+  auto* bar = window_->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> all = bar->actions();
+  ASSERT_EQ(all.size(), 4);
+  EXPECT_EQ(all[0]->text(), S(u8"表示(&V)"));
+  EXPECT_EQ(all[3]->text(), S(u8"検索(&S)"));
+  const QList<QAction*> menus = all.mid(1, 2);
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), S(u8"ﾌｧｲﾙ(&F)"));
   const QList<QAction*> file = menus[0]->menu()->actions();

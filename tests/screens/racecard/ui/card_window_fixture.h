@@ -1,0 +1,44 @@
+#pragma once
+// A race card window of a started program: the card day of the race-day
+// fixture stored for today (2024-06-01), its race-day menu opened through
+// "ファイル" > "出馬表" on today in the day chooser and a card opened from it.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq::test {
+
+// The child windows of type W in the program's workspace.
+template <class W>
+std::vector<W*> ChildWindows(AppSession& s) {
+  std::vector<W*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+  }
+  return out;
+}
+
+// The card of race `index` of today's race-day menu; nullptr when none.
+inline TMden* OpenTodaysCard(AppSession& s, int index) {
+  StoreCardDay("20240601");
+  ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  Settle(s.window());
+  const std::vector<DdenWindow*> menus = ChildWindows<DdenWindow>(s);
+  if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = ChildWindows<TMden>(s);
+  return cards.size() == 1 ? cards[0] : nullptr;
+}
+
+}  // namespace zelq::test
