@@ -1,31 +1,55 @@
 #pragma once
-// The bet subsystem's part of the application state: the online-voting
-// values it reads, the vote sender and the secret store that the program
-// (or a test) installs, and the switches of the vote log.
+// The bet subsystem's part of the application state: the bet screens'
+// settings ([PMEM]) and the online-voting values ([IPAT]) read from and
+// written to "ZELQ.INI" (bet_settings.cpp), the vote sender and the secret
+// store that the program (or a test) installs, and the account values kept
+// for the session when the desktop has no secret store.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "app/tvlm.h"
+#include "foundation/flag_string.h"
 
 namespace zelq {
 
 class IpatVoteSender;
 class SecretStore;
 
+// [PMEM] WindowFlag: one character per option of the bet screens.
+inline constexpr const char* kPmemWindowFlagDefault = "1111000000010100101083001000100100000";
+namespace pmem_flag {
+inline constexpr int kKeepVoteLog = 32;       // keep the vote log at all
+inline constexpr int kLogLowResultCodes = 33;  // also tickets whose result code is 9 or less
+}  // namespace pmem_flag
+
 struct BetsState : StatePart {
-  // The selected online-voting account (0-2) and the subscriber numbers of
-  // the three accounts; the vote log tags its lines with them.
+  // [PMEM]: the option characters, the bet memo window's bounds and split
+  // heights, the entry dialog's positions per mode (-1: centred) and the
+  // columns of the HTML ticket table (empty until the user chose them).
+  FlagString WindowFlag{kPmemWindowFlagDefault};
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+  int Split1 = 0, Split2 = 0, Split3 = 0;
+  std::array<int, 4> FinLeft{-1, -1, -1, -1};
+  std::array<int, 4> FinTop{-1, -1, -1, -1};
+  std::string OutFieldFlag;
+  // [IPAT]: the selected online-voting account (0-2) and the subscriber
+  // numbers of the three accounts; the vote log tags its lines with them.
   int IpatAccount = 0;
   std::array<std::string, 3> IpatKanyuNo;
-  // The vote log: kept at all, and with tickets whose result code is 9 or less.
-  bool KeepVoteLog = true;
-  bool LogLowResultCodes = false;
   // Installed by the program; none means online voting is off.
   IpatVoteSender* sender = nullptr;
-  // The desktop's secret store for the account values; none means they can
-  // be neither stored nor read.
+  // The desktop's secret store for the account values; none means the
+  // desktop has none.
   SecretStore* secrets = nullptr;
+  // Account values entered while the desktop has no secret store: kept in
+  // memory only, forgotten when the program ends.
+  std::map<std::string, std::string, std::less<>> sessionSecrets;
+  bool sessionSecretsTold = false;
+
+  bool KeepVoteLog() const { return WindowFlag.IsOn(pmem_flag::kKeepVoteLog); }
+  bool LogLowResultCodes() const { return WindowFlag.IsOn(pmem_flag::kLogLowResultCodes); }
 };
 
 inline BetsState& Bets() { return Vlm().Part<BetsState>(); }

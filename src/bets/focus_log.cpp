@@ -3,6 +3,7 @@
 #include "bets/bet_files.h"
 #include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/number_parse.h"
@@ -33,7 +34,7 @@ std::string FocusAccountTag(int account) {
 
 bool FocusLogged(uint8_t flags, uint8_t result, bool currentOnly) {
   if (currentOnly && (flags & kFoInVote) == 0) return false;
-  return Bets().LogLowResultCodes || result > 9;
+  return Bets().LogLowResultCodes() || result > 9;
 }
 
 std::string FocusRaceLine(std::string_view raceId, const std::string& tag, int kind, int partNo, const TFoData& fo) {
@@ -96,7 +97,7 @@ bool WriteFocusLog(std::string_view date, const std::vector<std::string>& lines)
 
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,
                     const TFoList& tickets, int count) {
-  if (!Bets().KeepVoteLog || tickets.empty() || key.size() < 16 || !IsRaceId(key.substr(0, 16))) return false;
+  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 || !IsRaceId(key.substr(0, 16))) return false;
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
@@ -113,7 +114,7 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
 
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,
                     const TW5FoList& tickets, int /*count*/) {
-  if (!Bets().KeepVoteLog || tickets.empty() || key.size() < 16 || key.substr(8, 4) != "WIN5" ||
+  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 || key.substr(8, 4) != "WIN5" ||
       !IsDate8(key.substr(0, 8))) {
     return false;
   }
@@ -133,7 +134,7 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
 
 bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int partNo, bool currentOnly,
                          const std::vector<BatchVoteRow>& rows, int count) {
-  if (!Bets().KeepVoteLog || rows.empty() || !IsDate8(logDate)) return false;
+  if (!Bets().KeepVoteLog() || rows.empty() || !IsDate8(logDate)) return false;
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
@@ -239,6 +240,15 @@ bool FocusSendLogReport(std::string_view date, std::string* report) {
             SJ(u8" 円 ----") + "\r\n";
   if (lines.size() > 40) *report += "\r\n" + notice;
   return true;
+}
+
+void ShowFocusSendLog(std::string_view date) {
+  std::string report;
+  if (!FocusSendLogReport(date, &report)) {
+    Vlm().messenger().Show(report);
+    return;
+  }
+  Dialogs().ShowDataDump(report, Date8ToJpText(FocusDate8(date)), false);
 }
 
 }  // namespace zelq

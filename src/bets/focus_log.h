@@ -58,4 +58,8 @@ std::string FormatFocusLogLine(const std::optional<std::string>& line, int* grou
 // has no log.
 bool FocusSendLogReport(std::string_view date, std::string* report);
 
+// The day's report ("yymmdd" or "yyyymmdd") in the text window, titled with
+// the date; the message that the day has no log when it has none.
+void ShowFocusSendLog(std::string_view date);
+
 }  // namespace zelq

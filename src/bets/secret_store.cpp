@@ -10,21 +10,48 @@ constexpr std::string_view kSecretPinKeys[3] = {"ipat-pin-a", "ipat-pin-b", "ipa
 constexpr std::string_view kSecretVideoId = "video-account-id";
 constexpr std::string_view kSecretVideoPassword = "video-account-password";
 
+// The desktop has no secret store: the value lives in memory until the
+// program ends, and the user is told so once.
+bool SecretKeepForSession(std::string_view key, std::string_view value) {
+  BetsState& bets = Bets();
+  if (value.empty()) {
+    if (const auto it = bets.sessionSecrets.find(key); it != bets.sessionSecrets.end()) bets.sessionSecrets.erase(it);
+    return true;
+  }
+  bets.sessionSecrets[std::string(key)] = std::string(value);
+  if (!bets.sessionSecretsTold) {
+    bets.sessionSecretsTold = true;
+    Vlm().messenger().Show(SJ(u8"このデスクトップには暗証番号等を安全に保存できる場所(秘密情報の保管場所)がありません.\r\n"
+                              u8"入力された暗証番号等はファイルには保存せず、このプログラムを終了するまでの間だけ使います."),
+                           MessageKind::kWarning);
+  }
+  return true;
+}
+
 bool SecretPut(std::string_view key, std::string_view value) {
   SecretStore* store = Bets().secrets;
-  if (store == nullptr) {
-    Vlm().messenger().Show(SJ(u8"暗証番号等を保存できる場所(デスクトップの秘密情報の保管場所)がありません"),
-                           MessageKind::kError);
-    return false;
+  if (store == nullptr) return SecretKeepForSession(key, value);
+  const SecretResult result = value.empty() ? store->DeleteSecret(key) : store->WriteSecret(key, value);
+  switch (result) {
+    case SecretResult::kNoStore:
+      return SecretKeepForSession(key, value);
+    case SecretResult::kFailed:
+      Vlm().messenger().Show(SJ(u8"暗証番号等を保存できませんでした"), MessageKind::kError);
+      return false;
+    case SecretResult::kDone:
+      break;
   }
-  const bool ok = value.empty() ? store->DeleteSecret(key) : store->WriteSecret(key, value);
-  if (!ok) Vlm().messenger().Show(SJ(u8"暗証番号等を保存できませんでした"), MessageKind::kError);
-  return ok;
+  // The stored value replaces one kept for the session.
+  BetsState& bets = Bets();
+  if (const auto it = bets.sessionSecrets.find(key); it != bets.sessionSecrets.end()) bets.sessionSecrets.erase(it);
+  return true;
 }
 
 std::string SecretGet(std::string_view key) {
+  BetsState& bets = Bets();
+  if (const auto it = bets.sessionSecrets.find(key); it != bets.sessionSecrets.end()) return it->second;
   std::string value;
-  SecretStore* store = Bets().secrets;
+  SecretStore* store = bets.secrets;
   if (store == nullptr || !store->ReadSecret(key, &value)) return {};
   return value;
 }

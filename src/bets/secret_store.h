@@ -9,15 +9,19 @@
 
 namespace zelq {
 
+// What a write or a removal came to. kNoStore: the desktop runs no secret
+// store at all (no secret service, no wallet).
+enum class SecretResult { kDone, kFailed, kNoStore };
+
 class SecretStore {
  public:
   virtual ~SecretStore() = default;
-  // Stores the value under the key, replacing an old one; false when refused.
-  virtual bool WriteSecret(std::string_view key, std::string_view value) = 0;
+  // Stores the value under the key, replacing an old one.
+  virtual SecretResult WriteSecret(std::string_view key, std::string_view value) = 0;
   // The key's value; false when there is none or the store cannot be read.
   virtual bool ReadSecret(std::string_view key, std::string* value) = 0;
-  // Removes the key; true also when there was none.
-  virtual bool DeleteSecret(std::string_view key) = 0;
+  // Removes the key; kDone also when there was none.
+  virtual SecretResult DeleteSecret(std::string_view key) = 0;
 };
 
 // Installs the store (nullptr: none).
@@ -25,10 +29,12 @@ void SetSecretStore(SecretStore* store);
 
 // The online-voting PIN of account 0-2 and the race-video service's account
 // identifier and password. A store call that fails shows
-// "暗証番号等を保存できませんでした" (or, when no store is installed,
-// that the desktop has no secret store) and gives false; an empty value
-// removes the stored one. Readers give an empty text when nothing is
-// stored. A trailing blank is kept.
+// "暗証番号等を保存できませんでした" and gives false; an empty value removes
+// the stored one. Where the desktop has no secret store (or none is
+// installed) the values are never written to a file: they are kept in
+// memory for this run of the program only, which the first such store says
+// in a message. Readers give an empty text when nothing is stored. A
+// trailing blank is kept.
 bool StoreIpatPin(int account, std::string_view pin);
 std::string IpatPin(int account);
 bool StoreVideoAccount(std::string_view id, std::string_view password);

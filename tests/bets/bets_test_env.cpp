@@ -28,6 +28,13 @@ std::filesystem::path BetsTest::Pmem(const std::string& rel) const {
   return SjisToPath(Vlm().PmemDir) / rel;
 }
 
+bool BetsTest::LoadSettings(const std::string& iniText) {
+  const std::filesystem::path folder = SjisToPath(Vlm().ProgramDir);
+  std::filesystem::create_directories(folder);
+  WriteAll(folder / "ZELQ.INI", iniText);
+  return Vlm().LoadIniFile();
+}
+
 std::string BetsTest::Fixture(const std::string& name) const {
   return ReadAll(std::filesystem::path(ZELQ_BETS_FIXTURES) / name);
 }

@@ -27,6 +27,9 @@ class BetsTest : public VlmTest {
   const std::vector<std::string>& Messages();
 
   std::filesystem::path Pmem(const std::string& rel) const;
+  // Writes "ZELQ.INI" with `iniText` (code page 932, CR LF) and loads it as
+  // the program does at start; false when it did not load.
+  bool LoadSettings(const std::string& iniText);
   std::string Fixture(const std::string& name) const;
 
  private:

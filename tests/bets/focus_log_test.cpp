@@ -14,7 +14,7 @@ namespace {
 
 class FocusLogTest : public test::BetsTest {
  protected:
-  void SetUp() override { Bets().IpatKanyuNo[1] = "4321"; }
+  void SetUp() override { ASSERT_TRUE(LoadSettings("[IPAT]\r\nIpatKanyuNo2=4321\r\n")); }
   // A vote of `n` win tickets stamped "01102030" + their numbers.
   static TFoList Vote(int n, int result) {
     TFoList list;

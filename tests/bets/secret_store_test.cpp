@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/tvlm.h"
+#include "bets/bets_state.h"
 #include "bets_test_env.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -12,25 +13,23 @@
 namespace zelq {
 namespace {
 
-// A secret store in memory.
+// A secret store in memory; it can refuse, or be a desktop without one.
 struct FakeSecretStore : SecretStore {
   std::map<std::string, std::string, std::less<>> values;
-  bool refuse = false;
-  bool WriteSecret(std::string_view key, std::string_view value) override {
-    if (refuse) return false;
-    values[std::string(key)] = std::string(value);
-    return true;
+  SecretResult answer = SecretResult::kDone;
+  SecretResult WriteSecret(std::string_view key, std::string_view value) override {
+    if (answer == SecretResult::kDone) values[std::string(key)] = std::string(value);
+    return answer;
   }
   bool ReadSecret(std::string_view key, std::string* value) override {
     const auto it = values.find(key);
-    if (it == values.end()) return false;
+    if (answer == SecretResult::kNoStore || it == values.end()) return false;
     *value = it->second;
     return true;
   }
-  bool DeleteSecret(std::string_view key) override {
-    if (refuse) return false;
-    values.erase(std::string(key));
-    return true;
+  SecretResult DeleteSecret(std::string_view key) override {
+    if (answer == SecretResult::kDone) values.erase(std::string(key));
+    return answer;
   }
 };
 
@@ -68,14 +67,48 @@ TEST_F(SecretStoreTest, CredentialsGoToTheStoreAndNeverToTheSettingsFile) {
   EXPECT_EQ(store_.values.count("ipat-pin-a"), 0u);
 }
 
-TEST_F(SecretStoreTest, AStoreThatRefusesOrIsMissingIsReported) {
-  store_.refuse = true;
+TEST_F(SecretStoreTest, AStoreThatRefusesIsReported) {
+  store_.answer = SecretResult::kFailed;
   EXPECT_FALSE(StoreIpatPin(0, "1234"));
   EXPECT_EQ(Messages().back(), SJ(u8"暗証番号等を保存できませんでした"));
-  SetSecretStore(nullptr);
-  EXPECT_FALSE(StoreVideoAccount("a", "b"));
-  EXPECT_EQ(VideoAccountId(), "");
-  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(IpatPin(0), "");
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+// Without a secret store on the desktop the values are used for the session
+// only: never written to a file, told once, gone at the next start.
+TEST_F(SecretStoreTest, WithoutASecretStoreValuesLastOnlyTheSession) {
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed);
+    Bets().sessionSecrets.clear();
+    Bets().sessionSecretsTold = false;
+    store_.answer = SecretResult::kNoStore;
+    SetSecretStore(installed ? &store_ : nullptr);
+    const size_t before = Messages().size();
+    ASSERT_TRUE(StoreIpatPin(1, "5820"));
+    ASSERT_TRUE(StoreVideoAccount("viewer-9", "pw 9 "));
+    EXPECT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().find(SJ(u8"このプログラムを終了するまでの間だけ使います")), std::string::npos);
+    EXPECT_EQ(IpatPin(1), "5820");
+    EXPECT_EQ(VideoAccountPassword(), "pw 9 ");
+    EXPECT_TRUE(store_.values.empty());
+    ASSERT_TRUE(Vlm().SaveIniFile());
+    const std::string ini = test::ReadAll(Ini());
+    for (const char* trace : {"5820", "viewer-9", "pw 9"}) EXPECT_EQ(ini.find(trace), std::string::npos) << trace;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(env_.dir().path())) {
+      if (!entry.is_regular_file()) continue;
+      EXPECT_EQ(test::ReadAll(entry.path()).find("5820"), std::string::npos) << entry.path();
+    }
+    ASSERT_TRUE(StoreIpatPin(1, ""));
+    EXPECT_EQ(IpatPin(1), "");
+  }
+  // A store that works again takes the value over from the session.
+  store_.answer = SecretResult::kDone;
+  SetSecretStore(&store_);
+  ASSERT_TRUE(StoreVideoAccount("viewer-10", "pw10"));
+  EXPECT_EQ(VideoAccountId(), "viewer-10");
+  EXPECT_EQ(store_.values["video-account-password"], "pw10");
+  EXPECT_TRUE(Bets().sessionSecrets.empty());
 }
 
 }  // namespace

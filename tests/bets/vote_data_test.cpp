@@ -36,7 +36,7 @@ class VoteDataTest : public test::BetsTest {
  protected:
   void SetUp() override {
     SetIpatVoteSender(&sender_);
-    Bets().IpatKanyuNo[0] = "12345678";
+    ASSERT_TRUE(LoadSettings("[IPAT]\r\nIpatKanyuNo=12345678\r\n"));
     memo_ = test::TestMemo("05243211", "0601", 16);  // Saturday 2024-06-01
     memo_.Stake = 1;
   }

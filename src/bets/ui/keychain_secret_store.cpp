@@ -11,14 +11,25 @@ namespace {
 
 const QString kKeychainService = QStringLiteral("zelq");
 
-// Runs a keychain job to its end; false when it failed.
-bool RunKeychainJob(QKeychain::Job& job) {
+// Runs a keychain job to its end; its error. A job never falls back to a
+// plain file when the desktop has no secret store.
+QKeychain::Error RunKeychainJob(QKeychain::Job& job) {
   QEventLoop loop;
   QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
   job.setAutoDelete(false);
+  job.setInsecureFallback(false);
   job.start();
   loop.exec();
-  return job.error() == QKeychain::NoError;
+  return job.error();
+}
+
+SecretResult KeychainResult(QKeychain::Error error) {
+  switch (error) {
+    case QKeychain::NoError: return SecretResult::kDone;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return SecretResult::kNoStore;
+    default: return SecretResult::kFailed;
+  }
 }
 
 QString KeychainKey(std::string_view key) {
@@ -27,24 +38,25 @@ QString KeychainKey(std::string_view key) {
 
 class KeychainSecretStore final : public SecretStore {
  public:
-  bool WriteSecret(std::string_view key, std::string_view value) override {
+  SecretResult WriteSecret(std::string_view key, std::string_view value) override {
     QKeychain::WritePasswordJob job(kKeychainService);
     job.setKey(KeychainKey(key));
     job.setBinaryData(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
-    return RunKeychainJob(job);
+    return KeychainResult(RunKeychainJob(job));
   }
   bool ReadSecret(std::string_view key, std::string* value) override {
     QKeychain::ReadPasswordJob job(kKeychainService);
     job.setKey(KeychainKey(key));
-    if (!RunKeychainJob(job)) return false;
+    if (RunKeychainJob(job) != QKeychain::NoError) return false;
     const QByteArray data = job.binaryData();
     value->assign(data.constData(), static_cast<size_t>(data.size()));
     return true;
   }
-  bool DeleteSecret(std::string_view key) override {
+  SecretResult DeleteSecret(std::string_view key) override {
     QKeychain::DeletePasswordJob job(kKeychainService);
     job.setKey(KeychainKey(key));
-    return RunKeychainJob(job) || job.error() == QKeychain::EntryNotFound;
+    const QKeychain::Error error = RunKeychainJob(job);
+    return error == QKeychain::EntryNotFound ? SecretResult::kDone : KeychainResult(error);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
+#include "bets/focus_log.h"
 #include "bets/pmem_store.h"
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
@@ -365,6 +366,8 @@ std::string TDden::EventLogText() const {
 void TDden::mmDispEventLogClick() {
   Dialogs().ShowDataDump(EventLogText(), SJ(u8"開催情報データ"), false);
 }
+
+void TDden::mmDispTodaysSendFocusClick() { ShowFocusSendLog(Day.DayDate); }
 
 std::string TDden::DayText() const {
   if (Day.DayDate.size() != 8) return {};

@@ -119,6 +119,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // "開催情報データ": the day's change-notice lines in the data dump window.
   std::string EventLogText() const;
   void mmDispEventLogClick();
+  // "本日の買い目送出記録": the vote log of the shown day.
+  void mmDispTodaysSendFocusClick();
 
   // Texts of the window.
   std::string StatusBarText() const;

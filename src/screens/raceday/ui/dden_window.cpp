@@ -26,6 +26,7 @@
 #include "app/shell_geometry.h"
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
+#include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/race_list_menu.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
@@ -221,6 +222,10 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   QAction* other = file->addAction(Q(u8"別の日の出馬表を開く"));
   other->setObjectName(QStringLiteral("DenMFile"));
   connect(other, &QAction::triggered, this, [this] { core_->DenMFileClick(); });
+  QAction* betOdds = file->addAction(Q(u8"買い目・オッズ一括出力"));
+  betOdds->setObjectName(QStringLiteral("mmTextOutP"));
+  connect(betOdds, &QAction::triggered, this, [this] { PopupBetOddsOutput(); });
+  betOddsOutput_ = BuildBetOddsOutputMenu(this, [this] { PopupBetOddsOutput(); });
   QAction* exit = file->addAction(Q(u8"出馬表レース選択メニューを閉じる(&X)"));
   exit->setObjectName(QStringLiteral("DenMExit"));
   connect(exit, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -252,6 +257,9 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   eventLog->setObjectName(QStringLiteral("mmDispEventLog"));
   eventLog->setVisible(developer);
   connect(eventLog, &QAction::triggered, this, [this] { core_->mmDispEventLogClick(); });
+  QAction* sendLog = view->addAction(Q(u8"本日の買い目送出記録"));
+  sendLog->setObjectName(QStringLiteral("mmDispTodaysSendFocus"));
+  connect(sendLog, &QAction::triggered, this, [this] { core_->mmDispTodaysSendFocusClick(); });
   auto checkItem = [&](const char* name, const char8_t* caption, bool on) {
     QAction* a = view->addAction(Q(caption));
     a->setObjectName(QString::fromLatin1(name));
@@ -300,6 +308,10 @@ void DdenWindow::CloseWindow() {
 }
 
 void DdenWindow::BringToFront() { ShowWindow(); }
+
+void DdenWindow::PopupBetOddsOutput() {
+  if (isVisible()) betOddsOutput_->popup(mapToGlobal(QPoint(20, 10)));
+}
 
 void DdenWindow::DayLoaded() {
   const RaceDay& day = core_->Day;
@@ -492,6 +504,9 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterRaceDayScreens() {
+  SetDdenCommand(kDdenOtherOutput, [](TDden& menu) {
+    if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupBetOddsOutput();
+  });
   SetRaceDayMenuMaker([](void* owner) -> RaceDayMenu* {
     auto* window = new DdenWindow;
     if (MainWindow* main = FindMainWindow(owner)) {

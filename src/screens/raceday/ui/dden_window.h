@@ -54,6 +54,9 @@ class DdenWindow : public QWidget, public DdenView {
   int RaceAtCursor() const;
   // Moves the grids' cursor to a race.
   void SetCursorRace(int raceIndex);
+  // "買い目・オッズ一括出力" (F9): its pop-up at the window's top left.
+  void PopupBetOddsOutput();
+  QMenu* betOddsOutputMenu() const { return betOddsOutput_; }
 
   QTableWidget* grid(int column) const { return grids_[column]; }
   QLabel* statusLabel() const { return status_; }
@@ -96,6 +99,7 @@ class DdenWindow : public QWidget, public DdenView {
   QAction* useUnfixed_ = nullptr;
   QAction* notReold_ = nullptr;
   QMenu* raceList_ = nullptr;
+  QMenu* betOddsOutput_ = nullptr;
   QAction* large_ = nullptr;
   QTabWidget* pcDenma_ = nullptr;
   QPlainTextEdit* memDden_ = nullptr;

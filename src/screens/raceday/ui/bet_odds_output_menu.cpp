@@ -1,0 +1,81 @@
+#include "screens/raceday/ui/bet_odds_output_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <initializer_list>
+
+#include "app/screen_registry.h"
+#include "bets/pmem_html_items.h"
+#include "foundation/messages.h"
+#include "foundation/shared_state.h"
+
+namespace zelq {
+namespace {
+
+QString BetOddsText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+void AddBetOddsHeading(QMenu* menu, const char8_t* caption) {
+  QAction* a = menu->addAction(BetOddsText(caption));
+  a->setEnabled(false);
+}
+
+// Items whose output is not built yet: each says so, naming the output.
+void AddBetOddsLaterItems(QMenu* menu, std::initializer_list<const char8_t*> captions, const char8_t* output) {
+  for (const char8_t* caption : captions) {
+    QObject::connect(menu->addAction(BetOddsText(caption)), &QAction::triggered, menu,
+                     [output] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(output)); });
+  }
+}
+
+}  // namespace
+
+QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen) {
+  auto* menu = new QMenu(owner);
+  menu->setObjectName(QStringLiteral("pmTextOutP"));
+
+  AddBetOddsHeading(menu, u8"<<買い目・その他一括出力>>");
+  AddBetOddsLaterItems(menu,
+                       {u8"買い目 &PatBet形式", u8"買い目 リスト形式(&L)", u8"買い目 CSV形式(&F)",
+                        u8"買い目 HTML形式(&V)", u8"買い目 &WARS形式"},
+                       u8"買い目一括出力");
+  QAction* htmlItems = menu->addAction(BetOddsText(u8"　[設定]　買い目HTML形式項目設定"));
+  htmlItems->setObjectName(QStringLiteral("pmSetPmemHtmlOutItem"));
+  // The pop-up comes back once the chooser is closed, as after every setting.
+  QObject::connect(htmlItems, &QAction::triggered, menu, [menu, reopen = std::move(reopen)] {
+    SelectPmemHtmlItems();
+    if (reopen) QTimer::singleShot(0, menu, reopen);
+  });
+
+  menu->addSeparator();
+  AddBetOddsHeading(menu, u8"<<オッズ一括出力>>");
+  AddBetOddsLaterItems(menu, {u8"ヴェルモア仕様(CSV形式)(&O)", u8"拡張MJH形式(CSV形式)", u8"擬似PAT V50 形式"},
+                       u8"オッズ一括出力");
+  struct Sub {
+    const char8_t* caption;
+    std::initializer_list<const char8_t*> items;
+  };
+  for (const Sub& s : {Sub{u8"時系列オッズ(フルCSV形式)(&J)",
+                           {u8"単勝(CSV形式)", u8"複勝(CSV形式)", u8"単複(CSV形式)", u8"連勝(CSV形式)",
+                            u8"枠連(8枠固定/CSV形式)", u8"馬連(18頭固定/CSV形式)"}},
+                       Sub{u8"指定時系列オッズ(CSV形式)",
+                           {u8"単勝", u8"複勝", u8"単勝+複勝", u8"連勝", u8"枠連(８枠固定)", u8"馬連(18頭固定)"}},
+                       Sub{u8"指定時系列オッズ(JV-Dataオッズ仕様)", {u8"単複枠連", u8"馬連"}},
+                       Sub{u8"指定時系列オッズ(JV-Data速報オッズ生成)", {u8"単複枠連", u8"馬連", u8"単複枠連+馬連"}}}) {
+    AddBetOddsLaterItems(menu->addMenu(BetOddsText(s.caption)), s.items, u8"時系列オッズ一括出力");
+  }
+  menu->addSeparator();
+  AddBetOddsHeading(menu, u8"<<オッズ人気順一括出力>>");
+  AddBetOddsLaterItems(menu,
+                       {u8"３連複人気順(CSV形式)", u8"３連単人気順(CSV形式)", u8"人気マトリクス(CSV形式)",
+                        u8"馬単マトリクス(CSV形式)"},
+                       u8"オッズ人気順一括出力");
+  AddBetOddsHeading(menu, u8"<<クリップボードにコピー/エクセル内貼り付け用>>");
+  AddBetOddsLaterItems(menu,
+                       {u8"３連複人気順(CSV形式/エクセル用)", u8"３連単人気順(CSV形式エクセル用)",
+                        u8"人気マトリクス(CSV形式/エクセル用)", u8"馬単マトリクス(CSV形式/エクセル用)"},
+                       u8"オッズ人気順一括出力");
+  return menu;
+}
+
+}  // namespace zelq

@@ -1,0 +1,149 @@
+// The bet items of the race-day menu on the offscreen platform: the bet and
+// odds output pop-up with the column choice of the bet HTML table, and the
+// day's vote log, in a program started as main starts it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "../race_day_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "bets/bets_state.h"
+#include "bets/focus_log.h"
+#include "bets/pmem_html_items.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/item_dialogs.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "support/temp_dir.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+QString BetsQ(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+class DdenBetsTest : public test::SessionFixture {
+ protected:
+  // The program started with an account's subscriber number in its
+  // settings, showing today's races in its race-day menu.
+  DdenWindow* OpenToday(AppSession& s) {
+    std::filesystem::create_directories(dir_ / "config");
+    test::WriteAll(dir_ / "config/ZELQ.INI", "[IPAT]\r\nIpatKanyuNo=87654321\r\n");
+    EXPECT_TRUE(s.Start({}));
+    s.window().show();
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) return w;
+    }
+    return nullptr;
+  }
+  static QAction* ActionOf(QMenu* menu, const QString& name) {
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() == name) return a;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  w->grid(0)->setFocus();
+  QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(0), &f9);
+  QMenu* menu = w->betOddsOutputMenu();
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  menu->close();
+
+  // An output that is not built yet says so.
+  const size_t before = messenger_.texts().size();
+  for (QAction* a : menu->actions()) {
+    if (a->text() == BetsQ(u8"買い目 CSV形式(&F)")) a->trigger();
+  }
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「買い目一括出力」の画面はまだ作られていません"));
+
+  // The column chooser starts from every column; the user drops the first
+  // ("No.") and confirms; the pop-up comes back.
+  int offered = 0;
+  QString title;
+  test::AnswerModal<ItemDialog>([&](ItemDialog* d) {
+    title = d->windowTitle();
+    offered = d->chosenList()->count();
+    d->chosenList()->setCurrentRow(0);
+    d->RemoveCurrent();
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();  // the same pop-up from the file menu
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  ActionOf(menu, QStringLiteral("pmSetPmemHtmlOutItem"))->trigger();
+  menu->close();
+  test::Settle(s.window());
+  EXPECT_EQ(title, BetsQ(u8"買い目HTML形式出力項目の設定"));
+  EXPECT_EQ(offered, kPmemHtmlColumnCount);
+  EXPECT_EQ(Bets().OutFieldFlag, PmemHtmlItemsDefault().substr(3));
+  std::vector<int> items;
+  EXPECT_EQ(GetPmemHtmlItems(items), 20);
+  EXPECT_EQ(items.front(), 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+  // Kept in the settings file at the end.
+  s.vlm().SaveIniFile();
+  EXPECT_NE(test::ReadAll(dir_ / "config/ZELQ.INI").find("OutFieldFlag=" + PmemHtmlItemsDefault().substr(3)),
+            std::string::npos);
+}
+
+TEST_F(DdenBetsTest, TheDaysVoteLog) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  QAction* sendLog = w->findChild<QAction*>(QStringLiteral("mmDispTodaysSendFocus"));
+  ASSERT_NE(sendLog, nullptr);
+  sendLog->trigger();
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"2024年 6月 1日 分の有効な買い目記録データがありません"));
+
+  // A vote of the day as the vote sender logs it.
+  TFoList list;
+  TFoData& fo = AddFo(list);
+  fo.BetType = kFoWin;
+  fo.Horse1 = 7;
+  fo.Amount = 3;
+  fo.VoteResult = 11;
+  fo.VoteRef = "0110203001";
+  fo.Flags = kFoInVote;
+  ASSERT_TRUE(AppendFocusLog("2024060105030211", 0, 10, 0, true, list, 1));
+  QString title, text;
+  test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* d) {
+    title = d->windowTitle();
+    text = d->view()->toPlainText();
+    d->accept();
+  });
+  const size_t before = messenger_.texts().size();
+  sendLog->trigger();
+  EXPECT_EQ(messenger_.texts().size(), before);
+  EXPECT_EQ(title, BetsQ(u8"2024年 6月 1日"));
+  EXPECT_TRUE(text.contains(BetsQ(u8"◆ 2024年 6月 1日 開催のレースへの買い目送出記録 ◆"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(BetsQ(u8"---- 計 1 件 / 300 円 ----")));
+  EXPECT_TRUE(text.contains(BetsQ(u8"送成功◎")));
+}
+
+}  // namespace
+}  // namespace zelq
