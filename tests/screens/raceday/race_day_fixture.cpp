@@ -54,7 +54,8 @@ std::string DaySeRecord(const std::string& date8, const DayRace& race, char kind
       .Set("DMKubun", 1)
       .Set("DMTime", 13456)
       .Set("DMJyuni", horseNo)
-      .Set("KyakusituKubun", 2);
+      .Set("KyakusituKubun", 2)
+      .Set("BanusiCode", 200000 + horseSerial);
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take().substr(0, 555);
 }

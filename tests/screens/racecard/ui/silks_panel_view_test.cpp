@@ -1,4 +1,5 @@
-// The silks panel on the offscreen platform.
+// The silks panel of a card window in the started program, on the offscreen
+// platform.
 #include "screens/racecard/ui/silks_panel_view.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +12,33 @@
 
 #include "foundation/code_colors.h"
 #include "screens/racecard/race_card.h"
-#include "support/test_vlm.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "card_window_fixture.h"
+#include "register_screens.h"
 
 namespace zelq {
 namespace {
 
 QColor Rgb(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-TEST(SilksPanelViewTest, ColumnsSizesAndFrameColours) {
-  test::TestVlm env;
-  RaceCard card;
-  for (int n = 1; n <= 3; ++n) {
-    O_UD r;
-    r.OUUmaban = static_cast<uint8_t>(n);
-    r.OUWakuban = static_cast<uint8_t>(n + 2);
-    r.OUOwnrCode = 100 + n;
-    for (auto& m : r.OUUmaMark) m = "  ";
-    card.runners.push_back(r);
-  }
-  card.runnerCount = 3;
-  SilksPanelView view(card);
+class SilksPanelViewTest : public test::SessionFixture {};
+
+TEST_F(SilksPanelViewTest, ColumnsSizesAndFrameColours) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
+  ASSERT_NE(w, nullptr);
+  const RaceCard& card = w->card();
+  ASSERT_EQ(card.runnerCount, 3);
+  const int firstFrame = card.runners[0].OUWakuban;
+  const int lastFrame = card.runners[2].OUWakuban;
+  ASSERT_NE(WakuColor(firstFrame), WakuColor(lastFrame));
+  if (w->bottomArea()->isHidden()) w->ToggleBottomArea();
+  SilksPanelView& view = *w->silksPanel();
   view.smallBox()->setChecked(false);
-  view.resize(400, 200);
-  view.show();
   QApplication::processEvents();
   EXPECT_EQ(view.grid()->model()->columnCount(), 3);
   EXPECT_EQ(view.grid()->rowHeight(1), 53);
@@ -47,17 +52,26 @@ TEST(SilksPanelViewTest, ColumnsSizesAndFrameColours) {
   QApplication::processEvents();
   QImage image = view.grid()->viewport()->grab().toImage();
   QRect r = view.grid()->visualRect(view.grid()->model()->index(0, 0));
-  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(3)));
+  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(firstFrame)));
   view.reverseBox()->setChecked(true);
   QApplication::processEvents();
   image = view.grid()->viewport()->grab().toImage();
-  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(5)));
+  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(lastFrame)));
 
-  // Double click on the silks opens the owner of that column's runner.
-  int owner = 0;
-  view.openOwner = [&](int code) { owner = code; };
+  // Double click on the silks opens the owner of that column's runner: the
+  // owner screen, not built yet, says so; a stand-in shows whose it was.
+  const size_t before = messenger_.texts().size();
   emit view.grid()->doubleClicked(view.grid()->model()->index(1, 0));
-  EXPECT_EQ(owner, 103);
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(DispOwnerDataReq::kScreen));
+  int owner = 0;
+  s.vlm().Screens().Set<DispOwnerDataReq>([&](const DispOwnerDataReq& req, const OpenContext&) {
+    owner = req.code;
+    return true;
+  });
+  emit view.grid()->doubleClicked(view.grid()->model()->index(1, 0));
+  EXPECT_EQ(owner, card.runners[2].OUOwnrCode);
+  EXPECT_NE(owner, 0);
 }
 
 }  // namespace
