@@ -19,7 +19,9 @@
 #include "foundation/text_trim.h"
 #include "foundation/uma_keys.h"
 #include "foundation/width_convert.h"
+#include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
+#include "screens/results/results_run_cells.h"
 #include "store/ck_colors.h"
 
 namespace zelq {
@@ -76,13 +78,6 @@ std::string CellCut(const std::string& s, size_t n) {
     end += len;
   }
   return s.substr(0, end);
-}
-
-std::string StyleName(int style, int arrival) {
-  static const char8_t* const kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
-  static const char8_t* const kOther[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
-  if (arrival == 0 || style < 0 || style > 5) return {};
-  return detail::SjisFromU8(arrival <= 4 ? kTop[style] : kOther[style]);
 }
 
 bool IdentifyingItem(int item) {
@@ -216,7 +211,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
       return;
     case 69:
-      t = StyleName(r.Kyakusitu, r.Nyusen);
+      t = RunningStyleName(r.Kyakusitu, r.Nyusen);
       if (t.empty()) return;
       if (r.Kyakusitu == 0) s.back = vga::kAqua;
       if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
@@ -352,6 +347,9 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         default: t = SJ(u8"不明"); s.text = vga::kSilver; break;
       }
       return;
+    case 103:
+      t = r.Master.SaleMarket;
+      return;
     case 105:
       t = r.Master.BameiEng;
       return;
@@ -430,7 +428,10 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       if (time != 0) t = StrFormat("%6.2f", sd.Distance * 10.0 / time);
       return;
     default:
-      return;  // data not joined yet, or a boundary
+      if (ResultRunItemCell(sd, r, item, p)) return;
+      t = ResultCommentItemText(sd, r, item);
+      if (item == 35 && !t.empty()) s.text = vga::kBlue;
+      return;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/refresh_codes.h"
+#include "screens/results/results_comments.h"
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_settings.h"
 #include "userdata/added_times.h"
@@ -243,6 +244,26 @@ bool ResultsScreen::OpenPrevRace() {
 void ResultsScreen::PrepareItem(int runner, int item) {
   if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return;
   LoadItemData(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item);
+}
+
+std::string ResultsScreen::EditText(int runner, int item, bool commentMode) {
+  if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return {};
+  PrepareItem(runner, item);
+  return ResultCellEditText(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item, commentMode);
+}
+
+void ResultsScreen::SetNextFromCards(bool on) {
+  ResultsSettings().WindowFlag.SetSlice(results_flag::kNextFromCards + 1, on ? "1" : "0");
+  ClearNextRaceData(sd_);
+  if (view_ != nullptr) view_->RepaintGrid();
+}
+
+bool ResultsScreen::EditComment(int runner, int item) {
+  if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return false;
+  PrepareItem(runner, item);
+  const bool changed = EditItemComment(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item);
+  if (changed && view_ != nullptr) view_->RepaintGrid();
+  return changed;
 }
 
 int ResultsScreen::RunnerOfRow(int row, int tab) const {

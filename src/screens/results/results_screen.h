@@ -68,6 +68,14 @@ class ResultsScreen : public RefreshReceiver {
 
   // Loads what the grid's `item` needs of horse number `runner` (once).
   void PrepareItem(int runner, int item);
+  // The full text of a runner's item (results_comments.h), its data loaded
+  // first; empty for a runner outside 1..EntryCount.
+  std::string EditText(int runner, int item, bool commentMode);
+  // "次走項目を出馬表からも検索する" on or off: every runner's next run is
+  // looked up again on the next paint.
+  void SetNextFromCards(bool on);
+  // Edits the comment behind the item; true when the grid should repaint.
+  bool EditComment(int runner, int item);
 
   const S_SD& sd() const { return sd_; }
   const ResultLoad& load() const { return load_; }

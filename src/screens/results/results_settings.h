@@ -29,6 +29,7 @@ inline constexpr int kAlwaysAddedTime = 13;  // "常に付加タイムを表示�
 inline constexpr int kShowInvalidItems = 18;  // "0": "無効項目の表示を抑制する" ticked
 inline constexpr int kRealtimeMining = 27;  // "速報マイニングも表示する"
 inline constexpr int kNoExtIndexOnTab0 = 33;  // "成績タブに外部指数1,2を表示しない"
+inline constexpr int kNextFromCards = 34;   // "次走項目を出馬表からも検索する"
 inline constexpr int kNoHorseMarks = 36;     // "馬印を表示しない(★タブ以外)"
 inline constexpr int kUnderlineCursor = 39;
 inline constexpr int kDiv3Keta = 38;        // "配当額を３桁ごとに区切る"

@@ -28,6 +28,27 @@ struct SuMasterData {
   std::string Birthday;  // "mmdd"
   uint8_t Keiro = 0;     // coat colour code
   uint8_t Status = 0;    // 1 in training, 2 not in training, 3 other, 4 retired; 0 not read
+  std::string SaleText, SaleMarket;  // the newest market sale: its price text and market
+};
+
+// What the grid shows of another run of the horse (previous, next or latest).
+struct SuRunDetail {
+  uint8_t ClassCode = 0;
+  uint8_t TrackCode = 0;
+  uint8_t CourseFlags = 0;   // bit 0 dirt, bit 1 jump race
+  std::string RaceName;      // short name, 12 bytes at most
+  uint16_t Distance = 0;
+  uint8_t Runners = 0;       // registered runners
+  uint8_t Ninki = 0;
+  uint16_t Odds = 0;         // win odds x 10
+  uint8_t Chakujun = 0;      // confirmed finishing position
+  uint8_t IjoCode = 0;
+  std::array<uint8_t, 4> Corner{};
+  uint8_t Kyakusitu = 0;
+  int32_t Ho9 = 0;           // "補9", 1..999 shown
+  int32_t Hosei = 0;         // "補正", 1..999 shown
+  uint8_t Last3FRank = 0;
+  KCRecord Kisi;
 };
 
 // A runner's runs before this race, loaded on demand.
@@ -36,6 +57,27 @@ struct SuPrevSummary {
   int Career = 0;               // runs before this race
   int Interval = 0;             // weeks since the previous run; -1 less than a week; 0 none
   std::array<std::string, 3> RaceMarks;  // the previous race's race marks
+  SuRunDetail Run;
+  std::array<std::string, 8> UmaMarks;   // the horse's marks in that race (central races)
+  uint8_t ChangeFlags = 0;      // bit 0 first run after a change of trainer, bit 1 after gelding
+};
+
+// The run after this race: from the results, or a race-card entry (a
+// 16-character race id, "00" appended when the entry was withdrawn).
+struct SuNextRun {
+  std::string NextId;
+  int Interval = 0;
+  std::array<std::string, 3> RaceMarks;
+  SuRunDetail Run;
+  uint8_t Wakuban = 0;          // bracket of a race-card entry
+};
+
+// The horse's newest run after this race.
+struct SuLatestRun {
+  std::string LatestId;         // empty when it has not run since
+  int RunsAfter = 0;
+  int Interval = 0;
+  SuRunDetail Run;
 };
 
 struct SU_SD {
@@ -79,6 +121,11 @@ struct SU_SD {
   uint16_t ExtraFlags = 0;   // extra-data blocks loaded for the grid
   SuMasterData Master;
   SuPrevSummary Prev;
+  SuNextRun Next;
+  SuLatestRun Latest;
+  // Looked-up texts kept with the runner: "--" (name meaning) or "-" (placed
+  // horses) when looked up and none found; empty when not looked up yet.
+  std::string NameMeaning, PrevPlaced, NextPlaced;
   std::string OwnerName;
   int32_t OwnerCode = 0;
   std::string Fukushoku;     // silks description

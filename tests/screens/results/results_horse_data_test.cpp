@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
 #include "results_fixture.h"
 #include "screens/results/results_screen.h"
 #include "support/test_vlm.h"
@@ -53,6 +55,33 @@ TEST_F(ResultsHorseDataTest, PreviousRunsCareerAndIntervalReadOnce) {
   EXPECT_EQ(second.sd().Runners[2].ExtraFlags & kExtraMaster, kExtraMaster);
   EXPECT_EQ(second.sd().Runners[2].Master.FName, "");
   EXPECT_EQ(second.sd().Runners[2].Master.Status, 0);
+}
+
+TEST_F(ResultsHorseDataTest, OwnerFromTheHorseRecordOnlyWhenTheRaceNamesNone) {
+  TVLM& v = Vlm();
+  test::StoreResultRace("2024060805020201", '7', 2);
+  // Horse 2's race record names its owner; horse 1's does not.
+  devtools::JvRecordBuilder se = test::ResultSe("2024060805020201", '7', 2);
+  se.Header('7', "20240611").Set("BanusiCode", 111111).Set("BanusiName", SJ(u8"レース馬主"));
+  ASSERT_TRUE(v.EntJvSE(test::Body(se)));
+  for (const long long ketto : {2021100001LL, 2021100002LL}) {
+    devtools::JvRecordBuilder um("UM");
+    um.Header('1', "20240415").Set("KettoNum", ketto).Set("DelKubun", 0).Set("RegDate", "20230601");
+    um.Set("BirthDate", "20210412").Set("Bamei", SJ(u8"ゼルク")).Set("SexCD", 1).Set("KeiroCD", 3);
+    um.Set("BanusiCode", 654321).Set("BanusiName", SJ(u8"馬の記録の馬主"));
+    ASSERT_TRUE(v.StoreUmaRecord(test::Body(um)));
+  }
+  devtools::JvRecordBuilder bn("BN");
+  bn.Header('1', "20240415").Set("BanusiCode", 654321).Set("BanusiName", SJ(u8"ゼルク　商事"));
+  ASSERT_TRUE(v.EntJvBN(test::Body(bn)));
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace("05242201"));
+  s.PrepareItem(1, 27);
+  s.PrepareItem(2, 27);
+  EXPECT_EQ(s.sd().Runners[0].OwnerName, SJ(u8"ゼルク商事"));  // the owner file's name
+  EXPECT_EQ(s.sd().Runners[0].OwnerCode, 654321);
+  EXPECT_EQ(s.sd().Runners[0].Master.Keiro, 3);
+  EXPECT_EQ(s.sd().Runners[1].OwnerName, SJ(u8"レース馬主"));
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "screens/results/results_comments.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/course_flags.h"
+#include "foundation/date_texts.h"
+#include "foundation/finish_codes.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/results/results_horse_data.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_edit.h"
+#include "userdata/comment_stores.h"
+
+namespace zelq {
+namespace {
+
+// The runner's comment key: the race key and the horse number.
+std::string CommentKeyOf(const S_SD& sd, const SU_SD& r) { return sd.RaceKey() + StrFormat("%2.2d", r.Umaban); }
+
+std::string MonthDay(const S_SD& sd) { return sd.MonthText + sd.DayText; }
+
+int CheckHorseIndex(const SU_SD& r) { return CheckHorses().FindCheckHorse(r.Horse.UXCode.view()); }
+
+// Both parts of the horse's name, the first without blanks.
+std::string HorseCaption(const SU_SD& r) { return StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest; }
+
+// The race and the runner's result in one line, for the stakeholder comments.
+std::string RaceCaption(const S_SD& sd, const SU_SD& r) {
+  return Date6ToJpText(sd.Date6()) + " " + PlaceName(StrToIntZ(sd.PlaceCode)) + "  " +
+         StripSpaces(sd.RaceName, 60) + "  " + std::string(SurfaceLetter(sd.TrackFlags)) +
+         StrFormat("%4.4dm(%2s)  ", sd.Distance, std::string(BabaLetter(sd.BabaCode)).c_str()) +
+         ZenkakuDigits(r.Ninki) + SJ(u8"人気  ") + ChakuText(r.Chakujun, r.IjoCode) + "  " +
+         r.Horse.UXName.str() + r.NameRest;
+}
+
+std::string RaceCommentOfRun(const std::string& id) {
+  if (id.size() < 16) return {};
+  const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+  std::string text;
+  if (key.size() >= 8) GetRaceComment(key.substr(0, 8), &text);
+  return text;
+}
+
+}  // namespace
+
+std::string GetItemComment(const S_SD& sd, const SU_SD& r, int item) {
+  std::string text;
+  const std::string key = CommentKeyOf(sd, r);
+  switch (item) {
+    case 36: case 42: {
+      const int index = CheckHorseIndex(r);
+      if (index >= 0) text = CheckHorses().GetCheckHorseComment(index);
+      break;
+    }
+    case 37: case 43: GetYosKekComment(key, 1, &text); break;
+    case 38: case 44: GetYosKekComment(key, 0, &text); break;
+    case 39: case 45: GetUmaComment(r.Horse.UXCode.view(), &text); break;
+    case 40: case 46: GetKolComment(key, MonthDay(sd), 0, true, &text); break;
+    case 41: case 47: GetKolComment(key, MonthDay(sd), 1, true, &text); break;
+    case 137:
+      if ((r.ExtraFlags & kExtraPrevSummary) != 0) text = RaceCommentOfRun(r.Prev.PrevId);
+      break;
+    case 138:
+      if ((r.ExtraFlags & kExtraNextSummary) != 0) text = RaceCommentOfRun(r.Next.NextId);
+      break;
+    case 187: GetKisiChokComment(0, r.Kisi.KCCode, &text); break;
+    case 188: GetKisiChokComment(1, r.Chok.KCCode, &text); break;
+    default: break;
+  }
+  return text;
+}
+
+std::string ResultCommentItemText(const S_SD& sd, const SU_SD& r, int item) {
+  if (item == 35) {
+    const int index = CheckHorseIndex(r);
+    return index >= 0 ? Date6ToDotText(CheckHorses().GetCheckHorseDate(index)) : std::string();
+  }
+  return GetItemComment(sd, r, item);
+}
+
+std::string ResultCellEditText(const S_SD& sd, const SU_SD& r, int item, bool commentMode) {
+  const bool commentItem = (item >= 36 && item <= 47) || item == 104 || item == 137 || item == 138 ||
+                           item == 187 || item == 188;
+  if (commentMode && !commentItem && !(item >= 213 && item <= 215)) return {};
+  const SuMasterData& m = r.Master;
+  switch (item) {
+    case 4: case 50: return StripSpacesIfOpt(r.Horse.UXName.view(), 18) + r.NameRest;
+    case 8: case 79: return StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
+    case 20: case 80: return StripSpacesIfOpt(r.Chok.KCName.view(), 8);
+    case 77: return StripSpacesIfOpt(r.Prev.Run.Kisi.KCName.view(), 8);
+    case 93: return StripSpacesIfOpt(r.Next.Run.Kisi.KCName.view(), 8);
+    case 27: return r.OwnerName;
+    case 28: return m.BrdrName;
+    case 29: return m.FName;
+    case 30: return m.MName;
+    case 31: return m.MFName;
+    case 213: return m.MMName;
+    case 214: return m.MMFName;
+    case 215: return m.FMFName;
+    case 33: return m.Santi;
+    case 103: return m.SaleMarket;
+    case 105: return m.BameiEng;
+    case 104: return commentMode && r.NameMeaning != "--" ? r.NameMeaning : std::string();
+    case 144: return r.PrevPlaced == "-" ? std::string() : r.PrevPlaced;
+    case 145: return IsCardEntry(r.Next) || r.NextPlaced == "-" ? std::string() : r.NextPlaced;
+    default: return commentItem && commentMode && item != 104 ? GetItemComment(sd, r, item) : std::string();
+  }
+}
+
+bool EditItemComment(const S_SD& sd, const SU_SD& r, int item) {
+  TVLM& v = Vlm();
+  const std::string key = CommentKeyOf(sd, r);
+  switch (item) {
+    case 35: case 36: case 42: {
+      const int index = CheckHorseIndex(r);
+      if (index < 0) {
+        v.messenger().Show(item == 35 ? SJ(u8"チェック馬の設定日は、チェック馬に対してのみ変更できます") + "\r\n" +
+                                            SJ(u8"設定日を指定した場合は、まずチェック馬に登録して下さい")
+                                      : SJ(u8"チェック馬コメントは、チェック馬に対してのみ入力できます") + "\r\n" +
+                                            SJ(u8"コメントを入力した場合は、まずチェック馬に登録して下さい"));
+        return false;
+      }
+      if (item == 35) {
+        CheckHorses().EditCheckHorseDate(index);
+      } else {
+        CheckHorses().EditCheckHorseComment(index);
+      }
+      return true;
+    }
+    case 37: case 43: return EditComment(key, HorseCaption(r), kEditResult) == 1;
+    case 38: case 44: return EditComment(key, HorseCaption(r), kEditForecast) == 1;
+    case 39: case 45: return EditComment(r.Horse.UXCode.view(), HorseCaption(r), kEditUma) == 1;
+    case 40: case 46: return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 0);
+    case 41: case 47: return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 1);
+    case 187: return EditKisiChokComment(10, r.Kisi.KCCode, r.Kisi.KCName.view());
+    case 188: return EditKisiChokComment(11, r.Chok.KCCode, r.Chok.KCName.view());
+    default: return false;
+  }
+}
+
+int CommentCommandTab(const ColumnMap& map, int tab, bool forecast) {
+  const int a = forecast ? 38 : 37, b = forecast ? 44 : 43;
+  const bool shown = std::find(map.items.begin(), map.items.end(), a) != map.items.end() ||
+                     std::find(map.items.begin(), map.items.end(), b) != map.items.end();
+  return shown ? tab : forecast ? 7 : 6;
+}
+
+}  // namespace zelq
