@@ -303,6 +303,10 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     if (view_ != nullptr && !busy) view_->CloseWindow();
     return;
   }
+  if (code == 2) {
+    if (view_ != nullptr && !busy) view_->CommentCommand(false);
+    return;
+  }
   const std::vector<std::string> labels = ResultsFunctionKeyLabels();
   const int index = code >= 22 ? 13 + (code - 22) : code - 1;
   if (index < 0 || index >= static_cast<int>(labels.size()) || labels[static_cast<size_t>(index)].empty()) return;

@@ -25,6 +25,9 @@ class ResultsView : public HistoryWindow {
   virtual void RepaintGrid() = 0;
   // The window's widget, for openers and the function-key bar.
   virtual void* OwnerHandle() = 0;
+  // "結果コメントの入力" (F2) or, with `forecast`, "予想コメントの入力" for
+  // the runner of the current row.
+  virtual void CommentCommand(bool forecast) { (void)forecast; }
 };
 
 class ResultsScreen : public RefreshReceiver {

@@ -5,11 +5,16 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
+#include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 #include "screens/results/results_cells.h"
+#include "screens/results/results_run_cells.h"
 #include "screens/results/results_screen.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
@@ -54,6 +59,38 @@ class ResultsGridDelegate : public QStyledItemDelegate {
     const CellPaint cell = ResultGridCell(m_.screen().sd(), m_.screen().load(), m_.state(), index.column(),
                                           index.row(), multi, focused);
     PaintCardCell(*painter, option.rect, cell, option.font, option.font);
+    // The course groups of a run: their labels over the filled cell.
+    const int item = m_.state().map->ColumnItem(index.column());
+    if (index.row() > 0 && (item == 163 || item == 165)) {
+      const int runner = ResultRowRunner(m_.screen().sd(), m_.screen().load(), m_.state(), index.row());
+      if (runner >= 1 && runner <= m_.screen().sd().EntryCount) {
+        const std::string codes =
+            ResultCourseGroupCodes(m_.screen().sd().Runners[static_cast<size_t>(runner - 1)], item);
+        if (!codes.empty()) {
+          painter->save();
+          DrawCourseGroupLabels(painter, 0, codes, option.rect, CardCellColor(cell.style.back), false);
+          painter->restore();
+        }
+      }
+    }
+  }
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    // The cell's full text: the comment behind a comment item, else the
+    // item's text (names the column cuts).
+    if (event->type() == QEvent::ToolTip && index.isValid() && index.row() > 0) {
+      const int runner = ResultRowRunner(m_.screen().sd(), m_.screen().load(), m_.state(), index.row());
+      const int item = m_.state().map->ColumnItem(index.column());
+      std::string text = m_.screen().EditText(runner, item, true);
+      if (text.empty()) text = m_.screen().EditText(runner, item, false);
+      if (!text.empty()) {
+        QToolTip::showText(event->globalPos(), ToQString(text), view);
+        return true;
+      }
+      QToolTip::hideText();
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
 
  private:

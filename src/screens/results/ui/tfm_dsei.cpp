@@ -20,6 +20,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_openers.h"
 #include "screens/results/results_settings.h"
@@ -282,6 +283,17 @@ void TfmDsei::SortByItem(int item) {
   gridState_.sortItem = item;
   gridState_.sortedRunners = SortRunnersByItem(sd, item);
   grid_->viewport()->update();
+}
+
+void TfmDsei::CommentCommand(bool forecast) {
+  const S_SD& sd = screen_.sd();
+  const int row = grid_->currentIndex().row();
+  if (screen_.loadFailed() || row < 1 || row > sd.EntryCount) return;
+  // The runner first: the tab shown next may order its rows otherwise.
+  const int runner = ResultRowRunner(sd, screen_.load(), gridState_, row);
+  const int target = CommentCommandTab(map_, tab_, forecast);
+  if (target != tab_) SelectTab(target);
+  if (runner > 0) screen_.EditComment(runner, forecast ? 38 : 37);
 }
 
 void TfmDsei::RepaintGrid() { grid_->viewport()->update(); }

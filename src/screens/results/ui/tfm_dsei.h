@@ -42,6 +42,9 @@ class TfmDsei : public QWidget, public ResultsView {
   void RaceShown() override;
   void RepaintGrid() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
+  // Takes the runner of the current row, shows the comment tab when the
+  // current one has no such column, then edits that runner's comment.
+  void CommentCommand(bool forecast) override;
 
   // The window it was opened from, brought to the front again when this
   // one closes.

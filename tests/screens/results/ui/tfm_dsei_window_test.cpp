@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,11 +34,36 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "userdata/comment_editor_dialog.h"
+#include "userdata/comment_state.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
 
 QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// Answers the comment editor with the given texts, in order.
+class AnsweringEditor final : public CommentEditorDialog {
+ public:
+  std::deque<std::string> answers;
+  std::vector<CommentEditorRequest> requests;
+  CommentEditorResult Edit(const CommentEditorRequest& request) override {
+    requests.push_back(request);
+    if (answers.empty()) return {request.text, false};
+    CommentEditorResult r{answers.front(), false};
+    answers.pop_front();
+    return r;
+  }
+};
+
+// The answering editor in place of the program's dialog while it lives.
+struct EditorInstalled {
+  EditorInstalled() : before(Comments().editor) { Comments().editor = &fake; }
+  ~EditorInstalled() { Comments().editor = before; }
+  AnsweringEditor fake;
+  CommentEditorDialog* before;
+};
 
 class TfmDseiWindowTest : public test::SessionFixture {
  protected:
@@ -122,11 +149,19 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
   // Every function key acts or says in one message that its screen is not built yet.
   const FunctionKeyGuide& keys = s.vlm().FunctionKeys;
   EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 12), SJ(u8"閉じる"));
+  // F2 edits the result comment of the current row's runner.
+  const EditorInstalled editor;
   for (bool shift : {false, true}) {
     for (int n = 2; n <= 11; ++n) {
       const size_t before = messenger_.texts().size();
+      const size_t edits = editor.fake.requests.size();
       Press(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
+      if (n == 2 && !shift) {
+        EXPECT_EQ(editor.fake.requests.size(), edits + 1);
+        EXPECT_EQ(messenger_.texts().size(), before);
+      } else {
+        EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
+      }
       ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
     }
   }
@@ -224,6 +259,47 @@ TEST_F(TfmDseiWindowTest, ARaceWithoutResultsOpensNoWindow) {
   test::Settle(s.window());
   EXPECT_TRUE(Windows<TfmDsei>(s).empty());
   EXPECT_GE(messenger_.texts().size(), before + 1);
+}
+
+TEST_F(TfmDseiWindowTest, F2OnTheLastFurlongsTabEditsTheSortedRowsRunnerThenShowsTheCommentTab) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(0, 101));
+  test::Settle(s.window());
+  std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  TfmDsei* w = results[0];
+  EditorInstalled editor;
+  // Horse 3 (third home) marked: sorted by the mark it heads the 上り tab.
+  ASSERT_TRUE(SetUmaMark("0524310103", SJ(u8"◎"), false, 1));
+  w->screen().ReloadMarks();
+  w->SelectTab(4);
+  w->SortByItem(3);
+  ASSERT_EQ(w->gridState().sortedRunners.front(), 3);
+  w->grid()->SelectRow(1);
+  editor.fake.answers.push_back(SJ(u8"後方から"));
+  Press(w->grid(), Qt::Key_F2);
+  EXPECT_EQ(w->tab(), 6);
+  EXPECT_EQ(w->tabs()->currentIndex(), 6);
+  ASSERT_EQ(editor.fake.requests.size(), 1u);
+  EXPECT_NE(editor.fake.requests[0].title.find(SJ(u8"ゼルク３")), std::string::npos);
+  EXPECT_EQ(w->screen().EditText(3, 37, true), SJ(u8"後方から"));
+  EXPECT_EQ(w->screen().EditText(1, 37, true), "");
+  // Tab 6 shows the result comments: F2 stays there and takes its own row.
+  w->grid()->SelectRow(1);
+  editor.fake.answers.push_back(SJ(u8"逃げ切り"));
+  Press(w->grid(), Qt::Key_F2);
+  EXPECT_EQ(w->tab(), 6);
+  EXPECT_EQ(w->screen().EditText(1, 37, true), SJ(u8"逃げ切り"));
+  const auto commentColumn = std::find(w->columns().items.begin(), w->columns().items.end(), 37);
+  ASSERT_NE(commentColumn, w->columns().items.end());
+  const CellPaint cell = ResultGridCell(w->screen().sd(), w->screen().load(), w->gridState(),
+                                        static_cast<int>(commentColumn - w->columns().items.begin()), 1, false, false);
+  EXPECT_EQ(cell.text, SJ(u8"逃げ切り"));
 }
 
 }  // namespace
