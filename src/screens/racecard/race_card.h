@@ -105,6 +105,9 @@ class RaceCard : public RefreshReceiver {
   int currentRow = 1;            // 1-based, within 1 .. runnerCount
   int clickedCol = 0, clickedRow = 0;
   bool busy = false;
+  // The past race (8-character race key) marked in the 55-run cells; a
+  // click on one of its cells sets or clears it. Empty at creation.
+  std::string highlightedPastRace;
 
   // Loads the race of the race record (the header, every runner row, marks,
   // real-time changes, the marks given before the draw).

@@ -93,6 +93,12 @@ void CardGridView::SetColumnsFromCard() {
   SetColumns(std::vector<int>(c.codes.begin(), c.codes.begin() + count), c.splitCount, std::move(args));
 }
 
+int CardGridView::CodeAt(int col) const {
+  const int at = FirstColumn() + col;
+  if (col < 0 || col >= ColumnCount() || at >= static_cast<int>(columns_.size())) return -1;
+  return columns_[static_cast<size_t>(at)];
+}
+
 int CardGridView::FirstColumn() const { return rightGrid_ ? split_ : 0; }
 
 int CardGridView::ColumnCount() const {

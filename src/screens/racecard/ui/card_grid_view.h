@@ -43,6 +43,10 @@ class CardGridView : public QTableView {
   std::function<void()> onColumnDragged;
   // Default width in characters of column code `code` (runner or past-run item).
   int ColumnChars(int code) const;
+  // The column code of column `col` of this grid (the right grid's columns
+  // follow the split); -1 outside.
+  int CodeAt(int col) const;
+  bool isRightGrid() const { return rightGrid_; }
   // Column codes of both grids, left grid first.
   const std::vector<int>& columns() const { return columns_; }
 

@@ -34,6 +34,7 @@
 #include "screens/racecard/card_layout_widths.h"
 #include "screens/racecard/silks_panel.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/ui/card_grid_input.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -150,6 +151,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   spltBottom_->addWidget(split_);
   dgDen0_->onColumnDragged = [this] { SaveColumnWidths(false); };
   dgWork_->onColumnDragged = [this] { SaveColumnWidths(true); };
+  gridInput_ = new CardGridInput(this, card_, dgDen0_, dgWork_);
   plBottom_ = new QWidget(spltBottom_);
   plBottom_->setObjectName("plBottom");
   auto* bottom = new QVBoxLayout(plBottom_);

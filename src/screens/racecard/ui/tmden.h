@@ -20,6 +20,7 @@ class QTabBar;
 
 namespace zelq {
 
+class CardGridInput;
 class CardGridView;
 class SilksPanelView;
 
@@ -78,6 +79,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardGridView* grid() const { return dgDen0_; }
   CardGridView* rightGrid() const { return dgWork_; }
   SilksPanelView* silksPanel() const { return silks_; }
+  CardGridInput* gridInput() const { return gridInput_; }
   QWidget* bottomArea() const { return plBottom_; }
   int scalePercent() const { return scale_; }
   QAction* largeModeAction() const { return mmMdenLarge_; }
@@ -118,6 +120,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QTabBar* tcMden_;
   CardGridView* dgDen0_;
   CardGridView* dgWork_;
+  CardGridInput* gridInput_;
   QSplitter* split_;
   QSplitter* spltBottom_;  // the grids above, the bottom area below
   QWidget* plBottom_;

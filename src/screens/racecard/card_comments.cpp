@@ -1,0 +1,163 @@
+// The comment items of the race card and their editor: which comment an item
+// means, which key and caption the editor gets, and what each card kind
+// refuses.
+#include "screens/racecard/card_comments.h"
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/course_flags.h"
+#include "foundation/date_texts.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_key_text.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "store/os_ud.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_edit.h"
+#include "userdata/marks_lines.h"
+
+namespace zelq {
+namespace {
+
+bool CommentSay(const std::string& text) {
+  Vlm().messenger().Show(text);
+  return false;
+}
+
+// The newest past run when it is loaded (states 1 to 3).
+const OS_UD* LoadedPreviousRun(const O_UD& r) {
+  if (r.OURuns.empty()) return nullptr;
+  const OS_UD& run = r.OURuns[0];
+  return run.OSStatus >= 1 && run.OSStatus <= 3 ? &run : nullptr;
+}
+
+std::string HorseNameOf(const O_UD& r) {
+  return StripSpaces(r.OUIndex.UXName.view(), 18) + std::string(TrimBlanks(r.OUBamei2.view()));
+}
+
+bool IsItemOfThisRace(int item) {
+  switch (item) {
+    case 37: case 39: case 44: case 45: case 46: case 48: case 53: case 54: return true;
+    default: return false;
+  }
+}
+
+bool IsItemOfPreviousRun(int item) {
+  return item == 38 || item == 42 || item == 43 || item == 47 || item == 51 || item == 52 ||
+         (item >= 69 && item <= 72);
+}
+
+bool IsKolOfThisRace(int item) { return item == 44 || item == 45 || item == 53 || item == 54; }
+
+std::string KolCaption(const RaceCard& card, const O_UD& r) {
+  const Denma& h = card.header;
+  std::string c = Date6ToJpText(h.Date6()) + " " + PlaceName(h.place) + " " +
+                  StrFormat("%d", StrToIntZ(h.raceNo)) + "R" + " " + StripSpaces(h.raceName, 60) +
+                  "  " + std::string(SurfaceLetter(h.courseFlags)) + StrFormat("%4.4dm  ", h.distance);
+  if (r.OUNinki > 0) c += ZenkakuDigits(r.OUNinki) + SJ(u8"人気  ");
+  return c + HorseNameOf(r) + " ";
+}
+
+std::string PreviousRunCaption(const O_UD& r, const OS_UD& run, bool raceComment) {
+  const std::string tail = "[" + RaceKeyText(RunRaceKey(run), 8) + "] " +
+                           std::string(TrimBlanks(run.OSRaceName.view()));
+  return raceComment ? tail : HorseNameOf(r) + " " + tail;
+}
+
+}  // namespace
+
+std::string CommentCaptionOfRace(const RaceCard& card, int row) {
+  if (row < 1 || row > static_cast<int>(card.runners.size())) return {};
+  const O_UD& r = card.runners[static_cast<size_t>(row - 1)];
+  std::string numbers = StrFormat("  %1d", r.OUWakuban) + SJ(u8"枠") + StrFormat(" %1d", r.OUUmaban) +
+                        SJ(u8"番  ");
+  if (card.kind == kCardEntryList) {
+    const std::string zero = "0" + SJ(u8"枠");
+    const size_t at = numbers.find(zero);
+    if (at != std::string::npos) numbers.replace(at, zero.size(), SJ(u8"仮枠"));
+  }
+  return "[" + std::string(TrimBlanks(card.header.shortName)) + "]" + numbers + SJ(u8"【") +
+         HorseNameOf(r) + SJ(u8"】　");
+}
+
+bool EditCommentItem(RaceCard& card, int item, int row) {
+  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return false;
+  O_UD& r = card.runners[static_cast<size_t>(row - 1)];
+  if (IsItemOfThisRace(item)) {
+    const bool refused = card.kind == kCardTokubetsu || card.kind == kCardVirtual ||
+                         (card.kind == kCardEntryList && item != 37 && item != 46);
+    if (refused) return CommentSay(SJ(u8"この仮想出馬表で、このコメントの編集はできません"));
+  }
+  const OS_UD* prev = LoadedPreviousRun(r);
+  if (IsItemOfPreviousRun(item)) {
+    if (!Shared().DenmaMain.WindowFlag.IsOn(kFlagEditPrevComments)) {
+      return CommentSay(SJ(u8"出馬表から前走のコメントを編集することはできません"));
+    }
+    if (prev == nullptr) return false;
+  }
+  const std::string key = card.raceKey + StrFormat("%2.2d", r.OUUmaban);
+  const std::string mmdd = card.header.month + card.header.dayOfMonth;
+  const std::string prevKey = prev != nullptr ? RunRunnerKey(*prev) : std::string();
+  const std::string prevMmdd = prev != nullptr ? prev->OSMonth.str() + prev->OSDay.str() : "";
+  const std::string umaKey = r.OUIndex.UXCode.str();
+  std::string caption;
+  if (IsKolOfThisRace(item)) {
+    caption = KolCaption(card, r);
+  } else if (IsItemOfThisRace(item)) {
+    caption = CommentCaptionOfRace(card, row);
+  } else if (prev != nullptr && IsItemOfPreviousRun(item)) {
+    caption = PreviousRunCaption(r, *prev, item == 69 || item == 70);
+  } else if (item == 40 || item == 49) {
+    caption = SJ(u8"【") + HorseNameOf(r) + SJ(u8"】 ");
+  }
+  bool changed = false;
+  switch (item) {
+    case 36: case 41: case 50: {
+      const int i = CheckHorses().FindCheckHorse(umaKey);
+      if (i < 0) {
+        return CommentSay(item == 36
+            ? SJ(u8"チェック馬の設定日は、チェック馬に対してのみ変更できます\r\n設定日を指定した場合は、まずチェック馬に登録して下さい")
+            : SJ(u8"チェック馬コメントは、チェック馬に対してのみ入力できます\r\nコメントを入力した場合は、まずチェック馬に登録して下さい"));
+      }
+      if (item == 36) {
+        CheckHorses().EditCheckHorseDate(i);
+      } else {
+        CheckHorses().EditCheckHorseComment(i);
+      }
+      changed = true;
+      break;
+    }
+    case 37: case 46:
+      if (card.kind == kCardEntryList) {
+        std::string text = GetVdumComment(card.raceKey, umaKey);
+        const int answer = ShowCommentEditor(&text, caption, false);
+        if (answer == kEditorChanged) changed = SetVdumComment(card.raceKey, umaKey, text);
+        if (answer == kEditorCleared) changed = SetVdumComment(card.raceKey, umaKey, "");
+      } else {
+        changed = EditComment(key, caption, kEditForecast) == 1;
+      }
+      break;
+    case 38: case 47: changed = EditComment(prevKey, caption, kEditResult) == 1; break;
+    case 39: case 48: changed = EditComment(key, caption, kEditResult) == 1; break;
+    case 40: case 49: changed = EditComment(umaKey, caption, kEditUma) == 1; break;
+    case 42: case 51: changed = EditKolComment(prevKey, prevMmdd, caption, 0); break;
+    case 43: case 52: changed = EditKolComment(prevKey, prevMmdd, caption, 1); break;
+    case 44: case 53: changed = EditKolComment(key, mmdd, caption, 0); break;
+    case 45: case 54: changed = EditKolComment(key, mmdd, caption, 1); break;
+    case 65: case 67:
+      changed = r.OUKisi.KCCode > 0 && EditKisiChokComment(10, r.OUKisi.KCCode, r.OUKisi.KCName.view());
+      break;
+    case 66: case 68:
+      changed = r.OUChok.KCCode > 0 && EditKisiChokComment(11, r.OUChok.KCCode, r.OUChok.KCName.view());
+      break;
+    case 69: case 70: changed = EditComment(prevKey, caption, kEditRace) == 1; break;
+    case 71: case 72: changed = EditComment(prevKey, caption, kEditForecast) == 1; break;
+    default: return false;
+  }
+  if (changed && card.view() != nullptr) card.view()->RefreshGrids();
+  return changed;
+}
+
+}  // namespace zelq

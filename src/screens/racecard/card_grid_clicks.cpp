@@ -1,0 +1,375 @@
+// Clicks, double clicks and keys of the race card's runner grids as core
+// routines: what a cell means, which screen it opens, and the marks it sets.
+#include "screens/racecard/card_grid_clicks.h"
+
+#include "app/open_requests.h"
+#include "app/open_screens.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/date_texts.h"
+#include "foundation/entry_votes.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/racecard/card_comments.h"
+#include "screens/racecard/card_items.h"
+#include "screens/racecard/card_links.h"
+#include "screens/racecard/card_settings.h"
+#include "screens/racecard/card_text_row.h"
+#include "screens/racecard/past_run_items.h"
+#include "screens/racecard/runner_item_text.h"
+#include "store/os_ud.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_lines.h"
+
+namespace zelq {
+namespace {
+
+// WindowFlag and WindowFlag2 switches the grids read.
+constexpr int kFlagNoWinSiblings = 36;   // "主な兄弟馬で未勝利の兄弟馬名も表示する"
+constexpr int kFlag2UnderlineCursor = 7;  // "カーソル行にアンダーラインを表示する"
+constexpr int kFlag2ManualWinOdds = 8;    // "単勝オッズの手入力を認める(未取得段階のみ)"
+
+O_UD* RowRunner(RaceCard& card, int row) {
+  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return nullptr;
+  return &card.runners[static_cast<size_t>(row - 1)];
+}
+
+OpenContext GridContext(RaceCard& card) {
+  return {card.ownNode, card.view() != nullptr ? card.view()->OwnerHandle() : nullptr};
+}
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// On the pedigree tab with "主な兄弟" pressed the pedigree names stand for
+// the four best-earning siblings.
+int EffectiveItem(const RaceCard& card, int code) {
+  if (card.layout.tabs.content == 3 && card.itemState.kettoMode == KettoMode::kSiblings &&
+      InRange(code, 17, 20)) {
+    return code + 61;
+  }
+  return code;
+}
+
+// The sibling n (1 to 5) of runner `row` as the grid shows it: found, and
+// either it has won or the no-win siblings are shown.
+bool ShownSibling(RaceCard& card, int row, int n, UmaIndexEntry* entry) {
+  if (!SiblingEntry(card, row, n, *entry)) return false;
+  return entry->UXDosu[0] > 0 || Shared().DenmaMain.WindowFlag.IsOn(kFlagNoWinSiblings);
+}
+
+std::string RunnerText(RaceCard& card, int item, int row, O_UD& r) {
+  const KettoMode mode = card.itemState.kettoMode;
+  const bool pedigreeTab = card.layout.tabs.content == 3;
+  switch (item) {
+    case 3: case 31: return RunnerNameText(r);
+    case 6: case 32: case 73:
+      return r.OUKisi.KCCode > 0 ? std::string(TrimBlanks(r.OUKisi.KCName.view().substr(0, 8))) : "";
+    case 11: case 33: case 74:
+      return r.OUChok.KCCode > 0 ? std::string(TrimBlanks(r.OUChok.KCName.view().substr(0, 8))) : "";
+    case 13: case 227: return std::string(TrimBlanks(r.OUOwnrName));
+    case 14: case 246: return std::string(TrimBlanks(r.OUBrdrName));
+    case 17: case 19:
+      if (pedigreeTab && (mode == KettoMode::kType1 || mode == KettoMode::kType2)) return {};
+      return StripSpaces(item == 17 ? r.OUFName.view() : r.OUMFName.view(), 36);
+    case 18: case 20: {
+      const bool names = !(pedigreeTab && mode == KettoMode::kType2);
+      if (names) return StripSpaces(item == 18 ? r.OUMName.view() : r.OUMMName.view(), 36);
+      return StripSpaces(item == 18 ? r.OUMFName.view() : r.OUMMFName.view(), 36);
+    }
+    case 59: return StripSpaces(r.OUFName.view(), 36);
+    case 60: return StripSpaces(r.OUMFName.view(), 36);
+    case 210: return StripSpaces(r.OUMMFName.view(), 36);
+    case 247: return StripSpaces(r.OUFMFName.view(), 36);
+    case 78: case 79: case 80: case 81: case 82: {
+      UmaIndexEntry e;
+      return ShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18) : std::string();
+    }
+    case 143: return std::string(TrimBlanks(r.OUSanti.view()));
+    case 144: return std::string(TrimBlanks(RunnerItemText(card, 144, row, 3)));
+    case 152: {
+      std::string latin(TrimBlanks(r.OUBameiEng));
+      const size_t at = latin.find("(JPN)");
+      if (at != std::string::npos) latin.erase(at, 5);
+      return std::string(TrimBlanks(latin));
+    }
+    default: return {};
+  }
+}
+
+std::string LongRunnerText(RaceCard& card, int item, int row) {
+  if (item == 34 || item == 35 || item == 76) {
+    return std::string(TrimBlanks(RunnerItemText(card, item, row, 3)));
+  }
+  if (IsCommentItem(item)) return RunnerCommentText(card, item, row);
+  return {};
+}
+
+std::string PastRunText(RaceCard& card, int code, int row, bool longTexts) {
+  const int item = code % 1000;
+  OS_UD* run = CardRun(card, row, code / 1000);
+  O_UD* r = RowRunner(card, row);
+  if (run == nullptr || r == nullptr) return {};
+  EnsureRunLoaded(card, *r, *run);
+  if (longTexts) {
+    if (InRange(item, 65, 69) || InRange(item, 213, 217)) {
+      return PastRunItemText(card, item, code / 1000, row, 3);
+    }
+    return {};
+  }
+  switch (item) {
+    case 8: case 47: return std::string(TrimBlanks(run->OSKisi.KCName.view().substr(0, 8)));
+    case 54: {
+      std::string t(TrimBlanks(PastRunItemText(card, 54, code / 1000, row, 3)));
+      if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+      return t;
+    }
+    default: return {};
+  }
+}
+
+bool Say(const std::string& text) {
+  Vlm().messenger().Show(text);
+  return true;
+}
+
+CardDblClickResult Done() { return {CardDblClick::kDone, 0}; }
+
+CardDblClickResult DoubleClickPastRun(RaceCard& card, int code, int row, bool ctrl) {
+  const int n = code / 1000;
+  O_UD* r = RowRunner(card, row);
+  OS_UD* run = CardRun(card, row, n);
+  if (r == nullptr || run == nullptr) return {};
+  EnsureRunLoaded(card, *r, *run);
+  if (run->OSStatus != kRunLoaded && run->OSStatus != kRunReload) return {};
+  const int item = ctrl ? -1 : code % 1000;
+  const OpenContext ctx = GridContext(card);
+  if (item == 8 || item == 47) {
+    if (run->OSKisi.KCCode > 0) DispKisiData(run->OSKisi, ctx);
+    return Done();
+  }
+  if (item == 11) {
+    Say(SJ(u8"この画面からは過去走のレース印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    return Done();
+  }
+  if (InRange(item, 12, 14) || InRange(item, 86, 90)) {
+    Say(SJ(u8"この画面からは過去走の馬印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    return Done();
+  }
+  if (item == 54) {
+    const std::string id = RaceKeyToRaceId(RunRunnerKey(*run), run->OSMonth.str() + run->OSDay.str());
+    const std::string e = Store().GetRaceUmaItem(id, r->OUIndex.UXCode.view(), 0);
+    const std::string key = e.size() >= 10 ? e.substr(2, 8) : std::string();
+    if (StrToIntZ(key) > 0) {
+      Vlm().Screens().Call(DispUmaDataForRaceReq{key, RunRaceKey(*run), StrToIntZ(run->OSUmaban.view())},
+                           ctx);
+    }
+    return Done();
+  }
+  OpenPastRunResult(card, row, n - 1);
+  return Done();
+}
+
+}  // namespace
+
+int CursorLinkKind(int code) {
+  switch (code) {
+    case 6: case 32: case 73: return 0;
+    case 3: case 31: case 78: case 79: case 80: case 81: case 82: case 152: return 1;
+    case 17: case 59: return 2;
+    case 18: case 20: return 3;
+    case 19: case 60: return 4;
+    case 11: case 33: case 74: return 5;
+    case 13: case 227: return 6;
+    case 14: case 246: return 7;
+    default: return -1;
+  }
+}
+
+std::string CardCellText(RaceCard& card, int code, int row, bool longTexts) {
+  O_UD* r = RowRunner(card, row);
+  if (r == nullptr || code < 0) return {};
+  if (code >= 1000) return PastRunText(card, code, row, longTexts);
+  const int item = EffectiveItem(card, code);
+  return longTexts ? LongRunnerText(card, item, row) : RunnerText(card, item, row, *r);
+}
+
+bool IsDraggableCode(int code) {
+  if (code >= 1000) {
+    const int item = code % 1000;
+    return item == 8 || item == 47 || item == 54;
+  }
+  switch (code) {
+    case 3: case 6: case 11: case 13: case 14: case 17: case 18: case 19: case 20: case 31:
+    case 32: case 33: case 59: case 60: case 73: case 74: case 78: case 79: case 80: case 81:
+    case 82: case 143: case 144: case 152: case 210: case 227: case 246: case 247:
+      return true;
+    default: return false;
+  }
+}
+
+bool OpenPastRunResult(RaceCard& card, int row, int run) {
+  O_UD* r = RowRunner(card, row);
+  if (r == nullptr || run < 0) return false;
+  OS_UD* s = CardRun(card, row, run + 1);
+  if (s == nullptr) return false;
+  const char place = s->OSJyoCD.view().empty() ? ' ' : s->OSJyoCD.view()[0];
+  const bool letter = (place >= 'A' && place <= 'Z') || (place >= 'a' && place <= 'z');
+  if (!letter && StrToIntZ(s->OSJyoCD.view()) <= 0) return false;
+  if (s->OSStatus == kRunReloadFailed || s->OSStatus >= kRunRaceMissing) return false;
+  return DispRaceResult(RunRunnerKey(*s), s->OSMonth.str() + s->OSDay.str(), r->OUIndex.UXCode.view(),
+                        GridContext(card));
+}
+
+CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl) {
+  if (card.busy || RowRunner(card, row) == nullptr || code < 0) return {};
+  card.currentRow = row;
+  if (code >= 1000) return DoubleClickPastRun(card, code, row, ctrl);
+  const int item = EffectiveItem(card, code);
+  O_UD& r = *RowRunner(card, row);
+  const OpenContext ctx = GridContext(card);
+  if (IsMarkItem(item)) {
+    if (card.kind == kCardVirtual) {
+      Say(SJ(u8"この仮想出馬表では馬印を打つことができません"));
+      return Done();
+    }
+    return {CardDblClick::kMarkMenu, UmaMarkSlotOfItem(item)};
+  }
+  if (item == 6 || item == 32 || item == 73 || InRange(item, 85, 88) || item == 241) {
+    OpenCardLink(card, CardLink::kJockeyData);
+    return Done();
+  }
+  if (item == 11 || item == 33 || item == 74 || InRange(item, 89, 92) || item == 242) {
+    OpenCardLink(card, CardLink::kTrainerData);
+    return Done();
+  }
+  if (item == 13 || item == 150 || InRange(item, 226, 228)) {
+    OpenCardLink(card, CardLink::kOwnerData);
+    return Done();
+  }
+  if (item == 14 || item == 151 || item == 245 || item == 246) {
+    OpenCardLink(card, CardLink::kBreederData);
+    return Done();
+  }
+  if (InRange(item, 17, 20) || item == 34 || item == 35 || item == 55 || item == 56 || item == 59 ||
+      item == 60 || item == 210 || item == 211 || item == 247 || item == 248) {
+    OpenCardLink(card, CardLink::kPedigree);
+    return Done();
+  }
+  if (InRange(item, 36, 54) || InRange(item, 65, 72)) {
+    EditCommentItem(card, item, row);
+    return Done();
+  }
+  switch (item) {
+    case 8:
+      if (CardSettings().WindowFlag2.IsOn(kFlag2ManualWinOdds)) {
+        Say(ScreenRegistry::NotBuiltText(u8"単勝オッズの手入力"));
+      } else {
+        card.OpenUmaData(row);
+      }
+      return Done();
+    case 9:
+      Say(ScreenRegistry::NotBuiltText(u8"馬体重の手入力"));
+      return Done();
+    case 75: {
+      RunnerItemText(card, 75, row, 0);  // the sale text is kept on the row
+      if (TrimBlanks(r.OUSaleText) == "--") return {};
+      Say(Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0));
+      return Done();
+    }
+    case 78: case 79: case 80: case 81: case 82: {
+      UmaIndexEntry e;
+      if (!ShownSibling(card, row, item - 77, &e)) return {};
+      DispUmaData(e.UXCode.view(), ctx);
+      return Done();
+    }
+    case 158: case 159: case 160: case 161: case 162:
+      return {};  // the index side grid holds no run references here
+    case 240:
+      ShowEntryVoteHistory("20" + card.header.Date6(), r.OUIndex.UXCode.view(), r.OUIndex.UXName.view());
+      return Done();
+    default:
+      card.OpenUmaData(row);
+      return Done();
+  }
+}
+
+bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
+  O_UD* r = RowRunner(card, row);
+  if (r == nullptr || set < 1 || set > 8) return false;
+  const std::string umaKey = r->OUIndex.UXCode.str();
+  bool stored = false;
+  switch (card.kind) {
+    case kCardNormal:
+      stored = SetUmaMark(card.raceKey + StrFormat("%2.2d", row), mark, false, set);
+      break;
+    case kCardEntryList:
+      stored = SetVdumUmaMark(card.raceKey, umaKey, mark, set);
+      break;
+    case kCardTokubetsu: {
+      TkRaceFields f;
+      f.classCode = card.header.classCode;
+      f.weightType = card.header.weightType;
+      f.courseFlags = card.header.courseFlags;
+      f.distance = card.header.distance;
+      const std::string key = MakeTkMarkKey(card.raceKey, umaKey, f);
+      stored = !key.empty() && SetTkUmaMark(key, mark, set);
+      break;
+    }
+    default:
+      Say(SJ(u8"この仮想出馬表では馬印を打つことができません"));
+      return false;
+  }
+  if (!stored) return false;
+  std::string shown(mark.substr(0, 2));
+  shown.resize(2, ' ');
+  r->OUUmaMark[static_cast<size_t>(set - 1)] = shown;
+  if (card.view() != nullptr) card.view()->RefreshGrids();
+  return true;
+}
+
+bool DeleteMarkOfCell(RaceCard& card, int code, int row) {
+  if (card.busy || code >= 1000 || card.kind == kCardVirtual) return false;
+  const int set = UmaMarkSlotOfItem(code);
+  O_UD* r = RowRunner(card, row);
+  if (set < 1 || r == nullptr) return false;
+  if (r->OUUmaMark[static_cast<size_t>(set - 1)] == "  ") return false;
+  return SetRunnerMark(card, row, set, "  ");
+}
+
+bool ClickCell(RaceCard& card, int code, int row, int col, std::string* hint) {
+  const bool sameRow = row == card.currentRow && row == card.clickedRow;
+  card.clickedCol = col;
+  card.clickedRow = row;
+  O_UD* r = RowRunner(card, row);
+  if (r == nullptr) return false;
+  card.currentRow = row;
+  const int check = CheckHorses().FindCheckHorse(r->OUIndex.UXCode.view());
+  if (check >= 0 && hint != nullptr) {
+    *hint = "|" + Date6ToJpText(CheckHorses().GetCheckHorseDate(check)) + " / " +
+            CheckHorses().GetCheckHorseComment(check);
+  }
+  bool changed = false;
+  if (code >= 1000 && (code % 1000 == 61 || code % 1000 == 62)) {
+    if (OS_UD* run = CardRun(card, row, code / 1000)) {
+      const std::string key = RunRaceKey(*run);
+      card.highlightedPastRace = card.highlightedPastRace == key ? std::string() : key;
+      changed = true;
+    }
+  }
+  if (!sameRow && CardSettings().WindowFlag2.IsOn(kFlag2UnderlineCursor) && !changed) {
+    if (card.view() != nullptr) card.view()->RefreshGrids();
+  }
+  return changed;
+}
+
+bool SelectAllInRightGrid(bool rightShown, bool leftFocused, bool rightFocused, bool senderRight) {
+  if (!rightShown || leftFocused) return false;
+  if (rightFocused) return true;
+  return senderRight;
+}
+
+}  // namespace zelq

@@ -1,0 +1,167 @@
+// The race card's runner grids under the mouse and the keys, on a card of a
+// generated season opened from the race-day menu of a started program:
+// double clicks send the open requests of the clicked names, the two grids
+// scroll together, a mark is set from the mark pop-up and cleared by Delete.
+#include "screens/racecard/ui/card_grid_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "devtools/season_generator.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "userdata/marks_horse.h"
+
+namespace zelq {
+namespace {
+
+class CardGridInputTest : public test::SessionFixture {
+ protected:
+  template <class W>
+  static std::vector<W*> Windows(AppSession& s) {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+  // A small generated season stored as a registration stores it; the card of
+  // the first race of its oldest day, opened through "出馬表" and the menu.
+  static TMden* OpenGeneratedCard(AppSession& s) {
+    const devtools::GeneratedSeason season =
+        devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+    EXPECT_TRUE(season.problem.empty()) << season.problem;
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    }
+    s.vlm().CloseStoreFiles();
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
+      if (!lines.isEmpty()) lines.back()->setChecked(true);
+      d->accept();
+    });
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = Windows<TMden>(s);
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+  static int ColumnOf(CardGridView* g, int code) {
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+      if (g->CodeAt(c) == code) return c;
+    }
+    return -1;
+  }
+  static void DoubleClick(CardGridView* g, int col, int row) {
+    const QPointF at = g->visualRect(g->model()->index(row, col)).center();
+    QMouseEvent e(QEvent::MouseButtonDblClick, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+  }
+};
+
+TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = OpenGeneratedCard(s);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  ASSERT_GE(card.runnerCount, 2);
+
+  // Double clicks on runner 2's horse and jockey cells.
+  std::vector<std::string> opened;
+  s.vlm().Screens().Set<DispUmaDataReq>([&](const DispUmaDataReq& r, const OpenContext&) {
+    opened.push_back("uma " + r.horseKey);
+    return true;
+  });
+  s.vlm().Screens().Set<DispKisiDataReq>([&](const DispKisiDataReq& r, const OpenContext&) {
+    opened.push_back("jockey " + std::to_string(r.person.KCCode));
+    return true;
+  });
+  CardGridView* left = w->grid();
+  const int horse = ColumnOf(left, 3), jockey = ColumnOf(left, 6), mark = ColumnOf(left, 2);
+  ASSERT_GE(horse, 0);
+  ASSERT_GE(jockey, 0);
+  ASSERT_GE(mark, 0);
+  const O_UD& r2 = card.runners[1];
+  DoubleClick(left, horse, 2);
+  DoubleClick(left, jockey, 2);
+  EXPECT_EQ(opened, (std::vector<std::string>{"uma " + r2.OUIndex.UXCode.str(),
+                                              "jockey " + std::to_string(r2.OUKisi.KCCode)}));
+  DoubleClick(left, horse, 0);  // the captions: nothing
+  EXPECT_EQ(opened.size(), 2u);
+
+  // A mark from the mark pop-up of runner 2's mark cell is stored and shown;
+  // Delete on that cell clears it in the store and on the row.
+  DoubleClick(left, mark, 2);
+  auto* pmUMark = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+  ASSERT_NE(pmUMark, nullptr);
+  ASSERT_FALSE(pmUMark->actions().isEmpty());
+  QAction* first = pmUMark->actions().front();
+  first->trigger();
+  const std::string key = card.raceKey + "02";
+  const std::string stored = GetUmaMark(key, 1);
+  EXPECT_NE(stored, "  ");
+  EXPECT_EQ(card.runners[1].OUUmaMark[0], stored);
+  pmUMark->close();
+  left->setFocus();
+  left->setCurrentIndex(left->model()->index(2, mark));
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(left, &del);
+  EXPECT_EQ(GetUmaMark(key, 1), "  ");
+  EXPECT_EQ(card.runners[1].OUUmaMark[0], "  ");
+
+  // A tab with a right part, the window low enough to scroll: the left grid
+  // follows the right one's top row, and the other way round.
+  int splitTab = -1;
+  for (int t = 0; t < w->tabs()->count() && splitTab < 0; ++t) {
+    w->SelectTab(t);
+    if (card.columns.splitCount > 0 && card.columns.count > card.columns.splitCount) splitTab = t;
+  }
+  ASSERT_GE(splitTab, 0);
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->resize(frame->width(), 160);
+  QApplication::processEvents();
+  CardGridView* right = w->rightGrid();
+  ASSERT_TRUE(right->isVisibleTo(w));
+  ASSERT_GT(right->verticalScrollBar()->maximum(), 0);
+  right->verticalScrollBar()->setValue(right->verticalScrollBar()->maximum());
+  EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+  left->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(right->verticalScrollBar()->value(), 0);
+
+  // Ctrl+A in the right grid selects its runner cells only.
+  right->setFocus();
+  left->clearSelection();
+  QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+  QApplication::sendEvent(right, &all);
+  EXPECT_EQ(right->selectionModel()->selectedIndexes().size(),
+            card.runnerCount * right->model()->columnCount());
+  EXPECT_TRUE(left->selectionModel()->selectedIndexes().isEmpty());
+}
+
+}  // namespace
+}  // namespace zelq
