@@ -61,8 +61,10 @@ std::string KolCaption(const RaceCard& card, const O_UD& r) {
 }
 
 std::string PreviousRunCaption(const O_UD& r, const OS_UD& run, bool raceComment) {
-  const std::string tail = "[" + RaceKeyText(RunRaceKey(run), 8) + "] " +
-                           std::string(TrimBlanks(run.OSRaceName.view()));
+  std::string tail = "[";
+  tail += RaceKeyText(RunRaceKey(run), 8);
+  tail += "] ";
+  tail += TrimBlanks(run.OSRaceName.view());
   return raceComment ? tail : HorseNameOf(r) + " " + tail;
 }
 
@@ -78,8 +80,14 @@ std::string CommentCaptionOfRace(const RaceCard& card, int row) {
     const size_t at = numbers.find(zero);
     if (at != std::string::npos) numbers.replace(at, zero.size(), SJ(u8"仮枠"));
   }
-  return "[" + std::string(TrimBlanks(card.header.shortName)) + "]" + numbers + SJ(u8"【") +
-         HorseNameOf(r) + SJ(u8"】　");
+  std::string caption = "[";
+  caption += TrimBlanks(card.header.shortName);
+  caption += "]";
+  caption += numbers;
+  caption += SJ(u8"【");
+  caption += HorseNameOf(r);
+  caption += SJ(u8"】　");
+  return caption;
 }
 
 bool EditCommentItem(RaceCard& card, int item, int row) {

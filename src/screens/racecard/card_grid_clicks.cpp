@@ -349,8 +349,11 @@ bool ClickCell(RaceCard& card, int code, int row, int col, std::string* hint) {
   card.currentRow = row;
   const int check = CheckHorses().FindCheckHorse(r->OUIndex.UXCode.view());
   if (check >= 0 && hint != nullptr) {
-    *hint = "|" + Date6ToJpText(CheckHorses().GetCheckHorseDate(check)) + " / " +
-            CheckHorses().GetCheckHorseComment(check);
+    std::string text = "|";
+    text += Date6ToJpText(CheckHorses().GetCheckHorseDate(check));
+    text += " / ";
+    text += CheckHorses().GetCheckHorseComment(check);
+    *hint = std::move(text);
   }
   bool changed = false;
   if (code >= 1000 && (code % 1000 == 61 || code % 1000 == 62)) {
