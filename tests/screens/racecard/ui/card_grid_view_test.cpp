@@ -1,5 +1,6 @@
-// The race card grid on the offscreen platform: a card of a generated race
-// drawn into an image, its pixels checked against the drawing rules.
+// The race card grid on the offscreen platform: the card of a generated race
+// in a card window of the started program, drawn into an image with the
+// program's own cells, its pixels checked against the drawing rules.
 #include "screens/racecard/ui/card_grid_view.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
+#include "app/race_day_openers.h"
 #include "app/tvlm.h"
+#include "card_window_fixture.h"
 #include "devtools/season_generator.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -19,38 +22,25 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"
+#include "register_screens.h"
 #include "screens/raceday/race_day_menu.h"
-#include "support/test_vlm.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
 
 QColor Rgb(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-// Horse number and name, standing in for the runner items in these pictures.
-class NumberAndName : public RunnerCellSource {
- public:
-  void Caption(RaceCard&, const CardDrawState&, int item, int, int, CellPaint& p) override {
-    p.text = item == 1 ? SJ(u8"番") : SJ(u8"  馬名");
-  }
-  void Cell(RaceCard& card, const CardDrawState&, int item, int runnerNo, const RowLook&,
-            CellPaint& p) override {
-    const O_UD& r = card.runners[static_cast<size_t>(runnerNo - 1)];
-    p.text = item == 1 ? StrFormat("%2d", r.OUUmaban) : r.OUIndex.UXName.str();
-  }
-  int Width(RaceCard&, int item) override { return item == 1 ? 2 : 18; }
-};
-
-class CardGridViewTest : public ::testing::Test {
+// A card window of the started program on the race of a generated season
+// whose runners have the most past runs, opened from its race-day menu.
+class CardGridViewTest : public test::SessionFixture {
  protected:
-  void SetUp() override { Load(true); }
-  void TearDown() override { SetRunnerCells(nullptr); }
-
-  // Registers a generated season and loads the card of the race whose
-  // runners have the most past runs.
-  void Load(bool small) {
+  void SetUp() override {
+    session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(session_->Start({}));
+    session_->window().show();
     const devtools::GeneratedSeason season =
-        devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = small});
+        devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     ASSERT_TRUE(season.problem.empty()) << season.problem;
     std::vector<std::string> days;
     for (const devtools::JvDataFile& f : season.files) {
@@ -62,10 +52,12 @@ class CardGridViewTest : public ::testing::Test {
     Vlm().CloseStoreFiles();
     ASSERT_FALSE(days.empty());
     // The race of the season whose runners have the most past runs.
+    HeadlessDdenView view;
     size_t best = 0;
     std::string bestDay;
+    int index = -1;
     for (const std::string& d : days) {
-      TDden menu(view_);
+      TDden menu(view);
       if (!menu.LoadRaceDay(d)) continue;
       DdenRaceDay day(menu);
       for (int i = 0; i < menu.Day.RaceCount; ++i) {
@@ -79,28 +71,25 @@ class CardGridViewTest : public ::testing::Test {
         if (runs > best && c.runnerCount >= 6) {
           best = runs;
           bestDay = d;
-          index_ = i;
+          index = i;
         }
       }
     }
-    ASSERT_GE(index_, 0);
-    menu_ = std::make_unique<TDden>(view_);
-    ASSERT_TRUE(menu_->LoadRaceDay(bestDay));
-    day_ = std::make_unique<DdenRaceDay>(*menu_);
-    card_.day = day_.get();
-    card_.raceIndex = index_;
-    card_.raceRecord = menu_->GetRaceLine(index_);
-    card_.ShowRace();
-    SetRunnerCells(&names_);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(OpenDdenForDay(bestDay));
+    QApplication::processEvents();
+    const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(*session_);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_TRUE(menus[0]->core().OpenRaceCard(index, 0));
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = test::ChildWindows<TMden>(*session_);
+    ASSERT_EQ(cards.size(), 1u);
+    window_ = cards[0];
   }
+  RaceCard& card() { return window_->card(); }
 
-  test::TestVlm env_;
-  HeadlessDdenView view_;
-  std::unique_ptr<TDden> menu_;
-  std::unique_ptr<DdenRaceDay> day_;
-  int index_ = -1;
-  RaceCard card_;
-  NumberAndName names_;
+  std::unique_ptr<AppSession> session_;
+  TMden* window_ = nullptr;
   std::vector<int> columns_ = {1,    3,    1001, 1002, 1007, 1010, 1017, 1022, 1024,
                                2001, 2002, 2007, 2010, 2017, 3001, 3002, 3007, 3010};
 };
@@ -111,13 +100,15 @@ TEST_F(CardGridViewTest, FadedRowStripeAndSelectionInTheirColours) {
   f.SetOn(16, true);  // fade "消" in horse mark 1
   // Fade the first runner with a run.
   int faded = 0;
-  for (int n = 1; n <= card_.runnerCount && faded == 0; ++n) {
-    if (RunCount(card_.runners[static_cast<size_t>(n - 1)]) > 0) faded = n;
+  for (int n = 1; n <= card().runnerCount && faded == 0; ++n) {
+    if (RunCount(card().runners[static_cast<size_t>(n - 1)]) > 0) faded = n;
   }
   ASSERT_GT(faded, 0);
-  card_.runners[static_cast<size_t>(faded - 1)].OUUmaMark[0] = SJ(u8"消");
+  const O_UD& runner = card().runners[static_cast<size_t>(faded - 1)];
+  ASSERT_TRUE(SetUmaMark(card().raceKey + StrFormat("%2.2d", runner.OUUmaban), SJ(u8"消"), false, 1));
+  ASSERT_EQ(card().runners[static_cast<size_t>(faded - 1)].OUUmaMark[0], SJ(u8"消"));
 
-  CardGridView grid(card_, false);
+  CardGridView grid(card(), false);
   grid.SetColumns(columns_, 0);
   grid.resize(1200, 600);
   grid.show();
@@ -158,14 +149,14 @@ TEST_F(CardGridViewTest, FadedRowStripeAndSelectionInTheirColours) {
 }
 
 TEST_F(CardGridViewTest, NothingIsDrawnWhileTheCardLoads) {
-  CardGridView grid(card_, false);
+  CardGridView grid(card(), false);
   grid.SetColumns(columns_, 0);
   grid.resize(800, 400);
   grid.show();
   QApplication::processEvents();
-  card_.busy = true;
+  card().busy = true;
   const QImage image = grid.viewport()->grab().toImage();
-  card_.busy = false;
+  card().busy = false;
   // The cells are not painted: no cell holds the grid's background colours.
   const QRect r = grid.visualRect(grid.model()->index(1, 2));
   const QColor c = image.pixelColor(r.left() + 1, r.top() + 1);
@@ -174,22 +165,21 @@ TEST_F(CardGridViewTest, NothingIsDrawnWhileTheCardLoads) {
 }
 
 TEST_F(CardGridViewTest, ColumnsOfTheCardsTabWithTheCatalogueTexts) {
-  SetRunnerCells(nullptr);
-  BuildColumns(card_);
-  ASSERT_GT(card_.columns.count, 0);
-  CardGridView left(card_, false), right(card_, true);
+  BuildColumns(card());
+  ASSERT_GT(card().columns.count, 0);
+  CardGridView left(card(), false), right(card(), true);
   left.SetColumnsFromCard();
   right.SetColumnsFromCard();
-  const int split = card_.columns.splitCount;
-  EXPECT_EQ(left.model()->columnCount() + right.model()->columnCount(), card_.columns.count);
-  EXPECT_EQ(left.model()->columnCount(), split > 0 ? split : card_.columns.count);
+  const int split = card().columns.splitCount;
+  EXPECT_EQ(left.model()->columnCount() + right.model()->columnCount(), card().columns.count);
+  EXPECT_EQ(left.model()->columnCount(), split > 0 ? split : card().columns.count);
   // Every runner column shows the catalogue's text of its item.
-  for (int k = 0; k < card_.columns.count; ++k) {
-    const int code = card_.columns.codes[static_cast<size_t>(k)];
+  for (int k = 0; k < card().columns.count; ++k) {
+    const int code = card().columns.codes[static_cast<size_t>(k)];
     if (code < 0 || code >= 1000) continue;
     const bool inLeft = split == 0 || k < split;
     const CellPaint p = (inLeft ? left : right).CellAt(inLeft ? k : k - split, 1, false, false);
-    EXPECT_EQ(p.text, RunnerItemText(card_, code, 1, 0)) << code;
+    EXPECT_EQ(p.text, RunnerItemText(card(), code, 1, 0)) << code;
   }
 }
 
