@@ -300,7 +300,7 @@ void TDden::OnRefresh(int code, intptr_t) {
       changed = true;
     }
   }
-  if (changed) view_.DayLoaded();
+  if (changed && !BulkDeleting) view_.DayLoaded();
 }
 
 void TDden::CountCheckHorses() {

@@ -122,6 +122,47 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // "本日の買い目送出記録": the vote log of the shown day.
   void mmDispTodaysSendFocusClick();
 
+  // Bet tickets of the day (race_day_focus.cpp). Focus lines are import
+  // lines (bets/bet_imports.h). NormalizeFocusRaces completes the race of
+  // lines that name only part of it (a racecourse and a race number) from
+  // the first race of the day that agrees with every part given.
+  void NormalizeFocusRaces(std::vector<std::string>& lines) const;
+  // Removes the lines naming no race of the day or no ticket its race can
+  // have, puts pair and trio numbers in ascending order; the race index of
+  // each kept line.
+  std::vector<int> ValidateFocusLines(std::vector<std::string>& lines) const;
+  // Completes and checks the lines, then the batch dialog (mode 0 import, 1 vote).
+  void ShowFocusBatch(std::vector<std::string>& lines, int mode);
+  // The focus lines of a source: format 0 bet text, 1 bet CSV, 2 WARS log,
+  // 3 phone vote; `mmdd` the day a ticket must be of (empty: any day).
+  // False after "有効な買い目データが見つかりませんでした" when none.
+  bool ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
+                         std::vector<std::string>* lines) const;
+  // The import commands (tag 1: "(月日を無視する)").
+  void mmReadFocusClick(int tag);
+  void mmReadClipFocusClick();
+  void mmReadFocusCSVClick(int tag);
+  void mmReadFocusWarsClick();
+  void mmReadClipWarsClick();
+  void mmReadFocusARSClick();
+  // "買い目データの削除": the cursor race's tickets, after a question.
+  void pmDelPmemDataClick();
+  // "買い目データの一括削除".
+  void mmDelPmemDataClick();
+  // Deletes the tickets of the chosen races after a question, repainting
+  // the grids once at the end; the number of races deleted.
+  int DeleteRaceBets(const std::vector<int>& races);
+  // "WIN5の買い目データの削除", shown only while the day has WIN5 tickets.
+  void mmDelWin5PmemDataClick();
+  bool HasWin5Bets() const;
+  // The focus lines of the stored tickets of the races (those with a first
+  // horse and a stake, not struck out), for the batch vote.
+  std::vector<std::string> VoteFocusLines(const std::vector<int>& races) const;
+  // "IPAT一括投票" (Shift+F8).
+  void mmSomeIpatBetClick();
+  // Set while a bulk deletion runs: its bet-change notices repaint nothing.
+  bool BulkDeleting = false;
+
   // Texts of the window.
   std::string StatusBarText() const;
   // The list view's sort label: the sort name + "・" + the order.
@@ -178,6 +219,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   void AfterLoad();
   int ListRowOf(int index) const;
   void UpdateBetState(RaceTable& row, bool checkVotes);
+  void ImportFocusFile(int format, std::string_view title, bool ignoreDate);
+  void ImportFocusClipboard(int format);
 
   DdenView& view_;
   int current_ = -1;

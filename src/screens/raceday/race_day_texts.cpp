@@ -104,7 +104,7 @@ void TDden::RunLaterFunctionKey(int code) {
       {7, kDdenDaySummary, u8"本日集計"},      {8, kDdenBulkOutput, u8"出馬表一括出力"},
       {9, kDdenOtherOutput, u8"買い目・オッズ出力"}, {22, kDdenDayMemo, u8"本日メモ"},
       {25, kDdenJvBulk, u8"JV一括取得"},       {26, kDdenHillList, u8"坂路調教一覧"},
-      {27, kDdenDayBalance, u8"本日収支"},     {28, kDdenIpatVote, u8"IPAT一括投票"},
+      {27, kDdenDayBalance, u8"本日収支"},
       {29, kDdenPrevDay, u8"前開催"},          {30, kDdenNextDay, u8"次開催"},
       {31, kDdenWin5, u8"仮想WIN5"}};
   for (const Key& k : kKeys) {
@@ -123,6 +123,7 @@ void TDden::RunFunctionKey(int code) {
     case 11: OpenCardAnalysis(1, 112); break;  // check horses
     case 12: Close(); break;
     case 24: NotReold = !NotReold; view_.DayLoaded(); break;
+    case 28: mmSomeIpatBetClick(); break;
     default: RunLaterFunctionKey(code); break;
   }
 }

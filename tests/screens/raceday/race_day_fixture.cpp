@@ -1,5 +1,7 @@
 #include "race_day_fixture.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,10 +81,11 @@ const std::string kNames[] = {SJ(u8"ゼルクアロー"), SJ(u8"アオバスタ�
 
 }  // namespace
 
-void StoreCardDay(const std::string& date8) {
+void StoreCardDay(const std::string& date8, int runners) {
   TVLM& v = Vlm();
   int serial = 0;
-  for (const DayRace& race : CardDayRaces()) {
+  for (DayRace race : CardDayRaces()) {
+    race.runners = runners;
     const char first = race.kind == '9' ? '2' : race.kind;
     ASSERT_EQ(v.EntDenRA(DayRaRecord(date8, race, first, "20240530")), 1);
     if (race.kind == '9') {
@@ -91,8 +94,9 @@ void StoreCardDay(const std::string& date8) {
     for (int h = 1; h <= race.runners; ++h) {
       const bool drawn = race.kind != '1';
       const char runnerKind = drawn ? '2' : '1';
+      const std::string name = h <= 3 ? kNames[h - 1] : SJ(u8"ゼルクホース") + std::to_string(h);
       ASSERT_TRUE(v.EntDenSE(DaySeRecord(date8, race, runnerKind, "20240530", drawn ? h : 0,
-                                         drawn ? h : 0, kNames[h - 1],
+                                         drawn ? std::min(h, 8) : 0, name,
                                          SJ(u8"騎手") + std::to_string(h), ++serial)));
     }
     if (race.place == "05" && race.raceNo == 3) {

@@ -35,8 +35,9 @@ std::string DaySeRecord(const std::string& date8, const DayRace& race, char kind
                         const std::string& name, const std::string& jockey, int horseSerial);
 
 // The card day above, by default on 2024-06-02 (a day after the tests'
-// today), written to the race-card files.
-void StoreCardDay(const std::string& date8 = "20240602");
+// today), written to the race-card files; `runners` registered runners in
+// every race (horses past the third named "ゼルクホース<n>").
+void StoreCardDay(const std::string& date8 = "20240602", int runners = 3);
 inline constexpr const char* kCardDay6 = "240602";
 // Races of the card day in race-id order.
 std::vector<DayRace> CardDayRaces();

@@ -1,6 +1,7 @@
 #include "screens/raceday/ui/dden_window.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -120,9 +121,10 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     connect(grids_[c], &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
       QMenu menu(this);
       QAction* open = menu.addAction(Q(u8"出馬表を開く"));
-      if (menu.exec(grids_[c]->viewport()->mapToGlobal(at)) == open) {
-        OpenCardAt(c, grids_[c]->currentRow());
-      }
+      QAction* deleteBets = menu.addAction(Q(u8"買い目データの削除(&D)"));
+      QAction* chosen = menu.exec(grids_[c]->viewport()->mapToGlobal(at));
+      if (chosen == open) OpenCardAt(c, grids_[c]->currentRow());
+      if (chosen == deleteBets) DeleteBetsAt(c, grids_[c]->currentRow());
     });
   }
   layout->addLayout(columns, 1);
@@ -226,6 +228,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   betOdds->setObjectName(QStringLiteral("mmTextOutP"));
   connect(betOdds, &QAction::triggered, this, [this] { PopupBetOddsOutput(); });
   betOddsOutput_ = BuildBetOddsOutputMenu(this, [this] { PopupBetOddsOutput(); });
+  BuildBetFileItems(file);
   QAction* exit = file->addAction(Q(u8"出馬表レース選択メニューを閉じる(&X)"));
   exit->setObjectName(QStringLiteral("DenMExit"));
   connect(exit, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -287,6 +290,43 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
     ArrangeWindow();
   });
   layout->setMenuBar(bar);
+}
+
+void DdenWindow::BuildBetFileItems(QMenu* file) {
+  file->addSeparator();
+  struct Item {
+    const char* name;
+    const char8_t* caption;
+    std::function<void()> run;
+  };
+  TDden* d = core_.get();
+  QAction* win5 = nullptr;
+  for (const Item& item : {
+           Item{"mmSomeIpatBet", u8"&IPAT一括投票", [d] { d->mmSomeIpatBetClick(); }},
+           Item{"mmReadFocus", u8"買い目の一括読み込み(ファイル)", [d] { d->mmReadFocusClick(0); }},
+           Item{"mmReadFocusAny", u8"買い目の一括読み込み(ファイル/月日を無視する)", [d] { d->mmReadFocusClick(1); }},
+           Item{"mmReadClipFocus", u8"買い目の一括読み込み(クリップボード)", [d] { d->mmReadClipFocusClick(); }},
+           Item{"mmDelPmemData", u8"買い目データの一括削除", [d] { d->mmDelPmemDataClick(); }},
+           Item{"mmDelWin5PmemData", u8"WIN5の買い目データの削除", [d] { d->mmDelWin5PmemDataClick(); }}}) {
+    QAction* a = file->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    connect(a, &QAction::triggered, this, item.run);
+    if (std::string_view(item.name) == "mmDelWin5PmemData") win5 = a;
+  }
+  QMenu* formats = file->addMenu(Q(u8"特定フォーマットの買い目の一括読み込み"));
+  for (const Item& item : {
+           Item{"mmReadFocusCSV", u8"買い目CSV形式(&C)", [d] { d->mmReadFocusCSVClick(0); }},
+           Item{"mmReadFocusCSVAny", u8"買い目CSV形式(月日を無視する)", [d] { d->mmReadFocusCSVClick(1); }},
+           Item{"mmReadFocusWars", u8"WARS形式(&W)", [d] { d->mmReadFocusWarsClick(); }},
+           Item{"mmReadClipWars", u8"WARS形式(クリップボード)", [d] { d->mmReadClipWarsClick(); }},
+           Item{"mmReadFocusARS", u8"電話投票形式(&A)", [d] { d->mmReadFocusARSClick(); }}}) {
+    QAction* a = formats->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    connect(a, &QAction::triggered, this, item.run);
+  }
+  // The WIN5 item only while the day has WIN5 tickets.
+  win5->setVisible(false);
+  connect(file, &QMenu::aboutToShow, this, [d, win5] { win5->setVisible(d->HasWin5Bets()); });
 }
 
 void DdenWindow::ShowWindow() {
@@ -386,6 +426,13 @@ void DdenWindow::UpdateStatusBar() {
   QFont bold = jvKaisai_->font();
   bold.setBold(core_->Day.DayDate == Vlm().Today);
   jvKaisai_->setFont(bold);
+}
+
+void DdenWindow::DeleteBetsAt(int column, int row) {
+  const RaceDay& day = core_->Day;
+  if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
+  core_->SetCurrentRaceIndex(day.MeetingFirstRace[column] + row);
+  core_->pmDelPmemDataClick();
 }
 
 void DdenWindow::OpenCardAt(int column, int row) {

@@ -20,6 +20,7 @@
 #include "bets/bets_state.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
+#include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/item_dialogs.h"
@@ -108,6 +109,27 @@ TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   s.vlm().SaveIniFile();
   EXPECT_NE(test::ReadAll(dir_ / "config/ZELQ.INI").find("OutFieldFlag=" + PmemHtmlItemsDefault().substr(3)),
             std::string::npos);
+}
+
+// The file menu's bet items: the WIN5 deletion only on a day with WIN5
+// tickets; an import with nothing to read says so; the batch vote stops at
+// its gate, as the program ships without a betting service.
+TEST_F(DdenBetsTest, FileMenuBetItems) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  QAction* win5 = w->findChild<QAction*>(QStringLiteral("mmDelWin5PmemData"));
+  ASSERT_NE(win5, nullptr);
+  emit qobject_cast<QMenu*>(win5->parent())->aboutToShow();
+  EXPECT_FALSE(win5->isVisible());
+  CopyToClipboard("");
+  w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"有効な買い目データが見つかりませんでした"));
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n"));  // a ticket: the batch dialog comes next
+  w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「買い目一括処理(読込/投票/出力)」の画面はまだ作られていません"));
+  w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
 }
 
 TEST_F(DdenBetsTest, TheDaysVoteLog) {

@@ -1,0 +1,290 @@
+// The race-day menu's work on the bet tickets of the whole day: focus lines
+// (the import-line form of bets/bet_imports.h) completed against the day's
+// races and checked, imports from files and the clipboard, deletions and
+// the batch online vote.
+
+#include <algorithm>
+#include <array>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "bets/bet_imports.h"
+#include "bets/fo_data.h"
+#include "bets/ipat_gate.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "bets/pw_store.h"
+#include "foundation/clipboard.h"
+#include "foundation/code_chars.h"
+#include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
+#include "foundation/messages.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_files.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq {
+namespace {
+
+// The largest horse number the importers accept for a day's tickets.
+constexpr int kFocusMaxHorse = 18;
+
+// Characters [pos, pos + len) of a focus line read as if padded with blanks.
+std::string_view FocusField(std::string_view line, size_t pos, size_t len) {
+  if (pos >= line.size()) return {};
+  return line.substr(pos, std::min(len, line.size() - pos));
+}
+
+int FocusNumber(std::string_view line, size_t pos, size_t len) { return StrToIntZ(FocusField(line, pos, len)); }
+
+int FocusBase36(std::string_view line, size_t pos) { return pos < line.size() ? Base36Digit(line[pos]) : 0; }
+
+// A part the line gives (non-zero) that differs from the race's.
+bool FocusPartDiffers(int lineValue, int raceValue) { return lineValue != 0 && lineValue != raceValue; }
+
+void FocusRewrite(std::string& line, size_t pos, std::string_view text) {
+  if (line.size() < pos + text.size()) line.resize(pos + text.size(), ' ');
+  line.replace(pos, text.size(), text);
+}
+
+// Whether a ticket of type t with numbers a, b, c is one the day's race of
+// n runners can have; pair and trio numbers are put in order in the line.
+bool FocusTicketValid(std::string& line, int n) {
+  const char typeChar = line.size() > 13 ? line[13] : ' ';
+  if (typeChar < '0' || typeChar > '9' || typeChar == '8') return false;
+  const int t = typeChar - '0';
+  int a = FocusNumber(line, 14, 2), b = FocusNumber(line, 16, 2), c = FocusNumber(line, 18, 2);
+  if (a < 1 || a > n) return false;
+  const auto exactaRule = [&] { return b >= 1 && b <= n && a != b && c == 0; };
+  const auto trifectaRule = [&] { return b >= 1 && b <= n && c >= 1 && c <= n && a != b && b != c && a != c; };
+  switch (t) {
+    case 0:
+    case 1:
+      return b == 0 && c == 0;
+    case 2:
+      if (b < a) {
+        std::swap(a, b);
+        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+      }
+      return b >= 1 && a <= 8 && b <= 8 && b <= n && c == 0;
+    case 3:
+    case 4:
+      if (b < a) {
+        std::swap(a, b);
+        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+      }
+      return exactaRule();
+    case 5:
+      return exactaRule();
+    case 6:
+      if (b < a || c < b) {
+        std::array<int, 3> sorted{a, b, c};
+        std::sort(sorted.begin(), sorted.end());
+        a = sorted[0];
+        b = sorted[1];
+        c = sorted[2];
+        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
+      }
+      return trifectaRule();
+    case 7:
+      return trifectaRule();
+    default:  // 9: a multi ticket
+      return true;
+  }
+}
+
+// The importer of a format: 0 bet text, 1 bet CSV, 2 WARS, 3 phone vote.
+bool FocusImport(int format, std::string_view mmdd, std::vector<std::string>* out,
+                 const std::vector<std::string>& source) {
+  // A key of zeros names no race, so a source line may name any race; the
+  // day's races are found afterwards.
+  constexpr std::string_view anyRace = "00000000";
+  switch (format) {
+    case 0: return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source);
+    case 1: return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source);
+    case 2: return ImportWarsText(anyRace, mmdd, kFocusMaxHorse, out, source);
+    default: return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source);
+  }
+}
+
+}  // namespace
+
+void TDden::NormalizeFocusRaces(std::vector<std::string>& lines) const {
+  for (std::string& line : lines) {
+    const int place = FocusNumber(line, 0, 2);
+    const int year = FocusNumber(line, 2, 2);
+    const int kai = FocusBase36(line, 4);
+    const int nichi = FocusBase36(line, 5);
+    const int raceNo = FocusNumber(line, 6, 2);
+    const int month = FocusNumber(line, 8, 2);
+    const int day = FocusNumber(line, 10, 2);
+    if (raceNo < 1 || raceNo > 12 || place < 1 || place > 10) continue;
+    for (const RaceTable& row : Day.RaceRows) {
+      if (row.RaceKey.size() < 8 || StrToIntZ(std::string_view(row.RaceKey).substr(0, 2)) != place) continue;
+      if (FocusPartDiffers(year, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2))) ||
+          FocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) || FocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
+          FocusPartDiffers(month, StrToIntZ(row.Month)) || FocusPartDiffers(day, StrToIntZ(row.Day))) {
+        continue;
+      }
+      FocusRewrite(line, 0,
+                   StrFormat("%2.2d%2.2d%1s%1s%2.2d%2.2d%2.2d", place, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2)),
+                             row.RaceKey.substr(4, 1).c_str(), row.RaceKey.substr(5, 1).c_str(), raceNo,
+                             StrToIntZ(row.Month), StrToIntZ(row.Day)));
+      break;
+    }
+  }
+}
+
+std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) const {
+  std::vector<int> races(lines.size(), -1);
+  const int step = Vlm().BeginProgress(static_cast<int>(lines.size()));
+  for (size_t i = lines.size(); i-- > 0;) {
+    Vlm().SetProgressPosition(static_cast<int>(lines.size() - i) / step);
+    std::string& line = lines[i];
+    const std::string_view key = FocusField(line, 0, 8);
+    const auto row = std::find_if(Day.RaceRows.begin(), Day.RaceRows.end(),
+                                  [key](const RaceTable& r) { return key.size() == 8 && r.RaceKey == key; });
+    if (row != Day.RaceRows.end() && FocusTicketValid(line, row->EntryCount)) {
+      races[i] = static_cast<int>(row - Day.RaceRows.begin());
+      continue;
+    }
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    races.erase(races.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  Vlm().EndProgress();
+  return races;
+}
+
+void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
+  NormalizeFocusRaces(lines);
+  ValidateFocusLines(lines);
+  (void)mode;  // 0 import, 1 vote: the batch dialog's two modes
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
+}
+
+bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
+                              std::vector<std::string>* lines) const {
+  lines->clear();
+  if (!source.empty()) FocusImport(format, mmdd, lines, source);
+  // Block markers name no race; the check removes them with the other strays.
+  if (std::all_of(lines->begin(), lines->end(), [](const std::string& l) {
+        return l == kImportBlankBlock || l == kImportIdBlock;
+      })) {
+    lines->clear();
+    Vlm().messenger().Show(SJ(u8"有効な買い目データが見つかりませんでした"));
+    return false;
+  }
+  return true;
+}
+
+void TDden::ImportFocusFile(int format, std::string_view title, bool ignoreDate) {
+  const std::string name = SelectFile(0, title, false);
+  if (name.empty()) return;
+  std::string text;
+  if (!LoadTextFile(name, &text)) {
+    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + name + "\r\n\n" + SJ(u8"が見つかりません."));
+    return;
+  }
+  std::vector<std::string> lines;
+  const std::string mmdd = ignoreDate ? std::string() : Day.DayDate.substr(4, 4);
+  if (ImportFocusSource(format, SplitTextLines(text), mmdd, &lines)) ShowFocusBatch(lines, 0);
+}
+
+void TDden::ImportFocusClipboard(int format) {
+  // An empty clipboard has no tickets either, and says so.
+  std::vector<std::string> source;
+  PasteClipboardLines(source, true, false);
+  std::vector<std::string> lines;
+  if (ImportFocusSource(format, source, Day.DayDate.substr(4, 4), &lines)) ShowFocusBatch(lines, 0);
+}
+
+void TDden::mmReadFocusClick(int tag) { ImportFocusFile(0, SJ(u8"買い目ファイルの選択"), tag == 1); }
+void TDden::mmReadClipFocusClick() { ImportFocusClipboard(0); }
+void TDden::mmReadFocusCSVClick(int tag) { ImportFocusFile(1, SJ(u8"買い目CSV形式ファイルの選択"), tag == 1); }
+void TDden::mmReadFocusWarsClick() { ImportFocusFile(2, SJ(u8"買い目WARS形式ファイルの選択"), false); }
+void TDden::mmReadClipWarsClick() { ImportFocusClipboard(2); }
+void TDden::mmReadFocusARSClick() { ImportFocusFile(3, SJ(u8"電話投票形式買い目ファイルの選択"), false); }
+
+void TDden::pmDelPmemDataClick() {
+  const RaceTable* row = Row(CurrentRaceIndex());
+  if (row == nullptr) return;
+  if (Vlm().messenger().Ask(SJ(u8"データを削除してもよろしいですか？")) != Answer::kYes) return;
+  DeleteRacePmem(row->RaceId());
+}
+
+void TDden::mmDelPmemDataClick() {
+  if (std::none_of(Day.RaceRows.begin(), Day.RaceRows.end(), [](const RaceTable& r) { return r.BetState > 0; })) {
+    Vlm().messenger().Show(SJ(u8"買い目データのあるレースがありません"));
+    return;
+  }
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目を削除するレースの選択"));
+}
+
+int TDden::DeleteRaceBets(const std::vector<int>& races) {
+  int count = 0;
+  for (const int index : races) count += Row(index) != nullptr && Row(index)->BetState > 0 ? 1 : 0;
+  if (count == 0) return 0;
+  if (Vlm().messenger().Ask(SJ(u8"選択した ") + std::to_string(count) + SJ(u8" のレースの買い目データを削除しますか？")) !=
+      Answer::kYes) {
+    return 0;
+  }
+  const int step = Vlm().BeginProgress(Day.RaceCount);
+  // Each deletion sends the bet-change notice; the grids are repainted once, at the end.
+  BulkDeleting = true;
+  int deleted = 0;
+  for (const int index : races) {
+    Vlm().SetProgressPosition((index + 1) / step);
+    const RaceTable* row = Row(index);
+    if (row != nullptr && row->BetState > 0 && DeleteRacePmem(row->RaceId())) ++deleted;
+  }
+  BulkDeleting = false;
+  view_.DayLoaded();
+  Vlm().EndProgress();
+  return deleted;
+}
+
+void TDden::mmDelWin5PmemDataClick() {
+  if (Vlm().messenger().Ask(SJ(u8"この日のWIN5の買い目データを削除しますか？")) != Answer::kYes) return;
+  if (!DeletePwCsvLine(Day.DayDate)) {
+    Vlm().messenger().Show(Date8ToJpText(Day.DayDate) + SJ(u8"のWIN5の買い目データを削除できませんでした."));
+  }
+}
+
+bool TDden::HasWin5Bets() const { return Day.DayDate.size() == 8 && ReadPwCsvValue(Day.DayDate) > 0; }
+
+std::vector<std::string> TDden::VoteFocusLines(const std::vector<int>& races) const {
+  std::vector<std::string> lines;
+  for (const int index : races) {
+    const RaceTable* row = Row(index);
+    if (row == nullptr) continue;
+    const std::string pd = ReadPdCsvLine(row->RaceId());
+    TPmemData memo;
+    TFoList list;
+    if (pd.empty() || ParsePmemCsv(pd, memo, list) != kPmemParsed) continue;
+    for (const auto& ticket : list) {
+      const TFoData& fo = *ticket;
+      if (fo.Horse1 == 0 || fo.Amount <= 0 || IsStruckOut(fo)) continue;
+      std::string mark = fo.Mark.substr(0, 2);
+      mark.resize(2, ' ');
+      lines.push_back(row->RaceKey + row->Month + row->Day + AreaLetter(fo.Area) +
+                      StrFormat("%1d%2.2d%2.2d%2.2d%10.10lld", fo.BetType > 8 ? 9 : fo.BetType, fo.Horse1, fo.Horse2,
+                                fo.Horse3, static_cast<long long>(fo.Amount) * 100) +
+                      mark + StrFormat("       %2.2d%4.4d", fo.BetType, fo.Points) + fo.MultiSpec);
+    }
+  }
+  return lines;
+}
+
+void TDden::mmSomeIpatBetClick() {
+  if (!IpatLinkEnabled()) return;
+  if (std::none_of(Day.RaceRows.begin(), Day.RaceRows.end(),
+                   [](const RaceTable& r) { return r.BetState > 0 && !IsCancelledKind(r.DataKind); })) {
+    Vlm().messenger().Show(SJ(u8"買い目データのあるレースがありません"));
+    return;
+  }
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"IPAT一括投票レースの選択"));
+}
+
+}  // namespace zelq
