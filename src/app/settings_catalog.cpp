@@ -14,6 +14,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterRaceCardSettings(r);
     RegisterBetSettings(r);
     RegisterResultsSettings(r);
+    RegisterOddsWindowSettings(r);
     return r;
   }();
   return registry;

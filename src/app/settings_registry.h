@@ -94,6 +94,7 @@ void RegisterCommentSettings(SettingsRegistry& reg);  // userdata/comment_state.
 void RegisterRaceCardSettings(SettingsRegistry& reg);  // screens/racecard/card_settings.cpp
 void RegisterBetSettings(SettingsRegistry& reg);       // bets/bet_settings.cpp
 void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/results_settings.cpp
+void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_settings.cpp
 
 // ---- templates ----
 

@@ -149,16 +149,30 @@ bool RaceCard::ShowRaceAt(int index) {
   if (line.empty()) return false;
   raceIndex = index;
   day->SelectRace(index);
-  // Windows opened from the card for the previous race close with it.
-  if (ownNode != 0) Vlm().History.CloseHistoryChildren(ownNode);
+  // Windows opened from the card for the previous race close with it; the
+  // odds window stays and takes the new race.
+  if (ownNode != 0) Vlm().History.CloseHistoryChildrenExcept(ownNode, "/fmDods/");
   FreeRunners();
   raceRecord = std::move(line);
   kind = kCardNormal;  // the new race's stage decides again
   if (!CardSettings().WindowFlag2.IsOn(card_flag2::kKeepColourBase)) colourBase = 100;
   ShowRace();
+  TellFollowers();
   clickedRow = currentRow;
   InstallFunctionKeys();
   return true;
+}
+
+void RaceCard::TellFollowers() {
+  TVLM& v = Vlm();
+  const WindowHistory::Node* node = v.History.Find(ownNode);
+  if (node == nullptr) return;
+  const std::vector<WindowHistory::NodeId> children = node->children;
+  for (const WindowHistory::NodeId id : children) {
+    const WindowHistory::Node* child = v.History.Find(id);
+    if (child == nullptr) continue;
+    if (auto* follower = dynamic_cast<CardRaceFollower*>(child->window)) follower->CardRaceChanged(*this);
+  }
 }
 
 bool RaceCard::RaceHasStarted() const {

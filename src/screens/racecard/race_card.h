@@ -19,6 +19,7 @@
 #include "screens/racecard/card_items_state.h"
 #include "screens/racecard/card_race_day.h"
 #include "screens/racecard/denma.h"
+#include "intake/odds/odds_record.h"
 #include "store/kc_record.h"
 #include "store/o_ud.h"
 
@@ -41,6 +42,14 @@ class CardView : public HistoryWindow {
   virtual void PopupOutputMenu() {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
+};
+
+// A screen opened from a card that stays open when the card moves to
+// another race and takes the new race itself (the odds window).
+class CardRaceFollower {
+ public:
+  virtual ~CardRaceFollower() = default;
+  virtual void CardRaceChanged(class RaceCard& card) = 0;
 };
 
 inline constexpr int kMaxCardEntries = 300;  // entries of a special registration
@@ -84,6 +93,9 @@ class RaceCard : public RefreshReceiver {
   bool moreThan18 = false;
   std::string raceKey;
   bool jumpRace = false;
+  // The odds of the race as the card's odds window loaded them; a source
+  // switched in that window reloads this record.
+  TOddsData odds;
   CardHeaderView panels;         // texts of the header panel
   std::string caption;
   int umaKigoWidth = 2;          // characters of the horse-symbol column
@@ -119,6 +131,8 @@ class RaceCard : public RefreshReceiver {
   // Shows the race of the menu's index (the other-course races); false when
   // the card has no menu or the index is outside.
   bool ShowRaceAt(int index);
+  // The screens under the card that follow it to the new race.
+  void TellFollowers();
 
   // Marks of every runner and the race marks again.
   void ReloadHorseMarks();

@@ -1,0 +1,16 @@
+#pragma once
+// Opening the odds window from a race card: the card's odds loaded into its
+// own record, the window pointed at that record and given the card's race
+// and runners, then opened for the race (vote mode with "オッズ投") or for
+// one horse. The refusals (virtual cards, 19 or more runners) and the
+// window already open under the card are the card's own checks.
+
+namespace zelq {
+
+class OddsScreen;
+class RaceCard;
+
+// `mode` 1 opens in vote mode; `horse` above 0 opens view 23 of that horse.
+void OpenOddsOfCard(RaceCard& card, int mode, int horse, OddsScreen& window);
+
+}  // namespace zelq

@@ -1,0 +1,192 @@
+#pragma once
+// OddsScreen: what the odds window ("オッズ", form TfmDods) holds and does
+// without Qt: the race it shows and the odds record it reads (the opener's,
+// so that a source switched in place reaches the opener too), its horses,
+// the current view, tabs and display mode, the layout of the view, the
+// window history node, the function keys, race navigation through the
+// opener card and the refresh notices. The Qt window (ui/tfm_dods.h) shows
+// it through OddsView.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/window_history.h"
+#include "foundation/flag_string.h"
+#include "foundation/refresh.h"
+#include "intake/odds/odds_record.h"
+#include "screens/odds/odds_layout.h"
+#include "screens/odds/odds_tabs.h"
+#include "screens/odds/odds_uma.h"
+#include "screens/racecard/race_card.h"
+
+namespace zelq {
+
+class OddsScreen;
+struct OddsWindowState;
+
+// The window as the screen sees it. It follows its opener card to the
+// card's next race.
+class OddsView : public HistoryWindow, public CardRaceFollower {
+ public:
+  void CardRaceChanged(RaceCard& card) override;
+
+  // The odds were shown again (caption, notices, labels).
+  virtual void OddsShown() {}
+  // The current view was laid out (frame(), tabs, combo box).
+  virtual void ViewLaidOut() {}
+  // The display mode changed.
+  virtual void DispModeChanged() {}
+  // The window's widget, for openers and the function-key bar.
+  virtual void* OwnerHandle() { return nullptr; }
+  // A new odds window beside this one, owned by the same opener; nullptr
+  // when none can be made.
+  virtual OddsScreen* NewOddsWindow() { return nullptr; }
+  // F8 and Shift+F12: the text-output and odds-source menus.
+  virtual void PopupTextOutput() {}
+  virtual void PopupOddsSources() {}
+  // Brought to the front (race navigation, function keys).
+  virtual void FocusWindow() {}
+
+ private:
+  friend class OddsScreen;
+  OddsScreen* screen_ = nullptr;
+};
+
+// Where a new odds window goes: the stored position and size, or the whole
+// client area when the stored size is below 400 x 300.
+struct OddsWindowRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+OddsWindowRect OddsWindowGeometry(const OddsWindowState& s, int clientWidth, int clientHeight,
+                                  int defaultLeft, int defaultTop);
+
+// The caption "オッズ 東京 1R <title>  [発走 hh:mm]".
+std::string OddsCaption(const std::string& raceKey, const std::string& title, const std::string& startTime);
+
+class OddsScreen : public RefreshReceiver {
+ public:
+  static constexpr int kVoteMarkCount = 6396;
+
+  // Copies the window settings ([ODDS_FILE]) and joins the refresh broadcast.
+  explicit OddsScreen(OddsView* view);
+  // Writes back the settings the window owns, gives up the function keys and
+  // removes the history node.
+  ~OddsScreen() override;
+  OddsScreen(const OddsScreen&) = delete;
+  OddsScreen& operator=(const OddsScreen&) = delete;
+
+  // ---- set by the opener before an open operation ----
+  TOddsData* Odds;               // the odds shown: OwnOdds or the opener's record
+  TOddsData OwnOdds;
+  std::string RaceKey;           // 8 characters
+  std::string RaceMonthDay;      // "mmdd"
+  std::string RaceTitle;
+  std::string StartTimeText;     // "hh:mm"
+  uint8_t FromResults = 0;
+  RaceCard* OpenerCard = nullptr;
+  WindowHistory::NodeId ParentNode = 0;
+
+  // ---- state ----
+  WindowHistory::NodeId OwnNode = 0;
+  int CurrentView = 0;
+  int DispMode = 1;
+  int UmaOddsMode = 0;
+  std::vector<TOddsUma> UmaList;
+  bool HasTimeSeries = false;
+  int TimeSeriesMode = 0, TimeSeriesStep = 1;
+  std::array<uint8_t, kVoteMarkCount + 1> VoteMarks{};
+  std::array<std::array<uint8_t, 19>, 3> BoxMarks{};
+  int UMarkNo = 1;
+  OddsTabs Tabs;
+  bool TabsOrderChanged = false;
+  std::array<std::string, 5> UserItemSets;
+  std::array<bool, 27> BoxHideFlags{};
+  int CurCol = 0, CurRow = 0;
+  bool SwitchingView = false, LayingOut = false;
+  int ScalePercent = 100;
+  uint8_t OpenAsNew = 0;
+  std::array<int, 7> SortModes{};
+  int FilterLow = 0, FilterHigh = 9999999;
+  int SelTypeRen = 0, SelType3Ren = 0, SelType3Tan = 0;
+  int SelectedHorse = 1;          // cbxSelUma + 1
+  FlagString WindowMode;          // the window's copy of [ODDS_FILE] WindowMode
+
+  // ---- entry operations ----
+  // Caption, history node (added, or renamed when still live), the odds
+  // shown, vote marks cleared; voteMode 1 presses "投票"; the current tab
+  // laid out.
+  void OpenForRace(int voteMode);
+  // As OpenForRace without vote mode, always with a new history node; a
+  // horse 1..runners is selected and view 23 shown.
+  void OpenForHorse(int horse);
+  // The race card's runners (horse-number order) as the horse list.
+  void SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount);
+  // Another window's horse list.
+  void CopyHorses(const OddsScreen& other) { UmaList = other.UmaList; }
+  // Before the card hands another race: horses, series, computed lists,
+  // vote and builder marks cleared.
+  void ResetForRace();
+  // The card moved to another race: reuse this window for it (19 or more
+  // runners: the message and the card's windows close).
+  void FollowCardRace(RaceCard& card);
+
+  // ---- operations of the window ----
+  void ShowOddsData();
+  // Reloads from an odds source (0 every source, 1-16 one, 17-21 a snapshot
+  // by an odds timing). With OpenAsNew a new window opens on that source and
+  // this one keeps its odds.
+  void ChangeOddsSource(int source);
+  void ClearVoteMarks() { VoteMarks.fill(0); }
+  void ClearComputed();
+  void ClearTimeSeries() { HasTimeSeries = false; }
+  void ReloadUmaMarks();
+
+  // The view of a tab (ignored above 34 and while a switch runs).
+  void SelectTab(int tab);
+  // Space / F10 (1) and Shift+Space (-1), wrapping.
+  void StepTab(int step);
+  void ShowView(int view) { SelectTab(Tabs.ViewToTab(view)); }
+  void BuildTabs();
+  void LayoutView();
+  // The display-mode buttons: the mode shown pressed again (other than
+  // "色付") goes back to "色付".
+  void PressDispMode(int mode);
+  // "前のレース" (-1), "次のレース" (1) through the opener card; false in
+  // results mode or when the card did not move.
+  bool StepRace(int step);
+  // "結果": the card's result link.
+  void OpenResults();
+
+  int currentTab() const { return currentTab_; }
+  const OddsFrame& frame() const { return frame_; }
+  const ListItems& listItems() const { return list_; }
+  const std::string& caption() const { return caption_; }
+  // The premium notice: text (empty: hidden) and colour ($BBGGRR).
+  const std::string& premiumText() const { return premiumText_; }
+  int premiumColour() const { return premiumColour_; }
+  // "◆複勝は２着までの払い戻しです◆" shows.
+  bool placeTwoOnly() const { return placeTwoOnly_; }
+  OddsView* view() const { return view_; }
+  int runners() const { return Odds != nullptr ? Odds->RunnerCount : 0; }
+
+  void InstallFunctionKeys();
+  void FunctionKeyPressed(int code);
+  void OnRefresh(int code, intptr_t param) override;
+
+ private:
+  void BuildCaption();
+  OddsLayoutInputs LayoutInputs() const;
+
+  OddsView* view_;
+  int currentTab_ = 0;
+  OddsFrame frame_;
+  ListItems list_;
+  std::string caption_;
+  std::string premiumText_;
+  int premiumColour_ = 0;
+  bool placeTwoOnly_ = false;
+};
+
+}  // namespace zelq

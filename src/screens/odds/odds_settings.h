@@ -1,0 +1,58 @@
+#pragma once
+// Settings of the odds window in [ODDS_FILE] of "ZELQ.INI". The main form
+// reads them at start; a window copies them when it is made and writes back
+// what it owns when it goes (the position only through "現在の画面位置・サイズを
+// 初期値にする"). The folders, "OddsFileFlag" and "JikeiCond1".."4" of the same
+// section belong to the shared state.
+
+#include <array>
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/flag_string.h"
+
+namespace zelq {
+
+inline constexpr const char* kOddsWindowModeDefault = "1111010110101101000000000000000";
+
+// WindowMode characters, counted from 1.
+namespace odds_mode {
+inline constexpr int k3D = 1;              // "グラフの3D表示"
+inline constexpr int kDispTab = 2;         // "オッズ選択タブの表示"
+inline constexpr int kNinkiJun = 3;        // "各合成オッズ等の順位表示"
+inline constexpr int kNinkiColor = 4;      // "上位人気の色分け表示"
+inline constexpr int kFixedTab = 5;        // "タブ位置の固定"
+inline constexpr int kJikeiLayout = 6;     // 0 "横表示", 1 "縦表示", 2 "左固定"
+inline constexpr int kJikeiMode = 7;       // 0..3
+inline constexpr int kCumulative = 8;      // 1 "累積", 0 "区間"
+inline constexpr int kUMarkNo = 9;         // 1..8
+inline constexpr int kNotDispRes = 10;     // "レース結果を表示しない"
+inline constexpr int kJikeiBar = 20;       // 0 automatic, 1 never, 2 always
+inline constexpr int kRaceMarks = 25;      // 0 none, 1 mark 1, 2 marks 1-3
+inline constexpr int kDispRComm = 26;      // "レースコメントがあれば表示する"
+inline constexpr int kLarge = 27;          // "この画面の表以外の文字等をを拡大する"
+inline constexpr int kLineCursor = 28;     // "一部のタブでカーソル行にアンダーラインを表示する"
+inline constexpr int kInitialView = 29;    // three digits
+}  // namespace odds_mode
+
+// OddsFileFlag characters of the odds window, counted from 1.
+namespace odds_file_flag {
+inline constexpr int kWideEstimate = 13;    // "ワイドオッズデータが無い場合、推定オッズを表示する"
+inline constexpr int kUmatanEstimate = 14;  // "馬単オッズデータが無い場合、推定オッズを表示する"
+}  // namespace odds_file_flag
+
+struct OddsWindowState : StatePart {
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+  FlagString WindowMode{kOddsWindowModeDefault};
+  std::string TabsOrder;  // empty: the default layout
+  std::array<std::string, 5> TabTitle, DispFieldFlag;
+  std::string BoxHideFlag;
+  int FilterLow = 0, FilterHigh = 9999999;
+  int SelTypeRen = 0, SelType3Ren = 0, SelType3Tan = 0;
+  std::array<int, 5> SortMode{};  // SortMode2..SortMode6
+  int BoxSortMode = 0;
+};
+
+inline OddsWindowState& OddsWindowSettings() { return Vlm().Part<OddsWindowState>(); }
+
+}  // namespace zelq

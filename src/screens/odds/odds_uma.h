@@ -1,0 +1,23 @@
+#pragma once
+// TOddsUma: one horse of the odds window, entry i = horse number i + 1,
+// taken from the opener's runner list. The window's horse-list pieces
+// (marks, indexes, mining values) fill the rest.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zelq {
+
+struct TOddsUma {
+  uint8_t Umaban = 0;
+  uint8_t Wakuban = 0;
+  std::string UmaKey;       // 8-character horse key
+  std::string Bamei;        // name, code page 932, trimmed
+  std::string Kisyu;        // jockey's short name
+  uint16_t Futan = 0;       // tenths of a kilogram
+  uint8_t Excluded = 0;
+  std::array<std::string, 9> Marks;  // horse marks of sets 1-8 (2 bytes each)
+};
+
+}  // namespace zelq
