@@ -4,6 +4,7 @@
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -25,6 +26,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceDayScreens();
   RegisterRaceCardScreens();
   RegisterResultsScreens(registry);
+  RegisterOddsScreens(registry);
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

@@ -185,6 +185,7 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     u.UmaKey = r.OUIndex.UXCode.str();
     u.Bamei = TrimOddsText(r.OUIndex.UXName.view());
     u.Kisyu = TrimOddsText(r.OUKisi.KCName.view());
+    u.Kisi = r.OUKisi;
     u.Futan = r.OUFutan;
     UmaList.push_back(std::move(u));
   }
@@ -238,6 +239,7 @@ void OddsScreen::ShowOddsData() {
   RankOddsPopularity(*Odds, false);
   ReloadUmaMarks();
   placeTwoOnly_ = Odds->FukuPlaces == 2;
+  ++shownCount;
   if (view_ != nullptr) view_->OddsShown();
 }
 

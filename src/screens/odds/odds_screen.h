@@ -112,6 +112,7 @@ class OddsScreen : public RefreshReceiver {
   int SelTypeRen = 0, SelType3Ren = 0, SelType3Tan = 0;
   int SelectedHorse = 1;          // cbxSelUma + 1
   FlagString WindowMode;          // the window's copy of [ODDS_FILE] WindowMode
+  int shownCount = 0;             // times the odds were shown (loads and reloads)
 
   // ---- entry operations ----
   // Caption, history node (added, or renamed when still live), the odds

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/kc_record.h"
+
 namespace zelq {
 
 struct TOddsUma {
@@ -15,6 +17,7 @@ struct TOddsUma {
   std::string UmaKey;       // 8-character horse key
   std::string Bamei;        // name, code page 932, trimmed
   std::string Kisyu;        // jockey's short name
+  KCRecord Kisi;            // the jockey, for his data screen
   uint16_t Futan = 0;       // tenths of a kilogram
   uint8_t Excluded = 0;
   std::array<std::string, 9> Marks;  // horse marks of sets 1-8 (2 bytes each)

@@ -8,6 +8,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/card_links.h"
 
 namespace zelq {
 
@@ -94,6 +95,8 @@ void RaceCard::FunctionKeyPressed(int code) {
     if (view_ != nullptr) view_->PopupOutputMenu();
   } else if (code == 9) {
     PressResults();
+  } else if (code == 10) {
+    OpenCardLink(*this, CardLink::kOdds);
   } else if (code == 32) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {

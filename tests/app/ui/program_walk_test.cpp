@@ -46,6 +46,8 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -370,6 +372,7 @@ class ProgramWalkTest : public test::SessionFixture {
         PressFunctionKey(cardGrid, n, shift, {});
         ASSERT_EQ(Windows<TMden>().size(), 1u) << "F" << n << " closed the card";
         if (n == 9 && !shift) WalkResults();
+        if (n == 10 && !shift) WalkOdds(card);
       }
     }
     const size_t atEnd = messenger_.texts().size();
@@ -386,8 +389,9 @@ class ProgramWalkTest : public test::SessionFixture {
     const size_t beforeDefault = messenger_.texts().size();
     card->findChild<QAction*>(QStringLiteral("mmSetDefTab"))->trigger();
     EXPECT_GT(messenger_.texts().size(), beforeDefault);
-    // "全取得" fetches the silks the panel shows once more: nothing to see.
-    ExpectEveryItemActs(card, {QStringLiteral("mmSetDefTab"), Q(u8"全取得")}, [&] {
+    // "全取得" fetches the silks the panel shows once more: nothing to see;
+    // "馬別オッズ" brings up the odds window that "オッズ(&O)" just opened.
+    ExpectEveryItemActs(card, {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds")}, [&] {
       return shown.raceKey + "/" + std::to_string(tabs->currentIndex()) + "/" +
              std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
              std::to_string(card->bottomArea()->isVisible());
@@ -465,6 +469,56 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDsei>().empty());
     EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 9), SJ(u8"ﾚｰｽ結果"));
+  }
+
+  // The odds window the card's F10 opened: every key, menu item and button,
+  // then F12 closing it gives the keys back to the card.
+  void WalkOdds(TMden* card) {
+    const std::vector<TfmDods*> odds = Windows<TfmDods>();
+    ASSERT_EQ(odds.size(), 1u) << LastMessage();
+    TfmDods* w = odds[0];
+    OddsScreen& s = w->screen();
+    EXPECT_EQ(s.RaceKey, card->card().raceKey);
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 2), SJ(u8"単複枠連"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->showNormal();
+    const auto state = [&] {
+      const OddsWindowState& st = OddsWindowSettings();
+      return s.RaceKey + "/" + std::to_string(s.CurrentView) + "/" + std::to_string(s.currentTab()) + "/" +
+             std::to_string(s.DispMode) + "/" + std::to_string(s.shownCount) + "/" +
+             std::to_string(s.OpenAsNew) + "/" + std::to_string(st.WindowWidth) + "/" +
+             std::to_string(s.Tabs.tabCount());
+    };
+    QWidget* grid = w->grid();
+    s.SelectTab(1);  // so that F2 moves to another view
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= (shift ? 12 : 11); ++n) {
+        PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_EQ(Windows<TfmDods>().size(), 1u) << "F" << n << " closed the odds";
+        if (n == 9 && !shift) {
+          // The card's results: closed again, the odds window in front.
+          for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
+          test::Settle(session_->window());
+          w->ShowWindow();
+        }
+      }
+    }
+    ExpectEveryItemActs(w, {}, state);
+    // Back to the card's race with only the card's odds window open.
+    for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
+    for (TfmDods* other : Windows<TfmDods>()) {
+      if (other != w) other->CloseWindow();
+    }
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDods>().size(), 1u);
+    w->ShowWindow();
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDods>().empty());
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"オッズ"));
+    // The card as it was: maximized.
+    card->parentWidget()->showMaximized();
   }
 
   std::unique_ptr<AppSession> session_;

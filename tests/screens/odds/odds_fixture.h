@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "../racecard/card_fixture.h"
+#include "odds_season.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
 
 namespace zelq::test {
-
-// Registers a small generated season of 2024 with its vote counts and odds
-// records; returns its first racing day ("yymmdd").
-std::string RegisterOddsSeason();
 
 class RecordingCardView : public CardView {
  public:

@@ -1,0 +1,104 @@
+#pragma once
+// TfmDods: the odds window ("オッズ"). It shows what its OddsScreen holds:
+// the view chooser, the display-mode buttons, the race buttons, the
+// notices, the tabs and the odds grid laid out by the current view's frame,
+// and hands keys, function keys, buttons and menu commands back to it.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+#include "screens/odds/odds_screen.h"
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+
+namespace zelq {
+
+class ScreenRegistry;
+
+class TfmDods : public QWidget, public OddsView {
+  Q_OBJECT
+
+ public:
+  explicit TfmDods(QWidget* parent = nullptr);
+  ~TfmDods() override;
+
+  OddsScreen& screen() { return screen_; }
+
+  // HistoryWindow
+  std::string FormName() const override { return "fmDods"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  // OddsView
+  void OddsShown() override;
+  void ViewLaidOut() override;
+  void DispModeChanged() override;
+  void* OwnerHandle() override { return static_cast<QWidget*>(this); }
+  OddsScreen* NewOddsWindow() override;
+  void PopupTextOutput() override;
+  void PopupOddsSources() override;
+  void FocusWindow() override { ShowWindow(); }
+
+  // The window it was opened from (the card), brought to the front again
+  // when this one closes, and the owner of windows opened from this one.
+  void SetOpener(QWidget* opener) { opener_ = opener; }
+  // Brought to the front: its history node and its function keys.
+  void Activated();
+
+  // For tests and the walk.
+  QTableWidget* grid() const { return dgDods_; }
+  QTabBar* tabs() const { return tcDods_; }
+  QComboBox* viewChooser() const { return cbxDods_; }
+  QLabel* mainPanel() const { return plMain_; }
+  QMenu* contentsMenu() const { return pmContents_; }
+  QMenu* sourcesMenu() const { return pmOddsList_; }
+  QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void FillContentsMenu();
+  void FillGrid();
+  void ShowTabs();
+  void GridDoubleClicked(int row, int col);
+  void GridContextMenu(const QPoint& at);
+  void StepHorse(int step);
+  // The message of a command whose screen is not built yet.
+  void NotBuilt(const char8_t* screen);
+
+  // The widgets exist (the screen reports to the window while it is made,
+  // so this comes before it).
+  bool ready_ = false;
+  OddsScreen screen_;
+  QPointer<QWidget> opener_;
+  QMenuBar* menuBar_;
+  QComboBox* cbxDods_;
+  std::array<QPushButton*, 5> modeButtons_{};
+  QPushButton *spbDispChange_, *spbBackRace_, *spbNextRace_, *spbOtherRace_, *spSeiseki_;
+  QPushButton *spbOtherOdds_, *spbUpdate_, *spbClose_;
+  QLabel *plJraPremium_, *lbFukuSu_, *lbGuide_, *plMain_;
+  QTabBar* tcDods_;
+  QTableWidget* dgDods_;
+  QMenu *pmContents_, *pmOddsList_, *pmDods_;
+  QAction *mmDispTab_, *mmFixedTab_, *mmLarge_, *mmUseLineCursor_, *mmNotDispRes_, *mm3DFlag_;
+  QAction* pmOpenAsNew_;
+  bool filling_ = false;
+};
+
+// A new odds window in the workspace of `owner` (or alone without one).
+TfmDods* NewOddsWindow(QWidget* owner);
+
+// Installs the opener of the odds window: the odds of a race card.
+void RegisterOddsScreens(ScreenRegistry& registry);
+
+}  // namespace zelq
