@@ -289,6 +289,37 @@ std::optional<DispRaceSearchReq> ResultRaceSearch(const S_SD& sd, int kind) {
   return req;
 }
 
+bool OpenResultSearch(ResultsScreen& s, int kind, void* owner) {
+  if (s.loadFailed()) return false;
+  const S_SD& sd = s.sd();
+  TVLM& v = Vlm();
+  if (kind >= 10 && kind <= 13) {
+    // The same graded race over the ten years up to this one.
+    if (sd.TokuNo <= 0) return false;
+    DispRaceSearchReq req;
+    RaceSearchCond& c = req.cond;
+    c.raceMode = 5;
+    c.rangeKind = 2;
+    const int year = FullYear(sd.Year2);
+    c.start = StrFormat("%4.4d1231", year);
+    c.end = StrFormat("%4.4d0101", year - 9);
+    c.finishFrom = 1;
+    c.finishTo = kind == 13 ? 28 : 1;
+    c.specialRaceNo = sd.TokuNo;
+    if (kind == 11 || kind == 12) {
+      c.distanceFrom = c.distanceTo = sd.Distance;
+      c.places = {StrToIntZ(sd.PlaceCode)};
+      c.trackCode = sd.TrackCode;
+    }
+    req.runAtOnce = true;
+    req.item = kind == 12 ? 1001 : 0;
+    return v.Screens().Call(req, OpenContext{s.ownNode, owner});
+  }
+  const std::optional<DispRaceSearchReq> req = ResultRaceSearch(sd, kind);
+  if (!req) return false;
+  return v.Screens().Call(*req, OpenContext{v.RaceCardRoot, owner});
+}
+
 bool GradeItemsShown(const S_SD& sd) { return sd.TokuNo > 0 && FullYear(sd.Year2) > 2008; }
 
 std::string ResultMemoFile(const S_SD& sd, int kind, std::string_view name) {

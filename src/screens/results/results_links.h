@@ -47,6 +47,10 @@ std::string ResultBetMemoRefusal(const S_SD& sd);
 // The race searches of the 検索 menu: kind 0 same conditions, 1 same course,
 // 3 same course and time of this year (run at once), 4 same name.
 std::optional<DispRaceSearchReq> ResultRaceSearch(const S_SD& sd, int kind);
+// Opens the race search of ResultRaceSearch (kinds 0, 1, 3, 4) or of the
+// graded race (kinds 10-13: 同重賞・過去10年, its same-course, course-and-time
+// and all-places forms) under the race-card root.
+bool OpenResultSearch(ResultsScreen& screen, int kind, void* owner);
 // The graded-race items are shown for races with a special race number
 // after 2008.
 bool GradeItemsShown(const S_SD& sd);

@@ -12,6 +12,7 @@
 #include "foundation/refresh_codes.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_horse_data.h"
+#include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
@@ -303,9 +304,23 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     if (view_ != nullptr && !busy) view_->CloseWindow();
     return;
   }
-  if (code == 2) {
-    if (view_ != nullptr && !busy) view_->CommentCommand(false);
-    return;
+  if (busy) return;
+  void* owner = view_ != nullptr ? view_->OwnerHandle() : nullptr;
+  const int runner = view_ != nullptr ? view_->CursorRunner() : 0;
+  switch (code) {
+    case 2:
+      if (view_ != nullptr) view_->CommentCommand(false);
+      return;
+    case 3: OpenResultLink(*this, ResultLink::kJockey, runner, owner); return;
+    case 4: OpenResultLink(*this, ResultLink::kTrainer, runner, owner); return;
+    case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
+    case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
+    case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
+    case 27: OpenResultLink(*this, ResultLink::kPedigree, runner, owner); return;
+    case 28: OpenResultLink(*this, ResultLink::kMeetingAnalysis, 0, owner); return;
+    case 30: OpenResultSearch(*this, 1, owner); return;
+    case 31: OpenResultSearch(*this, 4, owner); return;
+    default: break;
   }
   const std::vector<std::string> labels = ResultsFunctionKeyLabels();
   const int index = code >= 22 ? 13 + (code - 22) : code - 1;

@@ -28,6 +28,8 @@ class ResultsView : public HistoryWindow {
   // "結果コメントの入力" (F2) or, with `forecast`, "予想コメントの入力" for
   // the runner of the current row.
   virtual void CommentCommand(bool forecast) { (void)forecast; }
+  // The horse number of the runner at the cursor; 0 when the row holds none.
+  virtual int CursorRunner() { return 0; }
 };
 
 class ResultsScreen : public RefreshReceiver {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -22,10 +24,12 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
+#include "screens/results/results_links.h"
 #include "screens/results/results_openers.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_menus.h"
 
 namespace zelq {
 namespace {
@@ -164,8 +168,22 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   });
   grid_->installEventFilter(this);
   installEventFilter(this);
+  auto* bar = new QMenuBar(this);
+  BuildResultsMenuBar(*this, *bar);
+  top->setMenuBar(bar);
+  connect(grid_, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& i) { DoubleClickCell(i.row(), i.column()); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    // The clicked cell becomes the cursor unless it lies in the selection.
+    const QModelIndex at = grid_->indexAt(pos);
+    if (at.isValid() && at.row() > 0 && !grid_->selectionModel()->isSelected(at)) grid_->setCurrentIndex(at);
+    QMenu menu(this);
+    PrepareResultsGridMenu(*this, menu);
+    menu.exec(grid_->viewport()->mapToGlobal(pos));
+  });
   keys_.functionKey = [this](int n) { screen_.FunctionKeyPressed(n); };
-  keys_.close = [this] { CloseWindow(); };
+  keys_.close = [this] { EscapePressed(); };
   keys_.stepTab = [this](int step) { StepTab(step); };
   keys_.stepRace = [this](int step) { StepRace(step); };
 }
@@ -261,7 +279,10 @@ void TfmDsei::BuildColumns() {
   StretchColumns(map_, widths, defaults, grid_->viewport()->width(), static_cast<int>(map_.items.size()),
                  FixedColumnCount(map_), 16);
   grid_->setShowGrid(st.IsOn(results_flag::kVerticalLines) || st.IsOn(results_flag::kHorizontalLines));
+  // The cursor keeps its row across the new columns.
+  const int row = grid_->currentIndex().row();
   grid_->Rebuild(widths);
+  if (row >= 1) grid_->SelectRow(row);
 }
 
 void TfmDsei::SelectTab(int tab) {
@@ -366,7 +387,63 @@ void TfmDsei::StepRace(int step) {
   if (moved && screen_.ownNode != 0) Vlm().History.CloseHistoryChildren(screen_.ownNode);
 }
 
+int TfmDsei::CursorRunner() {
+  const int row = grid_->currentIndex().row();
+  if (screen_.loadFailed() || row < 1 || row > screen_.sd().EntryCount) return 0;
+  return std::max(0, ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row));
+}
+
+void TfmDsei::DoubleClickCell(int row, int col) {
+  const S_SD& sd = screen_.sd();
+  if (screen_.loadFailed()) return;
+  const int item = map_.ColumnItem(col);
+  const ResultDblAction action = DoubleClickAction(item, tab_, row, sd.EntryCount);
+  const int runner = ResultRowRunner(sd, screen_.load(), gridState_, row);
+  if (action == ResultDblAction::kNone || runner < 1) return;
+  void* owner = static_cast<QWidget*>(this);
+  const auto link = [&](ResultLink l) { OpenResultLink(screen_, l, runner, owner); };
+  switch (action) {
+    case ResultDblAction::kHorseMark:
+      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬印の選択"));
+      break;
+    case ResultDblAction::kAddedTime:
+      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"付加タイム"));
+      break;
+    case ResultDblAction::kComment: screen_.EditComment(runner, item); break;
+    case ResultDblAction::kJockey: link(ResultLink::kJockey); break;
+    case ResultDblAction::kTrainer: link(ResultLink::kTrainer); break;
+    case ResultDblAction::kOwner: link(ResultLink::kOwner); break;
+    case ResultDblAction::kBreeder: link(ResultLink::kBreeder); break;
+    case ResultDblAction::kPedigree: link(ResultLink::kPedigree); break;
+    case ResultDblAction::kPrevRun: link(ResultLink::kPrevRun); break;
+    case ResultDblAction::kPrevJockey: link(ResultLink::kPrevJockey); break;
+    case ResultDblAction::kNextRun: link(ResultLink::kNextRun); break;
+    case ResultDblAction::kNextJockey: link(ResultLink::kNextJockey); break;
+    case ResultDblAction::kSaleText: link(ResultLink::kSaleText); break;
+    case ResultDblAction::kLatestRun: link(ResultLink::kLatestRun); break;
+    case ResultDblAction::kHorseData: link(ResultLink::kHorseData); break;
+    case ResultDblAction::kNone: break;
+  }
+}
+
+void TfmDsei::EscapePressed() {
+  if (grid_->selectionModel()->selectedIndexes().size() > 1) {
+    const QModelIndex cursor = grid_->currentIndex();
+    grid_->selectionModel()->select(cursor, QItemSelectionModel::ClearAndSelect);
+    grid_->viewport()->update();
+    return;
+  }
+  CloseWindow();
+}
+
 bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      DoubleClickCell(grid_->currentIndex().row(), grid_->currentIndex().column());
+      return true;
+    }
+  }
   if (FilterChildWindowKey(event, keys_)) return true;
   return QWidget::eventFilter(watched, event);
 }

@@ -45,6 +45,12 @@ class TfmDsei : public QWidget, public ResultsView {
   // Takes the runner of the current row, shows the comment tab when the
   // current one has no such column, then edits that runner's comment.
   void CommentCommand(bool forecast) override;
+  int CursorRunner() override;
+  // A double click (or Enter) on a grid cell: by the item of its column.
+  void DoubleClickCell(int row, int col);
+  // Escape: a selection of several cells collapses to the cursor cell,
+  // else the window closes.
+  void EscapePressed();
 
   // The window it was opened from, brought to the front again when this
   // one closes.

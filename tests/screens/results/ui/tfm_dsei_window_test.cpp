@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_menus.h"
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "userdata/marks_horse.h"
@@ -153,6 +155,7 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
   const EditorInstalled editor;
   for (bool shift : {false, true}) {
     for (int n = 2; n <= 11; ++n) {
+      if (n == 9 && !shift) continue;  // the race card: its own test
       const size_t before = messenger_.texts().size();
       const size_t edits = editor.fake.requests.size();
       Press(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -300,6 +303,75 @@ TEST_F(TfmDseiWindowTest, F2OnTheLastFurlongsTabEditsTheSortedRowsRunnerThenShow
   const CellPaint cell = ResultGridCell(w->screen().sd(), w->screen().load(), w->gridState(),
                                         static_cast<int>(commentColumn - w->columns().items.begin()), 1, false, false);
   EXPECT_EQ(cell.text, SJ(u8"逃げ切り"));
+}
+
+TEST_F(TfmDseiWindowTest, RangePopUpEscapeDoubleClicksAndTheRaceCard) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(0, 101));
+  test::Settle(s.window());
+  std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  TfmDsei* w = results[0];
+  ResultsGridView* grid = w->grid();
+  const std::vector<int>& items = w->columns().items;
+  const int nameColumn = static_cast<int>(std::find(items.begin(), items.end(), 4) - items.begin());
+  ASSERT_LT(nameColumn, static_cast<int>(items.size()));
+  const auto visibleNames = [](QMenu& m) {
+    std::vector<QString> names;
+    for (QAction* a : m.actions()) {
+      if (a->isVisible() && !a->isSeparator()) names.push_back(a->objectName());
+    }
+    return names;
+  };
+
+  // One cell: the runner's items, no range items.
+  grid->SelectRow(1);
+  grid->setCurrentIndex(grid->model()->index(1, nameColumn));
+  QMenu single;
+  PrepareResultsGridMenu(*w, single);
+  std::vector<QString> names = visibleNames(single);
+  EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("mmDispUma")), names.end());
+  EXPECT_EQ(single.actions().front()->text(), Q(u8"ゼルク１ の馬データ画面を表示する\tCtrl+D"));
+  for (const QString& n : names) EXPECT_FALSE(n.startsWith("pmRange")) << n.toStdString();
+
+  // Several cells: the range items only.
+  const QAbstractItemModel* m = grid->model();
+  grid->selectionModel()->select(QItemSelection(m->index(1, 1), m->index(2, nameColumn)),
+                                 QItemSelectionModel::ClearAndSelect);
+  QMenu range;
+  PrepareResultsGridMenu(*w, range);
+  names = visibleNames(range);
+  EXPECT_EQ(names.size(), 8u);
+  for (const QString& n : names) EXPECT_TRUE(n.startsWith("pmRange")) << n.toStdString();
+  // Esc first collapses the selection, then closes the window.
+  Press(grid, Qt::Key_Escape);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 1);
+  ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
+
+  // Double clicks: nothing on the titles; a name opens the horse data.
+  const size_t before = messenger_.texts().size();
+  w->DoubleClickCell(0, nameColumn);
+  w->DoubleClickCell(4, nameColumn);
+  EXPECT_EQ(messenger_.texts().size(), before);
+  w->DoubleClickCell(1, nameColumn);
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「馬データ」の画面はまだ作られていません"));
+
+  // F9: the race-day menu of the race's card.
+  const size_t menus = Windows<DdenWindow>(s).size();
+  Press(grid, Qt::Key_F9);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<DdenWindow>(s).size(), menus + 1);
+  EXPECT_EQ(messenger_.texts().size(), before + 1);
+
+  Press(w->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
 }
 
 }  // namespace

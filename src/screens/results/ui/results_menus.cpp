@@ -1,0 +1,199 @@
+#include "screens/results/ui/results_menus.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/external_files.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/results/results_links.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
+
+namespace zelq {
+namespace {
+
+QString MenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// A caption made of data: "&" doubled so it shows as itself.
+QString DataCaption(const std::string& text, const char8_t* tail) {
+  return ToQString(text).replace('&', QStringLiteral("&&")) + MenuText(tail);
+}
+
+void SayNotBuilt(const char8_t* screen) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
+  return a;
+}
+
+QAction* AddLink(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, ResultLink link) {
+  return AddItem(menu, name, MenuText(caption), [&w, link] {
+    OpenResultLink(w.screen(), link, w.CursorRunner(), static_cast<QWidget*>(&w));
+  });
+}
+
+QAction* AddSearch(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, int kind) {
+  return AddItem(menu, name, MenuText(caption),
+                 [&w, kind] { OpenResultSearch(w.screen(), kind, static_cast<QWidget*>(&w)); });
+}
+
+// The external-file kind of a cell's text by its item.
+int FileKindOfItem(int item) {
+  if (item == 8) return 0;
+  if (item == 20) return 5;
+  if ((item >= 27 && item <= 31) || (item >= 213 && item <= 215)) return 2;
+  return 1;
+}
+
+// The horse names of the selected rows, one a line.
+void CopySelectedNames(TfmDsei& w) {
+  std::vector<int> rows;
+  for (const QModelIndex& i : w.grid()->selectionModel()->selectedIndexes()) {
+    if (i.row() > 0 && std::find(rows.begin(), rows.end(), i.row()) == rows.end()) rows.push_back(i.row());
+  }
+  std::sort(rows.begin(), rows.end());
+  std::string text;
+  for (const int row : rows) {
+    const int n = ResultRowRunner(w.screen().sd(), w.screen().load(), w.gridState(), row);
+    if (n < 1) continue;
+    const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(n - 1)];
+    text += StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest + "\r\n";
+  }
+  QApplication::clipboard()->setText(ToQString(text));
+}
+
+}  // namespace
+
+void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
+  QMenu* edit = bar.addMenu(MenuText(u8"編集(&E)"));
+  AddItem(edit, "mmEditSCom", MenuText(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
+  AddItem(edit, "mmEditYCom", MenuText(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
+
+  QMenu* search = bar.addMenu(MenuText(u8"検索(&S)"));
+  AddLink(search, w, "mnKisiD", u8"騎手データ(&K)\tF3", ResultLink::kJockey);
+  AddLink(search, w, "mnChokD", u8"調教師データ(&C)\tF4", ResultLink::kTrainer);
+  AddLink(search, w, "mmDispOwner", u8"馬主データ", ResultLink::kOwner);
+  AddLink(search, w, "mmDispBreeder", u8"生産者データ", ResultLink::kBreeder);
+  AddLink(search, w, "N27", u8"血統表\tShift+F7", ResultLink::kPedigree);
+  search->addSeparator();
+  AddLink(search, w, "mmMden", u8"このレースの出馬表(&D)\tF9", ResultLink::kRaceCard);
+  AddLink(search, w, "mmHanro", u8"このレースより前の出走馬の坂路調教", ResultLink::kHillTraining);
+  AddLink(search, w, "mnDrnk", u8"開催分析(&A)\tShift+F8", ResultLink::kMeetingAnalysis);
+  AddLink(search, w, "mmTana", u8"開催タイム分析(&T)", ResultLink::kTimeAnalysis);
+  search->addSeparator();
+  AddLink(search, w, "mmListUpKisi", u8"全騎手現成績一覧", ResultLink::kAllJockeys);
+  AddLink(search, w, "mmListUpChok", u8"全調教師現成績一覧", ResultLink::kAllTrainers);
+  AddLink(search, w, "mmDBro", u8"兄弟馬検索(&B)", ResultLink::kSiblings);
+  AddLink(search, w, "mmChild", u8"牝馬の産駒検索", ResultLink::kMaresOffspring);
+  search->addSeparator();
+  std::vector<QAction*> graded = {
+      AddSearch(search, w, "mmGradeNoDlog", u8"同重賞・過去10年", 10),
+      AddSearch(search, w, "mmGradeNoDlogC", u8"同重賞・過去10年(同コースのみ)", 11),
+      AddSearch(search, w, "mmGradeNoDlogT", u8"同重賞・過去10年(同コース・タイム)", 12),
+      AddSearch(search, w, "mmGradeNoALL", u8"同重賞・過去10年(全着順)", 13),
+  };
+  AddSearch(search, w, "mmSrSameRace", u8"同条件レース検索(条件変更可)", 0);
+  AddSearch(search, w, "mmSrSameTrack", u8"同コースレース検索(条件変更可)\tShift+F10", 1);
+  AddSearch(search, w, "mmSrSameTime", u8"同コース・タイム(本年)", 3);
+  AddSearch(search, w, "mmSrSameTitle", u8"同名レース検索(条件変更可)\tShift+F11", 4);
+  // The graded-race items only for a race with a special race number after 2008.
+  QObject::connect(search, &QMenu::aboutToShow, search, [&w, graded] {
+    const bool shown = !w.screen().loadFailed() && GradeItemsShown(w.screen().sd());
+    for (QAction* a : graded) a->setVisible(shown);
+  });
+
+  QMenu* view = bar.addMenu(MenuText(u8"表示(&V)"));
+  AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
+  AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
+
+  QMenu* options = bar.addMenu(MenuText(u8"この画面の設定(&C)"));
+  QAction* scan = options->addAction(MenuText(u8"次走項目を出馬表からも検索する"));
+  scan->setObjectName("pmNextScanDen");
+  scan->setCheckable(true);
+  QObject::connect(options, &QMenu::aboutToShow, scan, [scan] {
+    scan->setChecked(ResultsSettings().IsOn(results_flag::kNextFromCards));
+  });
+  QObject::connect(scan, &QAction::triggered, &w, [&w](bool on) { w.screen().SetNextFromCards(on); });
+}
+
+void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
+  menu.clear();
+  ResultsGridView* grid = w.grid();
+  if (grid->selectionModel()->selectedIndexes().size() > 1) {
+    // A range: its copies and outputs only.
+    static const char8_t* const kRange[] = {
+        u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)", u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)",
+        u8"選択範囲をクリップボードにコピー(CSV)", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"};
+    static const char8_t* const kRangeFiles[] = {u8"選択範囲をファイルに出力(HTML/レース名等付き)",
+                                                 u8"選択範囲をファイルに出力(HTML/表内データのみ)",
+                                                 u8"選択範囲をファイルに出力(CSV)"};
+    for (const char8_t* caption : kRange) AddItem(&menu, "pmRangeCopy", MenuText(caption), [] { SayNotBuilt(u8"範囲出力"); });
+    AddItem(&menu, "pmRangeNames", MenuText(u8"選択行の馬名のみをクリップボードにコピー"), [&w] { CopySelectedNames(w); });
+    menu.addSeparator();
+    for (const char8_t* caption : kRangeFiles) AddItem(&menu, "pmRangeFile", MenuText(caption), [] { SayNotBuilt(u8"範囲出力"); });
+    return;
+  }
+  const QModelIndex at = grid->currentIndex();
+  const int runner = w.CursorRunner();
+  const int item = w.columns().ColumnItem(at.column());
+  std::string name;
+  if (runner > 0) {
+    const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(runner - 1)];
+    name = StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest;
+  }
+  std::string text = runner > 0 ? w.screen().EditText(runner, item, false) : std::string();
+  if (text.empty() && at.row() > 0) {
+    text = TrimBlanks(ResultGridCell(w.screen().sd(), w.screen().load(), w.gridState(), at.column(), at.row(),
+                                     false, false).text);
+  }
+  void* owner = static_cast<QWidget*>(&w);
+  if (!name.empty()) {
+    AddLink(&menu, w, "mmDispUma", u8"", ResultLink::kHorseData)->setText(DataCaption(name, u8" の馬データ画面を表示する\tCtrl+D"));
+    AddLink(&menu, w, "mmKetto", u8"", ResultLink::kPedigree)->setText(DataCaption(name, u8" の血統表を表示する"));
+    AddItem(&menu, "mmKeitoExplain", DataCaption(name, u8" の父系の系統解説を表示する"), [] { SayNotBuilt(u8"系統解説"); });
+  }
+  if (item == 8 && !text.empty()) {
+    AddLink(&menu, w, "pmKisiD", u8"", ResultLink::kJockey)->setText(DataCaption(text, u8" の騎手データを表示する"));
+  }
+  if (item == 20 && !text.empty()) {
+    AddLink(&menu, w, "pmChokD", u8"", ResultLink::kTrainer)->setText(DataCaption(text, u8" の調教師データを表示する"));
+  }
+  if (!text.empty()) {
+    menu.addSeparator();
+    AddItem(&menu, "pmCopy", DataCaption(text, u8" をクリップボードにコピーする\tCtrl+C"),
+            [text] { QApplication::clipboard()->setText(ToQString(text)); });
+    if (runner > 0) {
+      const int kind = FileKindOfItem(item);
+      AddItem(&menu, "pmMemoFile", DataCaption(text, u8" のメモファイルを開く"),
+              [text, kind, owner] { ShowExternalFile(text, "", "", kind, owner, 1); });
+      if (ShowExternalFile(text, "", "", kind, owner, 2)) {
+        AddItem(&menu, "pmExtFile", DataCaption(text, u8" の外部ファイルを開く"),
+                [text, kind, owner] { ShowExternalFile(text, "", "", kind, owner, 0); });
+      }
+    }
+  }
+  menu.addSeparator();
+  AddItem(&menu, "pmSelectAll", MenuText(u8"全て選択\tCtrl+A"), [grid] {
+    // Every cell below the titles.
+    QAbstractItemModel* m = grid->model();
+    if (m->rowCount() < 2 || m->columnCount() < 1) return;
+    grid->selectionModel()->select(QItemSelection(m->index(1, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
+                                   QItemSelectionModel::ClearAndSelect);
+  });
+  AddItem(&menu, "pmPrevRace", MenuText(u8"↑前のレース"), [&w] { w.StepRace(-1); });
+  AddItem(&menu, "pmNextRace", MenuText(u8"↓次のレース"), [&w] { w.StepRace(1); });
+  AddItem(&menu, "pmClose", MenuText(u8"閉じる"), [&w] { w.CloseWindow(); });
+}
+
+}  // namespace zelq

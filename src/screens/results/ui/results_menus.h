@@ -1,0 +1,20 @@
+#pragma once
+// The results window's menus: the menu bar (編集, 検索, 表示, この画面の設定)
+// and the grid's pop-up, prepared for the cursor cell each time it opens.
+// Every item acts through the window's screen and links
+// (screens/results/results_links.h) or says that its screen is not built.
+
+class QMenu;
+class QMenuBar;
+
+namespace zelq {
+
+class TfmDsei;
+
+void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar);
+
+// The pop-up of the grid: for a selection of more than one cell only the
+// range copies and outputs; otherwise the items of the runner and the cell.
+void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu);
+
+}  // namespace zelq
