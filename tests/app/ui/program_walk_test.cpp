@@ -461,6 +461,9 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
+        // F9 opens the race-day menu and the card of the race, which then
+        // take the keys (the results window's own test presses it).
+        if (n == 9 && !shift) continue;
         PressFunctionKey(grid, n, shift, {});
         ASSERT_EQ(Windows<TfmDsei>().size(), 1u) << "F" << n << " closed the results";
       }

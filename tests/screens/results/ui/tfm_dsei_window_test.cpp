@@ -369,6 +369,7 @@ TEST_F(TfmDseiWindowTest, RangePopUpEscapeDoubleClicksAndTheRaceCard) {
   EXPECT_EQ(Windows<DdenWindow>(s).size(), menus + 1);
   EXPECT_EQ(messenger_.texts().size(), before + 1);
 
+  // Escape closes the results; the race-day menu and the card it opened stay.
   Press(w->grid(), Qt::Key_Escape);
   test::Settle(s.window());
   EXPECT_TRUE(Windows<TfmDsei>(s).empty());
