@@ -114,7 +114,10 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       DispCardOddsReq req;
       req.raceKey = raceKey;
       req.mmdd = mmdd;
-      return v.Screens().Call(req, ctx);
+      if (v.Screens().Call(req, ctx)) return true;
+      // The odds window opens from a race card only so far.
+      if (v.Screens().Has<DispCardOddsReq>()) v.messenger().Show(ScreenRegistry::NotBuiltText(u8"オッズ"));
+      return false;
     }
     case ResultLink::kBetMemo: {
       if (underWindow("fmPmem")) return true;
