@@ -1,0 +1,82 @@
+#pragma once
+// The race-day menu's list view (one row per race of the day): its 29 items
+// with their captions, headers and widths, the column map the hidden flags
+// leave, the rows in list order, the interval between post times, and the
+// look of every cell. The window draws what these give.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/color.h"
+#include "screens/raceday/race_table.h"
+
+namespace zelq {
+
+inline constexpr int kListItemCount = 29;
+// The default "HideFlag" of [DENMA_MENU]: items 0-10 shown.
+inline constexpr std::string_view kDefaultListHidden = "00000000000111111111111111111";
+
+struct ListItemInfo {
+  const char8_t* caption;  // the item menu's caption
+  const char8_t* header;   // row 0; items 20-27 take their mark set's symbol
+  int width;               // characters
+};
+
+// Item 0..28; item 0 for anything else.
+const ListItemInfo& ListItem(int item);
+// The header text of an item (code page 932).
+std::string ListItemHeader(int item);
+
+// The items of the list's columns in the list's order: items 0 and 1 always,
+// the others when not hidden ('1' in `hidden`, counted from item 0), the
+// video items 8 and 28 only while `videoShown`.
+std::vector<int> BuildListColumns(std::string_view hidden, bool videoShown);
+
+// The visible race of grid row `row` (row 0 is the header): rows 1..count,
+// read backwards when descending; -1 outside.
+int ListRowIndex(int row, int count, bool ascending);
+
+// Minutes from the nearest earlier post time of another visible race that
+// is not void or cancelled; -1 when none, for a void or cancelled race, or
+// for an index outside the list. `sameTime` tells whether another race
+// starts at the same minute.
+int RaceInterval(const std::vector<const RaceTable*>& visible, int visibleIndex, bool* sameTime);
+
+// What the window reads for one race before drawing its cells.
+struct ListRaceFacts {
+  bool today = false;        // the shown day is today
+  bool postPassed = false;   // today and the current minute is later than post time - 1
+  bool win5 = false;         // one of the day's WIN5 races
+  int interval = -1;         // RaceInterval
+  bool sameTime = false;
+  std::string comment;       // the race comment
+  int excluded = 0;          // horses excluded at the entry vote
+  std::array<int, 8> markCounts{};  // marked runners per horse-mark set; -1 set off
+  bool bodyWeights = false;  // today's horse-weight file of the race is there
+};
+
+// The grid's own colours.
+struct ListCellStyle {
+  Color background = 0xFFFFFF;
+  bool placeColours = true;   // not "場所による色分けをしない"
+  std::string meetingKeys;    // the day's meeting keys in meeting order
+};
+
+// How one cell looks. `labels`: the course-group labels are drawn instead of
+// a text.
+struct ListCellLook {
+  std::string text;
+  Color brush = 0xFFFFFF;
+  Color textColor = 0x000000;
+  bool bold = false;
+  bool centred = false;
+  bool labels = false;
+};
+
+ListCellLook ListHeaderCell(int item, int sortKey);
+ListCellLook ListCell(const RaceTable& race, int item, const ListRaceFacts& facts,
+                      const ListCellStyle& style);
+
+}  // namespace zelq
