@@ -3,24 +3,32 @@
 // of every horse, jockey, trainer, owner, breeder and breeding horse) goes
 // line by line through the record dispatch into an empty data folder.
 //
-// BM_RegisterSeasonFile does what `zelq-tool register` does with the season
-// as one text file: reads it and registers its lines, and
-// BM_CopySeasonFile copies the same file (read, written, not synced, as a
-// plain copy does), the yardstick it is measured against. Its argument
-// says whether the commits are synced (1, the default of every run: a
-// power loss leaves the store as of a commit) or not (0, the figure before
-// the syncs). Measured one after the other on a busy shared virtual
-// machine (Release, one core): 4.9 s synced, 1.5 s not synced (CPU 1.8 s
-// and 1.2 s); the difference is the wait for the disk to take the
-// season's files, their folders and each commit point.
-// BM_RegisterSeasonAgain registers the same file into the store that holds
-// it already (nothing changes), beside BM_ReadSeasonFile, which only reads
-// it line by line as the registration does. BM_RegisterFourSeasons
-// registers four seasons one after another into one folder and reports
-// each season's time: a store that grows must not make the next season
-// slower.
+// The figures that count are ratios of two things measured side by side in
+// one run (the machine is shared, and its speed changes from minute to
+// minute), each the median of several rounds:
+// - BM_SeasonAgainstCopy: a round registers the season from its file as
+//   `zelq-tool register` does, into an empty folder, then copies the same
+//   file to a new one as `cp` does; wall and processor time of each, and
+//   their ratios. Argument 1: the commits synced to the disk (the default
+//   of every run) and the copy synced as well; 0: neither.
+// - BM_SecondRegistrationAgainstRead: registering the same file again into
+//   the store that holds it (nothing changes), against reading the file line
+//   by line as the registration reads it.
+// - BM_SeasonsAsSeparateProcesses: consecutive seasons registered into one
+//   folder, each by a `zelq-tool register` process of its own, as a user
+//   loading decades would: the 2nd, 10th and 30th season's wall and
+//   processor time, and the 10th and 30th against the 2nd (one process
+//   would hide the cost of the first season's memory).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -120,101 +128,171 @@ int RegisterFile(BenchStore& store, const std::filesystem::path& file) {
   return r.failed == 0 ? r.registered : -1;
 }
 
-void BM_RegisterSeasonFile(benchmark::State& state) {
+// Wall and processor time of a piece of work, in seconds.
+struct Times {
+  double wall = 0, cpu = 0;
+};
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <typename Work>
+Times Measure(Work&& work) {
+  const auto wall = std::chrono::steady_clock::now();
+  const double cpu = ProcessCpuSeconds();
+  work();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+          ProcessCpuSeconds() - cpu};
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The medians of the rounds of two pieces of work and their ratios.
+void ReportPair(benchmark::State& state, const std::string& a, const std::vector<Times>& as,
+                const std::string& b, const std::vector<Times>& bs) {
+  auto median = [](const std::vector<Times>& ts, double Times::*field) {
+    std::vector<double> v;
+    for (const Times& t : ts) v.push_back(t.*field);
+    return Median(v);
+  };
+  const double aw = median(as, &Times::wall), ac = median(as, &Times::cpu);
+  const double bw = median(bs, &Times::wall), bc = median(bs, &Times::cpu);
+  state.counters[a + "_s"] = aw;
+  state.counters[a + "_cpu_s"] = ac;
+  state.counters[b + "_s"] = bw;
+  state.counters[b + "_cpu_s"] = bc;
+  state.counters["wall_ratio"] = bw > 0 ? aw / bw : 0;
+  state.counters["cpu_ratio"] = bc > 0 ? ac / bc : 0;
+}
+
+// Copies the file as `cp` does (read, written to a new file), synced to the
+// disk with the folder's name when `durable`.
+bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool durable) {
+  zelq::FileSystem& fs = zelq::RealFileSystem();
+  fs.Remove(to);
+  zelq::ByteBuffer bytes;
+  std::unique_ptr<zelq::RandomAccessFile> copy;
+  if (!zelq::ReadWholeFile(fs, from, &bytes).ok() ||
+      !fs.OpenRandomAccess(to, zelq::AccessMode::kCreate, &copy).ok() || !copy->WriteAt(0, bytes.view()).ok() ||
+      (durable && !copy->Sync().ok()) || !copy->Close().ok()) {
+    return false;
+  }
+  return !durable || fs.SyncFolder(to.parent_path()).ok();
+}
+
+void BM_SeasonAgainstCopy(benchmark::State& state) {
   const std::string text = SeasonText(2024);
-  // Argument 1: commits synced to the disk (the default); 0: not synced.
-  zelq::RegistrationBatch::DurableCommits() = state.range(0) != 0;
+  const bool durable = state.range(0) != 0;
+  zelq::RegistrationBatch::DurableCommits() = durable;
+  std::vector<Times> seasons, copies;
   int registered = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    {
-      BenchStore store(kSeasonEnd);
-      store.vlm->UpdateToday();
-      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
-      state.ResumeTiming();
-      registered = RegisterFile(store, file);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
+    BenchStore store(kSeasonEnd);
+    store.vlm->UpdateToday();
+    const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+    seasons.push_back(Measure([&] { registered = RegisterFile(store, file); }));
+    copies.push_back(Measure([&] {
+      if (!CopyFile(file, store.dir / "copy.txt", durable)) state.SkipWithError("the copy failed");
+    }));
   }
   zelq::RegistrationBatch::DurableCommits() = true;
   if (registered != Season(false).dispatched) state.SkipWithError("a record was not registered");
+  ReportPair(state, "season", seasons, "copy", copies);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-void BM_CopySeasonFile(benchmark::State& state) {
-  const std::string text = SeasonText(2024);
-  BenchStore store(kSeasonEnd);
-  const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
-  for (auto _ : state) {
-    zelq::ByteBuffer bytes;
-    std::unique_ptr<zelq::RandomAccessFile> copy;
-    zelq::FileSystem& fs = zelq::RealFileSystem();
-    fs.Remove(store.dir / "copy.txt");
-    if (!zelq::ReadWholeFile(fs, file, &bytes).ok() ||
-        !fs.OpenRandomAccess(store.dir / "copy.txt", zelq::AccessMode::kCreate, &copy).ok() ||
-        !copy->WriteAt(0, bytes.view()).ok() || !copy->Close().ok()) {
-      state.SkipWithError("the copy failed");
-    }
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
-}
-
-void BM_RegisterSeasonAgain(benchmark::State& state) {
+void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
   const std::string text = SeasonText(2024);
   BenchStore store(kSeasonEnd);
   store.vlm->UpdateToday();
   const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
   if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered");
+  std::vector<Times> agains, reads;
   for (auto _ : state) {
-    if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered again");
+    agains.push_back(Measure([&] {
+      if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered again");
+    }));
+    reads.push_back(Measure([&] {
+      // Counted, then walked, as a registration walks it.
+      int lines = 0;
+      zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
+      zelq::LineFileReader reader(zelq::RealFileSystem(), file);
+      reader.Open();
+      std::string_view line;
+      size_t bytes = 0;
+      while (reader.Next(&line)) bytes += line.size();
+      benchmark::DoNotOptimize(bytes);
+    }));
   }
+  ReportPair(state, "again", agains, "read", reads);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-void BM_ReadSeasonFile(benchmark::State& state) {
-  const std::string text = SeasonText(2024);
-  BenchStore store(kSeasonEnd);
-  const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
-  for (auto _ : state) {
-    // Counted, then walked, as a registration walks it.
-    int lines = 0;
-    zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
-    zelq::LineFileReader reader(zelq::RealFileSystem(), file);
-    reader.Open();
-    std::string_view line;
-    size_t bytes = 0;
-    while (reader.Next(&line)) bytes += line.size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+// Runs `zelq-tool register` of the file into the folder as a process of its
+// own; its wall and processor time, or a wall time below 0 when it failed.
+Times RegisterInProcess(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  const std::string tool = ZELQ_TOOL_PATH;
+  const std::string folderArg = folder.string(), fileArg = file.string();
+  std::vector<char*> argv = {const_cast<char*>(tool.c_str()), const_cast<char*>("register"),
+                             const_cast<char*>("--data-folder"), const_cast<char*>(folderArg.c_str()),
+                             const_cast<char*>(fileArg.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {-1, 0};
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, 0};
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
-void BM_RegisterFourSeasons(benchmark::State& state) {
-  std::vector<std::string> texts;
-  for (int year = 2021; year <= 2024; ++year) texts.push_back(SeasonText(year));
-  std::vector<double> seconds(texts.size());
+void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int first = 2025 - count;
+  std::vector<Times> times(static_cast<size_t>(count));
   for (auto _ : state) {
     BenchStore store(kSeasonEnd);
-    store.vlm->UpdateToday();
-    for (size_t i = 0; i < texts.size(); ++i) {
-      const std::filesystem::path file = PutFile(store.dir, "season.txt", texts[i]);
-      const auto start = std::chrono::steady_clock::now();
-      if (RegisterFile(store, file) <= 0) state.SkipWithError("a season was not registered");
-      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::filesystem::path folder = store.dir / "DATA";
+    for (int i = 0; i < count; ++i) {
+      state.PauseTiming();
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", SeasonText(first + i));
+      state.ResumeTiming();
+      times[static_cast<size_t>(i)] = RegisterInProcess(folder, file);
+      if (times[static_cast<size_t>(i)].wall < 0) state.SkipWithError("a season was not registered");
     }
   }
-  state.counters["first_s"] = seconds.front();
-  state.counters["fourth_s"] = seconds.back();
-  state.counters["fourth_to_first"] = seconds.back() / seconds.front();
+  // The first season fills an empty folder; from the second on, each season
+  // adds to a store that grows.
+  const Times& second = times[1];
+  for (const int n : {2, 10, 30}) {
+    if (n > count) continue;
+    const Times& t = times[static_cast<size_t>(n - 1)];
+    state.counters["season" + std::to_string(n) + "_s"] = t.wall;
+    state.counters["season" + std::to_string(n) + "_cpu_s"] = t.cpu;
+    if (n == 2) continue;
+    state.counters["season" + std::to_string(n) + "_to_2nd"] = t.wall / second.wall;
+    state.counters["season" + std::to_string(n) + "_to_2nd_cpu"] = t.cpu / second.cpu;
+  }
 }
 
 BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RegisterSeasonFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CopySeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RegisterSeasonAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadSeasonFile)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RegisterFourSeasons)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeasonAgainstCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SecondRegistrationAgainstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SeasonsAsSeparateProcesses)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

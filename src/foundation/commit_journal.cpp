@@ -1,5 +1,6 @@
 #include "foundation/commit_journal.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -110,11 +111,14 @@ class JournalReader {
   bool broken_ = false;
 };
 
-// Writes at a position, keeping the last file open for the next entry; a
-// durable writer syncs each file before it closes it.
+// Whether the page holds only zero bytes.
+bool JournalZeroPage(const char* p, size_t n) { return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0); }
+
+// Writes at a position, keeping the last file open for the next entry, and
+// names the files it wrote, for the step's one sync (SyncAll).
 class RangeWriter {
  public:
-  RangeWriter(FileSystem& fs, bool durable) : fs_(fs), durable_(durable) {}
+  explicit RangeWriter(FileSystem& fs) : fs_(fs) {}
   IoStatus Write(const std::filesystem::path& p, uint64_t offset, std::string_view bytes) {
     if (!open_ || path_ != p.native()) {
       const IoStatus closed = Close();
@@ -123,25 +127,52 @@ class RangeWriter {
       const IoStatus s = fs_.OpenRandomAccess(p, AccessMode::kCreate, &open_);
       if (!s.ok()) return s;
       path_ = p.native();
+      written_.push_back(p);
     }
     return open_->WriteAt(static_cast<int64_t>(offset), bytes);
   }
+  // Writes the whole content of a file written anew; its pages of zero
+  // bytes are left as holes that read back as zeros (the vote-count slots
+  // of races not yet run are most of such a file), so they take no room on
+  // the disk and no time to write.
+  IoStatus WriteWhole(const std::filesystem::path& p, std::string_view bytes) {
+    constexpr size_t kPage = 4096;
+    IoStatus s = Write(p, 0, {});
+    // Whatever a file of the name held must not show through a hole.
+    if (s.ok()) s = open_->SetSize(0);
+    size_t end = 0;  // of the bytes written
+    for (size_t at = 0; s.ok() && at < bytes.size();) {
+      const size_t n = std::min(kPage, bytes.size() - at);
+      if (JournalZeroPage(bytes.data() + at, n)) {
+        at += n;
+        continue;
+      }
+      size_t to = at + n;
+      while (to < bytes.size() && !JournalZeroPage(bytes.data() + to, std::min(kPage, bytes.size() - to))) {
+        to += std::min(kPage, bytes.size() - to);
+      }
+      s = open_->WriteAt(static_cast<int64_t>(at), bytes.substr(at, to - at));
+      end = at = to;
+    }
+    if (s.ok() && end < bytes.size()) s = open_->SetSize(static_cast<int64_t>(bytes.size()));
+    return s;
+  }
   // The file written last.
   const std::string& path() const { return path_; }
+  // The files written, in order.
+  const std::vector<std::filesystem::path>& written() const { return written_; }
   IoStatus Close() {
     if (!open_) return IoStatus::Ok();
-    IoStatus s = durable_ ? open_->Sync() : IoStatus::Ok();
-    const IoStatus closed = open_->Close();
-    if (s.ok()) s = closed;
+    const IoStatus s = open_->Close();
     open_.reset();
     return s;
   }
 
  private:
   FileSystem& fs_;
-  bool durable_;
   std::unique_ptr<RandomAccessFile> open_;
   std::string path_;
+  std::vector<std::filesystem::path> written_;
 };
 
 // Where an 'N' or 'R' entry's bytes are written before the commit point.
@@ -151,8 +182,8 @@ std::filesystem::path WrittenBefore(const JournalEntry& e) {
 
 // The folders whose names `entries` change, from each file's folder up to
 // `top` (folders made for new files are names of the folder above them).
-std::set<std::filesystem::path> ChangedFolders(const std::vector<JournalEntry>& entries,
-                                               const std::filesystem::path& top, bool beforeCommit) {
+std::vector<std::filesystem::path> ChangedFolders(const std::vector<JournalEntry>& entries,
+                                                  const std::filesystem::path& top, bool beforeCommit) {
   std::set<std::filesystem::path> folders;
   for (const JournalEntry& e : entries) {
     const bool written = e.kind == 'N' || e.kind == 'R';
@@ -165,32 +196,21 @@ std::set<std::filesystem::path> ChangedFolders(const std::vector<JournalEntry>& 
     }
     while (!f.empty() && folders.insert(f).second && f != top && f != f.parent_path()) f = f.parent_path();
   }
-  return folders;
+  return {folders.begin(), folders.end()};
 }
 
-IoStatus SyncFolders(FileSystem& fs, const std::set<std::filesystem::path>& folders,
-                     std::string* failedPath) {
-  for (const std::filesystem::path& f : folders) {
-    const IoStatus s = fs.SyncFolder(f);
-    if (!s.ok()) {
-      if (failedPath != nullptr) *failedPath = f.string();
-      return s;
-    }
-  }
-  return IoStatus::Ok();
-}
-
-// Writes the files of the 'N' and 'R' entries, before the commit point.
+// Writes the files of the 'N' and 'R' entries, before the commit point;
+// *written names them.
 IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entries,
-                           std::string* failedPath, bool durable) {
-  RangeWriter writer(fs, durable);
+                           std::string* failedPath, std::vector<std::filesystem::path>* written) {
+  RangeWriter writer(fs);
   for (const JournalEntry& e : entries) {
     if (e.kind != 'N' && e.kind != 'R') continue;
     const std::filesystem::path p = WrittenBefore(e);
     // A replacement left by a run that failed to take it back starts over.
     IoStatus s = e.kind == 'R' ? fs.Remove(p) : IoStatus::Ok();
     if (s.error == IoError::kNotFound) s = IoStatus::Ok();
-    if (s.ok()) s = writer.Write(p, 0, e.bytes);
+    if (s.ok()) s = writer.WriteWhole(p, e.bytes);
     if (s.ok()) s = writer.Close();
     if (!s.ok()) {
       writer.Close();
@@ -198,6 +218,7 @@ IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entr
       return s;
     }
   }
+  *written = writer.written();
   return IoStatus::Ok();
 }
 
@@ -306,7 +327,7 @@ bool ResolveJournalEntries(const std::filesystem::path& folder, char version,
 
 IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& entries,
                              std::string* failedPath, bool durable) {
-  RangeWriter writer(fs, durable);
+  RangeWriter writer(fs);
   IoStatus status;
   std::string failed;
   for (const JournalEntry& e : entries) {
@@ -346,10 +367,9 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
   const IoStatus closed = writer.Close();
   if (status.ok() && !closed.ok()) failed = writer.path();
   if (status.ok()) status = closed;
-  // The renames and removals stay made before the journal goes.
-  if (status.ok() && durable) {
-    status = SyncFolders(fs, ChangedFolders(entries, {}, false), &failed);
-  }
+  // The writes, renames and removals stay made before the journal goes:
+  // one sync for all of them.
+  if (status.ok() && durable) status = fs.SyncAll(writer.written(), ChangedFolders(entries, {}, false), &failed);
   if (failedPath != nullptr) *failedPath = failed;
   return status;
 }
@@ -406,8 +426,10 @@ IoStatus CommitThroughJournal(FileSystem& fs, const std::filesystem::path& journ
   // and those files and their folders' names before the commit point.
   IoStatus s = durable ? fs.SyncFolder(folder) : IoStatus::Ok();
   if (!s.ok()) failedAt(folder);
-  if (s.ok()) s = WriteBeforeCommit(fs, files, failedPath, durable);
-  if (s.ok() && durable) s = SyncFolders(fs, ChangedFolders(files, folder, true), failedPath);
+  std::vector<std::filesystem::path> written;
+  if (s.ok()) s = WriteBeforeCommit(fs, files, failedPath, &written);
+  // One sync for the files and the names of their folders.
+  if (s.ok() && durable) s = fs.SyncAll(written, ChangedFolders(files, folder, true), failedPath);
   if (s.ok()) {
     s = fs.Rename(fresh, journalPath);
     if (!s.ok()) failedAt(journalPath);

@@ -95,11 +95,13 @@ IoStatus ApplyJournalEntries(FileSystem& fs, const std::vector<JournalEntry>& en
 
 // Commits `entries` (named relative to the journal's folder, IsJournalName)
 // as described above, with the journal at `journalPath`. Durable (the
-// default): the journal, the files written before the commit point and the
-// names of their folders are synced before the commit point, the commit
-// point is synced, and the changes made after it are synced before the
-// journal is removed, so a power loss at any moment leaves the files as of
-// a commit. A commit is refused while a journal of an earlier one is still
+// default): the journal and its name are synced; then the files written
+// before the commit point and the names of their folders, together in one
+// step (FileSystem::SyncAll); then the commit point; then the changes made
+// after it, again in one step, before the journal is removed. So a power
+// loss at any moment leaves the files as of a commit, and a commit waits
+// for the disk four times however many files it writes. Files written
+// whole (entries 'N' and 'R') leave their pages of zero bytes as holes. A commit is refused while a journal of an earlier one is still
 // there (RecoverCommit settles it first). On failure
 // *failedPath (when given) is the file that could not be written: the
 // journal, or a file whose change failed.

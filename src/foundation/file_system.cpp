@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "foundation/byte_buffer.h"
 #include "foundation/whole_file.h"
@@ -23,6 +25,43 @@ IoStatus SequentialFile::ReadInto(char* to, size_t n, size_t* got) {
 
 IoStatus FileSystem::LoadWhole(const std::filesystem::path& p, ByteBuffer* out) {
   return ReadFileInto(*this, p, out);
+}
+
+IoStatus RandomAccessFile::SetSize(int64_t size) {
+  int64_t now = 0;
+  IoStatus s = Size(&now);
+  if (!s.ok() || size == now) return s;
+  if (size < now) return IoStatus::FromErrno(EINVAL);
+  // Written in pieces: a hole of many megabytes needs no buffer of its size.
+  const std::string zeros(std::min<int64_t>(size - now, int64_t{1} << 20), '\0');
+  for (int64_t at = now; s.ok() && at < size; at += static_cast<int64_t>(zeros.size())) {
+    s = WriteAt(at, std::string_view(zeros).substr(0, static_cast<size_t>(std::min<int64_t>(
+                                                           size - at, static_cast<int64_t>(zeros.size())))));
+  }
+  return s;
+}
+
+IoStatus FileSystem::SyncAll(const std::vector<std::filesystem::path>& files,
+                             const std::vector<std::filesystem::path>& folders, std::string* failedPath) {
+  for (const std::filesystem::path& p : files) {
+    std::unique_ptr<RandomAccessFile> f;
+    IoStatus s = OpenRandomAccess(p, AccessMode::kRead, &f);
+    if (s.ok()) s = f->Sync();
+    const IoStatus closed = f ? f->Close() : IoStatus::Ok();
+    if (s.ok()) s = closed;
+    if (!s.ok()) {
+      if (failedPath != nullptr) *failedPath = p.string();
+      return s;
+    }
+  }
+  for (const std::filesystem::path& p : folders) {
+    const IoStatus s = SyncFolder(p);
+    if (!s.ok()) {
+      if (failedPath != nullptr) *failedPath = p.string();
+      return s;
+    }
+  }
+  return IoStatus::Ok();
 }
 
 namespace {
@@ -167,6 +206,11 @@ class PosixRandomAccessFile final : public RandomAccessFile {
     return ::fdatasync(fd_) == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
   }
 
+  IoStatus SetSize(int64_t size) override {
+    // Growing leaves a hole: nothing is allocated until written.
+    return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
+  }
+
   IoStatus Size(int64_t* size) override {
     struct stat st{};
     if (::fstat(fd_, &st) != 0) return IoStatus::FromErrno(errno);
@@ -186,6 +230,80 @@ class PosixRandomAccessFile final : public RandomAccessFile {
 };
 
 class PosixFileSystem final : public FileSystem {
+ private:
+  // From this many files and folders on, a step of durable writes syncs the
+  // file systems they lie on (syncfs) instead of each of them: each
+  // fdatasync waits for the disk on its own (an inode write and a cache
+  // flush), so a commit of hundreds of files waited hundreds of times,
+  // while syncfs writes back every dirty page and name of the file system
+  // in one go (what other programs left unwritten on it too).
+  static constexpr size_t kSyncWholeFrom = 8;
+
+  static IoStatus Failed(const fs::path& p, std::string* failedPath) {
+    const IoStatus s = IoStatus::FromErrno(errno);
+    if (failedPath != nullptr) *failedPath = p.string();
+    return s;
+  }
+
+  // Few files: the write-back of all is started first, so that the waits
+  // of their syncs overlap.
+  static IoStatus SyncEach(const std::vector<fs::path>& files, const std::vector<fs::path>& folders,
+                           std::string* failedPath) {
+    std::vector<std::pair<int, const fs::path*>> open;
+    IoStatus s;
+    auto openAll = [&](const std::vector<fs::path>& paths, int flags) {
+      for (const fs::path& p : paths) {
+        if (!s.ok()) return;
+        const int fd = ::open(p.empty() ? "." : p.c_str(), flags | O_CLOEXEC);
+        if (fd < 0) {
+          s = Failed(p, failedPath);
+          return;
+        }
+        open.emplace_back(fd, &p);
+      }
+    };
+    openAll(files, O_RDONLY);
+    const size_t fileCount = open.size();
+    openAll(folders, O_RDONLY | O_DIRECTORY);
+    // Only a hint to the system: the syncs below report the failures.
+    for (size_t i = 0; s.ok() && i < fileCount; ++i) {
+      ::sync_file_range(open[i].first, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    for (size_t i = 0; s.ok() && i < open.size(); ++i) {
+      const int r = i < fileCount ? ::fdatasync(open[i].first) : ::fsync(open[i].first);
+      if (r != 0) s = Failed(*open[i].second, failedPath);
+    }
+    for (const auto& [fd, p] : open) ::close(fd);
+    return s;
+  }
+
+  // Many files: one syncfs per file system they lie on.
+  static IoStatus SyncFileSystems(const std::vector<fs::path>& files, const std::vector<fs::path>& folders,
+                                  std::string* failedPath) {
+    std::vector<dev_t> synced;
+    for (const std::vector<fs::path>* paths : {&files, &folders}) {
+      for (const fs::path& p : *paths) {
+        const char* name = p.empty() ? "." : p.c_str();
+        struct stat st{};
+        if (::stat(name, &st) != 0) return Failed(p, failedPath);
+        if (std::find(synced.begin(), synced.end(), st.st_dev) != synced.end()) continue;
+        // The descriptor is opened before the sync: a write-back failure of
+        // the file system not yet seen by anyone is reported to it.
+        const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return Failed(p, failedPath);
+        const int r = ::syncfs(fd);
+        const int e = errno;
+        ::close(fd);
+        if (r != 0) {
+          errno = e;
+          return Failed(p, failedPath);
+        }
+        synced.push_back(st.st_dev);
+      }
+    }
+    return IoStatus::Ok();
+  }
+
  public:
   IoStatus LoadWhole(const fs::path& p, ByteBuffer* out) override {
     // Small files are read: a mapping costs more calls than their bytes.
@@ -288,6 +406,12 @@ class PosixFileSystem final : public FileSystem {
     const IoStatus s = ::fsync(fd) == 0 ? IoStatus::Ok() : IoStatus::FromErrno(errno);
     ::close(fd);
     return s;
+  }
+
+  IoStatus SyncAll(const std::vector<fs::path>& files, const std::vector<fs::path>& folders,
+                   std::string* failedPath) override {
+    return files.size() + folders.size() >= kSyncWholeFrom ? SyncFileSystems(files, folders, failedPath)
+                                                           : SyncEach(files, folders, failedPath);
   }
 
   IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {

@@ -81,6 +81,10 @@ class RandomAccessFile {
   // Puts what was written on the disk (fdatasync). Files kept only in
   // memory have nothing to do.
   virtual IoStatus Sync() { return IoStatus::Ok(); }
+  // Makes the file `size` bytes long: cut, or grown by bytes that read as
+  // zero. The machine's file system leaves the new part unallocated (a
+  // hole) where it can; here zero bytes are written.
+  virtual IoStatus SetSize(int64_t size);
   // Closes the file and reports a failure of the close itself.
   virtual IoStatus Close() = 0;
 };
@@ -112,6 +116,15 @@ class FileSystem {
   // Puts the folder's names on the disk: files created, renamed or removed
   // in it stay so after a power loss. Nothing to do where nothing is on a disk.
   virtual IoStatus SyncFolder(const std::filesystem::path&) { return IoStatus::Ok(); }
+  // One step of durable writes: the bytes of `files` (as a positioned
+  // file's Sync) and the names in `folders` (as SyncFolder) put on the disk
+  // together, so the caller waits for the disk once, not once per file.
+  // Here each in turn; the machine's file system lets the system write
+  // them back at once. On failure *failedPath (when given) is the file or
+  // folder that failed.
+  virtual IoStatus SyncAll(const std::vector<std::filesystem::path>& files,
+                           const std::vector<std::filesystem::path>& folders,
+                           std::string* failedPath = nullptr);
   // The whole file into `out`: read here; the machine's file system maps a
   // large file copy-on-write (byte_buffer.h).
   virtual IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out);

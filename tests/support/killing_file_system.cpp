@@ -40,6 +40,10 @@ class Random final : public RandomAccessFile {
   }
   IoStatus Size(int64_t* s) override { return f_->Size(s); }
   IoStatus Sync() override { return f_->Sync(); }
+  IoStatus SetSize(int64_t size) override {
+    owner_.Change();
+    return f_->SetSize(size);
+  }
   IoStatus Close() override { return f_->Close(); }
 
  private:

@@ -44,6 +44,10 @@ class LossRandom final : public RandomAccessFile {
     return f_->WriteAt(o, b);
   }
   IoStatus Size(int64_t* s) override { return f_->Size(s); }
+  IoStatus SetSize(int64_t size) override {
+    owner_.Change();
+    return f_->SetSize(size);
+  }
   // Only the disk kept here counts: the machine's is not asked.
   IoStatus Sync() override {
     if (!name_.empty()) owner_.Synced(name_);
