@@ -31,8 +31,9 @@ class FixedText {
   operator std::string_view() const { return view(); }  // NOLINT
   char operator[](size_t i) const { return bytes_[i]; }
 
-  // Compares the texts (another FixedText compares through its view).
+  // Compares the texts; two FixedTexts compare by their views.
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
 
  private:
   void assign(std::string_view text) {
