@@ -31,9 +31,13 @@ class FixedText {
   operator std::string_view() const { return view(); }  // NOLINT
   char operator[](size_t i) const { return bytes_[i]; }
 
-  // Compares the texts; two FixedTexts compare by their views.
+  // Compares the texts. Two FixedTexts compare by their views through a
+  // template, which takes no conversion and so is the one best match.
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
+  template <size_t M>
+  friend bool operator==(const FixedText& a, const FixedText<M>& b) {
+    return a.view() == b.view();
+  }
 
  private:
   void assign(std::string_view text) {
