@@ -23,11 +23,11 @@ function(zelq_embed_text target file function)
 namespace zelq {
 
 namespace {
-constexpr char kBytes[${bytes} + 1] = {
+constexpr char k${function}Bytes[${bytes} + 1] = {
     ${body}'\\0'};
 }  // namespace
 
-std::string_view ${function}() { return std::string_view(kBytes, ${bytes}); }
+std::string_view ${function}() { return std::string_view(k${function}Bytes, ${bytes}); }
 
 }  // namespace zelq
 " @ONLY)

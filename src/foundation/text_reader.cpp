@@ -90,7 +90,7 @@ std::string SkipToLineStartingWith(std::string_view prefix, InputTextFile& file)
 namespace {
 
 // Moves past half- and full-width blanks.
-void SkipBlanks(std::string_view s, size_t& i) {
+void SkipReaderBlanks(std::string_view s, size_t& i) {
   const std::string wide = SJ(u8"　");
   for (;;) {
     if (i < s.size() && s[i] == ' ') {
@@ -125,7 +125,7 @@ int ReadNumber(std::string_view s, size_t& i, int* digits = nullptr) {
 
 // Blanks, a number equal to `want`, then the word.
 bool NumberThen(std::string_view s, size_t& i, int want, std::string_view word, int needDigits = 0) {
-  SkipBlanks(s, i);
+  SkipReaderBlanks(s, i);
   int digits = 0;
   if (ReadNumber(s, i, &digits) != want || (needDigits && digits != needDigits)) return false;
   if (s.substr(i, word.size()) != word) return false;
@@ -140,7 +140,7 @@ bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::str
   if (raceKey.size() < 6) return false;
   const std::string_view s = line;
   size_t i = 0;
-  SkipBlanks(s, i);
+  SkipReaderBlanks(s, i);
   const std::string course(TrimView(PlaceCodeName(raceKey.substr(0, 2))));
   if (course.empty() || s.substr(i, course.size()) != course) return false;
   i += course.size();
@@ -152,7 +152,7 @@ bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::str
   // The month and day are optional; when the heading carries them they
   // must be the race's.
   size_t j = i;
-  SkipBlanks(s, j);
+  SkipReaderBlanks(s, j);
   size_t probe = j;
   if (ReadNumber(s, probe) >= 0 && s.substr(probe, 2) == SJ(u8"月")) {
     if (!NumberThen(s, j, StrToIntZ(mm), SJ(u8"月")) || !NumberThen(s, j, StrToIntZ(dd), SJ(u8"日"))) {

@@ -44,7 +44,7 @@ PlacingCounts CountsAt(std::string_view entry, int at) {
           static_cast<uint16_t>(others)};
 }
 
-uint8_t DigitAt(std::string_view text, int at) {
+uint8_t KcDigitAt(std::string_view text, int at) {
   const char c = at < static_cast<int>(text.size()) ? text[at] : '0';
   return (c >= '0' && c <= '9') ? static_cast<uint8_t>(c - '0') : 0;
 }
@@ -103,7 +103,7 @@ KCRecord KCMasterPart::MakeKCRecord(const KCMasterLayout& l, std::string_view e)
   r.KCCode = FieldToInt(e, kKCCodeAt, kKCCodeSize);
   r.KCBirthDate = FieldView(e, kKCBirthDateAt, 8);
   r.KCLicenseYear = static_cast<uint16_t>(FieldToInt(e, kKCLicenseAt, 4));
-  r.KCArea = DigitAt(e, l.areaAt);
+  r.KCArea = KcDigitAt(e, l.areaAt);
   r.KCKana = FieldView(e, l.kanaAt, 6);
   r.KCKana2 = FieldView(e, l.kanaAt + 15, 2);
   if (r.KCArea == 4) {
@@ -111,7 +111,7 @@ KCRecord KCMasterPart::MakeKCRecord(const KCMasterLayout& l, std::string_view e)
     r.KCKana = std::string_view(h).substr(0, 6);
     r.KCKana2 = std::string_view(h).substr(std::min<size_t>(6, h.size()), 2);
   }
-  r.KCFlags = DigitAt(e, kKCDeregisteredAt);
+  r.KCFlags = KcDigitAt(e, kKCDeregisteredAt);
   if (FieldView(e, l.sexAt, 1) == "2") r.KCFlags |= kKCFlagFemale;
   r.KCCheck = 0;
   const int yearAt = l.headSize;
@@ -197,7 +197,7 @@ KCRecord KCMasterPart::NamedBlankKC(const KCMasterLayout& l, int code) {
   if (!file.ReadAt(int64_t{code - 1} * kKCShortNameSlot, kKCShortNameSlot, &slot).ok()) return r;
   if (slot.size() == static_cast<size_t>(kKCShortNameSlot) && slot[0] != '\0') {
     r.KCName = std::string_view(slot).substr(0, 8);
-    r.KCArea = DigitAt(slot, 8);
+    r.KCArea = KcDigitAt(slot, 8);
   }
   return r;
 }

@@ -32,8 +32,8 @@ std::string DayRecords(const SlotKind& kind, std::string_view raceId, std::strin
   std::string out;
   for (size_t pos = 0; pos + kind.unit <= block.size(); pos += kind.unit) {
     const std::string_view unit = std::string_view(block).substr(pos, kind.unit);
-    const char dataKind = unit[kDataKindOffset];
-    if (unit.starts_with(recordKind) && FieldView(unit, kRaceIdOffset, 8) == date &&
+    const char dataKind = unit[race_slots::kDataKindOffset];
+    if (unit.starts_with(recordKind) && FieldView(unit, race_slots::kRaceIdOffset, 8) == date &&
         dataKind != '0' && dataKind != '9') {
       out += unit;
     }
@@ -66,7 +66,7 @@ std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
   const size_t size = kUmaSlots.raceBytes();
   for (size_t pos = 0; pos + kSeUnit <= block.size(); pos += size) {
     const std::string_view race = std::string_view(block).substr(pos, size);
-    if (race.starts_with("SE") && FieldView(race, kRaceIdOffset, 8) == date) AddWholeBlock(out, race, size);
+    if (race.starts_with("SE") && FieldView(race, race_slots::kRaceIdOffset, 8) == date) AddWholeBlock(out, race, size);
   }
   return out;
 }

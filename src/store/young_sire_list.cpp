@@ -27,7 +27,7 @@ struct TKettoAgeListTable {
   uint16_t total = 0;
 };
 
-constexpr int kEntrySize = 64;
+constexpr int kYoungSireEntrySize = 64;
 
 // The line of the sire searching from the end, or -1.
 int YoungSireLine(const std::vector<std::string>& list, int number) {
@@ -56,9 +56,9 @@ void BreedingPart::BuildYoungSireList() {
       std::string bytes;
       if (!ReadStoreFileWhole(UmaIndexPath(birthYear, part), &bytes)) continue;
       const std::string_view all = bytes;
-      for (size_t at = 0; at + kEntrySize <= all.size(); at += kEntrySize) {
+      for (size_t at = 0; at + kYoungSireEntrySize <= all.size(); at += kYoungSireEntrySize) {
         UmaIndexEntry entry;
-        if (!UmaStorePart::SetUmaEntryFromIndex(entry, all.substr(at, kEntrySize), part,
+        if (!UmaStorePart::SetUmaEntryFromIndex(entry, all.substr(at, kYoungSireEntrySize), part,
                                                 birthYear) ||
             entry.UXKtF1Code == 0) {
           continue;

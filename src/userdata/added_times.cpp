@@ -21,8 +21,8 @@ namespace {
 constexpr int kHorses = 18;
 constexpr int kRaces = 12;
 constexpr int64_t kFieldSize = 5;
-constexpr int64_t kRecordSize = kHorses * kFieldSize + 2;  // 92
-constexpr int64_t kDayBlock = kRecordSize * kRaces;       // 1104
+constexpr int64_t kAddedTimeRecordSize = kHorses * kFieldSize + 2;  // 92
+constexpr int64_t kDayBlock = kAddedTimeRecordSize * kRaces;       // 1104
 constexpr int kNewFileRecords = 96;
 
 // Position of the key's field; nothing for a refused key.
@@ -37,7 +37,7 @@ std::optional<int64_t> FieldOffset(std::string_view umaKey) {
   const int race = StrToIntZ(umaKey.substr(6, 2));
   const int horse = StrToIntZ(umaKey.substr(8, 2));
   if (day < 1 || race < 1 || race > kRaces || horse < 1 || horse > kHorses) return std::nullopt;
-  return (day - 1) * kDayBlock + (race - 1) * kRecordSize + (horse - 1) * kFieldSize;
+  return (day - 1) * kDayBlock + (race - 1) * kAddedTimeRecordSize + (horse - 1) * kFieldSize;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ std::string FukaTimeFileName(std::string_view umaKey) {
 bool CreateFukaTimeFile(std::string_view umaKey) {
   const std::string name = FukaTimeFileName(umaKey);
   if (name.empty()) return false;
-  const std::string record = std::string(kRecordSize - 2, ' ') + "\r\n";
+  const std::string record = std::string(kAddedTimeRecordSize - 2, ' ') + "\r\n";
   std::string bytes;
   for (int i = 0; i < kNewFileRecords; ++i) bytes += record;
   return CreateFileWith(name, bytes);

@@ -23,7 +23,7 @@ constexpr int kBroodmareFlag = 41;
 Color Background() { return static_cast<Color>(Vlm().MainWindow.BackColor); }
 Color OrBackground(int fallback) { return fallback == -1 ? Background() : static_cast<Color>(fallback); }
 
-uint8_t NormalType(int type) {
+uint8_t NormalNameType(int type) {
   return static_cast<uint8_t>(type < 0 || type >= CheckNameList::kTypes ? 0 : type);
 }
 
@@ -129,12 +129,12 @@ bool CheckNameList::Put(std::string_view name, int type, bool* changed) {
   const int i = Find(n);
   if (i >= 0) {
     if (type >= 0) {
-      entries_[i].type = NormalType(type);
+      entries_[i].type = NormalNameType(type);
       *changed = true;
     }
     return false;
   }
-  entries_.push_back({NormalType(type), n});
+  entries_.push_back({NormalNameType(type), n});
   index_.emplace(n, count() - 1);
   // Shown last until the next sort, so the display order holds every entry.
   order_.Added(count() - 1);
@@ -168,7 +168,7 @@ void CheckNameList::Delete(std::string_view name) {
 }
 
 void CheckNameList::SetTypeAt(int index, int type) {
-  if (index >= 0 && index < count()) entries_[index].type = NormalType(type);
+  if (index >= 0 && index < count()) entries_[index].type = NormalNameType(type);
 }
 
 void CheckNameList::Clear() {

@@ -17,7 +17,7 @@ std::string MeetingFilePart(std::string_view raceKey) {
   return part;
 }
 
-bool IsKey8(std::string_view raceKey) {
+bool IsMarksRaceKey8(std::string_view raceKey) {
   return raceKey.size() == 8 && IsRaceKey(raceKey);
 }
 
@@ -49,19 +49,19 @@ std::string RaceMarkFileName(std::string_view raceKey, int kind) {
 }
 
 std::string VdumMarkFileName(std::string_view raceKey, int set) {
-  if (!IsKey8(raceKey)) return {};
+  if (!IsMarksRaceKey8(raceKey)) return {};
   std::string name = Vlm().RtDataDir + "TEMP_VDUM/" + std::string(raceKey);
   if (set >= 2) name += std::to_string(set);
   return name + ".DAT";
 }
 
 std::string VdumCommentFileName(std::string_view raceKey) {
-  if (!IsKey8(raceKey)) return {};
+  if (!IsMarksRaceKey8(raceKey)) return {};
   return Vlm().RtDataDir + "TEMP_VDUM/DC" + std::string(raceKey) + ".DAT";
 }
 
 std::string TkMarkFileName(std::string_view raceKey, int set) {
-  if (raceKey.size() < 8 || !IsKey8(raceKey.substr(0, 8))) return {};
+  if (raceKey.size() < 8 || !IsMarksRaceKey8(raceKey.substr(0, 8))) return {};
   std::string name = Vlm().PersonalDataFolder + "TK_MARK";
   if (set >= 2 && set <= marks::kMarkSets) name += std::to_string(set);
   return name + "/" + FullYearStr(raceKey.substr(2, 2)) + "/TM" + std::string(raceKey.substr(0, 6)) +

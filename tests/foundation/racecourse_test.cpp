@@ -7,7 +7,7 @@
 namespace zelq {
 namespace {
 
-std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+std::string SjisPlace(const char* utf8) { return Utf8ToSjis(utf8); }
 
 TEST(Racecourse, NamesAndLettersOfCentralCourses) {
   struct Case {
@@ -19,8 +19,8 @@ TEST(Racecourse, NamesAndLettersOfCentralCourses) {
       {10, "小倉", "小"}, {11, "不明", "？"}, {-1, "不明", "？"}, {255, "不明", "？"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PlaceName(c.code), S(c.name)) << c.code;
-    EXPECT_EQ(PlaceLetter(c.code), S(c.letter)) << c.code;
+    EXPECT_EQ(PlaceName(c.code), SjisPlace(c.name)) << c.code;
+    EXPECT_EQ(PlaceLetter(c.code), SjisPlace(c.letter)) << c.code;
   }
 }
 
@@ -53,12 +53,12 @@ TEST(Racecourse, CodeNamesOfCoursesAndCountries) {
       {"A", "他国", "他国", "他"},   // no digit reads as 0
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PlaceCodeName(c.code), S(c.name)) << c.code;
-    EXPECT_EQ(PlaceCodeFullName(c.code), S(c.full)) << c.code;
-    EXPECT_EQ(PlaceCodeLetter(c.code), S(c.letter)) << c.code;
+    EXPECT_EQ(PlaceCodeName(c.code), SjisPlace(c.name)) << c.code;
+    EXPECT_EQ(PlaceCodeFullName(c.code), SjisPlace(c.full)) << c.code;
+    EXPECT_EQ(PlaceCodeLetter(c.code), SjisPlace(c.letter)) << c.code;
   }
-  EXPECT_EQ(PlaceCodeLetter(""), S("？"));
-  EXPECT_EQ(PlaceCodeLetter("  "), S("？"));
+  EXPECT_EQ(PlaceCodeLetter(""), SjisPlace("？"));
+  EXPECT_EQ(PlaceCodeLetter("  "), SjisPlace("？"));
 }
 
 // Names are four bytes and letters two bytes wide for every code, so that the
@@ -92,7 +92,7 @@ TEST(Racecourse, OtherNumberings) {
       {"A0", "", 0, 0},    {"M2", "？", 0, 0},   {"", "", 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AltPlaceCode(c.code), S(c.alt)) << c.code;
+    EXPECT_EQ(AltPlaceCode(c.code), SjisPlace(c.alt)) << c.code;
     EXPECT_EQ(LocalRacingSiteCodeAll(c.code), c.siteAll) << c.code;
     EXPECT_EQ(LocalRacingSiteCode(c.code), c.site) << c.code;
   }

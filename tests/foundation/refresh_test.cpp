@@ -12,8 +12,8 @@
 namespace zelq {
 namespace {
 
-struct Recorder : RefreshReceiver {
-  Recorder(std::string n, std::vector<std::string>* log) : name(std::move(n)), log(log) {}
+struct RefreshRecorder : RefreshReceiver {
+  RefreshRecorder(std::string n, std::vector<std::string>* log) : name(std::move(n)), log(log) {}
   void OnRefresh(int code, intptr_t) override {
     log->push_back(name + ":" + std::to_string(code));
     if (onRefresh) onRefresh();
@@ -26,7 +26,7 @@ struct Recorder : RefreshReceiver {
 TEST(RefreshReceivers, DeliversInOrderAndSkipsOneRemovedDuringDelivery) {
   std::vector<std::string> log;
   RefreshReceivers receivers;
-  Recorder a("a", &log), b("b", &log), c("c", &log);
+  RefreshRecorder a("a", &log), b("b", &log), c("c", &log);
   receivers.Add(&a);
   receivers.Add(&b);
   receivers.Add(&c);
@@ -42,7 +42,7 @@ TEST(RefreshReceivers, DeliversInOrderAndSkipsOneRemovedDuringDelivery) {
 TEST(RefreshReceivers, OneAddedDuringDeliveryWaitsForTheNextCode) {
   std::vector<std::string> log;
   RefreshReceivers receivers;
-  Recorder a("a", &log), b("b", &log);
+  RefreshRecorder a("a", &log), b("b", &log);
   receivers.Add(&a);
   a.onRefresh = [&] { receivers.Add(&b); };  // a screen opened by a receiver
   receivers.Deliver(kRefreshLayout);
@@ -55,8 +55,8 @@ TEST(RefreshReceivers, OneAddedDuringDeliveryWaitsForTheNextCode) {
 TEST(RefreshReceivers, AReceiverThatClosesItselfIsNotTouchedAgain) {
   std::vector<std::string> log;
   RefreshReceivers receivers;
-  auto closing = std::make_unique<Recorder>("closing", &log);
-  Recorder after("after", &log);
+  auto closing = std::make_unique<RefreshRecorder>("closing", &log);
+  RefreshRecorder after("after", &log);
   receivers.Add(closing.get());
   receivers.Add(&after);
   closing->onRefresh = [&] {
@@ -71,7 +71,7 @@ TEST(RefreshReceivers, AReceiverThatClosesItselfIsNotTouchedAgain) {
 TEST(RefreshReceivers, OnlyTheRefreshCodesAreDelivered) {
   std::vector<std::string> log;
   RefreshReceivers receivers;
-  Recorder a("a", &log);
+  RefreshRecorder a("a", &log);
   receivers.Add(&a);
   struct Case { int code; bool delivered; };
   const Case cases[] = {{0x1FF, false}, {0x200, true}, {0x204, true}, {0x205, false},

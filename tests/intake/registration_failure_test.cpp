@@ -58,9 +58,9 @@ std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
 }
 
 // A differential run from kKeptFrom into a data folder of its own.
-class Store {
+class DifferentialStore {
  public:
-  Store() {
+  DifferentialStore() {
     fs::create_directories(data());
     vlm().SetDataFolder(PathToSjis(data()));
     vlm().JvLink.FromDate = kKeptFrom;
@@ -88,7 +88,7 @@ class Store {
 
 const std::map<std::string, std::string>& CleanFolder() {
   static const std::map<std::string, std::string> files = [] {
-    Store s;
+    DifferentialStore s;
     EXPECT_EQ(s.Run().failed, 0);
     return FolderFiles(s.data());
   }();
@@ -105,7 +105,7 @@ class FailingFamilyTest : public ::testing::TestWithParam<Family> {};
 TEST_P(FailingFamilyTest, IsReportedCountedKeepsTheFromTimeAndTheNextRunStoresIt) {
   const Family& f = GetParam();
   const std::map<std::string, std::string>& clean = CleanFolder();
-  Store s;
+  DifferentialStore s;
   test::FaultyFileSystem faulty;
   faulty.failWritesTo = f.pathPart;
   s.vlm().set_files(&faulty);

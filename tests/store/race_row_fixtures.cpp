@@ -13,7 +13,7 @@ using devtools::JvRecordBuilder;
 
 namespace {
 
-std::string Checked(JvRecordBuilder& b) {
+std::string CheckedRowRecord(JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take();
 }
@@ -49,7 +49,7 @@ std::string BuildRa(const RaceSpec& race) {
     b.SetAt("LapTime", i, static_cast<size_t>(i) < race.laps.size() ? race.laps[static_cast<size_t>(i)] : 0);
   }
   b.Set("RecordUpKubun", race.recordUp);
-  return Checked(b);
+  return CheckedRowRecord(b);
 }
 
 std::string BuildSe(const RaceSpec& race, const RunnerSpec& u) {
@@ -67,7 +67,7 @@ std::string BuildSe(const RaceSpec& race, const RunnerSpec& u) {
   b.Set("Odds", u.odds).Set("Ninki", u.ninki).Set("Honsyokin", u.prize);
   b.Set("HaronTimeL3", u.last3f).Set("TimeDiff", u.timeDiff).Set("RecordUpKubun", 0);
   b.Set("DMTime", u.dmTime).Set("DMJyuni", u.dmRank);
-  return Checked(b);
+  return CheckedRowRecord(b);
 }
 
 bool StoreRace(const RaceSpec& race, int skip) {

@@ -135,49 +135,49 @@ TEST_F(RaceTextFilesTest, RaceCardKeepsOtherRacesAndRunners) {
 
 // ---- local and overseas race files ----
 
-constexpr const char* kLocalId = "2024060144060301";     // racecourse 44, race 1
+constexpr const char* kLocalTextRaceId = "2024060144060301";     // racecourse 44, race 1
 constexpr const char* kOverseasId = "20241006A5000011";  // lettered course
 
 TEST_F(RaceTextFilesTest, LocalRaceReadsBackAndDeletionsRemoveIt) {
-  const std::string ra = RaRecord('A', "20240602", kLocalId);
-  const std::string se1 = SeRecord('A', "20240602", kLocalId, "01", "21000001");
-  const std::string se2 = SeRecord('A', "20240602", kLocalId, "02", "21000002");
+  const std::string ra = RaRecord('A', "20240602", kLocalTextRaceId);
+  const std::string se1 = SeRecord('A', "20240602", kLocalTextRaceId, "01", "21000001");
+  const std::string se2 = SeRecord('A', "20240602", kLocalTextRaceId, "02", "21000002");
   EXPECT_EQ(vlm().EntLocalRA(ra), 1);
   EXPECT_EQ(vlm().EntLocalSE(se1), 1);
   EXPECT_EQ(vlm().EntLocalSE(se2), 1);
-  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalId), ra);
-  EXPECT_EQ(vlm().ReadLocalRaceUma(kLocalId, "21000002"), se2);
-  EXPECT_EQ(vlm().ReadLocalRaceUma(kLocalId, "21000003"), "");
-  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalId), se1 + "\r\n" + se2 + "\r\n");
-  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'R')), ra + "\r\n");
+  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalTextRaceId), ra);
+  EXPECT_EQ(vlm().ReadLocalRaceUma(kLocalTextRaceId, "21000002"), se2);
+  EXPECT_EQ(vlm().ReadLocalRaceUma(kLocalTextRaceId, "21000003"), "");
+  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalTextRaceId), se1 + "\r\n" + se2 + "\r\n");
+  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalTextRaceId, 'R')), ra + "\r\n");
 
   // An older race record changes nothing; a deletion newer than the line
   // removes it and is not stored.
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240601", kLocalId)), 0);
-  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalId), ra);
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240602", kLocalId)), 0);
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalId)), 1);
-  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalId), "");
-  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'R')), "");
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240601", kLocalTextRaceId)), 0);
+  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalTextRaceId), ra);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240602", kLocalTextRaceId)), 0);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalTextRaceId)), 1);
+  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalTextRaceId), "");
+  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalTextRaceId, 'R')), "");
 
   // A runner deletion removes the line whatever its make date.
-  EXPECT_EQ(vlm().EntLocalSE(SeRecord('0', "20240101", kLocalId, "01", "21000001")), 1);
-  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalId), se2 + "\r\n");
-  EXPECT_EQ(vlm().EntLocalSE(SeRecord('0', "20240101", kLocalId, "02", "21000002")), 1);
-  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalId), "");
-  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'U')), "");
+  EXPECT_EQ(vlm().EntLocalSE(SeRecord('0', "20240101", kLocalTextRaceId, "01", "21000001")), 1);
+  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalTextRaceId), se2 + "\r\n");
+  EXPECT_EQ(vlm().EntLocalSE(SeRecord('0', "20240101", kLocalTextRaceId, "02", "21000002")), 1);
+  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalTextRaceId), "");
+  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalTextRaceId, 'U')), "");
 }
 
 TEST_F(RaceTextFilesTest, NewerRecordsReplaceOlderOnes) {
-  ASSERT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalId)), 1);
-  ASSERT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalId, "01", "21000001")), 1);
-  const std::string ra = RaRecord('B', "20240603", kLocalId);
-  const std::string se = SeRecord('B', "20240603", kLocalId, "01", "21000001");
+  ASSERT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalTextRaceId)), 1);
+  ASSERT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalTextRaceId, "01", "21000001")), 1);
+  const std::string ra = RaRecord('B', "20240603", kLocalTextRaceId);
+  const std::string se = SeRecord('B', "20240603", kLocalTextRaceId, "01", "21000001");
   EXPECT_EQ(vlm().EntLocalRA(ra), 1);
   EXPECT_EQ(vlm().EntLocalSE(se), 1);
-  EXPECT_EQ(vlm().EntLocalSE(SeRecord('C', "20240603", kLocalId, "01", "21000001")), 0);
-  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'R')), ra + "\r\n");
-  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalId), se + "\r\n");
+  EXPECT_EQ(vlm().EntLocalSE(SeRecord('C', "20240603", kLocalTextRaceId, "01", "21000001")), 0);
+  EXPECT_EQ(FileText(LocalRaceFilePath(kLocalTextRaceId, 'R')), ra + "\r\n");
+  EXPECT_EQ(vlm().ReadLocalRaceUmas(kLocalTextRaceId), se + "\r\n");
 }
 
 TEST_F(RaceTextFilesTest, OverseasRaceReadsBackAndDeletionsRemoveIt) {
@@ -211,9 +211,9 @@ TEST_F(RaceTextFilesTest, EachWriterTakesOnlyItsOwnRecords) {
       {"local RA of racecourse 10", vlm().EntLocalRA(RaRecord('A', "20240602", "2024060110030101"))},
       {"local RA of an overseas race", vlm().EntLocalRA(RaRecord('A', "20240602", kOverseasId))},
       {"local SE of a central race", vlm().EntLocalSE(SeRecord('A', "20240602", central, "01", "21000001"))},
-      {"overseas RA of a local race", vlm().EntKaigaiRA(RaRecord('A', "20240602", kLocalId))},
+      {"overseas RA of a local race", vlm().EntKaigaiRA(RaRecord('A', "20240602", kLocalTextRaceId))},
       {"overseas SE of a central race", vlm().EntKaigaiSE(SeRecord('A', "20240602", central, "01", "21000001"))},
-      {"local RA given an SE", vlm().EntLocalRA(SeRecord('A', "20240602", kLocalId, "01", "21000001"))},
+      {"local RA given an SE", vlm().EntLocalRA(SeRecord('A', "20240602", kLocalTextRaceId, "01", "21000001"))},
       {"overseas SE given an RA", vlm().EntKaigaiSE(RaRecord('A', "20240602", kOverseasId))},
   };
   for (const Case& c : cases) EXPECT_EQ(c.result, -1) << c.what;
@@ -223,18 +223,18 @@ TEST_F(RaceTextFilesTest, EachWriterTakesOnlyItsOwnRecords) {
 TEST_F(RaceTextFilesTest, ShortRecordsAreNotStored) {
   EXPECT_EQ(vlm().EntDenRA(RaRecord('1', "20240527", kCardId).substr(0, 400)), -1);
   EXPECT_FALSE(vlm().EntDenSE(SeRecord('1', "20240527", kCardId, "01", "21000001").substr(0, 300)));
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalId).substr(0, 1269)), -1);
-  EXPECT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalId, "01", "21000001").substr(0, 40)), -1);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('A', "20240602", kLocalTextRaceId).substr(0, 1269)), -1);
+  EXPECT_EQ(vlm().EntLocalSE(SeRecord('A', "20240602", kLocalTextRaceId, "01", "21000001").substr(0, 40)), -1);
   EXPECT_EQ(vlm().EntKaigaiRA("RA"), -1);
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(vlm().DeDataDir)));
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(vlm().EsDataDir)));
 }
 
 TEST_F(RaceTextFilesTest, FailedSavesAreReportedAndKeepTheOldFile) {
-  const std::string old = RaRecord('A', "20240602", kLocalId);
+  const std::string old = RaRecord('A', "20240602", kLocalTextRaceId);
   ASSERT_EQ(vlm().EntLocalRA(old), 1);
   ASSERT_EQ(vlm().EntDenRA(RaRecord('1', "20240527", kCardId)), 1);
-  const std::string localFile = FileText(LocalRaceFilePath(kLocalId, 'R'));
+  const std::string localFile = FileText(LocalRaceFilePath(kLocalTextRaceId, 'R'));
   const std::string cardFile = FileText(DenFilePath("240601", 'R'));
   struct Case {
     const char* what;
@@ -249,11 +249,11 @@ TEST_F(RaceTextFilesTest, FailedSavesAreReportedAndKeepTheOldFile) {
     c.fault(fs);
     vlm().set_files(&fs);
     // A save that failed is not stored, told apart from a stored line as new.
-    EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240603", kLocalId)), -1) << c.what;
+    EXPECT_EQ(vlm().EntLocalRA(RaRecord('B', "20240603", kLocalTextRaceId)), -1) << c.what;
     EXPECT_EQ(vlm().EntDenRA(RaRecord('2', "20240528", kCardId)), -1) << c.what;
     EXPECT_FALSE(vlm().EntDenSE(SeRecord('1', "20240528", kCardId, "01", "21000001"))) << c.what;
     vlm().set_files(nullptr);
-    EXPECT_EQ(FileText(LocalRaceFilePath(kLocalId, 'R')), localFile) << c.what;
+    EXPECT_EQ(FileText(LocalRaceFilePath(kLocalTextRaceId, 'R')), localFile) << c.what;
     EXPECT_EQ(FileText(DenFilePath("240601", 'R')), cardFile) << c.what;
   }
   EXPECT_FALSE(env_.messenger().texts().empty());
@@ -262,9 +262,9 @@ TEST_F(RaceTextFilesTest, FailedSavesAreReportedAndKeepTheOldFile) {
   test::FaultyFileSystem fs;
   fs.refuseRename = true;
   vlm().set_files(&fs);
-  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalId)), -1);
+  EXPECT_EQ(vlm().EntLocalRA(RaRecord('0', "20240603", kLocalTextRaceId)), -1);
   vlm().set_files(nullptr);
-  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalId), old);
+  EXPECT_EQ(vlm().ReadLocalRaceRecord(kLocalTextRaceId), old);
 }
 
 }  // namespace

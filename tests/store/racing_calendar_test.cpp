@@ -14,7 +14,7 @@
 namespace zelq {
 namespace {
 
-std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+std::string SjisDay(const char* utf8) { return Utf8ToSjis(utf8); }
 
 // A 16-character race id.
 std::string RaceId(const char* date8, int place, int kai, int nichi, int race) {
@@ -204,7 +204,7 @@ TEST_F(CalendarTest, AFailedFlushIsReportedAndKeepsTheChangesForTheNextOne) {
   std::filesystem::create_directories(File());  // a folder in the file's place
   EXPECT_FALSE(v.CloseStoreFiles());
   ASSERT_EQ(env_.messenger().texts().size(), 1u);
-  EXPECT_NE(env_.messenger().texts()[0].find(S("の保存ができませんでした")), std::string::npos);
+  EXPECT_NE(env_.messenger().texts()[0].find(SjisDay("の保存ができませんでした")), std::string::npos);
   v.LoadCalendar();
   EXPECT_EQ(v.GetKaisaiDate("052421"), "240427");
   std::filesystem::remove(File());
@@ -397,10 +397,10 @@ TEST_F(CalendarTest, MeetingDaysAsText) {
   ASSERT_TRUE(v.UpdateCalendarEntry("20240106060101", false));
   v.LoadCalendar();
   EXPECT_EQ(v.GetMeetingDaysText("05242", 0), "240427\r\n240428\r\n240602\r\n");
-  EXPECT_EQ(v.GetMeetingDaysText("05242", 1), S("2024年 4月27日～2024年 6月 2日"));
-  EXPECT_EQ(v.GetMeetingDaysText("05242", 2), S(" 4月27日～ 6月 2日 (計 3日開催)"));
-  EXPECT_EQ(v.GetMeetingDaysText("06241", 1), S("2024年 1月 6日"));
-  EXPECT_EQ(v.GetMeetingDaysText("06241", 2), S(" 1月 6日"));
+  EXPECT_EQ(v.GetMeetingDaysText("05242", 1), SjisDay("2024年 4月27日～2024年 6月 2日"));
+  EXPECT_EQ(v.GetMeetingDaysText("05242", 2), SjisDay(" 4月27日～ 6月 2日 (計 3日開催)"));
+  EXPECT_EQ(v.GetMeetingDaysText("06241", 1), SjisDay("2024年 1月 6日"));
+  EXPECT_EQ(v.GetMeetingDaysText("06241", 2), SjisDay(" 1月 6日"));
   EXPECT_EQ(v.GetMeetingDaysText("06243", 0), "");
   EXPECT_EQ(v.GetMeetingDaysText("06243", 1), "");
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kHorseKey = "21000123";
 
-OS_UD MakeRun() {
+OS_UD MakeCsvItemsRun() {
   OS_UD r;
   r.OSJyoCD = "05";
   r.OSYear = "24";
@@ -71,7 +71,7 @@ class RunItemsCsvTest : public test::VlmTest {
 };
 
 TEST_F(RunItemsCsvTest, CountsSeparatorsAndUnknownCodes) {
-  const OS_UD run = MakeRun();
+  const OS_UD run = MakeCsvItemsRun();
   EXPECT_EQ(UmaRunItemsCsv("", "", Items({0, 1, 2}), run, 0), "");
   EXPECT_EQ(Line({0, 1, 2}, run), "24,06,01");
   EXPECT_EQ(UmaRunItemsCsv("", "", Items({0, 1, 2}), run, 2), "24,06");
@@ -84,7 +84,7 @@ TEST_F(RunItemsCsvTest, CountsSeparatorsAndUnknownCodes) {
 }
 
 TEST_F(RunItemsCsvTest, ValuesWithTheirEmptyCases) {
-  OS_UD run = MakeRun();
+  OS_UD run = MakeCsvItemsRun();
   struct Case {
     const char* what;
     void (*set)(OS_UD&);
@@ -120,7 +120,7 @@ TEST_F(RunItemsCsvTest, ValuesWithTheirEmptyCases) {
 }
 
 TEST_F(RunItemsCsvTest, CorrectedTimeFollowsTheSettings) {
-  OS_UD run = MakeRun();
+  OS_UD run = MakeCsvItemsRun();
   run.OSStx = 760;
   run.OSFukaTime = 20;
   FlagString& flags = env_.vlm().MainWindow.WindowFlag;
@@ -134,7 +134,7 @@ TEST_F(RunItemsCsvTest, CorrectedTimeFollowsTheSettings) {
 }
 
 TEST_F(RunItemsCsvTest, ServicesAndTheHorseRecord) {
-  const OS_UD run = MakeRun();
+  const OS_UD run = MakeCsvItemsRun();
   FakeServices fake;
   const std::initializer_list<int> wanted = {31, 77, 80, 82, 83, 84, 85, 88, 89, 90, 91, 96, 97};
   // Without services, and without a horse record.

@@ -19,7 +19,7 @@ namespace {
 constexpr DateTime kSeasonEnd{2024, 12, 28, 10, 0, 0, 0};
 
 // The race, runner and payout lines of a small season, without line ends.
-std::vector<std::string> SeasonLines() {
+std::vector<std::string> CloseSeasonLines() {
   std::vector<std::string> lines;
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
   for (const auto& file : season.files) {
@@ -49,7 +49,7 @@ class StoreCloseTest : public test::VlmTest {
 // the store's files on its way out; the next start finds every meeting day
 // and every run of the races it stored, and nothing else.
 TEST_F(StoreCloseTest, ARunEndedPartWayLeavesCalendarAndHistoriesAgreeing) {
-  const std::vector<std::string> all = SeasonLines();
+  const std::vector<std::string> all = CloseSeasonLines();
   ASSERT_GT(all.size(), 100u);
   const std::vector<std::string> part(all.begin(), all.begin() + all.size() / 3);
   ASSERT_EQ(env_.vlm().RegisterFromFile(part), static_cast<int>(part.size()));

@@ -28,7 +28,7 @@ constexpr int kVlxExtIndexFlag = 34;     // "外部指数も出力する"
 constexpr int kFirstRestFlag = 111;      // MAIN_WINDOW WindowFlag, two digits
 constexpr int kRatingMinClass = 16;
 
-void AddHeader(std::string& out, const RaceCard& card, int kind) {
+void AddVlxHeader(std::string& out, const RaceCard& card, int kind) {
   for (const std::string& line : TextRaceHeaderLines(card, kind)) AddLine(out, line);
 }
 
@@ -60,7 +60,7 @@ std::string VlxCardText(RaceCard& card) {
   }
   const std::string dashes(head.size(), '-');
   std::string out;
-  AddHeader(out, card, 1);
+  AddVlxHeader(out, card, 1);
   AddLine(out, dashes);
   AddLine(out, head);
   static constexpr int kCodes[] = {0, 1, 3, 5, 206, 7};
@@ -90,7 +90,7 @@ std::string PlainVlxCardText(RaceCard& card) {
   CardTextSources& src = CurrentCardTextSources();
   const int firstRest = Shared().MainWindow.WindowFlag.Number(kFirstRestFlag, 2);
   std::string out;
-  AddHeader(out, card, 99);
+  AddVlxHeader(out, card, 99);
   AddLine(out, "");
   AddLine(out, SJ(u8"B 枠 馬   馬名               性齢 斤量 替  騎手         ZI 直前  芝短 芝中 ダ短 ダ中 脚 前走"));
   const std::string date6 = card.header.Date6();
@@ -136,7 +136,7 @@ std::string RatingCardText(RaceCard& card) {
   CardTextSources& src = CurrentCardTextSources();
   const std::string dashes(78, '-');
   std::string out;
-  AddHeader(out, card, 98);
+  AddVlxHeader(out, card, 98);
   AddLine(out, dashes);
   AddLine(out, SJ(u8"B枠馬 馬名               性齢  騎手 斤量 間  Ｍ 芝短芝中ダ短ダ中 脚 Odds 結"));
   static constexpr int kCodes[] = {0, 1, 3, 5, 6, 7};

@@ -150,7 +150,7 @@ Color RunColour(int runNo) {
   return kByRun[((runNo % 10) + 10) % 10];
 }
 
-void ReplaceFirst(std::string& text, std::string_view from, std::string_view to) {
+void ReplaceFirstInItem(std::string& text, std::string_view from, std::string_view to) {
   const size_t at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), to);
 }
@@ -220,11 +220,11 @@ PastRunCaption PastRunItemCaption(int item, int runNo, const CardDrawState& s,
     c.text = StrFormat("%d", runNo) + ":" + std::string(TrimBlanks(c.text));
   }
   if (item == 3 || item == 54 || (item >= 58 && item <= 62) || item == 77 || item == 85) {
-    ReplaceFirst(c.text, "%Z1", StrFormat("%1d", runNo));
+    ReplaceFirstInItem(c.text, "%Z1", StrFormat("%1d", runNo));
   }
   if (item >= 58 && item <= 62) c.back = vga::kBtnFace;
   if ((item >= 58 && item <= 60) || item == 77) {
-    if (!s.pressRota) ReplaceFirst(c.text, SJ(u8"走"), SJ(u8"週"));
+    if (!s.pressRota) ReplaceFirstInItem(c.text, SJ(u8"走"), SJ(u8"週"));
   }
   if (item >= 48 && item <= 52) {
     c.bold = true;

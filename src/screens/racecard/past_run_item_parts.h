@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_items.h"
 #include "store/o_ud.h"
 #include "store/os_ud.h"
 
 namespace zelq {
 
 class RaceCard;
-
-// Output kinds of the item texts.
-inline constexpr int kOutScreen = 0;
-inline constexpr int kOutCsv = 1;
-inline constexpr int kOutHtml = 2;
-inline constexpr int kOutText = 3;
 
 // Runs with load status 1 to 3 are shown.
 inline bool RunShown(const OS_UD& run) { return run.OSStatus >= 1 && run.OSStatus <= 3; }

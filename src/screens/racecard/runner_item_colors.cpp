@@ -30,7 +30,7 @@ constexpr Color kOddsOne = 0x2020FF;
 // MAIN_WINDOW WindowFlag characters.
 constexpr int kCheckHorseNameBack = 25, kDamCheckSire = 41;
 
-std::string Trim(std::string_view t) { return std::string(TrimBlanks(t)); }
+std::string TrimmedName(std::string_view t) { return std::string(TrimBlanks(t)); }
 
 // Rank 1, 2, 3 in yellow, aqua, lime; 4 and 5 silver when asked.
 void RankBack(CellStyle& st, int rank, bool fourAndFive = false) {
@@ -65,7 +65,7 @@ bool SharesName(const RaceCard& card, int n, int item) {
     const std::string_view v = item == 11 ? r.OUChok.KCName.view()
                                           : (item == 13 ? std::string_view(r.OUOwnrName)
                                                         : std::string_view(r.OUBrdrName));
-    return Trim(StripSpaces(v, 60));
+    return TrimmedName(StripSpaces(v, 60));
   };
   const std::string own = name(card.runners[static_cast<size_t>(n - 1)]);
   if (own.empty()) return false;
@@ -106,7 +106,7 @@ void NameColors(const O_UD& r, CellStyle& st) {
     const std::string_view name = r.OUIndex.UXName.view();
     st.text = !name.empty() && name[0] >= '0' && name[0] <= '9' ? vga::kRed : vga::kMaroon;
   }
-  if (!Trim(r.OUBamei2.view()).empty()) st.font = CellFont::kUiGothic;
+  if (!TrimmedName(r.OUBamei2.view()).empty()) st.font = CellFont::kUiGothic;
 }
 
 void CheckHorseBack(const O_UD& r, CellStyle& st) {
@@ -131,7 +131,7 @@ void BirthdayBack(const RaceCard& card, const KCRecord& k, CellStyle& st) {
 }
 
 void KettoBack(std::string_view name, CellStyle& st) {
-  const std::string n = Trim(name);
+  const std::string n = TrimmedName(name);
   if (!n.empty()) st.back = CheckKettoColorOr(n, static_cast<int>(st.back));
 }
 
@@ -158,7 +158,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
   if (look.faded) return;
   const bool scratched = r.OUTorikeshi != 0;
   const std::string date6 = card.header.Date6();
-  const std::string text = Trim(p.text);
+  const std::string text = TrimmedName(p.text);
   if (IsMarkItem(item)) {
     st.text = TextColorOfKind(UmaMarkSlotOfItem(item));
     return;
@@ -231,11 +231,11 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       }
       break;
     case 13: case 226: case 227:
-      st.back = CheckOwnerColorOr(Trim(r.OUOwnrName), static_cast<int>(st.back));
+      st.back = CheckOwnerColorOr(TrimmedName(r.OUOwnrName), static_cast<int>(st.back));
       break;
     case 14: case 245: case 246:
       if (item != 245) st.text = vga::kMaroon;
-      st.back = CheckBreederColorOr(Trim(r.OUBrdrName), static_cast<int>(st.back));
+      st.back = CheckBreederColorOr(TrimmedName(r.OUBrdrName), static_cast<int>(st.back));
       if (st.back == st.text) st.text = vga::kBlack;
       break;
     case 15: if (r.OUKeiro == 0) st.text = vga::kSilver; break;
@@ -265,7 +265,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       break;
     case 24:
       if (r.OUKankaku == 0) {
-        st.text = text == Trim(SJ(u8" 同")) ? vga::kRed : vga::kGray;
+        st.text = text == TrimmedName(SJ(u8" 同")) ? vga::kRed : vga::kGray;
       } else if (r.OUKankaku < 0) {
         st.text = vga::kBlue;
       } else {

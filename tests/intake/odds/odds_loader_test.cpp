@@ -22,7 +22,7 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-constexpr const char* kRaceId = "2024060105030811";
+constexpr const char* kLoaderRaceId = "2024060105030811";
 
 std::string Line(JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
@@ -33,7 +33,7 @@ std::string Line(JvRecordBuilder& b) {
 // An O1 of three runners with the win odds given (tenths).
 std::string O1(char kind, const char* happyo, int tan1, int tan2, int tan3) {
   JvRecordBuilder b("O1");
-  b.Header(kind, "20240601").SetRaceId(kRaceId).Set("HappyoTime", happyo);
+  b.Header(kind, "20240601").SetRaceId(kLoaderRaceId).Set("HappyoTime", happyo);
   b.Set("TorokuTosu", 3).Set("SyussoTosu", 3);
   b.Set("TansyoFlag", 7).Set("FukusyoFlag", 7).Set("WakurenFlag", 0).Set("FukuChakuBaraiKey", 2);
   const int tan[] = {tan1, tan2, tan3};
@@ -47,7 +47,7 @@ std::string O1(char kind, const char* happyo, int tan1, int tan2, int tan3) {
 
 std::string O3() {
   JvRecordBuilder b("O3");
-  b.Header('1', "20240601").SetRaceId(kRaceId).Set("HappyoTime", "06011230");
+  b.Header('1', "20240601").SetRaceId(kLoaderRaceId).Set("HappyoTime", "06011230");
   b.Set("TorokuTosu", 3).Set("SyussoTosu", 3).Set("WideFlag", 7);
   b.SetAt("OddsWideKumi", 0, 102).SetAt("OddsWideOddsLow", 0, 15).SetAt("OddsWideOddsHigh", 0, 19);
   return Line(b);
@@ -56,14 +56,14 @@ std::string O3() {
 class OddsLoaderTest : public test::VlmTest {
  protected:
   TVLM& vlm() { return env_.vlm(); }
-  std::string Key() const { return RaceIdToRaceKey(kRaceId); }
+  std::string Key() const { return RaceIdToRaceKey(kLoaderRaceId); }
   void SetUp() override {
     odds_ = std::make_unique<TOddsData>();
-    ASSERT_TRUE(SaveStringsToFile({O1('1', "06011230", 25, 60, 41)}, RtOddsFilePath(kRaceId, 1)));
-    ASSERT_TRUE(SaveStringsToFile({O3()}, RtOddsFilePath(kRaceId, 3)));
+    ASSERT_TRUE(SaveStringsToFile({O1('1', "06011230", 25, 60, 41)}, RtOddsFilePath(kLoaderRaceId, 1)));
+    ASSERT_TRUE(SaveStringsToFile({O3()}, RtOddsFilePath(kLoaderRaceId, 3)));
     series_ = {O1('1', "06011000", 30, 30, 30), O1('1', "06011100", 31, 32, 33),
                O1('0', "06011200", 99, 99, 99)};  // the deleted last line is never used
-    ASSERT_TRUE(SaveStringsToFile(series_, JiOddsFilePath(kRaceId, 0)));
+    ASSERT_TRUE(SaveStringsToFile(series_, JiOddsFilePath(kLoaderRaceId, 0)));
   }
   bool Load(uint8_t mask = 0, int runners = 3) {
     odds_->OddsMask = mask;
@@ -77,13 +77,13 @@ class OddsLoaderTest : public test::VlmTest {
 
 TEST_F(OddsLoaderTest, IdentityAndFieldsOfMoreThan18) {
   EXPECT_FALSE(Load(0, 19));
-  EXPECT_EQ(odds_->RaceId, kRaceId);
+  EXPECT_EQ(odds_->RaceId, kLoaderRaceId);
   EXPECT_EQ(odds_->Grade, 'A');
   EXPECT_EQ(odds_->RaceKind, 11);
   EXPECT_EQ(odds_->ClassCode, 5);
   EXPECT_EQ(odds_->OddsFlags, 0);
   for (int b = 0; b < kBetTypes; ++b) {
-    EXPECT_EQ(odds_->ReturnRates[b], TakeoutRate(b, kRaceId, 'A', 11));
+    EXPECT_EQ(odds_->ReturnRates[b], TakeoutRate(b, kLoaderRaceId, 'A', 11));
     EXPECT_GT(odds_->ReturnRates[b], 0);
   }
   EXPECT_EQ(odds_->ReturnRateClass, GetReturnRateClass(Key(), 'A', 11));
@@ -151,7 +151,7 @@ TEST_F(OddsLoaderTest, ConditionsPickTheirSnapshot) {
 
 TEST_F(OddsLoaderTest, BodyWeightsFromTheWeightRecord) {
   JvRecordBuilder wh("WH");
-  wh.Header('1', "20240601").SetRaceId(kRaceId).Set("HappyoTime", "06011130");
+  wh.Header('1', "20240601").SetRaceId(kLoaderRaceId).Set("HappyoTime", "06011130");
   struct Entry {
     int horse;
     const char* weight;
@@ -169,7 +169,7 @@ TEST_F(OddsLoaderTest, BodyWeightsFromTheWeightRecord) {
     wh.SetAt("Umaban", i, entries[i].horse).SetRaw(74 + 45 * i, entries[i].weight);
     wh.SetRaw(77 + 45 * i, entries[i].sign).SetRaw(78 + 45 * i, entries[i].change);
   }
-  ASSERT_TRUE(SaveStringsToFile({Line(wh)}, BataijuTempPath(kRaceId)));
+  ASSERT_TRUE(SaveStringsToFile({Line(wh)}, BataijuTempPath(kLoaderRaceId)));
   ASSERT_TRUE(Load(0, 5));
   EXPECT_TRUE(odds_->OddsFlags & kOddsBodyWeight);
   for (const Entry& e : entries) {
@@ -256,7 +256,7 @@ TEST_F(OddsLoaderTest, TheOddsCacheKeepsARaceUntilCleared) {
   EXPECT_EQ(GetTanFukuOdds(Key(), "0601", 1, 3, 2, 3, "1000").value, 22);
   // The file changes: the slot still holds what it read.
   series_[1] = O1('1', "06011100", 50, 50, 50);
-  ASSERT_TRUE(SaveStringsToFile(series_, JiOddsFilePath(kRaceId, 0)));
+  ASSERT_TRUE(SaveStringsToFile(series_, JiOddsFilePath(kLoaderRaceId, 0)));
   EXPECT_EQ(GetTanFukuOdds(Key(), "0601", 1, 2, 0, 3, "1000").value, 32);
   EXPECT_EQ(GetTanFukuOdds(Key(), "0601", 2, 2, 0, 3, "1000").value, 50);  // another slot
   ClearOddsCache();

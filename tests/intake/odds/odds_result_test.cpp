@@ -21,11 +21,11 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-constexpr const char* kRaceId = "2024060105030811";
+constexpr const char* kResultRaceId = "2024060105030811";
 
 test::RaceSpec Race() {
   test::RaceSpec race;
-  race.raceId = kRaceId;
+  race.raceId = kResultRaceId;
   race.laps = {125, 110, 118};
   // horse, frame, arrival, order, time, last 3F, corners, trainer, jockey,
   // win odds, popularity, prize, abnormality
@@ -41,7 +41,7 @@ test::RaceSpec Race() {
 
 std::string Hr(char kind) {  // kind: the data kind
   JvRecordBuilder b("HR");
-  b.Header(kind, "20240601").SetRaceId(kRaceId).Set("TorokuTosu", 5).Set("SyussoTosu", 4);
+  b.Header(kind, "20240601").SetRaceId(kResultRaceId).Set("TorokuTosu", 5).Set("SyussoTosu", 4);
   b.SetAt("PayTansyoKumi", 0, 3).SetAt("PayTansyoPay", 0, 210).SetAt("PayTansyoNinki", 0, 1);
   const int fuku[][3] = {{3, 110, 1}, {1, 150, 2}, {5, 190, 3}};
   for (int k = 0; k < 3; ++k) {
@@ -59,7 +59,7 @@ std::string Hr(char kind) {  // kind: the data kind
 class OddsResultTest : public test::VlmTest {
  protected:
   TVLM& vlm() { return env_.vlm(); }
-  std::string Key() const { return RaceIdToRaceKey(kRaceId); }
+  std::string Key() const { return RaceIdToRaceKey(kResultRaceId); }
   void SetUp() override {
     odds_ = std::make_unique<TOddsData>();
     ASSERT_TRUE(test::StoreRace(Race()));
@@ -138,13 +138,13 @@ TEST_F(OddsResultTest, LargeFieldsAndRacesWithoutResult) {
 TEST_F(OddsResultTest, CompletingFillsRunnersFromTheStoredRecords) {
   // Real-time win odds for horses 1 and 2 only.
   JvRecordBuilder b("O1");
-  b.Header('1', "20240601").SetRaceId(kRaceId).Set("HappyoTime", "06011230");
+  b.Header('1', "20240601").SetRaceId(kResultRaceId).Set("HappyoTime", "06011230");
   b.Set("TorokuTosu", 5).Set("SyussoTosu", 5).Set("TansyoFlag", 7).Set("FukusyoFlag", 7);
   b.SetAt("OddsTansyoUmaban", 0, 1).SetAt("OddsTansyoOdds", 0, 60);
   b.SetAt("OddsTansyoUmaban", 1, 2).SetAt("OddsTansyoOdds", 1, 130);
   ASSERT_TRUE(b.ok()) << b.error();
   std::string o1 = b.Take();
-  ASSERT_TRUE(SaveStringsToFile({o1.substr(0, o1.size() - 2)}, RtOddsFilePath(kRaceId, 1)));
+  ASSERT_TRUE(SaveStringsToFile({o1.substr(0, o1.size() - 2)}, RtOddsFilePath(kResultRaceId, 1)));
 
   odds_->OddsMask = 0xFF;  // ignored
   ASSERT_TRUE(LoadRaceOddsCompleting(Key(), "0601", *odds_, {13, ' ', 5}, 5));

@@ -16,13 +16,13 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-constexpr const char* kRaceId = "2024060105030811";
+constexpr const char* kSeriesRaceId = "2024060105030811";
 
 // One O1 snapshot: data kind, announcement, win total, and the win odds and
 // popularity of horse 2.
 std::string Snapshot(char kind, const char* happyo, int64_t winTotal, int odds2 = 0, int ninki2 = 0) {
   JvRecordBuilder b("O1");
-  b.Header(kind, "20240601").SetRaceId(kRaceId).Set("HappyoTime", happyo);
+  b.Header(kind, "20240601").SetRaceId(kSeriesRaceId).Set("HappyoTime", happyo);
   b.SetAt("OddsTansyoUmaban", 0, 1).SetAt("OddsTansyoOdds", 0, 30);
   b.SetAt("OddsTansyoUmaban", 1, 2).SetAt("OddsTansyoOdds", 1, odds2).SetAt("OddsTansyoNinki", 1, ninki2);
   b.Set("TotalHyoTansyo", winTotal);
@@ -45,10 +45,10 @@ class SeriesOddsTest : public test::VlmTest {
     Store(lines_);
   }
   void Store(const std::vector<std::string>& lines) {
-    ASSERT_TRUE(SaveStringsToFile(lines, JiOddsFilePath(kRaceId, 0)));
+    ASSERT_TRUE(SaveStringsToFile(lines, JiOddsFilePath(kSeriesRaceId, 0)));
   }
   TVLM& vlm() { return env_.vlm(); }
-  std::string Key() const { return RaceIdToRaceKey(kRaceId); }
+  std::string Key() const { return RaceIdToRaceKey(kSeriesRaceId); }
   int Pick(int method, int value, int choice) {
     return PickSeriesLine(lines_, '1', "240601", {method, value, choice}, 0);
   }
@@ -113,7 +113,7 @@ TEST_F(SeriesOddsTest, WritesTheSeriesCsv) {
   ASSERT_TRUE(AppendFileToStrings(&csv, folder + "JT" + Key() + ".CSV", false));
   ASSERT_EQ(csv.size(), 6u);  // the header and the five usable lines
   EXPECT_EQ(csv[0], SJ(u8"レースID,区分,月日時分,頭数,単勝票数, 1番, 2番"));
-  EXPECT_EQ(csv[5], std::string(kRaceId) + ",5,00000000,2,    1000001,   3.0,   0.0");
+  EXPECT_EQ(csv[5], std::string(kSeriesRaceId) + ",5,00000000,2,    1000001,   3.0,   0.0");
   // Bet type 2: quinella (the JU file, missing here) once the race sold it.
   EXPECT_FALSE(WriteJikeiOddsCsv(Key(), "0601", 2, 9, ""));
   EXPECT_TRUE(WriteJikeiOddsCsv(Key(), "0601", 2, 2, folder + "given.csv"));
