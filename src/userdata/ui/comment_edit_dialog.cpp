@@ -23,7 +23,7 @@
 namespace zelq {
 namespace {
 
-QString Q(const std::string& sjis) { return ToQString(sjis); }
+QString CommentSjis(const std::string& sjis) { return ToQString(sjis); }
 
 QRect ScreenArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -38,12 +38,12 @@ CommentEditDialog::CommentEditDialog(QWidget* parent)
       title_(new QLabel(this)),
       preview_(new QLabel(this)),
       count_(new QLabel(this)),
-      templates_(new QPushButton(Q(SJ(u8"定型文入力▼(F2)")), this)),
-      delete_(new QPushButton(Q(SJ(u8"コメント削除")), this)),
-      keepPlace_(new QCheckBox(Q(SJ(u8"次回も現在の位置とサイズで開く")), this)),
-      large_(new QCheckBox(Q(SJ(u8"文字等拡大")), this)),
+      templates_(new QPushButton(CommentSjis(SJ(u8"定型文入力▼(F2)")), this)),
+      delete_(new QPushButton(CommentSjis(SJ(u8"コメント削除")), this)),
+      keepPlace_(new QCheckBox(CommentSjis(SJ(u8"次回も現在の位置とサイズで開く")), this)),
+      large_(new QCheckBox(CommentSjis(SJ(u8"文字等拡大")), this)),
       menu_(new QMenu(this)) {
-  setWindowTitle(Q(SJ(u8"コメント編集")));
+  setWindowTitle(CommentSjis(SJ(u8"コメント編集")));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   basePointSize_ = font().pointSize() > 0 ? font().pointSize() : 9;
 
@@ -52,11 +52,11 @@ CommentEditDialog::CommentEditDialog(QWidget* parent)
   preview_->setWordWrap(true);
   preview_->setTextFormat(Qt::PlainText);
   title_->setTextFormat(Qt::PlainText);
-  auto* clear = new QPushButton(Q(SJ(u8"クリア")), this);
+  auto* clear = new QPushButton(CommentSjis(SJ(u8"クリア")), this);
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  auto* cancel = new QPushButton(Q(SJ(u8"キャンセル")), this);
+  auto* cancel = new QPushButton(CommentSjis(SJ(u8"キャンセル")), this);
   ok->setDefault(true);
-  auto* warning = new QLabel(Q(SJ(u8"※改行やタブは入力できません(改行は詰められ、タブは空白になります)")), this);
+  auto* warning = new QLabel(CommentSjis(SJ(u8"※改行やタブは入力できません(改行は詰められ、タブは空白になります)")), this);
 
   auto* top = new QVBoxLayout;
   top->addWidget(title_);
@@ -107,7 +107,7 @@ CommentEditDialog::~CommentEditDialog() {
 
 void CommentEditDialog::Start(const CommentEditorRequest& request) {
   startText_ = request.text;
-  title_->setText(Q(request.title));
+  title_->setText(CommentSjis(request.title));
   memo_->clear();
   const std::string_view trimmed = TrimView(request.text);
   if (!trimmed.empty()) {
@@ -128,7 +128,7 @@ CommentEditorResult CommentEditDialog::Result() const {
 void CommentEditDialog::Refresh() {
   const std::string recorded = RecordedCommentText(FromQString(memo_->toPlainText()));
   preview_->setText(ToQString(recorded));
-  count_->setText(Q(RecordedCountText(recorded)));
+  count_->setText(CommentSjis(RecordedCountText(recorded)));
 }
 
 void CommentEditDialog::RebuildMenu() {
@@ -142,14 +142,14 @@ void CommentEditDialog::RebuildMenu() {
     if (e.kind == TemplateMenuEntry::kSeparator) {
       menu_->addSeparator();
     } else if (e.kind == TemplateMenuEntry::kNone) {
-      menu_->addAction(Q(e.caption))->setEnabled(false);
+      menu_->addAction(CommentSjis(e.caption))->setEnabled(false);
     } else {
       const int index = e.templateIndex;
-      menu_->addAction(Q(e.caption), this, [this, index] { InsertTemplate(index); });
+      menu_->addAction(CommentSjis(e.caption), this, [this, index] { InsertTemplate(index); });
     }
   }
   menu_->addSeparator();
-  QAction* make = menu_->addAction(Q(SJ(u8"【設定】 定型文の作成")));
+  QAction* make = menu_->addAction(CommentSjis(SJ(u8"【設定】 定型文の作成")));
   make->setEnabled(static_cast<bool>(Comments().editTemplates));
   connect(make, &QAction::triggered, this, [this] {
     showMinimized();

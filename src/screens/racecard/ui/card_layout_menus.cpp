@@ -20,8 +20,8 @@ namespace zelq {
 
 namespace {
 
-QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
-QString Q(std::string_view sjis) { return ToQString(sjis); }
+QString LayoutMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+QString LayoutMenuSjis(std::string_view sjis) { return ToQString(sjis); }
 
 QString Letter(int set) { return QString(QChar('A' + set - 1)); }
 
@@ -36,7 +36,7 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
   pmContents_->setObjectName("pmContents");
   pmSetKakoItems_ = new QMenu(window);
   pmSetKakoItems_->setObjectName("pmSetKakoItems");
-  mmSetDefTab_ = new QAction(S(u8"現在開いているタブを次回以降の初期値とする"), window);
+  mmSetDefTab_ = new QAction(LayoutMenuText(u8"現在開いているタブを次回以降の初期値とする"), window);
   mmSetDefTab_->setObjectName("mmSetDefTab");
   connect(mmSetDefTab_, &QAction::triggered, this, [this] { layout_.SetDefaultTab(); });
   BuildEditLayout();
@@ -44,11 +44,11 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
   connect(pmContents_, &QMenu::aboutToShow, this, [this] { PrepareContents(); });
 
   // pmSetKakoItems: the shown tab's items and name, then the ten sets.
-  QAction* items = pmSetKakoItems_->addAction(S(u8"表示中の★タブの項目設定"));
+  QAction* items = pmSetKakoItems_->addAction(LayoutMenuText(u8"表示中の★タブの項目設定"));
   connect(items, &QAction::triggered, this, [this] {
     if (layout_.EditShownItems()) Relay();
   });
-  renameInSets_ = pmSetKakoItems_->addAction(S(u8"表示中の★タブ名の変更"));
+  renameInSets_ = pmSetKakoItems_->addAction(LayoutMenuText(u8"表示中の★タブ名の変更"));
   connect(renameInSets_, &QAction::triggered, this, [this] {
     if (layout_.RenameUserTab()) RebuildTabBar();
   });
@@ -110,7 +110,7 @@ void CardLayoutMenus::RebuildTabBar() {
   while (tabs_->count() > 0) tabs_->removeTab(0);
   CardTabs& t = layout_.tabs;
   for (int i = 0; i < t.TabCount(); ++i) {
-    tabs_->addTab(Q(t.TabCaption(i)));
+    tabs_->addTab(LayoutMenuSjis(t.TabCaption(i)));
     tabs_->setTabData(i, i < static_cast<int>(t.kinds.size()) ? t.kinds[i] : -1);
   }
   tabs_->setCurrentIndex(t.selected);
@@ -123,7 +123,7 @@ void CardLayoutMenus::RebuildTabBar() {
 }
 
 QAction* CardLayoutMenus::AddSwitch(QMenu* menu, const char8_t* caption, bool second, int position) {
-  QAction* a = menu->addAction(S(caption));
+  QAction* a = menu->addAction(LayoutMenuText(caption));
   a->setCheckable(true);
   a->setData(second ? -position : position);
   connect(a, &QAction::triggered, this, [this, a, second, position] {
@@ -142,25 +142,25 @@ QAction* CardLayoutMenus::AddSwitch(QMenu* menu, const char8_t* caption, bool se
 
 void CardLayoutMenus::BuildEditLayout() {
   QMenu* m = pmEditLayout_;
-  QAction* order = m->addAction(S(u8"タブの表示順・表示の有無を変更する(&T)"));
+  QAction* order = m->addAction(LayoutMenuText(u8"タブの表示順・表示の有無を変更する(&T)"));
   order->setObjectName("pmSetTabLayout");
   connect(order, &QAction::triggered, this, [this] {
     if (layout_.EditTabLayout()) RebuildTabBar();
   });
-  QAction* init = m->addAction(S(u8"タブの表示順・表示の有無を初期値に戻す"));
+  QAction* init = m->addAction(LayoutMenuText(u8"タブの表示順・表示の有無を初期値に戻す"));
   init->setObjectName("pmInitTabLayout");
   connect(init, &QAction::triggered, this, [this] {
     if (layout_.ResetTabLayout()) RebuildTabBar();
   });
-  rename_ = m->addAction(S(u8"現在表示中の★タブ名の変更(&N)"));
+  rename_ = m->addAction(LayoutMenuText(u8"現在表示中の★タブ名の変更(&N)"));
   connect(rename_, &QAction::triggered, this, [this] {
     if (layout_.RenameUserTab()) RebuildTabBar();
   });
-  tabPosition_ = m->addMenu(S(u8"タブ表示位置"));
+  tabPosition_ = m->addMenu(LayoutMenuText(u8"タブ表示位置"));
   auto* group = new QActionGroup(this);
   int tag = 0;
   for (const char8_t* text : {u8"下段・タブ", u8"上段・タブ", u8"上段・ボタン", u8"左端・タブ", u8"右端・タブ"}) {
-    QAction* a = tabPosition_->addAction(S(text));
+    QAction* a = tabPosition_->addAction(LayoutMenuText(text));
     a->setCheckable(true);
     a->setData(tag);
     group->addAction(a);
@@ -172,9 +172,9 @@ void CardLayoutMenus::BuildEditLayout() {
     });
     ++tag;
   }
-  m->addAction(S(u8"上部ボタンの表示設定"))->setEnabled(false);  // the tool bar's pop-up
+  m->addAction(LayoutMenuText(u8"上部ボタンの表示設定"))->setEnabled(false);  // the tool bar's pop-up
   m->addSeparator();
-  QAction* items = m->addAction(S(u8"表示中の画面の項目レイアウトの変更(&L)"));
+  QAction* items = m->addAction(LayoutMenuText(u8"表示中の画面の項目レイアウトの変更(&L)"));
   items->setObjectName("pmSetDispItems");
   connect(items, &QAction::triggered, this, [this] {
     if (layout_.EditShownItems()) Relay();
@@ -187,24 +187,24 @@ void CardLayoutMenus::BuildEditLayout() {
   AddSwitch(m, u8"[設定]　過去走項目名の色分けをしない", false, 44);
   AddSwitch(m, u8"[設定]　過去走リピートの先頭項目名に走前値を付加", true, 5);
   m->addSeparator();
-  QMenu* sets = m->addMenu(S(u8"過去走の項目レイアウトの変更(&K)"));
+  QMenu* sets = m->addMenu(LayoutMenuText(u8"過去走の項目レイアウトの変更(&K)"));
   for (int s = 1; s <= kPastRunSetCount; ++s) {
-    QAction* a = sets->addAction(S(u8"過去走 (&") + Letter(s) + ")");
+    QAction* a = sets->addAction(LayoutMenuText(u8"過去走 (&") + Letter(s) + ")");
     connect(a, &QAction::triggered, this, [this, s] {
       if (layout_.EditPastRunSet(s, false)) Relay();
     });
   }
-  runCounts_ = m->addMenu(S(u8"[設定]　「1～n走」項目の走数の指定"));
+  runCounts_ = m->addMenu(LayoutMenuText(u8"[設定]　「1～n走」項目の走数の指定"));
   for (int s = 1; s <= kPastRunSetCount; ++s) {
     QAction* a = runCounts_->addAction(QString());
     connect(a, &QAction::triggered, this, [this, s] { AskRunCount(s); });
     runCountItems_.push_back(a);
   }
   runCounts_->addSeparator();
-  connect(runCounts_->addAction(S(u8"全ての過去走に一括して同一値を設定する")), &QAction::triggered,
+  connect(runCounts_->addAction(LayoutMenuText(u8"全ての過去走に一括して同一値を設定する")), &QAction::triggered,
           this, [this] { AskRunCount(0); });
   m->addSeparator();
-  notExpand_ = m->addAction(S(u8"過去走項目を展開しない(レイアウト確認用)"));
+  notExpand_ = m->addAction(LayoutMenuText(u8"過去走項目を展開しない(レイアウト確認用)"));
   notExpand_->setObjectName("pmNotKakoItems");
   notExpand_->setCheckable(true);
   connect(notExpand_, &QAction::triggered, this, [this](bool on) {
@@ -226,7 +226,7 @@ void CardLayoutMenus::PrepareEditLayout() {
   rename_->setVisible(IsUserTabKind(layout_.tabs.content));
   for (QAction* a : tabPosition_->actions()) a->setChecked(a->data().toInt() == CardTabPosition());
   for (int s = 1; s <= kPastRunSetCount; ++s) {
-    runCountItems_[s - 1]->setText(Q(layout_.RunCountCaption(s)));
+    runCountItems_[s - 1]->setText(LayoutMenuSjis(layout_.RunCountCaption(s)));
   }
   for (QAction* a : pmEditLayout_->actions()) {
     if (!a->isCheckable() || !a->data().isValid()) continue;
@@ -240,7 +240,7 @@ void CardLayoutMenus::PrepareContents() {
   pmContents_->clear();
   auto* group = new QActionGroup(pmContents_);
   for (const ContentChoice& c : layout_.tabs.ContentChooser()) {
-    QAction* a = pmContents_->addAction(Q(c.caption));
+    QAction* a = pmContents_->addAction(LayoutMenuSjis(c.caption));
     a->setCheckable(true);
     a->setChecked(c.checked);
     a->setData(c.kind);
@@ -253,10 +253,10 @@ void CardLayoutMenus::PrepareContents() {
     });
   }
   pmContents_->addSeparator();
-  connect(pmContents_->addAction(S(u8"◆タブの設定・変更")), &QAction::triggered, this, [this] {
+  connect(pmContents_->addAction(LayoutMenuText(u8"◆タブの設定・変更")), &QAction::triggered, this, [this] {
     if (layout_.EditTabLayout()) RebuildTabBar();
   });
-  connect(pmContents_->addAction(S(u8"◆その他設定メニュー")), &QAction::triggered, this, [this] {
+  connect(pmContents_->addAction(LayoutMenuText(u8"◆その他設定メニュー")), &QAction::triggered, this, [this] {
     QTimer::singleShot(0, this, [this] {
       if (window_->isVisible()) pmEditLayout_->popup(window_->mapToGlobal(QPoint(20, 40)));
     });
@@ -269,8 +269,8 @@ void CardLayoutMenus::PreparePastRunSets(bool onlyUsed) {
   int visible = 0;
   for (int s = 1; s <= kPastRunSetCount; ++s) {
     QAction* a = setItems_[s - 1];
-    a->setText(Q(layout_.PastRunSetCaption(s)));
-    a->setToolTip(Q(layout_.PastRunSetUsers(s)));
+    a->setText(LayoutMenuSjis(layout_.PastRunSetCaption(s)));
+    a->setToolTip(LayoutMenuSjis(layout_.PastRunSetUsers(s)));
     const bool show = !onlyUsed || used[s - 1];
     a->setVisible(show);
     if (show) ++visible;
@@ -295,14 +295,14 @@ void CardLayoutMenus::SetDispItemsButton(const QPoint& at) {
 }
 
 void CardLayoutMenus::AddGridItems(QMenu* popup) {
-  QAction* hide = popup->addAction(S(u8"この項目を非表示にする"));
+  QAction* hide = popup->addAction(LayoutMenuText(u8"この項目を非表示にする"));
   connect(hide, &QAction::triggered, this, [this] {
     if (columns_.clickedColumn == nullptr) return;
     if (layout_.HideItem(columns_.clickedColumn(), columns_.leftColumns ? columns_.leftColumns() : 0)) {
       Relay();
     }
   });
-  copyMenu_ = popup->addMenu(S(u8"この画面の項目レイアウトをユーザー設定にコピー"));
+  copyMenu_ = popup->addMenu(LayoutMenuText(u8"この画面の項目レイアウトをユーザー設定にコピー"));
   for (int t = 1; t <= kUserTabCount; ++t) {
     QAction* a = copyMenu_->addAction(QString());
     connect(a, &QAction::triggered, this, [this, t] {
@@ -312,20 +312,20 @@ void CardLayoutMenus::AddGridItems(QMenu* popup) {
   }
   connect(copyMenu_, &QMenu::aboutToShow, this, [this] {
     for (int t = 1; t <= kUserTabCount; ++t) {
-      copyItems_[t - 1]->setText(Q(TabName(t + kFirstUserTabKind - 1, true)));
+      copyItems_[t - 1]->setText(LayoutMenuSjis(TabName(t + kFirstUserTabKind - 1, true)));
     }
   });
-  QAction* reset = popup->addAction(S(u8"この画面の項目レイアウトを初期値に戻す"));
+  QAction* reset = popup->addAction(LayoutMenuText(u8"この画面の項目レイアウトを初期値に戻す"));
   connect(reset, &QAction::triggered, this, [this] {
     if (layout_.ResetShownItems()) Relay();
   });
-  QAction* set = popup->addAction(S(u8"この画面の過去走項目レイアウトを設定する"));
+  QAction* set = popup->addAction(LayoutMenuText(u8"この画面の過去走項目レイアウトを設定する"));
   connect(set, &QAction::triggered, this, [this] {
     if (columns_.clickedColumn == nullptr) return;
     const int s = columns_.clickedColumn().pastRunSet;
     if (s >= 1 && s <= kPastRunSetCount && layout_.EditPastRunSet(s, true)) Relay();
   });
-  QAction* full = popup->addAction(S(u8"一時的に固定項目及び境界線を無効にする"));
+  QAction* full = popup->addAction(LayoutMenuText(u8"一時的に固定項目及び境界線を無効にする"));
   connect(full, &QAction::triggered, this, [this] {
     layout_.fullMode = true;
     Relay();

@@ -50,8 +50,8 @@
 namespace zelq {
 namespace {
 
-QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
-QString Q(std::string_view sjis) { return ToQString(sjis); }
+QString TmdenText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+QString TmdenSjis(std::string_view sjis) { return ToQString(sjis); }
 
 QString ColourSheet(Color c) {
   // $BBGGRR to a style sheet colour.
@@ -74,7 +74,7 @@ QLabel* Panel(QWidget* parent, const char* name) {
 
 TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   setObjectName("Mden");
-  setWindowTitle(S(u8"出馬表"));
+  setWindowTitle(TmdenText(u8"出馬表"));
   setAttribute(Qt::WA_DeleteOnClose);
   basePointSize_ = font().pointSizeF();
 
@@ -96,15 +96,15 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   top->addLayout(header);
 
   auto* buttons = new QHBoxLayout;
-  spbBackRace_ = new QPushButton(S(u8"↑前のレース"), this);
-  spbNextRace_ = new QPushButton(S(u8"↓次のレース"), this);
+  spbBackRace_ = new QPushButton(TmdenText(u8"↑前のレース"), this);
+  spbNextRace_ = new QPushButton(TmdenText(u8"↓次のレース"), this);
   spbOther1_ = new QPushButton(this);
   spbOther2_ = new QPushButton(this);
-  spbClose_ = new QPushButton(S(u8"出馬表を閉じる"), this);
+  spbClose_ = new QPushButton(TmdenText(u8"出馬表を閉じる"), this);
   lbShoukin_ = Panel(this, "lbShoukin");
-  spbDispBottom_ = new QPushButton(S(u8"勝負服等"), this);
+  spbDispBottom_ = new QPushButton(TmdenText(u8"勝負服等"), this);
   spbDispBottom_->setObjectName("spbDispBottom");
-  spbDispBottom_->setToolTip(S(u8"画面下部に各馬の勝負服を一覧表示します"));
+  spbDispBottom_->setToolTip(TmdenText(u8"画面下部に各馬の勝負服を一覧表示します"));
   spbDispBottom_->setCheckable(true);
   for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOther1_, spbOther2_, spbDispBottom_}) {
     b->setFocusPolicy(Qt::NoFocus);
@@ -159,7 +159,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   auto* pages = new QTabWidget(plBottom_);
   pages->setObjectName("pcBottom");
   silks_ = new SilksPanelView(card_, pages);
-  pages->addTab(silks_, S(u8"勝負服"));
+  pages->addTab(silks_, TmdenText(u8"勝負服"));
   bottom->addWidget(pages);
   spltBottom_->addWidget(plBottom_);
   spltBottom_->setStretchFactor(0, 1);
@@ -244,7 +244,7 @@ void TMden::SetBusy(bool busy) {
 }
 
 void TMden::CardLoaded() {
-  setWindowTitle(Q(card_.caption));
+  setWindowTitle(TmdenSjis(card_.caption));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(windowTitle());
   ShowPanels();
   ApplyMenus();
@@ -256,26 +256,26 @@ void TMden::CardLoaded() {
 
 void TMden::ShowPanels() {
   const CardHeaderView& p = card_.panels;
-  lbDate_->setText(Q(p.date));
-  plKaisai_->setText(Q(p.meeting));
+  lbDate_->setText(TmdenSjis(p.date));
+  plKaisai_->setText(TmdenSjis(p.meeting));
   plKaisai_->setStyleSheet(ColourSheet(p.meetingColor));
-  lbRaceNo_->setText(Q(p.raceNo));
-  plTime_->setText(Q(p.time));
-  plTime_->setToolTip(Q(p.timeHint));
+  lbRaceNo_->setText(TmdenSjis(p.raceNo));
+  plTime_->setText(TmdenSjis(p.time));
+  plTime_->setToolTip(TmdenSjis(p.timeHint));
   plTime_->setStyleSheet(p.timeChanged ? "color: red; font-weight: bold;" : "color: black;");
   lbTitle_->setVisible(p.titleVisible);
-  lbTitle_->setText(Q(p.title));
-  lbTitle_->setToolTip(Q(p.titleHint));
-  lbClass_->setText(Q(p.classText));
-  plKyori_->setText(Q(p.distance));
-  plKyori_->setToolTip(Q(p.distance));
+  lbTitle_->setText(TmdenSjis(p.title));
+  lbTitle_->setToolTip(TmdenSjis(p.titleHint));
+  lbClass_->setText(TmdenSjis(p.classText));
+  plKyori_->setText(TmdenSjis(p.distance));
+  plKyori_->setToolTip(TmdenSjis(p.distance));
   plKyori_->setStyleSheet(ColourSheet(p.distanceColor) +
                           (p.distanceBold ? " font-weight: bold;" : ""));
-  plTousu_->setText(Q(p.fieldSize));
-  plTousu_->setToolTip(Q(p.fieldSizeHint));
+  plTousu_->setText(TmdenSjis(p.fieldSize));
+  plTousu_->setToolTip(TmdenSjis(p.fieldSizeHint));
   ShowContentPanels();
-  lbShoukin_->setText(Q(p.prize));
-  lbShoukin_->setToolTip(Q(p.prizeHint).replace("\r\n", "\n"));
+  lbShoukin_->setText(TmdenSjis(p.prize));
+  lbShoukin_->setToolTip(TmdenSjis(p.prizeHint).replace("\r\n", "\n"));
 }
 
 void TMden::ApplyMenus() {
@@ -288,8 +288,8 @@ void TMden::ApplyMenus() {
     const bool has = i < s.otherRaces.size();
     others[i]->setVisible(has);
     if (!has) continue;
-    others[i]->setText(Q(s.otherRaces[i].buttonText));
-    others[i]->setToolTip(Q(s.otherRaces[i].hint));
+    others[i]->setText(TmdenSjis(s.otherRaces[i].buttonText));
+    others[i]->setToolTip(TmdenSjis(s.otherRaces[i].hint));
     otherIndex_.push_back(s.otherRaces[i].index);
   }
 }
@@ -526,12 +526,12 @@ void TMden::SelectRunnerRow(int n) {
 
 void TMden::BuildMenus() {
   auto* bar = new QMenuBar(this);
-  QMenu* view = bar->addMenu(S(u8"表示(&V)"));
+  QMenu* view = bar->addMenu(TmdenText(u8"表示(&V)"));
   FlagString& flags = Shared().DenmaMain.WindowFlag;
   FlagString& flags2 = CardSettings().WindowFlag2;
   // A switch of WindowFlag (or WindowFlag2) that lays the grids out again.
   auto check = [&](const char* name, const char8_t* caption, FlagString& f, int n, bool height) {
-    QAction* a = view->addAction(S(caption));
+    QAction* a = view->addAction(TmdenText(caption));
     a->setObjectName(name);
     a->setCheckable(true);
     a->setChecked(f.IsOn(n));
@@ -548,7 +548,7 @@ void TMden::BuildMenus() {
   mmMdenLarge_ = check("mmMdenLarge", u8"この画面の表以外の文字等をを拡大する", flags2,
                        card_flag2::kLargeMode, false);
   view->addSeparator();
-  QAction* savePlace = view->addAction(S(u8"現在の画面の位置と幅を初期値とする"));
+  QAction* savePlace = view->addAction(TmdenText(u8"現在の画面の位置と幅を初期値とする"));
   savePlace->setObjectName("mnSaveFlag");
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
   AddCardLayoutAndOutputMenus(this, bar);
@@ -561,7 +561,7 @@ void TMden::SaveWindowPlace() {
   if (frame->isMinimized()) return;
   if (frame->isMaximized()) {
     Vlm().messenger().Show(
-        FromQString(S(u8"最大化している場合には画面ごとに初期値には設定はできません.")));
+        FromQString(TmdenText(u8"最大化している場合には画面ごとに初期値には設定はできません.")));
     return;
   }
   RaceCardState& st = CardSettings();
@@ -594,8 +594,8 @@ void TMden::PopupOtherRaces() {
   for (int i = 0; i < day->RaceCount(); ++i) {
     CardDayRow row;
     if (!day->RaceRow(i, row)) continue;
-    const QString text = Q(PlaceName(row.placeCode)) + QString::number(row.raceNo) + "R " +
-                         Q(row.shortName);
+    const QString text = TmdenSjis(PlaceName(row.placeCode)) + QString::number(row.raceNo) + "R " +
+                         TmdenSjis(row.shortName);
     QAction* a = otherRacesMenu_->addAction(text);
     a->setCheckable(true);
     a->setChecked(i == card_.raceIndex);
