@@ -54,19 +54,19 @@ size_t NameHash(std::string_view name) {
 void JvLayout::BuildIndex() {
   size_t size = 16;
   while (size < 2 * fields.size()) size *= 2;
-  slots.assign(size, -1);
+  buckets.assign(size, -1);
   for (size_t i = 0; i < fields.size(); ++i) {
     size_t at = NameHash(fields[i].name) & (size - 1);
-    while (slots[at] >= 0) at = (at + 1) & (size - 1);
-    slots[at] = static_cast<int>(i);
+    while (buckets[at] >= 0) at = (at + 1) & (size - 1);
+    buckets[at] = static_cast<int>(i);
   }
 }
 
 const JvField* JvLayout::Find(std::string_view name) const {
-  if (slots.empty()) return nullptr;
-  const size_t mask = slots.size() - 1;
-  for (size_t at = NameHash(name) & mask; slots[at] >= 0; at = (at + 1) & mask) {
-    const JvField& f = fields[static_cast<size_t>(slots[at])];
+  if (buckets.empty()) return nullptr;
+  const size_t mask = buckets.size() - 1;
+  for (size_t at = NameHash(name) & mask; buckets[at] >= 0; at = (at + 1) & mask) {
+    const JvField& f = fields[static_cast<size_t>(buckets[at])];
     if (f.name == name) return &f;
   }
   return nullptr;

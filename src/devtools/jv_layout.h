@@ -53,7 +53,7 @@ struct JvLayout {
   // Open-addressing hash of field indexes by name (-1 empty), filled once the
   // table is complete: fixtures and the generator look fields up by name
   // millions of times.
-  std::vector<int> slots;
+  std::vector<int> buckets;
   void BuildIndex();
 };
 

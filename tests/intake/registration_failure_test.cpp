@@ -159,7 +159,7 @@ TEST_P(FailingFamilyTest, IsReportedCountedKeepsTheFromTimeAndTheNextRunStoresIt
 
 TEST(RegistrationEnd, AFailedWriteOfTheLogOrTheSettingsIsShownWithTheFileAndWhy) {
   for (const char* file : {"Setup.log", "ZELQ.INI"}) {
-    Store s;
+    DifferentialStore s;
     test::FaultyFileSystem faulty;
     faulty.failWritesTo = file;
     s.vlm().set_files(&faulty);

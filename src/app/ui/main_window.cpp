@@ -26,20 +26,16 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
-namespace {
-
-QColor FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("TVLM"));
   setWindowTitle(QStringLiteral("ZELQ"));
   setCentralWidget(mdi_);
-  mdi_->setBackground(FromBgr(MainWindowSettings{}.BackColor3));
+  mdi_->setBackground(ToQColor(MainWindowSettings{}.BackColor3));
   BuildStatusBar();
   BuildToolBar();
   BuildMainMenus(*this);
@@ -252,7 +248,7 @@ void MainWindow::RefreshShell() {
 }
 
 void MainWindow::ApplySettings() {
-  mdi_->setBackground(FromBgr(Vlm().MainWindow.BackColor3));
+  mdi_->setBackground(ToQColor(Vlm().MainWindow.BackColor3));
   CheckTableSize();
 }
 

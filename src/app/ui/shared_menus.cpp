@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "foundation/link_menus.h"
 #include "foundation/web_links.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -51,7 +52,7 @@ int ClearBetween(QMenu* menu, const char* first, const char* last) {
 
 QIcon Swatch(Color c) {
   QPixmap p(12, 12);
-  p.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  p.fill(ToQColor(c));
   return QIcon(p);
 }
 

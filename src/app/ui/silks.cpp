@@ -4,13 +4,9 @@
 
 #include "app/shell_lookups.h"
 #include "foundation/cp932.h"
+#include "foundation/ui/qt_color.h"
 
 namespace zelq {
-namespace {
-
-QColor FromBgr(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 int LoadFukuImage(int ownerCode, QImage* picture, Color background) {
   int status = FukuImageStatus(ownerCode);
@@ -21,13 +17,13 @@ int LoadFukuImage(int ownerCode, QImage* picture, Color background) {
   }
   if (status != 1) {
     *picture = QImage(48, 48, QImage::Format_RGB32);
-    picture->fill(background != 0 ? FromBgr(background) : QColor(Qt::white));
+    picture->fill(background != 0 ? ToQColor(background) : QColor(Qt::white));
     return status;
   }
   *picture = loaded.convertToFormat(QImage::Format_RGB32);
   if (background != 0 && !picture->isNull()) {
     const QRgb corner = picture->pixel(0, 0);
-    const QRgb to = FromBgr(background).rgb();
+    const QRgb to = ToQColor(background).rgb();
     for (int y = 0; y < picture->height(); ++y) {
       for (int x = 0; x < picture->width(); ++x) {
         if (picture->pixel(x, y) == corner) picture->setPixel(x, y, to);

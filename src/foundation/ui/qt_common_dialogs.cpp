@@ -19,6 +19,7 @@
 #include "foundation/ui/item_dialogs.h"
 #include "foundation/ui/message_window.h"
 #include "foundation/ui/qt_clipboard.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_launcher.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
@@ -30,7 +31,6 @@ QString LocalPath(std::string_view sjis) {
   return QString::fromStdString(SjisToPath(sjis).string());
 }
 
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 Color FromQColor(const QColor& q) {
   return static_cast<Color>(q.red()) | static_cast<Color>(q.green()) << 8 |
          static_cast<Color>(q.blue()) << 16;

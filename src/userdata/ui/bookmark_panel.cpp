@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"
 #include "userdata/ui/cell_drag.h"
@@ -23,7 +24,6 @@
 namespace zelq {
 namespace {
 
-QColor BookmarkColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Draws each cell from the core list: grid colour, text 2 pixels in, a
 // maroon frame on the current cell.
@@ -32,9 +32,9 @@ class BookmarkDelegate final : public QStyledItemDelegate {
   BookmarkDelegate(int kind, QObject* parent) : QStyledItemDelegate(parent), kind_(kind) {}
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     p->save();
-    p->fillRect(o.rect, BookmarkColour(static_cast<Color>(Vlm().MainWindow.BackColor)));
+    p->fillRect(o.rect, ToQColor(static_cast<Color>(Vlm().MainWindow.BackColor)));
     const BookmarkCell c = BookmarkCellOf(kind_, index.row(), index.column());
-    p->setPen(BookmarkColour(c.colour));
+    p->setPen(ToQColor(c.colour));
     p->drawText(o.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(c.text));
     if (o.state & QStyle::State_HasFocus) {
       p->setPen(QColor(0x80, 0, 0));

@@ -18,6 +18,7 @@
 
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horse_commands.h"
 #include "userdata/check_horse_grid.h"
@@ -27,7 +28,6 @@
 namespace zelq {
 namespace {
 
-QColor CheckGridColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 QString SortLine(const CheckHorseList& list) {
   std::string line(" ");
   line += list.SortModeText();
@@ -43,15 +43,15 @@ class CheckHorseDelegate final : public QStyledItemDelegate {
     if (CheckHorses().drawSuppressed()) return;
     const CheckHorseCell c = CheckHorseCellOf(index.row() + 1, index.column(), CheckGridBack());
     p->save();
-    p->fillRect(o.rect, CheckGridColour(c.back));
+    p->fillRect(o.rect, ToQColor(c.back));
     if (c.type >= 0) {
       p->setPen(Qt::NoPen);
-      p->setBrush(CheckGridColour(CheckHorseList::CheckHorseTypeColor(c.type)));
+      p->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(c.type)));
       p->drawRoundedRect(o.rect.adjusted(2, 2, 0, 0), 2, 2);
-      p->setPen(CheckGridColour(CheckHorseList::CheckHorseTypeFontColor(c.type)));
+      p->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(c.type)));
       p->drawText(o.rect.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(c.text));
     } else {
-      p->setPen(CheckGridColour(c.fore));
+      p->setPen(ToQColor(c.fore));
       p->drawText(o.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(c.text));
     }
     if (o.state & QStyle::State_HasFocus) {

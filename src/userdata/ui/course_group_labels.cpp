@@ -5,15 +5,11 @@
 #include <QRect>
 
 #include "foundation/mark_colors.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
-namespace {
-
-QColor LabelColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 int DrawCourseGroupLabels(QPainter* p, int size, std::string_view codes, const QRect& cell,
                           const QColor& background, bool grey) {
@@ -36,8 +32,8 @@ int DrawCourseGroupLabels(QPainter* p, int size, std::string_view codes, const Q
       p->setBrush(Qt::NoBrush);
     } else {
       p->setPen(Qt::black);
-      p->setBrush(LabelColour(CellColorOfCode(l.colourCode)));
-      text = LabelColour(CellTextColorOfCode(l.colourCode));
+      p->setBrush(ToQColor(CellColorOfCode(l.colourCode)));
+      text = ToQColor(CellTextColorOfCode(l.colourCode));
     }
     p->drawRoundedRect(QRect(QPoint(l.left + 4, cell.top() + 1), QPoint(l.right, cell.bottom())), 2, 2);
     p->setPen(text);

@@ -3,16 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/added_times_lap_row.h"
 
 namespace zelq {
-namespace {
-
-// $BBGGRR as the settings store colours.
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 void DrawLapTimeRow(QPainter& painter, const QRect& cell, int leadingBlanks,
                     std::span<const int> laps) {

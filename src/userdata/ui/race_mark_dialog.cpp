@@ -19,6 +19,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "userdata/race_mark_chooser.h"
@@ -31,7 +32,6 @@ constexpr int kColourItemHeight = 19;
 constexpr int kMarkColumns = 5;
 constexpr int kLargeFlag = 45;  // [MAIN_WINDOW] WindowFlag2
 
-QColor MarkDialogColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // A text on a white item, only the text's own cell in the code's colours.
 void PaintMarkText(QPainter* p, const QRect& item, const QPoint& at, const QString& text, int code) {
@@ -39,8 +39,8 @@ void PaintMarkText(QPainter* p, const QRect& item, const QPoint& at, const QStri
   p->fillRect(item, Qt::white);
   const QRect cell(at, QSize(p->fontMetrics().horizontalAdvance(text), p->fontMetrics().height()));
   p->setClipRect(item);
-  p->fillRect(cell, MarkDialogColour(CellColorOfCode(code)));
-  p->setPen(MarkDialogColour(CellTextColorOfCode(code)));
+  p->fillRect(cell, ToQColor(CellColorOfCode(code)));
+  p->setPen(ToQColor(CellTextColorOfCode(code)));
   p->drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
   p->restore();
 }

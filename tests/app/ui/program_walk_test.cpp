@@ -55,13 +55,14 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "session_fixture.h"
 #include "support/temp_dir.h"
+#include "support/ui_text.h"
 
 namespace zelq {
 namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+using test::Q;
 
 // Closes every modal dialog that opens while it runs, as a user pressing
 // Cancel would, and keeps their titles.

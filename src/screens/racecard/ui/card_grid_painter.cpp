@@ -5,11 +5,11 @@
 #include <QPolygon>
 
 #include "app/ui/silks.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
 
-QColor CardCellColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 namespace {
 
@@ -29,15 +29,15 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
   painter.save();
   QRect r = rect;
   if (cell.groupLine || cell.buttonFaceLine) {
-    painter.setPen(CardCellColor(cell.groupLine ? vga::kBlack : vga::kBtnFace));
+    painter.setPen(ToQColor(cell.groupLine ? vga::kBlack : vga::kBtnFace));
     painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
     r.setLeft(r.left() + 1);
   }
-  painter.fillRect(r, CardCellColor(cell.style.back));
+  painter.fillRect(r, ToQColor(cell.style.back));
   QFont font = cell.style.font == CellFont::kUiGothic ? uiFont : gridFont;
   font.setBold(cell.style.bold);
   painter.setFont(font);
-  painter.setPen(CardCellColor(cell.style.text));
+  painter.setPen(ToQColor(cell.style.text));
   const QString text = ToQString(cell.text);
   switch (cell.style.draw) {
     case CellDraw::kPlain:
@@ -63,14 +63,14 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
     const QRect area(x0, r.top(), x1 - x0, r.height());
     if (piece.fill && piece.rounded) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(CardCellColor(piece.back));
+      painter.setBrush(ToQColor(piece.back));
       painter.drawRoundedRect(QRect(x0, r.top() + piece.top, x1 - x0, r.height() - piece.top), 2, 2);
       painter.setBrush(Qt::NoBrush);
     } else if (piece.fill) {
-      painter.fillRect(area, CardCellColor(piece.back));
+      painter.fillRect(area, ToQColor(piece.back));
     }
     if (!piece.text.empty()) {
-      painter.setPen(CardCellColor(piece.textColor));
+      painter.setPen(ToQColor(piece.textColor));
       painter.drawText(area.adjusted(0, piece.top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ToQString(piece.text));
     }
@@ -85,7 +85,7 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
     const int h = std::max(6, r.height() - 4);
     const QPoint o(r.left() + 2, r.top() + 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(CardCellColor(vga::kGreen));
+    painter.setBrush(ToQColor(vga::kGreen));
     painter.drawPolygon(QPolygon({o, o + QPoint(h * 3 / 4, h / 2), o + QPoint(0, h)}));
     painter.setBrush(Qt::NoBrush);
   }
@@ -94,7 +94,7 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
     painter.drawLine(rect.left(), rect.bottom() - 1, rect.right(), rect.bottom() - 1);
   }
   if (cell.focusFrame) {
-    painter.setPen(CardCellColor(vga::kMaroon));
+    painter.setPen(ToQColor(vga::kMaroon));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }

@@ -17,6 +17,4 @@ namespace zelq {
 void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
                    const QFont& gridFont, const QFont& uiFont);
 
-QColor CardCellColor(Color bgr);
-
 }  // namespace zelq

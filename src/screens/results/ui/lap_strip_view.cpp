@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 
@@ -32,8 +33,8 @@ void LapStripView::paintEvent(QPaintEvent*) {
     const QString text = ToQString(p.text);
     const int w = m.horizontalAdvance(text);
     const QRect r(x, 0, w, height());
-    painter.fillRect(r, CardCellColor(p.back));
-    painter.setPen(CardCellColor(p.fore));
+    painter.fillRect(r, ToQColor(p.back));
+    painter.setPen(ToQColor(p.fore));
     painter.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
     x += w;
   }

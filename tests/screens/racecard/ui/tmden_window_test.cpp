@@ -38,13 +38,14 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/ui_text.h"
 #include "userdata/marks_horse.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
 namespace {
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+using test::Q;
 
 class TMdenWindowTest : public test::SessionFixture {
  protected:

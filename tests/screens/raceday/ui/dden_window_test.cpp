@@ -28,12 +28,13 @@
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/racecard/ui/tmden.h"
+#include "support/ui_text.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
 namespace {
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+using test::Q;
 
 class RecordingCard final : public RaceDayCard {
  public:
