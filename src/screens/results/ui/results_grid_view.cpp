@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 #include "screens/results/results_cells.h"
@@ -68,7 +69,7 @@ class ResultsGridDelegate : public QStyledItemDelegate {
             ResultCourseGroupCodes(m_.screen().sd().Runners[static_cast<size_t>(runner - 1)], item);
         if (!codes.empty()) {
           painter->save();
-          DrawCourseGroupLabels(painter, 0, codes, option.rect, CardCellColor(cell.style.back), false);
+          DrawCourseGroupLabels(painter, 0, codes, option.rect, ToQColor(cell.style.back), false);
           painter->restore();
         }
       }
