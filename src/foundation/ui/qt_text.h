@@ -10,4 +10,7 @@ namespace zelq {
 QString ToQString(std::string_view sjis);
 std::string FromQString(const QString& text);
 
+// A caption written in the source as a UTF-8 literal (u8"...").
+inline QString Q(const char8_t* utf8) { return QString::fromUtf8(reinterpret_cast<const char*>(utf8)); }
+
 }  // namespace zelq

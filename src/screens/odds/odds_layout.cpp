@@ -105,12 +105,12 @@ ListItems BuildListItems(int view, const std::array<std::string, 5>& userItemSet
   ListItems out;
   bool border = false;
   for (const int item : source) {
-    if (item == kItemBorder) {
+    if (item == kOddsItemBorder) {
       border = true;
       continue;
     }
-    if (item == kItemNone || item < 0) continue;
-    if (item == kItemZI && fromResults) continue;
+    if (item == kOddsItemNone || item < 0) continue;
+    if (item == kOddsItemZI && fromResults) continue;
     const int set = UMarkItemNo(item);
     if (set >= 2 && !markSetOn[static_cast<size_t>(set)]) continue;
     out.items.push_back(item);

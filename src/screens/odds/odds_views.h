@@ -48,9 +48,9 @@ int FunctionKeyView(int code);
 
 // ---- list views (6, 27, 30-34) ----
 
-inline constexpr int kItemBorder = 52;   // "|(境界線)": a border before the next column
-inline constexpr int kItemNone = 255;
-inline constexpr int kItemZI = 9;
+inline constexpr int kOddsItemBorder = 52;   // "|(境界線)": a border before the next column
+inline constexpr int kOddsItemNone = 255;
+inline constexpr int kOddsItemZI = 9;
 inline constexpr int kOddsItemCount = 59;  // items 0..58
 
 // Catalogue entry of an item: long name, column title, width in characters.

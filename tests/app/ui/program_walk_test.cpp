@@ -55,14 +55,11 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "session_fixture.h"
 #include "support/temp_dir.h"
-#include "support/ui_text.h"
 
 namespace zelq {
 namespace {
 
 namespace fs = std::filesystem;
-
-using test::Q;
 
 // Closes every modal dialog that opens while it runs, as a user pressing
 // Cancel would, and keeps their titles.

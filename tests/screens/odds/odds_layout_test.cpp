@@ -130,8 +130,8 @@ bool HasItem(const ListItems& l, int item) {
 TEST(OddsLayoutTest, ListItemsDropZIInResultsModeAndMarksOfSetsSwitchedOff) {
   const std::array<std::string, 5> sets{};
   for (const int view : {6, 27, 30}) {
-    EXPECT_TRUE(HasItem(BuildListItems(view, sets, false, AllSetsOn()), kItemZI)) << view;
-    EXPECT_FALSE(HasItem(BuildListItems(view, sets, true, AllSetsOn()), kItemZI)) << view;
+    EXPECT_TRUE(HasItem(BuildListItems(view, sets, false, AllSetsOn()), kOddsItemZI)) << view;
+    EXPECT_FALSE(HasItem(BuildListItems(view, sets, true, AllSetsOn()), kOddsItemZI)) << view;
   }
   std::array<bool, 9> set5Off = AllSetsOn();
   set5Off[5] = false;
@@ -150,7 +150,7 @@ TEST(OddsLayoutTest, BordersMarkTheNextColumn) {
   EXPECT_EQ(l.items[3], 3);
   EXPECT_FALSE(l.borders[2]);
   EXPECT_TRUE(l.borders[3]);
-  EXPECT_FALSE(HasItem(l, kItemBorder));
+  EXPECT_FALSE(HasItem(l, kOddsItemBorder));
   // The list view's grid: one column per item, widths from the catalogue.
   OddsLayoutInputs in = Inputs(6, 12, kWinOnly);
   in.list = l;

@@ -36,7 +36,6 @@
 namespace zelq {
 namespace {
 
-QString DodsText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 QString DodsColour(int bgr) {
   return QString("background-color: #%1%2%3;")
@@ -46,7 +45,7 @@ QString DodsColour(int bgr) {
 }
 
 QPushButton* DodsButton(QWidget* parent, const char8_t* caption, const char* name) {
-  auto* b = new QPushButton(DodsText(caption), parent);
+  auto* b = new QPushButton(Q(caption), parent);
   b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -72,7 +71,7 @@ constexpr DodsSource kDodsSources[] = {
 
 TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   setObjectName("fmDods");
-  setWindowTitle(DodsText(u8"オッズ"));
+  setWindowTitle(Q(u8"オッズ"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* top = new QVBoxLayout(this);
@@ -115,10 +114,10 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
 
   plJraPremium_ = new QLabel(this);
   plJraPremium_->setObjectName("plJraPremium");
-  plJraPremium_->setToolTip(DodsText(u8"このヴェルモアが最新バージョンでない場合には、判定が正しくない可能性があります"));
+  plJraPremium_->setToolTip(Q(u8"このヴェルモアが最新バージョンでない場合には、判定が正しくない可能性があります"));
   plJraPremium_->hide();
   top->addWidget(plJraPremium_);
-  lbFukuSu_ = new QLabel(DodsText(u8"◆複勝は２着までの払い戻しです◆"), this);
+  lbFukuSu_ = new QLabel(Q(u8"◆複勝は２着までの払い戻しです◆"), this);
   lbFukuSu_->setObjectName("lbFukuSu");
   lbFukuSu_->setStyleSheet("color: red;");
   lbFukuSu_->hide();
@@ -191,19 +190,19 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
 TfmDods::~TfmDods() = default;
 
 void TfmDods::BuildMenus() {
-  QMenu* file = menuBar_->addMenu(DodsText(u8"ファイル(&F)"));
-  QAction* textOut = file->addAction(DodsText(u8"テキストファイル出力(&O)\tF8"));
+  QMenu* file = menuBar_->addMenu(Q(u8"ファイル(&F)"));
+  QAction* textOut = file->addAction(Q(u8"テキストファイル出力(&O)\tF8"));
   textOut->setObjectName("mmTextOut");
   connect(textOut, &QAction::triggered, this, [this] { PopupTextOutput(); });
-  QAction* jvData = file->addAction(DodsText(u8"JV速報データのダウンロード\tShift+F12"));
+  QAction* jvData = file->addAction(Q(u8"JV速報データのダウンロード\tShift+F12"));
   jvData->setObjectName("mmJvRtData");
   connect(jvData, &QAction::triggered, this, [this] { NotBuilt(u8"JV速報データのダウンロード"); });
   file->addSeparator();
-  QAction* close = file->addAction(DodsText(u8"オッズ画面を閉じる(&X)\tF12"));
+  QAction* close = file->addAction(Q(u8"オッズ画面を閉じる(&X)\tF12"));
   close->setObjectName("Close1");
   connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
 
-  QMenu* views = menuBar_->addMenu(DodsText(u8"画面(&V)"));
+  QMenu* views = menuBar_->addMenu(Q(u8"画面(&V)"));
   for (int v = 0; v < kOddsViewCount; ++v) {
     if (ViewMenuItem(v).empty()) continue;
     QString text = ToQString(ViewMenuItem(v));
@@ -213,13 +212,13 @@ void TfmDods::BuildMenus() {
     connect(a, &QAction::triggered, this, [this, v] { screen_.ShowView(v); });
   }
   views->addSeparator();
-  QAction* results = views->addAction(DodsText(u8"このレースの結果\tF9"));
+  QAction* results = views->addAction(Q(u8"このレースの結果\tF9"));
   results->setObjectName("mnSeiseki");
   connect(results, &QAction::triggered, this, [this] { screen_.OpenResults(); });
 
-  QMenu* options = menuBar_->addMenu(DodsText(u8"設定(&S)"));
+  QMenu* options = menuBar_->addMenu(Q(u8"設定(&S)"));
   const auto toggle = [&](const char8_t* caption, const char* name, int pos) {
-    QAction* a = options->addAction(DodsText(caption));
+    QAction* a = options->addAction(Q(caption));
     a->setObjectName(name);
     a->setCheckable(true);
     a->setChecked(screen_.WindowMode.IsOn(pos));
@@ -242,7 +241,7 @@ void TfmDods::BuildMenus() {
   mmNotDispRes_ = toggle(u8"レース結果を表示しない", "mmNotDispRes", odds_mode::kNotDispRes);
   mm3DFlag_ = toggle(u8"グラフの3D表示", "mm3DFlag", odds_mode::k3D);
   options->addSeparator();
-  QAction* custom = options->addAction(DodsText(u8"オッズ選択タブのカスタマイズ"));
+  QAction* custom = options->addAction(Q(u8"オッズ選択タブのカスタマイズ"));
   custom->setObjectName("mmTabCustom");
   connect(custom, &QAction::triggered, this, [this] {
     std::vector<std::string> names;
@@ -253,19 +252,19 @@ void TfmDods::BuildMenus() {
       screen_.BuildTabs();
     }
   });
-  QAction* other = options->addAction(DodsText(u8"別のオッズを読み込む"));
+  QAction* other = options->addAction(Q(u8"別のオッズを読み込む"));
   other->setObjectName("mmOtherOdds");
   connect(other, &QAction::triggered, this, [this] {
     screen_.OpenAsNew = 0;
     PopupOddsSources();
   });
-  QAction* openOther = options->addAction(DodsText(u8"別のオッズを別画面として開く"));
+  QAction* openOther = options->addAction(Q(u8"別のオッズを別画面として開く"));
   openOther->setObjectName("mmOpenOther");
   connect(openOther, &QAction::triggered, this, [this] {
     screen_.OpenAsNew = 1;
     PopupOddsSources();
   });
-  QAction* saveEnv = options->addAction(DodsText(u8"現在の画面位置・サイズを初期値にする"));
+  QAction* saveEnv = options->addAction(Q(u8"現在の画面位置・サイズを初期値にする"));
   saveEnv->setObjectName("mmSaveEnv");
   connect(saveEnv, &QAction::triggered, this, [this] {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -277,7 +276,7 @@ void TfmDods::BuildMenus() {
     s.WindowWidth = frame->width();
     s.WindowHeight = frame->height();
   });
-  QAction* setEnv = options->addAction(DodsText(u8"環境設定のオッズを開く"));
+  QAction* setEnv = options->addAction(Q(u8"環境設定のオッズを開く"));
   setEnv->setObjectName("mmOpenSetEnv");
   connect(setEnv, &QAction::triggered, this, [] { Vlm().ShowSetEnvDialog(8, false); });
 
@@ -291,23 +290,23 @@ void TfmDods::BuildMenus() {
   pmOddsList_ = new QMenu(this);
   pmOddsList_->setObjectName("pmOddsList");
   for (const DodsSource& s : kDodsSources) {
-    QAction* a = pmOddsList_->addAction(DodsText(s.caption));
+    QAction* a = pmOddsList_->addAction(Q(s.caption));
     a->setObjectName(QStringLiteral("pmOdds%1").arg(s.source));
     connect(a, &QAction::triggered, this, [this, n = s.source] { screen_.ChangeOddsSource(n); });
   }
   pmOddsList_->addSeparator();
   std::array<QAction*, 4> parts{};
   for (int n = 1; n <= 4; ++n) {
-    QAction* a = pmOddsList_->addAction(DodsText(u8"指定時系列オッズ[ PART %1 ]").arg(n));
+    QAction* a = pmOddsList_->addAction(Q(u8"指定時系列オッズ[ PART %1 ]").arg(n));
     a->setObjectName(QStringLiteral("pmPart%1").arg(n));
     parts[static_cast<size_t>(n - 1)] = a;
     connect(a, &QAction::triggered, this, [this, n] { screen_.ChangeOddsSource(17 + n); });
   }
   pmOddsList_->addSeparator();
-  QAction* cond = pmOddsList_->addAction(DodsText(u8"指定時系列オッズ条件設定"));
+  QAction* cond = pmOddsList_->addAction(Q(u8"指定時系列オッズ条件設定"));
   cond->setObjectName("pmJikeiCond");
   connect(cond, &QAction::triggered, this, [] { Vlm().ShowSetEnvDialog(21, false); });
-  pmOpenAsNew_ = pmOddsList_->addAction(DodsText(u8"[設定] 別画面で開く"));
+  pmOpenAsNew_ = pmOddsList_->addAction(Q(u8"[設定] 別画面で開く"));
   pmOpenAsNew_->setObjectName("pmOpenAsNew");
   pmOpenAsNew_->setCheckable(true);
   connect(pmOpenAsNew_, &QAction::triggered, this, [this](bool on) { screen_.OpenAsNew = on ? 1 : 0; });
@@ -315,7 +314,7 @@ void TfmDods::BuildMenus() {
     for (int n = 1; n <= 4; ++n) {
       const std::string text = OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(n)], 1);
       parts[static_cast<size_t>(n - 1)]->setText(
-          text.empty() ? DodsText(u8"指定時系列オッズ[ PART %1 ]").arg(n)
+          text.empty() ? Q(u8"指定時系列オッズ[ PART %1 ]").arg(n)
                        : QStringLiteral("[PART %1] ").arg(n) + ToQString(text));
     }
     pmOpenAsNew_->setChecked(screen_.OpenAsNew != 0);
@@ -340,7 +339,7 @@ void TfmDods::FillContentsMenu() {
     connect(a, &QAction::triggered, this, [this, v = e.view] { screen_.ShowView(v); });
   }
   pmContents_->addSeparator();
-  QAction* edit = pmContents_->addAction(DodsText(u8"◆タブの設定・変更"));
+  QAction* edit = pmContents_->addAction(Q(u8"◆タブの設定・変更"));
   edit->setObjectName("pmTabEdit");
   connect(edit, &QAction::triggered, this, [this] {
     std::vector<std::string> names;
@@ -351,7 +350,7 @@ void TfmDods::FillContentsMenu() {
       screen_.BuildTabs();
     }
   });
-  QAction* reset = pmContents_->addAction(DodsText(u8"◆タブの設定を初期化する"));
+  QAction* reset = pmContents_->addAction(Q(u8"◆タブの設定を初期化する"));
   reset->setObjectName("pmTabReset");
   connect(reset, &QAction::triggered, this, [this] {
     if (Vlm().messenger().Ask(SJ(u8"タブの表示順・表示の有無を初期化しますか？")) != Answer::kYes) return;
@@ -525,13 +524,13 @@ void TfmDods::GridContextMenu(const QPoint& at) {
                                       {u8"この馬からの３連複人気順オッズに切り替える", 12},
                                       {u8"この馬からの３連単人気順オッズに切り替える", 14}};
     for (const Item& item : kItems) {
-      QAction* a = pmDods_->addAction(DodsText(item.caption));
+      QAction* a = pmDods_->addAction(Q(item.caption));
       connect(a, &QAction::triggered, this, [this, horse, view = item.view] {
         screen_.SelectedHorse = horse;
         screen_.ShowView(view);
       });
     }
-    QAction* fresh = pmDods_->addAction(DodsText(u8"この馬の馬別オッズ画面を新しく開く"));
+    QAction* fresh = pmDods_->addAction(Q(u8"この馬の馬別オッズ画面を新しく開く"));
     connect(fresh, &QAction::triggered, this, [this, horse] {
       OddsScreen* other = NewOddsWindow();
       if (other == nullptr) return;
@@ -548,7 +547,7 @@ void TfmDods::GridContextMenu(const QPoint& at) {
     });
     pmDods_->addSeparator();
   }
-  QAction* close = pmDods_->addAction(DodsText(u8"閉じる"));
+  QAction* close = pmDods_->addAction(Q(u8"閉じる"));
   connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
   pmDods_->popup(dgDods_->viewport()->mapToGlobal(at));
 }

@@ -20,7 +20,6 @@ namespace zelq {
 
 namespace {
 
-QString LayoutMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 QString LayoutMenuSjis(std::string_view sjis) { return ToQString(sjis); }
 
 QString Letter(int set) { return QString(QChar('A' + set - 1)); }
@@ -36,7 +35,7 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
   pmContents_->setObjectName("pmContents");
   pmSetKakoItems_ = new QMenu(window);
   pmSetKakoItems_->setObjectName("pmSetKakoItems");
-  mmSetDefTab_ = new QAction(LayoutMenuText(u8"現在開いているタブを次回以降の初期値とする"), window);
+  mmSetDefTab_ = new QAction(Q(u8"現在開いているタブを次回以降の初期値とする"), window);
   mmSetDefTab_->setObjectName("mmSetDefTab");
   connect(mmSetDefTab_, &QAction::triggered, this, [this] { layout_.SetDefaultTab(); });
   BuildEditLayout();
@@ -44,11 +43,11 @@ CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
   connect(pmContents_, &QMenu::aboutToShow, this, [this] { PrepareContents(); });
 
   // pmSetKakoItems: the shown tab's items and name, then the ten sets.
-  QAction* items = pmSetKakoItems_->addAction(LayoutMenuText(u8"表示中の★タブの項目設定"));
+  QAction* items = pmSetKakoItems_->addAction(Q(u8"表示中の★タブの項目設定"));
   connect(items, &QAction::triggered, this, [this] {
     if (layout_.EditShownItems()) Relay();
   });
-  renameInSets_ = pmSetKakoItems_->addAction(LayoutMenuText(u8"表示中の★タブ名の変更"));
+  renameInSets_ = pmSetKakoItems_->addAction(Q(u8"表示中の★タブ名の変更"));
   connect(renameInSets_, &QAction::triggered, this, [this] {
     if (layout_.RenameUserTab()) RebuildTabBar();
   });
@@ -123,7 +122,7 @@ void CardLayoutMenus::RebuildTabBar() {
 }
 
 QAction* CardLayoutMenus::AddSwitch(QMenu* menu, const char8_t* caption, bool second, int position) {
-  QAction* a = menu->addAction(LayoutMenuText(caption));
+  QAction* a = menu->addAction(Q(caption));
   a->setCheckable(true);
   a->setData(second ? -position : position);
   connect(a, &QAction::triggered, this, [this, a, second, position] {
@@ -142,25 +141,25 @@ QAction* CardLayoutMenus::AddSwitch(QMenu* menu, const char8_t* caption, bool se
 
 void CardLayoutMenus::BuildEditLayout() {
   QMenu* m = pmEditLayout_;
-  QAction* order = m->addAction(LayoutMenuText(u8"タブの表示順・表示の有無を変更する(&T)"));
+  QAction* order = m->addAction(Q(u8"タブの表示順・表示の有無を変更する(&T)"));
   order->setObjectName("pmSetTabLayout");
   connect(order, &QAction::triggered, this, [this] {
     if (layout_.EditTabLayout()) RebuildTabBar();
   });
-  QAction* init = m->addAction(LayoutMenuText(u8"タブの表示順・表示の有無を初期値に戻す"));
+  QAction* init = m->addAction(Q(u8"タブの表示順・表示の有無を初期値に戻す"));
   init->setObjectName("pmInitTabLayout");
   connect(init, &QAction::triggered, this, [this] {
     if (layout_.ResetTabLayout()) RebuildTabBar();
   });
-  rename_ = m->addAction(LayoutMenuText(u8"現在表示中の★タブ名の変更(&N)"));
+  rename_ = m->addAction(Q(u8"現在表示中の★タブ名の変更(&N)"));
   connect(rename_, &QAction::triggered, this, [this] {
     if (layout_.RenameUserTab()) RebuildTabBar();
   });
-  tabPosition_ = m->addMenu(LayoutMenuText(u8"タブ表示位置"));
+  tabPosition_ = m->addMenu(Q(u8"タブ表示位置"));
   auto* group = new QActionGroup(this);
   int tag = 0;
   for (const char8_t* text : {u8"下段・タブ", u8"上段・タブ", u8"上段・ボタン", u8"左端・タブ", u8"右端・タブ"}) {
-    QAction* a = tabPosition_->addAction(LayoutMenuText(text));
+    QAction* a = tabPosition_->addAction(Q(text));
     a->setCheckable(true);
     a->setData(tag);
     group->addAction(a);
@@ -172,9 +171,9 @@ void CardLayoutMenus::BuildEditLayout() {
     });
     ++tag;
   }
-  m->addAction(LayoutMenuText(u8"上部ボタンの表示設定"))->setEnabled(false);  // the tool bar's pop-up
+  m->addAction(Q(u8"上部ボタンの表示設定"))->setEnabled(false);  // the tool bar's pop-up
   m->addSeparator();
-  QAction* items = m->addAction(LayoutMenuText(u8"表示中の画面の項目レイアウトの変更(&L)"));
+  QAction* items = m->addAction(Q(u8"表示中の画面の項目レイアウトの変更(&L)"));
   items->setObjectName("pmSetDispItems");
   connect(items, &QAction::triggered, this, [this] {
     if (layout_.EditShownItems()) Relay();
@@ -187,24 +186,24 @@ void CardLayoutMenus::BuildEditLayout() {
   AddSwitch(m, u8"[設定]　過去走項目名の色分けをしない", false, 44);
   AddSwitch(m, u8"[設定]　過去走リピートの先頭項目名に走前値を付加", true, 5);
   m->addSeparator();
-  QMenu* sets = m->addMenu(LayoutMenuText(u8"過去走の項目レイアウトの変更(&K)"));
+  QMenu* sets = m->addMenu(Q(u8"過去走の項目レイアウトの変更(&K)"));
   for (int s = 1; s <= kPastRunSetCount; ++s) {
-    QAction* a = sets->addAction(LayoutMenuText(u8"過去走 (&") + Letter(s) + ")");
+    QAction* a = sets->addAction(Q(u8"過去走 (&") + Letter(s) + ")");
     connect(a, &QAction::triggered, this, [this, s] {
       if (layout_.EditPastRunSet(s, false)) Relay();
     });
   }
-  runCounts_ = m->addMenu(LayoutMenuText(u8"[設定]　「1～n走」項目の走数の指定"));
+  runCounts_ = m->addMenu(Q(u8"[設定]　「1～n走」項目の走数の指定"));
   for (int s = 1; s <= kPastRunSetCount; ++s) {
     QAction* a = runCounts_->addAction(QString());
     connect(a, &QAction::triggered, this, [this, s] { AskRunCount(s); });
     runCountItems_.push_back(a);
   }
   runCounts_->addSeparator();
-  connect(runCounts_->addAction(LayoutMenuText(u8"全ての過去走に一括して同一値を設定する")), &QAction::triggered,
+  connect(runCounts_->addAction(Q(u8"全ての過去走に一括して同一値を設定する")), &QAction::triggered,
           this, [this] { AskRunCount(0); });
   m->addSeparator();
-  notExpand_ = m->addAction(LayoutMenuText(u8"過去走項目を展開しない(レイアウト確認用)"));
+  notExpand_ = m->addAction(Q(u8"過去走項目を展開しない(レイアウト確認用)"));
   notExpand_->setObjectName("pmNotKakoItems");
   notExpand_->setCheckable(true);
   connect(notExpand_, &QAction::triggered, this, [this](bool on) {
@@ -253,10 +252,10 @@ void CardLayoutMenus::PrepareContents() {
     });
   }
   pmContents_->addSeparator();
-  connect(pmContents_->addAction(LayoutMenuText(u8"◆タブの設定・変更")), &QAction::triggered, this, [this] {
+  connect(pmContents_->addAction(Q(u8"◆タブの設定・変更")), &QAction::triggered, this, [this] {
     if (layout_.EditTabLayout()) RebuildTabBar();
   });
-  connect(pmContents_->addAction(LayoutMenuText(u8"◆その他設定メニュー")), &QAction::triggered, this, [this] {
+  connect(pmContents_->addAction(Q(u8"◆その他設定メニュー")), &QAction::triggered, this, [this] {
     QTimer::singleShot(0, this, [this] {
       if (window_->isVisible()) pmEditLayout_->popup(window_->mapToGlobal(QPoint(20, 40)));
     });
@@ -295,14 +294,14 @@ void CardLayoutMenus::SetDispItemsButton(const QPoint& at) {
 }
 
 void CardLayoutMenus::AddGridItems(QMenu* popup) {
-  QAction* hide = popup->addAction(LayoutMenuText(u8"この項目を非表示にする"));
+  QAction* hide = popup->addAction(Q(u8"この項目を非表示にする"));
   connect(hide, &QAction::triggered, this, [this] {
     if (columns_.clickedColumn == nullptr) return;
     if (layout_.HideItem(columns_.clickedColumn(), columns_.leftColumns ? columns_.leftColumns() : 0)) {
       Relay();
     }
   });
-  copyMenu_ = popup->addMenu(LayoutMenuText(u8"この画面の項目レイアウトをユーザー設定にコピー"));
+  copyMenu_ = popup->addMenu(Q(u8"この画面の項目レイアウトをユーザー設定にコピー"));
   for (int t = 1; t <= kUserTabCount; ++t) {
     QAction* a = copyMenu_->addAction(QString());
     connect(a, &QAction::triggered, this, [this, t] {
@@ -315,17 +314,17 @@ void CardLayoutMenus::AddGridItems(QMenu* popup) {
       copyItems_[t - 1]->setText(LayoutMenuSjis(TabName(t + kFirstUserTabKind - 1, true)));
     }
   });
-  QAction* reset = popup->addAction(LayoutMenuText(u8"この画面の項目レイアウトを初期値に戻す"));
+  QAction* reset = popup->addAction(Q(u8"この画面の項目レイアウトを初期値に戻す"));
   connect(reset, &QAction::triggered, this, [this] {
     if (layout_.ResetShownItems()) Relay();
   });
-  QAction* set = popup->addAction(LayoutMenuText(u8"この画面の過去走項目レイアウトを設定する"));
+  QAction* set = popup->addAction(Q(u8"この画面の過去走項目レイアウトを設定する"));
   connect(set, &QAction::triggered, this, [this] {
     if (columns_.clickedColumn == nullptr) return;
     const int s = columns_.clickedColumn().pastRunSet;
     if (s >= 1 && s <= kPastRunSetCount && layout_.EditPastRunSet(s, true)) Relay();
   });
-  QAction* full = popup->addAction(LayoutMenuText(u8"一時的に固定項目及び境界線を無効にする"));
+  QAction* full = popup->addAction(Q(u8"一時的に固定項目及び境界線を無効にする"));
   connect(full, &QAction::triggered, this, [this] {
     layout_.fullMode = true;
     Relay();

@@ -8,13 +8,13 @@
 #include <functional>
 #include <initializer_list>
 
+#include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
 namespace {
 
-QString LinkMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 // An item of a group of links that differ only in the number handed on.
 struct TaggedLinkItem {
@@ -26,10 +26,10 @@ struct TaggedLinkItem {
 }  // namespace
 
 void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
-  QMenu* find = bar->addMenu(LinkMenuText(u8"検索(&S)"));
+  QMenu* find = bar->addMenu(Q(u8"検索(&S)"));
   find->setObjectName("mmFind");
   auto add = [&](QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
-    QAction* a = menu->addAction(LinkMenuText(caption));
+    QAction* a = menu->addAction(Q(caption));
     a->setObjectName(name);
     QObject::connect(a, &QAction::triggered, window, [run = std::move(run)] { run(); });
     return a;
@@ -57,7 +57,7 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   link(find, "mmZosa", u8"ZOSA(&W)", CardLink::kZosa);
   link(find, "mmAden", u8"出馬表分析", CardLink::kCardAnalysis);
   add(find, "mmDRNK", u8"開催分析(今開催)", [&card] { OpenMeetingAnalysis(card, 0); });
-  QMenu* other = find->addMenu(LinkMenuText(u8"開催分析(他開催)"));
+  QMenu* other = find->addMenu(Q(u8"開催分析(他開催)"));
   other->setObjectName("mmDRNKOther");
   addTagged(other,
             {{"mmDRNK1", u8"本年同場", 1},

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/tvlm.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -16,7 +17,6 @@ namespace zelq {
 
 namespace {
 
-QString OutputMenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 // The [設定] switches of the menu: DENMA_MAIN WindowFlag positions.
 struct Switch {
@@ -36,17 +36,17 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   pmTextOut_ = new QMenu(window);
   pmTextOut_->setObjectName("pmTextOut");
   auto title = [this](const char8_t* text) {
-    pmTextOut_->addAction(OutputMenuText(text))->setEnabled(false);
+    pmTextOut_->addAction(Q(text))->setEnabled(false);
     pmTextOut_->addSeparator();
   };
   auto item = [this](const char8_t* text, int kind) {
-    QAction* a = pmTextOut_->addAction(OutputMenuText(text));
+    QAction* a = pmTextOut_->addAction(Q(text));
     a->setData(kind);
     connect(a, &QAction::triggered, this, [this, kind] { CardOutputClick(card_, kind); });
     return a;
   };
   auto setting = [this](const Switch& s) {
-    QAction* a = pmTextOut_->addAction(OutputMenuText(s.caption));
+    QAction* a = pmTextOut_->addAction(Q(s.caption));
     a->setCheckable(true);
     a->setData(-s.position);
     connect(a, &QAction::triggered, this, [this] {
@@ -75,12 +75,12 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   setting(kCheckJockey);
   pmTextOut_->addSeparator();
   item(u8"&C : 出馬表CSV形式", 2);
-  QMenu* all = pmTextOut_->addMenu(OutputMenuText(u8"&S : 全馬全成績CSV形式"));
+  QMenu* all = pmTextOut_->addMenu(Q(u8"&S : 全馬全成績CSV形式"));
   for (auto [text, kind] : {std::pair{u8"&1 : 成績基本データ", 6}, std::pair{u8"&2 : 成績フルセットデータ", 7},
                             std::pair{u8"&3 : 基本  +  単オッズ", 8},
                             std::pair{u8"&4 : フルセット  +  単オッズ", 9},
                             std::pair{u8"&5 : 成績データ(ユーザー設定)", 40}}) {
-    QAction* a = all->addAction(OutputMenuText(text));
+    QAction* a = all->addAction(Q(text));
     a->setData(kind);
     connect(a, &QAction::triggered, this, [this, k = kind] { CardOutputClick(card_, k); });
   }
@@ -93,7 +93,7 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   title(u8"<< 馬データ画面・一括出力選択メニュー >>");
   connect(pmTextOut_, &QMenu::aboutToShow, this, [this] { Prepare(); });
 
-  mmOutVden_ = new QAction(OutputMenuText(u8"仮想出馬表形式出力(&V)"), window);
+  mmOutVden_ = new QAction(Q(u8"仮想出馬表形式出力(&V)"), window);
   mmOutVden_->setObjectName("mmOutVden");
   connect(mmOutVden_, &QAction::triggered, this, [this] { WriteVirtualCardFile(card_); });
 }
@@ -150,13 +150,13 @@ void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar) {
   auto* out = window->findChild<CardOutputMenu*>("CardOutputMenu");
   auto* layout = window->findChild<CardLayoutMenus*>("CardLayoutMenus");
   if (out == nullptr || layout == nullptr) return;
-  QMenu* file = bar->addMenu(OutputMenuText(u8"ﾌｧｲﾙ(&F)"));
-  QAction* text = file->addAction(OutputMenuText(u8"テキストファイル出力(&O)"));
+  QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
+  QAction* text = file->addAction(Q(u8"テキストファイル出力(&O)"));
   text->setObjectName("mmTextOut");
   QObject::connect(text, &QAction::triggered, out, [out] { out->Popup(); });
   file->addAction(out->virtualCardAction());
-  QMenu* settings = bar->addMenu(OutputMenuText(u8"この画面の設定(&C)"));
-  QAction* edit = settings->addAction(OutputMenuText(u8"タブ・表示項目のレイアウトの変更"));
+  QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
+  QAction* edit = settings->addAction(Q(u8"タブ・表示項目のレイアウトの変更"));
   edit->setMenu(layout->editLayoutMenu());
   settings->addAction(layout->defaultTabAction());
 }

@@ -50,7 +50,6 @@
 namespace zelq {
 namespace {
 
-QString TmdenText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 QString TmdenSjis(std::string_view sjis) { return ToQString(sjis); }
 
 QString ColourSheet(Color c) {
@@ -74,7 +73,7 @@ QLabel* Panel(QWidget* parent, const char* name) {
 
 TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   setObjectName("Mden");
-  setWindowTitle(TmdenText(u8"出馬表"));
+  setWindowTitle(Q(u8"出馬表"));
   setAttribute(Qt::WA_DeleteOnClose);
   basePointSize_ = font().pointSizeF();
 
@@ -96,15 +95,15 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   top->addLayout(header);
 
   auto* buttons = new QHBoxLayout;
-  spbBackRace_ = new QPushButton(TmdenText(u8"↑前のレース"), this);
-  spbNextRace_ = new QPushButton(TmdenText(u8"↓次のレース"), this);
+  spbBackRace_ = new QPushButton(Q(u8"↑前のレース"), this);
+  spbNextRace_ = new QPushButton(Q(u8"↓次のレース"), this);
   spbOther1_ = new QPushButton(this);
   spbOther2_ = new QPushButton(this);
-  spbClose_ = new QPushButton(TmdenText(u8"出馬表を閉じる"), this);
+  spbClose_ = new QPushButton(Q(u8"出馬表を閉じる"), this);
   lbShoukin_ = Panel(this, "lbShoukin");
-  spbDispBottom_ = new QPushButton(TmdenText(u8"勝負服等"), this);
+  spbDispBottom_ = new QPushButton(Q(u8"勝負服等"), this);
   spbDispBottom_->setObjectName("spbDispBottom");
-  spbDispBottom_->setToolTip(TmdenText(u8"画面下部に各馬の勝負服を一覧表示します"));
+  spbDispBottom_->setToolTip(Q(u8"画面下部に各馬の勝負服を一覧表示します"));
   spbDispBottom_->setCheckable(true);
   for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOther1_, spbOther2_, spbDispBottom_}) {
     b->setFocusPolicy(Qt::NoFocus);
@@ -159,7 +158,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   auto* pages = new QTabWidget(plBottom_);
   pages->setObjectName("pcBottom");
   silks_ = new SilksPanelView(card_, pages);
-  pages->addTab(silks_, TmdenText(u8"勝負服"));
+  pages->addTab(silks_, Q(u8"勝負服"));
   bottom->addWidget(pages);
   spltBottom_->addWidget(plBottom_);
   spltBottom_->setStretchFactor(0, 1);
@@ -526,12 +525,12 @@ void TMden::SelectRunnerRow(int n) {
 
 void TMden::BuildMenus() {
   auto* bar = new QMenuBar(this);
-  QMenu* view = bar->addMenu(TmdenText(u8"表示(&V)"));
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   FlagString& flags = Shared().DenmaMain.WindowFlag;
   FlagString& flags2 = CardSettings().WindowFlag2;
   // A switch of WindowFlag (or WindowFlag2) that lays the grids out again.
   auto check = [&](const char* name, const char8_t* caption, FlagString& f, int n, bool height) {
-    QAction* a = view->addAction(TmdenText(caption));
+    QAction* a = view->addAction(Q(caption));
     a->setObjectName(name);
     a->setCheckable(true);
     a->setChecked(f.IsOn(n));
@@ -548,7 +547,7 @@ void TMden::BuildMenus() {
   mmMdenLarge_ = check("mmMdenLarge", u8"この画面の表以外の文字等をを拡大する", flags2,
                        card_flag2::kLargeMode, false);
   view->addSeparator();
-  QAction* savePlace = view->addAction(TmdenText(u8"現在の画面の位置と幅を初期値とする"));
+  QAction* savePlace = view->addAction(Q(u8"現在の画面の位置と幅を初期値とする"));
   savePlace->setObjectName("mnSaveFlag");
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
   AddCardLayoutAndOutputMenus(this, bar);
@@ -561,7 +560,7 @@ void TMden::SaveWindowPlace() {
   if (frame->isMinimized()) return;
   if (frame->isMaximized()) {
     Vlm().messenger().Show(
-        FromQString(TmdenText(u8"最大化している場合には画面ごとに初期値には設定はできません.")));
+        FromQString(Q(u8"最大化している場合には画面ごとに初期値には設定はできません.")));
     return;
   }
   RaceCardState& st = CardSettings();

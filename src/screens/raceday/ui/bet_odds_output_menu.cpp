@@ -9,21 +9,21 @@
 #include "bets/pmem_html_items.h"
 #include "foundation/messages.h"
 #include "foundation/shared_state.h"
+#include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {
 
-QString BetOddsText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 void AddBetOddsHeading(QMenu* menu, const char8_t* caption) {
-  QAction* a = menu->addAction(BetOddsText(caption));
+  QAction* a = menu->addAction(Q(caption));
   a->setEnabled(false);
 }
 
 // Items whose output is not built yet: each says so, naming the output.
 void AddBetOddsLaterItems(QMenu* menu, std::initializer_list<const char8_t*> captions, const char8_t* output) {
   for (const char8_t* caption : captions) {
-    QObject::connect(menu->addAction(BetOddsText(caption)), &QAction::triggered, menu,
+    QObject::connect(menu->addAction(Q(caption)), &QAction::triggered, menu,
                      [output] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(output)); });
   }
 }
@@ -39,7 +39,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen) {
                        {u8"買い目 &PatBet形式", u8"買い目 リスト形式(&L)", u8"買い目 CSV形式(&F)",
                         u8"買い目 HTML形式(&V)", u8"買い目 &WARS形式"},
                        u8"買い目一括出力");
-  QAction* htmlItems = menu->addAction(BetOddsText(u8"　[設定]　買い目HTML形式項目設定"));
+  QAction* htmlItems = menu->addAction(Q(u8"　[設定]　買い目HTML形式項目設定"));
   htmlItems->setObjectName(QStringLiteral("pmSetPmemHtmlOutItem"));
   // The pop-up comes back once the chooser is closed, as after every setting.
   QObject::connect(htmlItems, &QAction::triggered, menu, [menu, reopen = std::move(reopen)] {
@@ -62,7 +62,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen) {
                            {u8"単勝", u8"複勝", u8"単勝+複勝", u8"連勝", u8"枠連(８枠固定)", u8"馬連(18頭固定)"}},
                        Sub{u8"指定時系列オッズ(JV-Dataオッズ仕様)", {u8"単複枠連", u8"馬連"}},
                        Sub{u8"指定時系列オッズ(JV-Data速報オッズ生成)", {u8"単複枠連", u8"馬連", u8"単複枠連+馬連"}}}) {
-    AddBetOddsLaterItems(menu->addMenu(BetOddsText(s.caption)), s.items, u8"時系列オッズ一括出力");
+    AddBetOddsLaterItems(menu->addMenu(Q(s.caption)), s.items, u8"時系列オッズ一括出力");
   }
   menu->addSeparator();
   AddBetOddsHeading(menu, u8"<<オッズ人気順一括出力>>");

@@ -42,7 +42,6 @@
 namespace zelq {
 namespace {
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 enum GridColumn { kColRace, kColTime, kColName, kColCourse, kColRunners, kColState, kColCount };
 

@@ -19,11 +19,10 @@
 namespace zelq {
 namespace {
 
-QString MenuText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 // A caption made of data: "&" doubled so it shows as itself.
 QString DataCaption(const std::string& text, const char8_t* tail) {
-  return ToQString(text).replace('&', QStringLiteral("&&")) + MenuText(tail);
+  return ToQString(text).replace('&', QStringLiteral("&&")) + Q(tail);
 }
 
 void SayNotBuilt(const char8_t* screen) {
@@ -38,13 +37,13 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::fun
 }
 
 QAction* AddLink(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, ResultLink link) {
-  return AddItem(menu, name, MenuText(caption), [&w, link] {
+  return AddItem(menu, name, Q(caption), [&w, link] {
     OpenResultLink(w.screen(), link, w.CursorRunner(), static_cast<QWidget*>(&w));
   });
 }
 
 QAction* AddSearch(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, int kind) {
-  return AddItem(menu, name, MenuText(caption),
+  return AddItem(menu, name, Q(caption),
                  [&w, kind] { OpenResultSearch(w.screen(), kind, static_cast<QWidget*>(&w)); });
 }
 
@@ -76,11 +75,11 @@ void CopySelectedNames(TfmDsei& w) {
 }  // namespace
 
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
-  QMenu* edit = bar.addMenu(MenuText(u8"編集(&E)"));
-  AddItem(edit, "mmEditSCom", MenuText(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
-  AddItem(edit, "mmEditYCom", MenuText(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
+  QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
+  AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
+  AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
 
-  QMenu* search = bar.addMenu(MenuText(u8"検索(&S)"));
+  QMenu* search = bar.addMenu(Q(u8"検索(&S)"));
   AddLink(search, w, "mnKisiD", u8"騎手データ(&K)\tF3", ResultLink::kJockey);
   AddLink(search, w, "mnChokD", u8"調教師データ(&C)\tF4", ResultLink::kTrainer);
   AddLink(search, w, "mmDispOwner", u8"馬主データ", ResultLink::kOwner);
@@ -113,12 +112,12 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
     for (QAction* a : graded) a->setVisible(shown);
   });
 
-  QMenu* view = bar.addMenu(MenuText(u8"表示(&V)"));
+  QMenu* view = bar.addMenu(Q(u8"表示(&V)"));
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
   AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
 
-  QMenu* options = bar.addMenu(MenuText(u8"この画面の設定(&C)"));
-  QAction* scan = options->addAction(MenuText(u8"次走項目を出馬表からも検索する"));
+  QMenu* options = bar.addMenu(Q(u8"この画面の設定(&C)"));
+  QAction* scan = options->addAction(Q(u8"次走項目を出馬表からも検索する"));
   scan->setObjectName("pmNextScanDen");
   scan->setCheckable(true);
   QObject::connect(options, &QMenu::aboutToShow, scan, [scan] {
@@ -138,10 +137,10 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
     static const char8_t* const kRangeFiles[] = {u8"選択範囲をファイルに出力(HTML/レース名等付き)",
                                                  u8"選択範囲をファイルに出力(HTML/表内データのみ)",
                                                  u8"選択範囲をファイルに出力(CSV)"};
-    for (const char8_t* caption : kRange) AddItem(&menu, "pmRangeCopy", MenuText(caption), [] { SayNotBuilt(u8"範囲出力"); });
-    AddItem(&menu, "pmRangeNames", MenuText(u8"選択行の馬名のみをクリップボードにコピー"), [&w] { CopySelectedNames(w); });
+    for (const char8_t* caption : kRange) AddItem(&menu, "pmRangeCopy", Q(caption), [] { SayNotBuilt(u8"範囲出力"); });
+    AddItem(&menu, "pmRangeNames", Q(u8"選択行の馬名のみをクリップボードにコピー"), [&w] { CopySelectedNames(w); });
     menu.addSeparator();
-    for (const char8_t* caption : kRangeFiles) AddItem(&menu, "pmRangeFile", MenuText(caption), [] { SayNotBuilt(u8"範囲出力"); });
+    for (const char8_t* caption : kRangeFiles) AddItem(&menu, "pmRangeFile", Q(caption), [] { SayNotBuilt(u8"範囲出力"); });
     return;
   }
   const QModelIndex at = grid->currentIndex();
@@ -184,16 +183,16 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
     }
   }
   menu.addSeparator();
-  AddItem(&menu, "pmSelectAll", MenuText(u8"全て選択\tCtrl+A"), [grid] {
+  AddItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {
     // Every cell below the titles.
     QAbstractItemModel* m = grid->model();
     if (m->rowCount() < 2 || m->columnCount() < 1) return;
     grid->selectionModel()->select(QItemSelection(m->index(1, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
                                    QItemSelectionModel::ClearAndSelect);
   });
-  AddItem(&menu, "pmPrevRace", MenuText(u8"↑前のレース"), [&w] { w.StepRace(-1); });
-  AddItem(&menu, "pmNextRace", MenuText(u8"↓次のレース"), [&w] { w.StepRace(1); });
-  AddItem(&menu, "pmClose", MenuText(u8"閉じる"), [&w] { w.CloseWindow(); });
+  AddItem(&menu, "pmPrevRace", Q(u8"↑前のレース"), [&w] { w.StepRace(-1); });
+  AddItem(&menu, "pmNextRace", Q(u8"↓次のレース"), [&w] { w.StepRace(1); });
+  AddItem(&menu, "pmClose", Q(u8"閉じる"), [&w] { w.CloseWindow(); });
 }
 
 }  // namespace zelq

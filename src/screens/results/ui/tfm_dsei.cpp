@@ -34,7 +34,6 @@
 namespace zelq {
 namespace {
 
-QString DseiText(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 QString DseiSheet(Color c) {
   return QString("background-color: #%1%2%3;")
@@ -56,7 +55,7 @@ QLabel* DseiPanel(QWidget* parent, const char* name) {
 
 TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   setObjectName("fmDsei");
-  setWindowTitle(DseiText(u8"成績"));
+  setWindowTitle(Q(u8"成績"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* top = new QVBoxLayout(this);
@@ -70,13 +69,13 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   plTime_ = DseiPanel(this, "plTime");
   for (QLabel* l : {lbDate_, lbRaceNo_, plKaisai_, lbClass_, plTousu_, plTime_}) row1->addWidget(l);
   row1->addStretch();
-  sbBackRace_ = new QPushButton(DseiText(u8"前のレース"), this);
+  sbBackRace_ = new QPushButton(Q(u8"前のレース"), this);
   sbBackRace_->setObjectName("sbBackRace");
-  sbNextRace_ = new QPushButton(DseiText(u8"次のレース"), this);
+  sbNextRace_ = new QPushButton(Q(u8"次のレース"), this);
   sbNextRace_->setObjectName("sbNextRace");
-  spbInfo_ = new QPushButton(DseiText(u8"変更有"), this);
+  spbInfo_ = new QPushButton(Q(u8"変更有"), this);
   spbInfo_->setObjectName("spbInfo");
-  sbClose_ = new QPushButton(DseiText(u8"閉じる"), this);
+  sbClose_ = new QPushButton(Q(u8"閉じる"), this);
   sbClose_->setObjectName("sbClose");
   for (QPushButton* b : {sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
     b->setFocusPolicy(Qt::NoFocus);
@@ -89,7 +88,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   plKyori_ = DseiPanel(this, "plKyori");
   plBaba_ = DseiPanel(this, "plBaba");
   plTenko_ = DseiPanel(this, "plTenko");
-  lbHenkan_ = new QLabel(DseiText(u8"返還有り"), this);
+  lbHenkan_ = new QLabel(Q(u8"返還有り"), this);
   lbHenkan_->setObjectName("lbHenkan");
   lbHenkan_->setStyleSheet("color: red;");
   lbRecord_ = new QLabel(this);
@@ -106,7 +105,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     auto* frame = new QWidget(this);
     auto* h = new QHBoxLayout(frame);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(DseiText(kPools[i]), frame));
+    h->addWidget(new QLabel(Q(kPools[i]), frame));
     payouts_[static_cast<size_t>(i)] = DseiPanel(frame, "plPay");
     payouts_[static_cast<size_t>(i)]->setObjectName(QString("plPay%1").arg(i));
     h->addWidget(payouts_[static_cast<size_t>(i)], 1);
@@ -120,7 +119,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   pbLap_ = new LapStripView(this);
   row3->addWidget(pbLap_);
   const auto field = [&](const char8_t* caption, const char* name) {
-    row3->addWidget(new QLabel(DseiText(caption), this));
+    row3->addWidget(new QLabel(Q(caption), this));
     QLabel* l = DseiPanel(this, name);
     row3->addWidget(l);
     return l;
@@ -349,10 +348,10 @@ void TfmDsei::ShowHeader() {
   lbHenkan_->setVisible(h.refund);
   lbRecord_->setVisible(load.recordKind != 0);
   if (load.recordKind == 1) {
-    lbRecord_->setText(DseiText(u8"レコード(基準タイム)記録レース"));
+    lbRecord_->setText(Q(u8"レコード(基準タイム)記録レース"));
     lbRecord_->setStyleSheet("color: blue;");
   } else if (load.recordKind == 2) {
-    lbRecord_->setText(DseiText(u8"レコード記録レース"));
+    lbRecord_->setText(Q(u8"レコード記録レース"));
     lbRecord_->setStyleSheet("color: red;");
   }
   setWindowTitle(ToQString(screen_.caption()));

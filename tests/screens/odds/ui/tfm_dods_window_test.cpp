@@ -39,7 +39,6 @@
 namespace zelq {
 namespace {
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 class TfmDodsWindowTest : public test::SessionFixture {
  protected:

@@ -1,6 +1,7 @@
 // The race card grid on the offscreen platform: the card of a generated race
 // in a card window of the started program, drawn into an image with the
 // program's own cells, its pixels checked against the drawing rules.
+#include "foundation/ui/qt_color.h"
 #include "screens/racecard/ui/card_grid_view.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@
 namespace zelq {
 namespace {
 
-QColor Rgb(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // A card window of the started program on the race of a generated season
 // whose runners have the most past runs, opened from its race-day menu.
@@ -123,13 +123,13 @@ TEST_F(CardGridViewTest, FadedRowStripeAndSelectionInTheirColours) {
   };
   // Stripes: even rows on the alternate colour.
   const int plainRow = faded == 1 ? 3 : 1;
-  EXPECT_EQ(inner(0, 2), Rgb(static_cast<Color>(Shared().MainWindow.BackColor2)));
-  EXPECT_EQ(inner(0, plainRow), Rgb(static_cast<Color>(Shared().MainWindow.BackColor)));
+  EXPECT_EQ(inner(0, 2), ToQColor(static_cast<Color>(Shared().MainWindow.BackColor2)));
+  EXPECT_EQ(inner(0, plainRow), ToQColor(static_cast<Color>(Shared().MainWindow.BackColor)));
   EXPECT_NE(Shared().MainWindow.BackColor, Shared().MainWindow.BackColor2);
   // The selection in navy.
-  EXPECT_EQ(inner(2, 3), Rgb(vga::kNavy));
-  EXPECT_EQ(inner(3, 4), Rgb(vga::kNavy));
-  EXPECT_NE(inner(4, 4), Rgb(vga::kNavy));
+  EXPECT_EQ(inner(2, 3), ToQColor(vga::kNavy));
+  EXPECT_EQ(inner(3, 4), ToQColor(vga::kNavy));
+  EXPECT_NE(inner(4, 4), ToQColor(vga::kNavy));
   // The faded runner's texts in silver, none in black (the group line at
   // the left edge of the run's first column aside).
   const QRect r = grid.visualRect(grid.model()->index(faded, 2));  // date of its last run
@@ -137,14 +137,14 @@ TEST_F(CardGridViewTest, FadedRowStripeAndSelectionInTheirColours) {
   for (int y = r.top(); y <= r.bottom(); ++y) {
     for (int x = r.left() + 2; x <= r.right(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      silver += c == Rgb(vga::kSilver);
+      silver += c == ToQColor(vga::kSilver);
       black += c == QColor(0, 0, 0);
     }
   }
   EXPECT_GT(silver, 5);
   EXPECT_EQ(black, 0);
   // The caption row: run 1 on $8080FF.
-  EXPECT_EQ(inner(2, 0), Rgb(0x8080FF));
+  EXPECT_EQ(inner(2, 0), ToQColor(0x8080FF));
 
 }
 
@@ -160,8 +160,8 @@ TEST_F(CardGridViewTest, NothingIsDrawnWhileTheCardLoads) {
   // The cells are not painted: no cell holds the grid's background colours.
   const QRect r = grid.visualRect(grid.model()->index(1, 2));
   const QColor c = image.pixelColor(r.left() + 1, r.top() + 1);
-  EXPECT_NE(c, Rgb(static_cast<Color>(Shared().MainWindow.BackColor)));
-  EXPECT_NE(c, Rgb(static_cast<Color>(Shared().MainWindow.BackColor2)));
+  EXPECT_NE(c, ToQColor(static_cast<Color>(Shared().MainWindow.BackColor)));
+  EXPECT_NE(c, ToQColor(static_cast<Color>(Shared().MainWindow.BackColor2)));
 }
 
 TEST_F(CardGridViewTest, ColumnsOfTheCardsTabWithTheCatalogueTexts) {

@@ -21,7 +21,6 @@
 namespace zelq {
 namespace {
 
-QString S(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 class CardLayoutMenusTest : public test::SessionFixture {
  protected:
@@ -45,8 +44,8 @@ class CardLayoutMenusTest : public test::SessionFixture {
 TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
   CardLayoutMenus* menus = LayoutMenus();
   ASSERT_EQ(tabs_->count(), 20);
-  EXPECT_EQ(tabs_->tabText(0), S(u8"基本"));
-  EXPECT_EQ(tabs_->tabText(4), S(u8"前5走A"));
+  EXPECT_EQ(tabs_->tabText(0), Q(u8"基本"));
+  EXPECT_EQ(tabs_->tabText(4), Q(u8"前5走A"));
   // Choosing a tab selects its content.
   tabs_->setCurrentIndex(3);
   EXPECT_EQ(card().layout.tabs.content, 3);
@@ -57,11 +56,11 @@ TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
   emit contents->aboutToShow();
   const QList<QAction*> items = contents->actions();
   ASSERT_EQ(items.size(), 43 + 3);
-  EXPECT_EQ(items[13]->text(), S(u8"(前走KOLコメント)"));
+  EXPECT_EQ(items[13]->text(), Q(u8"(前走KOLコメント)"));
   EXPECT_TRUE(items[3]->isChecked());
   items[13]->trigger();
   ASSERT_EQ(tabs_->count(), 21);
-  EXPECT_EQ(tabs_->tabText(20), S(u8"(前Kｺﾒ)"));
+  EXPECT_EQ(tabs_->tabText(20), Q(u8"(前Kｺﾒ)"));
   EXPECT_EQ(tabs_->currentIndex(), 20);
   EXPECT_EQ(card().layout.tabs.content, 12);
 }
@@ -74,13 +73,13 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
   QAction* rename = nullptr;
   QMenu* counts = nullptr;
   for (QAction* a : m->actions()) {
-    if (a->text() == S(u8"現在表示中の★タブ名の変更(&N)")) rename = a;
-    if (a->menu() != nullptr && a->text() == S(u8"[設定]　「1～n走」項目の走数の指定")) counts = a->menu();
+    if (a->text() == Q(u8"現在表示中の★タブ名の変更(&N)")) rename = a;
+    if (a->menu() != nullptr && a->text() == Q(u8"[設定]　「1～n走」項目の走数の指定")) counts = a->menu();
   }
   ASSERT_NE(rename, nullptr);
   ASSERT_NE(counts, nullptr);
   EXPECT_FALSE(rename->isVisible());  // a fixed screen is shown
-  EXPECT_EQ(counts->actions()[1]->text(), S(u8"過去走 (B) の「1～n走」の指定　[ 現在 25 走 ]"));
+  EXPECT_EQ(counts->actions()[1]->text(), Q(u8"過去走 (B) の「1～n走」の指定　[ 現在 25 走 ]"));
   tabs_->setCurrentIndex(14);  // ★１
   emit m->aboutToShow();
   EXPECT_TRUE(rename->isVisible());
@@ -93,7 +92,7 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
   ASSERT_EQ(sets.size(), 3 + 10);
   EXPECT_FALSE(sets[3]->isVisible());
   EXPECT_TRUE(sets[4]->isVisible());
-  EXPECT_EQ(sets[4]->text(), S(u8"過去走 (&B) の項目設定　(★５,(★20) で使用)"));
+  EXPECT_EQ(sets[4]->text(), Q(u8"過去走 (&B) の項目設定　(★５,(★20) で使用)"));
   menus->pastRunSetsMenu()->hide();
 }
 
@@ -105,13 +104,13 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
   EXPECT_FALSE(out->KindAction(99)->isVisible());
   QAction* onlyMark1 = nullptr;
   for (QAction* a : out->menu()->actions()) {
-    if (a->text() == S(u8"　[設定]　馬印1のみ出力する")) onlyMark1 = a;
+    if (a->text() == Q(u8"　[設定]　馬印1のみ出力する")) onlyMark1 = a;
   }
   ASSERT_NE(onlyMark1, nullptr);
   EXPECT_TRUE(onlyMark1->isChecked());  // on by default
   onlyMark1->trigger();
   EXPECT_FALSE(Shared().DenmaMain.WindowFlag.IsOn(37));
-  EXPECT_EQ(out->virtualCardAction()->text(), S(u8"仮想出馬表形式出力(&V)"));
+  EXPECT_EQ(out->virtualCardAction()->text(), Q(u8"仮想出馬表形式出力(&V)"));
 }
 
 TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
@@ -129,7 +128,7 @@ TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
   card().clickedCol = col;
   emit popup.aboutToShow();
   QAction* hide = popup.actions()[0];
-  ASSERT_EQ(hide->text(), S(u8"この項目を非表示にする"));
+  ASSERT_EQ(hide->text(), Q(u8"この項目を非表示にする"));
   ASSERT_TRUE(hide->isEnabled());
   hide->trigger();
   // Entry 13 of the list (item 65) is hidden and the columns are built again.
@@ -146,14 +145,14 @@ TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   ASSERT_NE(bar, nullptr);
   const QList<QAction*> all = bar->actions();
   ASSERT_EQ(all.size(), 4);
-  EXPECT_EQ(all[0]->text(), S(u8"表示(&V)"));
-  EXPECT_EQ(all[3]->text(), S(u8"検索(&S)"));
+  EXPECT_EQ(all[0]->text(), Q(u8"表示(&V)"));
+  EXPECT_EQ(all[3]->text(), Q(u8"検索(&S)"));
   const QList<QAction*> menus = all.mid(1, 2);
   ASSERT_EQ(menus.size(), 2);
-  EXPECT_EQ(menus[0]->text(), S(u8"ﾌｧｲﾙ(&F)"));
+  EXPECT_EQ(menus[0]->text(), Q(u8"ﾌｧｲﾙ(&F)"));
   const QList<QAction*> file = menus[0]->menu()->actions();
   ASSERT_EQ(file.size(), 2);
-  EXPECT_EQ(file[0]->text(), S(u8"テキストファイル出力(&O)"));
+  EXPECT_EQ(file[0]->text(), Q(u8"テキストファイル出力(&O)"));
   EXPECT_EQ(file[1], out->virtualCardAction());
   const QList<QAction*> settings = menus[1]->menu()->actions();
   ASSERT_EQ(settings.size(), 2);

@@ -1,5 +1,6 @@
 // The silks panel of a card window in the started program, on the offscreen
 // platform.
+#include "foundation/ui/qt_color.h"
 #include "screens/racecard/ui/silks_panel_view.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 namespace zelq {
 namespace {
 
-QColor Rgb(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 class SilksPanelViewTest : public test::SessionFixture {};
 
@@ -52,11 +52,11 @@ TEST_F(SilksPanelViewTest, ColumnsSizesAndFrameColours) {
   QApplication::processEvents();
   QImage image = view.grid()->viewport()->grab().toImage();
   QRect r = view.grid()->visualRect(view.grid()->model()->index(0, 0));
-  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(firstFrame)));
+  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), ToQColor(WakuColor(firstFrame)));
   view.reverseBox()->setChecked(true);
   QApplication::processEvents();
   image = view.grid()->viewport()->grab().toImage();
-  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), Rgb(WakuColor(lastFrame)));
+  EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), ToQColor(WakuColor(lastFrame)));
 
   // Double click on the silks opens the owner of that column's runner: the
   // owner screen, not built yet, says so; a stand-in shows whose it was.

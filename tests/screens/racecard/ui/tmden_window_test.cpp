@@ -38,14 +38,11 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
-#include "support/ui_text.h"
 #include "userdata/marks_horse.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
 namespace {
-
-using test::Q;
 
 class TMdenWindowTest : public test::SessionFixture {
  protected:

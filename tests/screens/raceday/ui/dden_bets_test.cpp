@@ -33,7 +33,6 @@
 namespace zelq {
 namespace {
 
-QString BetsQ(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 class DdenBetsTest : public test::SessionFixture {
  protected:
@@ -75,7 +74,7 @@ TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   // An output that is not built yet says so.
   const size_t before = messenger_.texts().size();
   for (QAction* a : menu->actions()) {
-    if (a->text() == BetsQ(u8"買い目 CSV形式(&F)")) a->trigger();
+    if (a->text() == Q(u8"買い目 CSV形式(&F)")) a->trigger();
   }
   ASSERT_EQ(messenger_.texts().size(), before + 1);
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"「買い目一括出力」の画面はまだ作られていません"));
@@ -96,7 +95,7 @@ TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   ActionOf(menu, QStringLiteral("pmSetPmemHtmlOutItem"))->trigger();
   menu->close();
   test::Settle(s.window());
-  EXPECT_EQ(title, BetsQ(u8"買い目HTML形式出力項目の設定"));
+  EXPECT_EQ(title, Q(u8"買い目HTML形式出力項目の設定"));
   EXPECT_EQ(offered, kPmemHtmlColumnCount);
   EXPECT_EQ(Bets().OutFieldFlag, PmemHtmlItemsDefault().substr(3));
   std::vector<int> items;
@@ -161,10 +160,10 @@ TEST_F(DdenBetsTest, TheDaysVoteLog) {
   const size_t before = messenger_.texts().size();
   sendLog->trigger();
   EXPECT_EQ(messenger_.texts().size(), before);
-  EXPECT_EQ(title, BetsQ(u8"2024年 6月 1日"));
-  EXPECT_TRUE(text.contains(BetsQ(u8"◆ 2024年 6月 1日 開催のレースへの買い目送出記録 ◆"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(BetsQ(u8"---- 計 1 件 / 300 円 ----")));
-  EXPECT_TRUE(text.contains(BetsQ(u8"送成功◎")));
+  EXPECT_EQ(title, Q(u8"2024年 6月 1日"));
+  EXPECT_TRUE(text.contains(Q(u8"◆ 2024年 6月 1日 開催のレースへの買い目送出記録 ◆"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(Q(u8"---- 計 1 件 / 300 円 ----")));
+  EXPECT_TRUE(text.contains(Q(u8"送成功◎")));
 }
 
 }  // namespace

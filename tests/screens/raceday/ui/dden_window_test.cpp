@@ -1,5 +1,6 @@
 // The race-day menu window on the offscreen platform, opened from the main
 // window of a started program.
+#include "foundation/ui/qt_text.h"
 #include "screens/raceday/ui/dden_window.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,10 @@
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/racecard/ui/tmden.h"
-#include "support/ui_text.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
 namespace {
-
-using test::Q;
 
 class RecordingCard final : public RaceDayCard {
  public:

@@ -43,7 +43,6 @@
 namespace zelq {
 namespace {
 
-QString Q(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 // Answers the comment editor with the given texts, in order.
 class AnsweringEditor final : public CommentEditorDialog {
