@@ -30,6 +30,6 @@ using OpenRequest = std::variant<
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
     DispOtherRankReq, DispPrizeReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
-    DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq>;
+    DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq>;
 
 }  // namespace zelq

@@ -42,6 +42,9 @@ struct DispSeisekiOfCardReq {
   std::string raceKey, mmdd, postTime;
   int dataKind = 0;
 };
+// Odds of the race a results window shows; `results` is the window's
+// screen (a screens/results ResultsScreen), which the shell only hands on.
+struct DispResultsOddsReq { ZELQ_SCREEN(bool, u8"オッズ"); void* results = nullptr; };
 struct DispKaigaiRaceReq { ZELQ_SCREEN(bool, u8"海外成績"); std::string raceId, horseKey; };
 // Results of a local race (racecourse code above 10) with up to 99 marked horses.
 struct DispLocalRaceResultReq {

@@ -18,6 +18,7 @@
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
 #include "screens/racecard/race_card.h"
+#include "screens/results/s_sd.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -192,6 +193,25 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
   ReloadUmaMarks();
 }
 
+void OddsScreen::SetResultHorses(const S_SD& sd) {
+  UmaList.clear();
+  const int n = std::min<int>(sd.EntryCount, 18);
+  for (int i = 0; i < n; ++i) {
+    const SU_SD& r = sd.Runners[static_cast<size_t>(i)];
+    TOddsUma u;
+    u.Umaban = static_cast<uint8_t>(i + 1);
+    u.Wakuban = r.Wakuban;
+    u.UmaKey = r.Horse.UXCode.str();
+    u.Bamei = TrimOddsText(r.Horse.UXName.view()) + r.NameRest;
+    u.Kisyu = TrimOddsText(r.Kisi.KCName.view());
+    u.Kisi = r.Kisi;
+    u.Futan = r.Kinryo;
+    u.Excluded = r.IjoCode == 1 || r.IjoCode == 2;
+    UmaList.push_back(std::move(u));
+  }
+  ReloadUmaMarks();
+}
+
 void OddsScreen::ResetForRace() {
   UmaList.clear();
   ClearTimeSeries();
@@ -354,8 +374,11 @@ bool OddsScreen::StepRace(int step) {
 }
 
 void OddsScreen::OpenResults() {
-  if (FromResults != 0 || OpenerCard == nullptr) return;
-  OpenerCard->PressResults();
+  if (FromResults != 0) {
+    if (view_ != nullptr) view_->ShowOpener();
+    return;
+  }
+  if (OpenerCard != nullptr) OpenerCard->PressResults();
 }
 
 void OddsScreen::FollowCardRace(RaceCard& card) {

@@ -24,6 +24,7 @@
 namespace zelq {
 
 class OddsScreen;
+struct S_SD;
 struct OddsWindowState;
 
 // The window as the screen sees it. It follows its opener card to the
@@ -48,6 +49,9 @@ class OddsView : public HistoryWindow, public CardRaceFollower {
   virtual void PopupOddsSources() {}
   // Brought to the front (race navigation, function keys).
   virtual void FocusWindow() {}
+  // The window the odds were opened from brought to the front (F9 in
+  // results mode: the race's results are that window).
+  virtual void ShowOpener() {}
 
  private:
   friend class OddsScreen;
@@ -124,6 +128,8 @@ class OddsScreen : public RefreshReceiver {
   void OpenForHorse(int horse);
   // The race card's runners (horse-number order) as the horse list.
   void SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount);
+  // The runners of a result (slot n-1 holds horse number n).
+  void SetResultHorses(const S_SD& sd);
   // Another window's horse list.
   void CopyHorses(const OddsScreen& other) { UmaList = other.UmaList; }
   // Before the card hands another race: horses, series, computed lists,

@@ -464,6 +464,14 @@ class ProgramWalkTest : public test::SessionFixture {
         if (n == 9 && !shift) continue;
         PressFunctionKey(grid, n, shift, {});
         ASSERT_EQ(Windows<TfmDsei>().size(), 1u) << "F" << n << " closed the results";
+        if (n == 7 && !shift) {
+          // The race's odds: closed again, the results in front.
+          ASSERT_EQ(Windows<TfmDods>().size(), 1u) << LastMessage();
+          Windows<TfmDods>()[0]->CloseWindow();
+          test::Settle(session_->window());
+          ASSERT_TRUE(Windows<TfmDods>().empty());
+          r->ShowWindow();
+        }
       }
     }
     Press(grid, Qt::Key_F12);

@@ -15,6 +15,7 @@
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
+#include "screens/results/results_screen.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -162,6 +163,40 @@ TEST_F(OddsScreenTest, FunctionKeysAndTabsMoveThroughTheViews) {
   s.PressDispMode(kDispShare);
   s.PressDispMode(kDispShare);
   EXPECT_EQ(s.DispMode, kDispColour);
+}
+
+TEST_F(OddsScreenTest, FromAResultTheWindowKeepsItsOwnOddsAndHasNoRaceButtons) {
+  OpenCardOfRace(11);
+  ResultsScreen results(nullptr);
+  ASSERT_TRUE(results.OpenRace(card_.raceKey));
+  test::RecordingOddsView w;
+  OpenOddsOfResults(results, w.screen);
+  OddsScreen& s = w.screen;
+  EXPECT_EQ(s.FromResults, 1);
+  EXPECT_EQ(s.Odds, &s.OwnOdds);
+  EXPECT_EQ(s.RaceKey, card_.raceKey);
+  EXPECT_EQ(s.RaceMonthDay, card_.header.month + card_.header.dayOfMonth);
+  EXPECT_EQ(s.StartTimeText, card_.header.startTime);
+  // The same odds and horses as from the card.
+  test::RecordingOddsView fromCard;
+  OpenOddsOfCard(card_, 0, 0, fromCard.screen);
+  EXPECT_EQ(s.OwnOdds.TanOdds, card_.odds.TanOdds);
+  ASSERT_EQ(s.UmaList.size(), fromCard.screen.UmaList.size());
+  for (size_t i = 0; i < s.UmaList.size(); ++i) {
+    EXPECT_EQ(s.UmaList[i].Umaban, fromCard.screen.UmaList[i].Umaban);
+    EXPECT_EQ(s.UmaList[i].UmaKey, fromCard.screen.UmaList[i].UmaKey);
+  }
+  // No race navigation and no vote mode; "ZI" leaves the list views.
+  EXPECT_FALSE(s.StepRace(1));
+  EXPECT_EQ(s.RaceKey, card_.raceKey);
+  s.PressDispMode(kDispVote);
+  EXPECT_EQ(s.DispMode, kDispColour);
+  s.ShowView(6);
+  const std::vector<int>& items = s.listItems().items;
+  EXPECT_EQ(std::find(items.begin(), items.end(), kItemZI), items.end());
+  fromCard.screen.ShowView(6);
+  const std::vector<int>& cardItems = fromCard.screen.listItems().items;
+  EXPECT_NE(std::find(cardItems.begin(), cardItems.end(), kItemZI), cardItems.end());
 }
 
 class OddsSettingsTest : public test::VlmTest {

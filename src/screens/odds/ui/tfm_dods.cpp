@@ -32,6 +32,7 @@
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
 #include "screens/racecard/race_card.h"
+#include "screens/results/results_screen.h"
 
 namespace zelq {
 namespace {
@@ -386,6 +387,15 @@ void TfmDods::CloseWindow() {
   }
 }
 
+void TfmDods::ShowOpener() {
+  for (QWidget* w = opener_; w != nullptr; w = w->parentWidget()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+      if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
+      return;
+    }
+  }
+}
+
 void TfmDods::Activated() {
   ChildWindowActivated(screen_.OwnNode, [this] { screen_.InstallFunctionKeys(); });
 }
@@ -599,6 +609,16 @@ void RegisterOddsScreens(ScreenRegistry& registry) {
     TfmDods* w = NewOddsWindow(owner);
     w->SetOpener(owner);
     OpenOddsOfCard(*card, r.mode, r.horseNo, w->screen());
+    w->ShowWindow();
+    return true;
+  });
+  registry.Set<DispResultsOddsReq>([](const DispResultsOddsReq& r, const OpenContext& ctx) {
+    const auto* results = static_cast<const ResultsScreen*>(r.results);
+    if (results == nullptr) return false;
+    auto* owner = static_cast<QWidget*>(ctx.owner);
+    TfmDods* w = NewOddsWindow(owner);
+    w->SetOpener(owner);
+    OpenOddsOfResults(*results, w->screen());
     w->ShowWindow();
     return true;
   });

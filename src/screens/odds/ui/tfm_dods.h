@@ -45,6 +45,7 @@ class TfmDods : public QWidget, public OddsView {
   void PopupTextOutput() override;
   void PopupOddsSources() override;
   void FocusWindow() override { ShowWindow(); }
+  void ShowOpener() override;
 
   // The window it was opened from (the card), brought to the front again
   // when this one closes, and the owner of windows opened from this one.
@@ -98,7 +99,8 @@ class TfmDods : public QWidget, public OddsView {
 // A new odds window in the workspace of `owner` (or alone without one).
 TfmDods* NewOddsWindow(QWidget* owner);
 
-// Installs the opener of the odds window: the odds of a race card.
+// Installs the openers of the odds window: the odds of a race card and of
+// a results window.
 void RegisterOddsScreens(ScreenRegistry& registry);
 
 }  // namespace zelq

@@ -35,6 +35,8 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
 namespace {
@@ -166,6 +168,32 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   test::Settle(s.window());
   EXPECT_TRUE(Windows<TfmDods>(s).empty());
   EXPECT_EQ(s.vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"オッズ"));
+
+  // The results of the race (F9), then their odds (F7): the same odds, no
+  // race buttons, no voting.
+  Press(card->grid(), Qt::Key_F9);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u) << LastMessage();
+  TfmDsei* results = Windows<TfmDsei>(s)[0];
+  Press(results->grid(), Qt::Key_F7);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDods>(s).size(), 1u) << LastMessage();
+  w = Windows<TfmDods>(s)[0];
+  EXPECT_EQ(w->screen().FromResults, 1);
+  EXPECT_EQ(w->screen().RaceKey, raceKey);
+  EXPECT_EQ(w->grid()->item(1, 9)->text(), ToQString(FormatOdds6(stored.TanOdds[1] / 10.0)));
+  EXPECT_FALSE(w->findChild<QPushButton*>("spbBackRace")->isVisibleTo(w));
+  EXPECT_FALSE(w->dispModeButton(kDispVote)->isVisibleTo(w));
+  // F7 again brings up the same window.
+  Press(results->grid(), Qt::Key_F7);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<TfmDods>(s).size(), 1u);
+  w->CloseWindow();
+  test::Settle(s.window());
+  results->CloseWindow();
+  test::Settle(s.window());
+  w = nullptr;
+  ASSERT_TRUE(Windows<TfmDods>(s).empty());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -161,6 +162,15 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
       if (n == 2 && !shift) {
         EXPECT_EQ(editor.fake.requests.size(), edits + 1);
         EXPECT_EQ(messenger_.texts().size(), before);
+      } else if (n == 7 && !shift) {
+        // The race's odds window, closed again with the results in front.
+        test::Settle(s.window());
+        ASSERT_EQ(Windows<TfmDods>(s).size(), 1u);
+        EXPECT_EQ(Windows<TfmDods>(s)[0]->screen().FromResults, 1);
+        Windows<TfmDods>(s)[0]->CloseWindow();
+        test::Settle(s.window());
+        EXPECT_TRUE(Windows<TfmDods>(s).empty());
+        w->ShowWindow();
       } else {
         EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       }
