@@ -111,13 +111,7 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       const std::string refusal = ResultOddsRefusal(sd);
       if (!refusal.empty()) return LinkRefused(refusal);
       if (underWindow("fmDods")) return true;
-      DispCardOddsReq req;
-      req.raceKey = raceKey;
-      req.mmdd = mmdd;
-      if (v.Screens().Call(req, ctx)) return true;
-      // The odds window opens from a race card only so far.
-      if (v.Screens().Has<DispCardOddsReq>()) v.messenger().Show(ScreenRegistry::NotBuiltText(u8"オッズ"));
-      return false;
+      return v.Screens().Call(DispResultsOddsReq{&s}, ctx);
     }
     case ResultLink::kBetMemo: {
       if (underWindow("fmPmem")) return true;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/open_requests.h"
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
@@ -323,18 +321,6 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 30: OpenResultSearch(*this, 1, owner); return;
     case 31: OpenResultSearch(*this, 4, owner); return;
     default: break;
-  }
-  if (code == 7) {
-    // The odds of the race: refused for 19 or more runners; one odds
-    // window per results window.
-    if (loadFailed_ || view_ == nullptr || busy) return;
-    if (sd_.EntryCount > 18) {
-      v.messenger().Show(SJ(u8"19頭立て以上のレースではオッズ画面は開けません"));
-      return;
-    }
-    if (ownNode != 0 && v.History.ShowHistoryChild(ownNode, "fmDods")) return;
-    v.Screens().Call(DispResultsOddsReq{this}, OpenContext{ownNode, view_->OwnerHandle()});
-    return;
   }
   const std::vector<std::string> labels = ResultsFunctionKeyLabels();
   const int index = code >= 22 ? 13 + (code - 22) : code - 1;
