@@ -193,10 +193,10 @@ TEST_F(OddsScreenTest, FromAResultTheWindowKeepsItsOwnOddsAndHasNoRaceButtons) {
   EXPECT_EQ(s.DispMode, kDispColour);
   s.ShowView(6);
   const std::vector<int>& items = s.listItems().items;
-  EXPECT_EQ(std::find(items.begin(), items.end(), kItemZI), items.end());
+  EXPECT_EQ(std::find(items.begin(), items.end(), kOddsItemZI), items.end());
   fromCard.screen.ShowView(6);
   const std::vector<int>& cardItems = fromCard.screen.listItems().items;
-  EXPECT_NE(std::find(cardItems.begin(), cardItems.end(), kItemZI), cardItems.end());
+  EXPECT_NE(std::find(cardItems.begin(), cardItems.end(), kOddsItemZI), cardItems.end());
 }
 
 class OddsSettingsTest : public test::VlmTest {
