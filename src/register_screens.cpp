@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/tmden.h"
@@ -35,6 +36,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataPanels();
   // The voting PINs and the race-video account live in the desktop's secret store.
   InstallKeychainSecretStore();
+  // The batch bet list the race-day menu hands imported tickets to.
+  InstallFoReadDialog();
 }
 
 }  // namespace zelq

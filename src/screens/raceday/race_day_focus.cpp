@@ -10,6 +10,7 @@
 #include "app/tvlm.h"
 #include "bets/bet_imports.h"
 #include "bets/fo_data.h"
+#include "bets/fo_read.h"
 #include "bets/ipat_gate.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -159,9 +160,22 @@ std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) cons
 
 void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
   NormalizeFocusRaces(lines);
-  ValidateFocusLines(lines);
-  (void)mode;  // 0 import, 1 vote: the batch dialog's two modes
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
+  const std::vector<int> races = ValidateFocusLines(lines);
+  FoReadRequest request;
+  request.mode = mode;
+  request.raceDate = Day.DayDate;
+  request.lines = lines;
+  for (const int index : races) {
+    const RaceTable& row = Day.RaceRows[static_cast<size_t>(index)];
+    FoReadRace race;
+    race.RaceKey = row.RaceKey;
+    race.Month = row.Month;
+    race.Day = row.Day;
+    race.RunnerCount = row.EntryCount;
+    race.Grade = row.GradeCode;
+    request.races.push_back(race);
+  }
+  ShowFoRead(request);
 }
 
 bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,

@@ -10,7 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "../race_day_fixture.h"
@@ -18,6 +20,8 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "bets/bets_state.h"
+#include "bets/pmem_store.h"
+#include "bets/ui/fo_read_dialog.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
 #include "foundation/clipboard.h"
@@ -124,9 +128,25 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
   CopyToClipboard("");
   w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"有効な買い目データが見つかりませんでした"));
-  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n"));  // a ticket: the batch dialog comes next
+  // Tickets of the day's races (and one of a race not run today) go to the
+  // batch list; its OK adds them to the bet memos after the question.
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n福島1R 単勝 1 100円\r\n"));
+  int rows = -1;
+  QString first, sum;
+  test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
+    rows = d->grid()->rowCount();
+    first = d->grid()->item(1, 3)->text();
+    sum = d->sum1()->text();
+    d->okButton()->click();
+  });
+  messenger_.Script(Answer::kYes);
   w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「買い目一括処理(読込/投票/出力)」の画面はまだ作られていません"));
+  test::Settle(s.window());
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(first.trimmed(), Q(u8"馬連 01-03"));
+  EXPECT_EQ(sum, Q(u8"総買い目件数 2 件　／ 投票可能な買い目 2 件"));
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？"));
+  EXPECT_TRUE(HasBetTickets("2024060105030111"));
   w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
 }

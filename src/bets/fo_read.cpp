@@ -1,0 +1,258 @@
+#include "bets/fo_read.h"
+
+#include <algorithm>
+
+#include "app/bet_log.h"
+#include "app/tvlm.h"
+#include "app/screen_registry.h"
+#include "bets/bet_texts.h"
+#include "bets/ipat_gate.h"
+#include "bets/judgement.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "bets/vote_data.h"
+#include "foundation/messages.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_trim.h"
+
+namespace zelq {
+namespace {
+
+FoReadOpener& FoReadWindow() {
+  static FoReadOpener opener;
+  return opener;
+}
+
+// Characters [pos, pos + len) of an input line, read as if padded with blanks.
+std::string FoReadField(const std::string& line, size_t pos, size_t len) {
+  std::string padded = line + std::string(30, ' ');
+  if (pos >= padded.size()) return {};
+  return padded.substr(pos, std::min(len, padded.size() - pos));
+}
+
+int64_t FoReadStake(const TFoRead& line) {
+  const TFoData& fo = line.Ticket;
+  return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount : fo.Amount;
+}
+
+double FoReadRate(int64_t ret, int64_t stake) { return stake > 0 ? static_cast<double>(ret) / stake : 0.0; }
+
+// A new memo of a line's race, as the opener's race gives it.
+void FoReadNewMemo(const FoReadRace& race, TPmemData& memo) {
+  ClearPmem(memo);
+  memo.RaceKey = race.RaceKey;
+  memo.Month = race.Month;
+  memo.Day = race.Day;
+  memo.RunnerCount = race.RunnerCount;
+  memo.RaceCond = race.RaceCond;
+  memo.Grade = race.Grade;
+  memo.AgeLimit = race.AgeLimit;
+}
+
+}  // namespace
+
+FoReadList::FoReadList(const FoReadRequest& request) : mode_(request.mode), raceDate_(request.raceDate) {
+  int seq = 0;
+  for (size_t i = 0; i < request.lines.size(); ++i) {
+    const std::string& l = request.lines[i];
+    TFoRead r;
+    r.LineIndex = static_cast<int>(i);
+    r.RaceKey = FoReadField(l, 0, 8);
+    r.MonthDay = FoReadField(l, 8, 4);
+    if (!lines_.empty() && lines_.back().RaceKey != r.RaceKey) ++seq;
+    r.RaceSeq = seq;
+    TFoData& fo = r.Ticket;
+    const char area = FoReadField(l, 12, 1)[0];
+    fo.Area = area >= 'A' && area < 'A' + kFoAreas ? static_cast<uint8_t>(area - 'A') : 0;
+    const int type = StrToIntZ(FoReadField(l, 13, 1));
+    fo.BetType = static_cast<uint8_t>(type);
+    fo.Horse1 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 14, 2)), 0, kFoMaxHorse));
+    fo.Horse2 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 16, 2)), 0, kFoMaxHorse));
+    fo.Horse3 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 18, 2)), 0, kFoMaxHorse));
+    fo.Amount = static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, 20, 10)), 0) / 100);
+    fo.Mark = std::string(TrimView(FoReadField(l, 30, 2)));
+    fo.Odds10 = std::max(StrToIntZ(FoReadField(l, 32, 7)), 0);
+    if (type == 9) {
+      fo.BetType = static_cast<uint8_t>(StrToIntZ(FoReadField(l, 39, 2)));
+      fo.Points = std::max(StrToIntZ(FoReadField(l, 41, 4)), 0);
+      fo.MultiSpec = std::string(TrimView(FoReadField(l, 45, kMultiSpecFull)));
+    }
+    r.Race = i < request.races.size() ? request.races[i] : FoReadRace{};
+    lines_.push_back(std::move(r));
+  }
+}
+
+bool FoReadList::Voteable(const TFoRead& line) {
+  const TFoData& fo = line.Ticket;
+  return fo.Horse1 != 0 && fo.Amount > 0 && !IsStruckOut(fo) && (fo.Flags & kFoRefunded) == 0;
+}
+
+std::string FoReadList::Sum1Text() const {
+  const auto counted = std::count_if(lines_.begin(), lines_.end(), Voteable);
+  return SJ(u8"総買い目件数 ") + std::to_string(lines_.size()) + SJ(u8" 件　／ 投票可能な買い目 ") +
+         std::to_string(counted) + SJ(u8" 件");
+}
+
+std::string FoReadList::Sum2Text() const {
+  int64_t stake = 0, confirmed = 0, ret = 0;
+  for (const TFoRead& l : lines_) {
+    if (!Voteable(l)) continue;
+    stake += FoReadStake(l);
+    if (l.Payout >= 0) confirmed += FoReadStake(l);
+    if (l.Payout > 0) ret += static_cast<int64_t>(l.Payout) * l.Ticket.Amount;
+  }
+  const auto line = [&](const std::string& head, int64_t s) {
+    return head + StrFormat("%8lld", static_cast<long long>(s * 100)) + SJ(u8"円  払戻し") +
+           StrFormat("%8lld", static_cast<long long>(ret)) + SJ(u8"円　収支 ") +
+           StrFormat("%8lld", static_cast<long long>(ret - s * 100)) + SJ(u8"円(回収率") +
+           StrFormat("%6.1f%%", FoReadRate(ret, s)) + ")";
+  };
+  return line(SJ(u8"購入合計"), stake) + "\r\n" + line(SJ(u8"確定合計"), confirmed);
+}
+
+std::string FoReadList::MessageText() const {
+  if (mode_ == 1 || mode_ == 2) {
+    return SJ(u8"上記の金額のある買い目をIPATで投票します(金額一括設定:F4)\r\nレース、買い目、金額等を確認後、投票ボタンを押してください");
+  }
+  return SJ(u8"上記の買い目を取り込みます\r\n確認後、OKボタンをおして下さい");
+}
+
+std::string FoReadList::OkCaption() const { return mode_ == 1 || mode_ == 2 ? SJ(u8"投票") : "OK (F10)"; }
+
+const std::vector<std::string>& FoReadList::ColumnTitles() {
+  static const std::vector<std::string> titles = {
+      SJ(u8" 順/読込順"), SJ(u8"場所"), SJ(u8"Ｒ"),          SJ(u8"買目"),       SJ(u8" オッズ"),
+      SJ(u8"    金額"),   SJ(u8"ｴﾘｱ"),  SJ(u8"印"),          SJ(u8"　 　払戻額")};
+  return titles;
+}
+
+std::string FoReadList::CellText(int row, int column) const {
+  if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return {};
+  const TFoRead& l = lines_[static_cast<size_t>(row)];
+  const TFoData& fo = l.Ticket;
+  const bool refunded = (fo.Flags & kFoRefunded) != 0;
+  switch (column) {
+    case 0:
+      return refunded ? SJ(u8" 取消/") + StrFormat("%5d", l.LineIndex + 1)
+                      : StrFormat("%5d/%5d", row + 1, l.LineIndex + 1);
+    case 1: return PlaceName(StrToIntZ(std::string_view(l.RaceKey).substr(0, 2)));
+    case 2: return StrFormat("%2dR", StrToIntZ(std::string_view(l.RaceKey).substr(6, 2)));
+    case 3: {
+      std::string text = ShortTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
+      if ((fo.BetType == kFoTrifectaAxis1 || fo.BetType == kFoTrifectaAxis12) && MultiFlag(fo.MultiSpec)) {
+        text += SJ(u8"ﾏﾙﾁ");
+      }
+      return text;
+    }
+    case 4:
+      if (refunded) return SJ(u8" 取消し");
+      if (fo.Odds10 > 0) return StrFormat("%8.1f", fo.Odds10 / 10.0);
+      if (l.Payout > 0) return SJ(u8"確") + StrFormat("%6.1f", l.Payout / 100.0);
+      return {};
+    case 5:
+      if (IsMultiBetType(fo.BetType) && fo.Points > 0) {
+        return SJ(u8"  計") + StrFormat("%7lld", static_cast<long long>(FoReadStake(l)) * 100) + SJ(u8"円");
+      }
+      if (fo.Amount <= 0) return {};
+      return (l.Payout > 0 ? SJ(u8"的中") : std::string(4, ' ')) + StrFormat("%7lld", static_cast<long long>(fo.Amount) * 100) +
+             SJ(u8"円");
+    case 6: return std::string(" ") + AreaLetter(fo.Area);
+    case 7: return fo.Mark;
+    case 8:
+      if (refunded) return SJ(u8"無効・返還");
+      if (l.Payout < 0) return SJ(u8"      未");
+      if (l.Payout == 0) return "       x";
+      if (fo.Amount <= 0) return SJ(u8"配") + StrFormat("%7d", l.Payout) + SJ(u8"円");
+      return StrFormat("%9lld", static_cast<long long>(l.Payout) * fo.Amount) + SJ(u8"円");
+    default: return {};
+  }
+}
+
+bool FoReadList::StoreLines() {
+  TPmemData memo;
+  TFoList list;
+  std::string key;
+  const auto finish = [&]() {
+    if (key.empty()) return true;
+    TallyFoList(memo, list);
+    if (!WritePdCsvLine(BuildPmemCsv(memo, list))) {
+      Vlm().messenger().Show(SJ(u8"買い目データの保存ができません"), MessageKind::kError);
+      return false;
+    }
+    return true;
+  };
+  for (const TFoRead& l : lines_) {
+    if (l.Ticket.Horse1 == 0) continue;
+    if (l.RaceKey != key) {
+      if (!finish()) return false;
+      key = l.RaceKey;
+      ClearFoList(list);
+      FoReadNewMemo(l.Race, memo);
+      const std::string stored = ReadPdCsvLine(RaceKeyToRaceId(l.Race.RaceKey, l.Race.Month + l.Race.Day));
+      if (!stored.empty() && ParsePmemCsv(stored, memo, list) != kPmemParsed) {
+        Vlm().messenger().Show(SJ(u8"買い目データが異常です ") + l.Race.RaceKey, MessageKind::kWarning);
+      }
+    }
+    TFoData& fo = AddFo(list);
+    fo = l.Ticket;
+    fo.Flags = 0;
+    if (fo.Area >= kFoAreas) fo.Area = 0;
+  }
+  return finish();
+}
+
+bool FoReadList::Vote() {
+  if (!IpatLinkEnabled()) return false;
+  const auto n = std::count_if(lines_.begin(), lines_.end(), [](const TFoRead& l) {
+    return l.Ticket.Horse1 != 0 && l.Ticket.Amount > 0 && !IsStruckOut(l.Ticket);
+  });
+  if (n == 0) {
+    Vlm().messenger().Show(SJ(u8"金額が指定された買い目がありません"));
+    return false;
+  }
+  const auto all = static_cast<long long>(lines_.size());
+  if (n < all &&
+      Vlm().messenger().Ask(SJ(u8"全買い目 ") + std::to_string(all) + SJ(u8" 件中 ") + std::to_string(all - n) +
+                            SJ(u8" 件の買い目に金額が入っていません.\r\n\n　　　　金額が入力された買い目のみ投票可能です.\r\n\n"
+                               u8"　　　　　　　　このまま投票しますか？")) != Answer::kYes) {
+    return false;
+  }
+  std::vector<BatchVoteRow> rows;
+  for (TFoRead& l : lines_) rows.push_back({l.RaceKey, l.MonthDay, &l.Ticket});
+  const std::string date6 = raceDate_.size() == 8 ? raceDate_.substr(2) : raceDate_;
+  if (!VoteBatchTickets(rows, date6, mode_ == 0 || mode_ == 2 ? 3 : 2)) return false;
+  RotateBetLog();
+  return true;
+}
+
+bool FoReadList::Ok() {
+  switch (mode_) {
+    case 0:
+      if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？")) != Answer::kYes) {
+        return false;
+      }
+      StoreLines();
+      return true;
+    case 1:
+    case 2:
+      return Vote();
+    default:
+      return true;
+  }
+}
+
+void SetFoReadOpener(FoReadOpener opener) { FoReadWindow() = std::move(opener); }
+
+void ShowFoRead(const FoReadRequest& request) {
+  if (FoReadWindow()) {
+    FoReadWindow()(request);
+  } else {
+    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
+  }
+}
+
+}  // namespace zelq

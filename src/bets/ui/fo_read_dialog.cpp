@@ -1,0 +1,157 @@
+#include "bets/ui/fo_read_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/messages.h"
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+namespace {
+
+// Row colours by the race's running number, when "色分け表示" is checked.
+QColor FoReadRaceColour(int seq) {
+  static const QColor colours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xC0)};
+  return colours[seq % 3];
+}
+
+}  // namespace
+
+FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
+    : QDialog(parent), list_(std::make_unique<FoReadList>(request)) {
+  setObjectName(QStringLiteral("fmFoRead"));
+  setWindowTitle(Q(u8"買い目一括処理(読込/投票/出力)"));
+  resize(675, 565);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* tools = new QHBoxLayout;
+  const auto tool = [&](const char* name, const char8_t* caption) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(Q(caption));
+    tools->addWidget(b);
+    return b;
+  };
+  QToolButton* odds = tool("spbReadOdds", u8"オッズの読込");
+  odds->setToolTip(Q(u8"オッズ・結果を読み込む"));
+  connect(odds, &QToolButton::clicked, this, [this] { Later(u8"オッズ・結果の読み込み"); });
+  QToolButton* vote = tool("spbIpatOut", u8"IPAT投票");
+  connect(vote, &QToolButton::clicked, this, [this] {
+    list_->Vote();
+    Fill();
+  });
+  connect(tool("spbOutText", u8"買い目出力"), &QToolButton::clicked, this, [this] { Later(u8"買い目出力"); });
+  connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this, [this] { Later(u8"金額一括設定"); });
+  connect(tool("spbSumType", u8"券種別集計"), &QToolButton::clicked, this, [this] { Later(u8"券種別集計"); });
+  colours_ = new QCheckBox(Q(u8"色分け表示"), this);
+  colours_->setObjectName(QStringLiteral("cbBackColor"));
+  colours_->setChecked(true);
+  connect(colours_, &QCheckBox::toggled, this, [this] { Fill(); });
+  tools->addWidget(colours_);
+  tools->addStretch(1);
+  layout->addLayout(tools);
+
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName(QStringLiteral("dgFoRead"));
+  grid_->setColumnCount(9);
+  QStringList titles;
+  for (const std::string& t : FoReadList::ColumnTitles()) titles << ToQString(t);
+  grid_->setHorizontalHeaderLabels(titles);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QFont fixed(QStringLiteral("monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  grid_->setFont(fixed);
+  layout->addWidget(grid_, 1);
+
+  sum1_ = new QLabel(this);
+  sum1_->setObjectName(QStringLiteral("lbSum1"));
+  sum2_ = new QLabel(this);
+  sum2_->setObjectName(QStringLiteral("lbSum2"));
+  sum2_->setFont(fixed);
+  layout->addWidget(sum1_);
+  layout->addWidget(sum2_);
+
+  auto* bottom = new QHBoxLayout;
+  message_ = new QLabel(ToQString(list_->MessageText()), this);
+  message_->setObjectName(QStringLiteral("lbMes"));
+  bottom->addWidget(message_, 1);
+  ok_ = new QPushButton(ToQString(list_->OkCaption()), this);
+  ok_->setObjectName(QStringLiteral("btnOK"));
+  auto* cancel = new QPushButton(Q(u8"キャンセル"), this);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  bottom->addWidget(ok_);
+  bottom->addWidget(cancel);
+  layout->addLayout(bottom);
+  connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const bool voting = list_->mode() == 1 || list_->mode() == 2;
+  vote->setVisible(!voting);
+  ok_->setDefault(voting || list_->mode() == 3);
+  Fill();
+}
+
+FoReadDialog::~FoReadDialog() = default;
+
+void FoReadDialog::Fill() {
+  const std::vector<TFoRead>& lines = list_->Lines();
+  grid_->setRowCount(static_cast<int>(lines.size()));
+  for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
+    const TFoRead& line = lines[static_cast<size_t>(r)];
+    const bool refunded = (line.Ticket.Flags & kFoRefunded) != 0;
+    for (int c = 0; c < 9; ++c) {
+      auto* item = new QTableWidgetItem(ToQString(list_->CellText(r, c)));
+      if (c == 0) {
+        item->setBackground(refunded ? QColor(Qt::lightGray) : QColor(0xC0, 0xC0, 0xFF));
+      } else if (colours_->isChecked()) {
+        item->setBackground(FoReadRaceColour(line.RaceSeq));
+      }
+      if (refunded) item->setForeground(Qt::gray);
+      grid_->setItem(r, c, item);
+    }
+  }
+  grid_->resizeColumnsToContents();
+  sum1_->setText(ToQString(list_->Sum1Text()));
+  sum2_->setText(ToQString(list_->Sum2Text()));
+}
+
+void FoReadDialog::OkClicked() {
+  if (list_->Ok()) {
+    accept();
+  } else {
+    Fill();
+  }
+}
+
+void FoReadDialog::Later(const char8_t* what) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what)); }
+
+void FoReadDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_F10: OkClicked(); return;
+    case Qt::Key_F12:
+    case Qt::Key_Slash: reject(); return;
+    case Qt::Key_F5: Later(u8"オッズ・結果の読み込み"); return;
+    case Qt::Key_F8: Later(u8"買い目出力"); return;
+    case Qt::Key_F4: Later(u8"金額一括設定"); return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+void InstallFoReadDialog() {
+  SetFoReadOpener([](const FoReadRequest& request) {
+    FoReadDialog dialog(request, QApplication::activeWindow());
+    dialog.exec();
+  });
+}
+
+}  // namespace zelq

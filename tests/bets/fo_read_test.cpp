@@ -1,0 +1,147 @@
+// The batch bet list: lines read from import lines, its totals and grid
+// texts, storing into the bet memos and the vote.
+#include "bets/fo_read.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "bets/focus_log.h"
+#include "bets/ipat_gate.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "bets/vote_data.h"
+#include "bets_test_env.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq {
+namespace {
+
+struct CountingSender : IpatVoteSender {
+  std::vector<std::vector<IpatVoteLine>> votes;
+  bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t, std::string* receipt, std::string_view, int,
+                    int) override {
+    votes.push_back(lines);
+    *receipt = "1102103000";
+    return true;
+  }
+};
+
+FoReadRace Race(const std::string& key) {
+  FoReadRace race;
+  race.RaceKey = key;
+  race.Month = "06";
+  race.Day = "02";
+  race.RunnerCount = 12;
+  return race;
+}
+
+constexpr const char* kRaceA = "05243111";
+constexpr const char* kRaceB = "05243112";
+
+FoReadRequest Request(int mode, const std::vector<std::string>& lines) {
+  FoReadRequest r;
+  r.mode = mode;
+  r.raceDate = "20240602";
+  r.lines = lines;
+  for (const std::string& l : lines) r.races.push_back(Race(l.substr(0, 8)));
+  return r;
+}
+
+// Import lines: key and mmdd, area, type, horses, yen, mark.
+std::string Line(const std::string& key, const std::string& rest) { return key + "0602" + rest; }
+
+class FoReadTest : public test::BetsTest {};
+
+TEST_F(FoReadTest, LinesTotalsAndTexts) {
+  const std::string spec = "000000" "100000000000000000" "010000000000000000" "001111000000000000";
+  FoReadList list(Request(0, {
+      Line(kRaceA, "A0030000" "0000001000" + SJ(u8"◎") + "0000052"),
+      Line(kRaceA, "B3010500" "0000000000"),
+      Line(kRaceB, "A0040000" "0000000500" + SJ(u8"消")),
+      Line(kRaceB, "C9010000" "0000000200" "  " "0000000" "81" "0012" + spec),
+  }));
+  const std::vector<TFoRead>& lines = list.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].RaceSeq, 0);
+  EXPECT_EQ(lines[2].RaceSeq, 1);
+  const TFoData& multi = lines[3].Ticket;
+  EXPECT_EQ(multi.BetType, kFoTrifectaFormation);
+  EXPECT_EQ(multi.Points, 12);
+  EXPECT_EQ(multi.Amount, 2);
+  EXPECT_EQ(multi.MultiSpec, spec);
+  EXPECT_EQ(lines[0].Ticket.Odds10, 52);
+  EXPECT_EQ(lines[0].Ticket.Mark, SJ(u8"◎"));
+
+  EXPECT_EQ(list.CellText(3, 5), SJ(u8"  計   2400円"));
+  EXPECT_EQ(list.CellText(0, 0), "    1/    1");
+  EXPECT_EQ(list.CellText(0, 1), SJ(u8"東京"));
+  EXPECT_EQ(list.CellText(0, 2), "11R");
+  EXPECT_EQ(list.CellText(0, 4), "     5.2");
+  EXPECT_EQ(list.CellText(0, 5), SJ(u8"       1000円"));
+  EXPECT_EQ(list.CellText(3, 6), " C");
+  EXPECT_EQ(list.CellText(0, 8), SJ(u8"      未"));
+  EXPECT_EQ(list.Sum1Text(), SJ(u8"総買い目件数 4 件　／ 投票可能な買い目 2 件"));
+  EXPECT_EQ(list.Sum2Text(), SJ(u8"購入合計    3400円  払戻し       0円　収支    -3400円(回収率   0.0%)\r\n"
+                                u8"確定合計       0円  払戻し       0円　収支        0円(回収率   0.0%)"));
+  // A known result: the win ticket hit at 5.2.
+  list.Lines()[0].Payout = 520;
+  list.Lines()[3].Payout = 0;
+  EXPECT_EQ(list.CellText(0, 5), SJ(u8"的中   1000円"));
+  EXPECT_EQ(list.CellText(0, 8), SJ(u8"     5200円"));
+  EXPECT_EQ(list.CellText(3, 8), "       x");
+  EXPECT_EQ(list.Sum2Text(), SJ(u8"購入合計    3400円  払戻し    5200円　収支     1800円(回収率 152.9%)\r\n"
+                                u8"確定合計    3400円  払戻し    5200円　収支     1800円(回収率 152.9%)"));
+  EXPECT_EQ(list.MessageText(), SJ(u8"上記の買い目を取り込みます\r\n確認後、OKボタンをおして下さい"));
+}
+
+// Races interleaved (A, B, A) are three groups; each re-reads the stored
+// line, so race A's line ends with the tickets of both of its groups.
+TEST_F(FoReadTest, OkStoresTheLinesIntoTheBetMemos) {
+  FoReadList list(Request(0, {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceB, "A0040000" "0000000500"),
+                              Line(kRaceA, "B3010500" "0000000000" + SJ(u8"消")), Line(kRaceA, " 0000000" "0000000100")}));
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(list.Ok());
+  EXPECT_TRUE(ReadPdCsvLine("2024060205030111").empty());
+  EXPECT_TRUE(list.Ok());  // yes
+  for (const auto& [id, count] : {std::pair{"2024060205030111", 2u}, std::pair{"2024060205030112", 1u}}) {
+    TPmemData memo;
+    TFoList tickets;
+    ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(id), memo, tickets), kPmemParsed) << id;
+    ASSERT_EQ(tickets.size(), count) << id;
+    EXPECT_EQ(memo.RunnerCount, 12);
+  }
+  TPmemData memo;
+  TFoList tickets;
+  ParsePmemCsv(ReadPdCsvLine("2024060205030111"), memo, tickets);
+  EXPECT_EQ(tickets[1]->BetType, kFoQuinella);
+  EXPECT_EQ(tickets[1]->Mark, SJ(u8"消"));  // struck-out tickets are kept too
+  EXPECT_EQ(memo.Stake, 10);
+}
+
+TEST_F(FoReadTest, TheVoteSendsTheLinesWithAStake) {
+  ASSERT_TRUE(LoadSettings("[IPAT]\r\nIpatKanyuNo=12345678\r\n"));
+  CountingSender sender;
+  SetIpatVoteSender(&sender);
+  FoReadList none(Request(1, {Line(kRaceA, "A0030000" "0000000000")}));
+  EXPECT_EQ(none.MessageText().substr(0, 10), SJ(u8"上記の金額").substr(0, 10));
+  EXPECT_EQ(none.OkCaption(), SJ(u8"投票"));
+  EXPECT_FALSE(none.Ok());
+  EXPECT_EQ(Messages().back(), SJ(u8"金額が指定された買い目がありません"));
+
+  FoReadList list(Request(1, {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceA, "A0040000" "0000000000")}));
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(list.Ok());
+  EXPECT_EQ(Messages().back().substr(0, 9), SJ(u8"全買い目 2").substr(0, 9));
+  EXPECT_TRUE(sender.votes.empty());
+  EXPECT_TRUE(list.Ok());  // yes
+  ASSERT_EQ(sender.votes.size(), 1u);
+  EXPECT_EQ(sender.votes[0].size(), 1u);
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog("20240602", &log));
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].substr(28, 2), "02");  // the batch vote's kind
+  SetIpatVoteSender(nullptr);
+}
+
+}  // namespace
+}  // namespace zelq
