@@ -33,30 +33,30 @@ namespace {
 constexpr int kFocusMaxHorse = 18;
 
 // Characters [pos, pos + len) of a focus line read as if padded with blanks.
-std::string_view FocusField(std::string_view line, size_t pos, size_t len) {
+std::string_view DayFocusField(std::string_view line, size_t pos, size_t len) {
   if (pos >= line.size()) return {};
   return line.substr(pos, std::min(len, line.size() - pos));
 }
 
-int FocusNumber(std::string_view line, size_t pos, size_t len) { return StrToIntZ(FocusField(line, pos, len)); }
+int DayFocusNumber(std::string_view line, size_t pos, size_t len) { return StrToIntZ(DayFocusField(line, pos, len)); }
 
-int FocusBase36(std::string_view line, size_t pos) { return pos < line.size() ? Base36Digit(line[pos]) : 0; }
+int DayFocusBase36(std::string_view line, size_t pos) { return pos < line.size() ? Base36Digit(line[pos]) : 0; }
 
 // A part the line gives (non-zero) that differs from the race's.
-bool FocusPartDiffers(int lineValue, int raceValue) { return lineValue != 0 && lineValue != raceValue; }
+bool DayFocusPartDiffers(int lineValue, int raceValue) { return lineValue != 0 && lineValue != raceValue; }
 
-void FocusRewrite(std::string& line, size_t pos, std::string_view text) {
+void DayFocusRewrite(std::string& line, size_t pos, std::string_view text) {
   if (line.size() < pos + text.size()) line.resize(pos + text.size(), ' ');
   line.replace(pos, text.size(), text);
 }
 
 // Whether a ticket of type t with numbers a, b, c is one the day's race of
 // n runners can have; pair and trio numbers are put in order in the line.
-bool FocusTicketValid(std::string& line, int n) {
+bool DayFocusTicketValid(std::string& line, int n) {
   const char typeChar = line.size() > 13 ? line[13] : ' ';
   if (typeChar < '0' || typeChar > '9' || typeChar == '8') return false;
   const int t = typeChar - '0';
-  int a = FocusNumber(line, 14, 2), b = FocusNumber(line, 16, 2), c = FocusNumber(line, 18, 2);
+  int a = DayFocusNumber(line, 14, 2), b = DayFocusNumber(line, 16, 2), c = DayFocusNumber(line, 18, 2);
   if (a < 1 || a > n) return false;
   const auto exactaRule = [&] { return b >= 1 && b <= n && a != b && c == 0; };
   const auto trifectaRule = [&] { return b >= 1 && b <= n && c >= 1 && c <= n && a != b && b != c && a != c; };
@@ -67,14 +67,14 @@ bool FocusTicketValid(std::string& line, int n) {
     case 2:
       if (b < a) {
         std::swap(a, b);
-        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
       }
       return b >= 1 && a <= 8 && b <= 8 && b <= n && c == 0;
     case 3:
     case 4:
       if (b < a) {
         std::swap(a, b);
-        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
       }
       return exactaRule();
     case 5:
@@ -86,7 +86,7 @@ bool FocusTicketValid(std::string& line, int n) {
         a = sorted[0];
         b = sorted[1];
         c = sorted[2];
-        FocusRewrite(line, 14, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
+        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
       }
       return trifectaRule();
     case 7:
@@ -97,7 +97,7 @@ bool FocusTicketValid(std::string& line, int n) {
 }
 
 // The importer of a format: 0 bet text, 1 bet CSV, 2 WARS, 3 phone vote.
-bool FocusImport(int format, std::string_view mmdd, std::vector<std::string>* out,
+bool DayFocusImport(int format, std::string_view mmdd, std::vector<std::string>* out,
                  const std::vector<std::string>& source) {
   // A key of zeros names no race, so a source line may name any race; the
   // day's races are found afterwards.
@@ -114,22 +114,22 @@ bool FocusImport(int format, std::string_view mmdd, std::vector<std::string>* ou
 
 void TDden::NormalizeFocusRaces(std::vector<std::string>& lines) const {
   for (std::string& line : lines) {
-    const int place = FocusNumber(line, 0, 2);
-    const int year = FocusNumber(line, 2, 2);
-    const int kai = FocusBase36(line, 4);
-    const int nichi = FocusBase36(line, 5);
-    const int raceNo = FocusNumber(line, 6, 2);
-    const int month = FocusNumber(line, 8, 2);
-    const int day = FocusNumber(line, 10, 2);
+    const int place = DayFocusNumber(line, 0, 2);
+    const int year = DayFocusNumber(line, 2, 2);
+    const int kai = DayFocusBase36(line, 4);
+    const int nichi = DayFocusBase36(line, 5);
+    const int raceNo = DayFocusNumber(line, 6, 2);
+    const int month = DayFocusNumber(line, 8, 2);
+    const int day = DayFocusNumber(line, 10, 2);
     if (raceNo < 1 || raceNo > 12 || place < 1 || place > 10) continue;
     for (const RaceTable& row : Day.RaceRows) {
       if (row.RaceKey.size() < 8 || StrToIntZ(std::string_view(row.RaceKey).substr(0, 2)) != place) continue;
-      if (FocusPartDiffers(year, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2))) ||
-          FocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) || FocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
-          FocusPartDiffers(month, StrToIntZ(row.Month)) || FocusPartDiffers(day, StrToIntZ(row.Day))) {
+      if (DayFocusPartDiffers(year, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2))) ||
+          DayFocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) || DayFocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
+          DayFocusPartDiffers(month, StrToIntZ(row.Month)) || DayFocusPartDiffers(day, StrToIntZ(row.Day))) {
         continue;
       }
-      FocusRewrite(line, 0,
+      DayFocusRewrite(line, 0,
                    StrFormat("%2.2d%2.2d%1s%1s%2.2d%2.2d%2.2d", place, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2)),
                              row.RaceKey.substr(4, 1).c_str(), row.RaceKey.substr(5, 1).c_str(), raceNo,
                              StrToIntZ(row.Month), StrToIntZ(row.Day)));
@@ -144,10 +144,10 @@ std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) cons
   for (size_t i = lines.size(); i-- > 0;) {
     Vlm().SetProgressPosition(static_cast<int>(lines.size() - i) / step);
     std::string& line = lines[i];
-    const std::string_view key = FocusField(line, 0, 8);
+    const std::string_view key = DayFocusField(line, 0, 8);
     const auto row = std::find_if(Day.RaceRows.begin(), Day.RaceRows.end(),
                                   [key](const RaceTable& r) { return key.size() == 8 && r.RaceKey == key; });
-    if (row != Day.RaceRows.end() && FocusTicketValid(line, row->EntryCount)) {
+    if (row != Day.RaceRows.end() && DayFocusTicketValid(line, row->EntryCount)) {
       races[i] = static_cast<int>(row - Day.RaceRows.begin());
       continue;
     }
@@ -181,7 +181,7 @@ void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
 bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
                               std::vector<std::string>* lines) const {
   lines->clear();
-  if (!source.empty()) FocusImport(format, mmdd, lines, source);
+  if (!source.empty()) DayFocusImport(format, mmdd, lines, source);
   // Block markers name no race; the check removes them with the other strays.
   if (std::all_of(lines->begin(), lines->end(), [](const std::string& l) {
         return l == kImportBlankBlock || l == kImportIdBlock;
