@@ -7,6 +7,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/card_links.h"
 
@@ -97,6 +98,13 @@ void RaceCard::FunctionKeyPressed(int code) {
     PressResults();
   } else if (code == 10) {
     OpenCardLink(*this, CardLink::kOdds);
+  } else if (code == 2 || code == 22) {
+    // The forecast and result comments of the cursor runner; the entry-list
+    // card has no result comment.
+    if (code == 22 && kind == kCardEntryList) return;
+    EditCommentItem(*this, code == 2 ? 37 : 39, currentRow);
+  } else if (code == 29) {
+    EditRaceComment(*this);
   } else if (code == 32) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {

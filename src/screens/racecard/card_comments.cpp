@@ -5,17 +5,26 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
+#include "foundation/horse_ages.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/run_texts.h"
 #include "foundation/str_format.h"
+#include "foundation/text_cell.h"
+#include "foundation/weekdays.h"
+#include "foundation/year_window.h"
 #include "store/os_ud.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
+#include "userdata/comment_stores.h"
 #include "userdata/marks_lines.h"
 
 namespace zelq {
@@ -166,6 +175,129 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
   }
   if (changed && card.view() != nullptr) card.view()->RefreshGrids();
   return changed;
+}
+
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+std::string KolOf(const std::string& key, const std::string& mmdd, int kind) {
+  std::string t;
+  GetKolComment(key, mmdd, kind, true, &t);
+  return t;
+}
+
+// The surface of the KOL list's race line, with the loop of 新潟, 京都 and
+// 阪神 turf races.
+std::string KolSurface(const Denma& h) {
+  std::string s(SurfaceName(h.courseFlags));
+  const bool turf = (h.courseFlags & 0x81) == 0;
+  if (!turf || (h.place != 4 && h.place != 8 && h.place != 9)) return s;
+  if ((h.courseFlags & 0x08) != 0) return s + SJ(u8"・外");
+  if (h.place == 4 &&
+      CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
+    return s + SJ(u8"・直線");
+  }
+  return s + SJ(u8"・内");
+}
+
+std::string KolRunnerLine(const RaceCard& card, const O_UD& r, int n) {
+  std::string line = r.OUWakuban > 0 ? SJ(u8"◆") + StrFormat("%2d", r.OUWakuban) + SJ(u8"枠")
+                                     : SJ(u8"◆仮想");
+  const std::string name = StripSpacesIfOpt(r.OUIndex.UXName.view(), 18) +
+                           std::string(TrimBlanks(r.OUBamei2.view()));
+  line += StrFormat("%2d", n) + SJ(u8"番") + StrFormat("  %-18s   ", name.c_str());
+  line += SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
+  if (r.OUKisi.KCCode > 0) {
+    line += StrFormat(" %-8s ", StripSpacesIfOpt(r.OUKisi.KCName.view(), 8).c_str());
+  } else {
+    line += "      ";
+  }
+  if (r.OUFutan % 10 != 0) {
+    line += StrFormat("%4.1f", r.OUFutan / 10.0);
+  } else {
+    const size_t mark = r.OUMinarai <= 3 ? r.OUMinarai : 0;
+    line += StrFormat("%2d", r.OUFutan / 10) + std::string(TableCell(SJ(u8"　☆△▲"), 2, mark));
+  }
+  line += std::string(ShozokuMark(r.OUChok.KCArea)) + StripSpacesIfOpt(r.OUChok.KCName.view(), 8);
+  return line + "\r\n\r\n";
+}
+
+}  // namespace
+
+bool EditRaceComment(RaceCard& card) {
+  if (card.kind == kCardTokubetsu || card.kind == kCardVirtual) {
+    return CommentSay(SJ(u8"仮想出馬表からのレースコメントの入力はできません"));
+  }
+  if (card.raceKey.empty()) return false;
+  const bool changed = EditComment(card.raceKey, card.caption + SJ(u8" のレースコメント"), kEditRace) == 1;
+  if (changed && card.view() != nullptr) card.view()->RaceCommentChanged();
+  return changed;
+}
+
+std::string RaceCommentText(const RaceCard& card) {
+  if (card.kind == kCardTokubetsu || card.kind == kCardVirtual || card.raceKey.empty()) return {};
+  std::string t;
+  GetRaceComment(card.raceKey, &t);
+  return t;
+}
+
+CommentRefresh CommentChangeOf(const RaceCard& card, std::string_view key) {
+  CommentRefresh r;
+  if (key.empty()) {
+    r.grids = r.racePanel = true;
+    return r;
+  }
+  if (key.substr(0, std::min<size_t>(8, key.size())) != card.raceKey) {
+    for (const O_UD& runner : card.runners) {
+      const OS_UD* prev = LoadedPreviousRun(runner);
+      if (prev != nullptr && RunRunnerKey(*prev) == key) r.grids = true;
+    }
+    return r;
+  }
+  if (key.size() >= 10 && StrToIntZ(key.substr(8, 2)) != 0) {
+    r.grids = true;
+  } else {
+    r.racePanel = true;
+    r.grids = card.kind == kCardEntryList;
+  }
+  return r;
+}
+
+std::string KolCommentListText(RaceCard& card) {
+  const Denma& h = card.header;
+  std::string t = Date6ToJpText(h.Date6()) + "(" + WeekdayOfDate6(h.Date6()) + ") " +
+                  RaceKeyText(card.raceKey, 2) + " " +
+                  (h.startTime.empty() ? SJ(u8"仮想出馬表") : h.startTime + SJ(u8"発走 ")) + "\r\n";
+  t += ZenkakuNum2(StrToIntZ(h.raceNo)) + SJ(u8"Ｒ  ");
+  const std::string name = StripSpaces(h.raceName, 60);
+  if (!name.empty()) {
+    t += (h.edition > 0 ? SJ(u8"第") + std::to_string(h.edition) + SJ(u8"回") : std::string()) + name;
+  }
+  t += "\r\n";
+  t += RaceKindText(h.raceKind) + SJ(u8"・") + ClassText(h.classCode, h.courseFlags) + "(" +
+       std::string(WeightTypeText(h.weightType)) + ") " + RaceSymbolText(h.raceSymbol) + "  " +
+       KolSurface(h) + StrFormat(" %4dm   ", h.distance) + std::to_string(card.runnerCount) +
+       SJ(u8"頭立") + "\r\n\r\n";
+  const int count = std::min(card.runnerCount, static_cast<int>(card.runners.size()));
+  for (int n = 1; n <= count; ++n) {
+    const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+    t += KolRunnerLine(card, r, n);
+    if (const OS_UD* prev = LoadedPreviousRun(r)) {
+      const std::string key = RunRunnerKey(*prev);
+      const std::string mmdd = prev->OSMonth.str() + prev->OSDay.str();
+      const std::string comment = KolOf(key, mmdd, 0), memo = KolOf(key, mmdd, 1);
+      if (!comment.empty()) t += SJ(u8"【前走関係者コメント】") + "\r\n" + comment + "\r\n\r\n";
+      if (!memo.empty()) t += SJ(u8"【前走時次走へのメモ】") + "\r\n" + memo + "\r\n\r\n";
+    }
+    t += "\r\n";
+  }
+  return t + "\r\n";
+}
+
+void ShowKolCommentList(RaceCard& card) {
+  ShowDataDump(KolCommentListText(card), SJ(u8"KOLコメント・メモデータの一覧"));
 }
 
 }  // namespace zelq

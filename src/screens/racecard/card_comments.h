@@ -22,4 +22,24 @@ bool EditCommentItem(RaceCard& card, int item, int row);
 // short name, frame, horse number and name ("仮枠" on an entry-list card).
 std::string CommentCaptionOfRace(const RaceCard& card, int row);
 
+// "レースコメントの入力" (Shift+F9, the panel's "編集"): the race comment of
+// the card's race in the editor; refused on the virtual cards (kinds 1 and
+// 2). True when it changed.
+bool EditRaceComment(RaceCard& card);
+// The race comment the panel shows; empty on kinds 1 and 2 and when none.
+std::string RaceCommentText(const RaceCard& card);
+
+// What a comment notice (its key, empty when unknown) asks of the card.
+struct CommentRefresh {
+  bool grids = false;
+  bool racePanel = false;
+};
+CommentRefresh CommentChangeOf(const RaceCard& card, std::string_view key);
+
+// "KOLコメント・メモ一覧(&M)": the race's lines and, per runner, its previous
+// run's KOL stakeholder comment and next-race memo. CR LF line ends.
+std::string KolCommentListText(RaceCard& card);
+// Shows the list in the data dump window.
+void ShowKolCommentList(RaceCard& card);
+
 }  // namespace zelq

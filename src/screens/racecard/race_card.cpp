@@ -1,5 +1,6 @@
 // The race card's state, its load sequence and its race switching.
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/card_comments.h"
 
 #include "app/tvlm.h"
 #include "foundation/hosei_time.h"
@@ -191,6 +192,12 @@ void RaceCard::OnRefresh(int code, intptr_t) {
     if (ForgetRunTimes(runners, Shared().ChangedTimeRaceKey) > 0 && view_ != nullptr) {
       view_->RefreshGrids();
     }
+    return;
+  }
+  if (code == kRefreshComments) {
+    const CommentRefresh r = CommentChangeOf(*this, Shared().ChangedCommentKey);
+    if (view_ != nullptr && r.racePanel) view_->RaceCommentChanged();
+    if (view_ != nullptr && r.grids) view_->RefreshGrids();
     return;
   }
   if (code == kRefreshBets) {

@@ -40,6 +40,8 @@ class CardView : public HistoryWindow {
   virtual void PopupOtherRaces() {}
   // F8: the output pop-up.
   virtual void PopupOutputMenu() {}
+  // The race comment changed: the race-comment panel is shown again.
+  virtual void RaceCommentChanged() {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
 };

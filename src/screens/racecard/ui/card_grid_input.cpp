@@ -21,6 +21,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/card_grid_popup.h"
+#include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -87,8 +88,7 @@ void CardGridInput::PopupMarkMenu(int set, int row, const QPoint& pos) {
   menu->setObjectName(QStringLiteral("pmUMark"));
   menu->setAttribute(Qt::WA_DeleteOnClose, false);
   auto chosen = [this, set, row](int tag) {
-    const std::string mark = UmaMarkText(set, tag);
-    if (!mark.empty()) SetRunnerMark(card_, row, set, mark);
+    ChooseRunnerMark(card_, row, set, tag);
   };
   const std::string palette = GetUmaMarkChars(set);
   for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {

@@ -27,10 +27,14 @@
 #include "app/ui/child_windows.h"
 #include "foundation/screen_scale.h"
 #include "foundation/racecourse.h"
+#include "foundation/blank_text.h"
+#include "foundation/form_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
+#include "screens/racecard/card_comments.h"
+#include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_layout_widths.h"
 #include "screens/racecard/silks_panel.h"
 #include "screens/racecard/card_settings.h"
@@ -39,6 +43,7 @@
 #include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_link_menus.h"
+#include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
@@ -110,6 +115,16 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
     buttons->addWidget(b);
   }
   buttons->addWidget(lbShoukin_);
+  // The race marks of the race (their chooser below the button).
+  for (int k = 1; k <= 3; ++k) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString("plRMark%1").arg(k));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setVisible(false);
+    buttons->addWidget(b);
+    plRMark_[static_cast<size_t>(k - 1)] = b;
+    connect(b, &QPushButton::clicked, this, [this, k] { ChooseCardRaceMark(card_, k); });
+  }
   buttons->addStretch();
   spbClose_->setFocusPolicy(Qt::NoFocus);
   buttons->addWidget(spbClose_);
@@ -163,6 +178,27 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   spltBottom_->addWidget(plBottom_);
   spltBottom_->setStretchFactor(0, 1);
   top->addWidget(spltBottom_, 1);
+  // The race comment below everything, shown while the race has one.
+  plRaceComm_ = new QWidget(this);
+  plRaceComm_->setObjectName("plRaceComm");
+  auto* comm = new QHBoxLayout(plRaceComm_);
+  comm->setContentsMargins(0, 0, 0, 0);
+  auto* commTitle = Panel(plRaceComm_, "plRaceCommTitle");
+  commTitle->setText(Q(u8"レースコメント"));
+  lbRaceComm_ = Panel(plRaceComm_, "lbRaceComm");
+  lbRaceComm_->setWordWrap(true);
+  auto* editComm = new QPushButton(Q(u8"編集"), plRaceComm_);
+  editComm->setObjectName("spbEditRaceComm");
+  editComm->setFocusPolicy(Qt::NoFocus);
+  comm->addWidget(commTitle);
+  comm->addWidget(lbRaceComm_, 1);
+  comm->addWidget(editComm);
+  connect(editComm, &QPushButton::clicked, this, [this] { EditRaceComment(card_); });
+  for (QWidget* w : std::initializer_list<QWidget*>{plRaceComm_, commTitle, lbRaceComm_}) {
+    w->setProperty("raceCommentArea", true);
+  }
+  plRaceComm_->setVisible(false);
+  top->addWidget(plRaceComm_);
   const bool bottomShown = Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea);
   plBottom_->setVisible(bottomShown);
   spbDispBottom_->setChecked(bottomShown);
@@ -253,6 +289,24 @@ void TMden::CardLoaded() {
   if (card_.runnerCount > 0 && card_.currentRow >= 1) SelectRunnerRow(card_.currentRow);
 }
 
+void TMden::RaceCommentChanged() { ShowRaceComment(); }
+
+void TMden::ShowRaceComment() {
+  const std::string text = RaceCommentText(card_);
+  lbRaceComm_->setText(TmdenSjis(text));
+  lbRaceComm_->setToolTip(TmdenSjis(EscapeBarChar(text)));
+  const bool want = !TrimBlanks(text).empty();
+  if (want == !plRaceComm_->isHidden()) return;
+  QWidget* frame = Frame();
+  const int h = plRaceComm_->sizeHint().height();
+  plRaceComm_->setVisible(want);
+  if (!frame->isMaximized()) frame->resize(frame->width(), frame->height() + (want ? h : -h));
+}
+
+void TMden::ShowRaceMarks() {
+  for (int k = 1; k <= 3; ++k) ShowRaceMarkButton(plRMark_[static_cast<size_t>(k - 1)], card_, k);
+}
+
 void TMden::ShowPanels() {
   const CardHeaderView& p = card_.panels;
   lbDate_->setText(TmdenSjis(p.date));
@@ -273,6 +327,8 @@ void TMden::ShowPanels() {
   plTousu_->setText(TmdenSjis(p.fieldSize));
   plTousu_->setToolTip(TmdenSjis(p.fieldSizeHint));
   ShowContentPanels();
+  ShowRaceMarks();
+  ShowRaceComment();
   lbShoukin_->setText(TmdenSjis(p.prize));
   lbShoukin_->setToolTip(TmdenSjis(p.prizeHint).replace("\r\n", "\n"));
 }
@@ -552,6 +608,7 @@ void TMden::BuildMenus() {
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
   AddCardLayoutAndOutputMenus(this, bar);
   AddCardLinkMenus(this, card_, bar);
+  AddCardMarkMenus(this, card_, bar);
   layout()->setMenuBar(bar);
 }
 
@@ -606,6 +663,10 @@ void TMden::PopupOtherRaces() {
 
 bool TMden::eventFilter(QObject* watched, QEvent* event) {
   if (FilterChildWindowKey(event, keys_)) return true;
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("raceCommentArea").toBool()) {
+    EditRaceComment(card_);
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

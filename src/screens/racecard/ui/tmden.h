@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 #include "app/ui/child_windows.h"
@@ -48,6 +49,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;
   void PopupOutputMenu() override;
+  void RaceCommentChanged() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.
   void ShowRaceOfIndex(int raceIndex) override;
@@ -81,6 +83,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   SilksPanelView* silksPanel() const { return silks_; }
   CardGridInput* gridInput() const { return gridInput_; }
   QWidget* bottomArea() const { return plBottom_; }
+  QWidget* raceCommentPanel() const { return plRaceComm_; }
+  QPushButton* raceMarkButton(int k) const { return plRMark_[static_cast<size_t>(k - 1)]; }
   int scalePercent() const { return scale_; }
   QAction* largeModeAction() const { return mmMdenLarge_; }
   QTabBar* tabs() const { return tcMden_; }
@@ -106,6 +110,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // not split (AutoWidenTextColumns).
   void WidenTextColumns();
   void ShowPanels();
+  // The race-comment panel and the window's height with it.
+  void ShowRaceComment();
+  void ShowRaceMarks();
   void ApplyMenus();
   void BuildMenus();
   void ShowContentPanels();
@@ -126,6 +133,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QWidget* plBottom_;
   SilksPanelView* silks_;
   QPushButton* spbDispBottom_;
+  std::array<QPushButton*, 3> plRMark_{};
+  QWidget* plRaceComm_ = nullptr;
+  QLabel* lbRaceComm_ = nullptr;
   QAction* mmMdenLarge_ = nullptr;
   int scale_ = 100;          // percent of the texts other than the grids
   double basePointSize_ = 0;

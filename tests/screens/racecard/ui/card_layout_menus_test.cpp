@@ -140,13 +140,15 @@ TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
 TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   CardLayoutMenus* layout = LayoutMenus();
   CardOutputMenu* out = OutputMenu();
-  // The window's bar: "表示(&V)", then these two, then "検索(&S)".
+  // The window's bar: "表示(&V)", then these two, then "検索(&S)" and the
+  // marks and comments.
   auto* bar = window_->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   const QList<QAction*> all = bar->actions();
-  ASSERT_EQ(all.size(), 4);
+  ASSERT_EQ(all.size(), 5);
   EXPECT_EQ(all[0]->text(), Q(u8"表示(&V)"));
   EXPECT_EQ(all[3]->text(), Q(u8"検索(&S)"));
+  EXPECT_EQ(all[4]->text(), Q(u8"印・コメント(&M)"));
   const QList<QAction*> menus = all.mid(1, 2);
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), Q(u8"ﾌｧｲﾙ(&F)"));
