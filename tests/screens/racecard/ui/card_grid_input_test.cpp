@@ -10,10 +10,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -24,12 +27,16 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
+#include "userdata/ui/comment_edit_dialog.h"
 
 namespace zelq {
 namespace {
@@ -63,10 +70,12 @@ class CardGridInputTest : public test::SessionFixture {
     test::Settle(s.window());
     const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
     if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
+    menu_ = &menus[0]->core();
     QApplication::processEvents();
     const std::vector<TMden*> cards = Windows<TMden>(s);
     return cards.size() == 1 ? cards[0] : nullptr;
   }
+  static TDden* menu_;
   static int ColumnOf(CardGridView* g, int code) {
     for (int c = 0; c < g->model()->columnCount(); ++c) {
       if (g->CodeAt(c) == code) return c;
@@ -80,6 +89,8 @@ class CardGridInputTest : public test::SessionFixture {
     QApplication::sendEvent(g->viewport(), &e);
   }
 };
+
+TDden* CardGridInputTest::menu_ = nullptr;
 
 TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   AppSession s(clock_, RegisterScreens, &messenger_);
@@ -161,6 +172,66 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   EXPECT_EQ(right->selectionModel()->selectedIndexes().size(),
             card.runnerCount * right->model()->columnCount());
   EXPECT_TRUE(left->selectionModel()->selectedIndexes().isEmpty());
+}
+
+TEST_F(CardGridInputTest, AMarkFromThePopUpAndARaceCommentReachASecondCardOfTheRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = OpenGeneratedCard(s);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(menu_->OpenRaceCard(0, 0));
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 2u);
+  TMden* other = cards[0] == w ? cards[1] : cards[0];
+  ASSERT_EQ(other->card().raceKey, w->card().raceKey);
+
+  // A mark from the pop-up of runner 1's mark cell: in the meeting's mark
+  // file and on the other card's row.
+  CardGridView* left = w->grid();
+  const int mark = ColumnOf(left, 2);
+  ASSERT_GE(mark, 0);
+  DoubleClick(left, mark, 1);
+  auto* pmUMark = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+  ASSERT_NE(pmUMark, nullptr);
+  ASSERT_GE(pmUMark->actions().size(), 2);
+  QAction* second = pmUMark->actions().at(1);
+  const std::string chosen = FromQString(second->text());
+  second->trigger();
+  const std::string key = w->card().raceKey + "01";
+  EXPECT_EQ(GetUmaMark(key, 1), chosen);
+  EXPECT_EQ(ReadUmaMarkRecord(w->card().raceKey, 1).substr(6, 2), chosen);
+  EXPECT_EQ(w->card().runners[0].OUUmaMark[0], chosen);
+  EXPECT_EQ(other->card().runners[0].OUUmaMark[0], chosen);
+
+  // A race comment typed after Shift+F9: both cards show the panel; its
+  // "編集" button edits the comment again.
+  QWidget* panel = w->raceCommentPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isHidden());
+  test::AnswerModal<CommentEditDialog>([](CommentEditDialog* d) {
+    d->memo()->setPlainText(QString::fromUtf8("内枠有利"));
+    d->accept();
+  });
+  w->card().FunctionKeyPressed(29);
+  QApplication::processEvents();
+  std::string stored;
+  ASSERT_TRUE(GetRaceComment(w->card().raceKey, &stored));
+  EXPECT_EQ(stored, SJ(u8"内枠有利"));
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_FALSE(other->raceCommentPanel()->isHidden());
+  test::AnswerModal<CommentEditDialog>([](CommentEditDialog* d) {
+    d->memo()->setPlainText(QString::fromUtf8("外差し"));
+    d->accept();
+  });
+  panel->findChild<QPushButton*>(QStringLiteral("spbEditRaceComm"))->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(GetRaceComment(w->card().raceKey, &stored));
+  EXPECT_EQ(stored, SJ(u8"外差し"));
+  auto* label = other->findChild<QLabel*>(QStringLiteral("lbRaceComm"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QString::fromUtf8("外差し"));
 }
 
 }  // namespace
