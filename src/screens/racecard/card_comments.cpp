@@ -36,45 +36,45 @@ bool CommentSay(const std::string& text) {
 }
 
 // The newest past run when it is loaded (states 1 to 3).
-const OS_UD* LoadedPreviousRun(const O_UD& r) {
+const OS_UD* CommentPreviousRun(const O_UD& r) {
   if (r.OURuns.empty()) return nullptr;
   const OS_UD& run = r.OURuns[0];
   return run.OSStatus >= 1 && run.OSStatus <= 3 ? &run : nullptr;
 }
 
-std::string HorseNameOf(const O_UD& r) {
+std::string CommentHorseName(const O_UD& r) {
   return StripSpaces(r.OUIndex.UXName.view(), 18) + std::string(TrimBlanks(r.OUBamei2.view()));
 }
 
-bool IsItemOfThisRace(int item) {
+bool IsCommentOfThisRace(int item) {
   switch (item) {
     case 37: case 39: case 44: case 45: case 46: case 48: case 53: case 54: return true;
     default: return false;
   }
 }
 
-bool IsItemOfPreviousRun(int item) {
+bool IsCommentOfPreviousRun(int item) {
   return item == 38 || item == 42 || item == 43 || item == 47 || item == 51 || item == 52 ||
          (item >= 69 && item <= 72);
 }
 
 bool IsKolOfThisRace(int item) { return item == 44 || item == 45 || item == 53 || item == 54; }
 
-std::string KolCaption(const RaceCard& card, const O_UD& r) {
+std::string CommentKolCaption(const RaceCard& card, const O_UD& r) {
   const Denma& h = card.header;
   std::string c = Date6ToJpText(h.Date6()) + " " + PlaceName(h.place) + " " +
                   StrFormat("%d", StrToIntZ(h.raceNo)) + "R" + " " + StripSpaces(h.raceName, 60) +
                   "  " + std::string(SurfaceLetter(h.courseFlags)) + StrFormat("%4.4dm  ", h.distance);
   if (r.OUNinki > 0) c += ZenkakuDigits(r.OUNinki) + SJ(u8"人気  ");
-  return c + HorseNameOf(r) + " ";
+  return c + CommentHorseName(r) + " ";
 }
 
-std::string PreviousRunCaption(const O_UD& r, const OS_UD& run, bool raceComment) {
+std::string CommentPreviousRunCaption(const O_UD& r, const OS_UD& run, bool raceComment) {
   std::string tail = "[";
   tail += RaceKeyText(RunRaceKey(run), 8);
   tail += "] ";
   tail += TrimBlanks(run.OSRaceName.view());
-  return raceComment ? tail : HorseNameOf(r) + " " + tail;
+  return raceComment ? tail : CommentHorseName(r) + " " + tail;
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::string CommentCaptionOfRace(const RaceCard& card, int row) {
   caption += "]";
   caption += numbers;
   caption += SJ(u8"【");
-  caption += HorseNameOf(r);
+  caption += CommentHorseName(r);
   caption += SJ(u8"】　");
   return caption;
 }
@@ -102,13 +102,13 @@ std::string CommentCaptionOfRace(const RaceCard& card, int row) {
 bool EditCommentItem(RaceCard& card, int item, int row) {
   if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return false;
   O_UD& r = card.runners[static_cast<size_t>(row - 1)];
-  if (IsItemOfThisRace(item)) {
+  if (IsCommentOfThisRace(item)) {
     const bool refused = card.kind == kCardTokubetsu || card.kind == kCardVirtual ||
                          (card.kind == kCardEntryList && item != 37 && item != 46);
     if (refused) return CommentSay(SJ(u8"この仮想出馬表で、このコメントの編集はできません"));
   }
-  const OS_UD* prev = LoadedPreviousRun(r);
-  if (IsItemOfPreviousRun(item)) {
+  const OS_UD* prev = CommentPreviousRun(r);
+  if (IsCommentOfPreviousRun(item)) {
     if (!Shared().DenmaMain.WindowFlag.IsOn(kFlagEditPrevComments)) {
       return CommentSay(SJ(u8"出馬表から前走のコメントを編集することはできません"));
     }
@@ -121,13 +121,13 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
   const std::string umaKey = r.OUIndex.UXCode.str();
   std::string caption;
   if (IsKolOfThisRace(item)) {
-    caption = KolCaption(card, r);
-  } else if (IsItemOfThisRace(item)) {
+    caption = CommentKolCaption(card, r);
+  } else if (IsCommentOfThisRace(item)) {
     caption = CommentCaptionOfRace(card, row);
-  } else if (prev != nullptr && IsItemOfPreviousRun(item)) {
-    caption = PreviousRunCaption(r, *prev, item == 69 || item == 70);
+  } else if (prev != nullptr && IsCommentOfPreviousRun(item)) {
+    caption = CommentPreviousRunCaption(r, *prev, item == 69 || item == 70);
   } else if (item == 40 || item == 49) {
-    caption = SJ(u8"【") + HorseNameOf(r) + SJ(u8"】 ");
+    caption = SJ(u8"【") + CommentHorseName(r) + SJ(u8"】 ");
   }
   bool changed = false;
   switch (item) {
@@ -182,7 +182,7 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
 namespace zelq {
 namespace {
 
-std::string KolOf(const std::string& key, const std::string& mmdd, int kind) {
+std::string CommentKolText(const std::string& key, const std::string& mmdd, int kind) {
   std::string t;
   GetKolComment(key, mmdd, kind, true, &t);
   return t;
@@ -251,7 +251,7 @@ CommentRefresh CommentChangeOf(const RaceCard& card, std::string_view key) {
   }
   if (key.substr(0, std::min<size_t>(8, key.size())) != card.raceKey) {
     for (const O_UD& runner : card.runners) {
-      const OS_UD* prev = LoadedPreviousRun(runner);
+      const OS_UD* prev = CommentPreviousRun(runner);
       if (prev != nullptr && RunRunnerKey(*prev) == key) r.grids = true;
     }
     return r;
@@ -284,10 +284,10 @@ std::string KolCommentListText(RaceCard& card) {
   for (int n = 1; n <= count; ++n) {
     const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
     t += KolRunnerLine(card, r, n);
-    if (const OS_UD* prev = LoadedPreviousRun(r)) {
+    if (const OS_UD* prev = CommentPreviousRun(r)) {
       const std::string key = RunRunnerKey(*prev);
       const std::string mmdd = prev->OSMonth.str() + prev->OSDay.str();
-      const std::string comment = KolOf(key, mmdd, 0), memo = KolOf(key, mmdd, 1);
+      const std::string comment = CommentKolText(key, mmdd, 0), memo = CommentKolText(key, mmdd, 1);
       if (!comment.empty()) t += SJ(u8"【前走関係者コメント】") + "\r\n" + comment + "\r\n\r\n";
       if (!memo.empty()) t += SJ(u8"【前走時次走へのメモ】") + "\r\n" + memo + "\r\n\r\n";
     }

@@ -29,26 +29,26 @@ namespace zelq {
 namespace {
 
 // WindowFlag and WindowFlag2 switches the grids read.
-constexpr int kFlagNoWinSiblings = 36;   // "主な兄弟馬で未勝利の兄弟馬名も表示する"
-constexpr int kFlag2UnderlineCursor = 7;  // "カーソル行にアンダーラインを表示する"
-constexpr int kFlag2ManualWinOdds = 8;    // "単勝オッズの手入力を認める(未取得段階のみ)"
+constexpr int kClickFlagNoWinSiblings = 36;   // "主な兄弟馬で未勝利の兄弟馬名も表示する"
+constexpr int kClickFlag2UnderlineCursor = 7;  // "カーソル行にアンダーラインを表示する"
+constexpr int kClickFlag2ManualWinOdds = 8;    // "単勝オッズの手入力を認める(未取得段階のみ)"
 
-O_UD* RowRunner(RaceCard& card, int row) {
+O_UD* ClickRowRunner(RaceCard& card, int row) {
   if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return nullptr;
   return &card.runners[static_cast<size_t>(row - 1)];
 }
 
-OpenContext GridContext(RaceCard& card) {
+OpenContext ClickGridContext(RaceCard& card) {
   return {card.ownNode, card.view() != nullptr ? card.view()->OwnerHandle() : nullptr};
 }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool ClickInRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // On the pedigree tab with "主な兄弟" pressed the pedigree names stand for
 // the four best-earning siblings.
-int EffectiveItem(const RaceCard& card, int code) {
+int ClickEffectiveItem(const RaceCard& card, int code) {
   if (card.layout.tabs.content == 3 && card.itemState.kettoMode == KettoMode::kSiblings &&
-      InRange(code, 17, 20)) {
+      ClickInRange(code, 17, 20)) {
     return code + 61;
   }
   return code;
@@ -56,12 +56,12 @@ int EffectiveItem(const RaceCard& card, int code) {
 
 // The sibling n (1 to 5) of runner `row` as the grid shows it: found, and
 // either it has won or the no-win siblings are shown.
-bool ShownSibling(RaceCard& card, int row, int n, UmaIndexEntry* entry) {
+bool ClickShownSibling(RaceCard& card, int row, int n, UmaIndexEntry* entry) {
   if (!SiblingEntry(card, row, n, *entry)) return false;
-  return entry->UXDosu[0] > 0 || Shared().DenmaMain.WindowFlag.IsOn(kFlagNoWinSiblings);
+  return entry->UXDosu[0] > 0 || Shared().DenmaMain.WindowFlag.IsOn(kClickFlagNoWinSiblings);
 }
 
-std::string RunnerText(RaceCard& card, int item, int row, O_UD& r) {
+std::string ClickRunnerText(RaceCard& card, int item, int row, O_UD& r) {
   const KettoMode mode = card.itemState.kettoMode;
   const bool pedigreeTab = card.layout.tabs.content == 3;
   switch (item) {
@@ -86,7 +86,7 @@ std::string RunnerText(RaceCard& card, int item, int row, O_UD& r) {
     case 247: return StripSpaces(r.OUFMFName.view(), 36);
     case 78: case 79: case 80: case 81: case 82: {
       UmaIndexEntry e;
-      return ShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18) : std::string();
+      return ClickShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18) : std::string();
     }
     case 143: return std::string(TrimBlanks(r.OUSanti.view()));
     case 144: return std::string(TrimBlanks(RunnerItemText(card, 144, row, 3)));
@@ -100,7 +100,7 @@ std::string RunnerText(RaceCard& card, int item, int row, O_UD& r) {
   }
 }
 
-std::string LongRunnerText(RaceCard& card, int item, int row) {
+std::string ClickLongRunnerText(RaceCard& card, int item, int row) {
   if (item == 34 || item == 35 || item == 76) {
     return std::string(TrimBlanks(RunnerItemText(card, item, row, 3)));
   }
@@ -108,14 +108,14 @@ std::string LongRunnerText(RaceCard& card, int item, int row) {
   return {};
 }
 
-std::string PastRunText(RaceCard& card, int code, int row, bool longTexts) {
+std::string ClickPastRunText(RaceCard& card, int code, int row, bool longTexts) {
   const int item = code % 1000;
   OS_UD* run = CardRun(card, row, code / 1000);
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (run == nullptr || r == nullptr) return {};
   EnsureRunLoaded(card, *r, *run);
   if (longTexts) {
-    if (InRange(item, 65, 69) || InRange(item, 213, 217)) {
+    if (ClickInRange(item, 65, 69) || ClickInRange(item, 213, 217)) {
       return PastRunItemText(card, item, code / 1000, row, 3);
     }
     return {};
@@ -131,33 +131,33 @@ std::string PastRunText(RaceCard& card, int code, int row, bool longTexts) {
   }
 }
 
-bool Say(const std::string& text) {
+bool ClickSay(const std::string& text) {
   Vlm().messenger().Show(text);
   return true;
 }
 
-CardDblClickResult Done() { return {CardDblClick::kDone, 0}; }
+CardDblClickResult ClickDone() { return {CardDblClick::kDone, 0}; }
 
-CardDblClickResult DoubleClickPastRun(RaceCard& card, int code, int row, bool ctrl) {
+CardDblClickResult ClickPastRunCell(RaceCard& card, int code, int row, bool ctrl) {
   const int n = code / 1000;
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   OS_UD* run = CardRun(card, row, n);
   if (r == nullptr || run == nullptr) return {};
   EnsureRunLoaded(card, *r, *run);
   if (run->OSStatus != kRunLoaded && run->OSStatus != kRunReload) return {};
   const int item = ctrl ? -1 : code % 1000;
-  const OpenContext ctx = GridContext(card);
+  const OpenContext ctx = ClickGridContext(card);
   if (item == 8 || item == 47) {
     if (run->OSKisi.KCCode > 0) DispKisiData(run->OSKisi, ctx);
-    return Done();
+    return ClickDone();
   }
   if (item == 11) {
-    Say(SJ(u8"この画面からは過去走のレース印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
-    return Done();
+    ClickSay(SJ(u8"この画面からは過去走のレース印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    return ClickDone();
   }
-  if (InRange(item, 12, 14) || InRange(item, 86, 90)) {
-    Say(SJ(u8"この画面からは過去走の馬印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
-    return Done();
+  if (ClickInRange(item, 12, 14) || ClickInRange(item, 86, 90)) {
+    ClickSay(SJ(u8"この画面からは過去走の馬印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    return ClickDone();
   }
   if (item == 54) {
     const std::string id = RaceKeyToRaceId(RunRunnerKey(*run), run->OSMonth.str() + run->OSDay.str());
@@ -167,10 +167,10 @@ CardDblClickResult DoubleClickPastRun(RaceCard& card, int code, int row, bool ct
       Vlm().Screens().Call(DispUmaDataForRaceReq{key, RunRaceKey(*run), StrToIntZ(run->OSUmaban.view())},
                            ctx);
     }
-    return Done();
+    return ClickDone();
   }
   OpenPastRunResult(card, row, n - 1);
-  return Done();
+  return ClickDone();
 }
 
 }  // namespace
@@ -190,11 +190,11 @@ int CursorLinkKind(int code) {
 }
 
 std::string CardCellText(RaceCard& card, int code, int row, bool longTexts) {
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (r == nullptr || code < 0) return {};
-  if (code >= 1000) return PastRunText(card, code, row, longTexts);
-  const int item = EffectiveItem(card, code);
-  return longTexts ? LongRunnerText(card, item, row) : RunnerText(card, item, row, *r);
+  if (code >= 1000) return ClickPastRunText(card, code, row, longTexts);
+  const int item = ClickEffectiveItem(card, code);
+  return longTexts ? ClickLongRunnerText(card, item, row) : ClickRunnerText(card, item, row, *r);
 }
 
 bool IsDraggableCode(int code) {
@@ -212,7 +212,7 @@ bool IsDraggableCode(int code) {
 }
 
 bool OpenPastRunResult(RaceCard& card, int row, int run) {
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (r == nullptr || run < 0) return false;
   OS_UD* s = CardRun(card, row, run + 1);
   if (s == nullptr) return false;
@@ -221,84 +221,84 @@ bool OpenPastRunResult(RaceCard& card, int row, int run) {
   if (!letter && StrToIntZ(s->OSJyoCD.view()) <= 0) return false;
   if (s->OSStatus == kRunReloadFailed || s->OSStatus >= kRunRaceMissing) return false;
   return DispRaceResult(RunRunnerKey(*s), s->OSMonth.str() + s->OSDay.str(), r->OUIndex.UXCode.view(),
-                        GridContext(card));
+                        ClickGridContext(card));
 }
 
 CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl) {
-  if (card.busy || RowRunner(card, row) == nullptr || code < 0) return {};
+  if (card.busy || ClickRowRunner(card, row) == nullptr || code < 0) return {};
   card.currentRow = row;
-  if (code >= 1000) return DoubleClickPastRun(card, code, row, ctrl);
-  const int item = EffectiveItem(card, code);
-  O_UD& r = *RowRunner(card, row);
-  const OpenContext ctx = GridContext(card);
+  if (code >= 1000) return ClickPastRunCell(card, code, row, ctrl);
+  const int item = ClickEffectiveItem(card, code);
+  O_UD& r = *ClickRowRunner(card, row);
+  const OpenContext ctx = ClickGridContext(card);
   if (IsMarkItem(item)) {
     if (card.kind == kCardVirtual) {
-      Say(SJ(u8"この仮想出馬表では馬印を打つことができません"));
-      return Done();
+      ClickSay(SJ(u8"この仮想出馬表では馬印を打つことができません"));
+      return ClickDone();
     }
     return {CardDblClick::kMarkMenu, UmaMarkSlotOfItem(item)};
   }
-  if (item == 6 || item == 32 || item == 73 || InRange(item, 85, 88) || item == 241) {
+  if (item == 6 || item == 32 || item == 73 || ClickInRange(item, 85, 88) || item == 241) {
     OpenCardLink(card, CardLink::kJockeyData);
-    return Done();
+    return ClickDone();
   }
-  if (item == 11 || item == 33 || item == 74 || InRange(item, 89, 92) || item == 242) {
+  if (item == 11 || item == 33 || item == 74 || ClickInRange(item, 89, 92) || item == 242) {
     OpenCardLink(card, CardLink::kTrainerData);
-    return Done();
+    return ClickDone();
   }
-  if (item == 13 || item == 150 || InRange(item, 226, 228)) {
+  if (item == 13 || item == 150 || ClickInRange(item, 226, 228)) {
     OpenCardLink(card, CardLink::kOwnerData);
-    return Done();
+    return ClickDone();
   }
   if (item == 14 || item == 151 || item == 245 || item == 246) {
     OpenCardLink(card, CardLink::kBreederData);
-    return Done();
+    return ClickDone();
   }
-  if (InRange(item, 17, 20) || item == 34 || item == 35 || item == 55 || item == 56 || item == 59 ||
+  if (ClickInRange(item, 17, 20) || item == 34 || item == 35 || item == 55 || item == 56 || item == 59 ||
       item == 60 || item == 210 || item == 211 || item == 247 || item == 248) {
     OpenCardLink(card, CardLink::kPedigree);
-    return Done();
+    return ClickDone();
   }
-  if (InRange(item, 36, 54) || InRange(item, 65, 72)) {
+  if (ClickInRange(item, 36, 54) || ClickInRange(item, 65, 72)) {
     EditCommentItem(card, item, row);
-    return Done();
+    return ClickDone();
   }
   switch (item) {
     case 8:
-      if (CardSettings().WindowFlag2.IsOn(kFlag2ManualWinOdds)) {
-        Say(ScreenRegistry::NotBuiltText(u8"単勝オッズの手入力"));
+      if (CardSettings().WindowFlag2.IsOn(kClickFlag2ManualWinOdds)) {
+        ClickSay(ScreenRegistry::NotBuiltText(u8"単勝オッズの手入力"));
       } else {
         card.OpenUmaData(row);
       }
-      return Done();
+      return ClickDone();
     case 9:
-      Say(ScreenRegistry::NotBuiltText(u8"馬体重の手入力"));
-      return Done();
+      ClickSay(ScreenRegistry::NotBuiltText(u8"馬体重の手入力"));
+      return ClickDone();
     case 75: {
       RunnerItemText(card, 75, row, 0);  // the sale text is kept on the row
       if (TrimBlanks(r.OUSaleText) == "--") return {};
-      Say(Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0));
-      return Done();
+      ClickSay(Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0));
+      return ClickDone();
     }
     case 78: case 79: case 80: case 81: case 82: {
       UmaIndexEntry e;
-      if (!ShownSibling(card, row, item - 77, &e)) return {};
+      if (!ClickShownSibling(card, row, item - 77, &e)) return {};
       DispUmaData(e.UXCode.view(), ctx);
-      return Done();
+      return ClickDone();
     }
     case 158: case 159: case 160: case 161: case 162:
       return {};  // the index side grid holds no run references here
     case 240:
       ShowEntryVoteHistory("20" + card.header.Date6(), r.OUIndex.UXCode.view(), r.OUIndex.UXName.view());
-      return Done();
+      return ClickDone();
     default:
       card.OpenUmaData(row);
-      return Done();
+      return ClickDone();
   }
 }
 
 bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (r == nullptr || set < 1 || set > 8) return false;
   const std::string umaKey = r->OUIndex.UXCode.str();
   bool stored = false;
@@ -320,7 +320,7 @@ bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
       break;
     }
     default:
-      Say(SJ(u8"この仮想出馬表では馬印を打つことができません"));
+      ClickSay(SJ(u8"この仮想出馬表では馬印を打つことができません"));
       return false;
   }
   if (!stored) return false;
@@ -334,7 +334,7 @@ bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
 bool DeleteMarkOfCell(RaceCard& card, int code, int row) {
   if (card.busy || code >= 1000 || card.kind == kCardVirtual) return false;
   const int set = UmaMarkSlotOfItem(code);
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (set < 1 || r == nullptr) return false;
   if (r->OUUmaMark[static_cast<size_t>(set - 1)] == "  ") return false;
   return SetRunnerMark(card, row, set, "  ");
@@ -344,7 +344,7 @@ bool ClickCell(RaceCard& card, int code, int row, int col, std::string* hint) {
   const bool sameRow = row == card.currentRow && row == card.clickedRow;
   card.clickedCol = col;
   card.clickedRow = row;
-  O_UD* r = RowRunner(card, row);
+  O_UD* r = ClickRowRunner(card, row);
   if (r == nullptr) return false;
   card.currentRow = row;
   const int check = CheckHorses().FindCheckHorse(r->OUIndex.UXCode.view());
@@ -363,7 +363,7 @@ bool ClickCell(RaceCard& card, int code, int row, int col, std::string* hint) {
       changed = true;
     }
   }
-  if (!sameRow && CardSettings().WindowFlag2.IsOn(kFlag2UnderlineCursor) && !changed) {
+  if (!sameRow && CardSettings().WindowFlag2.IsOn(kClickFlag2UnderlineCursor) && !changed) {
     if (card.view() != nullptr) card.view()->RefreshGrids();
   }
   return changed;

@@ -22,98 +22,98 @@
 namespace zelq {
 namespace {
 
-void Add(KettoMenu& m, KettoItem id, std::string caption, int tag = 0) {
+void AddKettoItem(KettoMenu& m, KettoItem id, std::string caption, int tag = 0) {
   m.items.push_back({id, std::move(caption), tag, false});
 }
 
 // The check-list items of an owner (list 2), breeder (3) or sire (1) name.
-void AddCheckNameItems(KettoMenu& m, int list, const std::string& name, const std::string& shown) {
+void AddKettoCheckNameItems(KettoMenu& m, int list, const std::string& name, const std::string& shown) {
   const bool listed = list == 1 ? FindCheckKetto(name) >= 0
                     : list == 2 ? FindCheckOwner(name) >= 0
                                 : FindCheckBreeder(name) >= 0;
   const std::string what = list == 1 ? SJ(u8"種牡馬") : list == 2 ? SJ(u8"馬主") : SJ(u8"生産者");
   m.checkName = name;
   if (!listed) {
-    Add(m, KettoItem::kCheckNameRegister, shown + SJ(u8" をチェック") + what + SJ(u8"に登録する"), list);
+    AddKettoItem(m, KettoItem::kCheckNameRegister, shown + SJ(u8" をチェック") + what + SJ(u8"に登録する"), list);
     return;
   }
-  Add(m, KettoItem::kCheckNameRemove, shown + SJ(u8" をチェック") + what + SJ(u8"から外す"), list);
-  Add(m, KettoItem::kCheckNameType, shown + SJ(u8" のチェック") + what + SJ(u8"のタイプを変更する"), list);
+  AddKettoItem(m, KettoItem::kCheckNameRemove, shown + SJ(u8" をチェック") + what + SJ(u8"から外す"), list);
+  AddKettoItem(m, KettoItem::kCheckNameType, shown + SJ(u8" のチェック") + what + SJ(u8"のタイプを変更する"), list);
 }
 
-void AddColumnItems(KettoMenu& m, RaceCard& card, int item, const O_UD& r, const std::string& t) {
+void AddKettoColumnItems(KettoMenu& m, RaceCard& card, int item, const O_UD& r, const std::string& t) {
   const std::string jockey = StripSpaces(r.OUKisi.KCName.view(), 8);
   const std::string trainer = StripSpaces(r.OUChok.KCName.view(), 8);
   const bool sameDay = card.kind != kCardVirtual;
   switch (item) {
     case 6: case 32: case 73:
       if (r.OUKisi.KCCode <= 0) break;
-      Add(m, KettoItem::kJockeyData, DoubleAmpersands(jockey) + SJ(u8" の騎手データ"));
-      Add(m, KettoItem::kJockeyCheck, DoubleAmpersands(jockey) + SJ(u8" のチェック状態の変更"));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(jockey) + SJ(u8" の本日騎乗馬一覧"), 0);
-      Add(m, KettoItem::kJockeyHistory, DoubleAmpersands(jockey) + SJ(u8" の騎手戦歴"));
+      AddKettoItem(m, KettoItem::kJockeyData, DoubleAmpersands(jockey) + SJ(u8" の騎手データ"));
+      AddKettoItem(m, KettoItem::kJockeyCheck, DoubleAmpersands(jockey) + SJ(u8" のチェック状態の変更"));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(jockey) + SJ(u8" の本日騎乗馬一覧"), 0);
+      AddKettoItem(m, KettoItem::kJockeyHistory, DoubleAmpersands(jockey) + SJ(u8" の騎手戦歴"));
       return;
     case 11: case 33: case 74:
       if (r.OUChok.KCCode <= 0) break;
-      Add(m, KettoItem::kTrainerData, DoubleAmpersands(trainer) + SJ(u8" の調教師データ"));
-      Add(m, KettoItem::kTrainerCheck, DoubleAmpersands(trainer) + SJ(u8" のチェック状態の変更"));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(trainer) + SJ(u8" の本日同厩馬一覧"), 1);
-      Add(m, KettoItem::kTrainerHistory, DoubleAmpersands(trainer) + SJ(u8" の調教師戦歴"));
+      AddKettoItem(m, KettoItem::kTrainerData, DoubleAmpersands(trainer) + SJ(u8" の調教師データ"));
+      AddKettoItem(m, KettoItem::kTrainerCheck, DoubleAmpersands(trainer) + SJ(u8" のチェック状態の変更"));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(trainer) + SJ(u8" の本日同厩馬一覧"), 1);
+      AddKettoItem(m, KettoItem::kTrainerHistory, DoubleAmpersands(trainer) + SJ(u8" の調教師戦歴"));
       return;
     case 13: case 227:
       if (t.empty()) break;
-      AddCheckNameItems(m, 2, t, DoubleAmpersands(t));
-      Add(m, KettoItem::kOwnerData, DoubleAmpersands(t) + SJ(u8" の馬主データの表示"));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一馬主の馬一覧"), 2);
+      AddKettoCheckNameItems(m, 2, t, DoubleAmpersands(t));
+      AddKettoItem(m, KettoItem::kOwnerData, DoubleAmpersands(t) + SJ(u8" の馬主データの表示"));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一馬主の馬一覧"), 2);
       return;
     case 14: case 246:
       if (t.empty()) break;
-      AddCheckNameItems(m, 3, t, DoubleAmpersands(t));
-      Add(m, KettoItem::kBreederData, DoubleAmpersands(t) + SJ(u8" の生産者データの表示"));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一生産者の馬一覧"), 3);
+      AddKettoCheckNameItems(m, 3, t, DoubleAmpersands(t));
+      AddKettoItem(m, KettoItem::kBreederData, DoubleAmpersands(t) + SJ(u8" の生産者データの表示"));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一生産者の馬一覧"), 3);
       return;
     case 17: case 59:
       if (t.empty()) break;
-      AddCheckNameItems(m, 1, t, DoubleAmpersands(t));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一種牡馬の馬一覧"), 4);
-      Add(m, KettoItem::kSireOffspring, DoubleAmpersands(t) + SJ(u8" の産駒の戦歴"));
+      AddKettoCheckNameItems(m, 1, t, DoubleAmpersands(t));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一種牡馬の馬一覧"), 4);
+      AddKettoItem(m, KettoItem::kSireOffspring, DoubleAmpersands(t) + SJ(u8" の産駒の戦歴"));
       return;
     case 19: case 60:
       if (t.empty()) break;
-      AddCheckNameItems(m, 1, t, DoubleAmpersands(t));
-      if (sameDay) Add(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一母父馬の馬一覧"), 5);
+      AddKettoCheckNameItems(m, 1, t, DoubleAmpersands(t));
+      if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一母父馬の馬一覧"), 5);
       return;
     default: break;
   }
   if (sameDay && r.OUChok.KCCode > 0) {
-    Add(m, KettoItem::kSameDayList, DoubleAmpersands(trainer) + SJ(u8" の本日同厩馬一覧"), 1);
+    AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(trainer) + SJ(u8" の本日同厩馬一覧"), 1);
   }
 }
 
-void AddHorseItems(KettoMenu& m, RaceCard& card, const O_UD& r) {
+void AddKettoHorseItems(KettoMenu& m, RaceCard& card, const O_UD& r) {
   const std::string n = DoubleAmpersands(RunnerNameText(r));
   const bool normal = card.kind == kCardNormal;
-  if (normal) Add(m, KettoItem::kHorseOdds, n + SJ(u8" の馬別オッズ画面を開く"));
-  Add(m, KettoItem::kUmaData, n + SJ(u8" の馬データ画面を開く"));
-  Add(m, KettoItem::kKettoHyo, n + SJ(u8" の血統表を開く"));
-  Add(m, KettoItem::kKeito, n + SJ(u8" の父系の系統解説の表示"));
-  Add(m, KettoItem::kSiblings, n + SJ(u8" の兄弟を検索する"));
-  Add(m, KettoItem::kHanro, n + SJ(u8" の坂路調教を検索する"));
-  Add(m, KettoItem::kChokyoVideo, n + SJ(u8" の調教映像を再生する"));
+  if (normal) AddKettoItem(m, KettoItem::kHorseOdds, n + SJ(u8" の馬別オッズ画面を開く"));
+  AddKettoItem(m, KettoItem::kUmaData, n + SJ(u8" の馬データ画面を開く"));
+  AddKettoItem(m, KettoItem::kKettoHyo, n + SJ(u8" の血統表を開く"));
+  AddKettoItem(m, KettoItem::kKeito, n + SJ(u8" の父系の系統解説の表示"));
+  AddKettoItem(m, KettoItem::kSiblings, n + SJ(u8" の兄弟を検索する"));
+  AddKettoItem(m, KettoItem::kHanro, n + SJ(u8" の坂路調教を検索する"));
+  AddKettoItem(m, KettoItem::kChokyoVideo, n + SJ(u8" の調教映像を再生する"));
   if (normal || card.kind == kCardEntryList) {
-    Add(m, KettoItem::kForecastComment, n + SJ(u8" の予想コメントを編集する"));
+    AddKettoItem(m, KettoItem::kForecastComment, n + SJ(u8" の予想コメントを編集する"));
   }
-  if (normal) Add(m, KettoItem::kResultComment, n + SJ(u8" の結果コメントを編集する"));
-  Add(m, KettoItem::kUmaComment, n + SJ(u8" の馬コメントを編集する"));
+  if (normal) AddKettoItem(m, KettoItem::kResultComment, n + SJ(u8" の結果コメントを編集する"));
+  AddKettoItem(m, KettoItem::kUmaComment, n + SJ(u8" の馬コメントを編集する"));
   if (CheckHorses().FindCheckHorse(r.OUIndex.UXCode.view()) >= 0) {
-    Add(m, KettoItem::kDeleteCheckHorse, n + SJ(u8" をチェック馬から外す"));
-    Add(m, KettoItem::kCheckHorseType, n + SJ(u8" のチェック馬Typeを変更する"));
+    AddKettoItem(m, KettoItem::kDeleteCheckHorse, n + SJ(u8" をチェック馬から外す"));
+    AddKettoItem(m, KettoItem::kCheckHorseType, n + SJ(u8" のチェック馬Typeを変更する"));
   } else {
-    Add(m, KettoItem::kCheckHorseType, n + SJ(u8" をチェック馬に登録する"));
+    AddKettoItem(m, KettoItem::kCheckHorseType, n + SJ(u8" をチェック馬に登録する"));
   }
 }
 
-bool NotBuilt(const char8_t* screen) {
+bool KettoNotBuilt(const char8_t* screen) {
   Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
   return false;
 }
@@ -124,12 +124,12 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
   KettoMenu m;
   if (multiCell) {
     m.range = true;
-    Add(m, KettoItem::kRangeCopyHtmlTitled, SJ(u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)"), 351);
-    Add(m, KettoItem::kRangeCopyHtml, SJ(u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)"), 341);
-    Add(m, KettoItem::kRangeCopyCsv, SJ(u8"選択範囲をクリップボードにコピー(CSV)"), 151);
-    Add(m, KettoItem::kRangeCopyCsvExcel, SJ(u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"), 551);
-    Add(m, KettoItem::kRangeFileHtml, SJ(u8"選択範囲をファイルに出力(HTML)"), 350);
-    Add(m, KettoItem::kRangeFileCsv, SJ(u8"選択範囲をファイルに出力(CSV)"), 150);
+    AddKettoItem(m, KettoItem::kRangeCopyHtmlTitled, SJ(u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)"), 351);
+    AddKettoItem(m, KettoItem::kRangeCopyHtml, SJ(u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)"), 341);
+    AddKettoItem(m, KettoItem::kRangeCopyCsv, SJ(u8"選択範囲をクリップボードにコピー(CSV)"), 151);
+    AddKettoItem(m, KettoItem::kRangeCopyCsvExcel, SJ(u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"), 551);
+    AddKettoItem(m, KettoItem::kRangeFileHtml, SJ(u8"選択範囲をファイルに出力(HTML)"), 350);
+    AddKettoItem(m, KettoItem::kRangeFileCsv, SJ(u8"選択範囲をファイルに出力(CSV)"), 150);
     return m;
   }
   const bool runner = row >= 1 && row <= card.runnerCount && row <= static_cast<int>(card.runners.size());
@@ -138,19 +138,19 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
     const O_UD& r = card.runners[static_cast<size_t>(row - 1)];
     m.linkKind = code >= 0 ? CursorLinkKind(code) : -1;
     m.cellText = code >= 0 ? CardCellText(card, code, row, false) : std::string();
-    AddHorseItems(m, card, r);
+    AddKettoHorseItems(m, card, r);
     const size_t columnFirst = m.items.size();
-    if (code >= 0 && code < 1000) AddColumnItems(m, card, code, r, m.cellText);
+    if (code >= 0 && code < 1000) AddKettoColumnItems(m, card, code, r, m.cellText);
     if (m.linkKind >= 0 && !m.cellText.empty()) {
       const std::string t = DoubleAmpersands(m.cellText);
-      Add(m, KettoItem::kMemoFile, t + SJ(u8" のメモファイルを開く"));
+      AddKettoItem(m, KettoItem::kMemoFile, t + SJ(u8" のメモファイルを開く"));
       if (ShowExternalFile(m.cellText, "", "", m.linkKind, nullptr, 2)) {
-        Add(m, KettoItem::kExternalFile, t + SJ(u8" の外部ファイルを開く"));
+        AddKettoItem(m, KettoItem::kExternalFile, t + SJ(u8" の外部ファイルを開く"));
       }
-      Add(m, KettoItem::kToSuma, t + SJ(u8" をキーとして馬データ検索を開く"));
+      AddKettoItem(m, KettoItem::kToSuma, t + SJ(u8" をキーとして馬データ検索を開く"));
     }
     if (r.OUChok.KCCode > 0) {
-      Add(m, KettoItem::kTrainerHorses,
+      AddKettoItem(m, KettoItem::kTrainerHorses,
           DoubleAmpersands(StripSpaces(r.OUChok.KCName.view(), 24)) + SJ(u8" の管理馬"));
     }
     if (code >= 1000) {
@@ -158,22 +158,22 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
       if (run != nullptr) {
         EnsureRunLoaded(card, card.runners[static_cast<size_t>(row - 1)], *run);
         if (run->OSStatus == kRunLoaded || run->OSStatus == kRunReload) {
-          Add(m, KettoItem::kRaceVideo, SJ(u8"このレースの映像をレーシングビュアーで再生"));
-          Add(m, KettoItem::kPaddockVideo, SJ(u8"このレースのパドック映像をレーシングビュアーで再生"));
+          AddKettoItem(m, KettoItem::kRaceVideo, SJ(u8"このレースの映像をレーシングビュアーで再生"));
+          AddKettoItem(m, KettoItem::kPaddockVideo, SJ(u8"このレースのパドック映像をレーシングビュアーで再生"));
         }
       }
     }
     if (columnFirst < m.items.size()) m.items[columnFirst].separatorBefore = true;
   }
   if (!m.cellText.empty()) {
-    Add(m, KettoItem::kCopy, DoubleAmpersands(m.cellText) + SJ(u8" をクリップボードにコピーする(&C)"));
+    AddKettoItem(m, KettoItem::kCopy, DoubleAmpersands(m.cellText) + SJ(u8" をクリップボードにコピーする(&C)"));
     m.items.back().separatorBefore = true;
   }
-  Add(m, KettoItem::kSelectAll, SJ(u8"全て選択(同一エリア内のみ)"));
+  AddKettoItem(m, KettoItem::kSelectAll, SJ(u8"全て選択(同一エリア内のみ)"));
   m.items.back().separatorBefore = true;
   if (runner) {
-    Add(m, KettoItem::kCheckJockeyType, SJ(u8"ﾁｪｯｸ騎手ｵﾝ/ｵﾌ"));
-    Add(m, KettoItem::kCheckTrainerType, SJ(u8"ﾁｪｯｸ調教師ｵﾝ/ｵﾌ"));
+    AddKettoItem(m, KettoItem::kCheckJockeyType, SJ(u8"ﾁｪｯｸ騎手ｵﾝ/ｵﾌ"));
+    AddKettoItem(m, KettoItem::kCheckTrainerType, SJ(u8"ﾁｪｯｸ調教師ｵﾝ/ｵﾌ"));
   }
   m.layoutItems = card.layout.tabs.content >= 18 && card.layout.tabs.content <= 42;
   return m;
@@ -188,7 +188,7 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kHorseOdds: return OpenCardLink(card, CardLink::kHorseOdds);
     case KettoItem::kUmaData: return card.OpenUmaData(row);
     case KettoItem::kKettoHyo: return OpenCardLink(card, CardLink::kPedigree);
-    case KettoItem::kKeito: return NotBuilt(u8"系統解説");
+    case KettoItem::kKeito: return KettoNotBuilt(u8"系統解説");
     case KettoItem::kSiblings: return OpenCardLink(card, CardLink::kSiblings);
     case KettoItem::kHanro: return OpenCardLink(card, CardLink::kHillTraining);
     case KettoItem::kChokyoVideo: return PlayRunnerChokyoVideo(card, row);
@@ -235,13 +235,13 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kSireOffspring: return OpenCardLink(card, CardLink::kSireHistory);
     case KettoItem::kTrainerHorses: return OpenCardLink(card, CardLink::kTrainerHorses);
     case KettoItem::kRaceVideo:
-    case KettoItem::kPaddockVideo: return NotBuilt(u8"レーシングビュアー");
+    case KettoItem::kPaddockVideo: return KettoNotBuilt(u8"レーシングビュアー");
     case KettoItem::kRangeCopyHtmlTitled:
     case KettoItem::kRangeCopyHtml:
     case KettoItem::kRangeCopyCsv:
     case KettoItem::kRangeCopyCsvExcel:
     case KettoItem::kRangeFileHtml:
-    case KettoItem::kRangeFileCsv: return NotBuilt(u8"選択範囲の出力");
+    case KettoItem::kRangeFileCsv: return KettoNotBuilt(u8"選択範囲の出力");
     default: return false;  // the window's own items
   }
 }

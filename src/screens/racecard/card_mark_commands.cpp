@@ -26,21 +26,21 @@ bool MarkSay(const std::string& text) {
   return false;
 }
 
-bool Confirmed(const std::string& question) {
+bool MarkConfirmed(const std::string& question) {
   return Vlm().messenger().Ask(question, Buttons::kYesNo) == Answer::kYes;
 }
 
-const std::string& NotOnThisCard() {
+const std::string& MarkNotOnThisCard() {
   static const std::string text = SJ(u8"この仮想出馬表からは実行できません");
   return text;
 }
 
-const std::string& NoMarkBeyond18() {
+const std::string& MarkNoPlaceBeyond18() {
   static const std::string text = SJ(u8"馬番が19番以上の馬には馬印を打つことが出来ません");
   return text;
 }
 
-TkRaceFields TkFieldsOf(const RaceCard& card) {
+TkRaceFields MarkTkFieldsOf(const RaceCard& card) {
   TkRaceFields f;
   f.classCode = card.header.classCode;
   f.weightType = card.header.weightType;
@@ -51,35 +51,35 @@ TkRaceFields TkFieldsOf(const RaceCard& card) {
 
 // Stores a mark of runner position p without touching the row; a normal
 // card's position beyond the record is refused with its message.
-bool StoreMarkAt(const RaceCard& card, int p, int set, const std::string& mark, bool quiet) {
+bool MarkStoreAt(const RaceCard& card, int p, int set, const std::string& mark, bool quiet) {
   const O_UD& r = card.runners[static_cast<size_t>(p - 1)];
   const std::string umaKey = r.OUIndex.UXCode.str();
   switch (card.kind) {
     case kCardNormal:
-      if (p > kMarkableHorses) return MarkSay(NoMarkBeyond18());
+      if (p > kMarkableHorses) return MarkSay(MarkNoPlaceBeyond18());
       return SetUmaMark(card.raceKey + StrFormat("%2.2d", p), mark, quiet, set);
     case kCardEntryList: return SetVdumUmaMark(card.raceKey, umaKey, mark, set);
     case kCardTokubetsu: {
-      const std::string key = MakeTkMarkKey(card.raceKey, umaKey, TkFieldsOf(card));
+      const std::string key = MakeTkMarkKey(card.raceKey, umaKey, MarkTkFieldsOf(card));
       return !key.empty() && SetTkUmaMark(key, mark, set);
     }
     default: return false;
   }
 }
 
-std::string SetName(int n) {
+std::string MarkSetName(int n) {
   return "[" + SJ(u8"馬印") + std::to_string(n) + " :" + MarkSymbolText(n) + "]";
 }
 
-int RunnerCount(const RaceCard& card) {
+int MarkRunnerCount(const RaceCard& card) {
   return std::min(card.runnerCount, static_cast<int>(card.runners.size()));
 }
 
 }  // namespace
 
 bool ChooseRunnerMark(RaceCard& card, int row, int set, int tag) {
-  if (row < 1 || row > RunnerCount(card) || card.kind == kCardVirtual) return false;
-  if (card.kind == kCardNormal && row > kMarkableHorses) return MarkSay(NoMarkBeyond18());
+  if (row < 1 || row > MarkRunnerCount(card) || card.kind == kCardVirtual) return false;
+  if (card.kind == kCardNormal && row > kMarkableHorses) return MarkSay(MarkNoPlaceBeyond18());
   if (set < 1 || set > 8) return false;
   const std::string mark = UmaMarkText(set, tag);
   if (mark.empty()) return false;
@@ -94,20 +94,20 @@ std::string ClearAllMarkCaption(int set) {
 
 std::string ClearAllMarkQuestion(int tag) {
   std::string list;
-  if (tag == 0 || tag == 1) list = SetName(1);
+  if (tag == 0 || tag == 1) list = MarkSetName(1);
   for (int n = 2; n <= 8; ++n) {
     if (!UmaMarkSetInUse(n) || (tag != 0 && tag != n)) continue;
     if (tag == 0 || tag == 1) list += SJ(u8"と");
-    list += SetName(n);
+    list += MarkSetName(n);
   }
   return SJ(u8"全馬の") + list + SJ(u8"をクリアしますか？");
 }
 
 bool ClearAllMarks(RaceCard& card, int tag) {
-  if (card.kind == kCardVirtual) return MarkSay(NotOnThisCard());
-  if (tag < 0 || tag > 8 || !Confirmed(ClearAllMarkQuestion(tag))) return false;
+  if (card.kind == kCardVirtual) return MarkSay(MarkNotOnThisCard());
+  if (tag < 0 || tag > 8 || !MarkConfirmed(ClearAllMarkQuestion(tag))) return false;
   TVLM& v = Vlm();
-  const int count = RunnerCount(card);
+  const int count = MarkRunnerCount(card);
   const int divisor = v.BeginProgress(count);
   int cleared = 0;
   for (int p = 1; p <= count; ++p) {
@@ -117,7 +117,7 @@ bool ClearAllMarks(RaceCard& card, int tag) {
       FixedText<2>& mark = r.OUUmaMark[static_cast<size_t>(set - 1)];
       if (mark == "  ") continue;
       // A write that fails keeps the mark on the row.
-      if (!StoreMarkAt(card, p, set, "  ", true)) continue;
+      if (!MarkStoreAt(card, p, set, "  ", true)) continue;
       mark = "  ";
       ++cleared;
     }
@@ -130,7 +130,7 @@ bool ClearAllMarks(RaceCard& card, int tag) {
 }
 
 int MatchClipHorseNames(const RaceCard& card, std::vector<std::string>& lines) {
-  const int count = RunnerCount(card);
+  const int count = MarkRunnerCount(card);
   if (count <= 0) {
     lines.clear();
     return 0;
@@ -156,7 +156,7 @@ int MatchClipHorseNames(const RaceCard& card, std::vector<std::string>& lines) {
 }
 
 bool SetMarksFromClipboard(RaceCard& card, int tag) {
-  if (card.kind == kCardVirtual) return MarkSay(NotOnThisCard());
+  if (card.kind == kCardVirtual) return MarkSay(MarkNotOnThisCard());
   std::vector<std::string> lines;
   PasteClipboardLines(lines, false, false);
   const int count = MatchClipHorseNames(card, lines);
@@ -170,11 +170,11 @@ bool SetMarksFromClipboard(RaceCard& card, int tag) {
   question += "\r\n\r\n" + SJ(u8"上記の") + std::to_string(count) + SJ(u8"頭に一括して") + " [ " +
               SJ(u8"馬印") + std::to_string(set) + " :" + MarkSymbolText(set) + " ] " + SJ(u8"に") +
               " [ " + mark + " ] " + SJ(u8"を打ちますか？");
-  if (!Confirmed(question)) return false;
+  if (!MarkConfirmed(question)) return false;
   bool any = false;
   for (const std::string& l : lines) {
     const int n = StrToIntZ(std::string_view(l).substr(1, 3));
-    if (n >= 1 && n <= RunnerCount(card)) any = StoreMarkAt(card, n, set, mark, true) || any;
+    if (n >= 1 && n <= MarkRunnerCount(card)) any = MarkStoreAt(card, n, set, mark, true) || any;
   }
   if (any) AnnounceMarkChange(card.raceKey, set);
   card.ReloadHorseMarks();
@@ -183,14 +183,14 @@ bool SetMarksFromClipboard(RaceCard& card, int tag) {
 
 bool TakeOverTokuMarks(RaceCard& card) {
   if (card.kind != kCardNormal && card.kind != kCardEntryList) return false;
-  const int count = RunnerCount(card);
+  const int count = MarkRunnerCount(card);
   std::vector<std::array<std::string, 8>> found(static_cast<size_t>(count));
   auto pass = [&](bool byEntry) {
     std::string report;
     for (int p = 1; p <= count; ++p) {
       const O_UD& r = card.runners[static_cast<size_t>(p - 1)];
       const std::string umaKey = r.OUIndex.UXCode.str();
-      const std::string entryKey = byEntry ? MakeTkMarkKey(card.raceKey, umaKey, TkFieldsOf(card)) : "";
+      const std::string entryKey = byEntry ? MakeTkMarkKey(card.raceKey, umaKey, MarkTkFieldsOf(card)) : "";
       std::string line;
       bool any = false;
       for (int j = 1; j <= 8; ++j) {
@@ -210,19 +210,19 @@ bool TakeOverTokuMarks(RaceCard& card) {
   };
   std::string report = pass(false);
   if (report.empty()) {
-    if (!Confirmed(SJ(u8"同競走番号の特別登録では、このレースの馬印は設定されていません\r\n\r\n他の競走番号のレースも検索しますか？"))) {
+    if (!MarkConfirmed(SJ(u8"同競走番号の特別登録では、このレースの馬印は設定されていません\r\n\r\n他の競走番号のレースも検索しますか？"))) {
       return false;
     }
     report = pass(true);
     if (report.empty()) return MarkSay(SJ(u8"このレースの馬印は見つかりませんでした"));
   }
-  if (!Confirmed(report + "\r\n" + SJ(u8"これらの馬の馬印を取り込みますか？"))) return false;
+  if (!MarkConfirmed(report + "\r\n" + SJ(u8"これらの馬の馬印を取り込みますか？"))) return false;
   bool any = false;
   for (int p = 1; p <= count; ++p) {
     for (int j = 1; j <= 8; ++j) {
       const std::string& m = found[static_cast<size_t>(p - 1)][static_cast<size_t>(j - 1)];
       if (m.empty()) continue;
-      if (!StoreMarkAt(card, p, j, m, false)) continue;
+      if (!MarkStoreAt(card, p, j, m, false)) continue;
       card.runners[static_cast<size_t>(p - 1)].OUUmaMark[static_cast<size_t>(j - 1)] = m;
       any = true;
     }

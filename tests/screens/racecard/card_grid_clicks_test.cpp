@@ -36,11 +36,11 @@ using test::CardRa;
 using test::CardSe;
 using test::RunnerLineOf;
 
-constexpr std::string_view kRaceId = "2024060105030111";
-constexpr const char* kRaceKey = "05243111";
+constexpr std::string_view kClicksRaceId = "2024060105030111";
+constexpr const char* kClicksRaceKey = "05243111";
 
 // What the screen registry was asked to open, one line per request.
-struct Opened {
+struct ClicksOpened {
   std::vector<std::string> lines;
   void Install() {
     ScreenRegistry& s = Vlm().Screens();
@@ -68,9 +68,9 @@ struct Opened {
 };
 
 // A TK record of three registered horses, keys 2020100001 to 2020100003.
-std::string Tk3() {
+std::string ClicksTk3() {
   JvRecordBuilder b("TK");
-  b.Header('1', "20240527").SetRaceId(kRaceId).Set("Hondai", SJ(u8"ゼルク記念"))
+  b.Header('1', "20240527").SetRaceId(kClicksRaceId).Set("Hondai", SJ(u8"ゼルク記念"))
       .Set("GradeCD", "B").Set("SyubetuCD", 13).Set("JyuryoCD", 3).SetAt("JyokenCD", 4, 999)
       .Set("Kyori", 2400).Set("TrackCD", 11).Set("CourseKubunCD", "C ").Set("TorokuTosu", 3);
   for (int i = 0; i < 3; ++i) {
@@ -90,19 +90,19 @@ class CardGridClicksTest : public test::VlmTest {
   // A card of kind 0 (data kind '2') or 3 ('1') of three runners.
   void OpenDay(RaceCard& card, char dataKind) {
     std::vector<std::string> lines;
-    for (int i = 1; i <= 3; ++i) lines.push_back(RunnerLineOf(CardSe(kRaceId, dataKind, i).record()));
-    test::OpenCard(card, day_, day_.Add(CardRa(kRaceId, dataKind, 3).record(), lines));
+    for (int i = 1; i <= 3; ++i) lines.push_back(RunnerLineOf(CardSe(kClicksRaceId, dataKind, i).record()));
+    test::OpenCard(card, day_, day_.Add(CardRa(kClicksRaceId, dataKind, 3).record(), lines));
   }
   void OpenToku(RaceCard& card) {
     TokuCardOpening o;
-    o.tkLine = Tk3();
+    o.tkLine = ClicksTk3();
     PrepareTokuCard(card, o);
     card.ShowRace();
   }
   void OpenVirtual(RaceCard& card) {
     VirtualCardOpening o;
     o.buildHeader = [](Denma& h) {
-      h.raceKey = kRaceKey;
+      h.raceKey = kClicksRaceKey;
       h.place = 5;
       h.year = "24";
       h.month = "06";
@@ -169,7 +169,7 @@ TEST_F(CardGridClicksTest, TheRequestADoubleClickSendsPerItemAndCardKind) {
     SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " item " << c.code);
     RaceCard card;
     OpenKind(card, c.kind);
-    Opened opened;
+    ClicksOpened opened;
     opened.Install();
     const size_t said = messages().size();
     const CardDblClickResult r = DoubleClickCell(card, c.code, 2, false);
@@ -187,7 +187,7 @@ TEST_F(CardGridClicksTest, TheRequestADoubleClickSendsPerItemAndCardKind) {
 TEST_F(CardGridClicksTest, ADoubleClickOnTheCaptionsABusyCardOrNoRunnerDoesNothing) {
   RaceCard card;
   OpenKind(card, kCardNormal);
-  Opened opened;
+  ClicksOpened opened;
   opened.Install();
   EXPECT_EQ(DoubleClickCell(card, 3, 0, false).what, CardDblClick::kNothing);
   EXPECT_EQ(DoubleClickCell(card, 3, 4, false).what, CardDblClick::kNothing);
@@ -233,9 +233,9 @@ TEST_F(CardGridClicksTest, DeleteClearsAMarkPerCardKindAndKeepsItOnTheMakersCard
     // What the store holds now.
     const std::string horse = card.runners[1].OUIndex.UXCode.str();
     switch (kind) {
-      case kCardNormal: EXPECT_EQ(GetUmaMark(std::string(kRaceKey) + "02", 1), "  "); break;
-      case kCardEntryList: EXPECT_EQ(GetVdumUmaMark(kRaceKey, horse, 1), "  "); break;
-      case kCardTokubetsu: EXPECT_EQ(GetTkUmaMark(kRaceKey, horse, 1), "  "); break;
+      case kCardNormal: EXPECT_EQ(GetUmaMark(std::string(kClicksRaceKey) + "02", 1), "  "); break;
+      case kCardEntryList: EXPECT_EQ(GetVdumUmaMark(kClicksRaceKey, horse, 1), "  "); break;
+      case kCardTokubetsu: EXPECT_EQ(GetTkUmaMark(kClicksRaceKey, horse, 1), "  "); break;
       default: break;
     }
   }
@@ -246,7 +246,7 @@ TEST_F(CardGridClicksTest, AFailedMarkWriteKeepsTheMarkAndSaysSoOnce) {
   OpenKind(card, kCardNormal);
   ASSERT_TRUE(SetRunnerMark(card, 2, 1, SJ(u8"◎")));
   // The meeting's mark file becomes a folder: the write cannot be made.
-  const std::filesystem::path file = SjisToPath(UmaMarkFileName(kRaceKey, 1));
+  const std::filesystem::path file = SjisToPath(UmaMarkFileName(kClicksRaceKey, 1));
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
   const size_t said = messages().size();

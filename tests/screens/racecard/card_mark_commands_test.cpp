@@ -33,12 +33,12 @@ using test::CardRa;
 using test::CardSe;
 using test::RunnerLineOf;
 
-constexpr std::string_view kRace11 = "2024060105030111";
-constexpr std::string_view kRace12 = "2024060105030112";
-constexpr const char* kKey11 = "05243111";
+constexpr std::string_view kMarkCmdRace11 = "2024060105030111";
+constexpr std::string_view kMarkCmdRace12 = "2024060105030112";
+constexpr const char* kMarkCmdKey11 = "05243111";
 
 // Typed marks and race marks from a script; an empty script cancels.
-class ScriptedDialogs : public UserDataDialogs {
+class MarkCmdDialogs : public UserDataDialogs {
  public:
   std::deque<std::string> typed;
   bool InputText(std::string_view, std::string_view, std::string& text) override {
@@ -54,10 +54,10 @@ class ScriptedDialogs : public UserDataDialogs {
 };
 
 // Counts the mark notices.
-class MarkNotices : public RefreshReceiver {
+class MarkCmdNotices : public RefreshReceiver {
  public:
-  MarkNotices() { Shared().receivers().Add(this); }
-  ~MarkNotices() override { Shared().receivers().Remove(this); }
+  MarkCmdNotices() { Shared().receivers().Add(this); }
+  ~MarkCmdNotices() override { Shared().receivers().Remove(this); }
   void OnRefresh(int code, intptr_t) override {
     if (code == kRefreshMarks) ++count;
   }
@@ -79,7 +79,7 @@ class CardMarkCommandsTest : public test::VlmTest {
   }
   void Open(RaceCard& card, int index) { test::OpenCard(card, day_, index); }
 
-  ScriptedDialogs dialogs_;
+  MarkCmdDialogs dialogs_;
   test::FakeRaceDay day_;
 };
 
@@ -101,15 +101,15 @@ TEST_F(CardMarkCommandsTest, ThePopUpsChoicesAreStoredAsTwoBytes) {
       {"typing cancelled", -1, {}, false, SJ(u8"▲")},
   };
   RaceCard card;
-  Open(card, AddRace(kRace11, '2', 3));
+  Open(card, AddRace(kMarkCmdRace11, '2', 3));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(SetUmaMark(std::string(kKey11) + "02", SJ(u8"▲"), true, 1));
+    ASSERT_TRUE(SetUmaMark(std::string(kMarkCmdKey11) + "02", SJ(u8"▲"), true, 1));
     card.runners[1].OUUmaMark[0] = SJ(u8"▲");
     dialogs_.typed.assign(c.typed.begin(), c.typed.end());
     EXPECT_EQ(ChooseRunnerMark(card, 2, 1, c.tag), c.stored);
     EXPECT_EQ(card.runners[1].OUUmaMark[0], c.mark);
-    EXPECT_EQ(GetUmaMark(std::string(kKey11) + "02", 1), c.mark);
+    EXPECT_EQ(GetUmaMark(std::string(kMarkCmdKey11) + "02", 1), c.mark);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(CardMarkCommandsTest, HorsesBeyondEighteenGetNoMarkAndTheNextRaceKeepsIts
   ASSERT_TRUE(SetUmaMark("0524311201", SJ(u8"◎"), true, 1));
   const std::string before = ReadUmaMarkRecord("05243112", 1);
   RaceCard card;
-  Open(card, AddRace(kRace11, '2', 20));
+  Open(card, AddRace(kMarkCmdRace11, '2', 20));
   ASSERT_EQ(card.runnerCount, 20);
   const std::string refusal = SJ(u8"馬番が19番以上の馬には馬印を打つことが出来ません");
   for (int row : {19, 20}) {
@@ -150,19 +150,19 @@ TEST_F(CardMarkCommandsTest, ClearingAllMarksAsksOnceAndSendsEightNotices) {
   EXPECT_EQ(ClearAllMarkQuestion(3), SJ(u8"全馬のをクリアしますか？"));  // set 3 not in use
 
   RaceCard card;
-  Open(card, AddRace(kRace11, '2', 3));
+  Open(card, AddRace(kMarkCmdRace11, '2', 3));
   ASSERT_TRUE(ChooseRunnerMark(card, 1, 1, 0));
   ASSERT_TRUE(ChooseRunnerMark(card, 3, 2, 0));
   // No: nothing changes.
   env_.messenger().Script(Answer::kNo);
   EXPECT_FALSE(ClearAllMarks(card, 0));
-  EXPECT_NE(GetUmaMark(std::string(kKey11) + "01", 1), "  ");
-  MarkNotices notices;
+  EXPECT_NE(GetUmaMark(std::string(kMarkCmdKey11) + "01", 1), "  ");
+  MarkCmdNotices notices;
   env_.messenger().Script(Answer::kYes);
   EXPECT_TRUE(ClearAllMarks(card, 0));
   EXPECT_EQ(notices.count, 8);
-  EXPECT_EQ(GetUmaMark(std::string(kKey11) + "01", 1), "  ");
-  EXPECT_EQ(GetUmaMark(std::string(kKey11) + "03", 2), "  ");
+  EXPECT_EQ(GetUmaMark(std::string(kMarkCmdKey11) + "01", 1), "  ");
+  EXPECT_EQ(GetUmaMark(std::string(kMarkCmdKey11) + "03", 2), "  ");
   for (const O_UD& r : card.runners) {
     EXPECT_EQ(r.OUUmaMark[0], "  ");
     EXPECT_EQ(r.OUUmaMark[1], "  ");
@@ -173,7 +173,7 @@ TEST_F(CardMarkCommandsTest, TheMakersCardRefusesTheMarkCommands) {
   RaceCard card;
   VirtualCardOpening o;
   o.buildHeader = [](Denma& h) {
-    h.raceKey = kKey11;
+    h.raceKey = kMarkCmdKey11;
     h.place = 5;
     h.year = "24";
     h.month = "06";
@@ -252,28 +252,28 @@ TEST_F(CardMarkCommandsTest, CommentRefusalsPerCardKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dataKind << " item " << c.item);
     RaceCard card;
-    Open(card, AddRace(kRace11, c.dataKind, 3));
+    Open(card, AddRace(kMarkCmdRace11, c.dataKind, 3));
     const size_t said = messages().size();
     EXPECT_FALSE(EditCommentItem(card, c.item, 1));
     EXPECT_EQ(SaidSince(said), std::vector<std::string>{c.message});
   }
   // The entry-list card's forecast caption names the unknown frame "仮枠".
   RaceCard entry;
-  Open(entry, AddRace(kRace11, '1', 3));
+  Open(entry, AddRace(kMarkCmdRace11, '1', 3));
   entry.runners[0].OUWakuban = 0;  // no frame is known before the draw
   EXPECT_NE(CommentCaptionOfRace(entry, 1).find(SJ(u8"仮枠")), std::string::npos);
 }
 
 TEST_F(CardMarkCommandsTest, CommentNoticesOfTheRaceAskForThePanelOrTheGrids) {
   RaceCard card;
-  Open(card, AddRace(kRace11, '2', 3));
+  Open(card, AddRace(kMarkCmdRace11, '2', 3));
   const struct {
     std::string key;
     bool grids, panel;
   } cases[] = {
       {"", true, true},
-      {kKey11, false, true},
-      {std::string(kKey11) + "02", true, false},
+      {kMarkCmdKey11, false, true},
+      {std::string(kMarkCmdKey11) + "02", true, false},
       {"0524311202", false, false},  // another race, no previous run of it
   };
   for (const auto& c : cases) {
@@ -281,7 +281,7 @@ TEST_F(CardMarkCommandsTest, CommentNoticesOfTheRaceAskForThePanelOrTheGrids) {
     EXPECT_EQ(r.grids, c.grids) << c.key;
     EXPECT_EQ(r.racePanel, c.panel) << c.key;
   }
-  ASSERT_TRUE(SetRaceComment(kKey11, SJ(u8"重馬場注意"), false));
+  ASSERT_TRUE(SetRaceComment(kMarkCmdKey11, SJ(u8"重馬場注意"), false));
   EXPECT_EQ(RaceCommentText(card), SJ(u8"重馬場注意"));
 }
 
@@ -293,7 +293,7 @@ TEST_F(CardMarkCommandsTest, TheKolListOfAFixtureRaceIsAsWritten) {
   h.dayOfMonth = "01";
   h.place = 5;
   h.raceNo = "11";
-  h.raceKey = kKey11;
+  h.raceKey = kMarkCmdKey11;
   h.startTime = "15:40";
   h.raceName = SJ(u8"ゼルク　記念");
   h.edition = 5;
@@ -303,7 +303,7 @@ TEST_F(CardMarkCommandsTest, TheKolListOfAFixtureRaceIsAsWritten) {
   h.raceSymbol = "A01";
   h.distance = 1600;
   h.courseFlags = 0;
-  card.raceKey = kKey11;
+  card.raceKey = kMarkCmdKey11;
   card.runnerCount = 2;
   card.runners.resize(2);
   O_UD& a = card.runners[0];

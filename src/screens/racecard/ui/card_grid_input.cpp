@@ -33,8 +33,8 @@ namespace zelq {
 namespace {
 
 // WindowFlag "ドラッグは範囲選択を優先する": a drag selects a range.
-constexpr int kFlagDragSelects = 58;
-constexpr int kTrainingVideoItem = 84;
+constexpr int kGridFlagDragSelects = 58;
+constexpr int kGridTrainingVideoItem = 84;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void CardGridInput::Clicked(CardGridView* grid, int col, int row) {
   const int colInAll = grid->isRightGrid() ? col + (card_.columns.splitCount > 0 ? card_.columns.splitCount : 0) : col;
   if (ClickCell(card_, code, row, colInAll, &hint)) grid->viewport()->update();
   if (!hint.empty()) grid->setToolTip(ToQString(hint));
-  if (code == kTrainingVideoItem && row >= 1 && !FindChokyoVideoLine(card_, row).empty()) {
+  if (code == kGridTrainingVideoItem && row >= 1 && !FindChokyoVideoLine(card_, row).empty()) {
     PlayRunnerChokyoVideo(card_, row);
   }
 }
@@ -244,7 +244,7 @@ bool CardGridInput::HandleMouse(CardGridView* grid, QMouseEvent* e) {
     case QEvent::MouseButtonPress:
       dragGrid_ = nullptr;
       if (e->button() != Qt::LeftButton || !at.isValid() || at.row() < 1 || card_.busy) return false;
-      if (Shared().DenmaMain.WindowFlag.IsOn(kFlagDragSelects)) return false;
+      if (Shared().DenmaMain.WindowFlag.IsOn(kGridFlagDragSelects)) return false;
       if (!IsDraggableCode(grid->CodeAt(at.column()))) return false;
       dragText_ = ToQString(CardCellText(card_, grid->CodeAt(at.column()), at.row(), false));
       if (dragText_.isEmpty()) return false;
@@ -263,7 +263,7 @@ bool CardGridInput::HandleMouse(CardGridView* grid, QMouseEvent* e) {
         return true;
       }
       // The hand over a training-video cell that has a video.
-      const bool video = at.isValid() && at.row() >= 1 && grid->CodeAt(at.column()) == kTrainingVideoItem &&
+      const bool video = at.isValid() && at.row() >= 1 && grid->CodeAt(at.column()) == kGridTrainingVideoItem &&
                          !FindChokyoVideoLine(card_, at.row()).empty();
       if (video) {
         grid->viewport()->setCursor(Qt::PointingHandCursor);

@@ -17,7 +17,7 @@
 namespace zelq {
 namespace {
 
-QString SheetColour(Color c) {
+QString MarkSheetColour(Color c) {
   return QString("#%1%2%3")
       .arg(c & 0xFF, 2, 16, QChar('0'))
       .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
@@ -25,7 +25,7 @@ QString SheetColour(Color c) {
 }
 
 // One set's palette items, Tag = set × 100 + index, in columns of 16.
-void FillClipSetMenu(QMenu* menu, RaceCard& card, int set) {
+void FillMarkClipSetMenu(QMenu* menu, RaceCard& card, int set) {
   menu->clear();
   const int count = std::min(UmaMarkCount(set), 100);
   for (int i = 0; i < count; ++i) {
@@ -48,7 +48,7 @@ void ShowRaceMarkButton(QPushButton* button, const RaceCard& card, int k) {
   f.setBold(p.bold);
   button->setFont(f);
   button->setStyleSheet(p.marked ? QString("background-color: %1; color: %2;")
-                                       .arg(SheetColour(p.back), SheetColour(p.text))
+                                       .arg(MarkSheetColour(p.back), MarkSheetColour(p.text))
                                  : QString());
 }
 
@@ -88,10 +88,10 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   for (int set = 1; set <= 8; ++set) {
     QMenu* sub = clip->addMenu(Q(u8"[馬印%1]").arg(set));
     sub->setObjectName(QString("mmSetUMarkByClip%1").arg(set));
-    FillClipSetMenu(sub, card, set);
+    FillMarkClipSetMenu(sub, card, set);
     QObject::connect(clip, &QMenu::aboutToShow, window, [sub, &card, set] {
       sub->setEnabled(set == 1 || UmaMarkSetInUse(set));
-      FillClipSetMenu(sub, card, set);
+      FillMarkClipSetMenu(sub, card, set);
     });
   }
   add(menu, "mmMoveTDUMark", u8"特別登録の馬印を取り込む", [&card] { TakeOverTokuMarks(card); });
