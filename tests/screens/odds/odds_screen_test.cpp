@@ -257,6 +257,10 @@ TEST_F(OddsSettingsTest, TheWindowWritesBackWhatItOwns) {
   {
     test::RecordingOddsView w;
     EXPECT_EQ(w.screen.UMarkNo, 3);
+    // No stored box items: items 11-26 hidden.
+    for (size_t i = 0; i < w.screen.BoxHideFlags.size(); ++i) {
+      EXPECT_EQ(w.screen.BoxHideFlags[i], i >= 11 && i <= 26) << i;
+    }
     EXPECT_EQ(w.screen.Tabs.TabToView(0), 5);
     w.screen.UMarkNo = 4;
     w.screen.SortModes[2] = 22;
