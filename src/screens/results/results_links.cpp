@@ -175,6 +175,28 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       req.codes = codes;
       return v.Screens().Call(req, ctx);
     }
+    case ResultLink::kCourseMap: {
+      const std::string key = LinkDate8(sd) + sd.PlaceCode + StrFormat("%4.4d%2.2d", sd.Distance, sd.TrackCode);
+      return v.Screens().Call(DispCourseDataReq{key}, ctx);
+    }
+    case ResultLink::kCourseRecords:
+      return v.Screens().Call(DispCourseRecordListReq{StrToIntZ(sd.PlaceCode), 0}, ctx);
+    case ResultLink::kCourseRecordHistory:
+      return v.Screens().Call(DispCourseRecordOfRaceReq{StrToIntZ(sd.PlaceCode), 0, sd.Distance, sd.TrackFlags & 3},
+                              ctx);
+    case ResultLink::kDiary:
+      OpenDiary(sd.Date6(), owner);
+      return true;
+    case ResultLink::kPlaceMemo:
+      OpenPlaceMemo(sd.PlaceCode, owner);
+      return true;
+    case ResultLink::kCourseMemo: {
+      const std::string name = "C" + sd.PlaceCode + std::to_string(sd.TrackFlags & 0x0F) + StrFormat("%4.4d", sd.Distance);
+      return ShowExternalFile(name, "", "", 9, owner, 3, mmdd, raceKey);
+    }
+    case ResultLink::kRaceMemo:
+    case ResultLink::kRaceExternalFile:
+      return ShowExternalFile("R" + raceKey, "", "", 10, owner, link == ResultLink::kRaceMemo ? 1 : 0, mmdd, raceKey);
     default:
       break;
   }
@@ -231,6 +253,16 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       const KCRecord& k = prev ? r.Prev.Run.Kisi : r.Next.Run.Kisi;
       if (k.KCCode <= 0) return false;
       return v.Screens().Call(DispKisiDataReq{k}, ctx);
+    }
+    case ResultLink::kHorseMemo:
+    case ResultLink::kJockeyMemo:
+    case ResultLink::kTrainerMemo: {
+      const std::string name = link == ResultLink::kHorseMemo   ? StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest
+                               : link == ResultLink::kJockeyMemo ? StripSpaces(r.Kisi.KCName.view(), 8)
+                                                                 : StripSpaces(r.Chok.KCName.view(), 8);
+      if (name.empty()) return false;
+      const int kind = link == ResultLink::kHorseMemo ? 1 : link == ResultLink::kJockeyMemo ? 0 : 5;
+      return ShowExternalFile(name, "", "", kind, owner, 1, mmdd, raceKey);
     }
     case ResultLink::kSaleText: {
       s.PrepareItem(runner, 102);

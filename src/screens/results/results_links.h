@@ -33,6 +33,9 @@ enum class ResultLink {
   kJockey, kTrainer, kOwner, kBreeder, kHorseData, kPedigree, kRaceCard, kOdds, kBetMemo, kZosa,
   kMeetingAnalysis, kTimeAnalysis, kHillTraining, kSiblings, kMaresOffspring, kAllJockeys,
   kAllTrainers, kPrevRun, kNextRun, kLatestRun, kPrevJockey, kNextJockey, kSaleText,
+  // The course and the user's notes.
+  kCourseMap, kCourseRecords, kCourseRecordHistory, kDiary, kPlaceMemo, kCourseMemo, kRaceMemo,
+  kRaceExternalFile, kHorseMemo, kJockeyMemo, kTrainerMemo,
 };
 // Runs a link for horse number `runner` (0 for the commands about the whole
 // race); false when it was refused (with its message), did nothing (no
@@ -51,6 +54,19 @@ std::optional<DispRaceSearchReq> ResultRaceSearch(const S_SD& sd, int kind);
 // graded race (kinds 10-13: 同重賞・過去10年, its same-course, course-and-time
 // and all-places forms) under the race-card root.
 bool OpenResultSearch(ResultsScreen& screen, int kind, void* owner);
+// The race-history lists of the 検索 menu: the runners of this race, their
+// next or previous central runs, the jockeys, trainers and sires of all
+// runners (also on this course), the jockey-trainer pairs, and the winners
+// or all runners of this meeting or meeting day.
+enum class ResultHistoryList {
+  kThisRace, kNextRuns, kPrevRuns, kAllJockeys, kAllTrainers, kPairs, kJockeysSameCourse, kAllSires,
+  kSiresSameCourse, kMeetingWinners, kMeetingAll, kDayWinners, kDayAll,
+};
+bool OpenResultHistoryList(ResultsScreen& screen, ResultHistoryList list, void* owner);
+// The race keys of the runners' next (or previous) runs at central courses,
+// each followed by CR LF, in horse-number order.
+std::string RunRaceKeyList(ResultsScreen& screen, bool next);
+
 // The graded-race items are shown for races with a special race number
 // after 2008.
 bool GradeItemsShown(const S_SD& sd);

@@ -316,6 +316,10 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
     case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
     case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
+    case 24:
+      if (view_ != nullptr) view_->ShowExternalFileMenu();
+      return;
+    case 26: OpenResultLink(*this, ResultLink::kCourseRecordHistory, 0, owner); return;
     case 27: OpenResultLink(*this, ResultLink::kPedigree, runner, owner); return;
     case 28: OpenResultLink(*this, ResultLink::kMeetingAnalysis, 0, owner); return;
     case 30: OpenResultSearch(*this, 1, owner); return;

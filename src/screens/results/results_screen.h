@@ -30,6 +30,8 @@ class ResultsView : public HistoryWindow {
   virtual void CommentCommand(bool forecast) { (void)forecast; }
   // The horse number of the runner at the cursor; 0 when the row holds none.
   virtual int CursorRunner() { return 0; }
+  // The external-file menu ("外部ﾌｧｲﾙ", Shift+F4) at the cursor.
+  virtual void ShowExternalFileMenu() {}
 };
 
 class ResultsScreen : public RefreshReceiver {

@@ -165,5 +165,23 @@ TEST_F(ResultsLinksTest, MemoFilesOfNamesStayInTheirFolder) {
   }
 }
 
+TEST_F(ResultsLinksTest, NextRunListsLeaveOutLocalCourses) {
+  TVLM& v = Vlm();
+  test::StoreResultRace("2024052505020101", '7', 3);
+  // Horse 1 runs next at 東京, horse 2 at a local course; horse 3 not again.
+  for (const auto& [raceId, horse] : {std::pair{"2024060105020201", 1}, std::pair{"2024060130010101", 2}}) {
+    devtools::JvRecordBuilder ra = test::ResultRa(raceId, '7', 1);
+    ASSERT_GE(v.EntJvRA(test::Body(ra)), 0);
+    devtools::JvRecordBuilder se = test::ResultSe(raceId, '7', 1);
+    se.Set("KettoNum", 2021100000LL + horse);
+    ASSERT_TRUE(v.EntJvSE(test::Body(se)));
+  }
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace("05242101"));
+  EXPECT_EQ(RunRaceKeyList(s, true), "05242201\r\n");
+  EXPECT_EQ(s.sd().Runners[1].Next.NextId, "202406013001010101");
+  EXPECT_EQ(RunRaceKeyList(s, false), "");
+}
+
 }  // namespace
 }  // namespace zelq

@@ -79,6 +79,12 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
   AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
 
+  edit->addSeparator();
+  AddLink(edit, w, "K2", u8"この成績のメモファイルを開く(&M)", ResultLink::kRaceMemo);
+  AddLink(edit, w, "mnDiary", u8"本日メモ(日記)を開く(&D)", ResultLink::kDiary);
+  AddLink(edit, w, "mmTrackComment", u8"コースメモを開く(&C)", ResultLink::kCourseMemo);
+  AddLink(edit, w, "mmPlaceMemo", u8"場所メモを開く(&P)", ResultLink::kPlaceMemo);
+
   QMenu* search = bar.addMenu(Q(u8"検索(&S)"));
   AddLink(search, w, "mnKisiD", u8"騎手データ(&K)\tF3", ResultLink::kJockey);
   AddLink(search, w, "mnChokD", u8"調教師データ(&C)\tF4", ResultLink::kTrainer);
@@ -95,6 +101,30 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(search, w, "mmListUpChok", u8"全調教師現成績一覧", ResultLink::kAllTrainers);
   AddLink(search, w, "mmDBro", u8"兄弟馬検索(&B)", ResultLink::kSiblings);
   AddLink(search, w, "mmChild", u8"牝馬の産駒検索", ResultLink::kMaresOffspring);
+  search->addSeparator();
+  const auto history = [&w](QMenu* m, const char* name, const char8_t* caption, ResultHistoryList list) {
+    AddItem(m, name, Q(caption),
+            [&w, list] { OpenResultHistoryList(w.screen(), list, static_cast<QWidget*>(&w)); });
+  };
+  history(search, "mmDlogThis", u8"この成績をレース検索で一覧(&R)", ResultHistoryList::kThisRace);
+  for (const char8_t* caption : {u8"全馬の全中央成績を一覧", u8"全馬のこのレースより後の中央成績を一覧",
+                                 u8"全馬のこのレースより前の中央成績を一覧"}) {
+    AddItem(search, "mmDlogGroup", Q(caption), [] { SayNotBuilt(u8"成績検索"); });
+  }
+  history(search, "mmDlogNext", u8"全馬の次走成績(中央のみ)を一覧", ResultHistoryList::kNextRuns);
+  history(search, "mmDlogPrev", u8"全馬の前走成績(中央のみ)を一覧", ResultHistoryList::kPrevRuns);
+  history(search, "mmDlogKisi", u8"全騎手一括戦歴", ResultHistoryList::kAllJockeys);
+  history(search, "mmDlogChok", u8"全調教師一括戦歴", ResultHistoryList::kAllTrainers);
+  history(search, "mmDlogPair", u8"全馬と同じ騎手・調教師組み合せ一括戦歴", ResultHistoryList::kPairs);
+  history(search, "mmDlogKisiSameC", u8"全騎手一括戦歴(同コース)", ResultHistoryList::kJockeysSameCourse);
+  history(search, "mmDlogKettoF", u8"全種牡馬(父)産駒一括戦歴", ResultHistoryList::kAllSires);
+  history(search, "mmDlogKettoFSameC", u8"全種牡馬(父)産駒一括戦歴(同コース)", ResultHistoryList::kSiresSameCourse);
+  QMenu* meeting = search->addMenu(Q(u8"同開催内"));
+  history(meeting, "mmDlogKaisai", u8"１着馬", ResultHistoryList::kMeetingWinners);
+  history(meeting, "N68", u8"全馬", ResultHistoryList::kMeetingAll);
+  QMenu* day = search->addMenu(Q(u8"同場同日内"));
+  history(day, "mmDlogToday", u8"１着馬", ResultHistoryList::kDayWinners);
+  history(day, "N70", u8"全馬", ResultHistoryList::kDayAll);
   search->addSeparator();
   std::vector<QAction*> graded = {
       AddSearch(search, w, "mmGradeNoDlog", u8"同重賞・過去10年", 10),
@@ -115,6 +145,13 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   QMenu* view = bar.addMenu(Q(u8"表示(&V)"));
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
   AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
+  view->addSeparator();
+  AddLink(view, w, "mmDispCourseData", u8"コース図・解説", ResultLink::kCourseMap);
+  AddLink(view, w, "mmDispThisRec", u8"当コースレコード履歴一覧\tShift+F6", ResultLink::kCourseRecordHistory);
+  AddLink(view, w, "mmDispRecord", u8"当場コースレコード一覧(&R)", ResultLink::kCourseRecords);
+  QMenu* files = view->addMenu(Q(u8"外部ファイル"));
+  files->setObjectName("mnExtraData");
+  QObject::connect(files, &QMenu::aboutToShow, files, [&w, files] { PrepareResultsOutLinkMenu(w, *files); });
 
   QMenu* options = bar.addMenu(Q(u8"この画面の設定(&C)"));
   QAction* scan = options->addAction(Q(u8"次走項目を出馬表からも検索する"));
@@ -193,6 +230,29 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   AddItem(&menu, "pmPrevRace", Q(u8"↑前のレース"), [&w] { w.StepRace(-1); });
   AddItem(&menu, "pmNextRace", Q(u8"↓次のレース"), [&w] { w.StepRace(1); });
   AddItem(&menu, "pmClose", Q(u8"閉じる"), [&w] { w.CloseWindow(); });
+}
+
+void PrepareResultsOutLinkMenu(TfmDsei& w, QMenu& menu) {
+  menu.clear();
+  const int row = w.grid()->currentIndex().row();
+  const bool onRow = !w.screen().loadFailed() && row >= 1;
+  if (onRow) {
+    AddLink(&menu, w, "mmRaceMemo", u8"この出馬表(成績)のメモファイルを開く", ResultLink::kRaceMemo);
+    AddLink(&menu, w, "mmRaceExFile", u8"この出馬表(成績)の外部ファイルを開く", ResultLink::kRaceExternalFile);
+  }
+  AddLink(&menu, w, "mmDiary", u8"日記を開く", ResultLink::kDiary);
+  AddLink(&menu, w, "mmCourseMemo", u8"コースメモを開く", ResultLink::kCourseMemo);
+  AddLink(&menu, w, "mmPlaceMemo2", u8"場所メモを開く", ResultLink::kPlaceMemo);
+  const int runner = w.CursorRunner();
+  if (!onRow || runner < 1) return;
+  const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(runner - 1)];
+  menu.addSeparator();
+  AddLink(&menu, w, "mmUmaMemo", u8"", ResultLink::kHorseMemo)
+      ->setText(Q(u8"&1: 【競走馬】 ") + DataCaption(StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest, u8" のメモファイルを開く"));
+  AddLink(&menu, w, "mmKisiMemo", u8"", ResultLink::kJockeyMemo)
+      ->setText(Q(u8"&2: 【騎手】    ") + DataCaption(StripSpaces(r.Kisi.KCName.view(), 8), u8" のメモファイルを開く"));
+  AddLink(&menu, w, "mmChokMemo", u8"", ResultLink::kTrainerMemo)
+      ->setText(Q(u8"&3: 【調教師】 ") + DataCaption(StripSpaces(r.Chok.KCName.view(), 8), u8" のメモファイルを開く"));
 }
 
 }  // namespace zelq

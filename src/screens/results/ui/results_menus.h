@@ -17,4 +17,9 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar);
 // range copies and outputs; otherwise the items of the runner and the cell.
 void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu);
 
+// The external-file menu ("外部ﾌｧｲﾙ", Shift+F4): the race's memo and external
+// file, the diary, course and racecourse memos, and the memos of the
+// cursor runner's horse, jockey and trainer.
+void PrepareResultsOutLinkMenu(TfmDsei& w, QMenu& menu);
+
 }  // namespace zelq

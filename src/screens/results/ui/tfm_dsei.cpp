@@ -392,6 +392,14 @@ int TfmDsei::CursorRunner() {
   return std::max(0, ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row));
 }
 
+void TfmDsei::ShowExternalFileMenu() {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  PrepareResultsOutLinkMenu(*this, *menu);
+  const QRect cell = grid_->visualRect(grid_->currentIndex());
+  menu->popup(grid_->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint(0, 0)));
+}
+
 void TfmDsei::DoubleClickCell(int row, int col) {
   const S_SD& sd = screen_.sd();
   if (screen_.loadFailed()) return;

@@ -46,6 +46,7 @@ class TfmDsei : public QWidget, public ResultsView {
   // current one has no such column, then edits that runner's comment.
   void CommentCommand(bool forecast) override;
   int CursorRunner() override;
+  void ShowExternalFileMenu() override;
   // A double click (or Enter) on a grid cell: by the item of its column.
   void DoubleClickCell(int row, int col);
   // Escape: a selection of several cells collapses to the cursor cell,

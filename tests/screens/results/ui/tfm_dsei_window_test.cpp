@@ -171,6 +171,12 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         test::Settle(s.window());
         EXPECT_TRUE(Windows<TfmDods>(s).empty());
         w->ShowWindow();
+      } else if (n == 4 && shift) {
+        // The external-file menu pops up.
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->findChildren<QAction*>().isEmpty() && qobject_cast<QMenu*>(popup)->actions().isEmpty());
+        popup->close();
       } else {
         EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       }
