@@ -152,6 +152,7 @@ void TDden::AfterLoad() {
   UpdateBetStates();
   CountCheckHorses();
   LoadRaceMarks();
+  LoadEventLines();
   for (int i = 0; i < Day.RaceCount; ++i) listRows_.push_back(i);
   if (OwnNode != 0) Vlm().RenameHistoryNode(OwnNode, WindowCaption());
   view_.DayLoaded();

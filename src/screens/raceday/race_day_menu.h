@@ -16,6 +16,8 @@
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
 #include "screens/raceday/race_day.h"
+#include "screens/raceday/race_list_items.h"
+#include "screens/raceday/race_result_state.h"
 
 namespace zelq {
 
@@ -180,6 +182,20 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // The list view's rows (race indices); the races in race order until the
   // list view's filters and sorting exist.
   const std::vector<int>& ListRows() const { return listRows_; }
+  // The list view (race_day_list.cpp): its columns, the race of a grid row
+  // (-1 for the header and beyond the rows), the clock, the states that are
+  // filled in as the cells need them, and what a row's cells show.
+  std::vector<int> ListColumns() const { return BuildListColumns(ListHidden, false); }
+  int ListRaceOfRow(int row) const;
+  DayClock ClockNow() const;
+  bool RaceStarted(int index, int offset) const;
+  void RefreshRaceState(int index, int item);
+  ListRaceFacts ListFacts(int index) const;
+  ListCellStyle ListStyle() const;
+  // The day's weather-and-going announcements from its change-notice file
+  // (the time the file was written as the time they were fetched).
+  void LoadEventLines();
+  DayEventLines Events;
   bool ParallelView() const { return DispOldType; }
   int pendingColumn() const { return pendingColumn_; }
   int pendingRow() const { return pendingRow_; }

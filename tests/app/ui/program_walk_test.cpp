@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QPointer>
@@ -51,6 +52,7 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/race_list_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "session_fixture.h"
@@ -309,9 +311,29 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
     ExpectEveryItemActs(menu, {}, [&] {
-      return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount);
+      return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount) +
+             std::to_string(day.DispOldType);
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
+    // The list view: every race of the day in a row under the headers; a
+    // double click on "R印1" chooses the race's first mark.
+    menu->SetParallelView(false);
+    RaceListView* dayList = menu->raceList();
+    ASSERT_TRUE(dayList->isVisibleTo(menu));
+    EXPECT_EQ(dayList->grid()->model()->rowCount(), day.Day.RaceCount + 1);
+    EXPECT_EQ(dayList->grid()->model()->index(0, 0).data().toString(), Q(u8"場所"));
+    if (pictures_) Screenshot(menu->subWindow(), "race-day-list");
+    int markColumn = -1;
+    for (int c = 0; c < dayList->grid()->model()->columnCount(); ++c) {
+      if (dayList->ColumnItem(c) == 7) markColumn = c;
+    }
+    ASSERT_GE(markColumn, 0);
+    const qsizetype dialogsBefore = closer_.titles.size();
+    emit dayList->grid()->doubleClicked(dayList->grid()->model()->index(1, markColumn));
+    test::Settle(session_->window());
+    ASSERT_GT(closer_.titles.size(), dialogsBefore);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"レース印の選択"));
+    menu->SetParallelView(true);
     closer_.Stop();
     // "開催情報" says what it can do.
     const size_t before = messenger_.texts().size();

@@ -29,6 +29,7 @@
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/race_list_menu.h"
+#include "screens/raceday/ui/race_list_view.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "foundation/course_flags.h"
@@ -127,6 +128,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     });
   }
   layout->addLayout(columns, 1);
+  list_ = new RaceListView(*core_, this);
+  layout->addWidget(list_, 1);
+  auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
+  tools->insertWidget(tools->count() - 2, changeMode);
+  connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
 
   notices_ = new QListWidget(this);
   notices_->setObjectName(QStringLiteral("lbxEvent"));
@@ -283,6 +289,8 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
     core_->ReloadRaceDay();
   });
   connect(notReold_, &QAction::toggled, this, [this](bool on) { core_->NotReold = on; });
+  dispOldType_ = checkItem("mmDispOldType", u8"並列表示形式(旧表示形式)にする", core_->DispOldType);
+  connect(dispOldType_, &QAction::toggled, this, [this](bool on) { SetParallelView(on); });
   large_ = checkItem("mmDdenLarge", u8"この画面の表以外の文字等を拡大する", core_->DdenLarge);
   connect(large_, &QAction::toggled, this, [this](bool on) {
     core_->DdenLarge = on;
@@ -358,6 +366,8 @@ void DdenWindow::DayLoaded() {
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
+  list_->Reload();
+  SetParallelView(core_->DispOldType);
   notices_->clear();
   for (const std::string& line : SplitTextLines(day.NoticeText)) notices_->addItem(ToQString(line));
   for (auto [action, on] : {std::pair{normalOnly_, core_->NormalOnly},
@@ -440,8 +450,24 @@ void DdenWindow::OpenCardAt(int column, int row) {
   core_->OpenRaceCard(day.MeetingFirstRace[column] + row, 0);
 }
 
+void DdenWindow::SetParallelView(bool on) {
+  core_->DispOldType = on;
+  if (dispOldType_->isChecked() != on) {
+    const QSignalBlocker block(dispOldType_);
+    dispOldType_->setChecked(on);
+  }
+  list_->setVisible(!on);
+  for (int c = 0; c < kMaxDayMeetings; ++c) {
+    const bool used = on && c < core_->Day.MeetingCount;
+    grids_[c]->setVisible(used);
+    heads_[c]->setVisible(used);
+  }
+  if (!on && !core_->ListRows().empty()) list_->grid()->setFocus();
+}
+
 int DdenWindow::RaceAtCursor() const {
   const RaceDay& day = core_->Day;
+  if (!core_->DispOldType && list_->CurrentRace() >= 0) return list_->CurrentRace();
   for (int c = 0; c < day.MeetingCount; ++c) {
     if (grids_[c]->hasFocus() && grids_[c]->currentRow() >= 0) {
       return day.MeetingFirstRace[c] + grids_[c]->currentRow();

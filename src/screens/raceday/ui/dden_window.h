@@ -1,8 +1,9 @@
 #pragma once
 // The race-day menu window "出馬表レース選択メニュー": an MDI child of the main
 // window showing the day its core (TDden) holds: one grid of races per
-// meeting column, the notices of the load, the status bar, the function keys
-// and the race-list menu that race cards pop up.
+// meeting column (or the list view of every race), the notices of the load,
+// the status bar, the function keys and the race-list menu that race cards
+// pop up.
 
 #include <QWidget>
 #include <array>
@@ -20,6 +21,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
+
+namespace zelq {
+class RaceListView;
+}
 
 namespace zelq {
 
@@ -59,6 +64,10 @@ class DdenWindow : public QWidget, public DdenView {
   QMenu* betOddsOutputMenu() const { return betOddsOutput_; }
 
   QTableWidget* grid(int column) const { return grids_[column]; }
+  // The list view, shown instead of the grids while the parallel view is off.
+  RaceListView* raceList() const { return list_; }
+  // "並列表示形式(旧表示形式)にする" (also "表示切換"): the parallel grids or the list.
+  void SetParallelView(bool on);
   QLabel* statusLabel() const { return status_; }
   QListWidget* noticeList() const { return notices_; }
   QAction* normalOnlyAction() const { return normalOnly_; }
@@ -95,6 +104,8 @@ class DdenWindow : public QWidget, public DdenView {
   QLabel* dayLabel_ = nullptr;
   std::array<QLabel*, kMaxDayMeetings> heads_{};
   std::array<QTableWidget*, kMaxDayMeetings> grids_{};
+  RaceListView* list_ = nullptr;
+  QAction* dispOldType_ = nullptr;
   QListWidget* notices_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* lbSort_ = nullptr;

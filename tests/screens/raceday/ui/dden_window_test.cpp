@@ -12,7 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTableView>
 #include <QTableWidget>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -29,6 +31,7 @@
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/race_list_view.h"
 #include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
@@ -247,6 +250,75 @@ TEST_F(DdenWindowTest, TheSamplesFirstDay) {
   const std::vector<DdenWindow*> menus = Menus(s);
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0]->core().Day.RaceCount, 24);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(DdenWindowTest, TheListViewShowsEveryRaceAndItsMarksCellChoosesAMark) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");  // today
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Menus(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  // "表示切換": from the meeting grids to the list and back.
+  ASSERT_TRUE(w->core().DispOldType);
+  EXPECT_FALSE(w->raceList()->isVisibleTo(w));
+  w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+  EXPECT_FALSE(w->core().DispOldType);
+  EXPECT_TRUE(w->raceList()->isVisibleTo(w));
+  EXPECT_FALSE(w->grid(0)->isVisibleTo(w));
+  EXPECT_FALSE(w->raceList()->emptyLabel()->isVisibleTo(w));
+
+  // Every race under the header row, in the default columns (items 0-10
+  // without the video one).
+  QAbstractItemModel* m = w->raceList()->grid()->model();
+  ASSERT_EQ(m->rowCount(), 25);
+  std::vector<int> items;
+  for (int c = 0; c < m->columnCount(); ++c) items.push_back(w->raceList()->ColumnItem(c));
+  EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}));
+  EXPECT_EQ(m->index(0, 6).data().toString(), Q(u8"発走"));
+  // The cancelled race (the first meeting's 5R): "中止" on yellow, the place on silver.
+  EXPECT_EQ(m->index(5, 1).data().toString(), Q(u8" 5"));
+  EXPECT_EQ(m->index(5, 6).data().toString(), Q(u8"中止"));
+  EXPECT_EQ(m->index(5, 6).data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_EQ(m->index(5, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0));
+
+  // A double click on "R印1" asks for the race's first mark in the mark chooser.
+  QString asked;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    asked = d->windowTitle();
+    d->reject();
+  });
+  emit w->raceList()->grid()->doubleClicked(m->index(3, 7));
+  EXPECT_EQ(asked, Q(u8"レース印の選択"));
+  EXPECT_EQ(w->core().CurrentRaceIndex(), 2);
+  // Any other cell opens the race's card.
+  emit w->raceList()->grid()->doubleClicked(m->index(3, 2));
+  std::vector<TMden*> cards;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* c = qobject_cast<TMden*>(sub->widget())) cards.push_back(c);
+  }
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->card().raceIndex, 2);
+
+  // A window without a day to show: the list gives way to its message.
+  {
+    DdenWindow empty;
+    empty.SetParallelView(false);
+    EXPECT_TRUE(empty.raceList()->isVisibleTo(&empty));
+    EXPECT_TRUE(empty.raceList()->emptyLabel()->isVisibleTo(&empty));
+    EXPECT_FALSE(empty.raceList()->grid()->isVisibleTo(&empty));
+    EXPECT_EQ(empty.raceList()->emptyLabel()->text(), Q(u8"該当レースがありません"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+#include "screens/raceday/ui/race_list_view.h"
+
+#include <QAbstractTableModel>
+#include <algorithm>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/raceday/race_day_commands.h"
+#include "screens/raceday/race_day_menu.h"
+#include "userdata/comment_edit.h"
+
+namespace zelq {
+namespace {
+
+QColor RaceListColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Draws a cell as the list's rules say: filled with its brush, the text 2
+// pixels from the left and top (the post time centred), the focused cell
+// framed in maroon.
+class RaceListCellPainter : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QRect r = option.rect;
+    p->save();
+    p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
+    QFont font = option.font;
+    const QVariant bold = index.data(Qt::FontRole);
+    if (bold.isValid()) font.setBold(true);
+    p->setFont(font);
+    p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int align = index.data(Qt::TextAlignmentRole).toInt();
+    if ((align & Qt::AlignHCenter) != 0) {
+      p->drawText(r.adjusted(0, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+    } else {
+      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    if ((option.state & QStyle::State_HasFocus) != 0) {
+      p->setPen(QColor(0x80, 0x00, 0x00));
+      p->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p->restore();
+  }
+};
+
+}  // namespace
+
+// Row 0 the headers, rows 1.. the visible races; the day's rows are read
+// through the core, which fills result states, going and weather as the
+// cells ask for them.
+class RaceListModel : public QAbstractTableModel {
+ public:
+  explicit RaceListModel(TDden& core) : core_(core) {}
+
+  void Reload() {
+    beginResetModel();
+    columns_ = core_.ListColumns();
+    const int rows = static_cast<int>(core_.ListRows().size());
+    facts_.assign(static_cast<size_t>(core_.Day.RaceCount), ListRaceFacts{});
+    for (int r = 1; r <= rows; ++r) {
+      const int race = core_.ListRaceOfRow(r);
+      if (race >= 0) facts_[static_cast<size_t>(race)] = core_.ListFacts(race);
+    }
+    style_ = core_.ListStyle();
+    endResetModel();
+  }
+  int ColumnItem(int column) const {
+    return column >= 0 && column < static_cast<int>(columns_.size()) ? columns_[static_cast<size_t>(column)] : -1;
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(core_.ListRows().size()) + 1;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int item = ColumnItem(index.column());
+    if (item < 0) return {};
+    ListCellLook look;
+    if (index.row() == 0) {
+      look = ListHeaderCell(item, core_.SortKinds[2]);
+    } else {
+      const int race = core_.ListRaceOfRow(index.row());
+      if (race < 0) return {};
+      if (item >= 14 && item <= 16) core_.RefreshRaceState(race, item);
+      look = ListCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
+                      facts_[static_cast<size_t>(race)], style_);
+    }
+    switch (role) {
+      case Qt::DisplayRole:
+        return ToQString(look.text);
+      case Qt::BackgroundRole:
+        return RaceListColour(look.brush);
+      case Qt::ForegroundRole:
+        return RaceListColour(look.textColor);
+      case Qt::TextAlignmentRole:
+        return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      case Qt::FontRole:
+        if (look.bold) {
+          QFont f;
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      default:
+        return {};
+    }
+  }
+
+ private:
+  TDden& core_;
+  std::vector<int> columns_;
+  std::vector<ListRaceFacts> facts_;
+  ListCellStyle style_;
+};
+
+RaceListView::RaceListView(TDden& core, QWidget* parent)
+    : QWidget(parent), core_(core), model_(new RaceListModel(core)) {
+  setObjectName(QStringLiteral("plNew"));
+  model_->setParent(this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("dgDden"));
+  grid_->setModel(model_);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setItemDelegate(new RaceListCellPainter(grid_));
+  empty_ = new QLabel(ToQString(SJ(u8"該当レースがありません")), this);
+  empty_->setObjectName(QStringLiteral("lbNoRace"));
+  empty_->setAlignment(Qt::AlignCenter);
+  stack_ = new QStackedLayout(this);
+  stack_->setContentsMargins(0, 0, 0, 0);
+  stack_->addWidget(grid_);
+  stack_->addWidget(empty_);
+  connect(grid_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { ActAt(i.row(), i.column()); });
+  grid_->installEventFilter(this);
+  Reload();
+}
+
+void RaceListView::Reload() {
+  const int current = CurrentRace();
+  model_->Reload();
+  // The grid's font at the table size; a column is at least as wide as the
+  // font draws its texts, so none is cut short.
+  QFont font = grid_->font();
+  font.setPointSize(Vlm().GridFontSize(1));
+  grid_->setFont(font);
+  const QFontMetrics metrics(font);
+  const int unit = std::max({Vlm().GridFontSize(0), metrics.horizontalAdvance(QLatin1Char('0')),
+                             (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2});
+  const int margin = Shared().MainWindow.CellSize;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    int width = ListItem(model_->ColumnItem(c)).width * unit + margin + 4;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+      QFont cellFont = font;
+      cellFont.setBold(model_->index(r, c).data(Qt::FontRole).isValid());
+      const int text = QFontMetrics(cellFont).horizontalAdvance(model_->index(r, c).data().toString());
+      width = std::max(width, text + 4);
+    }
+    grid_->setColumnWidth(c, width);
+  }
+  grid_->verticalHeader()->setDefaultSectionSize(std::max(2 * Vlm().GridFontSize(0) + 2, metrics.height() + 2));
+  stack_->setCurrentWidget(core_.ListRows().empty() ? static_cast<QWidget*>(empty_) : grid_);
+  if (current >= 0) SetCurrentRace(current);
+}
+
+int RaceListView::ColumnItem(int column) const { return model_->ColumnItem(column); }
+
+int RaceListView::CurrentRace() const {
+  const QModelIndex i = grid_->currentIndex();
+  return i.isValid() ? core_.ListRaceOfRow(i.row()) : -1;
+}
+
+void RaceListView::SetCurrentRace(int raceIndex) {
+  for (int r = 1; r < model_->rowCount(); ++r) {
+    if (core_.ListRaceOfRow(r) == raceIndex) {
+      grid_->setCurrentIndex(model_->index(r, std::max(grid_->currentIndex().column(), 2)));
+      return;
+    }
+  }
+}
+
+void RaceListView::ActAt(int row, int column) {
+  const int race = core_.ListRaceOfRow(row);
+  const int item = ColumnItem(column);
+  if (race < 0 || item < 0) return;
+  core_.SetCurrentRaceIndex(race);
+  grid_->setCurrentIndex(model_->index(row, column));
+  const RaceTable& r = core_.Day.RaceRows[static_cast<size_t>(race)];
+  switch (item) {
+    case 7:
+      core_.pmInputRMarkClick(1);
+      break;
+    case 12:
+      core_.pmInputRMarkClick(2);
+      break;
+    case 13:
+      core_.pmInputRMarkClick(3);
+      break;
+    case 10:
+      if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) Reload();
+      break;
+    case 16: {
+      DispRaceResultReq req;
+      req.raceKey = r.RaceKey;
+      req.mmdd = r.Month + r.Day;
+      Vlm().Screens().Call(req, OpenContext{core_.OwnNode, core_.view().OwnerHandle()});
+      break;
+    }
+    case 17:
+    case 18:
+      RunDdenCommand(core_, "pmDispCourseData", u8"コースデータ");
+      break;
+    default:
+      core_.OpenRaceCard(race, 0);
+      break;
+  }
+}
+
+bool RaceListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const QModelIndex i = grid_->currentIndex();
+      if (i.isValid()) ActAt(i.row(), i.column());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zelq
