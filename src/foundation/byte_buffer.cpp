@@ -14,7 +14,8 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kHugePage = size_t{2} << 20;
+// Mapped buffers are whole multiples of this.
+constexpr size_t kMapStep = size_t{2} << 20;
 // From here on a buffer is mapped memory.
 constexpr size_t kMapFrom = size_t{1} << 20;
 
@@ -84,8 +85,11 @@ char* MapBytes(size_t capacity) {
   void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
-  // Only advice: without huge pages the buffer works the same, more slowly.
-  ::madvise(p, capacity, MADV_HUGEPAGE);
+  // No huge pages asked for: where the system makes them only on request,
+  // it compacts memory for each at its first touch, and a season's
+  // registration spent twice the time in the kernel (0.5-0.6 s against
+  // 0.2-0.3 s, measured side by side) for no gain in the reading and
+  // writing of the bytes.
   return static_cast<char*>(p);
 }
 
@@ -160,14 +164,13 @@ void ByteBuffer::Allocate(size_t capacity) {
       return;
     }
   } else {
-    capacity = RoundUp(std::max(capacity, kMapFrom), kHugePage);
+    capacity = RoundUp(std::max(capacity, kMapFrom), kMapStep);
     if (memory_ == Memory::kMapped) {
       // Grown by remapping: the pages move, their bytes are not copied, and
       // the new part is made of kept pages where there are some. A buffer
       // made of several such parts may not be remapped whole: it is copied.
       void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
       if (q != MAP_FAILED) {
-        ::madvise(q, capacity, MADV_HUGEPAGE);
         Kept().Fill(static_cast<char*>(q), capacity_, capacity);
         data_ = static_cast<char*>(q);
         capacity_ = capacity;
@@ -191,9 +194,9 @@ void ByteBuffer::Allocate(size_t capacity) {
 
 void ByteBuffer::reserve(size_t n) {
   if (n <= capacity_) return;
-  // Doubling keeps a run of appends linear; mapped buffers grow in whole huge pages.
+  // Doubling keeps a run of appends linear; mapped buffers grow in 2 MB steps.
   size_t capacity = std::max(n, capacity_ * 2);
-  capacity = capacity < kMapFrom ? std::max<size_t>(capacity, 64) : RoundUp(capacity, kHugePage);
+  capacity = capacity < kMapFrom ? std::max<size_t>(capacity, 64) : RoundUp(capacity, kMapStep);
   Allocate(capacity);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // A growable run of bytes for whole files held in memory: the file images of
 // a registration batch and the input file of a registration. Small buffers
-// live on the heap. Large ones are mapped memory that asks the system for
-// huge pages and grows by remapping, never by copying: filling a hundred
-// megabytes through 4 KB page faults costs more on a virtual machine than
-// the bytes themselves, and a copy on every doubling doubles that again.
+// live on the heap. Large ones are mapped memory that grows by remapping,
+// never by copying: a copy on every doubling would touch the bytes again,
+// and fresh memory costs a page fault per page on a virtual machine (so
+// what is given back is kept, below).
 // A buffer can also hold a file mapped (MapFile): reading it costs no copy,
 // and at its first change it moves to memory of its own (one copy, instead
 // of a fault for every page written). Until then it sees the file as it

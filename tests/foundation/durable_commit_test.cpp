@@ -2,7 +2,6 @@
 // power loss at any moment of one leaves, and the holes of files written
 // anew.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -190,18 +189,6 @@ TEST(DurableCommitTest, APowerLossAtAnyChangeOfACommitLeavesEveryFileAsBeforeOrE
   EXPECT_GT(asAfter, 0);
 }
 
-// Whether the file system under `dir` leaves holes (some do not).
-bool HolesPossible(const fs::path& dir) {
-  std::unique_ptr<RandomAccessFile> f;
-  if (!RealFileSystem().OpenRandomAccess(dir / "probe", AccessMode::kCreate, &f).ok()) return false;
-  const bool grown = f->SetSize(int64_t{4} << 20).ok();
-  f->Close();
-  struct stat st{};
-  const bool holes = grown && ::stat((dir / "probe").c_str(), &st) == 0 && st.st_blocks * 512 < (int64_t{1} << 20);
-  fs::remove(dir / "probe");
-  return holes;
-}
-
 TEST(DurableCommitTest, PagesOfZerosOfAFileWrittenAnewAreHolesThatReadBackAsZeros) {
   test::TempDir dir;
   std::string bytes(int64_t{2} << 20, '\0');
@@ -217,12 +204,9 @@ TEST(DurableCommitTest, PagesOfZerosOfAFileWrittenAnewAreHolesThatReadBackAsZero
   }
   EXPECT_EQ(ReadAll(dir / "VOTES"), bytes);
   EXPECT_EQ(ReadAll(dir / "TAIL"), tail);
-  if (!HolesPossible(dir.path())) GTEST_SKIP() << "this file system leaves no holes";
-  struct stat st{};
-  ASSERT_EQ(::stat((dir / "VOTES").c_str(), &st), 0);
-  EXPECT_LT(st.st_blocks * 512, 256 << 10);
-  ASSERT_EQ(::stat((dir / "TAIL").c_str(), &st), 0);
-  EXPECT_LT(st.st_blocks * 512, 256 << 10);
+  if (!test::HolesPossible(dir.path())) GTEST_SKIP() << "this file system leaves no holes";
+  EXPECT_LT(test::AllocatedBytes(dir / "VOTES"), 256 << 10);
+  EXPECT_LT(test::AllocatedBytes(dir / "TAIL"), 256 << 10);
 }
 
 TEST(DurableCommitTest, SizeIsSetByTheMachinesFileSystemAndByWritingZeros) {

@@ -298,6 +298,27 @@ TEST_F(RegistrationKillTest, RegisteringTheSameRecordsAgainChangesNoFile) {
   ExpectSameFiles(Tree(DataFolder(env)), once);
 }
 
+TEST_F(RegistrationKillTest, VoteSlotsWithoutVotesTakeNoRoomOnTheDisk) {
+  RegistrationBatch::DurableCommits() = true;
+  // Batches of a run's own size: a vote file is written whole by the batch
+  // that makes it (one later changed in places is written in those pages).
+  RegistrationBatch::BatchBytes() = saved_;
+  test::TestVlm env;
+  Register(env, 0);
+  const fs::path votes = DataFolder(env) / "HY_DATA";
+  int64_t length = 0, allocated = 0;
+  for (const auto& e : fs::recursive_directory_iterator(votes)) {
+    if (!e.is_regular_file()) continue;
+    length += static_cast<int64_t>(e.file_size());
+    allocated += test::AllocatedBytes(e.path());
+  }
+  ASSERT_GT(length, 1 << 20);
+  if (!test::HolesPossible(votes)) GTEST_SKIP() << "this file system leaves no holes";
+  // Most of a vote file is slots of races not run and combinations no
+  // race had.
+  EXPECT_LT(allocated, length / 3) << allocated << " of " << length;
+}
+
 TEST_F(RegistrationKillTest, RecordsOfABatchThatCannotBeCommittedCountAsFailedAndChangeNoFile) {
   test::TestVlm env;
   test::FaultyFileSystem faulty;

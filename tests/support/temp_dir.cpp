@@ -1,9 +1,14 @@
 #include "support/temp_dir.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+
+#include "foundation/file_system.h"
 
 namespace zelq::test {
 
@@ -40,6 +45,22 @@ void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool HolesPossible(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / "zelq-hole-probe";
+  std::unique_ptr<RandomAccessFile> f;
+  if (!RealFileSystem().OpenRandomAccess(probe, AccessMode::kCreate, &f).ok()) return false;
+  const bool grown = f->SetSize(int64_t{4} << 20).ok();
+  f->Close();
+  const bool holes = grown && AllocatedBytes(probe) < (int64_t{1} << 20);
+  std::filesystem::remove(probe);
+  return holes;
+}
+
+int64_t AllocatedBytes(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_blocks) * 512 : -1;
 }
 
 }  // namespace zelq::test

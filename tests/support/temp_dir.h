@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder removed with everything in it at the end of a test.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,5 +25,11 @@ class TempDir {
 // Whole-file helpers for fixtures.
 std::string ReadAll(const std::filesystem::path& p);
 void WriteAll(const std::filesystem::path& p, const std::string& bytes);
+
+// Whether the file system of the folder leaves holes in files grown without
+// writing (some do not).
+bool HolesPossible(const std::filesystem::path& folder);
+// The bytes the file system allocated for the file.
+int64_t AllocatedBytes(const std::filesystem::path& p);
 
 }  // namespace zelq::test
