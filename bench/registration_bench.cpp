@@ -172,19 +172,47 @@ void ReportPair(benchmark::State& state, const std::string& a, const std::vector
   state.counters["cpu_ratio"] = bc > 0 ? ac / bc : 0;
 }
 
-// Copies the file as `cp` does (read, written to a new file), synced to the
-// disk with the folder's name when `durable`.
-bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool durable) {
-  zelq::FileSystem& fs = zelq::RealFileSystem();
-  fs.Remove(to);
-  zelq::ByteBuffer bytes;
-  std::unique_ptr<zelq::RandomAccessFile> copy;
-  if (!zelq::ReadWholeFile(fs, from, &bytes).ok() ||
-      !fs.OpenRandomAccess(to, zelq::AccessMode::kCreate, &copy).ok() || !copy->WriteAt(0, bytes.view()).ok() ||
-      (durable && !copy->Sync().ok()) || !copy->Close().ok()) {
-    return false;
-  }
-  return !durable || fs.SyncFolder(to.parent_path()).ok();
+// Runs the program with its arguments as a process of its own, its output
+// dropped; its wall and processor time, or a wall time below 0 when it
+// failed.
+Times RunProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {-1, 0};
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, 0};
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+// `zelq-tool register` of the file into the folder.
+Times RegisterInProcess(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  return RunProcess({ZELQ_TOOL_PATH, "register", "--data-folder", folder.string(), file.string()});
+}
+
+// A plain copy: `cp` to a new file and, when `durable`, the copy and its
+// folder's name synced as a commit syncs its files (one step).
+Times CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool durable) {
+  std::filesystem::remove(to);
+  const double cpu = ProcessCpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  Times t = RunProcess({"cp", from.string(), to.string()});
+  if (t.wall < 0) return t;
+  if (durable && !zelq::RealFileSystem().SyncAll({to}, {to.parent_path()}).ok()) return {-1, 0};
+  t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  t.cpu += ProcessCpuSeconds() - cpu;
+  return t;
 }
 
 void BM_SeasonAgainstCopy(benchmark::State& state) {
@@ -198,9 +226,8 @@ void BM_SeasonAgainstCopy(benchmark::State& state) {
     store.vlm->UpdateToday();
     const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
     seasons.push_back(Measure([&] { registered = RegisterFile(store, file); }));
-    copies.push_back(Measure([&] {
-      if (!CopyFile(file, store.dir / "copy.txt", durable)) state.SkipWithError("the copy failed");
-    }));
+    copies.push_back(CopyFile(file, store.dir / "copy.txt", durable));
+    if (copies.back().wall < 0) state.SkipWithError("the copy failed");
   }
   zelq::RegistrationBatch::DurableCommits() = true;
   if (registered != Season(false).dispatched) state.SkipWithError("a record was not registered");
@@ -235,44 +262,23 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-// Runs `zelq-tool register` of the file into the folder as a process of its
-// own; its wall and processor time, or a wall time below 0 when it failed.
-Times RegisterInProcess(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  const std::string tool = ZELQ_TOOL_PATH;
-  const std::string folderArg = folder.string(), fileArg = file.string();
-  std::vector<char*> argv = {const_cast<char*>(tool.c_str()), const_cast<char*>("register"),
-                             const_cast<char*>("--data-folder"), const_cast<char*>(folderArg.c_str()),
-                             const_cast<char*>(fileArg.c_str()), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {-1, 0};
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, 0};
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
-
 void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int first = 2025 - count;
   std::vector<Times> times(static_cast<size_t>(count));
   for (auto _ : state) {
     BenchStore store(kSeasonEnd);
-    const std::filesystem::path folder = store.dir / "DATA";
+    const std::filesystem::path folder = store.dir / "SEASONS";
+    std::filesystem::create_directories(folder);
     for (int i = 0; i < count; ++i) {
       state.PauseTiming();
       const std::filesystem::path file = PutFile(store.dir, "season.txt", SeasonText(first + i));
       state.ResumeTiming();
       times[static_cast<size_t>(i)] = RegisterInProcess(folder, file);
-      if (times[static_cast<size_t>(i)].wall < 0) state.SkipWithError("a season was not registered");
+      if (times[static_cast<size_t>(i)].wall < 0) {
+        state.SkipWithError("a season was not registered");
+        return;
+      }
     }
   }
   // The first season fills an empty folder; from the second on, each season
