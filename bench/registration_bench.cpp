@@ -287,11 +287,13 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   for (const int n : {2, 10, 30}) {
     if (n > count) continue;
     const Times& t = times[static_cast<size_t>(n - 1)];
-    state.counters["season" + std::to_string(n) + "_s"] = t.wall;
-    state.counters["season" + std::to_string(n) + "_cpu_s"] = t.cpu;
+    std::string name = "season";
+    name += std::to_string(n);
+    state.counters[name + "_s"] = t.wall;
+    state.counters[name + "_cpu_s"] = t.cpu;
     if (n == 2) continue;
-    state.counters["season" + std::to_string(n) + "_to_2nd"] = t.wall / second.wall;
-    state.counters["season" + std::to_string(n) + "_to_2nd_cpu"] = t.cpu / second.cpu;
+    state.counters[name + "_to_2nd"] = t.wall / second.wall;
+    state.counters[name + "_to_2nd_cpu"] = t.cpu / second.cpu;
   }
 }
 
