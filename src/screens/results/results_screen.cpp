@@ -242,6 +242,23 @@ bool ResultsScreen::OpenPrevRace() {
   return false;
 }
 
+bool ResultsScreen::SwitchInPlace(std::string_view dayKey, int raceNo) {
+  if (dayKey.size() != 6 || raceNo < 1 || raceNo > 12 || !IsRaceKey(std::string(dayKey) + "01")) return false;
+  std::string key(dayKey);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const std::string oldShown = shownKey_, oldRequested = requestedKey_;
+  // The step back from the race after the wanted one lands on it, or on
+  // the nearest earlier race with a result.
+  shownKey_ = key + StrFormat("%2.2d", raceNo + 1);
+  if (!OpenPrevRace()) {
+    shownKey_ = oldShown;
+    requestedKey_ = oldRequested;
+    return false;
+  }
+  if (ownNode != 0) Vlm().History.CloseHistoryChildren(ownNode);
+  return true;
+}
+
 void ResultsScreen::PrepareItem(int runner, int item) {
   if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return;
   LoadItemData(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item);

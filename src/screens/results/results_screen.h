@@ -64,6 +64,11 @@ class ResultsScreen : public RefreshReceiver {
   // The next or previous race with a result across the meeting's days.
   bool OpenNextRace();
   bool OpenPrevRace();
+  // Switches in place to race `raceNo` of the meeting day `dayKey` (6
+  // characters), or to the nearest earlier race of the meeting with a
+  // result; windows opened from this one close. False (nothing changes)
+  // when there is none.
+  bool SwitchInPlace(std::string_view dayKey, int raceNo);
 
   // Reads the race and payout records; true when the race has a final
   // result (data kind 6 or 7), after a real-time fetch when allowed.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/column_widths.h"
+#include "foundation/number_parse.h"
+#include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -26,6 +29,7 @@
 #include "screens/results/results_items.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_openers.h"
+#include "screens/results/results_other_races.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
@@ -77,7 +81,23 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   spbInfo_->setObjectName("spbInfo");
   sbClose_ = new QPushButton(Q(u8"閉じる"), this);
   sbClose_->setObjectName("sbClose");
-  for (QPushButton* b : {sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
+  for (size_t i = 0; i < otherPlaces_.size(); ++i) {
+    otherPlaces_[i] = new QPushButton(this);
+    otherPlaces_[i]->setObjectName(QString("spbOther%1").arg(i + 1));
+    otherPlaces_[i]->setCheckable(true);
+    otherPlaces_[i]->setFocusPolicy(Qt::NoFocus);
+    otherPlaces_[i]->hide();
+    row1->addWidget(otherPlaces_[i]);
+    connect(otherPlaces_[i], &QPushButton::clicked, this, [this, i] {
+      // The same race number at that racecourse.
+      const std::string key = otherPlaces_[i]->property("dayKey").toString().toStdString();
+      if (screen_.SwitchInPlace(key, StrToIntZ(screen_.sd().RaceNo))) return;
+      SetupOtherPlaceButtons();
+    });
+  }
+  spbOtherRace_ = new QPushButton(Q(u8"他レース"), this);
+  spbOtherRace_->setObjectName("spbOtherRace");
+  for (QPushButton* b : {spbOtherRace_, sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
     b->setFocusPolicy(Qt::NoFocus);
     row1->addWidget(b);
   }
@@ -159,6 +179,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   lbNotice_->hide();
   top->addWidget(lbNotice_);
 
+  connect(spbOtherRace_, &QPushButton::clicked, this, [this] { ShowOtherRaceMenu(); });
   connect(sbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
   connect(sbNextRace_, &QPushButton::clicked, this, [this] { StepRace(1); });
   connect(sbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
@@ -226,6 +247,7 @@ void TfmDsei::CloseWindow() {
 
 void TfmDsei::RaceShown() {
   ShowHeader();
+  SetupOtherPlaceButtons();
   gridState_.requestedKey = screen_.requestedKey();
   gridState_.highlight = &screen_.highlight();
   gridState_.sortedRunners = screen_.load().sortedRunners;
@@ -390,6 +412,45 @@ int TfmDsei::CursorRunner() {
   const int row = grid_->currentIndex().row();
   if (screen_.loadFailed() || row < 1 || row > screen_.sd().EntryCount) return 0;
   return std::max(0, ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row));
+}
+
+void TfmDsei::SetupOtherPlaceButtons() {
+  for (QPushButton* b : otherPlaces_) b->hide();
+  if (screen_.loadFailed()) return;
+  const std::vector<std::string> keys = SameDayPlaceKeys(screen_.sd());
+  for (size_t i = 0; i < keys.size() && i < otherPlaces_.size(); ++i) {
+    const int place = StrToIntZ(std::string_view(keys[i]).substr(0, 2));
+    QPushButton* b = otherPlaces_[i];
+    b->setText(ToQString(PlaceName(place)));
+    b->setToolTip(Q(u8"同日の") + ToQString(PlaceName(place)) + Q(u8"へ移動"));
+    b->setChecked(keys[i].substr(0, 2) == screen_.sd().PlaceCode);
+    b->setProperty("dayKey", QString::fromLatin1(keys[i].c_str()));
+    b->show();
+  }
+}
+
+void TfmDsei::ShowOtherRaceMenu() {
+  if (screen_.loadFailed()) return;
+  auto* menu = new QMenu(this);
+  menu->setObjectName("pmOtherRace");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  std::string title;
+  const std::vector<OtherRaceItem> items = OtherRaceItems(screen_.sd(), &title);
+  if (!title.empty()) {
+    menu->addAction(ToQString(title))->setEnabled(false);
+    menu->addSeparator();
+  }
+  auto* group = new QActionGroup(menu);
+  const std::string dayKey = screen_.sd().RaceKey().substr(0, 6);
+  for (const OtherRaceItem& item : items) {
+    QAction* a = menu->addAction(ToQString(item.text));
+    a->setCheckable(true);
+    a->setChecked(item.current);
+    group->addAction(a);
+    const int raceNo = item.raceNo;
+    connect(a, &QAction::triggered, this, [this, dayKey, raceNo] { screen_.SwitchInPlace(dayKey, raceNo); });
+  }
+  menu->popup(spbOtherRace_->mapToGlobal(QPoint(0, spbOtherRace_->height())));
 }
 
 void TfmDsei::ShowExternalFileMenu() {

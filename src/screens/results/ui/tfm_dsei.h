@@ -52,6 +52,9 @@ class TfmDsei : public QWidget, public ResultsView {
   // Escape: a selection of several cells collapses to the cursor cell,
   // else the window closes.
   void EscapePressed();
+  // The other-race menu under "他レース": the races of the meeting day with
+  // full results; choosing one switches to it in place.
+  void ShowOtherRaceMenu();
 
   // The window it was opened from, brought to the front again when this
   // one closes.
@@ -89,6 +92,8 @@ class TfmDsei : public QWidget, public ResultsView {
   // What its keys do (the keys it shares with the race card).
   ChildWindowKeys keys_;
   void ShowHeader();
+  // The racecourse buttons of the other meetings of the day.
+  void SetupOtherPlaceButtons();
   // The column map of the current tab and the grid laid out by it.
   void BuildColumns();
 
@@ -100,7 +105,8 @@ class TfmDsei : public QWidget, public ResultsView {
   std::array<QLabel*, 3> diffs_{};
   std::array<QLabel*, 8> payouts_{};
   std::array<QWidget*, 8> payoutFrames_{};
-  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_;
+  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_;
+  std::array<QPushButton*, 3> otherPlaces_{};
   LapStripView* pbLap_;
   QTabBar* tcDsei_;
   ResultsGridView* grid_;

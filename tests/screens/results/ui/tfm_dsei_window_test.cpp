@@ -368,6 +368,27 @@ TEST_F(TfmDseiWindowTest, RangePopUpEscapeDoubleClicksAndTheRaceCard) {
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 1);
   ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
 
+  // The other-race menu lists races 1 and 2 (with results); choosing 2
+  // switches in place, and back to 1.
+  const auto chooseRace = [&](const QString& prefix) {
+    w->findChild<QPushButton*>("spbOtherRace")->click();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QAction* pick = nullptr;
+    for (QAction* a : popup->actions()) {
+      if (a->text().startsWith(prefix)) pick = a;
+    }
+    ASSERT_NE(pick, nullptr) << prefix.toStdString();
+    pick->trigger();
+    popup->close();
+  };
+  chooseRace(Q(u8"2R　"));
+  EXPECT_EQ(w->screen().shownKey(), "05243102");
+  chooseRace(Q(u8"1R　"));
+  EXPECT_EQ(w->screen().shownKey(), "05243101");
+  // One racecourse that day: no racecourse buttons.
+  EXPECT_FALSE(w->findChild<QPushButton*>("spbOther1")->isVisibleTo(w));
+
   // Double clicks: nothing on the titles; a name opens the horse data.
   const size_t before = messenger_.texts().size();
   w->DoubleClickCell(0, nameColumn);
