@@ -85,4 +85,27 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
   return sub;
 }
 
+void ShowChildWindow(QWidget* child) {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  if (frame == nullptr) frame = child;
+  frame->show();
+  frame->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+    if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
+  }
+}
+
+void CloseChildWindow(QWidget* child, QWidget* opener) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  QWidget* frame = sub != nullptr ? static_cast<QWidget*>(sub) : child;
+  frame->close();
+  for (QWidget* w = opener; w != nullptr && area != nullptr; w = w->parentWidget()) {
+    if (auto* openerSub = qobject_cast<QMdiSubWindow*>(w)) {
+      if (openerSub->mdiArea() == area && openerSub->isVisible()) area->setActiveSubWindow(openerSub);
+      break;
+    }
+  }
+}
+
 }  // namespace zelq

@@ -54,4 +54,13 @@ void ChildWindowActivated(WindowHistory::NodeId node, const std::function<void()
 // window closed or was left), `activated` runs; it goes with the child.
 QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<void()> activated);
 
+// Shows `child` (its sub-window when it has one), raised and made the
+// workspace's active window.
+void ShowChildWindow(QWidget* child);
+
+// Closes `child` (its sub-window when it has one) and, when it lay in a
+// workspace, makes the still shown window `opener` lies in the active one:
+// closing a window opened from another goes back to that one.
+void CloseChildWindow(QWidget* child, QWidget* opener);
+
 }  // namespace zelq

@@ -11,10 +11,14 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
@@ -77,6 +81,23 @@ class SessionFixture : public ::testing::Test {
   }
   // The data-volume status on the menu panel.
   static QString Status(AppSession& s) { return s.window().menuPanel()->statusLabel()->text(); }
+  // The open windows of type W in the program's workspace.
+  template <class W>
+  static std::vector<W*> Windows(AppSession& s) {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+    }
+    return out;
+  }
+  // A key pressed and released on `w`, its events delivered.
+  static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &up);
+    QApplication::processEvents();
+  }
 
   TempDir dir_;
   FixedClock clock_{DateTime{2024, 6, 1, 10, 0, 0, 0}};

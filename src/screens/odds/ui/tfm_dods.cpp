@@ -26,6 +26,7 @@
 #include "foundation/item_settings.h"
 #include "foundation/odds_timing.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_openers.h"
@@ -36,14 +37,6 @@
 
 namespace zelq {
 namespace {
-
-
-QString DodsColour(int bgr) {
-  return QString("background-color: #%1%2%3;")
-      .arg(bgr & 0xFF, 2, 16, QChar('0'))
-      .arg((bgr >> 8) & 0xFF, 2, 16, QChar('0'))
-      .arg((bgr >> 16) & 0xFF, 2, 16, QChar('0'));
-}
 
 QPushButton* DodsButton(QWidget* parent, const char8_t* caption, const char* name) {
   auto* b = new QPushButton(Q(caption), parent);
@@ -362,29 +355,13 @@ void TfmDods::FillContentsMenu() {
 }
 
 void TfmDods::ShowWindow() {
-  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (frame == nullptr) frame = this;
-  frame->show();
-  frame->raise();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
-    if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
-  }
+  ShowChildWindow(this);
   dgDods_->setFocus();
   Activated();
 }
 
 void TfmDods::CloseWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
-  QWidget* frame = sub != nullptr ? static_cast<QWidget*>(sub) : this;
-  frame->close();
-  // Back to the window the odds were opened from.
-  for (QWidget* w = opener_; w != nullptr && area != nullptr; w = w->parentWidget()) {
-    if (auto* openerSub = qobject_cast<QMdiSubWindow*>(w)) {
-      if (openerSub->mdiArea() == area && openerSub->isVisible()) area->setActiveSubWindow(openerSub);
-      break;
-    }
-  }
+  CloseChildWindow(this, opener_);
 }
 
 void TfmDods::ShowOpener() {
@@ -405,7 +382,7 @@ void TfmDods::OddsShown() {
   setWindowTitle(ToQString(screen_.caption()));
   plJraPremium_->setVisible(!screen_.premiumText().empty());
   plJraPremium_->setText(ToQString(screen_.premiumText()));
-  plJraPremium_->setStyleSheet(DodsColour(screen_.premiumColour()));
+  plJraPremium_->setStyleSheet(BackgroundStyle(screen_.premiumColour()));
   lbFukuSu_->setVisible(screen_.placeTwoOnly());
   // Results mode: no voting, no bet sheets, no race buttons.
   const bool card = screen_.FromResults == 0;

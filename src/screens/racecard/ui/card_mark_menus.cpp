@@ -8,6 +8,7 @@
 
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_mark_commands.h"
@@ -16,13 +17,6 @@
 
 namespace zelq {
 namespace {
-
-QString MarkSheetColour(Color c) {
-  return QString("#%1%2%3")
-      .arg(c & 0xFF, 2, 16, QChar('0'))
-      .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-      .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
-}
 
 // One set's palette items, Tag = set × 100 + index, in columns of 16.
 void FillMarkClipSetMenu(QMenu* menu, RaceCard& card, int set) {
@@ -48,7 +42,7 @@ void ShowRaceMarkButton(QPushButton* button, const RaceCard& card, int k) {
   f.setBold(p.bold);
   button->setFont(f);
   button->setStyleSheet(p.marked ? QString("background-color: %1; color: %2;")
-                                       .arg(MarkSheetColour(p.back), MarkSheetColour(p.text))
+                                       .arg(ToQColor(p.back).name(), ToQColor(p.text).name())
                                  : QString());
 }
 

@@ -24,6 +24,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
@@ -37,14 +38,6 @@
 
 namespace zelq {
 namespace {
-
-
-QString DseiSheet(Color c) {
-  return QString("background-color: #%1%2%3;")
-      .arg(c & 0xFF, 2, 16, QChar('0'))
-      .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-      .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
-}
 
 QLabel* DseiPanel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
@@ -220,29 +213,13 @@ TfmDsei::~TfmDsei() {
 }
 
 void TfmDsei::ShowWindow() {
-  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (frame == nullptr) frame = this;
-  frame->show();
-  frame->raise();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
-    if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
-  }
+  ShowChildWindow(this);
   grid_->setFocus();
 }
 
 void TfmDsei::CloseWindow() {
   if (screen_.busy) return;
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
-  QWidget* frame = sub != nullptr ? static_cast<QWidget*>(sub) : this;
-  frame->close();
-  // Back to the window the results were opened from.
-  for (QWidget* w = opener_; w != nullptr && area != nullptr; w = w->parentWidget()) {
-    if (auto* openerSub = qobject_cast<QMdiSubWindow*>(w)) {
-      if (openerSub->mdiArea() == area && openerSub->isVisible()) area->setActiveSubWindow(openerSub);
-      break;
-    }
-  }
+  CloseChildWindow(this, opener_);
 }
 
 void TfmDsei::RaceShown() {
@@ -362,11 +339,11 @@ void TfmDsei::ShowHeader() {
   lbTitle_->setToolTip(ToQString(h.titleHint));
   lbTitle_->setVisible(!h.title.empty());
   plKyori_->setText(ToQString(h.course));
-  plKyori_->setStyleSheet(DseiSheet(h.courseColor));
+  plKyori_->setStyleSheet(BackgroundStyle(h.courseColor));
   plBaba_->setText(ToQString(h.going));
-  plBaba_->setStyleSheet(h.goingAqua ? DseiSheet(kResultAqua) : QString());
+  plBaba_->setStyleSheet(h.goingAqua ? BackgroundStyle(kResultAqua) : QString());
   plTenko_->setText(ToQString(h.weather));
-  plTenko_->setStyleSheet(h.weatherAqua ? DseiSheet(kResultAqua) : QString());
+  plTenko_->setStyleSheet(h.weatherAqua ? BackgroundStyle(kResultAqua) : QString());
   lbHenkan_->setVisible(h.refund);
   lbRecord_->setVisible(load.recordKind != 0);
   if (load.recordKind == 1) {
@@ -383,7 +360,7 @@ void TfmDsei::ShowHeader() {
   for (size_t i = 0; i < 8; ++i) {
     payouts_[i]->setText(ToQString(boxes[i].text));
     payouts_[i]->setToolTip(ToQString(boxes[i].hint));
-    payouts_[i]->setStyleSheet(DseiSheet(boxes[i].color));
+    payouts_[i]->setStyleSheet(BackgroundStyle(boxes[i].color));
     payoutFrames_[i]->setVisible(boxes[i].visible);
   }
   pbLap_->SetPieces(LapStripPieces(sd));

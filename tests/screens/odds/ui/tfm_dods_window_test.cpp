@@ -44,21 +44,6 @@ namespace {
 
 class TfmDodsWindowTest : public test::SessionFixture {
  protected:
-  template <class W>
-  static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
-  }
-  static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(w, &up);
-    QApplication::processEvents();
-  }
   // The race-day menu of the season's first day (the chooser's last line).
   static TDden* OpenFirstDay(AppSession& s) {
     test::AnswerModal<QDialog>([](QDialog* d) {

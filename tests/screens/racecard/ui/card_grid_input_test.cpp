@@ -43,14 +43,6 @@ namespace {
 
 class CardGridInputTest : public test::SessionFixture {
  protected:
-  template <class W>
-  static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
-  }
   // A small generated season stored as a registration stores it; the card of
   // the first race of its oldest day, opened through "出馬表" and the menu.
   static TMden* OpenGeneratedCard(AppSession& s) {

@@ -28,14 +28,6 @@ namespace {
 
 class CardLinkMenusTest : public test::SessionFixture {
  protected:
-  template <class W>
-  static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
-  }
   // The card of race `index` of today's race-day menu (the card day of the
   // fixture on 2024-06-01); nullptr when none.
   static TMden* OpenCard(AppSession& s, int index) {

@@ -46,14 +46,6 @@ namespace {
 
 class TMdenWindowTest : public test::SessionFixture {
  protected:
-  template <class W>
-  static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
-  }
   // Today's race-day menu (the card day of the fixture on 2024-06-01).
   static TDden* OpenMenu(AppSession& s) {
     test::StoreCardDay("20240601");

@@ -69,14 +69,6 @@ struct EditorInstalled {
 
 class TfmDseiWindowTest : public test::SessionFixture {
  protected:
-  template <class W>
-  static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
-  }
   // Today's race-day menu over the card day of 2024-06-01, with the results
   // of 東京 1R and 2R stored.
   static TDden* OpenMenu(AppSession& s) {
@@ -88,13 +80,6 @@ class TfmDseiWindowTest : public test::SessionFixture {
     test::Settle(s.window());
     const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
     return menus.size() == 1 ? &menus[0]->core() : nullptr;
-  }
-  static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(w, &up);
-    QApplication::processEvents();
   }
 };
 
