@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
+#include "app/open_requests.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_store.h"
 #include "app/tvlm.h"
@@ -203,6 +204,28 @@ bool TDden::OpenRaceCard(int index, int mode) {
   o.owner = view_.OwnerHandle();
   o.mode = mode;
   return OpenRaceCardFor(o);
+}
+
+int TDden::OpenResultsAt(int index) {
+  if (!Day.ValidIndex(index)) return -1;
+  const RaceTable& r = Day.RaceRows[static_cast<size_t>(index)];
+  DispSeisekiOfCardReq req;
+  req.raceKey = r.RaceKey;
+  req.mmdd = r.Month + r.Day;
+  req.postTime = r.PostTime;
+  req.dataKind = r.DataKind >= '0' && r.DataKind <= '9' ? r.DataKind - '0' : 0;
+  TVLM& v = Vlm();
+  if (!v.Screens().Has<DispSeisekiOfCardReq>()) {
+    v.Screens().Call(req);  // says that the screen is not built yet
+    return 2;
+  }
+  const int answer = v.Screens().Call(req, OpenContext{OwnNode, view_.OwnerHandle()});
+  if (answer == 1) {
+    OpenRaceCard(index, 101);
+  } else if (answer == 3) {
+    ReloadRaceDay();
+  }
+  return answer;
 }
 
 void TDden::OpenCardByRaceNo(int place, int raceNo) {

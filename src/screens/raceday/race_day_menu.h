@@ -78,6 +78,12 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
 
   // Services to the race cards and other screens.
   bool OpenRaceCard(int index, int mode);
+  // "成績を開く": the results of the race at `index`; a race the results
+  // window cannot show opens its card in results mode, and a race that
+  // fresh data shows void or cancelled reloads the day. Returns the results
+  // opener's answer (0 shown, 1 not shown, 2 message given, 3 reloaded),
+  // -1 for an index outside the day.
+  int OpenResultsAt(int index);
   void OpenCardByRaceNo(int place, int raceNo);
   std::string GetRaceLine(int index) const { return Day.GetRaceLine(index); }
   std::string GetRunnerLine(int index, int n) const { return Day.GetRunnerLine(index, n); }

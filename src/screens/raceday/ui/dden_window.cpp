@@ -121,9 +121,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     connect(grids_[c], &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
       QMenu menu(this);
       QAction* open = menu.addAction(Q(u8"出馬表を開く"));
+      QAction* results = menu.addAction(Q(u8"成績を開く"));
       QAction* deleteBets = menu.addAction(Q(u8"買い目データの削除(&D)"));
       QAction* chosen = menu.exec(grids_[c]->viewport()->mapToGlobal(at));
       if (chosen == open) OpenCardAt(c, grids_[c]->currentRow());
+      if (chosen == results) OpenResultsAt(c, grids_[c]->currentRow());
       if (chosen == deleteBets) DeleteBetsAt(c, grids_[c]->currentRow());
     });
   }
@@ -448,6 +450,14 @@ void DdenWindow::OpenCardAt(int column, int row) {
   const RaceDay& day = core_->Day;
   if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
   core_->OpenRaceCard(day.MeetingFirstRace[column] + row, 0);
+}
+
+void DdenWindow::OpenResultsAt(int column, int row) {
+  const RaceDay& day = core_->Day;
+  if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
+  const int index = day.MeetingFirstRace[column] + row;
+  core_->SetCurrentRaceIndex(index);
+  core_->OpenResultsAt(index);
 }
 
 void DdenWindow::SetParallelView(bool on) {

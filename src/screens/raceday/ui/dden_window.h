@@ -94,6 +94,7 @@ class DdenWindow : public QWidget, public DdenView {
   void FillGrid(int column);
   void UpdateStatusBar();
   void OpenCardAt(int column, int row);
+  void OpenResultsAt(int column, int row);
   // "買い目データの削除(&D)" of the grids' pop-up.
   void DeleteBetsAt(int column, int row);
   // The file menu's bet items: batch vote, imports, deletions.

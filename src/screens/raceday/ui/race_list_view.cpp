@@ -217,13 +217,9 @@ void RaceListView::ActAt(int row, int column) {
     case 10:
       if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) Reload();
       break;
-    case 16: {
-      DispRaceResultReq req;
-      req.raceKey = r.RaceKey;
-      req.mmdd = r.Month + r.Day;
-      Vlm().Screens().Call(req, OpenContext{core_.OwnNode, core_.view().OwnerHandle()});
+    case 16:
+      core_.OpenResultsAt(race);
       break;
-    }
     case 17:
     case 18:
       RunDdenCommand(core_, "pmDispCourseData", u8"コースデータ");

@@ -264,6 +264,34 @@ TEST_F(TfmDseiWindowTest, ARaceWithoutResultsOpensNoWindow) {
   EXPECT_GE(messenger_.texts().size(), before + 1);
 }
 
+TEST_F(TfmDseiWindowTest, TheRaceDayMenuOpensTheResultsOrTheCardInResultsMode) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  // "成績を開く" of 東京 2R: its results, opened from the menu.
+  EXPECT_EQ(menu->OpenResultsAt(1), 0);
+  test::Settle(s.window());
+  std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(results[0]->screen().shownKey(), "05243102");
+  EXPECT_TRUE(Windows<TMden>(s).empty());
+  Press(results[0]->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+  // 東京 3R has no stored result and has not been run yet: one message, no window.
+  const size_t before = messenger_.texts().size();
+  EXPECT_EQ(menu->OpenResultsAt(2), 2);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsei>(s).empty());
+  EXPECT_TRUE(Windows<TMden>(s).empty());
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"レースが終了していません"));
+  // No race there.
+  EXPECT_EQ(menu->OpenResultsAt(999), -1);
+}
+
 TEST_F(TfmDseiWindowTest, F2OnTheLastFurlongsTabEditsTheSortedRowsRunnerThenShowsTheCommentTab) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
