@@ -410,11 +410,18 @@ class ProgramWalkTest : public test::SessionFixture {
     card->findChild<QAction*>(QStringLiteral("mmSetDefTab"))->trigger();
     EXPECT_GT(messenger_.texts().size(), beforeDefault);
     // "全取得" fetches the silks the panel shows once more: nothing to see;
-    // "馬別オッズ" brings up the odds window that "オッズ(&O)" just opened.
-    ExpectEveryItemActs(card, {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds")}, [&] {
+    // "馬別オッズ" and the tool bar's "オッズ画面" bring up the odds window
+    // that "オッズ(&O)" just opened; the tool bar's "結果" is F9, walked
+    // above; its close button is the card's own "閉じる" (a glyph in the
+    // smaller button sizes).
+    ExpectEveryItemActs(card,
+                        {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
+                         QStringLiteral("spbDods"), QStringLiteral("spbSeiseki"), QStringLiteral("spbClose")},
+                        [&] {
       return shown.raceKey + "/" + std::to_string(tabs->currentIndex()) + "/" +
              std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
-             std::to_string(card->bottomArea()->isVisible());
+             std::to_string(card->bottomArea()->isVisible()) + "/" + shown.layout.toolButtons + "/" +
+             Shared().DenmaMain.WindowFlag.At(2);
     });
     ASSERT_EQ(Windows<TMden>().size(), 1u);
     closer_.Stop();

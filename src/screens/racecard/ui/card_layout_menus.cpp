@@ -171,7 +171,8 @@ void CardLayoutMenus::BuildEditLayout() {
     });
     ++tag;
   }
-  m->addAction(Q(u8"上部ボタンの表示設定"))->setEnabled(false);  // the tool bar's pop-up
+  // The tool bar's pop-up; the window connects it.
+  m->addAction(Q(u8"上部ボタンの表示設定"))->setObjectName("mnSetToolBtnItems");
   m->addSeparator();
   QAction* items = m->addAction(Q(u8"表示中の画面の項目レイアウトの変更(&L)"));
   items->setObjectName("pmSetDispItems");

@@ -45,6 +45,7 @@
 #include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
+#include "screens/racecard/ui/card_tool_bar_view.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
 #include "screens/racecard/race_card_openers.h"
@@ -103,8 +104,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   spbBackRace_ = new QPushButton(Q(u8"↑前のレース"), this);
   spbNextRace_ = new QPushButton(Q(u8"↓次のレース"), this);
   spbOther1_ = new QPushButton(this);
+  spbOther1_->setObjectName("spbOther1");
   spbOther2_ = new QPushButton(this);
+  spbOther2_->setObjectName("spbOther2");
   spbClose_ = new QPushButton(Q(u8"出馬表を閉じる"), this);
+  spbClose_->setObjectName("spbClose");
   lbShoukin_ = Panel(this, "lbShoukin");
   spbDispBottom_ = new QPushButton(Q(u8"勝負服等"), this);
   spbDispBottom_->setObjectName("spbDispBottom");
@@ -145,8 +149,20 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   tcMden_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcMden_);
   // The tabs of the card's layout, its layout menus and its output pop-up.
-  InstallCardLayoutMenus(this, card_, tcMden_);
+  CardLayoutMenus* layoutMenus = InstallCardLayoutMenus(this, card_, tcMden_);
   InstallCardOutputMenu(this, card_);
+  // The tool bar below the header takes the buttons that sit on it.
+  CardToolBarView::Adopted adopted;
+  adopted.other1 = spbOther1_;
+  adopted.other2 = spbOther2_;
+  adopted.raceMarks = plRMark_;
+  adopted.dispBottom = spbDispBottom_;
+  adopted.close = spbClose_;
+  toolBar_ = new CardToolBarView(this, card_, layoutMenus, adopted);
+  top->insertWidget(1, toolBar_);
+  toolBar_->heightChanged = [this] {
+    if (card_.runnerCount > 0 && !card_.busy) ArrangeGrids(true);
+  };
 
   // The fixed left grid and the scrolling right one, with the split bar;
   // below them the bottom area with the silks page.
@@ -285,6 +301,8 @@ void TMden::CardLoaded() {
   ApplyMenus();
   BuildColumns(card_);
   silks_->Reload();
+  toolBar_->SetOtherRaceCount(static_cast<int>(otherIndex_.size()));
+  toolBar_->RaceLoaded();
   ArrangeGrids(true);
   if (card_.runnerCount > 0 && card_.currentRow >= 1) SelectRunnerRow(card_.currentRow);
 }
@@ -305,6 +323,7 @@ void TMden::ShowRaceComment() {
 
 void TMden::ShowRaceMarks() {
   for (int k = 1; k <= 3; ++k) ShowRaceMarkButton(plRMark_[static_cast<size_t>(k - 1)], card_, k);
+  if (toolBar_ != nullptr) toolBar_->LayoutToolBar();
 }
 
 void TMden::ShowPanels() {
@@ -430,6 +449,8 @@ void TMden::ArrangeGrids(bool adjustHeight) {
       }
     }
     frame->resize(before);
+    toolBar_->SetScalePercent(scale_);
+    toolBar_->LayoutToolBar();
   }
   // 2-3. Grid font, colour and lines.
   const int h = v.GridFontSize(0);
@@ -607,6 +628,10 @@ void TMden::BuildMenus() {
   savePlace->setObjectName("mnSaveFlag");
   connect(savePlace, &QAction::triggered, this, [this] { SaveWindowPlace(); });
   AddCardLayoutAndOutputMenus(this, bar);
+  // "上部ボタンの表示設定" of the layout menus: the tool bar's pop-up.
+  for (QAction* a : findChildren<QAction*>("mnSetToolBtnItems")) {
+    connect(a, &QAction::triggered, this, [this] { toolBar_->PopupSettings(); });
+  }
   AddCardLinkMenus(this, card_, bar);
   AddCardMarkMenus(this, card_, bar);
   layout()->setMenuBar(bar);

@@ -23,6 +23,7 @@ namespace zelq {
 
 class CardGridInput;
 class CardGridView;
+class CardToolBarView;
 class SilksPanelView;
 
 class TMden : public QWidget, public CardView, public RaceDayCard {
@@ -88,6 +89,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   int scalePercent() const { return scale_; }
   QAction* largeModeAction() const { return mmMdenLarge_; }
   QTabBar* tabs() const { return tcMden_; }
+  CardToolBarView* toolBar() const { return toolBar_; }
   QMenu* otherRacesMenu() const { return otherRacesMenu_; }
   // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
   const std::vector<int>& offeredRaces() const { return offered_; }
@@ -137,6 +139,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QWidget* plRaceComm_ = nullptr;
   QLabel* lbRaceComm_ = nullptr;
   QAction* mmMdenLarge_ = nullptr;
+  CardToolBarView* toolBar_ = nullptr;  // plToolBar
   int scale_ = 100;          // percent of the texts other than the grids
   double basePointSize_ = 0;
   QMenu* otherRacesMenu_;

@@ -1,0 +1,402 @@
+#include "screens/racecard/ui/card_tool_bar_view.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "app/bet_log.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "bets/pmem_store.h"
+#include "foundation/data_path_parts.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_mark_commands.h"
+#include "screens/racecard/card_tool_bar.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_layout_menus.h"
+
+namespace zelq {
+namespace {
+
+// The "▼" buttons beside "オッズ取得", "画面選択" and "★項目設定".
+constexpr int kToolBarDropWidth = 16;
+
+int ToolBarDate8Of(const Denma& h) {
+  if (h.year.size() != 2 || h.month.size() != 2 || h.dayOfMonth.size() != 2) return 0;
+  return std::atoi((paths::Year4(h.year) + h.month + h.dayOfMonth).c_str());
+}
+
+int ToolBarToday() { return std::atoi(Shared().Today.c_str()); }
+
+void ToolBarBold(QPushButton* b, bool bold) {
+  QFont f = b->font();
+  if (f.bold() == bold) return;
+  f.setBold(bold);
+  b->setFont(f);
+}
+
+// The own width of a control of the bar whose width the table leaves open:
+// its caption with a small margin, at least `least`.
+int ToolBarTextWidth(const QPushButton* b, int least) {
+  return std::max(b->fontMetrics().horizontalAdvance(b->text()) + 12, least);
+}
+
+}  // namespace
+
+CardToolBarView::CardToolBarView(QWidget* window, RaceCard& card, CardLayoutMenus* layoutMenus,
+                                 Adopted adopted)
+    : QWidget(window), window_(window), card_(card), layoutMenus_(layoutMenus) {
+  setObjectName("plToolBar");
+  BuildButtons(adopted);
+  BuildSettingsMenu();
+}
+
+QPushButton* CardToolBarView::MakeButton(int position, const char* name) {
+  auto* b = new QPushButton(this);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setVisible(false);
+  if (position >= 0) buttons_[static_cast<size_t>(position)] = b;
+  return b;
+}
+
+void CardToolBarView::NotBuilt(const char8_t* screen) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
+}
+
+void CardToolBarView::PopupBelow(QMenu* menu, QWidget* under, bool centre) {
+  if (menu == nullptr || under == nullptr) return;
+  const QPoint at = centre ? QPoint(under->width() / 2, under->height()) : QPoint(0, under->height());
+  menu->popup(under->mapToGlobal(at));
+}
+
+void CardToolBarView::BuildButtons(const Adopted& adopted) {
+  // Buttons that run the card's function-key commands.
+  struct Key {
+    int position;
+    const char* name;
+    int code;
+  };
+  static constexpr Key kKeys[] = {
+      {0, "spbTextOut", 8},    {1, "spbOtherRace", 32}, {5, "spbRnk", 6},      {6, "spbOtherRank", 5},
+      {7, "spbTaisen", 7},     {8, "spbDRNK", 28},      {9, "spbHanro", 26},   {10, "spbKHyo", 23},
+      {12, "spbLoadJvOdds", 30}, {13, "spbDods", 10},   {15, "spbExtraData", 24}, {16, "spbPmem", 11},
+      {20, "spbScanTrend", 4}};
+  for (const Key& k : kKeys) {
+    QPushButton* b = MakeButton(k.position, k.name);
+    const int code = k.code;
+    connect(b, &QPushButton::clicked, this, [this, code] { card_.FunctionKeyPressed(code); });
+  }
+  auto adopt = [this](QPushButton* b, int position) {
+    if (b == nullptr) return b;
+    b->setParent(this);
+    b->setVisible(false);
+    if (position >= 0) buttons_[static_cast<size_t>(position)] = b;
+    return b;
+  };
+  adopt(adopted.other1, 2);
+  other2_ = adopt(adopted.other2, -1);
+  adopt(adopted.raceMarks[0], 3);
+  adopt(adopted.raceMarks[1], 4);
+  rMark3_ = adopt(adopted.raceMarks[2], -1);
+  adopt(adopted.dispBottom, 11);
+  adopt(adopted.close, 18);
+
+  spbLoadJvMenu_ = MakeButton(-1, "spbLoadJvMenu");
+  spbLoadJvMenu_->setText(Q(u8"▼"));
+  spbLoadJvMenu_->setToolTip(Q(u8"JV速報データのダウンロードメニュー(&D)"));
+  connect(spbLoadJvMenu_, &QPushButton::clicked, this, [this] {
+    if (card_.kind == kCardNormal) NotBuilt(u8"JV速報データのダウンロード");
+  });
+  QPushButton* results = MakeButton(14, "spbSeiseki");
+  connect(results, &QPushButton::clicked, this, [this] {
+    card_.FunctionKeyPressed(9);
+    resultsOpened_ = true;
+    UpdateResultButton();
+  });
+  spbPlayRV_ = MakeButton(-1, "spbPlayRV");
+  spbPlayRV_->setText(Q(u8"▶"));
+
+  QPushButton* change = MakeButton(17, "spbDispChange");
+  connect(change, &QPushButton::clicked, this,
+          [this, change] { PopupBelow(layoutMenus_ ? layoutMenus_->contentsMenu() : nullptr, change); });
+  spbLayoutMenu_ = MakeButton(-1, "spbLayoutMenu");
+  spbLayoutMenu_->setText(Q(u8"▼"));
+  spbLayoutMenu_->setToolTip(Q(u8"タブ・表示項目のレイアウトの変更"));
+  connect(spbLayoutMenu_, &QPushButton::clicked, this, [this] {
+    PopupBelow(layoutMenus_ ? layoutMenus_->editLayoutMenu() : nullptr, spbLayoutMenu_);
+  });
+
+  QPushButton* items = MakeButton(19, "spbSetDispItems");
+  connect(items, &QPushButton::clicked, this, [this, items] {
+    if (layoutMenus_ != nullptr) layoutMenus_->SetDispItemsButton(items->mapToGlobal(QPoint(0, items->height())));
+  });
+  spbSetKakoItem_ = MakeButton(-1, "spbSetKakoItem");
+  spbSetKakoItem_->setText(Q(u8"▼"));
+  connect(spbSetKakoItem_, &QPushButton::clicked, this, [this] {
+    if (layoutMenus_ != nullptr) {
+      layoutMenus_->PopupPastRunSets(spbSetKakoItem_->mapToGlobal(QPoint(0, spbSetKakoItem_->height())), false);
+    }
+  });
+  spbSetBtnLayout_ = MakeButton(-1, "spbSetBtnLayout");
+  spbSetBtnLayout_->setText(Q(u8"ボタン設定"));
+  spbSetBtnLayout_->setStyleSheet("padding: 0px;");
+  connect(spbSetBtnLayout_, &QPushButton::clicked, this, [this] { PopupSettings(); });
+
+  connect(MakeButton(21, "spbOddsBet"), &QPushButton::clicked, this, [this] { NotBuilt(u8"オッズ投票"); });
+  connect(MakeButton(23, "spbPaddock"), &QPushButton::clicked, this, [this] { NotBuilt(u8"パドック映像"); });
+
+  // The newspaper-style PDF card's menu.
+  QPushButton* pdf = MakeButton(22, "spbPDFMenu");
+  pmPDFMenus_ = new QMenu(this);
+  pmPDFMenus_->setObjectName("pmPDFMenus");
+  for (const char8_t* text : {u8"競馬新聞形式出力(PD&F)→表示", u8"競馬新聞形式出力(PDF)",
+                              u8"　[設定]　競馬新聞形式の設定(&E)"}) {
+    connect(pmPDFMenus_->addAction(Q(text)), &QAction::triggered, this,
+            [this] { NotBuilt(u8"競馬新聞形式出力"); });
+  }
+  connect(pmPDFMenus_->addAction(Q(u8"[ヘルプ]　競馬新聞形式とは？")), &QAction::triggered, this, [] {
+    Vlm().messenger().Show(SJ(
+        u8"競馬新聞形式とは、出馬表を横組みの競馬新聞のレイアウトでPDF形式のファイルとして作成したもので、\r\n"
+        u8"画面上での表示及び印刷等が可能です．\r\n"
+        u8"「[設定]競馬新聞形式の説明」によって、表示する形式や項目の内容を事前に指定することが可能です．\r\n\r\n"
+        u8"利用するためには、あらかじめ、このコンピュータでPDF形式のファイルの表示が可能である必要があります．\r\n\r\n"
+        u8"また、出馬表レース選択画面から複数のレースをまとめてひとつのファイルとして作成することが可能です．"));
+  });
+  connect(pmPDFMenus_->addAction(Q(u8"[ヘルプ]　競馬新聞形式出力のヘルプ画面を開く")), &QAction::triggered,
+          this, [this] { NotBuilt(u8"ヘルプ"); });
+  connect(pdf, &QPushButton::clicked, this, [this, pdf] { PopupBelow(pmPDFMenus_, pdf, true); });
+}
+
+void CardToolBarView::BuildSettingsMenu() {
+  pmSetToolBtnItems_ = new QMenu(this);
+  pmSetToolBtnItems_->setObjectName("pmSetToolBtnItems");
+  for (int p : ToolBarOrder()) {
+    QAction* a = pmSetToolBtnItems_->addAction(ToQString(ToolBarItemCaption(p)));
+    a->setCheckable(true);
+    a->setData(p);
+    a->setEnabled(!ToolBarPositionFixed(p));
+    positionItems_[static_cast<size_t>(p)] = a;
+    connect(a, &QAction::triggered, this, [this, p](bool on) {
+      std::string& flags = card_.layout.toolButtons;
+      if (flags.size() < static_cast<size_t>(kToolBarPositionCount)) flags.resize(kToolBarPositionCount, '0');
+      flags[static_cast<size_t>(p)] = on ? '1' : '0';
+      card_.layout.toolButtonsChanged = true;
+      LayoutToolBar();
+      QTimer::singleShot(0, this, [this] {
+        if (isVisible()) PopupSettings();
+      });
+    });
+  }
+  pmSetToolBtnItems_->addSeparator();
+  QMenu* sizes = pmSetToolBtnItems_->addMenu(Q(u8"ボタン幅サイズ指定"));
+  auto* group = new QActionGroup(this);
+  struct SizeItem {
+    const char8_t* caption;
+    int tag;
+  };
+  int slot = 0;
+  for (const SizeItem& it : {SizeItem{u8"大", 1}, SizeItem{u8"中", 3}, SizeItem{u8"小　(旧サイズ)", 0},
+                             SizeItem{u8"極小", 2}}) {
+    QAction* a = sizes->addAction(Q(it.caption));
+    a->setCheckable(true);
+    a->setData(it.tag);
+    group->addAction(a);
+    sizeItems_[static_cast<size_t>(slot++)] = a;
+    const int tag = it.tag;
+    connect(a, &QAction::triggered, this, [this, tag] {
+      Shared().DenmaMain.WindowFlag.Set(2, static_cast<char>('0' + tag));
+      LayoutToolBar();
+    });
+  }
+  QAction* reset = pmSetToolBtnItems_->addAction(Q(u8"上部ボタンを初期値に戻す"));
+  reset->setObjectName("pmToolBtnDefault");
+  connect(reset, &QAction::triggered, this, [this] { SetFlags(kToolBarDefaultFlags, 1); });
+  QAction* old = pmSetToolBtnItems_->addAction(Q(u8"ボタン配列を旧形式にする"));
+  old->setObjectName("pmToolBtnOld");
+  connect(old, &QAction::triggered, this, [this] { SetFlags(kToolBarOldFlags, 0); });
+  connect(pmSetToolBtnItems_, &QMenu::aboutToShow, this, [this] { PrepareSettingsMenu(); });
+}
+
+void CardToolBarView::PrepareSettingsMenu() {
+  for (int p = 0; p < kToolBarPositionCount; ++p) positionItems_[static_cast<size_t>(p)]->setChecked(Flag(p));
+  const int s = Size();
+  for (QAction* a : sizeItems_) a->setChecked(a->data().toInt() == s);
+}
+
+void CardToolBarView::PopupSettings() {
+  PrepareSettingsMenu();
+  if (!isVisible()) return;
+  if (spbSetBtnLayout_->isVisible()) {
+    PopupBelow(pmSetToolBtnItems_, spbSetBtnLayout_);
+  } else {
+    PopupBelow(pmSetToolBtnItems_, this, true);
+  }
+}
+
+void CardToolBarView::SetFlags(const char* flags, int size) {
+  card_.layout.toolButtons = flags;
+  card_.layout.toolButtonsChanged = true;
+  Shared().DenmaMain.WindowFlag.Set(2, static_cast<char>('0' + size));
+  PrepareSettingsMenu();
+  LayoutToolBar();
+}
+
+int CardToolBarView::Size() const { return ToolButtonSizeOf(Shared().DenmaMain.WindowFlag.Digit(2)); }
+
+bool CardToolBarView::Flag(int position) const {
+  const std::string& f = card_.layout.toolButtons;
+  return static_cast<size_t>(position) < f.size() && f[static_cast<size_t>(position)] == '1';
+}
+
+void CardToolBarView::contextMenuEvent(QContextMenuEvent* event) {
+  PrepareSettingsMenu();
+  pmSetToolBtnItems_->popup(event->globalPos());
+}
+
+void CardToolBarView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutToolBar();
+}
+
+void CardToolBarView::RaceLoaded() {
+  if (card_.raceKey != raceKey_) resultsOpened_ = false;
+  raceKey_ = card_.raceKey;
+  buttons_[23]->setEnabled(PaddockEnabled(ToolBarDate8Of(card_.header), ToolBarToday()));
+  UpdateBetButton();
+  UpdateOddsFetchButton();
+  UpdateResultButton();
+}
+
+void CardToolBarView::UpdateBetButton() {
+  QPushButton* b = buttons_[16];
+  if (card_.kind != kCardNormal) {
+    if (b->text().isEmpty()) b->setText(Q(u8"買い目"));
+    return;
+  }
+  BetButtonInput in;
+  in.size = Size();
+  const std::string& key = card_.header.raceKey;
+  in.validRaceKey = IsRaceKey(key);
+  if (in.validRaceKey) {
+    const std::string id = RaceKeyToRaceId(key, card_.header.month + card_.header.dayOfMonth);
+    in.hasTickets = HasBetTickets(id);
+    // The vote check has no switch in the settings yet: off.
+    in.voteCheck = false;
+    in.voteState = in.voteCheck ? GetRaceVoteState(id) : 0;
+  }
+  const BetButtonState st = BetButtonOf(in);
+  b->setText(ToQString(st.caption));
+  const char* colour = st.colour == BetButtonState::kRed ? "red" : st.colour == BetButtonState::kBlue ? "blue" : "black";
+  b->setStyleSheet(QString("color: %1;").arg(colour));
+  b->update();
+}
+
+void CardToolBarView::UpdateOddsFetchButton() {
+  QPushButton* b = buttons_[12];
+  const std::string& timing = card_.odds.Timings[0];
+  ToolBarBold(b, !card_.header.raceKey.empty() &&
+                     OddsFetchBold(ToolBarDate8Of(card_.header), ToolBarToday(), timing, card_.header.dataKind));
+  LayoutToolBar();
+}
+
+void CardToolBarView::UpdateResultButton() {
+  ToolBarBold(buttons_[14], ResultBold(card_.RaceHasStarted(), resultsOpened_, card_.header.dataKind));
+  LayoutToolBar();
+}
+
+void CardToolBarView::LayoutToolBar() {
+  if (laying_ || window_->isMinimized()) return;
+  laying_ = true;
+  const int s = Size();
+  const int percent = scalePercent_;
+  const int h = fontMetrics().height() * 2 + 6;
+  const bool kindOk = card_.kind == kCardNormal || card_.kind == kCardEntryList;
+  const int drop = ScaleToWindow(kToolBarDropWidth, percent);
+  ToolBarInput in;
+  in.barWidth = width();
+  in.buttonHeight = h;
+  in.size = s;
+  for (int p = 0; p < kToolBarPositionCount; ++p) {
+    ToolBarItem& it = in.items[static_cast<size_t>(p)];
+    QPushButton* b = buttons_[static_cast<size_t>(p)];
+    it.shown = Flag(p);
+    it.width = ToolButtonWidth(p, s, percent);
+    it.secondWidth = drop;
+    if (p != 2 && p != 3 && p != 4 && p != 16 && p != 18 && p != 19) {
+      b->setText(ToQString(ToolButtonCaption(p, s)));
+    }
+    switch (p) {
+      case 2:
+        it.shown = it.shown && kindOk && otherRaces_ >= 1;
+        it.width = ToolBarTextWidth(b, 30);
+        it.secondShown = it.shown && otherRaces_ >= 2;
+        it.secondWidth = ToolBarTextWidth(other2_, 30);
+        break;
+      case 3:
+      case 4:
+        it.shown = it.shown && kindOk && RaceMarkPanelOf(card_, p == 3 ? 1 : 2).visible;
+        it.width = ToolBarTextWidth(b, 42);
+        it.secondShown = it.shown;
+        it.secondWidth = ToolBarTextWidth(rMark3_, 42);
+        break;
+      case 14:
+        it.secondShown = false;  // the play button needs the viewer switch
+        it.secondWidth = ScaleToWindow(20, percent);
+        break;
+      case 18:
+        b->setText(s == 1 ? ToQString(ToolButtonCaption(18, s)) : Q(u8"×"));
+        break;
+      case 19:
+        it.width = ScaleToWindow(67, percent);
+        b->setText(ToQString(ToolButtonCaption(19, s)));
+        break;
+      default:
+        break;
+    }
+    if (p == 1 || p == 18 || p == 19) it.shown = true;
+  }
+  const ToolBarLayout l = LayOutToolBar(in);
+  for (int p = 0; p < kToolBarPositionCount; ++p) {
+    const ToolBarPlace& at = l.places[static_cast<size_t>(p)];
+    QPushButton* b = buttons_[static_cast<size_t>(p)];
+    b->setVisible(at.shown);
+    if (!at.shown) continue;
+    b->setGeometry(at.left, at.top, at.width, h);
+  }
+  auto second = [&](QPushButton* b, int p, bool shown, int width) {
+    const ToolBarPlace& at = l.places[static_cast<size_t>(p)];
+    b->setVisible(at.shown && shown);
+    if (at.shown && shown) b->setGeometry(at.secondLeft, at.top, width, h);
+  };
+  second(other2_, 2, in.items[2].secondShown, in.items[2].secondWidth);
+  second(rMark3_, 4, true, in.items[4].secondWidth);
+  second(spbLoadJvMenu_, 12, true, drop);
+  second(spbLayoutMenu_, 17, true, drop);
+  second(spbSetKakoItem_, 19, true, drop);
+  spbPlayRV_->setVisible(false);
+  // "ボタン設定" in the lower half of "★項目設定", its caption in the upper.
+  const ToolBarPlace& items = l.places[19];
+  QFont smallFont = font();
+  smallFont.setPointSizeF(font().pointSizeF() * 0.8);
+  spbSetBtnLayout_->setFont(smallFont);
+  const int small = QFontMetrics(smallFont).height() + 2;
+  buttons_[19]->setStyleSheet(QString("padding-bottom: %1px;").arg(small));
+  spbSetBtnLayout_->setVisible(true);
+  spbSetBtnLayout_->setGeometry(items.left + 11, items.top + h - small - 3, std::max(items.width - 22, 20), small);
+  spbSetBtnLayout_->raise();
+  rows_ = l.rows;
+  const bool changed = height() != l.height;
+  setFixedHeight(l.height);
+  laying_ = false;
+  if (changed && heightChanged) heightChanged();
+}
+
+}  // namespace zelq

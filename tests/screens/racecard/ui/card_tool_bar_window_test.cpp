@@ -1,0 +1,150 @@
+// The race card's tool bar on the offscreen platform, on a card opened from
+// the race-day menu of a started program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "../../raceday/race_day_fixture.h"
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "register_screens.h"
+#include "screens/racecard/card_tool_bar.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_tool_bar_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq {
+namespace {
+
+class CardToolBarWindowTest : public test::SessionFixture {
+ protected:
+  // The card of race `index` of today's race-day menu.
+  static TMden* OpenTodaysCard(AppSession& s, int index) {
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = Windows<TMden>(s);
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+
+  // The shown buttons of the bar by their top: row tops from 2 down.
+  static std::map<int, std::vector<QPushButton*>> Rows(CardToolBarView* bar) {
+    std::map<int, std::vector<QPushButton*>> rows;
+    for (int p : ToolBarOrder()) {
+      QPushButton* b = bar->button(p);
+      if (!b->isHidden()) rows[b->y()].push_back(b);
+    }
+    return rows;
+  }
+};
+
+TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = OpenTodaysCard(s, 21);  // 京都 10R, a normal card
+  ASSERT_NE(w, nullptr);
+  CardToolBarView* bar = w->toolBar();
+  ASSERT_NE(bar, nullptr);
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  // The defaults: the large size, "外部ファイル" and "パドック映像" hidden.
+  EXPECT_TRUE(bar->button(15)->isHidden());
+  EXPECT_TRUE(bar->button(23)->isHidden());
+  EXPECT_FALSE(bar->button(13)->isHidden());
+  EXPECT_EQ(bar->button(13)->text(), QString::fromUtf8(u8"オッズ画面"));
+
+  // Wide: one row from left to right, the 82-pixel buttons side by side.
+  frame->resize(2400, frame->height());
+  QApplication::processEvents();
+  auto rows = Rows(bar);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.begin()->first, 2);
+  EXPECT_EQ(bar->rows(), 1);
+  EXPECT_EQ(bar->button(1)->x(), 1);
+  EXPECT_EQ(bar->button(1)->width(), 46);
+  EXPECT_EQ(bar->button(6)->x(), bar->button(5)->x() + 82);  // その他ランク after タイムランク
+  EXPECT_EQ(bar->button(20)->x(), bar->button(7)->x() + 82);  // 傾向検索 after 対戦成績
+  int last = -1;
+  for (QPushButton* b : rows.begin()->second) {
+    EXPECT_GT(b->x(), last) << b->objectName().toStdString();
+    last = b->x();
+  }
+  const int oneRow = bar->height();
+
+  // Narrow: several rows, each after the first on the first row's 82-pixel
+  // grid, the last set flush right with "★項目設定" at its end.
+  frame->resize(520, frame->height());
+  QApplication::processEvents();
+  rows = Rows(bar);
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_LE(rows.size(), 5u);
+  EXPECT_EQ(bar->rows(), static_cast<int>(rows.size()));
+  EXPECT_GT(bar->height(), oneRow);
+  const int grid = bar->button(5)->x() % 82;  // the anchor of the first row
+  for (auto it = std::next(rows.begin()); it != rows.end(); ++it) {
+    EXPECT_EQ(it->second.front()->x() % 82, grid) << "row at " << it->first;
+  }
+  QPushButton* items = bar->button(19);
+  EXPECT_EQ(items->y(), rows.rbegin()->first);
+  EXPECT_LE(items->x() + items->width(), bar->width());
+  EXPECT_GE(items->x() + items->width(), bar->width() - 30 - 82 - items->width());
+
+  // Buttons without their screens say so once; "勝負服等" shows the bottom.
+  const size_t before = messenger_.texts().size();
+  bar->button(21)->click();
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「オッズ投票」の画面はまだ作られていません"));
+  const bool bottom = !w->bottomArea()->isHidden();
+  bar->button(11)->click();
+  EXPECT_EQ(!w->bottomArea()->isHidden(), !bottom);
+
+  // The settings pop-up: "外部ファイル" shown, then the old arrangement
+  // in the small size, then the defaults again.
+  QMenu* menu = bar->settingsMenu();
+  for (QAction* a : menu->actions()) {
+    if (a->data().toInt() == 15 && a->isCheckable()) a->trigger();
+  }
+  EXPECT_FALSE(bar->button(15)->isHidden());
+  EXPECT_EQ(w->card().layout.toolButtons[15], '1');
+  QAction* old = menu->findChild<QAction*>("pmToolBtnOld");
+  ASSERT_NE(old, nullptr);
+  old->trigger();
+  EXPECT_EQ(w->card().layout.toolButtons, kToolBarOldFlags);
+  EXPECT_EQ(Shared().DenmaMain.WindowFlag.Digit(2), 0);
+  EXPECT_TRUE(bar->button(0)->isHidden());
+  EXPECT_EQ(bar->button(13)->text(), QString::fromUtf8(u8"オッズ"));
+  QAction* reset = menu->findChild<QAction*>("pmToolBtnDefault");
+  ASSERT_NE(reset, nullptr);
+  reset->trigger();
+  EXPECT_EQ(w->card().layout.toolButtons, kToolBarDefaultFlags);
+  EXPECT_EQ(Shared().DenmaMain.WindowFlag.Digit(2), 1);
+
+  // A picture of the card with its bar, when one is asked for.
+  if (const char* dir = std::getenv("ZELQ_SCREENSHOT_DIR")) {
+    frame->resize(1000, 560);
+    QApplication::processEvents();
+    frame->grab().save(QString::fromLocal8Bit(dir) + "/race-card-tool-bar.png");
+  }
+}
+
+}  // namespace
+}  // namespace zelq
