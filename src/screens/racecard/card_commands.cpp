@@ -80,7 +80,9 @@ void RaceCard::InstallFunctionKeys() {
 }
 
 void RaceCard::PressResults() {
-  if (kind == kCardNormal && !raceKey.empty()) CurrentCardHooks().RaceResults(*this);
+  if (kind != kCardNormal || raceKey.empty()) return;
+  resultsOpenedKey = raceKey;
+  CurrentCardHooks().RaceResults(*this);
 }
 
 bool RaceCard::OpenUmaData(int n) {

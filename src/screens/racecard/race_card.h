@@ -144,8 +144,12 @@ class RaceCard : public RefreshReceiver {
   // The day's scratches and jockey changes; true when any was applied.
   bool ApplyRealtimeChanges();
 
-  // "結果": the results of the race; only a normal card offers them.
+  // "結果": the results of the race; only a normal card offers them. Marks
+  // the race as one whose results were opened from the card.
   void PressResults();
+  // The race whose results were opened from this card ("結果" stops being
+  // bold for it).
+  std::string resultsOpenedKey;
   // Opens the horse data screen of runner n (1 to the runner count).
   bool OpenUmaData(int n);
 

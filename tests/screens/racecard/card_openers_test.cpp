@@ -178,7 +178,9 @@ TEST_F(CardResultsTest, ResultsOpenOnANormalCardOnlyAndReportWhatTheScreenAnswer
   auto& texts = env_.messenger().texts();
   RaceCard card;
   test::OpenCard(card, day_, 0);
+  EXPECT_EQ(card.resultsOpenedKey, "");
   card.PressResults();  // no results screen yet
+  EXPECT_EQ(card.resultsOpenedKey, "05243101");  // "結果" is bold no more
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts.back(), SJ(u8"「成績」の画面はまだ作られていません"));
 
@@ -207,6 +209,7 @@ TEST_F(CardResultsTest, ResultsOpenOnANormalCardOnlyAndReportWhatTheScreenAnswer
   ASSERT_EQ(entries.kind, kCardEntryList);
   entries.PressResults();
   EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(entries.resultsOpenedKey, "");
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   QPushButton* results = MakeButton(14, "spbSeiseki");
   connect(results, &QPushButton::clicked, this, [this] {
     card_.FunctionKeyPressed(9);
-    resultsOpened_ = true;
     UpdateResultButton();
   });
   spbPlayRV_ = MakeButton(-1, "spbPlayRV");
@@ -267,8 +266,6 @@ void CardToolBarView::resizeEvent(QResizeEvent* event) {
 }
 
 void CardToolBarView::RaceLoaded() {
-  if (card_.raceKey != raceKey_) resultsOpened_ = false;
-  raceKey_ = card_.raceKey;
   buttons_[23]->setEnabled(PaddockEnabled(ToolBarDate8Of(card_.header), ToolBarToday()));
   UpdateBetButton();
   UpdateOddsFetchButton();
@@ -308,7 +305,8 @@ void CardToolBarView::UpdateOddsFetchButton() {
 }
 
 void CardToolBarView::UpdateResultButton() {
-  ToolBarBold(buttons_[14], ResultBold(card_.RaceHasStarted(), resultsOpened_, card_.header.dataKind));
+  const bool opened = !card_.raceKey.empty() && card_.resultsOpenedKey == card_.raceKey;
+  ToolBarBold(buttons_[14], ResultBold(card_.RaceHasStarted(), opened, card_.header.dataKind));
   LayoutToolBar();
 }
 

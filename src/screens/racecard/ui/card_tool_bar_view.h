@@ -43,7 +43,7 @@ class CardToolBarView : public QWidget {
   void UpdateBetButton();
   void UpdateOddsFetchButton();
   void UpdateResultButton();
-  // A new race: the results were not opened from the card for it yet.
+  // The indicators and the paddock button after a load of the race.
   void RaceLoaded();
   // The other-course races the window has (0 to 2).
   void SetOtherRaceCount(int n) { otherRaces_ = n; }
@@ -92,9 +92,7 @@ class CardToolBarView : public QWidget {
   std::array<QAction*, 4> sizeItems_{};
   int otherRaces_ = 0;
   int scalePercent_ = 100;
-  std::string raceKey_;  // the race whose results mark is kept
   int rows_ = 1;
-  bool resultsOpened_ = false;
   bool laying_ = false;
 };
 

@@ -697,6 +697,8 @@ bool TMden::eventFilter(QObject* watched, QEvent* event) {
 
 void TMden::Activated() {
   ChildWindowActivated(card_.ownNode, [this] { card_.InstallFunctionKeys(); });
+  // "結果" after the results were opened with F9 or the race started.
+  toolBar_->UpdateResultButton();
 }
 
 void TMden::changeEvent(QEvent* event) {

@@ -138,6 +138,12 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   EXPECT_EQ(w->card().layout.toolButtons, kToolBarDefaultFlags);
   EXPECT_EQ(Shared().DenmaMain.WindowFlag.Digit(2), 1);
 
+  // "結果" opens the results and is bold no more for this race.
+  bar->button(14)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w->card().resultsOpenedKey, w->card().raceKey);
+  EXPECT_FALSE(bar->button(14)->font().bold());
+
   // A picture of the card with its bar, when one is asked for.
   if (const char* dir = std::getenv("ZELQ_SCREENSHOT_DIR")) {
     frame->resize(1000, 560);
