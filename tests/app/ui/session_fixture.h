@@ -67,6 +67,16 @@ inline void Settle(QWidget& main, int ms = 30) {
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The child windows of type W in the program's workspace.
+template <class W>
+std::vector<W*> ChildWindows(AppSession& s) {
+  std::vector<W*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+  }
+  return out;
+}
+
 class SessionFixture : public ::testing::Test {
  protected:
   SessionFixture() {
@@ -84,11 +94,7 @@ class SessionFixture : public ::testing::Test {
   // The open windows of type W in the program's workspace.
   template <class W>
   static std::vector<W*> Windows(AppSession& s) {
-    std::vector<W*> out;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-    }
-    return out;
+    return ChildWindows<W>(s);
   }
   // A key pressed and released on `w`, its events delivered.
   static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -22,32 +22,18 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "card_window_fixture.h"
 
 namespace zelq {
 namespace {
 
-class CardLinkMenusTest : public test::SessionFixture {
- protected:
-  // The card of race `index` of today's race-day menu (the card day of the
-  // fixture on 2024-06-01); nullptr when none.
-  static TMden* OpenCard(AppSession& s, int index) {
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
-    QApplication::processEvents();
-    const std::vector<TMden*> cards = Windows<TMden>(s);
-    return cards.size() == 1 ? cards[0] : nullptr;
-  }
-};
+class CardLinkMenusTest : public test::SessionFixture {};
 
 TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  TMden* w = OpenCard(s, 21);  // 京都 10R, 3 runners
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   std::vector<RaceSearchCond> searches;

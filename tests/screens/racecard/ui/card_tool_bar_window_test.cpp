@@ -26,25 +26,13 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "card_window_fixture.h"
 
 namespace zelq {
 namespace {
 
 class CardToolBarWindowTest : public test::SessionFixture {
  protected:
-  // The card of race `index` of today's race-day menu.
-  static TMden* OpenTodaysCard(AppSession& s, int index) {
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
-    QApplication::processEvents();
-    const std::vector<TMden*> cards = Windows<TMden>(s);
-    return cards.size() == 1 ? cards[0] : nullptr;
-  }
-
   // The shown buttons of the bar by their top: row tops from 2 down.
   static std::map<int, std::vector<QPushButton*>> Rows(CardToolBarView* bar) {
     std::map<int, std::vector<QPushButton*>> rows;
@@ -60,7 +48,7 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  TMden* w = OpenTodaysCard(s, 21);  // 京都 10R, a normal card
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, a normal card
   ASSERT_NE(w, nullptr);
   CardToolBarView* bar = w->toolBar();
   ASSERT_NE(bar, nullptr);

@@ -18,16 +18,6 @@
 
 namespace zelq::test {
 
-// The child windows of type W in the program's workspace.
-template <class W>
-std::vector<W*> ChildWindows(AppSession& s) {
-  std::vector<W*> out;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
-  }
-  return out;
-}
-
 // The card of race `index` of today's race-day menu; nullptr when none.
 inline TMden* OpenTodaysCard(AppSession& s, int index) {
   StoreCardDay("20240601");
