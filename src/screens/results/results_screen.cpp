@@ -10,6 +10,9 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/messages.h"
+#include "store/store_state.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_links.h"
@@ -97,7 +100,10 @@ void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
       cursorRow_ = sd_.Runners[static_cast<size_t>(horse - 1)].RowPos;
     }
   }
+  timeStats_ = ResultTimeStats{};
   if (!loadFailed_) {
+    timeStats_ = ComputeTimeStats(sd_, load_, Store().GetRaceStx(shownKey_));
+    ComputeWinShareDeviation();
     caption_ = BuildRaceHeader(sd_).caption;
     if (ownNode != 0 && v.IsHistoryNode(ownNode)) {
       v.RenameHistoryNode(ownNode, caption_);
@@ -127,9 +133,43 @@ void ResultsScreen::ReloadMarks() {
   if (view_ != nullptr) view_->RepaintGrid();
 }
 
+void ResultsScreen::ComputeWinShareDeviation() {
+  sd_.TanShareStdDev = loadFailed_ ? 0 : WinShareDeviation(sd_, ResultsSettings().IsOn(results_flag::kWinShareByVotes));
+}
+
+bool ResultsScreen::ApplyStandardTime(int value) {
+  if (loadFailed_) return false;
+  const std::string key = sd_.RaceKey();
+  bool ok = true;
+  if (value != Store().GetRaceStx(key)) {
+    ok = Store().SetRaceStx(value, key, false);
+    if (!ok) {
+      Vlm().messenger().Show(SJ(u8"基準タイムを設定できませんでした"), MessageKind::kError);
+    } else {
+      Vlm().ChangedTimeRaceKey = key;
+      BroadcastFormMessage(kRefreshStandardTime);
+    }
+  }
+  timeStats_.standardTime = Store().GetRaceStx(key);
+  if (view_ != nullptr) view_->TimeFiguresChanged();
+  return ok;
+}
+
+int StepStandardTime(int value, int step) {
+  if (value <= 0) return -1;
+  const int next = value + (step > 0 ? 1 : -1);
+  return next > 5999 || next < 0 ? -1 : next;
+}
+
 void ResultsScreen::OnRefresh(int code, intptr_t) {
   if (loadFailed_) return;
   switch (code) {
+    case kRefreshStandardTime:
+      if (Vlm().ChangedTimeRaceKey.empty() || Vlm().ChangedTimeRaceKey == sd_.RaceKey()) {
+        timeStats_.standardTime = Store().GetRaceStx(sd_.RaceKey());
+        if (view_ != nullptr) view_->TimeFiguresChanged();
+      }
+      break;
     case kRefreshMarks:
       ReloadMarks();
       break;
@@ -330,6 +370,9 @@ void ResultsScreen::FunctionKeyPressed(int code) {
       return;
     case 3: OpenResultLink(*this, ResultLink::kJockey, runner, owner); return;
     case 4: OpenResultLink(*this, ResultLink::kTrainer, runner, owner); return;
+    case 5:
+      if (view_ != nullptr && !loadFailed_ && !sd_.IsJump()) view_->StandardTimeCommand();
+      return;
     case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
     case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
     case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;

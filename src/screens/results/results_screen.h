@@ -13,6 +13,7 @@
 #include "foundation/refresh.h"
 #include "screens/results/results_header.h"
 #include "screens/results/results_loader.h"
+#include "screens/results/results_time_stats.h"
 
 namespace zelq {
 
@@ -32,6 +33,10 @@ class ResultsView : public HistoryWindow {
   virtual int CursorRunner() { return 0; }
   // The external-file menu ("外部ﾌｧｲﾙ", Shift+F4) at the cursor.
   virtual void ShowExternalFileMenu() {}
+  // The race's standard time or win-share deviation changed.
+  virtual void TimeFiguresChanged() {}
+  // "基準タイム" (F5): the standard time asked for and stored.
+  virtual void StandardTimeCommand() {}
 };
 
 class ResultsScreen : public RefreshReceiver {
@@ -99,6 +104,16 @@ class ResultsScreen : public RefreshReceiver {
   int cursorRow() const { return cursorRow_; }
   // The message of a race with missing runner records (empty when none).
   const DataShortage& shortage() const { return shortage_; }
+  // The time figures of the shown race (recomputed on every load).
+  const ResultTimeStats& timeStats() const { return timeStats_; }
+
+  // "単勝シェアの標準偏差を票数から計算する": the deviation again from the
+  // odds or the vote counts the option names, into the record.
+  void ComputeWinShareDeviation();
+  // A standard time (tenths) the user gave: stored for the race when it
+  // differs, announced to the other windows and read back. False after the
+  // store's message (the stored value is shown again).
+  bool ApplyStandardTime(int value);
 
   bool busy = false;
 
@@ -125,7 +140,12 @@ class ResultsScreen : public RefreshReceiver {
   bool loadFailed_ = true;
   int cursorRow_ = 1;
   DataShortage shortage_;
+  ResultTimeStats timeStats_;
 };
+
+// One arrow step (+1 or -1 tenth) of a standard time; -1 when refused: no
+// time, above 9:59.9 or below 0.
+int StepStandardTime(int value, int step);
 
 // Labels of the function-key bar: 24 entries, F1 and Shift+F1 blank.
 std::vector<std::string> ResultsFunctionKeyLabels();

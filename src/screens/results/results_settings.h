@@ -34,6 +34,8 @@ inline constexpr int kNoHorseMarks = 36;     // "馬印を表示しない(★タ
 inline constexpr int kUnderlineCursor = 39;
 inline constexpr int kDiv3Keta = 38;        // "配当額を３桁ごとに区切る"
 inline constexpr int kLarge = 43;
+inline constexpr int kStandardTimeArrows = 8;  // "基準タイムに矢印ボタンを付ける"
+inline constexpr int kWinShareByVotes = 42;    // "単勝シェアの標準偏差を票数から計算する"
 }  // namespace results_flag
 
 struct ResultsState : StatePart {

@@ -76,6 +76,10 @@ void CopySelectedNames(TfmDsei& w) {
 
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
+  QAction* stime = AddItem(edit, "mmSTime", Q(u8"基準タイム\tF5"), [&w] { w.screen().FunctionKeyPressed(5); });
+  QObject::connect(edit, &QMenu::aboutToShow, stime, [&w, stime] {
+    stime->setEnabled(!w.screen().loadFailed() && !w.screen().sd().IsJump());
+  });
   AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
   AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
 
@@ -161,6 +165,24 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
     scan->setChecked(ResultsSettings().IsOn(results_flag::kNextFromCards));
   });
   QObject::connect(scan, &QAction::triggered, &w, [&w](bool on) { w.screen().SetNextFromCards(on); });
+  QAction* arrows = options->addAction(Q(u8"基準タイムに矢印ボタンを付ける"));
+  arrows->setObjectName("mmSTUpDown");
+  arrows->setCheckable(true);
+  QAction* byVotes = options->addAction(Q(u8"単勝シェアの標準偏差を票数から計算する"));
+  byVotes->setObjectName("mmGetRealSTD");
+  byVotes->setCheckable(true);
+  QObject::connect(options, &QMenu::aboutToShow, arrows, [arrows, byVotes] {
+    arrows->setChecked(ResultsSettings().IsOn(results_flag::kStandardTimeArrows));
+    byVotes->setChecked(ResultsSettings().IsOn(results_flag::kWinShareByVotes));
+  });
+  QObject::connect(arrows, &QAction::triggered, &w, [&w](bool on) {
+    ResultsSettings().WindowFlag.SetOn(results_flag::kStandardTimeArrows + 1, on);
+    w.TimeFiguresChanged();
+  });
+  QObject::connect(byVotes, &QAction::triggered, &w, [&w](bool on) {
+    ResultsSettings().WindowFlag.SetOn(results_flag::kWinShareByVotes + 1, on);
+    w.ShowWinShareDeviation();
+  });
 }
 
 void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {

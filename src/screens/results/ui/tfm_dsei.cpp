@@ -17,11 +17,15 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
+#include "app/shell_lookups.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/column_widths.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
+#include "foundation/run_times.h"
+#include "foundation/ui/simple_input_dialogs.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
@@ -35,6 +39,7 @@
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/time_figures_panel.h"
 
 namespace zelq {
 namespace {
@@ -146,6 +151,20 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   edPci_ = field(u8"PCI", "edPci");
   row3->addStretch();
   top->addLayout(row3);
+  auto* row4 = new QHBoxLayout;
+  times_ = new TimeFiguresPanel(screen_, this);
+  times_->focusGrid = [this] { grid_->setFocus(); };
+  row4->addWidget(times_, 1);
+  spbWin5_ = new QPushButton(Q(u8"WIN5対象"), this);
+  spbWin5_->setObjectName("spbDispWin5Data");
+  spbWin5_->setFocusPolicy(Qt::NoFocus);
+  spbWin5_->hide();
+  row4->addWidget(spbWin5_);
+  lbStdDev_ = new QLabel(this);
+  lbStdDev_->setObjectName("lbStdDev");
+  row4->addWidget(lbStdDev_);
+  row4->addSpacing(50);
+  top->addLayout(row4);
 
   tcDsei_ = new QTabBar(this);
   tcDsei_->setObjectName("tcDsei");
@@ -172,6 +191,10 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   lbNotice_->hide();
   top->addWidget(lbNotice_);
 
+  connect(spbWin5_, &QPushButton::clicked, this, [this] {
+    // The day's WIN5 result.
+    if (!screen_.loadFailed()) ShowWin5Result(screen_.sd().Date6());
+  });
   connect(spbOtherRace_, &QPushButton::clicked, this, [this] { ShowOtherRaceMenu(); });
   connect(sbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
   connect(sbNextRace_, &QPushButton::clicked, this, [this] { StepRace(1); });
@@ -374,10 +397,43 @@ void TfmDsei::ShowHeader() {
   edAvg_->setText(ToQString(AverageFurlongText(sd)));
   const int pci = RacePci(sd, load);
   edPci_->setText(pci >= 1 ? QString::asprintf("%4.1f", pci / 10.0) : QString());
+  times_->ShowFigures();
+  ShowWinShareDeviation();
+  spbWin5_->setVisible(load.win5Leg > 0);
+  if (load.win5Leg > 0) {
+    spbWin5_->setText(QString("WIN5 [%1]").arg(load.win5Leg));
+    spbWin5_->setToolTip(Q(u8"ＷＩＮ５対象 第") + ToQString(ZenkakuDigits(load.win5Leg)) + Q(u8"レース"));
+  }
+  if (QAction* records = findChild<QAction*>("mmDispRecord")) {
+    records->setText(ToQString(PlaceName(StrToIntZ(sd.PlaceCode))) + Q(u8"のコースレコード一覧"));
+  }
   spbInfo_->setVisible(!load.notice.empty());
   const DataShortage& s = screen_.shortage();
   lbNotice_->setVisible(s.notice && !s.text.empty());
   lbNotice_->setText(s.notice ? ToQString(s.text) : QString());
+}
+
+void TfmDsei::ShowWinShareDeviation() {
+  screen_.ComputeWinShareDeviation();
+  const QString text = ToQString(WinShareDeviationText(screen_.sd().TanShareStdDev));
+  lbStdDev_->setText(text);
+  lbStdDev_->setToolTip(text);
+}
+
+void TfmDsei::TimeFiguresChanged() {
+  times_->ShowFigures();
+  BuildColumns();
+}
+
+void TfmDsei::StandardTimeCommand() {
+  std::string text = TimeToCode4(screen_.timeStats().standardTime);
+  if (!RunInputBox(this, SJ(u8"基準タイム入力"), SJ(u8"基準タイムを入力して下さい。"), &text)) return;
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const int value = ParseTimeCode4(digits);
+  if (value != screen_.timeStats().standardTime) screen_.ApplyStandardTime(value);
 }
 
 void TfmDsei::StepRace(int step) {

@@ -22,6 +22,7 @@ namespace zelq {
 class ScreenRegistry;
 class ResultsGridView;
 class LapStripView;
+class TimeFiguresPanel;
 
 class TfmDsei : public QWidget, public ResultsView {
   Q_OBJECT
@@ -47,6 +48,10 @@ class TfmDsei : public QWidget, public ResultsView {
   void CommentCommand(bool forecast) override;
   int CursorRunner() override;
   void ShowExternalFileMenu() override;
+  void TimeFiguresChanged() override;
+  void StandardTimeCommand() override;
+  // "単勝シェアの標準偏差を票数から計算する" switched: the deviation again.
+  void ShowWinShareDeviation();
   // A double click (or Enter) on a grid cell: by the item of its column.
   void DoubleClickCell(int row, int col);
   // Escape: a selection of several cells collapses to the cursor cell,
@@ -83,6 +88,9 @@ class TfmDsei : public QWidget, public ResultsView {
   QLabel* splitField() const { return edSplit_; }
   QPushButton* noticeButton() const { return spbInfo_; }
   LapStripView* lapStrip() const { return pbLap_; }
+  TimeFiguresPanel* timeFigures() const { return times_; }
+  QLabel* deviationLabel() const { return lbStdDev_; }
+  QPushButton* win5Button() const { return spbWin5_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +116,9 @@ class TfmDsei : public QWidget, public ResultsView {
   QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_;
   std::array<QPushButton*, 3> otherPlaces_{};
   LapStripView* pbLap_;
+  TimeFiguresPanel* times_;
+  QLabel* lbStdDev_;
+  QPushButton* spbWin5_;
   QTabBar* tcDsei_;
   ResultsGridView* grid_;
   ColumnMap map_;

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -37,6 +39,9 @@
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/time_figures_panel.h"
+#include "screens/results/results_settings.h"
+#include "store/store_state.h"
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "userdata/marks_horse.h"
@@ -143,8 +148,19 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
       if (n == 9 && !shift) continue;  // the race card: its own test
       const size_t before = messenger_.texts().size();
       const size_t edits = editor.fake.requests.size();
+      QString asked;
+      if (n == 5 && !shift) {
+        test::AnswerModal<QDialog>([&](QDialog* d) {
+          asked = d->windowTitle();
+          d->reject();
+        });
+      }
       Press(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      if (n == 2 && !shift) {
+      if (n == 5 && !shift) {
+        // The standard time is asked for; cancelled, nothing changes.
+        EXPECT_EQ(asked, Q(u8"基準タイム入力"));
+        EXPECT_EQ(messenger_.texts().size(), before);
+      } else if (n == 2 && !shift) {
         EXPECT_EQ(editor.fake.requests.size(), edits + 1);
         EXPECT_EQ(messenger_.texts().size(), before);
       } else if (n == 7 && !shift) {
@@ -290,6 +306,67 @@ TEST_F(TfmDseiWindowTest, TheRaceDayMenuOpensTheResultsOrTheCardInResultsMode) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"レースが終了していません"));
   // No race there.
   EXPECT_EQ(menu->OpenResultsAt(999), -1);
+}
+
+TEST_F(TfmDseiWindowTest, TimeFiguresStandardTimeAndWinShareDeviation) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->OpenResultsAt(0), 0);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
+  TfmDsei* w = Windows<TfmDsei>(s)[0];
+  TimeFiguresPanel* t = w->timeFigures();
+  // Three runners in 1:34.6, 1:34.7 and 1:34.8 over 1,600 m, last 3F 34.1-34.3.
+  EXPECT_EQ(t->figure(0)->text(), QStringLiteral("1.34.70"));
+  EXPECT_EQ(t->figure(1)->text(), QStringLiteral("1.34.70"));
+  EXPECT_EQ(t->figure(2)->text(), QStringLiteral("1.34.75"));
+  EXPECT_EQ(t->figure(3)->text(), QStringLiteral("1.34.70"));  // a quarter of three: 2nd only
+  EXPECT_EQ(t->figure(5)->text(), QString());                   // no laps: no race pace
+  EXPECT_EQ(t->figure(6)->text(), QStringLiteral(" 1.00"));     // every early pace 36.3
+  // Win odds 1.0, 2.0, 3.0 at the 80 % win return.
+  EXPECT_EQ(w->deviationLabel()->text(), Q(u8"単勝シェアの標準偏差  39.51"));
+  // No WIN5 record for the day: no WIN5 button.
+  EXPECT_FALSE(w->win5Button()->isVisibleTo(w));
+  const QAction* records = w->findChild<QAction*>("mmDispRecord");
+  ASSERT_NE(records, nullptr);
+  EXPECT_EQ(records->text(), Q(u8"東京のコースレコード一覧"));
+
+  // The standard time: typed and applied with Enter, it reaches the store.
+  QLineEdit* edit = t->standardTimeEdit();
+  EXPECT_TRUE(edit->isEnabled());
+  EXPECT_EQ(edit->text(), QStringLiteral("----"));
+  edit->setFocus();
+  edit->setText(QStringLiteral("1.33.5"));
+  Press(edit, Qt::Key_Return);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 935) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(edit->text(), QStringLiteral("1335"));
+  EXPECT_EQ(w->screen().timeStats().standardTime, 935);
+  // An edit left without Enter is dropped; Escape keeps the window open.
+  edit->setFocus();
+  edit->setText(QStringLiteral("1200"));
+  Press(edit, Qt::Key_Escape);
+  EXPECT_EQ(Windows<TfmDsei>(s).size(), 1u);
+  EXPECT_EQ(edit->text(), QStringLiteral("1335"));
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 935);
+  // The arrows, once switched on: a tenth at a time, stored at once.
+  w->findChild<QAction*>("mmSTUpDown")->trigger();
+  EXPECT_TRUE(ResultsSettings().IsOn(results_flag::kStandardTimeArrows));
+  w->findChild<QToolButton*>("udStxUp")->click();
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 936);
+  edit->setFocus();
+  Press(edit, Qt::Key_Down);
+  Press(edit, Qt::Key_Down);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 934);
+  EXPECT_EQ(w->screen().timeStats().standardTime, 934);
+
+  // From the vote counts, with none stored: no deviation.
+  w->findChild<QAction*>("mmGetRealSTD")->trigger();
+  EXPECT_EQ(w->deviationLabel()->text(), Q(u8"単勝シェアの標準偏差  --.--"));
+  w->findChild<QAction*>("mmGetRealSTD")->trigger();
+  EXPECT_EQ(w->deviationLabel()->text(), Q(u8"単勝シェアの標準偏差  39.51"));
 }
 
 TEST_F(TfmDseiWindowTest, F2OnTheLastFurlongsTabEditsTheSortedRowsRunnerThenShowsTheCommentTab) {
