@@ -63,9 +63,6 @@ void LoadStartupTables() {
   v.LoadKisiTable();
   v.LoadChokTable();
   v.LoadCalendar();
-  // The standard times of the last five years, read by the race rows and
-  // set from the results window.
-  v.LoadStxTables();
   v.LoadYoungSireList();
 }
 

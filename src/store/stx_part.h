@@ -39,6 +39,8 @@ class StxPart : public virtual SharedState {
   // years, adding a missing year to the file. A year that can be neither
   // loaded nor added is shown, the others still load.
   void LoadStxTables();
+  // Whether LoadStxTables ran for the data folder of this session.
+  bool StxTablesLoaded() const { return !stxPath_.empty(); }
   // This year from the application state, the extra year this year - 4,
   // the year list and the five tables emptied. Pending times stay pending.
   void ResetStxTables();

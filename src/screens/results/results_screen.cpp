@@ -102,6 +102,8 @@ void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
   }
   timeStats_ = ResultTimeStats{};
   if (!loadFailed_) {
+    // The standard-time tables are read when a window first needs them.
+    if (!Store().StxTablesLoaded()) Store().LoadStxTables();
     timeStats_ = ComputeTimeStats(sd_, load_, Store().GetRaceStx(shownKey_));
     ComputeWinShareDeviation();
     caption_ = BuildRaceHeader(sd_).caption;
