@@ -237,15 +237,7 @@ void TfmDods::BuildMenus() {
   options->addSeparator();
   QAction* custom = options->addAction(Q(u8"オッズ選択タブのカスタマイズ"));
   custom->setObjectName("mmTabCustom");
-  connect(custom, &QAction::triggered, this, [this] {
-    std::vector<std::string> names;
-    for (int v = 0; v < kOddsViewCount; ++v) names.push_back(TabCaption(v, true, screen_.Tabs.titles));
-    if (EditItemSettings(screen_.Tabs.tabsOrder, names,
-                         SJ(u8"タブの表示の有無と表示順を指定できます(「単複枠連」は固定)"), 1)) {
-      screen_.TabsOrderChanged = true;
-      screen_.BuildTabs();
-    }
-  });
+  connect(custom, &QAction::triggered, this, [this] { EditTabs(); });
   QAction* other = options->addAction(Q(u8"別のオッズを読み込む"));
   other->setObjectName("mmOtherOdds");
   connect(other, &QAction::triggered, this, [this] {
@@ -335,15 +327,7 @@ void TfmDods::FillContentsMenu() {
   pmContents_->addSeparator();
   QAction* edit = pmContents_->addAction(Q(u8"◆タブの設定・変更"));
   edit->setObjectName("pmTabEdit");
-  connect(edit, &QAction::triggered, this, [this] {
-    std::vector<std::string> names;
-    for (int v = 0; v < kOddsViewCount; ++v) names.push_back(TabCaption(v, true, screen_.Tabs.titles));
-    if (EditItemSettings(screen_.Tabs.tabsOrder, names,
-                         SJ(u8"タブの表示の有無と表示順を指定できます(「単複枠連」は固定)"), 1)) {
-      screen_.TabsOrderChanged = true;
-      screen_.BuildTabs();
-    }
-  });
+  connect(edit, &QAction::triggered, this, [this] { EditTabs(); });
   QAction* reset = pmContents_->addAction(Q(u8"◆タブの設定を初期化する"));
   reset->setObjectName("pmTabReset");
   connect(reset, &QAction::triggered, this, [this] {
@@ -352,6 +336,17 @@ void TfmDods::FillContentsMenu() {
     screen_.TabsOrderChanged = true;
     screen_.BuildTabs();
   });
+}
+
+// The tabs' order and whether each is shown, chosen in the item dialog.
+void TfmDods::EditTabs() {
+  std::vector<std::string> names;
+  for (int v = 0; v < kOddsViewCount; ++v) names.push_back(TabCaption(v, true, screen_.Tabs.titles));
+  if (EditItemSettings(screen_.Tabs.tabsOrder, names,
+                       SJ(u8"タブの表示の有無と表示順を指定できます(「単複枠連」は固定)"), 1)) {
+    screen_.TabsOrderChanged = true;
+    screen_.BuildTabs();
+  }
 }
 
 void TfmDods::ShowWindow() {

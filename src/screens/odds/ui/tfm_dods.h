@@ -67,6 +67,7 @@ class TfmDods : public QWidget, public OddsView {
   void changeEvent(QEvent* event) override;
 
  private:
+  void EditTabs();
   void BuildMenus();
   void FillContentsMenu();
   void FillGrid();
