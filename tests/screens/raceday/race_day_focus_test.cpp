@@ -162,7 +162,7 @@ TEST_F(RaceDayFocusTest, TheBatchVoteTakesTheStoredTicketsWithAStake) {
   std::vector<std::string> lines = d().VoteFocusLines({IndexOf(kTokyo11), IndexOf("05243112")});
   // Written from the line's columns: key, mmdd, area, type digit, horses,
   // yen (10), mark (2), seven blank odds, the ticket type, the combinations,
-  // the multi specification.
+  // the multi flag.
   const std::vector<std::string> expected = {
       "052431110602" "A" "0" "030000" "0000001000" + SJ(u8"◎") + "       " "00" "0000",
       "052431110602" "B" "9" "010000" "0000000200" "  " "       " "72" "0004" "000000" "110110000000000000",

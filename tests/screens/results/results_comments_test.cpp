@@ -10,25 +10,14 @@
 #include "results_fixture.h"
 #include "screens/results/results_screen.h"
 #include "support/test_vlm.h"
+#include "support/answering_editor.h"
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 
 namespace zelq {
 namespace {
 
-// Answers the comment editor with the given texts, in order.
-class AnsweringEditor final : public CommentEditorDialog {
- public:
-  std::deque<std::string> answers;
-  std::vector<CommentEditorRequest> requests;
-  CommentEditorResult Edit(const CommentEditorRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return {request.text, false};
-    CommentEditorResult r{answers.front(), false};
-    answers.pop_front();
-    return r;
-  }
-};
+using test::AnsweringEditor;
 
 class ResultsCommentsTest : public test::VlmTest {
  protected:

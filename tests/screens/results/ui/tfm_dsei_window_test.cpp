@@ -42,6 +42,7 @@
 #include "screens/results/ui/time_figures_panel.h"
 #include "screens/results/results_settings.h"
 #include "store/store_state.h"
+#include "support/answering_editor.h"
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "userdata/marks_horse.h"
@@ -49,20 +50,7 @@
 namespace zelq {
 namespace {
 
-
-// Answers the comment editor with the given texts, in order.
-class AnsweringEditor final : public CommentEditorDialog {
- public:
-  std::deque<std::string> answers;
-  std::vector<CommentEditorRequest> requests;
-  CommentEditorResult Edit(const CommentEditorRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return {request.text, false};
-    CommentEditorResult r{answers.front(), false};
-    answers.pop_front();
-    return r;
-  }
-};
+using test::AnsweringEditor;
 
 // The answering editor in place of the program's dialog while it lives.
 struct EditorInstalled {
