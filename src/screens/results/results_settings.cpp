@@ -1,6 +1,7 @@
 #include "screens/results/results_settings.h"
 
 #include "app/settings_registry.h"
+#include "screens/results/results_dialog_settings.h"
 
 namespace zelq {
 
@@ -29,6 +30,7 @@ void RegisterResultsSettings(SettingsRegistry& reg) {
     title.text = [i](TVLM& v) -> std::string& { return v.Part<ResultsState>().TabTitle[i]; };
     reg.Add(std::move(title));
   }
+  RegisterResultsDialogSettings(reg);
 }
 
 }  // namespace zelq

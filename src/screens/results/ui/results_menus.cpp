@@ -15,6 +15,7 @@
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/tfm_shokin.h"
 
 namespace zelq {
 namespace {
@@ -150,6 +151,9 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
   AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
   view->addSeparator();
+  AddItem(view, "mmDispShokin", Q(u8"入着賞金"), [&w] {
+    if (!w.screen().loadFailed()) NewPrizeDialog(&w)->ShowResultPrize(w.screen().sd());
+  });
   AddLink(view, w, "mmDispCourseData", u8"コース図・解説", ResultLink::kCourseMap);
   AddLink(view, w, "mmDispThisRec", u8"当コースレコード履歴一覧\tShift+F6", ResultLink::kCourseRecordHistory);
   AddLink(view, w, "mmDispRecord", u8"当場コースレコード一覧(&R)", ResultLink::kCourseRecords);

@@ -23,8 +23,6 @@
 #include "foundation/column_widths.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
-#include "foundation/run_times.h"
-#include "foundation/ui/simple_input_dialogs.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -39,6 +37,8 @@
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/results_extra_screens.h"
+#include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
 
 namespace zelq {
@@ -426,13 +426,8 @@ void TfmDsei::TimeFiguresChanged() {
 }
 
 void TfmDsei::StandardTimeCommand() {
-  std::string text = TimeToCode4(screen_.timeStats().standardTime);
-  if (!RunInputBox(this, SJ(u8"基準タイム入力"), SJ(u8"基準タイムを入力して下さい。"), &text)) return;
-  std::string digits;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  const int value = ParseTimeCode4(digits);
+  int value = screen_.timeStats().standardTime;
+  if (!RunStandardTimeDialog(this, &value)) return;
   if (value != screen_.timeStats().standardTime) screen_.ApplyStandardTime(value);
 }
 
@@ -600,6 +595,7 @@ bool OpenInNewWindow(const OpenContext& ctx, const std::vector<std::string>& hig
 }  // namespace
 
 void RegisterResultsScreens(ScreenRegistry& registry) {
+  RegisterResultsExtraScreens(registry);
   registry.Set<DispSeisekiOfCardReq>([](const DispSeisekiOfCardReq& r, const OpenContext& ctx) {
     return OpenResultsOfCard(r, [&] {
       return OpenInNewWindow(ctx, {}, [&](ResultsScreen& s) {

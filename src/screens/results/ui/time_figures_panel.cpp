@@ -13,21 +13,9 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/standard_time_entry.h"
 
 namespace zelq {
-namespace {
-
-// The edit's text without its separators, as a time in tenths; 0 when it is
-// not four digits.
-int TimeFiguresParse(const QString& text) {
-  QString digits;
-  for (QChar c : text) {
-    if (c.isDigit()) digits += c;
-  }
-  return ParseTimeCode4(digits.toStdString());
-}
-
-}  // namespace
 
 TimeFiguresPanel::TimeFiguresPanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
   setObjectName("plTimeFigures");
@@ -94,15 +82,15 @@ void TimeFiguresPanel::ShowFigures() {
 }
 
 void TimeFiguresPanel::ApplyEdit() {
-  screen_.ApplyStandardTime(TimeFiguresParse(edStx_->text()));
+  screen_.ApplyStandardTime(StandardTimeOfText(edStx_->text().toStdString()));
   ShowStandardTime();
 }
 
 bool TimeFiguresPanel::StepEdit(int step) {
   if (!edStx_->isEnabled()) return false;
-  const int next = StepStandardTime(TimeFiguresParse(edStx_->text()), step);
-  if (next < 0) return false;
-  edStx_->setText(ToQString(TimeToCode4(next)));
+  const std::optional<std::string> next = StepStandardTimeText(edStx_->text().toStdString(), step);
+  if (!next) return false;
+  edStx_->setText(ToQString(*next));
   ApplyEdit();
   return true;
 }

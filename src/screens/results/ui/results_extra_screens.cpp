@@ -1,0 +1,21 @@
+#include "screens/results/ui/results_extra_screens.h"
+
+#include <QWidget>
+
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "screens/racecard/race_card.h"
+#include "screens/results/ui/tfm_shokin.h"
+
+namespace zelq {
+
+void RegisterResultsExtraScreens(ScreenRegistry& registry) {
+  registry.Set<DispPrizeReq>([](const DispPrizeReq& r, const OpenContext& ctx) {
+    const auto* card = static_cast<const RaceCard*>(r.card);
+    if (card == nullptr) return false;
+    NewPrizeDialog(static_cast<QWidget*>(ctx.owner))->ShowCardPrize(*card);
+    return true;
+  });
+}
+
+}  // namespace zelq

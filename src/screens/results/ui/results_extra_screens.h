@@ -1,0 +1,12 @@
+#pragma once
+// The results family's smaller windows in the screen registry and the main
+// menu: the prize-money dialog of a race card.
+
+namespace zelq {
+
+class ScreenRegistry;
+
+// Called by RegisterResultsScreens.
+void RegisterResultsExtraScreens(ScreenRegistry& registry);
+
+}  // namespace zelq
