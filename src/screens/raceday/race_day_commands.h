@@ -26,8 +26,6 @@ inline constexpr std::string_view kDdenDayMemo = "mmDayMemo";          // Shift+
 inline constexpr std::string_view kDdenJvBulk = "mmJvBulk";            // Shift+F5 "JV一括取"
 inline constexpr std::string_view kDdenHillList = "mmHillList";        // Shift+F6 "坂路一覧"
 inline constexpr std::string_view kDdenDayBalance = "mmDayBalance";    // Shift+F7 "本日収支"
-inline constexpr std::string_view kDdenPrevDay = "mmPrevDay";          // Shift+F9 "前開催"
-inline constexpr std::string_view kDdenNextDay = "mmNextDay";          // Shift+F10 "次開催"
 inline constexpr std::string_view kDdenWin5 = "mmWin5";                // Shift+F11 "WIN5"
 
 using DdenCommand = std::function<void(TDden&)>;

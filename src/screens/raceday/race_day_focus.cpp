@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "bets/bet_imports.h"
 #include "bets/fo_data.h"
@@ -229,11 +228,22 @@ void TDden::pmDelPmemDataClick() {
 }
 
 void TDden::mmDelPmemDataClick() {
-  if (std::none_of(Day.RaceRows.begin(), Day.RaceRows.end(), [](const RaceTable& r) { return r.BetState > 0; })) {
+  // Races with tickets are chosen beforehand; the others cannot be chosen.
+  InitRaceSelection(Selection);
+  Selection.Title = SJ(u8"買い目を削除するレースの選択");
+  Selection.Note = SJ(u8"選択したレースの買い目データを一括して削除します");
+  Selection.ShowOrderChoice = false;
+  bool any = false;
+  for (int i = 0; i < Day.RaceCount; ++i) {
+    const bool bets = Day.RaceRows[static_cast<size_t>(i)].BetState > 0;
+    Selection.State[static_cast<size_t>(i)] = bets ? kRaceChosen : kRaceNotChoosable;
+    any = any || bets;
+  }
+  if (!any) {
     Vlm().messenger().Show(SJ(u8"買い目データのあるレースがありません"));
     return;
   }
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目を削除するレースの選択"));
+  if (SelectRaces(Selection, 2501)) DeleteRaceBets(ChosenRaces(Selection, Day.RaceCount));
 }
 
 int TDden::DeleteRaceBets(const std::vector<int>& races) {
@@ -293,12 +303,24 @@ std::vector<std::string> TDden::VoteFocusLines(const std::vector<int>& races) co
 
 void TDden::mmSomeIpatBetClick() {
   if (!IpatLinkEnabled()) return;
-  if (std::none_of(Day.RaceRows.begin(), Day.RaceRows.end(),
-                   [](const RaceTable& r) { return r.BetState > 0 && !IsCancelledKind(r.DataKind); })) {
+  InitRaceSelection(Selection);
+  Selection.Title = SJ(u8"IPAT一括投票レースの選択");
+  Selection.Note = SJ(u8"買い目データが無いレースは出力されません");
+  Selection.ShowOrderChoice = false;
+  bool any = false;
+  for (int i = 0; i < Day.RaceCount; ++i) {
+    const RaceTable& r = Day.RaceRows[static_cast<size_t>(i)];
+    const bool votable = r.BetState > 0 && !IsCancelledKind(r.DataKind);
+    Selection.State[static_cast<size_t>(i)] = votable ? kRaceChosen : kRaceNotChoosable;
+    any = any || votable;
+  }
+  if (!any) {
     Vlm().messenger().Show(SJ(u8"買い目データのあるレースがありません"));
     return;
   }
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"IPAT一括投票レースの選択"));
+  if (!SelectRaces(Selection, 2502)) return;
+  std::vector<std::string> lines = VoteFocusLines(ChosenRaces(Selection, Day.RaceCount));
+  ShowFocusBatch(lines, 1);
 }
 
 }  // namespace zelq

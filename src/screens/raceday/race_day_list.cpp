@@ -7,11 +7,17 @@
 #include "foundation/entry_votes.h"
 #include "foundation/file_info.h"
 #include "foundation/shared_state.h"
+#include "foundation/class_code.h"
+#include "foundation/meeting_area.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
+#include "foundation/text_trim.h"
 #include "foundation/text_files.h"
 #include "foundation/win5_texts.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
+#include "userdata/marks_palette.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_lines.h"
 
@@ -27,15 +33,23 @@ bool ListMarkSetInUse(int set) {
 }
 
 // Marked runners of a race in set n: the non-blank two-byte marks among the
-// first `runners`, or the set's mark lines when every mark is blank.
-int ListMarkCount(const RaceTable& race, int set) {
-  const std::string record = ReadUmaMarkRecord(race.RaceKey, set);
+// first `runners` (at most 18).
+int ListMarkedRunners(const RaceTable& race, int set, std::string* record) {
+  *record = ReadUmaMarkRecord(race.RaceKey, set);
   int count = 0;
   for (int n = 0; n < race.EntryCount && n < 18; ++n) {
     const size_t at = 6 + static_cast<size_t>(n) * 2;
-    if (at + 2 > record.size()) break;
-    if (record[at] != ' ' || record[at + 1] != ' ') ++count;
+    if (at + 2 > record->size()) break;
+    if ((*record)[at] != ' ' || (*record)[at + 1] != ' ') ++count;
   }
+  return count;
+}
+
+// The cell's count: the marked runners, or the set's mark lines when every
+// mark is blank.
+int ListMarkCount(const RaceTable& race, int set) {
+  std::string record;
+  int count = ListMarkedRunners(race, set, &record);
   if (count == 0) {
     bool blank = true;
     for (size_t i = 6; i < record.size() && i < 42; ++i) blank = blank && record[i] == ' ';
@@ -136,6 +150,155 @@ void TDden::LoadEventLines() {
   if (written.year > 0) {
     Events.fetchedAt = StrFormat("%2.2d%2.2d%2.2d%2.2d", written.month, written.day, written.hour, written.minute);
   }
+}
+
+// The filter panel and the sort of the list's rows.
+
+bool TDden::RaceHasComment(int index) const {
+  std::string text;
+  return Day.ValidIndex(index) && GetRaceComment(Day.RaceRows[static_cast<size_t>(index)].RaceKey, &text) &&
+         !TrimView(text).empty();
+}
+
+void TDden::ApplyListFilter() {
+  listRows_.clear();
+  for (int i = 0; i < Day.RaceCount; ++i) {
+    const RaceTable& race = Day.RaceRows[static_cast<size_t>(i)];
+    if (PassesListFilter(race, Filter, ListFilterOr, RaceStarted(i, -3), [&] { return RaceHasComment(i); })) {
+      listRows_.push_back(i);
+    }
+  }
+  ResortList();
+}
+
+void TDden::ListFilterChanged() {
+  ApplyListFilter();
+  view_.RefreshGrids();
+}
+
+void TDden::SelectOnlyPlace(int slot) {
+  if (slot < 0 || slot >= 3 || Filter.placeTag[static_cast<size_t>(slot)] == 0) return;
+  Filter.placeDown.fill(false);
+  Filter.placeDown[static_cast<size_t>(slot)] = true;
+  ListFilterChanged();
+}
+
+std::string TDden::ListSortText(int index, int key) {
+  const RaceTable& race = Day.RaceRows[static_cast<size_t>(index)];
+  const int surface = race.CourseFlags & 0x03;
+  std::string prefix;
+  switch (key) {
+    case 0:
+    case 15:
+      prefix = RaceKeySortKey(race.RaceKey, Day.MeetingKeys);
+      break;
+    case 1:
+      prefix = StrFormat("%2.2d", race.RaceNo);
+      break;
+    case 2:
+      prefix = StrFormat("%2.2d%3.3d%3.3d%4.4d", ClassRank9(race.ClassCode), race.RaceKind, surface, race.Distance);
+      break;
+    case 3:
+      prefix = StrFormat("%3.3d%4.4d", surface, race.Distance);
+      break;
+    case 4:
+      prefix = StrFormat("%3.3d", race.EntryCount);
+      break;
+    case 5:
+      prefix = StrFormat("%2.2d", 99 - race.BetState);
+      break;
+    case 6:
+    case 8:
+    case 11:
+      prefix = ListSortPostTime(race);
+      break;
+    case 7:
+    case 12:
+    case 13: {
+      const std::string& mark = key == 7 ? race.RaceMark1 : key == 12 ? race.RaceMark2 : race.RaceMark3;
+      prefix = RaceMarkSortKey(mark);
+      break;
+    }
+    case 9:
+      prefix = StrFormat("%2.2d", race.CheckHorseCountOfRace);
+      break;
+    case 10: {
+      std::string text;
+      GetRaceComment(race.RaceKey, &text);
+      const std::string_view trimmed = TrimView(text);
+      prefix = trimmed.empty() ? std::string("9") : "1" + std::string(trimmed);
+      break;
+    }
+    case 14:
+      prefix = RaceKeySortKey(race.RaceKey, Day.MeetingKeys).substr(0, 2) + (surface == 1 ? "1" : "0") +
+               std::to_string(surface) + ListSortPostTime(race);
+      break;
+    case 16: {
+      RefreshRaceState(index, 16);
+      prefix = std::string(1, race.ResultState) + '\xFF';
+      if (race.ResultState == ' ' && Day.DayDate == ClockNow().today && ListHasBodyWeights(race.RaceId())) {
+        prefix = " 0" + race.PostTime + prefix;
+      }
+      break;
+    }
+    case 17:
+    case 18:
+      prefix = CourseGroupOrderKey(CourseGroupsOfCourse(race.RaceId(), race.Distance, race.TrackCode), 0) + '\xFF';
+      break;
+    case 19:
+      prefix = StrFormat("%4.4d", CountJogaiHorses(race.RaceId()));
+      break;
+    default:
+      if (key >= 20 && key <= 27) {
+        std::string record;
+        const int set = key - 19;
+        prefix = StrFormat("%2.2d", ListMarkSetInUse(set) ? ListMarkedRunners(race, set, &record) : 0);
+      }
+      break;  // 28: day order alone
+  }
+  return prefix + StrFormat("%3.3d", index);
+}
+
+void TDden::SortList(int key) {
+  if (listRows_.empty()) return;
+  if (key < 0 || key >= kListSortKeys) key = 0;
+  if (key == SortKinds[2]) {
+    ListSortAscending = !ListSortAscending;  // the rows are read backwards
+  } else {
+    SortKinds[2] = key;
+    ListSortAscending = ListSortStartsAscending(key);
+  }
+  std::vector<std::pair<std::string, int>> texts;
+  for (const int index : listRows_) texts.emplace_back(ListSortText(index, key), index);
+  std::sort(texts.begin(), texts.end(),
+            [](const auto& a, const auto& b) { return TextLessCI{}(a.first, b.first); });
+  for (size_t i = 0; i < texts.size(); ++i) listRows_[i] = texts[i].second;
+}
+
+void TDden::ResortList() {
+  if (listRows_.empty()) return;
+  const int key = SortKinds[2];
+  const bool ascending = ListSortAscending;
+  SortKinds[2] = -1;
+  SortList(key);
+  ListSortAscending = ascending;
+}
+
+void TDden::ListHeaderClicked(int key) {
+  SortList(key);
+  view_.RefreshGrids();
+}
+
+int TDden::PlaceOrder() {
+  const char c = Vlm().DenmaMenu.WindowFlag.At(18);
+  return c >= '0' && c <= '4' ? c - '0' : 0;
+}
+
+void TDden::mmSetPlaceOrderClick(int order) {
+  if (order < 0 || order > 4) return;
+  Vlm().DenmaMenu.WindowFlag.Set(18, static_cast<char>('0' + order));
+  if (SortKinds[2] == 0) ResortList();
+  view_.RefreshGrids();
 }
 
 }  // namespace zelq

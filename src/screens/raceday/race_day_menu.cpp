@@ -137,11 +137,14 @@ bool TDden::LoadRaceDay(std::string_view date6) {
   CallingCard = nullptr;
   current_ = -1;
   pendingColumn_ = -1;
-  listRows_.clear();
   RaceDayLoadSwitches sw;
   sw.normalOnly = NormalOnly;
   sw.useUnfixed = UseMikakutei;
-  if (!LoadRaceDayData(Day, date6, sw)) return false;
+  // A day that does not load leaves the shown one as it was.
+  RaceDay loaded;
+  if (!LoadRaceDayData(loaded, date6, sw)) return false;
+  Day = std::move(loaded);
+  listRows_.clear();
   AfterLoad();
   return true;
 }
@@ -154,7 +157,9 @@ void TDden::AfterLoad() {
   CountCheckHorses();
   LoadRaceMarks();
   LoadEventLines();
-  for (int i = 0; i < Day.RaceCount; ++i) listRows_.push_back(i);
+  InitRaceSelection(Selection);
+  Filter.TakePlaces(Day);
+  ApplyListFilter();
   if (OwnNode != 0) Vlm().RenameHistoryNode(OwnNode, WindowCaption());
   view_.DayLoaded();
 }
@@ -305,8 +310,7 @@ void TDden::UpdateBetStates() {
 
 void TDden::OnRefresh(int code, intptr_t) {
   if (code == kRefreshMarks) {
-    LoadRaceMarks();
-    if (Day.RaceCount > 0) view_.DayLoaded();
+    MarksChanged();
     return;
   }
   if (code == kRefreshLayout || code == kRefreshComments) {
@@ -345,33 +349,6 @@ void TDden::CountCheckHorses() {
     row.CheckHorseCountOfRace = static_cast<std::uint8_t>(hits);
     Day.CheckHorseCount += hits;
   }
-}
-
-void TDden::LoadRaceMarks() {
-  for (int c = 0; c < Day.MeetingCount; ++c) {
-    const int first = Day.MeetingFirstRace[c];
-    std::string marks[3];
-    for (int k = 0; k < 3; ++k) marks[k] = GetDayRaceMarks(Day.RaceRows[first].RaceKey, k + 1);
-    for (int i = first; i < first + Day.MeetingRaceCount[c]; ++i) {
-      RaceTable& row = Day.RaceRows[i];
-      std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
-      const size_t at = static_cast<size_t>(std::max(row.RaceNo - 1, 0)) * 6;
-      for (int k = 0; k < 3; ++k) {
-        *own[k] = at + 6 <= marks[k].size() ? marks[k].substr(at, 6) : std::string(6, ' ');
-      }
-    }
-  }
-}
-
-void TDden::pmInputRMarkClick(int tag) {
-  const int index = view_.CursorRace();
-  if (tag < 1 || tag > 3 || !Day.ValidIndex(index)) return;
-  RaceTable& row = Day.RaceRows[index];
-  const std::string mark = ChooseRaceMark(row.RaceKey, tag, false, false);
-  if (mark.empty()) return;
-  std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
-  *own[tag - 1] = mark.substr(0, 6);
-  view_.DayLoaded();
 }
 
 int TDden::CyclePage(int page, int pageCount, int step) {

@@ -16,8 +16,10 @@
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
 #include "screens/raceday/race_day.h"
+#include "screens/raceday/race_list_filter.h"
 #include "screens/raceday/race_list_items.h"
 #include "screens/raceday/race_result_state.h"
+#include "screens/raceday/race_selection.h"
 
 namespace zelq {
 
@@ -34,6 +36,9 @@ class DdenView : public HistoryWindow {
   virtual void* OwnerHandle() = 0;
   // The race at the window's cursor; -1 when none (a window without grids).
   virtual int CursorRace() const { return -1; }
+  // The rows, marks or states changed: the grids and the list are repainted
+  // and the status bar rewritten (a window that only reloads does that).
+  virtual void RefreshGrids() { DayLoaded(); }
 };
 
 // One item of the race-list menu: a header (new column for every racecourse
@@ -106,9 +111,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   void PopupRaceList(RaceDayCard* card) { CallingCard = card; }
   void pmSelRaceListClick(int tag);
 
-  // Layout (0x200), comments (0x206) and bet tickets (0x207, the rows of
-  // the changed race: its race key, or its racecourse and race number as
-  // four digits) of the refresh broadcast.
+  // Layout (0x200), marks (0x201), comments (0x206) and bet tickets
+  // (0x207, the rows of the changed race: its race key, or its racecourse
+  // and race number as four digits) of the refresh broadcast.
   void OnRefresh(int code, intptr_t param) override;
 
   // Bet states, check horses and race marks of every row (also after
@@ -119,6 +124,15 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // "レース印１" to "レース印３" of the race at the cursor: the mark chosen
   // (and stored) becomes the row's mark.
   void pmInputRMarkClick(int tag);
+  // Marks changed (0x201, the changed race key and kind recorded first): the
+  // races of the key (every race for an empty key) re-read a race mark of
+  // kind 51-53; a repaint when a race of the day or every race was named.
+  void MarksChanged();
+  // "全 レース印１ の削除" .. (kind 1-3) and "全レースコメントの削除": after a
+  // question, the day's marks of that kind or its race comments are cleared
+  // without notices, then one broadcast tells every screen.
+  void mmDelAllRMarkClick(int kind);
+  void mmDelAllRaceCommClick();
 
   // The page after (step 1) or before (step -1) `page` of a page control of
   // `pageCount` pages, round from the last to the first and back.
@@ -185,9 +199,50 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // command, else the message that its screen is not built yet.
   void RunLaterFunctionKey(int code);
 
-  // The list view's rows (race indices); the races in race order until the
-  // list view's filters and sorting exist.
+  // The list view's rows (race indices): the races the filter panel lets
+  // through, in the order of the sort key (read backwards when descending).
   const std::vector<int>& ListRows() const { return listRows_; }
+  // The filter panel (reset at every opening; a reload releases the place
+  // buttons whose meeting changed) and its combination ListFilterOr.
+  ListFilter Filter;
+  // Rebuilds the rows from the filter and sorts them again (after every load).
+  void ApplyListFilter();
+  // A filter button, "リセット" or the AND/OR choice changed: filter, repaint.
+  void ListFilterChanged();
+  // A right click on place button `slot` (0-2): that button alone is down.
+  void SelectOnlyPlace(int slot);
+  // Sorts the rows by a key (a list item 0-28; others mean 0). The current
+  // key again only reverses the order; another key takes its first order.
+  void SortList(int key);
+  // Sorts again by the current key, keeping the order.
+  void ResortList();
+  // A click on the header of the column of `key`: sort and repaint.
+  void ListHeaderClicked(int key);
+  // The sort text of a race: the key's prefix + the day index "%3.3d".
+  std::string ListSortText(int index, int key);
+  bool RaceHasComment(int index) const;
+  // The place order ([DENMA_MENU] WindowFlag character 18, 0-4) that the
+  // place key and every day list follow; "場所表示順の指定" sets it.
+  static int PlaceOrder();
+  void mmSetPlaceOrderClick(int order);
+
+  // The race selection of the bulk operations (race_selection.h), reset
+  // after every load.
+  TSelRaceCond Selection;
+  // Clears the record: every race of the day state 0 in day order, the
+  // order choice offered, no note, the title "  対象レースの選択".
+  void InitRaceSelection(TSelRaceCond& record) const;
+  // The dialog on a copy of the record with the operation code. On "OK" the
+  // copy goes back into the record with its chosen count; true when at least
+  // one race is chosen, else "対象レースがありませんので、処理を中止します".
+  // A cancelled dialog leaves the record as it was.
+  bool SelectRaces(TSelRaceCond& record, int operation);
+  // "前開催" / "次開催": the nearest day before (after) the shown one within
+  // 15 days that loads, from its race-card file or the calendar's meetings.
+  bool OpenPrevMeeting();
+  bool OpenNextMeeting();
+  void mmOpenBackKaisaiClick();
+  void mmOpenNextKaisaiClick();
   // The list view (race_day_list.cpp): its columns, the race of a grid row
   // (-1 for the header and beyond the rows), the clock, the states that are
   // filled in as the cells need them, and what a row's cells show.
@@ -241,6 +296,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   void AfterLoad();
   int ListRowOf(int index) const;
   void UpdateBetState(RaceTable& row, bool checkVotes);
+  bool OpenNearMeeting(int step);
   void ImportFocusFile(int format, std::string_view title, bool ignoreDate);
   void ImportFocusClipboard(int format);
 

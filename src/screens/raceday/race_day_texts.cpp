@@ -105,7 +105,6 @@ void TDden::RunLaterFunctionKey(int code) {
       {9, kDdenOtherOutput, u8"買い目・オッズ出力"}, {22, kDdenDayMemo, u8"本日メモ"},
       {25, kDdenJvBulk, u8"JV一括取得"},       {26, kDdenHillList, u8"坂路調教一覧"},
       {27, kDdenDayBalance, u8"本日収支"},
-      {29, kDdenPrevDay, u8"前開催"},          {30, kDdenNextDay, u8"次開催"},
       {31, kDdenWin5, u8"仮想WIN5"}};
   for (const Key& k : kKeys) {
     if (k.code == code) RunDdenCommand(*this, k.name, k.screen);
@@ -124,6 +123,8 @@ void TDden::RunFunctionKey(int code) {
     case 12: Close(); break;
     case 24: NotReold = !NotReold; view_.DayLoaded(); break;
     case 28: mmSomeIpatBetClick(); break;
+    case 29: mmOpenBackKaisaiClick(); break;
+    case 30: mmOpenNextKaisaiClick(); break;
     default: RunLaterFunctionKey(code); break;
   }
 }

@@ -13,7 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "screens/raceday/race_day_menu.h"
+
 namespace zelq::test {
+
+// A race-day window without Qt: counts its loads, repaints and closes.
+class FakeDdenView final : public DdenView {
+ public:
+  std::string FormName() const override { return "Dden"; }
+  void ShowWindow() override {}
+  void CloseWindow() override { ++closed; }
+  void DayLoaded() override { ++loads; }
+  void RefreshGrids() override { ++repaints; }
+  void BringToFront() override {}
+  void* OwnerHandle() override { return this; }
+  int CursorRace() const override { return cursor; }
+  int cursor = -1;
+  int closed = 0, loads = 0, repaints = 0;
+};
 
 struct DayRace {
   std::string place;  // "05"

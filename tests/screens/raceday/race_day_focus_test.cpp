@@ -15,16 +15,7 @@
 namespace zelq {
 namespace {
 
-class FocusView final : public DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override { ++loads; }
-  void BringToFront() override {}
-  void* OwnerHandle() override { return this; }
-  int loads = 0;
-};
+using FocusView = test::FakeDdenView;
 
 // The card day of 2024-06-02 with ten runners a race: 東京 (05, meeting 3,
 // day 1) and 京都 (08), races 1-12.
@@ -205,6 +196,34 @@ TEST_F(RaceDayFocusTest, DeletionsRepaintOnce) {
   d().mmDelPmemDataClick();
   EXPECT_EQ(messages().back(), SJ(u8"買い目データのあるレースがありません"));
   EXPECT_FALSE(d().HasWin5Bets());
+}
+
+TEST_F(RaceDayFocusTest, TheBulkDeletionChoosesItsRacesInTheSelection) {
+  StoreMemo("05243101", {Ticket(kFoWin, 1, 0, 0, 1)});
+  StoreMemo("08243103", {Ticket(kFoWin, 2, 0, 0, 1)});
+  ASSERT_TRUE(d().ReloadRaceDay());
+  const int tokyo1 = IndexOf("05243101"), kyoto3 = IndexOf("08243103");
+  TSelRaceCond offered;
+  int code = 0;
+  SetRaceSelectionDialog([&](TSelRaceCond& copy, TDden&, int operation) {
+    offered = copy;
+    code = operation;
+    copy.State[static_cast<size_t>(kyoto3)] = kRaceNotChosen;  // the user unchecks it
+    return true;
+  });
+  d().mmDelPmemDataClick();
+  SetRaceSelectionDialog(nullptr);
+  EXPECT_EQ(code, 2501);
+  EXPECT_EQ(offered.Title, SJ(u8"買い目を削除するレースの選択"));
+  EXPECT_EQ(offered.Note, SJ(u8"選択したレースの買い目データを一括して削除します"));
+  EXPECT_FALSE(offered.ShowOrderChoice);
+  // Races with tickets come chosen, the others cannot be chosen.
+  for (int i = 0; i < d().Day.RaceCount; ++i) {
+    EXPECT_EQ(offered.State[static_cast<size_t>(i)], i == tokyo1 || i == kyoto3 ? kRaceChosen : kRaceNotChoosable);
+  }
+  EXPECT_EQ(messages().back(), SJ(u8"選択した 1 のレースの買い目データを削除しますか？"));
+  EXPECT_EQ(d().Day.RaceRows[static_cast<size_t>(tokyo1)].BetState, 0);
+  EXPECT_EQ(d().Day.RaceRows[static_cast<size_t>(kyoto3)].BetState, 1);
 }
 
 }  // namespace

@@ -22,18 +22,7 @@
 namespace zelq {
 namespace {
 
-class FakeDdenView final : public DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override { ++closed; }
-  void DayLoaded() override { ++loads; }
-  void BringToFront() override {}
-  void* OwnerHandle() override { return this; }
-  int CursorRace() const override { return cursor; }
-  int cursor = -1;
-  int closed = 0, loads = 0;
-};
+using test::FakeDdenView;
 
 // A window registered under the menu, as a race card opened from it is.
 class FakeCard final : public HistoryWindow {

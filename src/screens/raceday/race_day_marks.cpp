@@ -1,0 +1,90 @@
+// The race marks of the race-day menu's races: their copies in the rows, the
+// mark chooser of the cursor race, the change notices and the bulk deletions
+// of the day's marks and comments.
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/messages.h"
+#include "foundation/number_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
+#include "screens/raceday/race_day_menu.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+std::string* RowMark(RaceTable& row, int kind) {
+  std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
+  return own[kind - 1];
+}
+
+}  // namespace
+
+void TDden::LoadRaceMarks() {
+  for (int c = 0; c < Day.MeetingCount; ++c) {
+    const int first = Day.MeetingFirstRace[c];
+    std::string marks[3];
+    for (int k = 0; k < 3; ++k) marks[k] = GetDayRaceMarks(Day.RaceRows[first].RaceKey, k + 1);
+    for (int i = first; i < first + Day.MeetingRaceCount[c]; ++i) {
+      RaceTable& row = Day.RaceRows[i];
+      std::string* own[3] = {&row.RaceMark1, &row.RaceMark2, &row.RaceMark3};
+      const size_t at = static_cast<size_t>(std::max(row.RaceNo - 1, 0)) * 6;
+      for (int k = 0; k < 3; ++k) {
+        *own[k] = at + 6 <= marks[k].size() ? marks[k].substr(at, 6) : std::string(6, ' ');
+      }
+    }
+  }
+}
+
+void TDden::pmInputRMarkClick(int tag) {
+  const int index = view_.CursorRace();
+  if (tag < 1 || tag > 3 || !Day.ValidIndex(index)) return;
+  RaceTable& row = Day.RaceRows[index];
+  const std::string mark = ChooseRaceMark(row.RaceKey, tag, false, false);
+  if (mark.empty()) return;
+  *RowMark(row, tag) = mark.substr(0, 6);
+  view_.RefreshGrids();
+}
+
+void TDden::MarksChanged() {
+  TVLM& v = Vlm();
+  const std::string key = v.ChangedMarkKey;
+  const int code = v.ChangedMarkKind;
+  for (RaceTable& row : Day.RaceRows) {
+    if (!key.empty() && row.RaceKey != key) continue;
+    if (code >= 51 && code <= 53) *RowMark(row, code - 50) = GetRaceMark(row.RaceKey, code - 50);
+    if (!key.empty()) {
+      view_.RefreshGrids();
+      return;
+    }
+  }
+  if (key.empty() && Day.RaceCount > 0) view_.RefreshGrids();
+}
+
+void TDden::mmDelAllRMarkClick(int kind) {
+  if (kind < 1 || kind > 3 || Day.RaceCount == 0) return;
+  TVLM& v = Vlm();
+  const std::string question = SJ(u8"全てのレースの レース印") + ZenkakuDigits(kind) + SJ(u8" を削除しますか？");
+  if (v.messenger().Ask(question) != Answer::kYes) return;
+  for (RaceTable& row : Day.RaceRows) {
+    if (!TrimView(*RowMark(row, kind)).empty()) SetRaceMark(row.RaceKey, std::string(6, ' '), kind, false);
+  }
+  // One notice for all: every screen (this one too) re-reads the kind.
+  v.ChangedMarkKey.clear();
+  v.ChangedMarkKind = kind + 50;
+  BroadcastFormMessage(kRefreshMarks);
+}
+
+void TDden::mmDelAllRaceCommClick() {
+  if (Day.RaceCount == 0) return;
+  TVLM& v = Vlm();
+  if (v.messenger().Ask(SJ(u8"全てのレースのレースコメントを削除しますか？")) != Answer::kYes) return;
+  for (const RaceTable& row : Day.RaceRows) DeleteRaceComment(row.RaceKey, false);
+  v.ChangedCommentKey.clear();
+  BroadcastFormMessage(kRefreshComments);
+}
+
+}  // namespace zelq
