@@ -1,0 +1,207 @@
+// The maker's race: the choice lists, the header of the virtual card, the
+// conditions of a graded race, and the commands that read the store for
+// every horse (jockeys of the last runs, weights for age).
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/cp932.h"
+#include "foundation/date_checks.h"
+#include "foundation/horse_ages.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/race_names.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/weight_for_age.h"
+#include "screens/racecard/vden_maker.h"
+
+namespace zelq {
+namespace {
+
+std::vector<std::string> VdenListOf(std::initializer_list<const char8_t*> texts) {
+  std::vector<std::string> out;
+  for (const char8_t* t : texts) out.push_back(detail::SjisFromU8(t));
+  return out;
+}
+
+// The class codes of VdenClassNames, without the two low bits.
+constexpr int kVdenClassCodes[] = {12, 8, 4, 16, 20, 40, 64, 128, 144, 160, 176, 192};
+constexpr char kVdenClassGrades[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'D', 'C', 'B', 'A'};
+// The race-symbol letters of VdenRestrictionNames.
+constexpr char kVdenSymbolLetters[] = {' ', 'A', 'B', 'C', 'D', 'M', 'N'};
+
+// Characters `from` (1-based) on of the line, at most n; empty beyond it.
+std::string_view VdenAt(std::string_view line, size_t from, size_t n) {
+  return from - 1 < line.size() ? line.substr(from - 1, n) : std::string_view{};
+}
+
+}  // namespace
+
+const std::vector<std::string>& VdenPlaceNames() {
+  static const auto list = VdenListOf({u8"札幌", u8"函館", u8"福島", u8"新潟", u8"東京", u8"中山",
+                                       u8"中京", u8"京都", u8"阪神", u8"小倉"});
+  return list;
+}
+const std::vector<std::string>& VdenAgeNames() {
+  static const auto list = VdenListOf({u8"２歳", u8"３歳", u8"３歳以上", u8"４歳以上"});
+  return list;
+}
+const std::vector<std::string>& VdenClassNames() {
+  static const auto list =
+      VdenListOf({u8"新馬", u8"未出走", u8"未勝利", u8"400万下", u8"500万下", u8"1000万下",
+                  u8"1600万下", u8"オープン", u8"重賞", u8"Ｇ３", u8"Ｇ２", u8"Ｇ１"});
+  return list;
+}
+const std::vector<std::string>& VdenRestrictionNames() {
+  static const auto list =
+      VdenListOf({u8"無し", u8"混合", u8"○父", u8"○市", u8"○抽", u8"九州", u8"国際"});
+  return list;
+}
+const std::vector<std::string>& VdenWeightTypeNames() {
+  static const auto list = VdenListOf({u8"ハンデ", u8"別定", u8"馬齢", u8"定量"});
+  return list;
+}
+const std::vector<std::string>& VdenTrackNames() {
+  static const auto list = VdenListOf({u8"芝", u8"ダ", u8"障芝", u8"障ダ"});
+  return list;
+}
+
+std::string VdenChoiceText(const std::vector<std::string>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
+                                                             : std::string();
+}
+
+bool VdenMaker::BuildVirtualHeader(Denma& h) const {
+  const std::string refusal = HeaderRefusal(h);
+  if (refusal.empty()) return true;
+  Vlm().messenger().Show(refusal);
+  return false;
+}
+
+std::string VdenMaker::HeaderRefusal(Denma& h) const {
+  if (entries.empty()) return SJ(u8"馬が１頭も指定されていません");
+  const std::string date(TrimBlanks(inputs.date));
+  if (!IsDate6(date)) return SJ(u8"日付を正確に指定してください");
+  h = Denma{};
+  h.year = date.substr(0, 2);
+  h.month = date.substr(2, 2);
+  h.dayOfMonth = date.substr(4, 2);
+  if (inputs.place < 0 || inputs.place > 9) return SJ(u8"場所が不正です");
+  h.place = static_cast<uint8_t>(inputs.place + 1);
+  // Meeting and day as one hexadecimal digit: days 10-12 become "A"-"C".
+  auto hex = [](int choice) { return choice < 0 ? '0' : "0123456789ABCDEF"[(choice + 1) & 15]; };
+  h.meeting = hex(inputs.meeting);
+  h.day = hex(inputs.day);
+  h.raceNo = StrFormat("%2.2d", inputs.raceNo + 1);
+  h.raceKey = StrFormat("%2.2d", h.place) + h.year + h.meeting + h.day + h.raceNo;
+  if (inputs.distance < 800 || inputs.distance > 5000) return SJ(u8"距離が不正です");
+  h.distance = inputs.distance;
+  h.courseFlags = static_cast<CourseFlags>(std::max(inputs.track, 0));
+  h.runnerCount = static_cast<int32_t>(entries.size());
+  h.raceName = inputs.title.substr(0, SjisBoundary(inputs.title, 60));
+  h.edition = inputs.edition;
+  if (inputs.cls < 0 || inputs.cls > 11) return SJ(u8"クラスを指定して下さい");
+  h.grade = inputs.title.empty() ? ' ' : 'E';
+  if (kVdenClassGrades[inputs.cls] != ' ') h.grade = kVdenClassGrades[inputs.cls];
+  h.classCode = static_cast<ClassCode>(kVdenClassCodes[inputs.cls] + 3);
+  h.raceKind = static_cast<uint8_t>(inputs.age + 11);
+  h.weightType = static_cast<uint8_t>(inputs.weightType + 1);
+  const int r = inputs.restriction >= 0 && inputs.restriction < 7 ? inputs.restriction : 0;
+  h.raceSymbol = std::string(1, kVdenSymbolLetters[r]) + (inputs.fillies ? "20" : "00");
+  h.restriction = EncodeRaceSymbolWeight(h.raceKind, h.raceSymbol, h.weightType);
+  return {};
+}
+
+bool VdenMaker::OpenVirtualCard(WindowHistory::NodeId node, void* owner) const {
+  Denma h;
+  if (!BuildVirtualHeader(h)) return false;
+  VirtualCardOpening o;
+  o.buildHeader = [h](Denma& out) {
+    out = h;
+    return true;
+  };
+  o.horses = CardHorses();
+  o.raceName = RaceShortName(h.raceName, h.raceSymbol, h.courseFlags, false, h.raceKind,
+                             h.restriction, h.classCode);
+  o.parent = node;
+  o.owner = owner;
+  return zelq::OpenVirtualCard(o);
+}
+
+void VdenMaker::SetJockeysFromLastRuns() {
+  TVLM& v = Vlm();
+  for (VirtualCardEntry& e : entries) {
+    if (e.jockey.KCCode > 0 || e.horse.UXCode.empty()) continue;
+    std::string ids;
+    v.GetUmaRaceKeys(e.horse.UXCode.view(), ids);
+    if (ids.size() < 18) continue;
+    const int n = StrToIntZ(std::string_view(ids).substr(16, 2));
+    if (n < 1 || n > 18) continue;
+    const std::string entry = v.GetJraRaceData(RaceIdToRaceKey(ids.substr(0, 16)), 200 + n);
+    if (entry.size() < 53) continue;
+    const int code = StrToIntZ(std::string_view(entry).substr(48, 5));
+    if (code > 0) e.jockey = v.GetKisi(code);
+  }
+}
+
+bool VdenMaker::SetWeightsForAge() {
+  Denma h;
+  // One message says what is missing, instead of the header's own refusal.
+  if (!HeaderRefusal(h).empty()) {
+    Vlm().messenger().Show(
+        SJ(u8"馬齢による重量を求めるにはレースの条件が必要です。レースの各条件等を全て指定して下さい."));
+    return false;
+  }
+  const std::string year = RaceYear();
+  for (VirtualCardEntry& e : entries) {
+    const int age = UmaAgeAtYear(e.horse.UXCode.view(), year);
+    e.weight = 10 * CalcBareiKinryo(age, e.horse.UXSex, h.courseFlags, e.horse.UXBirth.view(), {},
+                                    h.Date6(), h.distance, h.classCode, h.raceKind);
+  }
+  return true;
+}
+
+bool VdenMaker::ApplyGradedRaceLine(std::string_view line) {
+  if (line.empty() || !IsRaceId(line.substr(0, 14)) || line.size() < 30 || line[29] == ' ') {
+    return false;
+  }
+  VdenInputs& in = inputs;
+  const std::string title = StripSpaces(VdenAt(line, 34, 60), 60);
+  in.title = title.substr(0, SjisBoundary(title, kVdenRaceNameBytes));
+  in.date = std::string(VdenAt(line, 3, 6));
+  auto number = [&](size_t from, size_t n) { return StrToIntZ(VdenAt(line, from, n)); };
+  if (const int k = number(11, 2); k >= 1 && k <= 9) in.meeting = k - 1;
+  if (const int d = number(13, 2); d >= 1 && d <= 12) in.day = d - 1;
+  if (const int p = number(9, 2); p >= 1 && p <= 10) in.place = p - 1;
+  in.raceNo = 10;  // graded races are given as race 11
+  if (const int e = number(31, 3); e >= 1 && e <= 999) in.edition = e;
+  switch (number(23, 2)) {
+    case 11: case 21: in.age = 0; break;
+    case 12: case 22: in.age = 1; break;
+    case 13: case 18: case 23: in.age = 2; break;
+    case 14: case 19: case 24: in.age = 3; break;
+    default: break;
+  }
+  switch (line[29]) {
+    case 'A': in.cls = 11; break;
+    case 'B': in.cls = 10; break;
+    case 'C': in.cls = 9; break;
+    case 'D': in.cls = 8; break;
+    default: in.cls = 7; break;
+  }
+  const std::string_view symbol = VdenAt(line, 27, 3);
+  in.fillies = symbol.size() > 1 && symbol[1] == '2';
+  const char letter = symbol.empty() ? ' ' : symbol[0];
+  in.restriction = letter == 'N' ? 6 : letter == 'A' ? 1 : letter == 'B' ? 2 : 0;
+  if (const int w = number(21, 2); w >= 1 && w <= 4) {
+    in.weightType = w - 1;
+  } else if (w == 0) {
+    in.weightType = -1;
+  }
+  if (const int d = number(17, 4); d >= 1000 && d <= 5000) in.distance = d;
+  in.track = number(15, 2) % 4;
+  return true;
+}
+
+}  // namespace zelq
