@@ -91,6 +91,10 @@ void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
   ResultLoadOptions options;
   options.realtimeMining = ResultsSettings().IsOn(results_flag::kRealtimeMining);
   loadFailed_ = !LoadRace(ra, hr, runners, sd_, load_, options);
+  // The votes of the previous race go; tab and mode stay.
+  votes_.Forget();
+  votes_.premiumOff = false;
+  votes_.selected = 1;
   shortage_ = load_.dataShort ? DataShortageText(sd_, v.TodayDate6) : DataShortage{};
   // The cursor goes to the horse the key names when it is this race.
   cursorRow_ = 1;
@@ -136,7 +140,20 @@ void ResultsScreen::ReloadMarks() {
 }
 
 void ResultsScreen::ComputeWinShareDeviation() {
-  sd_.TanShareStdDev = loadFailed_ ? 0 : WinShareDeviation(sd_, ResultsSettings().IsOn(results_flag::kWinShareByVotes));
+  sd_.TanShareStdDev = 0;
+  if (loadFailed_) return;
+  if (!ResultsSettings().IsOn(results_flag::kWinShareByVotes)) {
+    sd_.TanShareStdDev = WinShareDeviation(sd_, false);
+    return;
+  }
+  // From the window's vote counts, read first when they are not yet.
+  if (votes_.rec.LoadedParts == 0) votes_.Load(sd_, false);
+  if (!votes_.loaded()) return;
+  std::vector<std::int64_t> tan;
+  for (int h = 1; h <= std::min<int>(sd_.EntryCount, kMaxOddsHorses); ++h) {
+    tan.push_back(votes_.rec.RunnerRefund[static_cast<size_t>(h)] ? 0 : votes_.rec.Tan[static_cast<size_t>(h)]);
+  }
+  sd_.TanShareStdDev = WinShareDeviationFromVotes(sd_, tan);
 }
 
 bool ResultsScreen::ApplyStandardTime(int value) {

@@ -14,6 +14,7 @@
 #include "screens/results/results_header.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_time_stats.h"
+#include "screens/results/results_votes.h"
 
 namespace zelq {
 
@@ -106,6 +107,9 @@ class ResultsScreen : public RefreshReceiver {
   const DataShortage& shortage() const { return shortage_; }
   // The time figures of the shown race (recomputed on every load).
   const ResultTimeStats& timeStats() const { return timeStats_; }
+  // The vote counts of the shown race and the vote view's state; not loaded
+  // after every race load.
+  ResultVotes& votes() { return votes_; }
 
   // "単勝シェアの標準偏差を票数から計算する": the deviation again from the
   // odds or the vote counts the option names, into the record.
@@ -141,6 +145,7 @@ class ResultsScreen : public RefreshReceiver {
   int cursorRow_ = 1;
   DataShortage shortage_;
   ResultTimeStats timeStats_;
+  ResultVotes votes_;
 };
 
 // One arrow step (+1 or -1 tenth) of a standard time; -1 when refused: no
