@@ -28,6 +28,7 @@
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
+#include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_list_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "app/tvlm.h"
@@ -92,9 +93,14 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   auto* aden = MakeButton(this, "spbAden", u8"出馬表分析");
   jvKaisai_ = MakeButton(this, "spbJvKaisai", u8"開催情報");
   auto* close = MakeButton(this, "spbClose", u8"閉じる");
+  auto* prevMeeting = MakeButton(this, "spbOpenBackKaisai", u8"前開催");
+  auto* nextMeeting = MakeButton(this, "spbOpenNextKaisai", u8"次開催");
+  prevMeeting->setToolTip(Q(u8"直前の開催を検索する"));
+  nextMeeting->setToolTip(Q(u8"直後の開催を表示する"));
   dayLabel_ = new QLabel(this);
   dayLabel_->setObjectName(QStringLiteral("lbDate"));
-  for (QWidget* w : {static_cast<QWidget*>(other), static_cast<QWidget*>(aden),
+  for (QWidget* w : {static_cast<QWidget*>(other), static_cast<QWidget*>(prevMeeting),
+                     static_cast<QWidget*>(nextMeeting), static_cast<QWidget*>(aden),
                      static_cast<QWidget*>(jvKaisai_), static_cast<QWidget*>(dayLabel_)}) {
     tools->addWidget(w);
   }
@@ -102,6 +108,8 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   tools->addWidget(close);
   layout->addLayout(tools);
   connect(other, &QToolButton::clicked, this, [this] { core_->DenMFileClick(); });
+  connect(prevMeeting, &QToolButton::clicked, this, [this] { core_->mmOpenBackKaisaiClick(); });
+  connect(nextMeeting, &QToolButton::clicked, this, [this] { core_->mmOpenNextKaisaiClick(); });
   connect(aden, &QToolButton::clicked, this, [this] { core_->OpenCardAnalysis(0, 0); });
   connect(jvKaisai_, &QToolButton::clicked, this, [this] { core_->RunFunctionKey(5); });
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
@@ -131,7 +139,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   }
   layout->addLayout(columns, 1);
   list_ = new RaceListView(*core_, this);
-  layout->addWidget(list_, 1);
+  filters_ = new RaceFilterPanel(*core_, this);
+  auto* listRow = new QHBoxLayout;
+  listRow->addWidget(list_, 1);
+  listRow->addWidget(filters_);
+  layout->addLayout(listRow, 1);
   auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
   tools->insertWidget(tools->count() - 2, changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
@@ -148,6 +160,8 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   status_->setFrameShape(QFrame::StyledPanel);
   lbSort_ = new QLabel(this);
   lbSort_->setObjectName(QStringLiteral("lbSort"));
+  lbSort_->setToolTip(Q(u8"項目名をクリックするとソートされます.　もう一度クリックすると逆順にソートされます."));
+  sortMenu_ = MakeRaceSortMenu(this, *core_);
   bottom->addWidget(status_, 1);
   bottom->addWidget(lbSort_);
   layout->addLayout(bottom);
@@ -236,6 +250,14 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   connect(betOdds, &QAction::triggered, this, [this] { PopupBetOddsOutput(); });
   betOddsOutput_ = BuildBetOddsOutputMenu(this, [this] { PopupBetOddsOutput(); });
   BuildBetFileItems(file);
+  file->addSeparator();
+  QAction* prev = file->addAction(Q(u8"前の開催の出馬表を開く\tShift+F9"));
+  prev->setObjectName(QStringLiteral("mmOpenBackKaisai"));
+  connect(prev, &QAction::triggered, this, [this] { core_->mmOpenBackKaisaiClick(); });
+  QAction* next = file->addAction(Q(u8"次の開催の出馬表を開く\tShift+F10"));
+  next->setObjectName(QStringLiteral("mmOpenNextKaisai"));
+  connect(next, &QAction::triggered, this, [this] { core_->mmOpenNextKaisaiClick(); });
+  AddDayMarkDeletionItems(file, *core_);
   QAction* exit = file->addAction(Q(u8"出馬表レース選択メニューを閉じる(&X)"));
   exit->setObjectName(QStringLiteral("DenMExit"));
   connect(exit, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -293,6 +315,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   connect(notReold_, &QAction::toggled, this, [this](bool on) { core_->NotReold = on; });
   dispOldType_ = checkItem("mmDispOldType", u8"並列表示形式(旧表示形式)にする", core_->DispOldType);
   connect(dispOldType_, &QAction::toggled, this, [this](bool on) { SetParallelView(on); });
+  AddPlaceOrderItems(view->addMenu(Q(u8"場所表示順の指定")), *core_);
   large_ = checkItem("mmDdenLarge", u8"この画面の表以外の文字等を拡大する", core_->DdenLarge);
   connect(large_, &QAction::toggled, this, [this](bool on) {
     core_->DdenLarge = on;
@@ -369,6 +392,7 @@ void DdenWindow::DayLoaded() {
   dayLabel_->setText(ToQString(core_->DayText()));
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
   list_->Reload();
+  filters_->Sync();
   SetParallelView(core_->DispOldType);
   notices_->clear();
   for (const std::string& line : SplitTextLines(day.NoticeText)) notices_->addItem(ToQString(line));
@@ -396,6 +420,13 @@ void DdenWindow::DayLoaded() {
                                              : std::max(v.ClientHeightLimit(), 200));
     sub_->show();
   }
+}
+
+void DdenWindow::RefreshGrids() {
+  for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
+  list_->Reload();
+  filters_->Sync();
+  UpdateStatusBar();
 }
 
 void DdenWindow::FillGrid(int column) {
@@ -467,6 +498,7 @@ void DdenWindow::SetParallelView(bool on) {
     dispOldType_->setChecked(on);
   }
   list_->setVisible(!on);
+  filters_->setVisible(!on);
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     const bool used = on && c < core_->Day.MeetingCount;
     grids_[c]->setVisible(used);
@@ -568,6 +600,10 @@ bool DdenWindow::HandleKey(QKeyEvent* event) {
 }
 
 bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbSort_ && event->type() == QEvent::MouseButtonPress) {
+    sortMenu_->popup(lbSort_->mapToGlobal(QPoint(0, lbSort_->height())));
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
   return QWidget::eventFilter(watched, event);
 }

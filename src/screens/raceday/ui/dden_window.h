@@ -23,6 +23,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace zelq {
+class RaceFilterPanel;
 class RaceListView;
 }
 
@@ -45,6 +46,7 @@ class DdenWindow : public QWidget, public DdenView {
   void ShowWindow() override;
   void CloseWindow() override;
   void DayLoaded() override;
+  void RefreshGrids() override;
   void BringToFront() override;
   void* OwnerHandle() override { return this; }
   int CursorRace() const override { return RaceAtCursor(); }
@@ -66,6 +68,10 @@ class DdenWindow : public QWidget, public DdenView {
   QTableWidget* grid(int column) const { return grids_[column]; }
   // The list view, shown instead of the grids while the parallel view is off.
   RaceListView* raceList() const { return list_; }
+  // The list view's filter panel, beside the list.
+  RaceFilterPanel* filterPanel() const { return filters_; }
+  // The sort menu the sort label pops up.
+  QMenu* sortMenu() const { return sortMenu_; }
   // "並列表示形式(旧表示形式)にする" (also "表示切換"): the parallel grids or the list.
   void SetParallelView(bool on);
   QLabel* statusLabel() const { return status_; }
@@ -106,6 +112,8 @@ class DdenWindow : public QWidget, public DdenView {
   std::array<QLabel*, kMaxDayMeetings> heads_{};
   std::array<QTableWidget*, kMaxDayMeetings> grids_{};
   RaceListView* list_ = nullptr;
+  RaceFilterPanel* filters_ = nullptr;
+  QMenu* sortMenu_ = nullptr;
   QAction* dispOldType_ = nullptr;
   QListWidget* notices_ = nullptr;
   QLabel* status_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
@@ -151,6 +152,7 @@ RaceListView::RaceListView(TDden& core, QWidget* parent)
   connect(grid_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { ActAt(i.row(), i.column()); });
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   Reload();
 }
 
@@ -231,6 +233,17 @@ void RaceListView::ActAt(int row, int column) {
 }
 
 bool RaceListView::eventFilter(QObject* watched, QEvent* event) {
+  // A left click on the header row sorts by the column's item (again:
+  // the other way round).
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
+    if (core_.ListRows().empty()) return true;
+    if (at.isValid() && at.row() == 0) {
+      if (mouse->button() == Qt::LeftButton) core_.ListHeaderClicked(ColumnItem(at.column()));
+      return true;
+    }
+  }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -4,8 +4,8 @@
 // the core's cell rules say (race_list_items.h). A double click (or Enter)
 // acts on the cell's item: the race marks choose a mark, the comment edits
 // it, the result state opens the results, the course groups the course map,
-// anything else the race card. With no race to show the grid gives way to
-// "該当レースがありません".
+// anything else the race card; a click on the header row sorts by its item.
+// With no race to show the grid gives way to "該当レースがありません".
 
 #include <QWidget>
 #include <vector>

@@ -1,0 +1,125 @@
+// The race-day menu's list view on the offscreen platform: its filter
+// panel, header clicks and sort menu, the meeting buttons and the day's
+// mark deletions, in the window the main window opens.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolButton>
+
+#include "../race_day_fixture.h"
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/race_filter_panel.h"
+#include "screens/raceday/ui/race_list_view.h"
+
+namespace zelq {
+namespace {
+
+class DdenListFilterTest : public test::SessionFixture {
+ protected:
+  // Today's card day (東京 and 京都, races 1-12, post times 10:00 + 30
+  // minutes a race) in the list view of the window the main window opens.
+  DdenWindow* OpenListOfToday(AppSession& s) {
+    EXPECT_TRUE(s.Start({}));
+    s.window().show();
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) {
+        w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+        return w;
+      }
+    }
+    return nullptr;
+  }
+  // "place race-number" of every row under the header.
+  static std::vector<QString> Rows(DdenWindow* w) {
+    QAbstractItemModel* m = w->raceList()->grid()->model();
+    std::vector<QString> rows;
+    for (int r = 1; r < m->rowCount(); ++r) {
+      rows.push_back(m->index(r, 0).data().toString() + m->index(r, 1).data().toString().trimmed());
+    }
+    return rows;
+  }
+  static void Click(QWidget* target, QPoint at, Qt::MouseButton button) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  }
+};
+
+TEST_F(DdenListFilterTest, FilterAndSortButtonsOrderTheRows) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenListOfToday(s);
+  ASSERT_NE(w, nullptr);
+  RaceFilterPanel* panel = w->filterPanel();
+  ASSERT_TRUE(panel->isVisibleTo(w));
+  EXPECT_EQ(panel->placeButton(0)->text(), Q(u8"東京"));
+  EXPECT_EQ(panel->placeButton(1)->text(), Q(u8"京都"));
+  EXPECT_FALSE(panel->placeButton(2)->isVisibleTo(w));
+  ASSERT_EQ(Rows(w).size(), 24u);
+
+  // "午前": the races before 12:00, in place order.
+  panel->button("spbSelGozen")->click();
+  const std::vector<QString> morning = {Q(u8"東京1"), Q(u8"東京2"), Q(u8"東京3"), Q(u8"東京4"),
+                                        Q(u8"京都1"), Q(u8"京都2"), Q(u8"京都3"), Q(u8"京都4")};
+  EXPECT_EQ(Rows(w), morning);
+  EXPECT_TRUE(w->statusLabel()->text().startsWith(Q(u8" 選択 8R / 全24R")));
+
+  // A click on the "発走" header sorts by post time, a second one reverses.
+  QTableView* grid = w->raceList()->grid();
+  int timeColumn = -1;
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    if (w->raceList()->ColumnItem(c) == 6) timeColumn = c;
+  }
+  ASSERT_GE(timeColumn, 0);
+  const QPoint header = grid->visualRect(grid->model()->index(0, timeColumn)).center();
+  Click(grid->viewport(), header, Qt::LeftButton);
+  EXPECT_EQ(Rows(w), (std::vector<QString>{Q(u8"東京1"), Q(u8"京都1"), Q(u8"東京2"), Q(u8"京都2"), Q(u8"東京3"),
+                                           Q(u8"京都3"), Q(u8"東京4"), Q(u8"京都4")}));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbSort"))->text(), Q(u8"発走時刻・昇順↑▼"));
+  Click(grid->viewport(), header, Qt::LeftButton);
+  EXPECT_EQ(Rows(w).front(), Q(u8"京都4"));
+  EXPECT_EQ(Rows(w).back(), Q(u8"東京1"));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbSort"))->text(), Q(u8"発走時刻・降順↓▼"));
+
+  // A right click on the second place button leaves 京都 alone.
+  Click(panel->placeButton(1), QPoint(2, 2), Qt::RightButton);
+  EXPECT_FALSE(panel->placeButton(0)->isChecked());
+  EXPECT_TRUE(panel->placeButton(1)->isChecked());
+  EXPECT_EQ(Rows(w), (std::vector<QString>{Q(u8"京都4"), Q(u8"京都3"), Q(u8"京都2"), Q(u8"京都1")}));
+
+  // The sort menu's race-number order; "リセット" shows every race again.
+  w->sortMenu()->findChild<QAction*>(QStringLiteral("pmRaceSortS1"))->trigger();
+  EXPECT_EQ(Rows(w).front(), Q(u8"京都1"));
+  panel->button("spbClearCond")->click();
+  EXPECT_FALSE(panel->placeButton(1)->isChecked());
+  EXPECT_TRUE(panel->button("spbSelAllTime")->isChecked());
+  const std::vector<QString> rows = Rows(w);
+  ASSERT_EQ(rows.size(), 24u);
+  EXPECT_EQ(rows[0], Q(u8"東京1"));
+  EXPECT_EQ(rows[1], Q(u8"京都1"));
+
+  // Nothing before today within two weeks: "前開催" says so and keeps the day.
+  w->findChild<QToolButton*>(QStringLiteral("spbOpenBackKaisai"))->click();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"過去２週間以内のファイルが見つかりません"));
+  EXPECT_EQ(w->core().Day.DayDate, "20240601");
+}
+
+}  // namespace
+}  // namespace zelq
