@@ -177,6 +177,7 @@ void RegisterSharedSections(SettingsRegistry& r) {
     r.Add("DENMA_MENU", key, SK::kInteger, &SharedState::DenmaMenu, member);
   }
   r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
+  r.Add("ADEN", "WindowFlag", SK::kFlags, &SharedState::Aden, &AdenSettings::WindowFlag);
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);

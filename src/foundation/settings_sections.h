@@ -22,6 +22,7 @@ inline constexpr const char* kDenmaMainFlagDefault =
     "0111000011100010001000001000001100101000010000111010000001010100101";
 inline constexpr const char* kDenmaMenuFlagDefault = "11002011201100000000";
 inline constexpr const char* kEntdFlagDefault = "301100001110000000";
+inline constexpr const char* kAdenFlagDefault = "01110000001011000010000110000000000000";
 inline constexpr const char* kEnvFlagDefault = "1100000000000011111";
 inline constexpr const char* kOddsFileFlagDefault = "000000101101000011000";
 inline constexpr const char* kHtmlHeaderDefault =
@@ -118,7 +119,7 @@ struct JvLinkSettings {
   std::string FromDate;
 };
 
-// [DENMA_MAIN], [DENMA_MENU], [DERK], [ENTD], [SEISEKI], [UMA_DATA]: the keys
+// [DENMA_MAIN], [DENMA_MENU], [DERK], [ADEN], [ENTD], [SEISEKI], [UMA_DATA]: the keys
 // that the shared routines read; each screen adds its own when it is built.
 struct DenmaMainSettings {
   FlagString WindowFlag{kDenmaMainFlagDefault};
@@ -133,6 +134,11 @@ struct DenmaMenuSettings {
 };
 struct DerkSettings {
   std::string RaceFieldFlag;
+};
+// [ADEN]: the card analysis window's switches; the race card's analysis CSV
+// reads character 9 (long race ids).
+struct AdenSettings {
+  FlagString WindowFlag{kAdenFlagDefault};
 };
 struct EntdSettings {
   FlagString WindowFlag{kEntdFlagDefault};

@@ -81,6 +81,7 @@ class SharedState : public ShellFolders,
   DenmaMainSettings DenmaMain;    // [DENMA_MAIN]
   DenmaMenuSettings DenmaMenu;    // [DENMA_MENU]
   DerkSettings Derk;              // [DERK]
+  AdenSettings Aden;              // [ADEN]
   EntdSettings Entd;              // [ENTD]
   SeisekiSettings Seiseki;        // [SEISEKI]
   UmaDataSettings UmaData;        // [UMA_DATA]

@@ -5,6 +5,7 @@
 #include "foundation/messages.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_csv_outputs.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_virtual.h"
 #include "screens/racecard/race_card.h"
@@ -61,7 +62,8 @@ CardOutputKindInfo CardOutputKindOf(int kind) {
 
 bool CardOutputWritten(int kind) {
   switch (kind) {
-    case 0: case 1: case 5: case 12: case 16: case 98: case 99:
+    case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
+    case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
       return true;
     default:
       return false;
@@ -73,7 +75,11 @@ void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstO
   (void)firstOfSeries;  // read by the ranking, bulk and HTML writers only
   (void)bulk;
   if (!CardOutputWritten(kind)) return;
-  file.Write(CardFormattedText(card, kind));
+  if (CardOutputKindOf(kind).dialog == CardOutputDialog::kCsv) {
+    file.Write(CardCsvText(card, kind));
+  } else {
+    file.Write(CardFormattedText(card, kind));
+  }
 }
 
 bool CardOutputClick(RaceCard& card, int kind) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/tvlm.h"
+#include "foundation/output_item_sets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/race_card.h"
@@ -84,6 +85,9 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
     a->setData(kind);
     connect(a, &QAction::triggered, this, [this, k = kind] { CardOutputClick(card_, k); });
   }
+  QAction* items = all->addAction(Q(u8"　[設定] 成績データ・項目設定"));
+  items->setObjectName("mmSetSeCsvItems");
+  connect(items, &QAction::triggered, this, [] { SetupKaisaiSeiCsvItems(); });
   item(u8"&A : 出馬表分析CSV形式", 10);
   item(u8"&B : 出馬表分析CSV形式+VLX他", 11);
   item(u8"&G : 着度数CSV形式", 13);

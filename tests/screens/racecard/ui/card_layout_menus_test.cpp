@@ -11,6 +11,7 @@
 #include "app/tvlm.h"
 #include "card_window_fixture.h"
 #include "register_screens.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_layout_settings.h"
@@ -99,8 +100,10 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
-  for (int kind : {0, 1, 5, 12, 16}) EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
-  for (int kind : {2, 3, 6, 40, 70, 100}) EXPECT_FALSE(out->KindAction(kind)->isEnabled()) << kind;
+  for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13}) {
+    EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
+  }
+  for (int kind : {3, 70, 100}) EXPECT_FALSE(out->KindAction(kind)->isEnabled()) << kind;
   EXPECT_FALSE(out->KindAction(99)->isVisible());
   QAction* onlyMark1 = nullptr;
   for (QAction* a : out->menu()->actions()) {
@@ -111,6 +114,26 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
   onlyMark1->trigger();
   EXPECT_FALSE(Shared().DenmaMain.WindowFlag.IsOn(37));
   EXPECT_EQ(out->virtualCardAction()->text(), Q(u8"仮想出馬表形式出力(&V)"));
+}
+
+TEST_F(CardLayoutMenusTest, TheOutputMenuWritesTheCardAsCsv) {
+  CardOutputMenu* out = OutputMenu();
+  emit out->menu()->aboutToShow();
+  const QString folder = QString::fromStdString(dir_.path().string());
+  test::AnswerModal<FileChooserDialog>([folder](FileChooserDialog* d) {
+    d->folderEdit()->setText(folder);
+    d->nameEdit()->setText(QStringLiteral("card.csv"));
+    d->accept();
+  });
+  out->KindAction(2)->trigger();
+  // One line per runner, each beginning with the runner's short key.
+  const std::string csv = test::ReadAll(dir_.path() / "card.csv");
+  const std::string key = card().header.raceKey;
+  ASSERT_EQ(card().runners.size(), 3u);
+  EXPECT_EQ(csv.substr(0, 11), key + "01,");
+  EXPECT_NE(csv.find("\r\n" + key + "02,"), std::string::npos);
+  EXPECT_NE(csv.find("\r\n" + key + "03,"), std::string::npos);
+  EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
 }
 
 TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
