@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QWidget>
