@@ -15,6 +15,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterBetSettings(r);
     RegisterResultsSettings(r);
     RegisterOddsWindowSettings(r);
+    RegisterDsumSettings(r);
     return r;
   }();
   return registry;

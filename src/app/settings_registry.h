@@ -95,6 +95,7 @@ void RegisterRaceCardSettings(SettingsRegistry& reg);  // screens/racecard/card_
 void RegisterBetSettings(SettingsRegistry& reg);       // bets/bet_settings.cpp
 void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/results_settings.cpp
 void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_settings.cpp
+void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsum_settings.cpp
 
 // ---- templates ----
 

@@ -172,4 +172,15 @@ std::string MultiTicketText(int mode, int betType, std::string_view multiSpec, i
   return out;
 }
 
+std::string BetTypeSetText(unsigned set, int style) {
+  if (style != 3) return {};
+  static const std::string kNames[8] = {SJ(u8"[単]"),   SJ(u8"[複]"),   SJ(u8"[枠]"),   SJ(u8"[馬連]"),
+                                        SJ(u8"[ワイ]"), SJ(u8"[馬単]"), SJ(u8"[３複]"), SJ(u8"[３単]")};
+  std::string out;
+  for (int t = 0; t < 8; ++t) {
+    if ((set & (1u << t)) != 0) out += kNames[t];
+  }
+  return out;
+}
+
 }  // namespace zelq

@@ -23,4 +23,9 @@ std::string TicketCombinationText(int betType, int h1, int h2, int h3);
 // than 24, shows "エラー" for its horses.
 std::string MultiTicketText(int mode, int betType, std::string_view multiSpec, int points, int64_t amount);
 
+// A set of bet types (bit n for bet type n, 0 win to 7 trifecta) in style 3:
+// "[" + short name + "]" for every type in the set, from win to trifecta
+// ("[単][３複]"); other styles give an empty text.
+std::string BetTypeSetText(unsigned set, int style);
+
 }  // namespace zelq

@@ -60,5 +60,12 @@ TEST(BetTextsTest, MultiTicketText) {
   }
 }
 
+TEST(BetTextsTest, BetTypeSets) {
+  EXPECT_EQ(BetTypeSetText(0, 3), "");
+  EXPECT_EQ(BetTypeSetText(1 | 8 | 128, 3), SJ(u8"[単][馬連][３単]"));
+  EXPECT_EQ(BetTypeSetText(0xFF, 3), SJ(u8"[単][複][枠][馬連][ワイ][馬単][３複][３単]"));
+  EXPECT_EQ(BetTypeSetText(1, 0), "");
+}
+
 }  // namespace
 }  // namespace zelq

@@ -92,18 +92,26 @@ ResultTimeStats ComputeTimeStats(const S_SD& sd, const ResultLoad& load, int sta
   return t;
 }
 
-int WinShareDeviationFromOdds(const S_SD& sd, int winRate) {
-  const double r = winRate > 0 ? winRate / 1000.0 : 0.788;
+double WinShareSpread(std::span<const std::int32_t> odds, double rate) {
   double sum = 0;
   int q = 0;
-  for (int s = 0; s < sd.EntryCount && s < kResultSlots; ++s) {
-    const int o = sd.Runners[static_cast<size_t>(s)].TanOdds;
-    if (o == 0) continue;
-    const double share = r / (o + 0.5) * 10;
+  for (const std::int32_t o : odds) {
+    if (o <= 0) continue;
+    const double share = rate / (o + 0.5) * 10;
     sum += share * share;
     ++q;
   }
-  return TimeStatsDeviation(sum, q);
+  if (q == 0) return 0;
+  const double v = (sum - 1.0 / q) / q;
+  return v > 0 ? std::sqrt(v) : 0;
+}
+
+int WinShareDeviationFromOdds(const S_SD& sd, int winRate) {
+  std::vector<std::int32_t> odds;
+  for (int s = 0; s < sd.EntryCount && s < kResultSlots; ++s) {
+    odds.push_back(sd.Runners[static_cast<size_t>(s)].TanOdds);
+  }
+  return static_cast<int>(std::lround(WinShareSpread(odds, winRate > 0 ? winRate / 1000.0 : 0.788) * 10000));
 }
 
 int WinShareDeviationFromVotes(const S_SD& sd, const std::vector<std::int64_t>& votes) {

@@ -6,6 +6,7 @@
 // deviation of the runners' win shares from the odds or the vote counts.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ double AverageTimeOfPlaces(const S_SD& sd, int a, int b);
 // Every figure but the win-share deviation; `standardTime` is the stored one.
 ResultTimeStats ComputeTimeStats(const S_SD& sd, const ResultLoad& load, int standardTime);
 
+// The standard deviation of the win shares of the runners with win odds
+// (odds x 10; 0 or less is none): each share is rate / (odds + 0.5) x 10,
+// `rate` the win return rate as a fraction. With n shares summing S in
+// squares, sqrt((S - 1/n) / n) when that is positive, else 0.
+double WinShareSpread(std::span<const std::int32_t> odds, double rate);
 // Win-share deviation (standard deviation x 10000, rounded; 0 none) from
 // the win odds, with the race's win return rate in tenths of a per cent
 // (0: the usual 78.8 %).

@@ -1,0 +1,110 @@
+#pragma once
+// DaySummary: the core of the day summary window "出馬表・本日集計"
+// (TfmDsum). It holds every race of the racing day of a race-day menu as a
+// TDsumData entry, the list of the races shown, the day totals and the
+// window's switches, and answers the grids' questions (left items, external
+// index values, the running balance). The Qt window shows what it holds.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/flag_string.h"
+#include "screens/daysummary/dsum_data.h"
+
+namespace zelq {
+
+struct RaceDay;
+
+inline constexpr int kDsumLeftItems = 14;
+inline constexpr int kDsumTabs = 15;
+inline constexpr int kDsumBalanceTab = 8;
+inline constexpr std::uint8_t kDsumNoItem = 255;
+
+// Day totals of the displayed races: stakes in 100 yen, returns and the
+// largest payout in 10 yen.
+struct DsumTotals {
+  std::int64_t StakeAll = 0, StakeSettled = 0, ReturnTotal = 0;
+  std::int32_t MaxPayout = 0;
+  std::int64_t TicketsAll = 0, TicketsSettled = 0;
+  std::array<int, 9> WakuCount{};   // brackets 1-8
+  std::array<int, 19> UmaCount{};   // horses 1-18
+};
+
+class DaySummary {
+ public:
+  // Copies the [DSUM] settings (the hidden flags completed from their
+  // default, which goes back into the settings at once).
+  DaySummary();
+  // Writes the switches, sort, odds range and hidden flags back.
+  ~DaySummary();
+  DaySummary(const DaySummary&) = delete;
+  DaySummary& operator=(const DaySummary&) = delete;
+
+  // Reloads every race of the day: entries in the day's race order, place
+  // groups (a new group starts at a race number lower than the one before),
+  // the jockey changes, the display list and the totals. Drives the
+  // progress bar.
+  void LoadDay(const RaceDay& day);
+  // The entry of race `index` of the day in place group `group`, appended.
+  void LoadRaceEntry(const RaceDay& day, int index, int group);
+  void FreeEntries();
+  // Totals and number tallies of the displayed races.
+  void ComputeDayTotals();
+  // The day's jockey-change notices ("JC" lines of the change-notice file)
+  // applied to the jockeys of the first three finishers.
+  void ApplyJockeyChanges();
+
+  // The entry shown on grid row r (1-based); nullptr outside the list.
+  const TDsumData* RowEntry(int row) const;
+  int RowCount() const { return static_cast<int>(DisplayList.size()); }
+  // The running balance in yen over grid rows 1 to `row`: return minus
+  // stake of every race with a stake and a result.
+  std::int64_t CumulativeBalance(int row) const;
+
+  // Left columns: the shown item codes in their fixed order (code 0 always),
+  // 255 in the unused slots; LeftItemAt gives the code of a left column
+  // (-1 for a negative position, 255 beyond the shown ones).
+  void BuildLeftItems();
+  int LeftItemAt(int position) const;
+
+  // External index slot 0-3 of horse `horse` of entry `entryIndex`: the
+  // value (kExtIndexNone when none) and its rank. Off unless the race card
+  // shows its external indexes; a slot whose index number is 0 or less gives
+  // the data-mining rank alone.
+  std::int32_t GetExtIndexValue(int entryIndex, int horse, int* rank, int slot);
+  int ExtIndexValueType = 0;
+  // The race card's external-index numbers of slots 1-4 (0 or less: data
+  // mining). The race card does not keep them yet, so every slot is data
+  // mining.
+  std::array<int, 4> IndexNumbers{};
+
+  // Horse mark set s (1-8) is shown.
+  static bool MarkSetInUse(int set);
+
+  // State (names of the original window).
+  std::string DayDate;                       // "yyyymmdd"
+  std::vector<TDsumData> EntryList;          // in the day's race order
+  std::vector<int> DisplayList;              // entry indexes in display order
+  std::array<std::uint8_t, 3> PlaceGroupCodes{};
+  int PlaceGroupCount = 0;
+  int PlaceFilter = 0;
+  int SortKind = 0;
+  int StartTab = 0;
+  int CsvMarkSet = 1;
+  int OddsLow = 50, OddsHigh = 100;
+  FlagString WindowFlag;
+  int LeftCount = 0;
+  std::array<std::uint8_t, kDsumLeftItems> LeftItems{};
+  std::array<bool, kDsumLeftItems> LeftHidden{};
+  std::string TempBalanceFile;
+  std::string MeetingKeys;
+  std::vector<bool> Win5Legs;                // per entry
+  DsumTotals Totals;
+  KCRecord UndecidedJockey;                  // " (未定)": a change to no jockey
+
+  bool IsOn(int flag) const { return WindowFlag.IsOn(flag); }
+};
+
+}  // namespace zelq

@@ -1,0 +1,45 @@
+#pragma once
+// The cells of the day summary's grids as the core decides them: text,
+// colours, font and separator lines of every left item and tab column, the
+// balance grid under the main grid and the text a cell hands to copies and
+// menus. The Qt grids only paint these (the race card's cell painter).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/racecard/card_cell_style.h"
+
+namespace zelq {
+
+class DaySummary;
+struct TDsumData;
+
+// What a cell depends on besides the day.
+struct DsumGridState {
+  int tab = 0;
+  int currentRow = 1, currentCol = 0;  // the grid's current cell
+  bool focused = false;                // the grid has the focus
+  bool manken = false;                 // "表示" (big payouts only) is down
+  bool typeName = false;               // "タイプ名" is down
+  int hiKisi = -1, hiChok = -1;        // highlighted jockey and trainer codes
+  std::string hiSire;                  // highlighted sire name
+  std::vector<int> widths;             // pixel width of every grid column
+};
+
+// Cell of grid column `col` (0-based, left columns first) and row `row`
+// (0 the title row). Fills the sire names of a tab 4 cell on first use.
+CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row);
+
+// Cell of the balance grid (rows 0 and 1) on the current tab.
+CellPaint DsumBalanceCell(const DaySummary& d, const DsumGridState& st, int col, int row);
+
+// The text of a cell for drags, copies and pop-up menus; "コメント" as the
+// incoming text asks for the race comment (tab 9 only).
+std::string DsumCellEditText(const DaySummary& d, int tab, int col, int row, std::string_view incoming);
+
+// Money: the amount right-aligned in `width` characters, or with a comma
+// every three digits in width + (width - 1) / 3.
+std::string DsumAmount(long long value, int width, bool grouped);
+
+}  // namespace zelq

@@ -1,0 +1,249 @@
+// The day summary's data and cells over a day stored through the store's
+// writers and the bet store, loaded as the race-day menu loads it.
+#include "screens/daysummary/day_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "bets/fo_data.h"
+#include "bets/pmem_csv.h"
+#include "dsum_fixture.h"
+#include "foundation/pace_index.h"
+#include "foundation/sjis_literal.h"
+#include "screens/daysummary/dsum_cells.h"
+#include "screens/daysummary/dsum_columns.h"
+#include "screens/daysummary/dsum_settings.h"
+#include "screens/raceday/race_day.h"
+#include "screens/raceday/race_day_loader.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+using test::DsumRace;
+using test::DsumRunner;
+
+// 1: 1700 m dirt, a three-way dead heat for first, horses 1-3 share the
+//    second popularity; 2: 1000 m turf won by horse 3 (win 1,230 yen, place
+//    1,230, 12,300 and 150 yen), a bet of 200 yen on horse 3; 3: cancelled,
+//    a bet of 500 yen on horse 1; 4: entries only (no odds, no result), a bet
+//    of 100 yen on horse 2; 5: 1200 m turf.
+class DaySummaryTest : public test::VlmTest {
+ protected:
+  void SetUp() override {
+    DsumRace r1{1, '7', 1700, 23, {70, 110, 115, 120, 122, 124, 123, 125, 130}, {}, {}, {}};
+    r1.runners = {{1, 0, 45, 2, 1460, 370, 2}, {1, 0, 50, 2, 1460, 365, 3}, {1, 0, 55, 2, 1460, 375, 4},
+                  {4, 0, 20, 1, 1465, 380, 1}};
+    r1.win = {{1, 450}, {2, 500}};
+    r1.place = {{1, 150}, {2, 160}, {3, 170}};
+    test::StoreDsumRace(r1);
+    DsumRace r2{2, '7', 1000, 11, {120, 105, 110, 115, 125}, {}, {}, {}};
+    r2.runners = {{2, 0, 30, 1, 576, 350, 0}, {3, 0, 60, 3, 577, 352, 0}, {1, 0, 40, 2, 575, 345, 0}};
+    r2.win = {{3, 1230}};
+    r2.place = {{3, 1230}, {1, 12300}, {2, 150}};
+    test::StoreDsumRace(r2);
+    DsumRace r3{3, '9', 1600, 11, {}, {{}, {}, {}}, {}, {}};
+    test::StoreDsumRace(r3);
+    DsumRace r4{4, '2', 1600, 11, {}, {{}, {}, {}}, {}, {}};
+    test::StoreDsumRace(r4);
+    DsumRace r5{5, '7', 1200, 11, {120, 105, 110, 115, 118, 121}, {}, {}, {}};
+    r5.runners = {{1, 0, 25, 1, 1100, 339, 0}, {2, 0, 35, 2, 1102, 341, 0}, {3, 0, 90, 3, 1105, 345, 0}};
+    r5.win = {{1, 250}};
+    test::StoreDsumRace(r5);
+    test::StoreDsumBets(2, 3, {{3, 2}});
+    test::StoreDsumBets(3, 3, {{1, 5}});
+    test::StoreDsumBets(4, 3, {{2, 1}});
+    lineOf4_ = test::StoredDsumBetLine(4);
+    ASSERT_TRUE(LoadRaceDayData(day_, test::kDsumDay6, {}));
+    ASSERT_EQ(day_.RaceCount, 5);
+  }
+
+  // The entry of race n (1-5) after a load.
+  const TDsumData& Race(const DaySummary& d, int n) {
+    for (const TDsumData& e : d.EntryList) {
+      if (e.RaceNo == n) return e;
+    }
+    ADD_FAILURE() << "race " << n;
+    return d.EntryList.front();
+  }
+  // Grid row of race n and the grid column of tab column tc.
+  static int RowOf(const DaySummary& d, int n) {
+    for (int r = 1; r <= d.RowCount(); ++r) {
+      if (d.RowEntry(r)->RaceNo == n) return r;
+    }
+    return 0;
+  }
+  static std::string Cell(DaySummary& d, int tab, int raceNo, int tc, bool manken = false) {
+    DsumGridState st;
+    st.tab = tab;
+    st.manken = manken;
+    return DsumGridCell(d, st, d.LeftCount + tc - 1, RowOf(d, raceNo)).text;
+  }
+
+  RaceDay day_;
+  std::string lineOf4_;
+};
+
+TEST_F(DaySummaryTest, ResultsFinishingPositionsAndPopularity) {
+  DaySummary d;
+  d.LoadDay(day_);
+  ASSERT_EQ(d.EntryList.size(), 5u);
+  EXPECT_EQ(d.PlaceGroupCount, 1);
+  const TDsumData& e = Race(d, 1);
+  // A three-way dead heat for first: slots 1-3 tied, the next horse 4th.
+  EXPECT_EQ((std::vector<int>{e.Order[1], e.Order[2], e.Order[3], e.Order[4]}), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ((std::vector<int>{e.TieFlags[2], e.TieFlags[3], e.TieFlags[4]}), (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ((std::vector<int>{e.FinishPos[1], e.FinishPos[2], e.FinishPos[3], e.FinishPos[4]}),
+            (std::vector<int>{1, 1, 1, 4}));
+  EXPECT_EQ(e.WinPay[0], 450);
+  EXPECT_EQ(e.WinPay[1], 500);
+  // Equal popularity 2 takes ranks 2, 3 and 4 in horse-number order.
+  EXPECT_EQ((std::vector<int>{e.PopOrder[1], e.PopOrder[2], e.PopOrder[3], e.PopOrder[4], e.PopOrder[5]}),
+            (std::vector<int>{4, 1, 2, 3, 0}));
+  EXPECT_EQ(e.Going, 3);  // dirt takes the dirt going
+  // The tab 0 order cell ties the three with "=".
+  EXPECT_EQ(Cell(d, 0, 1, 1), " 1= 2= 3- 4-  ");
+  // After a dead heat the win cell shows the larger payout, "同" on aqua.
+  EXPECT_EQ(Cell(d, 0, 1, 2), SJ(u8"  2   500同"));
+}
+
+TEST_F(DaySummaryTest, PaceFigureFromTheLastThreeLaps) {
+  DaySummary d;
+  d.LoadDay(day_);
+  struct Case {
+    int race;
+    int time, lapSum, distance;
+  } cases[] = {
+      {1, 1060, 130 + 125 + 123, 1700},  // laps 9, 8, 7
+      {5, 700, 121 + 118 + 115, 1200},   // laps 6, 5, 4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.race);
+    const TDsumData& e = Race(d, c.race);
+    EXPECT_EQ(e.WinnerTime, c.time);
+    EXPECT_NE(e.Rpci, 0);
+    EXPECT_EQ(e.Rpci, CalcPci(c.time, c.lapSum, c.distance));
+  }
+  // A 1,000 m race shows three closing times: 1,000, 800 and 600 m.
+  EXPECT_EQ(Cell(d, 5, 2, 8), "57.5-45.5-35.0");
+  EXPECT_EQ(Cell(d, 5, 2, 9), "11.0-11.5-12.5");
+}
+
+TEST_F(DaySummaryTest, RacesWithoutOddsAndTheirBets) {
+  DaySummary d;
+  d.LoadDay(day_);
+  const TDsumData& none = Race(d, 4);
+  EXPECT_FALSE(none.HasResult());
+  EXPECT_EQ(none.WinReturnRate, 788);
+  EXPECT_EQ(none.WinShareSD, 0.0);
+  EXPECT_EQ(none.Stake, 1);
+  // No result: the return reads " (未確定)" and there is no running balance.
+  EXPECT_EQ(Cell(d, 8, 4, 3), SJ(u8" (未確定)"));
+  EXPECT_EQ(Cell(d, 8, 4, 6), "");
+  // A load that found no odds leaves the stored bet line as it was.
+  EXPECT_EQ(test::StoredDsumBetLine(4), lineOf4_);
+
+  // The cancelled race refunds its ticket of 500 yen: nothing staked, nothing lost.
+  const TDsumData& cancelled = Race(d, 3);
+  EXPECT_EQ(cancelled.DataKind, '9');
+  EXPECT_EQ(cancelled.TicketCount, 1);
+  EXPECT_EQ(cancelled.Stake, 0);
+  EXPECT_EQ(cancelled.Return, 0);
+  EXPECT_EQ(cancelled.HitTypes, 0);
+
+  // The hit on horse 3: 2 x 1,230 yen, judged into the stored line.
+  const TDsumData& hit = Race(d, 2);
+  EXPECT_EQ(hit.Stake, 2);
+  EXPECT_EQ(hit.Return, 246);
+  EXPECT_EQ(hit.MaxPayout, 123);
+  EXPECT_EQ(hit.HitTypes, 1);
+  EXPECT_EQ(hit.TicketCount, 1);
+  TPmemData memo;
+  TFoList list;
+  ASSERT_EQ(ParsePmemCsv(test::StoredDsumBetLine(2), memo, list), kPmemParsed);
+  EXPECT_EQ(memo.Return, 246);
+  EXPECT_EQ(memo.Order[0], 3);
+  EXPECT_EQ(Cell(d, 8, 2, 3), SJ(u8"    2460円"));
+  EXPECT_EQ(Cell(d, 8, 2, 8), SJ(u8"[単]"));
+
+  // Day totals: every shown race; the settled ones exclude race 4.
+  EXPECT_EQ(d.Totals.StakeAll, 2 + 0 + 1);
+  EXPECT_EQ(d.Totals.StakeSettled, 2);
+  EXPECT_EQ(d.Totals.ReturnTotal, 246);
+  EXPECT_EQ(d.Totals.TicketsAll, 3);
+}
+
+TEST_F(DaySummaryTest, PayoutCells) {
+  DaySummary d;
+  d.WindowFlag.SetOn(dsum_flag::kDiv3Keta, true);
+  d.LoadDay(day_);
+  // Grouped: "  3", the amount with its comma in 7 characters, "円".
+  EXPECT_EQ(Cell(d, 0, 2, 2), SJ(u8"  3  1,230円"));
+  d.WindowFlag.SetOn(dsum_flag::kDiv3Keta, false);
+  EXPECT_EQ(Cell(d, 0, 2, 3), SJ(u8"  1230円 12300円   150円"));
+  // Big payouts only: those below 10,000 yen become dashes.
+  EXPECT_EQ(Cell(d, 0, 2, 3, true), SJ(u8"    -    12300円    -   "));
+  EXPECT_EQ(Cell(d, 0, 2, 2, true), "  3     -");
+}
+
+TEST_F(DaySummaryTest, WinShareDeviation) {
+  struct Case {
+    std::vector<int> odds;
+    int rate;
+    double expected;
+  } cases[] = {
+      {{}, 0, 0},                 // no odds
+      {{35}, 800, 0},             // one horse: n = 1 gives 0
+      {{20, 40}, 800, 0},         // shares 0.390 and 0.198: no spread above the even one
+      {{10, 500}, 800, 0.2009},   // shares 0.762 and 0.016
+      {{10, 500}, 0, 0.1781},     // no return rate: 78.8 %
+      {{12, 35, 60}, 800, 0.2195},
+  };
+  for (const Case& c : cases) {
+    TDsumData e;
+    e.RunnerCount = static_cast<uint8_t>(c.odds.size());
+    for (size_t i = 0; i < c.odds.size(); ++i) e.WinOdds[i + 1] = c.odds[i];
+    e.WinReturnRate = c.rate;
+    EXPECT_NEAR(CalcWinShareDeviation(e), c.expected, 0.0005);
+  }
+}
+
+TEST_F(DaySummaryTest, LeftItemsAndBalanceGrid) {
+  DaySummary d;
+  // Default hidden flags "00000000111110": codes 8-12 hidden.
+  EXPECT_EQ(d.LeftCount, 9);
+  EXPECT_EQ(d.LeftItemAt(-1), -1);
+  std::vector<int> shown;
+  for (int i = 0; i < kDsumLeftItems; ++i) shown.push_back(d.LeftItemAt(i));
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 13, 255, 255, 255, 255, 255}));
+  d.LeftHidden.fill(true);
+  d.BuildLeftItems();
+  EXPECT_EQ(d.LeftCount, 1);  // 場所 always
+  EXPECT_EQ(d.LeftItemAt(0), 0);
+  d.LeftHidden.fill(false);
+  d.BuildLeftItems();
+  EXPECT_EQ(d.LeftItemAt(6), 11);
+  EXPECT_EQ(d.LeftItemAt(13), 10);
+
+  for (int tab = 0; tab < kDsumTabs; ++tab) {
+    EXPECT_EQ(DsumShowsBalanceGrid(tab), tab == 7 || tab == 8) << tab;
+  }
+}
+
+TEST_F(DaySummaryTest, SettingsComeFromAndGoBackToTheSettingsFile) {
+  DsumSettings().OddsLow = 30;
+  DsumSettings().HideFlag = "1";
+  {
+    DaySummary d;
+    EXPECT_EQ(d.OddsLow, 30);
+    EXPECT_EQ(DsumSettings().HideFlag, "10000000111110");
+    d.OddsHigh = 120;
+    d.SortKind = 3;
+    d.LeftHidden[2] = true;
+  }
+  EXPECT_EQ(DsumSettings().OddsHigh, 120);
+  EXPECT_EQ(DsumSettings().SortType, 3);
+  EXPECT_EQ(DsumSettings().HideFlag, "10100000111110");
+}
+
+}  // namespace
+}  // namespace zelq
