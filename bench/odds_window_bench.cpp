@@ -73,10 +73,11 @@ void OpenHundredOddsWindows(benchmark::State& state) {
       zelq::OddsScreen screen(nullptr);
       zelq::OpenOddsOfCard(*card, 0, 0, screen);
       const zelq::OddsFrame& f = screen.frame();
+      const zelq::OddsCellPainter painter(screen);
       for (int r = 0; r < f.rows; ++r) {
         for (int c = 0; c < f.columns; ++c) {
-          const std::string text = zelq::OddsCellText(screen, c, r);
-          benchmark::DoNotOptimize(text.data());
+          const zelq::OddsCell cell = painter.Cell(c, r);
+          benchmark::DoNotOptimize(cell.text.data());
         }
       }
       withOdds += (card->odds.OddsFlags & zelq::kOddsAllOdds) != 0;

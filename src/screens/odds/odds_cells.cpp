@@ -1,51 +1,209 @@
 #include "screens/odds/odds_cells.h"
 
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/code_colors.h"
+#include "foundation/horse_codes.h"
+#include "foundation/horse_ages.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "intake/odds/odds_texts.h"
+#include "foundation/year_window.h"
+#include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_views.h"
 
 namespace zelq {
 namespace {
 
-std::string View0Header(int col) {
-  static const char8_t* const kTitles[12] = {u8"枠", u8"番",  u8"印", u8" 馬名", u8"Ｃ", u8"性齢",
-                                             u8"　騎手", u8"", u8"人", u8" 単勝", u8"複", u8"  複勝"};
-  return col >= 0 && col < 12 ? detail::SjisFromU8(kTitles[col]) : std::string();
-}
-
-std::string View0Cell(const OddsScreen& s, int col, int row) {
-  const TOddsData& o = *s.Odds;
-  const int h = row;
-  if (h < 1 || h > o.RunnerCount || h >= kHorseSlots) return {};
-  const TOddsUma* u = h <= static_cast<int>(s.UmaList.size()) ? &s.UmaList[static_cast<size_t>(h - 1)] : nullptr;
-  switch (col) {
-    case 0:
-      if (u == nullptr) return {};
-      return u->Wakuban == 0 ? SJ(u8"仮") : StrFormat(" %d", u->Wakuban);
-    case 1: return StrFormat("%2d", h);
-    case 2: return u != nullptr ? u->Marks[static_cast<size_t>(s.UMarkNo)] : std::string();
-    case 3: return u != nullptr ? u->Bamei : std::string();
-    case 6: return u != nullptr ? u->Kisyu : std::string();
-    case 8: return o.TanNinki[static_cast<size_t>(h)] > 0 ? StrFormat("%2d", o.TanNinki[static_cast<size_t>(h)]) : "";
-    case 9: return FormatOdds6(o.TanOdds[static_cast<size_t>(h)] / 10.0);
-    case 10:
-      return o.FukuNinki[static_cast<size_t>(h)] > 0 ? StrFormat("%2d", o.FukuNinki[static_cast<size_t>(h)]) : "";
-    case 11: {
-      const int32_t low = o.FukuOddsLow[static_cast<size_t>(h)], high = o.FukuOddsHigh[static_cast<size_t>(h)];
-      if (low <= 0) return {};
-      return StrFormat("%5.1f-%5.1f", low / 10.0, high / 10.0);
-    }
-    default: return {};
-  }
-}
+const char8_t* const kView0Titles[12] = {u8"枠", u8"番", u8"印", u8" 馬名", u8"Ｃ", u8"性齢",
+                                         u8"　騎手", u8"", u8"人", u8" 単勝", u8"複", u8"  複勝"};
 
 }  // namespace
 
-std::string OddsCellText(const OddsScreen& screen, int col, int row) {
-  if (screen.Odds == nullptr || screen.LayingOut) return {};
-  if (screen.CurrentView == 0) return row == 0 ? View0Header(col) : View0Cell(screen, col, row);
-  return {};
+OddsCellPainter::OddsCellPainter(const OddsScreen& screen) : s_(screen) {
+  const TVLM& v = Vlm();
+  ctx_.odds = screen.Odds;
+  ctx_.dispMode = screen.DispMode;
+  ctx_.voteMarks = screen.VoteMarks.data();
+  ctx_.backColor = static_cast<Color>(v.MainWindow.BackColor);
+  ctx_.wideEstimate = v.OddsFile.OddsFileFlag.IsOn(odds_file_flag::kWideEstimate);
+  ctx_.umatanEstimate = v.OddsFile.OddsFileFlag.IsOn(odds_file_flag::kUmatanEstimate);
+  const int n = screen.Odds != nullptr ? screen.Odds->RunnerCount : 0;
+  ctx_.umarenSold = screen.RaceKey.size() >= 2 && IsUmarenSold(screen.RaceKey, n);
+  ctx_.raceYear = screen.RaceKey.size() >= 4 ? FullYear(std::string_view(screen.RaceKey).substr(2, 2)) : 0;
+  ctx_.umatanFromSanrentan = &screen.UmatanFromSanrentan;
+  notDispRes_ = screen.WindowMode.IsOn(odds_mode::kNotDispRes);
+  rankDisplay_ = screen.WindowMode.IsOn(odds_mode::kNinkiJun);
+  rankColors_ = screen.WindowMode.IsOn(odds_mode::kNinkiColor);
+  nameHighlight_ = v.MainWindow.WindowFlag.IsOn(25);
+  developer_ = v.DeveloperMode;
+}
+
+bool OddsCellPainter::Paints() const {
+  if (s_.LayingOut || s_.Odds == nullptr) return false;
+  const int view = s_.CurrentView;
+  return s_.Odds->OddsFlags != 0 || view == 24 || view == 25 || view == 26;
+}
+
+int OddsCellPainter::Runners() const { return std::clamp(s_.Odds->RunnerCount, 0, 18); }
+
+double OddsCellPainter::RatePercent(int betType) const {
+  return s_.Odds->ReturnRates[static_cast<size_t>(betType)] / 10.0;
+}
+
+OddsCell OddsCellPainter::Blank() const {
+  OddsCell c;
+  c.back = ctx_.backColor;
+  return c;
+}
+
+OddsCell OddsCellPainter::FromFormat(const CellFormatResult& r, bool selectable) const {
+  OddsCell c = Blank();
+  c.text = r.text;
+  c.font = r.font;
+  c.back = r.back;
+  c.selectable = selectable;
+  return c;
+}
+
+int OddsCellPainter::Popularity(int h) const {
+  if (h < 1 || h > Runners()) return 0;
+  if (const int p = s_.Odds->TanNinki[static_cast<size_t>(h)]; p != 0) return p;
+  return h <= static_cast<int>(s_.UmaList.size()) ? s_.UmaList[static_cast<size_t>(h - 1)].TanNinki : 0;
+}
+
+double OddsCellPainter::WinOdds(int h) const {
+  return h >= 1 && h <= Runners() ? s_.Odds->TanOdds[static_cast<size_t>(h)] / 10.0 : 0.0;
+}
+
+OddsCell OddsCellPainter::PopularityCell(int p) const {
+  OddsCell c = Blank();
+  if (p == 0) return c;
+  c.text = StrFormat("%2d", p);
+  c.back = Top3Color(static_cast<uint8_t>(std::min(p, 255)), c.back, 0);
+  return c;
+}
+
+OddsCell OddsCellPainter::RankCell(const char* format, int rank) const {
+  OddsCell c = Blank();
+  c.text = StrFormat(format, rank);
+  c.font = vga::kWhite;
+  c.back = vga::kTeal;
+  return c;
+}
+
+OddsCell OddsCellPainter::HeaderCell(int col) const {
+  OddsCell c = Blank();
+  c.back = vga::kSilver;
+  if (s_.CurrentView == 0 && col >= 0 && col < 12) c.text = detail::SjisFromU8(kView0Titles[col]);
+  return c;
+}
+
+OddsCell OddsCellPainter::Cell(int col, int row) const {
+  if (!Paints()) return Blank();
+  switch (s_.CurrentView) {
+    case 0: return row == 0 ? HeaderCell(col) : View0Cell(col, row);
+    case 1: return PairTableCell(col, row, false);
+    case 2: return PairTableCell(col, row, true);
+    case 3: return UmatanTableCell(col, row, false);
+    case 4: return SanrenpukuTableCell(col, row);
+    case 5: return SanrentanTableCell(col, row);
+    case 7: return WakurenListCell(col, row);
+    case 8: return UmarenListCell(col, row, false);
+    case 9: return UmarenListCell(col, row, true);
+    case 10: return UmatanListCell(col, row);
+    case 11: return SanrenpukuListCell(col, row, false);
+    case 12: return SanrenpukuListCell(col, row, true);
+    case 13: return SanrentanListCell(col, row, false);
+    case 14: return SanrentanListCell(col, row, true);
+    case 15: return MatrixCell(col, row);
+    case 23: return UmaOddsCell(col, row);
+    case 28: return UmatanTableCell(col, row, true);
+    default: break;
+  }
+  if (IsListView(s_.CurrentView)) return ItemViewCell(col, row);
+  return row == 0 ? HeaderCell(col) : Blank();
+}
+
+OddsCell OddsCellPainter::View0Cell(int col, int row) const {
+  const int n = Runners();
+  if (col >= 13 && col <= 21) {
+    // The bracket-quinella table: five blocks of a label and an odds
+    // column, bracket k + 1 with its partners, then folded bracket 8 - k.
+    const int k = (col - 13) / 2;
+    const int z = k + row - 1;
+    const int f = 8 - k;
+    int a = 0, b = 0;
+    if (z >= k + 1 && z <= 8) {
+      a = k + 1;
+      b = z;
+    } else if (row - 1 <= 11 && z >= 11) {
+      a = f;
+      b = row - 4;
+    }
+    const OddsResultHits hits(*s_.Odds, notDispRes_);
+    if ((col - 13) % 2 == 0) {  // label
+      OddsCell c = Blank();
+      if (a == 0) return c;
+      c.text = StrFormat("%1d-%1d", a, b);
+      c.back = hits.IsWakurenHit(a, b) ? odds_colors::kHitColor : vga::kSilver;
+      return c;
+    }
+    OddsCell c = Blank();
+    if (row == 1 || z == 10) {
+      c.text = StrFormat(SJ(u8" %2s 枠").c_str(), ZenkakuNum2(row == 1 ? k + 1 : f).c_str());
+      c.back = vga::kLime;
+      return c;
+    }
+    if (a == 0) return c;
+    return FromFormat(FormatWakurenCell(ctx_, a, b), true);
+  }
+  const int h = row;
+  if (h > n || col > 12) return Blank();
+  const TOddsUma* u = h <= static_cast<int>(s_.UmaList.size()) ? &s_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
+  switch (col) {
+    case 0: {
+      OddsCell c = Blank();
+      if (u == nullptr) return c;
+      if (u->Wakuban == 0) {
+        c.text = SJ(u8"仮");
+        return c;
+      }
+      return FormatHorseItem(h, kItemWaku);
+    }
+    case 1: {
+      OddsCell c = Blank();
+      c.text = StrFormat("%2d", h);
+      return c;
+    }
+    case 2: return FormatHorseItem(h, kItemWindowMark);
+    case 3: return FormatHorseItem(h, kItemName);
+    case 4: return FormatHorseItem(h, kItemBadge);
+    case 5: {
+      OddsCell c = Blank();
+      if (u == nullptr) return c;
+      c.text = std::string(SexName(u->Sex));
+      if (u->UmaKey.size() >= 4 && s_.RaceKey.size() >= 4) {
+        c.text += StrFormat("%d", UmaAgeAtYear(u->UmaKey, std::string_view(s_.RaceKey).substr(2, 2)));
+      }
+      c.font = SexFontColor(u->Sex);
+      return c;
+    }
+    case 6: return FormatHorseItem(h, kItemJockey);
+    case 8: return FormatHorseItem(h, kItemTanNinki);
+    case 9: return FormatHorseItem(h, kItemTan);
+    case 10: return FormatHorseItem(h, kItemFukuNinki);
+    case 11: {
+      OddsCell c = FormatHorseItem(h, kItemFuku);
+      if (u != nullptr && u->Excluded) c.font = vga::kSilver;
+      return c;
+    }
+    default: return Blank();
+  }
 }
 
 }  // namespace zelq

@@ -188,6 +188,10 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     u.Kisyu = TrimOddsText(r.OUKisi.KCName.view());
     u.Kisi = r.OUKisi;
     u.Futan = r.OUFutan;
+    u.Sex = r.OUSex;
+    u.Blinker = r.OUBlinker;
+    u.TanNinki = static_cast<uint8_t>(std::min<int>(r.OUNinki, 255));
+    u.Chakujun = static_cast<uint8_t>(std::min<int>(r.OUChakujun, 255));
     UmaList.push_back(std::move(u));
   }
   ReloadUmaMarks();
@@ -206,6 +210,10 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
     u.Kisyu = TrimOddsText(r.Kisi.KCName.view());
     u.Kisi = r.Kisi;
     u.Futan = r.Kinryo;
+    u.Sex = r.SexCode;
+    u.Blinker = r.Blinker;
+    u.TanNinki = r.Ninki;
+    u.Chakujun = r.Chakujun;
     u.Excluded = r.IjoCode == 1 || r.IjoCode == 2;
     UmaList.push_back(std::move(u));
   }
@@ -221,8 +229,30 @@ void OddsScreen::ResetForRace() {
 }
 
 void OddsScreen::ClearComputed() {
-  // The popularity lists, horse orders and share statistics are built on
-  // demand from the odds; nothing of them is kept yet.
+  NinkiOrder.fill(0);
+  UmarenPartners.fill(0);
+  ShareSums = OddsShareSums{};
+  ComboLists = OddsComboLists{};
+  UmatanFromSanrentan.fill(0);
+  for (auto& order : SortedHorses) order.fill(0);
+}
+
+void OddsScreen::BuildComputed() {
+  ClearComputed();
+  if (Odds == nullptr) return;
+  if (BuildPopularityOrder(*Odds, NinkiOrder) == 0) {
+    // No ranks in the odds: the horse list's popularity (the card's).
+    TOddsData byList = *Odds;
+    for (const TOddsUma& u : UmaList) {
+      if (u.Umaban >= 1 && u.Umaban < kHorseSlots) byList.TanNinki[u.Umaban] = u.TanNinki;
+    }
+    BuildPopularityOrder(byList, NinkiOrder);
+  }
+  CalcShareSums(RaceKey, *Odds, ShareSums);
+  CalcUmatanFromSanrentan(*Odds, UmatanFromSanrentan);
+  BuildComboLists(*Odds, SelectedHorse, ComboLists);
+  UmarenPartnerOrder(RaceKey, *Odds, UmarenPartners);
+  for (int list = 0; list < static_cast<int>(SortedHorses.size()); ++list) SortHorses(-1, list);
 }
 
 void OddsScreen::ReloadUmaMarks() {
@@ -258,6 +288,7 @@ void OddsScreen::ShowOddsData() {
   }
   RankOddsPopularity(*Odds, false);
   ReloadUmaMarks();
+  BuildComputed();
   placeTwoOnly_ = Odds->FukuPlaces == 2;
   ++shownCount;
   if (view_ != nullptr) view_->OddsShown();
@@ -338,11 +369,20 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
   in.leftFixed = WindowMode.Digit(odds_mode::kJikeiLayout) == 2;
   in.umaOddsMode = UmaOddsMode;
   in.list = list_;
+  // The popularity views show one line per entry of their list.
+  static constexpr int kListOfView[7] = {kComboUmaren,         kComboWide,      kComboUmatan,       kComboSanrenpuku,
+                                         kComboSanrenpukuAxis, kComboSanrentan, kComboSanrentanAxis};
+  if (CurrentView >= 8 && CurrentView <= 14) {
+    in.listLines = static_cast<int>(ComboLists[kListOfView[CurrentView - 8]].size());
+  }
+  in.matrixSize = static_cast<int>(std::count_if(NinkiOrder.begin() + 1, NinkiOrder.end(), [](uint8_t h) { return h != 0; }));
   return in;
 }
 
 void OddsScreen::LayoutView() {
   LayingOut = true;
+  // The per-horse lists follow the selected horse.
+  if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) BuildComboLists(*Odds, SelectedHorse, ComboLists);
   if (IsListView(CurrentView)) {
     std::array<bool, 9> markSetOn{};
     markSetOn[1] = true;

@@ -16,7 +16,10 @@
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
 #include "intake/odds/odds_record.h"
+#include "screens/odds/odds_combo_lists.h"
 #include "screens/odds/odds_layout.h"
+#include "screens/odds/odds_ranks.h"
+#include "screens/odds/odds_share_sums.h"
 #include "screens/odds/odds_tabs.h"
 #include "screens/odds/odds_uma.h"
 #include "screens/racecard/race_card.h"
@@ -118,6 +121,15 @@ class OddsScreen : public RefreshReceiver {
   FlagString WindowMode;          // the window's copy of [ODDS_FILE] WindowMode
   int shownCount = 0;             // times the odds were shown (loads and reloads)
 
+  // ---- derived from the odds on every showing ----
+  OddsOrder NinkiOrder{};         // horses by win popularity
+  OddsOrder UmarenPartners{};     // the favourite, then its partners by pair odds
+  OddsShareSums ShareSums;
+  OddsComboLists ComboLists;      // the axis lists of SelectedHorse
+  std::array<int32_t, kUmatanPairCount> UmatanFromSanrentan{};
+  // SortedHorses: per list view number 0-6 the horses in display order.
+  std::array<std::array<uint8_t, 18>, 7> SortedHorses{};
+
   // ---- entry operations ----
   // Caption, history node (added, or renamed when still live), the odds
   // shown, vote marks cleared; voteMode 1 presses "投票"; the current tab
@@ -147,6 +159,13 @@ class OddsScreen : public RefreshReceiver {
   void ChangeOddsSource(int source);
   void ClearVoteMarks() { VoteMarks.fill(0); }
   void ClearComputed();
+  // The popularity order, partners, share sums and combination lists anew.
+  void BuildComputed();
+  // SortHorses: the horses of list view `listNo` (0-6) sorted by `item`
+  // (-1: the list's stored sort item), which becomes its stored item.
+  void SortHorses(int item, int listNo);
+  // The horse in grid row `row` (1-based) of list view `listNo`; 0 none.
+  int SortedHorseAt(int listNo, int row) const;
   void ClearTimeSeries() { HasTimeSeries = false; }
   void ReloadUmaMarks();
 

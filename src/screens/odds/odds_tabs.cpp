@@ -4,6 +4,19 @@
 #include "screens/odds/odds_views.h"
 
 namespace zelq {
+namespace {
+
+// The caption of the temporary tab of a view without a tab.
+std::string TempTabCaption(const std::string& caption) {
+  std::string text;
+  text.reserve(caption.size() + 2);
+  text.push_back('(');
+  text.append(caption);
+  text.push_back(')');
+  return text;
+}
+
+}  // namespace
 
 std::vector<OddsTabEntry> ParseTabsOrder(const std::string& order) {
   std::vector<OddsTabEntry> entries;
@@ -48,7 +61,7 @@ int OddsTabs::BuildTabs(int currentTab, bool* showTab0) {
   }
   captions_.clear();
   for (const int view : shownViews_) captions_.push_back(TabCaption(view, false, titles));
-  if (tempView_ != 0) captions_.push_back("(" + TabCaption(tempView_, false, titles) + ")");
+  if (tempView_ != 0) captions_.push_back(TempTabCaption(TabCaption(tempView_, false, titles)));
   int tab = 0;
   for (int t = tabCount() - 1; t >= 0; --t) {
     if (TabToView(t) == remembered) {
@@ -73,7 +86,7 @@ int OddsTabs::ViewToTab(int view) {
     if (shownViews_[t] == view) return static_cast<int>(t);
   }
   const int listed = static_cast<int>(shownViews_.size());
-  const std::string caption = "(" + TabCaption(view, false, titles) + ")";
+  const std::string caption = TempTabCaption(TabCaption(view, false, titles));
   if (tempView_ == 0) {
     tempView_ = view;
     BuildTabs(listed);

@@ -20,6 +20,10 @@ struct TOddsUma {
   KCRecord Kisi;            // the jockey, for his data screen
   uint16_t Futan = 0;       // tenths of a kilogram
   uint8_t Excluded = 0;
+  uint8_t Sex = 0;          // 1 male, 2 female, 3 gelding
+  uint8_t Blinker = 0;
+  uint8_t TanNinki = 0;     // the card's win popularity
+  uint8_t Chakujun = 0;     // finishing position, 0 unknown
   std::array<std::string, 9> Marks;  // horse marks of sets 1-8 (2 bytes each)
 };
 

@@ -29,6 +29,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_cells.h"
+#include "screens/odds/ui/odds_grid_delegate.h"
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
@@ -128,6 +129,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   dgDods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgDods_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgDods_->setContextMenuPolicy(Qt::CustomContextMenu);
+  dgDods_->setItemDelegate(new OddsGridDelegate(dgDods_));
   top->addWidget(dgDods_, 1);
   plMain_ = new QLabel(this);
   plMain_->setObjectName("plMain");
@@ -427,13 +429,10 @@ void TfmDods::FillGrid() {
     dgDods_->setColumnWidth(c, chars <= 0 ? 0 : chars * unit + extra);
   }
   const int height = 2 * dgDods_->fontMetrics().height() / 2 + 2 + unit;
+  const OddsCellPainter painter(screen_);
   for (int r = 0; r < f.rows; ++r) {
     dgDods_->setRowHeight(r, height);
-    for (int c = 0; c < f.columns; ++c) {
-      auto* item = new QTableWidgetItem(ToQString(OddsCellText(screen_, c, r)));
-      if (r < f.fixedRows || c < f.fixedColumns) item->setBackground(QColor(0xC0, 0xC0, 0xC0));
-      dgDods_->setItem(r, c, item);
-    }
+    for (int c = 0; c < f.columns; ++c) dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));
   }
 }
 

@@ -1,0 +1,239 @@
+// The cells of the odds grid over hand-made races: the per-horse items, the
+// bet-type tables with their fold rows, the popularity lists and the
+// popularity matrix.
+#include "screens/odds/odds_cells.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/code_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/str_format.h"
+#include "foundation/sjis_literal.h"
+#include "intake/odds/odds_texts.h"
+#include "odds_cell_races.h"
+#include "odds_fixture.h"
+#include "screens/odds/odds_settings.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class OddsCellsTest : public test::VlmTest {
+ protected:
+  OddsScreen& Show(const TOddsData& odds, const std::string& raceKey, int view) {
+    test::ShowRaceOnScreen(w_.screen, odds, raceKey);
+    w_.screen.CurrentView = view;
+    return w_.screen;
+  }
+  OddsCell CellAt(int col, int row) const { return OddsCellPainter(w_.screen).Cell(col, row); }
+  test::RecordingOddsView w_;
+};
+
+TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 6);
+  s.UmaList[0].Blinker = 1;
+  struct Case {
+    int item;
+    std::string text;
+    Color font;
+  };
+  // Horse 1: win 2.0 (favourite), place 1.0-1.5, second in the result.
+  // Exacta first 1/5 + 1/10 = 0.3, second 1/8 + 1/20 = 0.175; trifecta
+  // first 0.3, second 1/8 + 1/25 = 0.165, third 1/20 + 1/50 = 0.07; trio
+  // 0.5; quinella share 0.775 / 5.05 + 0.775 / 10.05 = 0.23058; wide share
+  // 1.55 / 2.75 / 3 + 1.55 / 3.55 / 3 = 0.33342.
+  const Case cases[] = {
+      {0, SJ(u8"１"), vga::kBlack},
+      {1, "B1", WakuFontColor(1)},
+      {2, " 1", vga::kBlack},
+      {6, " " + SJ(u8"ウマ") + "1", vga::kMaroon},
+      {7, "", vga::kBlack},
+      {10, "   2.0", vga::kMaroon},
+      {11, "   3.3", vga::kRed},
+      {12, "   5.7", vga::kBlue},
+      {13, "   3.3", vga::kRed},
+      {14, "  1.0" + SJ(u8"～") + "  1.5", vga::kRed},
+      {15, "  2.0", vga::kRed},
+      {16, "  3.4", vga::kGreen},
+      {17, "   2.1", vga::kBlue},
+      {18, "   6.9", vga::kGreen},
+      {19, "   4.8", vga::kBlue},
+      {20, "   6.1", vga::kBlue},
+      {21, "  14.3", vga::kBlack},
+      {22, SJ(u8"２"), vga::kBlack},
+      {23, " 1", vga::kBlack},
+      {24, " 1", vga::kBlack},
+      {25, "   1.0", vga::kRed},
+      {26, "   1.5", vga::kRed},
+      {40, "  1.9", vga::kBlack},
+      {51, "", vga::kBlack},
+      {53, " 56.1-30.8-13.1", vga::kBlack},
+      {54, "  56.1%", vga::kBlack},
+      {55, "  30.8%", vga::kBlack},
+      {56, "  13.1%", vga::kBlack},
+      {57, "  181.8%", vga::kRed},
+      {58, " 55", vga::kBlack},
+      {200, " 1", WakuFontColor(1)},
+      {204, "   2.0 ( 1)", vga::kMaroon},
+  };
+  const OddsCellPainter painter(s);
+  for (const Case& c : cases) {
+    const OddsCell cell = painter.FormatHorseItem(1, c.item, 1);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.font, c.font) << c.item;
+  }
+  // Backgrounds that the items set.
+  EXPECT_EQ(painter.FormatHorseItem(1, 0, 1).back, odds_colors::kOrderItem);
+  EXPECT_EQ(painter.FormatHorseItem(1, 2, 1).back, odds_colors::kHorseNumberCell);
+  EXPECT_EQ(painter.FormatHorseItem(1, 22, 1).back, vga::kAqua);
+  EXPECT_EQ(painter.FormatHorseItem(1, 23, 1).back, vga::kYellow);
+  EXPECT_EQ(painter.FormatHorseItem(1, 53, 1).back, odds_colors::kLightYellow);
+  EXPECT_EQ(painter.FormatHorseItem(1, 7, 1).badgeKey, s.UmaList[0].UmaKey);
+  // The second favourite: 4.0 / 2.0, red and bold from 2.00.
+  const OddsCell ratio = painter.FormatHorseItem(2, 51, 2);
+  EXPECT_EQ(ratio.text, " 2.00");
+  EXPECT_EQ(ratio.font, vga::kRed);
+  EXPECT_TRUE(ratio.bold);
+  // Outside the runners nothing.
+  EXPECT_EQ(painter.FormatHorseItem(4, 10, 4).text, "");
+  // Share mode: the exacta-first share 75.0 x 0.3 = 22.5 %.
+  s.DispMode = kDispShare;
+  EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 11, 1).text, " 22.5%");
+  // An excluded horse: "消" in the 順 item, silver odds.
+  s.OwnOdds.Excluded[1] = 1;
+  EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 0, 1).text, SJ(u8"消"));
+  EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 10, 1).font, vga::kSilver);
+}
+
+TEST_F(OddsCellsTest, PlaceOddsOfOnePointZeroAreRedFrom2008) {
+  struct Case {
+    const char* raceKey;
+    Color font;
+  };
+  for (const Case& c : {Case{"05081111", vga::kRed}, Case{"05071111", vga::kBlack}}) {
+    OddsScreen& s = Show(test::ThreeRunnerRace(), c.raceKey, 0);
+    EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 14).font, c.font) << c.raceKey;
+    EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(2, 14).font, vga::kBlack) << c.raceKey;
+  }
+}
+
+TEST_F(OddsCellsTest, WeightCarriedItem) {
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 6);
+  s.UmaList[0].Futan = 545;
+  s.UmaList[1].Futan = 0;
+  const OddsCellPainter painter(s);
+  EXPECT_EQ(painter.FormatHorseItem(1, 58).text, "54.5");
+  EXPECT_EQ(painter.FormatHorseItem(2, 58).text, SJ(u8" 未"));
+}
+
+TEST_F(OddsCellsTest, EighteenRunnersFoldTheQuinellaBlocks) {
+  Show(test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey, 1);
+  // Block 3 (columns 6 and 7): horse 4 with 5-18 in rows 1-14, row 15 empty,
+  // row 16 titles horse 17, row 17 the pair 17-18.
+  EXPECT_EQ(CellAt(7, 0).text, " " + SJ(u8"４番"));
+  EXPECT_EQ(CellAt(7, 0).back, vga::kLime);
+  for (int r = 1; r <= 14; ++r) {
+    EXPECT_EQ(CellAt(6, r).text, StrFormat("%2d", 4 + r)) << r;
+    EXPECT_EQ(CellAt(7, r).text, FormatOdds6((400 + 4 + r) / 10.0)) << r;
+    EXPECT_TRUE(CellAt(7, r).selectable);
+  }
+  EXPECT_EQ(CellAt(6, 15).text, "");
+  EXPECT_EQ(CellAt(7, 15).text, "");
+  EXPECT_EQ(CellAt(7, 16).text, " 17" + SJ(u8"番"));
+  EXPECT_EQ(CellAt(7, 16).back, vga::kLime);
+  EXPECT_EQ(CellAt(6, 17).text, "18");
+  EXPECT_EQ(CellAt(7, 17).text, FormatOdds6(171.8));
+  // Labels: silver, lime where the quinella pays less than its brackets.
+  EXPECT_EQ(CellAt(6, 1).back, vga::kSilver);
+}
+
+TEST_F(OddsCellsTest, TheBracketTableFoldsEightWithItselfIntoRowTwelve) {
+  Show(test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey, 0);
+  EXPECT_EQ(CellAt(14, 1).text, " " + SJ(u8"１") + " " + SJ(u8"枠"));
+  EXPECT_EQ(CellAt(13, 2).text, "1-1");
+  EXPECT_EQ(CellAt(14, 2).text, "  11.0");
+  EXPECT_EQ(CellAt(13, 9).text, "1-8");
+  EXPECT_EQ(CellAt(14, 11).text, " " + SJ(u8"８") + " " + SJ(u8"枠"));
+  EXPECT_EQ(CellAt(14, 11).back, vga::kLime);
+  EXPECT_EQ(CellAt(13, 12).text, "8-8");
+  EXPECT_EQ(CellAt(13, 12).back, vga::kSilver);
+  EXPECT_EQ(CellAt(14, 12).text, "  88.0");
+  // Block 3: bracket 5 with 5 to 8 in rows 9 to 12.
+  for (int r = 9; r <= 12; ++r) EXPECT_EQ(CellAt(19, r).text, "5-" + std::to_string(r - 4)) << r;
+}
+
+TEST_F(OddsCellsTest, TheTrioTableOfHorseFiveSkipsHorseFive) {
+  OddsScreen& s = Show(test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey, 4);
+  s.SelectedHorse = 5;
+  EXPECT_EQ(CellAt(4, 0).text, " " + SJ(u8"４番"));
+  EXPECT_EQ(CellAt(5, 0).text, " " + SJ(u8"６番"));
+  EXPECT_EQ(CellAt(0, 7).text, SJ(u8"４"));
+  EXPECT_EQ(CellAt(0, 8).text, SJ(u8"６"));
+  // Column 5 / row 8: horse 6 with itself, empty; column 6 (horse 7) and
+  // row 8 (horse 6): the trio 5-6-7.
+  EXPECT_EQ(CellAt(5, 8).text, "");
+  EXPECT_EQ(CellAt(6, 8).text, FormatOdds7((1000 + 567) / 10.0));
+}
+
+TEST_F(OddsCellsTest, TheQuinellaListShowsTheMorePopularHorseFirst) {
+  TOddsData odds = test::ThreeRunnerRace();
+  odds.TanOdds = {0, 40, 20, 100};  // horse 2 the favourite
+  odds.Chakujun = {};
+  Show(odds, test::kThreeRunnerRaceKey, 8);
+  // Entry 1 is 1-2 (5.0): horse 2 is the more popular.
+  EXPECT_EQ(CellAt(1, 1).text, "01-02");
+  EXPECT_EQ(CellAt(5, 1).text, " 1");
+  EXPECT_EQ(CellAt(6, 1).text, " 2");
+  EXPECT_EQ(CellAt(10, 1).text, " " + SJ(u8"ウマ2"));
+  EXPECT_EQ(CellAt(11, 1).text, "  2.0");
+  EXPECT_EQ(CellAt(12, 1).text, " " + SJ(u8"ウマ1"));
+  // Exacta 2>1 8.0 first, 1>2 5.0 second (columns 7 and 8).
+  EXPECT_EQ(CellAt(7, 1).text, "    8.0");
+  EXPECT_EQ(CellAt(8, 1).text, "    5.0");
+}
+
+TEST_F(OddsCellsTest, TheCumulativeShareAddsTheRowsAbove) {
+  Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 8);
+  // 77.5 / 5.05 = 15.35, + 77.5 / 10.05 = 7.71, + 77.5 / 20.05 = 3.87.
+  EXPECT_EQ(CellAt(4, 1).text, " 15.3%");
+  EXPECT_EQ(CellAt(4, 1).back, odds_colors::kLightYellow);
+  EXPECT_EQ(CellAt(4, 2).text, " 23.1%");
+  EXPECT_EQ(CellAt(4, 3).text, " 26.9%");
+  EXPECT_EQ(CellAt(4, 4).text, "");
+  // Paid 1-2: the hit colour on the combination.
+  EXPECT_EQ(CellAt(1, 1).back, odds_colors::kHitColor);
+  EXPECT_EQ(CellAt(0, 1).text, "  1");
+  EXPECT_EQ(CellAt(0, 1).back, vga::kTeal);
+}
+
+TEST_F(OddsCellsTest, ResultsHiddenNothingIsAHit) {
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 8);
+  s.WindowMode.Set(odds_mode::kNotDispRes, '1');
+  EXPECT_NE(CellAt(1, 1).back, odds_colors::kHitColor);
+  EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 22).text, "");
+}
+
+TEST_F(OddsCellsTest, TheMatrixShowsTheFavouriteOnSilverAtItsOwnColumn) {
+  Show(test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey, 15);
+  // Horse 1 is the favourite: row 2 and column 1.
+  EXPECT_EQ(CellAt(1, 0).text, "  " + SJ(u8"１番"));
+  EXPECT_EQ(CellAt(1, 1).text, "   2.0");
+  const OddsCell self = CellAt(1, 2);
+  EXPECT_EQ(self.text, " " + SJ(u8"１番"));
+  EXPECT_EQ(self.font, vga::kWhite);
+  EXPECT_EQ(self.back, vga::kSilver);
+  EXPECT_FALSE(self.selectable);
+  // Column 2 (horse 2) of the favourite's row: the quinella 1-2.
+  EXPECT_EQ(CellAt(2, 2).text, FormatOdds6(10.2));
+  EXPECT_TRUE(CellAt(2, 2).selectable);
+}
+
+TEST_F(OddsCellsTest, NoOddsNothingIsPainted) {
+  Show(TOddsData{}, test::kThreeRunnerRaceKey, 1);
+  EXPECT_FALSE(OddsCellPainter(w_.screen).Paints());
+  w_.screen.CurrentView = 24;
+  EXPECT_TRUE(OddsCellPainter(w_.screen).Paints());
+}
+
+}  // namespace
+}  // namespace zelq
