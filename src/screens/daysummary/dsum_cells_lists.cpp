@@ -10,6 +10,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
