@@ -6,6 +6,7 @@
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -26,6 +27,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataDialogs();
   RegisterRaceDayScreens();
   RegisterRaceCardScreens();
+  RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
   RegisterOddsScreens(registry);
   // The race rows read the user's marks, additional times and mining values.

@@ -129,20 +129,25 @@ bool VdenMaker::OpenVirtualCard(WindowHistory::NodeId node, void* owner) const {
   return zelq::OpenVirtualCard(o);
 }
 
-void VdenMaker::SetJockeysFromLastRuns() {
+void VdenMaker::SetJockeyFromLastRun(int index) {
+  if (index < 0 || index >= static_cast<int>(entries.size())) return;
+  VirtualCardEntry& e = entries[static_cast<size_t>(index)];
+  if (e.jockey.KCCode > 0 || e.horse.UXCode.empty()) return;
   TVLM& v = Vlm();
-  for (VirtualCardEntry& e : entries) {
-    if (e.jockey.KCCode > 0 || e.horse.UXCode.empty()) continue;
-    std::string ids;
-    v.GetUmaRaceKeys(e.horse.UXCode.view(), ids);
-    if (ids.size() < 18) continue;
-    const int n = StrToIntZ(std::string_view(ids).substr(16, 2));
-    if (n < 1 || n > 18) continue;
-    const std::string entry = v.GetJraRaceData(RaceIdToRaceKey(ids.substr(0, 16)), 200 + n);
-    if (entry.size() < 53) continue;
-    const int code = StrToIntZ(std::string_view(entry).substr(48, 5));
-    if (code > 0) e.jockey = v.GetKisi(code);
-  }
+  // The newest run: a 16-character race id and the two-digit horse number.
+  std::string ids;
+  v.GetUmaRaceKeys(e.horse.UXCode.view(), ids);
+  if (ids.size() < 18) return;
+  const int n = StrToIntZ(std::string_view(ids).substr(16, 2));
+  if (n < 1 || n > 18) return;
+  const std::string entry = v.GetJraRaceData(RaceIdToRaceKey(ids.substr(0, 16)), 200 + n);
+  if (entry.size() < 53) return;
+  const int code = StrToIntZ(std::string_view(entry).substr(48, 5));
+  if (code > 0) e.jockey = v.GetKisi(code);
+}
+
+void VdenMaker::SetJockeysFromLastRuns() {
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) SetJockeyFromLastRun(i);
 }
 
 bool VdenMaker::SetWeightsForAge() {

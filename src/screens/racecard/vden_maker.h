@@ -114,6 +114,8 @@ class VdenMaker {
   // "騎手空欄に前走の騎手を取り込む": every horse without a jockey code
   // above 0 takes the jockey of its newest run.
   void SetJockeysFromLastRuns();
+  // The same for one horse (the grid pop-up's "前走の騎手を取り込む").
+  void SetJockeyFromLastRun(int index);
   // "指定した同一斤量" (tag 0), "(牝馬-2k)" (tag 1): the typed weight (whole
   // kilograms, or with a point rounded to tenths) for every horse, fillies
   // and mares 2 kg less with tag 1; a value outside 0-999 tenths changes
