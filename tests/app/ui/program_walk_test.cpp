@@ -588,6 +588,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
                       QStringLiteral("btn_mmEntJvRealtime"), QStringLiteral("mmCascade"),
                       QStringLiteral("mmTile")};
   for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
+  // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
+  // panel only (the maker's window test checks them).
+  skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
   ExpectEveryItemActs(
       &main, skip,
       [&] { return Status(*session_).toStdString() + main.statusText()->text().toStdString(); },
