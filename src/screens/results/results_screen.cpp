@@ -393,6 +393,9 @@ void ResultsScreen::FunctionKeyPressed(int code) {
       if (view_ != nullptr && !loadFailed_ && !sd_.IsJump()) view_->StandardTimeCommand();
       return;
     case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
+    case 10:
+      if (view_ != nullptr && !loadFailed_) view_->ToggleVoteView();
+      return;
     case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
     case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
     case 24:

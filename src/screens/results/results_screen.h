@@ -38,6 +38,8 @@ class ResultsView : public HistoryWindow {
   virtual void TimeFiguresChanged() {}
   // "基準タイム" (F5): the standard time asked for and stored.
   virtual void StandardTimeCommand() {}
+  // "成績/票数切換" (F10): the results and the vote view change places.
+  virtual void ToggleVoteView() {}
 };
 
 class ResultsScreen : public RefreshReceiver {

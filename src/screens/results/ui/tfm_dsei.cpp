@@ -40,6 +40,8 @@
 #include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
+#include "screens/results/ui/vote_grid_view.h"
+#include "screens/results/ui/vote_panel.h"
 
 namespace zelq {
 namespace {
@@ -154,6 +156,9 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   auto* row4 = new QHBoxLayout;
   times_ = new TimeFiguresPanel(screen_, this);
   times_->focusGrid = [this] { grid_->setFocus(); };
+  times_->onEnter = [this] {
+    if (voteView_) ShowVoteView(false);
+  };
   row4->addWidget(times_, 1);
   spbWin5_ = new QPushButton(Q(u8"WIN5対象"), this);
   spbWin5_->setObjectName("spbDispWin5Data");
@@ -174,13 +179,32 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     tcDsei_->addTab(ToQString(t < kResultFixedTabs ? ResultTabTitle(t)
                                                    : StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
   }
-  top->addWidget(tcDsei_);
+  // The display switch beside the results tabs.
+  auto* tabRow = new QHBoxLayout;
+  spbDispSei_ = new QPushButton(Q(u8"成績"), this);
+  spbDispSei_->setObjectName("spbDispSei");
+  spbDispHyo_ = new QPushButton(Q(u8"票数"), this);
+  spbDispHyo_->setObjectName("spbDispHyo");
+  for (QPushButton* b : {spbDispSei_, spbDispHyo_}) {
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    tabRow->addWidget(b);
+  }
+  spbDispSei_->setChecked(true);
+  tabRow->addWidget(tcDsei_, 1);
+  top->addLayout(tabRow);
   gridState_.map = &map_;
   grid_ = new ResultsGridView(screen_, gridState_, this);
   grid_->onHeaderPressed = [this](int column) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
   };
   top->addWidget(grid_, 1);
+  votes_ = new VotePanel(screen_, this);
+  votes_->hide();
+  votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
+  votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
+  top->addWidget(votes_, 1);
   const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);
   tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
   tcDsei_->setCurrentIndex(tab_);
@@ -199,10 +223,13 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(sbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
   connect(sbNextRace_, &QPushButton::clicked, this, [this] { StepRace(1); });
   connect(sbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
+  connect(spbDispSei_, &QPushButton::clicked, this, [this] { ShowVoteView(false); });
+  connect(spbDispHyo_, &QPushButton::clicked, this, [this] { ShowVoteView(true); });
   connect(spbInfo_, &QPushButton::clicked, this, [this] {
     Vlm().messenger().Show(screen_.load().notice);
   });
   grid_->installEventFilter(this);
+  votes_->grid()->installEventFilter(this);
   installEventFilter(this);
   auto* bar = new QMenuBar(this);
   BuildResultsMenuBar(*this, *bar);
@@ -220,7 +247,13 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   });
   keys_.functionKey = [this](int n) { screen_.FunctionKeyPressed(n); };
   keys_.close = [this] { EscapePressed(); };
-  keys_.stepTab = [this](int step) { StepTab(step); };
+  keys_.stepTab = [this](int step) {
+    if (voteView_) {
+      votes_->StepTab(step);
+    } else {
+      StepTab(step);
+    }
+  };
   keys_.stepRace = [this](int step) { StepRace(step); };
 }
 
@@ -256,8 +289,30 @@ void TfmDsei::RaceShown() {
   SortByItem(sorted);
   BuildColumns();
   grid_->SelectRow(screen_.cursorRow());
+  votes_->FillHorseSelector();
+  // Every load shows the results view again.
+  ShowVoteView(false);
   screen_.InstallFunctionKeys();
 }
+
+void TfmDsei::ShowVoteView(bool on) {
+  const bool failed = screen_.loadFailed();
+  voteView_ = on && !failed;
+  spbDispSei_->setChecked(!voteView_);
+  spbDispHyo_->setChecked(voteView_);
+  tcDsei_->setVisible(!voteView_);
+  grid_->setVisible(!voteView_ && !failed);
+  votes_->setVisible(voteView_);
+  if (voteView_) {
+    votes_->ChangeTab(screen_.votes().tab);
+    votes_->grid()->setFocus();
+  } else if (!failed) {
+    BuildColumns();
+    grid_->setFocus();
+  }
+}
+
+void TfmDsei::ToggleVoteView() { ShowVoteView(!voteView_); }
 
 void TfmDsei::BuildColumns() {
   const ResultsState& st = ResultsSettings();
@@ -309,6 +364,8 @@ void TfmDsei::BuildColumns() {
 void TfmDsei::SelectTab(int tab) {
   if (tab < 0 || tab >= kResultTabCount) return;
   tab_ = tab;
+  // A read that failed is tried again when the votes are next needed.
+  if (screen_.votes().rec.LoadedParts == kHyosuReadFailed) screen_.votes().rec.LoadedParts = 0;
   if (tcDsei_->currentIndex() != tab) {
     const QSignalBlocker block(tcDsei_);
     tcDsei_->setCurrentIndex(tab);
@@ -338,7 +395,10 @@ void TfmDsei::CommentCommand(bool forecast) {
   if (runner > 0) screen_.EditComment(runner, forecast ? 38 : 37);
 }
 
-void TfmDsei::RepaintGrid() { grid_->viewport()->update(); }
+void TfmDsei::RepaintGrid() {
+  grid_->viewport()->update();
+  votes_->grid()->Repaint();
+}
 
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
@@ -437,6 +497,7 @@ void TfmDsei::StepRace(int step) {
 }
 
 int TfmDsei::CursorRunner() {
+  if (voteView_) return votes_->CurrentRunner();
   const int row = grid_->currentIndex().row();
   if (screen_.loadFailed() || row < 1 || row > screen_.sd().EntryCount) return 0;
   return std::max(0, ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row));
@@ -492,9 +553,12 @@ void TfmDsei::ShowExternalFileMenu() {
 void TfmDsei::DoubleClickCell(int row, int col) {
   const S_SD& sd = screen_.sd();
   if (screen_.loadFailed()) return;
-  const int item = map_.ColumnItem(col);
-  const ResultDblAction action = DoubleClickAction(item, tab_, row, sd.EntryCount);
-  const int runner = ResultRowRunner(sd, screen_.load(), gridState_, row);
+  RunItemAction(map_.ColumnItem(col), row, ResultRowRunner(sd, screen_.load(), gridState_, row));
+}
+
+void TfmDsei::RunItemAction(int item, int row, int runner) {
+  if (screen_.loadFailed()) return;
+  const ResultDblAction action = DoubleClickAction(item, tab_, row, screen_.sd().EntryCount);
   if (action == ResultDblAction::kNone || runner < 1) return;
   void* owner = static_cast<QWidget*>(this);
   const auto link = [&](ResultLink l) { OpenResultLink(screen_, l, runner, owner); };

@@ -23,6 +23,7 @@ class ScreenRegistry;
 class ResultsGridView;
 class LapStripView;
 class TimeFiguresPanel;
+class VotePanel;
 
 class TfmDsei : public QWidget, public ResultsView {
   Q_OBJECT
@@ -50,10 +51,18 @@ class TfmDsei : public QWidget, public ResultsView {
   void ShowExternalFileMenu() override;
   void TimeFiguresChanged() override;
   void StandardTimeCommand() override;
+  // "成績/票数切換" (F10): the other of the two views.
+  void ToggleVoteView() override;
+  // The results view (false) or the vote view (true) with its buttons.
+  void ShowVoteView(bool on);
+  bool voteViewShown() const { return voteView_; }
+  VotePanel* votePanel() const { return votes_; }
   // "単勝シェアの標準偏差を票数から計算する" switched: the deviation again.
   void ShowWinShareDeviation();
   // A double click (or Enter) on a grid cell: by the item of its column.
   void DoubleClickCell(int row, int col);
+  // What a double click on `item` does for horse `runner` of grid row `row`.
+  void RunItemAction(int item, int row, int runner);
   // Escape: a selection of several cells collapses to the cursor cell,
   // else the window closes.
   void EscapePressed();
@@ -120,6 +129,9 @@ class TfmDsei : public QWidget, public ResultsView {
   QLabel* lbStdDev_;
   QPushButton* spbWin5_;
   QTabBar* tcDsei_;
+  QPushButton *spbDispSei_, *spbDispHyo_;
+  VotePanel* votes_;
+  bool voteView_ = false;
   ResultsGridView* grid_;
   ColumnMap map_;
   ResultGridState gridState_;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/code_colors.h"
@@ -82,7 +83,9 @@ void TimeFiguresPanel::ShowFigures() {
 }
 
 void TimeFiguresPanel::ApplyEdit() {
-  screen_.ApplyStandardTime(StandardTimeOfText(edStx_->text().toStdString()));
+  // A text that is no whole time is refused, never stored as no time.
+  const std::string text = edStx_->text().toStdString();
+  if (IsWholeStandardTime(text)) screen_.ApplyStandardTime(StandardTimeOfText(text));
   ShowStandardTime();
 }
 
@@ -90,8 +93,10 @@ bool TimeFiguresPanel::StepEdit(int step) {
   if (!edStx_->isEnabled()) return false;
   const std::optional<std::string> next = StepStandardTimeText(edStx_->text().toStdString(), step);
   if (!next) return false;
+  // A step down from 0:00.1 leaves no standard time ("----").
   edStx_->setText(ToQString(*next));
-  ApplyEdit();
+  screen_.ApplyStandardTime(StandardTimeOfText(*next));
+  ShowStandardTime();
   return true;
 }
 
@@ -115,6 +120,10 @@ bool TimeFiguresPanel::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
+  }
+  if (watched == edStx_ && event->type() == QEvent::FocusIn) {
+    if (onEnter) onEnter();
+    QTimer::singleShot(0, edStx_, [e = edStx_] { e->setSelection(0, 1); });
   }
   // Leaving the edit drops what was not applied.
   if (watched == edStx_ && event->type() == QEvent::FocusOut) ShowStandardTime();

@@ -31,6 +31,8 @@ class TimeFiguresPanel : public QWidget {
 
   // Where Enter, Escape and "/" in the edit put the focus.
   std::function<void()> focusGrid;
+  // The edit is entered (the window shows its results view).
+  std::function<void()> onEnter;
 
   QLineEdit* standardTimeEdit() const { return edStx_; }
   // 0 "平均タイム", 1 "1-5着平均", 2 "2-5着平均", 3 "25%平均", 4 PCI of the

@@ -160,6 +160,12 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         test::Settle(s.window());
         EXPECT_TRUE(Windows<TfmDods>(s).empty());
         w->ShowWindow();
+      } else if (n == 10 && !shift) {
+        // "成績/票数": the vote view (this race has no votes), then back.
+        EXPECT_TRUE(w->voteViewShown());
+        EXPECT_EQ(messenger_.texts().size(), before);
+        Press(w, Qt::Key_F10);
+        EXPECT_FALSE(w->voteViewShown());
       } else if (n == 4 && shift) {
         // The external-file menu pops up.
         QWidget* popup = QApplication::activePopupWidget();

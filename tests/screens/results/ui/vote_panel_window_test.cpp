@@ -1,0 +1,196 @@
+// The vote view of the results window ("票数") on the offscreen platform, in
+// the program as main starts it: a race without votes says so, a race of a
+// generated season shows its votes by tab and mode.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+
+#include <functional>
+#include <memory>
+
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../odds/odds_season.h"
+#include "../../raceday/race_day_fixture.h"
+#include "../results_store_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "intake/votes/hyosu_record.h"
+#include "register_screens.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/results/results_vote_cells.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/time_figures_panel.h"
+#include "screens/results/ui/vote_grid_view.h"
+#include "screens/results/ui/vote_panel.h"
+#include "store/store_state.h"
+
+namespace zelq {
+namespace {
+
+class VotePanelWindowTest : public test::SessionFixture {
+ protected:
+  // The results of race `index` of the race-day menu that opens next.
+  static TfmDsei* OpenResults(AppSession& s, const std::function<int(TDden&)>& index) {
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1) return nullptr;
+    TDden& menu = menus[0]->core();
+    const int i = index(menu);
+    if (i < 0 || menu.OpenResultsAt(i) != 0) return nullptr;
+    test::Settle(s.window());
+    const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+    return results.size() == 1 ? results[0] : nullptr;
+  }
+  std::string LastMessage() const {
+    return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
+  }
+};
+
+TEST_F(VotePanelWindowTest, ARaceWithoutVotesSaysSoAndF10SwitchesBack) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  test::ChooseNextItem();  // today
+  TfmDsei* w = OpenResults(s, [](TDden&) { return 0; });
+  ASSERT_NE(w, nullptr) << LastMessage();
+  const size_t messages = messenger_.texts().size();
+
+  // "票数": the panel behind the grid, no message.
+  w->findChild<QPushButton*>("spbDispHyo")->click();
+  EXPECT_TRUE(w->voteViewShown());
+  VotePanel* p = w->votePanel();
+  EXPECT_TRUE(p->isVisibleTo(w));
+  EXPECT_TRUE(p->noDataPanel()->isVisibleTo(w));
+  EXPECT_EQ(p->noDataPanel()->text(), Q(u8"票数データがありません"));
+  EXPECT_FALSE(p->grid()->isVisibleTo(w));
+  EXPECT_FALSE(w->grid()->isVisibleTo(w));
+  EXPECT_FALSE(w->tabs()->isVisibleTo(w));
+  EXPECT_EQ(messenger_.texts().size(), messages);
+  // Another bet type: still none.
+  p->tabs()->setCurrentIndex(3);
+  p->ChangeTab(3);
+  EXPECT_TRUE(p->noDataPanel()->isVisibleTo(w));
+
+  // F10 back to the results, F10 again to the votes.
+  Press(w->grid(), Qt::Key_F10);
+  EXPECT_FALSE(w->voteViewShown());
+  EXPECT_TRUE(w->grid()->isVisibleTo(w));
+  EXPECT_FALSE(p->isVisibleTo(w));
+  Press(w->grid(), Qt::Key_F10);
+  EXPECT_TRUE(w->voteViewShown());
+  // Entering the standard time shows the results again.
+  QLineEdit* edit = w->timeFigures()->standardTimeEdit();
+  edit->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->voteViewShown());
+
+  // A standard time that is no whole time is refused, not stored as none.
+  edit->setText(QStringLiteral("9.59.9"));
+  Press(edit, Qt::Key_Return);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 5999);
+  for (const char* text : {"1.3", "1.75.0", ""}) {
+    edit->setFocus();
+    edit->setText(QString::fromLatin1(text));
+    Press(edit, Qt::Key_Return);
+    EXPECT_EQ(Store().GetRaceStx("05243101"), 5999) << text;
+    EXPECT_EQ(edit->text(), QStringLiteral("9599")) << text;
+  }
+  // The arrows: no step up from 9:59.9; down from 0:00.1 leaves none.
+  w->findChild<QAction*>("mmSTUpDown")->trigger();
+  edit->setFocus();
+  Press(edit, Qt::Key_Up);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 5999);
+  edit->setText(QStringLiteral("0.00.1"));
+  Press(edit, Qt::Key_Return);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 1);
+  edit->setFocus();
+  Press(edit, Qt::Key_Down);
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 0);
+  EXPECT_EQ(edit->text(), QStringLiteral("----"));
+}
+
+TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 900);
+  s.window().show();
+  test::RegisterOddsSeason();
+  // The season's first day: the chooser's last line.
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
+    if (!lines.isEmpty()) lines.back()->setChecked(true);
+    d->accept();
+  });
+  TfmDsei* w = OpenResults(s, [](TDden& menu) {
+    int index = -1;
+    for (int place = 1; place <= 10 && index < 0; ++place) index = menu.Day.FindRaceByNo(place, 11);
+    return index;
+  });
+  ASSERT_NE(w, nullptr) << LastMessage();
+  const S_SD& sd = w->screen().sd();
+  auto stored = std::make_unique<HyosuRecord>();
+  ASSERT_TRUE(ReadHyosuRecord(sd.RaceKey(), 0, *stored));
+
+  // F10: the vote grid of the 単複 tab, a row per runner.
+  Press(w->grid(), Qt::Key_F10);
+  ASSERT_TRUE(w->voteViewShown());
+  VotePanel* p = w->votePanel();
+  VoteGridView* grid = p->grid();
+  ASSERT_TRUE(grid->isVisibleTo(w)) << LastMessage();
+  EXPECT_FALSE(p->noDataPanel()->isVisibleTo(w));
+  EXPECT_EQ(grid->model()->rowCount(), std::min<int>(sd.EntryCount, 18) + 1);
+  EXPECT_EQ(grid->model()->columnCount(), 21);
+  EXPECT_FALSE(p->selectorBar()->isVisibleTo(w));
+  ResultVotes& v = w->screen().votes();
+  const int winner = sd.ArrivalOrder[1];
+  VoteCellContext ctx;
+  EXPECT_EQ(VoteGridCell(v, sd, w->screen().load(), ctx, 8, 1, false).text,
+            StrFormat("%8d", stored->Tan[static_cast<size_t>(winner)]));
+  EXPECT_EQ(VoteGridCell(v, sd, w->screen().load(), ctx, 2, 1, false).text, StrFormat("%2d", winner));
+  EXPECT_FALSE(p->summaryLabel("lbKingaku")->text().isEmpty());
+  EXPECT_EQ(p->summaryLabel("lbTanKei")->text(), QString::asprintf("%10lld", static_cast<long long>(stored->Totals[0])));
+  // Painting the grid takes every cell of the tab.
+  EXPECT_FALSE(grid->grab().isNull());
+
+  // Space: the next bet types; the trifecta tab has the horse selector.
+  Press(grid, Qt::Key_Space);
+  EXPECT_EQ(v.tab, 1);
+  p->ChangeTab(6);
+  EXPECT_TRUE(p->selectorBar()->isVisibleTo(w));
+  EXPECT_EQ(p->selector()->count(), sd.EntryCount);
+  EXPECT_TRUE(p->selectorCaption()->text().startsWith(Q(u8"からの３連単オッズ")));
+  p->findChild<QToolButton*>("spbNextSelUma")->click();
+  EXPECT_EQ(v.selected, 2);
+  EXPECT_EQ(grid->model()->columnCount(), std::min<int>(sd.EntryCount, 18) + 1);
+  // The votes mode of the exacta popularity tab.
+  p->findChild<QToolButton*>("spbO3")->click();
+  EXPECT_EQ(v.mode, 3);
+  p->ChangeTab(10);
+  EXPECT_EQ(p->summaryLabel("lbKenshu")->text(), Q(u8"馬単票数"));
+  EXPECT_FALSE(grid->grab().isNull());
+  // Shift+Space from the first tab wraps to the last.
+  p->ChangeTab(0);
+  Press(grid, Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(v.tab, 13);
+  EXPECT_EQ(p->tabs()->currentIndex(), 13);
+}
+
+}  // namespace
+}  // namespace zelq
