@@ -6,6 +6,7 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_csv_outputs.h"
+#include "screens/racecard/card_html_outputs.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_virtual.h"
 #include "screens/racecard/race_card.h"
@@ -64,6 +65,7 @@ bool CardOutputWritten(int kind) {
   switch (kind) {
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
     case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
+    case 3: case 14: case 15: case 17: case 18: case 100:                       // HTML
       return true;
     default:
       return false;
@@ -72,13 +74,12 @@ bool CardOutputWritten(int kind) {
 
 void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstOfSeries,
                      bool bulk) {
-  (void)firstOfSeries;  // read by the ranking, bulk and HTML writers only
-  (void)bulk;
+  (void)firstOfSeries;  // read by the ranking and bulk horse-data writers only
   if (!CardOutputWritten(kind)) return;
-  if (CardOutputKindOf(kind).dialog == CardOutputDialog::kCsv) {
-    file.Write(CardCsvText(card, kind));
-  } else {
-    file.Write(CardFormattedText(card, kind));
+  switch (CardOutputKindOf(kind).dialog) {
+    case CardOutputDialog::kCsv: file.Write(CardCsvText(card, kind)); break;
+    case CardOutputDialog::kHtml: file.Write(CardHtmlText(card, kind, bulk)); break;
+    default: file.Write(CardFormattedText(card, kind)); break;
   }
 }
 

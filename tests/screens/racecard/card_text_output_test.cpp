@@ -50,7 +50,7 @@ TEST_F(CardTextOutputTest, WriteCardOutputPutsTheTextIntoTheOpenFile) {
   OutputTextFile file;
   ASSERT_TRUE(OpenOutputTextFile(name, &file, 1));
   WriteCardOutput(card_, file, 0, true, false);
-  WriteCardOutput(card_, file, 3, true, false);  // no HTML writer: nothing
+  WriteCardOutput(card_, file, 70, true, false);  // no PDF writer: nothing
   ASSERT_TRUE(file.Close());
   EXPECT_EQ(test::ReadAll(env_.dir().path() / "out.txt"), Fixture("card_text_kind0.txt"));
 }

@@ -12,6 +12,7 @@
 #include "app/tvlm.h"
 #include "card_window_fixture.h"
 #include "register_screens.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
@@ -101,10 +102,10 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
-  for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13}) {
+  for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13, 3, 17, 18, 14, 15, 100}) {
     EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
   }
-  for (int kind : {3, 70, 100}) EXPECT_FALSE(out->KindAction(kind)->isEnabled()) << kind;
+  EXPECT_FALSE(out->KindAction(70)->isEnabled());
   EXPECT_FALSE(out->KindAction(99)->isVisible());
   QAction* onlyMark1 = nullptr;
   for (QAction* a : out->menu()->actions()) {
@@ -117,15 +118,18 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
   EXPECT_EQ(out->virtualCardAction()->text(), Q(u8"仮想出馬表形式出力(&V)"));
 }
 
-TEST_F(CardLayoutMenusTest, TheOutputMenuWritesTheCardAsCsv) {
+TEST_F(CardLayoutMenusTest, TheOutputMenuWritesTheCardAsCsvAndHtml) {
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
   const QString folder = QString::fromStdString(dir_.path().string());
-  test::AnswerModal<FileChooserDialog>([folder](FileChooserDialog* d) {
-    d->folderEdit()->setText(folder);
-    d->nameEdit()->setText(QStringLiteral("card.csv"));
-    d->accept();
-  });
+  auto answer = [folder](const char* name) {
+    test::AnswerModal<FileChooserDialog>([folder, name](FileChooserDialog* d) {
+      d->folderEdit()->setText(folder);
+      d->nameEdit()->setText(QString::fromLatin1(name));
+      d->accept();
+    });
+  };
+  answer("card.csv");
   out->KindAction(2)->trigger();
   // One line per runner, each beginning with the runner's short key.
   const std::string csv = test::ReadAll(dir_.path() / "card.csv");
@@ -135,6 +139,17 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuWritesTheCardAsCsv) {
   EXPECT_NE(csv.find("\r\n" + key + "02,"), std::string::npos);
   EXPECT_NE(csv.find("\r\n" + key + "03,"), std::string::npos);
   EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
+
+  // The pedigree page: head, race tables, one pair of rows per runner, foot.
+  answer("card.html");
+  out->KindAction(14)->trigger();
+  const std::string html = test::ReadAll(dir_.path() / "card.html");
+  EXPECT_EQ(html.substr(0, 12), "<HTML><HEAD>");
+  EXPECT_NE(html.find(SJ(u8"<TR bgcolor=\"#66CCCC\"><TH>枠</TH>")), std::string::npos);
+  size_t rows = 0;
+  for (size_t at = html.find("\r\n<TR>"); at != std::string::npos; at = html.find("\r\n<TR>", at + 1)) ++rows;
+  EXPECT_EQ(rows, 3u);
+  EXPECT_EQ(html.substr(html.size() - 27), "<HR></TT>\r\n</BODY></HTML>\r\n");
 }
 
 TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
