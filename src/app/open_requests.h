@@ -30,6 +30,7 @@ using OpenRequest = std::variant<
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
     DispOtherRankReq, DispPrizeReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
-    DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq>;
+    DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
+    DispMeetingResultsReq, DispMeetingCalendarReq>;
 
 }  // namespace zelq

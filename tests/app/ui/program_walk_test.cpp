@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -593,7 +594,12 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
   ExpectEveryItemActs(
       &main, skip,
-      [&] { return Status(*session_).toStdString() + main.statusText()->text().toStdString(); },
+      [&] {
+        // What the menu opened shows too: the choices of its drop-downs.
+        std::string shown = Status(*session_).toStdString() + main.statusText()->text().toStdString();
+        for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>()) shown += c->currentText().toStdString();
+        return shown;
+      },
       main.menuBar());
   closer_.Stop();
   const QString registered = RegisteredLines(Status(*session_));

@@ -5,6 +5,7 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "screens/racecard/race_card.h"
+#include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/results/ui/tfm_shokin.h"
 
 namespace zelq {
@@ -16,6 +17,7 @@ void RegisterResultsExtraScreens(ScreenRegistry& registry) {
     NewPrizeDialog(static_cast<QWidget*>(ctx.owner))->ShowCardPrize(*card);
     return true;
   });
+  RegisterResultsByDateCommand();
 }
 
 }  // namespace zelq
