@@ -4,6 +4,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
+#include "card_fixture.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/race_card_openers.h"
 #include "screens/racecard/vden_grid.h"
@@ -269,6 +270,28 @@ TEST_F(VdenMakerTest, AGradedRaceLineSetsTheConditions) {
   blank[29] = ' ';
   EXPECT_FALSE(other.ApplyGradedRaceLine(blank));
   EXPECT_EQ(other.inputs.place, 5);
+}
+
+TEST_F(VdenMakerTest, JockeysComeFromTheNewestRunOfHorsesWithoutOne) {
+  // Runners 2 and 3 of a stored race: jockeys 1002 and 1003.
+  const std::string id = "2024052505021011";
+  ASSERT_TRUE(test::RegisterRecords({test::CardRa(id, '7', 3).Take(), test::CardSe(id, '7', 2).Take(),
+                                     test::CardSe(id, '7', 3).Take()}));
+  VdenMaker m;
+  for (const char* key : {"20100002", "20100003", "20100009"}) {
+    VirtualCardEntry e;
+    e.horse.UXCode = key;
+    e.jockey = InitKCRecord(-1);
+    m.entries.push_back(e);
+  }
+  m.entries[1].jockey = vlm().GetKisi(4);  // a horse with a jockey keeps it
+  m.SetJockeysFromLastRuns();
+  EXPECT_EQ(m.entries[0].jockey.KCCode, 1002);
+  EXPECT_EQ(m.entries[1].jockey.KCCode, 4);
+  EXPECT_EQ(m.entries[2].jockey.KCCode, -1);  // no runs
+  m.entries[1].jockey = InitKCRecord(-1);
+  m.SetJockeyFromLastRun(1);
+  EXPECT_EQ(m.entries[1].jockey.KCCode, 1003);
 }
 
 TEST_F(VdenMakerTest, MarksAndRemovals) {

@@ -39,6 +39,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_chooser.h"
 #include "foundation/number_parse.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -157,12 +158,14 @@ TfmVden::TfmVden(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
   ckbLarge_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kVdenLargeFlag));
+  Vlm().receivers().Add(this);
   ShowInputs();
   RefreshList();
 }
 
 TfmVden::~TfmVden() {
   TVLM& v = Vlm();
+  v.receivers().Remove(this);
   v.MainWindow.WindowFlag2.SetOn(kVdenLargeFlag, ckbLarge_->isChecked());
   if (node_ != 0 && v.IsHistoryNode(node_)) {
     v.History.CloseHistoryChildren(node_);
@@ -243,8 +246,9 @@ void TfmVden::BuildMenus() {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   VdenAction(file, u8"仮想出馬表をファイルへ保存(&S)", "mmSaveFile", this, [this] { SaveFile(); });
   VdenAction(file, u8"仮想出馬表ファイルの読込み(&L)", "mmReadFile", this, [this] { ReadFile(); });
-  VdenAction(file, u8"クリップボードから仮想出馬表の読み込み", "mmReadClipBoard", this,
-             [this] { ReadClipboard(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+  // Ctrl+V works in the window; an edit box takes it for itself.
+  addAction(VdenAction(file, u8"クリップボードから仮想出馬表の読み込み", "mmReadClipBoard", this,
+                       [this] { ReadClipboard(); }, QKeySequence(Qt::CTRL | Qt::Key_V)));
   file->addSeparator();
   VdenAction(file, u8"馬名リストファイルの読込み", "mmReadBameiList", this, [this] { ReadNameListFile(); });
   VdenAction(file, u8"クリップボードから馬名リストの読込み", "mmReadBameiClip", this,
@@ -397,6 +401,11 @@ void TfmVden::RefreshList() {
 }
 
 int TfmVden::CursorEntry() const { return maker_.EntryOfRow(dgVden_->currentRow() + 1); }
+
+void TfmVden::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout) ArrangeWindow();
+  if (code == kRefreshKCCheck) RefreshList();
+}
 
 void TfmVden::ShowWindow() {
   QWidget* f = Frame();
@@ -612,17 +621,9 @@ void TfmVden::EnterHorse() {
     ComboMruPush(cbUmaName_, TrimBlanks(maker_.entries[static_cast<size_t>(index)].horse.UXName.view()));
   }
   RefreshList();
-  if (!editMode_) {
-    dgVden_->setCurrentCell(static_cast<int>(maker_.entries.size()) - 1, 1);
-    // The next horse: the panel stays for it.
-    cbUmaName_->setEditText({});
-    cbKisi_->setEditText({});
-    jockeyCode_ = 0;
-    edKinryo_->setText(QStringLiteral("  0"));
-    cbUmaName_->setFocus();
-  } else {
-    dgVden_->setFocus();
-  }
+  if (!editMode_) dgVden_->setCurrentCell(static_cast<int>(maker_.entries.size()) - 1, 1);
+  // The grid takes the focus, and the panel goes with it.
+  HideEntryPanel();
 }
 
 void TfmVden::ShowHorseData() {

@@ -11,6 +11,7 @@
 
 #include "app/screen_registry.h"
 #include "app/ui/child_windows.h"
+#include "foundation/refresh.h"
 #include "screens/racecard/vden_maker.h"
 
 class QAction;
@@ -26,7 +27,7 @@ class QTableWidget;
 
 namespace zelq {
 
-class TfmVden : public QWidget, public HistoryWindow {
+class TfmVden : public QWidget, public HistoryWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -40,6 +41,9 @@ class TfmVden : public QWidget, public HistoryWindow {
   std::string FormName() const override { return "fmVden"; }
   void ShowWindow() override;
   void CloseWindow() override;
+  // A layout change arranges the window again; changed jockey and trainer
+  // marks repaint the grid.
+  void OnRefresh(int code, intptr_t param) override;
 
   // Registers the window under `parent` (the race-card root) and shows the
   // empty list; OpenWithList then adds the list's horses.

@@ -81,7 +81,13 @@ TEST_F(TfmVdenWindowTest, ThreeHorsesEnteredMakeAVirtualCardOfThreeRunners) {
   EXPECT_EQ(w->grid()->item(1, 4)->text(), QStringLiteral(" 54.0"));
   EXPECT_EQ(w->countLabel()->text(), Q(u8" 計 3 頭 / ﾏｰｸ数 0"));
   EXPECT_EQ(w->sortLabel()->text(), Q(u8" ソート状態:無し(読み込み順)"));
-  // Escape hides the panel first.
+  // "OK" hid the panel; F2 edits the horse at the cursor (the last one
+  // added), and Escape hides the panel first.
+  EXPECT_FALSE(w->entryPanel()->isVisible());
+  Press(w->grid(), Qt::Key_F2);
+  ASSERT_TRUE(w->entryPanel()->isVisible());
+  EXPECT_EQ(w->nameBox()->currentText(), Q(u8"カソウサン"));
+  EXPECT_EQ(w->weightBox()->text(), QStringLiteral("560"));
   Press(w->nameBox(), Qt::Key_Escape);
   EXPECT_FALSE(w->entryPanel()->isVisible());
   EXPECT_EQ(Windows<TfmVden>(s).size(), 1u);
