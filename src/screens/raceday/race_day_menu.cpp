@@ -29,8 +29,6 @@ constexpr int kHistoryImage = 3;
 // MAIN_WINDOW WindowFlag: "馬データの再現処理を行わないモードを初期値とする".
 constexpr int kCardNoReproductionFlag = 12;
 
-constexpr std::string_view kListHiddenDefault = "00000000000111111111111111111";
-constexpr std::string_view kParallelHiddenDefault = "000000011011111111111111111";
 
 // A stored switch text shorter than its template takes the template's tail.
 std::string CompletedFlags(const std::string& stored, std::string_view full) {
@@ -66,8 +64,8 @@ TDden::TDden(DdenView& view) : view_(view) {
   SortKinds[0] = s.SortType;
   SortKinds[1] = s.SortType2;
   SortKinds[2] = s.SortType3;
-  s.HideFlag = ListHidden = CompletedFlags(s.HideFlag, kListHiddenDefault);
-  s.HideFlag2 = ParallelHidden = CompletedFlags(s.HideFlag2, kParallelHiddenDefault);
+  s.HideFlag = ListHidden = CompletedFlags(s.HideFlag, kDefaultListHidden);
+  s.HideFlag2 = ParallelHidden = CompletedFlags(s.HideFlag2, kDefaultParallelHidden);
   PageNo = s.PageNo;
   SidePanelWidth = s.VSepPos;
   Shared().receivers().Add(this);

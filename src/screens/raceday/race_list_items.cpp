@@ -158,7 +158,30 @@ void ListVideoCell(int state, ListCellLook& look) {
   if (state == 1 || state == 11) look.textColor = kListGrey;
 }
 
+const char8_t* const kParallelItemCaptions[kParallelItemCount] = {
+    u8"レース番号", u8"レース名", u8"コース", u8"頭数", u8"買い目", u8"発走時刻", u8"レース印１",
+    u8"レース印２", u8"レース印３", u8"レース映像", u8"チェック馬頭数", u8"レースコメント",
+    u8"馬場状態", u8"天候", u8"馬体重/成績取得状態", u8"ｺｰｽグループマーク", u8"コースグループマークS",
+    u8"出馬投票時の除外頭数", u8"馬印１数", u8"馬印２数", u8"馬印３数", u8"馬印４数", u8"馬印５数",
+    u8"馬印６数", u8"馬印７数", u8"馬印８数", u8"パドック映像"};
+
 }  // namespace
+
+const char8_t* ParallelItemCaption(int item) {
+  return item >= 0 && item < kParallelItemCount ? kParallelItemCaptions[item] : u8"";
+}
+
+bool SetItemShown(std::string& hidden, int item, bool shown, bool parallel) {
+  const int first = parallel ? 3 : 2;
+  const int count = parallel ? kParallelItemCount : kListItemCount;
+  if (item < first || item >= count) return false;
+  const std::string_view full = parallel ? kDefaultParallelHidden : kDefaultListHidden;
+  if (hidden.size() < full.size()) hidden += full.substr(hidden.size());
+  const char flag = shown ? '0' : '1';
+  if (hidden[static_cast<size_t>(item)] == flag) return false;
+  hidden[static_cast<size_t>(item)] = flag;
+  return true;
+}
 
 const ListItemInfo& ListItem(int item) {
   return kListItems[item >= 0 && item < kListItemCount ? item : 0];

@@ -17,6 +17,8 @@ namespace zelq {
 inline constexpr int kListItemCount = 29;
 // The default "HideFlag" of [DENMA_MENU]: items 0-10 shown.
 inline constexpr std::string_view kDefaultListHidden = "00000000000111111111111111111";
+// The default "HideFlag2": the parallel grids' items 0-6 and 9 shown.
+inline constexpr std::string_view kDefaultParallelHidden = "000000011011111111111111111";
 
 struct ListItemInfo {
   const char8_t* caption;  // the item menu's caption
@@ -28,6 +30,17 @@ struct ListItemInfo {
 const ListItemInfo& ListItem(int item);
 // The header text of an item (code page 932).
 std::string ListItemHeader(int item);
+
+// The parallel grids' 27 items as their item menu names them ("レース番号"
+// .. "パドック映像"); empty for anything else.
+inline constexpr int kParallelItemCount = 27;
+const char8_t* ParallelItemCaption(int item);
+
+// "表示項目▼": the hidden flags ('1' hidden) with `item` shown or hidden.
+// The list's items 2-28 and the parallel grids' items 3-26 can be chosen
+// (the fixed ones and anything else leave the flags as they are); false
+// when nothing changed.
+bool SetItemShown(std::string& hidden, int item, bool shown, bool parallel);
 
 // The items of the list's columns in the list's order: items 0 and 1 always,
 // the others when not hidden ('1' in `hidden`, counted from item 0), the

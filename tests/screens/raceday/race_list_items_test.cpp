@@ -271,3 +271,42 @@ TEST(RaceResultStateTest, StoredRecordsOnceTheRaceHasStarted) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(RaceListItemMenuTest, OnlyChoosableItemsChangeTheHiddenFlags) {
+  struct Case {
+    const char* what;
+    bool parallel;
+    int item;
+    bool shown;
+    bool changed;
+    const char* want;
+  } cases[] = {
+      {"list: show the interval", false, 11, true, true, "00000000000011111111111111111"},
+      {"list: hide the race name", false, 2, false, true, "00100000000111111111111111111"},
+      {"list: the paddock video", false, 28, true, true, "00000000000111111111111111110"},
+      {"list: already shown", false, 3, true, false, "00000000000111111111111111111"},
+      {"list: the fixed place", false, 0, false, false, "00000000000111111111111111111"},
+      {"list: beyond the items", false, 29, true, false, "00000000000111111111111111111"},
+      {"parallel: show mark 2", true, 7, true, true, "000000001011111111111111111"},
+      {"parallel: the fixed course", true, 2, false, false, "000000011011111111111111111"},
+      {"parallel: the paddock video", true, 26, true, true, "000000011011111111111111110"},
+      {"parallel: beyond the items", true, 27, true, false, "000000011011111111111111111"},
+  };
+  for (const Case& c : cases) {
+    std::string hidden(c.parallel ? kDefaultParallelHidden : kDefaultListHidden);
+    EXPECT_EQ(SetItemShown(hidden, c.item, c.shown, c.parallel), c.changed) << c.what;
+    EXPECT_EQ(hidden, c.want) << c.what;
+  }
+  // A short stored text is completed from the default first.
+  std::string shortText = "1";
+  EXPECT_TRUE(SetItemShown(shortText, 12, true, false));
+  EXPECT_EQ(shortText, "10000000000101111111111111111");
+  EXPECT_EQ(detail::SjisFromU8(ParallelItemCaption(15)), SJ(u8"ｺｰｽグループマーク"));
+  EXPECT_EQ(detail::SjisFromU8(ParallelItemCaption(27)), "");
+}
+
+}  // namespace
+}  // namespace zelq

@@ -29,6 +29,7 @@
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/race_filter_panel.h"
+#include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_list_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "app/tvlm.h"
@@ -147,6 +148,10 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
   tools->insertWidget(tools->count() - 2, changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
+  selItems_ = MakeButton(this, "spbSelItems", u8"表示項目▼");
+  tools->insertWidget(tools->count() - 2, selItems_);
+  itemMenus_ = new RaceItemMenus(this, *core_, [this] { RefreshGrids(); });
+  connect(selItems_, &QToolButton::clicked, this, [this] { PopupItemMenu(); });
 
   notices_ = new QListWidget(this);
   notices_->setObjectName(QStringLiteral("lbxEvent"));
@@ -316,6 +321,9 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   dispOldType_ = checkItem("mmDispOldType", u8"並列表示形式(旧表示形式)にする", core_->DispOldType);
   connect(dispOldType_, &QAction::toggled, this, [this](bool on) { SetParallelView(on); });
   AddPlaceOrderItems(view->addMenu(Q(u8"場所表示順の指定")), *core_);
+  QAction* items = view->addAction(Q(u8"表示項目の設定"));
+  items->setObjectName(QStringLiteral("mmSelItems"));
+  connect(items, &QAction::triggered, this, [this] { PopupItemMenu(); });
   large_ = checkItem("mmDdenLarge", u8"この画面の表以外の文字等を拡大する", core_->DdenLarge);
   connect(large_, &QAction::toggled, this, [this](bool on) {
     core_->DdenLarge = on;
@@ -420,6 +428,11 @@ void DdenWindow::DayLoaded() {
                                              : std::max(v.ClientHeightLimit(), 200));
     sub_->show();
   }
+}
+
+void DdenWindow::PopupItemMenu() {
+  const int steps = core_->ParallelView() ? 1 : 4;
+  itemMenus_->Popup(selItems_->mapToGlobal(QPoint(0, selItems_->height() * steps)));
 }
 
 void DdenWindow::RefreshGrids() {

@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace zelq {
 class RaceFilterPanel;
+class RaceItemMenus;
 class RaceListView;
 }
 
@@ -72,6 +73,9 @@ class DdenWindow : public QWidget, public DdenView {
   RaceFilterPanel* filterPanel() const { return filters_; }
   // The sort menu the sort label pops up.
   QMenu* sortMenu() const { return sortMenu_; }
+  // "表示項目▼": the item menu of the current view under its button.
+  void PopupItemMenu();
+  RaceItemMenus* itemMenus() const { return itemMenus_; }
   // "並列表示形式(旧表示形式)にする" (also "表示切換"): the parallel grids or the list.
   void SetParallelView(bool on);
   QLabel* statusLabel() const { return status_; }
@@ -114,6 +118,8 @@ class DdenWindow : public QWidget, public DdenView {
   RaceListView* list_ = nullptr;
   RaceFilterPanel* filters_ = nullptr;
   QMenu* sortMenu_ = nullptr;
+  RaceItemMenus* itemMenus_ = nullptr;
+  QToolButton* selItems_ = nullptr;
   QAction* dispOldType_ = nullptr;
   QListWidget* notices_ = nullptr;
   QLabel* status_ = nullptr;

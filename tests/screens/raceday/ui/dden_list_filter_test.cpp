@@ -24,6 +24,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_filter_panel.h"
+#include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
 
 namespace zelq {
@@ -119,6 +120,52 @@ TEST_F(DdenListFilterTest, FilterAndSortButtonsOrderTheRows) {
   w->findChild<QToolButton*>(QStringLiteral("spbOpenBackKaisai"))->click();
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"過去２週間以内のファイルが見つかりません"));
   EXPECT_EQ(w->core().Day.DayDate, "20240601");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(DdenListFilterTest, TheItemMenuShowsAndHidesColumns) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenListOfToday(s);
+  ASSERT_NE(w, nullptr);
+  auto columns = [w] {
+    std::vector<int> items;
+    for (int c = 0; c < w->raceList()->grid()->model()->columnCount(); ++c) {
+      items.push_back(w->raceList()->ColumnItem(c));
+    }
+    return items;
+  };
+  ASSERT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}));
+  w->findChild<QToolButton*>(QStringLiteral("spbSelItems"))->click();
+  QMenu* menu = w->itemMenus()->listMenu();
+  ASSERT_TRUE(menu->isVisible());
+  auto entry = [menu](int item) {
+    return menu->findChild<QAction*>(QStringLiteral("pmSelItem_%1").arg(item));
+  };
+  EXPECT_FALSE(entry(0)->isEnabled());
+  EXPECT_FALSE(entry(1)->isEnabled());
+  EXPECT_TRUE(entry(10)->isChecked());
+  EXPECT_FALSE(entry(11)->isChecked());
+  EXPECT_EQ(entry(11)->text(), Q(u8"レース間隔"));
+  // The interval comes in after the post time, the comment goes.
+  entry(11)->trigger();
+  entry(10)->trigger();
+  EXPECT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 7, 9}));
+  EXPECT_EQ(w->core().ListHidden, "00000000001011111111111111111");
+  // The parallel grids have a menu of their own.
+  w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+  menu->hide();
+  w->PopupItemMenu();
+  EXPECT_TRUE(w->itemMenus()->parallelMenu()->isVisible());
+  QAction* mark2 = w->itemMenus()->parallelMenu()->findChild<QAction*>(QStringLiteral("pmSelItem2_7"));
+  ASSERT_NE(mark2, nullptr);
+  EXPECT_FALSE(mark2->isChecked());
+  mark2->trigger();
+  EXPECT_EQ(w->core().ParallelHidden[7], '0');
 }
 
 }  // namespace
