@@ -199,10 +199,12 @@ void ResultsScreen::OnRefresh(int code, intptr_t) {
       }
       if (view_ != nullptr) view_->RepaintGrid();
       break;
+    case kRefreshComments:
+      if (view_ != nullptr) view_->CommentsChanged();
+      [[fallthrough]];
     case kRefreshLayout:
     case kRefreshKCCheck:
     case kRefreshCheckUma:
-    case kRefreshComments:
     case kRefreshCheckSire:
     case kRefreshMarksInUse:
     case kRefreshCheckOwnerBreeder:

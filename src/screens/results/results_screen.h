@@ -40,6 +40,8 @@ class ResultsView : public HistoryWindow {
   virtual void StandardTimeCommand() {}
   // "成績/票数切換" (F10): the results and the vote view change places.
   virtual void ToggleVoteView() {}
+  // Comments changed elsewhere (the race comment bar follows).
+  virtual void CommentsChanged() {}
 };
 
 class ResultsScreen : public RefreshReceiver {

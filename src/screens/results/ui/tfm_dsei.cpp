@@ -34,6 +34,7 @@
 #include "screens/results/results_openers.h"
 #include "screens/results/results_other_races.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/results_side_texts.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
@@ -116,6 +117,20 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   for (QLabel* l : {lbTitle_, plKyori_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) row2->addWidget(l);
   row2->addStretch();
   top->addLayout(row2);
+  // The race comment bar, shown when the race has a comment.
+  plRaceComm_ = new QWidget(this);
+  plRaceComm_->setObjectName("plRaceComm");
+  auto* commentRow = new QHBoxLayout(plRaceComm_);
+  commentRow->setContentsMargins(0, 0, 0, 0);
+  lbRaceComm_ = DseiPanel(plRaceComm_, "lbRaceComm");
+  lbRaceComm_->installEventFilter(this);
+  auto* editComment = new QPushButton(Q(u8"編集"), plRaceComm_);
+  editComment->setObjectName("spbEditRaceComm");
+  editComment->setFocusPolicy(Qt::NoFocus);
+  commentRow->addWidget(lbRaceComm_, 1);
+  commentRow->addWidget(editComment);
+  connect(editComment, &QPushButton::clicked, this, [this] { EditRaceComment(); });
+  top->addWidget(plRaceComm_);
 
   // Payout boxes of the eight bet types.
   auto* pays = new QGridLayout;
@@ -234,6 +249,15 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   auto* bar = new QMenuBar(this);
   BuildResultsMenuBar(*this, *bar);
   top->setMenuBar(bar);
+  connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    // A runner on the check-horse list: its check date and comment in the
+    // status bar while the mouse is over the grid.
+    const int runner = i.row() > 0 ? ResultRowRunner(screen_.sd(), screen_.load(), gridState_, i.row()) : -1;
+    const std::string hint = runner >= 1 && runner <= screen_.sd().EntryCount
+                                 ? CheckHorseHint(screen_.sd().Runners[static_cast<size_t>(runner - 1)])
+                                 : std::string();
+    grid_->setStatusTip(hint.empty() ? QString() : ToQString(hint.substr(1)));
+  });
   connect(grid_, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { DoubleClickCell(i.row(), i.column()); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -280,6 +304,7 @@ void TfmDsei::CloseWindow() {
 
 void TfmDsei::RaceShown() {
   ShowHeader();
+  ShowRaceComment();
   SetupOtherPlaceButtons();
   gridState_.requestedKey = screen_.requestedKey();
   gridState_.highlight = &screen_.highlight();
@@ -313,6 +338,20 @@ void TfmDsei::ShowVoteView(bool on) {
 }
 
 void TfmDsei::ToggleVoteView() { ShowVoteView(!voteView_); }
+
+void TfmDsei::ShowRaceComment() {
+  const RaceCommentBar bar = screen_.loadFailed() ? RaceCommentBar{} : RaceCommentBarOf(screen_.sd().RaceKey());
+  lbRaceComm_->setText(ToQString(bar.text));
+  lbRaceComm_->setToolTip(ToQString(bar.hint));
+  plRaceComm_->setVisible(!bar.text.empty());
+}
+
+void TfmDsei::EditRaceComment() {
+  if (screen_.loadFailed()) return;
+  if (EditRaceCommentOf(screen_.sd().RaceKey(), screen_.caption())) ShowRaceComment();
+}
+
+void TfmDsei::CommentsChanged() { ShowRaceComment(); }
 
 void TfmDsei::BuildColumns() {
   const ResultsState& st = ResultsSettings();
@@ -403,7 +442,7 @@ void TfmDsei::RepaintGrid() {
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w != grid_ && w != lbNotice_ && w != tcDsei_) w->setVisible(!failed);
+    if (w != grid_ && w != lbNotice_ && w != tcDsei_ && w != plRaceComm_) w->setVisible(!failed);
   }
   grid_->setVisible(!failed);
   if (failed) return;
@@ -597,6 +636,10 @@ void TfmDsei::EscapePressed() {
 }
 
 bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbRaceComm_ && event->type() == QEvent::MouseButtonDblClick) {
+    EditRaceComment();
+    return true;
+  }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

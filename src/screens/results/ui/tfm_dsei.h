@@ -56,6 +56,13 @@ class TfmDsei : public QWidget, public ResultsView {
   // The results view (false) or the vote view (true) with its buttons.
   void ShowVoteView(bool on);
   bool voteViewShown() const { return voteView_; }
+  // The race comment bar: shown with the race's comment, hidden without.
+  void ShowRaceComment();
+  // "編集" of the bar (and a double click on it): the race comment edited.
+  void EditRaceComment();
+  void CommentsChanged() override;
+  QWidget* raceCommentBar() const { return plRaceComm_; }
+  QLabel* raceCommentLabel() const { return lbRaceComm_; }
   VotePanel* votePanel() const { return votes_; }
   // "単勝シェアの標準偏差を票数から計算する" switched: the deviation again.
   void ShowWinShareDeviation();
@@ -129,6 +136,8 @@ class TfmDsei : public QWidget, public ResultsView {
   QLabel* lbStdDev_;
   QPushButton* spbWin5_;
   QTabBar* tcDsei_;
+  QWidget* plRaceComm_;
+  QLabel* lbRaceComm_;
   QPushButton *spbDispSei_, *spbDispHyo_;
   VotePanel* votes_;
   bool voteView_ = false;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -118,7 +119,12 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   grid_ = new VoteGridView(screen_, stack_);
   stack_->addWidget(noData_);
   stack_->addWidget(grid_);
-  top->addWidget(stack_, 1);
+  // The summary under the grid, resized by the splitter between them.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setObjectName("Panel6");
+  split->setChildrenCollapsible(false);
+  split->addWidget(stack_);
+  top->addWidget(split, 1);
   grid_->installEventFilter(this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { ShowPopup(pos); });
@@ -163,7 +169,10 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   side->addWidget(VotePanelLabel(plDhyoGuide_, "lbTanFukuR", false));
   sums->addLayout(side, 0, 10, 5, 1);
   sums->setColumnStretch(11, 1);
-  top->addWidget(plDhyoGuide_);
+  split->addWidget(plDhyoGuide_);
+  split->setStretchFactor(0, 1);
+  plDhyoGuide_->setMinimumHeight(8);
+  plDhyoGuide_->setMaximumHeight(plDhyoGuide_->sizeHint().height() + 6);
 
   SetMode(screen_.votes().mode);
 }

@@ -37,6 +37,11 @@
 #include "screens/results/ui/vote_grid_view.h"
 #include "screens/results/ui/vote_panel.h"
 #include "store/store_state.h"
+#include "support/answering_editor.h"
+#include "userdata/comment_editor_dialog.h"
+#include "userdata/comment_state.h"
+#include "userdata/comment_stores.h"
+#include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
@@ -124,6 +129,32 @@ TEST_F(VotePanelWindowTest, ARaceWithoutVotesSaysSoAndF10SwitchesBack) {
   Press(edit, Qt::Key_Down);
   EXPECT_EQ(Store().GetRaceStx("05243101"), 0);
   EXPECT_EQ(edit->text(), QStringLiteral("----"));
+}
+
+TEST_F(VotePanelWindowTest, TheRaceCommentBarFollowsTheStoredComment) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  test::ChooseNextItem();  // today
+  TfmDsei* w = OpenResults(s, [](TDden&) { return 0; });
+  ASSERT_NE(w, nullptr) << LastMessage();
+  EXPECT_FALSE(w->raceCommentBar()->isVisibleTo(w));
+  // Stored elsewhere: the notice brings the bar.
+  ASSERT_TRUE(SetRaceComment("05243101", SJ(u8"内枠有利|逃げ"), true));
+  EXPECT_TRUE(w->raceCommentBar()->isVisibleTo(w));
+  EXPECT_EQ(w->raceCommentLabel()->text(), Q(u8"内枠有利|逃げ"));
+  EXPECT_EQ(w->raceCommentLabel()->toolTip(), Q(u8"内枠有利｜逃げ"));
+  // "編集" with the comment emptied: the bar goes.
+  test::AnsweringEditor fake;
+  fake.answers.push_back("");
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &fake;
+  w->findChild<QPushButton*>("spbEditRaceComm")->click();
+  Comments().editor = before;
+  ASSERT_EQ(fake.requests.size(), 1u);
+  EXPECT_FALSE(w->raceCommentBar()->isVisibleTo(w));
 }
 
 TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
