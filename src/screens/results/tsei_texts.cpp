@@ -96,6 +96,13 @@ std::string TseiLapHint(const std::array<int16_t, kLapTimes>& laps, bool jump) {
   return TseiDropLast(text);
 }
 
+std::vector<LapPiece> TseiLapPieces(const std::array<int16_t, kLapTimes>& laps, bool jump) {
+  if (jump || laps[0] <= 0) return {};
+  S_SD sd;
+  for (size_t i = 0; i < laps.size() && i < sd.Laps.size(); ++i) sd.Laps[i] = laps[i];
+  return LapStripPieces(sd);
+}
+
 std::string TseiPassText(const std::array<int16_t, kLapTimes>& laps, int distance, bool jump, bool adjust) {
   if (jump) return {};
   std::string text;

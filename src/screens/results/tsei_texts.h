@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "intake/odds/odds_record.h"
+#include "screens/results/results_header.h"
 
 namespace zelq {
 
@@ -33,6 +35,9 @@ std::string TseiWeightText(int weight, int change);
 // The lap strip's hint: the laps as "%4.1f-" without the last character;
 // empty for a jump race.
 std::string TseiLapHint(const std::array<int16_t, kLapTimes>& laps, bool jump);
+// The lap strip's pieces as the results window colours them; none for a
+// jump race or without laps.
+std::vector<LapPiece> TseiLapPieces(const std::array<int16_t, kLapTimes>& laps, bool jump);
 // "通過" of a flat race; with `adjust` and a distance of 100 m over a
 // multiple of 200, the sums corrected for the short first lap, "*" first.
 std::string TseiPassText(const std::array<int16_t, kLapTimes>& laps, int distance, bool jump, bool adjust);

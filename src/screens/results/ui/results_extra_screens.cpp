@@ -7,6 +7,7 @@
 #include "screens/racecard/race_card.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/results/ui/tfm_shokin.h"
+#include "screens/results/ui/tfm_tsei.h"
 
 namespace zelq {
 
@@ -16,6 +17,10 @@ void RegisterResultsExtraScreens(ScreenRegistry& registry) {
     if (card == nullptr) return false;
     NewPrizeDialog(static_cast<QWidget*>(ctx.owner))->ShowCardPrize(*card);
     return true;
+  });
+  registry.Set<DispFlashResultsReq>([](const DispFlashResultsReq& r, const OpenContext& ctx) {
+    const auto* card = static_cast<const RaceCard*>(r.card);
+    return card != nullptr && OpenResultPayoutWindow(*card, static_cast<QWidget*>(ctx.owner));
   });
   RegisterResultsByDateCommand();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The results family's smaller windows in the screen registry and the main
-// menu: the prize-money dialog of a race card, the results-by-date list.
+// menu: the prize-money dialog and the result-and-payout window of a race
+// card, the results-by-date list.
 
 namespace zelq {
 

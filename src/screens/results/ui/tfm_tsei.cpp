@@ -1,0 +1,325 @@
+#include "screens/results/ui/tfm_tsei.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/class_code.h"
+#include "foundation/code_colors.h"
+#include "foundation/course_flags.h"
+#include "foundation/date_texts.h"
+#include "foundation/finish_codes.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_key_text.h"
+#include "foundation/screen_scale.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/weekdays.h"
+#include "screens/racecard/race_card.h"
+#include "screens/results/results_loader.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/tsei_texts.h"
+#include "screens/results/ui/lap_strip_view.h"
+#include "userdata/marks_horse.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kTseiImage = 4;
+// [MAIN_WINDOW] "WindowFlag2" character 31 (counted from 0): "拡大".
+constexpr int kTseiLargeFlag = 32;
+
+struct TseiColumn {
+  const char8_t* title;
+  int chars;
+};
+constexpr TseiColumn kTseiColumns[] = {
+    {u8"着", 2},      {u8"枠", 2},     {u8"馬", 2},      {u8"印", 2},        {u8"    馬 名", 19}, {u8"Ｃ", 2},
+    {u8"タイム", 6},  {u8"着差", 6},   {u8"性齢", 4},    {u8"  騎手", 8},    {u8"斤量", 4},       {u8"    調教師", 12},
+    {u8"人", 2},      {u8"オッズ", 6}, {u8"通過順", 12}, {u8"馬体重", 7},    {u8"種牡馬", 14},    {u8"馬主", 14},
+};
+constexpr int kTseiColumnCount = static_cast<int>(std::size(kTseiColumns));
+
+constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF, kTseiSilver = 0xC0C0C0;
+
+QLabel* TseiLabel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+}  // namespace
+
+TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
+  setWindowTitle(Q(u8"レース結果・払い戻し"));
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(4, 4, 4, 4);
+  auto* head = new QHBoxLayout;
+  date_ = TseiLabel(body, "lbDate");
+  meeting_ = TseiLabel(body, "lbKaisai");
+  postTime_ = TseiLabel(body, "lbTime");
+  raceNo_ = TseiLabel(body, "lbRaceNo");
+  title_ = TseiLabel(body, "lbTitle");
+  class_ = TseiLabel(body, "lbClass");
+  distance_ = TseiLabel(body, "lbDistance");
+  distance_->setAutoFillBackground(true);
+  count_ = TseiLabel(body, "lbTosu");
+  going_ = TseiLabel(body, "lbBaba");
+  weather_ = TseiLabel(body, "lbTenko");
+  for (QLabel* l : {date_, meeting_, postTime_, raceNo_, title_, class_, distance_, count_, going_, weather_}) {
+    head->addWidget(l);
+  }
+  head->addStretch();
+  top->addLayout(head);
+
+  grid_ = new QTableWidget(body);
+  grid_->setObjectName("sgTsei");
+  grid_->setColumnCount(kTseiColumnCount);
+  QStringList titles;
+  for (const TseiColumn& c : kTseiColumns) titles << Q(c.title);
+  grid_->setHorizontalHeaderLabels(titles);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setContextMenuPolicy(Qt::NoContextMenu);
+  top->addWidget(grid_, 1);
+
+  auto* laps = new QGridLayout;
+  lap_ = new LapStripView(body);
+  lap_->setObjectName("pbLap");
+  laps->addWidget(new QLabel(QStringLiteral("LAP"), body), 0, 0);
+  laps->addWidget(lap_, 0, 1, 1, 3);
+  pass_ = TseiLabel(body, "lbTuka");
+  last_ = TseiLabel(body, "lbAgari");
+  average_ = TseiLabel(body, "lbAve");
+  laps->addWidget(new QLabel(Q(u8"通過"), body), 1, 0);
+  laps->addWidget(pass_, 1, 1);
+  laps->addWidget(new QLabel(Q(u8"上り"), body), 1, 2);
+  laps->addWidget(last_, 1, 3);
+  laps->addWidget(new QLabel(Q(u8"平均"), body), 2, 0);
+  laps->addWidget(average_, 2, 1, 1, 3);
+  top->addLayout(laps);
+
+  auto* pays = new QGridLayout;
+  static const char8_t* const kPools[8] = {u8"単勝", u8"複勝", u8"枠連", u8"馬連",
+                                           u8"ワイド", u8"馬単", u8"３連複", u8"３連単"};
+  QFont fixed = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
+  for (int i = 0; i < 8; ++i) {
+    pays->addWidget(new QLabel(Q(kPools[i]), body), 0, i);
+    auto* p = TseiLabel(body, "lbPay");
+    p->setObjectName(QStringLiteral("lbPay%1").arg(i));
+    p->setFont(fixed);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    payouts_[static_cast<size_t>(i)] = p;
+    pays->addWidget(p, 1, i);
+  }
+  top->addLayout(pays);
+
+  auto* foot = new QHBoxLayout;
+  scratchedTitle_ = new QLabel(Q(u8"取消・除外馬"), body);
+  scratched_ = TseiLabel(body, "lbTorikeshi");
+  source_ = TseiLabel(body, "lbSource");
+  foot->addWidget(scratchedTitle_);
+  foot->addWidget(scratched_);
+  foot->addStretch();
+  foot->addWidget(source_);
+  large_ = new QCheckBox(Q(u8"拡大"), body);
+  large_->setObjectName("ckbLarge");
+  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kTseiLargeFlag));
+  connect(large_, &QCheckBox::toggled, this, [this](bool on) {
+    Vlm().MainWindow.WindowFlag2.SetOn(kTseiLargeFlag, on);
+    LayoutGrid();
+  });
+  foot->addWidget(large_);
+  auto* closeButton = new QPushButton(Q(u8"閉じる"), body);
+  closeButton->setObjectName("btnClose");
+  connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+  foot->addWidget(closeButton);
+  top->addLayout(foot);
+  setWidget(body);
+  move(ChildLeftDefault(), ChildTopDefault());
+}
+
+void TfmTsei::ShowResult() {
+  const Denma& d = header;
+  const std::string date6 = d.Date6();
+  date_->setText(ToQString(Date6ToJpText(date6) + "(" + WeekdayOfDate6(date6) + ")"));
+  meeting_->setText(ToQString(RaceKeyText(d.raceKey.substr(0, std::min<size_t>(6, d.raceKey.size())), 2)));
+  postTime_->setText(ToQString(StrFormat("%5s", d.startTime.c_str()) + SJ(u8"発走")));
+  raceNo_->setText(ToQString(ZenkakuDigits(std::atoi(d.raceNo.c_str())) + SJ(u8"Ｒ")));
+  std::string title;
+  if (!d.raceName.empty()) {
+    title = " " + (d.edition != 0 ? SJ(u8"第") + std::to_string(d.edition) + SJ(u8"回") : std::string()) +
+            d.raceName + " ";
+  }
+  title_->setText(ToQString(title));
+  title_->setVisible(!title.empty());
+  class_->setText(ToQString(RaceKindText(d.raceKind) + SJ(u8"・") + ClassText(d.classCode, d.courseFlags) + "(" +
+                            std::string(WeightTypeText(d.weightType)) + ")" + RaceSymbolText(d.raceSymbol)));
+  const bool outer = (d.courseFlags & kCourseOuter) != 0 && (d.place == 4 || d.place == 8);
+  distance_->setText(ToQString(std::string(SurfaceName(d.courseFlags)) + StrFormat("%4dm", d.distance) +
+                               (outer ? SJ(u8"･外") : std::string())));
+  const bool turf = (d.courseFlags & (kCourseDirt | kCourseJump)) == 0;
+  QPalette pal = distance_->palette();
+  pal.setColor(QPalette::Window, turf ? QColor(0, 255, 255) : QColor(Qt::white));
+  distance_->setPalette(pal);
+  count_->setText(ToQString(std::to_string(d.runnerCount) + SJ(u8"頭立")));
+  going_->setText(ToQString(BabaName(static_cast<uint8_t>(going))));
+  weather_->setText(ToQString(WeatherName(static_cast<uint8_t>(weather))));
+  for (auto [label, code] : {std::pair{going_, going}, std::pair{weather_, weather}}) {
+    label->setStyleSheet(code == 3 || code == 4 ? QStringLiteral("color: blue") : QString());
+  }
+
+  FillRows();
+  const bool jump = (d.courseFlags & kCourseJump) != 0;
+  lap_->SetPieces(TseiLapPieces(odds.LapTimes, jump));
+  lap_->setToolTip(ToQString(TseiLapHint(odds.LapTimes, jump)));
+  const bool adjust = ResultsSettings().IsOn(results_flag::kAdjustLap);
+  pass_->setText(ToQString(TseiPassText(odds.LapTimes, d.distance, jump, adjust)));
+  last_->setText(ToQString(TseiLastText(odds.LapTimes, d.distance, jump)));
+  average_->setText(ToQString(TseiAverageText(odds.WinnerTime, d.distance)));
+  const std::array<std::string, 8> pays = TseiPayoutTexts(odds);
+  for (size_t i = 0; i < 8; ++i) {
+    QString text = ToQString(pays[i]);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    payouts_[i]->setText(text.trimmed().isEmpty() ? QString() : text.left(text.size() - 1));
+  }
+  const std::string scratched = TseiScratchedText(odds);
+  scratchedTitle_->setVisible(!scratched.empty());
+  scratched_->setText(ToQString(scratched));
+  const std::string source = TseiSourceText(odds);
+  QString sourceText = ToQString(source);
+  sourceText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  source_->setText(sourceText);
+  LayoutGrid();
+  if (node() == 0) Register(parentNode, kTseiImage, source);
+  setWindowTitle(Q(u8"レース結果・払い戻し"));
+}
+
+void TfmTsei::FillRows() {
+  const int n = std::min<int>(std::max(header.runnerCount, 0), kResultPlaces);
+  grid_->setRowCount(0);
+  std::vector<int> sets;
+  for (int set = 1; set <= 8; ++set) {
+    if (ResultMarkSetInUse(set)) sets.push_back(set);
+  }
+  const std::string yy = header.year;
+  for (int r = 1; r <= n; ++r) {
+    const O_UD* runner = static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
+                             ? &rows[static_cast<size_t>(r - 1)]
+                             : nullptr;
+    const TseiRow t = TseiRowTexts(odds, r, runner, yy);
+    if (t.horse == 0) continue;
+    const int row = grid_->rowCount();
+    grid_->insertRow(row);
+    std::string marks;
+    for (int set : sets) {
+      const std::string m = GetUmaMark(header.raceKey.substr(0, 8) + StrFormat("%2.2d", t.horse), set);
+      marks += m.empty() ? std::string("  ") : m;
+    }
+    const std::string cells[kTseiColumnCount] = {t.arrival, t.waku,   t.umaban, marks,    t.name,   std::string(),
+                                                 t.time,    t.margin, t.sexAge, t.jockey, t.kinryo, t.trainer,
+                                                 t.ninki,   t.odds,   t.corners, t.weight, t.sire,   t.owner};
+    for (int c = 0; c < kTseiColumnCount; ++c) {
+      auto* item = new QTableWidgetItem(ToQString(cells[c]));
+      grid_->setItem(row, c, item);
+    }
+    grid_->item(row, 0)->setBackground(ToQColor(kTseiSilver));
+    if (runner != nullptr && runner->OUWakuban != 0) {
+      grid_->item(row, 1)->setBackground(ToQColor(WakuColor(runner->OUWakuban)));
+      grid_->item(row, 1)->setForeground(ToQColor(WakuFontColor(runner->OUWakuban)));
+      grid_->item(row, 8)->setForeground(ToQColor(SexFontColor(runner->OUSex)));
+      grid_->item(row, 9)->setForeground(ToQColor(ShozokuColor(runner->OUKisi.KCArea)));
+      grid_->item(row, 11)->setForeground(ToQColor(ShozokuColor(runner->OUChok.KCArea)));
+    }
+    const bool digitName = t.name.size() > 1 && t.name[1] >= '0' && t.name[1] <= '9';
+    grid_->item(row, 4)->setForeground(ToQColor(digitName ? kTseiRed : kTseiMaroon));
+    grid_->item(row, 7)->setForeground(ToQColor(r == 1 && t.margin.empty() ? kTseiRed : kTseiBlue));
+    const int ninki = odds.TanNinki[static_cast<size_t>(t.horse)];
+    if (ninki > 0) {
+      grid_->item(row, 12)->setBackground(ToQColor(Top3Color(static_cast<uint8_t>(ninki), 0xFFFFFF, 0)));
+    }
+    grid_->item(row, 13)->setForeground(ToQColor(kTseiMaroon));
+    grid_->item(row, 14)->setForeground(ToQColor(kTseiBlue));
+    grid_->item(row, 15)->setForeground(ToQColor(kTseiMaroon));
+  }
+}
+
+void TfmTsei::LayoutGrid() {
+  TVLM& v = Vlm();
+  const int percent = large_->isChecked() ? GetLargeScalePercent() : 100;
+  const int unit = std::max(4, v.GridFontSize(0)) * percent / 100;
+  grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1) * percent / 100)));
+  grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
+  int width = 0;
+  for (int c = 0; c < kTseiColumnCount; ++c) {
+    int chars = kTseiColumns[c].chars;
+    if (c == 3) {
+      for (int set = 2; set <= 8; ++set) chars += ResultMarkSetInUse(set) ? 2 : 0;
+    }
+    const int w = chars * unit + 4;
+    grid_->setColumnWidth(c, w);
+    width += w + 1;
+  }
+  const int dataRows = TseiDataRows(odds, header.runnerCount);
+  const int gridHeight = grid_->horizontalHeader()->height() + dataRows * (2 * unit + 2) + 4;
+  grid_->setMinimumHeight(gridHeight);
+  const int frameWidth = width + 14 * percent / 100 + 24;
+  resize(std::min(frameWidth, std::max(300, v.ClientWidthLimit())),
+         std::min(sizeHint().height(), std::max(200, v.ClientHeightLimit())));
+}
+
+void TfmTsei::keyPressEvent(QKeyEvent* event) {
+  const bool slash = event->key() == Qt::Key_Slash && (event->modifiers() & Qt::KeypadModifier);
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F12 || slash) {
+    close();
+    return;
+  }
+  ScreenWindow::keyPressEvent(event);
+}
+
+bool OpenResultPayoutWindow(const RaceCard& card, QWidget* owner) {
+  const TOddsData& odds = card.odds;
+  if (odds.Chakujun[1] == 0) return false;
+  QMdiArea* area = nullptr;
+  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) area = qobject_cast<QMdiArea*>(w);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (area == nullptr) area = top->findChild<QMdiArea*>();
+  }
+  auto* w = new TfmTsei;
+  w->parentNode = card.ownNode;
+  w->header = card.header;
+  w->odds = odds;
+  const int n = std::min<int>(card.header.runnerCount, kResultPlaces);
+  w->rows.resize(static_cast<size_t>(std::max(n, 0)));
+  for (int r = 1; r <= n; ++r) {
+    const int h = odds.Chakujun[static_cast<size_t>(r)];
+    for (const O_UD& u : card.runners) {
+      if (h != 0 && u.OUUmaban == h) w->rows[static_cast<size_t>(r - 1)] = u;
+    }
+  }
+  CardDayRow row;
+  if (card.day != nullptr && card.day->RaceRow(card.raceIndex, row)) {
+    w->going = row.going & 0x0F;
+    w->weather = row.weather & 0x0F;
+  }
+  if (area != nullptr) area->addSubWindow(w);
+  w->ShowResult();
+  w->ShowWindow();
+  return true;
+}
+
+}  // namespace zelq

@@ -1,0 +1,82 @@
+// The race card's result-and-payout window on the offscreen platform: a
+// card of a started program with its result loaded opens it through the
+// program's screen registry.
+#include "screens/results/ui/tfm_tsei.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QTableWidget>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
+#include "../results_store_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "intake/odds/odds_result.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq {
+namespace {
+
+class TfmTseiWindowTest : public test::SessionFixture {};
+
+TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<DdenWindow>(s).size(), 1u);
+  ASSERT_TRUE(Windows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
+  TMden* tm = Windows<TMden>(s)[0];
+  RaceCard& card = tm->card();
+  // Without a winner the card has nothing to show.
+  const OpenContext ctx{card.ownNode, static_cast<QWidget*>(tm)};
+  EXPECT_FALSE(s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx));
+  // The result as the card's odds record takes it from the store.
+  ASSERT_TRUE(LoadOddsResult(MakeOddsRaceRef(card.raceKey, "0601", card.runnerCount), card.odds));
+  ASSERT_TRUE(s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx));
+  test::Settle(s.window());
+  TfmTsei* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* t = qobject_cast<TfmTsei*>(sub)) w = t;
+  }
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), Q(u8"レース結果・払い戻し"));
+  ASSERT_NE(s.vlm().History.Find(w->node()), nullptr);
+  EXPECT_EQ(s.vlm().History.Find(w->node())->parent, card.ownNode);
+  QTableWidget* g = w->grid();
+  ASSERT_EQ(g->rowCount(), 3);
+  EXPECT_EQ(g->item(0, 0)->text(), Q(u8"１"));
+  EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral(" 1"));
+  // The runner's data is the card's own row of the horse.
+  EXPECT_TRUE(g->item(0, 4)->text().contains(Q(u8"ゼルクアロー")));
+  EXPECT_EQ(g->item(0, 6)->text(), QStringLiteral("1.34.6"));
+  EXPECT_EQ(g->item(2, 0)->text(), Q(u8"３"));
+  EXPECT_EQ(g->item(0, 15)->text(), QString());  // the card has no body weight yet
+  EXPECT_EQ(w->payout(0)->text(), Q(u8" 1     350円"));
+  EXPECT_EQ(w->payout(1)->text(), Q(u8" 1     150円\n 2     210円"));
+  EXPECT_TRUE(w->sourceText()->text().startsWith(Q(u8"情報源")));
+  EXPECT_EQ(w->scratchedText()->text(), QString());
+  // Escape closes it and its node goes.
+  const auto node = w->node();
+  Press(w->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
+}
+
+}  // namespace
+}  // namespace zelq
