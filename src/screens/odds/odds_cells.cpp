@@ -100,6 +100,8 @@ OddsCell OddsCellPainter::HeaderCell(int col) const {
   OddsCell c = Blank();
   c.back = vga::kSilver;
   if (s_.CurrentView == 0 && col >= 0 && col < 12) c.text = detail::SjisFromU8(kView0Titles[col]);
+  // The mark column is titled by the window's horse mark.
+  if (c.text == SJ(u8"印")) c.text = MarkSymbolText(s_.UMarkNo);
   return c;
 }
 

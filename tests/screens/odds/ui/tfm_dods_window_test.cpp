@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../odds_cell_races.h"
 #include "../odds_season.h"
 #include "app/function_keys.h"
 #include "app/tvlm.h"
@@ -58,6 +59,33 @@ class TfmDodsWindowTest : public test::SessionFixture {
   }
   std::string LastMessage() const {
     return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
+  }
+  // The grid's texts (an empty horse mark shows as two blanks): one line per row up to the last row with text, cells
+  // joined by "|" up to the last cell with text.
+  static QStringList GridDump(const QTableWidget* grid) {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+      while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+      rows << cells.join(QLatin1Char('|'));
+    }
+    while (!rows.isEmpty() && rows.back().isEmpty()) rows.removeLast();
+    return rows;
+  }
+  // The first race of the season's first day opened from its card with F10.
+  TfmDods* OpenOddsOfFirstMainRace(AppSession& s) {
+    test::RegisterOddsSeason();
+    TDden* menu = OpenFirstDay(s);
+    if (menu == nullptr) return nullptr;
+    int index = -1;
+    for (int place = 1; place <= 10 && index < 0; ++place) index = menu->Day.FindRaceByNo(place, 11);
+    if (index < 0 || !menu->OpenRaceCard(index, 0)) return nullptr;
+    test::Settle(s.window());
+    if (Windows<TMden>(s).size() != 1) return nullptr;
+    Press(Windows<TMden>(s)[0]->grid(), Qt::Key_F10);
+    test::Settle(s.window());
+    return Windows<TfmDods>(s).size() == 1 ? Windows<TfmDods>(s)[0] : nullptr;
   }
 };
 
@@ -179,6 +207,86 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   test::Settle(s.window());
   w = nullptr;
   ASSERT_TRUE(Windows<TfmDods>(s).empty());
+}
+
+// The bet-type tables of a three-runner race on the window, in the odds
+// mode, as the grid shows them; the expected texts are worked out from the
+// race's odds (odds_cell_races.h).
+TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  test::ShowRaceOnScreen(screen, test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
+  screen.SelectedHorse = 2;
+  screen.ShowOddsData();
+  w->dispModeButton(kDispOdds)->click();
+  ASSERT_EQ(screen.DispMode, kDispOdds);
+
+  struct Table {
+    int view;
+    QStringList rows;
+  };
+  const QString bracketHeader = Q(u8"枠|番|印| 馬名|Ｃ|性齢|　騎手||人| 単勝|複|  複勝");
+  const Table tables[] = {
+      {0,
+       {bracketHeader,
+        Q(u8" 1| 1|  | ウマ1||？||| 1|   2.0| 1|  1.0～  1.5||| １ 枠|| ２ 枠|| ３ 枠|| ４ 枠"),
+        Q(u8" 2| 2|  | ウマ2||？||| 2|   4.0| 2|  1.2～  2.0||1-1||2-2||3-3||4-4"),
+        Q(u8" 3| 3|  | ウマ3||？||| 3|  10.0| 3|  2.0～  3.0||1-2|   6.0|2-3|  21.0|3-4||4-5"),
+        Q(u8"|||||||||||||1-3|  11.0|2-4||3-5||4-6"),
+        Q(u8"|||||||||||||1-4||2-5||3-6||4-7"),
+        Q(u8"|||||||||||||1-5||2-6||3-7||4-8"),
+        Q(u8"|||||||||||||1-6||2-7||3-8"),
+        Q(u8"|||||||||||||1-7||2-8||||| ５ 枠"),
+        Q(u8"|||||||||||||1-8||||| ６ 枠|5-5"),
+        Q(u8"|||||||||||||||| ７ 枠|6-6||5-6"),
+        Q(u8"|||||||||||||| ８ 枠|7-7||6-7||5-7"),
+        Q(u8"|||||||||||||8-8||7-8||6-8||5-8")}},
+      {1, {Q(u8"| １番|| ２番"), Q(u8" 2|   5.0| 3|  20.0"), Q(u8" 3|  10.0")}},
+      {2, {Q(u8"|    １番||    ２番"), Q(u8" 2|  1.2～  1.5| 3|  2.0～  3.0"), Q(u8" 3|  1.5～  2.0")}},
+      {3,
+       {Q(u8"番| １↓| ２↓| ３↓"), Q(u8"馬|ウマ1|ウマ2|ウマ3"), Q(u8"単|   2.0|   4.0|  10.0"),
+        Q(u8"総|   3.3|   6.1|  13.3"), Q(u8"１||   8.0|  20.0"), Q(u8"２|   5.0||  40.0"), Q(u8"３|  10.0|  25.0")}},
+      {4,
+       {Q(u8"番| １番| ３番"), Q(u8"馬|ウマ1|ウマ3"), Q(u8"単|   2.0|  10.0"), Q(u8"流|   2.0|   2.0"),
+        Q(u8"１||    2.0"), Q(u8"３|    2.0")}},
+      {5,
+       {Q(u8"番|↓１番|↓３番"), Q(u8"２|ウマ1|ウマ3"), Q(u8"単|   2.0|  10.0"), Q(u8"１||   20.0"),
+        Q(u8"３|    8.0")}},
+      {23,
+       {Q(u8"軸|番|印| 相手馬名|Ｃ|  単勝|人| ◆馬| 連| ◆|枠 連| ◆馬|単・表| ◆馬|単・裏|馬単合成| ◆ワ|イ ド|"
+          u8"３複流|3単2軸M|単勝比|馬単比"),
+        Q(u8"| 1|  | ウマ1||   2.0| 1| 1- 2|   5.0 (80.0%)|1-2|   6.0| 2- 1|    8.0 (75.8%)| 1- 2|    5.0|"
+          u8"    3.1| 1- 2|  1.2～  1.5|   2.0*|   1.9*|  0.50|  0.62"),
+        Q(u8"→| 2|  | ウマ2||   4.0| 2"),
+        Q(u8"| 3|  | ウマ3||  10.0| 3| 2- 3|  20.0 (20.0%)|2-3|  21.0| 2- 3|   25.0 (24.2%)| 3- 2|   40.0|"
+          u8"   15.4| 2- 3|  2.0～  3.0|   2.0|   1.9|  2.50|  1.60")}},
+      {28,
+       {Q(u8"番| １↓| ２↓| ３↓"), Q(u8"馬|ウマ1|ウマ2|ウマ3"), Q(u8"単|   2.0|   4.0|  10.0"),
+        Q(u8"総|   3.3|   5.7|  16.7"), Q(u8"１||   5.7|  16.6"), Q(u8"２|   3.3||  16.6"), Q(u8"３|   3.3|   5.7")}},
+  };
+  for (const Table& t : tables) {
+    w->viewChooser()->setCurrentIndex(t.view);
+    test::Settle(s.window());
+    ASSERT_EQ(screen.CurrentView, t.view);
+    ASSERT_TRUE(w->grid()->isVisibleTo(w)) << t.view;
+    const QStringList dump = GridDump(w->grid());
+    EXPECT_EQ(dump.size(), t.rows.size()) << "view " << t.view << ":\n" << dump.join('\n').toStdString();
+    for (qsizetype r = 0; r < std::min(dump.size(), t.rows.size()); ++r) {
+      EXPECT_EQ(dump[r], t.rows[r]) << "view " << t.view << " row " << r;
+    }
+  }
+  // Paid combinations of the result (2, 1, 3) are white on the hit colour.
+  w->viewChooser()->setCurrentIndex(3);
+  test::Settle(s.window());
+  EXPECT_EQ(w->grid()->item(4, 2)->background().color(), QColor(0xFF, 0x50, 0x50));
+  EXPECT_EQ(w->grid()->item(4, 2)->foreground().color(), QColor(Qt::white));
+  w->CloseWindow();
+  test::Settle(s.window());
 }
 
 }  // namespace
