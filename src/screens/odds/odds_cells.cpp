@@ -49,6 +49,13 @@ bool OddsCellPainter::Paints() const {
   return s_.Odds->OddsFlags != 0 || view == 24 || view == 25 || view == 26;
 }
 
+bool OddsCellPainter::UnderlinesCursorRow() const {
+  const int v = s_.CurrentView;
+  if (v >= 19 && v <= 22) return true;
+  const bool listed = v == 6 || (v >= 8 && v <= 14) || (v >= 23 && v <= 27) || (v >= 30 && v <= 34);
+  return listed && s_.WindowMode.IsOn(odds_mode::kLineCursor);
+}
+
 int OddsCellPainter::Runners() const { return std::clamp(s_.Odds->RunnerCount, 0, 18); }
 
 double OddsCellPainter::RatePercent(int betType) const {

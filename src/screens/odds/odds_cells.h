@@ -49,6 +49,10 @@ class OddsCellPainter {
   // Whether anything is painted: not while the grid is laid out, and with
   // no odds only in the made-bet views.
   bool Paints() const;
+  // DrawCursorUnderline: the row of the grid's current cell is underlined
+  // in the time-series views, and with "一部のタブでカーソル行にアンダーライン
+  // を表示する" in the list views.
+  bool UnderlinesCursorRow() const;
   // Cell (col, row) of the current view.
   OddsCell Cell(int col, int row) const;
   // FormatHorseItem: item `item` of horse `h` (nothing outside the runners);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -109,7 +110,7 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
     }
     case 6:
     case 202:
-      c.text = " " + u.Bamei;
+      c.text = std::string(1, u.BameiMark == '\0' ? ' ' : u.BameiMark) + u.Bamei;
       c.uiFont = true;
       c.font = c.text.size() >= 2 && c.text[1] >= '0' && c.text[1] <= '9' ? vga::kRed : vga::kMaroon;
       if (nameHighlight_ && !u.UmaKey.empty() && CheckHorses().FindCheckHorse(u.UmaKey) >= 0) {
@@ -126,6 +127,19 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       c.text = u.Kisyu;
       c.font = ShozokuColor(u.Kisi.KCArea);
       c.back = GetCKColorDef(u.Kisi.KCCode, 0);
+      c.selectable = true;
+      break;
+    case 27:
+    case 28: {
+      if (item == 27 && u.MiningTime >= 1) c.text = StrFormat("%7.2f", u.MiningTime / 100.0);
+      if (item == 28 && u.MiningRank != 0) c.text = StrFormat("%2d", u.MiningRank);
+      c.back = Top3Color(u.MiningRank, c.back, 0);
+      break;
+    }
+    case 29:
+      c.text = std::string(ShozokuMark(u.Chok.KCArea)) + std::string(TrimBlanks(u.Chok.KCName.view()));
+      c.font = ShozokuColor(u.Chok.KCArea);
+      c.back = GetCKColorDef(u.Chok.KCCode, 1);
       c.selectable = true;
       break;
     case 10:

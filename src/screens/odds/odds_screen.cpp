@@ -189,6 +189,10 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     u.Kisi = r.OUKisi;
     u.Futan = r.OUFutan;
     u.Sex = r.OUSex;
+    u.Chok = r.OUChok;
+    u.BameiMark = r.OUMark == '\0' ? ' ' : r.OUMark;
+    u.MiningTime = r.OUMiningTime;
+    u.MiningRank = r.OUMiningRank;
     u.Blinker = r.OUBlinker;
     u.TanNinki = static_cast<uint8_t>(std::min<int>(r.OUNinki, 255));
     u.Chakujun = static_cast<uint8_t>(std::min<int>(r.OUChakujun, 255));
@@ -211,6 +215,7 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
     u.Kisi = r.Kisi;
     u.Futan = r.Kinryo;
     u.Sex = r.SexCode;
+    u.Chok = r.Chok;
     u.Blinker = r.Blinker;
     u.TanNinki = r.Ninki;
     u.Chakujun = r.Chakujun;

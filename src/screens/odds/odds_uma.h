@@ -18,6 +18,10 @@ struct TOddsUma {
   std::string Bamei;        // name, code page 932, trimmed
   std::string Kisyu;        // jockey's short name
   KCRecord Kisi;            // the jockey, for his data screen
+  KCRecord Chok;            // the trainer
+  char BameiMark = ' ';     // "$" foreign-bred, "*" Latin sire name, else blank
+  int32_t MiningTime = 0;   // predicted time, hundredths of a second
+  uint8_t MiningRank = 0;
   uint16_t Futan = 0;       // tenths of a kilogram
   uint8_t Excluded = 0;
   uint8_t Sex = 0;          // 1 male, 2 female, 3 gelding

@@ -122,6 +122,21 @@ TEST_F(OddsModeCells, AWideCellNeedsBothOdds) {
   EXPECT_EQ(FormatWideCell(ctx_, 1, 3, false).text, " 14.8%");
 }
 
+TEST_F(OddsModeCells, ExactaOddsEstimatedFromWinAndQuinellaOdds) {
+  odds_.OddsFlags = kOddsTanFukuWaku | kOddsUmaren;
+  odds_.TanOdds[1] = 20;
+  odds_.TanOdds[2] = 40;
+  odds_.UmarenOdds[static_cast<size_t>(UmarenPairIndex(1, 2))] = 50;
+  ctx_.dispMode = kDispOdds;
+  // Switch off or no estimate asked: nothing.
+  EXPECT_EQ(FormatUmatanCell(ctx_, 1, 2, true, false).text, "");
+  ctx_.umatanEstimate = true;
+  EXPECT_EQ(FormatUmatanCell(ctx_, 1, 2, false, false).text, "");
+  // (2.0 / 4.0 + 1) x 5.0 = 7.5.
+  EXPECT_EQ(FormatUmatanCell(ctx_, 1, 2, true, false).text, "   7.5");
+  EXPECT_EQ(FormatUmatanCell(ctx_, 1, 2, true, true).text, "    7.5");
+}
+
 TEST(OddsCellFormat, SalesTexts) {
   EXPECT_EQ(OddsSalesText(0), "");
   EXPECT_EQ(OddsSalesText(10000), " 1,000,000" + SJ(u8"円"));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/code_colors.h"
 #include "foundation/number_texts.h"
 #include "foundation/str_format.h"
@@ -226,6 +228,58 @@ TEST_F(OddsCellsTest, TheMatrixShowsTheFavouriteOnSilverAtItsOwnColumn) {
   // Column 2 (horse 2) of the favourite's row: the quinella 1-2.
   EXPECT_EQ(CellAt(2, 2).text, FormatOdds6(10.2));
   EXPECT_TRUE(CellAt(2, 2).selectable);
+}
+
+TEST_F(OddsCellsTest, TheTrifectaListNamesTheHorsesByPopularity) {
+  Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 13);
+  // Entry 2 is 2>1>3 (8.0); its name columns follow win popularity.
+  EXPECT_EQ(CellAt(0, 2).text, "   2");
+  EXPECT_FALSE(CellAt(0, 2).selectable);
+  EXPECT_EQ(CellAt(1, 2).text, " 2- 1- 3");
+  EXPECT_EQ(CellAt(1, 2).back, odds_colors::kHitColor);
+  EXPECT_EQ(CellAt(7, 2).text, " " + SJ(u8"ウマ1"));
+  EXPECT_EQ(CellAt(9, 2).text, " " + SJ(u8"ウマ2"));
+  EXPECT_EQ(CellAt(11, 2).text, " " + SJ(u8"ウマ3"));
+  // Trifecta over trio 8.0 / 2.0, red below 6; the result's places.
+  EXPECT_EQ(CellAt(13, 2).text, "   4.00");
+  EXPECT_EQ(CellAt(13, 2).font, vga::kRed);
+  EXPECT_EQ(CellAt(14, 2).text, SJ(u8"１-２-３"));
+  EXPECT_EQ(CellAt(14, 2).font, vga::kBlue);
+}
+
+TEST_F(OddsCellsTest, TheBracketListShowsTheSalesOfEveryBetType) {
+  Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 7);
+  EXPECT_EQ(CellAt(0, 1).text, "  1");
+  EXPECT_EQ(CellAt(1, 1).text, "1-2");
+  EXPECT_EQ(CellAt(2, 1).text, "   6.0");
+  EXPECT_EQ(CellAt(10, 1).text, SJ(u8"１枠"));
+  // Bracket 1: (77.5 / 6.05 + 77.5 / 11.05) / 2 = 9.9 % of the pool.
+  EXPECT_EQ(CellAt(11, 1).text, "  9.9%");
+  EXPECT_EQ(CellAt(13, 1).text, SJ(u8"   単勝"));
+  EXPECT_EQ(CellAt(13, 1).font, vga::kMaroon);
+  EXPECT_EQ(CellAt(14, 1).text, " 1,000,000" + SJ(u8"円"));
+  EXPECT_EQ(CellAt(14, 1).font, vga::kBlue);
+  EXPECT_EQ(CellAt(14, 2).text, "   500,000" + SJ(u8"円"));
+  EXPECT_EQ(CellAt(14, 2).font, vga::kBlack);
+  EXPECT_EQ(CellAt(14, 9).text, "     150" + SJ(u8"万円"));
+  EXPECT_EQ(CellAt(14, 9).back, odds_colors::kLightAqua);
+  EXPECT_EQ(CellAt(15, 1).text, "  66.67%");
+  EXPECT_EQ(CellAt(15, 3).text, "");
+}
+
+TEST_F(OddsCellsTest, TheSortItemOfAnItemViewIsTitledWhiteOnBlack) {
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 6);
+  s.LayoutView();
+  const std::vector<int>& items = s.listItems().items;
+  const auto at = std::find(items.begin(), items.end(), s.SortModes[0]);
+  ASSERT_NE(at, items.end());
+  const int col = static_cast<int>(at - items.begin());
+  EXPECT_EQ(CellAt(col, 0).font, vga::kWhite);
+  EXPECT_EQ(CellAt(col, 0).back, vga::kBlack);
+  EXPECT_EQ(CellAt(col == 0 ? 1 : 0, 0).back, vga::kSilver);
+  // Rows follow the sort: by win odds, horse 1 first.
+  EXPECT_EQ(s.SortedHorseAt(0, 1), 1);
+  EXPECT_EQ(s.SortedHorseAt(0, 3), 3);
 }
 
 TEST_F(OddsCellsTest, NoOddsNothingIsPainted) {

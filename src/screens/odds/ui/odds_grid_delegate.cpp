@@ -1,5 +1,6 @@
 #include "screens/odds/ui/odds_grid_delegate.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QTableWidgetItem>
 
@@ -79,6 +80,12 @@ void OddsGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
       painter->drawText(rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                         ToQString(CheckHorseList::CheckHorseTypeName(type)));
     }
+  }
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  if (underline_ && view != nullptr && view->currentIndex().row() == index.row()) {
+    painter->setClipping(false);
+    painter->setPen(Qt::black);
+    painter->drawLine(option.rect.left(), option.rect.bottom() - 1, option.rect.right(), option.rect.bottom() - 1);
   }
   if ((option.state & QStyle::State_HasFocus) && index.data(kSelectableRole).toBool()) {
     painter->setClipping(false);

@@ -19,7 +19,12 @@ QTableWidgetItem* NewOddsGridItem(const OddsCell& cell);
 class OddsGridDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  // Underline the row of the grid's current cell.
+  void SetUnderlineCursorRow(bool on) { underline_ = on; }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  bool underline_ = false;
 };
 
 }  // namespace zelq

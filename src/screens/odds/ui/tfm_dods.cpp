@@ -129,7 +129,10 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   dgDods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgDods_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgDods_->setContextMenuPolicy(Qt::CustomContextMenu);
-  dgDods_->setItemDelegate(new OddsGridDelegate(dgDods_));
+  delegate_ = new OddsGridDelegate(dgDods_);
+  dgDods_->setItemDelegate(delegate_);
+  // The underlined cursor row follows the current cell.
+  connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(), qOverload<>(&QWidget::update));
   top->addWidget(dgDods_, 1);
   plMain_ = new QLabel(this);
   plMain_->setObjectName("plMain");
@@ -430,6 +433,7 @@ void TfmDods::FillGrid() {
   }
   const int height = 2 * dgDods_->fontMetrics().height() / 2 + 2 + unit;
   const OddsCellPainter painter(screen_);
+  delegate_->SetUnderlineCursorRow(painter.UnderlinesCursorRow());
   for (int r = 0; r < f.rows; ++r) {
     dgDods_->setRowHeight(r, height);
     for (int c = 0; c < f.columns; ++c) dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));

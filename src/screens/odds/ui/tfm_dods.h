@@ -21,6 +21,7 @@ class QTableWidget;
 
 namespace zelq {
 
+class OddsGridDelegate;
 class ScreenRegistry;
 
 class TfmDods : public QWidget, public OddsView {
@@ -91,6 +92,7 @@ class TfmDods : public QWidget, public OddsView {
   QLabel *plJraPremium_, *lbFukuSu_, *lbGuide_, *plMain_;
   QTabBar* tcDods_;
   QTableWidget* dgDods_;
+  OddsGridDelegate* delegate_;
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QAction *mmDispTab_, *mmFixedTab_, *mmLarge_, *mmUseLineCursor_, *mmNotDispRes_, *mm3DFlag_;
   QAction* pmOpenAsNew_;
