@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -30,6 +31,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
   RegisterOddsScreens(registry);
+  // The day summary opened from the race-day menu (F7 and Shift+F7).
+  RegisterDaySummaryScreens();
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

@@ -6,6 +6,7 @@
 #include "bets/bets_state.h"
 #include "bets/pmem_store.h"
 #include "foundation/data_paths.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -266,6 +267,38 @@ std::int32_t DaySummary::GetExtIndexValue(int entryIndex, int horse, int* rank, 
   std::int32_t compare = 0;
   return ReadExtIndex(umaKey, DayDate.size() >= 8 ? DayDate.substr(4, 4) : "", e.RunnerCount, kWorkSlot, false,
                       &compare, rank);
+}
+
+int DaySummary::HandleRefresh(int code) {
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse: return 2;
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+    case kRefreshComments:
+    case kRefreshCheckSire: return 1;
+    case kRefreshMarks: break;
+    default: return 0;
+  }
+  const std::string& key = Shared().ChangedMarkKey;
+  const int kind = Shared().ChangedMarkKind;
+  bool found = false;
+  for (const int i : DisplayList) {
+    TDsumData& e = EntryList[static_cast<size_t>(i)];
+    if (!key.empty() && e.RaceKey != key) continue;
+    found = true;
+    if (kind >= 51 && kind <= 53) {
+      e.RaceMarks[static_cast<size_t>(kind - 51)] = GetRaceMark(e.RaceKey, kind - 50).substr(0, 6);
+    } else if (kind >= 1 && kind <= kDsumMarkSets) {
+      const std::string marks = ReadUmaMarkRecord(e.RaceKey, kind);
+      for (size_t k = 0; k < 3; ++k) {
+        const int h = e.Order[k + 1];
+        if (h != 0) e.TopMarks[k][static_cast<size_t>(kind - 1)] = FieldToStr(marks, 2 * (h - 1) + 6, 2);
+      }
+    }
+    if (!key.empty()) break;
+  }
+  return found || key.empty() ? 1 : 0;
 }
 
 }  // namespace zelq

@@ -80,6 +80,11 @@ class DaySummary {
   // mining.
   std::array<int, 4> IndexNumbers{};
 
+  // What a refresh broadcast asks of the window: 0 nothing, 1 a repaint, 2
+  // the grid built again. Changed marks are read again first (the changed
+  // race's entries, or every shown entry when no race is named).
+  int HandleRefresh(int code);
+
   // Horse mark set s (1-8) is shown.
   static bool MarkSetInUse(int set);
 

@@ -52,6 +52,7 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/results/ui/results_grid_view.h"
@@ -307,6 +308,13 @@ class ProgramWalkTest : public test::SessionFixture {
         const bool notReold = day.NotReold;
         PressFunctionKey(grid, n, shift, [&] { return day.NotReold != notReold; });
         ASSERT_EQ(Windows<DdenWindow>().size(), 1u) << "F" << n << " closed the menu";
+        // The day summary (F7, Shift+F7) takes the keys while it is open: it
+        // is closed again, which gives them back to the menu.
+        for (TfmDsum* sum : Windows<TfmDsum>()) {
+          sum->CloseWindow();
+          test::Settle(session_->window());
+          grid->setFocus();
+        }
       }
     }
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2

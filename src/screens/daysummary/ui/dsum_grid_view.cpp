@@ -1,0 +1,80 @@
+#include "screens/daysummary/ui/dsum_grid_view.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "foundation/ui/qt_color.h"
+#include "screens/racecard/ui/card_grid_painter.h"
+#include "userdata/ui/course_group_labels.h"
+
+namespace zelq {
+
+// Rows and columns only: every cell is painted by the delegate.
+class DsumGridModel : public QAbstractTableModel {
+ public:
+  explicit DsumGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  QVariant data(const QModelIndex&, int) const override { return {}; }
+  void Reset(int rows, int cols) {
+    beginResetModel();
+    rows_ = rows;
+    cols_ = cols;
+    endResetModel();
+  }
+
+ private:
+  int rows_ = 0, cols_ = 0;
+};
+
+namespace {
+
+class DsumGridDelegate : public QStyledItemDelegate {
+ public:
+  DsumGridDelegate(DsumGridView::CellSource cells, DsumGridView::LabelKind labels, QObject* parent)
+      : QStyledItemDelegate(parent), cells_(std::move(cells)), labels_(std::move(labels)) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const CellPaint cell = cells_(index.column(), index.row());
+    if (cell.skip) {
+      painter->fillRect(option.rect, option.palette.base());
+      return;
+    }
+    PaintCardCell(*painter, option.rect, cell, option.font, option.font);
+    const int kind = labels_ ? labels_(index.column()) : 0;
+    if (kind != 0 && index.row() > 0 && !cell.text.empty() && cell.style.draw == CellDraw::kNone) {
+      painter->save();
+      DrawCourseGroupLabels(painter, kind == 2 ? 1 : 0, cell.text, option.rect, ToQColor(cell.style.back), false);
+      painter->restore();
+    }
+  }
+
+ private:
+  DsumGridView::CellSource cells_;
+  DsumGridView::LabelKind labels_;
+};
+
+}  // namespace
+
+DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
+    : QTableView(parent), model_(new DsumGridModel(this)) {
+  setModel(model_);
+  setItemDelegate(new DsumGridDelegate(std::move(cells), std::move(labels), this));
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setShowGrid(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void DsumGridView::Rebuild(int rows, const std::vector<int>& widths, int rowHeight) {
+  model_->Reset(rows, static_cast<int>(widths.size()));
+  for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+void DsumGridView::Repaint() { viewport()->update(); }
+
+}  // namespace zelq

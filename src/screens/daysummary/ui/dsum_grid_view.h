@@ -1,0 +1,34 @@
+#pragma once
+// DsumGridView: one owner-drawn grid of the day summary (the main grid
+// dgDsum and the balance grid dgDsumS). Every cell is the core's CellPaint,
+// painted by the race card's cell painter; cells whose left item is a
+// course-group mark draw the group labels instead of a text.
+
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+#include "screens/racecard/card_cell_style.h"
+
+namespace zelq {
+
+class DsumGridModel;
+
+class DsumGridView : public QTableView {
+ public:
+  using CellSource = std::function<CellPaint(int col, int row)>;
+  // 0 no labels, 1 long course-group labels, 2 short ones in a column.
+  using LabelKind = std::function<int(int col)>;
+  DsumGridView(CellSource cells, LabelKind labels, QWidget* parent = nullptr);
+
+  // The rows, columns (pixel widths) and row height again.
+  void Rebuild(int rows, const std::vector<int>& widths, int rowHeight);
+  // Repaints every visible cell.
+  void Repaint();
+
+ private:
+  DsumGridModel* model_;
+};
+
+}  // namespace zelq

@@ -1,0 +1,583 @@
+#include "screens/daysummary/ui/tfm_dsum.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/screen_registry.h"
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "foundation/date_texts.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/screen_scale.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/daysummary/dsum_columns.h"
+#include "screens/daysummary/dsum_settings.h"
+#include "screens/daysummary/ui/dsum_grid_view.h"
+#include "screens/raceday/race_day_commands.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq {
+namespace {
+
+QToolButton* DsumButton(QWidget* parent, const char* name, const char8_t* caption, const char8_t* hint = nullptr) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(Q(caption));
+  if (hint != nullptr) b->setToolTip(Q(hint));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+// The captions of the main and the additional display item.
+QStringList DsumDispItems() {
+  QStringList l = {Q(u8"単勝オッズ"), Q(u8"複勝下限オッズ"), Q(u8"単勝人気"), Q(u8"複勝人気"), Q(u8"全馬印")};
+  for (int n = 1; n <= 8; ++n) l << Q(u8"馬印") + QString::number(n) + " :" + ToQString(MarkSymbolText(n));
+  for (int n = 1; n <= 4; ++n) {
+    l << Q(u8"外部指数") + ToQString(ZenkakuDigits(n)) << Q(u8"外部指数順") + ToQString(ZenkakuDigits(n));
+  }
+  l << Q(u8"マイニング順位") << Q(u8"馬番") << Q(u8"着順") << Q(u8"対戦型マイ順");
+  return l;
+}
+
+QStringList DsumFukaItems() {
+  QStringList l = {Q(u8"(なし)"), Q(u8"馬番"), Q(u8"単人気"), Q(u8"複人気"), Q(u8"着順")};
+  for (int n = 1; n <= 8; ++n) l << Q(u8"馬印") + QString::number(n) + " :" + ToQString(MarkSymbolText(n));
+  for (int n = 1; n <= 4; ++n) l << Q(u8"外部指数順") + QString::number(n);
+  l << Q(u8"マイニング順位") << Q(u8"対戦型マイ順");
+  return l;
+}
+
+}  // namespace
+
+TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
+  setObjectName("fmDsum");
+  setWindowTitle(Q(u8"出馬表・本日集計"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QHBoxLayout;
+  BuildToolBar(bar);
+  top->addLayout(bar);
+
+  tcDsum_ = new QTabBar(this);
+  tcDsum_->setObjectName("tcDsum");
+  tcDsum_->setFocusPolicy(Qt::NoFocus);
+  for (int t = 0; t < kDsumTabs; ++t) tcDsum_->addTab(ToQString(DsumTabCaption(t)));
+  top->addWidget(tcDsum_);
+  grid_ = new DsumGridView([this](int col, int row) { return DsumGridCell(core_, state_, col, row); },
+                           [this](int col) {
+                             const int code = col < core_.LeftCount ? core_.LeftItemAt(col) : -1;
+                             return code == 11 ? 1 : code == 12 ? 2 : 0;
+                           },
+                           this);
+  grid_->setObjectName("dgDsum");
+  top->addWidget(grid_, 1);
+  noData_ = new QLabel(Q(u8"データがありません"), this);
+  noData_->setObjectName("plMain");
+  noData_->setAlignment(Qt::AlignCenter);
+  noData_->hide();
+  top->addWidget(noData_, 1);
+
+  plShushi_ = new QWidget(this);
+  plShushi_->setObjectName("plShushi");
+  auto* shushi = new QVBoxLayout(plShushi_);
+  shushi->setContentsMargins(0, 0, 0, 0);
+  balance_ = new DsumGridView([this](int col, int row) { return DsumBalanceCell(core_, state_, col, row); }, {},
+                              plShushi_);
+  balance_->setObjectName("dgDsumS");
+  balance_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  balance_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  balance_->setFocusPolicy(Qt::NoFocus);
+  shushi->addWidget(balance_);
+  top->addWidget(plShushi_);
+  // The two grids keep to the same left column.
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, balance_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+
+  plNinkiOdds_ = new QWidget(this);
+  plNinkiOdds_->setObjectName("plNinkiOdds");
+  auto* odds = new QHBoxLayout(plNinkiOdds_);
+  odds->setContentsMargins(0, 0, 0, 0);
+  BuildOddsPanel(odds);
+  top->addWidget(plNinkiOdds_);
+  BuildMenus(top);
+
+  connect(tcDsum_, &QTabBar::currentChanged, this, [this](int t) {
+    if (busy_) return;
+    tab_ = t;
+    core_.StartTab = t;
+    BuildGrid();
+  });
+  connect(grid_, &QTableView::doubleClicked, this, [this] { NotBuilt(u8"本日集計のレース選択"); });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+    state_.currentRow = now.row();
+    state_.currentCol = now.column();
+  });
+  grid_->installEventFilter(this);
+  installEventFilter(this);
+  Shared().receivers().Add(this);
+  BuildGrid();
+}
+
+TfmDsum::~TfmDsum() {
+  TVLM& v = Vlm();
+  Shared().receivers().Remove(this);
+  if (v.FunctionKeys.window() == static_cast<void*>(this)) v.ResetFunctionKeys();
+  if (OwnNode != 0 && v.IsHistoryNode(OwnNode)) v.RemoveHistoryNode(OwnNode);
+}
+
+void TfmDsum::NotBuilt(const char8_t* screen) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen), MessageKind::kInformation);
+}
+
+void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
+  bar->addWidget(new QLabel(Q(u8"ソート"), this));
+  struct Sort {
+    const char* name;
+    const char8_t* caption;
+    const char8_t* hint;
+  };
+  for (const Sort s : {Sort{"spbSort", u8"場所", u8"場所別レース番号順"}, Sort{"spbSortTime", u8"時刻", u8"発走時刻順"},
+                       Sort{"spbSortClass", u8"クラス", u8"クラス順"}, Sort{"spbSortKyori", u8"距離", u8"コース・距離順"},
+                       Sort{"spbSortTousu", u8"頭数", u8"頭数順"}, Sort{"spbSortRMark1", u8"Ｒ印1", u8"レース印１順"},
+                       Sort{"spbSortRMark2", u8"R2", u8"レース印２順"}, Sort{"spbSortRMark3", u8"Ｒ3", u8"レース印３順"},
+                       Sort{"spbSortOdds1", u8"オッズ", u8"１番人気馬の単勝オッズ順"}}) {
+    QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
+    connect(b, &QToolButton::clicked, this, [this] { NotBuilt(u8"本日集計の並べ替え"); });
+    bar->addWidget(b);
+  }
+  plSelPlace_ = new QWidget(this);
+  plSelPlace_->setObjectName("plSelPlace");
+  auto* place = new QHBoxLayout(plSelPlace_);
+  place->setContentsMargins(0, 0, 0, 0);
+  place->addWidget(new QLabel(Q(u8"場所"), plSelPlace_));
+  auto filter = [this](QToolButton* b) {
+    connect(b, &QToolButton::clicked, this, [this] { NotBuilt(u8"本日集計の絞り込み"); });
+  };
+  QToolButton* all = DsumButton(plSelPlace_, "spbSelPlaceA", u8"全場");
+  filter(all);
+  place->addWidget(all);
+  for (size_t i = 0; i < placeButtons_.size(); ++i) {
+    placeButtons_[i] = DsumButton(plSelPlace_, StrFormat("spbSelPlace%d", static_cast<int>(i + 1)).c_str(), u8"");
+    filter(placeButtons_[i]);
+    place->addWidget(placeButtons_[i]);
+  }
+  bar->addWidget(plSelPlace_);
+  for (const Sort s : {Sort{"spbSelTD", u8"全", u8"芝・ダート・障害全て"}, Sort{"spbSelT", u8"芝", u8"芝のレースのみ"},
+                       Sort{"spbSelD", u8"ダ", u8"ダートのレースのみ"}, Sort{"spbSelAllC", u8"全", nullptr},
+                       Sort{"spbSelEnd", u8"確定", u8"終了したレースのみ表示"},
+                       Sort{"spbSelNotEnd", u8"未確", u8"終了していないレースのみ表示"}}) {
+    QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
+    filter(b);
+    bar->addWidget(b);
+  }
+  bar->addWidget(new QLabel(Q(u8"万馬券"), this));
+  spbDispManken_ = DsumButton(this, "spbDispManken", u8"表示", u8"万馬券の配当のみ表示");
+  spbDispManken_->setCheckable(true);
+  connect(spbDispManken_, &QToolButton::toggled, this, [this](bool on) {
+    state_.manken = on;
+    RepaintGrids();
+  });
+  bar->addWidget(spbDispManken_);
+  for (const Sort s : {Sort{"spbSelManken", u8"選択", u8"万馬券配当のレースのみ表示"},
+                       Sort{"spbBuy", u8"買い目", u8"買い目のあるレースのみ表示"},
+                       Sort{"spbWin5", u8"WIN5", u8"WIN5対象レースのみ表示"},
+                       Sort{"spbRMark1", u8"Ｒ印1", u8"レース印１ が設定されているレースのみ表示"},
+                       Sort{"spbRMark2", u8"R2", u8"レース印２ が設定されているレースのみ表示"},
+                       Sort{"spbRMark3", u8"R3", u8"レース印３ が設定されているレースのみ表示"}}) {
+    QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
+    filter(b);
+    if (std::string_view(s.name) == "spbWin5") spbWin5_ = b;
+    bar->addWidget(b);
+  }
+  spbCKTypeName_ = DsumButton(this, "spbCKTypeName", u8"タイプ名", u8"チェック種牡馬をタイプ名で表示する");
+  spbCKTypeName_->setCheckable(true);
+  connect(spbCKTypeName_, &QToolButton::toggled, this, [this](bool on) {
+    state_.typeName = on;
+    RepaintGrids();
+  });
+  bar->addWidget(spbCKTypeName_);
+  spbSetLeftItems_ = DsumButton(this, "spbSetLeftItems", u8"表示項目▼");
+  connect(spbSetLeftItems_, &QToolButton::clicked, this, [this] { PopupLeftItems(); });
+  bar->addWidget(spbSetLeftItems_);
+  bar->addStretch();
+  QToolButton* close = DsumButton(this, "spbClose", u8"閉じる");
+  connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
+  bar->addWidget(close);
+}
+
+void TfmDsum::BuildOddsPanel(QHBoxLayout* row) {
+  QPushButton* update = new QPushButton(Q(u8"オッズ更新"), plNinkiOdds_);
+  update->setObjectName("spbUpdateTOdds");
+  update->setToolTip(Q(u8"最新の単勝オッズを取得する"));
+  update->setFocusPolicy(Qt::NoFocus);
+  connect(update, &QPushButton::clicked, this, [this] { NotBuilt(u8"速報単複オッズの取得"); });
+  row->addWidget(update);
+  lbOddsRange_ = new QLabel(plNinkiOdds_);
+  lbOddsRange_->setObjectName("lbOddsRange");
+  row->addWidget(lbOddsRange_);
+  QPushButton* range = new QPushButton(Q(u8"変更"), plNinkiOdds_);
+  range->setObjectName("spbSetOddsRange");
+  range->setFocusPolicy(Qt::NoFocus);
+  connect(range, &QPushButton::clicked, this, [this] { NotBuilt(u8"単勝オッズ範囲の変更"); });
+  row->addWidget(range);
+  ckbOddsRangeColor_ = new QCheckBox(Q(u8"単勝範囲で色分け"), plNinkiOdds_);
+  ckbOddsRangeColor_->setObjectName("ckbOddsRangeColor");
+  ckbOddsResColor_ = new QCheckBox(Q(u8"結果で色分け"), plNinkiOdds_);
+  ckbOddsResColor_->setObjectName("ckbOddsResColor");
+  ckbOddsResColor_->setToolTip(Q(u8"１～３着馬のオッズを色分け表示する"));
+  for (QCheckBox* c : {ckbOddsRangeColor_, ckbOddsResColor_}) {
+    c->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(c);
+  }
+  ckbOddsRangeColor_->setChecked(core_.IsOn(dsum_flag::kRangeColor));
+  ckbOddsResColor_->setChecked(core_.IsOn(dsum_flag::kResultColor));
+  connect(ckbOddsRangeColor_, &QCheckBox::toggled, this, [this](bool on) {
+    core_.WindowFlag.SetOn(dsum_flag::kRangeColor, on);
+    RepaintGrids();
+  });
+  connect(ckbOddsResColor_, &QCheckBox::toggled, this, [this](bool on) {
+    core_.WindowFlag.SetOn(dsum_flag::kResultColor, on);
+    RepaintGrids();
+  });
+  lbOddsRange_->setText(ToQString(StrFormat("%3.1f", core_.OddsLow / 10.0)) + Q(u8"～") +
+                        ToQString(StrFormat("%3.1f", core_.OddsHigh / 10.0)));
+  row->addWidget(new QLabel(Q(u8"主表示項目"), plNinkiOdds_));
+  cbxDispItem_ = new QComboBox(plNinkiOdds_);
+  cbxDispItem_->setObjectName("cbxDispItem");
+  cbxDispItem_->addItems(DsumDispItems());
+  row->addWidget(cbxDispItem_);
+  row->addWidget(new QLabel(Q(u8"付加表示項目"), plNinkiOdds_));
+  cbxFukaItem_ = new QComboBox(plNinkiOdds_);
+  cbxFukaItem_->setObjectName("cbxFukaItem");
+  cbxFukaItem_->addItems(DsumFukaItems());
+  row->addWidget(cbxFukaItem_);
+  row->addStretch();
+  cbxDispItem_->setCurrentIndex(std::clamp(core_.WindowFlag.Number(dsum_flag::kDispItem, 2), 0, 24));
+  cbxFukaItem_->setCurrentIndex(std::clamp(core_.WindowFlag.Number(dsum_flag::kFukaItem, 2), 0, 18));
+  connect(cbxDispItem_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (busy_ || i < 0) return;
+    core_.WindowFlag.SetSlice(dsum_flag::kDispItem, StrFormat("%2.2d", i));
+    BuildGrid();
+  });
+  connect(cbxFukaItem_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (busy_ || i < 0) return;
+    core_.WindowFlag.SetSlice(dsum_flag::kFukaItem, StrFormat("%2.2d", i));
+    BuildGrid();
+  });
+}
+
+void TfmDsum::BuildMenus(QVBoxLayout* layout) {
+  auto* bar = new QMenuBar(this);
+  auto item = [this](QMenu* m, const char* name, const char8_t* caption, std::function<void()> run,
+                     QKeySequence key = {}) {
+    QAction* a = m->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
+  item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
+  item(file, "mmTextOut", u8"出力", [this] { NotBuilt(u8"本日集計の出力"); });
+  item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { NotBuilt(u8"速報単複オッズの取得"); });
+  item(file, "mmDownloadJvRtds", u8"成績取得", [this] { NotBuilt(u8"速報成績の一括取得"); });
+  file->addSeparator();
+  item(file, "Close1", u8"本日集計を閉じる(&X)", [this] { CloseWindow(); });
+
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  item(view, "mmSetLeftItems", u8"画面左表示項目の設定", [this] { PopupLeftItems(); });
+  item(view, "mmPlog", u8"本日収支(レース収支検索画面)", [this] { NotBuilt(u8"レース収支検索"); });
+
+  QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
+  struct Check {
+    const char* name;
+    const char8_t* caption;
+    int flag;
+    int effect;  // 0 repaint, 1 rebuild, 2 reload
+  };
+  for (const Check c : {Check{"mmUseStripe", u8"背景色をストライプ表示にする", dsum_flag::kStripe, 0},
+                        Check{"mmUseLineCursor", u8"カーソル行のアンダーラインを表示する", dsum_flag::kLineCursor, 0},
+                        Check{"mmLarge", u8"この画面の表以外の文字等をを拡大する", dsum_flag::kLarge, 1},
+                        Check{"mmDIv3Keta", u8"金額項目を３桁ごとに区切る(表示、整形テキスト出力)", dsum_flag::kDiv3Keta, 1},
+                        Check{"mmNoResNinki", u8"確定人気を読み込まない", dsum_flag::kNoResNinki, 2}}) {
+    QAction* a = settings->addAction(Q(c.caption));
+    a->setObjectName(QString::fromLatin1(c.name));
+    a->setCheckable(true);
+    a->setChecked(core_.IsOn(c.flag));
+    connect(a, &QAction::toggled, this, [this, c](bool on) {
+      core_.WindowFlag.SetOn(c.flag, on);
+      if (c.effect == 2) LoadDay();
+      else if (c.effect == 1) BuildGrid();
+      else RepaintGrids();
+    });
+  }
+  layout->setMenuBar(bar);
+}
+
+void TfmDsum::PopupLeftItems() {
+  static const char8_t* const kCaptions[kDsumLeftItems] = {
+      u8"場所", u8"レース番号", u8"レース名", u8"時刻", u8"コース", u8"馬場状態", u8"頭数", u8"レース印１",
+      u8"レース印２", u8"レース印３", u8"単勝シェアの標準偏差", u8"コースグループマーク", u8"コースグループマークS",
+      u8"成績取得状態"};
+  if (pmSetLeftItems_ == nullptr) {
+    pmSetLeftItems_ = new QMenu(Q(u8"左共通表示項目の設定"), this);
+    pmSetLeftItems_->setObjectName("pmSetLeftItems");
+    for (int code = 0; code < kDsumLeftItems; ++code) {
+      QAction* a = pmSetLeftItems_->addAction(Q(kCaptions[code]));
+      a->setCheckable(true);
+      a->setData(code);
+      a->setEnabled(code >= 2);
+      connect(a, &QAction::triggered, this, [this, code](bool checked) {
+        core_.LeftHidden[static_cast<size_t>(code)] = !checked;
+        BuildGrid();
+        // Popped up again, so that several items can be switched in a row.
+        QTimer::singleShot(0, this, [this] { PopupLeftItems(); });
+      });
+    }
+  }
+  for (QAction* a : pmSetLeftItems_->actions()) {
+    const int code = a->data().toInt();
+    a->setChecked(code < 2 || !core_.LeftHidden[static_cast<size_t>(code)]);
+  }
+  if (isVisible()) pmSetLeftItems_->popup(spbSetLeftItems_->mapToGlobal(QPoint(0, spbSetLeftItems_->height())));
+}
+
+void TfmDsum::BuildGrid() {
+  const bool wasBusy = busy_;
+  busy_ = true;
+  TVLM& v = Vlm();
+  const int u = std::max(1, v.GridFontSize(0));
+  QFont gridFont = font();
+  gridFont.setPointSize(std::max(6, v.GridFontSize(1)));
+  grid_->setFont(gridFont);
+  balance_->setFont(gridFont);
+  // Texts other than the grids enlarged while "拡大" is on.
+  const int scale = core_.IsOn(dsum_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont barFont = QApplication::font();
+  barFont.setPointSizeF(barFont.pointSizeF() * scale / 100.0);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w != grid_ && w != balance_ && w->parentWidget() != grid_ && w->parentWidget() != balance_) w->setFont(barFont);
+  }
+  state_.tab = tab_;
+  core_.BuildLeftItems();
+  std::vector<int> chars;
+  for (int c = 0; c < core_.LeftCount; ++c) chars.push_back(DsumLeftWidth(core_.LeftItemAt(c)));
+  const std::vector<int> tabChars = DsumTabWidths(core_, tab_);
+  chars.insert(chars.end(), tabChars.begin(), tabChars.end());
+  const int pad = v.MainWindow.CellSize + 4;
+  state_.widths.clear();
+  for (int w : chars) state_.widths.push_back(u * w + pad);
+  if (tab_ == 9 && !state_.widths.empty()) {
+    // The comment column takes the rest of the width.
+    int others = 0;
+    for (size_t i = 0; i + 1 < state_.widths.size(); ++i) others += state_.widths[i];
+    int rest = grid_->viewport()->width() - others - 4;
+    if (rest < u * 32 + 4) rest = u * 60 + pad;
+    state_.widths.back() = rest;
+  }
+  const int rowHeight = 2 * u + 2;
+  grid_->Rebuild(core_.RowCount() + 1, state_.widths, rowHeight);
+  balance_->Rebuild(2, state_.widths, rowHeight);
+  plShushi_->setVisible(DsumShowsBalanceGrid(tab_));
+  plShushi_->setFixedHeight(4 * u + 9);
+  plNinkiOdds_->setVisible(tab_ >= 10 && tab_ <= 12);
+  spbCKTypeName_->setVisible(tab_ == 4);
+  busy_ = wasBusy;
+  ShowRows();
+}
+
+void TfmDsum::ShowRows() {
+  const bool any = core_.RowCount() > 0;
+  grid_->setVisible(any);
+  noData_->setVisible(!any);
+  if (any && !grid_->currentIndex().isValid()) {
+    grid_->setCurrentIndex(grid_->model()->index(1, std::min(core_.LeftCount, grid_->model()->columnCount() - 1)));
+  }
+  RepaintGrids();
+}
+
+void TfmDsum::RepaintGrids() {
+  grid_->Repaint();
+  balance_->Repaint();
+}
+
+void TfmDsum::SelectTab(int tab) {
+  if (tab < 0 || tab >= kDsumTabs) return;
+  tab_ = tab;
+  core_.StartTab = tab;
+  busy_ = true;
+  tcDsum_->setCurrentIndex(tab);
+  busy_ = false;
+  BuildGrid();
+}
+
+void TfmDsum::StepTab(int step) { SelectTab((tab_ + step + kDsumTabs) % kDsumTabs); }
+
+void TfmDsum::ShowDay() {
+  if (RaceDayMenu == nullptr) return;
+  TVLM& v = Vlm();
+  if (OwnNode == 0) {
+    state_.hiKisi = -1;
+    state_.hiChok = -1;
+    state_.hiSire.clear();
+    core_.DayDate = RaceDayMenu->Day.DayDate;
+    const std::string caption = SJ(u8"出馬表・本日集計(") + Date8ToJpText(core_.DayDate) + ")";
+    setWindowTitle(ToQString(caption));
+    OwnNode = v.AddHistoryNode(ParentNode, this, 2, caption);
+    core_.SortKind = DsumSettings().SortType;
+  }
+  SelectTab(core_.StartTab);
+  LoadDay();
+  if (core_.IsOn(dsum_flag::kLineCursor) && grid_->isVisible()) {
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(1, std::min(core_.LeftCount, grid_->model()->columnCount() - 1)));
+  }
+}
+
+void TfmDsum::LoadDay() {
+  if (RaceDayMenu == nullptr) return;
+  busy_ = true;
+  core_.LoadDay(RaceDayMenu->Day);
+  // The place buttons name the day's place groups; one group needs none.
+  plSelPlace_->setVisible(core_.PlaceGroupCount > 1);
+  for (size_t i = 0; i < placeButtons_.size(); ++i) {
+    placeButtons_[i]->setText(ToQString(PlaceName(core_.PlaceGroupCodes[i])));
+    placeButtons_[i]->setVisible(static_cast<int>(i) < core_.PlaceGroupCount);
+  }
+  spbWin5_->setVisible(std::find(core_.Win5Legs.begin(), core_.Win5Legs.end(), true) != core_.Win5Legs.end());
+  busy_ = false;
+  BuildGrid();
+}
+
+std::string TfmDsum::CellText(int col, int row) { return DsumGridCell(core_, state_, col, row).text; }
+
+void TfmDsum::ShowWindow() {
+  ShowChildWindow(this);
+  grid_->setFocus();
+}
+
+void TfmDsum::CloseWindow() {
+  if (busy_) return;
+  CloseChildWindow(this, RaceDayMenu != nullptr ? static_cast<QWidget*>(RaceDayMenu->view().OwnerHandle()) : nullptr);
+}
+
+void TfmDsum::Activated() {
+  ChildWindowActivated(OwnNode, [this] { InstallFunctionKeys(); });
+}
+
+void TfmDsum::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  QWidget::changeEvent(event);
+}
+
+void TfmDsum::InstallFunctionKeys() {
+  std::vector<std::string> labels(24);
+  labels[4] = SJ(u8"再読込");
+  labels[7] = SJ(u8"出力");
+  labels[9] = SJ(u8"成績取得");
+  labels[10] = SJ(u8"単複ｵｯｽﾞ");
+  labels[11] = SJ(u8"閉じる");
+  labels[18] = SJ(u8"ﾚｰｽ収支");
+  Vlm().SetFunctionKeys(static_cast<void*>(this), [this](void*, int code) { FunctionKeyPressed(code); }, 24,
+                        labels);
+}
+
+void TfmDsum::FunctionKeyPressed(int code) {
+  switch (code) {
+    case 5: LoadDay(); break;
+    case 8: NotBuilt(u8"本日集計の出力"); break;
+    case 10: NotBuilt(u8"速報成績の一括取得"); break;
+    case 11: NotBuilt(u8"速報単複オッズの取得"); break;
+    case 12: CloseWindow(); break;
+    case 27: NotBuilt(u8"レース収支検索"); break;
+    default: break;
+  }
+}
+
+bool TfmDsum::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      NotBuilt(u8"本日集計のレース選択");
+      return true;
+    }
+    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) return false;
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { FunctionKeyPressed(code); };
+    keys.close = [this] { CloseWindow(); };
+    keys.stepTab = [this](int step) { StepTab(step); };
+    keys.stepRace = [](int) {};
+    if (FilterChildWindowKey(event, keys)) return true;
+  } else if (event->type() == QEvent::KeyRelease) {
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfmDsum::OnRefresh(int code, intptr_t) {
+  const int effect = core_.HandleRefresh(code);
+  if (effect == 2) BuildGrid();
+  else if (effect == 1) RepaintGrids();
+}
+
+namespace {
+
+// The day summary under the menu's node, or a new one owned by the menu.
+void OpenDaySummary(TDden& menu, bool balance) {
+  TVLM& v = Vlm();
+  TfmDsum* w = nullptr;
+  if (const WindowHistory::Node* node = v.History.Find(menu.OwnNode)) {
+    for (const WindowHistory::NodeId child : node->children) {
+      const WindowHistory::Node* c = v.History.Find(child);
+      if (c != nullptr && w == nullptr) w = dynamic_cast<TfmDsum*>(c->window);
+    }
+  }
+  if (w == nullptr) {
+    auto* owner = static_cast<QWidget*>(menu.view().OwnerHandle());
+    QMdiArea* area = WorkspaceOf(owner);
+    w = new TfmDsum;
+    w->RaceDayMenu = &menu;
+    w->ParentNode = menu.OwnNode;
+    QWidget* frame = w;
+    if (area != nullptr) frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
+    frame->setGeometry(ChildLeftDefault(), ChildTopDefault(), std::max(v.ClientWidthLimit(), 400),
+                       std::max(v.ClientHeightLimit(), 300));
+  }
+  if (balance) w->core().StartTab = kDsumBalanceTab;
+  w->ShowWindow();
+  w->ShowDay();
+  w->Activated();
+}
+
+}  // namespace
+
+void RegisterDaySummaryScreens() {
+  SetDdenCommand(kDdenDaySummary, [](TDden& menu) { OpenDaySummary(menu, false); });
+  SetDdenCommand(kDdenDayBalance, [](TDden& menu) { OpenDaySummary(menu, true); });
+}
+
+}  // namespace zelq

@@ -1,0 +1,111 @@
+#pragma once
+// TfmDsum: the day summary window "出馬表・本日集計" of a race-day menu. It
+// shows what its DaySummary holds: the tool bar, the fifteen tabs, the main
+// grid, the balance grid (tabs 7 and 8) and the odds panel (tabs 10-12),
+// and hands keys, function keys and refresh messages back to the core.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+#include "app/window_history.h"
+#include "foundation/refresh.h"
+#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_cells.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QTabBar;
+class QToolButton;
+
+namespace zelq {
+
+class DsumGridView;
+class TDden;
+
+class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmDsum(QWidget* parent = nullptr);
+  ~TfmDsum() override;
+
+  DaySummary& core() { return core_; }
+  TDden* RaceDayMenu = nullptr;
+  WindowHistory::NodeId ParentNode = 0;
+  WindowHistory::NodeId OwnNode = 0;
+
+  // The first call takes the menu's day and joins the window history; every
+  // call shows the start tab and loads the day.
+  void ShowDay();
+  // Reloads the day of the race-day menu.
+  void LoadDay();
+  // Columns, widths, panels for the current tab.
+  void BuildGrid();
+  void RepaintGrids();
+  // Space (+1) and Shift+Space (-1), round the tabs.
+  void StepTab(int step);
+  void SelectTab(int tab);
+  int tab() const { return tab_; }
+
+  // HistoryWindow
+  std::string FormName() const override { return "fmDsum"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  void Activated();
+  // RefreshReceiver
+  void OnRefresh(int code, intptr_t param) override;
+
+  // For tests.
+  DsumGridView* grid() const { return grid_; }
+  DsumGridView* balanceGrid() const { return balance_; }
+  QWidget* balancePanel() const { return plShushi_; }
+  QWidget* oddsPanel() const { return plNinkiOdds_; }
+  QTabBar* tabs() const { return tcDsum_; }
+  QLabel* noDataLabel() const { return noData_; }
+  const DsumGridState& gridState() const { return state_; }
+  // The text the main grid shows in a cell (row 0 the titles).
+  std::string CellText(int col, int row);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildToolBar(class QHBoxLayout* bar);
+  void BuildMenus(class QVBoxLayout* layout);
+  void BuildOddsPanel(class QHBoxLayout* row);
+  void InstallFunctionKeys();
+  void FunctionKeyPressed(int code);
+  void ShowRows();
+  void NotBuilt(const char8_t* screen);
+  void PopupLeftItems();
+
+  DaySummary core_;
+  DsumGridState state_;
+  int tab_ = 0;
+  bool busy_ = false;
+  QTabBar* tcDsum_;
+  DsumGridView* grid_;
+  DsumGridView* balance_;
+  QWidget *plShushi_, *plNinkiOdds_, *plSelPlace_;
+  QLabel *noData_, *lbOddsRange_;
+  QToolButton *spbDispManken_, *spbCKTypeName_, *spbWin5_, *spbSetLeftItems_;
+  std::array<QToolButton*, 3> placeButtons_{};
+  QCheckBox *ckbOddsRangeColor_, *ckbOddsResColor_;
+  QComboBox *cbxDispItem_, *cbxFukaItem_;
+  QMenu* pmSetLeftItems_ = nullptr;
+};
+
+// Installs the race-day menu's commands "本日集計" (F7) and "本日収支"
+// (Shift+F7): the day summary of the menu's day, opened under the menu or
+// brought to the front and reloaded; the second shows the balance tab.
+void RegisterDaySummaryScreens();
+
+}  // namespace zelq

@@ -1,0 +1,143 @@
+// The day summary window on the offscreen platform, opened from the
+// race-day menu of a started program over a generated day.
+#include "screens/daysummary/ui/tfm_dsum.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "devtools/jv_layout.h"
+#include "devtools/season_generator.h"
+#include "foundation/date_texts.h"
+#include "foundation/record_fields.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "register_screens.h"
+#include "screens/daysummary/ui/dsum_grid_view.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq {
+namespace {
+
+// A field of a stored record by its published name.
+int DsumField(std::string_view record, std::string_view kind, std::string_view name, int i = 0) {
+  const devtools::JvField* f = devtools::FindJvLayout(kind)->Find(name);
+  return FieldToInt(record, f->Offset(i), f->len);
+}
+
+class TfmDsumWindowTest : public test::SessionFixture {};
+
+TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1400, 860);
+  s.window().show();
+  s.vlm().ShowMenuPanel(false);
+  std::string firstDay;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
+  }
+  s.vlm().CloseStoreFiles();
+  ASSERT_TRUE(OpenDdenForDay(firstDay)) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* menu = menus[0];
+
+  // F7 on the race-day menu opens the summary under the menu's node.
+  Press(menu, Qt::Key_F7);
+  test::Settle(s.window());
+  std::vector<TfmDsum*> sums = Windows<TfmDsum>(s);
+  ASSERT_EQ(sums.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  TfmDsum* w = sums[0];
+  const WindowHistory::Node* node = s.vlm().History.Find(w->OwnNode);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->parent, menu->core().OwnNode);
+  EXPECT_EQ(w->windowTitle(), Q(u8"出馬表・本日集計(") + ToQString(Date8ToJpText("20" + firstDay)) + ")");
+  const DaySummary& d = w->core();
+  ASSERT_EQ(d.RowCount(), 24);
+  EXPECT_EQ(d.PlaceGroupCount, 2);
+  EXPECT_EQ(w->grid()->model()->rowCount(), 25);
+  EXPECT_FALSE(w->noDataLabel()->isVisibleTo(w));
+
+  // The first race's winner and win payout as the store holds them.
+  const TDsumData* first = d.RowEntry(1);
+  ASSERT_NE(first, nullptr);
+  const std::string hr = s.vlm().GetJraRaceData(first->RaceKey, 99);
+  ASSERT_FALSE(hr.empty());
+  int winner = 0;
+  for (int h = 1; h <= first->RunnerCount && winner == 0; ++h) {
+    const std::string se = s.vlm().GetJraRaceData(first->RaceKey, h);
+    if (DsumField(se, "SE", "KakuteiJyuni") == 1) winner = DsumField(se, "SE", "Umaban");
+  }
+  ASSERT_GT(winner, 0);
+  EXPECT_EQ(DsumField(hr, "HR", "PayTansyoKumi"), winner);
+  const int pay = DsumField(hr, "HR", "PayTansyoPay");
+  const int left = d.LeftCount;
+  EXPECT_EQ(w->CellText(left, 1).substr(0, 2), StrFormat("%2d", winner));        // " １～５着馬番"
+  EXPECT_EQ(w->CellText(left + 1, 1), StrFormat(" %2d%6d", winner, pay) + SJ(u8"円"));  // "単勝"
+  EXPECT_EQ(w->CellText(left + 1, 0), SJ(u8"単勝"));
+
+  // The balance grid shows on the result-number and balance tabs only.
+  for (int tab = 0; tab < kDsumTabs; ++tab) {
+    w->SelectTab(tab);
+    EXPECT_EQ(w->balancePanel()->isVisibleTo(w), tab == 7 || tab == 8) << tab;
+    EXPECT_EQ(w->oddsPanel()->isVisibleTo(w), tab >= 10 && tab <= 12) << tab;
+  }
+  // Space steps round the tabs.
+  w->SelectTab(kDsumTabs - 1);
+  Press(w->grid(), Qt::Key_Space);
+  EXPECT_EQ(w->tab(), 0);
+  EXPECT_EQ(w->tabs()->currentIndex(), 0);
+
+  // A sort button says that the sorting is not built yet.
+  const size_t before = messenger_.texts().size();
+  w->findChild<QToolButton*>(QStringLiteral("spbSortTime"))->click();
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「本日集計の並べ替え」の画面はまだ作られていません"));
+
+  const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    frame->showMaximized();
+    w->SelectTab(0);
+    test::Settle(s.window());
+    frame->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/day-summary.png"));
+  }
+
+  // Shift+F7 on the menu ("本日収支") brings the same window to the balance tab.
+  s.window().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(menu->parentWidget()));
+  test::Settle(s.window());
+  Press(menu, Qt::Key_F7, Qt::ShiftModifier);
+  test::Settle(s.window());
+  sums = Windows<TfmDsum>(s);
+  ASSERT_EQ(sums.size(), 1u);
+  EXPECT_EQ(sums[0], w);
+  EXPECT_EQ(w->tab(), 8) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_TRUE(w->balancePanel()->isVisibleTo(w));
+
+  // Escape closes it and its node goes with it.
+  const WindowHistory::NodeId own = w->OwnNode;
+  Press(w->grid(), Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsum>(s).empty());
+  EXPECT_FALSE(s.vlm().History.IsHistoryNode(own));
+}
+
+}  // namespace
+}  // namespace zelq
