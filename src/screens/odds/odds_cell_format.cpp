@@ -8,6 +8,7 @@
 #include "intake/odds/odds_measures.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/odds/sale_rules.h"
+#include "screens/odds/odds_place_estimate.h"
 #include "screens/odds/odds_views.h"
 
 namespace zelq {
@@ -213,6 +214,76 @@ CellFormatResult FormatSanrentanCell(const OddsCellContext& c, int first, int se
   m.betType = kBetSanrentan;
   m.slot = vote_slot::kSanrentan + i;
   return ApplyOddsMode(c, m);
+}
+
+CellFormatResult FormatFukuPartnerCell(const OddsCellContext& c, int horse, int partner1, int partner2) {
+  CellFormatResult r = c.Blank();
+  const TOddsData& o = *c.odds;
+  if (horse == partner1 || horse == partner2 || partner1 == partner2 || !OddsCellHorse(c, horse) ||
+      !OddsCellHorse(c, partner1) || !OddsCellHorse(c, partner2)) {
+    return r;
+  }
+  const double v = EstimatePlacePayout(o, c.raceKey, horse, partner1, partner2, c.developer) / 100.0;
+  const size_t h = static_cast<size_t>(horse);
+  const std::string text = FormatOdds6(v);
+  const bool three = o.RunnerCount > 7;
+  switch (c.dispMode) {
+    case kDispOdds: {
+      r.text = text;
+      r.font = vga::kMaroon;
+      const long tenths = std::lround(v * 10.0);
+      if (tenths == 10) {
+        r.back = 0x2020FF;
+      } else if (tenths == o.FukuOddsHigh[h]) {
+        r.back = 0xC0FFC0;
+      } else if (tenths == o.FukuOddsLow[h]) {
+        r.back = 0xC0C0FF;
+      }
+      break;
+    }
+    case kDispColour:
+      r.text = text;
+      if (v < 1.01) {
+        r.back = odds_colors::kLightYellow;
+      } else if (v < 1.11) {
+        r.back = odds_colors::kLightAqua;
+      } else if (v < 1.51) {
+        r.font = vga::kRed;
+      } else if (v < 2.01) {
+        r.font = vga::kMaroon;
+      } else if (v < 5.01) {
+        r.font = vga::kBlue;
+      }
+      break;
+    case kDispShare: {
+      double p = CalcPlaceProbability(o, horse) + CalcPlaceProbability(o, partner1);
+      if (three) p += CalcPlaceProbability(o, partner2);
+      r.text = StrFormat("%5.1f%%", p * 100.0);
+      r.font = vga::kBlue;
+      break;
+    }
+    case kDispVote:
+      r.text = text;
+      if (c.Marked(vote_slot::kFuku + horse)) {
+        r.font = vga::kWhite;
+        r.back = vga::kBlue;
+      } else {
+        r.font = vga::kMaroon;
+      }
+      break;
+    case kDispVotes: {
+      const double t = static_cast<double>(o.TotalVotes[kBetFuku]);
+      if (o.FukuOddsHigh[h] >= 1 && t > 0) {
+        long long votes = std::llround(CalcPlaceProbability(o, horse) * t) + std::llround(CalcPlaceProbability(o, partner1) * t);
+        if (o.RunnerCount >= 8) votes += std::llround(CalcPlaceProbability(o, partner2) * t);
+        r.text = StrFormat("%6lld", votes);
+      }
+      r.font = vga::kGreen;
+      break;
+    }
+    default: break;
+  }
+  return r;
 }
 
 CellFormatResult FormatVirtualUmatanCell(const OddsCellContext& c, int first, int second, bool wideFormat) {

@@ -55,6 +55,8 @@ struct OddsCellContext {
   bool umatanEstimate = false;               // OddsFileFlag 14
   bool umarenSold = true;                    // IsUmarenSold of the race
   int raceYear = 0;                          // full year of the race
+  std::string raceKey;
+  bool developer = false;                    // the main form's developer mode
   // Exacta odds x10 derived from the trifecta odds (none: no such table).
   const std::array<int32_t, kUmatanPairCount>* umatanFromSanrentan = nullptr;
 
@@ -96,6 +98,9 @@ CellFormatResult FormatUmatanCell(const OddsCellContext& c, int first, int secon
 CellFormatResult FormatSanrenpukuCell(const OddsCellContext& c, int a, int b, int cc);
 CellFormatResult FormatSanrentanCell(const OddsCellContext& c, int first, int second, int third,
                                      bool wideFormat);
+// The place odds of `horse` when `partner1` and `partner2` finish in the
+// paid places too (EstimatePlacePayout), in the place-odds colours.
+CellFormatResult FormatFukuPartnerCell(const OddsCellContext& c, int horse, int partner1, int partner2);
 // The exacta odds derived from the trifecta odds.
 CellFormatResult FormatVirtualUmatanCell(const OddsCellContext& c, int first, int second, bool wideFormat);
 

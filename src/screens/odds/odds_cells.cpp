@@ -36,6 +36,8 @@ OddsCellPainter::OddsCellPainter(const OddsScreen& screen) : s_(screen) {
   ctx_.umarenSold = screen.RaceKey.size() >= 2 && IsUmarenSold(screen.RaceKey, n);
   ctx_.raceYear = screen.RaceKey.size() >= 4 ? FullYear(std::string_view(screen.RaceKey).substr(2, 2)) : 0;
   ctx_.umatanFromSanrentan = &screen.UmatanFromSanrentan;
+  ctx_.raceKey = screen.RaceKey;
+  ctx_.developer = v.DeveloperMode;
   notDispRes_ = screen.WindowMode.IsOn(odds_mode::kNotDispRes);
   rankDisplay_ = screen.WindowMode.IsOn(odds_mode::kNinkiJun);
   rankColors_ = screen.WindowMode.IsOn(odds_mode::kNinkiColor);

@@ -84,6 +84,8 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
               c.font = vga::kWhite;
               c.back = odds_colors::kHitColor;
             }
+          } else if (mode == 4) {
+            c = FromFormat(FormatFukuPartnerCell(ctx_, sel, p, h), true);
           } else if (mode == 3) {
             c = FromFormat(FormatSanrentanCell(ctx_, sel, p, h, false), true);
             if (hits.IsSanrentanHit(sel, p, h)) {

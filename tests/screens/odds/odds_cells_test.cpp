@@ -14,6 +14,7 @@
 #include "intake/odds/odds_texts.h"
 #include "odds_cell_races.h"
 #include "odds_fixture.h"
+#include "screens/odds/odds_place_estimate.h"
 #include "screens/odds/odds_settings.h"
 #include "support/test_vlm.h"
 
@@ -280,6 +281,31 @@ TEST_F(OddsCellsTest, TheSortItemOfAnItemViewIsTitledWhiteOnBlack) {
   // Rows follow the sort: by win odds, horse 1 first.
   EXPECT_EQ(s.SortedHorseAt(0, 1), 1);
   EXPECT_EQ(s.SortedHorseAt(0, 3), 3);
+}
+
+TEST_F(OddsCellsTest, ThePlacePayoutWithTwoPartnersStaysInThePlaceOddsRange) {
+  TOddsData odds = test::ThreeRunnerRace();
+  odds.FukuOddsLow[2] = 12;
+  odds.FukuOddsHigh[2] = 16;
+  OddsScreen& s = Show(odds, test::kThreeRunnerRaceKey, 23);
+  const int yen = EstimatePlacePayout(s.OwnOdds, s.RaceKey, 2, 1, 3, false);
+  EXPECT_GE(yen, 120);
+  EXPECT_LE(yen, 160);
+  // The per-horse view's "複勝" mode: horse 2 on the axis with partner 3
+  // (column 9) and the row's horse 1.
+  s.SelectedHorse = 2;
+  s.UmaOddsMode = 4;
+  s.DispMode = kDispOdds;
+  const int withThree = EstimatePlacePayout(s.OwnOdds, s.RaceKey, 2, 3, 1, false);
+  EXPECT_GE(withThree, 120);
+  EXPECT_LE(withThree, 160);
+  EXPECT_EQ(CellAt(9, 1).text, FormatOdds6(withThree / 100.0));
+  EXPECT_EQ(CellAt(9, 1).font, vga::kMaroon);
+  EXPECT_EQ(CellAt(8, 1).text, "");  // partner 2 is the axis
+  EXPECT_EQ(CellAt(9, 0).text, " " + SJ(u8"３"));
+  s.OwnOdds.Excluded[3] = 1;
+  EXPECT_EQ(CellAt(9, 1).text, "");
+  EXPECT_EQ(EstimatePlacePayout(s.OwnOdds, s.RaceKey, 2, 1, 3, false), 0);
 }
 
 TEST_F(OddsCellsTest, NoOddsNothingIsPainted) {
