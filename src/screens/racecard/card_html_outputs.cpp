@@ -7,7 +7,6 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
-#include "foundation/cp932.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
@@ -26,6 +25,7 @@
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
 #include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
 #include "screens/racecard/card_text_sources.h"
@@ -92,15 +92,14 @@ std::string HoseiColor(int value) {
   return "\"Silver\"";
 }
 
-std::string RunStyleText(const OS_UD& run) {
-  static const char8_t* kStyles[] = {u8"逃", u8"先", u8"中", u8"後", u8"マ", u8"－"};
-  if (run.OSTime == 0 || run.OSKyakusitu > 5) return {};
-  const std::string s = Utf8ToSjis(reinterpret_cast<const char*>(kStyles[run.OSKyakusitu]));
-  return run.OSKyakusitu == 0 ? "<B>" + s + "</B>" : s;
+// The run's running style (past-run item 78), "逃" in bold.
+std::string RunStyleText(RaceCard& card, int row, int runNo) {
+  const std::string s = PastRunItemText(card, 78, runNo, row, kOutHtml);
+  return s == SJ(u8"逃") ? "<B>" + s + "</B>" : s;
 }
 
-// The surface and distance cell of a run.
-std::string RunCourseCell(const OS_UD& run) {
+// The surface and distance cell of past run `runNo` of runner `row`.
+std::string RunCourseCell(RaceCard& card, int row, int runNo, const OS_UD& run) {
   if (run.OSStatus == kRunRaceMissing) return "<TD>---</FONT></TD>";
   const bool style = HtmlFlag(kRunningStyleFlag);
   std::string out = style ? HtmlTags().HtmlTdNowrap : std::string("<TD>");
@@ -112,7 +111,7 @@ std::string RunCourseCell(const OS_UD& run) {
     out += "<FONT COLOR=\"blue\">T";
   }
   out += StrFormat("%2d</FONT>", run.OSKyori / 100);
-  if (style) out += RunStyleText(run);
+  if (style) out += RunStyleText(card, row, runNo);
   return out + "</TD>";
 }
 
@@ -257,7 +256,7 @@ std::string HoseiHtml(RaceCard& card, int kind, bool bulk) {
       OS_UD& run = r.OURuns[i];
       if (IsEndEntry(run)) break;
       EnsureRunLoaded(card, r, run);
-      two += RunCourseCell(run) + RunFigureCell(card, run, kind, confirmedOrder) +
+      two += RunCourseCell(card, row, static_cast<int>(i) + 1, run) + RunFigureCell(card, run, kind, confirmedOrder) +
              IntervalCellOpen(run.OSKankaku) + "</TD>";
     }
     HtmlLine(out, two + "</TD></TR>");
