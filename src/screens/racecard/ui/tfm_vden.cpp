@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,8 +33,10 @@
 #include "app/command_registry.h"
 #include "app/jockey_trainer_choosers.h"
 #include "app/open_screens.h"
+#include "app/shell_geometry.h"
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
@@ -97,9 +100,9 @@ TfmVden::TfmVden(QWidget* parent) : QWidget(parent) {
   auto* bar = new QMenuBar(this);
   root->setMenuBar(bar);
 
-  auto* top = new QWidget(this);
-  BuildInputs(top);
-  root->addWidget(top);
+  inputs_ = new QWidget(this);
+  BuildInputs(inputs_);
+  root->addWidget(inputs_);
   lbFileName_ = new QLabel(this);
   root->addWidget(lbFileName_);
 
@@ -179,10 +182,12 @@ void TfmVden::BuildInputs(QWidget* box) {
   g->setContentsMargins(0, 0, 0, 0);
   meDate_ = new QLineEdit;
   meDate_->setInputMask(QStringLiteral("999999"));
+  meDate_->setMinimumWidth(70);
   meNKai_ = new QLineEdit;
   meNKai_->setValidator(new QIntValidator(0, 999, meNKai_));
   meNKai_->setMaximumWidth(40);
   edRaceName_ = new QLineEdit;
+  edRaceName_->setMinimumWidth(240);
   cbxKai_ = VdenCombo(VdenNumbers(9), 4);
   cbxPlace_ = VdenCombo(VdenPlaceNames(), 5);
   cbxNichi_ = VdenCombo(VdenNumbers(12), 7);
@@ -375,10 +380,14 @@ void TfmVden::ShowInputs() {
 
 void TfmVden::RefreshList() {
   const int n = static_cast<int>(maker_.entries.size());
-  const int u = Vlm().GridFontSize(0);
+  const int u = std::max(4, Vlm().GridFontSize(0));
   dgVden_->setRowCount(n);
+  // A table cell has margins of its own beside the text.
+  const QFontMetrics fm(dgVden_->font());
   for (int c = 0; c < kVdenColumns; ++c) {
-    dgVden_->setColumnWidth(c, VdenColumnChars(c) * u + Vlm().MainWindow.CellSize + 4);
+    const int chars = VdenColumnChars(c);
+    dgVden_->setColumnWidth(c, std::max(chars * u + Vlm().MainWindow.CellSize + 4,
+                                        fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12));
   }
   const QColor grid = ToQColor(static_cast<Color>(Vlm().MainWindow.BackColor));
   for (int r = 1; r <= n; ++r) {
@@ -429,6 +438,7 @@ QWidget* TfmVden::Frame() {
 void TfmVden::Open(WindowHistory::NodeId parent) {
   setWindowTitle(Q(u8"仮想出馬表作成"));
   node_ = Vlm().AddHistoryNode(parent, this, 2, SJ(u8"仮想出馬表作成"));
+  Frame()->move(ChildLeftDefault(), ChildTopDefault());
   ArrangeWindow();
   RefreshList();
   ShowWindow();
@@ -451,16 +461,17 @@ void TfmVden::ArrangeWindow() {
   for (QWidget* w : findChildren<QWidget*>()) {
     if (w != dgVden_ && w->parentWidget() != dgVden_) w->setFont(f);
   }
-  QFont gf = dgVden_->font();
-  gf.setPointSize(v.GridFontSize(1));
+  // The grid's fixed-pitch font: a half-width character is one unit wide.
+  QFont gf = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
+  gf.setPixelSize(2 * std::max(4, v.GridFontSize(0)));
   dgVden_->setFont(gf);
   RefreshList();
   QWidget* frame = Frame();
   if (frame->isMaximized()) return;
   int columns = 0;
   for (int c = 0; c < kVdenColumns; ++c) columns += dgVden_->columnWidth(c);
-  const int width = std::max(columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 20,
-                             sizeHint().width() + 20);
+  const int width = std::max({columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 20,
+                              inputs_->sizeHint().width() + 20, plUmaEdit_->sizeHint().width() + 20});
   frame->resize(v.ClampChildWidth(width), std::max(v.ClientHeightLimit(), 200));
 }
 

@@ -117,6 +117,7 @@ class TfmVden : public QWidget, public HistoryWindow, public RefreshReceiver {
   int editEntry_ = -1;
   int jockeyCode_ = 0;  // the code the jockey box holds
 
+  QWidget* inputs_;
   QLineEdit *meDate_, *meNKai_, *edRaceName_;
   QComboBox *cbxKai_, *cbxPlace_, *cbxNichi_, *cbxRaceNo_, *cbxAgeGentei_, *cbxClass_;
   QComboBox *cbxGentei_, *cbxJuryo_, *cbxTrack_;
