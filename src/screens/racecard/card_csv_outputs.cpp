@@ -147,7 +147,7 @@ std::string AllRunsCsv(RaceCard& card, int variant) {
     const std::string& setting = Shared().Seiseki.SeiOutSeFieldFlag;
     for (int item : ItemsOn(setting.empty() ? std::string(kKaisaiSeiCsvItemsDefault) : setting,
                             static_cast<int>(kMaxUserItems))) {
-      items += static_cast<char>(item);
+      items += static_cast<char>(item <= 255 ? item : 255);  // beyond the items: an empty field
     }
     if (items.empty()) return {};
   }

@@ -17,6 +17,7 @@
 #include "screens/racecard/race_card.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(CardHtmlOutputTest, NamesAndMarksFromTheDataAreEscaped) {
   EXPECT_NE(page.find("<TD ALIGN=\"center\">&amp;&amp;</TD>"), std::string::npos);
   EXPECT_NE(page.find("&lt;b&gt;&amp;"), std::string::npos);
   EXPECT_EQ(page.find("<b>&"), std::string::npos);
+}
+
+// A sire of the user's check list: its type name and colour in the pedigree
+// tables.
+TEST_F(CardHtmlOutputTest, CheckSiresShowTheirTypeAndColour) {
+  ASSERT_TRUE(CheckSires().Add(SJ(u8"アローキング"), 4));
+  CheckSires().titles[4] = "A&B";
+  CheckSires().colours[4] = 0x0000FF;
+  CheckSires().set_colour_option(true);
+  EXPECT_NE(CardHtmlText(card_, 15, false)
+                .find(SJ(u8"\r\n<TD NOWRAP  BGCOLOR=\"#ff0000\">A&amp;B</TD><TD NOWRAP >アローキング</TD>"
+                         u8"<TD NOWRAP ></TD><TD NOWRAP >ボスサイアー</TD></TD></TR>\r\n")),
+            std::string::npos);
+  EXPECT_NE(CardHtmlText(card_, 14, false)
+                .find(SJ(u8"\r\n<TD NOWRAP  BGCOLOR=\"#ff0000\">アローキング</TD><TD NOWRAP >ゼルクハハ</TD>"
+                         u8"<TD NOWRAP >ボスサイアー</TD></TD></TR>\r\n")),
+            std::string::npos);
 }
 
 TEST_F(CardHtmlOutputTest, BeforeTheStartAndOnVirtualAndJumpRaces) {
