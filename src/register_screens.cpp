@@ -11,6 +11,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/specialreg/ui/ttds_window.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -33,6 +34,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();
+  RegisterSpecialRegScreens(registry);
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/open_screens.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
@@ -68,6 +69,8 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
              {"mmDRNK11", u8"過去30日(全場)", 11}},
             OpenMeetingAnalysis);
   link(find, "mmTANA", u8"開催タイム分析(&T)", CardLink::kMeetingTimeAnalysis);
+  add(find, "mmDispToku", u8"この週の特別登録レース選択画面",
+      [&card] { OpenTokuDenSelect(card.header.Date6(), 2); });
   find->addSeparator();
 
   // The cursor runner.

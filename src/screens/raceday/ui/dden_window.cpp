@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "app/open_screens.h"
 #include "app/race_day_openers.h"
 #include "app/shell_geometry.h"
 #include "foundation/screen_scale.h"
@@ -297,6 +298,10 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   QAction* sendLog = view->addAction(Q(u8"本日の買い目送出記録"));
   sendLog->setObjectName(QStringLiteral("mmDispTodaysSendFocus"));
   connect(sendLog, &QAction::triggered, this, [this] { core_->mmDispTodaysSendFocusClick(); });
+  QAction* toku = view->addAction(Q(u8"この週の特別登録レース選択画面"));
+  toku->setObjectName(QStringLiteral("mmDispToku"));
+  connect(toku, &QAction::triggered, this,
+          [this] { OpenTokuDenSelect(core_->Day.DayDate.size() == 8 ? core_->Day.DayDate.substr(2) : "", 2); });
   auto checkItem = [&](const char* name, const char8_t* caption, bool on) {
     QAction* a = view->addAction(Q(caption));
     a->setObjectName(QString::fromLatin1(name));

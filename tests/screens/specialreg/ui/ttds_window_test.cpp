@@ -1,0 +1,226 @@
+// The special-registration window in the started program: a generated
+// season registered from the menu, with the special registrations of its
+// last racing day made from that day's main races; the week opened from the
+// race-day menu of the day, and a virtual card of two checked nominees.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <map>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/tvlm.h"
+#include "devtools/jv_folder_writer.h"
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_generator.h"
+#include "foundation/date_texts.h"
+#include "foundation/file_system.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/specialreg/ui/ttds_window.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A field of a record by its published 1-based position.
+std::string WindowTestField(std::string_view record, int pos, int length) {
+  return std::string(FieldView(record, pos - 1, length));
+}
+
+// The TK records of the main races (race 11) of the season's last racing
+// day, made from their race and runner records: every runner a nominee.
+devtools::JvDataFile SpecialRegistrationsOf(const devtools::GeneratedSeason& season, std::string* day8) {
+  std::map<std::string, std::string> races;  // race id -> RA record
+  std::map<std::string, std::vector<std::string>> runners;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA" && f.kind != "SE") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      const std::string id = WindowTestField(r, 12, 16);
+      if (id.substr(14, 2) != "11") return;
+      if (f.kind == "RA") races[id] = std::string(r);
+      if (f.kind == "SE") runners[id].emplace_back(r);
+    });
+  }
+  *day8 = races.empty() ? std::string() : races.rbegin()->first.substr(0, 8);
+  devtools::JvDataFile out{"TOKU", "TK", "TK" + *day8, "20991231000000", {}, 0};
+  for (const auto& [id, ra] : races) {
+    if (id.substr(0, 8) != *day8) continue;
+    devtools::JvRecordBuilder b("TK");
+    b.Header('2', *day8)
+        .SetRaceId(id)
+        .Set("Hondai", WindowTestField(ra, 33, 60))
+        .Set("GradeCD", WindowTestField(ra, 615, 1))
+        .Set("SyubetuCD", WindowTestField(ra, 617, 2))
+        .Set("KigoCD", WindowTestField(ra, 619, 3))
+        .Set("JyuryoCD", WindowTestField(ra, 622, 1))
+        .SetAt("JyokenCD", 4, WindowTestField(ra, 635, 3))
+        .Set("Kyori", WindowTestField(ra, 698, 4))
+        .Set("TrackCD", WindowTestField(ra, 706, 2))
+        .Set("CourseKubunCD", WindowTestField(ra, 710, 2))
+        .Set("TorokuTosu", static_cast<int>(runners[id].size()));
+    for (size_t i = 0; i < runners[id].size(); ++i) {
+      const std::string& se = runners[id][i];
+      const int k = static_cast<int>(i);
+      b.SetAt("TokuUmaNum", k, k + 1)
+          .SetAt("TokuUmaKettoNum", k, WindowTestField(se, 31, 10))
+          .SetAt("TokuUmaBamei", k, WindowTestField(se, 41, 36))
+          .SetAt("TokuUmaSexCD", k, WindowTestField(se, 79, 1))
+          .SetAt("TokuUmaChokyosiCode", k, WindowTestField(se, 86, 5))
+          .SetAt("TokuUmaFutan", k, WindowTestField(se, 289, 3));
+    }
+    EXPECT_TRUE(b.ok()) << b.error();
+    out.records += b.Take();
+    ++out.count;
+  }
+  return out;
+}
+
+class TtdsWindowTest : public test::SessionFixture {
+ protected:
+  // The program started in the developer mode with the season registered
+  // from a file through the menu.
+  void StartWithSeason() {
+    devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+    season.files.push_back(SpecialRegistrationsOf(season, &day8_));
+    ASSERT_GT(season.files.back().count, 0u);
+    const fs::path file = dir_ / "season.txt";
+    std::string error;
+    ASSERT_TRUE(devtools::WriteSeasonFile(RealFileSystem(), season, file, &error)) << error;
+    session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(session_->Start({"-developer"}));
+    session_->window().show();
+    test::AnswerModal<QFileDialog>([&](QFileDialog* d) {
+      d->selectFile(QString::fromStdString(file.string()));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    session_->window().findAction(QStringLiteral("mmEntFromFile"))->trigger();
+    test::Settle(session_->window());
+  }
+  // The race-day menu of the season's last day, chosen in its day chooser.
+  DdenWindow* OpenRaceDay() {
+    test::ChooseNextItem(ToQString(Date8ToJpText(day8_)));
+    session_->window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(session_->window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(*session_);
+    return menus.size() == 1 ? menus[0] : nullptr;
+  }
+
+  std::unique_ptr<AppSession> session_;
+  std::string day8_;
+};
+
+TEST_F(TtdsWindowTest, TheWeekOpensFromTheRaceDayMenuAndMakesAVirtualCardOfTwoNominees) {
+  StartWithSeason();
+  DdenWindow* menu = OpenRaceDay();
+  ASSERT_NE(menu, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  ASSERT_EQ(menu->core().Day.DayDate, day8_);
+  menu->findChild<QAction*>(QStringLiteral("mmDispToku"))->trigger();
+  test::Settle(session_->window());
+  const std::vector<TtdsWindow*> windows = Windows<TtdsWindow>(*session_);
+  ASSERT_EQ(windows.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  TtdsWindow* w = windows[0];
+  TfmTTDS& core = w->core();
+  ASSERT_GE(core.RaceCount(), 1);
+  EXPECT_EQ(w->raceGrid()->rowCount(), core.RaceCount());
+  EXPECT_EQ(core.Race(0).RaceId.substr(0, 8), day8_);
+  EXPECT_EQ(w->windowTitle(), ToQString(core.Caption()));
+  EXPECT_EQ(w->label("plRaceNum")->text(), Q(u8"11Ｒ"));
+
+  // Two nominees checked in the list (the second by Space, which moves on).
+  QListWidget* list = w->nomineeList();
+  ASSERT_GE(list->count(), 3);
+  list->item(0)->setCheckState(Qt::Checked);
+  list->setCurrentRow(2);
+  Press(list, Qt::Key_Space);
+  EXPECT_EQ(list->currentRow(), 3 < list->count() ? 3 : 2);
+  EXPECT_TRUE(core.Nominees[0].checked);
+  EXPECT_TRUE(core.Nominees[2].checked);
+  EXPECT_FALSE(core.Nominees[1].checked);
+
+  // F6: the virtual card of the two.
+  Press(w->raceGrid(), Qt::Key_F6);
+  test::Settle(session_->window());
+  const std::vector<TMden*> cards = Windows<TMden>(*session_);
+  ASSERT_EQ(cards.size(), 1u);
+  RaceCard& card = cards[0]->card();
+  EXPECT_EQ(card.kind, kCardTokubetsu);
+  EXPECT_EQ(card.runnerCount, 2);
+  EXPECT_EQ(ToQString(card.runners[0].OUIndex.UXName.str()).trimmed(),
+            ToQString(core.Nominees[0].text.substr(0, 18)).trimmed());
+  EXPECT_EQ(ToQString(card.runners[1].OUIndex.UXName.str()).trimmed(),
+            ToQString(core.Nominees[2].text.substr(0, 18)).trimmed());
+}
+
+TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
+  StartWithSeason();
+  DdenWindow* menu = OpenRaceDay();
+  ASSERT_NE(menu, nullptr);
+  menu->findChild<QAction*>(QStringLiteral("mmDispToku"))->trigger();
+  test::Settle(session_->window());
+  ASSERT_EQ(Windows<TtdsWindow>(*session_).size(), 1u);
+  TtdsWindow* w = Windows<TtdsWindow>(*session_)[0];
+  w->tabs()->setCurrentIndex(1);
+  EXPECT_FALSE(w->duplicateMemo()->toPlainText().isEmpty());
+  w->tabs()->setCurrentIndex(2);
+  EXPECT_EQ(w->checkGrid()->rowCount(), 0);  // no check horses
+  EXPECT_EQ(w->raceOutputMenu()->actions().size(), 6);  // heading and five items
+  EXPECT_EQ(w->weekOutputMenu()->actions().size(), 4);
+  // F7: the analysis says it is not built yet.
+  const size_t before = messenger_.texts().size();
+  Press(w->raceGrid(), Qt::Key_F7);
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_NE(messenger_.texts().back().find(SJ(u8"出馬表分析")), std::string::npos);
+  // F12 closes the window and its history node.
+  Press(w->raceGrid(), Qt::Key_F12);
+  test::Settle(session_->window());
+  EXPECT_TRUE(Windows<TtdsWindow>(*session_).empty());
+}
+
+// The race card's "この週の特別登録レース選択画面": the week near the card's day,
+// or the message that there is none.
+TEST_F(TtdsWindowTest, TheRaceCardOpensTheWeekOfItsDay) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* card = test::OpenTodaysCard(s, 0);
+  ASSERT_NE(card, nullptr);
+  QAction* toku = card->findChild<QAction*>(QStringLiteral("mmDispToku"));
+  ASSERT_NE(toku, nullptr);
+  toku->trigger();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"2024年 6月 1日の特別登録データはありません."));
+  EXPECT_TRUE(Windows<TtdsWindow>(s).empty());
+
+  devtools::JvRecordBuilder b("TK");
+  b.Header('2', "20240527").SetRaceId("2024060205030111").Set("Hondai", SJ(u8"青嵐特別"))
+      .Set("SyubetuCD", 13).Set("Kyori", 1400).Set("TrackCD", 11).Set("TorokuTosu", 1)
+      .SetAt("TokuUmaNum", 0, 1).SetAt("TokuUmaKettoNum", 0, 2021100001LL)
+      .SetAt("TokuUmaBamei", 0, SJ(u8"ゼルクアロー")).SetAt("TokuUmaSexCD", 0, 1)
+      .SetAt("TokuUmaFutan", 0, 560);
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(s.vlm().EntJvTK(b.Take()));
+  toku->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TtdsWindow>(s).size(), 1u);
+  TtdsWindow* w = Windows<TtdsWindow>(s)[0];
+  EXPECT_EQ(w->core().RaceCount(), 1);
+  EXPECT_EQ(w->nomineeList()->count(), 1);
+  EXPECT_TRUE(w->nomineeList()->item(0)->text().startsWith(Q(u8"ゼルクアロー")));
+}
+
+}  // namespace
+}  // namespace zelq
