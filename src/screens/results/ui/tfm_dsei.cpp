@@ -331,6 +331,9 @@ void TfmDsei::ShowVoteView(bool on) {
   if (voteView_) {
     votes_->ChangeTab(screen_.votes().tab);
     votes_->grid()->setFocus();
+    if (Vlm().DeveloperMode) {
+      spbDispHyo_->setToolTip(Q(u8"付加フラグ : [") + QString::number(screen_.votes().rec.ReturnRateClass) + "]");
+    }
   } else if (!failed) {
     BuildColumns();
     grid_->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -216,6 +217,26 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   p->ChangeTab(10);
   EXPECT_EQ(p->summaryLabel("lbKenshu")->text(), Q(u8"馬単票数"));
   EXPECT_FALSE(grid->grab().isNull());
+  // The win-share deviation from these votes: shares of the runners with
+  // votes, their variance about 1/q.
+  double sum = 0, squares = 0;
+  int q = 0;
+  for (int h = 1; h <= std::min<int>(sd.EntryCount, 18); ++h) {
+    const uint8_t code = sd.Runners[static_cast<size_t>(h - 1)].IjoCode;
+    if (stored->Tan[static_cast<size_t>(h)] > 0 && (code < 1 || code > 3)) sum += stored->Tan[static_cast<size_t>(h)];
+  }
+  for (int h = 1; h <= std::min<int>(sd.EntryCount, 18); ++h) {
+    const uint8_t code = sd.Runners[static_cast<size_t>(h - 1)].IjoCode;
+    if (stored->Tan[static_cast<size_t>(h)] <= 0 || (code >= 1 && code <= 3)) continue;
+    const double share = stored->Tan[static_cast<size_t>(h)] / sum;
+    squares += share * share;
+    ++q;
+  }
+  ASSERT_GT(q, 0);
+  const long expected = std::lround(std::sqrt((squares - 1.0 / q) / q) * 10000);
+  w->findChild<QAction*>("mmGetRealSTD")->trigger();
+  EXPECT_EQ(w->deviationLabel()->text(), Q(u8"単勝シェアの標準偏差  ") + QString::asprintf("%5.2f", expected / 100.0));
+
   // Shift+Space from the first tab wraps to the last.
   p->ChangeTab(0);
   Press(grid, Qt::Key_Space, Qt::ShiftModifier);
