@@ -4,6 +4,14 @@
 #include <cstdlib>
 
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/course_flags.h"
+#include "foundation/date_texts.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_key_text.h"
+#include "foundation/weekdays.h"
+#include "foundation/width_convert.h"
+#include "screens/racecard/denma.h"
 #include "foundation/code_colors.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
@@ -29,7 +37,73 @@ int TseiLap(const std::array<int16_t, kLapTimes>& laps, int i) {
   return i >= 0 && i < kLapTimes ? laps[static_cast<size_t>(i)] : 0;
 }
 
+// `text` padded with blanks to `width` bytes (never cut).
+std::string TseiPad(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
 }  // namespace
+
+TseiHeader TseiHeaderTexts(const Denma& d) {
+  TseiHeader h;
+  const std::string date6 = d.Date6();
+  h.date = Date6ToJpText(date6) + "(" + WeekdayOfDate6(date6) + ")";
+  h.meeting = RaceKeyText(d.raceKey.substr(0, std::min<size_t>(6, d.raceKey.size())), 2);
+  h.postTime = StrFormat("%5s", d.startTime.c_str()) + SJ(u8"発走");
+  h.raceNo = ZenkakuDigits(StrToIntZ(d.raceNo)) + SJ(u8"Ｒ");
+  if (!d.raceName.empty()) {
+    h.title = " " + (d.edition != 0 ? SJ(u8"第") + std::to_string(d.edition) + SJ(u8"回") : std::string()) +
+              d.raceName + " ";
+  }
+  h.classLine = RaceKindText(d.raceKind) + SJ(u8"・") + ClassText(d.classCode, d.courseFlags) + "(" +
+                std::string(WeightTypeText(d.weightType)) + ")" + RaceSymbolText(d.raceSymbol);
+  const bool outer = (d.courseFlags & kCourseOuter) != 0 && (d.place == 4 || d.place == 8);
+  h.distance = std::string(SurfaceName(d.courseFlags)) + StrFormat("%4dm", d.distance) +
+               (outer ? SJ(u8"･外") : std::string());
+  h.turf = (d.courseFlags & (kCourseDirt | kCourseJump)) == 0;
+  h.jump = (d.courseFlags & kCourseJump) != 0;
+  h.runnerCount = std::to_string(d.runnerCount) + SJ(u8"頭立");
+  return h;
+}
+
+std::string TseiFormattedText(const TseiHeader& h, const std::vector<TseiRow>& rows, const std::string& laps,
+                              const std::string& pass, const std::string& last, const std::string& average,
+                              const std::array<std::string, 8>& payouts) {
+  const std::string rule = std::string(78, '-') + "\r\n";
+  std::string out = rule;
+  out += h.date + "  " + h.meeting + "\r\n";
+  out += h.raceNo + " " + h.title + "\r\n";
+  out += h.classLine + "  " + h.distance + "  " + h.runnerCount + "\r\n";
+  out += rule;
+  out += SJ(u8"着枠 馬  馬名               性齢 騎手     斤量 タイム 着差  人気    廐舎") + "\r\n";
+  out += rule;
+  for (const TseiRow& r : rows) {
+    const std::string waku = r.waku.empty() ? std::string(" ") : ZenkakuToHankaku(r.waku);
+    out += r.arrival + " " + waku + " " + r.umaban + " " + TseiPad(r.name, 19) +
+           StrFormat(" %-4s ", r.sexAge.c_str()) + TseiPad(r.jockey, 8) + " " + r.kinryo +
+           StrFormat(" %-6s %-6s ", r.time.c_str(), r.margin.c_str()) + r.ninki + " " + r.trainer + "\r\n";
+  }
+  out += rule;
+  out += "LAP :" + laps + "\r\n";
+  out += SJ(u8"通過:") + pass + SJ(u8"  上り:") + last + SJ(u8"  平均:") + average + "\r\n";
+  static const char8_t* const kPools[8] = {u8"単勝      ", u8"複勝      ", u8"枠連   ", u8"馬連   ",
+                                           u8"ワイド ",    u8"馬単   ",    u8"３連複 ", u8"３連単 "};
+  for (size_t i = 0; i < 8; ++i) {
+    std::string joined;
+    size_t from = 0;
+    const std::string& p = payouts[i];
+    while (from < p.size()) {
+      size_t end = p.find("\r\n", from);
+      if (end == std::string::npos) end = p.size();
+      if (!joined.empty()) joined += " / ";
+      joined += p.substr(from, end - from);
+      from = end + 2;
+    }
+    out += detail::SjisFromU8(kPools[i]) + joined + "\r\n";
+  }
+  out += "\r\n";
+  return out;
+}
 
 std::string TseiWeightText(int weight, int change) {
   if (weight == 0) return {};

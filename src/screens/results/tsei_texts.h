@@ -15,6 +15,15 @@
 namespace zelq {
 
 struct O_UD;
+struct Denma;
+
+// The header of the window from the card's race header.
+struct TseiHeader {
+  std::string date, meeting, postTime, raceNo, title, classLine, distance, runnerCount;
+  bool turf = false;  // the distance on aqua, else white
+  bool jump = false;
+};
+TseiHeader TseiHeaderTexts(const Denma& d);
 
 // The cells of arrival row `row` (1-based) in column order: "着", "枠",
 // "馬", "    馬 名", "タイム", "着差", "性齢", "  騎手", "斤量", "    調教師",
@@ -54,6 +63,13 @@ std::array<std::string, 8> TseiPayoutTexts(const TOddsData& odds);
 std::string TseiScratchedText(const TOddsData& odds);
 // The data-source text (also the history node's caption).
 std::string TseiSourceText(const TOddsData& odds);
+// The formatted text of the result (the developer's "出力"): the header,
+// a line per row, the laps and sums, a line per pool with its payouts
+// joined by " / ", and an empty line at the end; lines end in CR LF.
+std::string TseiFormattedText(const TseiHeader& h, const std::vector<TseiRow>& rows, const std::string& laps,
+                              const std::string& pass, const std::string& last, const std::string& average,
+                              const std::array<std::string, 8>& payouts);
+
 // The number of data rows the window shows: the unbroken run of filled
 // arrival rows from row 3 when the result counts at least three runners,
 // else 5.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/denma.h"
 #include "store/o_ud.h"
+#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
@@ -144,6 +146,81 @@ TEST(TseiTexts, PayoutsScratchedHorsesAndSources) {
                                    SJ(u8"       オッズ : DataLab票数  [確定]"));
   o.Sources[0] = 0;
   EXPECT_EQ(TseiSourceText(o), SJ(u8"情報源 成績   : DataLab速報"));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The date texts widen the year by today's date.
+class TseiHeaderTest : public test::VlmTest {};
+
+TEST_F(TseiHeaderTest, HeaderOfTheCard) {
+  Denma d;
+  d.raceKey = "05243101";
+  d.place = 5;
+  d.year = "24";
+  d.month = "06";
+  d.dayOfMonth = "01";
+  d.raceNo = "11";
+  d.startTime = "15:40";
+  d.raceName = SJ(u8"ゼルク記念");
+  d.edition = 3;
+  d.distance = 1600;
+  d.runnerCount = 16;
+  const TseiHeader h = TseiHeaderTexts(d);
+  EXPECT_EQ(h.date, SJ(u8"2024年 6月 1日(土)"));
+  EXPECT_EQ(h.meeting, SJ(u8"3回東京1日目"));
+  EXPECT_EQ(h.postTime, SJ(u8"15:40発走"));
+  EXPECT_EQ(h.raceNo, SJ(u8"１１Ｒ"));
+  EXPECT_EQ(h.title, SJ(u8" 第3回ゼルク記念 "));
+  EXPECT_EQ(h.distance, SJ(u8"芝1600m"));
+  EXPECT_TRUE(h.turf);
+  EXPECT_EQ(h.runnerCount, SJ(u8"16頭立"));
+  d.raceName.clear();
+  EXPECT_EQ(TseiHeaderTexts(d).title, "");
+}
+
+TEST(TseiTexts, FormattedTextOfTheResult) {
+  TseiHeader h;
+  h.date = "D";
+  h.meeting = "M";
+  h.raceNo = "R";
+  h.title = "T";
+  h.classLine = "C";
+  h.distance = "L";
+  h.runnerCount = "N";
+  TseiRow row;
+  row.arrival = SJ(u8"１");
+  row.waku = SJ(u8"３");
+  row.umaban = " 4";
+  row.name = SJ(u8" ゼルク");
+  row.sexAge = SJ(u8"牡4");
+  row.jockey = SJ(u8"騎手");
+  row.kinryo = "57.0";
+  row.time = "1.34.5";
+  row.ninki = " 1";
+  row.trainer = SJ(u8"(美)調教");
+  std::array<std::string, 8> pays;
+  pays[0] = SJ(u8" 4     320円") + "\r\n";
+  pays[1] = SJ(u8" 4     130円") + "\r\n" + SJ(u8" 2     210円") + "\r\n";
+  const std::string text = TseiFormattedText(h, {row}, " 7.0-11.0", "29.5", "36.2", "1F:11.81 / 3F:35.44", pays);
+  const std::string rule = std::string(78, '-') + "\r\n";
+  std::string expected = rule + "D  M\r\n" + "R T\r\n" + "C  L  N\r\n" + rule +
+                         SJ(u8"着枠 馬  馬名               性齢 騎手     斤量 タイム 着差  人気    廐舎") + "\r\n" + rule;
+  // 着, 枠 in half width, 馬, the name in 19 bytes, " %-4s " of 性齢, the
+  // jockey in 8 bytes, 斤量, " %-6s %-6s " of the time and margin, 人, 調教師.
+  expected += SJ(u8"１ 3  4  ゼルク             牡4  騎手     57.0 1.34.5         1 (美)調教") + "\r\n";
+  expected += rule + "LAP : 7.0-11.0\r\n" + SJ(u8"通過:29.5  上り:36.2  平均:1F:11.81 / 3F:35.44") + "\r\n";
+  expected += SJ(u8"単勝       4     320円") + "\r\n";
+  expected += SJ(u8"複勝       4     130円 /  2     210円") + "\r\n";
+  for (const char8_t* pool : {u8"枠連   ", u8"馬連   ", u8"ワイド ", u8"馬単   ", u8"３連複 ", u8"３連単 "}) {
+    expected += detail::SjisFromU8(pool) + "\r\n";
+  }
+  expected += "\r\n";
+  EXPECT_EQ(text, expected);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/external_files.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -189,9 +190,16 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   const int height = std::max(ResultsDialogSettings().WindowHeightSM, kSeiMenuMinHeight);
   resize(600, v.ClampChildHeight(height));
   move(ChildLeftDefault(), ChildTopDefault());
+  v.receivers().Add(this);
 }
 
-TfmSeiMenu::~TfmSeiMenu() = default;
+TfmSeiMenu::~TfmSeiMenu() { Vlm().receivers().Remove(this); }
+
+void TfmSeiMenu::OnRefresh(int code, intptr_t) {
+  if (code != kRefreshLayout) return;
+  model_->gridColor = static_cast<Color>(Vlm().MainWindow.BackColor);
+  LayoutScreen();
+}
 
 void TfmSeiMenu::BuildMenus(QMenu* view, QMenu* options) {
   auto* modes = new QActionGroup(view);

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 
 #include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
 #include "screens/results/results_by_date.h"
 
 class QComboBox;
@@ -20,7 +21,7 @@ namespace zelq {
 
 class SeiMenuModel;
 
-class TfmSeiMenu : public ScreenWindow {
+class TfmSeiMenu : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -41,6 +42,8 @@ class TfmSeiMenu : public ScreenWindow {
   // A double click (or Enter) on a cell.
   void OpenCell(int row, int col);
   void SetMode(int mode);
+  // The settings applied or the table font changed: laid out again.
+  void OnRefresh(int code, intptr_t param) override;
 
   int shownYear() const { return year_; }
   ResultsByDate& list() { return list_; }

@@ -21,7 +21,18 @@
 #include "foundation/date_texts.h"
 #include "foundation/finish_codes.h"
 #include "foundation/number_texts.h"
+#include "foundation/file_chooser.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/messages.h"
+#include "foundation/output_files.h"
 #include "foundation/race_key_text.h"
+#include "foundation/run_times.h"
+#include "foundation/time_colors.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/simple_input_dialogs.h"
+#include "screens/results/standard_time_entry.h"
+#include "store/store_state.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -144,6 +155,27 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
     LayoutGrid();
   });
   foot->addWidget(large_);
+  // Developer mode only: the standard time, the formatted text and the records.
+  developer_ = new QWidget(body);
+  developer_->setObjectName("plDeveloper");
+  auto* dev = new QHBoxLayout(developer_);
+  dev->setContentsMargins(0, 0, 0, 0);
+  auto* stdButton = new QPushButton(Q(u8"基準ﾀｲﾑ"), developer_);
+  stdButton->setObjectName("btnStdTime");
+  stdTime_ = TseiLabel(developer_, "lbStdTime");
+  auto* output = new QPushButton(Q(u8"出力"), developer_);
+  output->setObjectName("btnOutput");
+  auto* records = new QPushButton(QStringLiteral("JVData"), developer_);
+  records->setObjectName("btnJVData");
+  for (QWidget* w : {static_cast<QWidget*>(stdButton), static_cast<QWidget*>(stdTime_), static_cast<QWidget*>(output),
+                     static_cast<QWidget*>(records)}) {
+    dev->addWidget(w);
+  }
+  connect(stdButton, &QPushButton::clicked, this, [this] { StandardTimeCommand(); });
+  connect(output, &QPushButton::clicked, this, [this] { WriteText(); });
+  connect(records, &QPushButton::clicked, this, [this] { ShowRaceRecords(); });
+  developer_->setVisible(Vlm().DeveloperMode);
+  foot->addWidget(developer_);
   auto* closeButton = new QPushButton(Q(u8"閉じる"), body);
   closeButton->setObjectName("btnClose");
   connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
@@ -151,40 +183,57 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   top->addLayout(foot);
   setWidget(body);
   move(ChildLeftDefault(), ChildTopDefault());
+  Vlm().receivers().Add(this);
+}
+
+TfmTsei::~TfmTsei() { Vlm().receivers().Remove(this); }
+
+void TfmTsei::OnRefresh(int code, intptr_t) {
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse:
+      FillRows();
+      LayoutGrid();
+      break;
+    case kRefreshMarks:
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+      FillRows();
+      break;
+    default:
+      break;
+  }
 }
 
 void TfmTsei::ShowResult() {
-  const Denma& d = header;
-  const std::string date6 = d.Date6();
-  date_->setText(ToQString(Date6ToJpText(date6) + "(" + WeekdayOfDate6(date6) + ")"));
-  meeting_->setText(ToQString(RaceKeyText(d.raceKey.substr(0, std::min<size_t>(6, d.raceKey.size())), 2)));
-  postTime_->setText(ToQString(StrFormat("%5s", d.startTime.c_str()) + SJ(u8"発走")));
-  raceNo_->setText(ToQString(ZenkakuDigits(std::atoi(d.raceNo.c_str())) + SJ(u8"Ｒ")));
-  std::string title;
-  if (!d.raceName.empty()) {
-    title = " " + (d.edition != 0 ? SJ(u8"第") + std::to_string(d.edition) + SJ(u8"回") : std::string()) +
-            d.raceName + " ";
-  }
-  title_->setText(ToQString(title));
-  title_->setVisible(!title.empty());
-  class_->setText(ToQString(RaceKindText(d.raceKind) + SJ(u8"・") + ClassText(d.classCode, d.courseFlags) + "(" +
-                            std::string(WeightTypeText(d.weightType)) + ")" + RaceSymbolText(d.raceSymbol)));
-  const bool outer = (d.courseFlags & kCourseOuter) != 0 && (d.place == 4 || d.place == 8);
-  distance_->setText(ToQString(std::string(SurfaceName(d.courseFlags)) + StrFormat("%4dm", d.distance) +
-                               (outer ? SJ(u8"･外") : std::string())));
-  const bool turf = (d.courseFlags & (kCourseDirt | kCourseJump)) == 0;
+  const TseiHeader h = TseiHeaderTexts(header);
+  date_->setText(ToQString(h.date));
+  meeting_->setText(ToQString(h.meeting));
+  postTime_->setText(ToQString(h.postTime));
+  raceNo_->setText(ToQString(h.raceNo));
+  title_->setText(ToQString(h.title));
+  title_->setVisible(!h.title.empty());
+  class_->setText(ToQString(h.classLine));
+  distance_->setText(ToQString(h.distance));
   QPalette pal = distance_->palette();
-  pal.setColor(QPalette::Window, turf ? QColor(0, 255, 255) : QColor(Qt::white));
+  pal.setColor(QPalette::Window, h.turf ? QColor(0, 255, 255) : QColor(Qt::white));
   distance_->setPalette(pal);
-  count_->setText(ToQString(std::to_string(d.runnerCount) + SJ(u8"頭立")));
+  count_->setText(ToQString(h.runnerCount));
   going_->setText(ToQString(BabaName(static_cast<uint8_t>(going))));
   weather_->setText(ToQString(WeatherName(static_cast<uint8_t>(weather))));
   for (auto [label, code] : {std::pair{going_, going}, std::pair{weather_, weather}}) {
     label->setStyleSheet(code == 3 || code == 4 ? QStringLiteral("color: blue") : QString());
   }
 
+  if (Vlm().DeveloperMode) {
+    // The standard-time tables are read when a window first needs them.
+    if (!Store().StxTablesLoaded()) Store().LoadStxTables();
+    standardTime_ = Store().GetRaceStx(header.raceKey.substr(0, 8));
+    stdTime_->setText(ToQString(TimeToText(standardTime_)));
+  }
   FillRows();
-  const bool jump = (d.courseFlags & kCourseJump) != 0;
+  const bool jump = h.jump;
+  const Denma& d = header;
   lap_->SetPieces(TseiLapPieces(odds.LapTimes, jump));
   lap_->setToolTip(ToQString(TseiLapHint(odds.LapTimes, jump)));
   const bool adjust = ResultsSettings().IsOn(results_flag::kAdjustLap);
@@ -252,7 +301,15 @@ void TfmTsei::FillRows() {
     if (ninki > 0) {
       grid_->item(row, 12)->setBackground(ToQColor(Top3Color(static_cast<uint8_t>(ninki), 0xFFFFFF, 0)));
     }
-    grid_->item(row, 13)->setForeground(ToQColor(kTseiMaroon));
+    const int time = odds.RunTime[static_cast<size_t>(t.horse)];
+    if (Vlm().DeveloperMode && standardTime_ > 0 && time > 0) {
+      // The standard time less the horse's, around 100.
+      const int diff = standardTime_ - time + 100;
+      grid_->item(row, 13)->setText(ToQString(StrFormat("%3d", diff)));
+      grid_->item(row, 13)->setBackground(ToQColor(HoseiTimeColor(diff, 0xFFFFFF)));
+    } else {
+      grid_->item(row, 13)->setForeground(ToQColor(kTseiMaroon));
+    }
     grid_->item(row, 14)->setForeground(ToQColor(kTseiBlue));
     grid_->item(row, 15)->setForeground(ToQColor(kTseiMaroon));
   }
@@ -280,6 +337,58 @@ void TfmTsei::LayoutGrid() {
   const int frameWidth = width + 14 * percent / 100 + 24;
   resize(std::min(frameWidth, std::max(300, v.ClientWidthLimit())),
          std::min(sizeHint().height(), std::max(200, v.ClientHeightLimit())));
+}
+
+void TfmTsei::StandardTimeCommand() {
+  const std::string key = header.raceKey.substr(0, 8);
+  std::string text = TimeToCode4(standardTime_);
+  if (!RunInputBox(this, SJ(u8"基準タイムの入力"), SJ(u8"基準タイムを入力して下さい。"), &text)) return;
+  // Only a whole time is taken; anything else keeps the stored one.
+  if (!IsWholeStandardTime(text)) return;
+  const int value = StandardTimeOfText(text);
+  if (value != standardTime_) {
+    if (!Store().SetRaceStx(value, key, false)) {
+      Vlm().messenger().Show(SJ(u8"基準タイムを設定できませんでした"), MessageKind::kError);
+    } else {
+      Vlm().ChangedTimeRaceKey = key;
+      BroadcastFormMessage(kRefreshStandardTime);
+    }
+  }
+  standardTime_ = Store().GetRaceStx(key);
+  stdTime_->setText(ToQString(TimeToText(standardTime_)));
+  FillRows();
+}
+
+void TfmTsei::WriteText() {
+  const std::string file = SelectTextOutputFile(SJ(u8"成績ﾃﾞｰﾀ整形ﾃｷｽﾄ出力ﾌｧｲﾙ名の指定"), "");
+  if (file.empty()) return;
+  std::vector<TseiRow> rowTexts;
+  const int n = std::min<int>(std::max(header.runnerCount, 0), kResultPlaces);
+  for (int r = 1; r <= n; ++r) {
+    const O_UD* runner = static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
+                             ? &rows[static_cast<size_t>(r - 1)]
+                             : nullptr;
+    TseiRow t = TseiRowTexts(odds, r, runner, header.year);
+    if (t.horse != 0) rowTexts.push_back(std::move(t));
+  }
+  const TseiHeader h = TseiHeaderTexts(header);
+  const bool adjust = ResultsSettings().IsOn(results_flag::kAdjustLap);
+  const std::string text =
+      TseiFormattedText(h, rowTexts, TseiLapHint(odds.LapTimes, h.jump),
+                        TseiPassText(odds.LapTimes, header.distance, h.jump, adjust),
+                        TseiLastText(odds.LapTimes, header.distance, h.jump),
+                        TseiAverageText(odds.WinnerTime, header.distance), TseiPayoutTexts(odds));
+  OutputTextFile out;
+  if (!OpenOutputTextFile(file, &out, 1)) return;
+  out.Write(text);
+  out.Close();
+}
+
+void TfmTsei::ShowRaceRecords() {
+  const std::string key = header.raceKey.substr(0, 8);
+  std::string ra, hr, se;
+  Store().ReadRaceRecords(key, ra, hr, se);
+  RunDataDump(ra + hr + se, SJ(u8"成績データ [") + key + "]", false, this);
 }
 
 void TfmTsei::keyPressEvent(QKeyEvent* event) {

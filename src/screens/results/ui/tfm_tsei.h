@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
 #include "intake/odds/odds_record.h"
 #include "screens/racecard/denma.h"
 #include "store/o_ud.h"
@@ -21,11 +22,12 @@ namespace zelq {
 
 class LapStripView;
 
-class TfmTsei : public ScreenWindow {
+class TfmTsei : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
   explicit TfmTsei(QWidget* parent = nullptr);
+  ~TfmTsei() override;
 
   // ---- set by the card before ShowResult ----
   WindowHistory::NodeId parentNode = 0;
@@ -38,6 +40,8 @@ class TfmTsei : public ScreenWindow {
   void ShowResult();
   // Fonts, columns, rows and size.
   void LayoutGrid();
+  // Layout (0x200, 0x20B) and the marks and check lists (0x201-0x203).
+  void OnRefresh(int code, intptr_t param) override;
 
   QTableWidget* grid() const { return grid_; }
   QLabel* payout(int pool) const { return payouts_[static_cast<size_t>(pool)]; }
@@ -45,6 +49,12 @@ class TfmTsei : public ScreenWindow {
   QLabel* scratchedText() const { return scratched_; }
   QLabel* passText() const { return pass_; }
   QLabel* lastText() const { return last_; }
+  // Developer mode: the standard time asked for and stored; the formatted
+  // text written to a file; the race's stored records shown.
+  void StandardTimeCommand();
+  void WriteText();
+  void ShowRaceRecords();
+  int standardTime() const { return standardTime_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +68,9 @@ class TfmTsei : public ScreenWindow {
   QLabel *pass_, *last_, *average_, *scratchedTitle_, *scratched_, *source_;
   std::array<QLabel*, 8> payouts_{};
   QCheckBox* large_;
+  QWidget* developer_;
+  QLabel* stdTime_;
+  int standardTime_ = 0;
 };
 
 // The window of a race card's result (the card, a RaceCard, and its

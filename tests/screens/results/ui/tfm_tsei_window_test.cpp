@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QTableWidget>
 
@@ -22,6 +24,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -71,11 +74,45 @@ TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   EXPECT_EQ(w->payout(1)->text(), Q(u8" 1     150円\n 2     210円"));
   EXPECT_TRUE(w->sourceText()->text().startsWith(Q(u8"情報源")));
   EXPECT_EQ(w->scratchedText()->text(), QString());
+  EXPECT_FALSE(w->findChild<QWidget*>("plDeveloper")->isVisibleTo(w));
   // Escape closes it and its node goes.
   const auto node = w->node();
   Press(w->grid(), Qt::Key_Escape);
   test::Settle(s.window());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
+
+  // In developer mode: the standard time, asked for and stored, turns the
+  // odds into the difference of the standard time and the horse's time.
+  s.vlm().DeveloperMode = true;
+  ASSERT_TRUE(s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx));
+  test::Settle(s.window());
+  w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* t = qobject_cast<TfmTsei*>(sub)) w = t;
+  }
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->findChild<QWidget*>("plDeveloper")->isVisibleTo(w));
+  for (const char* typed : {"1.3", "1336"}) {  // an incomplete time is not taken
+    test::AnswerModal<QDialog>([typed](QDialog* d) {
+      d->findChild<QLineEdit*>()->setText(QString::fromLatin1(typed));
+      d->accept();
+    });
+    w->findChild<QPushButton*>("btnStdTime")->click();
+    test::Settle(s.window());
+  }
+  EXPECT_EQ(Store().GetRaceStx("05243101"), 936);
+  EXPECT_EQ(w->standardTime(), 936);
+  EXPECT_EQ(w->grid()->item(0, 13)->text(), QStringLiteral(" 90"));  // 93.6 - 94.6 + 100
+  // The race's stored records in the dump viewer.
+  QString title;
+  test::AnswerModal<QDialog>([&title](QDialog* d) {
+    title = d->windowTitle();
+    d->reject();
+  });
+  w->findChild<QPushButton*>("btnJVData")->click();
+  test::Settle(s.window());
+  EXPECT_EQ(title, Q(u8"成績データ [05243101]"));
+  s.vlm().DeveloperMode = false;
 }
 
 }  // namespace
