@@ -148,7 +148,9 @@ bool VdenRestriction(std::string v, VdenInputs& in) {
   } else if (v.size() == 4) {
     return false;
   }
-  const int k = VdenKanjiIndex(SJ(u8"無混父市抽九国"), std::string_view(v).substr(0, SjisCharLen(v, 0)));
+  const int k = v.empty() ? -1
+                          : VdenKanjiIndex(SJ(u8"無混父市抽九国"),
+                                           std::string_view(v).substr(0, SjisCharLen(v, 0)));
   in.restriction = k < 0 ? 0 : k;
   return true;
 }

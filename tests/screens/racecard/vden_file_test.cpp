@@ -139,6 +139,8 @@ TEST_F(VdenFileTest, TheReaderTakesEachKeysValuesAndRefusesOthersByLine) {
          EXPECT_TRUE(m.inputs.fillies);
        }},
       {"a four-byte restriction", Lines({u8"限定 = 混合"}), 1, nullptr},
+      {"empty parentheses and an unknown kanji", Lines({u8"限定 = ()", u8"限定 = (他)"}), 0,
+       [](const VdenMaker& m) { EXPECT_EQ(m.inputs.restriction, 0); }},
       {"weights in kilograms", Lines({u8"馬 = テストホース 55.5 武田", u8"馬 = ヒンバノコ 55", u8"馬=サンサイバ　岡部"}),
        0,
        [](const VdenMaker& m) {
