@@ -200,6 +200,21 @@ TEST_F(VdenFileTest, TheReaderTakesEachKeysValuesAndRefusesOthersByLine) {
   }
 }
 
+TEST_F(VdenFileTest, EveryCutOfAWrittenLineIsReadOrRefusedAtThatLine) {
+  // A text broken off anywhere, also inside a double-byte character.
+  const std::vector<std::string> lines = SplitTextLines(VdenFileText(FixtureCard()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(i));
+    for (size_t cut = 0; cut <= lines[i].size(); ++cut) {
+      head.push_back(lines[i].substr(0, cut));
+      VdenMaker m;
+      const int failed = ParseVirtualCard(m, head);
+      EXPECT_TRUE(failed == 0 || failed == static_cast<int>(i) + 1) << i << " " << cut;
+      head.pop_back();
+    }
+  }
+}
+
 TEST_F(VdenFileTest, TheRaceCardsVirtualCardFileLoads) {
   VdenMaker m;
   ASSERT_TRUE(LoadVirtualCardFile(m, std::string(ZELQ_RACECARD_FIXTURES) + "/card_text_virtual.txt"));
