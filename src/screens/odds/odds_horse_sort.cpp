@@ -7,6 +7,7 @@
 #include "foundation/str_format.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_views.h"
 
 namespace zelq {
 namespace {
@@ -77,6 +78,12 @@ void OddsScreen::SortHorses(int item, int listNo) {
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<uint8_t>(keys[i].second);
+}
+
+bool OddsScreen::SortByTitle(int col) {
+  if (!IsListView(CurrentView) || col < 0 || col >= static_cast<int>(list_.items.size())) return false;
+  SortHorses(list_.items[static_cast<size_t>(col)], ListViewNo(CurrentView));
+  return true;
 }
 
 int OddsScreen::SortedHorseAt(int listNo, int row) const {

@@ -164,6 +164,9 @@ class OddsScreen : public RefreshReceiver {
   // SortHorses: the horses of list view `listNo` (0-6) sorted by `item`
   // (-1: the list's stored sort item), which becomes its stored item.
   void SortHorses(int item, int listNo);
+  // A left click on the title of column `col` of an item view sorts its
+  // horses by the column's item; false in other views and columns.
+  bool SortByTitle(int col);
   // The horse in grid row `row` (1-based) of list view `listNo`; 0 none.
   int SortedHorseAt(int listNo, int row) const;
   void ClearTimeSeries() { HasTimeSeries = false; }

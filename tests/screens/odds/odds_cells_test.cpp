@@ -281,6 +281,15 @@ TEST_F(OddsCellsTest, TheSortItemOfAnItemViewIsTitledWhiteOnBlack) {
   // Rows follow the sort: by win odds, horse 1 first.
   EXPECT_EQ(s.SortedHorseAt(0, 1), 1);
   EXPECT_EQ(s.SortedHorseAt(0, 3), 3);
+  // A click on the horse-number title: that column becomes the sort column.
+  const auto number = std::find(items.begin(), items.end(), 2);
+  ASSERT_NE(number, items.end());
+  const int numberCol = static_cast<int>(number - items.begin());
+  EXPECT_TRUE(s.SortByTitle(numberCol));
+  EXPECT_EQ(s.SortModes[0], 2);
+  EXPECT_EQ(CellAt(numberCol, 0).back, vga::kBlack);
+  EXPECT_EQ(CellAt(col, 0).back, vga::kSilver);
+  EXPECT_FALSE(s.SortByTitle(static_cast<int>(items.size())));
 }
 
 TEST_F(OddsCellsTest, ThePlacePayoutWithTwoPartnersStaysInThePlaceOddsRange) {

@@ -170,6 +170,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(dgDods_, &QTableWidget::cellClicked, this, [this](int row, int col) {
     screen_.CurRow = row;
     screen_.CurCol = col;
+    // A column title of an item view sorts the horses by its item.
+    if (row == 0 && screen_.SortByTitle(col)) FillGrid();
   });
   connect(dgDods_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { GridDoubleClicked(row, col); });
   connect(dgDods_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) { GridContextMenu(p); });
