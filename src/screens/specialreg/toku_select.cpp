@@ -20,6 +20,7 @@
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -48,9 +49,10 @@ bool TokuFileExists(const std::string& day) {
 
 }  // namespace
 
-TfmTTDS::TfmTTDS(TtdsView& view) : view_(view) {}
+TfmTTDS::TfmTTDS(TtdsView& view) : view_(view) { Shared().receivers().Add(this); }
 
 TfmTTDS::~TfmTTDS() {
+  Shared().receivers().Remove(this);
   if (ownNode_ != 0 && Vlm().IsHistoryNode(ownNode_)) Vlm().RemoveHistoryNode(ownNode_);
 }
 
@@ -241,6 +243,10 @@ bool TfmTTDS::DayEndsAfter(int row) const {
   const TTDTable& a = races_[static_cast<size_t>(row)];
   const TTDTable& b = races_[static_cast<size_t>(row + 1)];
   return a.Month + a.Day != b.Month + b.Day;
+}
+
+void TfmTTDS::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout) view_.LayoutChanged();
 }
 
 std::vector<std::string> TfmTTDS::FunctionKeyLabels() {

@@ -10,6 +10,7 @@
 
 #include "app/window_history.h"
 #include "foundation/color.h"
+#include "foundation/refresh.h"
 #include "screens/specialreg/toku_record.h"
 
 namespace zelq {
@@ -23,6 +24,8 @@ class TtdsView : public HistoryWindow {
   virtual void RaceShown() = 0;
   // The owner that windows opened from here get (the Qt window).
   virtual void* OwnerHandle() = 0;
+  // The settings changed: layout, course groups and race grid again.
+  virtual void LayoutChanged() {}
 };
 
 // One item of the nominee check list.
@@ -47,11 +50,12 @@ struct TokuCell {
   bool bold = false;
 };
 
-class TfmTTDS {
+class TfmTTDS : public RefreshReceiver {
  public:
   using NodeId = WindowHistory::NodeId;
+  // Listens to the refresh broadcast while it lives.
   explicit TfmTTDS(TtdsView& view);
-  ~TfmTTDS();
+  ~TfmTTDS() override;
   TfmTTDS(const TfmTTDS&) = delete;
   TfmTTDS& operator=(const TfmTTDS&) = delete;
 
@@ -141,6 +145,9 @@ class TfmTTDS {
 
   // The 24 labels of the function-key guide (F1-F12, Shift+F1-F12).
   static std::vector<std::string> FunctionKeyLabels();
+
+  // A settings change (the layout code) goes to the view.
+  void OnRefresh(int code, intptr_t param) override;
 
   NodeId OwnNode() const { return ownNode_; }
   TtdsView& view() { return view_; }

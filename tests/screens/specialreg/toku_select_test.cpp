@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "foundation/messages.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
@@ -239,6 +240,24 @@ TEST_F(TokuSelectTest, AFileWithoutSpecialRegistrationsLoadsNothing) {
   EXPECT_EQ(w_.RaceCount(), 0);
   EXPECT_TRUE(w_.Nominees.empty());
   EXPECT_FALSE(w_.OpenVirtualCard());
+}
+
+// A nominee without a pedigree number is searched by name only after a
+// question; a name the horse data does not know says so.
+TEST_F(TokuSelectTest, ANomineeWithoutPedigreeNumberIsSearchedByNameAfterAQuestion) {
+  ASSERT_TRUE(Open(test::StoreFixtureWeek()));
+  w_.SelectRace(1);
+  env_.messenger().Script(Answer::kNo);
+  w_.OpenNominee(1);
+  ASSERT_EQ(env_.messenger().texts().size(), 1u);
+  EXPECT_TRUE(LastMessage().starts_with(SJ(u8"ハヤテボーイ　　[ 00000000 ]\r\n\r\nこのデータ内のこの馬には、")));
+  EXPECT_TRUE(LastMessage().ends_with(SJ(u8"(同名の別の馬が検索される場合もありますのでご注意ください)")));
+  env_.messenger().Script(Answer::kYes);
+  w_.OpenNominee(1);
+  ASSERT_EQ(env_.messenger().texts().size(), 3u);
+  EXPECT_EQ(LastMessage(), SJ(u8"ハヤテボーイ という馬名は、現在の ") + std::to_string(Vlm().SearchAgeMin) +
+                               SJ(u8"歳～") + std::to_string(Vlm().SearchAgeMax) +
+                               SJ(u8"歳 の登録馬の中に見つかりませんでした"));
 }
 
 class TokuCardTest : public TokuSelectTest {

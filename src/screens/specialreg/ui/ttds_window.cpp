@@ -320,6 +320,12 @@ void TtdsWindow::WeekLoaded() {
   FillRaceGrid();
 }
 
+void TtdsWindow::LayoutChanged() {
+  ApplyLayout();
+  ShowCourseGroups();
+  FillRaceGrid();
+}
+
 void TtdsWindow::FillRaceGrid() {
   filling_ = true;
   const int rows = core_->RaceCount();

@@ -41,6 +41,7 @@ class TtdsWindow : public QWidget, public TtdsView {
   void WeekLoaded() override;
   void RaceShown() override;
   void* OwnerHandle() override { return this; }
+  void LayoutChanged() override;
 
   // The window became the active one: history node and function keys.
   void Activated();

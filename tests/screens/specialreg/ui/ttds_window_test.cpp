@@ -24,6 +24,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_system.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -180,6 +181,10 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   EXPECT_EQ(w->checkGrid()->rowCount(), 0);  // no check horses
   EXPECT_EQ(w->raceOutputMenu()->actions().size(), 6);  // heading and five items
   EXPECT_EQ(w->weekOutputMenu()->actions().size(), 4);
+  // A settings change lays the window out again and keeps its rows.
+  const int rows = w->raceGrid()->rowCount();
+  session_->vlm().receivers().Deliver(kRefreshLayout);
+  EXPECT_EQ(w->raceGrid()->rowCount(), rows);
   // F7: the analysis says it is not built yet.
   const size_t before = messenger_.texts().size();
   Press(w->raceGrid(), Qt::Key_F7);
