@@ -15,6 +15,13 @@
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_day_loader.h"
 #include "support/test_vlm.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/data_paths.h"
+#include "foundation/race_keys.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/text_files.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -243,6 +250,39 @@ TEST_F(DaySummaryTest, SettingsComeFromAndGoBackToTheSettingsFile) {
   EXPECT_EQ(DsumSettings().OddsHigh, 120);
   EXPECT_EQ(DsumSettings().SortType, 3);
   EXPECT_EQ(DsumSettings().HideFlag, "10100000111110");
+}
+
+TEST_F(DaySummaryTest, JockeyChangesAndMarkNotices) {
+  // The day's change notices: the winner of race 2 (horse 3) rode without a
+  // jockey in the end, horse 1 of race 5 (the winner) changed to jockey 1009.
+  auto jc = [](int raceNo, int horse, int code) {
+    devtools::JvRecordBuilder b("JC");
+    b.Header('1', test::kDsumDay8).SetRaceId(test::DsumRaceId(raceNo)).Set("Umaban", horse).Set("KisyuCodeAfter", code);
+    EXPECT_TRUE(b.ok()) << b.error();
+    std::string r = b.Take();
+    return r.substr(0, r.size() - 2);
+  };
+  ASSERT_TRUE(SaveTextFile(EventFilePath(test::kDsumDay6), jc(2, 3, 0) + "\r\n" + jc(5, 1, 1009) + "\r\n"));
+  DaySummary d;
+  d.LoadDay(day_);
+  EXPECT_EQ(std::string(Race(d, 2).Jockeys[0].KCName.view()), SJ(u8" (未定)"));
+  EXPECT_EQ(Race(d, 5).Jockeys[0].KCCode, 1009);
+  EXPECT_EQ(Race(d, 5).Jockeys[1].KCCode, 1002);  // unchanged
+
+  // A race mark and a horse mark set elsewhere are read again for the race
+  // named by the notice.
+  const std::string key = RaceIdToRaceKey(test::DsumRaceId(2));
+  ASSERT_TRUE(SetRaceMark(key, std::string("13") + SJ(u8"注目"), 1, true));
+  EXPECT_EQ(d.HandleRefresh(kRefreshMarks), 1);
+  EXPECT_EQ(Race(d, 2).RaceMarks[0], std::string("13") + SJ(u8"注目"));
+  EXPECT_EQ(Cell(d, 0, 2, 1 - d.LeftCount + 7), SJ(u8"注目"));  // left item "R印1"
+  ASSERT_TRUE(SetUmaMark(key + "03", SJ(u8"◎"), false, 1));
+  EXPECT_EQ(d.HandleRefresh(kRefreshMarks), 1);
+  EXPECT_EQ(Race(d, 2).TopMarks[0][0], SJ(u8"◎"));
+  // Layout and settings notices rebuild the grid; unrelated ones do nothing.
+  EXPECT_EQ(d.HandleRefresh(kRefreshLayout), 2);
+  EXPECT_EQ(d.HandleRefresh(kRefreshCheckUma), 1);
+  EXPECT_EQ(d.HandleRefresh(kRefreshBets), 0);
 }
 
 }  // namespace

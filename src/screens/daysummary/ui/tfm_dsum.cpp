@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -486,6 +487,11 @@ void TfmDsum::CloseWindow() {
 }
 
 void TfmDsum::Activated() {
+  // A window lost left of the client area or beyond its width comes back.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame != nullptr && !frame->isMaximized() && (frame->x() < 0 || frame->x() > Vlm().ClientWidthLimit())) {
+    frame->move(ChildLeftDefault(), frame->y());
+  }
   ChildWindowActivated(OwnNode, [this] { InstallFunctionKeys(); });
 }
 

@@ -137,6 +137,18 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   test::Settle(s.window());
   EXPECT_TRUE(Windows<TfmDsum>(s).empty());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(own));
+
+  // A summary open when the menu loads its day again is closed with the
+  // menu's other windows: it never shows another day than its own.
+  s.window().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(menu->parentWidget()));
+  test::Settle(s.window());
+  Press(menu, Qt::Key_F7);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDsum>(s).size(), 1u);
+  ASSERT_TRUE(menu->core().ReloadRaceDay());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDsum>(s).empty());
 }
 
 }  // namespace
