@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "foundation/blank_text.h"
+#include "app/tvlm.h"
 #include "foundation/code_colors.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/odds_timing.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_measures.h"
@@ -278,6 +280,15 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
     case 40:
       c.text = ShareSumText(share, m.SanrentanTotal[x], RatePercent(kBetSanrentan), "%4.1f%%", "%5.1f");
       break;
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48:
+      // No stored snapshot of the condition: nothing, or the scratch.
+      if (o.Excluded[x] != 0 || u.Excluded != 0) {
+        c.text = item <= 44 ? SJ(u8" 取消し") : SJ(u8"  取消し");
+        c.font = vga::kRed;
+      } else {
+        c.font = vga::kSilver;
+      }
+      break;
     case 51: {
       const int p = Popularity(h);
       if (p >= 2 && p <= 18 && o.TanOdds[x] > 0) {
@@ -337,6 +348,11 @@ OddsCell OddsCellPainter::ItemViewCell(int col, int row) const {
     OddsCell c = HeaderCell(col);
     if (item < kOddsItemCount) c.text = OddsItemTitle(item);
     if (const int mark = UMarkItemNo(item); mark != 0) c.text = MarkSymbolText(mark);
+    if (item >= 41 && item <= 48) {
+      const int n = (item - 41) % 4 + 1;
+      const std::string timing = OddsTimingText(Vlm().OddsFile.JikeiCond[static_cast<size_t>(n)], 2);
+      if (!TrimBlanks(timing).empty()) c.text = StrFormat("[%d] ", n) + timing;
+    }
     if (set >= 0 && set < static_cast<int>(s_.SortModes.size()) && s_.SortModes[static_cast<size_t>(set)] == item) {
       c.font = vga::kWhite;
       c.back = vga::kBlack;

@@ -9,6 +9,7 @@
 
 #include "foundation/code_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/odds_timing.h"
 #include "foundation/str_format.h"
 #include "foundation/sjis_literal.h"
 #include "intake/odds/odds_texts.h"
@@ -16,6 +17,7 @@
 #include "odds_fixture.h"
 #include "screens/odds/odds_place_estimate.h"
 #include "screens/odds/odds_settings.h"
+#include "app/tvlm.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -315,6 +317,22 @@ TEST_F(OddsCellsTest, ThePlacePayoutWithTwoPartnersStaysInThePlaceOddsRange) {
   s.OwnOdds.Excluded[3] = 1;
   EXPECT_EQ(CellAt(9, 1).text, "");
   EXPECT_EQ(EstimatePlacePayout(s.OwnOdds, s.RaceKey, 2, 1, 3, false), 0);
+}
+
+TEST_F(OddsCellsTest, TimeSeriesItemsAreTitledByTheirCondition) {
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 30);
+  s.UserItemSets[0] = "141145";
+  s.LayoutView();
+  ASSERT_EQ(s.listItems().items, (std::vector<int>{41, 45}));
+  const std::string timing = OddsTimingText(Vlm().OddsFile.JikeiCond[1], 2);
+  ASSERT_FALSE(timing.empty());
+  EXPECT_EQ(CellAt(0, 0).text, "[1] " + timing);
+  // Without a snapshot: nothing for a runner, the scratch for a scratched horse.
+  EXPECT_EQ(CellAt(0, 1).text, "");
+  s.OwnOdds.Excluded[1] = 1;
+  EXPECT_EQ(CellAt(0, 1).text, SJ(u8" 取消し"));
+  EXPECT_EQ(CellAt(1, 1).text, SJ(u8"  取消し"));
+  EXPECT_EQ(CellAt(1, 1).font, vga::kRed);
 }
 
 TEST_F(OddsCellsTest, NoOddsNothingIsPainted) {
