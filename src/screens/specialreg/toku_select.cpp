@@ -98,7 +98,12 @@ bool TfmTTDS::LoadTokuFile(std::string_view fileName) {
     }
   }
   days_ = static_cast<int>(days.size());
-  if (races_.empty()) return false;
+  if (races_.empty()) {
+    weekYY_.clear();
+    weekMmdd_.clear();
+    view_.WeekLoaded();  // the window shows the empty week
+    return false;
+  }
   const TTDTable& week = races_[races_.size() > 1 ? 1 : 0];
   weekYY_ = week.RaceId.substr(2, 2);
   weekMmdd_ = week.Month + week.Day;

@@ -105,6 +105,7 @@ TEST_F(TokuSelectTest, NomineeTextsShowSexAgeWeightAndExchange) {
       {1, 1, SJ(u8"ハヤテボーイ") + fw + SJ(u8"   ？ ?  54   [外]"), 0},
       // No sex code: the offspring record's sex 1, marked.
       {1, 2, SJ(u8"サクラノユメ") + fw + SJ(u8"  *牡 3  52   "), 21104005},
+      {2, 0, SJ(u8"ゼルクアロー") + fw + SJ(u8"   牡 4  56   "), 20104001},
       {2, 1, SJ(u8"ヒカリノミチ") + fw + SJ(u8"   牝 3  54   "), 21104006},
   };
   for (const Case& c : cases) {

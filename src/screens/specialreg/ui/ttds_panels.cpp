@@ -141,6 +141,7 @@ QWidget* TtdsWindow::BuildTabs() {
   tcTTDS_->addTab(TtdsGridPage(tcTTDS_, dgUmaComm_, noComment_), Q(u8"馬コメント馬"));
   connect(tcTTDS_, &QTabWidget::currentChanged, this, [this](int) { TabChanged(); });
   for (QTableWidget* g : {dgCheckUma_, dgUmaComm_}) {
+    g->installEventFilter(this);
     connect(g, &QTableWidget::cellDoubleClicked, this, [g](int row, int) {
       QTableWidgetItem* item = g->item(row, 0);
       if (item == nullptr) return;

@@ -1,6 +1,7 @@
 #include "screens/specialreg/ui/ttds_window.h"
 
 #include <QAction>
+#include <array>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -292,6 +293,12 @@ bool TtdsWindow::eventFilter(QObject* watched, QEvent* event) {
       core_->OpenVirtualCard();
       return true;
     }
+    if ((watched == dgCheckUma_ || watched == dgUmaComm_) &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      auto* grid = static_cast<QTableWidget*>(watched);
+      emit grid->cellDoubleClicked(grid->currentRow(), 0);
+      return true;
+    }
     if (watched == clbxTTDS_ && key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
       NomineeToggledBySpace();
       return true;
@@ -315,9 +322,20 @@ void TtdsWindow::dropEvent(QDropEvent* event) {
 }
 
 void TtdsWindow::WeekLoaded() {
-  setWindowTitle(ToQString(core_->Caption()));
-  weekLabel_->setText(ToQString(core_->WeekLabel()));
+  const bool empty = core_->RaceCount() == 0;
+  setWindowTitle(empty ? Q(u8"特別登録出馬表選択") : ToQString(core_->Caption()));
+  weekLabel_->setText(empty ? QString() : ToQString(core_->WeekLabel()));
   FillRaceGrid();
+  if (empty) {
+    clbxTTDS_->clear();
+    memDup_->clear();
+    for (QLabel* l : {label("lbMakeDate"), label("lbRaceName"), label("lbDate"), label("plKaisai"),
+                      label("plRaceNum"), label("lbClass"), label("plCourse"), label("lbTosu"),
+                      label("lbHandi")}) {
+      l->clear();
+    }
+    ShowCourseGroups();
+  }
 }
 
 void TtdsWindow::LayoutChanged() {
@@ -369,6 +387,11 @@ void TtdsWindow::ApplyLayout() {
     total += w;
   }
   dgTTDS1_->setMinimumWidth(total + 24);
+  // The horse grids: width x character + the settings' extra + 4; the last
+  // column takes the rest.
+  const int extra = Shared().MainWindow.CellSize;
+  for (int i = 0; i < 3; ++i) dgCheckUma_->setColumnWidth(i, std::array{18, 2, 10}[i] * ch + extra + 4);
+  dgUmaComm_->setColumnWidth(0, 18 * ch + extra + 4);
   if (clbxTTDS_ != nullptr) {
     clbxTTDS_->setFont(gridFont);
     clbxTTDS_->setGridSize(QSize(std::max(1, 38 * ch), 2 * u + 2));

@@ -23,6 +23,7 @@
 #include "devtools/jv_record_builder.h"
 #include "devtools/season_generator.h"
 #include "foundation/date_texts.h"
+#include "foundation/cp932.h"
 #include "foundation/file_system.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/record_fields.h"
@@ -190,6 +191,12 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   Press(w->raceGrid(), Qt::Key_F7);
   ASSERT_EQ(messenger_.texts().size(), before + 1);
   EXPECT_NE(messenger_.texts().back().find(SJ(u8"出馬表分析")), std::string::npos);
+  // Another file without a special registration empties the window.
+  test::WriteAll(dir_ / "empty.dat", "RA\r\n");
+  EXPECT_FALSE(w->core().LoadTokuFile(PathToSjis(dir_ / "empty.dat")));
+  EXPECT_EQ(w->raceGrid()->rowCount(), 0);
+  EXPECT_EQ(w->nomineeList()->count(), 0);
+  EXPECT_EQ(w->windowTitle(), Q(u8"特別登録出馬表選択"));
   // F12 closes the window and its history node.
   Press(w->raceGrid(), Qt::Key_F12);
   test::Settle(session_->window());
