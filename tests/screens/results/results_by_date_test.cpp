@@ -103,6 +103,20 @@ TEST_F(ResultsByDateTest, NiigataFilterAndTheLineModes) {
   EXPECT_EQ(list.Cell(7, 0, 0xFFFFFF).font, 0x000080u);  // 26 May, a Sunday
 }
 
+TEST_F(ResultsByDateTest, ADayWithWin5Data) {
+  StoreDays();
+  devtools::JvRecordBuilder wf("WF");
+  wf.Header('3', "20240602").Set("Year", 2024).Set("MonthDay", 602);
+  ASSERT_EQ(env_.vlm().EntJvWF(test::Body(wf)), 1);
+  ResultsByDate list;
+  list.LoadYear(2024);
+  ASSERT_EQ(list.rowCount(), 4);
+  EXPECT_TRUE(list.LineOfRow(1)->file.Win5Flag);  // 2 June
+  EXPECT_EQ(list.Cell(1, 1, 0xFFFFFF).text, "W5");
+  EXPECT_FALSE(list.LineOfRow(2)->file.Win5Flag);
+  EXPECT_EQ(list.Cell(2, 1, 0xFFFFFF).text, "  ");
+}
+
 TEST_F(ResultsByDateTest, DateModeStripesFollowTheMonths) {
   test::StoreCalendarDays({"2024042705010101", "2024042805010201", "2024050405010301",
                            "2024060105030101", "2024060205030201"});

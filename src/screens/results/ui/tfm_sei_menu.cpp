@@ -105,6 +105,7 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   auto* row = new QHBoxLayout;
   cbYear_ = new QComboBox(body);
   cbYear_->setObjectName("cbYear");
+  cbYear_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   for (int y = Vlm().CurYear; y >= kSeiMenuFirstYear; --y) cbYear_->addItem(QString::number(y) + Q(u8"年"));
   row->addWidget(cbYear_);
   auto* up = new QToolButton(body);
@@ -149,6 +150,12 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->installEventFilter(this);
+  // The cursor cell in a maroon frame, its colours kept.
+  grid_->setStyleSheet(QStringLiteral("QTableView::item:focus { border: 1px solid #800000; }"));
+  QPalette plain = grid_->palette();
+  plain.setColor(QPalette::Highlight, Qt::transparent);
+  plain.setColor(QPalette::HighlightedText, Qt::black);
+  grid_->setPalette(plain);
   empty_ = new QLabel(Q(u8"成績データがありません"), stack_);
   empty_->setObjectName("plNoData");
   empty_->setAlignment(Qt::AlignCenter);
@@ -393,7 +400,9 @@ void TfmSeiMenu::LayoutScreen() {
   for (QWidget* w : {static_cast<QWidget*>(cbYear_), static_cast<QWidget*>(cbPlace_), static_cast<QWidget*>(status_)}) {
     w->setFont(f);
   }
-  resize(std::min(width + 24 + (size().width() - widget()->width()), std::max(v.ClientWidthLimit(), 300)), height());
+  int limit = v.ClientWidthLimit();
+  if (mdiArea() != nullptr) limit = std::max(limit, mdiArea()->viewport()->width());
+  resize(std::min(width + 24 + (size().width() - widget()->width()), std::max(limit, 300)), height());
   model_->Reset();
 }
 

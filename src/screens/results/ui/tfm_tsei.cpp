@@ -44,6 +44,8 @@
 #include "screens/results/results_settings.h"
 #include "screens/results/tsei_texts.h"
 #include "screens/results/ui/lap_strip_view.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -293,6 +295,21 @@ void TfmTsei::FillRows() {
       grid_->item(row, 8)->setForeground(ToQColor(SexFontColor(runner->OUSex)));
       grid_->item(row, 9)->setForeground(ToQColor(ShozokuColor(runner->OUKisi.KCArea)));
       grid_->item(row, 11)->setForeground(ToQColor(ShozokuColor(runner->OUChok.KCArea)));
+      // Jockey and trainer on their check colours.
+      const auto& checkColors = Vlm().MainWindow.KCCheckColor;
+      for (auto [col, kc] : {std::pair{9, &runner->OUKisi}, std::pair{11, &runner->OUChok}}) {
+        if (kc->KCCheck >= 1 && kc->KCCheck <= 12) {
+          grid_->item(row, col)->setBackground(ToQColor(static_cast<Color>(checkColors[kc->KCCheck])));
+        }
+      }
+      // "Ｃ": the check type of a check horse.
+      const int type = CheckHorses().CheckHorseType(runner->OUIndex.UXCode.view());
+      if (type >= 0) {
+        QTableWidgetItem* badge = grid_->item(row, 5);
+        badge->setText(ToQString(CheckHorseList::CheckHorseTypeName(type)));
+        badge->setBackground(ToQColor(CheckHorseList::CheckHorseTypeColor(type)));
+        badge->setForeground(ToQColor(CheckHorseList::CheckHorseTypeFontColor(type)));
+      }
     }
     const bool digitName = t.name.size() > 1 && t.name[1] >= '0' && t.name[1] <= '9';
     grid_->item(row, 4)->setForeground(ToQColor(digitName ? kTseiRed : kTseiMaroon));
@@ -335,8 +352,12 @@ void TfmTsei::LayoutGrid() {
   const int gridHeight = grid_->horizontalHeader()->height() + dataRows * (2 * unit + 2) + 4;
   grid_->setMinimumHeight(gridHeight);
   const int frameWidth = width + 14 * percent / 100 + 24;
-  resize(std::min(frameWidth, std::max(300, v.ClientWidthLimit())),
-         std::min(sizeHint().height(), std::max(200, v.ClientHeightLimit())));
+  int widthLimit = v.ClientWidthLimit(), heightLimit = v.ClientHeightLimit();
+  if (mdiArea() != nullptr) {
+    widthLimit = std::max(widthLimit, mdiArea()->viewport()->width());
+    heightLimit = std::max(heightLimit, mdiArea()->viewport()->height());
+  }
+  resize(std::min(frameWidth, std::max(300, widthLimit)), std::min(sizeHint().height(), std::max(200, heightLimit)));
 }
 
 void TfmTsei::StandardTimeCommand() {
