@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +146,14 @@ TEST_F(TfmVdenWindowTest, HorseListsAndDroppedFilesFillTheMaker) {
   w->gridMenu()->findChild<QAction*>(QStringLiteral("pmMark"))->trigger();
   EXPECT_TRUE(w->maker().entries[3].marked());
   EXPECT_EQ(w->countLabel()->text(), Q(u8" 計 4 頭 / ﾏｰｸ数 1"));
+
+  // A click on a column title sorts by it; a second one reverses the rows.
+  emit w->grid()->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8" ソート状態:馬名順(昇順)"));
+  const QString first = w->grid()->item(0, 1)->text();
+  emit w->grid()->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8" ソート状態:馬名順(降順)"));
+  EXPECT_EQ(w->grid()->item(3, 1)->text(), first);
 }
 
 }  // namespace
