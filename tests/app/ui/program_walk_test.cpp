@@ -606,6 +606,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         // What the menu opened shows too: the choices of its drop-downs.
         std::string shown = Status(*session_).toStdString() + main.statusText()->text().toStdString();
         for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>()) shown += c->currentText().toStdString();
+        // "戻る" and "進む" bring another open window to the front.
+        shown += std::to_string(session_->vlm().History.selected());
         return shown;
       },
       main.menuBar());
