@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "foundation/code_colors.h"
+#include "foundation/mark_colors.h"
+#include "intake/odds/odds_measures.h"
 #include "foundation/number_texts.h"
 #include "foundation/odds_timing.h"
 #include "foundation/str_format.h"
@@ -36,7 +38,14 @@ class OddsCellsTest : public test::VlmTest {
 
 TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
   OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey, 6);
-  s.UmaList[0].Blinker = 1;
+  TOddsUma& u = s.UmaList[0];
+  u.Blinker = 1;
+  u.Marks[1] = SJ(u8"◎");
+  u.Marks[4] = SJ(u8"注");
+  u.Kisyu = SJ(u8"騎手A");
+  u.MiningTime = 12345;
+  u.MiningRank = 2;
+  u.BameiMark = '$';
   struct Case {
     int item;
     std::string text;
@@ -51,7 +60,13 @@ TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
       {0, SJ(u8"１"), vga::kBlack},
       {1, "B1", WakuFontColor(1)},
       {2, " 1", vga::kBlack},
-      {6, " " + SJ(u8"ウマ") + "1", vga::kMaroon},
+      {3, SJ(u8"◎"), TextColorOfKind(1)},
+      {4, "", TextColorOfKind(2)},
+      {35, SJ(u8"注"), TextColorOfKind(4)},
+      {6, "$" + SJ(u8"ウマ") + "1", vga::kMaroon},
+      {8, SJ(u8"騎手A"), ShozokuColor(0)},
+      {27, " 123.45", vga::kBlack},
+      {28, " 2", vga::kBlack},
       {7, "", vga::kBlack},
       {10, "   2.0", vga::kMaroon},
       {11, "   3.3", vga::kRed},
@@ -79,7 +94,13 @@ TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
       {57, "  181.8%", vga::kRed},
       {58, " 55", vga::kBlack},
       {200, " 1", WakuFontColor(1)},
+      {201, SJ(u8"◎"), TextColorOfKind(1)},
+      {202, "$" + SJ(u8"ウマ") + "1", vga::kMaroon},
       {204, "   2.0 ( 1)", vga::kMaroon},
+      {205, " 1", vga::kBlack},
+      {206, SJ(u8"騎手A"), ShozokuColor(0)},
+      {207, "   3.3", vga::kRed},
+      {208, "   3.3", vga::kRed},
   };
   const OddsCellPainter painter(s);
   for (const Case& c : cases) {
@@ -94,6 +115,14 @@ TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
   EXPECT_EQ(painter.FormatHorseItem(1, 23, 1).back, vga::kYellow);
   EXPECT_EQ(painter.FormatHorseItem(1, 53, 1).back, odds_colors::kLightYellow);
   EXPECT_EQ(painter.FormatHorseItem(1, 7, 1).badgeKey, s.UmaList[0].UmaKey);
+  EXPECT_EQ(painter.FormatHorseItem(1, 28, 1).back, vga::kAqua);
+  EXPECT_TRUE(painter.FormatHorseItem(1, 3, 1).selectable);
+  EXPECT_TRUE(painter.FormatHorseItem(1, 8, 1).selectable);
+  // Place to win sales and shares: the place part over the win part.
+  const TOddsData& o = s.OwnOdds;
+  const double pw = CalcWinProbability(o, 1), pp = CalcPlaceProbability(o, 1);
+  EXPECT_EQ(painter.FormatHorseItem(1, 33, 1).text, StrFormat("%6.1f%%", pp * 5000 / (pw * 10000) * 100));
+  EXPECT_EQ(painter.FormatHorseItem(1, 34, 1).text, StrFormat("%6.1f%%", pp / pw * 100));
   // The second favourite: 4.0 / 2.0, red and bold from 2.00.
   const OddsCell ratio = painter.FormatHorseItem(2, 51, 2);
   EXPECT_EQ(ratio.text, " 2.00");
