@@ -12,6 +12,7 @@
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_chooser.h"
+#include "foundation/class_code.h"
 #include "foundation/course_table.h"
 #include "foundation/file_info.h"
 #include "foundation/folder_ops.h"
@@ -213,15 +214,12 @@ TokuCell TfmTTDS::RaceCell(int row, int column) const {
       c.bold = r.ClassCode >= 132;
       c.textColor = c.bold ? kTokuRed : kTokuMaroon;
       break;
-    case 3:
-      switch (r.RaceKind) {
-        case 11: c.text = SJ(u8"２歳"), c.textColor = kTokuBlue; break;
-        case 12: c.text = SJ(u8"３歳"), c.textColor = kTokuDarkRed; break;
-        case 13: case 18: c.text = SJ(u8"３上"); break;
-        case 14: case 19: c.text = SJ(u8"４上"); break;
-        default: c.text = SJ(u8"不明"), c.textColor = kTokuSilver; break;
-      }
+    case 3: {
+      c.text = RaceAgeText(r.RaceKind);
+      const bool unknown = c.text == SJ(u8"不明");
+      c.textColor = r.RaceKind == 11 ? kTokuBlue : r.RaceKind == 12 ? kTokuDarkRed : unknown ? kTokuSilver : 0;
       break;
+    }
     case 4:
       c.text = std::string(SurfaceLetter(r.CourseFlags)) + StrFormat("%4d", r.Distance);
       c.textColor = (r.CourseFlags & kCourseJump) != 0   ? kTokuGreen

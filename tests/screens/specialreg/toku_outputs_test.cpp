@@ -80,6 +80,25 @@ TEST_F(TokuOutputsTest, ANameListIsSearchedOnceForEachNameInListOrder) {
   EXPECT_EQ(dialogs.texts.size(), 1u);
 }
 
+TEST_F(TokuOutputsTest, TheSearchCommandsAskForTheNameOrReadTheClipboard) {
+  test::FakeCommonDialogs dialogs;
+  dialogs.onText = [](std::string* text) {
+    *text = SJ(u8"ヒカリノミチ");
+    return true;
+  };
+  w_.ScanOneHorse();
+  EXPECT_EQ(dialogs.captions.back(), SJ(u8"馬名入力"));
+  EXPECT_EQ(dialogs.prompts.back(), SJ(u8"馬名を入力して下さい(全角カタカナ)"));
+  EXPECT_TRUE(LastMessage().starts_with(SJ(u8"ヒカリノミチ は、以下のレースに登録しています")));
+  CopyToClipboard("abc\r\n123\r\n");
+  w_.ScanListClipboard();
+  EXPECT_EQ(LastMessage(), SJ(u8"クリップボード内に馬名が見つかりません"));
+  CopyToClipboard(SJ(u8"ゼルクアロー\r\n"));
+  w_.ScanListClipboard();
+  ASSERT_EQ(dialogs.texts.size(), 1u);
+  EXPECT_NE(dialogs.texts[0].find(SJ(u8"ゼルクＳ")), std::string::npos);
+}
+
 TEST_F(TokuOutputsTest, TheDuplicateTabListsTheOtherRacesOfAHorse) {
   struct Case {
     int race;

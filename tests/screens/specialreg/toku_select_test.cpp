@@ -169,6 +169,7 @@ TEST_F(TokuSelectTest, RaceCellsColourTheNameKindAndSurface) {
   EXPECT_EQ(w_.RaceCell(0, 3).text, SJ(u8"３上"));
   EXPECT_EQ(w_.RaceCell(2, 3).text, SJ(u8"３歳"));
   EXPECT_EQ(w_.RaceCell(2, 3).textColor, 0x0000C0u);
+  EXPECT_EQ(w_.RaceCell(0, 3).textColor, 0x000000u);
   EXPECT_EQ(w_.RaceCell(0, 4).text, SJ(u8"芝1400"));
   EXPECT_EQ(w_.RaceCell(0, 4).textColor, 0xFF0000u);
   EXPECT_EQ(w_.RaceCell(1, 4).text, SJ(u8"ダ1800"));
