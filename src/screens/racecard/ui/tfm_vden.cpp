@@ -346,6 +346,8 @@ void TfmVden::GridDoubleClicked(int row, int column) {
 }
 
 bool TfmVden::eventFilter(QObject* watched, QEvent* event) {
+  // An open menu keeps its own keys (Escape closes the menu, not the window).
+  if (qobject_cast<QMenu*>(watched) != nullptr) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

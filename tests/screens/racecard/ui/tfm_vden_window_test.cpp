@@ -102,6 +102,13 @@ TEST_F(TfmVdenWindowTest, ThreeHorsesEnteredMakeAVirtualCardOfThreeRunners) {
   EXPECT_EQ(cards[0]->card().runners[1].OUFutan, 540);
   EXPECT_EQ(cards[0]->card().parentNode, w->node());
 
+  // Escape in the grid's pop-up closes the pop-up only.
+  w->gridMenu()->popup(w->grid()->mapToGlobal(QPoint(5, 5)));
+  QApplication::processEvents();
+  const size_t said = messenger_.texts().size();
+  Press(w->gridMenu(), Qt::Key_Escape);
+  EXPECT_FALSE(w->gridMenu()->isVisible());
+  EXPECT_EQ(messenger_.texts().size(), said);
   // Closing a maker with horses asks first; No keeps it.
   messenger_.Script(Answer::kNo);
   w->CloseWindow();
