@@ -147,7 +147,7 @@ void ResultsScreen::ComputeWinShareDeviation() {
     return;
   }
   // From the window's vote counts, read first when they are not yet.
-  if (votes_.rec.LoadedParts == 0) votes_.Load(sd_, false);
+  if (votes_.rec.LoadedParts == 0) votes_.LoadHyosu(sd_, false);
   if (!votes_.loaded()) return;
   std::vector<std::int64_t> tan;
   for (int h = 1; h <= std::min<int>(sd_.EntryCount, kMaxOddsHorses); ++h) {

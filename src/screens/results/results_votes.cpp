@@ -45,7 +45,7 @@ void ResultVotes::Forget() {
   popularityBuilt_ = {};
 }
 
-bool ResultVotes::Load(const S_SD& sd, bool keep) {
+bool ResultVotes::LoadHyosu(const S_SD& sd, bool keep) {
   if (!keep) rec = HyosuRecord{};
   for (auto& list : popularity_) list.clear();
   popularityBuilt_ = {};
@@ -165,7 +165,7 @@ bool ResultVotes::SetRunnerVotes(const S_SD& sd, int bet, int horse, int64_t vot
   if (total > kVotePoolLimit) return true;
   rec.Totals[static_cast<size_t>(bet)] = total;
   table[static_cast<size_t>(horse)] = static_cast<int32_t>(votes);
-  Load(sd, true);
+  LoadHyosu(sd, true);
   return true;
 }
 

@@ -51,7 +51,7 @@ class ResultVotes {
   // JV-Link's error says "票数データの取得ができないため、処理を中止しました");
   // keep true: only recomputes refunds, class and lists from the record
   // (after a temporary change). True when the record is usable.
-  bool Load(const S_SD& sd, bool keep);
+  bool LoadHyosu(const S_SD& sd, bool keep);
   // Back to not loaded (a reload, another race).
   void Forget();
   // Refunded flags from the race result (abnormality 1-3), the refunded

@@ -37,7 +37,7 @@ class ResultVotesTest : public test::VlmTest {
     screen_ = std::make_unique<ResultsScreen>(nullptr);
     EXPECT_TRUE(screen_->OpenRace(kVoteKey));
     ResultVotes& v = screen_->votes();
-    EXPECT_TRUE(v.Load(screen_->sd(), false));
+    EXPECT_TRUE(v.LoadHyosu(screen_->sd(), false));
     return v;
   }
   CellPaint Cell(int tab, int col, int row, int mode = 0) {
@@ -256,7 +256,7 @@ TEST_F(ResultVotesTest, TemporaryChangeOfOneRunnersVotes) {
   EXPECT_EQ(v.rec.Tan[3], 970);
   // A reload brings the stored votes back.
   v.Forget();
-  EXPECT_TRUE(v.Load(sd(), false));
+  EXPECT_TRUE(v.LoadHyosu(sd(), false));
   EXPECT_EQ(v.rec.Tan[2], 980);
 }
 
@@ -301,7 +301,7 @@ TEST_F(ResultVotesTest, NoVotesStoredLeavesTheRecordNotLoaded) {
   test::StoreResultRace(kVoteRace, '7', 5);
   ResultsScreen s(nullptr);
   ASSERT_TRUE(s.OpenRace(kVoteKey));
-  EXPECT_FALSE(s.votes().Load(s.sd(), false));
+  EXPECT_FALSE(s.votes().LoadHyosu(s.sd(), false));
   EXPECT_EQ(s.votes().rec.LoadedParts, kHyosuReadFailed);
   EXPECT_FALSE(VoteTabReady(s.votes(), 0));
   const CellPaint c = VoteGridCell(s.votes(), s.sd(), s.load(), VoteCellContext{}, 0, 1, false);

@@ -179,7 +179,7 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
 
 QLabel* VotePanel::summaryLabel(const char* name) const { return findChild<QLabel*>(name); }
 
-void VotePanel::Refresh() {
+void VotePanel::RefreshHyosuView() {
   ResultVotes& v = screen_.votes();
   if (tcDhyo_->currentIndex() != v.tab) {
     const QSignalBlocker block(tcDhyo_);
@@ -230,7 +230,7 @@ void VotePanel::ChangeTab(int tab) {
   if (tab < 0 || tab >= kVoteTabCount) return;
   ResultVotes& v = screen_.votes();
   if (screen_.loadFailed()) return;
-  if (v.rec.LoadedParts == 0) v.Load(screen_.sd(), false);
+  if (v.rec.LoadedParts == 0) v.LoadHyosu(screen_.sd(), false);
   int col = 3;
   const QModelIndex at = grid_->currentIndex();
   if (at.isValid() && IsVoteRunnerCell(v, screen_.sd(), at.column(), at.row())) {
@@ -238,7 +238,7 @@ void VotePanel::ChangeTab(int tab) {
     col = at.column() > 5 ? 3 : at.column();
   }
   v.tab = tab;
-  Refresh();
+  RefreshHyosuView();
   grid_->Repaint();
   if (stack_->currentWidget() != grid_) return;
   const int runners = std::min<int>(screen_.sd().EntryCount, kResultSlots);
@@ -341,7 +341,7 @@ void VotePanel::ChangeVotes(int tag) {
     votes = current + amount * 100;
   }
   if (v.SetRunnerVotes(screen_.sd(), bet, horse, votes)) {
-    Refresh();
+    RefreshHyosuView();
     grid_->Repaint();
   }
 }

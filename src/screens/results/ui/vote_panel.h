@@ -31,7 +31,7 @@ class VotePanel : public QWidget {
 
   // Lays out the grid for the view's tab and fills the summary; hides the
   // grid when the record lacks what the tab needs.
-  void Refresh();
+  void RefreshHyosuView();
   // A tab chosen (also to show the view): loads the votes when not loaded,
   // refreshes and places the cursor.
   void ChangeTab(int tab);
