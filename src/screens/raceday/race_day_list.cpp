@@ -119,6 +119,10 @@ ListRaceFacts TDden::ListFacts(int index) const {
         shown && ListMarkSetInUse(set) ? ListMarkCount(race, set) : -1;
   }
   f.bodyWeights = f.today && ListHasBodyWeights(race.RaceId());
+  if (std::find(columns.begin(), columns.end(), 17) != columns.end() ||
+      std::find(columns.begin(), columns.end(), 18) != columns.end()) {
+    f.courseGroups = CourseGroupsOfCourse(race.RaceId(), race.Distance, race.TrackCode);
+  }
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/raceday/race_list_items.h"
 
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
 #include "foundation/course_flags.h"
 #include "foundation/finish_codes.h"
 #include "foundation/mark_colors.h"
@@ -183,6 +184,31 @@ bool SetItemShown(std::string& hidden, int item, bool shown, bool parallel) {
   return true;
 }
 
+bool ListWidthKept(int item) { return item == 7 || item == 12 || item == 13 || item == 17 || item == 18; }
+
+namespace {
+constexpr std::string_view kListWidthPrefix = "008000";
+std::string ListWidthKey(int item) { return std::string(kListWidthPrefix) + StrFormat("%6.6d", item); }
+}  // namespace
+
+int StoredListColumnWidth(int item, int limit) {
+  return ListWidthKept(item) ? GetColWidth(ListWidthKey(item), limit) : 0;
+}
+
+void SaveListColumnWidths(const std::vector<ListColumnWidth>& columns) {
+  std::vector<std::string> lines;
+  for (const ListColumnWidth& c : columns) {
+    if (ListWidthKept(c.item) && c.width != c.defaultWidth) lines.push_back(ColWidthLine(ListWidthKey(c.item), c.width));
+  }
+  ClearColWidths(kListWidthPrefix);
+  for (const std::string& line : lines) SetColWidth(line);
+}
+
+int StretchedCommentWidth(int gridWidth, int otherColumns, int scrollBar, int columnCount, int defaultWidth) {
+  const int rest = gridWidth - otherColumns - scrollBar - columnCount - 7;
+  return rest < 80 ? defaultWidth : rest;
+}
+
 const ListItemInfo& ListItem(int item) {
   return kListItems[item >= 0 && item < kListItemCount ? item : 0];
 }
@@ -348,7 +374,7 @@ ListCellLook ListCell(const RaceTable& race, int item, const ListRaceFacts& fact
       break;
     case 17:
     case 18:
-      look.labels = true;
+      look.labels = !facts.courseGroups.empty();
       break;
     case 19:
       if (facts.excluded >= 1) {

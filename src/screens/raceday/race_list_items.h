@@ -47,6 +47,25 @@ bool SetItemShown(std::string& hidden, int item, bool shown, bool parallel);
 // video items 8 and 28 only while `videoShown`.
 std::vector<int> BuildListColumns(std::string_view hidden, bool videoShown);
 
+// Column widths the user can keep: items 7, 12, 13, 17 and 18, stored in the
+// column-width list under "008" + tab "000" + the item as "%6.6d".
+bool ListWidthKept(int item);
+// The stored width of a kept item, at most `limit`; 0 when none.
+int StoredListColumnWidth(int item, int limit);
+struct ListColumnWidth {
+  int item = 0;
+  int width = 0;         // as the grid has it
+  int defaultWidth = 0;  // as the layout gives it
+};
+// The widths of the kept items that differ from their defaults replace every
+// stored width of the list.
+void SaveListColumnWidths(const std::vector<ListColumnWidth>& columns);
+// The comment column's width when it takes the rest of the grid: the grid
+// width less the other columns, the scroll bar, a pixel per column and 7;
+// its default when that is under 80 pixels.
+int StretchedCommentWidth(int gridWidth, int otherColumns, int scrollBar, int columnCount,
+                          int defaultWidth);
+
 // The visible race of grid row `row` (row 0 is the header): rows 1..count,
 // read backwards when descending; -1 outside.
 int ListRowIndex(int row, int count, bool ascending);
@@ -68,6 +87,7 @@ struct ListRaceFacts {
   int excluded = 0;          // horses excluded at the entry vote
   std::array<int, 8> markCounts{};  // marked runners per horse-mark set; -1 set off
   bool bodyWeights = false;  // today's horse-weight file of the race is there
+  std::string courseGroups;  // codes of the course groups of the race's course
 };
 
 // The grid's own colours.
@@ -77,8 +97,8 @@ struct ListCellStyle {
   std::string meetingKeys;    // the day's meeting keys in meeting order
 };
 
-// How one cell looks. `labels`: the course-group labels are drawn instead of
-// a text.
+// How one cell looks. `labels`: the race's course-group labels (long for
+// item 17, short for 18) are drawn instead of a text.
 struct ListCellLook {
   std::string text;
   Color brush = 0xFFFFFF;

@@ -10,6 +10,8 @@
 #include "support/test_vlm.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
+#include "foundation/text_files.h"
 
 namespace zelq {
 namespace {
@@ -158,6 +160,27 @@ TEST_F(RaceListOrderTest, PlaceOrdersDecideWhichMeetingComesFirst) {
   EXPECT_EQ(Shown()[1], 12);
   d().mmSetPlaceOrderClick(7);  // not an order
   EXPECT_EQ(TDden::PlaceOrder(), 0);
+}
+
+TEST_F(RaceListOrderTest, CourseGroupsLabelTheirCellsAndSortInTheGroupsOrder) {
+  // Two groups: "ダ" (東京's dirt mile) listed before "芝" (東京's turf mile).
+  ASSERT_TRUE(SaveTextFile(CourseGroupFileName(),
+                           "@G,G002,dirt,01DA  \r\n@G,G001,turf,02TU  \r\n"
+                           "@T,G001051600110000000000000000\r\n@T,G002051600230000000000000000\r\n"));
+  LoadCourseGroups();
+  Vlm().DenmaMenu.HideFlag = d().ListHidden = "00000000000111111011111111111";  // item 17 shown
+  ASSERT_TRUE(d().ReloadRaceDay());
+  const ListRaceFacts dirt = d().ListFacts(1), turf = d().ListFacts(0), kyoto = d().ListFacts(12);
+  EXPECT_EQ(dirt.courseGroups, "G002");
+  EXPECT_EQ(turf.courseGroups, "G001");
+  EXPECT_EQ(kyoto.courseGroups, "");
+  EXPECT_TRUE(ListCell(*d().Row(1), 17, dirt, d().ListStyle()).labels);
+  EXPECT_TRUE(ListCell(*d().Row(0), 18, turf, d().ListStyle()).labels);
+  EXPECT_FALSE(ListCell(*d().Row(12), 17, kyoto, d().ListStyle()).labels);
+  d().SortList(17);
+  std::vector<int> want = {1, 3, 5, 7, 9, 11, 0, 2, 4, 6, 8, 10};
+  for (int i = 12; i < 24; ++i) want.push_back(i);
+  EXPECT_EQ(Shown(), want);
 }
 
 }  // namespace

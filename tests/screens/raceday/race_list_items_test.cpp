@@ -7,6 +7,7 @@
 
 #include "foundation/sjis_literal.h"
 #include "screens/raceday/race_result_state.h"
+#include "foundation/shared_state.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -306,6 +307,40 @@ TEST(RaceListItemMenuTest, OnlyChoosableItemsChangeTheHiddenFlags) {
   EXPECT_EQ(shortText, "10000000000101111111111111111");
   EXPECT_EQ(detail::SjisFromU8(ParallelItemCaption(15)), SJ(u8"ｺｰｽグループマーク"));
   EXPECT_EQ(detail::SjisFromU8(ParallelItemCaption(27)), "");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+class RaceListWidthTest : public test::VlmTest {};
+
+TEST_F(RaceListWidthTest, KeptWidthsReplaceTheListsStoredOnes) {
+  std::vector<std::string>& lines = Shared().ColWidthList.items;
+  lines = {"008000000013000070", "007000000007000055"};  // mark 3 of this list, another screen's
+  SaveListColumnWidths({{7, 50, 40}, {12, 40, 40}, {10, 300, 200}, {17, 90, 60}, {2, 99, 80}});
+  // Only the kept items that differ from their defaults; the other screen's line stays.
+  EXPECT_EQ(lines, (std::vector<std::string>{"007000000007000055", "008000000007000050", "008000000017000090"}));
+  struct Case {
+    int item, limit, want;
+  } cases[] = {{7, 1000, 50}, {7, 30, 30}, {17, 1000, 90}, {12, 1000, 0}, {13, 1000, 0}, {2, 1000, 0}};
+  for (const Case& c : cases) EXPECT_EQ(StoredListColumnWidth(c.item, c.limit), c.want) << c.item;
+}
+
+TEST(RaceListWidthsTest, TheCommentTakesTheRestFromEightyPixels) {
+  struct Case {
+    int grid, others, scrollBar, columns, fallback, want;
+  } cases[] = {
+      {800, 400, 16, 10, 200, 367},  // 800 - 400 - 16 - 10 - 7
+      {520, 400, 16, 10, 200, 87},
+      {510, 400, 16, 10, 200, 200},  // 77 would be under 80
+      {300, 400, 16, 10, 200, 200},  // the columns do not fit
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StretchedCommentWidth(c.grid, c.others, c.scrollBar, c.columns, c.fallback), c.want) << c.grid;
+  }
 }
 
 }  // namespace

@@ -10,23 +10,33 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QResizeEvent>
+#include <cstdlib>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/column_widths.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/comment_edit.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 namespace {
 
 QColor RaceListColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The course-group codes of a labels cell and whether the short labels are
+// drawn (item 18).
+constexpr int kRaceListGroupsRole = Qt::UserRole + 1;
+constexpr int kRaceListShortLabelsRole = Qt::UserRole + 2;
 
 // Draws a cell as the list's rules say: filled with its brush, the text 2
 // pixels from the left and top (the post time centred), the focused cell
@@ -37,7 +47,16 @@ class RaceListCellPainter : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QRect r = option.rect;
     p->save();
-    p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
+    const QColor brush = index.data(Qt::BackgroundRole).value<QColor>();
+    const QByteArray groups = index.data(kRaceListGroupsRole).toByteArray();
+    if (!groups.isEmpty()) {
+      const int size = index.data(kRaceListShortLabelsRole).toBool() ? 1 : 0;
+      DrawCourseGroupLabels(p, size, std::string_view(groups.constData(), static_cast<size_t>(groups.size())), r,
+                            brush, false);
+      p->restore();
+      return;
+    }
+    p->fillRect(r, brush);
     QFont font = option.font;
     const QVariant bold = index.data(Qt::FontRole);
     if (bold.isValid()) font.setBold(true);
@@ -93,16 +112,22 @@ class RaceListModel : public QAbstractTableModel {
     const int item = ColumnItem(index.column());
     if (item < 0) return {};
     ListCellLook look;
+    int race = -1;
     if (index.row() == 0) {
       look = ListHeaderCell(item, core_.SortKinds[2]);
     } else {
-      const int race = core_.ListRaceOfRow(index.row());
+      race = core_.ListRaceOfRow(index.row());
       if (race < 0) return {};
       if (item >= 14 && item <= 16) core_.RefreshRaceState(race, item);
       look = ListCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
                       facts_[static_cast<size_t>(race)], style_);
     }
     switch (role) {
+      case kRaceListGroupsRole:
+        if (!look.labels) return {};
+        return QByteArray::fromStdString(facts_[static_cast<size_t>(race)].courseGroups);
+      case kRaceListShortLabelsRole:
+        return item == 18;
       case Qt::DisplayRole:
         return ToQString(look.text);
       case Qt::BackgroundRole:
@@ -153,6 +178,7 @@ RaceListView::RaceListView(TDden& core, QWidget* parent)
           [this](const QModelIndex& i) { ActAt(i.row(), i.column()); });
   grid_->installEventFilter(this);
   grid_->viewport()->installEventFilter(this);
+  grid_->setMouseTracking(true);
   Reload();
 }
 
@@ -168,19 +194,99 @@ void RaceListView::Reload() {
   const int unit = std::max({Vlm().GridFontSize(0), metrics.horizontalAdvance(QLatin1Char('0')),
                              (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2});
   const int margin = Shared().MainWindow.CellSize;
+  defaults_.clear();
+  const int limit = std::max(grid_->viewport()->width() - 2, 0);
   for (int c = 0; c < model_->columnCount(); ++c) {
-    int width = ListItem(model_->ColumnItem(c)).width * unit + margin + 4;
+    const int item = model_->ColumnItem(c);
+    int width = ListItem(item).width * unit + margin + 4;
     for (int r = 0; r < model_->rowCount(); ++r) {
       QFont cellFont = font;
       cellFont.setBold(model_->index(r, c).data(Qt::FontRole).isValid());
       const int text = QFontMetrics(cellFont).horizontalAdvance(model_->index(r, c).data().toString());
       width = std::max(width, text + 4);
     }
-    grid_->setColumnWidth(c, width);
+    defaults_.push_back(width);
+    // A width the user kept replaces the default (no wider than the grid).
+    const int stored = StoredListColumnWidth(item, limit > 0 ? limit : 100000);
+    grid_->setColumnWidth(c, stored > 0 ? stored : width);
   }
   grid_->verticalHeader()->setDefaultSectionSize(std::max(2 * Vlm().GridFontSize(0) + 2, metrics.height() + 2));
   stack_->setCurrentWidget(core_.ListRows().empty() ? static_cast<QWidget*>(empty_) : grid_);
+  StretchComment();
   if (current >= 0) SetCurrentRace(current);
+}
+
+void RaceListView::StretchComment() {
+  if (core_.ParallelView() || static_cast<int>(defaults_.size()) != model_->columnCount()) return;
+  int comment = -1, others = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    if (model_->ColumnItem(c) == 10) {
+      comment = c;
+    } else {
+      others += grid_->columnWidth(c);
+    }
+  }
+  if (comment < 0) return;
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  grid_->setColumnWidth(comment, StretchedCommentWidth(grid_->width(), others, scrollBar, model_->columnCount(),
+                                                       defaults_[static_cast<size_t>(comment)]));
+}
+
+void RaceListView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  StretchComment();
+}
+
+void RaceListView::SaveColumnWidths() {
+  std::vector<ListColumnWidth> columns;
+  for (int c = 0; c < model_->columnCount() && c < static_cast<int>(defaults_.size()); ++c) {
+    columns.push_back({model_->ColumnItem(c), grid_->columnWidth(c), defaults_[static_cast<size_t>(c)]});
+  }
+  SaveListColumnWidths(columns);
+}
+
+int RaceListView::EdgeAt(QPoint at) const {
+  if (at.y() < 0 || at.y() >= grid_->rowHeight(0)) return -1;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const int right = grid_->columnViewportPosition(c) + grid_->columnWidth(c);
+    if (std::abs(at.x() - right) <= 3) return c;
+  }
+  return -1;
+}
+
+// Dragging a column edge on the header row; true when the event was used.
+bool RaceListView::MouseOnGrid(QEvent* event) {
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (resizing_ >= 0) {
+        grid_->setColumnWidth(resizing_, std::max(at.x() - grid_->columnViewportPosition(resizing_), kColWidthMinimum));
+        return true;
+      }
+      if (EdgeAt(at) >= 0) {
+        grid_->viewport()->setCursor(Qt::SplitHCursor);
+      } else {
+        grid_->viewport()->unsetCursor();
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+      if (mouse->button() == Qt::LeftButton && EdgeAt(at) >= 0) {
+        resizing_ = EdgeAt(at);
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonRelease: {
+      const bool dragged = resizing_ >= 0;
+      resizing_ = -1;
+      // A release near the header row keeps the widths.
+      const int h = grid_->rowHeight(0);
+      if (mouse->button() == Qt::LeftButton && at.y() > -7 * h && at.y() < 7 * h) SaveColumnWidths();
+      return dragged;
+    }
+    default:
+      return false;
+  }
 }
 
 int RaceListView::ColumnItem(int column) const { return model_->ColumnItem(column); }
@@ -235,6 +341,12 @@ void RaceListView::ActAt(int row, int column) {
 bool RaceListView::eventFilter(QObject* watched, QEvent* event) {
   // A left click on the header row sorts by the column's item (again:
   // the other way round).
+  if (watched == grid_->viewport() && !core_.ListRows().empty() &&
+      (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+       event->type() == QEvent::MouseButtonRelease) &&
+      MouseOnGrid(event)) {
+    return true;
+  }
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex at = grid_->indexAt(mouse->position().toPoint());

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -19,7 +20,9 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -166,6 +169,59 @@ TEST_F(DdenListFilterTest, TheItemMenuShowsAndHidesColumns) {
   EXPECT_FALSE(mark2->isChecked());
   mark2->trigger();
   EXPECT_EQ(w->core().ParallelHidden[7], '0');
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(DdenListFilterTest, DraggedMarkWidthsAreKeptAndTheCommentTakesTheRest) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenListOfToday(s);
+  ASSERT_NE(w, nullptr);
+  w->subWindow()->resize(900, 600);
+  QApplication::processEvents();
+  QTableView* grid = w->raceList()->grid();
+  auto columnOf = [w, grid](int item) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      if (w->raceList()->ColumnItem(c) == item) return c;
+    }
+    return -1;
+  };
+  const int mark = columnOf(7), comment = columnOf(10);
+  ASSERT_GE(mark, 0);
+  ASSERT_GE(comment, 0);
+  // The comment reaches to the grid's right edge.
+  int others = 0;
+  for (int c = 0; c < grid->model()->columnCount(); ++c) others += c == comment ? 0 : grid->columnWidth(c);
+  const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int narrow = grid->columnWidth(comment);
+  EXPECT_EQ(narrow, grid->width() - others - scrollBar - grid->model()->columnCount() - 7);
+  w->subWindow()->resize(1100, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(comment), narrow + 200);
+
+  // Drag the right edge of "R印1" on the header row 30 pixels to the right.
+  const int before = grid->columnWidth(mark);
+  const QPoint edge(grid->columnViewportPosition(mark) + before, grid->rowHeight(0) / 2);
+  auto send = [grid](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+  };
+  const std::string sortedBy = w->core().SortLabelText();
+  send(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+  send(QEvent::MouseMove, edge + QPoint(30, 0), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, edge + QPoint(30, 0), Qt::NoButton);
+  EXPECT_EQ(grid->columnWidth(mark), before + 30);
+  EXPECT_EQ(w->core().SortLabelText(), sortedBy);  // the drag sorted nothing
+  EXPECT_EQ(Shared().ColWidthList.items,
+            std::vector<std::string>{"008000000007" + StrFormat("%6.6d", before + 30)});
+  // The next layout takes the kept width.
+  ASSERT_TRUE(w->core().ReloadRaceDay());
+  EXPECT_EQ(grid->columnWidth(mark), before + 30);
 }
 
 }  // namespace
