@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -380,9 +381,11 @@ void TtdsWindow::ApplyLayout() {
   }
   const QFontMetrics m(gridFont);
   const int ch = m.horizontalAdvance(QLatin1Char('0'));
+  // The cells' own margins of the style come on top of the text widths.
+  const int margins = 2 * (dgTTDS1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dgTTDS1_) + 1);
   int total = 0;
   for (size_t i = 0; i < TfmTTDS::GridWidths().size(); ++i) {
-    const int w = TfmTTDS::GridWidths()[i] * ch + 4;
+    const int w = TfmTTDS::GridWidths()[i] * ch + 4 + margins;
     dgTTDS1_->setColumnWidth(static_cast<int>(i), w);
     total += w;
   }
@@ -390,8 +393,8 @@ void TtdsWindow::ApplyLayout() {
   // The horse grids: width x character + the settings' extra + 4; the last
   // column takes the rest.
   const int extra = Shared().MainWindow.CellSize;
-  for (int i = 0; i < 3; ++i) dgCheckUma_->setColumnWidth(i, std::array{18, 2, 10}[i] * ch + extra + 4);
-  dgUmaComm_->setColumnWidth(0, 18 * ch + extra + 4);
+  for (int i = 0; i < 3; ++i) dgCheckUma_->setColumnWidth(i, std::array{18, 2, 10}[i] * ch + extra + 4 + margins);
+  dgUmaComm_->setColumnWidth(0, 18 * ch + extra + 4 + margins);
   if (clbxTTDS_ != nullptr) {
     clbxTTDS_->setFont(gridFont);
     clbxTTDS_->setGridSize(QSize(std::max(1, 38 * ch), 2 * u + 2));
