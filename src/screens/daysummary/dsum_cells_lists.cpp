@@ -171,7 +171,7 @@ void DsumOddsText(CellPaint& c, const DaySummary& d, std::int32_t odds, bool pla
 
 // The rank-coloured text of an external index or mining rank.
 void DsumRankText(CellPaint& c, int rank, bool boldFirst) {
-  if (rank >= 1 && rank <= 5) c.text = StrFormat("%2d位", rank);
+  if (rank >= 1 && rank <= 5) c.text = StrFormat("%2d", rank) + SJ(u8"位");
   else if (rank > 5) c.text = StrFormat("%3d ", rank);
   else c.text = "    ";
   c.style.text = DsumRankColor(rank, c.style.text);
@@ -195,7 +195,8 @@ int DsumMatchRank(const TDsumData& e, const std::string& date, int h) {
 
 void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIndex, int tab, int n) {
   const int h = tab == 10 ? e.PopOrder[static_cast<size_t>(n)] : tab == 11 ? e.Order[static_cast<size_t>(std::min(n, kDsumSlots))] : n;
-  if (h == 0 || h > kDsumHorses) return;
+  // A horse number the race does not have shows nothing.
+  if (h == 0 || h > kDsumHorses || h > e.RunnerCount) return;
   const size_t hs = static_cast<size_t>(h);
   const int item = d.WindowFlag.Number(dsum_flag::kDispItem, 2);
   c.text = "     ";

@@ -20,6 +20,10 @@
 #include "foundation/race_keys.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/text_files.h"
+#include "foundation/settings_sections.h"
+#include "userdata/external_index_defs.h"
+#include <filesystem>
+#include "foundation/cp932.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_race.h"
 
@@ -53,7 +57,7 @@ class DaySummaryTest : public test::VlmTest {
     DsumRace r4{4, '2', 1600, 11, {}, {{}, {}, {}}, {}, {}};
     test::StoreDsumRace(r4);
     DsumRace r5{5, '7', 1200, 11, {120, 105, 110, 115, 118, 121}, {}, {}, {}};
-    r5.runners = {{1, 0, 25, 1, 1100, 339, 0}, {2, 0, 35, 2, 1102, 341, 0}, {3, 0, 90, 3, 1105, 345, 0}};
+    r5.runners = {{1, 0, 25, 1, 1100, 339, 0, 2}, {2, 0, 35, 2, 1102, 341, 0, 1}, {3, 0, 90, 3, 1105, 345, 0, 3}};
     r5.win = {{1, 250}};
     test::StoreDsumRace(r5);
     test::StoreDsumBets(2, 3, {{3, 2}});
@@ -283,6 +287,35 @@ TEST_F(DaySummaryTest, JockeyChangesAndMarkNotices) {
   EXPECT_EQ(d.HandleRefresh(kRefreshLayout), 2);
   EXPECT_EQ(d.HandleRefresh(kRefreshCheckUma), 1);
   EXPECT_EQ(d.HandleRefresh(kRefreshBets), 0);
+}
+
+TEST_F(DaySummaryTest, IndexSlotsGiveTheMiningRankWhileTheCardShowsIndexes) {
+  DaySummary off;
+  off.LoadDay(day_);
+  int rank = 9;
+  const int race5 = RowOf(off, 5) - 1;
+  EXPECT_EQ(off.GetExtIndexValue(race5, 2, &rank, 0), kExtIndexNone);
+  EXPECT_EQ(rank, 0);  // the race card's index display is off
+
+  // The settings file switches the card's index display on ([DENMA_MAIN]
+  // character 20) and makes the external index rank of slot 1 the lists'
+  // main item ([DSUM] characters 7-8).
+  std::string card = kDenmaMainFlagDefault;
+  card[19] = '1';
+  std::filesystem::create_directories(SjisToPath(Vlm().ProgramDir));
+  ASSERT_TRUE(SaveTextFile(Vlm().ProgramDir + "ZELQ.INI",
+                           "[DENMA_MAIN]\r\nWindowFlag=" + card + "\r\n[DSUM]\r\nWindowFlag=11100014000000011\r\n"));
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  DaySummary d;
+  d.LoadDay(day_);
+  EXPECT_EQ(d.GetExtIndexValue(race5, 2, &rank, 0), kExtIndexNone);
+  EXPECT_EQ(rank, 1);
+  EXPECT_EQ(d.ExtIndexValueType, 2);
+  // "馬番順一覧": horse 1 is ranked 2nd, horse 2 1st, horse 3 3rd.
+  EXPECT_EQ(Cell(d, 12, 5, 2), SJ(u8" 2位"));
+  EXPECT_EQ(Cell(d, 12, 5, 3), SJ(u8" 1位"));
+  EXPECT_EQ(Cell(d, 12, 5, 4), SJ(u8" 3位"));
+  EXPECT_EQ(Cell(d, 12, 5, 5), "");  // no horse 4
 }
 
 }  // namespace

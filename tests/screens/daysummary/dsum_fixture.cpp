@@ -81,6 +81,7 @@ void StoreDsumRecords(const DsumRace& race, char kind, const char* makeDate) {
           .Set("Odds", r.odds10)
           .Set("Jyuni4c", r.corner4)
           .Set("HaronTimeL3", r.last3F);
+      if (r.dmRank != 0) se.Set("DMJyuni", r.dmRank).Set("DMTime", 11000 + r.dmRank);
     }
     ASSERT_TRUE(v.EntJvSE(DsumBody(se))) << id;
   }

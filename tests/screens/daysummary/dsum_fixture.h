@@ -20,6 +20,7 @@ struct DsumRunner {
   int time = 0;       // "mss t" as the record holds it (1345 is 1:34.5)
   int last3F = 0;     // tenths
   int corner4 = 0;
+  int dmRank = 0;     // data-mining predicted rank
 };
 
 struct DsumRace {

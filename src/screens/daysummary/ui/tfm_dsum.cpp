@@ -500,6 +500,11 @@ void TfmDsum::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void TfmDsum::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (tab_ == 9 && !busy_) BuildGrid();
+}
+
 void TfmDsum::InstallFunctionKeys() {
   std::vector<std::string> labels(24);
   labels[4] = SJ(u8"再読込");

@@ -76,6 +76,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The comment tab's column follows the window's width.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildToolBar(class QHBoxLayout* bar);
