@@ -1,8 +1,11 @@
 #include "screens/daysummary/ui/dsum_grid_view.h"
 
 #include <QAbstractTableModel>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "foundation/ui/qt_color.h"
@@ -58,7 +61,7 @@ class DsumGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
-    : QTableView(parent), model_(new DsumGridModel(this)) {
+    : QTableView(parent), model_(new DsumGridModel(this)), frozen_(new QTableView(this)) {
   setModel(model_);
   setItemDelegate(new DsumGridDelegate(std::move(cells), std::move(labels), this));
   horizontalHeader()->hide();
@@ -66,6 +69,27 @@ DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
   setShowGrid(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+  // The fixed columns: a second view over the same cells laid on the first
+  // columns, sharing the cursor and scrolling up and down with the grid.
+  frozen_->setObjectName("frozenColumns");
+  frozen_->setModel(model_);
+  frozen_->setItemDelegate(itemDelegate());
+  frozen_->setSelectionModel(selectionModel());
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->horizontalHeader()->hide();
+  frozen_->verticalHeader()->hide();
+  frozen_->setShowGrid(false);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  frozen_->hide();
+  viewport()->stackUnder(frozen_);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+  connect(frozen_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
 }
 
 void DsumGridView::Rebuild(int rows, const std::vector<int>& widths, int rowHeight) {
@@ -73,8 +97,44 @@ void DsumGridView::Rebuild(int rows, const std::vector<int>& widths, int rowHeig
   for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(rowHeight);
+  frozen_->verticalHeader()->setMinimumSectionSize(1);
+  frozen_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  PlaceFrozen();
 }
 
-void DsumGridView::Repaint() { viewport()->update(); }
+void DsumGridView::Repaint() {
+  viewport()->update();
+  frozen_->viewport()->update();
+}
+
+void DsumGridView::SetFrozenColumns(int n) {
+  frozenCount_ = n;
+  PlaceFrozen();
+}
+
+void DsumGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  PlaceFrozen();
+}
+
+void DsumGridView::PlaceFrozen() {
+  const int cols = model_->columnCount();
+  const int n = std::min(frozenCount_, cols);
+  if (n <= 0) {
+    frozen_->hide();
+    return;
+  }
+  int width = 0;
+  for (int c = 0; c < cols; ++c) {
+    frozen_->setColumnHidden(c, c >= n);
+    if (c < n) {
+      frozen_->setColumnWidth(c, columnWidth(c));
+      width += columnWidth(c);
+    }
+  }
+  frozen_->setGeometry(frameWidth(), frameWidth(), width, viewport()->height());
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  frozen_->show();
+}
 
 }  // namespace zelq

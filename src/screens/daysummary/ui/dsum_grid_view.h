@@ -26,9 +26,18 @@ class DsumGridView : public QTableView {
   void Rebuild(int rows, const std::vector<int>& widths, int rowHeight);
   // Repaints every visible cell.
   void Repaint();
+  // The first `n` columns stay in place while the grid scrolls sideways.
+  void SetFrozenColumns(int n);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void PlaceFrozen();
+
   DsumGridModel* model_;
+  QTableView* frozen_;
+  int frozenCount_ = 0;
 };
 
 }  // namespace zelq

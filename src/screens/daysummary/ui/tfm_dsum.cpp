@@ -403,6 +403,8 @@ void TfmDsum::BuildGrid() {
   const int rowHeight = 2 * u + 2;
   grid_->Rebuild(core_.RowCount() + 1, state_.widths, rowHeight);
   balance_->Rebuild(2, state_.widths, rowHeight);
+  grid_->SetFrozenColumns(std::min(2, core_.LeftCount));
+  balance_->SetFrozenColumns(std::min(2, core_.LeftCount));
   plShushi_->setVisible(DsumShowsBalanceGrid(tab_));
   plShushi_->setFixedHeight(4 * u + 9);
   plNinkiOdds_->setVisible(tab_ >= 10 && tab_ <= 12);

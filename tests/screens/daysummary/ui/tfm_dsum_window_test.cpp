@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -98,6 +100,21 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     EXPECT_EQ(w->balancePanel()->isVisibleTo(w), tab == 7 || tab == 8) << tab;
     EXPECT_EQ(w->oddsPanel()->isVisibleTo(w), tab >= 10 && tab <= 12) << tab;
   }
+  // The place and the race number stay while the grid scrolls sideways.
+  w->SelectTab(7);
+  auto* frozen = w->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+  ASSERT_NE(frozen, nullptr);
+  w->grid()->horizontalScrollBar()->setValue(w->grid()->horizontalScrollBar()->maximum());
+  test::Settle(s.window());
+  EXPECT_TRUE(frozen->isVisibleTo(w));
+  EXPECT_FALSE(frozen->isColumnHidden(1));
+  EXPECT_TRUE(frozen->isColumnHidden(2));
+  EXPECT_EQ(frozen->width(), w->grid()->columnWidth(0) + w->grid()->columnWidth(1));
+  EXPECT_EQ(w->balanceGrid()->horizontalScrollBar()->value(), w->grid()->horizontalScrollBar()->value());
+  if (const QByteArray dir = qgetenv("ZELQ_DSUM_SCROLLED"); !dir.isEmpty()) {
+    qobject_cast<QMdiSubWindow*>(w->parentWidget())->grab().save(QString::fromLocal8Bit(dir));
+  }
+
   // Space steps round the tabs.
   w->SelectTab(kDsumTabs - 1);
   Press(w->grid(), Qt::Key_Space);
