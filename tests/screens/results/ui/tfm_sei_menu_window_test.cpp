@@ -12,13 +12,17 @@
 #include <QStackedWidget>
 #include <QTableView>
 
+#include <filesystem>
+
 #include "../../../app/ui/session_fixture.h"
+#include "app/function_keys.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "support/temp_dir.h"
 #include "screens/results/results_dialog_settings.h"
 
 namespace zelq {
@@ -123,12 +127,45 @@ TEST_F(TfmSeiMenuWindowTest, ListsTheGeneratedYearAndOpensAMeeting) {
   EXPECT_EQ(list.rowCount(), 8);
   EXPECT_EQ(w->grid()->model()->columnCount(), 4);
 
+  // Its function keys, and F8 showing the memo marks (column 1 wider).
+  const FunctionKeyGuide& keys = s.vlm().FunctionKeys;
+  EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 3), SJ(u8"場所限定"));
+  EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"翌年"));
+  EXPECT_EQ(keys.Label(FunctionKeyGuide::Row::kNone, 12), SJ(u8"閉じる"));
+  const int narrow = w->grid()->columnWidth(1);
+  Press(w->grid(), Qt::Key_F8);
+  EXPECT_TRUE(ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kMemoMarks));
+  EXPECT_GT(w->grid()->columnWidth(1), narrow);
+  Press(w->grid(), Qt::Key_F8);
+  EXPECT_FALSE(ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kMemoMarks));
+
   // F12 closes the list and takes its node with it.
   const auto node = w->node();
   Press(w->grid(), Qt::Key_F12);
   test::Settle(s.window());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
   EXPECT_EQ(OpenList(s) != nullptr, true);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(TfmSeiMenuWindowTest, ItsOptionsComeFromTheSettingsFile) {
+  std::filesystem::create_directories(dir_ / "config");
+  // The race-name mode, the status bar off.
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[SEISEKI_MENU]\r\nWindowFlag=0002011020\r\n");
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  TfmSeiMenu* w = OpenList(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->list().mode, kSeiMenuRaceMode);
+  EXPECT_EQ(w->grid()->model()->columnCount(), 4);
+  EXPECT_FALSE(w->statusText()->isVisibleTo(w));
 }
 
 }  // namespace
