@@ -318,5 +318,38 @@ TEST_F(DaySummaryTest, IndexSlotsGiveTheMiningRankWhileTheCardShowsIndexes) {
   EXPECT_EQ(Cell(d, 12, 5, 5), "");  // no horse 4
 }
 
+TEST_F(DaySummaryTest, CellsOfTheOtherTabsAndTheBalanceGrid) {
+  DaySummary d;
+  d.LoadDay(day_);
+  struct Case {
+    int tab, race, col;
+    std::string text;
+  } cases[] = {
+      {5, 1, 1, "  -  -  - 2"},         // passing order of the first winner, cut to 11
+      {5, 2, 11, " 34.5"},              // the winner's last 600 m
+      {6, 2, 2, SJ(u8"牡3 ")},           // sex and age of the winner
+      {6, 2, 7, SJ(u8"  1230円")},       // its win payout
+      {7, 2, 1, " 3"},                  // the winning number
+      {8, 2, 6, SJ(u8"    2260円")},     // running balance: 2,460 yen back for 200
+      {8, 1, 1, ""},                    // no tickets
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << " race " << c.race << " col " << c.col);
+    EXPECT_EQ(Cell(d, c.tab, c.race, c.col), c.text);
+  }
+  // The balance grid: settled races in row 0, all shown races in row 1.
+  DsumGridState st;
+  st.tab = 8;
+  EXPECT_EQ(DsumBalanceCell(d, st, 2, 0).text, SJ(u8"確定計"));
+  EXPECT_EQ(DsumBalanceCell(d, st, 2, 1).text, SJ(u8"収支計"));
+  EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 1, 0).text, SJ(u8"     200円"));
+  EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 1, 1).text, SJ(u8"     300円"));
+  EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 3, 1).text, SJ(u8"    2160円"));
+  EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 6, 0).text, SJ(u8"    1230円"));  // the day's largest payout
+  // On the result-number tab it counts the brackets and horses of the quinellas.
+  st.tab = 7;
+  EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 11, 0).text, " 1");
+}
+
 }  // namespace
 }  // namespace zelq
