@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "foundation/class_code.h"
+#include "foundation/date_steps.h"
+#include "foundation/day_numbers.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/weekdays.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 
@@ -185,6 +188,27 @@ void CalcBestHoseiTimes(RaceCard& card, int row) {
   }
   for (size_t i = 0; i < 6; ++i) runner.OUHoseiMax[i] = static_cast<uint16_t>(std::min(best[i], 65535));
   r.bestHoseiDone = true;
+}
+
+int RunIndexAtWeek(RaceCard& card, int runner, int weeks) {
+  if (runner < 0 || runner >= static_cast<int>(card.runners.size())) return -2;
+  O_UD& r = card.runners[static_cast<size_t>(runner)];
+  if (weeks < r.OUKankaku) return -1;
+  if (weeks == r.OUKankaku) return 0;
+  const int raceDay = DateNumYymmdd(card.header.Date6());
+  for (size_t i = 0; i < r.OURuns.size(); ++i) {
+    OS_UD& run = r.OURuns[i];
+    if (IsEndEntry(run)) return -2;
+    EnsureRunLoaded(card, r, run);
+    if (run.OSStatus == kRunNotLoaded || run.OSStatus >= kRunNoRunFirst) return -2;
+    std::string date = RunDate6(run);
+    // A Monday holiday belongs to the racing week of the Sunday before.
+    if (WeekdayNumOfDate6(date) == 1) date = PrevDayYymmdd(date);
+    const int k = (raceDay - DateNumYymmdd(date) + 2) / 7;
+    if (k > weeks) return -1;
+    if (k == weeks) return static_cast<int>(i);
+  }
+  return -2;
 }
 
 }  // namespace zelq

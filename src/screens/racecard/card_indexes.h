@@ -17,6 +17,10 @@ namespace zelq {
 
 class RaceCard;
 
+inline constexpr int kVlxCells = 11;
+inline constexpr int kVlxPaceCell = 9;   // developer mode: the pace letter
+inline constexpr int kVlxCodeCell = 10;  // the pattern code
+
 // One runner's computed figures.
 struct CardIndexRow {
   bool dosuDone = false;
@@ -24,11 +28,11 @@ struct CardIndexRow {
   std::string hole;                      // "穴傾向", "大穴傾向" or empty
   int bestTime = 0;                      // tenths of a second; 0 none
   bool bestHoseiDone = false;
-  // VLX cells 0 to 6 and, per cell, 1 + the index of the past run that gave
-  // its value (0 none).
+  // VLX cells 0 to 10 and, per cell, 1 + the index of the past run that gave
+  // its value (0 none). Cells 7 and 8 stay empty.
   bool vlxDone = false;
-  std::array<std::string, 7> vlx{};
-  std::array<int, 7> vlxRun{};
+  std::array<std::string, kVlxCells> vlx{};
+  std::array<int, kVlxCells> vlxRun{};
 };
 
 // The card's tables; a race load starts them afresh.
@@ -64,10 +68,19 @@ void CalcBestHoseiTimes(RaceCard& card, int row);
 // It reads at most 16 runs and stops at the first corrected run before the
 // window of the horse's age. Raises the card's standard-time guide.
 void CalcVlxRow(RaceCard& card, int row);
-// Cell 0 to 6 of runner `row`'s VLX index, computed on first use.
+// Cell 0 to 10 of runner `row`'s VLX index, computed on first use: cell 9
+// the developer's pace letter, cell 10 the pattern code (dirt races: "A",
+// "B", "C" with the dirt score, "D16a", "D16b"; turf mile codes "T_M1" to
+// "T_M3"; "同_1" for a horse good at the course).
 std::string VlxCell(RaceCard& card, int row, int column);
 // The first day number of the runs the VLX index of runner `row` reads.
 int VlxWindowStartOf(const RaceCard& card, int row);
+
+// The index of the past run of runner `runner` (0-based) that lies `weeks`
+// weeks before the race (weeks counted Sunday to Sunday, a Monday run in the
+// week before): -1 when the horse ran in no race that week, -2 when its list
+// ends (or holds no run) before that week.
+int RunIndexAtWeek(RaceCard& card, int runner, int weeks);
 
 // Index lines of the card's runners for the race-day menu's index export.
 // Value kind 0 ZI value, 1 body weight, 2 best corrected time of the last 7

@@ -7,11 +7,13 @@
 #include "foundation/day_numbers.h"
 #include "foundation/horse_ages.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_vlx_patterns.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "store/store_state.h"
@@ -70,6 +72,7 @@ void CalcVlxRow(RaceCard& card, int row) {
   out.vlx[0] = StrFormat("%c%3d", mark, runner.OUEntryValue);
   const int raceDay = DateNumYymmdd(card.header.Date6());
   const int windowStart = VlxWindowStartOf(card, row);
+  VlxPatternScan patterns(card, runner, row);
   VlxMax recent[2], shortBand[2], middle[2];
   int overall = 0, bestStyle = -1, central = 0, missing = 0;
   int k = 0;
@@ -95,10 +98,12 @@ void CalcVlxRow(RaceCard& card, int row) {
           overall = v;
           bestStyle = run.OSKyakusitu;
         }
+        patterns.CountedRun(run);
       } else if (run.OSStx == 0) {
         ++missing;
       }
     }
+    patterns.AnyRun(run);
     ++k;
   }
   const VlxMax* bands[4] = {&shortBand[0], &middle[0], &shortBand[1], &middle[1]};
@@ -117,6 +122,8 @@ void CalcVlxRow(RaceCard& card, int row) {
     out.vlx[1] = StrFormat("(%3d)", recent[1 - own].value);
     out.vlxRun[1] = recent[1 - own].run;
   }
+  out.vlx[kVlxCodeCell] = patterns.Code();
+  if (Shared().DeveloperMode) out.vlx[kVlxPaceCell] = patterns.PaceLetter();
   out.vlxDone = true;
   // The standard-time guide only rises while the race is shown.
   if (central > 0 && missing > 0 && FullYear(card.header.year) > 2005 && !card.noReproduction) {
@@ -129,7 +136,7 @@ void CalcVlxRow(RaceCard& card, int row) {
 
 std::string VlxCell(RaceCard& card, int row, int column) {
   if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return {};
-  if (column < 0 || column > 6) return {};
+  if (column < 0 || column >= kVlxCells) return {};
   if (card.indexes.rows.size() < card.runners.size()) card.indexes.rows.resize(card.runners.size());
   CardIndexRow& r = card.indexes.rows[static_cast<size_t>(row - 1)];
   if (!r.vlxDone) CalcVlxRow(card, row);

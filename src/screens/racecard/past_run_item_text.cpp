@@ -23,6 +23,7 @@
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "intake/votes/place_by_votes.h"
+#include "screens/racecard/card_indexes.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
@@ -133,18 +134,12 @@ int RunPlaceOddsLow(const OS_UD& run) {
 }
 
 int PastRunServices::RunIndexAtWeek(const RaceCard& card, const O_UD& runner, int week) {
-  const int today = DateNumYymmdd(card.header.Date6());
-  if (today <= 0 || week < 1) return -1;
-  for (size_t i = 0; i < runner.OURuns.size(); ++i) {
-    const OS_UD& r = runner.OURuns[i];
-    if (IsEndEntry(r)) break;
-    const int then = DateNumYymmdd(RunDate6(r));
-    if (then <= 0 || then >= today) continue;
-    const int w = (today - then + 2) / 7;
-    if (w == week) return static_cast<int>(i);
-    if (w > week) break;
-  }
-  return -1;
+  // The card's rows are never const objects; runs the mapping reaches are
+  // loaded as any other reader of the card would load them.
+  RaceCard& cardRows = const_cast<RaceCard&>(card);
+  const std::ptrdiff_t n = &runner - cardRows.runners.data();
+  if (n < 0 || n >= static_cast<std::ptrdiff_t>(cardRows.runners.size())) return -1;
+  return zelq::RunIndexAtWeek(cardRows, static_cast<int>(n), week);
 }
 
 PastRunServices& CurrentPastRunServices() {

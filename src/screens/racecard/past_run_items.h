@@ -50,9 +50,9 @@ class PastRunServices {
   // group's name.
   virtual std::string CourseGroupsOfRun(const OS_UD&) { return {}; }
   virtual std::string CourseGroupName(std::string_view) { return {}; }
-  // The index (0-based) of the run `week` weeks before the card's race; -1
-  // when the runner ran in no race that week. The neutral answer counts
-  // weeks as the rest interval does: (race day - run day + 2) div 7.
+  // The index (0-based) of the run `week` weeks before the card's race;
+  // negative when the runner ran in no race that week. The neutral answer is
+  // the card's own mapping (RunIndexAtWeek of card_indexes.h).
   virtual int RunIndexAtWeek(const RaceCard& card, const O_UD& runner, int week);
 };
 

@@ -242,6 +242,111 @@ TEST_F(CardIndexesTest, TheStandardTimeGuideRisesWithRunsMissingTheirStandardTim
   EXPECT_EQ(card_.indexes.guideState, 0);
 }
 
+// A run for the pattern codes: racecourse, surface flags, distance, race kind,
+// class byte and time difference to the winner (tenths).
+OS_UD PatternRun(const char* place, uint8_t flags, int metres, int kind, int classByte, int diff,
+                 int order = 3, int style = 1) {
+  OS_UD r = VlxRun("240510", 80, metres, flags, style);
+  r.OSJyoCD = place;
+  r.OSSyubetu = static_cast<uint8_t>(kind);
+  r.OSClass = static_cast<uint8_t>(classByte);
+  r.OSTimeSa = diff;
+  r.OSNyusen = static_cast<uint8_t>(order);
+  return r;
+}
+
+TEST_F(CardIndexesTest, VlxPatternCodes) {
+  const struct {
+    const char* what;
+    uint8_t flags;  // today's surface
+    int metres, classByte, kind;
+    std::array<uint16_t, 4> dirtTally;  // D: 2-1-0-1 gives 67
+    std::vector<OS_UD> runs;
+    const char8_t* code;
+  } cases[] = {
+      {"A: a close young dirt run at Tokyo", 1, 1600, 23, 13, {2, 1, 0, 1},
+       {PatternRun("05", 1, 1400, 12, 23, 5)}, u8"A 67"},
+      {"A: not close enough", 1, 1600, 23, 13, {2, 1, 0, 1}, {PatternRun("05", 1, 1400, 12, 23, 6)}, u8""},
+      {"A: 0.4 s at Sapporo is too far", 1, 1600, 23, 13, {2, 1, 0, 1}, {PatternRun("01", 1, 1400, 12, 23, 4)}, u8""},
+      {"A: a low dirt score", 1, 1600, 23, 13, {0, 0, 1, 5}, {PatternRun("05", 1, 1400, 12, 23, 0)}, u8""},
+      {"A: today a young race", 1, 1600, 23, 12, {2, 1, 0, 1}, {PatternRun("05", 1, 1400, 12, 23, 0)}, u8""},
+      {"B: a young dirt win of a higher class", 1, 1600, 63, 13, {2, 1, 0, 1},
+       {PatternRun("06", 1, 1800, 11, 39, -1)}, u8"B 67"},
+      {"B: a narrow win of class 20", 1, 1600, 63, 13, {2, 1, 0, 1}, {PatternRun("06", 1, 1800, 11, 23, -1)}, u8""},
+      {"D16a: a leading Tokyo dirt mile", 1, 1000, 23, 13, {}, {PatternRun("05", 1, 1600, 13, 23, 15, 3, 0)},
+       u8"D16a"},
+      {"D16b", 1, 1200, 23, 13, {}, {PatternRun("05", 1, 1600, 13, 23, 9, 3, 0)}, u8"D16b"},
+      {"D16b: a second too slow", 1, 1200, 23, 13, {}, {PatternRun("05", 1, 1600, 13, 23, 10, 3, 0)}, u8""},
+      {"D16: not the leader", 1, 1000, 23, 13, {}, {PatternRun("05", 1, 1600, 13, 23, 0, 3, 1)}, u8""},
+      {"the later hit replaces the earlier", 1, 1000, 23, 13, {2, 1, 0, 1},
+       {PatternRun("05", 1, 1600, 12, 23, 5, 3, 0)}, u8"D16a"},
+      {"no dirt code on a turf race", 0, 1600, 23, 13, {2, 1, 0, 1}, {PatternRun("05", 1, 1400, 12, 23, 5)}, u8""},
+      {"T_M2: a turf miler elsewhere", 0, 1600, 23, 13, {},
+       {PatternRun("06", 0, 1600, 13, 23, 0, 1), PatternRun("06", 0, 1600, 13, 23, 0, 1),
+        PatternRun("06", 0, 1600, 13, 23, 0, 2)}, u8"T_M2"},
+      {"T_M1: shorter today", 0, 1400, 23, 13, {},
+       {PatternRun("06", 0, 1600, 13, 23, 0, 1), PatternRun("06", 0, 1600, 13, 23, 0, 1),
+        PatternRun("06", 0, 1600, 13, 23, 0, 2)}, u8"T_M1"},
+      {"T_M3: longer today", 0, 1800, 23, 13, {},
+       {PatternRun("06", 0, 1600, 13, 23, 0, 1), PatternRun("06", 0, 1600, 13, 23, 0, 1),
+        PatternRun("06", 0, 1600, 13, 23, 0, 2)}, u8"T_M3"},
+      {"T_M1: an open race", 0, 1400, 131, 13, {},
+       {PatternRun("06", 0, 1600, 13, 23, 0, 1), PatternRun("06", 0, 1600, 13, 23, 0, 1),
+        PatternRun("06", 0, 1600, 13, 23, 0, 2)}, u8""},
+      {"T_M2: two of three in the top two is not enough", 0, 1600, 23, 13, {},
+       {PatternRun("06", 0, 1600, 13, 23, 0, 1), PatternRun("06", 0, 1600, 13, 23, 0, 2),
+        PatternRun("06", 0, 1600, 13, 23, 0, 3)}, u8""},
+      {"同_1: good at today's course", 0, 1600, 23, 13, {},
+       {PatternRun("05", 0, 1600, 13, 23, 0, 1), PatternRun("05", 0, 1600, 13, 23, 0, 1),
+        PatternRun("05", 0, 1600, 13, 23, 0, 2)}, u8"同_1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.runs);
+    card_.header.courseFlags = c.flags;
+    card_.header.distance = static_cast<uint16_t>(c.metres);
+    card_.header.classCode = static_cast<ClassCode>(c.classByte);
+    card_.header.raceKind = static_cast<uint8_t>(c.kind);
+    for (size_t i = 0; i < 4; ++i) card_.runners[0].OUDosu[kDosuDirt * 4 + i] = c.dirtTally[i];
+    EXPECT_EQ(VlxCell(card_, 1, kVlxCodeCell), Utf8ToSjis(reinterpret_cast<const char*>(c.code)));
+  }
+}
+
+// "C": a fast run of an outside horse in a big field of Kyoto's 1400 m dirt.
+TEST_F(CardIndexesTest, TheOutsideDrawCodeAtKyoto) {
+  const struct {
+    int row, runners, hosei;
+    const char8_t* code;
+  } cases[] = {{13, 13, 99, u8"C 00"}, {12, 13, 99, u8"C 00"}, {11, 13, 99, u8""}, {12, 12, 99, u8""},
+               {13, 13, 98, u8""}};
+  for (const auto& c : cases) {
+    OS_UD run = PatternRun("09", 1, 1400, 13, 23, 20);
+    run.OSHoseiTime = c.hosei;
+    Load({run});
+    card_.header.place = 9;
+    card_.header.distance = 1400;
+    card_.header.courseFlags = 1;
+    card_.runnerCount = c.runners;
+    card_.runners.resize(static_cast<size_t>(c.runners), card_.runners[0]);
+    EXPECT_EQ(VlxCell(card_, c.row, kVlxCodeCell), Utf8ToSjis(reinterpret_cast<const char*>(c.code)))
+        << c.row << " of " << c.runners << ", " << c.hosei;
+  }
+}
+
+TEST_F(CardIndexesTest, TheRunOfAWeekBeforeTheRace) {
+  // Today 2024-06-01; the last run two weeks back, the one before four.
+  Load({VlxRun("240518", 80), VlxRun("240506", 80)});
+  card_.runners[0].OUKankaku = 2;
+  const struct {
+    int weeks, index;
+  } cases[] = {{1, -1}, {2, 0}, {3, -1}, {4, 1}, {5, -2}, {9, -2}};
+  for (const auto& c : cases) EXPECT_EQ(RunIndexAtWeek(card_, 0, c.weeks), c.index) << c.weeks;
+  // A run that could not be read ends the mapping.
+  card_.runners[0].OURuns[1].OSStatus = kRunRaceMissing;
+  EXPECT_EQ(RunIndexAtWeek(card_, 0, 4), -2);
+  EXPECT_EQ(RunIndexAtWeek(card_, 1, 2), -2);
+}
+
 // Index lines of a three-runner race "05242111" (Tokyo turf 1600 m: the
 // middle band) as the Part's formats give them.
 TEST_F(CardIndexesTest, IndexLines) {
