@@ -1,5 +1,6 @@
 #include "app/ui/child_windows.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,14 @@ QMdiArea* WorkspaceOf(QWidget* owner) {
     area = qobject_cast<QMdiArea*>(w);
   }
   if (area == nullptr && owner != nullptr) area = owner->window()->findChild<QMdiArea*>();
+  return area;
+}
+
+QMdiArea* WorkspaceOrMain(QWidget* owner) {
+  QMdiArea* area = WorkspaceOf(owner);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (area == nullptr) area = top->findChild<QMdiArea*>();
+  }
   return area;
 }
 

@@ -17,6 +17,9 @@ namespace zelq {
 // The workspace a new child window of `owner` goes into: the one the owner
 // lies in, or else the one of the owner's window; null when neither has one.
 QMdiArea* WorkspaceOf(QWidget* owner);
+// The same, or else the workspace of the program's main window (a window
+// opened from the main menu or by a caller without a window).
+QMdiArea* WorkspaceOrMain(QWidget* owner);
 
 // A released key: the function-key guide shows the row of the Shift and
 // Ctrl keys still held.

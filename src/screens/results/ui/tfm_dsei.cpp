@@ -664,12 +664,7 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
-  QMdiArea* area = WorkspaceOf(owner);
-  if (area == nullptr) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (area == nullptr) area = top->findChild<QMdiArea*>();
-    }
-  }
+  QMdiArea* area = WorkspaceOrMain(owner);
   auto* w = new TfmDsei;
   w->screen().parentNode = parent;
   QWidget* frame = w;

@@ -23,6 +23,7 @@
 #include "app/shell_geometry.h"
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/external_files.h"
@@ -75,15 +76,6 @@ QAction* SeiMenuItem(QMenu* menu, const char* name, const QString& caption, std:
 int SeiMenuModeOfSettings() {
   const int mode = ResultsDialogSettings().SeiMenuFlag.Number(sei_menu_flag::kMode + 1, 2);
   return mode == kSeiMenuRaceMode || mode == kSeiMenuWinnerMode ? mode : kSeiMenuDateMode;
-}
-
-QMdiArea* SeiMenuWorkspace(QWidget* owner) {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (owner == nullptr || owner == top) {
-      if (auto* area = top->findChild<QMdiArea*>()) return area;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -471,8 +463,7 @@ bool TfmSeiMenu::eventFilter(QObject* watched, QEvent* event) {
 void RegisterResultsByDateCommand() {
   Commands().Add({"mmSeiMenu", 0, SJ(u8"ファイル(&F)"), SJ(u8"成績日付検索(&S)"), false, false,
                   [](const OpenContext& ctx) {
-                    QMdiArea* area = SeiMenuWorkspace(static_cast<QWidget*>(ctx.owner));
-                    if (area == nullptr) area = SeiMenuWorkspace(nullptr);
+                    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
                     Vlm().ShowMenuPanel(false);
                     auto* w = new TfmSeiMenu;
                     if (area != nullptr) area->addSubWindow(w);

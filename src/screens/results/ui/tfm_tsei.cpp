@@ -14,6 +14,7 @@
 
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/class_code.h"
 #include "foundation/code_colors.h"
@@ -424,11 +425,7 @@ void TfmTsei::keyPressEvent(QKeyEvent* event) {
 bool OpenResultPayoutWindow(const RaceCard& card, QWidget* owner) {
   const TOddsData& odds = card.odds;
   if (odds.Chakujun[1] == 0) return false;
-  QMdiArea* area = nullptr;
-  for (QWidget* w = owner; w != nullptr && area == nullptr; w = w->parentWidget()) area = qobject_cast<QMdiArea*>(w);
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (area == nullptr) area = top->findChild<QMdiArea*>();
-  }
+  QMdiArea* area = WorkspaceOrMain(owner);
   auto* w = new TfmTsei;
   w->parentNode = card.ownNode;
   w->header = card.header;
