@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@
 #include "foundation/finish_codes.h"
 #include "foundation/number_texts.h"
 #include "foundation/file_chooser.h"
+#include "foundation/mark_colors.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/messages.h"
 #include "foundation/output_files.h"
@@ -69,6 +72,32 @@ constexpr int kTseiColumnCount = static_cast<int>(std::size(kTseiColumns));
 
 constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF, kTseiSilver = 0xC0C0C0;
 
+// "印": the marks of the sets in use side by side, each in its set's
+// colour, with a line between them.
+class TseiMarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QStringList marks = index.data(Qt::UserRole).toStringList();
+    const QVariantList colours = index.data(Qt::UserRole + 1).toList();
+    painter->save();
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>().color().isValid()
+                                       ? index.data(Qt::BackgroundRole).value<QBrush>()
+                                       : option.palette.base());
+    const int width = marks.isEmpty() ? 0 : option.rect.width() / static_cast<int>(marks.size());
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+      const QRect cell(option.rect.left() + static_cast<int>(i) * width, option.rect.top(), width, option.rect.height());
+      painter->setPen(i < colours.size() ? colours[i].value<QColor>() : QColor(Qt::black));
+      painter->drawText(cell, Qt::AlignCenter, marks[i]);
+      if (i > 0) {
+        painter->setPen(QColor(Qt::lightGray));
+        painter->drawLine(cell.topLeft(), cell.bottomLeft());
+      }
+    }
+    painter->restore();
+  }
+};
+
 QLabel* TseiLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
@@ -109,6 +138,7 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::NoContextMenu);
+  grid_->setItemDelegateForColumn(3, new TseiMarkDelegate(grid_));
   top->addWidget(grid_, 1);
 
   auto* laps = new QGridLayout;
@@ -265,9 +295,13 @@ void TfmTsei::FillRows() {
   const int n = std::min<int>(std::max(header.runnerCount, 0), kResultPlaces);
   grid_->setRowCount(0);
   std::vector<int> sets;
+  std::string symbols = SJ(u8"印");
   for (int set = 1; set <= 8; ++set) {
-    if (ResultMarkSetInUse(set)) sets.push_back(set);
+    if (!ResultMarkSetInUse(set)) continue;
+    sets.push_back(set);
+    if (set >= 2) symbols += MarkSymbolText(set);
   }
+  grid_->horizontalHeaderItem(3)->setText(ToQString(symbols));
   const std::string yy = header.year;
   for (int r = 1; r <= n; ++r) {
     const O_UD* runner = static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
@@ -278,9 +312,14 @@ void TfmTsei::FillRows() {
     const int row = grid_->rowCount();
     grid_->insertRow(row);
     std::string marks;
+    QStringList markList;
+    QVariantList markColours;
     for (int set : sets) {
-      const std::string m = GetUmaMark(header.raceKey.substr(0, 8) + StrFormat("%2.2d", t.horse), set);
-      marks += m.empty() ? std::string("  ") : m;
+      std::string m = GetUmaMark(header.raceKey.substr(0, 8) + StrFormat("%2.2d", t.horse), set);
+      if (m.empty()) m = "  ";
+      marks += m;
+      markList << ToQString(m);
+      markColours << ToQColor(TextColorOfKind(set));
     }
     const std::string cells[kTseiColumnCount] = {t.arrival, t.waku,   t.umaban, marks,    t.name,   std::string(),
                                                  t.time,    t.margin, t.sexAge, t.jockey, t.kinryo, t.trainer,
@@ -289,6 +328,8 @@ void TfmTsei::FillRows() {
       auto* item = new QTableWidgetItem(ToQString(cells[c]));
       grid_->setItem(row, c, item);
     }
+    grid_->item(row, 3)->setData(Qt::UserRole, markList);
+    grid_->item(row, 3)->setData(Qt::UserRole + 1, markColours);
     grid_->item(row, 0)->setBackground(ToQColor(kTseiSilver));
     if (runner != nullptr && runner->OUWakuban != 0) {
       grid_->item(row, 1)->setBackground(ToQColor(WakuColor(runner->OUWakuban)));

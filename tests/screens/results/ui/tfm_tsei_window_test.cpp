@@ -25,6 +25,9 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "store/store_state.h"
+#include "userdata/marks_horse.h"
+#include "foundation/form_broadcast.h"
+#include "foundation/refresh_codes.h"
 
 namespace zelq {
 namespace {
@@ -75,6 +78,10 @@ TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   EXPECT_TRUE(w->sourceText()->text().startsWith(Q(u8"情報源")));
   EXPECT_EQ(w->scratchedText()->text(), QString());
   EXPECT_FALSE(w->findChild<QWidget*>("plDeveloper")->isVisibleTo(w));
+  // A horse mark given elsewhere shows after the mark notice.
+  ASSERT_TRUE(SetUmaMark("0524310101", SJ(u8"◎"), false, 1));
+  BroadcastFormMessage(kRefreshMarks);
+  EXPECT_EQ(g->item(0, 3)->data(Qt::UserRole).toStringList().value(0), Q(u8"◎"));
   // Escape closes it and its node goes.
   const auto node = w->node();
   Press(w->grid(), Qt::Key_Escape);
