@@ -176,11 +176,21 @@ int BuildPopularityOrder(const TOddsData& odds, OddsOrder& order) {
   if (n > kMaxOddsHorses) return 0;
   int placed = 0;
   for (int h = 1; h <= n; ++h) {
-    int r = odds.TanNinki[static_cast<size_t>(h)];
-    if (r == 0 || odds.TanOdds[static_cast<size_t>(h)] <= 0) continue;
-    while (r < n && order[static_cast<size_t>(r)] != 0) ++r;
-    if (r > n || order[static_cast<size_t>(r)] != 0) continue;
-    order[static_cast<size_t>(r)] = static_cast<uint8_t>(h);
+    const int r = odds.TanNinki[static_cast<size_t>(h)];
+    // A rank outside the field points at no slot: the horse stays out
+    // rather than landing past the list.
+    if (r < 1 || r > n || odds.TanOdds[static_cast<size_t>(h)] <= 0) continue;
+    // A taken slot moves the horse up to the next free one; when every slot
+    // up to n is taken it takes the nearest free one below, so that a
+    // repeated rank never overwrites a horse already placed.
+    int slot = r;
+    while (slot <= n && order[static_cast<size_t>(slot)] != 0) ++slot;
+    if (slot > n) {
+      slot = r - 1;
+      while (slot >= 1 && order[static_cast<size_t>(slot)] != 0) --slot;
+      if (slot < 1) continue;
+    }
+    order[static_cast<size_t>(slot)] = static_cast<uint8_t>(h);
     ++placed;
   }
   return placed;

@@ -96,6 +96,48 @@ TEST(OddsRanksTest, PopularityOrderPutsTiesInNumberOrder) {
   EXPECT_EQ(order[1], 0);
 }
 
+// Ranks that point at no slot or at a taken one: no horse is lost and
+// nothing lands past the 18 slots.
+TEST(OddsRanksTest, PopularityOrderLosesNoHorseToBrokenRanks) {
+  struct Case {
+    const char* what;
+    int runners;
+    std::array<uint8_t, 6> ninki;  // horses 1-5
+    std::array<uint8_t, 6> slots;  // slots 1-5 and slot 6 (beyond the field)
+    int placed;
+  };
+  const Case cases[] = {
+      {"rank 0 stays out", 5, {0, 1, 2, 0, 3, 4}, {1, 2, 4, 5, 0, 0}, 4},
+      {"rank 19 stays out", 5, {0, 1, 2, 19, 3, 4}, {1, 2, 4, 5, 0, 0}, 4},
+      {"rank above the field stays out", 5, {0, 1, 2, 6, 3, 4}, {1, 2, 4, 5, 0, 0}, 4},
+      {"last rank repeated", 5, {0, 1, 2, 3, 5, 5}, {1, 2, 3, 5, 4, 0}, 5},
+      {"last rank three times", 5, {0, 5, 5, 5, 1, 2}, {4, 5, 3, 2, 1, 0}, 5},
+      {"ties move up", 5, {0, 1, 2, 2, 4, 5}, {1, 2, 3, 4, 5, 0}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TOddsData o = Race(c.runners);
+    for (size_t h = 1; h <= 5; ++h) {
+      o.TanNinki[h] = c.ninki[h];
+      o.TanOdds[h] = 30;
+    }
+    OddsOrder order{};
+    EXPECT_EQ(BuildPopularityOrder(o, order), c.placed);
+    for (size_t slot = 1; slot <= 6; ++slot) EXPECT_EQ(order[slot], c.slots[slot - 1]) << "slot " << slot;
+  }
+  // Rank 19 in a full field of 18 does not write past the list.
+  TOddsData full = Race(18);
+  for (size_t h = 1; h <= 18; ++h) {
+    full.TanNinki[h] = static_cast<uint8_t>(h);
+    full.TanOdds[h] = 50;
+  }
+  full.TanNinki[18] = 19;
+  OddsOrder order{};
+  EXPECT_EQ(BuildPopularityOrder(full, order), 17);
+  EXPECT_EQ(order[17], 17);
+  EXPECT_EQ(order[18], 0);
+}
+
 // The partner orders ask the race's facts (is quinella sold?) of the state.
 class OddsRanksStateTest : public test::VlmTest {};
 
