@@ -1,6 +1,9 @@
 #include "intake/odds/pat_v50_odds.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <span>
+#include <utility>
 
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
@@ -9,6 +12,7 @@
 #include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_names.h"
+#include "foundation/run_times.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -39,6 +43,8 @@ const FileShape& Shape(PatV50File f) {
       {"UO", 3993, kOddsUmaren | kOddsWide, {3969, 3980}},
       {"SO", 3827, kOddsUmatan, {3814}},
       {"YO", 12395, kOddsSanrenpuku, {12382}},
+      {"UT", 270, kOddsBodyWeight, {}},
+      {"KS", 849, kOddsResult, {}},
   };
   return kShapes[static_cast<int>(f)];
 }
@@ -110,14 +116,136 @@ const std::string& StampOf(PatV50File file, const TOddsData& odds) {
     case PatV50File::kUO: return odds.Timings[(odds.OddsFlags & kOddsUmaren) ? 1 : 2];
     case PatV50File::kSO: return odds.Timings[3];
     case PatV50File::kYO: return odds.Timings[4];
+    default: break;
   }
   return odds.Timings[0];
+}
+
+std::string RaceNameField(const OddsFileRace& race) {
+  return Padded(AbbrevRaceName(StripSpaces(race.raceName, 60), 0), 28);
+}
+std::string KindClassField(const OddsFileRace& race) {
+  return Padded(RaceKindClassText(race.raceKind, race.classCode, false), 28);
+}
+
+// Racecourse name, year, meeting, day and race number "%2d" at `at`.
+void PutRaceIdentity(std::string& buf, size_t at, const OddsFileRace& race) {
+  const std::string_view key = race.raceKey;
+  Put(buf, at, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), 4));
+  Put(buf, at + 4, DateOf(race).substr(0, 4));
+  Put(buf, at + 8, StrFormat("%2.2d", CodeCharToInt(key[4])));
+  Put(buf, at + 10, StrFormat("%2.2d", CodeCharToInt(key[5])));
+  Put(buf, at + 12, StrFormat("%2d", StrToIntZ(key.substr(6, 2))));
+}
+
+char WeightChangeCode(const TOddsData& odds, size_t h) {
+  const int state = odds.WeightState[h];
+  if (state == kWeightNoPrevious || state == kWeightNeither) return static_cast<char>('0' + state);
+  if (state == kWeightNotMeasured) return '8';
+  const int change = odds.WeightChange[h];
+  if (change < 100) return change == 0 ? '3' : change < 0 ? '2' : '1';
+  return '8';
+}
+
+void PutWeights(std::string& buf, const OddsFileRace& race, const TOddsData& odds) {
+  Put(buf, 0, DateOf(race));
+  PutRaceIdentity(buf, 8, race);
+  Put(buf, 22, "0000");
+  Put(buf, 26, StrFormat("%4.4d", race.distance));
+  Put(buf, 30, RaceNameField(race));
+  Put(buf, 58, KindClassField(race));
+  Put(buf, 86, StrFormat("%2.2d", race.runners));
+  for (int h = 1; h <= std::min(odds.RunnerCount, static_cast<int>(kMaxOddsHorses)); ++h) {
+    const size_t hs = static_cast<size_t>(h);
+    const int change = std::abs(static_cast<int>(odds.WeightChange[hs]));
+    Put(buf, 88 + 10 * (hs - 1),
+        StrFormat("%2d", h) + (Scratched(odds, h) ? "9" : "1") + StrFormat("%3d", odds.BodyWeight[hs]) +
+            (change > 99 ? std::string("  ") : StrFormat("%2d", change)) +
+            std::string(1, WeightChangeCode(odds, hs)));
+  }
+}
+
+// The margin of a place as the result file shows it.
+std::string PatMargin(std::string_view margin) {
+  std::string m(TrimView(margin));
+  static const std::pair<const char8_t*, const char8_t*> kWords[] = {
+      {u8"大差", u8"ﾀｲｻ"}, {u8"首", u8"ｸﾋﾞ"}, {u8"鼻", u8"ﾊﾅ"}, {u8"頭", u8"ｱﾀﾏ"}, {u8"降着", u8"ｺｳﾁｬｸ"}};
+  for (const auto& [from, to] : kWords) {
+    if (m == detail::SjisFromU8(from)) m = detail::SjisFromU8(to);
+  }
+  m = ZenkakuToHankaku(m);
+  const size_t slash = m.find('/');
+  if (slash != std::string::npos && slash >= 2 && m[slash - 2] != '.' && m[slash - 1] >= '0' &&
+      m[slash - 1] <= '9') {
+    m.insert(m.begin() + static_cast<std::ptrdiff_t>(slash - 1), '.');
+  }
+  return FitBytes(StrFormat("%6s", m.c_str()) + std::string(12, ' '), 18);
+}
+
+std::string PatWinnerTime(int tenths) {
+  if (tenths == 0) return std::string(18, ' ');
+  std::string t = TimeToText(tenths);
+  if (t.size() > 1 && t[1] == '.') t[1] = ':';
+  return StrFormat("%-6s", t.c_str()) + std::string(12, ' ');
+}
+
+void PutResults(std::string& buf, const OddsFileRace& race, const TOddsData& odds) {
+  const std::string date = DateOf(race);
+  Put(buf, 0, date.substr(0, 4));
+  Put(buf, 4, date.substr(4, 4));
+  PutRaceIdentity(buf, 8, race);
+  Put(buf, 34, RaceNameField(race));
+  Put(buf, 62, KindClassField(race));
+  for (int i = 1; i <= 6; ++i) {
+    const int horse = odds.Chakujun[static_cast<size_t>(i)];
+    const int p = (i > 1 && odds.DeadHeat[static_cast<size_t>(i)]) ? i - 1 : i;
+    if (horse == 0 || p > 5) continue;
+    const size_t at = 90 + 40 * static_cast<size_t>(i - 1);
+    const size_t e = static_cast<size_t>(horse - 1);
+    const std::string name = e < race.entries.size() ? ZenkakuToHankaku(race.entries[e].name) : std::string();
+    Put(buf, at, StrFormat("%1d %2d", p, horse) + Padded(name, 18) +
+                     (i == 1 ? PatWinnerTime(odds.WinnerTime) : PatMargin(odds.ResultText[static_cast<size_t>(i)])));
+  }
+  const std::string_view key = race.raceKey;
+  const int n = odds.RunnerCount;
+  Put(buf, 370, std::string(IsWakurenSold(key, n) ? "111" : "11 ") + (IsUmarenSold(key, n) ? "1" : " ") +
+                    (IsWideSold(key, n) ? "1" : " ") + (IsUmatanSold(key) ? "11" : "  "));
+  for (size_t k = 0; k < 3; ++k) {
+    if (odds.TanPays[k].pay > 0) {
+      Put(buf, 377 + 10 * k, StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.TanPays[k].pay));
+    }
+  }
+  for (size_t k = 0; k < 5; ++k) {
+    if (odds.FukuPays[k].pay > 0) {
+      Put(buf, 407 + 10 * k, StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.FukuPays[k].pay));
+    }
+  }
+  const auto pairs = [&](size_t start, size_t step, const auto& pays, const char* format) {
+    for (size_t k = 0; k < pays.size(); ++k) {
+      const OddsPayout& p = pays[k];
+      if (p.pay > 0) Put(buf, start + step * k + 1, StrFormat(format, p.nums[0], p.nums[1], p.pay));
+    }
+  };
+  pairs(457, 12, odds.WakurenPays, "%1d-%1d%8d");
+  pairs(493, 14, odds.UmarenPays, "%2d-%2d%8d");
+  pairs(535, 14, std::span(odds.WidePays).first<5>(), "%2d-%2d%8d");
+  pairs(675, 14, odds.UmatanPays, "%2d>%2d%8d");
+  for (size_t k = 0; k < 3; ++k) {
+    const OddsPayout& p = odds.SanrenpukuPays[k];
+    if (p.pay > 0) {
+      Put(buf, 759 + 17 * k + 1, StrFormat("%2d-%2d-%2d%8d", p.nums[0], p.nums[1], p.nums[2], p.pay));
+    }
+  }
 }
 
 }  // namespace
 
 std::string PatV50FileName(PatV50File file, std::string_view raceKey) {
   if (raceKey.size() < 8) return {};
+  if (file == PatV50File::kKS) {
+    return StrFormat("KS-%1x%s%1x.JRA", StrToIntZ(raceKey.substr(0, 2)) & 0xF,
+                     std::string(raceKey.substr(3, 3)).c_str(), StrToIntZ(raceKey.substr(6, 2)) & 0xF);
+  }
   return StrFormat("%s-%1x%1x%1x.JRA", Shape(file).prefix, StrToIntZ(raceKey.substr(0, 2)) & 0xF,
                    Base36Digit(raceKey[5]) & 0xF, StrToIntZ(raceKey.substr(6, 2)) & 0xF);
 }
@@ -126,6 +254,12 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
   const FileShape& shape = Shape(file);
   if ((odds.OddsFlags & shape.groups) == 0 || race.raceKey.size() < 8) return {};
   std::string buf(shape.length, ' ');
+  if (file == PatV50File::kUT || file == PatV50File::kKS) {
+    if (file == PatV50File::kUT) PutWeights(buf, race, odds);
+    if (file == PatV50File::kKS) PutResults(buf, race, odds);
+    buf.back() = '\r';
+    return buf;
+  }
   PutHeader(buf, file, race, StampOf(file, odds));
   const int r = std::min(race.runners, static_cast<int>(kMaxOddsHorses));
   const auto flag = [](bool scratched) { return std::string(1, scratched ? '9' : '0'); };
@@ -192,19 +326,26 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
       }
       break;
     }
+    default: break;
   }
   for (size_t at : shape.trailers) Put(buf, at, kTrailer);
   buf.back() = '\r';
   return buf;
 }
 
-bool WritePatV50Odds(std::string_view folder, const OddsFileRace& race, const TOddsData& odds) {
+bool WritePatV50Odds(std::string_view folder, const OddsFileRace& race, const TOddsData& odds,
+                     std::string* failed) {
   bool written = false;
-  for (PatV50File f : {PatV50File::kZO, PatV50File::kUO, PatV50File::kSO, PatV50File::kYO}) {
+  for (PatV50File f : {PatV50File::kZO, PatV50File::kUO, PatV50File::kSO, PatV50File::kYO, PatV50File::kUT,
+                       PatV50File::kKS}) {
     const std::string record = BuildPatV50Record(f, race, odds);
     if (record.empty()) continue;
     const std::string name = AddBackslash(folder) + PatV50FileName(f, race.raceKey);
-    written = WriteWholeFile(Shared().files(), SjisToPath(name), record).ok() || written;
+    if (!WriteWholeFile(Shared().files(), SjisToPath(name), record).ok()) {
+      if (failed != nullptr) *failed = name;
+      break;
+    }
+    written = true;
   }
   return written;
 }

@@ -9,8 +9,12 @@
 //   "SO-" ...                    exacta                         3827 bytes
 //   "YO-" ...                    trio                          12395 bytes
 // place (the racecourse code), day (of the meeting) and race (number) as
-// one lower-case hexadecimal digit each. The body-weight (UT) and result
-// (KS) files of the same family are not written here.
+// one lower-case hexadecimal digit each. Beside them the body weights and
+// the result with its payouts:
+//   "UT-" place day race ".JRA"  body weights                    270 bytes
+//   "KS-" place yyy race ".JRA"  result and payouts              849 bytes
+// where yyy is the race key's characters 4 to 6 (last digit of the year,
+// meeting and day characters).
 //
 // Header (offsets from 0, unlisted bytes blank): 0 "yyyymmdd"; 8 the same,
 // "01", the year and "011301"; 28 the racecourse name (4); 32 the year;
@@ -33,6 +37,19 @@
 //       trailer at 12382.
 // Odds: 5 bytes " ﾄﾘｹｼ" scratched, "999.9" from 10000 tenths, else "%5.1f";
 // 6 bytes "  ﾄﾘｹｼ", "9999.9" from 100000, else "%6.1f".
+//
+// UT: 0 "yyyymmdd"; 8 racecourse name; 12 year; 16 meeting; 18 day; 20 race
+// "%2d"; 22 "0000"; 26 distance "%4.4d"; 30 race name (28); 58 race kind
+// and class (28); 86 runner count "%2.2d"; runner h at 88 + 10(h-1): "%2d",
+// "9" scratched / "1", weight "%3d", absolute change "%2d" (blanks above 99),
+// change code ("7"/"8" for those states, "8" not measured, else "3" same,
+// "2" down, "1" up, "8" unknown).
+// KS: 0 year; 4 "mmdd"; 8 racecourse name; 12 year; 16 meeting; 18 day; 20
+// race "%2d"; 34 race name; 62 race kind and class; arrival entry i (1-6)
+// at 90 + 40(i-1): shown place, "%2d" horse, name (18, half-width), the
+// winner's time or the margin (18); 370 the sales flags; payouts above 0 at
+// 377 (win), 407 (place), 457 (bracket), 493 (quinella), 535 (wide), 675
+// (exacta), 759 (trio).
 
 #include <cstdint>
 #include <string>
@@ -44,17 +61,20 @@
 
 namespace zelq {
 
-enum class PatV50File { kZO, kUO, kSO, kYO };
+enum class PatV50File { kZO, kUO, kSO, kYO, kUT, kKS };
 
-// The file name of a race (race key, 8 characters): e.g. "ZO-5bb.JRA".
+// The file name of a race (race key, 8 characters): e.g. "ZO-5bb.JRA",
+// "KS-548b.JRA".
 std::string PatV50FileName(PatV50File file, std::string_view raceKey);
 
 // The record of one file, CR included; empty when the odds lack its groups.
 std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const TOddsData& odds);
 
 // Writes the files of the groups the odds hold into the folder (each whole,
-// through a temporary file); true when at least one was written.
-bool WritePatV50Odds(std::string_view folder, const OddsFileRace& race, const TOddsData& odds);
+// through a temporary file); true when at least one was written. A file that
+// cannot be written ends the writing; its name goes to `failed` when given.
+bool WritePatV50Odds(std::string_view folder, const OddsFileRace& race, const TOddsData& odds,
+                     std::string* failed = nullptr);
 
 // Reads the race's files from the folder into the odds groups of `want`
 // that the record does not hold yet; gives the groups filled. A file of

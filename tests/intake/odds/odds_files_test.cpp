@@ -267,6 +267,80 @@ TEST_F(OddsFilesTest, PatV50RecordsByteByByte) {
   EXPECT_EQ(BuildPatV50Record(PatV50File::kSO, race, *o), "");
 }
 
+// A record of `length` blanks ending in CR with the given texts at their offsets.
+std::string RecordOf(size_t length, std::initializer_list<std::pair<size_t, std::string>> parts) {
+  std::string r(length, ' ');
+  for (const auto& [at, text] : parts) r.replace(at, text.size(), text);
+  r.back() = '\r';
+  return r;
+}
+
+TEST_F(OddsFilesTest, PatV50WeightAndResultFilesByteByByte) {
+  const OddsFileRace race = Race(3);
+  auto o = std::make_unique<TOddsData>();
+  o->RunnerCount = 3;
+  o->OddsFlags = kOddsBodyWeight | kOddsResult;
+  o->BodyWeight = {0, 480, 456, 0};
+  o->WeightChange = {0, -4, 999, 0};
+  o->WeightState = {0, kWeightNormal, kWeightNoPrevious, kWeightNone};
+  o->Excluded[3] = 1;
+  EXPECT_EQ(PatV50FileName(PatV50File::kUT, Key()), "UT-58b.JRA");
+  EXPECT_EQ(PatV50FileName(PatV50File::kKS, Key()), "KS-5438b.JRA");
+  EXPECT_EQ(PatV50FileName(PatV50File::kKS, "10243a12"), "KS-a43ac.JRA");
+  EXPECT_EQ(PatV50FileName(PatV50File::kZO, "05243611"), "ZO-56b.JRA");
+
+  const std::string kind = SJ(u8"サラ系３歳上") + std::string(16, ' ');
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kUT, race, *o),
+            RecordOf(270, {{0, "20240601" + SJ(u8"東京") + "2024" "03" "08" "11" "0000" "1600"},
+                           {58, kind},
+                           {86, "03"},
+                           {88, " 11480 42 "},
+                           {98, " 21456  7 "},
+                           {108, " 39  0 03 "}}));
+
+  // Horse 3 wins; 1 second by one and a half lengths; 2 dead-heats with it.
+  o->Chakujun = {0, 3, 1, 2};
+  o->DeadHeat[3] = 1;
+  o->WinnerTime = 945;
+  o->ResultText[2] = SJ(u8"１１／２");
+  o->ResultText[3] = SJ(u8" 鼻 ");
+  o->TanPays[0] = {{3, 0, 0}, 310, 1};
+  o->FukuPays[0] = {{3, 0, 0}, 150, 1};
+  o->FukuPays[1] = {{1, 0, 0}, 200, 2};
+  o->WakurenPays[0] = {{1, 3, 0}, 0, 0};  // not paid: stays blank
+  o->UmarenPays[0] = {{1, 3, 0}, 520, 1};
+  o->WidePays[0] = {{1, 3, 0}, 180, 1};
+  o->WidePays[4] = {{2, 3, 0}, 990, 3};
+  o->WidePays[5] = {{1, 2, 0}, 770, 2};  // beyond the file's five slots
+  o->UmatanPays[0] = {{3, 1, 0}, 1020, 1};
+  o->SanrenpukuPays[0] = {{1, 2, 3}, 430, 1};
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kKS, race, *o),
+            RecordOf(849, {{0, "2024" "0601" + SJ(u8"東京") + "2024" "03" "08" "11"},
+                           {62, kind},
+                           {90, "1  3UMA3              1:34.5"},
+                           {130, "2  1UMA1               1.1/2"},
+                           {170, "2  2UMA2              " + SJ(u8"    ﾊﾅ")},
+                           {370, "11 1111"},
+                           {377, " 3     310"},
+                           {407, " 3     150" " 1     200"},
+                           {493, "  1- 3     520"},
+                           {535, "  1- 3     180"},
+                           {591, "  2- 3     990"},
+                           {675, "  3> 1    1020"},
+                           {759, "  1- 2- 3     430"}}));
+
+  // Every file of a race with all groups has its length and ends in CR.
+  auto all = FullOdds(3);
+  all->OddsFlags = 0xFF & ~kOddsSanrentan;
+  for (auto [file, length] : {std::pair{PatV50File::kZO, 861u}, {PatV50File::kUO, 3993u},
+                              {PatV50File::kSO, 3827u}, {PatV50File::kYO, 12395u},
+                              {PatV50File::kUT, 270u}, {PatV50File::kKS, 849u}}) {
+    const std::string r = BuildPatV50Record(file, race, *all);
+    EXPECT_EQ(r.size(), length);
+    EXPECT_EQ(r.back(), '\r');
+  }
+}
+
 TEST_F(OddsFilesTest, PatV50RoundTripThroughSourceFifteen) {
   const std::string folder = PathToSjis(env_.dir() / "pat");
   std::filesystem::create_directories(env_.dir() / "pat");
