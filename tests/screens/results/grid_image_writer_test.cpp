@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/html_pieces.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/results/grid_image_titles.h"
+#include "screens/results/results_items.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -160,6 +163,28 @@ TEST(GridCsvNameTextTest, CommasBecomeTheSeparator) {
   EXPECT_EQ(GridCsvNameText(0, '\t'), SJ(u8"確定着順\t異常コード"));
   EXPECT_EQ(GridCsvNameText(219, ','), SJ(u8"次走補正"));
   EXPECT_EQ(GridCsvNameText(220, ','), "");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(GridImageTest, HeaderTitlesOfJumpRacesAndTimedOdds) {
+  S_SD sd;
+  EXPECT_EQ(GridImageTitle(14, sd), ResultItemTitle(14));
+  sd.TrackFlags = 2;
+  EXPECT_EQ(GridImageTitle(14, sd), SJ(u8"平均3F"));
+  EXPECT_EQ(GridImageTitle(15, sd), SJ(u8"平1F"));
+  EXPECT_EQ(GridImageTitle(3, sd), ResultItemTitle(3));
+  EXPECT_EQ(GridImageTitleAttributes(159), " COLSPAN=2 ");
+  EXPECT_EQ(GridImageTitleAttributes(180), " COLSPAN=2 ");
+  EXPECT_EQ(GridImageTitleAttributes(158), "");
+  EXPECT_EQ(GridImageTitle(160, sd).substr(0, 4), "[2] ");
+  EXPECT_EQ(GridImageTitle(178, sd).substr(0, 4), "[2] ");
+  Shared().OddsFile.JikeiCond[2] = "99";  // no method: no timing text
+  EXPECT_EQ(GridImageTitle(160, sd), ResultItemTitle(160));
 }
 
 }  // namespace
