@@ -101,10 +101,8 @@ void DaySummary::LoadDay(const RaceDay& day) {
   PlaceGroupCount = group + 1;
   Shared().EndProgress();
   ApplyJockeyChanges();
-  // Until the summary's filters and sorting are built every race shows, in
-  // the day's order.
-  for (int i = 0; i < static_cast<int>(EntryList.size()); ++i) DisplayList.push_back(i);
-  ComputeDayTotals();
+  ApplyFilters();
+  Resort();
 }
 
 void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {

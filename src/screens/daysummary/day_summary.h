@@ -12,6 +12,7 @@
 
 #include "foundation/flag_string.h"
 #include "screens/daysummary/dsum_data.h"
+#include "screens/daysummary/dsum_sort.h"
 
 namespace zelq {
 
@@ -56,6 +57,17 @@ class DaySummary {
   // applied to the jockeys of the first three finishers.
   void ApplyJockeyChanges();
 
+  // Sorts the display list by kind 0-8 (a negative kind is 0; above 8, or
+  // with nothing displayed, nothing happens) and makes it the sort kind.
+  // Equal keys keep their order.
+  void SortEntries(int kind);
+  // The current sort again, when anything is displayed.
+  void Resort();
+  // The display list rebuilt from every entry, in race order, that passes
+  // the place filter and `Filters`; then the day totals. Unsorted.
+  void ApplyFilters();
+  bool HasBigPayout(int entryIndex) const;
+
   // The entry shown on grid row r (1-based); nullptr outside the list.
   const TDsumData* RowEntry(int row) const;
   int RowCount() const { return static_cast<int>(DisplayList.size()); }
@@ -94,7 +106,8 @@ class DaySummary {
   std::vector<int> DisplayList;              // entry indexes in display order
   std::array<std::uint8_t, 3> PlaceGroupCodes{};
   int PlaceGroupCount = 0;
-  int PlaceFilter = 0;
+  int PlaceFilter = 0;                       // 0 every place, 1-3 a place group
+  DsumFilters Filters;
   int SortKind = 0;
   int StartTab = 0;
   int CsvMarkSet = 1;

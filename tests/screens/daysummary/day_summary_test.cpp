@@ -351,5 +351,80 @@ TEST_F(DaySummaryTest, CellsOfTheOtherTabsAndTheBalanceGrid) {
   EXPECT_EQ(DsumBalanceCell(d, st, d.LeftCount + 11, 0).text, " 1");
 }
 
+// The races of the display list by race number.
+std::vector<int> ShownRaces(const DaySummary& d) {
+  std::vector<int> races;
+  for (int r = 1; r <= d.RowCount(); ++r) races.push_back(d.RowEntry(r)->RaceNo);
+  return races;
+}
+
+TEST_F(DaySummaryTest, SortKindsOverTheStoredDay) {
+  DaySummary d;
+  d.LoadDay(day_);
+  EXPECT_EQ(ShownRaces(d), (std::vector<int>{1, 2, 3, 4, 5}));
+  // Turf by distance (equal distances by race number), then dirt.
+  d.SortEntries(3);
+  EXPECT_EQ(d.SortKind, 3);
+  EXPECT_EQ(ShownRaces(d), (std::vector<int>{2, 5, 3, 4, 1}));
+  // The favourite's odds: 2.0, 2.5, 3.0; the races without odds last.
+  d.SortEntries(8);
+  EXPECT_EQ(ShownRaces(d), (std::vector<int>{1, 5, 2, 3, 4}));
+  // Beyond the kinds nothing changes; a negative kind is the place order.
+  d.SortEntries(9);
+  EXPECT_EQ(d.SortKind, 8);
+  d.SortEntries(-3);
+  EXPECT_EQ(d.SortKind, 0);
+  EXPECT_EQ(ShownRaces(d), (std::vector<int>{1, 2, 3, 4, 5}));
+  // The sort survives a reload.
+  d.SortEntries(3);
+  d.LoadDay(day_);
+  EXPECT_EQ(ShownRaces(d), (std::vector<int>{2, 5, 3, 4, 1}));
+}
+
+TEST_F(DaySummaryTest, FiltersKeepTheRacesThatPassThemAll) {
+  ASSERT_TRUE(SetRaceMark(RaceIdToRaceKey(test::DsumRaceId(5)), "03" + SJ(u8"勝負"), 1, false));
+  struct Case {
+    const char* name;
+    void (*set)(DaySummary&);
+    std::vector<int> races;
+  };
+  const Case cases[] = {
+      {"none", [](DaySummary&) {}, {1, 2, 3, 4, 5}},
+      {"turf", [](DaySummary& d) { d.Filters.surface = DsumFilters::kTurf; }, {2, 3, 4, 5}},
+      {"dirt", [](DaySummary& d) { d.Filters.surface = DsumFilters::kDirt; }, {1}},
+      {"settled", [](DaySummary& d) { d.Filters.state = DsumFilters::kSettled; }, {1, 2, 5}},
+      // The cancelled race 3 is never unsettled.
+      {"unsettled", [](DaySummary& d) { d.Filters.state = DsumFilters::kUnsettled; }, {4}},
+      {"settled dirt",
+       [](DaySummary& d) {
+         d.Filters.state = DsumFilters::kSettled;
+         d.Filters.surface = DsumFilters::kDirt;
+       },
+       {1}},
+      {"big payout", [](DaySummary& d) { d.Filters.bigPayout = true; }, {2}},
+      {"tickets", [](DaySummary& d) { d.Filters.tickets = DsumFilters::kWithTickets; }, {2, 3, 4}},
+      {"win5 legs", [](DaySummary& d) { d.Filters.tickets = DsumFilters::kWin5Legs; }, {}},
+      {"race mark 1", [](DaySummary& d) { d.Filters.raceMarks[0] = true; }, {5}},
+      {"race mark 2", [](DaySummary& d) { d.Filters.raceMarks[1] = true; }, {}},
+      {"place group 2", [](DaySummary& d) { d.PlaceFilter = 2; }, {}},
+      {"place group 1", [](DaySummary& d) { d.PlaceFilter = 1; }, {1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    DaySummary d;
+    d.LoadDay(day_);
+    c.set(d);
+    d.ApplyFilters();
+    EXPECT_EQ(ShownRaces(d), c.races) << c.name;
+  }
+  // The totals follow the list: only race 2's 200 yen under "dirt" is gone.
+  DaySummary d;
+  d.LoadDay(day_);
+  const std::int64_t all = d.Totals.StakeAll;
+  d.Filters.surface = DsumFilters::kDirt;
+  d.ApplyFilters();
+  EXPECT_EQ(d.Totals.StakeAll, 0);
+  EXPECT_GT(all, 0);
+}
+
 }  // namespace
 }  // namespace zelq

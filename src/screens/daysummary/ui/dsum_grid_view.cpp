@@ -90,6 +90,7 @@ DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
   connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
   connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
   connect(frozen_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+  connect(frozen_, &QTableView::pressed, this, &QTableView::pressed);
 }
 
 void DsumGridView::Rebuild(int rows, const std::vector<int>& widths, int rowHeight) {

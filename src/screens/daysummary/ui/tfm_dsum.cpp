@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -131,12 +133,18 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
     core_.StartTab = t;
     BuildGrid();
   });
+  connect(grid_, &QTableView::pressed, this, [this](const QModelIndex& at) { CellPressed(at.column(), at.row()); });
   connect(grid_, &QTableView::doubleClicked, this, [this] { NotBuilt(u8"本日集計のレース選択"); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
     state_.currentRow = now.row();
     state_.currentCol = now.column();
   });
   grid_->installEventFilter(this);
+  // Which button pressed a cell: only the left one sorts by a title.
+  grid_->viewport()->installEventFilter(this);
+  if (auto* frozen = grid_->findChild<QTableView*>(QStringLiteral("frozenColumns"))) {
+    frozen->viewport()->installEventFilter(this);
+  }
   installEventFilter(this);
   Shared().receivers().Add(this);
   BuildGrid();
@@ -154,37 +162,62 @@ void TfmDsum::NotBuilt(const char8_t* screen) {
 }
 
 void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
-  bar->addWidget(new QLabel(Q(u8"ソート"), this));
   struct Sort {
     const char* name;
     const char8_t* caption;
     const char8_t* hint;
   };
+  auto* sortLabel = new QLabel(Q(u8"ソート"), this);
+  sortLabel->setToolTip(Q(u8"ソート状態は保存されます"));
+  bar->addWidget(sortLabel);
+  int kind = 0;
   for (const Sort s : {Sort{"spbSort", u8"場所", u8"場所別レース番号順"}, Sort{"spbSortTime", u8"時刻", u8"発走時刻順"},
                        Sort{"spbSortClass", u8"クラス", u8"クラス順"}, Sort{"spbSortKyori", u8"距離", u8"コース・距離順"},
                        Sort{"spbSortTousu", u8"頭数", u8"頭数順"}, Sort{"spbSortRMark1", u8"Ｒ印1", u8"レース印１順"},
                        Sort{"spbSortRMark2", u8"R2", u8"レース印２順"}, Sort{"spbSortRMark3", u8"Ｒ3", u8"レース印３順"},
                        Sort{"spbSortOdds1", u8"オッズ", u8"１番人気馬の単勝オッズ順"}}) {
     QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
-    connect(b, &QToolButton::clicked, this, [this] { NotBuilt(u8"本日集計の並べ替え"); });
+    b->setCheckable(true);
+    sortButtons_[static_cast<size_t>(kind)] = b;
+    connect(b, &QToolButton::clicked, this, [this, kind] { SortEntries(kind); });
     bar->addWidget(b);
+    ++kind;
   }
   plSelPlace_ = new QWidget(this);
   plSelPlace_->setObjectName("plSelPlace");
   auto* place = new QHBoxLayout(plSelPlace_);
   place->setContentsMargins(0, 0, 0, 0);
   place->addWidget(new QLabel(Q(u8"場所"), plSelPlace_));
+  plSelPlace_->setToolTip(Q(u8"場所でレースを絞る"));
   auto filter = [this](QToolButton* b) {
-    connect(b, &QToolButton::clicked, this, [this] { NotBuilt(u8"本日集計の絞り込み"); });
+    b->setCheckable(true);
+    connect(b, &QToolButton::clicked, this, [this] { FilterClicked(); });
+  };
+  // One button of a group is always down: pressing the down one keeps it.
+  auto group = [this](std::initializer_list<QToolButton*> buttons, bool exclusive) {
+    auto* g = new QButtonGroup(this);
+    g->setExclusive(exclusive);
+    for (QToolButton* b : buttons) g->addButton(b);
+    if (!exclusive) {
+      // At most one down.
+      connect(g, &QButtonGroup::buttonToggled, this, [g](QAbstractButton* on, bool checked) {
+        if (!checked) return;
+        for (QAbstractButton* other : g->buttons()) {
+          if (other != on) other->setChecked(false);
+        }
+      });
+    }
   };
   QToolButton* all = DsumButton(plSelPlace_, "spbSelPlaceA", u8"全場");
   filter(all);
+  all->setChecked(true);
   place->addWidget(all);
   for (size_t i = 0; i < placeButtons_.size(); ++i) {
     placeButtons_[i] = DsumButton(plSelPlace_, StrFormat("spbSelPlace%d", static_cast<int>(i + 1)).c_str(), u8"");
     filter(placeButtons_[i]);
     place->addWidget(placeButtons_[i]);
   }
+  group({all, placeButtons_[0], placeButtons_[1], placeButtons_[2]}, true);
   bar->addWidget(plSelPlace_);
   for (const Sort s : {Sort{"spbSelTD", u8"全", u8"芝・ダート・障害全て"}, Sort{"spbSelT", u8"芝", u8"芝のレースのみ"},
                        Sort{"spbSelD", u8"ダ", u8"ダートのレースのみ"}, Sort{"spbSelAllC", u8"全", nullptr},
@@ -192,8 +225,13 @@ void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
                        Sort{"spbSelNotEnd", u8"未確", u8"終了していないレースのみ表示"}}) {
     QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
     filter(b);
+    filterButtons_[s.name] = b;
     bar->addWidget(b);
   }
+  filterButtons_["spbSelTD"]->setChecked(true);
+  filterButtons_["spbSelAllC"]->setChecked(true);
+  group({filterButtons_["spbSelTD"], filterButtons_["spbSelT"], filterButtons_["spbSelD"]}, true);
+  group({filterButtons_["spbSelAllC"], filterButtons_["spbSelEnd"], filterButtons_["spbSelNotEnd"]}, true);
   bar->addWidget(new QLabel(Q(u8"万馬券"), this));
   spbDispManken_ = DsumButton(this, "spbDispManken", u8"表示", u8"万馬券の配当のみ表示");
   spbDispManken_->setCheckable(true);
@@ -210,9 +248,11 @@ void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
                        Sort{"spbRMark3", u8"R3", u8"レース印３ が設定されているレースのみ表示"}}) {
     QToolButton* b = DsumButton(this, s.name, s.caption, s.hint);
     filter(b);
+    filterButtons_[s.name] = b;
     if (std::string_view(s.name) == "spbWin5") spbWin5_ = b;
     bar->addWidget(b);
   }
+  group({filterButtons_["spbBuy"], spbWin5_}, false);
   spbCKTypeName_ = DsumButton(this, "spbCKTypeName", u8"タイプ名", u8"チェック種牡馬をタイプ名で表示する");
   spbCKTypeName_->setCheckable(true);
   connect(spbCKTypeName_, &QToolButton::toggled, this, [this](bool on) {
@@ -472,6 +512,48 @@ void TfmDsum::LoadDay() {
     placeButtons_[i]->setVisible(static_cast<int>(i) < core_.PlaceGroupCount);
   }
   spbWin5_->setVisible(std::find(core_.Win5Legs.begin(), core_.Win5Legs.end(), true) != core_.Win5Legs.end());
+  ShowSortButton();
+  busy_ = false;
+  BuildGrid();
+}
+
+void TfmDsum::SortEntries(int kind) {
+  core_.SortEntries(kind);
+  ShowSortButton();
+  RepaintGrids();
+}
+
+void TfmDsum::CellPressed(int col, int row) {
+  if (core_.DisplayList.empty()) return;
+  PrevClickRow = ClickRow;
+  ClickCol = col;
+  ClickRow = row;
+  if (row == 0 && pressButton_ == Qt::LeftButton) {
+    const int left = col < core_.LeftCount ? core_.LeftItemAt(col) : -1;
+    const int kind = DsumTitleSortKind(tab_, left, col - core_.LeftCount);
+    if (kind >= 0) SortEntries(kind);
+  }
+}
+
+void TfmDsum::ShowSortButton() {
+  for (size_t k = 0; k < sortButtons_.size(); ++k) sortButtons_[k]->setChecked(static_cast<int>(k) == core_.SortKind);
+}
+
+void TfmDsum::FilterClicked() {
+  auto down = [this](const char* name) { return filterButtons_[name]->isChecked(); };
+  core_.PlaceFilter = 0;
+  for (size_t i = 0; i < placeButtons_.size(); ++i) {
+    if (placeButtons_[i]->isChecked()) core_.PlaceFilter = static_cast<int>(i + 1);
+  }
+  DsumFilters& f = core_.Filters;
+  f.bigPayout = down("spbSelManken");
+  f.surface = down("spbSelT") ? DsumFilters::kTurf : down("spbSelD") ? DsumFilters::kDirt : DsumFilters::kAllSurfaces;
+  f.state = down("spbSelEnd") ? DsumFilters::kSettled : down("spbSelNotEnd") ? DsumFilters::kUnsettled : DsumFilters::kAllStates;
+  f.tickets = down("spbBuy") ? DsumFilters::kWithTickets : down("spbWin5") ? DsumFilters::kWin5Legs : DsumFilters::kAnyRace;
+  f.raceMarks = {down("spbRMark1"), down("spbRMark2"), down("spbRMark3")};
+  busy_ = true;
+  core_.ApplyFilters();
+  core_.Resort();
   busy_ = false;
   BuildGrid();
 }
@@ -532,6 +614,10 @@ void TfmDsum::FunctionKeyPressed(int code) {
 }
 
 bool TfmDsum::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    pressButton_ = static_cast<QMouseEvent*>(event)->button();
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "app/window_history.h"
@@ -51,6 +52,12 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void RepaintGrids();
   // Space (+1) and Shift+Space (-1), round the tabs.
   void StepTab(int step);
+  // Sorts the races by kind 0-8 and presses its button.
+  void SortEntries(int kind);
+  // A press on a grid cell (row 0 the titles): remembered for the double
+  // click; a title pressed with the left button sorts by its column.
+  void CellPressed(int col, int row);
+  int ClickCol = 0, ClickRow = 0, PrevClickRow = 0;
   void SelectTab(int tab);
   int tab() const { return tab_; }
 
@@ -88,11 +95,15 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void ShowRows();
   void NotBuilt(const char8_t* screen);
   void PopupLeftItems();
+  void ShowSortButton();
+  // Any filter button: the display list rebuilt from every button's state.
+  void FilterClicked();
 
   DaySummary core_;
   DsumGridState state_;
   int tab_ = 0;
   bool busy_ = false;
+  Qt::MouseButton pressButton_ = Qt::NoButton;
   QTabBar* tcDsum_;
   DsumGridView* grid_;
   DsumGridView* balance_;
@@ -100,6 +111,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   QLabel *noData_, *lbOddsRange_;
   QToolButton *spbDispManken_, *spbCKTypeName_, *spbWin5_, *spbSetLeftItems_;
   std::array<QToolButton*, 3> placeButtons_{};
+  std::array<QToolButton*, kDsumSortKinds> sortButtons_{};
+  std::map<std::string, QToolButton*, std::less<>> filterButtons_;
   QCheckBox *ckbOddsRangeColor_, *ckbOddsResColor_;
   QComboBox *cbxDispItem_, *cbxFukaItem_;
   QMenu* pmSetLeftItems_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableView>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -121,11 +122,48 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(w->tab(), 0);
   EXPECT_EQ(w->tabs()->currentIndex(), 0);
 
-  // A sort button says that the sorting is not built yet.
+  // Sorting by two keys: the "時刻" button, then the title of "頭数".
+  w->SelectTab(0);
   const size_t before = messenger_.texts().size();
-  w->findChild<QToolButton*>(QStringLiteral("spbSortTime"))->click();
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「本日集計の並べ替え」の画面はまだ作られていません"));
+  auto* byTime = w->findChild<QToolButton*>(QStringLiteral("spbSortTime"));
+  byTime->click();
+  EXPECT_TRUE(byTime->isChecked());
+  for (int r = 2; r <= d.RowCount(); ++r) EXPECT_LE(d.RowEntry(r - 1)->StartTime, d.RowEntry(r)->StartTime) << r;
+  int countCol = -1;
+  for (int c = 0; c < d.LeftCount; ++c) {
+    if (d.LeftItemAt(c) == 6) countCol = c;
+  }
+  ASSERT_GE(countCol, 0);
+  w->grid()->scrollTo(w->grid()->model()->index(0, countCol));
+  const QRect title = w->grid()->visualRect(w->grid()->model()->index(0, countCol));
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(title.center()), QPointF(w->grid()->viewport()->mapToGlobal(title.center())),
+                      Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QApplication::sendEvent(w->grid()->viewport(), &click);
+  }
+  EXPECT_EQ(d.SortKind, 4);
+  EXPECT_FALSE(byTime->isChecked());
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSortTousu"))->isChecked());
+  for (int r = 2; r <= d.RowCount(); ++r) EXPECT_LE(d.RowEntry(r - 1)->RunnerCount, d.RowEntry(r)->RunnerCount) << r;
+  // The place buttons narrow the list to one meeting; "全場" brings all back.
+  w->findChild<QToolButton*>(QStringLiteral("spbSelPlace2"))->click();
+  ASSERT_GT(d.RowCount(), 0);
+  ASSERT_LT(d.RowCount(), 24);
+  for (int r = 1; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->PlaceGroup, 1);
+  EXPECT_EQ(w->grid()->model()->rowCount(), d.RowCount() + 1);
+  w->findChild<QToolButton*>(QStringLiteral("spbSelPlaceA"))->click();
+  EXPECT_EQ(d.RowCount(), 24);
+  // "買い目" and "WIN5" are never down together.
+  auto* buy = w->findChild<QToolButton*>(QStringLiteral("spbBuy"));
+  auto* win5 = w->findChild<QToolButton*>(QStringLiteral("spbWin5"));
+  win5->click();
+  buy->click();
+  EXPECT_TRUE(buy->isChecked());
+  EXPECT_FALSE(win5->isChecked());
+  buy->click();
+  EXPECT_EQ(d.RowCount(), 24);
+  EXPECT_EQ(messenger_.texts().size(), before);
+  w->findChild<QToolButton*>(QStringLiteral("spbSort"))->click();
 
   const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
   if (!shots.isEmpty()) {
