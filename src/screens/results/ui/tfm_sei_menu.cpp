@@ -408,6 +408,17 @@ void TfmSeiMenu::closeEvent(QCloseEvent* event) {
 }
 
 bool TfmSeiMenu::eventFilter(QObject* watched, QEvent* event) {
+  // Shift and Ctrl show their row of the function-key guide while held.
+  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyRelease) {
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
+  }
+  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control) {
+      Vlm().FunctionKeys.UpdateFunctionKeyRow((k->modifiers() & Qt::ShiftModifier) != 0,
+                                              (k->modifiers() & Qt::ControlModifier) != 0);
+    }
+  }
   if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     const bool shift = k->modifiers() & Qt::ShiftModifier;
