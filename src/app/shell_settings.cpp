@@ -188,6 +188,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &SharedState::Seiseki,
         &SeisekiSettings::FukaWindowLeft);
   r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);
+  r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
+        &UmaDataSettings::HtmlOutRaceLimit);
 }
 
 }  // namespace

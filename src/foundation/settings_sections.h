@@ -151,6 +151,7 @@ struct SeisekiSettings {
 };
 struct UmaDataSettings {
   std::string UmaFieldFlag;
+  int HtmlOutRaceLimit = 5;  // races of a horse's outputs; 0 all, at most 999
 };
 
 }  // namespace zelq

@@ -236,12 +236,6 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kTrainerHorses: return OpenCardLink(card, CardLink::kTrainerHorses);
     case KettoItem::kRaceVideo:
     case KettoItem::kPaddockVideo: return KettoNotBuilt(u8"レーシングビュアー");
-    case KettoItem::kRangeCopyHtmlTitled:
-    case KettoItem::kRangeCopyHtml:
-    case KettoItem::kRangeCopyCsv:
-    case KettoItem::kRangeCopyCsvExcel:
-    case KettoItem::kRangeFileHtml:
-    case KettoItem::kRangeFileCsv: return KettoNotBuilt(u8"選択範囲の出力");
     default: return false;  // the window's own items
   }
 }

@@ -49,7 +49,8 @@ struct KettoMenu {
 KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell);
 
 // Runs an item on the card's cursor row; false for the items the window
-// runs itself (copy, the type menus, select all) and when nothing opened.
+// runs itself (copy, the type menus, select all, the range outputs, which
+// need the grid's selection) and when nothing opened.
 bool RunKettoItem(RaceCard& card, const KettoMenu& menu, const KettoMenuItem& item);
 
 }  // namespace zelq

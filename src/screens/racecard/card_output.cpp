@@ -7,6 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_csv_outputs.h"
 #include "screens/racecard/card_html_outputs.h"
+#include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_virtual.h"
 #include "screens/racecard/race_card.h"
@@ -61,7 +62,14 @@ CardOutputKindInfo CardOutputKindOf(int kind) {
   }
 }
 
+// The screen images the bulk outputs pass (HTML without head and foot,
+// CSV with a tab, CSV).
+static bool IsScreenImageKind(int kind) {
+  return (kind >= 400 && kind <= 499) || kind == 550 || kind == 551 || (kind >= 600 && kind <= 699);
+}
+
 bool CardOutputWritten(int kind) {
+  if (IsScreenImageKind(kind)) return true;
   switch (kind) {
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
     case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
@@ -74,8 +82,19 @@ bool CardOutputWritten(int kind) {
 
 void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstOfSeries,
                      bool bulk) {
-  (void)firstOfSeries;  // read by the ranking and bulk horse-data writers only
   if (!CardOutputWritten(kind)) return;
+  if (IsScreenImageKind(kind)) {
+    // CSV titles once per file: only the first race of a series has them.
+    const ScreenImageOptions saved = ReadScreenImageOptions();
+    if (!firstOfSeries && (kind < 400 || kind > 499)) {
+      ScreenImageOptions later = saved;
+      later.addTitles = false;
+      StoreScreenImageOptions(later);
+    }
+    file.Write(ScreenImageText(card, kind));
+    StoreScreenImageOptions(saved);
+    return;
+  }
   switch (CardOutputKindOf(kind).dialog) {
     case CardOutputDialog::kCsv: file.Write(CardCsvText(card, kind)); break;
     case CardOutputDialog::kHtml: file.Write(CardHtmlText(card, kind, bulk)); break;

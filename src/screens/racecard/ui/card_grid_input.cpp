@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/tvlm.h"
@@ -22,6 +23,7 @@
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/card_grid_popup.h"
 #include "screens/racecard/card_mark_commands.h"
+#include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -133,6 +135,14 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
         case KettoItem::kSelectAll:
           RunWindowItem(grid, static_cast<int>(item.id), global);
           return;
+        case KettoItem::kRangeCopyHtmlTitled:
+        case KettoItem::kRangeCopyHtml:
+        case KettoItem::kRangeCopyCsv:
+        case KettoItem::kRangeCopyCsvExcel:
+        case KettoItem::kRangeFileHtml:
+        case KettoItem::kRangeFileCsv:
+          RangeOutClick(card_, item.tag, SelectionRange(grid));
+          return;
         default:
           RunKettoItem(card_, *model, item);
       }
@@ -148,6 +158,27 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
     }
   }
   if (window_->isVisible()) menu->popup(global);
+}
+
+ScreenImageRange CardGridInput::SelectionRange(CardGridView* grid) const {
+  ScreenImageRange range;
+  const QModelIndexList cells = grid->selectionModel() != nullptr ? grid->selectionModel()->selectedIndexes()
+                                                                  : QModelIndexList{};
+  if (cells.isEmpty()) return range;
+  int top = cells.front().row(), bottom = top, left = cells.front().column(), right = left;
+  for (const QModelIndex& i : cells) {
+    top = std::min(top, i.row());
+    bottom = std::max(bottom, i.row());
+    left = std::min(left, i.column());
+    right = std::max(right, i.column());
+  }
+  // The right grid of a split card starts after the left grid's columns.
+  const int shift = grid == right_ ? card_.columns.splitCount : 0;
+  range.top = std::max(top, 1);
+  range.bottom = bottom;
+  range.left = left + shift;
+  range.right = right + shift;
+  return range;
 }
 
 void CardGridInput::RunWindowItem(CardGridView* grid, int id, const QPoint& at) {

@@ -18,6 +18,7 @@ namespace zelq {
 class CardGridView;
 class CardLayoutMenus;
 class RaceCard;
+struct ScreenImageRange;
 
 class CardGridInput : public QObject {
  public:
@@ -40,6 +41,8 @@ class CardGridInput : public QObject {
   bool HandleMouse(CardGridView* grid, QMouseEvent* e);
   void Clicked(CardGridView* grid, int col, int row);
   void RunWindowItem(CardGridView* grid, int id, const QPoint& at);
+  // The grid's selection as a screen-image range (card rows and columns).
+  ScreenImageRange SelectionRange(CardGridView* grid) const;
 
   QWidget* window_;
   RaceCard& card_;

@@ -10,7 +10,10 @@
 #include "app/tvlm.h"
 #include "foundation/output_item_sets.h"
 #include "foundation/ui/qt_text.h"
+#include "app/screen_registry.h"
+#include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_output.h"
+#include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 
@@ -28,6 +31,27 @@ constexpr Switch kExtIndex{u8"　[設定]　外部指数も出力する", 34};
 constexpr Switch kOnlyMark1{u8"　[設定]　馬印1のみ出力する", 37};
 constexpr Switch kRunningStyle{u8"　[設定]　脚質も出力する", 33};
 constexpr Switch kCheckJockey{u8"　[設定]　チェック騎手の色分けをする", 35};
+// The screen images' switches.
+constexpr Switch kImageRaceComment{u8"　[設定] レースコメントを出力する", 51};
+constexpr Switch kImageHtmlLimit{u8"　[設定] 過去走のレース数を制限する", 48};
+constexpr Switch kImageTitles{u8"　[設定] 項目名を付加する", 45};
+constexpr Switch kImageCsvLimit{u8"　[設定] 過去走のレース数を制限する", 47};
+constexpr Switch kImageOneRecord{u8"　[設定] 各馬のデータを同一レコード内に並べる", 46};
+constexpr Switch kImageRaceDataFirst{u8"　[設定] レースデータ項目を先頭行に付加する", 39};
+constexpr Switch kImageRaceDataStart{u8"　[設定] レースデータ項目を行頭に付加する", 40};
+constexpr Switch kImageRaceDataEnd{u8"　[設定] レースデータ項目を行末に付加する", 41};
+
+// The horse-data outputs of every runner: the menu's titles and tags.
+struct HorseDataItem {
+  const char8_t* caption;
+  int htmlTag, csvTag;
+};
+constexpr HorseDataItem kHorseDataItems[] = {
+    {u8"戦歴１", 410, 810}, {u8"戦歴２", 411, 811}, {u8"タイム", 412, 812}, {u8"ラップ", 413, 813},
+    {u8"配当", 414, 814}, {u8"全コメント", 418, 818}, {u8"結果コメント", 419, 819},
+    {u8"予想コメント", 420, 820}, {u8"レースコメント", 421, 821},
+    {u8"KOL関係者コメント", 422, 822}, {u8"KOL次走へのメモ", 423, 823}, {u8"全て", 424, 824},
+};
 
 }  // namespace
 
@@ -94,7 +118,48 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   pmTextOut_->addSeparator();
   item(u8"&X : 整形VLX形式", 99)->setVisible(false);
   title(u8"<< 出馬表・画面イメージ出力選択メニュー >>");
+  auto image = [this](const char8_t* text, int kind) {
+    QAction* a = pmTextOut_->addAction(Q(text));
+    connect(a, &QAction::triggered, this, [this, kind] { ScreenImageClick(card_, kind); });
+  };
+  auto again = [this](const char8_t* text, const char* name, auto run) {
+    QAction* a = pmTextOut_->addAction(Q(text));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, run] {
+      if (run()) QTimer::singleShot(0, this, [this] { Popup(); });
+    });
+    return a;
+  };
+  image(u8"出馬表・★画面イメージ出力(HTML)", 350);
+  setting(kImageRaceComment);
+  setting(kImageHtmlLimit);
+  image(u8"出馬表・★画面イメージ出力(CSV形式)", 150);
+  setting(kImageTitles);
+  setting(kImageCsvLimit);
+  setting(kImageOneRecord);
+  setting(kImageRaceDataFirst);
+  setting(kImageRaceDataStart);
+  setting(kImageRaceDataEnd);
+  again(u8"　[設定] レースデータ項目を設定する", "pmSetRaceDataItems", [] { return SetupDenOutItems(false); });
+  image(u8"レースデータのみ出力する(CSV形式)", 100);
+  pastLimit_ = again(u8"過去走レース数制限数", "pmKakoRaceLimit", [] { return AskScreenImagePastLimit(); });
+  pmTextOut_->addSeparator();
   title(u8"<< 馬データ画面・一括出力選択メニュー >>");
+  // The horse data screen writes these; until it is built they say so.
+  for (bool html : {true, false}) {
+    QMenu* sub = pmTextOut_->addMenu(Q(html ? u8"馬データ・★画面イメージ全馬一括(HTML)"
+                                             : u8"馬データ・★画面イメージ全馬一括(CSV形式)"));
+    sub->setObjectName(html ? "pmOutAllUmaHtml" : "pmOutAllUmaCsv");
+    auto add = [this, sub](const QString& text) {
+      connect(sub->addAction(text), &QAction::triggered, this,
+              [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ")); });
+    };
+    for (const HorseDataItem& h : kHorseDataItems) add(Q(h.caption));
+    for (const char8_t* star : {u8"★１", u8"★２", u8"★３", u8"★４", u8"★５", u8"★６"}) add(Q(star));
+    sub->addSeparator();
+    add(Q(html ? u8"上部馬データエリアのみ出力する(HTML)" : u8"馬データエリアのみ出力する(CSV形式)"));
+  }
+  raceLimit_ = again(u8"レース数制限", "pmUdOutRaceLimit", [] { return AskHorseDataRaceLimit(); });
   connect(pmTextOut_, &QMenu::aboutToShow, this, [this] { Prepare(); });
 
   mmOutVden_ = new QAction(Q(u8"仮想出馬表形式出力(&V)"), window);
@@ -103,6 +168,8 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
 }
 
 void CardOutputMenu::Prepare() {
+  pastLimit_->setText(ToQString(PastLimitCaption()));
+  raceLimit_->setText(ToQString(RaceLimitCaption()));
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
   auto walk = [&](QMenu* m, auto& self) -> void {
     for (QAction* a : m->actions()) {

@@ -38,6 +38,8 @@ class CardOutputMenu : public QObject {
   RaceCard& card_;
   QMenu* pmTextOut_;
   QAction* mmOutVden_;
+  QAction* pastLimit_ = nullptr;  // "　[設定] 過去走数の変更 ..."
+  QAction* raceLimit_ = nullptr;  // "　[設定] レース数の変更 ..."
 };
 
 CardOutputMenu* InstallCardOutputMenu(QWidget* window, RaceCard& card);

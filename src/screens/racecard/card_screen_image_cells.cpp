@@ -1,0 +1,259 @@
+// The CSV and HTML cells of the screen-image output.
+#include <string>
+
+#include "foundation/blank_text.h"
+#include "foundation/code_colors.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/html_pieces.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_cell.h"
+#include "foundation/text_trim.h"
+#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_items.h"
+#include "screens/racecard/card_screen_image_parts.h"
+#include "screens/racecard/card_text_sources.h"
+#include "screens/racecard/past_run_items.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_cells.h"
+#include "screens/racecard/runner_item_text.h"
+#include "store/horse_row_checks.h"
+
+namespace zelq {
+
+namespace {
+
+bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
+
+std::string ImageName8(const KCRecord& person) {
+  return StripSpacesIfOpt(TrimBlanks(person.KCName.view()), 8);
+}
+
+// In tab mode a catalogue text's commas become tabs unless it is one quoted
+// field.
+std::string ImageTabbed(std::string text, std::string_view sep) {
+  if (sep != "\t" || (!text.empty() && text[0] == '"')) return text;
+  for (char& c : text) {
+    if (c == ',') c = '\t';
+  }
+  return text;
+}
+
+std::string ImageFrameCsv(const RaceCard& card, const O_UD& r, std::string_view sep) {
+  std::string out = r.OUWakuban == 0 ? SJ(u8"仮") : std::to_string(r.OUWakuban);
+  out += sep;
+  if (r.OUBlinker != 0 && (r.OUWakuban != 0 || card.kind == kCardEntryList)) out += "B";
+  return out;
+}
+
+std::string ImageFutanCsv(const RaceCard& card, const O_UD& r, std::string_view sep) {
+  if (r.OUFutan == 0 && IsVirtualCard(card.kind)) return SJ(u8"未") + std::string(sep);
+  if (r.OUFutan % 10 != 0) return StrFormat("%3.1f", r.OUFutan / 10.0) + std::string(sep);
+  const size_t mark = r.OUMinarai <= 3 ? r.OUMinarai : 0;
+  return StrFormat("%1d", r.OUFutan / 10) + std::string(sep) +
+         std::string(TableCell(SJ(u8"  ☆△▲"), 2, mark));
+}
+
+// The attributes of an HTML cell from a CellPaint: alignment, nowrap and the
+// colours that differ from the plain row (white, black text).
+std::string ImageCellOpen(const CellPaint& p, bool nowrap, const std::string& extra = {}) {
+  const HtmlCellTags& t = HtmlTags();
+  std::string out = "<TD";
+  if (nowrap) out += t.HtmlNowrapAttr;
+  if (p.style.draw == CellDraw::kRight) out += t.HtmlRightAttr;
+  if (p.style.draw == CellDraw::kCentre) out += t.HtmlCenterAttr;
+  if (p.style.back != vga::kWhite) out += " BGCOLOR=\"" + HtmlColorText(p.style.back) + "\"";
+  out += extra + ">";
+  return out;
+}
+
+std::string ImageCellBody(const CellPaint& p, std::string text) {
+  if (text.empty()) text = SJ(u8"　");
+  if (p.style.text != vga::kBlack) {
+    return "<FONT COLOR=\"" + HtmlColorText(p.style.text) + "\">" + text + "</FONT>";
+  }
+  return text;
+}
+
+bool ImageNowrapRunnerItem(int item) {
+  switch (item) {
+    case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
+    case 17: case 19: case 21: case 29: case 31: case 32: case 33: case 34: case 35: case 36:
+    case 55: case 56: case 59: case 60: case 61: case 62: case 73: case 74: case 75: case 77:
+    case 83: case 152: case 203: case 212: case 227: case 246:
+      return true;
+    default:
+      return (item >= 93 && item <= 142) || (item >= 165 && item <= 184);
+  }
+}
+
+// Characters [from, from + len) of a text, "" beyond its end.
+std::string ImageSlice(const std::string& text, size_t from, size_t len) {
+  return from < text.size() ? text.substr(from, len) : std::string();
+}
+
+}  // namespace
+
+std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view sep) {
+  if (n < 1 || n > static_cast<int>(card.runners.size())) return {};
+  const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+  const std::string s(sep);
+  switch (item) {
+    case 0: return ImageFrameCsv(card, r, sep);
+    case 3: return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
+    case 5:
+      if (!ImageHasHorse(r)) return s;
+      return std::string(SexName(r.OUSex)) + s +
+             std::to_string(UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
+    case 6:
+      if (r.OUKisi.KCCode <= 0) return s;
+      return (IsJockeyChanged(r, card.header.Date6()) ? "*" : "") + s + ImageName8(r.OUKisi);
+    case 7: return ImageFutanCsv(card, r, sep);
+    case 11:
+      if (r.OUChok.KCCode <= 0) return s;
+      return std::string(ShozokuMark(r.OUChok.KCArea)) + s + ImageName8(r.OUChok);
+    case 21: return std::string(1, r.OUEntryMark) + s + StrFormat("%3d", r.OUEntryValue);
+    case 32: case 73:
+      if (r.OUKisi.KCCode > 0) return ImageName8(r.OUKisi);
+      return r.OUKisiChanged != 0 ? SJ(u8"(未)") : std::string();
+    case 83:
+      if (r.OUTorikeshi != 0) return SJ(u8"消");
+      return r.OUChakujun != 0 ? std::to_string(r.OUChakujun) : std::string();
+    case 158: case 159: case 160: case 161: case 162: case 163: {
+      const std::array<std::string, 7> cells = CurrentCardTextSources().VlxCells(card, n);
+      const std::string& cell = cells[static_cast<size_t>(item - 157)];
+      return item == 163 ? cell : std::string(TrimBlanks(cell));
+    }
+    default: return ImageTabbed(RunnerItemText(card, item, n, kOutCsv), sep);
+  }
+}
+
+std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, int run, int n,
+                             std::string_view sep) {
+  const std::string marker = std::string(sep) + "NoData" + std::string(sep);
+  std::string cell = marker;
+  OS_UD* os = CardRun(card, n, run);
+  if (os != nullptr && !IsEndEntry(*os) && os->OSStatus != kRunRaceMissing) {
+    EnsureRunLoaded(card, card.runners[static_cast<size_t>(n - 1)], *os);
+    if (os->OSKyori != 0 || (item >= 48 && item <= 52)) {
+      cell = ImageTabbed(PastRunItemText(card, s, item, run, n, kOutCsv, sep), sep);
+    }
+  }
+  if (cell != marker) return cell;
+  const std::string one(sep);
+  switch (item) {
+    case 18: case 57: case 95: case 99: return one;
+    case 53: return one + one;
+    case 16: return one + one + one;
+    default: return item >= 200 && item <= 230 ? SJ(u8"－") : std::string();
+  }
+}
+
+int ImageHtmlSpan(int item, bool pastRun) {
+  if (pastRun) return item == 16 ? 4 : 1;
+  if (item == 9) return 2;
+  if (item == 85 || item == 87 || item == 89 || item == 91) return 4;
+  return 1;
+}
+
+std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item, int n) {
+  const HtmlCellTags& t = HtmlTags();
+  std::string text(TrimBlanks(RunnerItemText(card, item, n, kOutHtml)));
+  switch (item) {
+    case 85: case 87: case 89: case 91: {
+      const std::string screen = RunnerItemText(card, item, n, 0);
+      return t.HtmlTdNowrapRight + ImageSlice(screen, 0, 5) + "</TD>" + t.HtmlTdRight +
+             ImageSlice(screen, 5, 6) + "</TD>" + t.HtmlTdRight + ImageSlice(screen, 11, 7) +
+             "</TD>" + t.HtmlTdRight + ImageSlice(screen, 18, 7) + "</TD>";
+    }
+    case 0: {
+      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+      const int back = r.OUWakuban == 0 ? 0xFFC0C0 : static_cast<int>(WakuColor(r.OUWakuban));
+      return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 113, {}, back,
+                      static_cast<int>(WakuFontColor(r.OUWakuban)));
+    }
+    case 1: case 25: case 27: case 28: case 148:
+      return t.HtmlTdRight + (text.empty() ? SJ(u8"　") : text) + "</TD>";
+    case 3: case 31: case 152: {
+      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+      const std::string shown(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
+      const char* colour = "maroon";
+      if (r.OUTorikeshi != 0) {
+        colour = "silver";
+      } else if (item == 152) {
+        colour = "";
+      } else if (shown.size() > 1 && shown[1] >= '0' && shown[1] <= '9') {
+        colour = "red";
+      }
+      return HtmlCell(shown, 10, colour);
+    }
+    case 5: {
+      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+      const int back = IsNewlyGelded(r, card.header.Date6()) ? static_cast<int>(vga::kYellow) : 0;
+      return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 10, {}, back,
+                      static_cast<int>(SexFontColor(r.OUSex)));
+    }
+    case 153: case 154: case 155: case 156: case 157: {
+      static const char* const kBars[] = {"Black", "Red", "Blue", "Green", "Gray"};
+      return "<TD" + t.HtmlRightAttr + " BGCOLOR=\"" + kBars[item - 153] + "\">" + SJ(u8"　") + "</TD>";
+    }
+    default: break;
+  }
+  CellPaint p;
+  p.text = text;
+  p.style.back = vga::kWhite;
+  RowLook look;
+  look.back = vga::kWhite;
+  p.style.draw = RunnerItemDraw(item, !text.empty());
+  RunnerItemColors(card, s, item, n, look, p);
+  const bool comment = (item >= 37 && item <= 54) || (item >= 65 && item <= 72);
+  if (comment) {
+    const bool plain = text.size() > 24 || text.size() < 3;
+    return (plain ? std::string("<TD>") : t.HtmlTdNowrap) + (text.empty() ? SJ(u8"　") : text) + "</TD>";
+  }
+  return ImageCellOpen(p, ImageNowrapRunnerItem(item)) + ImageCellBody(p, text) + "</TD>";
+}
+
+std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, int run, int n) {
+  const HtmlCellTags& t = HtmlTags();
+  OS_UD* os = CardRun(card, n, run);
+  const bool present = os != nullptr && !IsEndEntry(*os) && os->OSStatus != kRunRaceMissing;
+  if (present) EnsureRunLoaded(card, card.runners[static_cast<size_t>(n - 1)], *os);
+  if (item == 16) {
+    if (!present || os->OSKyori == 0) return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD><TD>　</TD>");
+    const uint8_t corners[4] = {os->OSCorner1, os->OSCorner2, os->OSCorner3, os->OSCorner4};
+    const char* colour = os->OSKyakusitu == 0 ? "red" : (os->OSKyakusitu == 1 || os->OSKyakusitu == 4) ? "blue" : "maroon";
+    std::string out;
+    for (uint8_t c : corners) {
+      if (c == 0) {
+        out += SJ(u8"<TD>　</TD>");
+      } else {
+        out += t.HtmlTdRight + "<FONT COLOR=\"" + colour + "\">" + std::to_string(c) + "</FONT></TD>";
+      }
+    }
+    return out;
+  }
+  if (item >= 48 && item <= 52) {
+    static const char* const kBars[] = {"black", "red", "green", "blue", "gray"};
+    return "<TD" + t.HtmlCenterAttr + " BGCOLOR=\"" + kBars[item - 48] + "\">" + SJ(u8"　") + "</TD>";
+  }
+  std::string text;
+  // The past-run texts are not escaped by their catalogue (race names and
+  // jockey names come from the data).
+  if (present && os->OSKyori != 0) {
+    text = HtmlEscape(TrimBlanks(PastRunItemText(card, s, item, run, n, kOutHtml)));
+  }
+  if (!present && item >= 200 && item <= 230) {
+    return "<TD" + t.HtmlCenterAttr + SJ(u8"><FONT COLOR=\"gray\">－</FONT></TD>");
+  }
+  if (text.empty()) return SJ(u8"<TD>　</TD>");
+  RowLook look;
+  look.back = vga::kWhite;
+  const CellPaint p = PastRunCell(card, s, run * 1000 + item, n, look, 8, 64);
+  CellPaint shown = p;
+  if (shown.style.back == 0) shown.style.back = vga::kWhite;
+  return ImageCellOpen(shown, false) + ImageCellBody(shown, text) + "</TD>";
+}
+
+}  // namespace zelq

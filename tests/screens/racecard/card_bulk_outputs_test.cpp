@@ -1,0 +1,96 @@
+// The race card's runner-by-runner outputs: the names on the clipboard, the
+// people's codes, the limits and their menu captions, the PDF refusal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tvlm.h"
+#include "card_output_fixture.h"
+#include "foundation/clipboard.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_bulk_outputs.h"
+#include "screens/racecard/card_screen_image.h"
+#include "screens/racecard/race_card.h"
+#include "support/fake_common_dialogs.h"
+
+namespace zelq {
+namespace {
+
+using CardBulkOutputsTest = test::CardOutputTest;
+
+TEST_F(CardBulkOutputsTest, HorseNamesGoToTheClipboard) {
+  CopyToClipboard("before");
+  ASSERT_TRUE(CopyAllHorseNames(card_));
+  std::string clip;
+  ClipboardText(&clip);
+  EXPECT_EQ(clip, SJ(u8"ゼルクアロー\r\nゼルクボウ\r\nゼルクスタージュニア\r\n"));
+  // A card without names says so and leaves the clipboard alone.
+  for (O_UD& r : card_.runners) {
+    r.OUIndex.UXName = "";
+    r.OUBamei2 = "";
+  }
+  CopyToClipboard("before");
+  EXPECT_FALSE(CopyAllHorseNames(card_));
+  ClipboardText(&clip);
+  EXPECT_EQ(clip, "before");
+  ASSERT_FALSE(env_.messenger().texts().empty());
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"有効な馬名がありません"));
+}
+
+TEST_F(CardBulkOutputsTest, PeopleCodesInCardOrder) {
+  EXPECT_EQ(CardPeopleCodes(card_, 0), "01001\r\n01002\r\n");  // runner 3 has no jockey yet
+  EXPECT_EQ(CardPeopleCodes(card_, 1), "00501\r\n00501\r\n");  // duplicates kept
+  for (O_UD& r : card_.runners) r.OUKisi.KCCode = 0;
+  EXPECT_FALSE(OpenCardPeopleList(card_, 0));
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"有効な名前がありません"));
+}
+
+TEST_F(CardBulkOutputsTest, LimitsAndTheirCaptions) {
+  const struct {
+    const char* answer;
+    int stored;
+  } races[] = {{"0", 0}, {"-4", 0}, {"1000", 999}, {"x", 0}, {" 12 ", 12}, {"999", 999}};
+  for (const auto& c : races) EXPECT_EQ(SetHorseDataRaceLimit(c.answer), c.stored) << c.answer;
+  SetHorseDataRaceLimit("0");
+  EXPECT_EQ(RaceLimitCaption(), SJ(u8"　[設定] レース数の変更 ( 現在 [ 全レース ] )"));
+  SetHorseDataRaceLimit("5");
+  EXPECT_EQ(RaceLimitCaption(), SJ(u8"　[設定] レース数の変更 ( 現在 [ 近 5 戦内 ] )"));
+  SetScreenImagePastLimit("12");
+  EXPECT_EQ(PastLimitCaption(), SJ(u8"　[設定] 過去走数の変更 ( 現在 [ 過去 12 戦内 ] )"));
+
+  // The input boxes: the answer is stored, a cancel keeps the limit.
+  test::FakeCommonDialogs dialogs;
+  dialogs.onText = [](std::string* text) {
+    *text = "99";
+    return true;
+  };
+  EXPECT_TRUE(AskScreenImagePastLimit());
+  EXPECT_EQ(ScreenImagePastLimit(), 60);
+  ASSERT_EQ(dialogs.captions.size(), 1u);
+  EXPECT_EQ(dialogs.captions[0], SJ(u8"過去走出力レース数の設定"));
+  EXPECT_TRUE(AskHorseDataRaceLimit());
+  EXPECT_EQ(Shared().UmaData.HtmlOutRaceLimit, 99);
+  dialogs.onText = [](std::string* text) {
+    *text = "1";
+    return false;
+  };
+  EXPECT_FALSE(AskScreenImagePastLimit());
+  EXPECT_EQ(ScreenImagePastLimit(), 60);
+}
+
+TEST_F(CardBulkOutputsTest, ThePdfIsRefusedFromOneHundredRunners) {
+  const struct {
+    int runners;
+    bool allowed;
+  } cases[] = {{3, true}, {99, true}, {100, false}, {150, false}};
+  for (const auto& c : cases) {
+    card_.runnerCount = c.runners;
+    EXPECT_EQ(NewspaperPdfAllowed(card_), c.allowed) << c.runners;
+  }
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"100頭以上の出馬表では競馬新聞形式の出力はできません"));
+  Shared().TextOutDir = "/tmp/out/";
+  EXPECT_EQ(NewspaperPdfFileName(), "/tmp/out/ZERF.pdf");
+}
+
+}  // namespace
+}  // namespace zelq
