@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -31,6 +32,7 @@
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
+#include "screens/raceday/ui/race_side_panel.h"
 #include "screens/raceday/ui/race_list_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "app/tvlm.h"
@@ -140,12 +142,7 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     });
   }
   layout->addLayout(columns, 1);
-  list_ = new RaceListView(*core_, this);
-  filters_ = new RaceFilterPanel(*core_, this);
-  auto* listRow = new QHBoxLayout;
-  listRow->addWidget(list_, 1);
-  listRow->addWidget(filters_);
-  layout->addLayout(listRow, 1);
+  BuildListArea(layout);
   auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
   tools->insertWidget(tools->count() - 2, changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
@@ -157,9 +154,10 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   notices_ = new QListWidget(this);
   notices_->setObjectName(QStringLiteral("lbxEvent"));
   notices_->setMaximumHeight(90);
-  layout->addWidget(notices_);
   pcDenma_ = BuildPages();
-  layout->addWidget(pcDenma_);
+  pageSlot_ = new QVBoxLayout;
+  layout->addLayout(pageSlot_);
+  PlacePages();
   auto* bottom = new QHBoxLayout;
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("plStbDden0"));
@@ -176,6 +174,57 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : findChildren<QWidget*>()) {
     if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
   }
+}
+
+void DdenWindow::BuildListArea(QVBoxLayout* layout) {
+  list_ = new RaceListView(*core_, this);
+  side_ = new RaceSidePanel(*core_, this);
+  filters_ = side_->filters();
+  auto* area = new QWidget(this);
+  auto* box = new QVBoxLayout(area);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(list_, 1);
+  bottom_ = new QWidget(area);
+  bottom_->setObjectName(QStringLiteral("plNewBottom"));
+  auto* bottomBox = new QVBoxLayout(bottom_);
+  bottomBox->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(bottom_);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName(QStringLiteral("splNewV"));
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(side_);
+  splitter_->addWidget(area);
+  splitter_->setStretchFactor(1, 1);
+  // Either side keeps at least 51 pixels.
+  side_->setMinimumWidth(51);
+  area->setMinimumWidth(51);
+  const int wanted = core_->SidePanelWidth;
+  splitter_->setSizes({wanted >= 50 ? wanted : 460, 600});
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+    if (sub_ == nullptr || !sub_->isMinimized()) core_->SidePanelWidth = side_->width();
+  });
+  connect(side_->extendButton(), &QToolButton::clicked, this, [this](bool on) { SetExtended(on); });
+  layout->addWidget(splitter_, 1);
+}
+
+void DdenWindow::SetExtended(bool extended) {
+  core_->Extend = extended;
+  side_->ShowExtended(extended);
+  PlacePages();
+}
+
+void DdenWindow::PlacePages() {
+  QVBoxLayout* target = core_->DispOldType ? pageSlot_
+                        : core_->Extend    ? static_cast<QVBoxLayout*>(bottom_->layout())
+                                           : side_->pageSlot();
+  bottom_->setVisible(!core_->DispOldType && core_->Extend);
+  if (target == pagesAt_) return;
+  for (QWidget* w : {static_cast<QWidget*>(notices_), static_cast<QWidget*>(pcDenma_)}) {
+    if (pagesAt_ != nullptr) pagesAt_->removeWidget(w);
+    target->addWidget(w);
+    w->show();
+  }
+  pagesAt_ = target;
 }
 
 QTabWidget* DdenWindow::BuildPages() {
@@ -405,7 +454,7 @@ void DdenWindow::DayLoaded() {
   dayLabel_->setText(ToQString(core_->DayText()));
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
   list_->Reload();
-  filters_->Sync();
+  side_->ShowDay();
   SetParallelView(core_->DispOldType);
   notices_->clear();
   for (const std::string& line : SplitTextLines(day.NoticeText)) notices_->addItem(ToQString(line));
@@ -515,8 +564,8 @@ void DdenWindow::SetParallelView(bool on) {
     const QSignalBlocker block(dispOldType_);
     dispOldType_->setChecked(on);
   }
-  list_->setVisible(!on);
-  filters_->setVisible(!on);
+  splitter_->setVisible(!on);
+  PlacePages();
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     const bool used = on && c < core_->Day.MeetingCount;
     grids_[c]->setVisible(used);

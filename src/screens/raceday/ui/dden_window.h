@@ -17,6 +17,7 @@ class QListWidget;
 class QMdiSubWindow;
 class QMenu;
 class QPlainTextEdit;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -25,6 +26,7 @@ class QVBoxLayout;
 namespace zelq {
 class RaceFilterPanel;
 class RaceItemMenus;
+class RaceSidePanel;
 class RaceListView;
 }
 
@@ -69,8 +71,13 @@ class DdenWindow : public QWidget, public DdenView {
   QTableWidget* grid(int column) const { return grids_[column]; }
   // The list view, shown instead of the grids while the parallel view is off.
   RaceListView* raceList() const { return list_; }
-  // The list view's filter panel, beside the list.
+  // The list view's side panel (date, meetings, filter panel, the pages
+  // unless "[→]" put them under the list) in a splitter beside the list.
+  RaceSidePanel* sidePanel() const { return side_; }
   RaceFilterPanel* filterPanel() const { return filters_; }
+  QSplitter* listSplitter() const { return splitter_; }
+  // "[→]" / "[←]": the pages under the list or back in the side panel.
+  void SetExtended(bool extended);
   // The sort menu the sort label pops up.
   QMenu* sortMenu() const { return sortMenu_; }
   // "表示項目▼": the item menu of the current view under its button.
@@ -97,6 +104,11 @@ class DdenWindow : public QWidget, public DdenView {
 
  private:
   void BuildMenus(QVBoxLayout* layout);
+  // The side panel and the list in their splitter.
+  void BuildListArea(QVBoxLayout* layout);
+  // The notices and pages: under the grids (parallel view), in the side
+  // panel, or under the list when extended.
+  void PlacePages();
   QTabWidget* BuildPages();
   // Space and Esc as the window takes them before its controls; true when
   // the key was used.
@@ -117,6 +129,11 @@ class DdenWindow : public QWidget, public DdenView {
   std::array<QTableWidget*, kMaxDayMeetings> grids_{};
   RaceListView* list_ = nullptr;
   RaceFilterPanel* filters_ = nullptr;
+  RaceSidePanel* side_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QWidget* bottom_ = nullptr;         // "plNewBottom": the pages when extended
+  QVBoxLayout* pageSlot_ = nullptr;   // the pages in the parallel view
+  QVBoxLayout* pagesAt_ = nullptr;    // where the pages are now
   QMenu* sortMenu_ = nullptr;
   RaceItemMenus* itemMenus_ = nullptr;
   QToolButton* selItems_ = nullptr;

@@ -29,6 +29,9 @@
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
+#include "screens/raceday/ui/race_side_panel.h"
+#include <QSplitter>
+#include <QTabWidget>
 
 namespace zelq {
 namespace {
@@ -181,7 +184,7 @@ TEST_F(DdenListFilterTest, DraggedMarkWidthsAreKeptAndTheCommentTakesTheRest) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   DdenWindow* w = OpenListOfToday(s);
   ASSERT_NE(w, nullptr);
-  w->subWindow()->resize(900, 600);
+  w->subWindow()->resize(1400, 600);
   QApplication::processEvents();
   QTableView* grid = w->raceList()->grid();
   auto columnOf = [w, grid](int item) {
@@ -199,7 +202,7 @@ TEST_F(DdenListFilterTest, DraggedMarkWidthsAreKeptAndTheCommentTakesTheRest) {
   const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int narrow = grid->columnWidth(comment);
   EXPECT_EQ(narrow, grid->width() - others - scrollBar - grid->model()->columnCount() - 7);
-  w->subWindow()->resize(1100, 600);
+  w->subWindow()->resize(1600, 600);
   QApplication::processEvents();
   EXPECT_EQ(grid->columnWidth(comment), narrow + 200);
 
@@ -222,6 +225,56 @@ TEST_F(DdenListFilterTest, DraggedMarkWidthsAreKeptAndTheCommentTakesTheRest) {
   // The next layout takes the kept width.
   ASSERT_TRUE(w->core().ReloadRaceDay());
   EXPECT_EQ(grid->columnWidth(mark), before + 30);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(DdenListFilterTest, TheSidePanelHoldsTheDayTheFiltersAndThePages) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenListOfToday(s);
+  ASSERT_NE(w, nullptr);
+  RaceSidePanel* side = w->sidePanel();
+  ASSERT_TRUE(side->isVisibleTo(w));
+  EXPECT_TRUE(side->isAncestorOf(w->filterPanel()));
+  EXPECT_TRUE(side->isAncestorOf(w->pages()));
+  EXPECT_EQ(side->findChild<QLabel*>(QStringLiteral("lbDate2"))->text(), Q(u8"2024年 6月 1日(土)"));
+  EXPECT_TRUE(side->findChild<QLabel*>(QStringLiteral("lbKaisai2"))->text().contains(Q(u8"京都")));
+  EXPECT_FALSE(side->findChild<QLabel*>(QStringLiteral("lbKaisai3"))->isVisibleTo(w));
+  EXPECT_EQ(side->width(), 460);
+
+  // "[→]" puts the pages under the list, "[←]" back.
+  QToolButton* extend = side->extendButton();
+  EXPECT_EQ(extend->text(), Q(u8"[→]"));
+  extend->click();
+  QWidget* bottom = w->findChild<QWidget*>(QStringLiteral("plNewBottom"));
+  EXPECT_TRUE(bottom->isAncestorOf(w->pages()));
+  EXPECT_TRUE(bottom->isVisibleTo(w));
+  EXPECT_EQ(extend->text(), Q(u8"[←]"));
+  EXPECT_TRUE(w->core().Extend);
+  // The parallel grids have the pages under them; back in the list they
+  // are where they were.
+  w->SetParallelView(true);
+  EXPECT_FALSE(side->isVisibleTo(w));
+  EXPECT_FALSE(bottom->isAncestorOf(w->pages()));
+  EXPECT_TRUE(w->pages()->isVisibleTo(w));
+  w->SetParallelView(false);
+  EXPECT_TRUE(bottom->isAncestorOf(w->pages()));
+  extend->click();
+  EXPECT_TRUE(side->isAncestorOf(w->pages()));
+  EXPECT_FALSE(bottom->isVisibleTo(w));
+
+  // A moved splitter is the side panel's width that the window keeps.
+  w->listSplitter()->setSizes({300, 800});
+  emit w->listSplitter()->splitterMoved(300, 1);
+  EXPECT_EQ(w->core().SidePanelWidth, 300);
+  w->CloseWindow();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(s.vlm().DenmaMenu.VSepPos, 300);
+  EXPECT_FALSE(s.vlm().DenmaMenu.WindowFlag.IsOn(13));
 }
 
 }  // namespace
