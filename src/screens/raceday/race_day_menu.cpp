@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
+#include "app/plain_services.h"
 #include "app/open_requests.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_store.h"
@@ -35,6 +36,19 @@ std::string CompletedFlags(const std::string& stored, std::string_view full) {
   if (stored.size() >= full.size()) return stored;
   return stored + std::string(full.substr(stored.size()));
 }
+
+// A load whose failure is not shown gathers the loader's messages instead.
+class QuietLoad {
+ public:
+  QuietLoad() : before_(Shared().SwapMessenger(&gathered_)) {}
+  ~QuietLoad() { Shared().SwapMessenger(before_); }
+  QuietLoad(const QuietLoad&) = delete;
+  QuietLoad& operator=(const QuietLoad&) = delete;
+
+ private:
+  RecordingMessenger gathered_;
+  Messenger* before_;
+};
 
 std::string NoValidDay() { return SJ(u8"有効なレースがありませんので画面を閉じます."); }
 
@@ -130,7 +144,7 @@ int TDden::OpenHorseSearch(std::string_view joinedKeys, std::string_view caption
 
 void TDden::Close() { view_.CloseWindow(); }
 
-bool TDden::LoadRaceDay(std::string_view date6) {
+bool TDden::LoadRaceDay(std::string_view date6, bool quietFailure) {
   if (OwnNode != 0) Vlm().History.CloseHistoryChildren(OwnNode);
   CallingCard = nullptr;
   current_ = -1;
@@ -140,7 +154,14 @@ bool TDden::LoadRaceDay(std::string_view date6) {
   sw.useUnfixed = UseMikakutei;
   // A day that does not load leaves the shown one as it was.
   RaceDay loaded;
-  if (!LoadRaceDayData(loaded, date6, sw)) return false;
+  bool ok = false;
+  if (quietFailure) {
+    const QuietLoad quiet;
+    ok = LoadRaceDayData(loaded, date6, sw);
+  } else {
+    ok = LoadRaceDayData(loaded, date6, sw);
+  }
+  if (!ok) return false;
   Day = std::move(loaded);
   listRows_.clear();
   AfterLoad();

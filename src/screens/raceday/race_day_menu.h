@@ -71,9 +71,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   bool OpenChosenDayAnalysis(std::string_view text1, std::string_view text2, NodeId parent);
   void Close() override;
 
-  // Loads the "yymmdd" day; false after the loader's message (the day must
-  // not be shown).
-  bool LoadRaceDay(std::string_view date6);
+  // Loads the "yymmdd" day; false after the loader's message (without it
+  // with `quietFailure`); a day that fails leaves the shown one as it was.
+  bool LoadRaceDay(std::string_view date6, bool quietFailure = false);
   // The card-file chooser preset with the date (or the last chosen one):
   // 0 loaded, 1 load failed, 2 cancelled.
   int ChooseDay(std::string_view date6 = {});
@@ -238,7 +238,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // A cancelled dialog leaves the record as it was.
   bool SelectRaces(TSelRaceCond& record, int operation);
   // "前開催" / "次開催": the nearest day before (after) the shown one within
-  // 15 days that loads, from its race-card file or the calendar's meetings.
+  // 15 days that loads, from its race-card file or the calendar's meetings;
+  // days that do not load are passed over without their messages.
   bool OpenPrevMeeting();
   bool OpenNextMeeting();
   void mmOpenBackKaisaiClick();

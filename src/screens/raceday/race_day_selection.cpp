@@ -36,6 +36,7 @@ bool TDden::SelectRaces(TSelRaceCond& record, int operation) {
   return false;
 }
 
+
 bool TDden::OpenNearMeeting(int step) {
   if (Day.DayDate.size() != 8) return false;
   std::string day = Day.DayDate.substr(2);
@@ -45,7 +46,7 @@ bool TDden::OpenNearMeeting(int step) {
     if (day.empty()) return false;
     // A day of race cards, or a day of the calendar's meetings (results only).
     const bool cards = v.files().Stat(SjisToPath(DenFilePath(day, 'R'))).exists;
-    if ((cards || !v.GetDayKaisaiKeys(day).empty()) && LoadRaceDay(day)) return true;
+    if ((cards || !v.GetDayKaisaiKeys(day).empty()) && LoadRaceDay(day, true)) return true;
   }
   return false;
 }

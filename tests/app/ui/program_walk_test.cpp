@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -263,6 +264,8 @@ class ProgramWalkTest : public test::SessionFixture {
           b->inherits("QTableCornerButton") || skip.contains(b->objectName()) ||
           // a button of a menu: its items are walked as menu items
           (qobject_cast<QToolButton*>(b) != nullptr && qobject_cast<QToolButton*>(b)->menu() != nullptr) ||
+          // the chosen one of a set of choices
+          (b->isChecked() && b->group() != nullptr && b->group()->exclusive()) ||
           skip.contains(b->text()) ||
           b->text().contains(Q(u8"閉じる"))) {
         continue;
@@ -306,7 +309,10 @@ class ProgramWalkTest : public test::SessionFixture {
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
         const bool notReold = day.NotReold;
-        PressFunctionKey(grid, n, shift, [&] { return day.NotReold != notReold; });
+        const std::string shownDay = day.Day.DayDate;
+        // Shift+F9 and Shift+F10 may show the meeting before or after.
+        PressFunctionKey(grid, n, shift,
+                         [&] { return day.NotReold != notReold || day.Day.DayDate != shownDay; });
         ASSERT_EQ(Windows<DdenWindow>().size(), 1u) << "F" << n << " closed the menu";
         // The day summary (F7, Shift+F7) takes the keys while it is open: it
         // is closed again, which gives them back to the menu.
@@ -319,11 +325,20 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
+    // The list's rows, order, items and pages are what its filter, sort,
+    // place-order and item commands change.
     ExpectEveryItemActs(menu, {}, [&] {
+      std::string rows;
+      for (const int r : day.ListRows()) rows += std::to_string(r) + ",";
       return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount) +
-             std::to_string(day.DispOldType);
+             std::to_string(day.DispOldType) + "/" + rows + "/" + std::to_string(day.SortKinds[2]) +
+             std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) + day.ListHidden +
+             day.ParallelHidden + std::to_string(day.Extend);
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
+    // The walk flipped every item of the item menus: the default ones again.
+    day.ListHidden = std::string(kDefaultListHidden);
+    menu->RefreshGrids();
     // The list view: every race of the day in a row under the headers; a
     // double click on "R印1" chooses the race's first mark.
     menu->SetParallelView(false);
@@ -606,6 +621,11 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         // What the menu opened shows too: the choices of its drop-downs.
         std::string shown = Status(*session_).toStdString() + main.statusText()->text().toStdString();
         for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>()) shown += c->currentText().toStdString();
+        // The day, view and rows of an open race-day menu.
+        for (DdenWindow* d : Windows<DdenWindow>()) {
+          shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) + std::to_string(d->core().Extend);
+          for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
+        }
         // "戻る" and "進む" bring another open window to the front.
         shown += std::to_string(session_->vlm().History.selected());
         return shown;
