@@ -10,6 +10,7 @@
 #include "foundation/pace_index.h"
 #include "foundation/sjis_literal.h"
 #include "screens/daysummary/dsum_cells.h"
+#include "screens/daysummary/dsum_clicks.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/raceday/race_day.h"
@@ -424,6 +425,93 @@ TEST_F(DaySummaryTest, FiltersKeepTheRacesThatPassThemAll) {
   d.ApplyFilters();
   EXPECT_EQ(d.Totals.StakeAll, 0);
   EXPECT_GT(all, 0);
+}
+
+TEST_F(DaySummaryTest, DoubleClicksAskForTheirScreens) {
+  DaySummary d;
+  d.LoadDay(day_);
+  const int row1 = RowOf(d, 1), row4 = RowOf(d, 4);
+  auto leftCol = [&d](int code) {
+    for (int c = 0; c < d.LeftCount; ++c) {
+      if (d.LeftItemAt(c) == code) return c;
+    }
+    return -1;
+  };
+  ASSERT_GE(leftCol(7), 0);
+  using R = DsumRequest;
+  struct Case {
+    int tab, col, row;  // col: a left column when negative (-code - 1), else the data column
+    R::Kind kind;
+    int number;
+  };
+  const Case cases[] = {
+      {0, -8, row1, R::kRaceMark, 1},  // "R印1"
+      {0, -5, row1, R::kCourseMap, 0}, // "距離"
+      {0, -3, row1, R::kRaceCard, 0},  // "レース名"
+      {0, 0, row1, R::kResults, 0},
+      {12, 3, row4, R::kResults, 0},
+      {2, 0, row1, R::kHorseData, 1},
+      {2, 5, row1, R::kHorseData, 2},
+      {2, 0, row4, R::kNone, 0},       // no result
+      {6, 0, row1, R::kHorseData, 1},
+      {6, 4, row1, R::kJockeyData, 1},
+      {6, 5, row1, R::kTrainerData, 1},
+      {6, 2, row1, R::kResults, 0},
+      {4, 3, row1, R::kHorseData, 2},  // a "人" column of the second finisher
+      {8, 2, row1, R::kRaceCard, 0},
+      {9, 0, row1, R::kRaceComment, 0},
+      {0, 0, 0, R::kNone, 0},          // the title row
+      {0, 0, 6, R::kNone, 0},          // below the list
+  };
+  for (const Case& c : cases) {
+    DsumGridState st;
+    st.tab = c.tab;
+    const int col = c.col < 0 ? leftCol(-c.col - 1) : d.LeftCount + c.col;
+    const DsumRequest r = DsumDoubleClick(d, st, col, 1, col, c.row);
+    EXPECT_EQ(r.kind, c.kind) << c.tab << " " << c.col << " " << c.row;
+    if (c.kind != R::kNone) {
+      EXPECT_EQ(r.number, c.number) << c.tab << " " << c.col;
+      EXPECT_EQ(d.RowEntry(c.row), &d.EntryList[static_cast<size_t>(r.entryIndex)]);
+    }
+  }
+  // Nothing before the first press.
+  DsumGridState st;
+  EXPECT_EQ(DsumDoubleClick(d, st, d.LeftCount, 0, d.LeftCount, row1).kind, R::kNone);
+
+  // Tab 3: the winner's jockey is highlighted, and a second double click
+  // takes the highlight away; the trainers the same.
+  st.tab = 3;
+  const int jockey = Race(d, 1).Jockeys[0].KCCode;
+  EXPECT_EQ(DsumDoubleClick(d, st, d.LeftCount, 1, d.LeftCount, row1).kind, R::kRepaint);
+  EXPECT_EQ(st.hiKisi, jockey);
+  DsumDoubleClick(d, st, d.LeftCount + 1, 1, d.LeftCount + 1, row1);
+  EXPECT_EQ(st.hiKisi, 0);
+  DsumDoubleClick(d, st, d.LeftCount + 8, 1, d.LeftCount + 8, row1);
+  EXPECT_EQ(st.hiChok, Race(d, 1).Trainers[1].KCCode);
+  // Tab 4: a sire name the same way.
+  st.tab = 4;
+  d.EntryList[static_cast<size_t>(d.DisplayList[static_cast<size_t>(row1 - 1)])].SireNames[1] = "SIRE";
+  DsumDoubleClick(d, st, d.LeftCount + 2, 1, d.LeftCount + 2, row1);
+  EXPECT_EQ(st.hiSire, "SIRE");
+  DsumDoubleClick(d, st, d.LeftCount + 2, 1, d.LeftCount + 2, row1);
+  EXPECT_EQ(st.hiSire, "");
+
+  // The results need a third finisher.
+  EXPECT_EQ(DsumResultsRefusal(d, d.DisplayList[static_cast<size_t>(row1 - 1)]), "");
+  EXPECT_EQ(DsumResultsRefusal(d, d.DisplayList[static_cast<size_t>(row4 - 1)]),
+            SJ(u8"レースが確定していると思われる場合には、F10で速報成績データを取得してから実行して下さい."));
+}
+
+TEST_F(DaySummaryTest, ResultsDownloadTakesTheFirstDisplayedRace) {
+  DaySummary d;
+  d.LoadDay(day_);
+  EXPECT_EQ(DsumFirstRaceId(d), test::DsumRaceId(1));
+  d.SortEntries(3);
+  EXPECT_EQ(DsumFirstRaceId(d), test::DsumRaceId(2));
+  // An empty list has no race to take the id from: F10 does nothing.
+  d.PlaceFilter = 3;
+  d.ApplyFilters();
+  EXPECT_EQ(DsumFirstRaceId(d), "");
 }
 
 }  // namespace

@@ -35,7 +35,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "app/open_screens.h"
+#include "screens/daysummary/dsum_clicks.h"
 #include "screens/daysummary/dsum_columns.h"
+#include "userdata/comment_edit.h"
+#include "userdata/marks_race.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/raceday/race_day_commands.h"
@@ -134,7 +138,7 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
     BuildGrid();
   });
   connect(grid_, &QTableView::pressed, this, [this](const QModelIndex& at) { CellPressed(at.column(), at.row()); });
-  connect(grid_, &QTableView::doubleClicked, this, [this] { NotBuilt(u8"本日集計のレース選択"); });
+  connect(grid_, &QTableView::doubleClicked, this, [this] { DoubleClicked(); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
     state_.currentRow = now.row();
     state_.currentCol = now.column();
@@ -345,7 +349,7 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
   item(file, "mmTextOut", u8"出力", [this] { NotBuilt(u8"本日集計の出力"); });
   item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { NotBuilt(u8"速報単複オッズの取得"); });
-  item(file, "mmDownloadJvRtds", u8"成績取得", [this] { NotBuilt(u8"速報成績の一括取得"); });
+  item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
   file->addSeparator();
   item(file, "Close1", u8"本日集計を閉じる(&X)", [this] { CloseWindow(); });
 
@@ -535,6 +539,71 @@ void TfmDsum::CellPressed(int col, int row) {
   }
 }
 
+void TfmDsum::DoubleClicked() {
+  const DsumRequest r = DsumDoubleClick(core_, state_, ClickCol, ClickRow, state_.currentCol, state_.currentRow);
+  if (r.kind == DsumRequest::kNone) return;
+  TDsumData& e = core_.EntryList[static_cast<size_t>(r.entryIndex)];
+  const OpenContext ctx{OwnNode, this};
+  switch (r.kind) {
+    case DsumRequest::kRaceMark: {
+      const std::string mark = ChooseRaceMark(e.RaceKey, r.number, true, true);
+      if (!mark.empty()) {
+        e.RaceMarks[static_cast<size_t>(r.number - 1)] = mark.substr(0, 6);
+        RepaintGrids();
+      }
+      break;
+    }
+    case DsumRequest::kCourseMap: NotBuilt(u8"コース図"); break;
+    case DsumRequest::kRaceCard:
+      if (RaceDayMenu != nullptr) RaceDayMenu->OpenCardByRaceNo(e.PlaceCode, e.RaceNo);
+      break;
+    case DsumRequest::kResults: OpenResults(r.entryIndex); break;
+    case DsumRequest::kHorseData:
+      DispUmaData(e.TopHorses[static_cast<size_t>(r.number - 1)].UXCode.view(), ctx);
+      break;
+    case DsumRequest::kJockeyData: DispKisiData(e.Jockeys[static_cast<size_t>(r.number - 1)], ctx); break;
+    case DsumRequest::kTrainerData: DispChokData(e.Trainers[static_cast<size_t>(r.number - 1)], ctx); break;
+    case DsumRequest::kRaceComment:
+      if (EditComment(e.RaceKey, PlaceName(e.PlaceCode) + StrFormat(" %1dR ", static_cast<int>(e.RaceNo)) +
+                                     SJ(u8"のレースコメント"),
+                      kEditRace) != 0) {
+        RepaintGrids();
+      }
+      break;
+    case DsumRequest::kRepaint: RepaintGrids(); break;
+    case DsumRequest::kNone: break;
+  }
+}
+
+void TfmDsum::OpenResults(int entryIndex) {
+  if (const std::string refusal = DsumResultsRefusal(core_, entryIndex); !refusal.empty()) {
+    Vlm().messenger().Show(refusal);
+    return;
+  }
+  if (RaceDayMenu == nullptr) return;
+  // The entries are the menu's races in its order.
+  const int shown = RaceDayMenu->OpenResultsAt(entryIndex);
+  if (shown == 1) {
+    Vlm().messenger().Show(SJ(u8"全着順あるいはラップタイムが確定していません.\r\n\r\n確定後に表示可能になります."));
+  }
+}
+
+void TfmDsum::DownloadResults() {
+  // Nothing displayed: no race to take the day's id from.
+  const std::string id = DsumFirstRaceId(core_);
+  if (id.empty()) return;
+  TVLM& v = Vlm();
+  // The fetch shows its own window and messages.
+  v.DownloadRealtimeData(1, id);
+  v.LoadCalendar();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  busy_ = true;
+  LoadDay();
+  busy_ = false;
+  RepaintGrids();
+  QApplication::restoreOverrideCursor();
+}
+
 void TfmDsum::ShowSortButton() {
   for (size_t k = 0; k < sortButtons_.size(); ++k) sortButtons_[k]->setChecked(static_cast<int>(k) == core_.SortKind);
 }
@@ -605,7 +674,7 @@ void TfmDsum::FunctionKeyPressed(int code) {
   switch (code) {
     case 5: LoadDay(); break;
     case 8: NotBuilt(u8"本日集計の出力"); break;
-    case 10: NotBuilt(u8"速報成績の一括取得"); break;
+    case 10: DownloadResults(); break;
     case 11: NotBuilt(u8"速報単複オッズの取得"); break;
     case 12: CloseWindow(); break;
     case 27: NotBuilt(u8"レース収支検索"); break;
@@ -621,7 +690,7 @@ bool TfmDsum::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      NotBuilt(u8"本日集計のレース選択");
+      DoubleClicked();
       return true;
     }
     if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) return false;

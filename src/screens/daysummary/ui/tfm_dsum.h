@@ -58,6 +58,13 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   // click; a title pressed with the left button sorts by its column.
   void CellPressed(int col, int row);
   int ClickCol = 0, ClickRow = 0, PrevClickRow = 0;
+  // Double click or Enter on the grid's current cell.
+  void DoubleClicked();
+  // The results of an entry, or why they cannot open.
+  void OpenResults(int entryIndex);
+  // F10: the day's real-time results, then the day again. Nothing while no
+  // race is displayed.
+  void DownloadResults();
   void SelectTab(int tab);
   int tab() const { return tab_; }
 

@@ -162,6 +162,15 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_FALSE(win5->isChecked());
   buy->click();
   EXPECT_EQ(d.RowCount(), 24);
+  // Every race of the generated day is settled: "未確" empties the list, and
+  // F10 then has no race to fetch by and does nothing.
+  w->findChild<QToolButton*>(QStringLiteral("spbSelNotEnd"))->click();
+  EXPECT_EQ(d.RowCount(), 0);
+  EXPECT_TRUE(w->noDataLabel()->isVisibleTo(w));
+  Press(w, Qt::Key_F10);
+  Press(w, Qt::Key_Return);
+  w->findChild<QToolButton*>(QStringLiteral("spbSelAllC"))->click();
+  EXPECT_EQ(d.RowCount(), 24);
   EXPECT_EQ(messenger_.texts().size(), before);
   w->findChild<QToolButton*>(QStringLiteral("spbSort"))->click();
 
