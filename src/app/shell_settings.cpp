@@ -161,6 +161,10 @@ void RegisterSharedSections(SettingsRegistry& r) {
         &DenmaMainSettings::WindowFlag);
   r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain,
         &DenmaMainSettings::RaceFieldFlag);
+  for (size_t i = 0; i < 4; ++i) {
+    r.AddAt("DENMA_MAIN", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
+            &SharedState::DenmaMain, &DenmaMainSettings::IndexNo, i);
+  }
   r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu,
         &DenmaMenuSettings::WindowFlag);
   r.Add("DENMA_MENU", "HideFlag", K, &SharedState::DenmaMenu, &DenmaMenuSettings::HideFlag);

@@ -124,6 +124,9 @@ struct JvLinkSettings {
 struct DenmaMainSettings {
   FlagString WindowFlag{kDenmaMainFlagDefault};
   std::string RaceFieldFlag;
+  // The external-index definitions of the card's index slots 1 to 4
+  // ("IndexNo", "IndexNo1" to "IndexNo3"); 0 or below the mining prediction.
+  std::array<int, 4> IndexNo{1, 1, 1, 1};
 };
 struct DenmaMenuSettings {
   FlagString WindowFlag{kDenmaMenuFlagDefault};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/place_tallies.h"
+#include "screens/racecard/card_ext_indexes.h"
 
 namespace zelq {
 
@@ -43,6 +44,8 @@ struct CardIndexTables {
   // The standard-time guide: 0, 1, 3 or 5; it only rises while a race is
   // shown.
   int guideState = 0;
+  // The external-index slots, each read for all runners at first use.
+  CardExtSlots ext{};
   // Every row's counts computed again on next use (the local-runs option
   // changed).
   void MarkStale();

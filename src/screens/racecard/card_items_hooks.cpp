@@ -1,5 +1,7 @@
 #include "screens/racecard/card_items_hooks.h"
 
+#include "foundation/shared_state.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_text_sources.h"
 #include "screens/racecard/runner_item_kokyu.h"
@@ -16,7 +18,18 @@ RaceCard& Mutable(const RaceCard& card) { return const_cast<RaceCard&>(card); }
 }  // namespace
 
 std::string CardItemHooks::IndexCaption(const RaceCard& card, int k) {
-  return k == 1 ? CurrentCardTextSources().ExtIndexName(Mutable(card)) : std::string();
+  if (k == 1) return CurrentCardTextSources().ExtIndexName(Mutable(card));
+  if (k < 2 || k > kCardExtSlots || !Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) return {};
+  return CardExtSlotData(Mutable(card), k - 1).title;
+}
+
+ExtIndexCell CardItemHooks::ExtIndex(const RaceCard& card, int n, int k) {
+  ExtIndexCell cell;
+  if (k < 1 || k > kCardExtSlots) return cell;
+  cell.value = CardExtIndexValue(Mutable(card), n, k - 1, &cell.rank);
+  cell.present = cell.value != kExtIndexNone;
+  cell.valueType = CardExtSlotData(Mutable(card), k - 1).valueType;
+  return cell;
 }
 
 std::string CardItemHooks::VlxCell(const RaceCard& card, int n, int column) {

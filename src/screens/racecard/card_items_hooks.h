@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/place_tallies.h"
+#include "userdata/external_index_defs.h"
 
 namespace zelq {
 
@@ -22,7 +23,6 @@ struct ExtIndexCell {
   int valueType = 0;      // the index's value type (FormatExtIndexValue)
   int rank = 0;           // rank in the race, 0 none
 };
-inline constexpr int32_t kExtIndexMissing = -999998;
 
 class CardItemHooks {
  public:
@@ -32,7 +32,7 @@ class CardItemHooks {
   // catalogue caption.
   virtual std::string IndexCaption(const RaceCard& card, int k);
   // External index k of runner n (1-based).
-  virtual ExtIndexCell ExtIndex(const RaceCard&, int /*n*/, int /*k*/) { return {}; }
+  virtual ExtIndexCell ExtIndex(const RaceCard& card, int n, int k);
   // Column 1 to 6 of runner n's row in the VLX index table.
   virtual std::string VlxCell(const RaceCard& card, int n, int column);
   // Column 7 (穴傾向) or 8 (best time) of runner n's result-count row.

@@ -1,5 +1,7 @@
 #include "screens/racecard/card_text_sources.h"
 
+#include "foundation/shared_state.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_indexes.h"
 
 namespace zelq {
@@ -18,6 +20,16 @@ std::array<std::string, 7> CardTextSources::VlxCells(RaceCard& card, int row) {
   std::array<std::string, 7> cells;
   for (int c = 0; c < 7; ++c) cells[static_cast<size_t>(c)] = VlxCell(card, row, c);
   return cells;
+}
+
+std::string CardTextSources::ExtIndexName(RaceCard& card) {
+  if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) return {};
+  return CardExtSlotData(card, 0).title;
+}
+
+int CardTextSources::ExtIndexType(RaceCard& card) {
+  if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) return 0;
+  return CardExtSlotData(card, 0).valueType;
 }
 
 std::string CardTextSources::HoleTendencyText(RaceCard& card, int row) { return DosuCell(card, row, 7); }

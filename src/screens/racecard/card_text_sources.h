@@ -42,9 +42,11 @@ class CardTextSources {
   // The runner's hole-tendency verdict ("穴傾向", "大穴傾向" or empty), from
   // the card's count table.
   virtual std::string HoleTendencyText(RaceCard& card, int row);
-  // The name and value type of the external index the card shows.
-  virtual std::string ExtIndexName(RaceCard&) { return {}; }
-  virtual int ExtIndexType(RaceCard&) { return 0; }
+  // The name and value type of the card's first external index (its slot
+  // read on first use, card_ext_indexes.h); empty and 0 while the card's
+  // index switch is off.
+  virtual std::string ExtIndexName(RaceCard& card);
+  virtual int ExtIndexType(RaceCard& card);
   // The card's KOL comment and memo list as one text (CR LF lines).
   virtual std::string KolCommentListText(RaceCard&) { return {}; }
 };

@@ -51,6 +51,7 @@ void RaceCard::ShowRace() {
   FreeRunners();
   indexes.rows.clear();
   indexes.guideState = 0;
+  indexes.ext = {};
 
   // The header, and on a normal card the kind the race's stage gives.
   if (kind == kCardTokubetsu) {

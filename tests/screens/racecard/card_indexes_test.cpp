@@ -17,7 +17,9 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
@@ -385,6 +387,58 @@ TEST_F(CardIndexesTest, IndexLines) {
   EXPECT_FALSE(BuildIndexLines(card_, lines, 0, 2));
   EXPECT_FALSE(BuildIndexLines(card_, lines, 0, 3));
   EXPECT_TRUE(lines.empty());
+}
+
+// The card's external-index slots: slot 1 the mining prediction, slot 2 an
+// index file of the data folder, slot 3 a definition that does not exist;
+// each read for all runners once per load.
+TEST_F(CardIndexesTest, ExternalIndexSlots) {
+  Load({});
+  card_.raceKey = "05242111";
+  card_.runnerCount = 3;
+  card_.runners.resize(3);
+  const int32_t mining[3] = {9512, 9498, 0};
+  for (int n = 0; n < 3; ++n) {
+    O_UD& r = card_.runners[static_cast<size_t>(n)];
+    r.OUUmaban = static_cast<uint8_t>(n + 1);
+    r.OUMiningTime = mining[n];
+    r.OUMiningRank = static_cast<uint8_t>(n < 2 ? 2 - n : 0);
+  }
+  Marks().ExtIndexList = {"Speed ,%FD/EXT/idx.txt,0,0,1,0,0"};
+  test::WriteAll(env_.dir() / "DATA/EXT/idx.txt", "05242111,52,61,40\r\n");
+  Shared().DenmaMain.IndexNo = {0, 1, 5, 1};
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, true);
+  const struct {
+    int item, row;
+    const char* text;
+  } cases[] = {
+      {22, 1, "95.12"}, {23, 1, "2"}, {22, 2, "94.98"}, {23, 2, "1"}, {22, 3, ""}, {23, 3, ""},
+      {204, 1, "52"},   {205, 1, "2"}, {204, 2, "61"},   {205, 2, "1"}, {204, 3, "40"}, {205, 3, "3"},
+      {206, 1, ""},     {207, 1, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunnerItemText(card_, c.item, c.row, kOutCsv), c.text) << c.item << " row " << c.row;
+  }
+  EXPECT_EQ(CardExtSlotData(card_, 0).title, SJ(u8"マイニング"));
+  EXPECT_EQ(CardExtSlotData(card_, 1).title, "Speed");
+  int rank = 0;
+  EXPECT_EQ(CardExtIndexValue(card_, 4, 1, &rank), kExtIndexNone);
+  EXPECT_EQ(card_.runners[1].OUIndexRank, 1);  // slot 1's value is kept on the runner
+  // Read once per load: a changed file shows only after the next load.
+  test::WriteAll(env_.dir() / "DATA/EXT/idx.txt", "05242111,1,2,3\r\n");
+  EXPECT_EQ(CardExtIndexValue(card_, 2, 1, &rank), 61);
+  card_.indexes.ext = {};
+  EXPECT_EQ(CardExtIndexValue(card_, 2, 1, &rank), 2);
+  // Nothing on a card of another kind, or with the card's switch off.
+  card_.kind = kCardTokubetsu;
+  EXPECT_EQ(CardExtIndexValue(card_, 2, 1, &rank), kExtIndexNone);
+  card_.kind = kCardNormal;
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, false);
+  EXPECT_EQ(CardExtIndexValue(card_, 2, 1, &rank), kExtIndexNone);
+  EXPECT_EQ(RunnerItemText(card_, 204, 2, kOutCsv), "");
+  for (const int item : {22, 23, 204, 205, 206, 207, 208, 209, 1}) {
+    EXPECT_EQ(CardExtIndexSlot(item), item == 1 ? 0 : item < 204 ? 0 : (item - 204) / 2 + 1) << item;
+  }
 }
 
 // On the cards of a generated season (a few days, so few horses meet the
