@@ -6,6 +6,7 @@
 #include "foundation/cp932.h"
 #include "foundation/date_checks.h"
 #include "foundation/katakana_words.h"
+#include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/vden_file.h"
 

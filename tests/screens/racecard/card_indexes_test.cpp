@@ -389,6 +389,32 @@ TEST_F(CardIndexesTest, IndexLines) {
   EXPECT_TRUE(lines.empty());
 }
 
+// The index lines of a four-runner race "09243508" (Kyoto turf 1600 m: the
+// short band) in six mode and kind pairs, as the export writes them (code
+// page 932, CR LF), against the file written from the formats by hand.
+TEST_F(CardIndexesTest, IndexLinesOfAFixtureRace) {
+  Load({VlxRun("240510", 85, 1600), VlxRun("240420", 92, 2000), VlxRun("240301", 99, 1400, 1)});
+  card_.raceKey = "09243508";
+  card_.header.place = 9;
+  card_.runnerCount = 4;
+  card_.runners.resize(4, card_.runners[0]);
+  card_.runners[1].OURuns = {VlxRun("240505", 101, 1200), MakeEndEntry()};
+  card_.runners[2].OURuns = {MakeEndEntry()};
+  card_.runners[3].OURuns = {VlxRun("240505", 88, 1800, 1), MakeEndEntry()};
+  const uint16_t zi[4] = {105, 98, 0, 112}, weight[4] = {480, 0, 512, 466};
+  for (size_t i = 0; i < 4; ++i) {
+    card_.runners[i].OUEntryValue = zi[i];
+    card_.runners[i].OUBataiju = weight[i];
+  }
+  std::string file;
+  for (const auto [mode, kind] : {std::pair{0, 0}, {1, 0}, {2, 1}, {1, 2}, {2, 3}, {0, 3}}) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(BuildIndexLines(card_, lines, mode, kind)) << mode << " " << kind;
+    for (const std::string& l : lines) file += l + "\r\n";
+  }
+  EXPECT_EQ(file, test::ReadAll(std::string(ZELQ_RACECARD_FIXTURES) + "/index_lines_09243508.txt"));
+}
+
 // The card's external-index slots: slot 1 the mining prediction, slot 2 an
 // index file of the data folder, slot 3 a definition that does not exist;
 // each read for all runners once per load.
