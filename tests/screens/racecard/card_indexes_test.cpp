@@ -15,8 +15,11 @@
 #include "foundation/day_numbers.h"
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"
+#include "screens/raceday/race_table.h"
+#include "store/store_state.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"
@@ -467,12 +470,13 @@ TEST_F(CardIndexesTest, ExternalIndexSlots) {
   }
 }
 
-// On the cards of a generated season (a few days, so few horses meet the
-// same distance or jockey twice) the count items, the best-time column and
-// the VLX cells show values; the categories themselves are checked above.
-TEST_F(CardIndexesTest, CountItemsShowValuesOnAGeneratedCard) {
+// On the cards of the last days of a generated season every item that reads the card's figures
+// shows values: the finish counts, the hole tendency and best time columns,
+// the VLX cells and external indexes 2 to 4 (an index file holding a line
+// for each race); the figures themselves are checked above.
+TEST_F(CardIndexesTest, IndexItemsShowValuesOnAGeneratedCard) {
   const devtools::GeneratedSeason season =
-      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{});
   ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::vector<std::string> days;
   for (const devtools::JvDataFile& f : season.files) {
@@ -483,23 +487,46 @@ TEST_F(CardIndexesTest, CountItemsShowValuesOnAGeneratedCard) {
   ASSERT_GE(days.size(), 2u);
   std::sort(days.begin(), days.end());
   days.erase(std::unique(days.begin(), days.end()), days.end());
+  // Standard times for every race of the season, as the standard-time file
+  // holds them, so that the runs have corrected times.
+  Store().LoadStxTables();
+  for (const std::string& day : days) {
+    test::StoredRaceDay menu;
+    ASSERT_TRUE(menu.Load(day)) << day;
+    for (int i = 0; i < menu.menu.Day.RaceCount; ++i) {
+      const RaceTable* race = menu.menu.Row(i);
+      ASSERT_NE(race, nullptr);
+      ASSERT_TRUE(Store().SetRaceStx(race->Distance * 65 / 100, race->RaceKey, false));
+    }
+  }
+  Marks().ExtIndexList = {"Speed,%FD/EXT/idx.txt,0,0,1,0,0", "Pace,%FD/EXT/idx.txt,0,0,1,2,0",
+                          "Form,%FD/EXT/idx.txt,0,0,1,0,1"};
+  Shared().DenmaMain.IndexNo = {1, 1, 2, 3};
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, true);
+  std::string indexFile;
   const struct {
     int item;
     bool counts;  // a count item: "n-n-n-n" and its rate when it has runs ("未" without)
-  } items[] = {{187, true}, {189, true}, {191, true}, {220, true}, {221, true}, {219, false},
-               {158, false}, {163, false}};
+  } items[] = {{187, true}, {188, true}, {189, true}, {190, true}, {191, true}, {192, true}, {193, true},
+               {220, true}, {221, true}, {222, true}, {219, false}, {158, false}, {159, false}, {160, false},
+               {161, false}, {162, false}, {163, false}, {204, false}, {205, false}, {206, false},
+               {207, false}, {208, false}, {209, false}};
   int shown[std::size(items)] = {};
-  // Every day after the first, every race: runners with past runs.
-  for (size_t d = 1; d < days.size(); ++d) {
+  // The last days of the season, every race: runners with past runs.
+  for (size_t d = days.size() > 8 ? days.size() - 8 : 1; d < days.size(); ++d) {
     test::StoredRaceDay menu;
     ASSERT_TRUE(menu.Load(days[d])) << days[d];
     for (int i = 0; i < menu.menu.Day.RaceCount; ++i) {
       RaceCard card;
       menu.Open(card, i);
+      indexFile += card.raceKey;
+      for (int n = 1; n <= card.runnerCount; ++n) indexFile += "," + std::to_string(n * 7 % 20 + 1);
+      indexFile += "\r\n";
+      test::WriteAll(env_.dir() / "DATA/EXT/idx.txt", indexFile);
       for (int n = 1; n <= card.runnerCount; ++n) {
         for (size_t k = 0; k < std::size(items); ++k) {
           const std::string t = RunnerItemText(card, items[k].item, n, 0);
-          if (!t.empty() && (!items[k].counts || t.find('-') != std::string::npos)) ++shown[k];
+          if (!TrimView(t).empty() && (!items[k].counts || t.find('-') != std::string::npos)) ++shown[k];
         }
       }
     }
