@@ -135,7 +135,12 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
       QAction* open = menu.addAction(Q(u8"出馬表を開く"));
       QAction* results = menu.addAction(Q(u8"成績を開く"));
       QAction* deleteBets = menu.addAction(Q(u8"買い目データの削除(&D)"));
+      menu.addSeparator();
+      QAction* prev = menu.addAction(Q(u8"前開催"));
+      QAction* next = menu.addAction(Q(u8"次開催"));
       QAction* chosen = menu.exec(grids_[c]->viewport()->mapToGlobal(at));
+      if (chosen == prev) core_->mmOpenBackKaisaiClick();
+      if (chosen == next) core_->mmOpenNextKaisaiClick();
       if (chosen == open) OpenCardAt(c, grids_[c]->currentRow());
       if (chosen == results) OpenResultsAt(c, grids_[c]->currentRow());
       if (chosen == deleteBets) DeleteBetsAt(c, grids_[c]->currentRow());
