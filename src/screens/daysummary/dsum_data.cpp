@@ -53,6 +53,7 @@ void FillDsumFromRow(TDsumData& e, const RaceTable& row) {
   e.CourseDivision = row.CourseDivision;
   e.ClassCode = row.ClassCode;
   e.RaceKind = row.RaceKind;
+  e.GradeCode = row.GradeCode;
   e.ShortName = row.ShortName.substr(0, 12);
   e.StartTime = row.PostTime.size() >= 5 ? row.PostTime.substr(0, 2) + row.PostTime.substr(3, 2) : std::string();
 }

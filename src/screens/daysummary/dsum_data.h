@@ -44,6 +44,7 @@ struct TDsumData {
   std::int32_t Distance = 0;
   zelq::CourseFlags CourseFlags = 0;
   std::uint8_t RaceKind = 0;
+  char GradeCode = ' ';
   std::uint8_t TrackCode = 0;
   std::uint8_t Going = 0;
   std::string CourseDivision;

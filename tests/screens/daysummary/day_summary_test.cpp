@@ -11,6 +11,8 @@
 #include "foundation/sjis_literal.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_clicks.h"
+#include "screens/daysummary/dsum_odds_update.h"
+#include "app/wait_session.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/raceday/race_day.h"
@@ -512,6 +514,104 @@ TEST_F(DaySummaryTest, ResultsDownloadTakesTheFirstDisplayedRace) {
   d.PlaceFilter = 3;
   d.ApplyFilters();
   EXPECT_EQ(DsumFirstRaceId(d), "");
+}
+
+// A wait window that only remembers its stop.
+class DsumQuietWait : public WaitView {
+ public:
+  void ShowText(std::string_view) override {}
+  void DisableStopButton() override {}
+  void CloseWait() override {}
+  void PumpMessages() override {}
+};
+
+TEST_F(DaySummaryTest, OddsUpdateRenewsTheRacesFetchedBeforeAStop) {
+  DaySummary d;
+  d.LoadDay(day_);
+  const TDsumData stored = Race(d, 5);
+  ASSERT_GT(stored.WinOdds[1], 0);
+  // Races 1, 2 and 5 show older odds, not yet final.
+  for (const int n : {1, 2, 5}) {
+    TDsumData& e = const_cast<TDsumData&>(Race(d, n));
+    e.OddsTiming = "31130";
+    e.WinOdds.fill(0);
+    e.PopOrder.fill(0);
+    e.WinPop.fill(0);
+  }
+  DsumQuietWait view;
+  WaitSession wait(view, true);
+  wait.StartWait();
+  std::vector<std::string> asked;
+  // The user stops while the second race is fetched.
+  const DsumOddsUpdate u = UpdateDsumOdds(d, wait, [&](const std::string& id) {
+    asked.push_back(id);
+    if (asked.size() == 2) wait.PressStop();
+    return 0;
+  });
+  EXPECT_EQ(asked, (std::vector<std::string>{test::DsumRaceId(1), test::DsumRaceId(2)}));
+  EXPECT_EQ(u.tried, 2);
+  EXPECT_EQ(u.fetched, 2);
+  EXPECT_TRUE(DsumOddsUpdateMessages(u).empty());
+  // The first two races have their stored odds again, the popularity order
+  // agreeing with each horse's popularity; race 5 keeps what it showed.
+  for (const int n : {1, 2}) {
+    const TDsumData& e = Race(d, n);
+    EXPECT_GT(e.WinOdds[1], 0) << n;
+    for (int h = 1; h <= e.RunnerCount; ++h) {
+      const int pop = e.WinPop[static_cast<size_t>(h)];
+      if (pop == 0) continue;
+      bool found = false;
+      for (int r = pop; r <= kDsumSlots; ++r) found = found || e.PopOrder[static_cast<size_t>(r)] == h;
+      EXPECT_TRUE(found) << n << " horse " << h;
+    }
+  }
+  EXPECT_EQ(Race(d, 2).PopOrder[1], 1);
+  EXPECT_EQ(Race(d, 5).WinOdds[1], 0);
+  EXPECT_EQ(Race(d, 5).OddsTiming, "31130");
+}
+
+TEST_F(DaySummaryTest, OddsUpdateResultsAndTheirMessages) {
+  const std::string none = SJ(u8"データが未提供、または取得済みのため\r\n１レースもダウンロードできませんでした");
+  struct Case {
+    int result;          // every fetch's answer
+    int tried, fetched;  // races asked, races fetched
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      // Every race without final odds is asked for, also the ones without
+      // odds yet.
+      {-1, 5, 0, {none}},
+      {-3, 1, 0, {SJ(u8"データの取得ができないため、処理を中止しました"), none}},
+      {-9, 1, 0, {SJ(u8"処理がキャンセルされました"), none}},
+      {2, 5, 5, {}},
+  };
+  for (const Case& c : cases) {
+    DaySummary d;
+    d.LoadDay(day_);
+    for (const int n : {1, 2, 5}) const_cast<TDsumData&>(Race(d, n)).OddsTiming = "31130";
+    DsumQuietWait view;
+    WaitSession wait(view, true);
+    wait.StartWait();
+    int asked = 0;
+    const DsumOddsUpdate u = UpdateDsumOdds(d, wait, [&](const std::string&) {
+      ++asked;
+      return c.result;
+    });
+    EXPECT_EQ(asked, c.tried) << c.result;
+    EXPECT_EQ(u.fetched, c.fetched) << c.result;
+    EXPECT_EQ(DsumOddsUpdateMessages(u), c.texts) << c.result;
+  }
+  // A day whose shown races all have final odds asks nothing.
+  DaySummary d;
+  d.LoadDay(day_);
+  for (TDsumData& e : d.EntryList) e.OddsTiming = "41600";
+  DsumQuietWait view;
+  WaitSession wait(view, true);
+  wait.StartWait();
+  int asked = 0;
+  const DsumOddsUpdate u = UpdateDsumOdds(d, wait, [&](const std::string&) { return ++asked, 0; });
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(DsumOddsUpdateMessages(u), (std::vector<std::string>{none}));
 }
 
 }  // namespace

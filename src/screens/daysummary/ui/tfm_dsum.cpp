@@ -27,6 +27,7 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/wait_window.h"
 #include "foundation/date_texts.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -38,6 +39,7 @@
 #include "app/open_screens.h"
 #include "screens/daysummary/dsum_clicks.h"
 #include "screens/daysummary/dsum_columns.h"
+#include "screens/daysummary/dsum_odds_update.h"
 #include "userdata/comment_edit.h"
 #include "userdata/marks_race.h"
 #include "screens/daysummary/dsum_settings.h"
@@ -278,7 +280,7 @@ void TfmDsum::BuildOddsPanel(QHBoxLayout* row) {
   update->setObjectName("spbUpdateTOdds");
   update->setToolTip(Q(u8"最新の単勝オッズを取得する"));
   update->setFocusPolicy(Qt::NoFocus);
-  connect(update, &QPushButton::clicked, this, [this] { NotBuilt(u8"速報単複オッズの取得"); });
+  connect(update, &QPushButton::clicked, this, [this] { UpdateOdds(); });
   row->addWidget(update);
   lbOddsRange_ = new QLabel(plNinkiOdds_);
   lbOddsRange_->setObjectName("lbOddsRange");
@@ -348,7 +350,7 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
   item(file, "mmTextOut", u8"出力", [this] { NotBuilt(u8"本日集計の出力"); });
-  item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { NotBuilt(u8"速報単複オッズの取得"); });
+  item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { UpdateOdds(); });
   item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
   file->addSeparator();
   item(file, "Close1", u8"本日集計を閉じる(&X)", [this] { CloseWindow(); });
@@ -604,6 +606,31 @@ void TfmDsum::DownloadResults() {
   QApplication::restoreOverrideCursor();
 }
 
+void TfmDsum::UpdateOdds() {
+  if (core_.DisplayList.empty()) return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  DsumOddsUpdate u;
+  {
+    // Closing the wait window ends the job; the main window is disabled
+    // meanwhile, so that no other command runs.
+    WaitWindow wait(this, true);
+    wait.Begin();
+    wait.ShowText(SJ(u8"オッズデータのダウンロード中"));
+    struct Ender {
+      WaitWindow& w;
+      ~Ender() {
+        w.End();
+        QApplication::restoreOverrideCursor();
+      }
+    } ender{wait};
+    u = UpdateDsumOdds(core_, wait.session(),
+                       [](const std::string& id) { return Vlm().DownloadRealtimeData(11, id); });
+  }
+  for (const std::string& text : DsumOddsUpdateMessages(u)) Vlm().messenger().Show(text);
+  if (u.fetched > 0 && core_.SortKind == kDsumSortOdds) SortEntries(kDsumSortOdds);
+  RepaintGrids();
+}
+
 void TfmDsum::ShowSortButton() {
   for (size_t k = 0; k < sortButtons_.size(); ++k) sortButtons_[k]->setChecked(static_cast<int>(k) == core_.SortKind);
 }
@@ -675,7 +702,7 @@ void TfmDsum::FunctionKeyPressed(int code) {
     case 5: LoadDay(); break;
     case 8: NotBuilt(u8"本日集計の出力"); break;
     case 10: DownloadResults(); break;
-    case 11: NotBuilt(u8"速報単複オッズの取得"); break;
+    case 11: UpdateOdds(); break;
     case 12: CloseWindow(); break;
     case 27: NotBuilt(u8"レース収支検索"); break;
     default: break;

@@ -65,6 +65,9 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   // F10: the day's real-time results, then the day again. Nothing while no
   // race is displayed.
   void DownloadResults();
+  // "オッズ更新" (F11): the latest odds of every displayed race, under the
+  // wait window.
+  void UpdateOdds();
   void SelectTab(int tab);
   int tab() const { return tab_; }
 
