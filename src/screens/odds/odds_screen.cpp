@@ -196,6 +196,10 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     u.Blinker = r.OUBlinker;
     u.TanNinki = static_cast<uint8_t>(std::min<int>(r.OUNinki, 255));
     u.Chakujun = static_cast<uint8_t>(std::min<int>(r.OUChakujun, 255));
+    u.ZiValue = r.OUEntryValue;
+    u.ZiMark = r.OUEntryMark == '\0' ? ' ' : r.OUEntryMark;
+    u.ZiRank = r.OUEntryRank;
+    u.Excluded = r.OUTorikeshi != 0;
     UmaList.push_back(std::move(u));
   }
   ReloadUmaMarks();
@@ -219,14 +223,19 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
     u.Blinker = r.Blinker;
     u.TanNinki = r.Ninki;
     u.Chakujun = r.Chakujun;
-    u.Excluded = r.IjoCode == 1 || r.IjoCode == 2;
+    // Scratched, excluded and stopped before the start: no run to show.
+    u.Excluded = r.IjoCode >= 1 && r.IjoCode <= 3;
+    // A result carries no ZI.
+    u.ZiValue = 0;
+    u.ZiMark = ' ';
+    u.ZiRank = 0;
     UmaList.push_back(std::move(u));
   }
   ReloadUmaMarks();
 }
 
 void OddsScreen::ResetForRace() {
-  UmaList.clear();
+  ClearHorses();
   ClearTimeSeries();
   ClearComputed();
   ClearVoteMarks();

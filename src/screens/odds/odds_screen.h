@@ -144,6 +144,7 @@ class OddsScreen : public RefreshReceiver {
   void SetResultHorses(const S_SD& sd);
   // Another window's horse list.
   void CopyHorses(const OddsScreen& other) { UmaList = other.UmaList; }
+  void ClearHorses() { UmaList.clear(); }
   // Before the card hands another race: horses, series, computed lists,
   // vote and builder marks cleared.
   void ResetForRace();
@@ -171,6 +172,33 @@ class OddsScreen : public RefreshReceiver {
   int SortedHorseAt(int listNo, int row) const;
   void ClearTimeSeries() { HasTimeSeries = false; }
   void ReloadUmaMarks();
+
+  // ---- the selected horse and the horse marks (odds_horse_list.cpp) ----
+  // lbNinki beside cbxSelUma: the view's phrase and the win and place odds
+  // of SelectedHorse, or "は 取消し です" for a scratched horse; empty
+  // outside the runners.
+  std::string SelUmaLabel() const;
+  // "各総流し合成オッズ" of view 23: the odds of betting SelectedHorse with
+  // every other horse, "%4.2f", empty where they cannot be computed.
+  struct SelUmaTotals {
+    std::string wakuren, umaren, umatanFirst, sanrenpuku, sanrentanFirst;
+  };
+  SelUmaTotals ShowSelUmaTotals() const;
+  // A choice of the horse-mark menu of mark set `set` for horse `horse`:
+  // item tag 0.. a palette cell, -2 clears, -1 asks for a typed mark. The
+  // mark is stored (every screen showing the race hears of it) and kept in
+  // the horse list. False for a horse outside the runners, a set outside
+  // 1-8, a cancelled typed mark or a refused store.
+  bool ChooseUMark(int set, int horse, int tag);
+  // The eight items of "優先的に使用する馬印": "[馬印n : symbol]", enabled
+  // for the mark sets in use; UMarkNo falls back to 1 when its set is not.
+  struct UMarkNoItem {
+    std::string caption;
+    bool enabled = false, checked = false;
+  };
+  std::array<UMarkNoItem, 8> BuildSelUMarkNo();
+  // Choosing item k (1-8) of that menu: the preferred set and the marks anew.
+  void SelectUMarkNo(int k);
 
   // The view of a tab (ignored above 34 and while a switch runs).
   void SelectTab(int tab);

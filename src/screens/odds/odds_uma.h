@@ -28,6 +28,9 @@ struct TOddsUma {
   uint8_t Blinker = 0;
   uint8_t TanNinki = 0;     // the card's win popularity
   uint8_t Chakujun = 0;     // finishing position, 0 unknown
+  uint16_t ZiValue = 0;     // the card's ZI value; 0 unknown (results)
+  char ZiMark = ' ';        // the mark shown in front of it
+  uint8_t ZiRank = 0;       // its rank, also the colour class of its cells
   std::array<std::string, 9> Marks;  // horse marks of sets 1-8 (2 bytes each)
 };
 

@@ -1,0 +1,110 @@
+// The selected horse's label and wheel odds, and the horse marks chosen in
+// the odds window.
+#include <algorithm>
+
+#include "foundation/combination_index.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "intake/odds/sale_rules.h"
+#include "screens/odds/odds_screen.h"
+#include "screens/racecard/race_card.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
+
+namespace zelq {
+namespace {
+
+std::string SelUmaPhrase(int view) {
+  switch (view) {
+    case 23: return SJ(u8"からの馬別オッズ");
+    case 22: return SJ(u8"からの馬連時系列オッズ");
+    case 12: return SJ(u8"からの３連複人気順オッズ");
+    case 5: return SJ(u8"からの３連単オッズ");
+    case 14: return SJ(u8"からの３連単人気順オッズ");
+    default: return SJ(u8"からの３連複オッズ");
+  }
+}
+
+// 1 / s as the wheel's odds; empty when nothing was summed.
+std::string WheelOdds(double s) { return s > 0 ? StrFormat("%4.2f", 1.0 / s) : std::string(); }
+
+}  // namespace
+
+std::string OddsScreen::SelUmaLabel() const {
+  const int h = SelectedHorse;
+  if (Odds == nullptr || h < 1 || h > std::min(runners(), kMaxOddsHorses)) return {};
+  const size_t x = static_cast<size_t>(h);
+  if (Odds->Excluded[x] != 0) return SJ(u8"は 取消し です");
+  return SelUmaPhrase(CurrentView) +
+         StrFormat(SJ(u8"　単 %3.1f (%1d人気)　複 %3.1f～%3.1f").c_str(), Odds->TanOdds[x] / 10.0, Odds->TanNinki[x],
+                   Odds->FukuOddsLow[x] / 10.0, Odds->FukuOddsHigh[x] / 10.0);
+}
+
+OddsScreen::SelUmaTotals OddsScreen::ShowSelUmaTotals() const {
+  SelUmaTotals t;
+  const int h = SelectedHorse;
+  const int n = runners();
+  if (Odds == nullptr || h < 1 || h > std::min(n, kMaxOddsHorses)) return t;
+  const size_t x = static_cast<size_t>(h);
+  if (IsWakurenSold(RaceKey, n)) {
+    int waku = h <= static_cast<int>(UmaList.size()) ? UmaList[x - 1].Wakuban : 0;
+    if (waku == 0) waku = HorseBracket(h, n);
+    double s = 0;
+    for (int b = 1; b <= 8; ++b) {
+      const int slot = WakuPairIndex(waku, b);
+      const int32_t v = slot < 0 ? 0 : Odds->WakurenOdds[static_cast<size_t>(slot)];
+      if (v > 0) s += 10.0 / v;
+    }
+    t.wakuren = WheelOdds(s);
+  }
+  if (IsUmarenSold(RaceKey, n) && ShareSums.Ren[x] > 0) {
+    t.umaren = StrFormat("%4.2f", Odds->ReturnRates[kBetUmaren] / 1000.0 / ShareSums.Ren[x]);
+  }
+  t.umatanFirst = WheelOdds(ShareSums.UmatanFirst[x]);
+  t.sanrenpuku = WheelOdds(ShareSums.Sanrenpuku[x]);
+  t.sanrentanFirst = WheelOdds(ShareSums.SanrentanFirst[x]);
+  return t;
+}
+
+bool OddsScreen::ChooseUMark(int set, int horse, int tag) {
+  if (set < 1 || set > 8 || horse < 1 || horse > std::min(runners(), kMaxOddsHorses) || RaceKey.size() < 8) {
+    return false;
+  }
+  const std::string mark = UmaMarkText(set, tag);
+  if (mark.empty()) return false;  // a typed mark cancelled, or beyond the palette
+  if (!SetUmaMark(RaceKey.substr(0, 8) + StrFormat("%2.2d", horse), mark, false, set)) return false;
+  for (TOddsUma& u : UmaList) {
+    if (u.Umaban == horse) u.Marks[static_cast<size_t>(set)] = mark;
+  }
+  if (view_ != nullptr) view_->ViewLaidOut();
+  return true;
+}
+
+std::array<OddsScreen::UMarkNoItem, 8> OddsScreen::BuildSelUMarkNo() {
+  if (UMarkNo == 0) UMarkNo = 1;
+  std::array<UMarkNoItem, 8> items;
+  for (int k = 1; k <= 8; ++k) {
+    UMarkNoItem& it = items[static_cast<size_t>(k - 1)];
+    it.caption = StrFormat(SJ(u8"[馬印%1s : %2s]").c_str(), ZenkakuDigits(k).c_str(), MarkSymbolText(k).c_str());
+    it.enabled = k == 1 || UmaMarkSetInUse(k);
+    it.checked = k == UMarkNo;
+  }
+  const UMarkNoItem& chosen = items[static_cast<size_t>(std::clamp(UMarkNo, 1, 8) - 1)];
+  if (UMarkNo < 1 || UMarkNo > 8 || !chosen.enabled) {
+    UMarkNo = 1;
+    for (UMarkNoItem& it : items) it.checked = false;
+    items[0].checked = true;
+  }
+  return items;
+}
+
+void OddsScreen::SelectUMarkNo(int k) {
+  if (k < 1 || k > 8) return;
+  UMarkNo = k;
+  ReloadUmaMarks();
+  if (view_ != nullptr) view_->ViewLaidOut();
+}
+
+}  // namespace zelq

@@ -1,0 +1,189 @@
+// The odds window's horse list: the horses of a result, the selected
+// horse's label and wheel odds, horse marks chosen in the window, the
+// preferred mark set, the horse orders of the list views and the exacta
+// list.
+#include <gtest/gtest.h>
+
+#include "app/tvlm.h"
+#include "foundation/combination_index.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "odds_fixture.h"
+#include "screens/odds/odds_openers.h"
+#include "screens/odds/odds_screen.h"
+#include "screens/results/s_sd.h"
+#include "userdata/marks_horse.h"
+
+namespace zelq {
+namespace {
+
+class OddsHorseListTest : public test::OddsSeasonTest {
+ protected:
+  OddsScreen& Open() {
+    OpenCardOfRace(11);
+    OpenOddsOfCard(card_, 0, 0, w_.screen);
+    return w_.screen;
+  }
+  test::RecordingOddsView w_;
+};
+
+class MarkNoticeCounter : public RefreshReceiver {
+ public:
+  MarkNoticeCounter() { Vlm().receivers().Add(this); }
+  ~MarkNoticeCounter() override { Vlm().receivers().Remove(this); }
+  void OnRefresh(int code, intptr_t) override { notices += code == kRefreshMarks; }
+  int notices = 0;
+};
+
+TEST_F(OddsHorseListTest, ResultRowsHaveNoZiAndMarkTheRunnersThatDidNotRun) {
+  OddsScreen& s = Open();
+  S_SD sd;
+  sd.EntryCount = 5;
+  const uint8_t status[5] = {0, 1, 2, 3, 4};  // 4: stopped during the race, it ran
+  for (size_t i = 0; i < 5; ++i) sd.Runners[i].IjoCode = status[i];
+  s.SetResultHorses(sd);
+  ASSERT_EQ(s.UmaList.size(), 5u);
+  const uint8_t excluded[5] = {0, 1, 1, 1, 0};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s.UmaList[i].Excluded, excluded[i]);
+    EXPECT_EQ(s.UmaList[i].ZiValue, 0);
+    EXPECT_EQ(s.UmaList[i].ZiMark, ' ');
+    EXPECT_EQ(s.UmaList[i].ZiRank, 0);
+  }
+  s.ClearHorses();
+  EXPECT_TRUE(s.UmaList.empty());
+}
+
+TEST_F(OddsHorseListTest, TheSelectedHorsesLabel) {
+  OddsScreen& s = Open();
+  TOddsData& o = *s.Odds;
+  o.TanOdds[2] = 123;
+  o.TanNinki[2] = 4;
+  o.FukuOddsLow[2] = 21;
+  o.FukuOddsHigh[2] = 35;
+  s.SelectedHorse = 2;
+  struct Case {
+    int view;
+    const char8_t* label;
+  };
+  const Case cases[] = {
+      {23, u8"からの馬別オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+      {22, u8"からの馬連時系列オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+      {12, u8"からの３連複人気順オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+      {5, u8"からの３連単オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+      {14, u8"からの３連単人気順オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+      {4, u8"からの３連複オッズ　単 12.3 (4人気)　複 2.1～3.5"},
+  };
+  for (const Case& c : cases) {
+    s.CurrentView = c.view;
+    EXPECT_EQ(s.SelUmaLabel(), detail::SjisFromU8(c.label)) << c.view;
+  }
+  s.CurrentView = 5;
+  o.Excluded[2] = 1;
+  EXPECT_EQ(s.SelUmaLabel(), SJ(u8"は 取消し です"));
+  s.SelectedHorse = 0;
+  EXPECT_EQ(s.SelUmaLabel(), "");
+}
+
+TEST_F(OddsHorseListTest, WheelOddsOfTheSelectedHorse) {
+  OddsScreen& s = Open();
+  ASSERT_GT(s.runners(), 8);  // bracket quinella and quinella both sold
+  TOddsData& o = *s.Odds;
+  s.SelectedHorse = 1;
+  const int waku = s.UmaList[0].Wakuban;
+  ASSERT_GE(waku, 1);
+  for (int b = 1; b <= 8; ++b) o.WakurenOdds[static_cast<size_t>(WakuPairIndex(waku, b))] = 0;
+  o.WakurenOdds[static_cast<size_t>(WakuPairIndex(waku, waku))] = 40;  // 4.0, the same bracket counts
+  o.WakurenOdds[static_cast<size_t>(WakuPairIndex(waku, waku == 8 ? 7 : 8))] = 20;
+  o.ReturnRates[kBetUmaren] = 775;
+  s.ShareSums.Ren[1] = 0.5;
+  s.ShareSums.UmatanFirst[1] = 0.25;
+  s.ShareSums.Sanrenpuku[1] = 0.8;
+  s.ShareSums.SanrentanFirst[1] = 0;
+  const OddsScreen::SelUmaTotals t = s.ShowSelUmaTotals();
+  EXPECT_EQ(t.wakuren, "1.33");  // 1 / (1/4 + 1/2)
+  EXPECT_EQ(t.umaren, "1.55");   // 0.775 / 0.5
+  EXPECT_EQ(t.umatanFirst, "4.00");
+  EXPECT_EQ(t.sanrenpuku, "1.25");
+  EXPECT_EQ(t.sanrentanFirst, "");  // no share: empty
+}
+
+TEST_F(OddsHorseListTest, ClearingAMarkStoresItAndTellsEveryScreen) {
+  OddsScreen& s = Open();
+  ASSERT_GE(s.runners(), 7);
+  const std::string umaKey = s.RaceKey + "07";
+  ASSERT_TRUE(SetUmaMark(umaKey, SJ(u8"◎"), true, 2));
+  s.ReloadUmaMarks();
+  ASSERT_EQ(s.UmaList[6].Marks[2], SJ(u8"◎"));
+  MarkNoticeCounter counter;
+  EXPECT_TRUE(s.ChooseUMark(2, 7, -2));  // "クリア(&C)"
+  EXPECT_EQ(GetUmaMark(umaKey, 2), "  ");
+  EXPECT_EQ(s.UmaList[6].Marks[2], "  ");
+  EXPECT_EQ(GetUmaMark(s.RaceKey + "06", 2), "  ");
+  EXPECT_EQ(Vlm().ChangedMarkKey, s.RaceKey);
+  EXPECT_EQ(counter.notices, 1);
+  // Horses outside the runners and sets outside 1-8 change nothing.
+  EXPECT_FALSE(s.ChooseUMark(2, s.runners() + 1, -2));
+  EXPECT_FALSE(s.ChooseUMark(9, 7, -2));
+  EXPECT_EQ(counter.notices, 1);
+}
+
+TEST_F(OddsHorseListTest, AMarkSetSwitchedOffIsNotThePreferredSet) {
+  OddsScreen& s = Open();
+  FlagString& flags = Vlm().MainWindow.WindowFlag;
+  flags.SetOn(78, true);  // mark set 4 in use
+  s.UMarkNo = 4;
+  auto items = s.BuildSelUMarkNo();
+  EXPECT_TRUE(items[3].enabled);
+  EXPECT_TRUE(items[3].checked);
+  EXPECT_EQ(s.UMarkNo, 4);
+  EXPECT_TRUE(items[3].caption.starts_with(SJ(u8"[馬印４ : ")));
+  flags.SetOn(78, false);
+  items = s.BuildSelUMarkNo();
+  EXPECT_FALSE(items[3].enabled);
+  EXPECT_EQ(s.UMarkNo, 1);
+  EXPECT_TRUE(items[0].checked);
+  EXPECT_FALSE(items[3].checked);
+  s.SelectUMarkNo(2);
+  EXPECT_EQ(s.UMarkNo, 2);
+}
+
+// Sorting by an item some horses have no value for puts those last, in win
+// odds order.
+TEST_F(OddsHorseListTest, HorsesWithoutTheSortValueComeLast) {
+  OddsScreen& s = Open();
+  TOddsData& o = *s.Odds;
+  o.RunnerCount = 5;
+  s.UmaList.resize(5);
+  o.TanOdds = {0, 80, 25, 40, 0, 60};
+  o.TanNinki = {0, 0, 2, 1, 0, 0};  // horses 1, 4, 5 without popularity
+  s.SortHorses(23, 0);
+  const uint8_t byNinki[5] = {3, 2, 5, 1, 4};  // 4 has no odds: last
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.SortedHorses[0][i], byNinki[i]) << i;
+  EXPECT_EQ(s.SortModes[0], 23);
+  s.ShareSums = OddsShareSums{};
+  s.ShareSums.UmatanSecond[4] = 0.3;
+  s.ShareSums.UmatanSecond[1] = 0.1;
+  s.SortHorses(12, 1);  // exacta second share, larger first
+  const uint8_t byShare[5] = {4, 1, 2, 3, 5};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.SortedHorses[1][i], byShare[i]) << i;
+}
+
+TEST_F(OddsHorseListTest, ExactaListOfEighteenWithTwoHorsesOut) {
+  TOddsData o;
+  o.RunnerCount = 18;
+  o.OddsFlags = kOddsUmatan;
+  o.Excluded[3] = o.Excluded[9] = 1;
+  o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(5, 1))] = 77;
+  o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(3, 1))] = 10;  // horse 3 is out
+  OddsComboLists lists;
+  BuildComboLists(o, 0, lists);
+  ASSERT_EQ(lists[kComboUmatan].size(), 240u);  // 16 x 15
+  EXPECT_EQ(lists[kComboUmatan][0], "       7.7 5 1");
+  EXPECT_EQ(lists[kComboUmatan][1], "99999999.9 1 2");
+  EXPECT_EQ(lists[kComboUmatan].back(), "99999999.91817");
+}
+
+}  // namespace
+}  // namespace zelq
