@@ -515,7 +515,9 @@ class ProgramWalkTest : public test::SessionFixture {
         // F9 opens the race-day menu and the card of the race, which then
         // take the keys (the results window's own test presses it).
         if (n == 9 && !shift) continue;
-        PressFunctionKey(grid, n, shift, {});
+        // F10 switches between the results and the vote counts in place.
+        const bool votesShown = r->voteViewShown();
+        PressFunctionKey(grid, n, shift, [r, votesShown] { return r->voteViewShown() != votesShown; });
         ASSERT_EQ(Windows<TfmDsei>().size(), 1u) << "F" << n << " closed the results";
         if (n == 7 && !shift) {
           // The race's odds: closed again, the results in front.
