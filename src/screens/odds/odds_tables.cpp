@@ -57,7 +57,7 @@ std::string TableValue(int valueKind, int32_t stored, int rate, int64_t total) {
   if (valueKind == kTableValueVotes) {
     if (stored <= 0 || total <= 0) return {};
     const double votes = rate / 100.0 / stored * static_cast<double>(total);
-    return StrFormat("%1d", static_cast<long long>(std::nearbyint(votes)));  // halves to even
+    return StrFormat("%1lld", static_cast<long long>(std::nearbyint(votes)));  // halves to even
   }
   return StrFormat("%3.1f", stored / 10.0);
 }

@@ -23,6 +23,7 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/shared_menus.h"
 #include "foundation/item_settings.h"
 #include "foundation/odds_timing.h"
 #include "foundation/sjis_literal.h"
@@ -35,6 +36,7 @@
 #include "screens/odds/odds_views.h"
 #include "screens/racecard/race_card.h"
 #include "screens/results/results_screen.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -484,7 +486,8 @@ void TfmDods::GridDoubleClicked(int row, int col) {
   const TOddsUma& u = screen_.UmaList[static_cast<size_t>(row - 1)];
   const OpenContext ctx{screen_.OwnNode, static_cast<QWidget*>(this)};
   if (v == 0 && col == 2) {
-    NotBuilt(u8"馬印の選択");
+    const QRect cell = dgDods_->visualRect(dgDods_->model()->index(row, col));
+    PopupUMarkMenu(screen_.UMarkNo, row, dgDods_->viewport()->mapToGlobal(cell.topRight()));
   } else if (v == 0 && col == 6) {
     DispKisiData(u.Kisi, ctx);
   } else if (v == 0 && col <= 10) {
@@ -492,6 +495,25 @@ void TfmDods::GridDoubleClicked(int row, int col) {
   } else if (v != 0 && v != 19) {
     NotBuilt(u8"馬別の項目");
   }
+}
+
+void TfmDods::PopupUMarkMenu(int set, int horse, const QPoint& pos) {
+  delete findChild<QMenu*>(QStringLiteral("pmUMark"), Qt::FindDirectChildrenOnly);
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmUMark"));
+  auto chosen = [this, set, horse](int tag) {
+    screen_.ChooseUMark(set, horse, tag);  // the notice of the new mark repaints
+  };
+  const std::string palette = GetUmaMarkChars(set);
+  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
+    if (i > 0 && i % 16 == 15) menu->addSeparator();  // a new column of the palette
+    QAction* a = menu->addAction(ToQString(std::string_view(palette).substr(i * 2, 2)));
+    a->setData(static_cast<int>(i));
+    const int tag = static_cast<int>(i);
+    connect(a, &QAction::triggered, this, [chosen, tag] { chosen(tag); });
+  }
+  AppendClearEnterItems(menu, chosen);
+  if (isVisible()) menu->popup(pos);
 }
 
 void TfmDods::GridContextMenu(const QPoint& at) {

@@ -76,6 +76,9 @@ class TfmDods : public QWidget, public OddsView {
   void GridDoubleClicked(int row, int col);
   void GridContextMenu(const QPoint& at);
   void StepHorse(int step);
+  // pmUMark: the palette of mark set `set`, "クリア(&C)" and "入力(&E)"; the
+  // choice is the mark of `horse`.
+  void PopupUMarkMenu(int set, int horse, const QPoint& pos);
   // The message of a command whose screen is not built yet.
   void NotBuilt(const char8_t* screen);
 

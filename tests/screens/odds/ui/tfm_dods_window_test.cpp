@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -212,6 +214,37 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
 // The bet-type tables of a three-runner race on the window, in the odds
 // mode, as the grid shows them; the expected texts are worked out from the
 // race's odds (odds_cell_races.h).
+// A double click on the mark column of view 0 opens the mark menu of the
+// preferred set; "クリア(&C)" clears the horse's stored mark.
+TEST_F(TfmDodsWindowTest, TheMarkColumnsMenuClearsTheStoredMark) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  ASSERT_GE(screen.runners(), 7);
+  const std::string umaKey = screen.RaceKey + "07";
+  ASSERT_TRUE(SetUmaMark(umaKey, SJ(u8"◎"), false, screen.UMarkNo));
+  test::Settle(s.window());
+  EXPECT_EQ(w->grid()->item(7, 2)->text(), Q(u8"◎"));
+  QTableWidget* grid = w->grid();
+  grid->setCurrentCell(7, 2);
+  Press(grid, Qt::Key_Return);
+  QMenu* menu = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+  ASSERT_NE(menu, nullptr);
+  QAction* clear = nullptr;
+  for (QAction* a : menu->actions()) {
+    if (a->text() == Q(u8"クリア(&C)")) clear = a;
+  }
+  ASSERT_NE(clear, nullptr);
+  clear->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(GetUmaMark(umaKey, screen.UMarkNo), "  ");
+  EXPECT_EQ(w->grid()->item(7, 2)->text().trimmed(), QString());
+  menu->close();
+}
+
 TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
