@@ -7,6 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_csv_outputs.h"
 #include "screens/racecard/card_html_outputs.h"
+#include "screens/racecard/card_pdf.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_virtual.h"
@@ -71,6 +72,7 @@ static bool IsScreenImageKind(int kind) {
 bool CardOutputWritten(int kind) {
   if (IsScreenImageKind(kind)) return true;
   switch (kind) {
+    case kPdfKind:
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
     case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
     case 3: case 14: case 15: case 17: case 18: case 100:                       // HTML
@@ -83,6 +85,11 @@ bool CardOutputWritten(int kind) {
 void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstOfSeries,
                      bool bulk) {
   if (!CardOutputWritten(kind)) return;
+  if (kind == kPdfKind) {
+    // Into the PDF document the caller opened; the file stays untouched.
+    NewspaperPdf().WriteRace(card);
+    return;
+  }
   if (IsScreenImageKind(kind)) {
     // CSV titles once per file: only the first race of a series has them.
     const ScreenImageOptions saved = ReadScreenImageOptions();
@@ -119,6 +126,10 @@ bool CardOutputClick(RaceCard& card, int kind) {
     default: name = SelectTextOutputFile(title, {}); break;
   }
   if (name.empty()) return false;
+  if (kind == kPdfKind) {
+    BusyCursor busy(card);
+    return WriteNewspaperPdfFile(card, name);
+  }
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return false;
   BusyCursor busy(card);

@@ -59,6 +59,8 @@
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "session_fixture.h"
+#include "foundation/clipboard.h"
+#include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -438,11 +440,17 @@ class ProgramWalkTest : public test::SessionFixture {
     // that "オッズ(&O)" just opened; the tool bar's "結果" is F9, walked
     // above; its close button is the card's own "閉じる" (a glyph in the
     // smaller button sizes).
+    // The PDF card is written and handed to the desktop's viewer; the names
+    // go to the clipboard.
+    test::FakeLauncher viewer;
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
                          QStringLiteral("spbDods"), QStringLiteral("spbSeiseki"), QStringLiteral("spbClose")},
                         [&] {
-      return shown.raceKey + "/" + std::to_string(tabs->currentIndex()) + "/" +
+      std::string clip;
+      ClipboardText(&clip);
+      return clip + "/" + std::to_string(viewer.files.size()) + "/" + shown.raceKey + "/" +
+             std::to_string(tabs->currentIndex()) + "/" +
              std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
              std::to_string(card->bottomArea()->isVisible()) + "/" + shown.layout.toolButtons + "/" +
              Shared().DenmaMain.WindowFlag.At(2);

@@ -9,6 +9,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_bulk_outputs.h"
+#include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
 #include "support/fake_common_dialogs.h"
@@ -90,6 +91,42 @@ TEST_F(CardBulkOutputsTest, ThePdfIsRefusedFromOneHundredRunners) {
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"100頭以上の出馬表では競馬新聞形式の出力はできません"));
   Shared().TextOutDir = "/tmp/out/";
   EXPECT_EQ(NewspaperPdfFileName(), "/tmp/out/ZERF.pdf");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+bool PageHasText(const PdfCardPage& page, const std::string& text) {
+  for (const PdfCardStep& s : page.steps) {
+    if (s.kind == PdfCardStep::Kind::kText && s.text == text) return true;
+  }
+  return false;
+}
+
+TEST_F(CardBulkOutputsTest, NewspaperPagesHoldEighteenRunnersEach) {
+  const struct {
+    int runners;
+    size_t pages;
+  } cases[] = {{3, 1}, {18, 1}, {19, 2}, {99, 6}};
+  for (const auto& c : cases) {
+    card_.runners.resize(static_cast<size_t>(c.runners), card_.runners[0]);
+    card_.runnerCount = c.runners;
+    card_.header.runnerCount = c.runners;
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_);
+    ASSERT_EQ(pages.size(), c.pages) << c.runners;
+    EXPECT_TRUE(PageHasText(pages[0], SJ(u8"第5回ゼルク記念"))) << c.runners;
+    EXPECT_TRUE(PageHasText(pages.back(), SJ(u8"ゼルクアロー"))) << c.runners;
+  }
+  EXPECT_TRUE(PageHasText(NewspaperPdfPages(card_)[5], SJ(u8"Page 6/6 (全 99 頭)")));
+  card_.runners.resize(100, card_.runners[0]);
+  card_.runnerCount = card_.header.runnerCount = 100;
+  const std::vector<PdfCardPage> refused = NewspaperPdfPages(card_);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(PageHasText(refused[0], SJ(u8"100頭以上の出馬表は作成できません")));
+  EXPECT_FALSE(PageHasText(refused[0], SJ(u8"ゼルクアロー")));
 }
 
 }  // namespace

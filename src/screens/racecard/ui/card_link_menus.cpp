@@ -10,6 +10,7 @@
 
 #include "app/open_screens.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 
@@ -103,6 +104,8 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   link(find, "mmAllKisiDlog", u8"全騎手一括戦歴", CardLink::kAllJockeys);
   add(find, "mmAllKisiCourse", u8"全騎手一括戦歴(同コース)", [&card] { OpenSameCourseHistory(card, 0, true); });
   link(find, "mmAllChokDlog", u8"全調教師一括戦歴", CardLink::kAllTrainers);
+  add(find, "mmListUpKisi", u8"全騎手現成績一覧", [&card] { OpenCardPeopleList(card, 0); });
+  add(find, "mmListUpChok", u8"全調教師現成績一覧", [&card] { OpenCardPeopleList(card, 1); });
   link(find, "mmAllSireDlog", u8"全種牡馬(父)産駒一括戦歴", CardLink::kAllSires);
   link(find, "mmAllSireCourse", u8"全種牡馬(父)産駒一括戦歴(同コース)", CardLink::kAllSiresSameCourse);
   link(find, "mmAllPairs", u8"全馬と同じ騎手と調教師の組み合わせでの戦歴", CardLink::kAllPairs);

@@ -13,6 +13,8 @@
 #include "app/screen_registry.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_output.h"
+#include "screens/racecard/card_pdf.h"
+#include "app/open_screens.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -89,6 +91,10 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   item(u8"&K : KOLコメント・メモデータ(整形テキスト)", 12);
   pmTextOut_->addSeparator();
   item(u8"&Y : 競馬新聞形式(PDF)", 70);
+  connect(pmTextOut_->addAction(Q(u8"　　競馬新聞形式(PDF)→表示")), &QAction::triggered, this,
+          [this] { ShowNewspaperPdf(card_); });
+  connect(pmTextOut_->addAction(Q(u8"　[設定]　競馬新聞形式の設定")), &QAction::triggered, this,
+          [] { ShowPdfCardSettings(); });
   pmTextOut_->addSeparator();
   item(u8"&H : 補正タイム画面(HTML)", 3);
   item(u8"&I  : 補正タイム画面+馬印(HTML)", 17);
@@ -226,6 +232,17 @@ void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar) {
   text->setObjectName("mmTextOut");
   QObject::connect(text, &QAction::triggered, out, [out] { out->Popup(); });
   file->addAction(out->virtualCardAction());
+  RaceCard& card = out->card();
+  auto add = [&](const char* name, const char8_t* caption, auto run) {
+    QAction* a = file->addAction(Q(caption));
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, out, run);
+    return a;
+  };
+  add("mmRFOut", u8"競馬新聞形式出力(PD&F)→表示", [&card] { ShowNewspaperPdf(card); });
+  add("mmRFOutFile", u8"競馬新聞形式出力(PDF)", [&card] { CardOutputClick(card, 70); });
+  add("mmSetEnvPdfDen", u8"　[設定]　競馬新聞形式の設定(&E)", [] { ShowPdfCardSettings(); });
+  add("mmCopyAllName", u8"全馬名をクリップボードにコピー(&C)", [&card] { CopyAllHorseNames(card); });
   QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
   QAction* edit = settings->addAction(Q(u8"タブ・表示項目のレイアウトの変更"));
   edit->setMenu(layout->editLayoutMenu());

@@ -23,6 +23,7 @@ class CardOutputMenu : public QObject {
   CardOutputMenu(QWidget* window, RaceCard& card);
 
   QMenu* menu() const { return pmTextOut_; }
+  RaceCard& card() const { return card_; }
   // "仮想出馬表形式出力(&V)".
   QAction* virtualCardAction() const { return mmOutVden_; }
   // Pops the menu up at client point (20, 40) of the window.

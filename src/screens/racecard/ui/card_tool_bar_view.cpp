@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/bet_log.h"
+#include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "bets/pmem_store.h"
@@ -18,6 +19,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_mark_commands.h"
+#include "screens/racecard/card_output.h"
+#include "screens/racecard/card_pdf.h"
 #include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -156,11 +159,12 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   QPushButton* pdf = MakeButton(22, "spbPDFMenu");
   pmPDFMenus_ = new QMenu(this);
   pmPDFMenus_->setObjectName("pmPDFMenus");
-  for (const char8_t* text : {u8"競馬新聞形式出力(PD&F)→表示", u8"競馬新聞形式出力(PDF)",
-                              u8"　[設定]　競馬新聞形式の設定(&E)"}) {
-    connect(pmPDFMenus_->addAction(Q(text)), &QAction::triggered, this,
-            [this] { NotBuilt(u8"競馬新聞形式出力"); });
-  }
+  connect(pmPDFMenus_->addAction(Q(u8"競馬新聞形式出力(PD&F)→表示")), &QAction::triggered, this,
+          [this] { ShowNewspaperPdf(card_); });
+  connect(pmPDFMenus_->addAction(Q(u8"競馬新聞形式出力(PDF)")), &QAction::triggered, this,
+          [this] { CardOutputClick(card_, 70); });
+  connect(pmPDFMenus_->addAction(Q(u8"　[設定]　競馬新聞形式の設定(&E)")), &QAction::triggered, this,
+          [] { ShowPdfCardSettings(); });
   connect(pmPDFMenus_->addAction(Q(u8"[ヘルプ]　競馬新聞形式とは？")), &QAction::triggered, this, [] {
     Vlm().messenger().Show(SJ(
         u8"競馬新聞形式とは、出馬表を横組みの競馬新聞のレイアウトでPDF形式のファイルとして作成したもので、\r\n"

@@ -45,6 +45,7 @@
 #include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
+#include "screens/racecard/ui/card_pdf_writer.h"
 #include "screens/racecard/ui/card_tool_bar_view.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
@@ -759,6 +760,7 @@ namespace zelq {
 
 void RegisterRaceCardScreens() {
   InstallRunnerItemCells();
+  InstallNewspaperPdfWriter();
   SetRaceCardOpener([](const RaceCardOpening& o) {
     if (o.menu == nullptr) return false;
     auto* owner = static_cast<QWidget*>(o.owner);

@@ -102,10 +102,9 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
-  for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13, 3, 17, 18, 14, 15, 100}) {
+  for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13, 3, 17, 18, 14, 15, 100, 70}) {
     EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
   }
-  EXPECT_FALSE(out->KindAction(70)->isEnabled());
   EXPECT_FALSE(out->KindAction(99)->isVisible());
   QAction* onlyMark1 = nullptr;
   for (QAction* a : out->menu()->actions()) {
@@ -192,9 +191,13 @@ TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), Q(u8"ﾌｧｲﾙ(&F)"));
   const QList<QAction*> file = menus[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 2);
+  ASSERT_EQ(file.size(), 6);
   EXPECT_EQ(file[0]->text(), Q(u8"テキストファイル出力(&O)"));
   EXPECT_EQ(file[1], out->virtualCardAction());
+  EXPECT_EQ(file[2]->text(), Q(u8"競馬新聞形式出力(PD&F)→表示"));
+  EXPECT_EQ(file[3]->text(), Q(u8"競馬新聞形式出力(PDF)"));
+  EXPECT_EQ(file[4]->text(), Q(u8"　[設定]　競馬新聞形式の設定(&E)"));
+  EXPECT_EQ(file[5]->text(), Q(u8"全馬名をクリップボードにコピー(&C)"));
   const QList<QAction*> settings = menus[1]->menu()->actions();
   ASSERT_EQ(settings.size(), 2);
   EXPECT_EQ(settings[0]->menu(), layout->editLayoutMenu());

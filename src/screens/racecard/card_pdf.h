@@ -1,0 +1,38 @@
+#pragma once
+// The newspaper-style PDF document of race cards: one document at a time,
+// opened, written race by race (each race on new pages) and closed. The
+// window layer installs the writer that draws the pages of
+// card_pdf_layout.h; without one, opening says that it is not built.
+
+#include <string>
+
+namespace zelq {
+
+class RaceCard;
+
+class NewspaperPdfSink {
+ public:
+  virtual ~NewspaperPdfSink() = default;
+  // Creates the file (an existing one is replaced). Refuses with
+  // "PDFファイルは既に開かれています" while a document is open.
+  virtual bool Open(const std::string& fileName, const std::string& title) = 0;
+  // The race's pages; "PDFファイルが開かれていません" when none is open.
+  virtual void WriteRace(RaceCard& card) = 0;
+  // Starts a new page (between races).
+  virtual void NewPage() = 0;
+  // Finishes the file; true when it was written.
+  virtual bool Close() = 0;
+};
+
+NewspaperPdfSink& NewspaperPdf();
+// nullptr: none again. The caller keeps it alive.
+void SetNewspaperPdf(NewspaperPdfSink* sink);
+
+// The card's race as a PDF file of its own. False when refused (100 runners
+// or more, a document already open) or not written.
+bool WriteNewspaperPdfFile(RaceCard& card, const std::string& fileName);
+// "競馬新聞形式出力(PD&F)→表示": the fixed file "ZERF.pdf" of the text output
+// folder, replaced without asking, then opened with the desktop's viewer.
+bool ShowNewspaperPdf(RaceCard& card);
+
+}  // namespace zelq

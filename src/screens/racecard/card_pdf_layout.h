@@ -1,0 +1,51 @@
+#pragma once
+// The newspaper-style card of a race as drawing steps, without a painter:
+// a race header on every page, one band of 100 layout units per runner (18
+// to a page) with frame and horse number, index values and marks, the
+// jockey written downwards, the horse with its pedigree, the trainer with
+// the odds, and the last five runs in columns, newest first.
+//
+// Layout units: u across and v down from the page's top-left corner; a
+// painter turns them into points as x = trunc(u * 0.4), y = trunc(v * 0.4)
+// on a page 608 points wide and 842 high (portrait A4 within a point).
+
+#include <string>
+#include <vector>
+
+#include "foundation/color.h"
+
+namespace zelq {
+
+class RaceCard;
+
+inline constexpr int kPdfPageWidth = 608;    // points
+inline constexpr int kPdfPageHeight = 842;
+inline constexpr int kPdfBandsPerPage = 18;
+
+// One drawing step. Texts are code page 932 and stand on their baseline at
+// (u0, v0); with `right` they end at u1 instead (right-aligned in u0..u1).
+struct PdfCardStep {
+  enum class Kind { kText, kRect, kLine } kind = Kind::kText;
+  int u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  std::string text;
+  int size = 8;          // points
+  bool gothic = true;    // else the Mincho face
+  bool right = false;
+  Color color = 0;       // text or line colour, $BBGGRR
+  Color fill = 0;        // a rectangle's fill
+  bool filled = false;
+  int width = 1;         // line width in points
+};
+
+struct PdfCardPage {
+  std::vector<PdfCardStep> steps;
+};
+
+// The pages of the card's race. A race of more than 99 runners gives one
+// page with the header and "100頭以上の出馬表は作成できません".
+std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card);
+
+// The document title: "競馬新聞形式・出馬表 [" + trimmed short name + "]".
+std::string NewspaperPdfTitle(const RaceCard& card);
+
+}  // namespace zelq
