@@ -32,6 +32,13 @@ void OutputTextFile::WriteLine(std::string_view line) {
   Write("\r\n");
 }
 
+void OutputTextFile::Abandon() {
+  if (!is_open()) return;
+  file_->Close();
+  file_.reset();
+  if (replacing_) Shared().files().Remove(TemporaryPathFor(path_));
+}
+
 bool OutputTextFile::Close() {
   if (!is_open()) return status_.ok();
   FileSystem& fs = Shared().files();

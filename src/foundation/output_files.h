@@ -33,6 +33,9 @@ class OutputTextFile {
   // failed write is shown ("ファイル[<name>]の保存ができませんでした") and gives
   // false; a replaced file then keeps its old content.
   bool Close();
+  // Drops the output: a replacing file leaves the old one as it was; an
+  // appended file keeps what was written before.
+  void Abandon();
 
  private:
   friend bool OpenOutputTextFile(std::string_view, OutputTextFile*, int);

@@ -46,6 +46,9 @@ class SharedState : public ShellFolders,
   // ---- the outside world ----
   Clock& clock() const { return *clock_; }
   ProgressSink& progress() const { return *progress_; }
+  // Another progress sink (the stop button of a test); the state keeps no
+  // ownership.
+  void set_progress(ProgressSink& progress) { progress_ = &progress; }
   Messenger& messenger() const { return *messenger_; }
   // Makes `m` the messenger and gives the one it replaces: a registration
   // run puts one in front that gathers the store's error messages.

@@ -1,0 +1,242 @@
+// The race-day menu's odds files for other programs over a generated day:
+// the odds come from an extended MJH file of the day in the MJH input
+// folder (odds source 7); the runs write the odds CSV, the extended MJH file
+// and the pseudo PAT V50 files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/tvlm.h"
+#include "foundation/combination_index.h"
+#include "foundation/cp932.h"
+#include "foundation/progress.h"
+#include "foundation/sjis_literal.h"
+#include "intake/odds/mjh_odds.h"
+#include "intake/odds/odds_sources.h"
+#include "intake/odds/odds_texts.h"
+#include "race_day_fixture.h"
+#include "screens/raceday/odds_day_files.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/race_selection.h"
+#include "support/fake_common_dialogs.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+// The stop button, pressed while the run lets the user interface breathe
+// for the `pressAt`-th time.
+class StopButton final : public ProgressSink {
+ public:
+  int pressAt = 0;
+  void ShowBar(int, int) override {}
+  void SetPosition(int) override {}
+  void HideBar() override {}
+  void SetStatusText(std::string_view) override {}
+  void SetStoppable(bool) override {}
+  void KeepAlive() override {
+    if (++calls_ == pressAt) Vlm().StopRequested = true;
+  }
+  void SetDateText(std::string_view) override {}
+
+ private:
+  int calls_ = 0;
+};
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+constexpr const char* kTokyo1 = "05243101";
+constexpr const char* kKyoto2 = "08243102";
+
+// The card day of 2024-06-02 with ten runners a race; Tokyo 1R and Kyoto 2R
+// have win, place, bracket quinella and quinella odds in the MJH input file.
+class OddsDayFilesTest : public test::VlmTest {
+ protected:
+  OddsDayFilesTest() {
+    Vlm().RaceCardRoot = Vlm().History.AddRoot(SJ(u8"出馬表"), 3);
+    test::StoreCardDay("20240602", 10);
+    day_ = std::make_unique<TDden>(view_);
+    EXPECT_TRUE(day_->OpenRaceDay(test::kCardDay6));
+    Vlm().OddsFile.OddsFileFlag.Set(1, '1');
+    Vlm().MJHOddsDir = Folder("mjhin");
+    for (const char* key : {kTokyo1, kKyoto2}) {
+      inputText_ += ExtendedMjhOddsText(DayOddsFileRace(day_->Day, IndexOf(key)), *OddsOf(key[1] == '5' ? 0 : 5));
+    }
+    std::ofstream(env_.dir() / "mjhin" / "RX240602.TXT", std::ios::binary) << inputText_;
+  }
+  ~OddsDayFilesTest() override { SetRaceSelectionDialog(nullptr); }
+
+  std::string Folder(const char* name) {
+    std::filesystem::create_directories(env_.dir() / name);
+    return PathToSjis(env_.dir() / name) + "/";
+  }
+  int IndexOf(const std::string& raceKey) const {
+    for (int i = 0; i < day_->Day.RaceCount; ++i) {
+      if (day_->Day.RaceRows[i].RaceKey == raceKey) return i;
+    }
+    return -1;
+  }
+  // Odds of a field of ten, all of forms that the MJH file keeps exactly.
+  static std::unique_ptr<TOddsData> OddsOf(int shift) {
+    auto o = std::make_unique<TOddsData>();
+    o->RunnerCount = 10;
+    o->OddsFlags = kOddsTanFukuWaku | kOddsUmaren;
+    o->Timings[0] = o->Timings[1] = "01230";
+    for (int a = 1; a <= 10; ++a) {
+      o->TanOdds[a] = 12 + 5 * a + shift;
+      o->FukuOddsLow[a] = 10 + a;
+      o->FukuOddsHigh[a] = 20 + a;
+      for (int b = a + 1; b <= 10; ++b) o->UmarenOdds[UmarenPairIndex(a, b)] = 30 + a * b + shift;
+    }
+    for (int k = 0; k < kWakuPairCount; ++k) o->WakurenOdds[k] = 15 + k;
+    return o;
+  }
+  const std::vector<std::string>& messages() { return env_.messenger().texts(); }
+  void AcceptSelection() {
+    SetRaceSelectionDialog([this](TSelRaceCond& copy, TDden&, int operation) {
+      offered_ = copy;
+      code_ = operation;
+      return true;
+    });
+  }
+
+  test::FakeDdenView view_;
+  std::unique_ptr<TDden> day_;
+  std::string inputText_;
+  TSelRaceCond offered_;
+  int code_ = 0;
+};
+
+TEST_F(OddsDayFilesTest, TheMjhDayFileHoldsEveryRaceWithOdds) {
+  const std::string out = Folder("mjhout");
+  Vlm().MjhOutputDir = out;
+  OutputDayExtendedMjh(*day_);
+  // The races come back as the input file has them, in day order.
+  EXPECT_EQ(ReadAll(env_.dir() / "mjhout" / "RX240602.TXT"), inputText_);
+  EXPECT_EQ(messages().back(), out + "RX240602.TXT" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
+  EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
+
+  // Into the folder the source reads: the source is off during the run (so
+  // no race has odds) and on again afterwards.
+  Vlm().MjhOutputDir = Vlm().MJHOddsDir;
+  OutputDayExtendedMjh(*day_);
+  EXPECT_EQ(ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), "");
+  EXPECT_TRUE(messages().back().ends_with(" 0" + SJ(u8" レース分の出力が終了しました")));
+  EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
+
+  Vlm().MjhOutputDir = "  ";
+  OutputDayExtendedMjh(*day_);
+  EXPECT_EQ(messages().back(), SJ(u8"拡張MJH形式出力用のフォルダが指定されていません"));
+}
+
+TEST_F(OddsDayFilesTest, AStoppedDayRunWritesNoFileAndRestoresTheSwitch) {
+  Vlm().MjhOutputDir = Vlm().MJHOddsDir;
+  StopButton stop;
+  stop.pressAt = 3;
+  Vlm().set_progress(stop);
+  OutputDayExtendedMjh(*day_);
+  Vlm().set_progress(env_.progress());
+  EXPECT_EQ(ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), inputText_);  // kept as it was
+  EXPECT_EQ(messages().back(), SJ(u8"出力を中断しました"));
+  EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
+  EXPECT_FALSE(Vlm().StopRequested);
+
+  // The odds CSV: its replacing file is dropped, the old one stays.
+  Vlm().CsvOutputDir = Folder("csv");
+  std::ofstream(env_.dir() / "csv" / "OD240602.CSV", std::ios::binary) << "old\r\n";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
+  env_.messenger().Script(Answer::kOverwrite);
+  StopButton stop2;
+  stop2.pressAt = 1;
+  Vlm().set_progress(stop2);
+  OutputDayOddsCsv(*day_);
+  Vlm().set_progress(env_.progress());
+  EXPECT_EQ(ReadAll(env_.dir() / "csv" / "OD240602.CSV"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "csv"), {}), 1);
+  EXPECT_TRUE(OddsSourceEnabled(kSourceCsv));
+}
+
+TEST_F(OddsDayFilesTest, TheOddsCsvOfTheDayGoesToTheChosenFile) {
+  const std::string folder = Folder("csv");
+  Vlm().CsvOutputDir = folder;
+  test::FakeCommonDialogs dialogs;
+  std::string title;
+  dialogs.onFile = [&](const FileChooserRequest& r) {
+    title = r.title;
+    return r.initialName;
+  };
+  SetOddsSourceEnabled(kSourceCsv, false);  // a switch that was off stays off
+  OutputDayOddsCsv(*day_);
+  EXPECT_FALSE(OddsSourceEnabled(kSourceCsv));
+  SetOddsSourceEnabled(kSourceCsv, true);
+  EXPECT_EQ(title, SJ(u8"オッズCSV形式一括出力ファイル名の指定"));
+  const std::string text = ReadAll(env_.dir() / "csv" / "OD240602.CSV");
+  // One line per runner of the two races with odds, Tokyo first.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
+  EXPECT_TRUE(text.starts_with("0524310101, 10,")) << text.substr(0, 20);
+  EXPECT_EQ(messages().back(), folder + "OD240602.CSV" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
+
+  // Nothing chosen: nothing happens.
+  dialogs.onFile = nullptr;
+  const size_t before = messages().size();
+  OutputDayOddsCsv(*day_);
+  EXPECT_EQ(messages().size(), before);
+}
+
+TEST_F(OddsDayFilesTest, PatV50FilesOfTheChosenRaces) {
+  AcceptSelection();
+  const std::string out = PathToSjis(env_.dir() / "pat" / "v50");
+  Vlm().PatV50OutputDir = out;
+  Vlm().PatV50Dir = out;
+  SetOddsSourceEnabled(kSourcePatV50, true);
+  env_.messenger().Script(Answer::kYes);  // create the missing folder
+  OutputPatV50Odds(*day_);
+  EXPECT_EQ(code_, 2600);
+  EXPECT_EQ(offered_.Title, SJ(u8"擬似PAT V50形式・一括出力レースの選択"));
+  EXPECT_EQ(offered_.State[static_cast<size_t>(IndexOf("05243105"))], kRaceNotChosen);  // cancelled
+  EXPECT_EQ(offered_.State[static_cast<size_t>(IndexOf(kTokyo1))], kRaceChosen);
+  for (const char* name : {"ZO-511.JRA", "UO-511.JRA", "ZO-812.JRA", "UO-812.JRA"}) {
+    EXPECT_TRUE(std::filesystem::exists(env_.dir() / "pat" / "v50" / name)) << name;
+  }
+  EXPECT_EQ(std::filesystem::file_size(env_.dir() / "pat" / "v50" / "ZO-511.JRA"), 861u);
+  EXPECT_FALSE(std::filesystem::exists(env_.dir() / "pat" / "v50" / "SO-511.JRA"));
+  EXPECT_EQ(messages().back(), SJ(u8"擬似PAT V50形式で") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
+  EXPECT_TRUE(OddsSourceEnabled(kSourcePatV50));
+
+  // Stopped after the first race: its files are whole, the second race has none.
+  std::filesystem::remove_all(env_.dir() / "pat" / "v50");
+  std::filesystem::create_directories(env_.dir() / "pat" / "v50");
+  StopButton stop;
+  stop.pressAt = 1;
+  Vlm().set_progress(stop);
+  OutputPatV50Odds(*day_);
+  Vlm().set_progress(env_.progress());
+  EXPECT_EQ(std::filesystem::file_size(env_.dir() / "pat" / "v50" / "UO-511.JRA"), 3993u);
+  EXPECT_FALSE(std::filesystem::exists(env_.dir() / "pat" / "v50" / "ZO-812.JRA"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "pat" / "v50"), {}), 2);
+  EXPECT_TRUE(messages().back().starts_with(SJ(u8"出力を中断しました")));
+  EXPECT_TRUE(OddsSourceEnabled(kSourcePatV50));
+
+  // Folder problems.
+  Vlm().PatV50OutputDir = "";
+  OutputPatV50Odds(*day_);
+  EXPECT_EQ(messages().back(),
+            SJ(u8"擬似PAT V50形式出力用のフォルダが指定されていません.環境設定の「オッズ出力」で指定して下さい"));
+  Vlm().PatV50OutputDir = out + "/missing";
+  env_.messenger().Script(Answer::kNo);
+  OutputPatV50Odds(*day_);
+  EXPECT_EQ(messages().back(),
+            SJ(u8"擬似PAT V50形式出力用フォルダ[") + out + "/missing" + SJ(u8"]が存在しませんので処理を中止します"));
+}
+
+}  // namespace
+}  // namespace zelq
