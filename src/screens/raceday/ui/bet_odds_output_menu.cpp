@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "foundation/shared_state.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/raceday/odds_day_files.h"
 
 namespace zelq {
 namespace {
@@ -30,7 +31,7 @@ void AddBetOddsLaterItems(QMenu* menu, std::initializer_list<const char8_t*> cap
 
 }  // namespace
 
-QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen) {
+QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> reopen) {
   auto* menu = new QMenu(owner);
   menu->setObjectName(QStringLiteral("pmTextOutP"));
 
@@ -49,8 +50,18 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen) {
 
   menu->addSeparator();
   AddBetOddsHeading(menu, u8"<<オッズ一括出力>>");
-  AddBetOddsLaterItems(menu, {u8"ヴェルモア仕様(CSV形式)(&O)", u8"拡張MJH形式(CSV形式)", u8"擬似PAT V50 形式"},
-                       u8"オッズ一括出力");
+  struct OddsFileItem {
+    const char8_t* caption;
+    const char* name;
+    void (*run)(TDden&);
+  };
+  for (const OddsFileItem& item : {OddsFileItem{u8"ヴェルモア仕様(CSV形式)(&O)", "mmOutOddsCsv", OutputDayOddsCsv},
+                                   OddsFileItem{u8"拡張MJH形式(CSV形式)", "mmOutOddsMjh", OutputDayExtendedMjh},
+                                   OddsFileItem{u8"擬似PAT V50 形式", "pmOutPatOdds", OutputPatV50Odds}}) {
+    QAction* a = menu->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    QObject::connect(a, &QAction::triggered, menu, [&day, run = item.run] { run(day); });
+  }
   struct Sub {
     const char8_t* caption;
     std::initializer_list<const char8_t*> items;

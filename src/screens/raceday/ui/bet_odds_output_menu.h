@@ -1,7 +1,9 @@
 #pragma once
 // The race-day menu's pop-up "買い目・オッズ一括出力" (F9): the bulk outputs of
-// the day's bet tickets and odds, and their settings. The outputs are not
-// built yet and say so; the column choice of the bet HTML table works.
+// the day's bet tickets and odds, and their settings. The odds files for
+// other programs (odds CSV, extended MJH, pseudo PAT V50) and the column
+// choice of the bet HTML table work; the other outputs say that they are not
+// built yet.
 
 #include <functional>
 
@@ -9,8 +11,13 @@ class QMenu;
 class QWidget;
 
 namespace zelq {
+class TDden;
+}
 
-// The pop-up, owned by `owner`. `reopen` pops it up again (after a setting).
-QMenu* BuildBetOddsOutputMenu(QWidget* owner, std::function<void()> reopen);
+namespace zelq {
+
+// The pop-up of the menu `day`, owned by `owner`. `reopen` pops it up again
+// (after a setting).
+QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> reopen);
 
 }  // namespace zelq

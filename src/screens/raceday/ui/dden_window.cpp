@@ -308,7 +308,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   QAction* betOdds = file->addAction(Q(u8"買い目・オッズ一括出力"));
   betOdds->setObjectName(QStringLiteral("mmTextOutP"));
   connect(betOdds, &QAction::triggered, this, [this] { PopupBetOddsOutput(); });
-  betOddsOutput_ = BuildBetOddsOutputMenu(this, [this] { PopupBetOddsOutput(); });
+  betOddsOutput_ = BuildBetOddsOutputMenu(this, *core_, [this] { PopupBetOddsOutput(); });
   BuildBetFileItems(file);
   file->addSeparator();
   QAction* prev = file->addAction(Q(u8"前の開催の出馬表を開く\tShift+F9"));

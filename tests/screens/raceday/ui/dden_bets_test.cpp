@@ -3,6 +3,8 @@
 // day's vote log, in a program started as main starts it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@
 #include "app/ui/main_window.h"
 #include "bets/bets_state.h"
 #include "bets/pmem_store.h"
+#include "foundation/cp932.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
@@ -107,6 +110,19 @@ TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   EXPECT_EQ(items.front(), 1);
   EXPECT_EQ(QApplication::activePopupWidget(), menu);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+  // The odds files for other programs run on the shown day: the extended
+  // MJH file goes to the day file of the MJH output folder.
+  s.vlm().MjhOutputDir = "";
+  ActionOf(menu, QStringLiteral("mmOutOddsMjh"))->trigger();
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"拡張MJH形式出力用のフォルダが指定されていません"));
+  std::filesystem::create_directories(dir_ / "mjh");
+  s.vlm().MjhOutputDir = PathToSjis(dir_ / "mjh");
+  ActionOf(menu, QStringLiteral("mmOutOddsMjh"))->trigger();
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8" レース分の出力が終了しました")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "mjh"), {}), 1);
+  EXPECT_NE(ActionOf(menu, QStringLiteral("mmOutOddsCsv")), nullptr);
+  EXPECT_NE(ActionOf(menu, QStringLiteral("pmOutPatOdds")), nullptr);
 
   // Kept in the settings file at the end.
   s.vlm().SaveIniFile();
