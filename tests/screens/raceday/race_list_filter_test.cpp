@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screens/raceday/race_day.h"
 
 namespace zelq {
@@ -171,6 +173,17 @@ TEST(ListSortTest, FirstOrderAndPostTimes) {
     r.DataKind = c.kind;
     EXPECT_EQ(ListSortPostTime(r), c.want) << c.kind;
   }
+  // Ascending by post time: the latest race, then the cancelled one, then
+  // the void one, whatever their day order.
+  std::vector<std::string> texts;
+  const std::pair<char, int> races[] = {{'0', 1}, {'9', 2}, {'2', 3}};
+  for (const auto& [kind, index] : races) {
+    RaceTable r = FilterRace("16:30");
+    r.DataKind = kind;
+    texts.push_back(ListSortPostTime(r) + std::to_string(index));
+  }
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"16:303", "99:982", "99:991"}));
 }
 
 }  // namespace
