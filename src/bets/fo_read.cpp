@@ -229,8 +229,38 @@ bool FoReadList::Vote() {
   return true;
 }
 
+std::string FoReadList::PmemLinesText() const {
+  std::string text;
+  TPmemData memo;
+  TFoList list;
+  std::string key;
+  const auto finish = [&]() {
+    if (key.empty()) return;
+    TallyFoList(memo, list);
+    text += BuildPmemCsv(memo, list) + "\r\n";
+  };
+  for (const TFoRead& l : lines_) {
+    if (l.Ticket.Horse1 == 0) continue;
+    if (l.RaceKey != key) {
+      finish();
+      key = l.RaceKey;
+      ClearFoList(list);
+      FoReadNewMemo(l.Race, memo);
+    }
+    TFoData& fo = AddFo(list);
+    fo = l.Ticket;
+    fo.Flags = 0;
+    if (fo.Area >= kFoAreas) fo.Area = 0;
+  }
+  finish();
+  return text;
+}
+
 bool FoReadList::Ok() {
   switch (mode_) {
+    case 3:
+      return Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます.\r\n\n　　　　　　よろしいですか？")) ==
+             Answer::kYes;
     case 0:
       if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？")) != Answer::kYes) {
         return false;

@@ -72,6 +72,9 @@ class FoReadList {
   bool StoreLines();
   // Votes the voteable lines; true when the vote succeeded.
   bool Vote();
+  // The lines as bet data lines, one per race in the order of the list,
+  // judged without the stored tickets (what modes 3 and 4 hand back).
+  std::string PmemLinesText() const;
 
  private:
   int mode_;

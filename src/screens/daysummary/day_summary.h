@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/flag_string.h"
@@ -67,6 +68,15 @@ class DaySummary {
   // the place filter and `Filters`; then the day totals. Unsorted.
   void ApplyFilters();
   bool HasBigPayout(int entryIndex) const;
+
+  // The temporary balance (dsum_balance_import.h): every entry's stake,
+  // return, largest payout, tickets and hits cleared; then the totals.
+  void ClearTempBalance();
+  // Bet data lines (one stored bet line per race) judged against the race's
+  // result and put in place of the balance of the first entry of the same
+  // race; lines that do not parse and races not loaded are passed over.
+  // Nothing is written. The number of races changed.
+  int ApplyPmemLines(std::string_view text);
 
   // The entry shown on grid row r (1-based); nullptr outside the list.
   const TDsumData* RowEntry(int row) const;

@@ -157,7 +157,9 @@ std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) cons
   return races;
 }
 
-void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
+void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) { ShowFoRead(FocusBatchRequest(lines, mode)); }
+
+FoReadRequest TDden::FocusBatchRequest(std::vector<std::string>& lines, int mode) const {
   NormalizeFocusRaces(lines);
   const std::vector<int> races = ValidateFocusLines(lines);
   FoReadRequest request;
@@ -174,7 +176,7 @@ void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
     race.Grade = row.GradeCode;
     request.races.push_back(race);
   }
-  ShowFoRead(request);
+  return request;
 }
 
 bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,

@@ -23,6 +23,8 @@
 
 namespace zelq {
 
+struct FoReadRequest;
+
 class RaceDayCard;
 
 // What the core asks of its window.
@@ -155,6 +157,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   std::vector<int> ValidateFocusLines(std::vector<std::string>& lines) const;
   // Completes and checks the lines, then the batch dialog (mode 0 import, 1 vote).
   void ShowFocusBatch(std::vector<std::string>& lines, int mode);
+  // The batch dialog's request of the completed and checked lines.
+  FoReadRequest FocusBatchRequest(std::vector<std::string>& lines, int mode) const;
   // The focus lines of a source: format 0 bet text, 1 bet CSV, 2 WARS log,
   // 3 phone vote; `mmdd` the day a ticket must be of (empty: any day).
   // False after "有効な買い目データが見つかりませんでした" when none.

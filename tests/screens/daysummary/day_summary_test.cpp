@@ -11,6 +11,10 @@
 #include "foundation/sjis_literal.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_clicks.h"
+#include "screens/daysummary/dsum_balance_import.h"
+#include "bets/bet_imports.h"
+#include "bets/fo_read.h"
+#include "foundation/str_format.h"
 #include "screens/daysummary/dsum_odds_update.h"
 #include "app/wait_session.h"
 #include "screens/daysummary/dsum_columns.h"
@@ -612,6 +616,88 @@ TEST_F(DaySummaryTest, OddsUpdateResultsAndTheirMessages) {
   const DsumOddsUpdate u = UpdateDsumOdds(d, wait, [&](const std::string&) { return ++asked, 0; });
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(DsumOddsUpdateMessages(u), (std::vector<std::string>{none}));
+}
+
+// A ticket line of race 5 with an amount in yen.
+std::string DsumTicketLine(int horse, long long yen) {
+  return RaceIdToRaceKey(test::DsumRaceId(5)) + "0602 0" + StrFormat("%2.2d0000%10.10lld", horse, yen) + "  0000000";
+}
+
+TEST_F(DaySummaryTest, TheHundredYenRule) {
+  const std::string none = SJ(u8"全ての目(2点)に金額が設定されていませんので、全ての目に100円を設定します.");
+  struct Case {
+    const char* name;
+    std::vector<long long> amounts;
+    bool always;
+    std::vector<long long> expected;
+    bool message;
+  };
+  const Case cases[] = {
+      {"no amounts", {0, 0}, false, {100, 100}, true},
+      {"some amounts", {0, 300}, false, {0, 300}, false},
+      {"some amounts, always", {0, 300}, true, {100, 300}, false},
+      {"no amounts, always", {0, 0}, true, {100, 100}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = {std::string(kImportBlankBlock)};
+    for (size_t i = 0; i < c.amounts.size(); ++i) lines.push_back(DsumTicketLine(static_cast<int>(i + 1), c.amounts[i]));
+    const std::string text = ApplyDsum100YenRule(lines, c.always);
+    EXPECT_EQ(text, c.message ? none : "") << c.name;
+    EXPECT_EQ(lines[0], kImportBlankBlock) << c.name;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(lines[i + 1].substr(20, 10), StrFormat("%10.10lld", c.expected[i])) << c.name << " " << i;
+    }
+  }
+}
+
+TEST_F(DaySummaryTest, DroppedFilesAndTheTemporaryBalance) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "dsum_drop";
+  std::filesystem::create_directories(dir);
+  const std::string good = (dir / "good.csv").string(), other = (dir / "notes.txt").string(),
+                    missing = (dir / "missing.csv").string();
+  // Race 5: 300 yen on the winner (horse 1, 250 yen) and 100 yen on horse 2.
+  ASSERT_TRUE(SaveTextFile(good, test::DsumRaceId(5) + ",1,0,1,0,0,300,,,A,\r\n" + test::DsumRaceId(5) +
+                                     ",1,0,2,0,0,100,,,A,"));
+  ASSERT_TRUE(SaveTextFile(other, "not a bet file"));
+  const DsumDrop drop = ReadDsumDroppedFiles({{missing, missing}, {good, good}, {other, other}});
+  EXPECT_EQ(drop.messages, (std::vector<std::string>{SJ(u8"ファイル[") + missing + SJ(u8"]が見つかりません.")}));
+  EXPECT_EQ(drop.betFile, good);
+  EXPECT_EQ(drop.names, good + "\r\n" + other + "\r\n");
+  EXPECT_EQ(drop.lines.size(), 3u);
+  EXPECT_EQ(DsumDropEmptyText(drop, 3), drop.names + "\r\n\r\n" + SJ(u8"以上の 3 件のファイル内には有効な買い目データがありません."));
+
+  DaySummary d;
+  d.LoadDay(day_);
+  const std::vector<std::string> lines = DsumImportFocusCsv(d, drop.lines);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(DsumImportFocusCsv(d, {"not a bet file"}).empty());
+  // The checked lines as the batch bet list hands them back, applied to the
+  // window's entries only.
+  FoReadRequest request;
+  request.mode = 4;
+  request.raceDate = test::kDsumDay8;
+  request.lines = lines;
+  const TDsumData& race5 = Race(d, 5);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    request.races.push_back({race5.RaceKey, "06", "02", race5.RunnerCount, 0, ' ', 0});
+  }
+  const std::string stored2 = test::StoredDsumBetLine(2);
+  const std::int64_t stake2 = Race(d, 2).Stake;
+  EXPECT_EQ(d.ApplyPmemLines(FoReadList(request).PmemLinesText()), 1);
+  EXPECT_EQ(race5.Stake, 4);
+  EXPECT_EQ(race5.Return, 75);
+  EXPECT_EQ(race5.TicketCount, 2);
+  EXPECT_EQ(race5.MaxPayout, 25);
+  EXPECT_EQ(Race(d, 2).Stake, stake2);  // races not in the file keep theirs
+  EXPECT_EQ(d.Totals.StakeAll, stake2 + 4 + Race(d, 3).Stake + Race(d, 4).Stake);
+  EXPECT_EQ(test::StoredDsumBetLine(5), "");  // nothing written
+  EXPECT_EQ(test::StoredDsumBetLine(2), stored2);
+  d.ClearTempBalance();
+  EXPECT_EQ(d.Totals.StakeAll, 0);
+  EXPECT_EQ(race5.TicketCount, 0);
+  // A reload shows the stored balance again.
+  d.LoadDay(day_);
+  EXPECT_EQ(Race(d, 2).Stake, stake2);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,12 +26,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
+#include "bets/fo_read.h"
+#include "bets/ui/fo_read_dialog.h"
+#include "foundation/file_chooser.h"
+#include "foundation/text_files.h"
+#include "foundation/text_trim.h"
 #include "foundation/date_texts.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -38,6 +48,7 @@
 #include "foundation/ui/qt_text.h"
 #include "app/open_screens.h"
 #include "screens/daysummary/dsum_clicks.h"
+#include "screens/daysummary/dsum_balance_import.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_odds_update.h"
 #include "userdata/comment_edit.h"
@@ -84,6 +95,7 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
   setObjectName("fmDsum");
   setWindowTitle(Q(u8"出馬表・本日集計"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setAcceptDrops(true);
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QHBoxLayout;
@@ -354,6 +366,24 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
   file->addSeparator();
   item(file, "Close1", u8"本日集計を閉じる(&X)", [this] { CloseWindow(); });
+
+  QMenu* focus = file->addMenu(Q(u8"買い目ファイルを読み込んで一時的に収支を集計する"));
+  item(focus, "mmReadFocusCsv", u8"買い目CSV形式", [this] { ReadFocusCsv(); });
+  focus->addSeparator();
+  for (const auto& [name, caption, flag] :
+       {std::tuple{"mmCheckCsvFocus", u8" [設定] 読み込む前に買い目の内容を確認する", dsum_flag::kCheckCsvFocus},
+        std::tuple{"mmCsvFocus100Yn", u8" [設定] 金額が無い買い目は100円を設定する", dsum_flag::kCsvFocus100Yn},
+        std::tuple{"mmClearAllFocus", u8" [設定] 読込時に既存の収支を全てクリアする", dsum_flag::kClearAllFocus}}) {
+    QAction* a = focus->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(core_.IsOn(flag));
+    connect(a, &QAction::toggled, this, [this, flag = flag](bool on) { core_.WindowFlag.SetOn(flag, on); });
+  }
+  item(file, "mmClearAllFocusSum", u8"収支を一時的にクリアする", [this] {
+    core_.ClearTempBalance();
+    SelectTab(kDsumBalanceTab);
+  });
 
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmSetLeftItems", u8"画面左表示項目の設定", [this] { PopupLeftItems(); });
@@ -629,6 +659,81 @@ void TfmDsum::UpdateOdds() {
   for (const std::string& text : DsumOddsUpdateMessages(u)) Vlm().messenger().Show(text);
   if (u.fetched > 0 && core_.SortKind == kDsumSortOdds) SortEntries(kDsumSortOdds);
   RepaintGrids();
+}
+
+void TfmDsum::ReadFocusCsv() {
+  const std::string name = SelectFile(0, SJ(u8"買い目CSV形式ファイルの選択"), true);
+  if (name.empty()) return;
+  std::string text;
+  if (!LoadTextFile(name, &text)) {
+    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + name + "\r\n\n" + SJ(u8"が見つかりません."));
+    return;
+  }
+  // The chooser hands the clipboard's text over through this file.
+  const std::string base = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  core_.TempBalanceFile = base == "%%tmp2%%.dat" ? SJ(u8"(クリップボード)") : name;
+  ImportFocusLines(SplitTextLines(text));
+}
+
+void TfmDsum::ImportFocusLines(const std::vector<std::string>& csv) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::vector<std::string> lines = DsumImportFocusCsv(core_, csv);
+  QApplication::restoreOverrideCursor();
+  if (lines.empty()) {
+    Vlm().messenger().Show(SJ(u8"この日のレースの有効な買い目データが見つかりませんでした"));
+    return;
+  }
+  SelectTab(kDsumBalanceTab);
+  if (core_.IsOn(dsum_flag::kClearAllFocus)) core_.ClearTempBalance();
+  const std::string notice = ApplyDsum100YenRule(lines, core_.IsOn(dsum_flag::kCsvFocus100Yn));
+  if (!notice.empty()) Vlm().messenger().Show(notice);
+  RunFoRead(lines, core_.IsOn(dsum_flag::kCheckCsvFocus) ? 3 : 4);
+}
+
+void TfmDsum::RunFoRead(std::vector<std::string>& lines, int mode) {
+  if (RaceDayMenu == nullptr) return;
+  const FoReadRequest request = RaceDayMenu->FocusBatchRequest(lines, mode);
+  std::string text;
+  if (mode == 3) {
+    FoReadDialog dialog(request, this);
+    if (dialog.exec() == QDialog::Accepted) text = dialog.list().PmemLinesText();
+  } else {
+    // Read, checked and taken over at once.
+    text = FoReadList(request).PmemLinesText();
+  }
+  if (!TrimView(text).empty()) core_.ApplyPmemLines(text);
+  RepaintGrids();
+}
+
+void TfmDsum::DropFiles(const QStringList& paths) {
+  std::vector<DsumDroppedFile> files;
+  for (const QString& p : paths) files.push_back({FromQString(p), FromQString(p)});
+  core_.TempBalanceFile.clear();
+  const DsumDrop drop = ReadDsumDroppedFiles(files);
+  for (const std::string& text : drop.messages) Vlm().messenger().Show(text);
+  core_.TempBalanceFile = drop.betFile;
+  const int dropped = static_cast<int>(files.size());
+  if (drop.lines.empty()) {
+    Vlm().messenger().Show(DsumDropEmptyText(drop, dropped));
+  } else {
+    ImportFocusLines(drop.lines);
+  }
+  if (core_.IsOn(dsum_flag::kCheckCsvFocus) && !drop.names.empty() && dropped > 1) {
+    Vlm().messenger().Show(DsumDropReadText(drop, dropped));
+  }
+}
+
+void TfmDsum::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TfmDsum::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  event->acceptProposedAction();
+  if (!paths.isEmpty()) DropFiles(paths);
 }
 
 void TfmDsum::ShowSortButton() {

@@ -5,10 +5,12 @@
 // and hands keys, function keys and refresh messages back to the core.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "app/window_history.h"
@@ -68,6 +70,13 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   // "オッズ更新" (F11): the latest odds of every displayed race, under the
   // wait window.
   void UpdateOdds();
+  // The temporary balance: "買い目CSV形式", bet CSV lines, the checked ticket
+  // lines through the batch bet list (mode 3 shown, 4 taken at once), and
+  // files dropped on the window.
+  void ReadFocusCsv();
+  void ImportFocusLines(const std::vector<std::string>& csv);
+  void RunFoRead(std::vector<std::string>& lines, int mode);
+  void DropFiles(const QStringList& paths);
   void SelectTab(int tab);
   int tab() const { return tab_; }
 
@@ -95,6 +104,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void changeEvent(QEvent* event) override;
   // The comment tab's column follows the window's width.
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildToolBar(class QHBoxLayout* bar);

@@ -10,7 +10,11 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableView>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -21,6 +25,7 @@
 #include "devtools/jv_layout.h"
 #include "devtools/season_generator.h"
 #include "foundation/date_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
@@ -173,6 +178,30 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(d.RowCount(), 24);
   EXPECT_EQ(messenger_.texts().size(), before);
   w->findChild<QToolButton*>(QStringLiteral("spbSort"))->click();
+
+  // A bet CSV file dropped on the window: 100 yen on horse 1 of the first
+  // race becomes that race's temporary balance on the balance tab.
+  const std::filesystem::path betFile = std::filesystem::path(::testing::TempDir()) / "dsum_drop_bets.csv";
+  const std::string firstId = RaceKeyToRaceId(d.RowEntry(1)->RaceKey, d.DayDate.substr(4, 4));
+  {
+    std::ofstream out(betFile, std::ios::binary);
+    out << firstId << ",1,0,1,0,0,100,,,A,\r\n";
+  }
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(betFile.string()))});
+  // The drag enters first: it makes the window the drop's target.
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(w, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(w, &drop);
+  test::Settle(s.window());
+  EXPECT_EQ(w->tab(), kDsumBalanceTab);
+  EXPECT_EQ(d.TempBalanceFile, betFile.string());
+  EXPECT_EQ(d.RowEntry(1)->TicketCount, 1);
+  EXPECT_EQ(d.RowEntry(1)->Stake, 1);
+  for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
+  EXPECT_EQ(messenger_.texts().size(), before);
 
   const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
   if (!shots.isEmpty()) {
