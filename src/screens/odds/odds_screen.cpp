@@ -245,6 +245,8 @@ void OddsScreen::ResetForRace() {
 void OddsScreen::ClearComputed() {
   NinkiOrder.fill(0);
   UmarenPartners.fill(0);
+  UmatanPartners.fill(0);
+  NameList.clear();
   ShareSums = OddsShareSums{};
   ComboLists = OddsComboLists{};
   UmatanFromSanrentan.fill(0);
@@ -254,18 +256,13 @@ void OddsScreen::ClearComputed() {
 void OddsScreen::BuildComputed() {
   ClearComputed();
   if (Odds == nullptr) return;
-  if (BuildPopularityOrder(*Odds, NinkiOrder) == 0) {
-    // No ranks in the odds: the horse list's popularity (the card's).
-    TOddsData byList = *Odds;
-    for (const TOddsUma& u : UmaList) {
-      if (u.Umaban >= 1 && u.Umaban < kHorseSlots) byList.TanNinki[u.Umaban] = u.TanNinki;
-    }
-    BuildPopularityOrder(byList, NinkiOrder);
-  }
+  BuildNinkiOrder();
   CalcShareSums(RaceKey, *Odds, ShareSums);
   CalcUmatanFromSanrentan(*Odds, UmatanFromSanrentan);
   BuildComboLists(*Odds, SelectedHorse, ComboLists);
-  UmarenPartnerOrder(RaceKey, *Odds, UmarenPartners);
+  BuildNameList();
+  BuildUmarenPartners();
+  BuildUmatanPartners();
   for (int list = 0; list < static_cast<int>(SortedHorses.size()); ++list) SortHorses(-1, list);
 }
 

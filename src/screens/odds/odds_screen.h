@@ -124,6 +124,9 @@ class OddsScreen : public RefreshReceiver {
   // ---- derived from the odds on every showing ----
   OddsOrder NinkiOrder{};         // horses by win popularity
   OddsOrder UmarenPartners{};     // the favourite, then its partners by pair odds
+  OddsOrder UmatanPartners{};     // the favourite first, its partners by exacta odds
+  // NameList: the name of horse n at n-1, without blanks, at most 36 bytes.
+  std::vector<std::string> NameList;
   OddsShareSums ShareSums;
   OddsComboLists ComboLists;      // the axis lists of SelectedHorse
   std::array<int32_t, kUmatanPairCount> UmatanFromSanrentan{};
@@ -162,6 +165,16 @@ class OddsScreen : public RefreshReceiver {
   void ClearComputed();
   // The popularity order, partners, share sums and combination lists anew.
   void BuildComputed();
+  // The horses by win popularity (from the horse list's popularity when the
+  // odds hold none), only horses with win odds.
+  void BuildNinkiOrder();
+  // The favourite (slot 1 of NinkiOrder) and its partners cheapest first:
+  // by quinella odds (bracket quinella of the horse numbers where quinella
+  // is not sold), unpriced partners last; by exacta odds with the
+  // favourite first, unpriced partners left out. Empty without a favourite.
+  void BuildUmarenPartners();
+  void BuildUmatanPartners();
+  void BuildNameList();
   // SortHorses: the horses of list view `listNo` (0-6) sorted by `item`
   // (-1: the list's stored sort item), which becomes its stored item.
   void SortHorses(int item, int listNo);

@@ -170,6 +170,47 @@ TEST_F(OddsHorseListTest, HorsesWithoutTheSortValueComeLast) {
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.SortedHorses[1][i], byShare[i]) << i;
 }
 
+// The favourite's partners: unpriced quinella partners last in number
+// order, unpriced exacta partners left out; the names without blanks.
+TEST_F(OddsHorseListTest, PartnersOfTheFavouriteAndTheNameList) {
+  OddsScreen& s = Open();
+  TOddsData& o = *s.Odds;
+  const int n = s.runners();
+  ASSERT_GT(n, 8);
+  const int f = s.NinkiOrder[1];
+  ASSERT_GE(f, 1);
+  for (int i = 1; i <= n; ++i) {
+    if (i == f) continue;
+    o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(f, i))] = 0;
+    o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(f, i))] = 0;
+  }
+  const int a = f == n ? 1 : n, b = f == 2 ? 3 : 2;
+  o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(f, a))] = 50;
+  o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(f, b))] = 30;
+  o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(f, a))] = 80;
+  o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(a, f))] = 20;  // the other way round: not a partner
+  s.BuildUmarenPartners();
+  s.BuildUmatanPartners();
+  std::vector<int> expected = {f, b, a};
+  for (int i = 1; i <= n; ++i) {
+    if (i != f && i != a && i != b) expected.push_back(i);
+  }
+  for (size_t slot = 1; slot <= static_cast<size_t>(n); ++slot) EXPECT_EQ(s.UmarenPartners[slot], expected[slot - 1]) << slot;
+  EXPECT_EQ(s.UmatanPartners[1], f);
+  EXPECT_EQ(s.UmatanPartners[2], a);
+  EXPECT_EQ(s.UmatanPartners[3], 0);
+  // No favourite: both stay empty.
+  s.NinkiOrder.fill(0);
+  s.BuildUmarenPartners();
+  s.BuildUmatanPartners();
+  EXPECT_EQ(s.UmarenPartners[1], 0);
+  EXPECT_EQ(s.UmatanPartners[1], 0);
+  s.UmaList[0].Bamei = SJ(u8"アル　ファ ワン");
+  s.BuildNameList();
+  ASSERT_EQ(s.NameList.size(), s.UmaList.size());
+  EXPECT_EQ(s.NameList[0], SJ(u8"アルファワン"));
+}
+
 TEST_F(OddsHorseListTest, ExactaListOfEighteenWithTwoHorsesOut) {
   TOddsData o;
   o.RunnerCount = 18;
