@@ -192,6 +192,11 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("SEISEKI", "FukaWindowLeft", SK::kInteger, &SharedState::Seiseki,
         &SeisekiSettings::FukaWindowLeft);
   r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);
+  r.Add("UMA_DATA", "WindowFlag", SK::kFlags, &SharedState::UmaData, &UmaDataSettings::WindowFlag);
+  for (size_t i = 0; i < 4; ++i) {
+    r.AddAt("UMA_DATA", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
+            &SharedState::UmaData, &UmaDataSettings::IndexNo, i);
+  }
   r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
         &UmaDataSettings::HtmlOutRaceLimit);
 }

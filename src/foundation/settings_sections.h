@@ -22,6 +22,7 @@ inline constexpr const char* kDenmaMainFlagDefault =
     "0111000011100010001000001000001100101000010000111010000001010100101";
 inline constexpr const char* kDenmaMenuFlagDefault = "11002011201100000000";
 inline constexpr const char* kEntdFlagDefault = "301100001110000000";
+inline constexpr const char* kUmaDataFlagDefault = "100100000111100100000000000001360810000000010";
 inline constexpr const char* kAdenFlagDefault = "01110000001011000010000110000000000000";
 inline constexpr const char* kEnvFlagDefault = "1100000000000011111";
 inline constexpr const char* kOddsFileFlagDefault = "000000101101000011000";
@@ -155,6 +156,11 @@ struct SeisekiSettings {
 struct UmaDataSettings {
   std::string UmaFieldFlag;
   int HtmlOutRaceLimit = 5;  // races of a horse's outputs; 0 all, at most 999
+  // Character 14: the past runs' external indexes A to D are shown (also on
+  // the race card); "IndexNo", "IndexNo1" to "IndexNo3" their definitions,
+  // 0 or below the mining prediction.
+  FlagString WindowFlag{kUmaDataFlagDefault};
+  std::array<int, 4> IndexNo{1, 1, 1, 1};
 };
 
 }  // namespace zelq

@@ -1,11 +1,14 @@
 #include "screens/racecard/card_ext_indexes.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_reader.h"
@@ -54,7 +57,55 @@ void ReadCardExtSlot(RaceCard& card, int slot) {
   }
 }
 
+struct RunExtValue {
+  int32_t value = kExtIndexNone;
+  int rank = 0;
+  int valueType = 0;
+};
+// Past runs' values by definition number and the run's key and "mmdd".
+std::map<std::tuple<int, std::string, std::string>, RunExtValue>& RunExtCache() {
+  static std::map<std::tuple<int, std::string, std::string>, RunExtValue> cache;
+  return cache;
+}
+
 }  // namespace
+
+int RunExtIndexSlot(int item) {
+  if (item >= 71 && item <= 76) return (item - 71) / 2 + 1;
+  return 0;
+}
+
+std::string RunExtIndexName(int number) {
+  if (number <= 0 || !SelectExtIndex(number - 1, kExtWorkSlot)) return {};
+  return std::string(TrimView(Marks().ExtIndexSlots[kExtWorkSlot].name));
+}
+
+void ForgetRunExtIndexes() { RunExtCache().clear(); }
+
+int32_t RunExtIndexValue(const O_UD& runner, OS_UD& run, int slot, int* rank, int* valueType) {
+  *rank = 0;
+  *valueType = 0;
+  if (!CardExtSlotValid(slot) || !Shared().UmaData.WindowFlag.IsOn(kRunIndexSwitch)) return kExtIndexNone;
+  if (run.OSStatus < kRunLoaded || run.OSStatus > kRunReloadFailed) return kExtIndexNone;
+  const int number = Shared().UmaData.IndexNo[static_cast<size_t>(slot)];
+  if (number <= 0) {
+    LoadMining(runner, run);
+    *valueType = kMiningValueType;
+    *rank = run.OSMiningRank;
+    return run.OSMiningTime > 0 ? run.OSMiningTime : kExtIndexNone;
+  }
+  const std::string key = RunRunnerKey(run), mmdd = run.OSMonth.str() + run.OSDay.str();
+  auto [it, fresh] = RunExtCache().try_emplace({number, key, mmdd});
+  RunExtValue& v = it->second;
+  if (fresh && SelectExtIndex(number - 1, kExtWorkSlot)) {
+    v.valueType = Marks().ExtIndexSlots[kExtWorkSlot].valueType;
+    int32_t compare = 0;
+    v.value = ReadExtIndex(key, mmdd, run.OSSyussoTosu, kExtWorkSlot, false, &compare, &v.rank);
+  }
+  *rank = v.rank;
+  *valueType = v.valueType;
+  return v.value;
+}
 
 int CardExtIndexSlot(int item) {
   if (item >= 204 && item <= 209) return (item - 204) / 2 + 1;

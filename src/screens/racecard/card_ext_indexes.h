@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "store/o_ud.h"
+#include "store/os_ud.h"
+
 namespace zelq {
 
 class RaceCard;
@@ -41,5 +44,23 @@ int32_t CardExtIndexValue(RaceCard& card, int row, int slot, int* rank);
 // The slot's title ("マイニング" or the definition's name) and value type,
 // once the slot has been read.
 const CardExtSlot& CardExtSlotData(RaceCard& card, int slot);
+
+inline constexpr int kRunIndexSwitch = 14;  // [UMA_DATA] WindowFlag: the past runs' indexes
+
+// The slot (0 to 3) of a past-run item: 32/33 0, 71/72 1, 73/74 2, 75/76 3,
+// any other 0.
+int RunExtIndexSlot(int item);
+// The value of a past run's external index of `slot` ([UMA_DATA] IndexNo,
+// IndexNo1 to IndexNo3; 0 or below the run's mining prediction) with its
+// rank and value type; -999999 when the switch is off, the run is not
+// loaded, the definition cannot be loaded or the run has no value; -999998
+// when the index line of its race is short of the runner. Each run's value
+// is read once until ForgetRunExtIndexes.
+int32_t RunExtIndexValue(const O_UD& runner, OS_UD& run, int slot, int* rank, int* valueType);
+// The trimmed name of external-index definition `number` (1-based); empty
+// when it cannot be loaded.
+std::string RunExtIndexName(int number);
+// Forgets the past runs' values read so far (a race load reads them again).
+void ForgetRunExtIndexes();
 
 }  // namespace zelq

@@ -23,6 +23,8 @@
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "intake/votes/place_by_votes.h"
+#include "userdata/external_index_defs.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/past_run_items.h"
@@ -83,6 +85,7 @@ std::string IndexText(const O_UD& runner, const OS_UD& run, int slot, bool rank)
   if (!CurrentPastRunServices().RunIndex(runner, run, slot, &value, &r, &type)) {
     return rank ? SJ(u8"欠落") : SJ(u8"(欠落)");
   }
+  if (value == kExtIndexNone) return {};
   if (rank) return StrFormat(" %2d ", r);
   return Trimmed(FormatExtIndexValue(value, type, 0));
 }
@@ -142,6 +145,20 @@ int PastRunServices::RunIndexAtWeek(const RaceCard& card, const O_UD& runner, in
   return zelq::RunIndexAtWeek(cardRows, static_cast<int>(n), week);
 }
 
+bool PastRunServices::RunIndex(const O_UD& runner, const OS_UD& run, int slot, int32_t* value, int* rank,
+                               int* type) {
+  // Runs live in their card's rows; reading a mining value fills the run.
+  *value = RunExtIndexValue(runner, const_cast<OS_UD&>(run), slot, rank, type);
+  return *value != kExtIndexMissing;
+}
+
+std::string PastRunServices::IndexName(int slot) {
+  if (slot < 0 || slot >= kCardExtSlots || !Shared().UmaData.WindowFlag.IsOn(kRunIndexSwitch)) return {};
+  const int number = Shared().UmaData.IndexNo[static_cast<size_t>(slot)];
+  if (number <= 0) return SJ(u8"マイニング");
+  return RunExtIndexName(number);
+}
+
 PastRunServices& CurrentPastRunServices() {
   static PastRunServices neutral;
   return g_services != nullptr ? *g_services : neutral;
@@ -180,7 +197,7 @@ std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD&
       int32_t v = 0;
       int r = 0, type = 0;
       CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
-      return FormatExtIndexValue(v, type, 6);
+      return v == kExtIndexNone || v == kExtIndexMissing ? std::string() : FormatExtIndexValue(v, type, 6);
     }
     case 220: {
       int32_t v = 0;

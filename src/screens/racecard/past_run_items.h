@@ -34,15 +34,12 @@ class PastRunServices {
   virtual ~PastRunServices() = default;
   // Comment `kind` of the run: 0 forecast, 1 result, 2 KOL, 3 KOL next, 4 race.
   virtual std::string RunComment(const O_UD&, const OS_UD&, int) { return {}; }
-  // External index A to D (0 to 3) of the run: false when missing.
-  virtual bool RunIndex(const O_UD&, const OS_UD&, int, int32_t* value, int* rank, int* type) {
-    *value = 0;
-    *rank = 0;
-    *type = 0;
-    return false;
-  }
+  // External index A to D (0 to 3) of the run: false when missing; a value
+  // of -999999 when the run has none. The neutral answer reads the index
+  // settings of the past runs (card_ext_indexes.h).
+  virtual bool RunIndex(const O_UD& runner, const OS_UD& run, int slot, int32_t* value, int* rank, int* type);
   // The configured name of index A to D; empty for the table caption.
-  virtual std::string IndexName(int) { return {}; }
+  virtual std::string IndexName(int slot);
   // Fills the run's mining values (OSMiningTime, OSMiningRank, OSTmScore,
   // OSTmRank) when they are not loaded yet (negative).
   virtual void LoadRunMining(const O_UD&, OS_UD&) {}

@@ -1,5 +1,6 @@
 // The race card's state, its load sequence and its race switching.
 #include "screens/racecard/race_card.h"
+
 #include "screens/racecard/card_comments.h"
 
 #include "app/tvlm.h"
@@ -7,6 +8,7 @@
 #include "foundation/odds_timing.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/runner_history.h"
 #include "screens/racecard/card_settings.h"
@@ -52,6 +54,7 @@ void RaceCard::ShowRace() {
   indexes.rows.clear();
   indexes.guideState = 0;
   indexes.ext = {};
+  ForgetRunExtIndexes();
 
   // The header, and on a normal card the kind the race's stage gives.
   if (kind == kCardTokubetsu) {

@@ -16,6 +16,7 @@
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"
 #include "screens/raceday/race_table.h"
@@ -467,6 +468,51 @@ TEST_F(CardIndexesTest, ExternalIndexSlots) {
   EXPECT_EQ(RunnerItemText(card_, 204, 2, kOutCsv), "");
   for (const int item : {22, 23, 204, 205, 206, 207, 208, 209, 1}) {
     EXPECT_EQ(CardExtIndexSlot(item), item == 1 ? 0 : item < 204 ? 0 : (item - 204) / 2 + 1) << item;
+  }
+}
+
+// The past runs' indexes A to D: slot A the run's mining prediction, slot B
+// an index file, slot C a definition that does not exist.
+TEST_F(CardIndexesTest, PastRunIndexes) {
+  Load({VlxRun("240510", 80), VlxRun("240420", 80)});
+  O_UD& h = card_.runners[0];
+  h.OURuns[0].OSSyussoTosu = 2;
+  h.OURuns[0].OSMiningTime = 9512;
+  h.OURuns[0].OSMiningRank = 1;
+  h.OURuns[1].OSUmaban = "02";
+  h.OURuns[1].OSDay = "20";
+  h.OURuns[1].OSMonth = "04";
+  h.OURuns[1].OSKai = '2';
+  h.OURuns[1].OSSyussoTosu = 2;
+  Marks().ExtIndexList = {"Form ,%FD/EXT/run.txt,0,0,1,0,0"};
+  test::WriteAll(env_.dir() / "DATA/EXT/run.txt", "05241111,33,44\r\n05242111,7\r\n");
+  Shared().UmaData.IndexNo = {0, 1, 4, 1};
+  Shared().UmaData.WindowFlag.SetOn(kRunIndexSwitch, true);
+  const struct {
+    int item, run;
+    const char* text;
+  } cases[] = {
+      {32, 1, "95.12"}, {33, 1, "  1 "}, {71, 1, "33"}, {72, 1, "  2 "}, {73, 1, ""},
+      {71, 2, "(欠落)"},  // the race's line is short of horse 2
+      {72, 2, "欠落"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PastRunItemText(card_, c.item, c.run, 1, kOutScreen), Utf8ToSjis(c.text))
+        << c.item << " run " << c.run;
+  }
+  EXPECT_EQ(CurrentPastRunServices().IndexName(1), "Form");
+  EXPECT_EQ(CurrentPastRunServices().IndexName(0), SJ(u8"マイニング"));
+  // Read once per load.
+  test::WriteAll(env_.dir() / "DATA/EXT/run.txt", "05241111,1,2\r\n");
+  EXPECT_EQ(PastRunItemText(card_, 71, 1, 1, kOutScreen), "33");
+  ForgetRunExtIndexes();
+  EXPECT_EQ(PastRunItemText(card_, 71, 1, 1, kOutScreen), "1");
+  // Switched off: nothing.
+  Shared().UmaData.WindowFlag.SetOn(kRunIndexSwitch, false);
+  EXPECT_EQ(PastRunItemText(card_, 71, 1, 1, kOutScreen), "");
+  EXPECT_EQ(CurrentPastRunServices().IndexName(1), "");
+  for (const int item : {32, 33, 71, 72, 73, 74, 75, 76, 1}) {
+    EXPECT_EQ(RunExtIndexSlot(item), item < 71 ? 0 : (item - 71) / 2 + 1) << item;
   }
 }
 

@@ -239,8 +239,9 @@ TEST_F(PastRunItemsTest, MoreTextsOfTheScreen) {
   // Rotation comments are cut to twice the width choice (6 for 自動).
   state_.pressRota = true;
   EXPECT_EQ(Text(223), "fast");
+  // The card's own answer: nothing while the past runs' indexes are off.
   SetPastRunServices(nullptr);
-  EXPECT_EQ(Text(32), "(欠落)");
+  EXPECT_EQ(Text(32), "");
 }
 
 TEST_F(PastRunItemsTest, TextsOfOtherKinds) {
