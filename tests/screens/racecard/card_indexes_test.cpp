@@ -549,6 +549,9 @@ TEST_F(CardIndexesTest, IndexItemsShowValuesOnAGeneratedCard) {
                           "Form,%FD/EXT/idx.txt,0,0,1,0,1"};
   Shared().DenmaMain.IndexNo = {1, 1, 2, 3};
   Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, true);
+  Shared().UmaData.IndexNo = {2, 2, 2, 2};
+  Shared().UmaData.WindowFlag.SetOn(kRunIndexSwitch, true);
+  int pastRunIndexShown = 0;
   std::string indexFile;
   const struct {
     int item;
@@ -574,10 +577,14 @@ TEST_F(CardIndexesTest, IndexItemsShowValuesOnAGeneratedCard) {
           const std::string t = RunnerItemText(card, items[k].item, n, 0);
           if (!TrimView(t).empty() && (!items[k].counts || t.find('-') != std::string::npos)) ++shown[k];
         }
+        // Index B of the last run, from the lines of the races before.
+        const std::string past = PastRunItemText(card, 71, 1, n, 0);
+        if (!past.empty() && past != SJ(u8"(欠落)")) ++pastRunIndexShown;
       }
     }
   }
   for (size_t k = 0; k < std::size(items); ++k) EXPECT_GT(shown[k], 0) << items[k].item;
+  EXPECT_GT(pastRunIndexShown, 0);
 }
 
 }  // namespace
