@@ -395,6 +395,9 @@ void ResultsScreen::FunctionKeyPressed(int code) {
       if (view_ != nullptr && !loadFailed_ && !sd_.IsJump()) view_->StandardTimeCommand();
       return;
     case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
+    case 8:
+      if (view_ != nullptr) view_->ShowOutputMenu();
+      return;
     case 10:
       if (view_ != nullptr && !loadFailed_) view_->ToggleVoteView();
       return;

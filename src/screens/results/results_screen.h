@@ -42,6 +42,8 @@ class ResultsView : public HistoryWindow {
   virtual void ToggleVoteView() {}
   // Comments changed elsewhere (the race comment bar follows).
   virtual void CommentsChanged() {}
+  // "ファイル出力メニュー" (F8): the output menu pops up.
+  virtual void ShowOutputMenu() {}
 };
 
 class ResultsScreen : public RefreshReceiver {

@@ -38,6 +38,7 @@
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
@@ -591,6 +592,8 @@ void TfmDsei::ShowExternalFileMenu() {
   const QRect cell = grid_->visualRect(grid_->currentIndex());
   menu->popup(grid_->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint(0, 0)));
 }
+
+void TfmDsei::ShowOutputMenu() { ShowResultsOutputMenu(*this); }
 
 void TfmDsei::DoubleClickCell(int row, int col) {
   const S_SD& sd = screen_.sd();

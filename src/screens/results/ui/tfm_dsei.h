@@ -49,6 +49,7 @@ class TfmDsei : public QWidget, public ResultsView {
   void CommentCommand(bool forecast) override;
   int CursorRunner() override;
   void ShowExternalFileMenu() override;
+  void ShowOutputMenu() override;
   void TimeFiguresChanged() override;
   void StandardTimeCommand() override;
   // "成績/票数切換" (F10): the other of the two views.

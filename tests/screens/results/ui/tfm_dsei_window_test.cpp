@@ -166,8 +166,8 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         EXPECT_EQ(messenger_.texts().size(), before);
         Press(w, Qt::Key_F10);
         EXPECT_FALSE(w->voteViewShown());
-      } else if (n == 4 && shift) {
-        // The external-file menu pops up.
+      } else if ((n == 4 && shift) || (n == 8 && !shift)) {
+        // The external-file menu or the output menu pops up.
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->findChildren<QAction*>().isEmpty() && qobject_cast<QMenu*>(popup)->actions().isEmpty());

@@ -1,0 +1,44 @@
+#pragma once
+// The results window's file-output menu ("ファイル出力メニュー", F8): the
+// outputs, the tick options that shape the HTML and CSV outputs, the CSV
+// row order, the race-data item set and the head-count limit. A tick, the
+// row order and the limit reopen the menu where it was.
+
+#include <string>
+
+#include "screens/results/grid_image_writer.h"
+
+class QMenu;
+
+namespace zelq {
+
+class TfmDsei;
+
+// The window's grid as the image writer reads it.
+class TfmDseiGridImage final : public GridImageSource {
+ public:
+  explicit TfmDseiGridImage(TfmDsei& w) : w_(w) {}
+  int TabCount() override;
+  void SelectTab(int tab) override;
+  int CurrentTab() override;
+  int RowCount() override;
+  int ColCount() override;
+  int ItemOfColumn(int col) override;
+  int RunnerOfRow(int row) override;
+  int RunnerOfFinishRow(int row) override;
+  std::string RaceCsv(int mode, char separator) override;
+  std::string HeaderTitle(int item) override;
+  std::string HeaderAttributes(int item) override;
+  std::string HtmlCellOf(int item, int runner) override;
+  std::string CsvFieldsOf(int item, int runner, char separator) override;
+
+ private:
+  TfmDsei& w_;
+};
+
+// Fills the menu "pmTextOut" for the window as it is now.
+void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu);
+// Pops the menu up at the window's point (20, 40).
+void ShowResultsOutputMenu(TfmDsei& w);
+
+}  // namespace zelq

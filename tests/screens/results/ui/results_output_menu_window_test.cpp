@@ -1,0 +1,114 @@
+// The results window's output menu on the offscreen platform: F8 pops it
+// up, its options tick and store, and the screen image goes into a file.
+#include "screens/results/ui/results_output_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
+#include "../results_store_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/results/results_output_options.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+class ResultsOutputMenuTest : public test::SessionFixture {
+ protected:
+  // The results of 東京 1R (three runners) opened from its race card.
+  TfmDsei* OpenResults(AppSession& s) {
+    test::StoreCardDay("20240601");
+    test::StoreResultRace("2024060105030101", '7', 3);
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 101)) return nullptr;
+    test::Settle(s.window());
+    const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+    return results.size() == 1 ? results[0] : nullptr;
+  }
+  static QMenu* OpenOutputMenu(TfmDsei* w) {
+    Press(w->grid(), Qt::Key_F8);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  static QAction* Item(QMenu* menu, const char* name) { return menu->findChild<QAction*>(name); }
+};
+
+TEST_F(ResultsOutputMenuTest, OptionsTickStoreAndReopenTheMenu) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  QMenu* menu = OpenOutputMenu(w);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "pmTextOut");
+  EXPECT_TRUE(Item(menu, "pmImageOutCsv")->isEnabled());
+  EXPECT_TRUE(Item(menu, "pmCsvOutTitle")->isChecked());
+  EXPECT_EQ(Item(menu, "pmOutTousuLimit")->text(), Q(u8"　[設定] 出力頭数の変更 ( 現在 [ 全頭 ] )"));
+
+  // Ticking "配当も出力する" (on by default) stores it off; the menu is back.
+  Item(menu, "pmHtmlOutHaitou")->trigger();
+  menu->close();
+  test::Settle(s.window());
+  EXPECT_FALSE(ResultsSettings().WindowFlag.IsOn(results_out_flag::kHtmlPayouts + 1));
+  QMenu* again = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(Item(again, "pmHtmlOutHaitou")->isChecked());
+  again->close();
+
+  // An output that is not built yet says so in one message.
+  menu = OpenOutputMenu(w);
+  ASSERT_NE(menu, nullptr);
+  const size_t before = messenger_.texts().size();
+  Item(menu, "O1")->trigger();
+  EXPECT_EQ(messenger_.texts().size(), before + 1);
+  menu->close();
+  test::Settle(s.window());
+}
+
+TEST_F(ResultsOutputMenuTest, ScreenImageCsvOfTheShownTab) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  test::TempDir out;
+  s.vlm().TextOutDir = PathToSjis(out.path()) + "/";
+  QMenu* menu = OpenOutputMenu(w);
+  ASSERT_NE(menu, nullptr);
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    d->nameEdit()->setText(QStringLiteral("image"));
+    d->accept();
+  });
+  Item(menu, "pmImageOutCsv")->trigger();
+  menu->close();
+  test::Settle(s.window());
+  const std::string text = test::ReadAll(out / "image.csv");
+  // The names line and one line per runner in arrival order.
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+  EXPECT_EQ(text.substr(0, SJ(u8"確定着順,異常コード,").size()), SJ(u8"確定着順,異常コード,"));
+  const size_t second = text.find("\r\n") + 2;
+  EXPECT_EQ(text.substr(second, 4), "1,0,");
+}
+
+}  // namespace
+}  // namespace zelq
