@@ -36,6 +36,7 @@
 #include "bets/fo_read.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "foundation/file_chooser.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/date_texts.h"
@@ -300,7 +301,8 @@ void TfmDsum::BuildOddsPanel(QHBoxLayout* row) {
   QPushButton* range = new QPushButton(Q(u8"変更"), plNinkiOdds_);
   range->setObjectName("spbSetOddsRange");
   range->setFocusPolicy(Qt::NoFocus);
-  connect(range, &QPushButton::clicked, this, [this] { NotBuilt(u8"単勝オッズ範囲の変更"); });
+  connect(range, &QPushButton::clicked, this, [this] { SetOddsRange(); });
+  lbOddsRange_->installEventFilter(this);
   row->addWidget(range);
   ckbOddsRangeColor_ = new QCheckBox(Q(u8"単勝範囲で色分け"), plNinkiOdds_);
   ckbOddsRangeColor_->setObjectName("ckbOddsRangeColor");
@@ -321,8 +323,7 @@ void TfmDsum::BuildOddsPanel(QHBoxLayout* row) {
     core_.WindowFlag.SetOn(dsum_flag::kResultColor, on);
     RepaintGrids();
   });
-  lbOddsRange_->setText(ToQString(StrFormat("%3.1f", core_.OddsLow / 10.0)) + Q(u8"～") +
-                        ToQString(StrFormat("%3.1f", core_.OddsHigh / 10.0)));
+  ShowOddsRange();
   row->addWidget(new QLabel(Q(u8"主表示項目"), plNinkiOdds_));
   cbxDispItem_ = new QComboBox(plNinkiOdds_);
   cbxDispItem_->setObjectName("cbxDispItem");
@@ -736,6 +737,20 @@ void TfmDsum::dropEvent(QDropEvent* event) {
   if (!paths.isEmpty()) DropFiles(paths);
 }
 
+void TfmDsum::ShowOddsRange() {
+  lbOddsRange_->setText(ToQString(StrFormat("%3.1f", core_.OddsLow / 10.0)) + Q(u8"～") +
+                        ToQString(StrFormat("%3.1f", core_.OddsHigh / 10.0)));
+}
+
+void TfmDsum::SetOddsRange() {
+  int low = core_.OddsLow, high = core_.OddsHigh;
+  if (!InputRange(low, high, core_.IsOn(dsum_flag::kLarge) ? 1 : 0)) return;
+  core_.OddsLow = low;
+  core_.OddsHigh = high;
+  ShowOddsRange();
+  RepaintGrids();
+}
+
 void TfmDsum::ShowSortButton() {
   for (size_t k = 0; k < sortButtons_.size(); ++k) sortButtons_[k]->setChecked(static_cast<int>(k) == core_.SortKind);
 }
@@ -815,6 +830,10 @@ void TfmDsum::FunctionKeyPressed(int code) {
 }
 
 bool TfmDsum::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbOddsRange_ && event->type() == QEvent::MouseButtonDblClick) {
+    SetOddsRange();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     pressButton_ = static_cast<QMouseEvent*>(event)->button();
     return QWidget::eventFilter(watched, event);

@@ -77,6 +77,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void ImportFocusLines(const std::vector<std::string>& csv);
   void RunFoRead(std::vector<std::string>& lines, int mode);
   void DropFiles(const QStringList& paths);
+  // "変更" or a double click on the range: the win-odds range of the colours.
+  void SetOddsRange();
   void SelectTab(int tab);
   int tab() const { return tab_; }
 
@@ -117,6 +119,7 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void NotBuilt(const char8_t* screen);
   void PopupLeftItems();
   void ShowSortButton();
+  void ShowOddsRange();
   // Any filter button: the display list rebuilt from every button's state.
   void FilterClicked();
 
