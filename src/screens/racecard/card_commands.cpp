@@ -10,6 +10,7 @@
 #include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/card_links.h"
+#include "screens/racecard/card_odds.h"
 
 namespace zelq {
 
@@ -79,10 +80,14 @@ void RaceCard::InstallFunctionKeys() {
       view_, [this](void*, int code) { FunctionKeyPressed(code); }, 24, CardFunctionKeyLabels());
 }
 
-void RaceCard::PressResults() {
+void RaceCard::PressResults(bool ctrl) {
   if (kind != kCardNormal || raceKey.empty()) return;
+  if (ctrl && !OpenFlashResults(*this)) {
+    Vlm().messenger().Show(SJ(u8"成績データがありません"));
+    return;
+  }
   resultsOpenedKey = raceKey;
-  CurrentCardHooks().RaceResults(*this);
+  if (!ctrl) CurrentCardHooks().RaceResults(*this);
 }
 
 bool RaceCard::OpenUmaData(int n) {

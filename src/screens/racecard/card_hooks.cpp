@@ -4,6 +4,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_odds.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_history.h"
 
@@ -35,7 +36,8 @@ void CardHooks::RaceResults(RaceCard& card) {
   const OpenContext ctx{card.ownNode, card.view() != nullptr ? card.view()->OwnerHandle() : nullptr};
   switch (v.Screens().Call(req, ctx)) {
     case 1:
-      v.messenger().Show(SJ(u8"成績データがありません"));
+      // Nothing stored yet: the flash results of the card's odds.
+      if (!OpenFlashResults(card)) v.messenger().Show(SJ(u8"成績データがありません"));
       break;
     case 3:
       // The day changed under the card: the menu loads it again, which

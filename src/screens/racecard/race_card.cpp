@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/card_odds.h"
 #include "screens/racecard/runner_history.h"
 #include "screens/racecard/card_settings.h"
 
@@ -124,6 +125,8 @@ void RaceCard::ShowRace() {
   FinishRows();
 
   ApplyRealtimeChanges();
+  oddsLoaded = false;
+  LoadCardOdds(*this);
   hooks.AfterRows(*this);
   if (kind == kCardNormal && runnerCount > 0) {
     TakeOverVdumMarks();

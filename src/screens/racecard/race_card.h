@@ -98,6 +98,8 @@ class RaceCard : public RefreshReceiver {
   // The odds of the race as the card's odds window loaded them; a source
   // switched in that window reloads this record.
   TOddsData odds;
+  bool oddsLoaded = false;       // LoadCardOdds found odds for this race
+  std::string oddsHint;          // the odds part of the card's status line
   CardHeaderView panels;         // texts of the header panel
   std::string caption;
   int umaKigoWidth = 2;          // characters of the horse-symbol column
@@ -146,7 +148,8 @@ class RaceCard : public RefreshReceiver {
 
   // "結果": the results of the race; only a normal card offers them. Marks
   // the race as one whose results were opened from the card.
-  void PressResults();
+  // With Ctrl held the flash results open directly.
+  void PressResults(bool ctrl = false);
   // The race whose results were opened from this card ("結果" stops being
   // bold for it).
   std::string resultsOpenedKey;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "card_fixture.h"
@@ -317,6 +318,44 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   EXPECT_FALSE(OpenMeetingAnalysis(card, 0));
   ASSERT_EQ(messages().size(), before + 1);
   EXPECT_EQ(messages().back(), ScreenRegistry::NotBuiltText(u8"開催分析"));
+}
+
+TEST_F(CardLinksTest, ResultsFallBackToTheFlashResultsOfTheCardsOdds) {
+  const std::string day = test::RegisterGeneratedSeason(2023);
+  ASSERT_FALSE(day.empty());
+  test::StoredRaceDay menu;
+  ASSERT_TRUE(menu.Load(day));
+  RaceCard card;
+  menu.Open(card, 0);
+  // The race load took the stored result as the card's odds.
+  ASSERT_TRUE(card.oddsLoaded);
+  ASSERT_NE(card.odds.Chakujun[1], 0);
+  EXPECT_EQ(card.runners[static_cast<size_t>(card.odds.Chakujun[1] - 1)].OUChakujun, 1);
+
+  int answer = 1, asked = 0, flash = 0;
+  ScreenRegistry& s = Vlm().Screens();
+  s.Set<DispSeisekiOfCardReq>([&](const DispSeisekiOfCardReq& q, const OpenContext&) {
+    EXPECT_EQ(q.raceKey, card.raceKey);
+    ++asked;
+    return answer;
+  });
+  s.Set<DispFlashResultsReq>([&](const DispFlashResultsReq& q, const OpenContext&) {
+    EXPECT_EQ(q.card, &card);
+    ++flash;
+    return true;
+  });
+  card.PressResults();  // nothing stored: the flash results instead
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(flash, 1);
+  answer = 0;  // the stored results were shown
+  card.PressResults();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(flash, 1);
+  card.PressResults(true);  // Ctrl: the flash results directly
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(flash, 2);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(card.resultsOpenedKey, card.raceKey);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/racecard/ui/card_link_menus.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -51,7 +52,9 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   link(find, "mmTimeRank", u8"タイムランク(&T)", CardLink::kTimeRank);
   link(find, "mmTaisen", u8"対戦成績(&V)", CardLink::kHeadToHead);
   link(find, "mmOtherRank", u8"その他ランク", CardLink::kOtherRank);
-  add(find, "mnRaceRes", u8"レース結果", [&card] { card.PressResults(); });
+  add(find, "mnRaceRes", u8"レース結果", [&card] {
+    card.PressResults(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+  });
   link(find, "mmShokin", u8"入着賞金(&P)", CardLink::kPrize);
   link(find, "mmOdds", u8"オッズ(&O)", CardLink::kOddsMenu);
   link(find, "mmUmaOdds", u8"馬別オッズ", CardLink::kHorseOdds);

@@ -13,13 +13,17 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
+#include "../../results/results_store_fixture.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "card_window_fixture.h"
@@ -67,6 +71,69 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
     ++items;
   }
   EXPECT_GT(items, 40);
+}
+
+
+// The card of the stored day 2024-06-01, race 1 of 京都 (3 runners).
+TMden* OpenStoredDayCard(AppSession& s) {
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  if (test::ChildWindows<DdenWindow>(s).size() != 1 || !test::ChildWindows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0)) {
+    return nullptr;
+  }
+  test::Settle(s.window());
+  return test::ChildWindows<TMden>(s).size() == 1 ? test::ChildWindows<TMden>(s)[0] : nullptr;
+}
+
+int ResultWindows(AppSession& s) {
+  int n = 0;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) n += qobject_cast<TfmTsei*>(sub) != nullptr;
+  return n;
+}
+
+TEST_F(CardLinkMenusTest, ResultsWithCtrlOpenTheFlashResultsOfTheCardsOdds) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  TMden* w = OpenStoredDayCard(s);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  // The race load took the odds record's finishing order onto the rows.
+  EXPECT_TRUE(card.oddsLoaded);
+  ASSERT_EQ(card.runners.size(), 3u);
+  for (const O_UD& r : card.runners) EXPECT_EQ(r.OUChakujun, r.OUUmaban) << r.OUUmaban;
+  EXPECT_EQ(card.oddsHint.rfind(SJ(u8"|[単複オッズ] "), 0), 0u);
+
+  const size_t said = messenger_.texts().size();
+  card.PressResults(true);
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(ResultWindows(s), 1);
+  EXPECT_EQ(card.resultsOpenedKey, card.raceKey);
+  // Open under the card: brought to the front, not opened twice.
+  card.PressResults(true);
+  test::Settle(s.window());
+  EXPECT_EQ(ResultWindows(s), 1);
+}
+
+TEST_F(CardLinkMenusTest, ResultsWithCtrlOfARaceWithoutAWinnerSayThereIsNoData) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  TMden* w = OpenStoredDayCard(s);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  EXPECT_FALSE(card.oddsLoaded);
+  const size_t said = messenger_.texts().size();
+  card.PressResults(true);
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"成績データがありません"));
+  EXPECT_EQ(ResultWindows(s), 0);
+  EXPECT_TRUE(card.resultsOpenedKey.empty());
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   ASSERT_EQ(Windows<TMden>(s).size(), 1u);
   TMden* tm = Windows<TMden>(s)[0];
   RaceCard& card = tm->card();
-  // Without a winner the card has nothing to show.
+  // The card took the stored result when it loaded the race; without a
+  // winner it has nothing to show.
+  EXPECT_EQ(card.odds.Chakujun[1], 1);
+  card.odds = TOddsData{};
   const OpenContext ctx{card.ownNode, static_cast<QWidget*>(tm)};
   EXPECT_FALSE(s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx));
   // The result as the card's odds record takes it from the store.
