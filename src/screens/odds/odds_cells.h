@@ -68,6 +68,7 @@ class OddsCellPainter {
   OddsCell View0Cell(int col, int row) const;
   OddsCell PairTableCell(int col, int row, bool wide) const;
   OddsCell UmatanTableCell(int col, int row, bool virtualOdds) const;
+  OddsCell PartnerHeadCell(int b, int row, const char8_t* numberFormat) const;
   OddsCell SanrenpukuTableCell(int col, int row) const;
   OddsCell SanrentanTableCell(int col, int row) const;
   OddsCell UmaOddsCell(int col, int row) const;

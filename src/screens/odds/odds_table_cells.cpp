@@ -138,6 +138,28 @@ OddsCell OddsCellPainter::UmatanTableCell(int col, int row, bool virtualOdds) co
   return c;
 }
 
+// The three head rows over a partner column of the trio and trifecta
+// tables: its number, its name in the small font and its win odds.
+OddsCell OddsCellPainter::PartnerHeadCell(int b, int row, const char8_t* numberFormat) const {
+  OddsCell c = Blank();
+  const size_t x = static_cast<size_t>(b);
+  switch (row) {
+    case 0:
+      c.text = FullNumber(numberFormat, b);
+      c.back = vga::kAqua;
+      break;
+    case 1:
+      if (b <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[x - 1].Bamei;
+      c.smallFont = true;
+      break;
+    default:
+      if (s_.Odds->TanOdds[x] > 0) c.text = StrFormat("%6.1f", WinOdds(b));
+      c.back = odds_colors::kLightGreen;
+      break;
+  }
+  return c;
+}
+
 OddsCell OddsCellPainter::SanrenpukuTableCell(int col, int row) const {
   const int n = Runners();
   const int sel = s_.SelectedHorse;
@@ -159,36 +181,22 @@ OddsCell OddsCellPainter::SanrenpukuTableCell(int col, int row) const {
     if (row == 0) c.back = vga::kAqua;
     return c;
   }
-  const size_t x = static_cast<size_t>(b);
-  switch (row) {
-    case 0:
-      c.text = FullNumber(u8" %2s番", b);
-      c.back = vga::kAqua;
-      return c;
-    case 1:
-      if (b <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[x - 1].Bamei;
-      c.smallFont = true;
-      return c;
-    case 2:
-      if (s_.Odds->TanOdds[x] > 0) c.text = StrFormat("%6.1f", WinOdds(b));
-      c.back = odds_colors::kLightGreen;
-      return c;
-    case 3: {
-      double sum = 0;
-      for (int i = 1; i <= n; ++i) {
-        if (i == sel || i == b) continue;
-        const int slot = SanrenpukuIndex(sel, b, i);
-        if (slot >= 0 && s_.Odds->SanrenpukuOdds[static_cast<size_t>(slot)] > 0) {
-          sum += 10.0 / s_.Odds->SanrenpukuOdds[static_cast<size_t>(slot)];
-        }
+  if (row <= 2) return PartnerHeadCell(b, row, u8" %2s番");
+  if (row == 3) {
+    // The wheel of the selected horse and this partner over every third horse.
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+      if (i == sel || i == b) continue;
+      const int slot = SanrenpukuIndex(sel, b, i);
+      if (slot >= 0 && s_.Odds->SanrenpukuOdds[static_cast<size_t>(slot)] > 0) {
+        sum += 10.0 / s_.Odds->SanrenpukuOdds[static_cast<size_t>(slot)];
       }
-      if (sum > 0) {
-        c.text = ShareMode() ? StrFormat("%5.1f%%", sum * RatePercent(kBetSanrenpuku)) : StrFormat("%6.1f", 1.0 / sum);
-      }
-      c.back = odds_colors::kLightYellow;
-      return c;
     }
-    default: break;
+    if (sum > 0) {
+      c.text = ShareMode() ? StrFormat("%5.1f%%", sum * RatePercent(kBetSanrenpuku)) : StrFormat("%6.1f", 1.0 / sum);
+    }
+    c.back = odds_colors::kLightYellow;
+    return c;
   }
   if (t > n) return c;
   c = FromFormat(FormatSanrenpukuCell(ctx_, sel, t, b), true);
@@ -216,22 +224,7 @@ OddsCell OddsCellPainter::SanrentanTableCell(int col, int row) const {
     if (row == 0) c.back = vga::kAqua;
     return c;
   }
-  const size_t x = static_cast<size_t>(b);
-  switch (row) {
-    case 0:
-      c.text = FullNumber(u8"↓%2s番", b);
-      c.back = vga::kAqua;
-      return c;
-    case 1:
-      if (b <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[x - 1].Bamei;
-      c.smallFont = true;
-      return c;
-    case 2:
-      if (s_.Odds->TanOdds[x] > 0) c.text = StrFormat("%6.1f", WinOdds(b));
-      c.back = odds_colors::kLightGreen;
-      return c;
-    default: break;
-  }
+  if (row <= 2) return PartnerHeadCell(b, row, u8"↓%2s番");
   if (t > n) return c;
   c = FromFormat(FormatSanrentanCell(ctx_, sel, b, t, false), true);
   Paid(c, OddsResultHits(*s_.Odds, notDispRes_).IsSanrentanHit(sel, b, t), vga::kWhite);
