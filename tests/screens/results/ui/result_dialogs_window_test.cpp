@@ -14,6 +14,7 @@
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
 #include "../results_store_fixture.h"
+#include "results_window_fixture.h"
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -32,19 +33,7 @@ namespace {
 
 class ResultDialogsWindowTest : public test::SessionFixture {
  protected:
-  // The results of 東京 1R of 2024-06-01 opened from today's race-day menu.
-  TfmDsei* OpenResults(AppSession& s) {
-    test::StoreCardDay("20240601");
-    test::StoreResultRace("2024060105030101", '7', 3);
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-    if (menus.size() != 1 || menus[0]->core().OpenResultsAt(0) != 0) return nullptr;
-    test::Settle(s.window());
-    const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
-    return results.size() == 1 ? results[0] : nullptr;
-  }
+  static TfmDsei* OpenResults(AppSession& s) { return test::OpenTodaysResults(s); }
 };
 
 TEST_F(ResultDialogsWindowTest, F5AsksForTheStandardTimeAndStoresOnlyAWholeTime) {
