@@ -101,6 +101,8 @@ void RaceCard::FunctionKeyPressed(int code) {
     if (view_ != nullptr) view_->CloseWindow();
   } else if (code == 8) {
     if (view_ != nullptr) view_->PopupOutputMenu();
+  } else if (code == 3 || code == 4) {
+    if (view_ != nullptr) view_->PopupSearchMenu(code == 4);
   } else if (code == 9) {
     PressResults();
   } else if (code == 10) {

@@ -40,6 +40,8 @@ class CardView : public HistoryWindow {
   virtual void PopupOtherRaces() {}
   // F8: the output pop-up.
   virtual void PopupOutputMenu() {}
+  // F3 (the search menu) and F4 (`trend`: the trend menu).
+  virtual void PopupSearchMenu(bool /*trend*/) {}
   // The race comment changed: the race-comment panel is shown again.
   virtual void RaceCommentChanged() {}
   // The window as the owner of screens opened from the card.

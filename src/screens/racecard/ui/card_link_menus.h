@@ -15,4 +15,9 @@ class RaceCard;
 // Adds "検索(&S)" to the card window's menu bar.
 void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar);
 
+// F3: the search menu "pmScan" (links of the cursor runner, all runners'
+// histories, the race searches with the stored finishing range); F4
+// (`trend`): the trend menu "pmDlog". Pops up over the card window.
+void PopupCardSearchMenu(QWidget* window, RaceCard& card, bool trend);
+
 }  // namespace zelq

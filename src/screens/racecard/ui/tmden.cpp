@@ -655,6 +655,8 @@ void TMden::SaveWindowPlace() {
 
 void TMden::PopupOutputMenu() { PopupCardOutputMenu(this); }
 
+void TMden::PopupSearchMenu(bool trend) { PopupCardSearchMenu(this, card_, trend); }
+
 void TMden::PopupOtherRaces() {
   delete otherRacesMenu_;
   offered_.clear();

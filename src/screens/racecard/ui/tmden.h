@@ -50,6 +50,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;
   void PopupOutputMenu() override;
+  void PopupSearchMenu(bool trend) override;
   void RaceCommentChanged() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.

@@ -22,6 +22,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/racecard/card_odds.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
@@ -134,6 +135,85 @@ TEST_F(CardLinkMenusTest, ResultsWithCtrlOfARaceWithoutAWinnerSayThereIsNoData) 
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"成績データがありません"));
   EXPECT_EQ(ResultWindows(s), 0);
   EXPECT_TRUE(card.resultsOpenedKey.empty());
+}
+
+// The open pop-up menu named `name`, after the events that open it.
+QMenu* OpenPopup(const char* name) {
+  QApplication::processEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu != nullptr && menu->objectName() == QLatin1String(name) ? menu : nullptr;
+}
+
+QAction* PopupItem(QMenu* menu, const char* name) {
+  return menu == nullptr ? nullptr : menu->findChild<QAction*>(QLatin1String(name));
+}
+
+TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  std::vector<RaceSearchCond> searches;
+  s.vlm().Screens().Set<DispRaceSearchReq>([&](const DispRaceSearchReq& r, const OpenContext&) {
+    searches.push_back(r.cond);
+    return true;
+  });
+  const size_t said = messenger_.texts().size();
+
+  // F3: the search menu; the graded-race search only with a special race number.
+  Press(w->grid(), Qt::Key_F3);
+  QMenu* scan = OpenPopup("pmScan");
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(PopupItem(scan, "pmScanGradeNo")->isVisible(), card.header.specialRaceNo > 0);
+  EXPECT_TRUE(PopupItem(scan, "pmScanChakuRange1")->isChecked());  // "１着馬" by default
+  EXPECT_FALSE(PopupItem(scan, "pmScanChakuRange0")->isChecked());
+  // Choosing a finishing range stores it and opens the menu again with it checked.
+  PopupItem(scan, "pmScanChakuRange2")->trigger();
+  scan->close();
+  scan = OpenPopup("pmScan");
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(Shared().DenmaMain.WindowFlag.Number(61, 2), 2);
+  EXPECT_TRUE(PopupItem(scan, "pmScanChakuRange2")->isChecked());
+  PopupItem(scan, "pmScanSameCourse")->trigger();
+  scan->close();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].places, std::vector<int>{8});
+  EXPECT_EQ(searches[0].distanceFrom, card.header.distance);
+  EXPECT_EQ(searches[0].finishTo, 2);
+  // A link to a screen not built yet says so once.
+  Press(w->grid(), Qt::Key_F3);
+  scan = OpenPopup("pmScan");
+  ASSERT_NE(scan, nullptr);
+  PopupItem(scan, "pmScanKisiDlog")->trigger();
+  scan->close();
+  QApplication::processEvents();
+  EXPECT_EQ(messenger_.texts().size(), said + 1);
+
+  // F4: the trend menu searches every finishing position; its setting toggles
+  // and opens the menu again.
+  Press(w->grid(), Qt::Key_F4);
+  QMenu* trend = OpenPopup("pmDlog");
+  ASSERT_NE(trend, nullptr);
+  PopupItem(trend, "pmDlogSameCond")->trigger();
+  trend->close();
+  ASSERT_EQ(searches.size(), 2u);
+  EXPECT_EQ(searches[1].finishTo, 28);
+  const bool askFirst = Shared().DenmaMain.WindowFlag.IsOn(59);
+  Press(w->grid(), Qt::Key_F4);
+  trend = OpenPopup("pmDlog");
+  ASSERT_NE(trend, nullptr);
+  EXPECT_EQ(PopupItem(trend, "pmTrendSetCond")->isChecked(), askFirst);
+  PopupItem(trend, "pmTrendSetCond")->trigger();
+  trend->close();
+  trend = OpenPopup("pmDlog");
+  ASSERT_NE(trend, nullptr);
+  EXPECT_EQ(Shared().DenmaMain.WindowFlag.IsOn(59), !askFirst);
+  EXPECT_EQ(PopupItem(trend, "pmTrendSetCond")->isChecked(), !askFirst);
+  trend->close();
+  QApplication::processEvents();
+  EXPECT_EQ(test::ChildWindows<TMden>(s).size(), 1u);
 }
 
 }  // namespace
