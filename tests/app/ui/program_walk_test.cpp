@@ -308,6 +308,7 @@ class ProgramWalkTest : public test::SessionFixture {
     QWidget* grid = menu->grid(0);
     grid->setFocus();
     closer_.Start();
+    bool summaryWalked = false;
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
         const bool notReold = day.NotReold;
@@ -319,7 +320,12 @@ class ProgramWalkTest : public test::SessionFixture {
         // The day summary (F7, Shift+F7) takes the keys while it is open: it
         // is closed again, which gives them back to the menu.
         for (TfmDsum* sum : Windows<TfmDsum>()) {
-          sum->CloseWindow();
+          const QPointer<TfmDsum> open = sum;
+          if (!summaryWalked) {
+            summaryWalked = true;
+            WalkDaySummary(sum);
+          }
+          if (!open.isNull()) open->CloseWindow();
           test::Settle(session_->window());
           grid->setFocus();
         }
@@ -494,6 +500,27 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(menu->grid(0), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+
+  // The day summary F7 opened: every item and button of it, its rows,
+  // sort, filters, tab and options being what they change.
+  void WalkDaySummary(TfmDsum* sum) {
+    const QPointer<TfmDsum> alive = sum;
+    // "場所" is the sort already chosen and "再読込み" reads the same day
+    // again: both leave what is shown as it was. The download does nothing
+    // while the filters pressed before it leave no race shown (the window's
+    // own test presses it with races shown).
+    const QStringList same = {QStringLiteral("spbSort"), QStringLiteral("mmReload"),
+                              QStringLiteral("mmDownloadJvRtds")};
+    ExpectEveryItemActs(sum, same, [alive] {
+      if (alive.isNull()) return std::string("closed");
+      const DaySummary& d = alive->core();
+      std::string shown = std::to_string(alive->tab()) + "/" + std::to_string(d.SortKind) + "/" +
+                          std::to_string(d.PlaceFilter) + "/" + std::to_string(d.OddsLow) + "-" +
+                          std::to_string(d.OddsHigh) + "/" + d.WindowFlag.str() + "/" + d.TempBalanceFile;
+      for (const int i : d.DisplayList) shown += "," + std::to_string(i);
+      return shown;
+    });
   }
 
   // The results window the card's F9 opened: the next and previous race,
