@@ -10,6 +10,7 @@
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "userdata/race_row_services.h"
@@ -28,6 +29,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();
+  // The race selection of the race-day menu's bulk operations.
+  InstallRaceSelectionDialog();
   RegisterRaceCardScreens();
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);

@@ -29,18 +29,21 @@ int HelpContextOf(const QWidget* widget) {
   return 0;
 }
 
+void ShowHelpContext(int context) {
+  // In help mode 2 the help file opens with the desktop's program for it,
+  // at its start: no viewer here knows the help contexts.
+  if (!ShowOnlineHelp(context) && !Shared().HelpFile.empty() && HasFileAttr(Shared().HelpFile, 0)) {
+    Launcher().OpenLocalFile(Shared().HelpFile);
+  }
+}
+
 void InstallHelpKey(QWidget* mainWindow) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
   key->setContext(Qt::ApplicationShortcut);
   QObject::connect(key, &QShortcut::activated, mainWindow, [] {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) focus = QApplication::activeWindow();
-    // In help mode 2 the help file opens with the desktop's program for it,
-    // at its start: no viewer here knows the help contexts.
-    if (!ShowOnlineHelp(HelpContextOf(focus)) && !Shared().HelpFile.empty() &&
-        HasFileAttr(Shared().HelpFile, 0)) {
-      Launcher().OpenLocalFile(Shared().HelpFile);
-    }
+    ShowHelpContext(HelpContextOf(focus));
   });
 }
 

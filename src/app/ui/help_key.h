@@ -14,6 +14,9 @@ void SetHelpContext(QObject* object, int context);
 // The context of the widget or of the nearest parent that has one; 0 when none.
 int HelpContextOf(const QWidget* widget);
 
+// Opens the help of a context as F1 does (a help button of a dialog).
+void ShowHelpContext(int context);
+
 // Installs F1 as a shortcut of the whole application, owned by `mainWindow`.
 void InstallHelpKey(QWidget* mainWindow);
 
