@@ -64,13 +64,6 @@ int UsableBefore(const std::vector<std::string>& lines, char digit, int i) {
   return -1;
 }
 
-bool ReadSeries(std::string_view raceId, int part, std::vector<std::string>& lines) {
-  const std::string path = JiOddsFilePath(raceId, part);
-  lines.clear();
-  if (path.empty() || !Shared().files().Stat(SjisToPath(path)).exists) return false;
-  return AppendFileToStrings(&lines, path, false) && !lines.empty();
-}
-
 // Methods 3, 4, 5 and 7: the line whose number reaches the sought value.
 int PickByMeasure(const std::vector<std::string>& lines, char digit, std::string_view date6,
                   const SeriesPick& pick, int betType) {
@@ -152,6 +145,13 @@ char FileLetter(int betType) {
 
 }  // namespace
 
+bool ReadSeriesFile(std::string_view raceId, int part, std::vector<std::string>& lines) {
+  const std::string path = JiOddsFilePath(raceId, part);
+  lines.clear();
+  if (path.empty() || !Shared().files().Stat(SjisToPath(path)).exists) return false;
+  return AppendFileToStrings(&lines, path, false) && !lines.empty();
+}
+
 int PickSeriesLine(const std::vector<std::string>& lines, char digit, std::string_view date6,
                    const SeriesPick& pick, int betType) {
   const int n = static_cast<int>(lines.size());
@@ -180,7 +180,7 @@ std::string ReadJikeiOdds(std::string_view raceKey, std::string_view mmdd, const
   const int part = SeriesPart(betType);
   const std::string raceId = RaceKeyToRaceId(raceKey, mmdd);
   std::vector<std::string> lines;
-  if (raceId.size() < 8 || !ReadSeries(raceId, part, lines)) return {};
+  if (raceId.size() < 8 || !ReadSeriesFile(raceId, part, lines)) return {};
   const int i = PickSeriesLine(lines, part == 0 ? '1' : '2', raceId.substr(2, 6), pick, betType);
   if (i < 0) return {};
   if (part == 0) Shared().JikeiPickedIndex = i + 1;
@@ -195,7 +195,7 @@ bool WriteJikeiOddsCsv(std::string_view raceKey, std::string_view mmdd, int betT
   const std::string folder = Shared().JikeiretsuOutputDir;
   const std::string raceId = RaceKeyToRaceId(raceKey, mmdd);
   std::vector<std::string> lines;
-  if (raceId.empty() || folder.empty() || !FolderExists(folder) || !ReadSeries(raceId, part, lines)) {
+  if (raceId.empty() || folder.empty() || !FolderExists(folder) || !ReadSeriesFile(raceId, part, lines)) {
     return false;
   }
   const char digit = part == 0 ? '1' : '2';
@@ -218,7 +218,7 @@ bool WriteJikeiOddsCsv(std::string_view raceKey, std::string_view mmdd, int betT
 
 std::string LastSeriesLine(std::string_view raceId, int part) {
   std::vector<std::string> lines;
-  if (!ReadSeries(raceId, part, lines)) return {};
+  if (!ReadSeriesFile(raceId, part, lines)) return {};
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (Usable(*it, part == 0 ? '1' : '2')) return *it;
   }
@@ -229,7 +229,7 @@ SeriesWinOdds GetLastJikeiTanOdds(std::string_view runnerKey, std::string_view m
   const int n = runnerKey.size() >= 10 ? StrToIntZ(runnerKey.substr(8, 2)) : 0;
   if (n < 1 || n > 18) return {-1, 0};
   std::vector<std::string> lines;
-  if (!ReadSeries(RaceKeyToRaceId(runnerKey.substr(0, 8), mmdd), 0, lines)) return {-1, 0};
+  if (!ReadSeriesFile(RaceKeyToRaceId(runnerKey.substr(0, 8), mmdd), 0, lines)) return {-1, 0};
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (!Usable(*it, '1')) continue;
     const int odds = FieldToInt(*it, 45 + 8 * (n - 1), 4);

@@ -46,6 +46,10 @@ std::string ReadJikeiOdds(std::string_view raceKey, std::string_view mmdd, const
 int PickSeriesLine(const std::vector<std::string>& lines, char digit, std::string_view date6,
                    const SeriesPick& pick, int betType);
 
+// The lines of a race's series file (part 0 JT, 1 JU); false when the file
+// is missing, unreadable or empty.
+bool ReadSeriesFile(std::string_view raceId, int part, std::vector<std::string>& lines);
+
 // The last usable line of a race's series file (part 0 JT, 1 JU), empty
 // when none.
 std::string LastSeriesLine(std::string_view raceId, int part);

@@ -13,6 +13,7 @@
 #include "foundation/year_window.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_series_cells.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
 
@@ -132,7 +133,9 @@ OddsCell OddsCellPainter::Cell(int col, int row) const {
     case 13: return SanrentanListCell(col, row, false);
     case 14: return SanrentanListCell(col, row, true);
     case 15: return MatrixCell(col, row);
+    case 19: case 20: case 21: case 22: return SeriesCellPainter(s_, *this).Cell(col, row, s_.frame().rows);
     case 23: return UmaOddsCell(col, row);
+    case 24: case 25: case 26: return MadeBetCell(s_, *this, col, row);
     case 28: return UmatanTableCell(col, row, true);
     default: break;
   }

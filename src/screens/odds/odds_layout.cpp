@@ -4,6 +4,7 @@
 
 #include "foundation/code_chars.h"
 #include "foundation/sjis_literal.h"
+#include "screens/odds/odds_time_series.h"
 #include "screens/odds/odds_views.h"
 
 namespace zelq {
@@ -61,10 +62,12 @@ void LayTimeSeries(const OddsLayoutInputs& in, OddsFrame& f) {
   }
   p.jikei = true;
   const int n = in.runners;
+  const int step = in.seriesStep < 1 ? 1 : in.seriesStep;
+  const int rows = VerticalSeriesRows(in.snapshots, step);
   if (in.view == 19) {
     const int cols = n == 0 ? 40 : 2 * n + 4;
     std::vector<int> w = {7, 9, 9, 7};
-    SetGrid(f, cols, in.snapshots + 2, 2, 1, w);
+    SetGrid(f, cols, rows, 2, 1, w);
     for (size_t i = 4; i < f.widths.size(); ++i) f.widths[i] = 6;
     return;
   }
@@ -73,17 +76,18 @@ void LayTimeSeries(const OddsLayoutInputs& in, OddsFrame& f) {
     const int rest = in.view == 22 ? 7 : 6;
     std::vector<int> w = FirstThen(cols, 7, rest);
     if (w.size() > 1) w[1] = in.view == 22 ? 10 : 9;
-    SetGrid(f, cols, in.snapshots + 2, 2, 1, w);
+    SetGrid(f, cols, rows, 2, 1, w);
     return;
   }
   if (n == 0) {
     f.gridVisible = false;
     return;
   }
-  std::vector<int> w(static_cast<size_t>(in.snapshots + 5), 7);
+  const int cols = in.snapshots / step + 5;
+  std::vector<int> w(static_cast<size_t>(cols), 7);
   const int first[] = {2, 2, 15, 2, 11};
   for (size_t i = 0; i < 5; ++i) w[i] = first[i];
-  SetGrid(f, in.snapshots + 5, n + 1, 1, in.leftFixed ? 5 : 1, w);
+  SetGrid(f, cols, n + 1, 1, in.leftFixed ? 5 : 1, w);
   f.horizontalLines = true;
 }
 

@@ -39,6 +39,7 @@ struct OddsLayoutInputs {
   bool extColumn = false;        // the main form's external-value column
   bool hasTimeSeries = false;
   int snapshots = 0;             // time-series snapshots of the race
+  int seriesStep = 1;            // TimeSeriesStep
   int barSetting = 0;            // WindowMode 20: 0 automatic, 1 never, 2 always
   bool fromResults = false;
   bool rankDisplay = false;      // "各合成オッズ等の順位表示"

@@ -96,7 +96,7 @@ OddsScreen::OddsScreen(OddsView* view) : Odds(&OwnOdds), view_(view) {
   }
   DispMode = kDispColour;
   UmaOddsMode = 0;
-  TimeSeriesStep = 1;
+  TimeSeriesStep = SeriesStepOfItem(WindowMode.Digit(odds_mode::kJikeiScale));
   TimeSeriesMode = WindowMode.Digit(odds_mode::kJikeiMode);
   SortModes[0] = SortModes[1] = 10;
   for (size_t i = 0; i < 5; ++i) SortModes[i + 2] = s.SortMode[i] > 58 ? 10 : s.SortMode[i];
@@ -237,6 +237,8 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
 void OddsScreen::ResetForRace() {
   ClearHorses();
   ClearTimeSeries();
+  HasTimeSeries = false;
+  MadeBets.clear();
   ClearComputed();
   ClearVoteMarks();
   for (auto& marks : BoxMarks) marks.fill(0);
@@ -300,6 +302,7 @@ void OddsScreen::ShowOddsData() {
   RankOddsPopularity(*Odds, false);
   ReloadUmaMarks();
   BuildComputed();
+  InitTimeMenu();
   placeTwoOnly_ = Odds->FukuPlaces == 2;
   ++shownCount;
   if (view_ != nullptr) view_->OddsShown();
@@ -373,6 +376,9 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
   in.umatanEstimate = sh.OddsFile.OddsFileFlag.IsOn(odds_file_flag::kUmatanEstimate);
   in.umarenSold = RaceKey.size() < 8 || IsUmarenSold(RaceKey, Odds->RunnerCount);
   in.hasTimeSeries = HasTimeSeries;
+  in.snapshots = static_cast<int>(TimeSeries.size());
+  in.seriesStep = TimeSeriesStep;
+  in.builderRows = static_cast<int>(MadeBets.size()) + 1;
   in.barSetting = WindowMode.Digit(odds_mode::kJikeiBar);
   in.fromResults = FromResults != 0;
   in.rankDisplay = WindowMode.IsOn(odds_mode::kNinkiJun);
@@ -394,6 +400,8 @@ void OddsScreen::LayoutView() {
   LayingOut = true;
   // The per-horse lists follow the selected horse.
   if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) BuildComboLists(*Odds, SelectedHorse, ComboLists);
+  if (CurrentView >= 19 && CurrentView <= 21) LoadWinSeriesOfRace();
+  if (CurrentView == 22) LoadPairSeriesOfRace();
   if (IsListView(CurrentView)) {
     std::array<bool, 9> markSetOn{};
     markSetOn[1] = true;

@@ -21,6 +21,7 @@
 #include "screens/odds/odds_ranks.h"
 #include "screens/odds/odds_share_sums.h"
 #include "screens/odds/odds_tabs.h"
+#include "screens/odds/odds_time_series.h"
 #include "screens/odds/odds_uma.h"
 #include "screens/racecard/race_card.h"
 
@@ -103,6 +104,14 @@ class OddsScreen : public RefreshReceiver {
   std::vector<TOddsUma> UmaList;
   bool HasTimeSeries = false;
   int TimeSeriesMode = 0, TimeSeriesStep = 1;
+  SnapshotList TimeSeries;        // the series last loaded, oldest first
+  TimeMenu TimeMenuItems;         // pmSelJikeiTime
+  int BarSetting = 0;             // 2 while the program moves the bar
+  bool PlaceLower = true;         // "下限" down (else "上限")
+  bool BackCalc = false;          // "逆算オッズ" (developer mode)
+  bool DispRawData = false;       // "マイナスでも表示する" (developer mode)
+  // The builder's combinations: "%2.2d%2.2d" pairs, six digits for triples.
+  std::vector<std::string> MadeBets;
   std::array<uint8_t, kVoteMarkCount + 1> VoteMarks{};
   std::array<std::array<uint8_t, 19>, 3> BoxMarks{};
   int UMarkNo = 1;
@@ -183,7 +192,18 @@ class OddsScreen : public RefreshReceiver {
   bool SortByTitle(int col);
   // The horse in grid row `row` (1-based) of list view `listNo`; 0 none.
   int SortedHorseAt(int listNo, int row) const;
-  void ClearTimeSeries() { HasTimeSeries = false; }
+  void ClearTimeSeries() { TimeSeries.clear(); }
+  // ---- time series (odds_series_screen.cpp) ----
+  // The JT file as win series (views 19-21); the selected horse's pair
+  // series from the JU file, or the JT bracket block where no quinella is
+  // sold (view 22).
+  void LoadWinSeriesOfRace();
+  void LoadPairSeriesOfRace();
+  // The snapshot-time menu of the JT file (else the JU file); whether one
+  // was found, also kept in HasTimeSeries.
+  bool InitTimeMenu();
+  // The race id of the window's race ("" when the key is not one).
+  std::string RaceId() const;
   void ReloadUmaMarks();
 
   // ---- the selected horse and the horse marks (odds_horse_list.cpp) ----

@@ -28,6 +28,9 @@ void RegisterOddsWindowSettings(SettingsRegistry& reg) {
   number("SelTypeRen", 0, [](OddsWindowState& s) -> int& { return s.SelTypeRen; });
   number("SelType3Ren", 0, [](OddsWindowState& s) -> int& { return s.SelType3Ren; });
   number("SelType3Tan", 0, [](OddsWindowState& s) -> int& { return s.SelType3Tan; });
+  number("JikeiAHyo", 10, [](OddsWindowState& s) -> int& { return s.JikeiAHyo; });
+  number("JikeiASahre", 50, [](OddsWindowState& s) -> int& { return s.JikeiASahre; });
+  number("JikeiARate", 5, [](OddsWindowState& s) -> int& { return s.JikeiARate; });
   number("BoxSortMode", 0, [](OddsWindowState& s) -> int& { return s.BoxSortMode; });
   for (size_t i = 0; i < 5; ++i) {
     number("SortMode" + std::to_string(i + 2), 0,

@@ -27,6 +27,15 @@ inline constexpr int kJikeiMode = 7;       // 0..3
 inline constexpr int kCumulative = 8;      // 1 "累積", 0 "区間"
 inline constexpr int kUMarkNo = 9;         // 1..8
 inline constexpr int kNotDispRes = 10;     // "レース結果を表示しない"
+inline constexpr int kJikeiRev = 11;       // "時間降順"
+inline constexpr int kJikeiBamei = 12;     // "馬名を表示する"
+inline constexpr int kAbnormalVotes = 13;  // abnormal-interval criterion 1 (interval votes)
+inline constexpr int kAbnormalShare = 14;  // criterion 2 (interval share)
+inline constexpr int kJikeiNinC = 15;      // "常に人気順で色分けする(1～3人気)"
+inline constexpr int kDelAbData = 16;      // "不正・誤差と思われるデータを補正する"
+inline constexpr int kJikeiVoteColor = 17; // "金額(区間票数)で色分けする(区間モード時)"
+inline constexpr int kAbnormalRate = 18;   // criterion 3 (share against the cumulative share)
+inline constexpr int kJikeiScale = 19;     // cbxJikeiScale item
 inline constexpr int kJikeiBar = 20;       // 0 automatic, 1 never, 2 always
 inline constexpr int kRaceMarks = 25;      // 0 none, 1 mark 1, 2 marks 1-3
 inline constexpr int kDispRComm = 26;      // "レースコメントがあれば表示する"
@@ -51,6 +60,7 @@ struct OddsWindowState : StatePart {
   int SelTypeRen = 0, SelType3Ren = 0, SelType3Tan = 0;
   std::array<int, 5> SortMode{};  // SortMode2..SortMode6
   int BoxSortMode = 0;
+  int JikeiAHyo = 10, JikeiASahre = 50, JikeiARate = 5;  // abnormal-interval criteria
 };
 
 inline OddsWindowState& OddsWindowSettings() { return Vlm().Part<OddsWindowState>(); }
