@@ -51,7 +51,10 @@ int FetchJvOdds(OddsScreen& s, int kind) {
   if (s.FromResults != 0 && !IsSeriesKind(kind)) return 0;
   const int result = FetchForRace(s, kind);
   ShowFetchFailure(result);
-  if (result >= 0 && IsSeriesKind(kind) && s.view() != nullptr) s.view()->TimeSeriesFetched(false);
+  if (result >= 0 && IsSeriesKind(kind)) {
+    s.InitTimeMenu();
+    if (s.view() != nullptr) s.view()->TimeSeriesFetched(false);
+  }
   ReloadAllSources(s);
   return result;
 }
@@ -65,8 +68,9 @@ int UpdateJikeiData(OddsScreen& s) {
   }
   if (result < 0) {
     ReloadAllSources(s);
-  } else if (s.view() != nullptr) {
-    s.view()->TimeSeriesFetched(true);
+  } else {
+    s.InitTimeMenu();
+    if (s.view() != nullptr) s.view()->TimeSeriesFetched(true);
   }
   return result;
 }

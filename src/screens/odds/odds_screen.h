@@ -56,8 +56,9 @@ class OddsView : public HistoryWindow, public CardRaceFollower {
   // The window the odds were opened from brought to the front (F9 in
   // results mode: the race's results are that window).
   virtual void ShowOpener() {}
-  // Time-series data was fetched again: the snapshot-time menu is rebuilt,
-  // and with `showNewest` the newest snapshot shown.
+  // Time-series data was fetched again and the snapshot-time menu rebuilt
+  // (InitTimeMenu): the window shows the menu, and with `showNewest` the
+  // newest snapshot.
   virtual void TimeSeriesFetched(bool showNewest) { (void)showNewest; }
 
  private:
