@@ -28,15 +28,15 @@
 namespace zelq {
 namespace {
 
-constexpr const char* kOutRaceId = "2024060105030811";
+constexpr const char* kSeriesOutRaceId = "2024060105030811";
 
-std::string OutFixture(const char* name) { return test::ReadAll(std::string(ZELQ_ODDS_FIXTURES) + "/" + name); }
+std::string SeriesOutFixture(const char* name) { return test::ReadAll(std::string(ZELQ_ODDS_FIXTURES) + "/" + name); }
 
 // One O1 line: win odds of horses 1-3, high place odds 1.5, 2.0, 3.0 (low
 // 0.5 below).
-std::string OutLine(char kind, const char* happyo, int total, int placeTotal, int odds12) {
+std::string SeriesOutLine(char kind, const char* happyo, int total, int placeTotal, int odds12) {
   devtools::JvRecordBuilder b("O1");
-  b.Header(kind, "20240601").SetRaceId(kOutRaceId).Set("HappyoTime", happyo);
+  b.Header(kind, "20240601").SetRaceId(kSeriesOutRaceId).Set("HappyoTime", happyo);
   const int win[3] = {odds12, odds12, 0}, high[3] = {15, 20, 30};
   for (int i = 0; i < 3; ++i) {
     b.SetAt("OddsTansyoUmaban", i, i + 1).SetAt("OddsTansyoOdds", i, win[i]);
@@ -53,11 +53,11 @@ class OddsSeriesOutputsTest : public test::VlmTest {
   void SetUp() override {
     // Votes (80 %): 09:00 390 each of horses 1 and 2; 10:00 1000 each;
     // final 2000 each. Horse 3 never has win odds.
-    ASSERT_TRUE(SaveStringsToFile({OutLine('1', "06010900", 1000, 500, 20), OutLine('1', "06011000", 2000, 1000, 16),
-                                   OutLine('5', "06011545", 4000, 2000, 16)},
-                                  JiOddsFilePath(kOutRaceId, 0)));
+    ASSERT_TRUE(SaveStringsToFile({SeriesOutLine('1', "06010900", 1000, 500, 20), SeriesOutLine('1', "06011000", 2000, 1000, 16),
+                                   SeriesOutLine('5', "06011545", 4000, 2000, 16)},
+                                  JiOddsFilePath(kSeriesOutRaceId, 0)));
     OddsScreen& s = w_.screen;
-    test::ShowRaceOnScreen(s, test::ThreeRunnerRace(), RaceIdToRaceKey(kOutRaceId));
+    test::ShowRaceOnScreen(s, test::ThreeRunnerRace(), RaceIdToRaceKey(kSeriesOutRaceId));
     s.RaceMonthDay = "0601";
     s.RaceTitle = SJ(u8"東京<特別>&杯");
     // Cumulative, oldest first, no names, no colour options, no criteria.
@@ -85,7 +85,7 @@ class OddsSeriesOutputsTest : public test::VlmTest {
 
 TEST_F(OddsSeriesOutputsTest, HtmlPagesEqualTheHandWrittenFiles) {
   w_.screen.TimeSeriesStep = 2;
-  EXPECT_EQ(WrittenPage(), OutFixture("series_tanfuku_cumulative_odds.html"));
+  EXPECT_EQ(WrittenPage(), SeriesOutFixture("series_tanfuku_cumulative_odds.html"));
   ASSERT_EQ(titles_.size(), 1u);
   EXPECT_EQ(titles_[0], SJ(u8"単複時系列オッズHTML形式出力ファイル名の指定"));
   EXPECT_EQ(w_.screen.CurrentView, 19);
@@ -95,14 +95,14 @@ TEST_F(OddsSeriesOutputsTest, HtmlPagesEqualTheHandWrittenFiles) {
   w_.screen.TimeSeriesMode = 1;
   w_.screen.TimeSeriesStep = 1;
   kind_ = 1;
-  EXPECT_EQ(WrittenPage(), OutFixture("series_tan_interval_sales.html"));
+  EXPECT_EQ(WrittenPage(), SeriesOutFixture("series_tan_interval_sales.html"));
   EXPECT_EQ(w_.screen.CurrentView, 20);
   EXPECT_TRUE(w_.screen.WindowMode.Digit(odds_mode::kJikeiLayout) == 1);
 }
 
 TEST_F(OddsSeriesOutputsTest, HtmlWithoutSnapshotsKeepsTheFile) {
   ASSERT_TRUE(SaveStringsToFile({"old"}, out_));
-  std::filesystem::remove(SjisToPath(JiOddsFilePath(kOutRaceId, 0)));
+  std::filesystem::remove(SjisToPath(JiOddsFilePath(kSeriesOutRaceId, 0)));
   JikeiHtmlOut(w_.screen, 0);
   EXPECT_EQ(test::ReadAll(out_), "old\r\n");
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"データが取得されていません"));
@@ -121,7 +121,7 @@ TEST_F(OddsSeriesOutputsTest, CsvWithTheAutomaticName) {
   EXPECT_FALSE(FolderExists(folder));
   OddsJikeiCsvOut(w_.screen, 0);  // Yes: the folder is made
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"単勝時系列オッズCSV形式 の出力が終了しました"));
-  EXPECT_EQ(test::ReadAll(folder + "JT" + w_.screen.RaceKey + ".CSV"), OutFixture("series_tan.csv"));
+  EXPECT_EQ(test::ReadAll(folder + "JT" + w_.screen.RaceKey + ".CSV"), SeriesOutFixture("series_tan.csv"));
 }
 
 TEST_F(OddsSeriesOutputsTest, CsvAsksTheNameInTheTextFolder) {
