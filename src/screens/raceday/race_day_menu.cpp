@@ -173,7 +173,7 @@ void TDden::AfterLoad() {
   // menu's switch on every load; a switch the user checked stays checked.
   if (Shared().MainWindow.WindowFlag.IsOn(kCardNoReproductionFlag)) NotReold = true;
   UpdateBetStates();
-  CountCheckHorses();
+  BuildCheckHorseList();
   LoadRaceMarks();
   LoadEventLines();
   InitRaceSelection(Selection);
@@ -327,9 +327,17 @@ void TDden::UpdateBetStates() {
   for (RaceTable& row : Day.RaceRows) UpdateBetState(row, checkVotes);
 }
 
-void TDden::OnRefresh(int code, intptr_t) {
+void TDden::OnRefresh(int code, intptr_t param) {
   if (code == kRefreshMarks) {
     MarksChanged();
+    return;
+  }
+  if (code == kRefreshCheckUma) {
+    CheckHorsesChanged(param);
+    return;
+  }
+  if (code == kRefreshKCCheck) {
+    if (Day.RaceCount > 0) view_.RefreshGrids();
     return;
   }
   if (code == kRefreshLayout || code == kRefreshComments) {
@@ -348,26 +356,6 @@ void TDden::OnRefresh(int code, intptr_t) {
     }
   }
   if (changed && !BulkDeleting) view_.DayLoaded();
-}
-
-void TDden::CountCheckHorses() {
-  const CheckHorseList& list = CheckHorses();
-  Day.CheckHorseCount = 0;
-  Day.CheckHorseRows.clear();
-  for (int i = 0; i < Day.RaceCount; ++i) {
-    RaceTable& row = Day.RaceRows[i];
-    int hits = 0;
-    for (int n = 0; n < row.EntryCount; ++n) {
-      const std::string line = Day.GetRunnerLine(i, n + 1);
-      if (line.size() >= card_runner::kHorseKey + 8 &&
-          list.FindCheckHorse(std::string_view(line).substr(card_runner::kHorseKey, 8)) >= 0) {
-        Day.CheckHorseRows.push_back(i * 100 + n);
-        ++hits;
-      }
-    }
-    row.CheckHorseCountOfRace = static_cast<std::uint8_t>(hits);
-    Day.CheckHorseCount += hits;
-  }
 }
 
 int TDden::CyclePage(int page, int pageCount, int step) {

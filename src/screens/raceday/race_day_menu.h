@@ -15,6 +15,7 @@
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
+#include "screens/raceday/day_check_horses.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_list_filter.h"
 #include "screens/raceday/race_list_items.h"
@@ -118,11 +119,37 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // and race number as four digits) of the refresh broadcast.
   void OnRefresh(int code, intptr_t param) override;
 
-  // Bet states, check horses and race marks of every row (also after
-  // refresh messages).
+  // Bet states and race marks of every row (also after refresh messages).
   void UpdateBetStates();
-  void CountCheckHorses();
   void LoadRaceMarks();
+
+  // The check-horse page (race_day_check_horses.cpp). Its entries are
+  // Day.CheckHorseRows (race index * 100 + runner position), sorted by
+  // column SortKinds[0] in the direction CheckSortAscending.
+  // Every listed runner of the day, the races' counts and the total; sorted again.
+  void BuildCheckHorseList();
+  // The entry index of grid row `row` (1..count); -1 for other rows.
+  int CheckHorseRowIndex(int row) const;
+  // The same column again only reverses; another one sorts ascending.
+  void CheckHorseListSort(int column);
+  void ResortCheckHorseList();
+  std::string CheckHorseSortText(int entry, int column) const;
+  // Row 0 the headers, rows 1.. the entries.
+  CheckHorseCellLook CheckHorseCell(int row, int column) const;
+  // A double click or Enter on a cell (the row becomes the cursor row).
+  void CheckHorseCellClicked(int row, int column);
+  // Actions 0-7 on the runner of the cursor row: horse, card, jockey,
+  // trainer, check type (value), removal, comment, date.
+  void DoCursorHorseAction(int action, int value);
+  int CheckCursorRow = 0;
+  // The check-horse notice: 9999 (or 0, many horses) rebuilds; a horse key
+  // as a number adds or removes that horse's runners.
+  void CheckHorsesChanged(intptr_t key);
+  // "チェック馬を馬データ検索で一覧".
+  void mmSumaCheckUmaClick();
+  // The horse key of an entry; empty for none.
+  std::string EntryHorseKey(int entry) const;
+  std::string EntryRunnerLine(int entry) const;
   // "レース印１" to "レース印３" of the race at the cursor: the mark chosen
   // (and stored) becomes the row's mark.
   void pmInputRMarkClick(int tag);

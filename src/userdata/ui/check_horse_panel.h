@@ -6,6 +6,7 @@
 // (userdata/check_horse_commands.h); it is the list's view while it lives.
 
 #include <QWidget>
+#include <functional>
 
 #include "userdata/check_lists_view.h"
 
@@ -38,6 +39,10 @@ class CheckHorsePanel : public QWidget, public CheckListView {
   QMenu* popupMenu() const { return popup_; }
   // A horse name dropped on the grid (what a drop event hands on).
   void DropText(const QString& text);
+  // A submenu of the 36 check types, made afresh each time it opens;
+  // `chosen` gets the type.
+  static QMenu* TypeMenu(QWidget* parent, const QString& title, const char* name,
+                         std::function<void(int)> chosen);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,8 +50,6 @@ class CheckHorsePanel : public QWidget, public CheckListView {
 
  private:
   void BuildMenus();
-  QMenu* TypeMenu(QWidget* parent, const QString& title, const char* name,
-                  std::function<void(int)> chosen);
   void RowClicked();
   void FitCommentColumn();
 

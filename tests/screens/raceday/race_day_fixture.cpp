@@ -106,6 +106,20 @@ void StoreCardDay(const std::string& date8, int runners) {
   }
 }
 
+void StoreDayHorse(int horseSerial, const std::string& name) {
+  JvRecordBuilder b("UM");
+  b.Header('1', "20240101").Set("KettoNum", 2021100000LL + horseSerial).Set("Bamei", name).Set("SexCD", 1);
+  b.Set("BirthDate", "20210405");
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(Vlm().StoreUmaRecord(b.Take()));
+}
+
+void StoreSecondRun(const std::string& place, int raceNo, int horseNo, int horseSerial) {
+  const DayRace race{place, raceNo, '2'};
+  ASSERT_TRUE(Vlm().EntDenSE(DaySeRecord("20240602", race, '2', "20240531", horseNo, horseNo,
+                                         SJ(u8"ニドメノウマ"), SJ(u8"騎手"), horseSerial)));
+}
+
 void StoreResultDay(const std::string& date8, const std::vector<std::string>& places, int races) {
   TVLM& v = Vlm();
   std::filesystem::create_directories(SjisToPath(v.VelmorDir));

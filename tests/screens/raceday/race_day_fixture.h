@@ -59,6 +59,13 @@ inline constexpr const char* kCardDay6 = "240602";
 // Races of the card day in race-id order.
 std::vector<DayRace> CardDayRaces();
 
+// The horse record (UM) of the card day's runner of a serial (horse key
+// "211" + "%5.5d" of it), so that it can be put on the check-horse list.
+void StoreDayHorse(int horseSerial, const std::string& name);
+// Runner `horseNo` of a race of the card day becomes the horse of a serial
+// (so one horse runs in two races).
+void StoreSecondRun(const std::string& place, int raceNo, int horseNo, int horseSerial);
+
 // A day of stored results on `date8` (calendar entries included): one
 // meeting per place given, `races` races each with 3 runners (kind 7).
 void StoreResultDay(const std::string& date8, const std::vector<std::string>& places, int races);

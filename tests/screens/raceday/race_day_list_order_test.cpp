@@ -120,7 +120,7 @@ TEST_F(RaceListOrderTest, HeaderClicksSortAndReverse) {
   UmaIndexEntry horse;
   horse.UXCode = "21100004";  // 東京 2R's first runner
   ASSERT_TRUE(CheckHorses().AddCheckHorseRecord(horse, 0));
-  d().CountCheckHorses();
+  d().BuildCheckHorseList();
   d().ListHeaderClicked(9);
   EXPECT_FALSE(d().ListSortAscending);
   EXPECT_EQ(Shown()[0], 1);

@@ -69,7 +69,7 @@ TEST_F(RaceDayMenuTest, OpenedDayShowsItsCountsInTheStatusBar) {
   horse.UXCode = "21100001";
   horse.UXPtr = 0;  // as found in the horse index
   ASSERT_TRUE(CheckHorses().AddCheckHorseRecord(horse, 0));
-  d.CountCheckHorses();
+  d.BuildCheckHorseList();
   EXPECT_EQ(d.Day.CheckHorseRows, std::vector<int>{0});
   EXPECT_EQ(d.StatusBarText(), SJ(u8" 全24R (72頭) 枠順確定前除外 1頭   / チェック馬 1頭"));
 }

@@ -30,6 +30,7 @@
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
+#include "screens/raceday/ui/check_horse_day_view.h"
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_side_panel.h"
@@ -238,9 +239,8 @@ QTabWidget* DdenWindow::BuildPages() {
   auto* pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pcDenma"));
   pages->setMaximumHeight(160);
-  auto* checks = new QTableWidget(0, 13, pages);
-  checks->setObjectName(QStringLiteral("dgCUList"));
-  pages->addTab(checks, Q(u8"チェック馬"));
+  checks_ = new CheckHorseDayView(*core_, pages);
+  pages->addTab(checks_, Q(u8"チェック馬"));
   auto* videos = new QTableWidget(0, 9, pages);
   videos->setObjectName(QStringLiteral("dgCMVL"));
   pages->addTab(videos, Q(u8"調教映像"));
@@ -459,6 +459,7 @@ void DdenWindow::DayLoaded() {
   dayLabel_->setText(ToQString(core_->DayText()));
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
   list_->Reload();
+  checks_->Reload();
   side_->ShowDay();
   SetParallelView(core_->DispOldType);
   notices_->clear();
@@ -497,6 +498,7 @@ void DdenWindow::PopupItemMenu() {
 void DdenWindow::RefreshGrids() {
   for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
   list_->Reload();
+  checks_->Reload();
   filters_->Sync();
   UpdateStatusBar();
 }

@@ -24,6 +24,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace zelq {
+class CheckHorseDayView;
 class RaceFilterPanel;
 class RaceItemMenus;
 class RaceSidePanel;
@@ -91,6 +92,7 @@ class DdenWindow : public QWidget, public DdenView {
   QAction* largeAction() const { return large_; }
   QTabWidget* pages() const { return pcDenma_; }
   QPlainTextEdit* memo() const { return memDden_; }
+  CheckHorseDayView* checkHorses() const { return checks_; }
   int scalePercent() const { return scale_; }
 
   // Scale, fonts, row heights (after loads and the layout refresh).
@@ -150,6 +152,7 @@ class DdenWindow : public QWidget, public DdenView {
   QAction* large_ = nullptr;
   QTabWidget* pcDenma_ = nullptr;
   QPlainTextEdit* memDden_ = nullptr;
+  CheckHorseDayView* checks_ = nullptr;
   int scale_ = 100;      // percent of the texts other than the grids
   double basePointSize_ = 0;
   bool layoutBusy_ = false;

@@ -1,0 +1,38 @@
+#pragma once
+// The check-horse page "チェック馬" of the race-day menu: one row per runner
+// of the shown day that is on the user's check-horse list. Its 13 columns
+// (the first two fixed) and the look of a cell; the rows, the sort and the
+// actions are the menu's (TDden, race_day_check_horses.cpp).
+
+#include <string>
+
+#include "foundation/color.h"
+
+namespace zelq {
+
+inline constexpr int kCheckHorseColumns = 13;
+
+struct CheckHorseColumn {
+  const char8_t* header;
+  int width;  // characters
+};
+// Column 0..12; column 0 for anything else.
+const CheckHorseColumn& CheckHorseColumnInfo(int column);
+
+// How one cell looks. `typeBadge`: the check type's title is drawn on a
+// rounded rectangle of `badge` (column 6). `uiFont`: the proportional UI
+// font; `smaller`: one point smaller.
+struct CheckHorseCellLook {
+  std::string text;
+  Color brush = 0xFFFFFF;
+  Color textColor = 0x000000;
+  bool typeBadge = false;
+  Color badge = 0xFFFFFF;
+  bool uiFont = false;
+  bool smaller = false;
+};
+
+// The header cell: the sort column black on #00FF00, the others white on #008040.
+CheckHorseCellLook CheckHorseHeaderCell(int column, int sortColumn);
+
+}  // namespace zelq

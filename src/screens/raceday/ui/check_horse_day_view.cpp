@@ -1,0 +1,200 @@
+#include "screens/raceday/ui/check_horse_day_view.h"
+
+#include <QAbstractTableModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/raceday/race_day_menu.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+// Row 0 the headers, rows 1.. the entries in display order.
+class CheckHorseDayModel : public QAbstractTableModel {
+ public:
+  explicit CheckHorseDayModel(TDden& core) : core_(core) {}
+  void Reload() {
+    beginResetModel();
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(core_.Day.CheckHorseRows.size()) + 1;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kCheckHorseColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return ToQString(core_.CheckHorseCell(index.row(), index.column()).text);
+  }
+  CheckHorseCellLook Look(const QModelIndex& index) const {
+    return core_.CheckHorseCell(index.row(), index.column());
+  }
+
+ private:
+  TDden& core_;
+};
+
+namespace {
+
+class CheckHorseDayPainter : public QStyledItemDelegate {
+ public:
+  CheckHorseDayPainter(const CheckHorseDayModel& model, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const CheckHorseCellLook look = model_.Look(index);
+    const QRect r = option.rect;
+    p->save();
+    p->fillRect(r, ToQColor(look.brush));
+    QFont font = option.font;
+    if (look.smaller) font.setPointSizeF(std::max(font.pointSizeF() - 1, 1.0));
+    p->setFont(font);
+    if (look.typeBadge) {
+      p->setPen(Qt::NoPen);
+      p->setBrush(ToQColor(look.badge));
+      p->drawRoundedRect(r.adjusted(2, 2, 0, 0), 4, 4);
+      p->setPen(ToQColor(look.textColor));
+      p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
+    } else {
+      p->setPen(ToQColor(look.textColor));
+      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
+    }
+    if ((option.state & QStyle::State_HasFocus) != 0 && index.row() > 0) {
+      p->setPen(QColor(0x80, 0x00, 0x00));
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p->restore();
+  }
+
+ private:
+  const CheckHorseDayModel& model_;
+};
+
+}  // namespace
+
+CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
+    : QWidget(parent), core_(core), model_(new CheckHorseDayModel(core)) {
+  setObjectName(QStringLiteral("plCUList"));
+  model_->setParent(this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("dgCUList"));
+  grid_->setModel(model_);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setItemDelegate(new CheckHorseDayPainter(*model_, grid_));
+  empty_ = new QLabel(ToQString(SJ(u8"チェック馬は出走していません")), this);
+  empty_->setObjectName(QStringLiteral("lbNoCheckUma"));
+  empty_->setAlignment(Qt::AlignCenter);
+  stack_ = new QStackedLayout(this);
+  stack_->setContentsMargins(0, 0, 0, 0);
+  stack_->addWidget(grid_);
+  stack_->addWidget(empty_);
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (i.row() > 0) core_.CheckHorseCellClicked(i.row(), i.column());
+  });
+  grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
+  BuildPopup();
+  Reload();
+}
+
+void CheckHorseDayView::Reload() {
+  const QModelIndex current = grid_->currentIndex();
+  model_->Reload();
+  const QFontMetrics metrics(grid_->font());
+  const int unit = std::max(Vlm().GridFontSize(0), (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2);
+  const int margin = Shared().MainWindow.CellSize;
+  for (int c = 0; c < kCheckHorseColumns; ++c) {
+    grid_->setColumnWidth(c, CheckHorseColumnInfo(c).width * unit + margin + 4);
+  }
+  const int rows = model_->rowCount();
+  if (current.isValid() && current.row() < rows) grid_->setCurrentIndex(model_->index(current.row(), current.column()));
+  stack_->setCurrentWidget(core_.Day.CheckHorseRows.empty() ? static_cast<QWidget*>(empty_)
+                                                            : static_cast<QWidget*>(grid_));
+}
+
+void CheckHorseDayView::Act(int action, int value) {
+  core_.CheckCursorRow = grid_->currentIndex().row();
+  core_.DoCursorHorseAction(action, value);
+}
+
+void CheckHorseDayView::BuildPopup() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("pmCUList"));
+  auto add = [this](const char* name, const char8_t* caption, std::function<void()> run) {
+    QAction* a = popup_->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  // The items of the runner at the cursor, enabled only while there is one.
+  std::vector<QAction*> runner = {
+      add("pmDispUmaData", u8"馬データの表示", [this] { Act(0); }),
+      add("pmDispDenma", u8"出馬表を開く", [this] { Act(1); })};
+  QMenu* types = CheckHorsePanel::TypeMenu(popup_, Q(u8"チェック馬Typeの変更"), "pmSetCheckUma",
+                                            [this](int type) { Act(4, type); });
+  runner.push_back(popup_->addMenu(types));
+  // Runs after the menu made its type items.
+  connect(types, &QMenu::aboutToShow, this, [this, types] {
+    const bool any = core_.CheckHorseRowIndex(grid_->currentIndex().row()) >= 0;
+    for (QAction* a : types->actions()) a->setEnabled(any);
+  });
+  runner.push_back(add("pmDelCheckUma", u8"チェック馬から削除する", [this] { Act(5); }));
+  runner.push_back(add("pmEditCUComm", u8"チェック馬コメントの編集", [this] { Act(6); }));
+  runner.push_back(add("pmEditCUDate", u8"チェック馬設定日の変更", [this] { Act(7); }));
+  connect(popup_, &QMenu::aboutToShow, this, [this, runner] {
+    const bool any = core_.CheckHorseRowIndex(grid_->currentIndex().row()) >= 0;
+    for (QAction* a : runner) a->setEnabled(any);
+  });
+  popup_->addSeparator();
+  add("pmOpenOtherDay", u8"別の日の出馬表を開く", [this] { core_.DenMFileClick(); });
+  add("pmOpenBackKaisai", u8"前開催", [this] { core_.mmOpenBackKaisaiClick(); });
+  add("pmOpenNextKaisai", u8"次開催", [this] { core_.mmOpenNextKaisaiClick(); });
+  add("pmCloseDden", u8"閉じる", [this] { core_.Close(); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    popup_->popup(grid_->viewport()->mapToGlobal(at));
+  });
+}
+
+bool CheckHorseDayView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (core_.Day.CheckHorseRows.empty()) return true;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
+    if (at.isValid() && at.row() == 0) {
+      if (mouse->button() == Qt::LeftButton) core_.CheckHorseListSort(at.column());
+      return true;
+    }
+    if (at.isValid()) core_.CheckCursorRow = at.row();
+  }
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const QModelIndex at = grid_->currentIndex();
+      if (at.isValid() && at.row() > 0) core_.CheckHorseCellClicked(at.row(), at.column());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zelq

@@ -1,0 +1,74 @@
+// The race-day menu's page of check horses on the offscreen platform: a
+// horse put on the check list in the main window appears with its race.
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableView>
+
+#include "../race_day_fixture.h"
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/check_horse_day_view.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+namespace {
+
+using DdenCheckHorsesTest = test::SessionFixture;
+
+TEST_F(DdenCheckHorsesTest, AHorsePutOnTheCheckListAppearsWithItsRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");  // today
+  test::StoreDayHorse(4, SJ(u8"チェックウマ"));  // 東京 2R, number 1
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  CheckHorseDayView* page = w->checkHorses();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->emptyLabel()->isVisibleTo(page));
+  EXPECT_EQ(page->emptyLabel()->text(), Q(u8"チェック馬は出走していません"));
+
+  // The user drops the horse's name on the main window's check-horse grid.
+  auto* panel = s.window().findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  panel->DropText(Q(u8"チェックウマ"));
+  test::Settle(s.window());
+  ASSERT_GE(CheckHorses().FindCheckHorse("21100004"), 0) << messenger_.texts().size();
+  EXPECT_TRUE(page->grid()->isVisibleTo(page));
+  QAbstractItemModel* m = page->grid()->model();
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->index(0, 2).data().toString(), Q(u8"レース名"));
+  EXPECT_EQ(m->index(1, 0).data().toString(), Q(u8"東"));
+  EXPECT_EQ(m->index(1, 1).data().toString(), Q(u8" 2"));
+  EXPECT_EQ(m->index(1, 4).data().toString(), Q(u8" 1"));
+  EXPECT_EQ(m->index(1, 5).data().toString(), Q(u8"ゼルクアロー"));  // as the card names it
+  EXPECT_NE(w->statusLabel()->text().indexOf(Q(u8"チェック馬 1頭")), -1);
+
+  // Removing it from the page's pop-up empties the page again.
+  page->grid()->setCurrentIndex(m->index(1, 5));
+  QAction* remove = page->popupMenu()->findChild<QAction*>(QStringLiteral("pmDelCheckUma"));
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(CheckHorses().FindCheckHorse("21100004"), -1);
+  EXPECT_TRUE(page->emptyLabel()->isVisibleTo(page));
+}
+
+}  // namespace
+}  // namespace zelq
