@@ -42,4 +42,10 @@ std::string DsumCellEditText(const DaySummary& d, int tab, int col, int row, std
 // every three digits in width + (width - 1) / 3.
 std::string DsumAmount(long long value, int width, bool grouped);
 
+// The data-mining predicted rank of horse `h` of the entry (its runner line,
+// else the race's DM record) and the match-type mining rank (the race's TM
+// record); 0 when there is none. `date` is the day as "yyyymmdd".
+int DsumMiningRank(const TDsumData& e, const std::string& date, int h);
+int DsumMatchRank(const TDsumData& e, const std::string& date, int h);
+
 }  // namespace zelq

@@ -178,6 +178,8 @@ void DsumRankText(CellPaint& c, int rank, bool boldFirst) {
   if (boldFirst && rank == 1) c.style.bold = true;
 }
 
+}  // namespace
+
 int DsumMiningRank(const TDsumData& e, const std::string& date, int h) {
   int time = 0, rank = 0, diff = 0;
   const std::string key = e.RaceKey + StrFormat("%2.2d", h);
@@ -192,6 +194,8 @@ int DsumMatchRank(const TDsumData& e, const std::string& date, int h) {
   GetTmMiningScore(id + StrFormat("%2.2d", h), false, &score, &gap, &rank);
   return rank;
 }
+
+namespace {
 
 void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIndex, int tab, int n) {
   const int h = tab == 10 ? e.PopOrder[static_cast<size_t>(n)] : tab == 11 ? e.Order[static_cast<size_t>(std::min(n, kDsumSlots))] : n;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/tvlm.h"
 #include "bets/fo_data.h"
@@ -10,6 +11,7 @@
 #include "bets/pmem_store.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
@@ -29,14 +31,14 @@ std::string DsumBody(JvRecordBuilder& b) {
 
 }  // namespace
 
-std::string DsumRaceId(int raceNo) { return StrFormat("20240602050301%2.2d", raceNo); }
+std::string DsumRaceId(int raceNo, int course) { return StrFormat("20240602%2.2d0301%2.2d", course, raceNo); }
 
 namespace {
 
 // The race and runner records of the race at data kind `kind`.
 void StoreDsumRecords(const DsumRace& race, char kind, const char* makeDate) {
   TVLM& v = Vlm();
-  const std::string id = DsumRaceId(race.raceNo);
+  const std::string id = DsumRaceId(race.raceNo, race.course);
   const int n = static_cast<int>(race.runners.size());
   JvRecordBuilder ra("RA");
   ra.Header(kind, makeDate)
@@ -65,7 +67,7 @@ void StoreDsumRecords(const DsumRace& race, char kind, const char* makeDate) {
         .SetRaceId(id)
         .Set("Wakuban", h)
         .Set("Umaban", h)
-        .Set("KettoNum", 2021100000LL + race.raceNo * 20 + h)
+        .Set("KettoNum", 2021100000LL + (race.course - 5) * 1000 + race.raceNo * 20 + h)
         .Set("Bamei", SJ(u8"ゼルク") + ZenkakuDigits(h))
         .Set("SexCD", 1)
         .Set("ChokyosiCode", 500 + h)
@@ -92,7 +94,7 @@ void StoreDsumRecords(const DsumRace& race, char kind, const char* makeDate) {
 void StoreDsumRace(const DsumRace& race) {
   TVLM& v = Vlm();
   std::filesystem::create_directories(SjisToPath(v.VelmorDir));
-  const std::string id = DsumRaceId(race.raceNo);
+  const std::string id = DsumRaceId(race.raceNo, race.course);
   const int n = static_cast<int>(race.runners.size());
   // The race card first (as on the day before), then the result.
   StoreDsumRecords(race, '2', "20240601");
@@ -109,13 +111,14 @@ void StoreDsumRace(const DsumRace& race) {
     hr.SetAt("PayFukusyoKumi", static_cast<int>(i), race.place[i].first)
         .SetAt("PayFukusyoPay", static_cast<int>(i), race.place[i].second);
   }
+  for (const DsumPaySlot& p : race.pays) hr.SetAt(p.field, p.slot, p.value);
   ASSERT_TRUE(v.EntJvHR(DsumBody(hr), false)) << id;
 }
 
-void StoreDsumBets(int raceNo, int runners, const std::vector<std::pair<int, int>>& winTickets) {
+void StoreDsumBets(int raceNo, int runners, const std::vector<std::pair<int, int>>& winTickets, int course) {
   TPmemData memo;
   ClearPmem(memo);
-  memo.RaceKey = RaceIdToRaceKey(DsumRaceId(raceNo));
+  memo.RaceKey = RaceIdToRaceKey(DsumRaceId(raceNo, course));
   memo.Month = "06";
   memo.Day = "02";
   memo.RunnerCount = static_cast<uint8_t>(runners);
@@ -127,6 +130,25 @@ void StoreDsumBets(int raceNo, int runners, const std::vector<std::pair<int, int
     fo.Amount = amount;
   }
   ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
+}
+
+void StoreDsumRtOdds(const DsumRace& race, const std::vector<std::pair<int, int>>& quinella,
+                     const std::vector<std::pair<int, int>>& exacta) {
+  const std::string id = DsumRaceId(race.raceNo, race.course);
+  const int n = static_cast<int>(race.runners.size());
+  auto store = [&](const char* kind, int group, const char* flag, const char* pair, const char* odds,
+                   const std::vector<std::pair<int, int>>& values) {
+    JvRecordBuilder b(kind);
+    b.Header('4', kDsumDay8).SetRaceId(id).Set("TorokuTosu", n).Set("SyussoTosu", n).Set(flag, 7);
+    for (size_t i = 0; i < values.size(); ++i) {
+      b.SetAt(pair, static_cast<int>(i), values[i].first).SetAt(odds, static_cast<int>(i), values[i].second);
+    }
+    const std::filesystem::path path = SjisToPath(RtOddsFilePath(id, group));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << DsumBody(b) << "\r\n";
+  };
+  if (!quinella.empty()) store("O2", 2, "UmarenFlag", "OddsUmarenKumi", "OddsUmarenOdds", quinella);
+  if (!exacta.empty()) store("O4", 4, "UmatanFlag", "OddsUmatanKumi", "OddsUmatanOdds", exacta);
 }
 
 std::string StoredDsumBetLine(int raceNo) { return ReadPdCsvLine(DsumRaceId(raceNo)); }

@@ -23,6 +23,13 @@ struct DsumRunner {
   int dmRank = 0;     // data-mining predicted rank
 };
 
+// A field of the race's payout record: name, slot and value.
+struct DsumPaySlot {
+  std::string field;  // "PayUmarenKumi", "PayUmarenPay" ...
+  int slot = 0;
+  long long value = 0;
+};
+
 struct DsumRace {
   int raceNo = 1;
   char kind = '7';              // data kind of the race record
@@ -32,14 +39,20 @@ struct DsumRace {
   std::vector<DsumRunner> runners;
   // Payouts per 100 yen: win (horse, pay) pairs, place (horse, pay) pairs.
   std::vector<std::pair<int, int>> win, place;
+  int course = 5;                  // racecourse code of the race id (meeting 3, day 1)
+  std::vector<DsumPaySlot> pays;   // further payout fields
 };
 
 // The 16-character race id of race n of the day.
-std::string DsumRaceId(int raceNo);
+std::string DsumRaceId(int raceNo, int course = 5);
 // Stores the race (records of the day's meeting).
 void StoreDsumRace(const DsumRace& race);
 // Stores a bet line of the race: win tickets of (horse, amount in 100 yen).
-void StoreDsumBets(int raceNo, int runners, const std::vector<std::pair<int, int>>& winTickets);
+void StoreDsumBets(int raceNo, int runners, const std::vector<std::pair<int, int>>& winTickets, int course = 5);
+// The race's real-time quinella (O2) and exacta (O4) odds files: (pair as
+// the record writes it, odds x 10).
+void StoreDsumRtOdds(const DsumRace& race, const std::vector<std::pair<int, int>>& quinella,
+                     const std::vector<std::pair<int, int>>& exacta);
 // The stored bet line of the race.
 std::string StoredDsumBetLine(int raceNo);
 

@@ -52,6 +52,8 @@
 #include "screens/daysummary/dsum_balance_import.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_odds_update.h"
+#include "screens/daysummary/dsum_output.h"
+#include "screens/daysummary/ui/dsum_output_menu.h"
 #include "userdata/comment_edit.h"
 #include "userdata/marks_race.h"
 #include "screens/daysummary/dsum_settings.h"
@@ -362,7 +364,7 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
-  item(file, "mmTextOut", u8"出力", [this] { NotBuilt(u8"本日集計の出力"); });
+  item(file, "mmTextOut", u8"出力", [this] { PopupOutputMenu(); });
   item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { UpdateOdds(); });
   item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
   file->addSeparator();
@@ -414,7 +416,28 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
     });
   }
   layout->setMenuBar(bar);
+  pmTextOut_ = BuildDsumOutputMenu(this, core_,
+                                   {[this](int tag) { pmTextOutSClick(tag); }, [this](int tag) { pmOutTextClick(tag); },
+                                    [this] { QTimer::singleShot(0, this, [this] { PopupOutputMenu(); }); }});
 }
+
+void TfmDsum::PopupOutputMenu() {
+  if (isVisible()) pmTextOut_->popup(mapToGlobal(QPoint(20, 40)));
+}
+
+namespace {
+
+// The hourglass while an output writer runs.
+void DsumOutputCursor(bool on) {
+  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+void TfmDsum::pmTextOutSClick(int tag) { DsumTextOutS(core_, tag, DsumOutputCursor); }
+
+void TfmDsum::pmOutTextClick(int tag) { DsumOutText(core_, tag, DsumOutputCursor); }
 
 void TfmDsum::PopupLeftItems() {
   static const char8_t* const kCaptions[kDsumLeftItems] = {
@@ -820,7 +843,7 @@ void TfmDsum::InstallFunctionKeys() {
 void TfmDsum::FunctionKeyPressed(int code) {
   switch (code) {
     case 5: LoadDay(); break;
-    case 8: NotBuilt(u8"本日集計の出力"); break;
+    case 8: PopupOutputMenu(); break;
     case 10: DownloadResults(); break;
     case 11: UpdateOdds(); break;
     case 12: CloseWindow(); break;

@@ -79,6 +79,12 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void DropFiles(const QStringList& paths);
   // "変更" or a double click on the range: the win-odds range of the colours.
   void SetOddsRange();
+  // F8 and "出力": the output menu at (20, 40) of the window.
+  void PopupOutputMenu();
+  // An output item by its tag (dsum_output.h) and a comparison table 0-2,
+  // with the hourglass while the writer runs.
+  void pmTextOutSClick(int tag);
+  void pmOutTextClick(int tag);
   void SelectTab(int tab);
   int tab() const { return tab_; }
 
@@ -98,6 +104,7 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   QTabBar* tabs() const { return tcDsum_; }
   QLabel* noDataLabel() const { return noData_; }
   const DsumGridState& gridState() const { return state_; }
+  QMenu* outputMenu() const { return pmTextOut_; }
   // The text the main grid shows in a cell (row 0 the titles).
   std::string CellText(int col, int row);
 
@@ -140,6 +147,7 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   QCheckBox *ckbOddsRangeColor_, *ckbOddsResColor_;
   QComboBox *cbxDispItem_, *cbxFukaItem_;
   QMenu* pmSetLeftItems_ = nullptr;
+  QMenu* pmTextOut_ = nullptr;
 };
 
 // Installs the race-day menu's commands "本日集計" (F7) and "本日収支"

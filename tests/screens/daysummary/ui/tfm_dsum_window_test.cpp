@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -27,6 +30,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -201,6 +205,35 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(d.RowEntry(1)->TicketCount, 1);
   EXPECT_EQ(d.RowEntry(1)->Stake, 1);
   for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
+  EXPECT_EQ(messenger_.texts().size(), before);
+
+  // F8 pops up the output menu; its winner list goes into the file named in
+  // the chooser: title block, one line per settled race, closing block.
+  Press(w->grid(), Qt::Key_F8);
+  EXPECT_EQ(QApplication::activePopupWidget(), w->outputMenu());
+  w->outputMenu()->close();
+  const QString folder = QString::fromStdString(::testing::TempDir());
+  std::filesystem::remove(std::filesystem::path(::testing::TempDir()) / "dsum_winners.txt");
+  test::AnswerModal<FileChooserDialog>([folder](FileChooserDialog* chooser) {
+    chooser->folderEdit()->setText(folder);
+    chooser->nameEdit()->setText(QStringLiteral("dsum_winners.txt"));
+    chooser->accept();
+  });
+  QAction* winners = w->outputMenu()->findChild<QAction*>(QStringLiteral("pmTextOutS1"));
+  ASSERT_NE(winners, nullptr);
+  EXPECT_EQ(winners->text(), Q(u8"１着馬一覧"));
+  winners->trigger();
+  test::Settle(s.window());
+  std::string list;
+  {
+    std::ifstream in(std::filesystem::path(::testing::TempDir()) / "dsum_winners.txt", std::ios::binary);
+    list.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string head = SJ(u8"結果集計・１着馬一覧(") + Date8ToJpText("20" + firstDay) + ")\r\n";
+  EXPECT_EQ(list.substr(0, head.size()), head);
+  size_t lines = 0;
+  for (size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 4u + 24u + 2u);
   EXPECT_EQ(messenger_.texts().size(), before);
 
   const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");

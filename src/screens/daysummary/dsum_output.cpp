@@ -1,0 +1,120 @@
+#include "screens/daysummary/dsum_output.h"
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/clipboard.h"
+#include "foundation/file_chooser.h"
+#include "foundation/file_ops.h"
+#include "foundation/output_files.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_text_output.h"
+
+namespace zelq {
+namespace {
+
+bool DsumIsTextKind(int kind) { return (kind >= 0 && kind <= 9) || kind == 40; }
+
+// What a kind not built yet names in its message.
+const char8_t* DsumOutputScreenName(int kind) {
+  if (kind >= 10 && kind <= 39) return u8"本日集計のHTML形式出力";
+  if (kind == 60) return u8"レースコメント・エクスポート";
+  if (kind >= 61 && kind <= 63) return u8"レース印・エクスポート";
+  if (kind == 68 || kind == 69) return u8"レースID出力";
+  return u8"本日集計のCSV形式出力";
+}
+
+// The file of `kind`, asked with its dialog and title; empty when cancelled.
+std::string DsumAskOutputFile(int kind) {
+  if (DsumIsTextKind(kind)) return SelectTextOutputFile(SJ(u8"本日集計整形テキスト形式出力ファイル名の指定"), {});
+  if (kind >= 10 && kind <= 39) return SelectHtmlOutputFile(SJ(u8"本日集計HTML形式出力ファイル名の指定"), {});
+  const char8_t* title = u8"CSV形式出力ファイル名の指定";
+  if (kind == 50) title = u8"本日集計CSV形式出力ファイル名の指定";
+  else if (kind == 60) title = u8"レースコメントエクスポート(CSV形式)ファイル名の指定";
+  else if (kind >= 61 && kind <= 63) title = u8"レース印エクスポート(CSV形式)ファイル名の指定";
+  else if (kind == 68 || kind == 69) title = u8"レースID出力・ファイル名の指定";
+  return SelectCsvOutputFile(detail::SjisFromU8(title), {});
+}
+
+// Writes kind `kind` into `out`. The HTML (10-39), screen-image CSV (70-89)
+// and the other CSV kinds join here as their writers are built.
+bool DsumWriteKind(DaySummary& d, std::string& out, int kind, bool /*clipboard*/) {
+  if (DsumIsTextKind(kind)) return WriteTextOutput(d, out, kind);
+  return false;
+}
+
+class DsumBusyScope {
+ public:
+  explicit DsumBusyScope(const DsumBusyCursor& busy) : busy_(busy) {
+    if (busy_) busy_(true);
+  }
+  ~DsumBusyScope() {
+    if (busy_) busy_(false);
+  }
+  DsumBusyScope(const DsumBusyScope&) = delete;
+  DsumBusyScope& operator=(const DsumBusyScope&) = delete;
+
+ private:
+  const DsumBusyCursor& busy_;
+};
+
+}  // namespace
+
+bool DsumOutputKindBuilt(int kind) { return DsumIsTextKind(kind); }
+
+void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
+  const int kind = tag % 100;
+  const bool clipboard = tag / 100 == 1;
+  if (!DsumOutputKindBuilt(kind)) {
+    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(DsumOutputScreenName(kind)), MessageKind::kInformation);
+    return;
+  }
+  if (d.DisplayList.empty()) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
+  std::string name;
+  if (clipboard) {
+    name = TempFileName1();
+    DeleteFileForce(name);
+  } else {
+    name = DsumAskOutputFile(kind);
+    if (name.empty()) return;
+  }
+  {
+    OutputTextFile file;
+    if (!OpenOutputTextFile(name, &file, 0)) return;
+    DsumBusyScope scope(busy);
+    std::string out;
+    DsumWriteKind(d, out, kind, clipboard);
+    file.Write(out);
+    if (!file.Close()) {
+      if (clipboard) DeleteFileForce(name);
+      return;
+    }
+  }
+  if (clipboard) {
+    std::string text;
+    if (LoadTextFile(name, &text)) CopyToClipboard(text);
+    DeleteFileForce(name);
+  }
+}
+
+void DsumOutText(DaySummary& d, int tag, const DsumBusyCursor& busy) {
+  static const char8_t* const kTitles[] = {u8"配当データ", u8"ワイドと馬連オッズの対比表", u8"馬単・表裏と馬連の対比表"};
+  if (tag < 0 || tag > 2) return;
+  const std::string name = SelectTextOutputFile(detail::SjisFromU8(kTitles[tag]) + SJ(u8"の出力ファイル名の指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  DsumBusyScope scope(busy);
+  std::string out;
+  if (tag == 0) WritePayoutDataTable(d, out);
+  else if (tag == 1) WriteWideUmarenTable(d, out);
+  else WriteUmatanUmarenTable(d, out);
+  file.Write(out);
+  file.Close();
+}
+
+}  // namespace zelq
