@@ -94,7 +94,7 @@ void TDden::RefreshRaceState(int index, int item) {
   }
 }
 
-ListRaceFacts TDden::ListFacts(int index) const {
+ListRaceFacts TDden::FactsOfRace(int index, const std::vector<int>& columns) const {
   ListRaceFacts f;
   if (!Day.ValidIndex(index)) return f;
   const RaceTable& race = Day.RaceRows[static_cast<size_t>(index)];
@@ -110,7 +110,6 @@ ListRaceFacts TDden::ListFacts(int index) const {
   }
   f.interval = RaceInterval(visible, at, &f.sameTime);
   GetRaceComment(race.RaceKey, &f.comment);
-  const std::vector<int> columns = ListColumns();
   const bool wantsExcluded = std::find(columns.begin(), columns.end(), 19) != columns.end();
   if (wantsExcluded) f.excluded = CountJogaiHorses(race.RaceId());
   for (int set = 1; set <= 8; ++set) {

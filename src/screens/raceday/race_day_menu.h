@@ -18,6 +18,7 @@
 #include "screens/raceday/day_check_horses.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_list_filter.h"
+#include "screens/raceday/parallel_items.h"
 #include "screens/raceday/race_list_items.h"
 #include "screens/raceday/race_result_state.h"
 #include "screens/raceday/race_selection.h"
@@ -278,18 +279,33 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // The list view (race_day_list.cpp): its columns, the race of a grid row
   // (-1 for the header and beyond the rows), the clock, the states that are
   // filled in as the cells need them, and what a row's cells show.
-  std::vector<int> ListColumns() const { return BuildListColumns(ListHidden, false); }
+  std::vector<int> ListColumns() const { return BuildListColumns(ListHidden, VideoColumnsShown()); }
   int ListRaceOfRow(int row) const;
   DayClock ClockNow() const;
   bool RaceStarted(int index, int offset) const;
   void RefreshRaceState(int index, int item);
-  ListRaceFacts ListFacts(int index) const;
+  ListRaceFacts ListFacts(int index) const { return FactsOfRace(index, ListColumns()); }
+  // What the cells of the list items `listItems` read for a race.
+  ListRaceFacts FactsOfRace(int index, const std::vector<int>& listItems) const;
   ListCellStyle ListStyle() const;
   // The day's weather-and-going announcements from its change-notice file
   // (the time the file was written as the time they were fetched).
   void LoadEventLines();
   DayEventLines Events;
   bool ParallelView() const { return DispOldType; }
+  // The parallel view (race_day_parallel.cpp, parallel_items.h): its
+  // columns, the race of grid `grid` at row `row` (row 1 = the column's first
+  // race; -1 for the title row and beyond), what the cells read, and a video
+  // cell's state, checked with the racing viewer as the check method says.
+  // A failing check switches the method to "手動実行のみ" after one message.
+  std::vector<int> ParallelColumns() const { return BuildParallelColumns(ParallelHidden, VideoColumnsShown()); }
+  int ParallelRaceAt(int grid, int row) const;
+  ListRaceFacts ParallelFacts(int index) const;
+  int ParallelVideoState(int index, int item);
+  // The video items of both views: only with the racing viewer (which this
+  // program does not have) and without "レーシングビュアーのアイコンを表示しない".
+  bool VideoColumnsShown() const { return RaceVideoEnabled && !NotDispRvIcon; }
+  bool RaceVideoEnabled = false;
   int pendingColumn() const { return pendingColumn_; }
   int pendingRow() const { return pendingRow_; }
   void ClearPendingSelection() { pendingColumn_ = -1; }

@@ -373,7 +373,7 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(messenger_.texts().size(), before + 1);
 
     // A card of the first race, opened from the menu's grid.
-    emit menu->grid(0)->cellDoubleClicked(0, 0);
+    emit menu->grid(0)->doubleClicked(menu->grid(0)->model()->index(1, 0));
     test::Settle(session_->window());
     std::vector<TMden*> cards = Windows<TMden>();
     ASSERT_EQ(cards.size(), 1u) << LastMessage();

@@ -31,6 +31,7 @@
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/check_horse_day_view.h"
+#include "screens/raceday/ui/parallel_view.h"
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_side_panel.h"
@@ -49,21 +50,6 @@
 namespace zelq {
 namespace {
 
-
-enum GridColumn { kColRace, kColTime, kColName, kColCourse, kColRunners, kColState, kColCount };
-
-QTableWidget* MakeGrid(QWidget* parent, int column) {
-  auto* g = new QTableWidget(0, kColCount, parent);
-  g->setObjectName(QStringLiteral("dg%1").arg(column + 1));
-  g->setHorizontalHeaderLabels({Q(u8"R"), Q(u8"発走"), Q(u8"レース名"), Q(u8"コース"), Q(u8"頭数"),
-                                Q(u8"状態")});
-  g->verticalHeader()->hide();
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->horizontalHeader()->setStretchLastSection(true);
-  return g;
-}
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const char8_t* caption) {
   auto* b = new QToolButton(parent);
@@ -119,35 +105,13 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   connect(jvKaisai_, &QToolButton::clicked, this, [this] { core_->RunFunctionKey(5); });
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
 
-  auto* columns = new QHBoxLayout;
+  parallel_ = new ParallelView(*core_, this);
   for (int c = 0; c < kMaxDayMeetings; ++c) {
-    auto* box = new QVBoxLayout;
-    heads_[c] = new QLabel(this);
-    heads_[c]->setObjectName(QStringLiteral("lbPlace%1").arg(c + 1));
-    grids_[c] = MakeGrid(this, c);
-    box->addWidget(heads_[c]);
-    box->addWidget(grids_[c]);
-    columns->addLayout(box);
-    connect(grids_[c], &QTableWidget::cellDoubleClicked, this,
-            [this, c](int row, int) { OpenCardAt(c, row); });
-    grids_[c]->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grids_[c], &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) {
-      QMenu menu(this);
-      QAction* open = menu.addAction(Q(u8"出馬表を開く"));
-      QAction* results = menu.addAction(Q(u8"成績を開く"));
-      QAction* deleteBets = menu.addAction(Q(u8"買い目データの削除(&D)"));
-      menu.addSeparator();
-      QAction* prev = menu.addAction(Q(u8"前開催"));
-      QAction* next = menu.addAction(Q(u8"次開催"));
-      QAction* chosen = menu.exec(grids_[c]->viewport()->mapToGlobal(at));
-      if (chosen == prev) core_->mmOpenBackKaisaiClick();
-      if (chosen == next) core_->mmOpenNextKaisaiClick();
-      if (chosen == open) OpenCardAt(c, grids_[c]->currentRow());
-      if (chosen == results) OpenResultsAt(c, grids_[c]->currentRow());
-      if (chosen == deleteBets) DeleteBetsAt(c, grids_[c]->currentRow());
-    });
+    ParallelGrid* g = parallel_->grid(c);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) { GridPopup(c, at); });
   }
-  layout->addLayout(columns, 1);
+  layout->addWidget(parallel_, 1);
   BuildListArea(layout);
   auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
   tools->insertWidget(tools->count() - 2, changeMode);
@@ -275,8 +239,8 @@ void DdenWindow::ArrangeWindow() {
     QFont f = font();
     f.setPointSizeF(basePointSize_ * scale_ / 100.0);
     for (QWidget* w : findChildren<QWidget*>()) {
-      if (qobject_cast<QTableWidget*>(w) == nullptr && qobject_cast<QListWidget*>(w) == nullptr &&
-          qobject_cast<QTableWidget*>(w->parentWidget()) == nullptr) {
+      if (qobject_cast<QAbstractItemView*>(w) == nullptr &&
+          qobject_cast<QAbstractItemView*>(w->parentWidget()) == nullptr) {
         w->setFont(f);
       }
     }
@@ -457,7 +421,7 @@ void DdenWindow::DayLoaded() {
   ArrangeWindow();
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
-  for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
+  parallel_->Reload();
   list_->Reload();
   checks_->Reload();
   side_->ShowDay();
@@ -496,44 +460,11 @@ void DdenWindow::PopupItemMenu() {
 }
 
 void DdenWindow::RefreshGrids() {
-  for (int c = 0; c < kMaxDayMeetings; ++c) FillGrid(c);
+  parallel_->Reload();
   list_->Reload();
   checks_->Reload();
   filters_->Sync();
   UpdateStatusBar();
-}
-
-void DdenWindow::FillGrid(int column) {
-  const RaceDay& day = core_->Day;
-  QTableWidget* g = grids_[column];
-  const bool used = column < day.MeetingCount;
-  g->setVisible(used);
-  heads_[column]->setVisible(used);
-  g->setRowCount(0);
-  if (!used) return;
-  const std::string key = day.MeetingKeys.substr(column * 6, 6);
-  std::string head = RaceKeyText(key, 3);
-  if (!day.MeetingCourse[column].empty()) head += "  " + day.MeetingCourse[column] + SJ(u8"コース");
-  heads_[column]->setText(ToQString(head));
-  const int first = day.MeetingFirstRace[column];
-  g->setRowCount(day.MeetingRaceCount[column]);
-  for (int r = 0; r < day.MeetingRaceCount[column]; ++r) {
-    const RaceTable& row = day.RaceRows[first + r];
-    const std::string cells[kColCount] = {
-        StrFormat("%2dR", row.RaceNo),
-        row.PostTime,
-        row.ShortName,
-        std::string(SurfaceLetterJ(row.CourseFlags)) + StrFormat("%4d", row.Distance),
-        StrFormat("%2d", row.EntryCount),
-        IsCancelledKind(row.DataKind) ? SJ(u8"中止") : row.DataKind == '1' ? SJ(u8"枠順未確定")
-                                                                           : std::string()};
-    for (int c = 0; c < kColCount; ++c) {
-      auto* item = new QTableWidgetItem(ToQString(cells[c]));
-      if (IsCancelledKind(row.DataKind)) item->setForeground(Qt::gray);
-      g->setItem(r, c, item);
-    }
-  }
-  g->resizeColumnsToContents();
 }
 
 void DdenWindow::UpdateStatusBar() {
@@ -544,25 +475,26 @@ void DdenWindow::UpdateStatusBar() {
   jvKaisai_->setFont(bold);
 }
 
-void DdenWindow::DeleteBetsAt(int column, int row) {
-  const RaceDay& day = core_->Day;
-  if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
-  core_->SetCurrentRaceIndex(day.MeetingFirstRace[column] + row);
-  core_->pmDelPmemDataClick();
-}
+ParallelGrid* DdenWindow::grid(int column) const { return parallel_->grid(column); }
 
-void DdenWindow::OpenCardAt(int column, int row) {
-  const RaceDay& day = core_->Day;
-  if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
-  core_->OpenRaceCard(day.MeetingFirstRace[column] + row, 0);
-}
-
-void DdenWindow::OpenResultsAt(int column, int row) {
-  const RaceDay& day = core_->Day;
-  if (column >= day.MeetingCount || row < 0 || row >= day.MeetingRaceCount[column]) return;
-  const int index = day.MeetingFirstRace[column] + row;
-  core_->SetCurrentRaceIndex(index);
-  core_->OpenResultsAt(index);
+void DdenWindow::GridPopup(int column, QPoint at) {
+  ParallelGrid* g = parallel_->grid(column);
+  QMenu menu(this);
+  QAction* open = menu.addAction(Q(u8"出馬表を開く"));
+  QAction* results = menu.addAction(Q(u8"成績を開く"));
+  QAction* deleteBets = menu.addAction(Q(u8"買い目データの削除(&D)"));
+  menu.addSeparator();
+  QAction* prev = menu.addAction(Q(u8"前開催"));
+  QAction* next = menu.addAction(Q(u8"次開催"));
+  QAction* chosen = menu.exec(g->viewport()->mapToGlobal(at));
+  if (chosen == prev) core_->mmOpenBackKaisaiClick();
+  if (chosen == next) core_->mmOpenNextKaisaiClick();
+  const int race = g->RaceAt(g->currentRow());
+  if (race < 0 || chosen == nullptr) return;
+  core_->SetCurrentRaceIndex(race);
+  if (chosen == open) core_->OpenRaceCard(race, 0);
+  if (chosen == results) core_->OpenResultsAt(race);
+  if (chosen == deleteBets) core_->pmDelPmemDataClick();
 }
 
 void DdenWindow::SetParallelView(bool on) {
@@ -573,31 +505,19 @@ void DdenWindow::SetParallelView(bool on) {
   }
   splitter_->setVisible(!on);
   PlacePages();
-  for (int c = 0; c < kMaxDayMeetings; ++c) {
-    const bool used = on && c < core_->Day.MeetingCount;
-    grids_[c]->setVisible(used);
-    heads_[c]->setVisible(used);
-  }
+  parallel_->setVisible(on);
   if (!on && !core_->ListRows().empty()) list_->grid()->setFocus();
 }
 
 int DdenWindow::RaceAtCursor() const {
-  const RaceDay& day = core_->Day;
   if (!core_->DispOldType && list_->CurrentRace() >= 0) return list_->CurrentRace();
-  for (int c = 0; c < day.MeetingCount; ++c) {
-    if (grids_[c]->hasFocus() && grids_[c]->currentRow() >= 0) {
-      return day.MeetingFirstRace[c] + grids_[c]->currentRow();
-    }
-  }
+  if (core_->DispOldType && parallel_->RaceAtCursor() >= 0) return parallel_->RaceAtCursor();
   return core_->CurrentRaceIndex();
 }
 
 void DdenWindow::SetCursorRace(int raceIndex) {
-  const RaceDay& day = core_->Day;
-  const int column = day.ColumnOf(raceIndex);
-  if (column < 0) return;
-  grids_[column]->setCurrentCell(raceIndex - day.MeetingFirstRace[column], 0);
-  grids_[column]->setFocus();
+  if (core_->Day.ColumnOf(raceIndex) < 0) return;
+  parallel_->SetCursorRace(raceIndex);
   core_->SetCurrentRaceIndex(raceIndex);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/parallel_view.h"
 
 class QAction;
 class QLabel;
@@ -19,7 +20,6 @@ class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
-class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -69,7 +69,9 @@ class DdenWindow : public QWidget, public DdenView {
   void PopupBetOddsOutput();
   QMenu* betOddsOutputMenu() const { return betOddsOutput_; }
 
-  QTableWidget* grid(int column) const { return grids_[column]; }
+  // The parallel view's grid of a meeting column (0-2).
+  ParallelGrid* grid(int column) const;
+  ParallelView* parallelView() const { return parallel_; }
   // The list view, shown instead of the grids while the parallel view is off.
   RaceListView* raceList() const { return list_; }
   // The list view's side panel (date, meetings, filter panel, the pages
@@ -115,20 +117,16 @@ class DdenWindow : public QWidget, public DdenView {
   // Space and Esc as the window takes them before its controls; true when
   // the key was used.
   bool HandleKey(QKeyEvent* event);
-  void FillGrid(int column);
   void UpdateStatusBar();
-  void OpenCardAt(int column, int row);
-  void OpenResultsAt(int column, int row);
-  // "買い目データの削除(&D)" of the grids' pop-up.
-  void DeleteBetsAt(int column, int row);
+  // The grids' pop-up, on the race at the cursor.
+  void GridPopup(int column, QPoint at);
   // The file menu's bet items: batch vote, imports, deletions.
   void BuildBetFileItems(QMenu* file);
 
   std::unique_ptr<TDden> core_;
   QMdiSubWindow* sub_ = nullptr;
   QLabel* dayLabel_ = nullptr;
-  std::array<QLabel*, kMaxDayMeetings> heads_{};
-  std::array<QTableWidget*, kMaxDayMeetings> grids_{};
+  ParallelView* parallel_ = nullptr;
   RaceListView* list_ = nullptr;
   RaceFilterPanel* filters_ = nullptr;
   RaceSidePanel* side_ = nullptr;

@@ -25,57 +25,13 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/race_cell_painter.h"
 #include "userdata/comment_edit.h"
-#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 namespace {
 
 QColor RaceListColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The course-group codes of a labels cell and whether the short labels are
-// drawn (item 18).
-constexpr int kRaceListGroupsRole = Qt::UserRole + 1;
-constexpr int kRaceListShortLabelsRole = Qt::UserRole + 2;
-
-// Draws a cell as the list's rules say: filled with its brush, the text 2
-// pixels from the left and top (the post time centred), the focused cell
-// framed in maroon.
-class RaceListCellPainter : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QRect r = option.rect;
-    p->save();
-    const QColor brush = index.data(Qt::BackgroundRole).value<QColor>();
-    const QByteArray groups = index.data(kRaceListGroupsRole).toByteArray();
-    if (!groups.isEmpty()) {
-      const int size = index.data(kRaceListShortLabelsRole).toBool() ? 1 : 0;
-      DrawCourseGroupLabels(p, size, std::string_view(groups.constData(), static_cast<size_t>(groups.size())), r,
-                            brush, false);
-      p->restore();
-      return;
-    }
-    p->fillRect(r, brush);
-    QFont font = option.font;
-    const QVariant bold = index.data(Qt::FontRole);
-    if (bold.isValid()) font.setBold(true);
-    p->setFont(font);
-    p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const int align = index.data(Qt::TextAlignmentRole).toInt();
-    if ((align & Qt::AlignHCenter) != 0) {
-      p->drawText(r.adjusted(0, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop, text);
-    } else {
-      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-    }
-    if ((option.state & QStyle::State_HasFocus) != 0) {
-      p->setPen(QColor(0x80, 0x00, 0x00));
-      p->drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    p->restore();
-  }
-};
 
 }  // namespace
 
@@ -123,10 +79,10 @@ class RaceListModel : public QAbstractTableModel {
                       facts_[static_cast<size_t>(race)], style_);
     }
     switch (role) {
-      case kRaceListGroupsRole:
+      case kRaceCellGroupsRole:
         if (!look.labels) return {};
         return QByteArray::fromStdString(facts_[static_cast<size_t>(race)].courseGroups);
-      case kRaceListShortLabelsRole:
+      case kRaceCellShortLabelsRole:
         return item == 18;
       case Qt::DisplayRole:
         return ToQString(look.text);
@@ -166,7 +122,7 @@ RaceListView::RaceListView(TDden& core, QWidget* parent)
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setItemDelegate(new RaceListCellPainter(grid_));
+  grid_->setItemDelegate(new RaceCellPainter(grid_));
   empty_ = new QLabel(ToQString(SJ(u8"該当レースがありません")), this);
   empty_->setObjectName(QStringLiteral("lbNoRace"));
   empty_->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -68,10 +69,10 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   DdenWindow* w = menus[0];
   EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全24R (72頭) 枠順確定前除外 1頭"));
   EXPECT_EQ(w->windowTitle(), Q(u8"出馬表レース選択・2024年 6月 1日(土)"));
-  EXPECT_EQ(w->grid(0)->rowCount(), 12);
-  EXPECT_EQ(w->grid(1)->rowCount(), 12);
+  EXPECT_EQ(w->grid(0)->rowCount(), 13);  // the titles and 12 races
+  EXPECT_EQ(w->grid(1)->rowCount(), 13);
   EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
-  EXPECT_EQ(w->grid(0)->item(4, 5)->text(), Q(u8"中止"));
+  EXPECT_EQ(w->grid(0)->model()->index(5, 5).data().toString(), Q(u8"中止"));
   EXPECT_EQ(w->noticeList()->count(), 3);
   EXPECT_TRUE(s.vlm().History.IsHistoryNode(w->core().OwnNode));
 
@@ -89,7 +90,7 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   EXPECT_EQ(d.PrevRaceIndex(0), -1);
 
   // A double click opens the race's card under the menu, in the workspace.
-  emit w->grid(1)->cellDoubleClicked(10, 0);
+  emit w->grid(1)->doubleClicked(w->grid(1)->model()->index(11, 0));
   std::vector<TMden*> cards;
   for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
     if (auto* c = qobject_cast<TMden*>(sub->widget())) cards.push_back(c);
@@ -103,7 +104,7 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   // The normal-only switch reloads the day without the cancelled race.
   w->normalOnlyAction()->trigger();
   EXPECT_EQ(w->statusLabel()->text(), Q(u8" 全23R (69頭) 枠順確定前除外 1頭"));
-  EXPECT_EQ(w->grid(0)->rowCount(), 11);
+  EXPECT_EQ(w->grid(0)->rowCount(), 12);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
     EXPECT_EQ(qobject_cast<TMden*>(sub->widget()), nullptr);
@@ -209,7 +210,9 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   w->largeAction()->trigger();
   EXPECT_EQ(w->scalePercent(), 100);
   EXPECT_NEAR(w->statusLabel()->font().pointSizeF(), point, 0.01);
-  EXPECT_EQ(w->grid(0)->verticalHeader()->defaultSectionSize(), 2 * s.vlm().GridFontSize(0) + 2);
+  // Rows of 2u + 2, or as high as the grid's font draws.
+  EXPECT_EQ(w->grid(0)->verticalHeader()->defaultSectionSize(),
+            std::max(2 * s.vlm().GridFontSize(0) + 2, QFontMetrics(w->grid(0)->font()).height() + 2));
   w->CloseWindow();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the menu ends
 

@@ -1,0 +1,299 @@
+#include "screens/raceday/ui/parallel_view.h"
+
+#include <QAbstractTableModel>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/race_key_text.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/race_cell_painter.h"
+#include "userdata/comment_edit.h"
+
+namespace zelq {
+namespace {
+
+// A selected row of the focused grid.
+constexpr Color kParallelSelected = 0xC0C0C0;
+// Every grid is a title row and twelve races high.
+constexpr int kParallelGridRows = 13;
+
+}  // namespace
+
+// Row 0 the titles, rows 1.. the races of one meeting column. The states a
+// cell shows (result, going, weather, videos) are read as it is drawn.
+class ParallelModel : public QAbstractTableModel {
+ public:
+  ParallelModel(TDden& core, int column) : core_(core), column_(column) {}
+
+  void Reload() {
+    beginResetModel();
+    columns_ = core_.ParallelColumns();
+    const RaceDay& day = core_.Day;
+    rows_ = column_ < day.MeetingCount ? day.MeetingRaceCount[static_cast<size_t>(column_)] + 1 : 0;
+    facts_.assign(static_cast<size_t>(std::max(rows_, 1)), ListRaceFacts{});
+    for (int r = 1; r < rows_; ++r) facts_[static_cast<size_t>(r)] = core_.ParallelFacts(core_.ParallelRaceAt(column_, r));
+    style_ = core_.ListStyle();
+    endResetModel();
+  }
+  int ColumnItem(int column) const {
+    return column >= 0 && column < static_cast<int>(columns_.size()) ? columns_[static_cast<size_t>(column)] : -1;
+  }
+  void SetSelectedRow(int row) {
+    if (row == selected_) return;
+    selected_ = row;
+    if (rows_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int item = ColumnItem(index.column());
+    if (item < 0) return {};
+    ListCellLook look;
+    const int race = core_.ParallelRaceAt(column_, index.row());
+    if (index.row() == 0) {
+      look = ParallelTitleCell(item);
+    } else {
+      if (race < 0) return {};
+      if (item >= 12 && item <= 14) core_.RefreshRaceState(race, ListItemOfParallel(item));
+      if (item == 9 || item == 26) core_.ParallelVideoState(race, item);
+      look = ParallelCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
+                          facts_[static_cast<size_t>(index.row())], style_);
+      if (index.row() == selected_ && look.brush == style_.background) look.brush = kParallelSelected;
+    }
+    switch (role) {
+      case kRaceCellGroupsRole:
+        if (!look.labels || index.row() == 0) return {};
+        return QByteArray::fromStdString(facts_[static_cast<size_t>(index.row())].courseGroups);
+      case kRaceCellShortLabelsRole:
+        return item == 16;
+      case Qt::DisplayRole:
+        return ToQString(look.text);
+      case Qt::BackgroundRole:
+        return ToQColor(look.brush);
+      case Qt::ForegroundRole:
+        return ToQColor(look.textColor);
+      case Qt::TextAlignmentRole:
+        return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      case Qt::FontRole:
+        if (look.bold) {
+          QFont f;
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      default:
+        return {};
+    }
+  }
+
+ private:
+  TDden& core_;
+  int column_;
+  int rows_ = 0;
+  int selected_ = -1;
+  std::vector<int> columns_;
+  std::vector<ListRaceFacts> facts_;
+  ListCellStyle style_;
+};
+
+ParallelGrid::ParallelGrid(TDden& core, ParallelView& view, int column, QWidget* parent)
+    : QTableView(parent), core_(core), view_(view), column_(column), model_(new ParallelModel(core, column)) {
+  setObjectName(QStringLiteral("dg%1").arg(column + 1));
+  model_->setParent(this);
+  setModel(model_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setItemDelegate(new RaceCellPainter(this));
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { ActAt(i.row(), i.column()); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+    if (hasFocus()) model_->SetSelectedRow(now.row());
+  });
+}
+
+void ParallelGrid::Reload() {
+  const int row = currentRow();
+  const int col = std::max(currentIndex().column(), 0);
+  model_->Reload();
+  QFont font = this->font();
+  font.setPointSize(Vlm().GridFontSize(1));
+  setFont(font);
+  const QFontMetrics metrics(font);
+  // u: a half-width character at the table size, never narrower than the
+  // font draws one.
+  const int unit = std::max({Vlm().GridFontSize(0), metrics.horizontalAdvance(QLatin1Char('0')),
+                             (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2});
+  const int rowHeight = std::max(2 * Vlm().GridFontSize(0) + 2, metrics.height() + 2);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    setColumnWidth(c, ParallelColumnWidth(model_->ColumnItem(c), unit, Shared().MainWindow.CellSize));
+  }
+  setFixedWidth(GridWidth() + 2 * frameWidth());
+  setFixedHeight(kParallelGridRows * rowHeight + 2 * frameWidth());
+  if (row > 0 && row < rowCount()) setCurrentIndex(model_->index(row, std::min(col, model_->columnCount() - 1)));
+}
+
+int ParallelGrid::GridWidth() const {
+  int width = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
+  return width;
+}
+
+int ParallelGrid::rowCount() const { return model_->rowCount(); }
+
+int ParallelGrid::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void ParallelGrid::setCurrentRow(int row) {
+  if (row < 0 || row >= rowCount() || model_->columnCount() == 0) return;
+  setCurrentIndex(model_->index(row, std::max(currentIndex().column(), 0)));
+  if (hasFocus()) model_->SetSelectedRow(row);
+}
+
+int ParallelGrid::RaceAt(int row) const { return core_.ParallelRaceAt(column_, row); }
+
+int ParallelGrid::ColumnItem(int column) const { return model_->ColumnItem(column); }
+
+void ParallelGrid::ActAt(int row, int column) {
+  const int race = RaceAt(row);
+  const int item = ColumnItem(column);
+  if (race < 0 || item < 0) return;
+  core_.SetCurrentRaceIndex(race);
+  setCurrentIndex(model_->index(row, column));
+  const RaceTable& r = core_.Day.RaceRows[static_cast<size_t>(race)];
+  switch (item) {
+    case 6:
+    case 7:
+    case 8:
+      core_.pmInputRMarkClick(item - 5);
+      break;
+    case 11:
+      if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) view_.Reload();
+      break;
+    case 14:
+      core_.OpenResultsAt(race);
+      break;
+    default:
+      core_.OpenRaceCard(race, 0);
+      break;
+  }
+}
+
+void ParallelGrid::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The race card of the race at the cursor.
+      if (RaceAt(currentRow()) >= 0) core_.OpenRaceCard(RaceAt(currentRow()), 0);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (event->modifiers() == Qt::NoModifier &&
+          view_.MoveAcross(column_, std::max(currentRow(), 1), event->key() == Qt::Key_Right)) {
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void ParallelGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  model_->SetSelectedRow(currentRow());
+}
+
+void ParallelGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  model_->SetSelectedRow(-1);
+}
+
+ParallelView::ParallelView(TDden& core, QWidget* parent) : QWidget(parent), core_(core) {
+  setObjectName(QStringLiteral("plOld"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(8, 0, 0, 0);
+  for (int c = 0; c < kMaxDayMeetings; ++c) {
+    boxes_[c] = new QWidget(this);
+    auto* box = new QVBoxLayout(boxes_[c]);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    places_[c] = new QLabel(boxes_[c]);
+    places_[c]->setObjectName(QStringLiteral("plPlace%1").arg(c + 1));
+    places_[c]->setFrameShape(QFrame::Panel);
+    courses_[c] = new QLabel(boxes_[c]);
+    courses_[c]->setObjectName(QStringLiteral("lbCourse%1").arg(c + 1));
+    head->addWidget(places_[c]);
+    head->addSpacing(10);
+    head->addWidget(courses_[c]);
+    head->addStretch();
+    box->addLayout(head);
+    grids_[c] = new ParallelGrid(core_, *this, c, boxes_[c]);
+    box->addWidget(grids_[c]);
+    box->addStretch();
+    row->addWidget(boxes_[c]);
+  }
+  row->addStretch();
+}
+
+void ParallelView::Reload() {
+  const RaceDay& day = core_.Day;
+  for (int c = 0; c < kMaxDayMeetings; ++c) {
+    const bool used = c < day.MeetingCount;
+    boxes_[c]->setVisible(used);
+    grids_[c]->Reload();
+    if (!used) continue;
+    const int first = day.MeetingFirstRace[static_cast<size_t>(c)];
+    places_[c]->setText(day.ValidIndex(first) ? ToQString(RaceKeyText(day.RaceRows[static_cast<size_t>(first)].RaceKey, 2))
+                                              : QString());
+    const std::string& division = day.MeetingCourse[static_cast<size_t>(c)];
+    courses_[c]->setText(division.empty() ? QString() : ToQString(SJ(u8"芝 ") + division + SJ(u8" コース")));
+  }
+}
+
+void ParallelView::Repaint() {
+  for (ParallelGrid* g : grids_) g->viewport()->update();
+}
+
+int ParallelView::RaceAtCursor() const {
+  for (ParallelGrid* g : grids_) {
+    if (g->hasFocus()) return g->RaceAt(g->currentRow());
+  }
+  return -1;
+}
+
+void ParallelView::SetCursorRace(int raceIndex) {
+  const int column = core_.Day.ColumnOf(raceIndex);
+  if (column < 0) return;
+  ParallelGrid* g = grids_[static_cast<size_t>(column)];
+  g->setFocus();
+  g->setCurrentRow(raceIndex - core_.Day.MeetingFirstRace[static_cast<size_t>(column)] + 1);
+}
+
+bool ParallelView::MoveAcross(int column, int row, bool right) {
+  const RaceDay& day = core_.Day;
+  const ParallelPlace to = ParallelArrowTarget(day.MeetingCount, day.MeetingRaceCount, column, row, right);
+  if (to.grid < 0) return false;
+  ParallelGrid* g = grids_[static_cast<size_t>(to.grid)];
+  g->setFocus();
+  g->setCurrentRow(to.row);
+  return true;
+}
+
+}  // namespace zelq

@@ -1,0 +1,87 @@
+#pragma once
+// The race-day menu's parallel view ("plOld"): per meeting column a header
+// (place and course) over a grid ("dg1".."dg3") of a title row and one row
+// per race, the columns of the items chosen for the parallel grids, each
+// cell drawn as parallel_items.h says. A double click (or Enter) acts on the
+// cell's item: the race marks choose a mark, the comment edits it, the
+// result state opens the results, anything else the race card. Left and
+// right arrows move across the grids.
+
+#include <QTableView>
+#include <QWidget>
+#include <array>
+
+#include "screens/raceday/race_day.h"
+
+class QLabel;
+
+namespace zelq {
+
+class TDden;
+class ParallelModel;
+class ParallelView;
+
+class ParallelGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  ParallelGrid(TDden& core, ParallelView& view, int column, QWidget* parent);
+
+  // Columns, rows, widths and the facts of every race again.
+  void Reload();
+  int column() const { return column_; }
+  // Grid rows: 0 the titles, 1.. the races of the column.
+  int rowCount() const;
+  int currentRow() const;
+  void setCurrentRow(int row);
+  // The race of a grid row; -1 for the titles and beyond the races.
+  int RaceAt(int row) const;
+  // The item of a grid column; -1 when none.
+  int ColumnItem(int column) const;
+  // A double click or Enter on a cell.
+  void ActAt(int row, int column);
+  // The width all grids take (the sum of the column widths).
+  int GridWidth() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TDden& core_;
+  ParallelView& view_;
+  int column_;
+  ParallelModel* model_;
+};
+
+class ParallelView : public QWidget {
+  Q_OBJECT
+
+ public:
+  ParallelView(TDden& core, QWidget* parent = nullptr);
+
+  // After a load, a setting or an item change: headers, grids and widths.
+  void Reload();
+  // Repaints the grids (the states read as the cells are drawn).
+  void Repaint();
+  ParallelGrid* grid(int column) const { return grids_[static_cast<size_t>(column)]; }
+  QLabel* placeLabel(int column) const { return places_[static_cast<size_t>(column)]; }
+  QLabel* courseLabel(int column) const { return courses_[static_cast<size_t>(column)]; }
+  // The race of the focused grid's current row; -1 when no grid has the focus.
+  int RaceAtCursor() const;
+  // The grid of the race's column takes the focus at its row.
+  void SetCursorRace(int raceIndex);
+  // Left or right from grid `column` at `row`: true when another grid took
+  // the focus (with one meeting the arrows stay in their grid).
+  bool MoveAcross(int column, int row, bool right);
+
+ private:
+  TDden& core_;
+  std::array<QLabel*, kMaxDayMeetings> places_{};
+  std::array<QLabel*, kMaxDayMeetings> courses_{};
+  std::array<QWidget*, kMaxDayMeetings> boxes_{};
+  std::array<ParallelGrid*, kMaxDayMeetings> grids_{};
+};
+
+}  // namespace zelq

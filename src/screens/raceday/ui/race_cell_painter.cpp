@@ -1,0 +1,42 @@
+#include "screens/raceday/ui/race_cell_painter.h"
+
+#include <QPainter>
+#include <QStyle>
+
+#include "userdata/ui/course_group_labels.h"
+
+namespace zelq {
+
+void RaceCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QRect r = option.rect;
+  p->save();
+  const QColor brush = index.data(Qt::BackgroundRole).value<QColor>();
+  const QByteArray groups = index.data(kRaceCellGroupsRole).toByteArray();
+  if (!groups.isEmpty()) {
+    const int size = index.data(kRaceCellShortLabelsRole).toBool() ? 1 : 0;
+    DrawCourseGroupLabels(p, size, std::string_view(groups.constData(), static_cast<size_t>(groups.size())), r, brush,
+                          false);
+    p->restore();
+    return;
+  }
+  p->fillRect(r, brush);
+  QFont font = option.font;
+  const QVariant bold = index.data(Qt::FontRole);
+  if (bold.isValid()) font.setBold(true);
+  p->setFont(font);
+  p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const int align = index.data(Qt::TextAlignmentRole).toInt();
+  if ((align & Qt::AlignHCenter) != 0) {
+    p->drawText(r.adjusted(0, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+  } else {
+    p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+  }
+  if ((option.state & QStyle::State_HasFocus) != 0) {
+    p->setPen(QColor(0x80, 0x00, 0x00));
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p->restore();
+}
+
+}  // namespace zelq

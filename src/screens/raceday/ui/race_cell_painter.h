@@ -1,0 +1,26 @@
+#pragma once
+// Draws a cell of the race-day menu's grids (the list view and the parallel
+// grids) from its model's roles: filled with its background, the text 2
+// pixels from the left and top (centred texts 1 pixel off the right), the
+// course-group labels instead of a text where the model gives their codes,
+// the focused cell framed in maroon.
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+#include "foundation/color.h"
+
+namespace zelq {
+
+// The course-group codes of a labels cell and whether its short labels are
+// drawn.
+inline constexpr int kRaceCellGroupsRole = Qt::UserRole + 1;
+inline constexpr int kRaceCellShortLabelsRole = Qt::UserRole + 2;
+
+class RaceCellPainter : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace zelq

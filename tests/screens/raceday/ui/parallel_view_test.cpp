@@ -1,0 +1,86 @@
+// The race-day menu's parallel view on the offscreen platform, in a program
+// started as main starts it: a three-meeting day side by side, the arrow
+// keys across its grids, and the cells a double click acts on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "../race_day_fixture.h"
+#include "app/race_day_openers.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+class ParallelViewTest : public test::SessionFixture {};
+
+TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreResultDay("20240526", {"05", "08", "09"}, 4);
+  ASSERT_TRUE(OpenDdenForDay("240526"));
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  ASSERT_TRUE(w->core().ParallelView());
+  ParallelView* view = w->parallelView();
+  ASSERT_TRUE(view->isVisibleTo(w));
+  for (int c = 0; c < 3; ++c) {
+    ParallelGrid* g = w->grid(c);
+    EXPECT_TRUE(g->isVisibleTo(w)) << c;
+    EXPECT_EQ(g->rowCount(), 5) << c;  // the titles and 4 races
+    EXPECT_EQ(g->model()->index(0, 0).data().toString(), Q(u8"Ｒ"));
+    EXPECT_EQ(g->model()->index(0, 1).data().toString(), Q(u8"レース"));
+    EXPECT_EQ(g->model()->index(2, 0).data().toString(), QStringLiteral(" 2"));
+    EXPECT_EQ(g->width(), w->grid(0)->width());  // the same width for all three
+  }
+  EXPECT_TRUE(view->placeLabel(2)->text().contains(Q(u8"阪神"))) << view->placeLabel(2)->text().toStdString();
+
+  // Right across the grids, from the last grid to the first at the next
+  // row; left the other way round. 東京 0-3, 京都 4-7, 阪神 8-11.
+  w->SetCursorRace(1);  // 東京 2R
+  const struct {
+    int key;
+    int race;  // at the cursor afterwards
+  } steps[] = {
+      {Qt::Key_Right, 5}, {Qt::Key_Right, 9}, {Qt::Key_Right, 2},
+      {Qt::Key_Left, 9},  {Qt::Key_Left, 5},  {Qt::Key_Left, 1},
+  };
+  for (const auto& step : steps) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent key(QEvent::KeyPress, step.key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &key);
+    EXPECT_EQ(w->RaceAtCursor(), step.race) << step.key;
+  }
+  // Right at the last grid's last race stays on dg1's last race.
+  w->SetCursorRace(11);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &right);
+  EXPECT_EQ(w->RaceAtCursor(), 3);
+  EXPECT_TRUE(w->grid(0)->hasFocus());
+
+  // A double click on the title row does nothing.
+  const size_t said = messenger_.texts().size();
+  const qsizetype windows = s.window().mdiArea()->subWindowList().size();
+  emit w->grid(0)->doubleClicked(w->grid(0)->model()->index(0, 0));
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(s.window().mdiArea()->subWindowList().size(), windows);
+}
+
+}  // namespace
+}  // namespace zelq
