@@ -208,6 +208,11 @@ class OddsScreen : public RefreshReceiver {
   bool InitTimeMenu();
   // The race id of the window's race ("" when the key is not one).
   std::string RaceId() const;
+  // An item of the snapshot-time menu chosen: the odds of exactly that
+  // snapshot (the temporary odds timing, source 17).
+  void ChooseSnapshotTime(int index);
+  // lbJikeiLineNo after a click on grid cell (col, row) of views 19-22.
+  std::string SeriesLineLabelAt(int col, int row) const;
   void ReloadUmaMarks();
 
   // ---- the selected horse and the horse marks (odds_horse_list.cpp) ----

@@ -114,5 +114,8 @@ struct TimeMenu {
 TimeMenu BuildTimeMenu(std::string_view raceId, int kind);
 // The ad-hoc condition that loads exactly the item's snapshot.
 std::string TimeMenuCondition(const TimeMenuItem& item);
+// ShowJikeiCondHints: [1..4] "[PART n] " and the description of condition
+// n; [0] the hint of the label "指定" holding all four.
+std::array<std::string, 5> JikeiCondHints();
 
 }  // namespace zelq

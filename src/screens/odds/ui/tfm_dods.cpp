@@ -31,6 +31,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
+#include "screens/odds/ui/odds_series_panel.h"
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
@@ -120,6 +121,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   lbFukuSu_->hide();
   top->addWidget(lbFukuSu_);
 
+  plJikeiPanels_ = new OddsSeriesPanel(screen_, [this] { FillGrid(); }, this);
+  top->addWidget(plJikeiPanels_);
   tcDods_ = new QTabBar(this);
   tcDods_->setObjectName("tcDods");
   tcDods_->setFocusPolicy(Qt::NoFocus);
@@ -172,6 +175,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(dgDods_, &QTableWidget::cellClicked, this, [this](int row, int col) {
     screen_.CurRow = row;
     screen_.CurCol = col;
+    plJikeiPanels_->GridClicked(row, col);
     // A column title of an item view sorts the horses by its item.
     if (row == 0 && screen_.SortByTitle(col)) FillGrid();
   });
@@ -298,6 +302,12 @@ void TfmDods::BuildMenus() {
     connect(a, &QAction::triggered, this, [this, n] { screen_.ChangeOddsSource(17 + n); });
   }
   pmOddsList_->addSeparator();
+  for (int kind = 0; kind < 2; ++kind) {
+    QAction* a = pmOddsList_->addAction(kind == 0 ? Q(u8"時刻指定(単複枠連)") : Q(u8"時刻指定(馬連)"));
+    a->setObjectName(QStringLiteral("pmJikeiTimeKind%1").arg(kind));
+    connect(a, &QAction::triggered, this, [this, kind] { plJikeiPanels_->PopupTimeMenu(kind, spbOtherOdds_); });
+  }
+  pmOddsList_->addSeparator();
   QAction* cond = pmOddsList_->addAction(Q(u8"指定時系列オッズ条件設定"));
   cond->setObjectName("pmJikeiCond");
   connect(cond, &QAction::triggered, this, [] { Vlm().ShowSetEnvDialog(21, false); });
@@ -388,6 +398,8 @@ void TfmDods::OddsShown() {
   plJraPremium_->setText(ToQString(screen_.premiumText()));
   plJraPremium_->setStyleSheet(BackgroundStyle(screen_.premiumColour()));
   lbFukuSu_->setVisible(screen_.placeTwoOnly());
+  // Odds other than a snapshot: the bar goes back to "未使用".
+  if (screen_.Odds->Sources[0] != 22) plJikeiPanels_->ResetBar();
   // Results mode: no voting, no bet sheets, no race buttons.
   const bool card = screen_.FromResults == 0;
   modeButtons_[kDispVote]->setVisible(card);
@@ -414,6 +426,7 @@ void TfmDods::ShowTabs() {
 void TfmDods::ViewLaidOut() {
   if (!ready_) return;
   ShowTabs();
+  plJikeiPanels_->Refresh();
   FillGrid();
 }
 

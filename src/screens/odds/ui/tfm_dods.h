@@ -22,6 +22,7 @@ class QTableWidget;
 namespace zelq {
 
 class OddsGridDelegate;
+class OddsSeriesPanel;
 class ScreenRegistry;
 
 class TfmDods : public QWidget, public OddsView {
@@ -62,6 +63,7 @@ class TfmDods : public QWidget, public OddsView {
   QMenu* contentsMenu() const { return pmContents_; }
   QMenu* sourcesMenu() const { return pmOddsList_; }
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
+  OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +98,7 @@ class TfmDods : public QWidget, public OddsView {
   QTabBar* tcDods_;
   QTableWidget* dgDods_;
   OddsGridDelegate* delegate_;
+  OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QAction *mmDispTab_, *mmFixedTab_, *mmLarge_, *mmUseLineCursor_, *mmNotDispRes_, *mm3DFlag_;
   QAction* pmOpenAsNew_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -26,7 +27,11 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/data_paths.h"
+#include "foundation/date_steps.h"
 #include "foundation/race_keys.h"
+#include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_records.h"
@@ -318,6 +323,107 @@ TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
   test::Settle(s.window());
   EXPECT_EQ(w->grid()->item(4, 2)->background().color(), QColor(0xFF, 0x50, 0x50));
   EXPECT_EQ(w->grid()->item(4, 2)->foreground().color(), QColor(Qt::white));
+  w->CloseWindow();
+  test::Settle(s.window());
+}
+
+// The time series of a generated race: interim snapshots written into the
+// race's JT file (as the real-time fetch stores them) show in the vertical
+// win view by time, and a time of the snapshot-time menu loads exactly that
+// snapshot and marks the bar "使用中".
+TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  const std::string id = screen.RaceId();
+  std::string final = test::GeneratedOddsRecord(id, "O1");
+  ASSERT_FALSE(final.empty());
+  if (final.ends_with("\r\n")) final.resize(final.size() - 2);
+  ASSERT_GE(final.size(), 960u);
+  // Eleven snapshots of the race day, 09:00 to 14:00 every 30 minutes,
+  // with growing totals and horse 1 from 12.3 down to its final odds; one
+  // final of the day before at 17:00 first.
+  const auto snapshot = [&](char kind, const std::string& mmdd, int hour, int minute, int percent, int odds1) {
+    std::string line = final;
+    line[2] = kind;
+    line.replace(27, 8, mmdd + StrFormat("%02d%02d", hour, minute));
+    for (int pos : {928, 939, 950}) {
+      const long long total = std::stoll(line.substr(static_cast<size_t>(pos - 1), 11)) * percent / 100;
+      line.replace(static_cast<size_t>(pos - 1), 11, StrFormat("%11lld", total));
+    }
+    if (odds1 > 0) line.replace(45, 4, StrFormat("%04d", odds1));
+    return line;
+  };
+  const std::string mmdd = id.substr(4, 4);
+  std::vector<std::string> lines = {snapshot('2', PrevDayYymmdd(id.substr(2, 6)).substr(2, 4), 17, 0, 5, 150)};
+  for (int i = 0; i <= 10; ++i) lines.push_back(snapshot('1', mmdd, 9 + i / 2, i % 2 * 30, 10 + 8 * i, 123 - i));
+  lines.push_back(snapshot(final[2], mmdd, 15, 45, 100, 0));  // the final odds at 15:45
+  ASSERT_TRUE(SaveStringsToFile(lines, JiOddsFilePath(id, 0)));
+
+  // The odds shown again: the time menu and the bar know the series.
+  screen.ChangeOddsSource(0);
+  test::Settle(s.window());
+  EXPECT_TRUE(screen.HasTimeSeries);
+  ASSERT_EQ(screen.TimeMenuItems.items.size(), 13u);
+  EXPECT_EQ(screen.TimeMenuItems.items[0].caption, SJ(u8"前17:00"));
+
+  // "単勝時系列" vertically, oldest first, odds.
+  w->viewChooser()->setCurrentIndex(20);
+  test::Settle(s.window());
+  auto* panel = w->findChild<QWidget*>("plJikei");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisibleTo(w));
+  w->findChild<QPushButton*>("spbJikeiV")->click();
+  w->findChild<QPushButton*>("spbJKOMode")->click();
+  if (w->findChild<QCheckBox*>("ckbJikeiRev")->isChecked()) w->findChild<QCheckBox*>("ckbJikeiRev")->click();
+  test::Settle(s.window());
+  ASSERT_EQ(screen.TimeSeries.size(), 13u);
+  QTableWidget* grid = w->grid();
+  ASSERT_TRUE(grid->isVisibleTo(w));
+  EXPECT_EQ(grid->rowCount(), 15);
+  EXPECT_EQ(grid->item(0, 0)->text(), Q(u8"  時 刻"));
+  EXPECT_EQ(grid->item(2, 0)->text(), Q(u8"前17:00"));
+  EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("  09:00"));
+  EXPECT_EQ(grid->item(3, 2)->text(), QStringLiteral("  12.3"));
+  EXPECT_EQ(grid->item(13, 0)->text(), QStringLiteral("  14:00"));
+  EXPECT_EQ(grid->item(13, 2)->text(), QStringLiteral("  11.3"));
+  // The step "１/５": every fifth snapshot and the newest.
+  auto* scale = w->findChild<QComboBox*>("cbxJikeiScale");
+  scale->setCurrentIndex(4);
+  emit scale->activated(4);
+  test::Settle(s.window());
+  EXPECT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("  10:30"));
+
+  // 09:30 from the snapshot-time menu: that snapshot's odds, "使用中".
+  w->viewChooser()->setCurrentIndex(0);
+  test::Settle(s.window());
+  auto* bar = w->findChild<QWidget*>("plJikeiBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisibleTo(w));
+  w->findChild<QPushButton*>("spbJikeiTimeMenu")->click();
+  QAction* time = w->findChild<QAction*>("pmJikeiTime2");
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->text(), QStringLiteral(" 9:30"));
+  time->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.Odds->TanOdds[1], 122);
+  EXPECT_EQ(w->findChild<QPushButton*>("spbUseJikei")->text(), Q(u8"使用中"));
+
+  if (const char* dir = std::getenv("ZELQ_SCREENSHOT_DIR")) {
+    w->viewChooser()->setCurrentIndex(19);
+    scale->setCurrentIndex(0);
+    emit scale->activated(0);
+    test::Settle(s.window());
+    QWidget* frame = w->parentWidget() != nullptr ? w->parentWidget() : w;
+    frame->resize(1180, 620);
+    test::Settle(s.window());
+    frame->grab().save(QString::fromLocal8Bit(dir) + "/odds-time-series.png");
+  }
   w->CloseWindow();
   test::Settle(s.window());
 }
