@@ -604,6 +604,20 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     ExpectEveryItemActs(w, {}, state);
+    // The time-series views: the sample keeps no time series, so the grid
+    // gives way to "オッズデータが見つかりません" and the time menu says so.
+    for (TfmDods* other : Windows<TfmDods>()) {
+      if (other != w) other->CloseWindow();
+    }
+    test::Settle(session_->window());
+    w->ShowWindow();
+    w->viewChooser()->setCurrentIndex(20);
+    test::Settle(session_->window());
+    EXPECT_EQ(s.CurrentView, 20);
+    EXPECT_FALSE(w->grid()->isVisibleTo(w));
+    EXPECT_EQ(w->mainPanel()->text(), Q(u8"オッズデータが見つかりません"));
+    w->sourcesMenu()->findChild<QAction*>(QStringLiteral("pmJikeiTimeKind0"))->trigger();
+    EXPECT_EQ(LastMessage(), SJ(u8"単複枠連の時系列オッズデータがありません"));
     // Back to the card's race with only the card's odds window open.
     for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
     for (TfmDods* other : Windows<TfmDods>()) {
