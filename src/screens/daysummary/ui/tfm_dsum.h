@@ -19,6 +19,8 @@
 #include "screens/daysummary/dsum_cells.h"
 
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -117,9 +119,9 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildToolBar(class QHBoxLayout* bar);
-  void BuildMenus(class QVBoxLayout* layout);
-  void BuildOddsPanel(class QHBoxLayout* row);
+  void BuildToolBar(QHBoxLayout* bar);
+  void BuildMenus(QVBoxLayout* layout);
+  void BuildOddsPanel(QHBoxLayout* row);
   void InstallFunctionKeys();
   void FunctionKeyPressed(int code);
   void ShowRows();
