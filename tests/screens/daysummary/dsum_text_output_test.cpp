@@ -24,7 +24,10 @@
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
+#include "foundation/shared_state.h"
+#include "foundation/str_format.h"
 #include "userdata/comment_stores.h"
+#include "userdata/marks_horse.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -191,6 +194,36 @@ TEST_F(DsumTextOutputTest, RacesWithoutResultsAndOtherOrders) {
   EXPECT_EQ(timeOrder.size() + 94, placeOrder.size());
   EXPECT_NE(placeOrder.find(rule + SJ(u8"中山 1R")), std::string::npos);
   EXPECT_EQ(timeOrder.find(rule + SJ(u8"中山 1R")), std::string::npos);
+}
+
+TEST_F(DsumTextOutputTest, AllMarksOfFourSetsTakeNineBytes) {
+  // Mark sets 2-4 switched on; 東京 1R's winner (horse 3) has marks in sets 1 and 3.
+  for (const int flag : {43, 44, 78}) Shared().MainWindow.WindowFlag.SetOn(flag, true);
+  const std::string key = RaceIdToRaceKey(test::DsumRaceId(1));
+  ASSERT_TRUE(SetUmaMark(key + "03", SJ(u8"◎"), true, 1));
+  ASSERT_TRUE(SetUmaMark(key + "03", SJ(u8"▲"), true, 3));
+  DaySummary d;
+  d.LoadDay(day_);
+  d.SortEntries(0);
+  d.WindowFlag.SetSlice(dsum_flag::kDispItem, "04");
+  d.WindowFlag.SetSlice(dsum_flag::kFukaItem, "14");
+  const std::string out = Output(d, 9);
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < out.size();) {
+    const size_t end = out.find("\r\n", at);
+    lines.push_back(out.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_GE(lines.size(), 5u);
+  // The title names the additional item with its slot; every header cell and
+  // every race cell is 9 bytes and 2 more for the additional item.
+  EXPECT_EQ(lines[0], SJ(u8"結果集計・馬番順 [ 全馬印+(外部指数順2) ] (2024年 6月 2日)"));
+  std::string header = SJ(u8"場所 Ｒ レース名        距離 ");
+  for (int n = 1; n <= 9; ++n) header += StrFormat(" %2d", n) + SJ(u8"番 ") + "   " + "  ";
+  EXPECT_EQ(lines[2], header);
+  const std::string none(11, ' ');
+  EXPECT_EQ(lines[4], SJ(u8"東京 1R ゼルク特別    芝1600 ") + none + none + SJ(u8" ◎  ▲    ") + none + none + none +
+                          none + none + none);
 }
 
 TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
