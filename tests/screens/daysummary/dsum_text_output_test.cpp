@@ -117,14 +117,14 @@ class DsumTextOutputTest : public test::VlmTest {
   RaceDay day_;
 };
 
-// The day as the window shows it first: every race, in place order.
-std::string Output(DaySummary& d, int kind) {
+// List `kind` of the races `d` shows.
+std::string DsumListText(DaySummary& d, int kind) {
   std::string out;
   EXPECT_TRUE(WriteTextOutput(d, out, kind)) << kind;
   return out;
 }
 
-std::string Fixture(const std::string& name) {
+std::string DsumTextFixture(const std::string& name) {
   return test::ReadAll(std::string(ZELQ_DAYSUMMARY_FIXTURES) + "/" + name);
 }
 
@@ -145,7 +145,7 @@ TEST_F(DsumTextOutputTest, EveryListEqualsItsFile) {
     d.WindowFlag.SetSlice(dsum_flag::kDispItem, c.main);
     d.WindowFlag.SetSlice(dsum_flag::kFukaItem, c.extra);
     d.WindowFlag.SetOn(dsum_flag::kDiv3Keta, c.grouped);
-    EXPECT_EQ(Output(d, c.kind), Fixture("dsum_text_kind" + std::to_string(c.kind) + ".txt")) << "kind " << c.kind;
+    EXPECT_EQ(DsumListText(d, c.kind), DsumTextFixture("dsum_text_kind" + std::to_string(c.kind) + ".txt")) << "kind " << c.kind;
   }
   DaySummary d;
   std::string out;
@@ -159,13 +159,13 @@ TEST_F(DsumTextOutputTest, ComparisonTablesEqualTheirFiles) {
   d.SortEntries(0);
   std::string out;
   WritePayoutDataTable(d, out);
-  EXPECT_EQ(out, Fixture("dsum_payout_data.txt"));
+  EXPECT_EQ(out, DsumTextFixture("dsum_payout_data.txt"));
   out.clear();
   WriteWideUmarenTable(d, out);
-  EXPECT_EQ(out, Fixture("dsum_wide_umaren.txt"));
+  EXPECT_EQ(out, DsumTextFixture("dsum_wide_umaren.txt"));
   out.clear();
   WriteUmatanUmarenTable(d, out);
-  EXPECT_EQ(out, Fixture("dsum_umatan_umaren.txt"));
+  EXPECT_EQ(out, DsumTextFixture("dsum_umatan_umaren.txt"));
 }
 
 TEST_F(DsumTextOutputTest, RacesWithoutResultsAndOtherOrders) {
@@ -178,7 +178,7 @@ TEST_F(DsumTextOutputTest, RacesWithoutResultsAndOtherOrders) {
   ASSERT_EQ(d.RowCount(), 1);
   const std::string title = SJ(u8"結果集計・配当一覧(2024年 6月 2日)\r\n") + std::string(79, '-') + "\r\n" +
                             SJ(u8"場所 Ｒ レース名        距離 頭数 Ｒ印 着順\r\n") + std::string(79, '-') + "\r\n";
-  EXPECT_EQ(Output(d, 0), title + std::string(79, '-') + "\r\n\r\n");
+  EXPECT_EQ(DsumListText(d, 0), title + std::string(79, '-') + "\r\n\r\n");
   std::string out;
   WriteUmatanUmarenTable(d, out);
   EXPECT_EQ(out, SJ(u8"\r\n2024年 6月 2日\r\n\r\n場Ｒ 頭  人気 単オッズ         馬単/      裏  推定値/裏推定値   連勝:  合成値\r\n\r\n"));
@@ -187,9 +187,9 @@ TEST_F(DsumTextOutputTest, RacesWithoutResultsAndOtherOrders) {
   DaySummary t;
   t.LoadDay(day_);
   t.SortEntries(0);
-  const std::string placeOrder = Output(t, 5);
+  const std::string placeOrder = DsumListText(t, 5);
   t.SortKind = 1;
-  const std::string timeOrder = Output(t, 5);
+  const std::string timeOrder = DsumListText(t, 5);
   const std::string rule = "\r\n" + std::string(92, '-') + "\r\n";
   EXPECT_EQ(timeOrder.size() + 94, placeOrder.size());
   EXPECT_NE(placeOrder.find(rule + SJ(u8"中山 1R")), std::string::npos);
@@ -207,7 +207,7 @@ TEST_F(DsumTextOutputTest, AllMarksOfFourSetsTakeNineBytes) {
   d.SortEntries(0);
   d.WindowFlag.SetSlice(dsum_flag::kDispItem, "04");
   d.WindowFlag.SetSlice(dsum_flag::kFukaItem, "14");
-  const std::string out = Output(d, 9);
+  const std::string out = DsumListText(d, 9);
   std::vector<std::string> lines;
   for (size_t at = 0; at < out.size();) {
     const size_t end = out.find("\r\n", at);
@@ -240,7 +240,7 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   DsumTextOutS(d, 5, busy);
   ASSERT_EQ(dialogs.files.size(), 1u);
   EXPECT_EQ(dialogs.files[0].title, SJ(u8"本日集計整形テキスト形式出力ファイル名の指定"));
-  EXPECT_EQ(test::ReadAll(env_.dir() / "list.txt"), Fixture("dsum_text_kind5.txt"));
+  EXPECT_EQ(test::ReadAll(env_.dir() / "list.txt"), DsumTextFixture("dsum_text_kind5.txt"));
   EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
 
   // A comparison table, asked with its own title.
@@ -249,7 +249,7 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   DsumOutText(d, 1, busy);
   ASSERT_EQ(dialogs.files.size(), 2u);
   EXPECT_EQ(dialogs.files[1].title, SJ(u8"ワイドと馬連オッズの対比表の出力ファイル名の指定"));
-  EXPECT_EQ(test::ReadAll(env_.dir() / "table.txt"), Fixture("dsum_wide_umaren.txt"));
+  EXPECT_EQ(test::ReadAll(env_.dir() / "table.txt"), DsumTextFixture("dsum_wide_umaren.txt"));
 
   // A cancelled dialog writes nothing.
   dialogs.onFile = nullptr;
@@ -263,7 +263,7 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   EXPECT_EQ(dialogs.files.size(), 4u);
   std::string clip;
   ClipboardText(&clip);
-  EXPECT_EQ(clip, Fixture("dsum_text_kind0.txt"));
+  EXPECT_EQ(clip, DsumTextFixture("dsum_text_kind0.txt"));
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(TempFileName1())));
 
   // Kinds whose writers are not built say so; with no race shown nothing
