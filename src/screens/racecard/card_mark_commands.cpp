@@ -235,14 +235,18 @@ RaceMarkPanel RaceMarkPanelOf(const RaceCard& card, int k) {
   RaceMarkPanel p;
   const bool hasRow = card.day != nullptr && card.raceIndex >= 0;
   if (!hasRow || card.kind == kCardTokubetsu || card.kind == kCardVirtual || k < 1 || k > 3) return p;
+  return RaceMarkPanelOfMark(GetRaceMark(card.raceKey, k), k);
+}
+
+RaceMarkPanel RaceMarkPanelOfMark(std::string_view mark, int k) {
+  RaceMarkPanel p;
   p.visible = true;
-  const std::string mark = GetRaceMark(card.raceKey, k);
   if (mark.size() < 6 || mark[0] == ' ') {
     p.caption = SJ(u8"Ｒ印") + ZenkakuDigits(k);
     return p;
   }
   const int colour = CodeCharToInt(mark[1]);
-  p.caption = mark.substr(2, 4);
+  p.caption = std::string(mark.substr(2, 4));
   p.bold = true;
   p.marked = true;
   p.back = CellColorOfCode(colour);

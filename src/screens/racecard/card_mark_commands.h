@@ -6,6 +6,7 @@
 // row as it was (the store has said why).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/color.h"
@@ -53,6 +54,9 @@ struct RaceMarkPanel {
 };
 // Race mark k (1 to 3) of the card's race-day row.
 RaceMarkPanel RaceMarkPanelOf(const RaceCard& card, int k);
+// The panel of a 6-byte race mark k: "Ｒ印k" when it is not set, else its
+// text in the colours of its colour code.
+RaceMarkPanel RaceMarkPanelOfMark(std::string_view mark, int k);
 // "plRMarkClick": the race-mark chooser for mark k of the race (kinds 0 and
 // 3 with a race-day row); the chosen mark goes into the row. True when one
 // was chosen.

@@ -17,6 +17,8 @@
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/results_user_marks.h"
+#include "screens/results/results_user_times.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_race.h"
@@ -132,8 +134,14 @@ void ResultsScreen::ReloadMarks() {
     if (!inUse && set > 1) continue;  // other sets switched off keep their marks
     const std::string record = inUse ? ReadUmaMarkRecord(key, set) : std::string();
     for (int n = 1; n <= std::min<int>(sd_.EntryCount, 18); ++n) {
-      sd_.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)] =
-          std::string(FieldView(record, 2 * n + 4, 2));
+      SU_SD& r = sd_.Runners[static_cast<size_t>(n - 1)];
+      r.UmaMarks[static_cast<size_t>(set - 1)] = std::string(FieldView(record, 2 * n + 4, 2));
+      // The previous run's mark of a central race, when the grid read it.
+      const int prevPlace = r.Prev.PrevId.size() == 18 ? StrToIntZ(r.Prev.PrevId.substr(8, 2)) : 0;
+      if (inUse && (r.ExtraFlags & kExtraPrevDetail) != 0 && prevPlace >= 1 && prevPlace <= 10) {
+        r.Prev.UmaMarks[static_cast<size_t>(set - 1)] =
+            GetUmaMark(RaceIdToRaceKey(std::string_view(r.Prev.PrevId).substr(0, 16)) + r.Prev.PrevId.substr(16, 2), set);
+      }
     }
   }
   if (view_ != nullptr) view_->RepaintGrid();
@@ -190,7 +198,7 @@ void ResultsScreen::OnRefresh(int code, intptr_t) {
       }
       break;
     case kRefreshMarks:
-      ReloadMarks();
+      ResultMarksChanged(*this, Vlm().ChangedMarkKey, Vlm().ChangedMarkKind);
       break;
     case kRefreshAddedTime:
       for (int n = 1; n <= sd_.EntryCount; ++n) {
@@ -394,6 +402,7 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 5:
       if (view_ != nullptr && !loadFailed_ && !sd_.IsJump()) view_->StandardTimeCommand();
       return;
+    case 6: EnterResultAddedTime(*this, runner); return;
     case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
     case 8:
       if (view_ != nullptr) view_->ShowOutputMenu();
@@ -403,6 +412,9 @@ void ResultsScreen::FunctionKeyPressed(int code) {
       return;
     case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
     case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
+    case 22:
+      if (view_ != nullptr && !loadFailed_) view_->EditRaceComment();
+      return;
     case 24:
       if (view_ != nullptr) view_->ShowExternalFileMenu();
       return;

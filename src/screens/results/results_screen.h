@@ -44,6 +44,10 @@ class ResultsView : public HistoryWindow {
   virtual void CommentsChanged() {}
   // "ファイル出力メニュー" (F8): the output menu pops up.
   virtual void ShowOutputMenu() {}
+  // "レースコメントの入力" (Shift+F2): the race comment edited.
+  virtual void EditRaceComment() {}
+  // An added time appeared or went: the columns are built again.
+  virtual void RebuildColumns() { RepaintGrid(); }
 };
 
 class ResultsScreen : public RefreshReceiver {
@@ -102,6 +106,9 @@ class ResultsScreen : public RefreshReceiver {
   bool EditComment(int runner, int item);
 
   const S_SD& sd() const { return sd_; }
+  // The record as the user's-data commands change it (results_user_*.h).
+  S_SD& userSd() { return sd_; }
+  ResultsView* view() const { return view_; }
   const ResultLoad& load() const { return load_; }
   const std::string& shownKey() const { return shownKey_; }
   const std::string& requestedKey() const { return requestedKey_; }

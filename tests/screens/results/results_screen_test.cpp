@@ -103,9 +103,9 @@ TEST_F(ResultsScreenTest, RowsHighlightsAndFunctionKeys) {
   EXPECT_EQ(labels[8], SJ(u8"出馬表"));
   EXPECT_EQ(labels[11], SJ(u8"閉じる"));
   EXPECT_EQ(labels[22], SJ(u8"同名ﾚｰｽ"));
+  // F6 without a cursor runner has no added time to ask.
   screen_.FunctionKeyPressed(6);
-  ASSERT_FALSE(env_.messenger().texts().empty());
-  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「付加ﾀｲﾑ」の画面はまだ作られていません"));
+  EXPECT_TRUE(env_.messenger().texts().empty());
   // F7 asks the odds screen for the race.
   screen_.FunctionKeyPressed(7);
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「オッズ」の画面はまだ作られていません"));

@@ -16,6 +16,7 @@
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_shokin.h"
+#include "screens/results/ui/results_user_menus.h"
 
 namespace zelq {
 namespace {
@@ -83,6 +84,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   });
   AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
   AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
+  AddResultsUserEditItems(w, *edit);
 
   edit->addSeparator();
   AddLink(edit, w, "K2", u8"この成績のメモファイルを開く(&M)", ResultLink::kRaceMemo);
@@ -225,6 +227,7 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
     AddLink(&menu, w, "mmKetto", u8"", ResultLink::kPedigree)->setText(DataCaption(name, u8" の血統表を表示する"));
     AddItem(&menu, "mmKeitoExplain", DataCaption(name, u8" の父系の系統解説を表示する"), [] { SayNotBuilt(u8"系統解説"); });
   }
+  if (!name.empty()) AddResultsCheckItems(w, menu, runner, item);
   if (item == 8 && !text.empty()) {
     AddLink(&menu, w, "pmKisiD", u8"", ResultLink::kJockey)->setText(DataCaption(text, u8" の騎手データを表示する"));
   }

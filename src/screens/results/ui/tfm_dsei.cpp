@@ -39,6 +39,9 @@
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/results_output_menu.h"
+#include "screens/results/ui/results_user_menus.h"
+#include "screens/results/results_user_marks.h"
+#include "screens/results/results_user_times.h"
 #include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
@@ -96,6 +99,16 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
       if (screen_.SwitchInPlace(key, StrToIntZ(screen_.sd().RaceNo))) return;
       SetupOtherPlaceButtons();
     });
+  }
+  for (int k = 1; k <= 3; ++k) {
+    // The race marks 1..3: a click chooses the mark.
+    QPushButton* b = new QPushButton(this);
+    b->setObjectName(QString("plRMark%1").arg(k));
+    b->setToolTip(Q(u8"レース印"));
+    b->setFocusPolicy(Qt::NoFocus);
+    raceMarks_[static_cast<size_t>(k - 1)] = b;
+    row1->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, k] { ChooseResultRaceMark(screen_, k); });
   }
   spbOtherRace_ = new QPushButton(Q(u8"他レース"), this);
   spbOtherRace_->setObjectName("spbOtherRace");
@@ -305,6 +318,7 @@ void TfmDsei::CloseWindow() {
 
 void TfmDsei::RaceShown() {
   ShowHeader();
+  ShowRaceMarks();
   ShowRaceComment();
   SetupOtherPlaceButtons();
   gridState_.requestedKey = screen_.requestedKey();
@@ -441,6 +455,13 @@ void TfmDsei::CommentCommand(bool forecast) {
 void TfmDsei::RepaintGrid() {
   grid_->viewport()->update();
   votes_->grid()->Repaint();
+  ShowRaceMarks();
+}
+
+void TfmDsei::ShowRaceMarks() {
+  for (int k = 1; k <= 3; ++k) {
+    ShowResultRaceMarkButton(raceMarks_[static_cast<size_t>(k - 1)], screen_.sd(), k, !screen_.loadFailed());
+  }
 }
 
 void TfmDsei::ShowHeader() {
@@ -608,12 +629,13 @@ void TfmDsei::RunItemAction(int item, int row, int runner) {
   void* owner = static_cast<QWidget*>(this);
   const auto link = [&](ResultLink l) { OpenResultLink(screen_, l, runner, owner); };
   switch (action) {
-    case ResultDblAction::kHorseMark:
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬印の選択"));
+    case ResultDblAction::kHorseMark: {
+      const QRect cell = grid_->visualRect(grid_->currentIndex());
+      PopupResultsMarkMenu(*this, HorseMarkOfItem(item), runner,
+                           grid_->viewport()->mapToGlobal(cell.isValid() ? cell.topRight() : QPoint(0, 0)));
       break;
-    case ResultDblAction::kAddedTime:
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"付加タイム"));
-      break;
+    }
+    case ResultDblAction::kAddedTime: EnterResultAddedTime(screen_, runner); break;
     case ResultDblAction::kComment: screen_.EditComment(runner, item); break;
     case ResultDblAction::kJockey: link(ResultLink::kJockey); break;
     case ResultDblAction::kTrainer: link(ResultLink::kTrainer); break;
@@ -650,6 +672,16 @@ bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       DoubleClickCell(grid_->currentIndex().row(), grid_->currentIndex().column());
+      return true;
+    }
+    if (key == Qt::Key_Delete) {
+      // A mark or the added time of the cursor cell cleared.
+      const int item = map_.ColumnItem(grid_->currentIndex().column());
+      if (item == 51) {
+        DeleteResultAddedTime(screen_, CursorRunner());
+      } else {
+        DeleteResultMark(screen_, CursorRunner(), item);
+      }
       return true;
     }
   }

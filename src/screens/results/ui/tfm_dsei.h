@@ -60,7 +60,11 @@ class TfmDsei : public QWidget, public ResultsView {
   // The race comment bar: shown with the race's comment, hidden without.
   void ShowRaceComment();
   // "編集" of the bar (and a double click on it): the race comment edited.
-  void EditRaceComment();
+  void EditRaceComment() override;
+  void RebuildColumns() override { BuildColumns(); }
+  // The three race-mark panels of the tool bar.
+  void ShowRaceMarks();
+  QPushButton* raceMarkPanel(int k) const { return raceMarks_[static_cast<size_t>(k - 1)]; }
   void CommentsChanged() override;
   QWidget* raceCommentBar() const { return plRaceComm_; }
   QLabel* raceCommentLabel() const { return lbRaceComm_; }
@@ -132,6 +136,7 @@ class TfmDsei : public QWidget, public ResultsView {
   std::array<QWidget*, 8> payoutFrames_{};
   QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_;
   std::array<QPushButton*, 3> otherPlaces_{};
+  std::array<QPushButton*, 3> raceMarks_{};
   LapStripView* pbLap_;
   TimeFiguresPanel* times_;
   QLabel* lbStdDev_;

@@ -137,7 +137,7 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
       const size_t before = messenger_.texts().size();
       const size_t edits = editor.fake.requests.size();
       QString asked;
-      if (n == 5 && !shift) {
+      if ((n == 5 || n == 6) && !shift) {
         test::AnswerModal<QDialog>([&](QDialog* d) {
           asked = d->windowTitle();
           d->reject();
@@ -148,7 +148,12 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         // The standard time is asked for; cancelled, nothing changes.
         EXPECT_EQ(asked, Q(u8"基準タイム入力"));
         EXPECT_EQ(messenger_.texts().size(), before);
-      } else if (n == 2 && !shift) {
+      } else if (n == 6 && !shift) {
+        // The added time of the current row's runner is asked for.
+        EXPECT_EQ(asked, Q(u8"付加タイムの入力"));
+        EXPECT_EQ(messenger_.texts().size(), before);
+      } else if (n == 2) {
+        // The result comment (F2) and the race comment (Shift+F2).
         EXPECT_EQ(editor.fake.requests.size(), edits + 1);
         EXPECT_EQ(messenger_.texts().size(), before);
       } else if (n == 7 && !shift) {

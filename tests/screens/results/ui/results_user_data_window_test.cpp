@@ -1,0 +1,61 @@
+// The user's data on the results window, offscreen: the mark palette of a
+// double click, Delete on a mark, the race-mark panels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "results_window_fixture.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
+
+namespace zelq {
+namespace {
+
+class ResultsUserDataWindowTest : public test::SessionFixture {};
+
+TEST_F(ResultsUserDataWindowTest, MarkPaletteDeleteAndRaceMarkPanels) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = test::OpenTodaysResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  // Three race-mark panels without marks.
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(w->raceMarkPanel(k)->text(), Q(u8"Ｒ印") + QChar(0xFF10 + k)) << k;
+  }
+  // A double click on the 印 cell of row 1 pops up the palette of set 1.
+  const auto& items = w->columns().items;
+  const auto at = std::find(items.begin(), items.end(), 3);
+  ASSERT_NE(at, items.end());
+  const int column = static_cast<int>(at - items.begin());
+  const int runner = w->screen().RunnerOfRow(1);
+  w->grid()->setCurrentIndex(w->grid()->model()->index(1, column));
+  w->DoubleClickCell(1, column);
+  auto* palette = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->objectName(), "pmUMark");
+  ASSERT_FALSE(palette->actions().isEmpty());
+  palette->actions().first()->trigger();
+  palette->close();
+  test::Settle(s.window());
+  const std::string key = w->screen().sd().RaceKey() + (runner < 10 ? "0" : "") + std::to_string(runner);
+  EXPECT_EQ(GetUmaMark(key, 1), UmaMarkText(1, 0));
+  // Delete on the cell takes it away again.
+  Press(w->grid(), Qt::Key_Delete);
+  EXPECT_EQ(GetUmaMark(key, 1), "  ");
+  EXPECT_EQ(w->screen().sd().Runners[static_cast<size_t>(runner - 1)].UmaMarks[0], "  ");
+}
+
+}  // namespace
+}  // namespace zelq
