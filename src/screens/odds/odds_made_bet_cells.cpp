@@ -61,7 +61,10 @@ struct MadeBetRow {
   OddsCell Marks(int count) const {
     OddsCell c = Blank();
     std::string text = Mark(h[0]);
-    for (int i = 1; i < count; ++i) text += "-" + Mark(h[static_cast<size_t>(i)]);
+    for (int i = 1; i < count; ++i) {
+      text += '-';
+      text += Mark(h[static_cast<size_t>(i)]);
+    }
     const std::string_view trimmed = TrimView(text);
     if (trimmed != "-" && trimmed != "-  -") c.text = text;
     return c;
