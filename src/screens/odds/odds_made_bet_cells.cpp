@@ -257,6 +257,18 @@ OddsCell MadeTrifectaCell(const MadeBetRow& m, int col, int row) {
 
 }  // namespace
 
+MakeTypeChoice FillMakeTypes(int view, int current) {
+  static const char8_t* const kMakeTypes[9] = {u8"全ボックス", u8"1頭軸流し", u8"2頭軸流し",
+                                               u8"A-B-C",      u8"1軸マルチ", u8"2軸マルチ",
+                                               u8"2･3着マルチ", u8"1･2着マルチ", u8"ABCマルチ"};
+  const int count = view == 24 ? 2 : view == 25 ? 4 : 9;
+  MakeTypeChoice c;
+  for (int i = 0; i < count; ++i) c.names.push_back(detail::SjisFromU8(kMakeTypes[i]));
+  c.index = current >= 0 && current < count ? current : 0;
+  c.columns = (count + 2) / 3;
+  return c;
+}
+
 OddsCell MadeBetCell(const OddsScreen& screen, const OddsCellPainter& cells, int col, int row) {
   const int view = screen.CurrentView;
   OddsCell blank;

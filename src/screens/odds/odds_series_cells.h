@@ -4,6 +4,9 @@
 // grid. The time-series cells read OddsScreen::TimeSeries; the made-bet
 // cells OddsScreen::MadeBets.
 
+#include <string>
+#include <vector>
+
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_time_series.h"
 
@@ -59,5 +62,16 @@ class SeriesCellPainter {
 
 // Cell (col, row) of a made-bet view (24 pairs, 25 trios, 26 trifectas).
 OddsCell MadeBetCell(const OddsScreen& screen, const OddsCellPainter& cells, int col, int row);
+
+// FillMakeTypes: the builder's make types (rgMakeType) of a made-bet view,
+// the first 2 (pairs), 4 (trios) or 9 (trifectas) names of the MakeType
+// table; the item kept while still below the count, else 0; the radio
+// group's columns (count + 2) div 3.
+struct MakeTypeChoice {
+  std::vector<std::string> names;
+  int index = 0;
+  int columns = 1;
+};
+MakeTypeChoice FillMakeTypes(int view, int current);
 
 }  // namespace zelq

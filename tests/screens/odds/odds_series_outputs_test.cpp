@@ -20,6 +20,7 @@
 #include "odds_fixture.h"
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_series_cells.h"
 #include "screens/odds/odds_settings.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -172,6 +173,19 @@ TEST_F(OddsSeriesOutputsTest, MadePairsHaveBracketColumnsFromNineRunners) {
   EXPECT_TRUE(CellAt(9, 1).text.empty());
   EXPECT_TRUE(CellAt(10, 1).text.empty());
   EXPECT_EQ(CellAt(0, 1).text, "  1");
+}
+
+TEST(OddsMakeTypesTest, MakeTypesOfTheMadeBetViews) {
+  struct Case {
+    int view, current, count, index, columns;
+  } cases[] = {{24, 1, 2, 1, 1}, {24, 3, 2, 0, 1}, {25, 3, 4, 3, 2}, {26, 8, 9, 8, 3}, {26, 9, 9, 0, 3}};
+  for (const Case& c : cases) {
+    const MakeTypeChoice m = FillMakeTypes(c.view, c.current);
+    EXPECT_EQ(static_cast<int>(m.names.size()), c.count) << c.view;
+    EXPECT_EQ(m.index, c.index) << c.view << " " << c.current;
+    EXPECT_EQ(m.columns, c.columns) << c.view;
+  }
+  EXPECT_EQ(FillMakeTypes(26, 0).names[8], SJ(u8"ABCマルチ"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_series_outputs.h"
 #include "screens/odds/odds_settings.h"
 
 namespace zelq {
@@ -46,10 +47,14 @@ OddsSeriesPanel::OddsSeriesPanel(OddsScreen& screen, std::function<void()> repai
   plJikeiBar_ = new QWidget(this);
   plJikeiBar_->setObjectName("plJikeiBar");
   plJikeiBar_->setToolTip(Q(u8"時系列オッズバー"));
+  plSelUma_ = new QWidget(this);
+  plSelUma_->setObjectName("plSelUma");
+  column->addWidget(plSelUma_);
   column->addWidget(plJikei_);
   column->addWidget(plJikeiBar_);
   BuildOptions();
   BuildBar();
+  BuildSelUma();
   Refresh();
 }
 
@@ -213,6 +218,31 @@ void OddsSeriesPanel::BuildBar() {
   pmSelJikeiTime_->setObjectName("pmSelJikeiTime");
 }
 
+void OddsSeriesPanel::BuildSelUma() {
+  auto* row = new QHBoxLayout(plSelUma_);
+  row->setContentsMargins(0, 0, 0, 0);
+  QPushButton* back = SeriesButton(plSelUma_, row, u8"▲", "spbBackSelUma", false);
+  cbxSelUma_ = new QComboBox(plSelUma_);
+  cbxSelUma_->setObjectName("cbxSelUma");
+  cbxSelUma_->setFocusPolicy(Qt::NoFocus);
+  cbxSelUma_->setMinimumContentsLength(40);
+  row->addWidget(cbxSelUma_);
+  QPushButton* next = SeriesButton(plSelUma_, row, u8"▼", "spbNextSelUma", false);
+  lbNinki_ = new QLabel(plSelUma_);
+  lbNinki_->setObjectName("lbNinki");
+  row->addWidget(lbNinki_, 1);
+  connect(cbxSelUma_, &QComboBox::activated, this, [this](int index) { SelectHorse(index + 1); });
+  connect(back, &QPushButton::clicked, this, [this] { SelectHorse(s_.SelectedHorse - 1); });
+  connect(next, &QPushButton::clicked, this, [this] { SelectHorse(s_.SelectedHorse + 1); });
+}
+
+void OddsSeriesPanel::SelectHorse(int h) {
+  if (h < 1 || h > s_.runners()) return;
+  s_.SelectedHorse = h;
+  // The lists and the pair series of the horse are made by the layout.
+  s_.LayoutView();
+}
+
 void OddsSeriesPanel::FillTimeMenu() {
   pmSelJikeiTime_->clear();
   const auto& items = s_.TimeMenuItems.items;
@@ -313,6 +343,13 @@ void OddsSeriesPanel::GridClicked(int row, int col) {
 
 void OddsSeriesPanel::Refresh() {
   const OddsPanels& p = s_.frame().panels;
+  plSelUma_->setVisible(p.selUma);
+  if (p.selUma) {
+    cbxSelUma_->clear();
+    for (int h = 1; h <= s_.runners(); ++h) cbxSelUma_->addItem(ToQString(HorseComboLine(s_, h)));
+    cbxSelUma_->setCurrentIndex(s_.SelectedHorse - 1);
+    lbNinki_->setText(ToQString(s_.SelUmaLabel()));
+  }
   plJikei_->setVisible(p.jikei);
   plJikeiBar_->setVisible(p.jikeiBar);
   const FlagString& m = s_.WindowMode;

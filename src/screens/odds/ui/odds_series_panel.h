@@ -4,7 +4,8 @@
 // odds bound, layout, column step, time order, names, back-calculated odds,
 // the settings menu and the line label) and the time-series bar
 // (plJikeiBar: the snapshot scroll bar, the snapshot-time menu, "使用中" and
-// the four specified conditions).
+// the four specified conditions), and the selected horse of the per-horse
+// views (plSelUma: the horse box, its arrows and lbNinki).
 
 #include <QWidget>
 
@@ -46,6 +47,8 @@ class OddsSeriesPanel : public QWidget {
  private:
   void BuildOptions();
   void BuildBar();
+  void BuildSelUma();
+  void SelectHorse(int h);
   void FillTimeMenu();
   void SetMode(int mode);
   void SetWindowDigit(int pos, int digit, bool layout);
@@ -66,6 +69,9 @@ class OddsSeriesPanel : public QWidget {
   QLabel *lbJikeiTime_ = nullptr, *lbJikeiCond_ = nullptr;
   QPushButton *spbUseJikei_ = nullptr, *spbDecJikeiBar_ = nullptr, *spbIncJikeiBar_ = nullptr;
   std::array<QPushButton*, 4> condButtons_{};
+  QWidget* plSelUma_ = nullptr;
+  QComboBox* cbxSelUma_ = nullptr;
+  QLabel* lbNinki_ = nullptr;
   bool choosing_ = false;
 };
 

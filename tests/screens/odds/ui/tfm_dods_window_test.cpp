@@ -399,6 +399,20 @@ TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
   EXPECT_EQ(grid->rowCount(), 5);
   EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("  10:30"));
 
+  // "連勝時系列" follows the horse chosen in the horse box (the race keeps
+  // no quinella series, so the grid gives way).
+  w->viewChooser()->setCurrentIndex(22);
+  test::Settle(s.window());
+  auto* horses = w->findChild<QComboBox*>("cbxSelUma");
+  ASSERT_NE(horses, nullptr);
+  EXPECT_TRUE(horses->isVisibleTo(w));
+  EXPECT_EQ(horses->count(), screen.runners());
+  emit horses->activated(1);
+  test::Settle(s.window());
+  EXPECT_EQ(screen.SelectedHorse, 2);
+  EXPECT_TRUE(w->findChild<QLabel*>("lbNinki")->text().contains(Q(u8"からの馬連時系列オッズ")));
+  EXPECT_FALSE(grid->isVisibleTo(w));
+
   // 09:30 from the snapshot-time menu: that snapshot's odds, "使用中".
   w->viewChooser()->setCurrentIndex(0);
   test::Settle(s.window());
