@@ -124,4 +124,12 @@ ParallelPlace ParallelArrowTarget(int meetings, const std::array<int, 3>& counts
   return ParallelPlace{target, std::max(std::min(row, count), 1)};
 }
 
+int MeetingWindowWidth(char mode, bool parallel, int meetings, int gridWidth, int savedWidth, int widthLimit,
+                       int toolsWidth) {
+  if (mode == '2') return savedWidth > 0 ? savedWidth : widthLimit;
+  if (!parallel) return widthLimit;
+  if (mode == '1') return 3 * gridWidth + 18;
+  return std::max(toolsWidth, std::clamp(meetings, 1, 3) * gridWidth + 18);
+}
+
 }  // namespace zelq

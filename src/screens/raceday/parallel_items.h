@@ -47,6 +47,14 @@ struct ParallelPlace {
 };
 ParallelPlace ParallelArrowTarget(int meetings, const std::array<int, 3>& counts, int grid, int row, bool right);
 
+// The window's width (without its frame) after a layout, by the width mode
+// ([DENMA_MENU] WindowFlag character 2): '2' "任意のサイズを記憶する" the saved
+// width (the width limit when none is saved); the list view the width
+// limit; '1' "３場サイズに固定する" three grids + 18; otherwise ("場数で自動")
+// the meetings' grids + 18, at least `toolsWidth`.
+int MeetingWindowWidth(char mode, bool parallel, int meetings, int gridWidth, int savedWidth, int widthLimit,
+                       int toolsWidth);
+
 // The racing-viewer check of a parallel video cell, by the check method
 // ([DENMA_MENU] WindowFlag character 5): 0 "開催情報取得時" and 2 "レース当日は
 // 手動" answer from the stored availability, 1 "随時" asks the service, 3

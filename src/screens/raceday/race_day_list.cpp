@@ -79,7 +79,7 @@ DayClock TDden::ClockNow() const {
 
 bool TDden::RaceStarted(int index, int offset) const {
   if (!Day.ValidIndex(index)) return false;
-  return HasRaceStarted(Day.DayDate, Day.RaceRows[static_cast<size_t>(index)].PostTime, offset, ClockNow());
+  return IsAtOrPastPostTime(Day.RaceRows[static_cast<size_t>(index)].PostTime, offset);
 }
 
 void TDden::RefreshRaceState(int index, int item) {

@@ -283,6 +283,12 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   int ListRaceOfRow(int row) const;
   DayClock ClockNow() const;
   bool RaceStarted(int index, int offset) const;
+  // On the shown day, whether the current minute is past the post time with
+  // the offset (-5: from the post time on, -3: from two minutes after it);
+  // always for an earlier day, never for a later one.
+  bool IsAtOrPastPostTime(std::string_view postTime, int offset) const {
+    return HasRaceStarted(Day.DayDate, postTime, offset, ClockNow());
+  }
   void RefreshRaceState(int index, int item);
   ListRaceFacts ListFacts(int index) const { return FactsOfRace(index, ListColumns()); }
   // What the cells of the list items `listItems` read for a race.

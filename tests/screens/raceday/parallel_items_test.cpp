@@ -113,6 +113,25 @@ TEST(ParallelArrowsTest, AcrossTheGrids) {
   }
 }
 
+TEST(ParallelWindowTest, WidthByTheWidthMode) {
+  struct Case {
+    const char* what;
+    char mode;
+    bool parallel;
+    int meetings, saved, width;
+  } cases[] = {
+      {"saved width", '2', true, 2, 700, 700},
+      {"nothing saved: the limit", '2', true, 2, 0, 1000},
+      {"list view", '1', false, 2, 700, 1000},
+      {"three meetings' size", '1', true, 1, 0, 3 * 200 + 18},
+      {"by the meetings", '0', true, 2, 0, 2 * 200 + 18},
+      {"no narrower than the tools", '0', true, 1, 0, 300},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MeetingWindowWidth(c.mode, c.parallel, c.meetings, 200, c.saved, 1000, 300), c.width) << c.what;
+  }
+}
+
 class ParallelDayTest : public test::VlmTest {
  protected:
   ParallelDayTest() { Vlm().RaceCardRoot = Vlm().History.AddRoot(SJ(u8"出馬表"), 3); }

@@ -421,7 +421,7 @@ void DdenWindow::DayLoaded() {
   ArrangeWindow();
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
-  parallel_->Reload();
+  parallel_->ArrangeMeetingColumns();
   list_->Reload();
   checks_->Reload();
   side_->ShowDay();
@@ -452,6 +452,7 @@ void DdenWindow::DayLoaded() {
                                              : std::max(v.ClientHeightLimit(), 200));
     sub_->show();
   }
+  ApplyWidthMode();
 }
 
 void DdenWindow::PopupItemMenu() {
@@ -460,7 +461,7 @@ void DdenWindow::PopupItemMenu() {
 }
 
 void DdenWindow::RefreshGrids() {
-  parallel_->Reload();
+  parallel_->ArrangeMeetingColumns();
   list_->Reload();
   checks_->Reload();
   filters_->Sync();
@@ -507,6 +508,18 @@ void DdenWindow::SetParallelView(bool on) {
   PlacePages();
   parallel_->setVisible(on);
   if (!on && !core_->ListRows().empty()) list_->grid()->setFocus();
+  ApplyWidthMode();
+}
+
+void DdenWindow::ApplyWidthMode() {
+  if (sub_ == nullptr || !sub_->isVisible() || sub_->isMaximized() || sub_->isMinimized()) return;
+  TVLM& v = Vlm();
+  const int frame = sub_->width() - width();
+  const int saved = v.DenmaMenu.WindowWidth > 0 ? v.DenmaMenu.WindowWidth - frame : 0;
+  const int client = MeetingWindowWidth(v.DenmaMenu.WindowFlag.At(2), core_->DispOldType, core_->Day.MeetingCount,
+                                        parallel_->GridWidth(), saved, v.ClientWidthLimit(),
+                                        layout()->minimumSize().width());
+  if (client > 0) sub_->resize(client + frame, sub_->height());
 }
 
 int DdenWindow::RaceAtCursor() const {

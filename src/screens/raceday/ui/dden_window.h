@@ -118,6 +118,8 @@ class DdenWindow : public QWidget, public DdenView {
   // the key was used.
   bool HandleKey(QKeyEvent* event);
   void UpdateStatusBar();
+  // The window's width by the width mode (not while maximized or minimized).
+  void ApplyWidthMode();
   // The grids' pop-up, on the race at the cursor.
   void GridPopup(int column, QPoint at);
   // The file menu's bet items: batch vote, imports, deletions.

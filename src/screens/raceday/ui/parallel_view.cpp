@@ -127,7 +127,7 @@ ParallelGrid::ParallelGrid(TDden& core, ParallelView& view, int column, QWidget*
   });
 }
 
-void ParallelGrid::Reload() {
+void ParallelGrid::SetupParallelGrid() {
   const int row = currentRow();
   const int col = std::max(currentIndex().column(), 0);
   model_->Reload();
@@ -184,7 +184,7 @@ void ParallelGrid::ActAt(int row, int column) {
       core_.pmInputRMarkClick(item - 5);
       break;
     case 11:
-      if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) view_.Reload();
+      if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) view_.ArrangeMeetingColumns();
       break;
     case 14:
       core_.OpenResultsAt(race);
@@ -228,7 +228,9 @@ void ParallelGrid::focusOutEvent(QFocusEvent* event) {
 ParallelView::ParallelView(TDden& core, QWidget* parent) : QWidget(parent), core_(core) {
   setObjectName(QStringLiteral("plOld"));
   auto* row = new QHBoxLayout(this);
+  // Grid k at left 8 + k x the grid width.
   row->setContentsMargins(8, 0, 0, 0);
+  row->setSpacing(0);
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     boxes_[c] = new QWidget(this);
     auto* box = new QVBoxLayout(boxes_[c]);
@@ -252,12 +254,12 @@ ParallelView::ParallelView(TDden& core, QWidget* parent) : QWidget(parent), core
   row->addStretch();
 }
 
-void ParallelView::Reload() {
+void ParallelView::ArrangeMeetingColumns() {
   const RaceDay& day = core_.Day;
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     const bool used = c < day.MeetingCount;
     boxes_[c]->setVisible(used);
-    grids_[c]->Reload();
+    grids_[c]->SetupParallelGrid();
     if (!used) continue;
     const int first = day.MeetingFirstRace[static_cast<size_t>(c)];
     places_[c]->setText(day.ValidIndex(first) ? ToQString(RaceKeyText(day.RaceRows[static_cast<size_t>(first)].RaceKey, 2))
@@ -267,9 +269,7 @@ void ParallelView::Reload() {
   }
 }
 
-void ParallelView::Repaint() {
-  for (ParallelGrid* g : grids_) g->viewport()->update();
-}
+int ParallelView::GridWidth() const { return grids_[0]->width(); }
 
 int ParallelView::RaceAtCursor() const {
   for (ParallelGrid* g : grids_) {

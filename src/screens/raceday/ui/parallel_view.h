@@ -27,8 +27,8 @@ class ParallelGrid : public QTableView {
  public:
   ParallelGrid(TDden& core, ParallelView& view, int column, QWidget* parent);
 
-  // Columns, rows, widths and the facts of every race again.
-  void Reload();
+  // Columns, rows, widths, row heights and the facts of every race again.
+  void SetupParallelGrid();
   int column() const { return column_; }
   // Grid rows: 0 the titles, 1.. the races of the column.
   int rowCount() const;
@@ -61,10 +61,11 @@ class ParallelView : public QWidget {
  public:
   ParallelView(TDden& core, QWidget* parent = nullptr);
 
-  // After a load, a setting or an item change: headers, grids and widths.
-  void Reload();
-  // Repaints the grids (the states read as the cells are drawn).
-  void Repaint();
+  // After a load, a setting or an item change: the grids of the present
+  // meeting columns with their headers.
+  void ArrangeMeetingColumns();
+  // The width all grids take.
+  int GridWidth() const;
   ParallelGrid* grid(int column) const { return grids_[static_cast<size_t>(column)]; }
   QLabel* placeLabel(int column) const { return places_[static_cast<size_t>(column)]; }
   QLabel* courseLabel(int column) const { return courses_[static_cast<size_t>(column)]; }

@@ -47,6 +47,9 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
     EXPECT_EQ(g->model()->index(2, 0).data().toString(), QStringLiteral(" 2"));
     EXPECT_EQ(g->width(), w->grid(0)->width());  // the same width for all three
   }
+  // "３場サイズに固定する" (the default width mode): three grids wide.
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '1');
+  EXPECT_EQ(w->width(), 3 * w->grid(0)->width() + 18);
   EXPECT_TRUE(view->placeLabel(2)->text().contains(Q(u8"阪神"))) << view->placeLabel(2)->text().toStdString();
 
   // Right across the grids, from the last grid to the first at the next
