@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/race_key_text.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr Color kParallelSelected = 0xC0C0C0;
 // Every grid is a title row and twelve races high.
 constexpr int kParallelGridRows = 13;
+// [MAIN_WINDOW] WindowFlag character 39: comments in the comment font.
+constexpr int kParallelCommentFontFlag = 39;
 
 }  // namespace
 
@@ -80,6 +83,12 @@ class ParallelModel : public QAbstractTableModel {
         return QByteArray::fromStdString(facts_[static_cast<size_t>(index.row())].courseGroups);
       case kRaceCellShortLabelsRole:
         return item == 16;
+      case kRaceCellFamilyRole:
+        // The race comment in the comment font when the settings ask for it.
+        if (item == 11 && index.row() > 0 && Shared().MainWindow.WindowFlag.IsOn(kParallelCommentFontFlag)) {
+          return MapFontFamily("MS UI Gothic");
+        }
+        return {};
       case Qt::DisplayRole:
         return ToQString(look.text);
       case Qt::BackgroundRole:

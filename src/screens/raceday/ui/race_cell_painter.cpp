@@ -23,6 +23,8 @@ void RaceCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, con
   QFont font = option.font;
   const QVariant bold = index.data(Qt::FontRole);
   if (bold.isValid()) font.setBold(true);
+  const QVariant family = index.data(kRaceCellFamilyRole);
+  if (family.isValid()) font.setFamily(family.toString());
   p->setFont(font);
   p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
   const QString text = index.data(Qt::DisplayRole).toString();

@@ -16,6 +16,8 @@ namespace zelq {
 // drawn.
 inline constexpr int kRaceCellGroupsRole = Qt::UserRole + 1;
 inline constexpr int kRaceCellShortLabelsRole = Qt::UserRole + 2;
+// Another font family for the cell's text (the comment font).
+inline constexpr int kRaceCellFamilyRole = Qt::UserRole + 3;
 
 class RaceCellPainter : public QStyledItemDelegate {
  public:

@@ -23,6 +23,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
@@ -270,9 +271,7 @@ void TfmSelRace::ApplyScale(bool large) {
   resize(size() * now / scale_);
   scale_ = now;
   Reload();
-  if (QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr) {
-    move(main->geometry().center() - rect().center());
-  }
+  CenterOnMainMonitor(this, width(), height(), false);
 }
 
 void TfmSelRace::keyPressEvent(QKeyEvent* event) {

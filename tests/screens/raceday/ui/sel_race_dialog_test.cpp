@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "support/temp_dir.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "../../../app/ui/session_fixture.h"
@@ -125,6 +128,33 @@ TEST_F(SelRaceDialogTest, TheBulkDeletionChoosesItsRacesInTheDialog) {
   ASSERT_EQ(chosen.size(), 12u);
   EXPECT_EQ(chosen.front(), 12);
   EXPECT_EQ(d.Selection.State[0], kRaceFiltered);
+
+  // Defaults saved for the kind and the enlargement go to the settings file;
+  // the next dialog of the kind starts from them, and "/" closes it.
+  test::AnswerModal<TfmSelRace>([](TfmSelRace* dialog) {
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbRaceMark1"))->setChecked(true);
+    dialog->findChild<QToolButton*>(QStringLiteral("spbSaveMode"))->click();
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbLarge"))->setChecked(true);
+    dialog->reject();
+  });
+  EXPECT_FALSE(d.SelectRaces(d.Selection, 2600));
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"以上の設定をこの種別の初期値に設定しました.")));
+  s.vlm().SaveIniFile();
+  const std::string ini = test::ReadAll(dir_ / "config/ZELQ.INI");
+  EXPECT_NE(ini.find("SelRaceSaveFlags=X26000001000"), std::string::npos);
+  EXPECT_TRUE(s.vlm().MainWindow.WindowFlag.IsOn(119));
+  bool markOnly = false, large = false, listed = true;
+  test::AnswerModal<TfmSelRace>([&](TfmSelRace* dialog) {
+    markOnly = dialog->findChild<QCheckBox*>(QStringLiteral("ckbRaceMark1"))->isChecked();
+    large = dialog->findChild<QCheckBox*>(QStringLiteral("ckbLarge"))->isChecked();
+    listed = dialog->raceList()->count() > 0;  // no race has a race mark
+    QKeyEvent slash(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
+    QApplication::sendEvent(dialog, &slash);
+  });
+  EXPECT_FALSE(d.SelectRaces(d.Selection, 2600));
+  EXPECT_TRUE(markOnly);
+  EXPECT_TRUE(large);
+  EXPECT_FALSE(listed);
 }
 
 }  // namespace
