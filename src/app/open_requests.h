@@ -31,6 +31,6 @@ using OpenRequest = std::variant<
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
     DispOtherRankReq, DispPrizeReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
     DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
-    DispMeetingResultsReq, DispMeetingCalendarReq>;
+    DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq>;
 
 }  // namespace zelq

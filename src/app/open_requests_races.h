@@ -24,6 +24,20 @@ struct DispRaceListDlogExReq {
   int preset = 1, tallyKind = 0;
   bool openConditions = false;
 };
+// Every runner of a racing day (race key + "%2.2d" horse number each) in
+// the race search's list mode, run at once.
+struct DispDayRunnersDlogReq {
+  ZELQ_SCREEN(bool, u8"成績検索");
+  std::vector<std::string> runnerKeys;
+  std::string title;
+};
+// The meeting analysis over a day's race keys, tallied by jockey (0),
+// trainer (1), sire (4) or owner (5), races with every place final only.
+struct DispDayRaceAnalysisReq {
+  ZELQ_SCREEN(bool, u8"開催分析");
+  std::vector<std::string> raceKeys;
+  int tally = 0;
+};
 
 // Results: central, local (up to 99 marked horses) or overseas by the key.
 struct DispRaceResultReq {

@@ -80,6 +80,9 @@ struct ShellFlags {
   bool FreeStandingWindow = false;  // a browser window is active: no grid hints
   bool MenuPanelVisible = true;     // kept by the main window
   bool HistoryPanelVisible = false; // the window-history tree panel
+  // "JV-Link レーシングビュアー機能を使う": race videos may be played and
+  // checked through JV-Link (its settings page is not built yet: off).
+  bool RaceVideoEnabled = false;
   int HelpMode = 1;                 // 1 online help, 2 built-in help file
 
   // Data registration: diagnostics of the record writers, the name-changed

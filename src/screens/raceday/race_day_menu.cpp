@@ -82,6 +82,7 @@ TDden::TDden(DdenView& view) : view_(view) {
   s.HideFlag2 = ParallelHidden = CompletedFlags(s.HideFlag2, kDefaultParallelHidden);
   PageNo = s.PageNo;
   SidePanelWidth = s.VSepPos;
+  RvScanType = std::clamp(s.WindowFlag.At(5) - '0', 0, 3);
   Shared().receivers().Add(this);
   Vlm().UpdateToday();
 }
@@ -98,6 +99,7 @@ TDden::~TDden() {
   s.HideFlag2 = ParallelHidden;
   s.PageNo = PageNo;
   s.VSepPos = SidePanelWidth;
+  s.WindowFlag.Set(5, static_cast<char>('0' + RvScanType));
   if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
   if (OwnNode != 0) {
     v.History.CloseHistoryChildren(OwnNode);
@@ -175,6 +177,8 @@ void TDden::AfterLoad() {
   UpdateBetStates();
   BuildCheckHorseList();
   LoadRaceMarks();
+  RvCheckDate.clear();
+  LoadWin5Progress();
   LoadEventLines();
   InitRaceSelection(Selection);
   Filter.TakePlaces(Day);

@@ -17,6 +17,7 @@
 #include "foundation/refresh.h"
 #include "screens/raceday/day_check_horses.h"
 #include "screens/raceday/race_day.h"
+#include "screens/raceday/race_day_win5.h"
 #include "screens/raceday/race_list_filter.h"
 #include "screens/raceday/parallel_items.h"
 #include "screens/raceday/race_list_items.h"
@@ -269,6 +270,67 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // one race is chosen, else "対象レースがありませんので、処理を中止します".
   // A cancelled dialog leaves the record as it was.
   bool SelectRaces(TSelRaceCond& record, int operation);
+  // Commands of the menu (race_day_searches.cpp, race_day_win5.cpp,
+  // race_day_viewer.cpp).
+  // Where the named horse runs, in a message.
+  void FindHorseInDay(std::string_view name);
+  // The horse names of the lines (a katakana run each) in the data dump
+  // window, then where each runs; the number of names found.
+  int ScanHorseNameList(std::vector<std::string> lines);
+  // Race index * 100 + runner position of the horse; -1 when it does not run.
+  int FindRunnerByKey(std::string_view horseKey) const;
+  void mmScan1UmaClick();           // F4 "全レース内１頭検索"
+  void mmScanListFileClick();
+  void mmScanListClipBoardClick();  // Ctrl+V
+  // The lottery-excluded horses (status 1 or 2) as text and to the horse search.
+  void mmDispAllJogaibaClick();
+  void mmSumaJogaibaClick();
+  // The day's runners to the horse search, the race search (all runners,
+  // the winners), the hill-training list and the meeting analysis (tally 0
+  // jockeys, 1 trainers, 4 sires, 5 owners).
+  void mmSumaClick();
+  void mmDlogClick();
+  void mmDlog1Click();
+  void mmDispHanroClick();          // Shift+F6
+  void mmDrnkClick(int tally);
+  void mmPlogClick();
+  // Pop-up items of the race at the cursor.
+  void pmDispCourseDataClick();
+  void pmAddCourseGroupClick();
+  void pmOpenRacingViewerPClick();
+  void pmOpenRacingViewerClick();
+  // "場所別出馬表分析": the card analysis of one racecourse's races.
+  void pmDispAdenXClick(int place);
+
+  // WIN5 of the day (race_day_win5.cpp): the race keys of its five legs
+  // (empty without WIN5), the progress text of the page "WIN5経過" and the
+  // look of the button "仮WIN5".
+  std::vector<std::string> Win5Races;
+  std::string Win5Progress;
+  Win5ButtonLook Win5Button;
+  int EnlargePercent = 100;
+  bool IsWin5Race(std::string_view raceKey) const;
+  void LoadWin5Progress();
+  void UpdateWin5Button();
+  // size * EnlargePercent / 100 rounded; a percent of 24 or less counts as 100.
+  int ScaleSize(int size);
+  // "仮WIN5" (Shift+F11).
+  void spbVWin5Click();
+
+  // Racing-viewer checks (race_day_viewer.cpp): the direct-check date
+  // ("yymmdd", cleared by every load), the bulk-check flag and the
+  // direct-check mode 0..3 (WindowFlag character 5).
+  std::string RvCheckDate;
+  bool RvBulkCheck = false;
+  int RvScanType = 0;
+  // "レーシングビュアー映像の有無を直接確認する": asks the service for every race.
+  void mmScanRVContentsClick();
+  // Both video states of every race not known yet; ends at the first
+  // failure with its message.
+  void ScanRaceViewerStates();
+  void mmRVScanTypeClick(int mode);
+  static bool RacingViewerOn();
+
   // "前開催" / "次開催": the nearest day before (after) the shown one within
   // 15 days that loads, from its race-card file or the calendar's meetings;
   // days that do not load are passed over without their messages.

@@ -203,6 +203,12 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
   }
+  // The tab of each open day summary ("本日収支" brings one to its balance tab).
+  std::string SummaryTabs() {
+    std::string tabs;
+    for (TfmDsum* sum : Windows<TfmDsum>()) tabs += std::to_string(sum->tab()) + ",";
+    return tabs;
+  }
   static qsizetype VisibleTopLevels() {
     qsizetype n = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && !w->inherits("QMenu");
@@ -341,7 +347,7 @@ class ProgramWalkTest : public test::SessionFixture {
       return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount) +
              std::to_string(day.DispOldType) + "/" + rows + "/" + std::to_string(day.SortKinds[2]) +
              std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) + day.ListHidden +
-             day.ParallelHidden + std::to_string(day.Extend);
+             day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs();
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
     // The walk flipped every item of the item menus: the default ones again.

@@ -32,6 +32,7 @@
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/check_horse_day_view.h"
 #include "screens/raceday/ui/parallel_view.h"
+#include "screens/raceday/ui/race_day_command_menus.h"
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
 #include "screens/raceday/ui/race_side_panel.h"
@@ -95,6 +96,10 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
                      static_cast<QWidget*>(jvKaisai_), static_cast<QWidget*>(dayLabel_)}) {
     tools->addWidget(w);
   }
+  vwin5_ = MakeButton(this, "spbVWin5", u8"仮WIN5");
+  connect(vwin5_, &QToolButton::clicked, this, [this] { core_->spbVWin5Click(); });
+  tools->addWidget(vwin5_);
+  tools->addWidget(MakeRaceDayFindButton(this, *core_));
   tools->addStretch();
   tools->addWidget(close);
   layout->addLayout(tools);
@@ -215,10 +220,7 @@ QTabWidget* DdenWindow::BuildPages() {
   memDden_->setReadOnly(true);
   memDden_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   pages->addTab(memDden_, Q(u8"本日メモ"));
-  auto* win5 = new QPlainTextEdit(pages);
-  win5->setObjectName(QStringLiteral("memWin5"));
-  win5->setReadOnly(true);
-  pages->addTab(win5, Q(u8"WIN5経過"));
+  pages->addTab(MakeWin5Page(pages, *core_, &memWin5_), Q(u8"WIN5経過"));
   const int page = core_->PageNo;
   pages->setCurrentIndex(page >= 0 && page < pages->count() ? page : 0);
   connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -352,6 +354,9 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
     core_->DdenLarge = on;
     ArrangeWindow();
   });
+  AddRaceDayViewCommands(view, *core_);
+  AddRaceDaySearchMenu(bar, *core_);
+  AddRaceDaySettingsMenu(bar, *core_);
   layout->setMenuBar(bar);
 }
 
@@ -424,6 +429,7 @@ void DdenWindow::DayLoaded() {
   parallel_->ArrangeMeetingColumns();
   list_->Reload();
   checks_->Reload();
+  ShowWin5State(*core_, vwin5_, memWin5_);
   side_->ShowDay();
   SetParallelView(core_->DispOldType);
   notices_->clear();
@@ -464,6 +470,7 @@ void DdenWindow::RefreshGrids() {
   parallel_->ArrangeMeetingColumns();
   list_->Reload();
   checks_->Reload();
+  ShowWin5State(*core_, vwin5_, memWin5_);
   filters_->Sync();
   UpdateStatusBar();
 }
@@ -487,6 +494,10 @@ void DdenWindow::GridPopup(int column, QPoint at) {
   menu.addSeparator();
   QAction* prev = menu.addAction(Q(u8"前開催"));
   QAction* next = menu.addAction(Q(u8"次開催"));
+  if (const int race = g->RaceAt(g->currentRow()); race >= 0) {
+    core_->SetCurrentRaceIndex(race);
+    AddRacePopupCommands(&menu, *core_);
+  }
   QAction* chosen = menu.exec(g->viewport()->mapToGlobal(at));
   if (chosen == prev) core_->mmOpenBackKaisaiClick();
   if (chosen == next) core_->mmOpenNextKaisaiClick();

@@ -153,6 +153,8 @@ class DdenWindow : public QWidget, public DdenView {
   QTabWidget* pcDenma_ = nullptr;
   QPlainTextEdit* memDden_ = nullptr;
   CheckHorseDayView* checks_ = nullptr;
+  QPlainTextEdit* memWin5_ = nullptr;
+  QToolButton* vwin5_ = nullptr;
   int scale_ = 100;      // percent of the texts other than the grids
   double basePointSize_ = 0;
   bool layoutBusy_ = false;
