@@ -82,7 +82,6 @@ TDden::TDden(DdenView& view) : view_(view) {
   s.HideFlag2 = ParallelHidden = CompletedFlags(s.HideFlag2, kDefaultParallelHidden);
   PageNo = s.PageNo;
   SidePanelWidth = s.VSepPos;
-  RvScanType = std::clamp(s.WindowFlag.At(5) - '0', 0, 3);
   Shared().receivers().Add(this);
   Vlm().UpdateToday();
 }
@@ -99,7 +98,6 @@ TDden::~TDden() {
   s.HideFlag2 = ParallelHidden;
   s.PageNo = PageNo;
   s.VSepPos = SidePanelWidth;
-  s.WindowFlag.Set(5, static_cast<char>('0' + RvScanType));
   if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
   if (OwnNode != 0) {
     v.History.CloseHistoryChildren(OwnNode);

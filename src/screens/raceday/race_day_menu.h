@@ -319,10 +319,11 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
 
   // Racing-viewer checks (race_day_viewer.cpp): the direct-check date
   // ("yymmdd", cleared by every load), the bulk-check flag and the
-  // direct-check mode 0..3 (WindowFlag character 5).
+  // direct-check mode 0..3 ([DENMA_MENU] WindowFlag character 5, which the
+  // parallel view's cells read too).
   std::string RvCheckDate;
   bool RvBulkCheck = false;
-  int RvScanType = 0;
+  static int RvScanType();
   // "レーシングビュアー映像の有無を直接確認する": asks the service for every race.
   void mmScanRVContentsClick();
   // Both video states of every race not known yet; ends at the first
@@ -372,8 +373,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   int ParallelVideoState(int index, int item);
   // The video items of both views: only with the racing viewer (which this
   // program does not have) and without "レーシングビュアーのアイコンを表示しない".
-  bool VideoColumnsShown() const { return RaceVideoEnabled && !NotDispRvIcon; }
-  bool RaceVideoEnabled = false;
+  bool VideoColumnsShown() const { return RacingViewerOn() && !NotDispRvIcon; }
   int pendingColumn() const { return pendingColumn_; }
   int pendingRow() const { return pendingRow_; }
   void ClearPendingSelection() { pendingColumn_ = -1; }

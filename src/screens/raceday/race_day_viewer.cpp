@@ -8,6 +8,9 @@
 namespace zelq {
 namespace {
 
+// [DENMA_MENU] WindowFlag character of the direct-check mode.
+constexpr int kViewerScanTypeFlag = 5;
+
 // The bulk-check flag and the progress bar of a check, put back however it ends.
 class ViewerCheckRun {
  public:
@@ -29,6 +32,11 @@ class ViewerCheckRun {
 }  // namespace
 
 bool TDden::RacingViewerOn() { return Shared().RaceVideoEnabled; }
+
+int TDden::RvScanType() {
+  const int mode = Vlm().DenmaMenu.WindowFlag.At(kViewerScanTypeFlag) - '0';
+  return mode >= 0 && mode <= 3 ? mode : 0;
+}
 
 void TDden::mmScanRVContentsClick() {
   if (!RacingViewerOn()) return;
@@ -80,7 +88,7 @@ void TDden::ScanRaceViewerStates() {
 
 void TDden::mmRVScanTypeClick(int mode) {
   if (mode < 0 || mode > 3) return;
-  RvScanType = mode;
+  Vlm().DenmaMenu.WindowFlag.Set(kViewerScanTypeFlag, static_cast<char>('0' + mode));
   if (mode == 3) {
     TVLM& v = Vlm();
     v.RaceVideoTable.fill(0);

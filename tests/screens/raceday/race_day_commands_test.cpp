@@ -268,7 +268,8 @@ TEST_F(RaceDayCommandsTest, DirectViewerCheckStoresTheServicesAnswers) {
 
   // Mode 3 forgets every state.
   d.mmRVScanTypeClick(3);
-  EXPECT_EQ(d.RvScanType, 3);
+  EXPECT_EQ(TDden::RvScanType(), 3);
+  EXPECT_EQ(v.DenmaMenu.WindowFlag.At(5), '3');
   EXPECT_EQ(d.Day.RaceRows[0].RaceVideoState, 0);
 }
 

@@ -125,6 +125,10 @@ void CheckHorseDayView::Reload() {
   for (int c = 0; c < kCheckHorseColumns; ++c) {
     grid_->setColumnWidth(c, CheckHorseColumnInfo(c).width * unit + margin + 4);
   }
+  grid_->verticalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setDefaultSectionSize(2 * Vlm().GridFontSize(0) + 2);
+  // The comment column takes the rest of the grid's width.
+  grid_->horizontalHeader()->setStretchLastSection(true);
   const int rows = model_->rowCount();
   if (current.isValid() && current.row() < rows) grid_->setCurrentIndex(model_->index(current.row(), current.column()));
   stack_->setCurrentWidget(core_.Day.CheckHorseRows.empty() ? static_cast<QWidget*>(empty_)

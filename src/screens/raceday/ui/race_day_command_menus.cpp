@@ -107,7 +107,7 @@ void AddRaceDaySettingsMenu(QMenuBar* bar, TDden& core) {
   });
   QObject::connect(settings, &QMenu::aboutToShow, settings, [d, items, modes, noIcon] {
     const bool viewer = TDden::RacingViewerOn();
-    items[static_cast<size_t>(d->RvScanType)]->setChecked(true);
+    items[static_cast<size_t>(TDden::RvScanType())]->setChecked(true);
     modes->menuAction()->setEnabled(viewer);
     for (QAction* a : items) a->setEnabled(viewer);
     noIcon->setEnabled(viewer);
