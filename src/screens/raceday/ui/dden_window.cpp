@@ -114,6 +114,7 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     ParallelGrid* g = parallel_->grid(c);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
+    g->viewport()->setAcceptDrops(true);
     connect(g, &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) { GridPopup(c, at); });
   }
   layout->addWidget(parallel_, 1);
@@ -623,6 +624,10 @@ bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  // A horse name dropped on a parallel grid: where the horse runs.
+  if (qobject_cast<ParallelGrid*>(watched->parent()) != nullptr && HandleHorseNameDrop(event, *core_)) {
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

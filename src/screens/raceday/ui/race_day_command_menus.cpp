@@ -1,6 +1,8 @@
 #include "screens/raceday/ui/race_day_command_menus.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +11,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/shell_lookups.h"
+#include "app/ui/shared_menus.h"
 #include "foundation/racecourse.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_commands.h"
@@ -150,6 +155,37 @@ void AddRacePopupCommands(QMenu* popup, TDden& core) {
   QAction* aden = popup->addAction(ToQString(PlaceName(place)) + Q(u8" だけの出馬表分析"));
   aden->setObjectName(QStringLiteral("pmDispAdenX"));
   QObject::connect(aden, &QAction::triggered, popup, [d, place] { d->pmDispAdenXClick(place); });
+  // The user's race links for the race: its key, month and day, track and distance.
+  popup->addSeparator();
+  BuildRaceLinkMenu(popup, static_cast<int>(popup->actions().size()),
+                    race->RaceKey + race->Month + race->Day +
+                        StrFormat("%2.2d%4.4d", race->TrackCode, race->Distance));
+}
+
+bool HandleHorseNameDrop(QEvent* event, TDden& core) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* e = static_cast<QDropEvent*>(event);
+      if (e->mimeData()->hasText() && IsDragUmaName(FromQString(e->mimeData()->text()))) {
+        e->acceptProposedAction();
+      } else {
+        e->ignore();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* e = static_cast<QDropEvent*>(event);
+      if (!e->mimeData()->hasText()) return true;
+      const std::string name = FromQString(e->mimeData()->text());
+      if (!IsDragUmaName(name)) return true;
+      e->acceptProposedAction();
+      core.FindHorseInDay(name);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 QWidget* MakeWin5Page(QWidget* parent, TDden& core, QPlainTextEdit** memo) {

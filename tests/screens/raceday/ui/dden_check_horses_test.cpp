@@ -2,7 +2,10 @@
 // horse put on the check list in the main window appears with its race.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDockWidget>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +22,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/check_horse_day_view.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/parallel_view.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/check_horse_panel.h"
 
@@ -68,6 +72,37 @@ TEST_F(DdenCheckHorsesTest, AHorsePutOnTheCheckListAppearsWithItsRace) {
   test::Settle(s.window());
   EXPECT_EQ(CheckHorses().FindCheckHorse("21100004"), -1);
   EXPECT_TRUE(page->emptyLabel()->isVisibleTo(page));
+}
+
+// A horse name dropped on a grid of races says where the horse runs.
+TEST_F(DdenCheckHorsesTest, AHorseNameDroppedOnTheGridsSaysWhereItRuns) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreDayHorse(5, SJ(u8"アオバスター"));  // 東京 2R, number 2
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  QWidget* target = menus[0]->parallelView()->grid(0)->viewport();
+  QMimeData mime;
+  mime.setText(Q(u8"アオバスター"));
+  const QPoint at(10, 10);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"アオバスター は\r\n\n東京   2 R   2 番 \r\n\nに出走しています"));
+  // A text that is no horse name is refused.
+  QMimeData other;
+  other.setText(QStringLiteral("ab"));
+  QDragEnterEvent refused(at, Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &refused);
+  EXPECT_FALSE(refused.isAccepted());
 }
 
 }  // namespace
