@@ -25,7 +25,7 @@ using OpenRequest = std::variant<
     DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq,
     DispLocalRaceResultReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
-    DispCourseRecordOfRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
+    DispCourseRecordOfRaceReq, FindRecordRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,

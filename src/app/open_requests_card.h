@@ -16,9 +16,9 @@ namespace zelq {
 // The conditions a caller sets on a new race search window before starting
 // it. Empty sets and zero values leave the search's own initial value.
 struct RaceSearchCond {
-  int listMode = 0;             // what the list shows (0 jockeys, 1 trainers, 2 pairs, 7 sires)
+  int listMode = 0;             // what the list shows (0 jockeys, 1 trainers, 2 pairs, 5 races, 7 sires)
   int raceMode = 0;             // 4: races
-  int rangeKind = 0;            // 1 every race stored, 2 between start and end
+  int rangeKind = 0;            // 1 every race stored, 2 between start and end, 6 the races of raceKeys
   std::string start, end;       // range kind 2
   int finishFrom = 0, finishTo = 0;
   int distanceFrom = 0, distanceTo = 0;
@@ -34,6 +34,10 @@ struct RaceSearchCond {
   int specialRaceNo = 0;
   std::string jockeyCodes, trainerCodes, sireCodes;  // "%5.5d" / "%8.8d" codes joined
   bool pairs = false;           // jockey and trainer codes taken as pairs
+  std::vector<int> raceNumbers; // race numbers 1 to 12
+  // The race lists of range kind 6, CR LF after each entry: race keys (or
+  // meeting keys); race key and runner id pairs; race key and description.
+  std::string raceKeys, raceKeyPairs, raceKeyTexts;
 };
 
 // A race search started by a caller: `runAtOnce` runs the list at once

@@ -97,6 +97,13 @@ struct DispCourseRecordOfRaceReq {
   ZELQ_SCREEN(bool, u8"コースレコード一覧");
   int course = 0, listKind = 0, distance = 0, surface = 0;
 };
+// The race id of the latest race before `raceId` that set the record of its
+// course; empty when none.
+struct FindRecordRaceReq {
+  ZELQ_SCREEN(std::string, u8"コースレコード一覧");
+  std::string raceId;
+  int distance = 0, surface = 0, raceKind = 0, trackCode = 0;
+};
 
 // Other tools.
 struct DispPlogPeriodReq { ZELQ_SCREEN(bool, u8"収支検索"); std::string from, to; };

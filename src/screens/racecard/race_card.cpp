@@ -1,6 +1,8 @@
 // The race card's state, its load sequence and its race switching.
 #include "screens/racecard/race_card.h"
 
+#include "foundation/entry_votes.h"
+
 #include "screens/racecard/card_comments.h"
 
 #include "app/tvlm.h"
@@ -127,6 +129,8 @@ void RaceCard::ShowRace() {
   ApplyRealtimeChanges();
   oddsLoaded = false;
   LoadCardOdds(*this);
+  jogaiLines.clear();
+  LoadJogaiLines(header.RaceId(), jogaiLines);
   hooks.AfterRows(*this);
   if (kind == kCardNormal && runnerCount > 0) {
     TakeOverVdumMarks();

@@ -114,6 +114,8 @@ class RaceCard : public RefreshReceiver {
   CardColumns columns;
   // Figures derived from the runners' past runs, computed on first use.
   CardIndexTables indexes;
+  // The race's horse-exclusion lines of the day (JG lines), read at every load.
+  std::vector<std::string> jogaiLines;
 
   // The colour base of the corrected-time colouring (1 to 999): the saved one
   // when the card keeps it, else 100 at creation and at every race switch.

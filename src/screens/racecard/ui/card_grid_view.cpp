@@ -74,6 +74,7 @@ CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
   uiFont_.setPixelSize(2 * unit_);
   uiFont_.setStyleStrategy(QFont::NoAntialias);
   state_ = ReadCardDrawState();
+  state_.colourBase = card_.colourBase;
 }
 
 CardGridView::~CardGridView() = default;
@@ -119,6 +120,7 @@ int CardGridView::ColumnChars(int code) const {
 
 void CardGridView::Rebuild() {
   state_ = ReadCardDrawState();
+  state_.colourBase = card_.colourBase;
   model_->Reset(ColumnCount());
   for (int c = 0; c < ColumnCount(); ++c) {
     setColumnWidth(c, ColumnPixels(ColumnChars(columns_[static_cast<size_t>(FirstColumn() + c)])));
@@ -144,6 +146,7 @@ CellPaint CardGridView::CellAt(int col, int row, bool selected, bool focused) co
 
 void CardGridView::paintEvent(QPaintEvent* event) {
   state_ = ReadCardDrawState();
+  state_.colourBase = card_.colourBase;
   QTableView::paintEvent(event);
 }
 

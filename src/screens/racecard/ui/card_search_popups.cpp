@@ -14,6 +14,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/card_small_commands.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_link_menus.h"
 
@@ -119,6 +120,16 @@ void PopupTrendMenu(QWidget* window, RaceCard& card) {
   search("pmDlogSameTitle", u8"同　　名　：　レース検索(全着順/条件変更可)", 3);
   search("pmGradeNoSearch", u8"同 重 賞 ：　レース検索(過去10年/全着順)", 2)
       ->setVisible(card.header.specialRaceNo > 0);
+  if (card.header.specialRaceNo > 0) {
+    // The same graded race over ten years from the schedule files.
+    auto graded = [&](const char* name, const char8_t* caption, int tag) {
+      AddPopupItem(menu, name, caption, [&card, tag] { SearchSameGradedRace(card, tag); });
+    };
+    graded("pmGradeNoDlog0", u8"同重賞・過去10年", 0);
+    graded("pmGradeNoDlog1", u8"同重賞・過去10年(同コースのみ)", 1);
+    graded("pmGradeNoDlog2", u8"同重賞・過去10年(同コース・タイム)", 2);
+    graded("pmGradeNoDlog3", u8"同重賞・過去10年(全着順)", 3);
+  }
   menu->addSeparator();
   AddPopupItem(menu, "pmDlogDRNK", u8"同場 (開催分析) ：　騎手・調教師・種牡馬・配当分布他",
                [&card] { OpenMeetingAnalysis(card, 5); });

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "screens/racecard/card_layout_widths.h"
 #include "screens/racecard/silks_panel.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/card_small_commands.h"
 #include "screens/racecard/ui/card_grid_input.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
@@ -46,6 +48,7 @@
 #include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/ui/card_pdf_writer.h"
+#include "screens/racecard/ui/card_side_panels_view.h"
 #include "screens/racecard/ui/card_tool_bar_view.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card_geometry.h"
@@ -98,6 +101,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_}) {
     header->addWidget(l);
   }
+  plCourseGroup_ = new CardCourseGroupView(card_, this);
+  header->addWidget(plCourseGroup_);
   header->addStretch();
   top->addLayout(header);
 
@@ -120,6 +125,31 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
     buttons->addWidget(b);
   }
   buttons->addWidget(lbShoukin_);
+  // The colour base of the corrected-time colouring; a double click on its
+  // label sets it back to 100.
+  plHTST_ = new QWidget(this);
+  plHTST_->setObjectName("plHTST");
+  auto* htst = new QHBoxLayout(plHTST_);
+  htst->setContentsMargins(0, 0, 0, 0);
+  auto* htstLabel = new QLabel(Q(u8"色基準"), plHTST_);
+  htstLabel->setObjectName("Label6");
+  htstLabel->setProperty("colourBaseLabel", true);
+  edHTST_ = new QSpinBox(plHTST_);
+  edHTST_->setObjectName("edHTST");
+  edHTST_->setRange(0, 1000);
+  edHTST_->setValue(card_.colourBase);
+  htst->addWidget(htstLabel);
+  htst->addWidget(edHTST_);
+  plHTST_->setVisible(false);
+  buttons->addWidget(plHTST_);
+  connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
+    const ColourBaseChange change = ColourBaseEdited(card_, position);
+    if (change.position != position) {
+      const QSignalBlocker quiet(edHTST_);
+      edHTST_->setValue(change.position);
+    }
+    if (change.repaint) RefreshGrids();
+  });
   // The race marks of the race (their chooser below the button).
   for (int k = 1; k <= 3; ++k) {
     auto* b = new QPushButton(this);
@@ -191,6 +221,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   pages->setObjectName("pcBottom");
   silks_ = new SilksPanelView(card_, pages);
   pages->addTab(silks_, Q(u8"勝負服"));
+  tsJogai_ = new CardJogaiPage(card_, pages);
+  pages->addTab(tsJogai_, Q(u8"抽選情報"));
   bottom->addWidget(pages);
   spltBottom_->addWidget(plBottom_);
   spltBottom_->setStretchFactor(0, 1);
@@ -302,6 +334,12 @@ void TMden::CardLoaded() {
   ApplyMenus();
   BuildColumns(card_);
   silks_->Reload();
+  plCourseGroup_->ShowCourseGroups(scale_);
+  tsJogai_->ShowJogaiInfo();
+  if (edHTST_->value() != card_.colourBase) {
+    const QSignalBlocker quiet(edHTST_);
+    edHTST_->setValue(card_.colourBase);
+  }
   toolBar_->SetOtherRaceCount(static_cast<int>(otherIndex_.size()));
   toolBar_->RaceLoaded();
   ArrangeGrids(true);
@@ -579,6 +617,16 @@ void TMden::ShowContentPanels() {
       ContentPanels(card_.layout.tabs.content, false,
                     CardSettings().WindowFlag2.IsOn(card_flag2::kAlwaysColourBase));
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
+  plHTST_->setVisible(p.colourBase);
+}
+
+void TMden::RebuildGrids() {
+  if (card_.busy) return;
+  SetBusy(true);
+  BuildColumns(card_);
+  ArrangeGrids(false);
+  SetBusy(false);
+  RefreshGrids();
 }
 
 void TMden::StepTab(int step) {
@@ -604,6 +652,7 @@ void TMden::SelectRunnerRow(int n) {
 void TMden::BuildMenus() {
   auto* bar = new QMenuBar(this);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  view->setObjectName("mmView");
   FlagString& flags = Shared().DenmaMain.WindowFlag;
   FlagString& flags2 = CardSettings().WindowFlag2;
   // A switch of WindowFlag (or WindowFlag2) that lays the grids out again.
@@ -634,6 +683,13 @@ void TMden::BuildMenus() {
     connect(a, &QAction::triggered, this, [this] { toolBar_->PopupSettings(); });
   }
   AddCardLinkMenus(this, card_, bar);
+  CardSmallCommandHooks hooks;
+  hooks.repaint = [this] { RefreshGrids(); };
+  hooks.rebuild = [this] { RebuildGrids(); };
+  hooks.reselectTab = [this] { SelectTab(tcMden_->currentIndex()); };
+  hooks.layoutToolBar = [this] { toolBar_->LayoutToolBar(); };
+  hooks.copyJogai = [this] { tsJogai_->CopyText(); };
+  AddCardSmallCommandMenus(this, card_, bar, hooks);
   AddCardMarkMenus(this, card_, bar);
   layout()->setMenuBar(bar);
 }
@@ -691,6 +747,10 @@ void TMden::PopupOtherRaces() {
 
 bool TMden::eventFilter(QObject* watched, QEvent* event) {
   if (FilterChildWindowKey(event, keys_)) return true;
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("colourBaseLabel").toBool()) {
+    edHTST_->setValue(100);
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched->property("raceCommentArea").toBool()) {
     EditRaceComment(card_);
     return true;

@@ -16,12 +16,15 @@ class QLabel;
 class QMenu;
 class QAction;
 class QPushButton;
+class QSpinBox;
 class QSplitter;
 class QTabBar;
 
 namespace zelq {
 
+class CardCourseGroupView;
 class CardGridInput;
+class CardJogaiPage;
 class CardGridView;
 class CardToolBarView;
 class SilksPanelView;
@@ -92,6 +95,10 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QTabBar* tabs() const { return tcMden_; }
   CardToolBarView* toolBar() const { return toolBar_; }
   QMenu* otherRacesMenu() const { return otherRacesMenu_; }
+  CardCourseGroupView* courseGroups() const { return plCourseGroup_; }
+  CardJogaiPage* jogaiPage() const { return tsJogai_; }
+  QWidget* colourBasePanel() const { return plHTST_; }
+  QSpinBox* colourBaseEdit() const { return edHTST_; }
   // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
   const std::vector<int>& offeredRaces() const { return offered_; }
 
@@ -146,6 +153,12 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QMenu* otherRacesMenu_;
   std::vector<int> offered_;
   std::vector<int> otherIndex_;  // races of spbOther1 and spbOther2
+  CardCourseGroupView* plCourseGroup_ = nullptr;
+  CardJogaiPage* tsJogai_ = nullptr;
+  QWidget* plHTST_ = nullptr;    // the colour base: "色基準" and edHTST
+  QSpinBox* edHTST_ = nullptr;
+  // The columns built again and the grids arranged (display switches).
+  void RebuildGrids();
 };
 
 // Opens the card of race `index` of the race-day menu `day` under the menu's

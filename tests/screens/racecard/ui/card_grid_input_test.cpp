@@ -37,36 +37,14 @@
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/ui/comment_edit_dialog.h"
+#include "card_window_fixture.h"
 
 namespace zelq {
 namespace {
 
 class CardGridInputTest : public test::SessionFixture {
  protected:
-  // A small generated season stored as a registration stores it; the card of
-  // the first race of its oldest day, opened through "出馬表" and the menu.
-  static TMden* OpenGeneratedCard(AppSession& s) {
-    const devtools::GeneratedSeason season =
-        devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
-    EXPECT_TRUE(season.problem.empty()) << season.problem;
-    for (const devtools::JvDataFile& f : season.files) {
-      devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
-    }
-    s.vlm().CloseStoreFiles();
-    test::AnswerModal<QDialog>([](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-      if (!lines.isEmpty()) lines.back()->setChecked(true);
-      d->accept();
-    });
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
-    menu_ = &menus[0]->core();
-    QApplication::processEvents();
-    const std::vector<TMden*> cards = Windows<TMden>(s);
-    return cards.size() == 1 ? cards[0] : nullptr;
-  }
+  static TMden* OpenGeneratedCard(AppSession& s) { return test::OpenGeneratedCard(s, &menu_); }
   static TDden* menu_;
   static int ColumnOf(CardGridView* g, int code) {
     for (int c = 0; c < g->model()->columnCount(); ++c) {

@@ -65,6 +65,9 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   int items = 0;
   for (QAction* a : find->findChildren<QAction*>()) {
     if (a->isSeparator() || a->menu() != nullptr || a->objectName().isEmpty()) continue;
+    // The items that ask first (the number of runs, the data dump of the
+    // access check) are walked by the program walk, which answers them.
+    if (a->objectName() == "mmDlogRace1" || a->objectName().startsWith("CheckExtIndexFile")) continue;
     const size_t said = messenger_.texts().size();
     a->trigger();
     QApplication::processEvents();

@@ -1,9 +1,12 @@
 #pragma once
 // A race card window of a started program: the card day of the race-day
 // fixture stored for today (2024-06-01), its race-day menu opened through
-// "ファイル" > "出馬表" on today in the day chooser and a card opened from it.
+// "ファイル" > "出馬表" on today in the day chooser and a card opened from it;
+// or the first card of a small generated season.
 
 #include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "../../raceday/race_day_fixture.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "devtools/season_generator.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -26,6 +30,31 @@ inline TMden* OpenTodaysCard(AppSession& s, int index) {
   Settle(s.window());
   const std::vector<DdenWindow*> menus = ChildWindows<DdenWindow>(s);
   if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = ChildWindows<TMden>(s);
+  return cards.size() == 1 ? cards[0] : nullptr;
+}
+
+// A small generated season stored as a registration stores it; the card of
+// the first race of its oldest day, opened through "出馬表" and the menu
+// (`menu` gets the race-day menu when given). Nullptr when none opened.
+inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr) {
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  EXPECT_TRUE(season.problem.empty()) << season.problem;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+  }
+  s.vlm().CloseStoreFiles();
+  AnswerModal<QDialog>([](QDialog* d) {
+    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
+    if (!lines.isEmpty()) lines.back()->setChecked(true);
+    d->accept();
+  });
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  Settle(s.window());
+  const std::vector<DdenWindow*> menus = ChildWindows<DdenWindow>(s);
+  if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
+  if (menu != nullptr) *menu = &menus[0]->core();
   QApplication::processEvents();
   const std::vector<TMden*> cards = ChildWindows<TMden>(s);
   return cards.size() == 1 ? cards[0] : nullptr;
