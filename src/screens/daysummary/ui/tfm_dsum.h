@@ -22,12 +22,14 @@ class QCheckBox;
 class QHBoxLayout;
 class QVBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QAction;
 class QPushButton;
 class QTabBar;
 class QToolButton;
+class QVBoxLayout;
 
 namespace zelq {
 

@@ -23,6 +23,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/prize_money_lines.h"
 #include "screens/results/results_dialog_settings.h"
+#include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/tfm_shokin.h"
