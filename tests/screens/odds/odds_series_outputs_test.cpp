@@ -159,6 +159,29 @@ TEST_F(OddsSeriesOutputsTest, SeriesCellsOfTheVerticalViews) {
   EXPECT_TRUE(CellAt(2, 4).text.empty());
 }
 
+TEST_F(OddsSeriesOutputsTest, HorizontalViewAndNames) {
+  OddsScreen& s = w_.screen;
+  s.WindowMode.SetSlice(odds_mode::kJikeiLayout, "0");
+  s.ShowView(20);
+  ASSERT_EQ(s.frame().columns, 8);  // five horse columns and the three snapshots, newest first
+  EXPECT_EQ(CellAt(2, 0).text, SJ(u8" 馬名"));
+  EXPECT_EQ(CellAt(5, 0).text, SJ(u8"確15:45"));
+  EXPECT_EQ(CellAt(7, 0).text, " 09:00");
+  EXPECT_EQ(CellAt(5, 1).text, "   1.6");
+  EXPECT_EQ(CellAt(7, 1).text, "   2.0");
+  EXPECT_EQ(CellAt(7, 3).font, vga::kSilver);
+  EXPECT_TRUE(CellAt(7, 3).selectable);
+  // "単複時系列" with "馬名を表示する": the first row names the horses, the
+  // first 8 bytes right-aligned in the win column.
+  s.WindowMode.SetSlice(odds_mode::kJikeiBamei, "1");
+  s.ShowView(19);
+  EXPECT_EQ(CellAt(4, 0).text, SJ(u8" 単１"));
+  EXPECT_EQ(CellAt(4, 1).text, SJ(u8"   ウマ1"));
+  EXPECT_EQ(CellAt(5, 1).text, "");
+  EXPECT_EQ(CellAt(4, 2).text, "   2.0");
+  EXPECT_EQ(CellAt(3, 1).text, " 50.0%");
+}
+
 TEST_F(OddsSeriesOutputsTest, MadePairsHaveBracketColumnsFromNineRunners) {
   OddsScreen& s = w_.screen;
   test::ShowRaceOnScreen(s, test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey);
