@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
 #include "screens/odds/ui/odds_series_panel.h"
@@ -399,7 +400,7 @@ void TfmDods::OddsShown() {
   plJraPremium_->setStyleSheet(BackgroundStyle(screen_.premiumColour()));
   lbFukuSu_->setVisible(screen_.placeTwoOnly());
   // Odds other than a snapshot: the bar goes back to "未使用".
-  if (screen_.Odds->Sources[0] != 22) plJikeiPanels_->ResetBar();
+  if (screen_.Odds->Sources[0] != kSourcePickedSnapshot) plJikeiPanels_->ResetBar();
   // Results mode: no voting, no bet sheets, no race buttons.
   const bool card = screen_.FromResults == 0;
   modeButtons_[kDispVote]->setVisible(card);
