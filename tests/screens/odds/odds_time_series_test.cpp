@@ -108,6 +108,19 @@ TEST_F(OddsTimeSeriesTest, CorrectionsOfTheLoad) {
   EXPECT_EQ(kept[0].total, 900);
 }
 
+TEST_F(OddsTimeSeriesTest, ShortAndBrokenLinesNeverFail) {
+  const std::string whole = TsLine('1', "06010900", 1000, {20, 20});
+  const std::vector<std::string> lines = {"O1", "O15", whole.substr(0, 50), whole.substr(0, 300),
+                                          "O11" + std::string(1200, '\xff'), whole};
+  const SnapshotList ts = LoadWinSeries(lines, TsInputs(18));
+  ASSERT_EQ(ts.size(), 5u);
+  EXPECT_EQ(ts[0].total, 0);
+  EXPECT_EQ(SnapshotTimeLabel(ts[0], 2), SJ(u8"確") + "00:");
+  EXPECT_EQ(ts[4].votes[1], 390);
+  EXPECT_EQ(LoadPairSeries(lines, TsInputs(18), 3, true).size(), 0u);
+  EXPECT_EQ(LoadPairSeries(lines, TsInputs(18), 3, false).size(), 5u);
+}
+
 TEST_F(OddsTimeSeriesTest, PlaceVotesEstimate) {
   // Three runners (two paid places): H = 3.69, g = 25, the others' largest
   // high odds 3.0 (den 25.31): m1 = N(3715 / 25.31) = 147, A = N((25 +
