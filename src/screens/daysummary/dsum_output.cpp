@@ -15,6 +15,7 @@ namespace zelq {
 namespace {
 
 bool DsumIsTextKind(int kind) { return (kind >= 0 && kind <= 9) || kind == 40; }
+bool DsumIsCsvTextKind(int kind) { return kind == 50 || (kind >= 60 && kind <= 63) || kind == 68 || kind == 69; }
 
 // What a kind not built yet names in its message.
 const char8_t* DsumOutputScreenName(int kind) {
@@ -39,8 +40,8 @@ std::string DsumAskOutputFile(int kind) {
 
 // Writes kind `kind` into `out`. The HTML (10-39), screen-image CSV (70-89)
 // and the other CSV kinds join here as their writers are built.
-bool DsumWriteKind(DaySummary& d, std::string& out, int kind, bool /*clipboard*/) {
-  if (DsumIsTextKind(kind)) return WriteTextOutput(d, out, kind);
+bool DsumWriteKind(DaySummary& d, std::string& out, int kind, bool clipboard) {
+  if (DsumIsTextKind(kind) || DsumIsCsvTextKind(kind)) return WriteTextOutput(d, out, kind, clipboard);
   return false;
 }
 
@@ -61,7 +62,7 @@ class DsumBusyScope {
 
 }  // namespace
 
-bool DsumOutputKindBuilt(int kind) { return DsumIsTextKind(kind); }
+bool DsumOutputKindBuilt(int kind) { return DsumIsTextKind(kind) || DsumIsCsvTextKind(kind); }
 
 void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   const int kind = tag % 100;

@@ -18,6 +18,7 @@
 #include "foundation/width_convert.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_text_output.h"
 #include "screens/daysummary/dsum_text_parts.h"
 #include "userdata/comment_stores.h"
@@ -56,6 +57,15 @@ void TitleBlock(std::string& out, const DaySummary& d, std::string_view title, s
 void ClosingBlock(std::string& out, int width) {
   Line(out, Rule(width));
   Line(out, "");
+}
+
+const std::string& SireName(TDsumData& e, size_t k, bool dam) {
+  std::string& name = dam ? e.DamSireNames[k] : e.SireNames[k];
+  if (name == "?") {
+    const std::string found = Vlm().GetUmaItemText(e.TopHorses[k], dam ? 8 : 6);
+    if (!found.empty()) name = found;
+  }
+  return name;
 }
 
 }  // namespace dsum_text
@@ -155,22 +165,11 @@ void DsumTextPeople(std::string& out, const TDsumData& e, bool jockeys) {
   Line(out, line);
 }
 
-// A sire (item 6) or dam-sire (item 8) name still unknown is looked up once
-// and kept in the entry.
-const std::string& DsumTextSireName(TDsumData& e, size_t k, bool dam) {
-  std::string& name = dam ? e.DamSireNames[k] : e.SireNames[k];
-  if (name == "?") {
-    const std::string found = Vlm().GetUmaItemText(e.TopHorses[k], dam ? 8 : 6);
-    if (!found.empty()) name = found;
-  }
-  return name;
-}
-
 void DsumTextSires(std::string& out, TDsumData& e) {
   for (size_t k = 0; k < 3; ++k) {
     std::string line = k == 0 ? RacePrefix(e, true) : std::string(29, ' ');
-    const std::string sire = FitBytes(DsumTextSireName(e, k, false), 22);
-    const std::string dam = FitBytes(DsumTextSireName(e, k, true), 22);
+    const std::string sire = FitBytes(dsum_text::SireName(e, k, false), 22);
+    const std::string dam = FitBytes(dsum_text::SireName(e, k, true), 22);
     line += StrFormat("%d", static_cast<int>(k) + 1) + SJ(u8"着 ") + StrFormat("%-22s %-22s", sire.c_str(), dam.c_str());
     Line(out, line);
   }
@@ -215,7 +214,8 @@ DsumTextList DsumTextListOf(int kind) {
 
 }  // namespace
 
-bool WriteTextOutput(DaySummary& d, std::string& out, int kind) {
+bool WriteTextOutput(DaySummary& d, std::string& out, int kind, bool tab) {
+  if (kind >= 50) return dsum_csv::WriteCsvKind(d, out, kind, tab);
   if (kind == dsum_text_kind::kBalance || kind == dsum_text_kind::kBalanceHits) {
     dsum_text::WriteBalanceList(d, out, kind);
     return true;

@@ -28,8 +28,10 @@ inline constexpr int kBalanceHits = 40;   // "本日収支一覧2"
 
 // Appends list `kind` (0-9 or 40): title block, the races the kind lists,
 // closing block. Kind 4 looks up and keeps the sire names still unknown.
-// False (nothing written) for any other kind.
-bool WriteTextOutput(DaySummary& d, std::string& out, int kind);
+// Kinds 50, 60-63, 68 and 69 are the CSV files of dsum_csv_output.h, their
+// fields separated by tabs with `tab`. False (nothing written) for any
+// other kind.
+bool WriteTextOutput(DaySummary& d, std::string& out, int kind, bool tab = false);
 
 // The comparison tables: "配当データ" (every race), "ワイドと馬連オッズの対比表"
 // (the races that sold wide) and "馬単・表裏と馬連の対比表" (the races with an

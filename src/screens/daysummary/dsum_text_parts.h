@@ -29,6 +29,10 @@ std::string HeaderLine(bool distance, std::string_view headerPart);
 // A rule and an empty line.
 void ClosingBlock(std::string& out, int width);
 
+// The sire (or, with `dam`, the dam sire) of the horse in position k + 1;
+// a name still unknown ("?") is looked up once and kept in the entry.
+const std::string& SireName(TDsumData& e, size_t k, bool dam);
+
 // The balance lists (kinds 5 and 40) and the order lists (kinds 7-9).
 void WriteBalanceList(DaySummary& d, std::string& out, int kind);
 void WriteOrderList(DaySummary& d, std::string& out, int kind);

@@ -1,0 +1,22 @@
+#pragma once
+// The day summary written as CSV: the day CSV of 174 columns (kind 50), the
+// race comment export (60), the race mark exports (61-63), the race-id lists
+// (68, 69) and the screen-image lists (70-89). Each writer appends code page
+// 932 lines ending in CR LF to `out`, over the displayed races in screen
+// order; with `tab` (the clipboard forms) fields are separated by tabs.
+
+#include <string>
+
+namespace zelq {
+
+class DaySummary;
+
+namespace dsum_csv {
+// Kind 50, 60-63, 68 or 69 (WriteTextOutput hands them on); false (nothing
+// written) for any other kind. The day CSV writes its title line when the
+// CSV title switch is on and looks up and keeps the first three's sire
+// names still unknown.
+bool WriteCsvKind(DaySummary& d, std::string& out, int kind, bool tab);
+}  // namespace dsum_csv
+
+}  // namespace zelq
