@@ -516,6 +516,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // again: both leave what is shown as it was. The download does nothing
     // while the filters pressed before it leave no race shown (the window's
     // own test presses it with races shown).
+    CopyToClipboard("");
     const QStringList same = {QStringLiteral("spbSort"), QStringLiteral("mmReload"),
                               QStringLiteral("mmDownloadJvRtds")};
     ExpectEveryItemActs(sum, same, [alive] {
@@ -525,7 +526,10 @@ class ProgramWalkTest : public test::SessionFixture {
                           std::to_string(d.PlaceFilter) + "/" + std::to_string(d.OddsLow) + "-" +
                           std::to_string(d.OddsHigh) + "/" + d.WindowFlag.str() + "/" + d.TempBalanceFile;
       for (const int i : d.DisplayList) shown += "," + std::to_string(i);
-      return shown;
+      // The clipboard items of the output menu leave their lists there.
+      std::string clip;
+      ClipboardText(&clip);
+      return shown + "/" + clip;
     });
   }
 
