@@ -103,8 +103,13 @@ std::string HtmlTableTag() {
 
 std::string HtmlCell(std::string_view text, int code, std::string_view fontName, int bgValue,
                      int fontValue, std::string_view bgName) {
+  return HtmlCellMarkup(HtmlEscape(text), code, fontName, bgValue, fontValue, bgName);
+}
+
+std::string HtmlCellMarkup(std::string_view markup, int code, std::string_view fontName, int bgValue,
+                           int fontValue, std::string_view bgName) {
   const FlagString& env = EnvFlag();
-  std::string cell = HtmlEscape(text);
+  std::string cell(markup);
   if (!fontName.empty()) {
     cell = "<FONT COLOR=\"" + HtmlEscapeAttr(fontName) + "\">" + cell + "</FONT>";
   } else if (fontValue > 0) {

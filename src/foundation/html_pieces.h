@@ -57,6 +57,10 @@ std::string HtmlTableTag();
 // or below gives no FONT tag; a background equal to BackColor none.
 std::string HtmlCell(std::string_view text, int code, std::string_view fontName = {},
                      int bgValue = 0, int fontValue = 0, std::string_view bgName = {});
+// HtmlCell around content that is already markup (data parts escaped by the
+// caller, tags such as "<B>" as the writer gives them); nothing is escaped.
+std::string HtmlCellMarkup(std::string_view markup, int code, std::string_view fontName = {},
+                           int bgValue = 0, int fontValue = 0, std::string_view bgName = {});
 
 // The ready-made cell-tag pieces for writers that build rows themselves.
 struct HtmlCellTags {

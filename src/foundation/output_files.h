@@ -25,6 +25,9 @@ class OutputTextFile {
   ~OutputTextFile();
 
   bool is_open() const { return file_ != nullptr; }
+  // A write has failed (later writes are dropped): a writer of many races
+  // stops here instead of going on into a cut file.
+  bool failed() const { return !status_.ok(); }
   // Bytes as they are / a line followed by CR LF. A failed write is kept and
   // reported by Close; later writes are dropped.
   void Write(std::string_view bytes);

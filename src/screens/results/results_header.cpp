@@ -209,7 +209,8 @@ std::array<std::string, 3> FrontBackDiffs(const S_SD& sd, const ResultLoad& load
 
 std::string AverageFurlongText(const S_SD& sd) {
   if (sd.Distance == 0) return {};
-  const double f = sd.TimeByArrival[1] * 20.0 / sd.Distance / 10.0;
+  // Tenths of a second x 20 / metres: seconds per 200 m.
+  const double f = sd.TimeByArrival[1] * 20.0 / sd.Distance;
   return f > 0 ? StrFormat("1F:%5.2f / 3F:%5.2f", f, f * 3) : std::string();
 }
 

@@ -30,6 +30,12 @@ void RegisterResultsSettings(SettingsRegistry& reg) {
     title.text = [i](TVLM& v) -> std::string& { return v.Part<ResultsState>().TabTitle[i]; };
     reg.Add(std::move(title));
   }
+  for (size_t i = 0; i < 4; ++i) {
+    SettingKey k{"SEISEKI", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i + 1),
+                 SettingKind::kInteger, {}, i == 0 ? 0 : 1, {}, {}};
+    k.number = [i](TVLM& v) -> int& { return v.Part<ResultsState>().IndexNo[i]; };
+    reg.Add(std::move(k));
+  }
   RegisterResultsDialogSettings(reg);
 }
 

@@ -44,6 +44,9 @@ struct ResultsState : StatePart {
   // "DispFieldFlag1".."8" and "TabTitle1".."8": the user tabs' layouts
   // (empty: the default) and titles.
   std::array<std::string, 8> DispFieldFlag, TabTitle;
+  // "IndexNo", "IndexNo2".."IndexNo4": the external-index definitions of
+  // results indexes 1..4; 0 or below the mining index.
+  std::array<int, 4> IndexNo{0, 1, 1, 1};
 
   bool IsOn(int pos) const { return WindowFlag.IsOn(pos + 1); }
 };

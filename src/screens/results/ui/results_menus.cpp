@@ -14,6 +14,7 @@
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_shokin.h"
 #include "screens/results/ui/results_user_menus.h"
@@ -57,26 +58,10 @@ int FileKindOfItem(int item) {
   return 1;
 }
 
-// The horse names of the selected rows, one a line.
-void CopySelectedNames(TfmDsei& w) {
-  std::vector<int> rows;
-  for (const QModelIndex& i : w.grid()->selectionModel()->selectedIndexes()) {
-    if (i.row() > 0 && std::find(rows.begin(), rows.end(), i.row()) == rows.end()) rows.push_back(i.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  std::string text;
-  for (const int row : rows) {
-    const int n = ResultRowRunner(w.screen().sd(), w.screen().load(), w.gridState(), row);
-    if (n < 1) continue;
-    const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(n - 1)];
-    text += StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest + "\r\n";
-  }
-  QApplication::clipboard()->setText(ToQString(text));
-}
-
 }  // namespace
 
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
+  AddResultsFileMenu(w, bar);
   QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
   QAction* stime = AddItem(edit, "mmSTime", Q(u8"基準タイム\tF5"), [&w] { w.screen().FunctionKeyPressed(5); });
   QObject::connect(edit, &QMenu::aboutToShow, stime, [&w, stime] {
@@ -196,16 +181,18 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   ResultsGridView* grid = w.grid();
   if (grid->selectionModel()->selectedIndexes().size() > 1) {
     // A range: its copies and outputs only.
-    static const char8_t* const kRange[] = {
-        u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)", u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)",
-        u8"選択範囲をクリップボードにコピー(CSV)", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"};
-    static const char8_t* const kRangeFiles[] = {u8"選択範囲をファイルに出力(HTML/レース名等付き)",
-                                                 u8"選択範囲をファイルに出力(HTML/表内データのみ)",
-                                                 u8"選択範囲をファイルに出力(CSV)"};
-    for (const char8_t* caption : kRange) AddItem(&menu, "pmRangeCopy", Q(caption), [] { SayNotBuilt(u8"範囲出力"); });
-    AddItem(&menu, "pmRangeNames", Q(u8"選択行の馬名のみをクリップボードにコピー"), [&w] { CopySelectedNames(w); });
+    const auto range = [&](const char* name, const char8_t* caption, int tag) {
+      AddItem(&menu, name, Q(caption), [&w, tag] { RunRangeOutput(w, tag); });
+    };
+    range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)", 1360);
+    range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)", 1361);
+    range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(CSV)", 1760);
+    range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 1960);
+    range("pmRangeNames", u8"選択行の馬名のみをクリップボードにコピー", 1009);
     menu.addSeparator();
-    for (const char8_t* caption : kRangeFiles) AddItem(&menu, "pmRangeFile", Q(caption), [] { SayNotBuilt(u8"範囲出力"); });
+    range("pmRangeFile", u8"選択範囲をファイルに出力(HTML/レース名等付き)", 360);
+    range("pmRangeFile", u8"選択範囲をファイルに出力(HTML/表内データのみ)", 361);
+    range("pmRangeFile", u8"選択範囲をファイルに出力(CSV)", 760);
     return;
   }
   const QModelIndex at = grid->currentIndex();

@@ -1,7 +1,10 @@
 #include "screens/results/ui/results_output_menu.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
@@ -10,12 +13,26 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
+#include "foundation/common_dialogs.h"
+#include "foundation/file_chooser.h"
+#include "foundation/file_info.h"
+#include "foundation/file_ops.h"
+#include "foundation/html_pieces.h"
+#include "foundation/output_files.h"
 #include "foundation/output_item_sets.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/grid_image_titles.h"
 #include "screens/results/grid_item_output.h"
 #include "screens/results/race_data_csv_screen.h"
+#include "screens/results/results_ext_index.h"
 #include "screens/results/results_grid_output_file.h"
+#include "screens/results/results_html_output.h"
+#include "screens/results/results_output_dispatch.h"
+#include "screens/results/results_tabs.h"
 #include "screens/results/results_output_options.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
@@ -62,16 +79,69 @@ QAction* AddOutItem(QMenu* menu, const char* name, const char8_t* caption, std::
   return a;
 }
 
-void SayOutputNotBuilt() {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"成績出力"));
+// The window as the output dispatcher sees it.
+class TfmDseiOutputHost final : public ResultsOutputHost {
+ public:
+  explicit TfmDseiOutputHost(TfmDsei& w) : w_(w), grid_(w) {}
+  ResultsScreen& screen() override { return w_.screen(); }
+  std::vector<int> ResortAgari() override {
+    return SortRunnersByItem(w_.screen().sd(), std::max(w_.gridState().sortItem, 0));
+  }
+  int ShowVoteCounts() override {
+    w_.ShowVoteView(true);
+    return w_.screen().votes().tab;
+  }
+  GridImageSource* GridImage() override { return &grid_; }
+  void OptionsChanged() override { w_.SelectTab(w_.tab()); }
+
+ private:
+  TfmDsei& w_;
+  TfmDseiGridImage grid_;
+};
+
+// The hourglass while an output runs, restored however it ends.
+class OutputWaitCursor {
+ public:
+  OutputWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~OutputWaitCursor() { QApplication::restoreOverrideCursor(); }
+  OutputWaitCursor(const OutputWaitCursor&) = delete;
+  OutputWaitCursor& operator=(const OutputWaitCursor&) = delete;
+};
+
+// The selection of the grid: rows and columns of its corners.
+struct OutputRange {
+  int bottom = 0, top = 0, right = -1, left = -1;
+  std::vector<int> rows;
+};
+OutputRange SelectedRange(TfmDsei& w) {
+  OutputRange r;
+  bool first = true;
+  for (const QModelIndex& i : w.grid()->selectionModel()->selectedIndexes()) {
+    if (first) {
+      r.top = r.bottom = i.row();
+      r.left = r.right = i.column();
+      first = false;
+    }
+    r.top = std::min(r.top, i.row());
+    r.bottom = std::max(r.bottom, i.row());
+    r.left = std::min(r.left, i.column());
+    r.right = std::max(r.right, i.column());
+    if (std::find(r.rows.begin(), r.rows.end(), i.row()) == r.rows.end()) r.rows.push_back(i.row());
+  }
+  std::sort(r.rows.begin(), r.rows.end());
+  return r;
 }
 
-// Writes an image output of the window into a file the user names.
-void WriteImage(TfmDsei& w, int code) {
-  if (w.screen().loadFailed()) return;
-  TfmDseiGridImage grid(w);
-  WriteGridImageFile(grid, code, w.screen().caption());
-  w.RepaintGrid();  // the output may have loaded data or switched the tab
+// The range output's settings: no head-count limit, no race data, one
+// record per runner in arrival order, no item names for a single column.
+void SetRangeOutputOptions(FlagString& flags, bool oneColumn) {
+  using namespace results_out_flag;
+  for (const int pos : {kHtmlUseLimit, kCsvUseLimit, kOneRecord, kRaceFirst, kRaceHead, kRaceEnd}) {
+    flags.SetOn(pos + 1, false);
+  }
+  StoreOutputLimit(flags, 0);
+  StoreRowOrder(flags, 0);
+  if (oneColumn) flags.SetOn(kCsvNames + 1, false);
 }
 
 // Opens the menu again once the current one has closed.
@@ -112,29 +182,29 @@ void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu) {
   };
   const bool images = !w.voteViewShown() && !w.screen().loadFailed();
 
-  AddOutItem(&menu, "O1", u8"成績・整形テキスト(&O)", SayOutputNotBuilt);
-  AddOutItem(&menu, "N36", u8"上がり・整形テキスト(&A)", SayOutputNotBuilt);
-  AddOutItem(&menu, "N37", u8"単複票数・整形テキスト", SayOutputNotBuilt);
-  AddOutItem(&menu, "KOLM1", u8"&KOLコメント・メモ出力", SayOutputNotBuilt);
+  const auto output = [&w](int mode) { return [&w, mode] { RunResultsOutput(w, mode); }; };
+  AddOutItem(&menu, "O1", u8"成績・整形テキスト(&O)", output(0));
+  AddOutItem(&menu, "N36", u8"上がり・整形テキスト(&A)", output(1));
+  AddOutItem(&menu, "N37", u8"単複票数・整形テキスト", output(200));
+  AddOutItem(&menu, "KOLM1", u8"&KOLコメント・メモ出力", output(100));
   menu.addSeparator();
-  AddOutItem(&menu, "pmImageOutHtml", u8"成績・★画面イメージ(HTML)", [&w] { WriteImage(w, 360); })
-      ->setEnabled(images);
+  AddOutItem(&menu, "pmImageOutHtml", u8"成績・★画面イメージ(HTML)", output(360))->setEnabled(images);
   tick("pmHtmlUseLimit", results_out_flag::kHtmlUseLimit);
-  AddOutItem(&menu, "HTML1", u8"成績(&HTML)", SayOutputNotBuilt);
-  for (const auto& [name, caption] : {std::pair{"HTML3", u8"成績・上位(HTML)"},
-                                      std::pair{"HTML4", u8"成績・上位・血統・タイプ(HTML)"},
-                                      std::pair{"HTML5", u8"成績・上位・血統(HTML)"},
-                                      std::pair{"N55", u8"成績・上位・血統+前走(HTML)"}}) {
+  AddOutItem(&menu, "HTML1", u8"成績(&HTML)", output(300));
+  for (const auto& [name, caption, base] : {std::tuple{"HTML3", u8"成績・上位(HTML)", 320},
+                                            std::tuple{"HTML4", u8"成績・上位・血統・タイプ(HTML)", 330},
+                                            std::tuple{"HTML5", u8"成績・上位・血統(HTML)", 335},
+                                            std::tuple{"N55", u8"成績・上位・血統+前走(HTML)", 340}}) {
     QMenu* sub = menu.addMenu(Q(caption));
     sub->menuAction()->setObjectName(name);
-    for (const char8_t* top : {u8"５着以内", u8"３着以内", u8"全頭"}) AddOutItem(sub, name, top, SayOutputNotBuilt);
+    int mode = base;
+    for (const char8_t* top : {u8"５着以内", u8"３着以内", u8"全頭"}) AddOutItem(sub, name, top, output(mode++));
   }
   tick("pmHtmlOutLap", results_out_flag::kHtmlLap);
   tick("pmHtmlOutHaitou", results_out_flag::kHtmlPayouts);
   tick("pmHtmlOutUMark", results_out_flag::kHtmlHorseMark);
   menu.addSeparator();
-  AddOutItem(&menu, "pmImageOutCsv", u8"成績・★画面イメージ(CSV形式)", [&w] { WriteImage(w, 760); })
-      ->setEnabled(images);
+  AddOutItem(&menu, "pmImageOutCsv", u8"成績・★画面イメージ(CSV形式)", output(760))->setEnabled(images);
   tick("pmCsvOutTitle", results_out_flag::kCsvNames);
   tick("pmCsvUseLimit", results_out_flag::kCsvUseLimit);
   QMenu* order = menu.addMenu(Q(u8"　[設定] 出力順の指定(CSV形式)"));
@@ -158,7 +228,7 @@ void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu) {
   tick("pmDseiCsvAddRace3", results_out_flag::kRaceEnd);
   AddOutItem(&menu, "pmSetRaceCsvItem", u8"　[設定] レースデータの項目を設定する(CSV形式)",
              [] { SetupSeiOutItems(1); });
-  AddOutItem(&menu, "CSV1", u8"レースデータのみ出力(CSV形式)", [&w] { WriteImage(w, 700); });
+  AddOutItem(&menu, "CSV1", u8"レースデータのみ出力(CSV形式)", output(700));
   menu.addSeparator();
   QAction* limit = AddOutItem(&menu, "pmOutTousuLimit", u8"出力頭数制限値の変更", [&w] {
     AskOutputLimit();
@@ -166,7 +236,7 @@ void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu) {
   });
   limit->setText(ToQString(OutputLimitCaption(ReadGridOutputOptions(flags).limit)));
   menu.addSeparator();
-  AddOutItem(&menu, "pmTextOutVLI", u8"馬番順", SayOutputNotBuilt)->setVisible(false);
+  AddOutItem(&menu, "pmTextOutVLI", u8"馬番順", output(2))->setVisible(Vlm().DeveloperMode);
 
   // A tick stores every option as the menu shows it, then the menu opens again.
   for (const auto& [action, pos] : ticks) {
@@ -175,6 +245,95 @@ void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu) {
       ReopenOutputMenu(w);
     });
   }
+}
+
+void RunResultsOutput(TfmDsei& w, int mode) {
+  if (w.screen().loadFailed()) return;
+  const std::string& title = SJ(u8"出力ファイル名の指定");
+  std::string name;
+  if (mode >= 0 && mode < 300) name = SelectTextOutputFile(title, {});
+  else if (mode >= 300 && mode <= 399) name = SelectHtmlOutputFile(title, {});
+  else if (mode >= 700 && mode <= 799) name = SelectCsvOutputFile(title, {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  {
+    OutputWaitCursor wait;
+    TfmDseiOutputHost host(w);
+    OutputText(host, file, mode);
+  }
+  file.Close();  // a failed write is shown with the file's name
+  w.RepaintGrid();  // the output may have loaded data or switched the tab
+}
+
+void RunRangeOutput(TfmDsei& w, int tag) {
+  if (w.screen().loadFailed()) return;
+  const std::string& title = SJ(u8"出力ファイル名の指定");
+  std::string name;
+  if (tag == 360 || tag == 361) {
+    name = SelectHtmlOutputFile(title, {});
+  } else if (tag == 760) {
+    name = SelectCsvOutputFile(title, {});
+  } else if (tag >= 1000 && tag <= 1999) {
+    name = TempFileName1();
+    if (FileSizeByName(name) >= 0) DeleteFileForce(name);
+  }
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  const OutputRange range = SelectedRange(w);
+  FlagString& flags = ResultsSettings().WindowFlag;
+  const std::string saved = flags.str();
+  bool written = false;
+  {
+    OutputWaitCursor wait;
+    SetRangeOutputOptions(flags, range.left == range.right);
+    const int code = tag % 1000;
+    const bool html = code >= 300 && code <= 399;
+    const S_SD& sd = w.screen().sd();
+    if (html) file.WriteLine(HtmlHeader(w.screen().caption()));
+    if (code == 360) file.Write(WriteRaceHeaderHtml(sd));
+    if (code == 9) {
+      for (const int row : range.rows) {
+        const int n = ResultRowRunner(sd, w.screen().load(), w.gridState(), row);
+        if (n < 1) continue;
+        const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
+        file.WriteLine(StripSpaces(r.Horse.UXName.view(), 40) + r.NameRest);
+      }
+    } else if (code == 360 || code == 361 || code == 760 || code == 960) {
+      TfmDseiGridImage grid(w);
+      file.Write(WriteGridImage(grid, ReadGridOutputOptions(flags), code / 10 * 10, range.bottom, range.top,
+                                range.right, range.left));
+    }
+    if (code == 360) file.Write(WriteLapsPayoutsHtml(BuildResultGuideTexts(w.screen().sd())));
+    if (html) {
+      const std::string footer = HtmlFooter();
+      if (!footer.empty()) file.WriteLine(footer);
+    }
+    written = file.Close();
+    flags.text() = saved;
+  }
+  if (tag >= 1000 && written) {
+    std::string text;
+    if (LoadTextFile(name, &text)) CopyToClipboard(text);
+    DeleteFileForce(name);
+  }
+  w.RepaintGrid();
+}
+
+void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
+  QMenu* file = bar.addMenu(Q(u8"ファイル(&F)"));
+  QMenu* access = file->addMenu(Q(u8"外部指数ファイルへのアクセス"));
+  access->menuAction()->setObjectName("mmCheckExtIdxFile");
+  for (int k = 1; k <= kResultExtIndexes; ++k) {
+    AddOutItem(access, "mmCheckExtIdxFileN", u8"", [&w, k] {
+      if (w.screen().loadFailed()) return;
+      std::string title;
+      const std::string report = ExtIndexAccessReport(w.screen().sd(), k, &title);
+      Dialogs().ShowDataDump(report, title, false);
+    })->setText(Q(u8"成績表示用・外部指数[") + QString::number(k) + "]");
+  }
+  AddOutItem(file, "mmSetExtIdx", u8"外部指数の設定(環境設定)", [] { Vlm().ShowSetEnvDialog(17, false); });
 }
 
 void ShowResultsOutputMenu(TfmDsei& w) {

@@ -9,6 +9,7 @@
 #include "screens/results/grid_image_writer.h"
 
 class QMenu;
+class QMenuBar;
 
 namespace zelq {
 
@@ -35,6 +36,16 @@ class TfmDseiGridImage final : public GridImageSource {
  private:
   TfmDsei& w_;
 };
+
+// "pmTextOutSClick": one output of the shown race (a ResultsOutputMode
+// code) into a file the user names; nothing when the dialog is cancelled.
+void RunResultsOutput(TfmDsei& w, int mode);
+// "pmRangeOutTextClick": the grid's selection written by tag (1360, 1361,
+// 1760, 1960 and 1009 to the clipboard, 360, 361 and 760 to a file).
+void RunRangeOutput(TfmDsei& w, int tag);
+// The menu bar's "ファイル(&F)": the access check of results indexes 1-4 and
+// the external-index page of the settings.
+void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
 
 // Fills the menu "pmTextOut" for the window as it is now.
 void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu);

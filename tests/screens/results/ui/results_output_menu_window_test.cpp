@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -17,6 +20,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -63,15 +67,71 @@ TEST_F(ResultsOutputMenuTest, OptionsTickStoreAndReopenTheMenu) {
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(Item(again, "pmHtmlOutHaitou")->isChecked());
   again->close();
-
-  // An output that is not built yet says so in one message.
-  menu = OpenOutputMenu(w);
-  ASSERT_NE(menu, nullptr);
-  const size_t before = messenger_.texts().size();
-  Item(menu, "O1")->trigger();
-  EXPECT_EQ(messenger_.texts().size(), before + 1);
-  menu->close();
   test::Settle(s.window());
+}
+
+TEST_F(ResultsOutputMenuTest, FormattedTextAndHtmlOfTheShownRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  test::TempDir out;
+  s.vlm().TextOutDir = PathToSjis(out.path()) + "/";
+  const auto write = [&](const char* item, const char* name) {
+    QMenu* menu = OpenOutputMenu(w);
+    ASSERT_NE(menu, nullptr);
+    test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromLatin1(name));
+      d->accept();
+    });
+    Item(menu, item)->trigger();
+    menu->close();
+    test::Settle(s.window());
+  };
+  write("O1", "result.txt");
+  const std::string text = test::ReadAll(out / "result.txt");
+  EXPECT_EQ(text.substr(0, 80), std::string(78, '-') + "\r\n");
+  EXPECT_NE(text.find(SJ(u8"着枠 馬  馬名")), std::string::npos) << text;
+  EXPECT_NE(text.find(SJ(u8"ゼルク３")), std::string::npos);
+  write("HTML1", "result.html");
+  const std::string html = test::ReadAll(out / "result.html");
+  EXPECT_NE(html.find(SJ(u8"<TH>着</TH><TH>枠</TH>")), std::string::npos) << html;
+  EXPECT_NE(html.find("</TABLE><BR>\r\n"), std::string::npos);
+}
+
+TEST_F(ResultsOutputMenuTest, RangeCopiesAndTheIndexAccessCheck) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  // Rows 1 and 2 selected: their names go to the clipboard, one a line.
+  QItemSelectionModel* sel = w->grid()->selectionModel();
+  sel->select(QItemSelection(w->grid()->model()->index(1, 0), w->grid()->model()->index(2, 1)),
+              QItemSelectionModel::ClearAndSelect);
+  const std::string before = ResultsSettings().WindowFlag.str();
+  RunRangeOutput(*w, 1009);
+  EXPECT_EQ(QApplication::clipboard()->text(), Q(u8"ゼルク１\r\nゼルク２\r\n"));
+  RunRangeOutput(*w, 1760);
+  const QString csv = QApplication::clipboard()->text();
+  EXPECT_EQ(csv.count(QStringLiteral("\r\n")), 3) << csv.toStdString();  // the names and two runners
+  EXPECT_EQ(ResultsSettings().WindowFlag.str(), before);  // the options come back
+
+  // "ファイル" > the access check of index 1 (the mining index by default).
+  QString report, title;
+  test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* d) {
+    report = d->view()->toPlainText();
+    title = d->windowTitle();
+    d->reject();
+  });
+  QAction* check = w->findChild<QAction*>("mmCheckExtIdxFileN");
+  ASSERT_NE(check, nullptr);
+  check->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(report.contains(Q(u8"◆外部指数ファイルアクセス動作チェック◆"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(Q(u8"指数名 「マイニング」")));
+  EXPECT_EQ(title, Q(u8"出馬表用指数:"));
 }
 
 TEST_F(ResultsOutputMenuTest, ScreenImageCsvOfTheShownTab) {
