@@ -23,10 +23,6 @@ const O_UD* RunnerNumbered(const RaceCard& card, int number) {
   return nullptr;
 }
 
-bool SameFrameAndOwner(const O_UD* a, const O_UD& b) {
-  return a != nullptr && a->OUWakuban == b.OUWakuban && a->OUOwnrCode == b.OUOwnrCode;
-}
-
 }  // namespace
 
 int FukuColToRunner(int col, int colCount, bool reverse) {
@@ -61,19 +57,25 @@ int ClientHeightAfterBottomToggle(int clientHeight, bool visibleNow, int areaHei
 std::string FukuNumberText(const RaceCard& card, int index) {
   if (index < 0 || index >= static_cast<int>(card.runners.size())) return {};
   const O_UD& r = card.runners[static_cast<size_t>(index)];
-  const int b = r.OUUmaban;
+  return FukuNumberTextOf(r.OUUmaban, [&card](int number) {
+    const O_UD* o = RunnerNumbered(card, number);
+    return o != nullptr ? FukuFrameOwner{o->OUWakuban, o->OUOwnrCode, true} : FukuFrameOwner{};
+  });
+}
+
+std::string FukuNumberTextOf(int b, const std::function<FukuFrameOwner(int)>& frameOwnerOf) {
   const std::string number = StrFormat("%1d", b);
   const std::string bars = SJ(u8"〓") + number + SJ(u8"〓");
-  if (r.OUWakuban == 0 || b <= 1 || r.OUOwnrCode <= 0) return number;
-  const O_UD* prev = RunnerNumbered(card, b - 1);
-  const O_UD* prev2 = b > 2 ? RunnerNumbered(card, b - 2) : nullptr;
-  if (SameFrameAndOwner(prev, r)) {
+  const FukuFrameOwner r = frameOwnerOf(b);
+  if (r.frame == 0 || b <= 1 || r.owner <= 0) return number;
+  const FukuFrameOwner prev = frameOwnerOf(b - 1);
+  const FukuFrameOwner prev2 = b > 2 ? frameOwnerOf(b - 2) : FukuFrameOwner{};
+  const auto same = [&r](const FukuFrameOwner& o) { return o.found && o.frame == r.frame && o.owner == r.owner; };
+  if (same(prev)) {
     if (b == 2) return bars;
-    return SameFrameAndOwner(prev2, r) ? "##" + number + "##" : bars;
+    return same(prev2) ? "##" + number + "##" : bars;
   }
-  if (prev != nullptr && prev->OUWakuban == r.OUWakuban && b > 2 && SameFrameAndOwner(prev2, r)) {
-    return bars;
-  }
+  if (prev.found && prev.frame == r.frame && b > 2 && same(prev2)) return bars;
   return number;
 }
 

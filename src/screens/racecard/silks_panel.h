@@ -47,6 +47,13 @@ int ClientHeightAfterBottomToggle(int clientHeight, bool visibleNow, int areaHei
 // The horse-number text of runner `index` (0-based): "〓6〓" after a horse
 // of the same frame and owner, "##7##" after two of them, else the number.
 std::string FukuNumberText(const RaceCard& card, int index);
+// The same rule for horse number `number` of any race: `frameOwnerOf` gives
+// a horse number's frame and owner code (found false when there is none).
+struct FukuFrameOwner {
+  int frame = 0, owner = 0;
+  bool found = false;
+};
+std::string FukuNumberTextOf(int number, const std::function<FukuFrameOwner(int)>& frameOwnerOf);
 
 // What one cell of the panel shows; `silks` asks for the owner's picture
 // (row 1) on `style.back`.

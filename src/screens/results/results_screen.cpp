@@ -15,6 +15,7 @@
 #include "store/store_state.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_horse_data.h"
+#include "screens/results/results_guide_texts.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_user_marks.h"
@@ -414,6 +415,12 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
     case 22:
       if (view_ != nullptr && !loadFailed_) view_->EditRaceComment();
+      return;
+    case 23:
+      if (view_ != nullptr && !loadFailed_) view_->NextGuideTab();
+      return;
+    case 25:
+      if (!loadFailed_) ShowCornerOrder(sd_);
       return;
     case 24:
       if (view_ != nullptr) view_->ShowExternalFileMenu();

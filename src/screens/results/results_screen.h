@@ -44,6 +44,8 @@ class ResultsView : public HistoryWindow {
   virtual void CommentsChanged() {}
   // "ファイル出力メニュー" (F8): the output menu pops up.
   virtual void ShowOutputMenu() {}
+  // "配当/勝負服切換" (Shift+F3): the next guide tab.
+  virtual void NextGuideTab() {}
   // "レースコメントの入力" (Shift+F2): the race comment edited.
   virtual void EditRaceComment() {}
   // An added time appeared or went: the columns are built again.

@@ -58,6 +58,7 @@
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
 #include "foundation/clipboard.h"
 #include "support/fake_launcher.h"
@@ -562,7 +563,10 @@ class ProgramWalkTest : public test::SessionFixture {
         if (n == 9 && !shift) continue;
         // F10 switches between the results and the vote counts in place.
         const bool votesShown = r->voteViewShown();
-        PressFunctionKey(grid, n, shift, [r, votesShown] { return r->voteViewShown() != votesShown; });
+        const int guideTab = r->guide()->currentIndex();
+        PressFunctionKey(grid, n, shift, [r, votesShown, guideTab] {
+          return r->voteViewShown() != votesShown || r->guide()->currentIndex() != guideTab;
+        });
         ASSERT_EQ(Windows<TfmDsei>().size(), 1u) << "F" << n << " closed the results";
         if (n == 7 && !shift) {
           // The race's odds: closed again, the results in front.

@@ -18,6 +18,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_shokin.h"
 #include "screens/results/ui/results_user_menus.h"
+#include "screens/results/ui/results_guide_menus.h"
 
 namespace zelq {
 namespace {
@@ -70,6 +71,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
   AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
   AddResultsUserEditItems(w, *edit);
+  AddResultsGuideEditItems(w, *edit);
 
   edit->addSeparator();
   AddLink(edit, w, "K2", u8"この成績のメモファイルを開く(&M)", ResultLink::kRaceMemo);
@@ -134,6 +136,8 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
     for (QAction* a : graded) a->setVisible(shown);
   });
 
+  AddResultsVideoItems(w, *search);
+
   QMenu* view = bar.addMenu(Q(u8"表示(&V)"));
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
   AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
@@ -147,6 +151,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   QMenu* files = view->addMenu(Q(u8"外部ファイル"));
   files->setObjectName("mnExtraData");
   QObject::connect(files, &QMenu::aboutToShow, files, [&w, files] { PrepareResultsOutLinkMenu(w, *files); });
+  AddResultsViewItems(w, *view);
 
   QMenu* options = bar.addMenu(Q(u8"この画面の設定(&C)"));
   QAction* scan = options->addAction(Q(u8"次走項目を出馬表からも検索する"));
@@ -215,6 +220,7 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
     AddItem(&menu, "mmKeitoExplain", DataCaption(name, u8" の父系の系統解説を表示する"), [] { SayNotBuilt(u8"系統解説"); });
   }
   if (!name.empty()) AddResultsCheckItems(w, menu, runner, item);
+  AddResultsGuidePopupItems(w, menu, name.empty() ? 0 : runner);
   if (item == 8 && !text.empty()) {
     AddLink(&menu, w, "pmKisiD", u8"", ResultLink::kJockey)->setText(DataCaption(text, u8" の騎手データを表示する"));
   }

@@ -40,6 +40,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/results_user_menus.h"
+#include "screens/results/ui/results_guide_view.h"
+#include "screens/results/ui/results_guide_menus.h"
 #include "screens/results/results_user_marks.h"
 #include "screens/results/results_user_times.h"
 #include "screens/results/ui/results_extra_screens.h"
@@ -128,8 +130,12 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   lbHenkan_->setStyleSheet("color: red;");
   lbRecord_ = new QLabel(this);
   lbRecord_->setObjectName("lbRecord");
-  for (QLabel* l : {lbTitle_, plKyori_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) row2->addWidget(l);
+  groups_ = new CourseGroupLabelRow(screen_, this);
+  for (QWidget* l : std::initializer_list<QWidget*>{lbTitle_, plKyori_, groups_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) {
+    row2->addWidget(l);
+  }
   row2->addStretch();
+  AddResultsGuideButtons(*this, row2);
   top->addLayout(row2);
   // The race comment bar, shown when the race has a comment.
   plRaceComm_ = new QWidget(this);
@@ -147,6 +153,10 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   top->addWidget(plRaceComm_);
 
   // Payout boxes of the eight bet types.
+  // The payouts, laps and time figures: the guide area's first page.
+  auto* payPage = new QWidget(this);
+  auto* payLayout = new QVBoxLayout(payPage);
+  payLayout->setContentsMargins(0, 0, 0, 0);
   auto* pays = new QGridLayout;
   static const char8_t* const kPools[8] = {u8"単 勝", u8"複 勝", u8"枠 連", u8"馬 連",
                                            u8"ワイド", u8"馬 単", u8"３連複", u8"３連単"};
@@ -161,7 +171,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     payoutFrames_[static_cast<size_t>(i)] = frame;
     pays->addWidget(frame, i / 4, i % 4);
   }
-  top->addLayout(pays);
+  payLayout->addLayout(pays);
 
   // Laps, splits and pace.
   auto* row3 = new QHBoxLayout;
@@ -181,7 +191,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   edAvg_ = field(u8"平均", "edAvg");
   edPci_ = field(u8"PCI", "edPci");
   row3->addStretch();
-  top->addLayout(row3);
+  payLayout->addLayout(row3);
   auto* row4 = new QHBoxLayout;
   times_ = new TimeFiguresPanel(screen_, this);
   times_->focusGrid = [this] { grid_->setFocus(); };
@@ -198,7 +208,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   lbStdDev_->setObjectName("lbStdDev");
   row4->addWidget(lbStdDev_);
   row4->addSpacing(50);
-  top->addLayout(row4);
+  payLayout->addLayout(row4);
 
   tcDsei_ = new QTabBar(this);
   tcDsei_->setObjectName("tcDsei");
@@ -234,6 +244,9 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
   votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
   top->addWidget(votes_, 1);
+  guide_ = new ResultsGuideTabs(screen_, payPage, this);
+  guide_->silks()->displayOrder = [this] { return DisplayOrder(); };
+  top->addWidget(guide_);
   const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);
   tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
   tcDsei_->setCurrentIndex(tab_);
@@ -319,6 +332,7 @@ void TfmDsei::CloseWindow() {
 void TfmDsei::RaceShown() {
   ShowHeader();
   ShowRaceMarks();
+  groups_->ShowCourseGroups();
   ShowRaceComment();
   SetupOtherPlaceButtons();
   gridState_.requestedKey = screen_.requestedKey();
@@ -330,6 +344,8 @@ void TfmDsei::RaceShown() {
   BuildColumns();
   grid_->SelectRow(screen_.cursorRow());
   votes_->FillHorseSelector();
+  guide_->RaceLoaded(FromQString(plTousu_->text()), FromQString(plTousu_->toolTip()));
+  ShowResultsVideoButtons(*this);
   // Every load shows the results view again.
   ShowVoteView(false);
   screen_.InstallFunctionKeys();
@@ -456,6 +472,26 @@ void TfmDsei::RepaintGrid() {
   grid_->viewport()->update();
   votes_->grid()->Repaint();
   ShowRaceMarks();
+  guide_->Repaint();
+  groups_->ShowCourseGroups();
+}
+
+std::vector<int> TfmDsei::DisplayOrder() const {
+  std::vector<int> order;
+  if (screen_.loadFailed()) return order;
+  for (int row = 1; row <= screen_.sd().EntryCount; ++row) {
+    order.push_back(ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row));
+  }
+  return order;
+}
+
+void TfmDsei::NextGuideTab() { guide_->NextTab(); }
+
+void TfmDsei::ShowStarTabTitles() {
+  const ResultsState& st = ResultsSettings();
+  for (int t = kResultFixedTabs; t < kResultTabCount; ++t) {
+    tcDsei_->setTabText(t, ToQString(StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
+  }
 }
 
 void TfmDsei::ShowRaceMarks() {

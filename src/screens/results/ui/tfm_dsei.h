@@ -24,6 +24,8 @@ class ResultsGridView;
 class LapStripView;
 class TimeFiguresPanel;
 class VotePanel;
+class ResultsGuideTabs;
+class CourseGroupLabelRow;
 
 class TfmDsei : public QWidget, public ResultsView {
   Q_OBJECT
@@ -62,6 +64,14 @@ class TfmDsei : public QWidget, public ResultsView {
   // "編集" of the bar (and a double click on it): the race comment edited.
   void EditRaceComment() override;
   void RebuildColumns() override { BuildColumns(); }
+  // "配当/勝負服切換" (Shift+F3): the next guide tab.
+  void NextGuideTab() override;
+  // The user tabs' titles from the settings.
+  void ShowStarTabTitles();
+  // The horse numbers of the grid's rows.
+  std::vector<int> DisplayOrder() const;
+  ResultsGuideTabs* guide() const { return guide_; }
+  CourseGroupLabelRow* courseGroups() const { return groups_; }
   // The three race-mark panels of the tool bar.
   void ShowRaceMarks();
   QPushButton* raceMarkPanel(int k) const { return raceMarks_[static_cast<size_t>(k - 1)]; }
@@ -137,6 +147,8 @@ class TfmDsei : public QWidget, public ResultsView {
   QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_;
   std::array<QPushButton*, 3> otherPlaces_{};
   std::array<QPushButton*, 3> raceMarks_{};
+  ResultsGuideTabs* guide_ = nullptr;
+  CourseGroupLabelRow* groups_ = nullptr;
   LapStripView* pbLap_;
   TimeFiguresPanel* times_;
   QLabel* lbStdDev_;

@@ -1,8 +1,12 @@
-// The user's data on the results window, offscreen: the mark palette of a
-// double click, Delete on a mark, the race-mark panels.
+// The user's data and the guide area on the results window, offscreen: the
+// mark palette of a double click, Delete on a mark, the race-mark panels, the
+// silks grid, the excluded horses and a clipboard copy.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -15,6 +19,7 @@
 #include "register_screens.h"
 #include "results_window_fixture.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_guide_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -55,6 +60,46 @@ TEST_F(ResultsUserDataWindowTest, MarkPaletteDeleteAndRaceMarkPanels) {
   Press(w->grid(), Qt::Key_Delete);
   EXPECT_EQ(GetUmaMark(key, 1), "  ");
   EXPECT_EQ(w->screen().sd().Runners[static_cast<size_t>(runner - 1)].UmaMarks[0], "  ");
+}
+
+TEST_F(ResultsUserDataWindowTest, SilksGridOfAGeneratedRaceAndTheCopies) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = test::OpenTodaysResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  // Shift+F3 moves the guide area from the payouts to the silks grid.
+  ResultsGuideTabs* guide = w->guide();
+  ASSERT_EQ(guide->currentIndex(), 0);
+  Press(w->grid(), Qt::Key_F3, Qt::ShiftModifier);
+  ASSERT_EQ(guide->currentIndex(), 1);
+  QTableView* silks = guide->silks()->grid();
+  const int runners = w->screen().sd().EntryCount;
+  ASSERT_GT(runners, 0);
+  EXPECT_EQ(silks->model()->columnCount(), runners);
+  EXPECT_EQ(silks->model()->rowCount(), 6);
+  EXPECT_EQ(silks->rowHeight(2), 32);
+  // Horse-number order, then the grid's order mirrored by "逆順".
+  EXPECT_EQ(guide->silks()->RunnerOfColumn(0), 1);
+  guide->silks()->button("spbFukuChaku")->click();
+  guide->silks()->button("spbFukuReverse")->click();
+  EXPECT_EQ(guide->silks()->RunnerOfColumn(0), w->DisplayOrder().back());
+  // The grid paints every cell (silks pictures included) without failing.
+  silks->resize(60 * runners, 120);
+  const QImage shot = silks->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  // The third tab lists the excluded horses: none stored for this race.
+  guide->setCurrentIndex(2);
+  ASSERT_EQ(guide->excludedList()->count(), 2);
+  EXPECT_EQ(guide->excludedList()->item(1)->text(), Q(u8"(このレースの除外情報データがありません)"));
+
+  // "全配当をクリップボードにコピー": win and place only, two lines.
+  QAction* copy = w->findChild<QAction*>("mmCopyHaitou");
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  const QString text = QApplication::clipboard()->text();
+  EXPECT_TRUE(text.startsWith(Q(u8"[単　勝] "))) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 2) << text.toStdString();
 }
 
 }  // namespace

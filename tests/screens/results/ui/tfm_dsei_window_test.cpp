@@ -2,6 +2,7 @@
 // a started program (its results button and F9), with its race buttons,
 // keys and function keys.
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/results_guide_view.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,10 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
       if (n == 5 && !shift) {
         // The standard time is asked for; cancelled, nothing changes.
         EXPECT_EQ(asked, Q(u8"基準タイム入力"));
+        EXPECT_EQ(messenger_.texts().size(), before);
+      } else if (n == 3 && shift) {
+        // "配当/勝負服切換": the next guide tab, no message.
+        EXPECT_EQ(w->guide()->currentIndex(), 1);
         EXPECT_EQ(messenger_.texts().size(), before);
       } else if (n == 6 && !shift) {
         // The added time of the current row's runner is asked for.

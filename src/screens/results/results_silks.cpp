@@ -1,0 +1,116 @@
+// The racing-silks grid of the results window.
+#include "screens/results/results_silks.h"
+
+#include <algorithm>
+
+#include "foundation/code_colors.h"
+#include "foundation/finish_codes.h"
+#include "foundation/mark_colors.h"
+#include "foundation/run_texts.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "intake/intake_state.h"
+#include "store/ck_colors.h"
+#include "userdata/check_lists_state.h"
+
+namespace zelq {
+
+std::vector<int> ResultSilksColumns(const S_SD& sd, const std::vector<int>& displayOrder,
+                                    const ResultSilksOptions& o) {
+  std::vector<int> cols;
+  if (o.byNumber) {
+    for (int n = 1; n <= sd.EntryCount; ++n) cols.push_back(n);
+  } else {
+    for (const int n : displayOrder) {
+      if (n >= 1 && n <= sd.EntryCount) cols.push_back(n);
+    }
+  }
+  if (o.reverse) std::reverse(cols.begin(), cols.end());
+  return cols;
+}
+
+std::string ResultSilksNumberText(const S_SD& sd, int n) {
+  return FukuNumberTextOf(n, [&sd](int number) {
+    if (number < 1 || number > sd.EntryCount) return FukuFrameOwner{};
+    const SU_SD& r = sd.Runners[static_cast<size_t>(number - 1)];
+    return FukuFrameOwner{r.Wakuban, r.OwnerCode, true};
+  });
+}
+
+FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSilksOptions& o) {
+  FukuCell c;
+  CellStyle& st = c.paint.style;
+  st.back = GridBgColor(false);
+  st.text = vga::kBlack;
+  if (n < 1 || n > sd.EntryCount || row < 0 || row >= kResultSilksRows) {
+    c.paint.skip = true;
+    return c;
+  }
+  const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
+  switch (row) {
+    case 0:
+      c.paint.text = ResultSilksNumberText(sd, n);
+      st.back = WakuColor(r.Wakuban);
+      st.text = WakuFontColor(r.Wakuban);
+      st.draw = CellDraw::kCentre;
+      break;
+    case 1:
+      c.paint.text = ChakuText(r.Chakujun, r.IjoCode);
+      st.draw = CellDraw::kCentre;
+      st.back = r.Chakujun == 1 ? vga::kYellow : r.Chakujun == 2 ? vga::kAqua : r.Chakujun == 3 ? vga::kLime
+                                                                                              : vga::kSilver;
+      break;
+    case 2:
+      c.silks = r.OwnerCode > 0;
+      c.ownerCode = r.OwnerCode;
+      st.draw = CellDraw::kNone;
+      break;
+    case 3:
+      if (r.Kisi.KCCode > 0) {
+        c.paint.text = r.Kisi.KCName.str();
+        st.text = ShozokuColor(r.Kisi.KCArea);
+        st.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(st.back));
+      }
+      break;
+    case 4:
+      c.pointSize = 8;
+      st.text = vga::kMaroon;
+      if (col % 2 == 1) st.back = GridBgColor(true);
+      c.paint.text = r.Horse.UXName.str();
+      if (Shared().MainWindow.WindowFlag.IsOn(25) && CheckHorses().FindCheckHorse(r.Horse.UXCode.view()) >= 0) {
+        st.back = 0xFFFF80;
+      }
+      break;
+    default:
+      st.draw = CellDraw::kCentre;
+      if (o.popularity) {
+        if (r.Ninki != 0) c.paint.text = StrFormat(" %1d ", r.Ninki) + SJ(u8"人");
+        st.back = Top3Color(r.Ninki, st.back, 0);
+      } else {
+        c.paint.text = r.UmaMarks[0];
+        st.text = TextColorOfKind(1);
+      }
+      break;
+  }
+  return c;
+}
+
+int DownloadResultSilks(const S_SD& sd, const std::function<int(int)>& fetch) {
+  const int n = sd.EntryCount;
+  Shared().BeginProgress(n);
+  int asked = 0;
+  for (int i = 1; i <= n; ++i) {
+    Shared().SetProgressPosition(i);
+    ++asked;
+    if (fetch(sd.Runners[static_cast<size_t>(i - 1)].OwnerCode) < -1) break;
+  }
+  Shared().EndProgress();
+  return asked;
+}
+
+int DownloadResultSilks(const S_SD& sd) {
+  return DownloadResultSilks(sd, [](int owner) { return Intake().DownloadFukuData(owner, {}, 1); });
+}
+
+}  // namespace zelq

@@ -1,0 +1,163 @@
+#include "screens/results/ui/results_guide_menus.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
+#include "foundation/input_dialogs.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "intake/intake_state.h"
+#include "intake/jv_features.h"
+#include "screens/results/results_guide_panels.h"
+#include "screens/results/results_guide_texts.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/results_tabs.h"
+#include "screens/results/ui/tfm_dsei.h"
+
+namespace zelq {
+namespace {
+
+QAction* AddGuideItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
+  return a;
+}
+
+// Runs `act` on the loaded race only.
+std::function<void()> OnRace(TfmDsei& w, std::function<void(const S_SD&)> act) {
+  return [&w, act = std::move(act)] {
+    if (!w.screen().loadFailed()) act(w.screen().sd());
+  };
+}
+
+void PlayRaceVideoOf(const S_SD& sd) { Intake().PlayRaceVideo(kVideoPlay, -1, ResultRaceId(sd), -1); }
+void PlayPaddockVideoOf(const S_SD& sd) { Intake().PlayPaddockVideo(kVideoPlay, ResultRaceId(sd)); }
+
+}  // namespace
+
+bool ResultsVideoLinksOn() { return Vlm().Entd.WindowFlag.IsOn(9); }
+
+void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
+  QMenu* file = bar.addMenu(Q(u8"ファイル(&F)"));
+  file->setObjectName("mmFile");
+  AddGuideItem(file, "mmTextOutS", Q(u8"ファイル出力メニュー(&O)\tF8"), [&w] { w.ShowOutputMenu(); });
+  file->addSeparator();
+  AddGuideItem(file, "mmCopyUpper", Q(u8"日付・レース名・条件等をクリップボードにコピー"),
+               OnRace(w, [](const S_SD& sd) { CopyToClipboard(HeaderCopyText(BuildRaceHeader(sd))); }));
+  AddGuideItem(file, "mmCopyAllName", Q(u8"全馬名をクリップボードにコピー(&C)"),
+               OnRace(w, [&w](const S_SD& sd) { CopyToClipboard(AllNamesCopyText(sd, w.DisplayOrder())); }));
+  AddGuideItem(file, "mmCopyHaitou", Q(u8"全配当をクリップボードにコピー"), OnRace(w, [](const S_SD& sd) {
+                 const bool comma = ResultsSettings().IsOn(results_flag::kDiv3Keta);
+                 CopyToClipboard(PayoutsCopyText(BuildPayoutBoxes(sd, comma, Vlm().DeveloperMode)));
+               }));
+  AddGuideItem(file, "mmCopyLapTime", Q(u8"ラップタイムをクリップボードにコピー(&L)"),
+               OnRace(w, [](const S_SD& sd) { CopyToClipboard(LapsCopyText(sd)); }));
+  AddGuideItem(file, "mmCopyCornerPos", Q(u8"コーナー位置をクリップボードにコピー(&P)"),
+               OnRace(w, [](const S_SD& sd) { CopyToClipboard(CornersCopyText(sd)); }));
+  file->addSeparator();
+  AddGuideItem(file, "mmUpdateChokyouVList", Q(u8"調教映像リストの取得・更新(当該日より過去２週間前分)"),
+               OnRace(w, [](const S_SD& sd) { UpdateResultTrainingVideos(sd); }));
+  file->addSeparator();
+  AddGuideItem(file, "Exit1", Q(u8"この画面を閉じる(&X)\tF12"), [&w] { w.CloseWindow(); });
+}
+
+void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit) {
+  QAction* bookmark = edit.addAction(Q(u8"このレースをしおりに登録(&B)"));
+  bookmark->setObjectName("mmBookMark");
+  bookmark->setCheckable(true);
+  QObject::connect(&edit, &QMenu::aboutToShow, bookmark, [&w, bookmark] {
+    const QSignalBlocker block(bookmark);
+    bookmark->setChecked(!w.screen().loadFailed() && ResultBookmarked(w.screen().sd()));
+  });
+  QObject::connect(bookmark, &QAction::triggered, &w, [&w](bool on) {
+    if (!w.screen().loadFailed()) SetResultBookmark(w.screen().sd(), on);
+  });
+  AddGuideItem(&edit, "mmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), OnRace(w, [&w](const S_SD& sd) {
+                 if (AddResultCourseToGroup(sd)) w.RepaintGrid();
+               }));
+}
+
+void AddResultsVideoItems(TfmDsei& w, QMenu& search) {
+  search.addSeparator();
+  QAction* race = AddGuideItem(&search, "mmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
+                               OnRace(w, PlayRaceVideoOf));
+  QAction* paddock = AddGuideItem(&search, "mmLinkRacingViewerP", Q(u8"このレースのパドック映像をレーシングビュアーで表示する"),
+                                  OnRace(w, PlayPaddockVideoOf));
+  QObject::connect(&search, &QMenu::aboutToShow, race, [race, paddock] {
+    race->setVisible(ResultsVideoLinksOn());
+    paddock->setVisible(ResultsVideoLinksOn());
+  });
+}
+
+void AddResultsViewItems(TfmDsei& w, QMenu& view) {
+  view.addSeparator();
+  AddGuideItem(&view, "mmDispKolCom", Q(u8"KOLコメント・メモ一覧(&M)"), [] {
+    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"KOLコメント・メモ一覧"));
+  });
+  AddGuideItem(&view, "N34", Q(u8"コーナー位置\tShift+F5"), OnRace(w, ShowCornerOrder));
+  view.addSeparator();
+  AddGuideItem(&view, "mmDataKubun", Q(u8"データ区分"),
+               OnRace(w, [](const S_SD& sd) { Vlm().messenger().Show(DataKindText(sd)); }));
+  AddGuideItem(&view, "mmDispRawData", Q(u8"JRA-VANデータの表示"), [&w] { ShowResultRecords(w.screen()); });
+  AddGuideItem(&view, "mmDispUIData", Q(u8"UIデータの表示"), [&w] { ShowResultIndexEntries(w.screen()); });
+  AddGuideItem(&view, "mmDispCsvRaceData", Q(u8"CSVレースデータ"), [&w] { ShowResultCsvData(w.screen()); });
+}
+
+void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner) {
+  const bool videos = ResultsVideoLinksOn() && !w.screen().loadFailed();
+  if (videos && runner >= 1 && StrToIntZ("20" + w.screen().sd().Year2) > 2006) {
+    const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(runner - 1)];
+    const QString name = ToQString(StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest).replace('&', "&&");
+    AddGuideItem(&menu, "mmPlayChokyoVideo", name + Q(u8" の直前の調教映像を再生する"),
+                 [&w, runner] { PlayResultTrainingVideo(w.screen().sd(), runner); });
+  }
+  if (videos) {
+    AddGuideItem(&menu, "pmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
+                 OnRace(w, PlayRaceVideoOf));
+  }
+  if (w.tab() >= kResultFixedTabs) {
+    const int k = w.tab() - 12;
+    AddGuideItem(&menu, "pmRenameStarTab", Q(u8"この★タブの名前を変更する"), [&w, k] {
+      if (RenameStarTab(k)) w.ShowStarTabTitles();
+    });
+  }
+}
+
+void AddResultsGuideButtons(TfmDsei& w, QHBoxLayout* row) {
+  // In a panel of their own, so the video buttons keep their visibility
+  // when the window shows its header.
+  auto* panel = new QWidget(&w);
+  panel->setObjectName("plGuideButtons");
+  auto* inner = new QHBoxLayout(panel);
+  inner->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(panel);
+  const auto button = [&w, panel, inner](const char* name, const char8_t* caption, std::function<void()> act) {
+    auto* b = new QPushButton(Q(caption), panel);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    inner->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, &w, [act = std::move(act)] { act(); });
+    return b;
+  };
+  button("spbTsuka", u8"ｺｰﾅｰ順", OnRace(w, ShowCornerOrder));
+  button("spbPlayRV", u8"RV", OnRace(w, PlayRaceVideoOf));
+  button("spbPlayRVP", u8"P", OnRace(w, PlayPaddockVideoOf));
+  ShowResultsVideoButtons(w);
+}
+
+void ShowResultsVideoButtons(TfmDsei& w) {
+  for (const char* name : {"spbPlayRV", "spbPlayRVP"}) {
+    if (QPushButton* b = w.findChild<QPushButton*>(name)) b->setVisible(ResultsVideoLinksOn());
+  }
+}
+
+}  // namespace zelq

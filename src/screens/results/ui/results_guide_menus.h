@@ -1,0 +1,35 @@
+#pragma once
+// The results window's items of copies, data views, the bookmark, the
+// course group, the user tab's title and the videos: the ファイル menu, the
+// items added to 編集, 検索 and 表示 and to the grid pop-up, and the tool
+// bar's "ｺｰﾅｰ順", "RV" and "P". The texts and rules are the core's
+// (results_guide_texts.h, results_guide_panels.h).
+
+class QHBoxLayout;
+class QMenu;
+class QMenuBar;
+
+namespace zelq {
+
+class TfmDsei;
+
+// "ファイル(&F)" at the front of the menu bar.
+void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
+// 編集: the bookmark and the course group.
+void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit);
+// 検索: the race and paddock videos (shown with the video links on).
+void AddResultsVideoItems(TfmDsei& w, QMenu& search);
+// 表示: the KOL list, the corner orders and the data views.
+void AddResultsViewItems(TfmDsei& w, QMenu& view);
+// The grid pop-up: the runner's training video, the race video and the
+// user tab's title.
+void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner);
+// The tool bar's buttons after the course labels.
+void AddResultsGuideButtons(TfmDsei& w, QHBoxLayout* row);
+
+// "RV" and "P" shown while the video links are on.
+void ShowResultsVideoButtons(TfmDsei& w);
+// The video-link setting ([ENTD] WindowFlag).
+bool ResultsVideoLinksOn();
+
+}  // namespace zelq

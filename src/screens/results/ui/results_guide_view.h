@@ -1,0 +1,86 @@
+#pragma once
+// The results window's guide area under the grid (tcGuide): "配当等" (the
+// payout, lap and time panel the window gives), "勝負服" (the racing-silks
+// grid dgFuku with its buttons) and "除外馬" (the excluded horses, filled
+// when the tab is chosen); and the course-group labels of the title area.
+// What each shows comes from the core (results_silks.h,
+// results_guide_panels.h).
+
+#include <QTabWidget>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace zelq {
+
+class ResultsScreen;
+class SilksGridModel;
+
+class ResultSilksView : public QWidget {
+ public:
+  ResultSilksView(ResultsScreen& screen, QWidget* parent = nullptr);
+  // The race changed: columns and sizes again.
+  void Reload();
+  void Repaint();
+  // The grid rows' horse numbers (the results grid's display order).
+  std::function<std::vector<int>()> displayOrder;
+  // The horse number of column `col`; 0 outside.
+  int RunnerOfColumn(int col) const;
+  QTableView* grid() const { return dgFuku_; }
+  QPushButton* button(const char* name) const;
+
+ private:
+  void DoubleClicked(int col, int row);
+
+  ResultsScreen& screen_;
+  SilksGridModel* model_;
+  QTableView* dgFuku_;
+  QPushButton *byNumber_, *byArrival_, *popularity_, *mark_, *reverse_;
+};
+
+class ResultsGuideTabs : public QTabWidget {
+ public:
+  ResultsGuideTabs(ResultsScreen& screen, QWidget* payoutPage, QWidget* parent = nullptr);
+  // A race was loaded: the silks again, the excluded horses forgotten.
+  void RaceLoaded(const std::string& runnerCountLabel, const std::string& runnerCountHint);
+  // Marks and check lists changed: the silks repainted.
+  void Repaint();
+  // "配当/勝負服切換" (Shift+F3): the next tab, after the last the first.
+  void NextTab();
+  ResultSilksView* silks() const { return silks_; }
+  QListWidget* excludedList() const { return excluded_; }
+
+ private:
+  void ShowExcludedHorses();
+
+  ResultsScreen& screen_;
+  ResultSilksView* silks_;
+  QListWidget* excluded_;
+  bool excludedShown_ = false;
+  std::string header_;
+};
+
+// The course-group labels of the race's course beside the course label;
+// their pop-up takes the course out of a group.
+class CourseGroupLabelRow : public QWidget {
+ public:
+  CourseGroupLabelRow(ResultsScreen& screen, QWidget* parent = nullptr);
+  // `TfmDsei.ShowCourseGroups`: after each load, the settings notice and a
+  // group added.
+  void ShowCourseGroups();
+  QLabel* label(int i) const { return labels_[static_cast<size_t>(i)]; }
+  QLabel* overflow() const { return overflow_; }
+
+ private:
+  ResultsScreen& screen_;
+  std::vector<QLabel*> labels_;
+  QLabel* overflow_;
+};
+
+}  // namespace zelq
