@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
@@ -19,6 +18,7 @@
 #include "screens/results/results_guide_panels.h"
 #include "screens/results/results_guide_texts.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/results_text_output.h"
 #include "screens/results/results_tabs.h"
 #include "screens/results/ui/tfm_dsei.h"
 
@@ -46,28 +46,37 @@ void PlayPaddockVideoOf(const S_SD& sd) { Intake().PlayPaddockVideo(kVideoPlay, 
 
 bool ResultsVideoLinksOn() { return Vlm().Entd.WindowFlag.IsOn(9); }
 
-void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
-  QMenu* file = bar.addMenu(Q(u8"ファイル(&F)"));
-  file->setObjectName("mmFile");
-  AddGuideItem(file, "mmTextOutS", Q(u8"ファイル出力メニュー(&O)\tF8"), [&w] { w.ShowOutputMenu(); });
-  file->addSeparator();
-  AddGuideItem(file, "mmCopyUpper", Q(u8"日付・レース名・条件等をクリップボードにコピー"),
-               OnRace(w, [](const S_SD& sd) { CopyToClipboard(HeaderCopyText(BuildRaceHeader(sd))); }));
-  AddGuideItem(file, "mmCopyAllName", Q(u8"全馬名をクリップボードにコピー(&C)"),
-               OnRace(w, [&w](const S_SD& sd) { CopyToClipboard(AllNamesCopyText(sd, w.DisplayOrder())); }));
-  AddGuideItem(file, "mmCopyHaitou", Q(u8"全配当をクリップボードにコピー"), OnRace(w, [](const S_SD& sd) {
-                 const bool comma = ResultsSettings().IsOn(results_flag::kDiv3Keta);
-                 CopyToClipboard(PayoutsCopyText(BuildPayoutBoxes(sd, comma, Vlm().DeveloperMode)));
-               }));
-  AddGuideItem(file, "mmCopyLapTime", Q(u8"ラップタイムをクリップボードにコピー(&L)"),
-               OnRace(w, [](const S_SD& sd) { CopyToClipboard(LapsCopyText(sd)); }));
-  AddGuideItem(file, "mmCopyCornerPos", Q(u8"コーナー位置をクリップボードにコピー(&P)"),
-               OnRace(w, [](const S_SD& sd) { CopyToClipboard(CornersCopyText(sd)); }));
-  file->addSeparator();
-  AddGuideItem(file, "mmUpdateChokyouVList", Q(u8"調教映像リストの取得・更新(当該日より過去２週間前分)"),
-               OnRace(w, [](const S_SD& sd) { UpdateResultTrainingVideos(sd); }));
-  file->addSeparator();
-  AddGuideItem(file, "Exit1", Q(u8"この画面を閉じる(&X)\tF12"), [&w] { w.CloseWindow(); });
+void AddResultsFileItems(TfmDsei& w, QMenu& file) {
+  // The output menu, the copies and the training-video list come before the
+  // menu's own items; closing the window ends it.
+  QAction* before = file.actions().isEmpty() ? nullptr : file.actions().first();
+  const auto item = [&file, before](const char* name, const char8_t* caption, std::function<void()> act) {
+    auto* a = new QAction(Q(caption), &file);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, &file, [act = std::move(act)] { act(); });
+    file.insertAction(before, a);
+  };
+  const auto separator = [&file, before] { file.insertSeparator(before); };
+  item("mmTextOutS", u8"ファイル出力メニュー(&O)\tF8", [&w] { w.ShowOutputMenu(); });
+  separator();
+  item("mmCopyUpper", u8"日付・レース名・条件等をクリップボードにコピー",
+       OnRace(w, [](const S_SD& sd) { CopyToClipboard(HeaderCopyText(BuildRaceHeader(sd))); }));
+  item("mmCopyAllName", u8"全馬名をクリップボードにコピー(&C)",
+       OnRace(w, [&w](const S_SD& sd) { CopyToClipboard(AllNamesCopyText(sd, w.DisplayOrder())); }));
+  item("mmCopyHaitou", u8"全配当をクリップボードにコピー", OnRace(w, [](const S_SD& sd) {
+         const bool comma = ResultsSettings().IsOn(results_flag::kDiv3Keta);
+         CopyToClipboard(PayoutsCopyText(BuildPayoutBoxes(sd, comma, Vlm().DeveloperMode)));
+       }));
+  item("mmCopyLapTime", u8"ラップタイムをクリップボードにコピー(&L)",
+       OnRace(w, [](const S_SD& sd) { CopyToClipboard(LapsCopyText(sd)); }));
+  item("mmCopyCornerPos", u8"コーナー位置をクリップボードにコピー(&P)",
+       OnRace(w, [](const S_SD& sd) { CopyToClipboard(CornersCopyText(sd)); }));
+  separator();
+  item("mmUpdateChokyouVList", u8"調教映像リストの取得・更新(当該日より過去２週間前分)",
+       OnRace(w, [](const S_SD& sd) { UpdateResultTrainingVideos(sd); }));
+  separator();
+  file.addSeparator();
+  AddGuideItem(&file, "Exit1", Q(u8"この画面を閉じる(&X)\tF12"), [&w] { w.CloseWindow(); });
 }
 
 void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit) {
@@ -100,9 +109,9 @@ void AddResultsVideoItems(TfmDsei& w, QMenu& search) {
 
 void AddResultsViewItems(TfmDsei& w, QMenu& view) {
   view.addSeparator();
-  AddGuideItem(&view, "mmDispKolCom", Q(u8"KOLコメント・メモ一覧(&M)"), [] {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"KOLコメント・メモ一覧"));
-  });
+  AddGuideItem(&view, "mmDispKolCom", Q(u8"KOLコメント・メモ一覧(&M)"), OnRace(w, [](const S_SD& sd) {
+                 ShowDataDump(BuildCommentsText(sd), SJ(u8"KOLコメント・メモデータの一覧"));
+               }));
   AddGuideItem(&view, "N34", Q(u8"コーナー位置\tShift+F5"), OnRace(w, ShowCornerOrder));
   view.addSeparator();
   AddGuideItem(&view, "mmDataKubun", Q(u8"データ区分"),

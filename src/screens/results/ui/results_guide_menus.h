@@ -7,14 +7,13 @@
 
 class QHBoxLayout;
 class QMenu;
-class QMenuBar;
 
 namespace zelq {
 
 class TfmDsei;
 
-// "ファイル(&F)" at the front of the menu bar.
-void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
+// The ファイル menu's output menu, copies, training-video list and close.
+void AddResultsFileItems(TfmDsei& w, QMenu& file);
 // 編集: the bookmark and the course group.
 void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit);
 // 検索: the race and paddock videos (shown with the video links on).

@@ -62,7 +62,7 @@ int FileKindOfItem(int item) {
 }  // namespace
 
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
-  AddResultsFileMenu(w, bar);
+  AddResultsFileItems(w, *AddResultsFileMenu(w, bar));
   QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
   QAction* stime = AddItem(edit, "mmSTime", Q(u8"基準タイム\tF5"), [&w] { w.screen().FunctionKeyPressed(5); });
   QObject::connect(edit, &QMenu::aboutToShow, stime, [&w, stime] {

@@ -321,8 +321,9 @@ void RunRangeOutput(TfmDsei& w, int tag) {
   w.RepaintGrid();
 }
 
-void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
+QMenu* AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
   QMenu* file = bar.addMenu(Q(u8"ファイル(&F)"));
+  file->setObjectName("mmFile");
   QMenu* access = file->addMenu(Q(u8"外部指数ファイルへのアクセス"));
   access->menuAction()->setObjectName("mmCheckExtIdxFile");
   for (int k = 1; k <= kResultExtIndexes; ++k) {
@@ -334,6 +335,7 @@ void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
     })->setText(Q(u8"成績表示用・外部指数[") + QString::number(k) + "]");
   }
   AddOutItem(file, "mmSetExtIdx", u8"外部指数の設定(環境設定)", [] { Vlm().ShowSetEnvDialog(17, false); });
+  return file;
 }
 
 void ShowResultsOutputMenu(TfmDsei& w) {

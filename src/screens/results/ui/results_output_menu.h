@@ -45,7 +45,7 @@ void RunResultsOutput(TfmDsei& w, int mode);
 void RunRangeOutput(TfmDsei& w, int tag);
 // The menu bar's "ファイル(&F)": the access check of results indexes 1-4 and
 // the external-index page of the settings.
-void AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
+QMenu* AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
 
 // Fills the menu "pmTextOut" for the window as it is now.
 void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu);
