@@ -385,6 +385,7 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
   in.verticalSeries = WindowMode.Digit(odds_mode::kJikeiLayout) == 1;
   in.leftFixed = WindowMode.Digit(odds_mode::kJikeiLayout) == 2;
   in.umaOddsMode = UmaOddsMode;
+  in.umaOddsNames = UmaOddsNames;
   in.list = list_;
   // The popularity views show one line per entry of their list.
   static constexpr int kListOfView[7] = {kComboUmaren,         kComboWide,      kComboUmatan,       kComboSanrenpuku,

@@ -105,6 +105,7 @@ class OddsScreen : public RefreshReceiver {
   int CurrentView = 0;
   int DispMode = 1;
   int UmaOddsMode = 0;
+  bool UmaOddsNames = true;       // "馬名" of view 23 down: the names shown
   std::vector<TOddsUma> UmaList;
   bool HasTimeSeries = false;
   int TimeSeriesMode = 0, TimeSeriesStep = 1;

@@ -124,6 +124,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
 
   plJikeiPanels_ = new OddsSeriesPanel(screen_, [this] { FillGrid(); }, this);
   top->addWidget(plJikeiPanels_);
+  BuildCommands(row1, top);
   tcDods_ = new QTabBar(this);
   tcDods_->setObjectName("tcDods");
   tcDods_->setFocusPolicy(Qt::NoFocus);
@@ -170,7 +171,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(spbUpdate_, &QPushButton::clicked, this, [this] {
     screen_.ChangeOddsSource(0);
     // Odds that are not final yet are fetched afresh.
-    if (!screen_.Odds->Timings[0].starts_with("4")) NotBuilt(u8"JVオッズ取得");
+    if (!screen_.Odds->Timings[0].starts_with("4")) spbLoadJvOdds_->click();
   });
   connect(spbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
   connect(dgDods_, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -192,6 +193,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   DispModeChanged();
   ViewLaidOut();
   dgDods_->installEventFilter(this);
+  dgDods_->viewport()->installEventFilter(this);
   installEventFilter(this);
 }
 
@@ -204,7 +206,7 @@ void TfmDods::BuildMenus() {
   connect(textOut, &QAction::triggered, this, [this] { PopupTextOutput(); });
   QAction* jvData = file->addAction(Q(u8"JV速報データのダウンロード\tShift+F12"));
   jvData->setObjectName("mmJvRtData");
-  connect(jvData, &QAction::triggered, this, [this] { NotBuilt(u8"JV速報データのダウンロード"); });
+  connect(jvData, &QAction::triggered, this, [this] { PopupJvRtData(); });
   file->addSeparator();
   QAction* close = file->addAction(Q(u8"オッズ画面を閉じる(&X)\tF12"));
   close->setObjectName("Close1");
@@ -428,6 +430,7 @@ void TfmDods::ViewLaidOut() {
   if (!ready_) return;
   ShowTabs();
   plJikeiPanels_->Refresh();
+  ShowCommandPanels();
   FillGrid();
 }
 
@@ -471,8 +474,6 @@ OddsScreen* TfmDods::NewOddsWindow() {
   w->ShowWindow();
   return &w->screen();
 }
-
-void TfmDods::PopupTextOutput() { NotBuilt(u8"オッズのテキスト出力"); }
 
 void TfmDods::PopupOddsSources() {
   pmOddsList_->popup(spbOtherOdds_->mapToGlobal(spbOtherOdds_->rect().bottomLeft()));
@@ -587,6 +588,11 @@ bool TfmDods::eventFilter(QObject* watched, QEvent* event) {
       GridDoubleClicked(dgDods_->currentRow(), dgDods_->currentColumn());
       return true;
     }
+  }
+  if (SelUmaDropDown(watched, event)) return true;
+  if (event->type() == QEvent::Wheel && watched == dgDods_->viewport() &&
+      GridWheel(static_cast<QWheelEvent*>(event))) {
+    return true;
   }
   if (FilterChildWindowKey(event, keys)) return true;
   return QWidget::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 
 #include "screens/odds/odds_screen.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -18,6 +19,7 @@ class QMenuBar;
 class QPushButton;
 class QTabBar;
 class QTableWidget;
+class QWheelEvent;
 
 namespace zelq {
 
@@ -48,6 +50,7 @@ class TfmDods : public QWidget, public OddsView {
   void PopupOddsSources() override;
   void FocusWindow() override { ShowWindow(); }
   void ShowOpener() override;
+  void TimeSeriesFetched(bool showNewest) override;
 
   // The window it was opened from (the card), brought to the front again
   // when this one closes, and the owner of windows opened from this one.
@@ -62,6 +65,8 @@ class TfmDods : public QWidget, public OddsView {
   QLabel* mainPanel() const { return plMain_; }
   QMenu* contentsMenu() const { return pmContents_; }
   QMenu* sourcesMenu() const { return pmOddsList_; }
+  QMenu* textOutMenu() const { return pmTextOut_; }
+  QMenu* jvDataMenu() const { return pmJvRtData_; }
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
 
@@ -83,6 +88,18 @@ class TfmDods : public QWidget, public OddsView {
   void PopupUMarkMenu(int set, int horse, const QPoint& pos);
   // The message of a command whose screen is not built yet.
   void NotBuilt(const char8_t* screen);
+  // tfm_dods_commands.cpp: the text-output and real-time menus, the
+  // real-time, bet-memo and time-series buttons, the per-horse view's
+  // buttons and the synthetic-odds panel, and the wheel over the grid.
+  void BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column);
+  void BuildTextOutMenu();
+  void BuildJvRtDataMenu();
+  void ShowCommandPanels();
+  void PopupJvRtData();
+  // True when the wheel event was taken (time-series views).
+  bool GridWheel(QWheelEvent* event);
+  // The horse chooser's list opening: twice the box's width.
+  bool SelUmaDropDown(QObject* watched, QEvent* event);
 
   // The widgets exist (the screen reports to the window while it is made,
   // so this comes before it).
@@ -100,6 +117,13 @@ class TfmDods : public QWidget, public OddsView {
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
+  QMenu *pmTextOut_ = nullptr, *pmJvRtData_ = nullptr;
+  QPushButton *spbLoadJvOdds_ = nullptr, *spbLoadJvMenu_ = nullptr, *spbPmem_ = nullptr;
+  QPushButton* spbUpdateJikeiData_ = nullptr;
+  QWidget* plUmaOddsBtn_ = nullptr;
+  QPushButton *spbUOddsBamei_ = nullptr, *spbUOddsSide_ = nullptr;
+  std::array<QPushButton*, 5> spbUOddsMode_{};
+  QLabel* plUmaOdds_ = nullptr;
   QAction *mmDispTab_, *mmFixedTab_, *mmLarge_, *mmUseLineCursor_, *mmNotDispRes_, *mm3DFlag_;
   QAction* pmOpenAsNew_;
   bool filling_ = false;

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_records.h"
 #include "intake/odds/odds_texts.h"
@@ -438,6 +441,75 @@ TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
     test::Settle(s.window());
     frame->grab().save(QString::fromLocal8Bit(dir) + "/odds-time-series.png");
   }
+  w->CloseWindow();
+  test::Settle(s.window());
+}
+
+// F8's output menu writes the window's race into the chosen file and puts
+// the file on the clipboard; its options tick and store; "買い目" opens the
+// card's bet memo; the per-horse view's buttons switch its sub-mode.
+TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  test::ShowRaceOnScreen(screen, test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
+  screen.LayoutView();
+
+  Press(w->grid(), Qt::Key_F8);
+  test::Settle(s.window());
+  EXPECT_EQ(QApplication::activePopupWidget(), w->textOutMenu());
+  w->textOutMenu()->close();
+
+  const std::filesystem::path file = dir_.path() / "quinella.txt";
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    d->folderEdit()->setText(QString::fromStdString(dir_.path().string()));
+    d->nameEdit()->setText(QStringLiteral("quinella.txt"));
+    d->accept();
+  });
+  w->textOutMenu()->findChild<QAction*>(QStringLiteral("pmOddsTextOut6"))->trigger();
+  test::Settle(s.window());
+  ASSERT_TRUE(std::filesystem::exists(file)) << LastMessage();
+  const std::string text = test::ReadAll(file);
+  EXPECT_TRUE(text.starts_with(SJ(u8"◆馬連人気順オッズ\r\n")));
+  EXPECT_EQ(FromQString(QApplication::clipboard()->text()), text);
+
+  QAction* tab = w->textOutMenu()->findChild<QAction*>(QStringLiteral("pmCsvForExcel"));
+  ASSERT_NE(tab, nullptr);
+  emit w->textOutMenu()->aboutToShow();
+  const bool wasTab = tab->isChecked();
+  tab->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(s.vlm().OddsFile.OddsFileFlag.IsOn(12), !wasTab);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+  // "買い目": the card's bet memo, which says it is not built yet.
+  const size_t said = messenger_.texts().size();
+  w->findChild<QPushButton*>(QStringLiteral("spbPmem"))->click();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_NE(LastMessage().find(SJ(u8"買い目")), std::string::npos);
+
+  // The per-horse view: "３連単" is sub-mode 3, "馬名" up hides the names.
+  w->viewChooser()->setCurrentIndex(23);
+  test::Settle(s.window());
+  QWidget* buttons = w->findChild<QWidget*>(QStringLiteral("plUmaOddsBtn"));
+  ASSERT_TRUE(buttons->isVisibleTo(w));
+  w->findChild<QPushButton*>(QStringLiteral("spbUOddsMode3"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.UmaOddsMode, 3);
+  w->findChild<QPushButton*>(QStringLiteral("spbUOddsBamei"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->grid()->columnWidth(3), 0);
+  w->findChild<QPushButton*>(QStringLiteral("spbUOddsSide"))->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("plUmaOdds"))->isVisibleTo(w));
+  w->viewChooser()->setCurrentIndex(1);
+  test::Settle(s.window());
+  EXPECT_FALSE(buttons->isVisibleTo(w));
   w->CloseWindow();
   test::Settle(s.window());
 }
