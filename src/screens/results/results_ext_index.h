@@ -10,6 +10,7 @@
 #include <string>
 
 #include "screens/results/s_sd.h"
+#include "userdata/external_index_access.h"
 
 namespace zelq {
 
@@ -36,12 +37,10 @@ int ResultsIndexOfItem(int item);
 // -999996 or more. *info gets the index's title and format flags.
 int32_t GetRunnerExtIndex(const S_SD& sd, int h, int k, int* found, ResultExtIndexInfo* info);
 
-// The access check of results index k (1..4) for the race: the report's
-// lines (each ending in CR LF) and, in *title, the data-dump window's title.
-std::string ExtIndexAccessReport(const S_SD& sd, int k, std::string* title);
-
-// The file scan of the report: lines of `text` that begin with `id` (upper
-// case compared) or carry it after two characters.
-int CountRaceIdLines(std::string_view text, std::string_view id);
+// The access check of results index k (1..4) for the race
+// ("mmCheckExtIdxFileClick"): the shared report with the results window's
+// switch, runners and hints; its title is ExtIndexAccessTitle().
+std::string ResultsExtIndexAccessReport(const S_SD& sd, int k,
+                                        const SystemNameSource& system = HostSystemName());
 
 }  // namespace zelq

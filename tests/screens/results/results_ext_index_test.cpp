@@ -13,7 +13,6 @@
 #include "foundation/race_key_text.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/system_links.h"
 #include "results_fixture.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
@@ -59,15 +58,19 @@ class ResultsExtIndexTest : public test::VlmTest {
     test::WriteAll(SjisToPath(FileName()), text);
   }
   std::string Report(int k) {
-    std::string title;
-    std::string report = ExtIndexAccessReport(screen_.sd(), k, &title);
-    title_ = title;
+    std::string report = ResultsExtIndexAccessReport(screen_.sd(), k, system_);
+    title_ = ExtIndexAccessTitle();
     return report;
   }
+  // The system's name as a fixed text.
+  class FixedSystemName final : public SystemNameSource {
+   public:
+    std::string ProductName() const override { return "Debian GNU/Linux 12 (bookworm)"; }
+  } system_;
   // The report's head, as every check begins.
   static std::string Head(int k, int number, size_t definitions) {
     const SharedState& sh = Shared();
-    return SJ(u8"OS            : ") + GetWindowsProductName() + "\r\n" +
+    return std::string("OS            : Debian GNU/Linux 12 (bookworm)\r\n") +
            "MasterProgram : VELMOR brisvale JV  Ver5.80  Rev008\r\n" + "ProgramFolder : " + sh.ProgramDir + "\r\n" +
            "DataFolder    : " + RemoveBackslash(sh.VelmorDir) + "\r\n" + "\r\n" +
            SJ(u8"◆外部指数ファイルアクセス動作チェック◆") + "\r\n\r\n" + SJ(u8"成績画面への外部指数表示指定：有効") +

@@ -329,9 +329,8 @@ QMenu* AddResultsFileMenu(TfmDsei& w, QMenuBar& bar) {
   for (int k = 1; k <= kResultExtIndexes; ++k) {
     AddOutItem(access, "mmCheckExtIdxFileN", u8"", [&w, k] {
       if (w.screen().loadFailed()) return;
-      std::string title;
-      const std::string report = ExtIndexAccessReport(w.screen().sd(), k, &title);
-      Dialogs().ShowDataDump(report, title, false);
+      const std::string report = ResultsExtIndexAccessReport(w.screen().sd(), k);
+      Dialogs().ShowDataDump(report, ExtIndexAccessTitle(), false);
     })->setText(Q(u8"成績表示用・外部指数[") + QString::number(k) + "]");
   }
   AddOutItem(file, "mmSetExtIdx", u8"外部指数の設定(環境設定)", [] { Vlm().ShowSetEnvDialog(17, false); });
