@@ -55,10 +55,10 @@ ParallelPlace ParallelArrowTarget(int meetings, const std::array<int, 3>& counts
 int MeetingWindowWidth(char mode, bool parallel, int meetings, int gridWidth, int savedWidth, int widthLimit,
                        int toolsWidth);
 
-// The racing-viewer check of a parallel video cell, by the check method
-// ([DENMA_MENU] WindowFlag character 5): 0 "開催情報取得時" and 2 "レース当日は
-// 手動" answer from the stored availability, 1 "随時" asks the service, 3
-// "手動実行のみ" never checks.
-inline constexpr char kVideoCheckManualOnly = '3';
+// The racing-viewer check method of the parallel video cells (TDden::
+// RvScanType, [DENMA_MENU] WindowFlag character 5): 0 "開催情報取得時" and 2
+// "レース当日は手動" answer from the stored availability, 1 "随時" asks the
+// service, 3 "手動実行のみ" never checks.
+inline constexpr int kVideoCheckManualOnly = 3;
 
 }  // namespace zelq

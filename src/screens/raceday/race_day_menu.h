@@ -365,14 +365,16 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // The parallel view (race_day_parallel.cpp, parallel_items.h): its
   // columns, the race of grid `grid` at row `row` (row 1 = the column's first
   // race; -1 for the title row and beyond), what the cells read, and a video
-  // cell's state, checked with the racing viewer as the check method says.
-  // A failing check switches the method to "手動実行のみ" after one message.
+  // cell's state, checked with the racing viewer as the check method
+  // (RvScanType()) says, unless a direct check runs or has checked another
+  // day. A failing check switches the method to "手動実行のみ" after one
+  // message.
   std::vector<int> ParallelColumns() const { return BuildParallelColumns(ParallelHidden, VideoColumnsShown()); }
   int ParallelRaceAt(int grid, int row) const;
   ListRaceFacts ParallelFacts(int index) const;
   int ParallelVideoState(int index, int item);
-  // The video items of both views: only with the racing viewer (which this
-  // program does not have) and without "レーシングビュアーのアイコンを表示しない".
+  // The video items of both views: only with the racing viewer and without
+  // "レーシングビュアーのアイコンを表示しない".
   bool VideoColumnsShown() const { return RacingViewerOn() && !NotDispRvIcon; }
   int pendingColumn() const { return pendingColumn_; }
   int pendingRow() const { return pendingRow_; }

@@ -5,11 +5,10 @@
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
-
 namespace {
 
-// [DENMA_MENU] WindowFlag character 5: how the racing viewer is asked.
-constexpr int kVideoCheckFlag = 5;
+// [DENMA_MENU] WindowFlag character of the racing-viewer check method.
+constexpr int kVideoCheckMethodFlag = 5;
 
 }  // namespace
 
@@ -31,22 +30,25 @@ int TDden::ParallelVideoState(int index, int item) {
   RaceTable& race = Day.RaceRows[static_cast<size_t>(index)];
   const bool paddock = item == 26;
   std::int32_t& state = paddock ? race.PaddockVideoState : race.RaceVideoState;
+  if (!RacingViewerOn()) return state;
   if (IsCancelledKind(race.DataKind)) {
     state = 14;
     return state;
   }
-  TVLM& v = Vlm();
-  const char method = v.DenmaMenu.WindowFlag.At(kVideoCheckFlag);
-  if (method == kVideoCheckManualOnly || state == 12 || state == 14) return state;
+  // A direct check of another day, or one that runs, answers for itself.
+  const bool otherDay = !RvCheckDate.empty() && Day.DayDate.size() == 8 && RvCheckDate != Day.DayDate.substr(2);
+  const int method = RvScanType();
+  if (RvBulkCheck || otherDay || method == kVideoCheckManualOnly || state == 12 || state == 14) return state;
   // Methods 0 and 2 answer from the availability stored by the meeting
   // information; 1 asks the service at every drawing.
-  const bool stored = method == '0' || method == '2';
+  const bool stored = method == 0 || method == 2;
+  TVLM& v = Vlm();
   state = paddock ? v.GetPaddockVideoState(race.RaceId(), race.PostTime, stored)
                   : v.GetRaceVideoState(race.RaceId(), race.PostTime, stored, race.CourseFlags,
                                         static_cast<std::uint8_t>(race.ClassCode));
   if (state < 0) {
     // Later drawings would wait for the service again and again: no more checks.
-    v.DenmaMenu.WindowFlag.Set(kVideoCheckFlag, kVideoCheckManualOnly);
+    v.DenmaMenu.WindowFlag.Set(kVideoCheckMethodFlag, static_cast<char>('0' + kVideoCheckManualOnly));
     v.messenger().Show(
         SJ(u8"Data Labにアクセスできませんので、レーシングビュアーのデータの確認ができません．") + "\r\n" +
         SJ(u8"処理に時間がかかる可能性がありますので、確認の指定をしないように変更いたします．") + "\r\n" +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/race_day_menu.h"
@@ -148,7 +149,9 @@ TEST_F(ParallelDayTest, AFailedVideoCheckSaysSoOnceAndChecksNoMore) {
   EXPECT_EQ(d.ParallelRaceAt(1, 0), -1);
   EXPECT_EQ(d.ParallelRaceAt(1, 13), -1);
   EXPECT_EQ(d.ParallelRaceAt(2, 1), -1);
-  // "随時": every drawing asks the service, which is not there.
+  // With the racing viewer on and "随時": every drawing asks the service,
+  // which is not there.
+  Shared().RaceVideoEnabled = true;
   Vlm().DenmaMenu.WindowFlag.Set(5, '1');
   const size_t before = env_.messenger().texts().size();
   EXPECT_EQ(d.ParallelVideoState(4, 9), 14);  // cancelled: never checked
@@ -157,7 +160,7 @@ TEST_F(ParallelDayTest, AFailedVideoCheckSaysSoOnceAndChecksNoMore) {
   EXPECT_EQ(d.ParallelVideoState(12, 26), 0);
   EXPECT_EQ(env_.messenger().texts().size(), before + 1);
   EXPECT_EQ(env_.messenger().texts().back().substr(0, 8), "Data Lab");
-  EXPECT_EQ(Vlm().DenmaMenu.WindowFlag.At(5), '3');
+  EXPECT_EQ(TDden::RvScanType(), kVideoCheckManualOnly);
   const ListCellLook look = ParallelCell(*d.Row(0), 9, {}, d.ListStyle());
   EXPECT_EQ(look.text, SJ(u8"？"));
 }
