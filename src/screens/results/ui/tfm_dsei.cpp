@@ -251,11 +251,22 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
   tcDsei_->setCurrentIndex(tab_);
   connect(tcDsei_, &QTabBar::currentChanged, this, [this](int t) { SelectTab(t); });
-  lbNotice_ = new QLabel(this);
+  // The data message bar under the grid, closed by its "閉じる".
+  auto* noticeBar = new QWidget(this);
+  noticeBar->setObjectName("plMessage");
+  auto* noticeRow = new QHBoxLayout(noticeBar);
+  noticeRow->setContentsMargins(0, 0, 0, 0);
+  lbNotice_ = new QLabel(noticeBar);
   lbNotice_->setObjectName("lbNotice");
   lbNotice_->setWordWrap(true);
-  lbNotice_->hide();
-  top->addWidget(lbNotice_);
+  auto* closeNotice = new QPushButton(Q(u8"閉じる"), noticeBar);
+  closeNotice->setObjectName("spbCloseMessage");
+  closeNotice->setFocusPolicy(Qt::NoFocus);
+  connect(closeNotice, &QPushButton::clicked, noticeBar, &QWidget::hide);
+  noticeRow->addWidget(lbNotice_, 1);
+  noticeRow->addWidget(closeNotice);
+  noticeBar->hide();
+  top->addWidget(noticeBar);
 
   connect(spbWin5_, &QPushButton::clicked, this, [this] {
     // The day's WIN5 result.
@@ -503,7 +514,7 @@ void TfmDsei::ShowRaceMarks() {
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w != grid_ && w != lbNotice_ && w != tcDsei_ && w != plRaceComm_) w->setVisible(!failed);
+    if (w != grid_ && w != lbNotice_->parentWidget() && w != tcDsei_ && w != plRaceComm_) w->setVisible(!failed);
   }
   grid_->setVisible(!failed);
   if (failed) return;
@@ -569,7 +580,7 @@ void TfmDsei::ShowHeader() {
   }
   spbInfo_->setVisible(!load.notice.empty());
   const DataShortage& s = screen_.shortage();
-  lbNotice_->setVisible(s.notice && !s.text.empty());
+  lbNotice_->parentWidget()->setVisible(s.notice && !s.text.empty());
   lbNotice_->setText(s.notice ? ToQString(s.text) : QString());
 }
 
