@@ -17,9 +17,8 @@
 #include "userdata/marks_horse.h"
 
 namespace zelq::dsum_text {
-namespace {
 
-std::string DsumOrderMainName(int item) {
+std::string OrderMainName(int item) {
   static const char8_t* const kNames[] = {u8"単勝オッズ", u8"複勝下限オッズ", u8"単勝人気", u8"複勝人気", u8"全馬印"};
   if (item >= 0 && item <= 4) return detail::SjisFromU8(kNames[item]);
   if (item >= 5 && item <= 12) return SJ(u8"馬印") + ZenkakuDigits(item - 4);
@@ -35,7 +34,7 @@ std::string DsumOrderMainName(int item) {
   }
 }
 
-std::string DsumOrderExtraName(int item) {
+std::string OrderExtraName(int item) {
   switch (item) {
     case 1: return SJ(u8"+(馬番)");
     case 2: return SJ(u8"+(単勝人気)");
@@ -49,6 +48,8 @@ std::string DsumOrderExtraName(int item) {
   if (item >= 13 && item <= 16) return SJ(u8"+(外部指数順") + std::to_string(item - 12) + ")";
   return {};
 }
+
+namespace {
 
 // " %2d位 " for ranks 1 to 5, else "  %3d "; empty (missing) for no rank.
 std::string DsumOrderRank(int rank) {
@@ -150,7 +151,7 @@ void WriteOrderList(DaySummary& d, std::string& out, int kind) {
   for (int n = 1; n <= runners; ++n) header += StrFormat(" %2d", n) + unit + cellHead;
 
   const char8_t* titleHead = kind == dsum_text_kind::kByPopularity ? u8"単勝人気順 [ " : kind == dsum_text_kind::kByFinish ? u8"着順 [ " : u8"馬番順 [ ";
-  const std::string title = detail::SjisFromU8(titleHead) + DsumOrderMainName(main) + DsumOrderExtraName(extra) + " ] ";
+  const std::string title = detail::SjisFromU8(titleHead) + OrderMainName(main) + OrderExtraName(extra) + " ] ";
   const int width = static_cast<int>(HeaderLine(true, header).size());
   TitleBlock(out, d, title, {}, true, header, width);
 

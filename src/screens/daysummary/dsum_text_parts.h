@@ -33,6 +33,11 @@ void ClosingBlock(std::string& out, int width);
 // a name still unknown ("?") is looked up once and kept in the entry.
 const std::string& SireName(TDsumData& e, size_t k, bool dam);
 
+// The names of the window's main and additional display items in the
+// order lists' titles ("単勝オッズ", "+(馬番)"; empty for no item).
+std::string OrderMainName(int item);
+std::string OrderExtraName(int item);
+
 // The balance lists (kinds 5 and 40) and the order lists (kinds 7-9).
 void WriteBalanceList(DaySummary& d, std::string& out, int kind);
 void WriteOrderList(DaySummary& d, std::string& out, int kind);
