@@ -112,6 +112,8 @@ void RaceCard::FunctionKeyPressed(int code) {
     // card has no result comment.
     if (code == 22 && kind == kCardEntryList) return;
     EditCommentItem(*this, code == 2 ? 37 : 39, currentRow);
+  } else if (code == 24) {
+    if (view_ != nullptr) view_->PopupOutLinkMenu();
   } else if (code == 29) {
     EditRaceComment(*this);
   } else if (code == 32) {

@@ -42,6 +42,8 @@ class CardView : public HistoryWindow {
   virtual void PopupOutputMenu() {}
   // F3 (the search menu) and F4 (`trend`: the trend menu).
   virtual void PopupSearchMenu(bool /*trend*/) {}
+  // Shift+F4 and "外ﾌｧｲﾙ": the memo and external file pop-up.
+  virtual void PopupOutLinkMenu() {}
   // The race comment changed: the race-comment panel is shown again.
   virtual void RaceCommentChanged() {}
   // The window as the owner of screens opened from the card.

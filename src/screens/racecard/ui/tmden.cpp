@@ -46,6 +46,7 @@
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_mark_menus.h"
+#include "screens/racecard/ui/card_memo_menu.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/ui/card_pdf_writer.h"
 #include "screens/racecard/ui/card_side_panels_view.h"
@@ -673,6 +674,7 @@ void TMden::BuildMenus() {
   check("mmTateKei", u8"縦罫線を表示する", flags, card_flag::kVerticalLines, false);
   mmMdenLarge_ = check("mmMdenLarge", u8"この画面の表以外の文字等をを拡大する", flags2,
                        card_flag2::kLargeMode, false);
+  AddCardMemoItems(this, card_, view);
   view->addSeparator();
   QAction* savePlace = view->addAction(Q(u8"現在の画面の位置と幅を初期値とする"));
   savePlace->setObjectName("mnSaveFlag");
@@ -712,6 +714,8 @@ void TMden::SaveWindowPlace() {
 void TMden::PopupOutputMenu() { PopupCardOutputMenu(this); }
 
 void TMden::PopupSearchMenu(bool trend) { PopupCardSearchMenu(this, card_, trend); }
+
+void TMden::PopupOutLinkMenu() { PopupCardOutLinkMenu(this, card_); }
 
 void TMden::PopupOtherRaces() {
   delete otherRacesMenu_;

@@ -54,6 +54,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void PopupOtherRaces() override;
   void PopupOutputMenu() override;
   void PopupSearchMenu(bool trend) override;
+  void PopupOutLinkMenu() override;
   void RaceCommentChanged() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.

@@ -2,8 +2,8 @@
 // small generated season: a check sire and a check owner read from their
 // list files are offered for removal on the card and removed from it, the
 // course group holding the race's course shows its label in the header, the
-// exclusion lines stored for the race fill the "抽選情報" page, and the
-// colour base snaps back to 100.
+// exclusion lines stored for the race fill the "抽選情報" page, the
+// colour base snaps back to 100 and Shift+F4 offers the runner's memo files.
 #include "screens/racecard/ui/card_side_panels_view.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +138,17 @@ TEST_F(CardSidePanelsWindowTest, CheckListsGroupsAndExclusionsOfAGeneratedCard) 
   w->colourBaseEdit()->setValue(130);
   EXPECT_EQ(card.colourBase, 130);
   EXPECT_EQ(CardSettings().STColorV, 130);
+
+  // Shift+F4: the memo and external files of the race and the cursor runner.
+  card.currentRow = 1;
+  card.FunctionKeyPressed(24);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->objectName(), QStringLiteral("pmOutLink"));
+  QAction* sireMemo = popup->findChild<QAction*>(QStringLiteral("pmExtKettoF"));
+  ASSERT_NE(sireMemo, nullptr);
+  EXPECT_EQ(sireMemo->text(), ToQString(SJ(u8"&4: 【種牡馬】 ") + sire + SJ(u8" のメモファイルを開く")));
+  popup->close();
 }
 
 }  // namespace
