@@ -13,7 +13,6 @@
 #include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 #include "foundation/text_files.h"
-#include "foundation/win5_texts.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
@@ -101,7 +100,7 @@ ListRaceFacts TDden::FactsOfRace(int index, const std::vector<int>& columns) con
   const DayClock now = ClockNow();
   f.today = Day.DayDate == now.today;
   f.postPassed = f.today && RaceStarted(index, -5);
-  f.win5 = Win5LegOfRace(race.RaceId()) > 0;
+  f.win5 = IsWin5Race(race.RaceKey);
   std::vector<const RaceTable*> visible;
   int at = -1;
   for (const int i : listRows_) {

@@ -495,8 +495,11 @@ void DdenWindow::GridPopup(int column, QPoint at) {
   menu.addSeparator();
   QAction* prev = menu.addAction(Q(u8"前開催"));
   QAction* next = menu.addAction(Q(u8"次開催"));
+  deleteBets->setVisible(false);
   if (const int race = g->RaceAt(g->currentRow()); race >= 0) {
     core_->SetCurrentRaceIndex(race);
+    // The bet deletion only for a race with bet tickets.
+    deleteBets->setVisible(core_->Day.RaceRows[static_cast<size_t>(race)].BetState != 0);
     AddRacePopupCommands(&menu, *core_);
   }
   QAction* chosen = menu.exec(g->viewport()->mapToGlobal(at));
