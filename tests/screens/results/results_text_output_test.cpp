@@ -17,6 +17,7 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
+#include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -205,6 +206,21 @@ TEST_F(ResultsOutputTest, TextModesFrameTheirBodyWithTheHeaderAndLaps) {
   EXPECT_NE(comments.find(SJ(u8"【１着】   ゼルク１") + std::string(14, ' ') + SJ(u8" 1番人気  (1.0)") + "\r\n\r\n\r\n"),
             std::string::npos)
       << comments;
+}
+
+TEST_F(ResultsOutputTest, ABatchStopsAtAFullDiskAndNamesTheFile) {
+  StoreRace();
+  test::FaultyFileSystem faulty;
+  faulty.writeBudget = 5;  // less than one race
+  env_.vlm().set_files(&faulty);
+  const std::string name = Vlm().VelmorDir + "batch.csv";
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(name, &file, 0));
+  EXPECT_EQ(OutputRaces(host_, file, {"05242301", "05242301"}, 800), 0);
+  EXPECT_FALSE(file.Close());
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"ファイル[") + name + SJ(u8"]の保存ができませんでした"));
+  env_.vlm().set_files(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(SjisToPath(name)));
 }
 
 }  // namespace
