@@ -160,7 +160,7 @@ std::vector<std::string> LoadResultTrainingVideos(const S_SD& sd, std::vector<in
   AppendFileToStrings(&lines, CvDataPath(month), false);
   if (StrToIntZ(sd.DayText) < 15) {
     const std::string before = AddDaysYymmdd(sd.Year2 + sd.MonthText + "01", -1);
-    if (before.size() == 6) AppendFileToStrings(&lines, CvDataPath("20" + before.substr(0, 4)), false);
+    if (before.size() == 6) AppendFileToStrings(&lines, CvDataPath("20" + before.substr(0, 4)), true);
   }
   const int raceDay = DateNumYymmdd(sd.Date6());
   for (const std::string& line : lines) {

@@ -7,6 +7,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/finish_codes.h"
 #include "foundation/sjis_literal.h"
 #include "results_fixture.h"
@@ -135,6 +136,26 @@ TEST_F(ResultsGuideTest, StarTabTitlesAreAskedTrimmedAndCut) {
   EXPECT_EQ(ResultsSettings().TabTitle[1], SJ(u8"あいうえおかきくけこ"));
   EXPECT_FALSE(RenameStarTab(2));  // the same title again
   EXPECT_EQ(dialogs.captions.back(), SJ(u8"タブ名の変更"));
+}
+
+TEST_F(ResultsGuideTest, TrainingVideosOfTheTwoWeeksBeforeTheRace) {
+  test::StoreResultRace("2024060805020301", '7', 3);  // the 8th: the month before is read too
+  const auto write = [](const std::string& month, const std::vector<std::string>& lines) {
+    const std::string file = CvDataPath(month);
+    std::filesystem::create_directories(SjisToPath(file).parent_path());
+    std::ofstream out(SjisToPath(file), std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+  };
+  write("202405", {"202405242021100001", "202405252021100001"});
+  write("202406", {"202406082021100002", "202406092021100002", "202406012021199999"});
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace("05242301"));
+  std::vector<int> horses;
+  const std::vector<std::string> lines = LoadResultTrainingVideos(s.sd(), &horses);
+  // The race month's lines, then the month before's; 15 days before, after
+  // the race day and another horse are left out.
+  EXPECT_EQ(lines, (std::vector<std::string>{"202406082021100002", "202405252021100001"}));
+  EXPECT_EQ(horses, (std::vector<int>{2, 1}));
 }
 
 }  // namespace
