@@ -19,4 +19,10 @@ namespace dsum_csv {
 bool WriteCsvKind(DaySummary& d, std::string& out, int kind, bool tab);
 }  // namespace dsum_csv
 
+// The screen-image lists, kinds 77-80: the race columns and the runners in
+// popularity (77), finishing (78) or number order (79), or the sales (80).
+// The title line is written for the clipboard (`tab`) or when the CSV title
+// switch is on. False for a kind without a column list.
+bool WriteCsvImageOutput(DaySummary& d, std::string& out, int kind, bool tab);
+
 }  // namespace zelq

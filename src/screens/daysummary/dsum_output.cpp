@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_html_output.h"
 #include "screens/daysummary/dsum_text_output.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 bool DsumIsTextKind(int kind) { return (kind >= 0 && kind <= 9) || kind == 40; }
 bool DsumIsHtmlKind(int kind) { return kind >= 10 && kind <= 21; }
+bool DsumIsImageKind(int kind) { return kind >= 77 && kind <= 80; }
 bool DsumIsCsvTextKind(int kind) { return kind == 50 || (kind >= 60 && kind <= 63) || kind == 68 || kind == 69; }
 
 // What a kind not built yet names in its message.
@@ -45,6 +47,7 @@ std::string DsumAskOutputFile(int kind) {
 bool DsumWriteKind(DaySummary& d, std::string& out, int kind, bool clipboard) {
   if (DsumIsTextKind(kind) || DsumIsCsvTextKind(kind)) return WriteTextOutput(d, out, kind, clipboard);
   if (DsumIsHtmlKind(kind)) return WriteHtmlOutput(d, out, kind);
+  if (DsumIsImageKind(kind)) return WriteCsvImageOutput(d, out, kind, clipboard);
   return false;
 }
 
@@ -65,7 +68,9 @@ class DsumBusyScope {
 
 }  // namespace
 
-bool DsumOutputKindBuilt(int kind) { return DsumIsTextKind(kind) || DsumIsCsvTextKind(kind) || DsumIsHtmlKind(kind); }
+bool DsumOutputKindBuilt(int kind) {
+  return DsumIsTextKind(kind) || DsumIsCsvTextKind(kind) || DsumIsHtmlKind(kind) || DsumIsImageKind(kind);
+}
 
 void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   const int kind = tag % 100;

@@ -133,5 +133,67 @@ TEST_F(DsumCsvOutputTest, TheOutputMenuWritesTheDayCsvToAFileAndTheClipboard) {
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(TempFileName1())));
 }
 
+// The summary with 東京's races shown (1R-3R), in place order.
+void DsumCsvLoadTokyo(DaySummary& d, const RaceDay& day) {
+  d.LoadDay(day);
+  d.PlaceFilter = 1;
+  d.ApplyFilters();
+  d.SortEntries(0);
+  ASSERT_EQ(d.RowCount(), 3);
+}
+
+TEST_F(DsumCsvOutputTest, ScreenImageListsEqualTheirFiles) {
+  struct Case {
+    int tag;
+    const char* main;   // main display item
+    const char* extra;  // additional display item
+    bool title;         // the CSV title switch
+  };
+  for (const Case c : {Case{77, "00", "00", true}, Case{80, "00", "00", true}, Case{178, "22", "04", false}}) {
+    DaySummary d;
+    DsumCsvLoadTokyo(d, day_);
+    d.WindowFlag.SetSlice(dsum_flag::kDispItem, c.main);
+    d.WindowFlag.SetSlice(dsum_flag::kFukaItem, c.extra);
+    d.WindowFlag.SetOn(dsum_flag::kCsvTitle, c.title);
+    std::string out;
+    ASSERT_TRUE(WriteCsvImageOutput(d, out, c.tag % 100, c.tag / 100 == 1));
+    EXPECT_EQ(out, DsumCsvFixture("dsum_image_kind" + std::to_string(c.tag) + ".txt")) << c.tag;
+  }
+  DaySummary d;
+  std::string out;
+  EXPECT_FALSE(WriteCsvImageOutput(d, out, 76, false));
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(DsumCsvOutputTest, ScreenImageListsKeepTheirFieldCounts) {
+  DaySummary d;
+  DsumCsvLoadTokyo(d, day_);
+  d.WindowFlag.SetOn(dsum_flag::kCsvTitle, false);
+  std::string out;
+  // Without the title switch a file has no title line.
+  ASSERT_TRUE(WriteCsvImageOutput(d, out, 79, false));
+  EXPECT_EQ(DsumCsvFieldCounts(out, ','), std::vector<size_t>(3, 12 + 9));
+  // Every mark set in use gives a field of its own, also for the runner
+  // cells a race does not fill (東京 3R has no popularity order).
+  d.WindowFlag.SetSlice(dsum_flag::kDispItem, "04");
+  d.WindowFlag.SetSlice(dsum_flag::kFukaItem, "01");
+  int sets = 0;
+  for (int s = 1; s <= 8; ++s) sets += DaySummary::MarkSetInUse(s) ? 1 : 0;
+  out.clear();
+  ASSERT_TRUE(WriteCsvImageOutput(d, out, 77, true));
+  EXPECT_EQ(DsumCsvFieldCounts(out, '\t'), std::vector<size_t>(4, static_cast<size_t>(12 + 9 * (sets + 1))));
+}
+
+TEST_F(DsumCsvOutputTest, TheOutputMenuPutsAScreenImageOnTheClipboard) {
+  DaySummary d;
+  DsumCsvLoadTokyo(d, day_);
+  d.WindowFlag.SetSlice(dsum_flag::kDispItem, "22");
+  d.WindowFlag.SetSlice(dsum_flag::kFukaItem, "04");
+  DsumTextOutS(d, 178, {});
+  std::string clip;
+  ClipboardText(&clip);
+  EXPECT_EQ(clip, DsumCsvFixture("dsum_image_kind178.txt"));
+}
+
 }  // namespace
 }  // namespace zelq

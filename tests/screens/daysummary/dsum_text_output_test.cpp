@@ -190,7 +190,7 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   // Kinds whose writers are not built say so; with no race shown nothing
   // is asked.
   const size_t said = env_.messenger().texts().size();
-  DsumTextOutS(d, 76, busy);
+  DsumTextOutS(d, 176, busy);
   ASSERT_EQ(env_.messenger().texts().size(), said + 1);
   EXPECT_NE(env_.messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
   d.Filters.raceMarks = {false, true, false};
