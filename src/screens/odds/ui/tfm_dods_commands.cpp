@@ -20,6 +20,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_jv_fetch.h"
+#include "screens/odds/odds_series_outputs.h"
 #include "screens/odds/odds_text_out.h"
 #include "screens/odds/odds_window_commands.h"
 #include "screens/odds/ui/odds_series_panel.h"
@@ -47,15 +48,6 @@ constexpr DodsOutEntry kDodsCsvEntries[] = {
     {u8"３連単人気順CSV形式(項目名付)", kOutSanrentanCsv},   {nullptr, -1},
     {u8"人気マトリクスCSV形式", kOutMatrixCsv},              {u8"馬単マトリクスCSV形式", kOutUmatanMatrixCsv},
 };
-// The time-series entries of the menu's second column.
-constexpr const char8_t* kDodsSeriesEntries[] = {
-    u8"単複時系列オッズHTML形式(縦・画面内容)", u8"単勝時系列オッズHTML形式(縦・画面内容)",
-    u8"複勝時系列オッズHTML形式(縦・画面内容)", u8"連勝時系列オッズHTML形式(縦・画面内容)",
-    nullptr,
-    u8"単複時系列オッズCSV形式", u8"単勝時系列オッズCSV形式", u8"複勝時系列オッズCSV形式",
-    u8"連勝時系列オッズCSV形式", u8"枠連(8枠固定)時系列オッズCSV形式", u8"馬連(18頭固定)時系列オッズCSV形式",
-};
-
 QPushButton* CommandButton(QWidget* parent, const char8_t* caption, const char* name, const char8_t* hint) {
   auto* b = new QPushButton(Q(caption), parent);
   b->setObjectName(name);
@@ -163,13 +155,17 @@ void TfmDods::BuildTextOutMenu() {
   addOption(u8"　[設定] エクセル用CSV形式で出力する(タブ区切り)", "pmCsvForExcel", odds_out_flag::kCsvForExcel);
   addOption(u8"[設定] 出力した内容をクリップボードにもコピーする", "pmAndClipBoardCopy", odds_out_flag::kClipboardCopy);
   pmTextOut_->addSeparator();
-  for (const char8_t* caption : kDodsSeriesEntries) {
-    if (caption == nullptr) {
-      pmTextOut_->addSeparator();
-      continue;
-    }
-    QAction* a = pmTextOut_->addAction(Q(caption));
-    connect(a, &QAction::triggered, this, [this, caption] { NotBuilt(caption); });
+  // The time-series entries of the menu's second column.
+  for (int kind = 0; kind < 4; ++kind) {
+    QAction* a = pmTextOut_->addAction(Q(kJikeiHtmlCaptions[kind]));
+    a->setObjectName(QStringLiteral("pmJikeiHtmlOut%1").arg(kind));
+    connect(a, &QAction::triggered, this, [this, kind] { JikeiHtmlOut(screen_, kind); });
+  }
+  pmTextOut_->addSeparator();
+  for (const JikeiCsvEntry& e : kJikeiCsvEntries) {
+    QAction* a = pmTextOut_->addAction(Q(e.caption));
+    a->setObjectName(QStringLiteral("pmOddsJikeiOut%1").arg(e.tag));
+    connect(a, &QAction::triggered, this, [this, tag = e.tag] { OddsJikeiCsvOut(screen_, tag); });
   }
   addOption(u8"　[設定] 項目名を付加する", "pmJikeiCsvAddTitle", odds_out_flag::kJikeiAddTitle);
   addOption(u8"　[設定] ファイル名を自動的に付ける", "pmJikeiCsvAutoFName", odds_out_flag::kJikeiAutoName);

@@ -431,6 +431,21 @@ TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
   EXPECT_EQ(screen.Odds->TanOdds[1], 122);
   EXPECT_EQ(w->findChild<QPushButton*>("spbUseJikei")->text(), Q(u8"使用中"));
 
+  // F8's "単勝時系列オッズHTML形式(縦・画面内容)": the vertical win view as a page.
+  const std::filesystem::path page = dir_.path() / "series.html";
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    d->folderEdit()->setText(QString::fromStdString(dir_.path().string()));
+    d->nameEdit()->setText(QStringLiteral("series.html"));
+    d->accept();
+  });
+  w->textOutMenu()->findChild<QAction*>(QStringLiteral("pmJikeiHtmlOut1"))->trigger();
+  test::Settle(s.window());
+  ASSERT_TRUE(std::filesystem::exists(page)) << LastMessage();
+  const std::string html = test::ReadAll(page);
+  EXPECT_TRUE(html.starts_with("<HTML>\r\n"));
+  EXPECT_NE(html.find(SJ(u8"[単勝時系列] ")), std::string::npos);
+  EXPECT_EQ(screen.CurrentView, 20);
+
   if (const char* dir = std::getenv("ZELQ_SCREENSHOT_DIR")) {
     w->viewChooser()->setCurrentIndex(19);
     scale->setCurrentIndex(0);
