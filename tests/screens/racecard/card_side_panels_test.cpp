@@ -92,7 +92,9 @@ TEST_F(CardSidePanelsTest, CourseGroupLabelsAndTheCountBeyondEight) {
     EXPECT_EQ(p.labels[0].hint, SJ(u8"グループ1") + "|G00105160011");
     EXPECT_EQ(p.labels[0].back, CellColorOfCode(1));
     EXPECT_EQ(p.labels[0].text, CellTextColorOfCode(1));
-    if (c.labels > 1) EXPECT_EQ(p.labels[1].left, c.secondLeft);
+    if (c.labels > 1) {
+      EXPECT_EQ(p.labels[1].left, c.secondLeft);
+    }
   }
   RaceCard card;
   OpenRace(card);
