@@ -5,6 +5,7 @@
 #include "app/bet_log.h"
 #include "app/tvlm.h"
 #include "app/screen_registry.h"
+#include "foundation/common_dialogs.h"
 #include "bets/bet_texts.h"
 #include "bets/ipat_gate.h"
 #include "bets/judgement.h"
@@ -112,6 +113,44 @@ std::string FoReadList::Sum2Text() const {
            StrFormat("%6.1f%%", FoReadRate(ret, s)) + ")";
   };
   return line(SJ(u8"購入合計"), stake) + "\r\n" + line(SJ(u8"確定合計"), confirmed);
+}
+
+std::string FoReadList::SumTypeText() const {
+  const std::string names[8] = {SJ(u8"単勝  "), SJ(u8"複勝  "), SJ(u8"枠連  "), SJ(u8"馬連  "),
+                                SJ(u8"ワイド"), SJ(u8"馬単　"), SJ(u8"３連複"), SJ(u8"３連単")};
+  int count[8] = {};
+  int64_t stake[8] = {};
+  for (const TFoRead& l : lines_) {
+    int type = l.Ticket.BetType;
+    if (type >= 70 && type < 80) type = kFoTrio;
+    if (type >= 80 && type < 90) type = kFoTrifecta;
+    if (type < 0 || type > 7) continue;
+    ++count[type];
+    stake[type] += FoReadStake(l);
+  }
+  std::string text;
+  for (int t = 0; t < 8; ++t) {
+    text += names[t] + StrFormat(" %4d ", count[t]) + SJ(u8"件   計") +
+            StrFormat("%7lld ", static_cast<long long>(stake[t] * 100)) + SJ(u8"円") + "\r\n";
+  }
+  return text + "\r\n" + SJ(u8"一括購入目は１件としてカウントされます");
+}
+
+bool FoReadList::EnterSameAmount() {
+  std::string answer = "100";
+  if (!Dialogs().InputText(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"), &answer)) {
+    return false;
+  }
+  if (TrimView(answer).empty()) return false;
+  bool ok = false;
+  const int64_t yen = StrToInt64Z(answer, &ok);
+  // Text that is not a number would read as 0 and clear every amount.
+  if (!ok || yen < 0 || (yen > 0 && yen < 100) || yen / 100 > INT32_MAX) {
+    Vlm().messenger().Show(SJ(u8"金額は100円以上からで、100円単位です(0円でクリア)"));
+    return false;
+  }
+  for (TFoRead& l : lines_) l.Ticket.Amount = static_cast<int32_t>(yen / 100);
+  return true;
 }
 
 std::string FoReadList::MessageText() const {

@@ -65,6 +65,13 @@ class FoReadList {
   std::string CellText(int row, int column) const;
   static const std::vector<std::string>& ColumnTitles();
 
+  // "券種別集計": lines and stakes per bet type, a multi ticket counted as
+  // one line of trio or trifecta with all its points.
+  std::string SumTypeText() const;
+  // "全ての買い目に同一の金額をセットする" (F4): asks the amount in yen and
+  // sets it on every line; true when the amounts changed.
+  bool EnterSameAmount();
+
   // OK: by mode; true when the window is to close.
   bool Ok();
   // Adds every line to its race's stored bet memo; false after the message

@@ -12,6 +12,7 @@
 #include "bets/vote_data.h"
 #include "bets_test_env.h"
 #include "foundation/sjis_literal.h"
+#include "support/fake_common_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -92,6 +93,61 @@ TEST_F(FoReadTest, LinesTotalsAndTexts) {
   EXPECT_EQ(list.Sum2Text(), SJ(u8"購入合計    3400円  払戻し    5200円　収支     1800円(回収率 152.9%)\r\n"
                                 u8"確定合計    3400円  払戻し    5200円　収支     1800円(回収率 152.9%)"));
   EXPECT_EQ(list.MessageText(), SJ(u8"上記の買い目を取り込みます\r\n確認後、OKボタンをおして下さい"));
+}
+
+TEST_F(FoReadTest, SummaryByBetTypeCountsAMultiTicketAsOneLine) {
+  const std::string spec = "000000" "100000000000000000" "010000000000000000" "001111000000000000";
+  FoReadList list(Request(0, {
+      Line(kRaceA, "A0030000" "0000001000"),
+      Line(kRaceA, "B3010500" "0000000000"),
+      Line(kRaceB, "A4040000" "0000000500" + SJ(u8"消")),
+      Line(kRaceB, "C9010000" "0000000200" "  " "0000000" "81" "0012" + spec),
+      Line(kRaceB, "C9010000" "0000000100" "  " "0000000" "72" "0010" + spec),
+      Line(kRaceB, "A0050000" "0000000300"),
+  }));
+  EXPECT_EQ(list.SumTypeText(), SJ(u8"単勝      2 件   計   1300 円\r\n"
+                                   u8"複勝      0 件   計      0 円\r\n"
+                                   u8"枠連      0 件   計      0 円\r\n"
+                                   u8"馬連      1 件   計      0 円\r\n"
+                                   u8"ワイド    1 件   計    500 円\r\n"
+                                   u8"馬単　    0 件   計      0 円\r\n"
+                                   u8"３連複    1 件   計   1000 円\r\n"
+                                   u8"３連単    1 件   計   2400 円\r\n"
+                                   u8"\r\n一括購入目は１件としてカウントされます"));
+}
+
+// F4: one amount in yen for every line; cancelled, empty or refused answers
+// keep the amounts.
+TEST_F(FoReadTest, OneAmountForEveryLine) {
+  struct Case {
+    const char* answer;  // nullptr: cancelled
+    bool changed;
+    int32_t amount;
+    bool refused;
+  };
+  for (const Case& c : {Case{nullptr, false, 10, false}, Case{"", false, 10, false}, Case{"50", false, 10, true},
+                        Case{"-100", false, 10, true}, Case{"abc", false, 10, true}, Case{"1250", true, 12, false},
+                        Case{"0", true, 0, false}}) {
+    SCOPED_TRACE(c.answer ? c.answer : "cancel");
+    FoReadList list(Request(1, {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceB, "B3010500" "0000001000")}));
+    test::FakeCommonDialogs dialogs;
+    std::string offered;
+    dialogs.onText = [&](std::string* text) {
+      offered = *text;
+      if (!c.answer) return false;
+      *text = c.answer;
+      return true;
+    };
+    const size_t before = Messages().size();
+    EXPECT_EQ(list.EnterSameAmount(), c.changed);
+    EXPECT_EQ(offered, "100");
+    ASSERT_EQ(dialogs.captions.size(), 1u);
+    EXPECT_EQ(dialogs.captions[0], SJ(u8"金額の入力"));
+    EXPECT_EQ(dialogs.prompts[0], SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"));
+    for (const TFoRead& l : list.Lines()) EXPECT_EQ(l.Ticket.Amount, c.amount);
+    ASSERT_EQ(Messages().size(), before + (c.refused ? 1 : 0));
+    if (c.refused) EXPECT_EQ(Messages().back(), SJ(u8"金額は100円以上からで、100円単位です(0円でクリア)"));
+  }
 }
 
 // Races interleaved (A, B, A) are three groups; each re-reads the stored

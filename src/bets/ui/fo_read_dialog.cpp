@@ -13,6 +13,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/ui/qt_text.h"
 
@@ -51,8 +52,9 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
     Fill();
   });
   connect(tool("spbOutText", u8"買い目出力"), &QToolButton::clicked, this, [this] { Later(u8"買い目出力"); });
-  connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this, [this] { Later(u8"金額一括設定"); });
-  connect(tool("spbSumType", u8"券種別集計"), &QToolButton::clicked, this, [this] { Later(u8"券種別集計"); });
+  connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this, [this] { EnterSameAmount(); });
+  connect(tool("spbSumType", u8"券種別集計"), &QToolButton::clicked, this,
+          [this] { ShowDispMes(list_->SumTypeText()); });
   colours_ = new QCheckBox(Q(u8"色分け表示"), this);
   colours_->setObjectName(QStringLiteral("cbBackColor"));
   colours_->setChecked(true);
@@ -133,6 +135,10 @@ void FoReadDialog::OkClicked() {
   }
 }
 
+void FoReadDialog::EnterSameAmount() {
+  if (list_->EnterSameAmount()) Fill();
+}
+
 void FoReadDialog::Later(const char8_t* what) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what)); }
 
 void FoReadDialog::keyPressEvent(QKeyEvent* event) {
@@ -142,7 +148,7 @@ void FoReadDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Slash: reject(); return;
     case Qt::Key_F5: Later(u8"オッズ・結果の読み込み"); return;
     case Qt::Key_F8: Later(u8"買い目出力"); return;
-    case Qt::Key_F4: Later(u8"金額一括設定"); return;
+    case Qt::Key_F4: EnterSameAmount(); return;
     default: QDialog::keyPressEvent(event);
   }
 }

@@ -35,6 +35,8 @@ class FoReadDialog : public QDialog {
  private:
   void Fill();
   void OkClicked();
+  // F4 and "金額一括設定": one amount for every line.
+  void EnterSameAmount();
   // A command of the list that is not built yet says so.
   void Later(const char8_t* what);
 
