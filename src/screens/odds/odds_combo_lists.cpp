@@ -47,7 +47,7 @@ void BuildPairLists(const TOddsData& o, OddsComboLists& out) {
   }
 }
 
-void BuildAxisLists(const TOddsData& o, int p, OddsComboLists& out) {
+void BuildAxisLists(const TOddsData& o, int p, int place, OddsComboLists& out) {
   const int n = ComboRunners(o);
   if (p < 1 || p > n || ComboExcluded(o, p)) return;
   for (int i = 1; i <= n; ++i) {
@@ -60,7 +60,9 @@ void BuildAxisLists(const TOddsData& o, int p, OddsComboLists& out) {
       if ((o.OddsFlags & kOddsSanrentan) != 0) {
         // The axis horse first, second and third with the ordered pair i, j.
         const int orders[3][3] = {{p, i, j}, {i, p, j}, {i, j, p}};
-        for (const auto& t : orders) {
+        for (int at = 1; at <= 3; ++at) {
+          if (place != 0 && place != at) continue;
+          const auto& t = orders[at - 1];
           out.lists[kComboSanrentanAxis].push_back(OddsCombinationKey(
               o.SanrentanOdds[static_cast<size_t>(SanrentanIndex(t[0], t[1], t[2]))], t[0], t[1], t[2]));
         }
@@ -90,13 +92,13 @@ bool HitHorses(int a, int b) { return a != b && a > 0 && b > 0; }
 
 }  // namespace
 
-void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists) {
+void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists, int axisPlace) {
   for (auto& l : lists.lists) l.clear();
   lists.rangeSummary.clear();
   BuildPairLists(odds, lists);
   ListSanrenpukuByOdds(odds, lists.lists[kComboSanrenpuku], lists.rangeSummary);
   ListSanrentanByOdds(odds, lists.lists[kComboSanrentan], lists.rangeSummary);
-  BuildAxisLists(odds, axis, lists);
+  BuildAxisLists(odds, axis, axisPlace, lists);
   for (auto& l : lists.lists) std::sort(l.begin(), l.end());
 }
 

@@ -32,11 +32,12 @@ struct OddsComboLists {
 };
 
 // Every list of a bet type that is loaded; the axis lists for horse `axis`
-// (the trifecta axis list: the axis horse in any place). Bracket, quinella
+// (the trifecta axis list: the axis horse in any place, or with `axisPlace`
+// 1-3 only in that place). Bracket, quinella
 // and wide pairs without odds are left out; exacta, trio and trifecta
 // combinations without odds sort last; excluded horses are left out of the
 // exacta, trio and trifecta lists.
-void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists);
+void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists, int axisPlace = 0);
 
 // The 1-based position of the combination in its list; 0 when not listed.
 // Unordered combinations in any order.

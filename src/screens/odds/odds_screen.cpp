@@ -261,7 +261,7 @@ void OddsScreen::BuildComputed() {
   BuildNinkiOrder();
   CalcShareSums(RaceKey, *Odds, ShareSums);
   CalcUmatanFromSanrentan(*Odds, UmatanFromSanrentan);
-  BuildComboLists(*Odds, SelectedHorse, ComboLists);
+  BuildComboLists(*Odds, SelectedHorse, ComboLists, SanrentanAxisPlace);
   BuildNameList();
   BuildUmarenPartners();
   BuildUmatanPartners();
@@ -400,7 +400,7 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
 void OddsScreen::LayoutView() {
   LayingOut = true;
   // The per-horse lists follow the selected horse.
-  if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) BuildComboLists(*Odds, SelectedHorse, ComboLists);
+  if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) BuildComboLists(*Odds, SelectedHorse, ComboLists, SanrentanAxisPlace);
   if (CurrentView >= 19 && CurrentView <= 21) LoadWinSeriesOfRace();
   if (CurrentView == 22) LoadPairSeriesOfRace();
   if (IsListView(CurrentView)) {

@@ -106,6 +106,7 @@ class OddsScreen : public RefreshReceiver {
   int DispMode = 1;
   int UmaOddsMode = 0;
   bool UmaOddsNames = true;       // "馬名" of view 23 down: the names shown
+  int SanrentanAxisPlace = 0;     // the place buttons of view 14: 0 "全着", 1-3 "１着"-"３着"
   std::vector<TOddsUma> UmaList;
   bool HasTimeSeries = false;
   int TimeSeriesMode = 0, TimeSeriesStep = 1;

@@ -8,6 +8,7 @@
 #include "foundation/combination_index.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "odds_cell_races.h"
 #include "odds_fixture.h"
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_screen.h"
@@ -224,6 +225,26 @@ TEST_F(OddsHorseListTest, ExactaListOfEighteenWithTwoHorsesOut) {
   EXPECT_EQ(lists[kComboUmatan][0], "       7.7 5 1");
   EXPECT_EQ(lists[kComboUmatan][1], "99999999.9 1 2");
   EXPECT_EQ(lists[kComboUmatan].back(), "99999999.91817");
+}
+
+// The trifecta list of one horse by the place buttons: "全着" every order
+// holding the horse, "１着".."３着" only those with it in that place.
+TEST_F(OddsHorseListTest, TrifectaListOfOneHorseByItsPlace) {
+  const TOddsData o = test::ThreeRunnerRace();
+  const struct {
+    int place;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {0, {"       5.0 1 2 3", "       8.0 2 1 3", "      10.0 1 3 2", "      20.0 2 3 1", "      25.0 3 1 2", "      50.0 3 2 1"}},
+      {1, {"       8.0 2 1 3", "      20.0 2 3 1"}},
+      {2, {"       5.0 1 2 3", "      50.0 3 2 1"}},
+      {3, {"      10.0 1 3 2", "      25.0 3 1 2"}},
+  };
+  for (const auto& c : cases) {
+    OddsComboLists lists;
+    BuildComboLists(o, 2, lists, c.place);
+    EXPECT_EQ(lists[kComboSanrentanAxis], c.keys) << c.place;
+  }
 }
 
 }  // namespace

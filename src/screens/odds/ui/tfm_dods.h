@@ -124,6 +124,8 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton *spbUOddsBamei_ = nullptr, *spbUOddsSide_ = nullptr;
   std::array<QPushButton*, 5> spbUOddsMode_{};
   QLabel* plUmaOdds_ = nullptr;
+  QWidget* pl3TUNinC_ = nullptr;
+  std::array<QPushButton*, 4> spb3TUNC_{};
   QAction *mmDispTab_, *mmFixedTab_, *mmLarge_, *mmUseLineCursor_, *mmNotDispRes_, *mm3DFlag_;
   QAction* pmOpenAsNew_;
   bool filling_ = false;

@@ -107,6 +107,27 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
   plUmaOdds_->hide();
   column->addWidget(plUmaOdds_);
 
+  // The trifecta list of one horse: the place of the horse.
+  pl3TUNinC_ = new QWidget(this);
+  pl3TUNinC_->setObjectName("pl3TUNinC");
+  auto* places = new QHBoxLayout(pl3TUNinC_);
+  places->setContentsMargins(0, 0, 0, 0);
+  static constexpr const char8_t* kPlaces[4] = {u8"全着", u8"１着", u8"２着", u8"３着"};
+  static constexpr const char* kPlaceNames[4] = {"spb3TUNCall", "spb3TUNC1", "spb3TUNC2", "spb3TUNC3"};
+  for (int n = 0; n < 4; ++n) {
+    QPushButton* b = CommandButton(pl3TUNinC_, kPlaces[n], kPlaceNames[n], nullptr);
+    b->setCheckable(true);
+    spb3TUNC_[static_cast<size_t>(n)] = b;
+    places->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, n] {
+      screen_.SanrentanAxisPlace = n;
+      screen_.LayoutView();  // the selected horse's lists anew
+    });
+  }
+  places->addStretch();
+  pl3TUNinC_->hide();
+  column->addWidget(pl3TUNinC_);
+
   BuildTextOutMenu();
   BuildJvRtDataMenu();
   if (auto* box = findChild<QComboBox*>(QStringLiteral("cbxSelUma"))) box->view()->window()->installEventFilter(this);
@@ -208,6 +229,8 @@ void TfmDods::ShowCommandPanels() {
   spbPmem_->setVisible(card);
   spbUpdateJikeiData_->setVisible(p.jikeiBar || p.jikei);
   plUmaOddsBtn_->setVisible(p.umaOdds);
+  pl3TUNinC_->setVisible(screen_.CurrentView == 14 && p.ninkiJun);
+  for (int n = 0; n < 4; ++n) spb3TUNC_[static_cast<size_t>(n)]->setChecked(n == screen_.SanrentanAxisPlace);
   for (int m = 0; m < 5; ++m) spbUOddsMode_[static_cast<size_t>(m)]->setChecked(m == screen_.UmaOddsMode);
   // "各総流し合成オッズ" of the selected horse beside the per-horse view.
   const bool side = p.umaOdds && spbUOddsSide_->isChecked();

@@ -525,6 +525,17 @@ TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
   w->viewChooser()->setCurrentIndex(1);
   test::Settle(s.window());
   EXPECT_FALSE(buttons->isVisibleTo(w));
+
+  // The trifecta list of horse 2: "１着" keeps the two orders it wins.
+  screen.SelectedHorse = 2;
+  w->viewChooser()->setCurrentIndex(14);
+  test::Settle(s.window());
+  ASSERT_TRUE(w->findChild<QWidget*>(QStringLiteral("pl3TUNinC"))->isVisibleTo(w));
+  const int all = w->grid()->rowCount();
+  w->findChild<QPushButton*>(QStringLiteral("spb3TUNC1"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.SanrentanAxisPlace, 1);
+  EXPECT_EQ(w->grid()->rowCount(), all - 4);
   w->CloseWindow();
   test::Settle(s.window());
 }
