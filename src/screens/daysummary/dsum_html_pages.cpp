@@ -17,6 +17,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/meeting_area.h"
 #include "foundation/racecourse.h"
+#include "foundation/shared_state.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
@@ -38,6 +39,7 @@ namespace dsum_html {
 
 namespace {
 constexpr int kDsumHtmlCheckHorseAqua = 25;  // [MAIN_WINDOW] WindowFlag: check horses on aqua
+constexpr int kDsumHtmlExcelGuard = 17;      // [TEXT_OUT] EnvFlag: keep Excel from reading dates
 }  // namespace
 
 std::string EmptyCell() { return SJ(u8"<TD>　</TD>"); }
@@ -174,6 +176,8 @@ std::string DsumHtmlWinPlace(const TDsumData& e, bool place) {
 template <typename Combos, typename Pays>
 std::string DsumHtmlCombos(bool sold, const Combos& combos, const Pays& pays, size_t count, const char* format) {
   if (!sold) return SJ(u8"<TD>　</TD><TD>　");
+  // A leading quote keeps a spreadsheet from taking "1-3" for a date.
+  const std::string guard = Shared().TextOut.EnvFlag.IsOn(dsum_html::kDsumHtmlExcelGuard) ? "'" : "";
   std::string left, right;
   for (size_t i = 0; i < count; ++i) {
     if (pays[i] <= 0) continue;
@@ -181,7 +185,7 @@ std::string DsumHtmlCombos(bool sold, const Combos& combos, const Pays& pays, si
     std::string text;
     if constexpr (std::tuple_size_v<std::decay_t<decltype(c)>> == 3) text = StrFormat(format, c[0], c[1], c[2]);
     else text = StrFormat(format, c[0], c[1]);
-    left += (left.empty() ? "" : "<BR>") + text;
+    left += (left.empty() ? "" : "<BR>") + guard + text;
     right += (right.empty() ? "" : "<BR>") + StrFormat("%d", pays[i]);
   }
   return HtmlTags().HtmlTdNowrapRight + left + HtmlTags().HtmlTdNowrapRight + right;

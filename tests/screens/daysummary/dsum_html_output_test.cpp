@@ -10,6 +10,7 @@
 #include "dsum_fixture.h"
 #include "foundation/html_pieces.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/daysummary/day_summary.h"
 #include "screens/daysummary/dsum_output.h"
@@ -91,6 +92,18 @@ TEST_F(DsumHtmlOutputTest, TheCommentPageEscapesTheComment) {
   ASSERT_TRUE(WriteHtmlOutput(d, out, 16));
   EXPECT_EQ(out.find("<script>"), std::string::npos);
   EXPECT_NE(out.find("<TD>&lt;script&gt;alert(\"x\")&lt;/script&gt;</TD>"), std::string::npos);
+}
+
+TEST_F(DsumHtmlOutputTest, TheExcelGuardQuotesEveryCombination) {
+  DaySummary d;
+  Load(d);
+  std::string guarded, plain;
+  ASSERT_TRUE(WriteHtmlOutput(d, guarded, 10));
+  Shared().TextOut.EnvFlag.SetOn(17, false);
+  ASSERT_TRUE(WriteHtmlOutput(d, plain, 10));
+  EXPECT_NE(guarded.find(">'01-02<BR>'01-03<BR>'02-03<"), std::string::npos);
+  EXPECT_NE(plain.find(">01-02<BR>01-03<BR>02-03<"), std::string::npos);
+  EXPECT_EQ(plain.find("'0"), std::string::npos);
 }
 
 TEST_F(DsumHtmlOutputTest, TheOutputMenuWritesThePageIntoTheChosenFile) {
