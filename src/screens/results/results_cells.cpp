@@ -22,6 +22,7 @@
 #include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_run_cells.h"
+#include "screens/results/results_vote_items.h"
 #include "store/ck_colors.h"
 
 namespace zelq {
@@ -104,6 +105,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
     s.text = TextColorOfKind(mark);
     return;
   }
+  if (st.votes != nullptr && ResultVoteItemCell(*st.votes, sd, r, item, p)) return;
   switch (item) {
     case 0:
     case 49:

@@ -3,7 +3,7 @@
 // with the item titles and header colours, and for every runner row the
 // text, colours, font and drawing mode of the column's item, with the
 // stripes, highlights, selection, cursor underline and boundary lines.
-// Items about the horse's master data, its other runs, the vote counts,
+// Items about the horse's master data, its other runs,
 // external indexes and comments show nothing until their data is joined.
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "screens/racecard/card_cell_style.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_tabs.h"
+#include "screens/results/results_votes.h"
 
 namespace zelq {
 
@@ -28,6 +29,7 @@ struct ResultGridState {
   int currentRow = 1;
   std::string requestedKey;           // the key the window was opened with
   const std::vector<std::string>* highlight = nullptr;
+  ResultVotes* votes = nullptr;       // the vote items' counts, read on first need
 };
 
 // The runner of grid row 1..EntryCount (the 上り order on its tab), -1 outside.

@@ -13,6 +13,7 @@
 #include "foundation/str_format.h"
 #include "results_fixture.h"
 #include "results_votes_fixture.h"
+#include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/results_vote_cells.h"
 #include "screens/results/results_vote_layout.h"
@@ -306,6 +307,55 @@ TEST_F(ResultVotesTest, NoVotesStoredLeavesTheRecordNotLoaded) {
   EXPECT_FALSE(VoteTabReady(s.votes(), 0));
   const CellPaint c = VoteGridCell(s.votes(), s.sd(), s.load(), VoteCellContext{}, 0, 1, false);
   EXPECT_TRUE(c.skip);
+}
+
+// The results grid's vote items read the counts on the first cell that
+// needs them and keep them; a failed read is not retried on every paint.
+TEST_F(ResultVotesTest, GridVoteItemsReadTheCountsOnce) {
+  test::StoreResultRace(kVoteRace, '7', 5);
+  test::StoreRaceVotes(kVoteRace, Votes(5));
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace(kVoteKey));
+  ColumnMap map;
+  map.items = {72, 73, 107, 108, 110, 111};
+  map.boundary.assign(map.items.size() + 1, false);
+  ResultGridState st;
+  st.map = &map;
+  st.votes = &s.votes();
+  const SU_SD& horse1 = s.sd().Runners[0];
+  ASSERT_EQ(horse1.Umaban, 1);
+  EXPECT_EQ(s.votes().rec.LoadedParts, 0);
+  struct Case {
+    int item;
+    const char* text;
+  };
+  // Win votes 990 of 4850, place 790 of 3850.
+  const Case cases[] = {{72, "     990"}, {73, "     790"}, {107, "  79.8%"},
+                        {108, " 1"},       {110, "  20.4%"},  {111, "  20.5%"}};
+  for (const Case& c : cases) EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, c.item), c.text) << c.item;
+  EXPECT_TRUE(s.votes().loaded());
+  // Kept: a change of the record in memory shows, nothing is read again.
+  s.votes().rec.Tan[1] = 5;
+  EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "       5");
+  // Without a vote view the cells stay empty.
+  st.votes = nullptr;
+  EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "");
+}
+
+TEST_F(ResultVotesTest, GridVoteItemsOfARaceWithoutVotesStayEmptyAndAreNotReadAgain) {
+  test::StoreResultRace(kVoteRace, '7', 5);
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace(kVoteKey));
+  ResultGridState st;
+  st.votes = &s.votes();
+  const SU_SD& horse1 = s.sd().Runners[0];
+  EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "");
+  EXPECT_EQ(s.votes().rec.LoadedParts, kHyosuReadFailed);
+  test::StoreRaceVotes(kVoteRace, Votes(5));
+  EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "");
+  // Forgotten (another race, a reload): read on the next paint.
+  s.votes().Forget();
+  EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "     990");
 }
 
 }  // namespace

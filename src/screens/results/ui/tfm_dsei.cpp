@@ -234,6 +234,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   tabRow->addWidget(tcDsei_, 1);
   top->addLayout(tabRow);
   gridState_.map = &map_;
+  gridState_.votes = &screen_.votes();
   grid_ = new ResultsGridView(screen_, gridState_, this);
   grid_->onHeaderPressed = [this](int column) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));

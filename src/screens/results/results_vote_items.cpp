@@ -1,0 +1,80 @@
+#include "screens/results/results_vote_items.h"
+
+#include "foundation/code_colors.h"
+#include "foundation/str_format.h"
+#include "intake/odds/odds_texts.h"
+#include "intake/votes/hyosu_estimate.h"
+
+namespace zelq {
+
+bool IsResultVoteItem(int item) {
+  switch (item) {
+    case 71: case 72: case 73: case 107: case 108: case 110: case 111:
+      return true;
+    default:
+      return item >= 129 && item <= 134;
+  }
+}
+
+bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
+  if (!IsResultVoteItem(item)) return false;
+  if (votes.rec.LoadedParts == 0) {
+    votes.LoadHyosu(sd, false);
+    p.style.text = vga::kBlack;
+  }
+  if (!votes.loaded()) return true;
+  const HyosuRecord& rec = votes.rec;
+  const int n = r.Umaban;
+  if (n < 1 || n > kHyosuHorseSlots) return true;
+  const int64_t tan = rec.Tan[static_cast<size_t>(n)], fuku = rec.Fuku[static_cast<size_t>(n)];
+  const bool refunded = r.RefundFlag != 0 || (n <= kMaxOddsHorses && rec.RunnerRefund[static_cast<size_t>(n)] != 0);
+  CellStyle& s = p.style;
+  switch (item) {
+    case 71: {
+      if (fuku < 2) return true;
+      const int low = CalcFukuOddsLowByHyosu(rec, n, 0);
+      p.text = FormatOdds6(low / 10.0) + "-" + FormatOdds6(CalcFukuOddsHighByHyosu(rec, n) / 10.0);
+      const int rank = FukuNinkiByHyosu(rec, n);
+      if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
+      if (low == 10 && rec.LoadedParts > 2) s.back = vga::kRed;
+      return true;
+    }
+    case 72:
+    case 73: {
+      const int64_t v = item == 72 ? tan : fuku;
+      if (v >= 1) p.text = StrFormat("%8lld", static_cast<long long>(v));
+      s.text = refunded ? vga::kFuchsia : vga::kGreen;
+      return true;
+    }
+    case 107:
+      if (tan >= 1 && fuku >= 1) {
+        p.text = StrFormat("%6.1f%%", static_cast<double>(fuku) / static_cast<double>(tan) * 100.0);
+        SetRatioCellColors(s.text, s.back, static_cast<float>(fuku), static_cast<float>(tan));
+      }
+      return true;
+    case 108: {
+      const int rank = FukuNinkiByHyosu(rec, n);
+      if (rank != 0) p.text = StrFormat("%2d", rank);
+      if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
+      return true;
+    }
+    case 110:
+    case 111: {
+      if (refunded) return true;
+      const int bet = item == 110 ? kVoteWin : kVotePlace;
+      const int64_t pool = rec.Net(bet);
+      if (pool > 0) {
+        p.text = StrFormat("%6.1f%%", static_cast<double>(item == 110 ? tan : fuku) / static_cast<double>(pool) * 100.0);
+      }
+      s.text = vga::kBlue;
+      return true;
+    }
+    default:  // 129..134
+      if (refunded) return true;
+      p.text = RunnerComboShareText(votes, sd, item - 114, n);
+      if (item == 132 || item == 133) s.text = vga::kMaroon;
+      return true;
+  }
+}
+
+}  // namespace zelq
