@@ -203,6 +203,8 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
     run.OSMiningTime = own.Int(l.dmMinutes, 1) * 6000 + own.Int(l.dmSeconds, 4);
     run.OSMiningRank = own.Int(l.dmRank, 2);
   }
+  run.OSTmScore = -1;  // read on first use
+  run.OSTmRank = 0;
   run.OSDoukyu = 0;
   run.OSZenhanSa = -1;
   if (!emptyEntry) StraightCorner(run, all, l, runners);

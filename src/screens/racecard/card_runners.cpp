@@ -13,6 +13,7 @@
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/card_mining.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
@@ -63,6 +64,7 @@ void RaceCard::FillNormalRunners() {
     const std::string line = day->RunnerLine(raceIndex, n);
     if (line.empty() || !line.starts_with("SE")) continue;
     FillRunnerFromLine(runners[n - 1], n, line, marks, indexOn, ext);
+    RefreshTmScoreRow(*this, n);
   }
 }
 

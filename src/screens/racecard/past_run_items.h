@@ -41,8 +41,9 @@ class PastRunServices {
   // The configured name of index A to D; empty for the table caption.
   virtual std::string IndexName(int slot);
   // Fills the run's mining values (OSMiningTime, OSMiningRank, OSTmScore,
-  // OSTmRank) when they are not loaded yet (negative).
-  virtual void LoadRunMining(const O_UD&, OS_UD&) {}
+  // OSTmRank) when they are not loaded yet (negative). The neutral answer
+  // reads the mining records (card_mining.h).
+  virtual void LoadRunMining(const O_UD&, OS_UD& run);
   // The course groups holding the run's course, 4 characters each, and a
   // group's name.
   virtual std::string CourseGroupsOfRun(const OS_UD&) { return {}; }
