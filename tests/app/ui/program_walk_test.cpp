@@ -516,10 +516,12 @@ class ProgramWalkTest : public test::SessionFixture {
     // "場所" is the sort already chosen and "再読込み" reads the same day
     // again: both leave what is shown as it was. The download does nothing
     // while the filters pressed before it leave no race shown (the window's
-    // own test presses it with races shown).
+    // own test presses it with races shown). No highlight is set here, so
+    // "ハイライト表示のリセット" has none to take away (the window's own test
+    // resets one).
     CopyToClipboard("");
     const QStringList same = {QStringLiteral("spbSort"), QStringLiteral("mmReload"),
-                              QStringLiteral("mmDownloadJvRtds")};
+                              QStringLiteral("mmDownloadJvRtds"), QStringLiteral("mmStopHighLight")};
     ExpectEveryItemActs(sum, same, [alive] {
       if (alive.isNull()) return std::string("closed");
       const DaySummary& d = alive->core();

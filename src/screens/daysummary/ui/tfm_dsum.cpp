@@ -157,8 +157,12 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
   connect(grid_, &QTableView::pressed, this, [this](const QModelIndex& at) { CellPressed(at.column(), at.row()); });
   connect(grid_, &QTableView::doubleClicked, this, [this] { DoubleClicked(); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+    const bool rowMoved = now.row() != state_.currentRow;
     state_.currentRow = now.row();
     state_.currentCol = now.column();
+    // The line cursor underlines the whole current row: the row left and the
+    // row reached are both painted again.
+    if (rowMoved && core_.IsOn(dsum_flag::kLineCursor)) grid_->Repaint();
   });
   grid_->installEventFilter(this);
   // Which button pressed a cell: only the left one sorts by a title.
@@ -390,6 +394,7 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
 
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmSetLeftItems", u8"画面左表示項目の設定", [this] { PopupLeftItems(); });
+  item(view, "mmStopHighLight", u8"ハイライト表示のリセット", [this] { ResetHighlights(); });
   item(view, "mmPlog", u8"本日収支(レース収支検索画面)", [this] { NotBuilt(u8"レース収支検索"); });
 
   QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
@@ -523,6 +528,13 @@ void TfmDsum::ShowRows() {
   RepaintGrids();
 }
 
+void TfmDsum::ResetHighlights() {
+  state_.hiKisi = -1;
+  state_.hiChok = -1;
+  state_.hiSire.clear();
+  RepaintGrids();
+}
+
 void TfmDsum::RepaintGrids() {
   grid_->Repaint();
   balance_->Repaint();
@@ -544,9 +556,7 @@ void TfmDsum::ShowDay() {
   if (RaceDayMenu == nullptr) return;
   TVLM& v = Vlm();
   if (OwnNode == 0) {
-    state_.hiKisi = -1;
-    state_.hiChok = -1;
-    state_.hiSire.clear();
+    ResetHighlights();
     core_.DayDate = RaceDayMenu->Day.DayDate;
     const std::string caption = SJ(u8"出馬表・本日集計(") + Date8ToJpText(core_.DayDate) + ")";
     setWindowTitle(ToQString(caption));

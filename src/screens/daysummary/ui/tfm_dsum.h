@@ -56,6 +56,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   // Columns, widths, panels for the current tab.
   void BuildGrid();
   void RepaintGrids();
+  // "ハイライト表示のリセット": no jockey, trainer or sire highlighted.
+  void ResetHighlights();
   // Space (+1) and Shift+Space (-1), round the tabs.
   void StepTab(int step);
   // Sorts the races by kind 0-8 and presses its button.

@@ -207,6 +207,23 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
   EXPECT_EQ(messenger_.texts().size(), before);
 
+  // A double click on the winner's jockey (tab 3) highlights that jockey;
+  // "ハイライト表示のリセット" takes the highlight away.
+  w->SelectTab(3);
+  const QModelIndex jockeyCell = w->grid()->model()->index(1, d.LeftCount);
+  w->grid()->setCurrentIndex(jockeyCell);
+  w->CellPressed(d.LeftCount, 1);
+  w->DoubleClicked();
+  ASSERT_GT(d.RowEntry(1)->Jockeys[0].KCCode, 0);
+  EXPECT_EQ(w->gridState().hiKisi, d.RowEntry(1)->Jockeys[0].KCCode);
+  QAction* reset = w->findChild<QAction*>(QStringLiteral("mmStopHighLight"));
+  ASSERT_NE(reset, nullptr);
+  EXPECT_EQ(reset->text(), Q(u8"ハイライト表示のリセット"));
+  reset->trigger();
+  EXPECT_EQ(w->gridState().hiKisi, -1);
+  EXPECT_EQ(w->gridState().hiChok, -1);
+  EXPECT_TRUE(w->gridState().hiSire.empty());
+
   // F8 pops up the output menu; its winner list goes into the file named in
   // the chooser: title block, one line per settled race, closing block.
   Press(w->grid(), Qt::Key_F8);
