@@ -1,5 +1,8 @@
 #include "screens/results/ui/results_grid_view.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -9,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "foundation/column_widths.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
@@ -129,7 +133,43 @@ void ResultsGridView::SelectRow(int row) {
   setCurrentIndex(model_->index(row, model_->columnCount() > 1 ? 1 : 0));
 }
 
+int ResultsGridView::EdgeAt(QPoint at) const {
+  if (model_->rowCount() == 0 || at.y() < 0 || at.y() >= rowHeight(0)) return -1;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const int right = columnViewportPosition(c) + columnWidth(c);
+    if (std::abs(at.x() - right) <= 3) return c;
+  }
+  return -1;
+}
+
+void ResultsGridView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (resizing_ >= 0) {
+    setColumnWidth(resizing_, std::max(at.x() - columnViewportPosition(resizing_), kColWidthMinimum));
+    return;
+  }
+  if (EdgeAt(at) >= 0) {
+    viewport()->setCursor(Qt::SplitHCursor);
+  } else {
+    viewport()->unsetCursor();
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void ResultsGridView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool dragged = resizing_ >= 0;
+  resizing_ = -1;
+  const int h = model_->rowCount() > 0 ? rowHeight(0) : 0;
+  const int y = event->position().toPoint().y();
+  if (event->button() == Qt::LeftButton && y < 7 * h && onWidthsReleased) onWidthsReleased();
+  if (!dragged) QTableView::mouseReleaseEvent(event);
+}
+
 void ResultsGridView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && EdgeAt(event->position().toPoint()) >= 0) {
+    resizing_ = EdgeAt(event->position().toPoint());
+    return;
+  }
   const QModelIndex at = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && at.isValid() && at.row() == 0) {
     if (onHeaderPressed) onHeaderPressed(at.column());

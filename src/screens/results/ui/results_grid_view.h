@@ -28,13 +28,22 @@ class ResultsGridView : public QTableView {
   int CharUnit() const;
   // A left press on a header cell: its column.
   std::function<void(int column)> onHeaderPressed;
+  // The left button released near the header row (where columns are
+  // dragged wider or narrower): the widths are to be kept.
+  std::function<void()> onWidthsReleased;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   ResultsScreen& screen_;
   ResultsGridModel* model_;
+  int resizing_ = -1;  // the column whose right edge is dragged
+
+  // The column whose right edge lies under a point of the header row, -1.
+  int EdgeAt(QPoint at) const;
 };
 
 }  // namespace zelq

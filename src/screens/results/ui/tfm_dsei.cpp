@@ -24,6 +24,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
 #include "foundation/number_texts.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
@@ -44,6 +45,7 @@
 #include "screens/results/ui/results_guide_menus.h"
 #include "screens/results/results_user_marks.h"
 #include "screens/results/results_user_times.h"
+#include "screens/results/results_widths.h"
 #include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
@@ -236,6 +238,15 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   gridState_.map = &map_;
   gridState_.votes = &screen_.votes();
   grid_ = new ResultsGridView(screen_, gridState_, this);
+  grid_->onWidthsReleased = [this] {
+    std::vector<ResultColumnWidth> columns;
+    for (size_t c = 0; c < map_.items.size(); ++c) {
+      const int item = map_.items[c];
+      columns.push_back({item, grid_->columnWidth(static_cast<int>(c)),
+                         ResultDefaultWidth(item, grid_->CharUnit(), Shared().MainWindow.CellSize)});
+    }
+    SaveResultWidths(tab_, columns);
+  };
   grid_->onHeaderPressed = [this](int column) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
   };
@@ -430,11 +441,8 @@ void TfmDsei::BuildColumns() {
   const int unit = grid_->CharUnit();
   std::vector<int> widths;
   for (const int item : map_.items) {
-    int w = 0;
-    if (HasStoredWidth(item)) {
-      w = GetColWidth(StrFormat("002%3.3d%6.6d", tab_, item), Vlm().ClientWidthLimit());
-    }
-    widths.push_back(w > 0 ? w : ResultItemWidth(item) * unit + 4);
+    const int w = StoredResultWidth(tab_, item, Vlm().ClientWidthLimit());
+    widths.push_back(w > 0 ? w : ResultDefaultWidth(item, unit, Shared().MainWindow.CellSize));
   }
   std::vector<int> defaults = widths;
   StretchColumns(map_, widths, defaults, grid_->viewport()->width(), static_cast<int>(map_.items.size()),
