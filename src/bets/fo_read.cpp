@@ -40,6 +40,23 @@ int64_t FoReadStake(const TFoRead& line) {
   return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount : fo.Amount;
 }
 
+// The screen's own mark of a line.
+constexpr uint8_t kFoReadMark = 1;
+
+// Lines [first, last) of a command's scope: 0 all, 1 the cursor row to the
+// last, 2 the first to the cursor row, 3 the cursor row only.
+std::pair<size_t, size_t> FoReadScope(int scope, int cursorRow, size_t count) {
+  if (scope == 0) return {0, count};
+  if (cursorRow < 0 || static_cast<size_t>(cursorRow) >= count) return {0, 0};
+  const auto row = static_cast<size_t>(cursorRow);
+  switch (scope) {
+    case 1: return {row, count};
+    case 2: return {0, row + 1};
+    case 3: return {row, row + 1};
+    default: return {0, 0};
+  }
+}
+
 double FoReadRate(int64_t ret, int64_t stake) { return stake > 0 ? static_cast<double>(ret) / stake : 0.0; }
 
 // A new memo of a line's race, as the opener's race gives it.
@@ -113,6 +130,52 @@ std::string FoReadList::Sum2Text() const {
            StrFormat("%6.1f%%", FoReadRate(ret, s)) + ")";
   };
   return line(SJ(u8"購入合計"), stake) + "\r\n" + line(SJ(u8"確定合計"), confirmed);
+}
+
+bool FoReadList::Marked(const TFoRead& line) { return (line.Ticket.Flags & kFoReadMark) != 0; }
+
+void FoReadList::InvertMark(int row) {
+  if (row >= 0 && static_cast<size_t>(row) < lines_.size()) lines_[static_cast<size_t>(row)].Ticket.Flags ^= kFoReadMark;
+}
+
+void FoReadList::MarkLines(int tag, int cursorRow) {
+  const auto [first, last] = FoReadScope(tag / 10, cursorRow, lines_.size());
+  for (size_t i = first; i < last; ++i) {
+    uint8_t& flags = lines_[i].Ticket.Flags;
+    const int32_t amount = lines_[i].Ticket.Amount;
+    switch (tag % 10) {
+      case 0: flags |= kFoReadMark; break;
+      case 1: flags &= static_cast<uint8_t>(~kFoReadMark); break;
+      case 2: flags ^= kFoReadMark; break;
+      case 3: if (amount > 0) flags |= kFoReadMark; break;
+      case 4: if (amount == 0) flags |= kFoReadMark; break;
+      default: break;
+    }
+  }
+}
+
+int FoReadList::DeleteLines(int tag, int cursorRow) {
+  const auto [first, last] = FoReadScope(tag / 10, cursorRow, lines_.size());
+  const int op = tag % 10;
+  std::vector<TFoRead> kept;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const TFoRead& l = lines_[i];
+    bool drop = false;
+    if (i >= first && i < last) {
+      switch (op) {
+        case 0: drop = true; break;
+        case 1: drop = Marked(l); break;
+        case 2: drop = l.Ticket.Amount == 0; break;
+        case 3: drop = !Marked(l); break;
+        case 4: drop = l.Ticket.BetType == kFoWin; break;
+        default: break;
+      }
+    }
+    if (!drop) kept.push_back(l);
+  }
+  const int deleted = static_cast<int>(lines_.size() - kept.size());
+  lines_ = std::move(kept);
+  return deleted;
 }
 
 std::string FoReadList::SumTypeText() const {

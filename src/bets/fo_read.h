@@ -72,6 +72,19 @@ class FoReadList {
   // sets it on every line; true when the amounts changed.
   bool EnterSameAmount();
 
+  // The user's mark of a line (flag bit 1 on this screen, never stored).
+  static bool Marked(const TFoRead& line);
+  void InvertMark(int row);
+  // The mark commands, tag = scope * 10 + operation: scope 0 all lines, 1
+  // the cursor row to the last, 2 the first to the cursor row; operation 0
+  // mark, 1 unmark, 2 invert, 3 mark lines with an amount, 4 mark lines
+  // without one.
+  void MarkLines(int tag, int cursorRow);
+  // The delete commands, tag = scope * 10 + operation: scope as above and 3
+  // the cursor row only; operation 0 every line in scope, 1 marked, 2
+  // without an amount, 3 unmarked, 4 win tickets. The number deleted.
+  int DeleteLines(int tag, int cursorRow);
+
   // OK: by mode; true when the window is to close.
   bool Ok();
   // Adds every line to its race's stored bet memo; false after the message

@@ -150,6 +150,50 @@ TEST_F(FoReadTest, OneAmountForEveryLine) {
   }
 }
 
+// Marks and deletions by tag (scope * 10 + operation) with the cursor on
+// the third of five lines: win 1000, quinella none, win none, wide 500,
+// place 300 (numbered 1-5 in the expected lines left); lines 1 and 4 (from 0) marked beforehand.
+TEST_F(FoReadTest, MarkAndDeleteCommandsByScope) {
+  const auto make = [] {
+    FoReadList list(Request(0, {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceA, "A3010500" "0000000000"),
+                                Line(kRaceA, "A0070000" "0000000000"), Line(kRaceB, "A4040500" "0000000500"),
+                                Line(kRaceB, "A1020000" "0000000300")}));
+    list.InvertMark(1);
+    list.InvertMark(4);
+    return list;
+  };
+  const auto marks = [](const FoReadList& list) {
+    std::string m;
+    for (const TFoRead& l : list.Lines()) m += FoReadList::Marked(l) ? '*' : '.';
+    return m;
+  };
+  const auto left = [](const FoReadList& list) {
+    std::string m;
+    for (const TFoRead& l : list.Lines()) m += static_cast<char>('1' + l.LineIndex);
+    return m;
+  };
+  for (const auto& [tag, expected] : std::vector<std::pair<int, std::string>>{
+           {0, "*****"}, {1, "....."}, {2, "*.**."}, {3, "**.**"}, {4, ".**.*"},
+           {10, ".****"}, {11, ".*..."}, {12, ".***."}, {20, "***.*"}, {21, "....*"}, {22, "*.*.*"},
+           {13, ".*.**"}, {24, ".**.*"}}) {
+    FoReadList list = make();
+    list.MarkLines(tag, 2);
+    EXPECT_EQ(marks(list), expected) << "mark " << tag;
+  }
+  for (const auto& [tag, expected] : std::vector<std::pair<int, std::string>>{
+           {0, ""}, {1, "134"}, {2, "145"}, {3, "25"}, {4, "245"},
+           {30, "1245"}, {11, "1234"}, {21, "1345"}, {14, "1245"}, {24, "245"}, {32, "1245"}, {33, "1245"}}) {
+    FoReadList list = make();
+    list.DeleteLines(tag, 2);
+    EXPECT_EQ(left(list), expected) << "delete " << tag;
+  }
+  // A cursor outside the list touches nothing but the whole-list scope.
+  FoReadList list = make();
+  EXPECT_EQ(list.DeleteLines(30, 7), 0);
+  list.MarkLines(10, -1);
+  EXPECT_EQ(marks(list), ".*..*");
+}
+
 // Races interleaved (A, B, A) are three groups; each re-reads the stored
 // line, so race A's line ends with the tickets of both of its groups.
 TEST_F(FoReadTest, OkStoresTheLinesIntoTheBetMemos) {

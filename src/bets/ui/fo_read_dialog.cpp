@@ -1,11 +1,13 @@
 #include "bets/ui/fo_read_dialog.h"
 
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "app/tvlm.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -75,6 +78,15 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   fixed.setStyleHint(QFont::TypeWriter);
   grid_->setFont(fixed);
   layout->addWidget(grid_, 1);
+  grid_->installEventFilter(this);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QTableWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowGridMenu(grid_->viewport()->mapToGlobal(at)); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (column != 0) return;
+    list_->InvertMark(row);
+    Fill();
+  });
 
   sum1_ = new QLabel(this);
   sum1_->setObjectName(QStringLiteral("lbSum1"));
@@ -113,12 +125,15 @@ void FoReadDialog::Fill() {
     const bool refunded = (line.Ticket.Flags & kFoRefunded) != 0;
     for (int c = 0; c < 9; ++c) {
       auto* item = new QTableWidgetItem(ToQString(list_->CellText(r, c)));
-      if (c == 0) {
+      if (c == 0 && FoReadList::Marked(line)) {
+        item->setBackground(Qt::red);
+        item->setForeground(Qt::white);
+      } else if (c == 0) {
         item->setBackground(refunded ? QColor(Qt::lightGray) : QColor(0xC0, 0xC0, 0xFF));
       } else if (colours_->isChecked()) {
         item->setBackground(FoReadRaceColour(line.RaceSeq));
       }
-      if (refunded) item->setForeground(Qt::gray);
+      if (refunded && !(c == 0 && FoReadList::Marked(line))) item->setForeground(Qt::gray);
       grid_->setItem(r, c, item);
     }
   }
@@ -137,6 +152,65 @@ void FoReadDialog::OkClicked() {
 
 void FoReadDialog::EnterSameAmount() {
   if (list_->EnterSameAmount()) Fill();
+}
+
+void FoReadDialog::ShowGridMenu(const QPoint& at) {
+  QMenu menu(this);
+  const auto item = [&](const char8_t* caption, std::function<void()> act) {
+    connect(menu.addAction(Q(caption)), &QAction::triggered, this, std::move(act));
+  };
+  item(u8"この行のマークを反転", [this] { Mark(-1); });
+  item(u8"カーソル以下をマークする", [this] { Mark(10); });
+  item(u8"カーソル以上をマークする", [this] { Mark(20); });
+  item(u8"カーソル以下のマークを外す", [this] { Mark(11); });
+  item(u8"カーソル以上のマークを外す", [this] { Mark(21); });
+  menu.addSeparator();
+  item(u8"全買い目をマークする", [this] { Mark(0); });
+  item(u8"全買い目のマークを外す", [this] { Mark(1); });
+  item(u8"全買い目のマークを反転させる", [this] { Mark(2); });
+  item(u8"金額のある買い目をマークする", [this] { Mark(3); });
+  item(u8"金額の無い買い目をマークする", [this] { Mark(4); });
+  menu.addSeparator();
+  item(u8"この行を削除する", [this] { Delete(30); });
+  item(u8"マークした買い目を削除する", [this] { Delete(1); });
+  item(u8"マークしていない買い目を削除する", [this] { Delete(3); });
+  item(u8"金額の無い買い目を削除する", [this] { Delete(2); });
+  item(u8"単勝を削除する", [this] { Delete(4); });
+  menu.exec(at);
+}
+
+void FoReadDialog::Mark(int tag) {
+  if (tag < 0) {
+    list_->InvertMark(grid_->currentRow());
+  } else {
+    list_->MarkLines(tag, grid_->currentRow());
+  }
+  Fill();
+}
+
+void FoReadDialog::Delete(int tag) {
+  if (list_->DeleteLines(tag, grid_->currentRow()) == 0) return;
+  if (list_->Lines().empty()) {
+    Vlm().messenger().Show(SJ(u8"有効な買い目がありませんので、画面を閉じます"));
+    reject();
+    return;
+  }
+  Fill();
+}
+
+bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space) {
+      Mark(-1);
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier)) {
+      Delete(30);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void FoReadDialog::Later(const char8_t* what) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what)); }

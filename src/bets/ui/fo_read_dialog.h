@@ -8,6 +8,7 @@
 #include "bets/fo_read.h"
 
 class QCheckBox;
+class QPoint;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -31,12 +32,20 @@ class FoReadDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Space inverts the cursor row's mark, Shift+Delete deletes the row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fill();
   void OkClicked();
   // F4 and "金額一括設定": one amount for every line.
   void EnterSameAmount();
+  // The grid's pop-up of mark and delete commands.
+  void ShowGridMenu(const QPoint& at);
+  // A mark command by tag (-1: the cursor row), a delete command by tag; a
+  // deletion that leaves no line closes the window.
+  void Mark(int tag);
+  void Delete(int tag);
   // A command of the list that is not built yet says so.
   void Later(const char8_t* what);
 

@@ -146,19 +146,30 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"有効な買い目データが見つかりませんでした"));
   // Tickets of the day's races (and one of a race not run today) go to the
   // batch list; its OK adds them to the bet memos after the question.
-  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n福島1R 単勝 1 100円\r\n"));
-  int rows = -1;
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n東京11R 馬連 1-2 200円\r\n"
+                      u8"福島1R 単勝 1 100円\r\n"));
+  int rows = -1, left = -1;
   QString first, sum;
+  QColor marked;
   test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
     rows = d->grid()->rowCount();
     first = d->grid()->item(1, 3)->text();
+    // Space marks the cursor row; Shift+Delete drops the third line.
+    d->grid()->setCurrentCell(0, 3);
+    Press(d->grid(), Qt::Key_Space);
+    marked = d->grid()->item(0, 0)->background().color();
+    d->grid()->setCurrentCell(2, 3);
+    Press(d->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    left = d->grid()->rowCount();
     sum = d->sum1()->text();
     d->okButton()->click();
   });
   messenger_.Script(Answer::kYes);
   w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
   test::Settle(s.window());
-  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(left, 2);
+  EXPECT_EQ(marked, QColor(Qt::red));
   EXPECT_EQ(first.trimmed(), Q(u8"馬連 01-03"));
   EXPECT_EQ(sum, Q(u8"総買い目件数 2 件　／ 投票可能な買い目 2 件"));
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？"));
