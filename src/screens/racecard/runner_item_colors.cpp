@@ -15,6 +15,7 @@
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_check_colors.h"
 #include "screens/racecard/runner_item_cells.h"
 #include "screens/racecard/runner_item_text.h"
 #include "store/ck_colors.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr Color kPaleAqua = 0xFFFF80, kPaleYellow = 0x80FFFF, kPaleBlue = 0xFFC0C0;
 constexpr Color kOddsOne = 0x2020FF;
 // MAIN_WINDOW WindowFlag characters.
-constexpr int kCheckHorseNameBack = 25, kDamCheckSire = 41;
+constexpr int kDamCheckSire = 41;
 
 std::string TrimmedName(std::string_view t) { return std::string(TrimBlanks(t)); }
 
@@ -106,13 +107,10 @@ void NameColors(const O_UD& r, CellStyle& st) {
     const std::string_view name = r.OUIndex.UXName.view();
     st.text = !name.empty() && name[0] >= '0' && name[0] <= '9' ? vga::kRed : vga::kMaroon;
   }
-  if (!TrimmedName(r.OUBamei2.view()).empty()) st.font = CellFont::kUiGothic;
+  if (HasAdditionalName(r)) st.font = CellFont::kUiGothic;
 }
 
-void CheckHorseBack(const O_UD& r, CellStyle& st) {
-  if (!Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBack)) return;
-  if (CheckHorses().FindCheckHorse(r.OUIndex.UXCode.view()) >= 0) st.back = kPaleAqua;
-}
+void CheckHorseBack(const O_UD& r, CellStyle& st) { st.back = CheckHorseNameBack(r, st.back); }
 
 // Birthday of a jockey or trainer (items 241, 242).
 void BirthdayBack(const RaceCard& card, const KCRecord& k, CellStyle& st) {
@@ -131,8 +129,7 @@ void BirthdayBack(const RaceCard& card, const KCRecord& k, CellStyle& st) {
 }
 
 void KettoBack(std::string_view name, CellStyle& st) {
-  const std::string n = TrimmedName(name);
-  if (!n.empty()) st.back = CheckKettoColorOr(n, static_cast<int>(st.back));
+  st.back = CheckSireBack(name, st.back);
 }
 
 void IndexRankColors(const CardDrawState& s, int item, const RaceCard& card, int n, CellStyle& st) {
@@ -231,7 +228,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       }
       break;
     case 13: case 226: case 227:
-      st.back = CheckOwnerColorOr(TrimmedName(r.OUOwnrName), static_cast<int>(st.back));
+      st.back = CheckOwnerBack(r.OUOwnrName, st.back);
       break;
     case 14: case 245: case 246:
       if (item != 245) st.text = vga::kMaroon;

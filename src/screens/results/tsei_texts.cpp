@@ -12,6 +12,7 @@
 #include "foundation/weekdays.h"
 #include "foundation/width_convert.h"
 #include "screens/racecard/denma.h"
+#include "screens/racecard/runner_check_colors.h"
 #include "foundation/code_colors.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
@@ -151,7 +152,8 @@ TseiRow TseiRowTexts(const TOddsData& odds, int row, const O_UD* runner, std::st
   if (runner == nullptr) return out;
   out.waku = runner->OUWakuban == 0 ? std::string() : ZenkakuDigits(runner->OUWakuban);
   const char mark = runner->OUMark == '\0' ? ' ' : runner->OUMark;
-  out.name = std::string(1, mark) + StripSpaces(runner->OUIndex.UXName.view(), 18);
+  out.name = std::string(1, mark) + StripSpaces(runner->OUIndex.UXName.view(), 18) +
+             std::string(AdditionalNameText(*runner));
   const int age = UmaAgeAtYear(runner->OUIndex.UXCode.view(), yy);
   out.sexAge = std::string(SexName(runner->OUSex)) + (age > 0 ? std::to_string(age) : std::string());
   out.jockey = StripSpaces(runner->OUKisi.KCName.view(), 8);

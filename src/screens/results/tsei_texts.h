@@ -28,7 +28,8 @@ TseiHeader TseiHeaderTexts(const Denma& d);
 // The cells of arrival row `row` (1-based) in column order: "着", "枠",
 // "馬", "    馬 名", "タイム", "着差", "性齢", "  騎手", "斤量", "    調教師",
 // "人", "オッズ", "通過順", "馬体重", "種牡馬", "馬主" ("印" and "Ｃ" are
-// drawn). `runner` is the card's row of the row's horse (null: only the
+// drawn; the name is the mark, the name and any additional name text).
+// `runner` is the card's row of the row's horse (null: only the
 // odds record's part); `yy` the race's two-digit year.
 struct TseiRow {
   int horse = 0;        // horse number, 0 for an empty row

@@ -88,6 +88,11 @@ TEST(TseiTexts, RunnerCellsAndBodyWeights) {
   EXPECT_EQ(row.sexAge, SJ(u8"牡4"));
   EXPECT_EQ(row.weight, "482 -4");
   EXPECT_EQ(row.owner, SJ(u8"ゼルク商事"));
+  // A name longer than 18 bytes carries its remaining text.
+  u.OUIndex.UXName = FixedText<18>(SJ(u8"ゼルクスターライ"));
+  u.OUBamei2 = FixedText<18>(SJ(u8"ト  "));
+  u.OUMark = '$';
+  EXPECT_EQ(TseiRowTexts(o, 1, &u, "24").name, SJ(u8"$ゼルクスターライト"));
   struct Case {
     int weight, change;
     const char8_t* text;

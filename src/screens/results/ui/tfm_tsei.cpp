@@ -44,6 +44,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/weekdays.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_check_colors.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/tsei_texts.h"
@@ -70,7 +71,8 @@ constexpr TseiColumn kTseiColumns[] = {
 };
 constexpr int kTseiColumnCount = static_cast<int>(std::size(kTseiColumns));
 
-constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF, kTseiSilver = 0xC0C0C0;
+constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF, kTseiSilver = 0xC0C0C0,
+                kTseiWhite = 0xFFFFFF;
 
 // "印": the marks of the sets in use side by side, each in its set's
 // colour, with a line between them.
@@ -343,6 +345,17 @@ void TfmTsei::FillRows() {
         if (kc->KCCheck >= 1 && kc->KCCheck <= 12) {
           grid_->item(row, col)->setBackground(ToQColor(static_cast<Color>(checkColors[kc->KCCheck])));
         }
+      }
+      // The name, sire and owner on their check colours; a name with
+      // additional text, the sire and the owner in the narrower UI font.
+      const QFont uiFont = MapFont("MS UI Gothic", grid_->font().pointSize());
+      const Color nameBack = CheckHorseNameBack(*runner, kTseiWhite);
+      if (nameBack != kTseiWhite) grid_->item(row, 4)->setBackground(ToQColor(nameBack));
+      if (HasAdditionalName(*runner)) grid_->item(row, 4)->setFont(uiFont);
+      for (auto [col, back] : {std::pair{16, CheckSireBack(runner->OUFName.view(), kTseiWhite)},
+                               std::pair{17, CheckOwnerBack(runner->OUOwnrName, kTseiWhite)}}) {
+        if (back != kTseiWhite) grid_->item(row, col)->setBackground(ToQColor(back));
+        grid_->item(row, col)->setFont(uiFont);
       }
       // "Ｃ": the check type of a check horse.
       const int type = CheckHorses().CheckHorseType(runner->OUIndex.UXCode.view());

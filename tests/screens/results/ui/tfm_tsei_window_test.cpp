@@ -25,7 +25,12 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "store/store_state.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_horse.h"
+#include "app/ui/font_mapping.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/refresh_codes.h"
 
@@ -123,6 +128,55 @@ TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   test::Settle(s.window());
   EXPECT_EQ(title, Q(u8"成績データ [05243101]"));
   s.vlm().DeveloperMode = false;
+  Press(w->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+
+  // The winner's horse record with a long name, its sire and owner; the
+  // winner as a check horse (with the colouring on), its sire and owner in
+  // the check lists: the name shows in full, and the name, sire and owner
+  // cells take their check colours, the sire and owner in the UI font.
+  std::string winnerKey;
+  int ownerCode = 0;
+  for (const O_UD& u : card.runners) {
+    if (u.OUUmaban != 1) continue;
+    winnerKey = std::string(u.OUIndex.UXCode.view());
+    ownerCode = u.OUOwnrCode;
+  }
+  ASSERT_EQ(winnerKey.size(), 8u);
+  devtools::JvRecordBuilder um("UM");
+  um.Header('1', "20240101").Set("KettoNum", "20" + winnerKey).Set("SexCD", 1).Set("BirthDate", "20200405");
+  um.Set("Bamei", SJ(u8"ゼルクアローロングネーム")).SetAt("Ketto3Bamei", 0, SJ(u8"チチウマ"));
+  um.SetAt("Ketto3HansyokuNum", 0, 10000000).Set("BanusiCode", ownerCode).Set("BanusiName", SJ(u8"ゼルク商事"));
+  ASSERT_TRUE(um.ok()) << um.error();
+  ASSERT_TRUE(Vlm().StoreUmaRecord(um.Take()));
+  s.vlm().MainWindow.WindowFlag.SetOn(25, true);
+  ASSERT_TRUE(CheckHorses().AddCheckHorse(winnerKey, 1));
+  ASSERT_TRUE(CheckSires().Add(SJ(u8"チチウマ"), 4));
+  ASSERT_TRUE(CheckOwners().Add(SJ(u8"ゼルク商事"), 2));
+  card.ShowRace();
+  ASSERT_TRUE(LoadOddsResult(MakeOddsRaceRef(card.raceKey, "0601", card.runnerCount), card.odds));
+  ASSERT_TRUE(s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx));
+  test::Settle(s.window());
+  w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* t = qobject_cast<TfmTsei*>(sub)) w = t;
+  }
+  ASSERT_NE(w, nullptr);
+  g = w->grid();
+  const QColor paleAqua(0x80, 0xFF, 0xFF);
+  // The entry's name, then the horse record's name past its 18th byte.
+  EXPECT_EQ(g->item(0, 4)->text(), Q(u8" ゼルクアローネーム"));
+  EXPECT_EQ(g->item(0, 4)->background().color(), paleAqua);
+  EXPECT_EQ(g->item(0, 4)->font().family(), MapFont("MS UI Gothic", 9).family());
+  EXPECT_EQ(g->item(0, 16)->background().color(), ToQColor(CheckSires().ColorOf(SJ(u8"チチウマ"))));
+  EXPECT_EQ(g->item(0, 17)->background().color(), ToQColor(CheckOwners().ColorOf(SJ(u8"ゼルク商事"))));
+  EXPECT_EQ(g->item(0, 16)->font().family(), MapFont("MS UI Gothic", 9).family());
+  EXPECT_EQ(g->item(1, 4)->background().style(), Qt::NoBrush);
+  EXPECT_EQ(g->item(1, 16)->background().style(), Qt::NoBrush);
+  // Without the colouring option the check horse's name stays plain.
+  s.vlm().MainWindow.WindowFlag.SetOn(25, false);
+  BroadcastFormMessage(kRefreshCheckUma);
+  EXPECT_EQ(g->item(0, 4)->background().style(), Qt::NoBrush);
 }
 
 }  // namespace

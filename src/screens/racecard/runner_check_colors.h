@@ -1,0 +1,26 @@
+#pragma once
+// The check colours a runner's name, sire and owner take wherever the
+// screens show them (the race card's grid, the result-and-payout window),
+// and whether the name carries text beyond its first 18 bytes, which the
+// screens draw in the narrower UI font.
+
+#include <string_view>
+
+#include "foundation/color.h"
+
+namespace zelq {
+
+struct O_UD;
+
+// Pale aqua for a check horse while the check-horse colouring is on,
+// else `back`.
+Color CheckHorseNameBack(const O_UD& runner, Color back);
+// True when the runner's name continues past its first 18 bytes.
+bool HasAdditionalName(const O_UD& runner);
+// The additional name text, blanks trimmed (empty when none).
+std::string_view AdditionalNameText(const O_UD& runner);
+// A sire's or owner's check colour (name blanks trimmed), else `back`.
+Color CheckSireBack(std::string_view sire, Color back);
+Color CheckOwnerBack(std::string_view owner, Color back);
+
+}  // namespace zelq
