@@ -42,6 +42,7 @@
 #include "screens/racecard/card_small_commands.h"
 #include "screens/racecard/ui/card_grid_input.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/card_index_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_link_menus.h"
@@ -143,6 +144,9 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   htst->addWidget(edHTST_);
   plHTST_->setVisible(false);
   buttons->addWidget(plHTST_);
+  plDosuMode_ = new CardDosuModePanel(card_, [this] { SelectTab(tcMden_->currentIndex()); }, this);
+  plDosuMode_->setVisible(false);
+  buttons->addWidget(plDosuMode_);
   connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
     const ColourBaseChange change = ColourBaseEdited(card_, position);
     if (change.position != position) {
@@ -619,6 +623,7 @@ void TMden::ShowContentPanels() {
                     CardSettings().WindowFlag2.IsOn(card_flag2::kAlwaysColourBase));
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
   plHTST_->setVisible(p.colourBase);
+  plDosuMode_->setVisible(p.dosuMode);
 }
 
 void TMden::RebuildGrids() {
@@ -692,6 +697,7 @@ void TMden::BuildMenus() {
   hooks.layoutToolBar = [this] { toolBar_->LayoutToolBar(); };
   hooks.copyJogai = [this] { tsJogai_->CopyText(); };
   AddCardSmallCommandMenus(this, card_, bar, hooks);
+  AddCardIndexMenus(this, card_, bar, plKyori_);
   AddCardMarkMenus(this, card_, bar);
   layout()->setMenuBar(bar);
 }

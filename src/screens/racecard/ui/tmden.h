@@ -157,6 +157,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardCourseGroupView* plCourseGroup_ = nullptr;
   CardJogaiPage* tsJogai_ = nullptr;
   QWidget* plHTST_ = nullptr;    // the colour base: "色基準" and edHTST
+  QWidget* plDosuMode_ = nullptr;  // the finish counts' rate buttons and local-runs option
   QSpinBox* edHTST_ = nullptr;
   // The columns built again and the grids arranged (display switches).
   void RebuildGrids();

@@ -33,6 +33,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/results_vote_cells.h"
+#include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/time_figures_panel.h"
 #include "screens/results/ui/vote_grid_view.h"

@@ -1,0 +1,87 @@
+// The race card's controls around its figures in a started program, on the
+// first card of a small generated season: the finish-count tab shows the
+// rate buttons and the local-runs option, which make the counts stale; the
+// course map and the external-index settings say that their screens are not
+// built yet.
+#include "screens/racecard/ui/card_index_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/screen_registry.h"
+#include "app/ui/app_session.h"
+#include "card_window_fixture.h"
+#include "foundation/sjis_literal.h"
+#include "register_screens.h"
+#include "screens/racecard/card_indexes.h"
+#include "screens/racecard/ui/tmden.h"
+
+namespace zelq {
+namespace {
+
+class CardIndexViewTest : public test::SessionFixture {};
+
+TEST_F(CardIndexViewTest, FinishCountOptionsCourseMapAndIndexSettings) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenGeneratedCard(s);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  auto* panel = w->findChild<QWidget*>("plDosuMode");
+  ASSERT_NE(panel, nullptr);
+
+  // The panel is shown with the finish-count tab only.
+  w->SelectTab(0);
+  EXPECT_FALSE(panel->isVisibleTo(w));
+  int dosuTab = -1;
+  for (int t = 0; t < w->tabs()->count() && dosuTab < 0; ++t) {
+    w->SelectTab(t);
+    if (card.layout.tabs.content == 4) dosuTab = t;
+  }
+  ASSERT_GE(dosuTab, 0);
+  EXPECT_TRUE(panel->isVisibleTo(w));
+
+  // The local-runs option and a rate button: every row is computed again.
+  CalcDosuRow(card, 1);
+  ASSERT_TRUE(card.indexes.rows[0].dosuDone);
+  auto* notLocal = panel->findChild<QCheckBox*>("ckbDosuNotLocal");
+  ASSERT_NE(notLocal, nullptr);
+  notLocal->click();
+  EXPECT_TRUE(card.indexes.notLocal);
+  EXPECT_EQ(card.layout.tabs.content, 4);
+  CalcDosuRow(card, 1);
+  auto* winRate = panel->findChild<QRadioButton*>("rbDosuRate0");
+  ASSERT_NE(winRate, nullptr);
+  winRate->click();
+  EXPECT_EQ(card.itemState.dosuRateMode, 0);
+  EXPECT_FALSE(card.indexes.rows[0].dosuDone);
+  notLocal->click();
+  EXPECT_FALSE(card.indexes.notLocal);
+
+  // The course map, from the menu and the distance panel, and the settings.
+  const size_t said = messenger_.texts().size();
+  w->findChild<QAction*>("mmDispCourseData")->trigger();
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"コース図・解説"));
+  auto* distance = w->findChild<QLabel*>("plKyori");
+  ASSERT_NE(distance, nullptr);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), distance->mapToGlobal(QPointF(2, 2)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(distance, &dbl);
+  EXPECT_EQ(messenger_.texts().size(), said + 2);
+  w->findChild<QAction*>("mmSetEnvExtIdx")->trigger();
+  ASSERT_EQ(messenger_.texts().size(), said + 3);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「環境設定」の画面はまだ作られていません"));
+}
+
+}  // namespace
+}  // namespace zelq
