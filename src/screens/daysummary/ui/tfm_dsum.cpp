@@ -167,8 +167,14 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
   grid_->installEventFilter(this);
   // Which button pressed a cell: only the left one sorts by a title.
   grid_->viewport()->installEventFilter(this);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupGridMenu(grid_->viewport()->mapToGlobal(at)); });
   if (auto* frozen = grid_->findChild<QTableView*>(QStringLiteral("frozenColumns"))) {
     frozen->viewport()->installEventFilter(this);
+    frozen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(frozen, &QWidget::customContextMenuRequested, this,
+            [this, frozen](const QPoint& at) { PopupGridMenu(frozen->viewport()->mapToGlobal(at)); });
   }
   installEventFilter(this);
   Shared().receivers().Add(this);

@@ -92,6 +92,9 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void pmTextOutSClick(int tag);
   void pmOutTextClick(int tag);
   void SelectTab(int tab);
+  // The grid's pop-up menu for the current cell (deleted when it closes).
+  QMenu* BuildGridMenu();
+  void PopupGridMenu(const QPoint& global);
   int tab() const { return tab_; }
 
   // HistoryWindow
@@ -130,6 +133,8 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void FunctionKeyPressed(int code);
   void ShowRows();
   void NotBuilt(const char8_t* screen);
+  // The current row's entry after a press; null before one or off the rows.
+  const TDsumData* PopupEntry() const;
   void PopupLeftItems();
   void ShowSortButton();
   void ShowOddsRange();

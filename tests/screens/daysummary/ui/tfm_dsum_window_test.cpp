@@ -27,6 +27,7 @@
 #include "app/ui/main_window.h"
 #include "devtools/jv_layout.h"
 #include "devtools/season_generator.h"
+#include "foundation/clipboard.h"
 #include "foundation/date_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -38,6 +39,7 @@
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -223,6 +225,41 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(w->gridState().hiKisi, -1);
   EXPECT_EQ(w->gridState().hiChok, -1);
   EXPECT_TRUE(w->gridState().hiSire.empty());
+
+  // The grid's pop-up on the winner's jockey offers the jockey's items and
+  // copies the name; on the winner's name (tab 2) it registers the horse as
+  // a check horse and then offers to remove it.
+  {
+    QMenu* pop = w->BuildGridMenu();
+    QAction* same = pop->findChild<QAction*>(QStringLiteral("pmSameKisi"));
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->text(), ToQString(DsumCellEditText(d, 3, d.LeftCount, 1, "") + SJ(u8" の騎乗馬一覧")));
+    EXPECT_NE(pop->findChild<QAction*>(QStringLiteral("pmDispKCData")), nullptr);
+    EXPECT_EQ(pop->findChild<QAction*>(QStringLiteral("pmDispUmaData")), nullptr);
+    CopyToClipboard("");
+    pop->findChild<QAction*>(QStringLiteral("pmClipCopy"))->trigger();
+    std::string clip;
+    ClipboardText(&clip);
+    EXPECT_EQ(clip, DsumCellEditText(d, 3, d.LeftCount, 1, ""));
+    delete pop;
+    w->SelectTab(2);
+    w->grid()->setCurrentIndex(w->grid()->model()->index(1, d.LeftCount + 1));  // "１着馬名"
+    const std::string horse = d.RowEntry(1)->TopHorses[0].UXCode.str();
+    CheckHorses().DeleteCheckHorse(horse);
+    pop = w->BuildGridMenu();
+    QAction* add = pop->findChild<QAction*>(QStringLiteral("pmEntryCheckUma"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->text().endsWith(Q(u8" をチェック馬に登録する")));
+    add->trigger();
+    delete pop;
+    EXPECT_GE(CheckHorses().FindCheckHorse(horse), 0);
+    pop = w->BuildGridMenu();
+    QAction* del = pop->findChild<QAction*>(QStringLiteral("pmDelCheckUma"));
+    ASSERT_NE(del, nullptr);
+    del->trigger();
+    delete pop;
+    EXPECT_LT(CheckHorses().FindCheckHorse(horse), 0);
+  }
 
   // F8 pops up the output menu; its winner list goes into the file named in
   // the chooser: title block, one line per settled race, closing block.
