@@ -24,6 +24,16 @@ DsumPopup DsumPopupFor(const TDsumData& e, int tab, int c, std::string_view text
   return p;
 }
 
+bool DsumIsNameColumn(int tab, int c) {
+  switch (tab) {
+    case 2: return c >= 0 && c < 12 && c % 4 == 1;
+    case 3: return c >= 0 && c < 12;
+    case 4: return c == 0 || c == 2 || c == 4;
+    case 6: return c == 0 || c == 4 || c == 5;
+    default: return false;
+  }
+}
+
 int DsumCheckFinisher(int tab, int c) { return tab == 2 && c >= 0 ? c / 4 + 1 : 1; }
 
 DsumPersonText DsumSamePersonText(const TDsumData& e, int tab, int c, int tag) {

@@ -22,6 +22,11 @@ struct DsumPopup {
 // the left items), of entry `e` with the cell text `text`.
 DsumPopup DsumPopupFor(const TDsumData& e, int tab, int c, std::string_view text);
 
+// Whether data column `c` of `tab` holds names the user may drag to other
+// windows: the horse names (tab 2), jockeys and trainers (tab 3), the sires
+// (tab 4) and the winner's name, jockey and trainer (tab 6).
+bool DsumIsNameColumn(int tab, int c);
+
 // The finisher (1-3) whose horse the check-horse items take on `tab`.
 int DsumCheckFinisher(int tab, int c);
 

@@ -68,5 +68,17 @@ TEST(DsumPopupTest, PersonTextIsTheShortNameAndTheFiveDigitCode) {
   EXPECT_EQ(DsumCheckFinisher(6, 4), 1);
 }
 
+TEST(DsumPopupTest, NameColumnsAreTheOnesToDrag) {
+  struct Case {
+    int tab, c;
+    bool name;
+  };
+  const Case cases[] = {{2, 1, true}, {2, 5, true}, {2, 9, true}, {2, 0, false}, {2, 13, false},
+                        {3, 0, true}, {3, 11, true}, {3, 12, false}, {4, 4, true}, {4, 6, false},
+                        {6, 0, true}, {6, 4, true}, {6, 5, true}, {6, 1, false}, {0, 1, false},
+                        {3, -1, false}};
+  for (const Case& k : cases) EXPECT_EQ(DsumIsNameColumn(k.tab, k.c), k.name) << k.tab << "/" << k.c;
+}
+
 }  // namespace
 }  // namespace zelq

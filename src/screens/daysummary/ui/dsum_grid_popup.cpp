@@ -2,7 +2,12 @@
 // current row, the day's rides of a jockey or runners of a trainer, the
 // horse items of a finisher, the course items and "Clip Copy".
 #include <QAction>
+#include <QApplication>
+#include <QDrag>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTableView>
 
 #include "app/open_requests.h"
 #include "app/open_screens.h"
@@ -103,6 +108,23 @@ QMenu* TfmDsum::BuildGridMenu() {
   menu->addSeparator();
   item("pmClose", SJ(u8"閉じる(&X)"), [this] { CloseWindow(); });
   return menu;
+}
+
+bool TfmDsum::DragName(QObject* viewport, QMouseEvent* move) {
+  auto* view = qobject_cast<QTableView*>(viewport->parent());
+  if (view == nullptr || !(move->buttons() & Qt::LeftButton)) return false;
+  if ((move->position().toPoint() - dragFrom_).manhattanLength() < QApplication::startDragDistance()) return false;
+  const QModelIndex at = view->indexAt(dragFrom_);
+  dragFrom_ = QPoint(-1, -1);
+  if (!at.isValid() || at.row() < 1 || !DsumIsNameColumn(tab_, at.column() - core_.LeftCount)) return false;
+  const std::string text = DsumCellEditText(core_, tab_, at.column(), at.row(), "");
+  if (text.empty()) return false;
+  auto* drag = new QDrag(this);
+  auto* mime = new QMimeData;
+  mime->setText(ToQString(text));
+  drag->setMimeData(mime);
+  drag->exec(Qt::CopyAction);
+  return true;
 }
 
 void TfmDsum::PopupGridMenu(const QPoint& global) { BuildGridMenu()->popup(global); }

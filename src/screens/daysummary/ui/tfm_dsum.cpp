@@ -875,7 +875,13 @@ bool TfmDsum::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     pressButton_ = static_cast<QMouseEvent*>(event)->button();
+    dragFrom_ = event->type() == QEvent::MouseButtonPress && pressButton_ == Qt::LeftButton
+                    ? static_cast<QMouseEvent*>(event)->position().toPoint()
+                    : QPoint(-1, -1);
     return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::MouseMove && dragFrom_.x() >= 0 && DragName(watched, static_cast<QMouseEvent*>(event))) {
+    return true;
   }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 // grid, the balance grid (tabs 7 and 8) and the odds panel (tabs 10-12),
 // and hands keys, function keys and refresh messages back to the core.
 
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -146,6 +147,10 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   int tab_ = 0;
   bool busy_ = false;
   Qt::MouseButton pressButton_ = Qt::NoButton;
+  // Where the left button went down on a grid; (-1, -1) when no drag may start.
+  QPoint dragFrom_{-1, -1};
+  // A name pressed in a name column is dragged once the mouse moved far enough.
+  bool DragName(QObject* viewport, QMouseEvent* move);
   QTabBar* tcDsum_;
   DsumGridView* grid_;
   DsumGridView* balance_;
