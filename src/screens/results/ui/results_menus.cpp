@@ -11,6 +11,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/results/results_layout_edits.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
@@ -240,6 +241,20 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
                 [text, kind, owner] { ShowExternalFile(text, "", "", kind, owner, 0); });
       }
     }
+  }
+  if (w.tab() >= kResultFixedTabs) {
+    // The user tab's own layout: hide this column's item, or go back to the default.
+    menu.addSeparator();
+    const int tab = w.tab();
+    std::string& layout = ResultsSettings().DispFieldFlag[static_cast<size_t>(tab - kResultFixedTabs)];
+    AddItem(&menu, "pmUnvisibleThis", Q(u8"この項目を非表示にする"), [&w, &layout, tab, item] {
+      if (layout.empty()) layout = DefaultUserLayout(tab - kResultFixedTabs + 1);
+      if (HideLayoutItem(layout, item)) w.RebuildColumns();
+    });
+    AddItem(&menu, "pmResetItemOrder", Q(u8"この画面の項目表示順等を初期値に戻す"), [&w, &layout, tab] {
+      layout = ResetUserLayout(tab);
+      w.RebuildColumns();
+    });
   }
   menu.addSeparator();
   AddItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -15,7 +17,10 @@
 #include "results_window_fixture.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_widths.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/results_tabs.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
@@ -67,6 +72,38 @@ TEST_F(ResultsGridWidthsWindowTest, StoredAndDraggedWidthsOfATab) {
   SendMouse(grid->viewport(), QEvent::MouseButtonRelease, cell.center() + QPoint(0, 10 * grid->rowHeight(0)),
             Qt::NoButton);
   EXPECT_TRUE(Shared().ColWidthList.items.empty());
+}
+
+// The pop-up menu of a user tab hides the column's item and resets the
+// layout with its kept widths; a fixed tab offers neither.
+TEST_F(ResultsGridWidthsWindowTest, PopUpHidesAnItemAndResetsTheUserLayout) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = test::OpenTodaysResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  QMenu menu;
+  const auto act = [&](const char* name) {
+    PrepareResultsGridMenu(*w, menu);
+    QAction* a = menu.findChild<QAction*>(name);
+    if (a != nullptr) a->trigger();
+    return a != nullptr;
+  };
+  EXPECT_FALSE(act("pmUnvisibleThis"));  // tab 0
+  w->SelectTab(13);
+  const std::vector<int> before = w->columns().items;
+  ASSERT_GE(before.size(), 3u);
+  w->grid()->setCurrentIndex(w->grid()->model()->index(1, 2));
+  ASSERT_TRUE(act("pmUnvisibleThis"));
+  std::vector<int> hidden = before;
+  hidden.erase(hidden.begin() + 2);
+  EXPECT_EQ(w->columns().items, hidden);
+  EXPECT_EQ(UserLayoutItems(ResultsSettings().DispFieldFlag[0]), hidden);
+  Shared().ColWidthList.items = {ResultWidthKey(13, 23) + "000120", ResultWidthKey(14, 23) + "000120"};
+  ASSERT_TRUE(act("pmResetItemOrder"));
+  EXPECT_EQ(w->columns().items, before);
+  EXPECT_EQ(ResultsSettings().DispFieldFlag[0], DefaultUserLayout(1));
+  EXPECT_EQ(Shared().ColWidthList.items, (std::vector<std::string>{ResultWidthKey(14, 23) + "000120"}));
 }
 
 }  // namespace
