@@ -132,6 +132,20 @@ std::string FoReadList::Sum2Text() const {
   return line(SJ(u8"購入合計"), stake) + "\r\n" + line(SJ(u8"確定合計"), confirmed);
 }
 
+bool FoReadList::EditAmount(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return false;
+  TFoData& fo = lines_[static_cast<size_t>(row)].Ticket;
+  std::string answer = StrFormat("%1lld", static_cast<long long>(fo.Amount) * 100);
+  if (!Dialogs().InputText(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円)."), &answer)) return false;
+  const std::string_view text = TrimView(answer);
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  bool ok = false;
+  const int64_t yen = StrToInt64Z(text, &ok);
+  if (!ok || yen / 100 > INT32_MAX) return false;
+  fo.Amount = static_cast<int32_t>(yen / 100);
+  return true;
+}
+
 bool FoReadList::Marked(const TFoRead& line) { return (line.Ticket.Flags & kFoReadMark) != 0; }
 
 void FoReadList::InvertMark(int row) {

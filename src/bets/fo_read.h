@@ -72,6 +72,11 @@ class FoReadList {
   // sets it on every line; true when the amounts changed.
   bool EnterSameAmount();
 
+  // F2 (and Enter or a double click on the amount): the row's amount asked
+  // in yen; true when it changed. An answer that is not a whole number
+  // keeps the amount.
+  bool EditAmount(int row);
+
   // The user's mark of a line (flag bit 1 on this screen, never stored).
   static bool Marked(const TFoRead& line);
   void InvertMark(int row);

@@ -150,6 +150,29 @@ TEST_F(FoReadTest, OneAmountForEveryLine) {
   }
 }
 
+// F2 on a row: the amount in yen, shown as it stands; only a whole number
+// starting with a digit changes it.
+TEST_F(FoReadTest, OneLinesAmount) {
+  for (const auto& [answer, amount] : std::vector<std::pair<const char*, int32_t>>{
+           {nullptr, 10}, {"2550", 25}, {" 300 ", 3}, {"0", 0}, {"-100", 10}, {"1,000", 10}, {"", 10}}) {
+    SCOPED_TRACE(answer ? answer : "cancel");
+    FoReadList list(Request(0, {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceB, "B3010500" "0000001000")}));
+    test::FakeCommonDialogs dialogs;
+    std::string offered;
+    dialogs.onText = [&, a = answer](std::string* text) {
+      offered = *text;
+      if (!a) return false;
+      *text = a;
+      return true;
+    };
+    list.EditAmount(0);
+    EXPECT_EQ(offered, "1000");
+    EXPECT_EQ(dialogs.prompts.at(0), SJ(u8"金額を入力して下さい(円)."));
+    EXPECT_EQ(list.Lines()[0].Ticket.Amount, amount);
+    EXPECT_EQ(list.Lines()[1].Ticket.Amount, 10);
+  }
+}
+
 // Marks and deletions by tag (scope * 10 + operation) with the cursor on
 // the third of five lines: win 1000, quinella none, win none, wide 500,
 // place 300 (numbered 1-5 in the expected lines left); lines 1 and 4 (from 0) marked beforehand.

@@ -82,6 +82,9 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QTableWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowGridMenu(grid_->viewport()->mapToGlobal(at)); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    if (column == 5 && list_->EditAmount(row)) Fill();
+  });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (column != 0) return;
     list_->InvertMark(row);
@@ -203,6 +206,11 @@ bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Space) {
       Mark(-1);
+      return true;
+    }
+    if (key->key() == Qt::Key_F2 ||
+        ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_->currentColumn() == 5)) {
+      if (list_->EditAmount(grid_->currentRow())) Fill();
       return true;
     }
     if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier)) {
