@@ -18,9 +18,10 @@ namespace zelq {
 
 class RaceCard;
 
-inline constexpr int kVlxCells = 11;
+inline constexpr int kVlxCells = 18;
 inline constexpr int kVlxPaceCell = 9;   // developer mode: the pace letter
 inline constexpr int kVlxCodeCell = 10;  // the pattern code
+inline constexpr int kVlxRatingCell = 11;  // developer mode: cells 11 to 17, the horse-type rating
 
 // One runner's computed figures.
 struct CardIndexRow {
@@ -29,7 +30,7 @@ struct CardIndexRow {
   std::string hole;                      // "穴傾向", "大穴傾向" or empty
   int bestTime = 0;                      // tenths of a second; 0 none
   bool bestHoseiDone = false;
-  // VLX cells 0 to 10 and, per cell, 1 + the index of the past run that gave
+  // VLX cells 0 to 17 and, per cell, 1 + the index of the past run that gave
   // its value (0 none). Cells 7 and 8 stay empty.
   bool vlxDone = false;
   std::array<std::string, kVlxCells> vlx{};
@@ -71,11 +72,19 @@ void CalcBestHoseiTimes(RaceCard& card, int row);
 // It reads at most 16 runs and stops at the first corrected run before the
 // window of the horse's age. Raises the card's standard-time guide.
 void CalcVlxRow(RaceCard& card, int row);
-// Cell 0 to 10 of runner `row`'s VLX index, computed on first use: cell 9
-// the developer's pace letter, cell 10 the pattern code (dirt races: "A",
+// Cell 0 to 17 of runner `row`'s VLX index, computed on first use: cell 9
+// the developer's pace letter, cells 11 to 17 its horse-type rating
+// (ReadVlrRating), cell 10 the pattern code (dirt races: "A",
 // "B", "C" with the dirt score, "D16a", "D16b"; turf mile codes "T_M1" to
 // "T_M3"; "同_1" for a horse good at the course).
 std::string VlxCell(RaceCard& card, int row, int column);
+// Developer mode: cells 11 to 17 of runner `row`'s VLX index from the
+// horse-type rating file of its trainer's side and age for the month before
+// the race (two months before until the 12th): five rating fields, the
+// running style and the file's name. Nothing for a newcomer or maiden race,
+// a jump race, a horse under 4 (old counting), a trainer of neither side, a
+// missing file or a horse not in it.
+void ReadVlrRating(RaceCard& card, int row);
 // The first day number of the runs the VLX index of runner `row` reads.
 int VlxWindowStartOf(const RaceCard& card, int row);
 

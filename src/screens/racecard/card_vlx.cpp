@@ -123,8 +123,11 @@ void CalcVlxRow(RaceCard& card, int row) {
     out.vlxRun[1] = recent[1 - own].run;
   }
   out.vlx[kVlxCodeCell] = patterns.Code();
-  if (Shared().DeveloperMode) out.vlx[kVlxPaceCell] = patterns.PaceLetter();
   out.vlxDone = true;
+  if (Shared().DeveloperMode) {
+    out.vlx[kVlxPaceCell] = patterns.PaceLetter();
+    ReadVlrRating(card, row);
+  }
   // The standard-time guide only rises while the race is shown.
   if (central > 0 && missing > 0 && FullYear(card.header.year) > 2005 && !card.noReproduction) {
     int& state = card.indexes.guideState;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/tvlm.h"
 #include "card_fixture.h"
@@ -585,6 +586,55 @@ TEST_F(CardIndexesTest, IndexItemsShowValuesOnAGeneratedCard) {
   }
   for (size_t k = 0; k < std::size(items); ++k) EXPECT_GT(shown[k], 0) << items[k].item;
   EXPECT_GT(pastRunIndexShown, 0);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// Developer mode: the horse-type rating of the trainer's side and the
+// horse's age from the month's file, falling back to the file of both sides.
+TEST_F(CardIndexesTest, HorseTypeRatingCells) {
+  Shared().DeveloperMode = true;
+  Vlm().TextOutDir = (env_.dir() / "TXT").string() + "/";
+  const std::string folder = Vlm().TextOutDir + "VLRD/2404/";  // June 1st: two months before
+  std::filesystem::create_directories(folder);
+  // 40-byte records: name, then TAB before each of five ratings and the style.
+  auto record = [](std::string name) {
+    name.resize(18, ' ');
+    return name + "\t -\t 5\t12\t -\t 3\t" + "\x90\xe6  " + "\r\n";
+  };
+  const std::string rec = record("OTHER HORSE") + record("ZELQ TEST HORSE");
+  ASSERT_EQ(rec.size(), 80u);
+  test::WriteAll(folder + "VLR_A4U.TXT", rec);
+  const struct {
+    const char* what;
+    int classByte, area;
+    bool expected;
+  } cases[] = {
+      {"east trainer, the file of both sides", 23, 1, true},
+      {"a maiden race", 15, 1, false},
+      {"a trainer of neither side", 23, 3, false},
+  };
+  for (const auto& c : cases) {
+    Load({});
+    card_.header.classCode = static_cast<ClassCode>(c.classByte);
+    card_.runners[0].OUIndex.UXName = "ZELQ TEST HORSE";
+    card_.runners[0].OUChok.KCArea = static_cast<uint8_t>(c.area);
+    const std::string name = VlxCell(card_, 1, 17);
+    if (!c.expected) {
+      EXPECT_EQ(name, "") << c.what;
+      continue;
+    }
+    EXPECT_EQ(name, "2404\\VLR_A4U") << c.what;
+    EXPECT_EQ(VlxCell(card_, 1, 12), " 5") << c.what;
+    EXPECT_EQ(VlxCell(card_, 1, 13), "12") << c.what;
+    EXPECT_EQ(VlxCell(card_, 1, 14), " -") << c.what;
+    EXPECT_EQ(VlxCell(card_, 1, 16), "\x90\xe6  ") << c.what;
+  }
+  Shared().DeveloperMode = false;
 }
 
 }  // namespace
