@@ -32,6 +32,7 @@
 #include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
+#include "screens/odds/ui/odds_race_bars.h"
 #include "screens/odds/ui/odds_series_panel.h"
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
@@ -148,6 +149,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   lbGuide_ = new QLabel(this);
   lbGuide_->setObjectName("lbGuide");
   top->addWidget(lbGuide_);
+  raceBars_ = new OddsRaceBars(screen_, this, row1, top);
 
   BuildMenus();
 
@@ -250,6 +252,8 @@ void TfmDods::BuildMenus() {
                             odds_mode::kLineCursor);
   mmNotDispRes_ = toggle(u8"レース結果を表示しない", "mmNotDispRes", odds_mode::kNotDispRes);
   mm3DFlag_ = toggle(u8"グラフの3D表示", "mm3DFlag", odds_mode::k3D);
+  options->addSeparator();
+  raceBars_->AddMenuItems(options);
   options->addSeparator();
   QAction* custom = options->addAction(Q(u8"オッズ選択タブのカスタマイズ"));
   custom->setObjectName("mmTabCustom");
@@ -431,6 +435,7 @@ void TfmDods::ViewLaidOut() {
   ShowTabs();
   plJikeiPanels_->Refresh();
   ShowCommandPanels();
+  raceBars_->Refresh();
   FillGrid();
 }
 

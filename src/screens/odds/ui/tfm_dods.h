@@ -24,6 +24,7 @@ class QWheelEvent;
 namespace zelq {
 
 class OddsGridDelegate;
+class OddsRaceBars;
 class OddsSeriesPanel;
 class ScreenRegistry;
 
@@ -69,6 +70,7 @@ class TfmDods : public QWidget, public OddsView {
   QMenu* jvDataMenu() const { return pmJvRtData_; }
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
+  OddsRaceBars* raceBars() const { return raceBars_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +118,7 @@ class TfmDods : public QWidget, public OddsView {
   QTableWidget* dgDods_;
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
+  OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QMenu *pmTextOut_ = nullptr, *pmJvRtData_ = nullptr;
   QPushButton *spbLoadJvOdds_ = nullptr, *spbLoadJvMenu_ = nullptr, *spbPmem_ = nullptr;

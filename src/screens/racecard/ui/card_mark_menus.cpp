@@ -34,7 +34,10 @@ void FillMarkClipSetMenu(QMenu* menu, RaceCard& card, int set) {
 }  // namespace
 
 void ShowRaceMarkButton(QPushButton* button, const RaceCard& card, int k) {
-  const RaceMarkPanel p = RaceMarkPanelOf(card, k);
+  ShowRaceMarkPanelButton(button, RaceMarkPanelOf(card, k));
+}
+
+void ShowRaceMarkPanelButton(QPushButton* button, const RaceMarkPanel& p) {
   button->setVisible(p.visible);
   if (!p.visible) return;
   button->setText(ToQString(p.caption));

@@ -11,10 +11,13 @@ class QWidget;
 namespace zelq {
 
 class RaceCard;
+struct RaceMarkPanel;
 
 void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar);
 
 // Shows race mark k (1 to 3) of the card on its panel button.
 void ShowRaceMarkButton(QPushButton* button, const RaceCard& card, int k);
+// A race-mark button drawn as the panel says (hidden when it is not visible).
+void ShowRaceMarkPanelButton(QPushButton* button, const RaceMarkPanel& p);
 
 }  // namespace zelq

@@ -47,7 +47,10 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/odds/ui/odds_race_bars.h"
+#include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -251,6 +254,38 @@ TEST_F(TfmDodsWindowTest, TheMarkColumnsMenuClearsTheStoredMark) {
   EXPECT_EQ(GetUmaMark(umaKey, screen.UMarkNo), "  ");
   EXPECT_EQ(w->grid()->item(7, 2)->text().trimmed(), QString());
   menu->close();
+}
+
+TEST_F(TfmDodsWindowTest, RaceMarksAndTheRaceCommentBarFollowTheStore) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  OddsRaceBars* bars = w->raceBars();
+  // "レース印１のみ" shows "R印1" alone; a stored mark shows at once.
+  w->findChild<QAction*>(QStringLiteral("mmDispRMark1"))->trigger();
+  EXPECT_FALSE(bars->markPanel()->isHidden());
+  EXPECT_FALSE(bars->markButton(1)->isHidden());
+  EXPECT_TRUE(bars->markButton(2)->isHidden());
+  EXPECT_EQ(bars->markButton(1)->text(), Q(u8"Ｒ印１"));
+  ASSERT_TRUE(SetRaceMark(screen.RaceKey, "13" + SJ(u8"勝負"), 1, true));
+  test::Settle(s.window());
+  EXPECT_EQ(bars->markButton(1)->text(), Q(u8"勝負"));
+  w->findChild<QAction*>(QStringLiteral("mmDispRMark2"))->trigger();
+  EXPECT_FALSE(bars->markButton(3)->isHidden());
+  w->findChild<QAction*>(QStringLiteral("mmDispRMark0"))->trigger();
+  EXPECT_TRUE(bars->markPanel()->isHidden());
+  // The comment bar: hidden until switched on, then the stored comment.
+  ASSERT_TRUE(SetRaceComment(screen.RaceKey, SJ(u8"雨で重馬場"), true));
+  test::Settle(s.window());
+  QAction* disp = w->findChild<QAction*>(QStringLiteral("mmDispRComm"));
+  disp->setChecked(false);
+  EXPECT_TRUE(bars->commentBar()->isHidden());
+  disp->setChecked(true);
+  EXPECT_FALSE(bars->commentBar()->isHidden());
+  EXPECT_EQ(bars->commentLabel()->text(), Q(u8"雨で重馬場"));
 }
 
 TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
