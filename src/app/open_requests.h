@@ -20,7 +20,7 @@ using OpenRequest = std::variant<
     DispDumaKinshipReq, DispDumaByCodeReq, DispDumaOffspringListReq, DispKettoHyoReq,
     DispKettoHyoForRunnersReq, DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq,
     DispKettoHyoByHanshokuReq, DispKettoHyoByNameReq, DispVirtualKettoHyoReq,
-    DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq,
+    DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq,
     DispSankuListOfTextReq,    DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
     DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq,
     DispLocalRaceResultReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,

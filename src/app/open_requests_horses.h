@@ -132,6 +132,8 @@ struct DispSameParentReq {
   std::string name;
 };
 struct DispSankuListReq { ZELQ_SCREEN(bool, u8"産駒一覧"); int code = 0, kind = 1; std::string name; };
+// The sire-line explanation of a sire (breeding code), shown modally.
+struct ShowKeitoExplainReq { ZELQ_SCREEN(bool, u8"系統解説"); int sire = 0; };
 // The offspring list of horses given as joined 8-character keys (`kind` 1:
 // the horses with a comment).
 struct DispSankuListOfTextReq { ZELQ_SCREEN(bool, u8"産駒一覧"); std::string keys; int kind = 0; };

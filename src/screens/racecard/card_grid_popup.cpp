@@ -188,7 +188,7 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kHorseOdds: return OpenCardLink(card, CardLink::kHorseOdds);
     case KettoItem::kUmaData: return card.OpenUmaData(row);
     case KettoItem::kKettoHyo: return OpenCardLink(card, CardLink::kPedigree);
-    case KettoItem::kKeito: return KettoNotBuilt(u8"系統解説");
+    case KettoItem::kKeito: return OpenCardLink(card, CardLink::kKeitoExplain);
     case KettoItem::kSiblings: return OpenCardLink(card, CardLink::kSiblings);
     case KettoItem::kHanro: return OpenCardLink(card, CardLink::kHillTraining);
     case KettoItem::kChokyoVideo: return PlayRunnerChokyoVideo(card, row);

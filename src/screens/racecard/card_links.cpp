@@ -3,6 +3,7 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_steps.h"
 #include "foundation/number_parse.h"
@@ -202,6 +203,16 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
     }
     case CardLink::kSiblings:
       return v.Screens().Call(DispUmaBrothersReq{r->OUIndex.UXCode.str(), r->OUIndex.UXName.str()}, ctx);
+    case CardLink::kKeitoExplain: return sire > 0 && v.Screens().Call(ShowKeitoExplainReq{sire}, ctx);
+    case CardLink::kSankuList: {
+      // Developer mode only: the dam's offspring, unregistered horses included.
+      if (!v.DeveloperMode) return false;
+      DispSankuListReq req;
+      req.code = r->OUIndex.UXKtM1Code;
+      req.kind = 2;
+      req.name = std::string(TrimBlanks(r->OUMName.view()));
+      return v.Screens().Call(req, ctx);
+    }
     case CardLink::kHillTraining: {
       const std::string lines = HanroLines(card);
       if (lines.empty()) return false;

@@ -27,7 +27,7 @@ enum class CardLink {
   // Cursor runner.
   kHorseOdds, kJockeyData, kTrainerData, kOwnerData, kBreederData, kTrainerHorses,
   kJockeyHistory, kTrainerHistory, kJockeyTrainerHistory, kSireHistory, kPedigree, kSiblings,
-  kHillTraining,
+  kHillTraining, kKeitoExplain, kSankuList,
   // All runners.
   kHillTrainingAll, kAllJockeys, kAllTrainers, kAllSires, kAllSiresSameCourse, kAllPairs,
 };

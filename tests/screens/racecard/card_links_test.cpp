@@ -12,6 +12,7 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "card_fixture.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/date_texts.h"
@@ -238,6 +239,14 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
     return true;
   });
   s.Set<DispKettoHyoForRunnersReq>([&](const DispKettoHyoForRunnersReq&, const OpenContext&) { return record("pedigree"); });
+  s.Set<ShowKeitoExplainReq>([&](const ShowKeitoExplainReq& q, const OpenContext&) {
+    sent.push_back("sire line " + std::to_string(q.sire));
+    return true;
+  });
+  s.Set<DispSankuListReq>([&](const DispSankuListReq& q, const OpenContext&) {
+    sent.push_back("offspring " + std::to_string(q.code) + " " + std::to_string(q.kind) + " " + q.name);
+    return true;
+  });
   s.Set<DispUmaBrothersReq>([&](const DispUmaBrothersReq&, const OpenContext&) { return record("siblings"); });
   s.Set<DispCardHanroReq>([&](const DispCardHanroReq&, const OpenContext&) { return record("hill training"); });
   s.Set<DispHanroOfListReq>([&](const DispHanroOfListReq&, const OpenContext&) { return record("hill training, all"); });
@@ -270,17 +279,34 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
       {CardLink::kPedigree, "pedigree"},
       {CardLink::kSiblings, "siblings"},
       {CardLink::kHillTraining, "hill training"},
+      {CardLink::kSankuList, "offspring " + std::to_string(r.OUIndex.UXKtM1Code) + " 2 " +
+                                 std::string(TrimBlanks(r.OUMName.view()))},
       {CardLink::kHillTrainingAll, "hill training, all"},
       {CardLink::kAllJockeys, "jockey history " + std::to_string(5 * card.runnerCount)},
       {CardLink::kAllTrainers, "trainer history " + std::to_string(5 * card.runnerCount)},
       {CardLink::kAllPairs, "search 45 edit"},
   };
   const size_t said = messages().size();
+  Vlm().DeveloperMode = true;
   for (const auto& l : links) {
     sent.clear();
     EXPECT_TRUE(OpenCardLink(card, l.link)) << l.request;
     EXPECT_EQ(sent, std::vector<std::string>{l.request});
   }
+  // The dam's offspring list with unregistered horses is for developer
+  // mode only; the sire-line explanation needs the runner's sire.
+  Vlm().DeveloperMode = false;
+  sent.clear();
+  EXPECT_FALSE(OpenCardLink(card, CardLink::kSankuList));
+  const int sire = r.OUIndex.UXKtF1Code;
+  EXPECT_EQ(OpenCardLink(card, CardLink::kKeitoExplain), sire > 0);
+  EXPECT_EQ(sent, sire > 0 ? std::vector<std::string>{"sire line " + std::to_string(sire)}
+                           : std::vector<std::string>{});
+  RaceCard noSire;
+  menu.Open(noSire, 0);
+  noSire.currentRow = 1;
+  noSire.runners[0].OUIndex.UXKtF1Code = 0;  // a runner whose sire is unknown
+  EXPECT_FALSE(OpenCardLink(noSire, CardLink::kKeitoExplain));
   EXPECT_EQ(messages().size(), said);
   // The searches' conditions.
   ASSERT_EQ(searches.size(), 3u);

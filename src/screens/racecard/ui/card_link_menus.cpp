@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "app/open_screens.h"
+#include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_links.h"
@@ -88,7 +89,12 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   link(find, "mmKisiChokDlog", u8"この騎手と調教師の同じ組み合わせでの戦歴", CardLink::kJockeyTrainerHistory);
   link(find, "mmSireDlog", u8"種牡馬産駒戦歴", CardLink::kSireHistory);
   link(find, "mmKettoHyo", u8"血統表の表示", CardLink::kPedigree);
+  link(find, "mmKeitoExplain", u8"種牡馬の系統解説の表示", CardLink::kKeitoExplain);
   link(find, "mmBrothers", u8"兄弟馬検索", CardLink::kSiblings);
+  QAction* sanku = link(find, "mmSankuList", u8"兄弟馬(未登録馬も含む)", CardLink::kSankuList);
+  // Offered in developer mode only.
+  QObject::connect(find, &QMenu::aboutToShow, sanku, [sanku] { sanku->setVisible(Vlm().DeveloperMode); });
+  sanku->setVisible(Vlm().DeveloperMode);
   link(find, "mmHanro", u8"この馬の坂路調教", CardLink::kHillTraining);
   find->addSeparator();
 
