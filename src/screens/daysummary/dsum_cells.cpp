@@ -582,4 +582,18 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
   return c;
 }
 
+int DsumExtraItemValue(DaySummary& d, int entryIndex, int h, int item) {
+  const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
+  const size_t hs = static_cast<size_t>(h);
+  int v = 0;
+  if (item == 1) v = h;
+  else if (item == 2) v = e.WinPop[hs];
+  else if (item == 3) v = e.PlacePop[hs];
+  else if (item == 4) v = e.FinishPos[hs];
+  else if (item >= 13 && item <= 16) d.GetExtIndexValue(entryIndex, h, &v, item - 13);
+  else if (item == 17) v = DsumMiningRank(e, d.DayDate, h);
+  else if (item == 18) v = DsumMatchRank(e, d.DayDate, h);
+  return v;
+}
+
 }  // namespace zelq

@@ -48,4 +48,10 @@ std::string DsumAmount(long long value, int width, bool grouped);
 int DsumMiningRank(const TDsumData& e, const std::string& date, int h);
 int DsumMatchRank(const TDsumData& e, const std::string& date, int h);
 
+// The number an output's additional item shows for horse `h` (h > 0) of the
+// entry: 1 the horse number, 2 and 3 the win and place popularity, 4 the
+// finishing position, 13-16 the rank of external index slots 0-3, 17 and 18
+// the mining and match-type ranks; 0 for none and for the mark items 5-12.
+int DsumExtraItemValue(DaySummary& d, int entryIndex, int h, int item);
+
 }  // namespace zelq

@@ -143,16 +143,8 @@ std::string DsumImageMainCell(DaySummary& d, int entryIndex, int h, int item, co
 std::string DsumImageExtraCell(DaySummary& d, int entryIndex, int h, int item) {
   if (h == 0) return {};
   const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
-  const size_t hs = static_cast<size_t>(h);
   if (item >= 5 && item <= 12) return DsumImageMark(e, h, item - 4);
-  int v = 0;
-  if (item == 1) v = h;
-  else if (item == 2) v = e.WinPop[hs];
-  else if (item == 3) v = e.PlacePop[hs];
-  else if (item == 4) v = e.FinishPos[hs];
-  else if (item >= 13 && item <= 16) d.GetExtIndexValue(entryIndex, h, &v, item - 13);
-  else if (item == 17) v = DsumMiningRank(e, d.DayDate, h);
-  else if (item == 18) v = DsumMatchRank(e, d.DayDate, h);
+  const int v = DsumExtraItemValue(d, entryIndex, h, item);
   return DsumImageNumber(v);
 }
 

@@ -124,20 +124,12 @@ std::string DsumHtmlMainCells(DaySummary& d, int entryIndex, int h, int item, in
 std::string DsumHtmlExtraCell(DaySummary& d, int entryIndex, int h, int item) {
   if (h == 0) return EmptyCell();
   const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
-  const size_t hs = static_cast<size_t>(h);
   if (item >= 5 && item <= 12) {
     const std::string m = GetUmaMarkOfHorse(e.RaceKey, h, item - 4);
     if (TrimBlanks(m).empty()) return EmptyCell();
     return HtmlTags().HtmlTdNowrap + HtmlEscape(StrFormat("%-2s", m.c_str())) + "</TD>";
   }
-  int v = 0;
-  if (item == 1) v = h;
-  else if (item == 2) v = e.WinPop[hs];
-  else if (item == 3) v = e.PlacePop[hs];
-  else if (item == 4) v = e.FinishPos[hs];
-  else if (item >= 13 && item <= 16) d.GetExtIndexValue(entryIndex, h, &v, item - 13);
-  else if (item == 17) v = DsumMiningRank(e, d.DayDate, h);
-  else if (item == 18) v = DsumMatchRank(e, d.DayDate, h);
+  const int v = DsumExtraItemValue(d, entryIndex, h, item);
   return v > 0 ? "<TD>" + CircledNum(v) + "</TD>" : EmptyCell();
 }
 

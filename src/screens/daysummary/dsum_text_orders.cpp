@@ -105,16 +105,8 @@ std::string DsumOrderMainCell(DaySummary& d, const TDsumData& e, int entryIndex,
 // The two bytes of the additional item; two blanks when it has no value.
 std::string DsumOrderExtraCell(DaySummary& d, const TDsumData& e, int entryIndex, int h, int item) {
   if (h == 0) return "  ";
-  const size_t hs = static_cast<size_t>(h);
   if (item >= 5 && item <= 12) return StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, item - 4).c_str());
-  int v = 0;
-  if (item == 1) v = h;
-  else if (item == 2) v = e.WinPop[hs];
-  else if (item == 3) v = e.PlacePop[hs];
-  else if (item == 4) v = e.FinishPos[hs];
-  else if (item >= 13 && item <= 16) d.GetExtIndexValue(entryIndex, h, &v, item - 13);
-  else if (item == 17) v = DsumMiningRank(e, d.DayDate, h);
-  else if (item == 18) v = DsumMatchRank(e, d.DayDate, h);
+  const int v = DsumExtraItemValue(d, entryIndex, h, item);
   return v > 0 ? CircledNum(v) : std::string("  ");
 }
 

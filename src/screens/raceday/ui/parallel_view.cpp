@@ -89,23 +89,8 @@ class ParallelModel : public QAbstractTableModel {
           return MapFontFamily("MS UI Gothic");
         }
         return {};
-      case Qt::DisplayRole:
-        return ToQString(look.text);
-      case Qt::BackgroundRole:
-        return ToQColor(look.brush);
-      case Qt::ForegroundRole:
-        return ToQColor(look.textColor);
-      case Qt::TextAlignmentRole:
-        return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-      case Qt::FontRole:
-        if (look.bold) {
-          QFont f;
-          f.setBold(true);
-          return f;
-        }
-        return {};
       default:
-        return {};
+        return RaceCellLookRole(look, role);
     }
   }
 

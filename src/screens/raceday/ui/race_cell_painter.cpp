@@ -1,11 +1,36 @@
 #include "screens/raceday/ui/race_cell_painter.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QStyle>
 
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
 #include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
+
+QVariant RaceCellLookRole(const ListCellLook& look, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(look.text);
+    case Qt::BackgroundRole:
+      return ToQColor(look.brush);
+    case Qt::ForegroundRole:
+      return ToQColor(look.textColor);
+    case Qt::TextAlignmentRole:
+      return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::FontRole:
+      if (look.bold) {
+        QFont f;
+        f.setBold(true);
+        return f;
+      }
+      return {};
+    default:
+      return {};
+  }
+}
 
 void RaceCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QRect r = option.rect;

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "foundation/color.h"
+#include "screens/raceday/race_list_items.h"
 
 namespace zelq {
 
@@ -18,6 +19,10 @@ inline constexpr int kRaceCellGroupsRole = Qt::UserRole + 1;
 inline constexpr int kRaceCellShortLabelsRole = Qt::UserRole + 2;
 // Another font family for the cell's text (the comment font).
 inline constexpr int kRaceCellFamilyRole = Qt::UserRole + 3;
+
+// The text, colours, alignment and boldness of a cell from its look; empty
+// for every other role.
+QVariant RaceCellLookRole(const ListCellLook& look, int role);
 
 class RaceCellPainter : public QStyledItemDelegate {
  public:

@@ -29,11 +29,6 @@
 #include "userdata/comment_edit.h"
 
 namespace zelq {
-namespace {
-
-QColor RaceListColour(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 // Row 0 the headers, rows 1.. the visible races; the day's rows are read
 // through the core, which fills result states, going and weather as the
@@ -84,23 +79,8 @@ class RaceListModel : public QAbstractTableModel {
         return QByteArray::fromStdString(facts_[static_cast<size_t>(race)].courseGroups);
       case kRaceCellShortLabelsRole:
         return item == 18;
-      case Qt::DisplayRole:
-        return ToQString(look.text);
-      case Qt::BackgroundRole:
-        return RaceListColour(look.brush);
-      case Qt::ForegroundRole:
-        return RaceListColour(look.textColor);
-      case Qt::TextAlignmentRole:
-        return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-      case Qt::FontRole:
-        if (look.bold) {
-          QFont f;
-          f.setBold(true);
-          return f;
-        }
-        return {};
       default:
-        return {};
+        return RaceCellLookRole(look, role);
     }
   }
 
