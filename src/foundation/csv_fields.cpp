@@ -149,4 +149,13 @@ std::string QuoteCsvField(std::string_view text) {
 
 std::string QuoteCsvFieldBlank(std::string_view text) { return QuoteCsv(text, true); }
 
+std::string JoinCsvFields(const std::vector<std::string>& fields, std::string_view separator) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) line += separator;
+    line += fields[i];
+  }
+  return line;
+}
+
 }  // namespace zelq

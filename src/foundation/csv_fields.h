@@ -44,4 +44,8 @@ std::string QuoteCsvField(std::string_view text);
 // The same, always wrapping a text that holds a half-width blank.
 std::string QuoteCsvFieldBlank(std::string_view text);
 
+// The fields joined into one output line, `separator` between them (no
+// quoting, no line break).
+std::string JoinCsvFields(const std::vector<std::string>& fields, std::string_view separator);
+
 }  // namespace zelq

@@ -22,15 +22,6 @@
 namespace zelq {
 namespace {
 
-std::string CsvJoin(const std::vector<std::string>& fields, const std::string& sep) {
-  std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i != 0) line += sep;
-    line += fields[i];
-  }
-  return line;
-}
-
 std::vector<std::string> CsvTitles(std::initializer_list<const char8_t*> titles) {
   std::vector<std::string> out;
   for (const char8_t* t : titles) out.push_back(detail::SjisFromU8(t));
@@ -75,7 +66,7 @@ void WriteTanCsv(OddsOutputRace& r, OutputTextFile& file) {
                   u8"連勝換算単勝", u8"ワイド換算単勝", u8"着順"})) {
     header.push_back(t);
   }
-  file.WriteLine(CsvJoin(header, sep));
+  file.WriteLine(JoinCsvFields(header, sep));
   const OddsShareSums& m = s.ShareSums;
   const double renRate = r.odds.ReturnRates[kBetUmaren] / 1000.0;
   const double tanRate2 = r.odds.ReturnRates[kBetTan] / 1000.0 * 2.0;
@@ -105,25 +96,27 @@ void WriteTanCsv(OddsOutputRace& r, OutputTextFile& file) {
     f.push_back(m.Wide[x] > 0 ? CsvReal(tanRate2 / m.Wide[x]) : std::string());
     const int place = r.Place(h);
     f.push_back(place != 0 && r.showResults ? CsvInt(place) : std::string());
-    file.WriteLine(CsvJoin(f, sep));
+    file.WriteLine(JoinCsvFields(f, sep));
   }
 }
 
 void WriteWakurenCsv(OddsOutputRace& r, OutputTextFile& file) {
   const std::string sep = r.Sep();
-  file.WriteLine(CsvJoin(CsvTitles({u8"順", u8"目1", u8"目2", u8"枠連"}), sep));
+  file.WriteLine(JoinCsvFields(CsvTitles({u8"順", u8"目1", u8"目2", u8"枠連"}), sep));
   int a = 0, b = 0, c = 0;
   for (int p = 1; ComboEntry(r.screen.ComboLists, kComboWakuren, p, a, b, c); ++p) {
-    file.WriteLine(CsvJoin({CsvInt(p), CsvInt(a), CsvInt(b), FormatWakurenCell(r.ctx, a, b).text}, sep));
+    file.WriteLine(
+        JoinCsvFields({CsvInt(p), CsvInt(a), CsvInt(b), FormatWakurenCell(r.ctx, a, b).text}, sep));
   }
 }
 
 void WriteUmarenCsv(OddsOutputRace& r, OutputTextFile& file) {
   const std::string sep = r.Sep();
-  file.WriteLine(CsvJoin(CsvTitles({u8"順", u8"目1", u8"目2", u8"馬連", u8"馬単合成", u8"累積シェア", u8"人気1",
-                                    u8"人気2", u8"馬単正", u8"馬単逆", u8"ワイド下", u8"ワイド上", u8"馬名1",
-                                    u8"単勝1", u8"馬名2", u8"単勝2"}),
-                         sep));
+  file.WriteLine(
+      JoinCsvFields(CsvTitles({u8"順", u8"目1", u8"目2", u8"馬連", u8"馬単合成", u8"累積シェア",
+                               u8"人気1", u8"人気2", u8"馬単正", u8"馬単逆", u8"ワイド下",
+                               u8"ワイド上", u8"馬名1", u8"単勝1", u8"馬名2", u8"単勝2"}),
+                    sep));
   const double rate = r.odds.ReturnRates[kBetUmaren] / 10.0;
   const std::string tilde = SJ(u8"～");
   double cumulative = 0;
@@ -150,16 +143,17 @@ void WriteUmarenCsv(OddsOutputRace& r, OutputTextFile& file) {
     }
     CsvNameAndOdds(r, p, f);
     CsvNameAndOdds(r, q, f);
-    file.WriteLine(CsvJoin(f, sep));
+    file.WriteLine(JoinCsvFields(f, sep));
   }
 }
 
 void WriteUmatanCsv(OddsOutputRace& r, OutputTextFile& file) {
   const std::string sep = r.Sep();
-  file.WriteLine(CsvJoin(CsvTitles({u8"順", u8"目1", u8"目2", u8"馬単", u8"人気1", u8"人気2", u8"馬単裏",
-                                    u8"馬単合成", u8"馬/枠連", u8"１着指名馬名", u8"単勝1", u8"２着指名馬名",
-                                    u8"単勝2", u8"３連単1・2着軸総流し"}),
-                         sep));
+  file.WriteLine(
+      JoinCsvFields(CsvTitles({u8"順", u8"目1", u8"目2", u8"馬単", u8"人気1", u8"人気2", u8"馬単裏",
+                               u8"馬単合成", u8"馬/枠連", u8"１着指名馬名", u8"単勝1",
+                               u8"２着指名馬名", u8"単勝2", u8"３連単1・2着軸総流し"}),
+                    sep));
   int b = 0, c = 0, unused = 0;
   for (int pos = 1; ComboEntry(r.screen.ComboLists, kComboUmatan, pos, b, c, unused); ++pos) {
     std::vector<std::string> f = {CsvInt(pos), CsvInt(b), CsvInt(c), FormatUmatanCell(r.ctx, b, c, false, true).text,
@@ -169,7 +163,7 @@ void WriteUmatanCsv(OddsOutputRace& r, OutputTextFile& file) {
     CsvNameAndOdds(r, b, f);
     CsvNameAndOdds(r, c, f);
     f.push_back(CsvReal(TrifectaPairAxisOdds(r.odds, b, c)));
-    file.WriteLine(CsvJoin(f, sep));
+    file.WriteLine(JoinCsvFields(f, sep));
   }
 }
 

@@ -18,16 +18,6 @@
 namespace zelq {
 namespace {
 
-// The popularity colours 1-3 of the time-series cells.
-Color SeriesTop3(int rank, Color fallback) {
-  switch (rank) {
-    case 1: return vga::kYellow;
-    case 2: return vga::kAqua;
-    case 3: return vga::kLime;
-    default: return fallback;
-  }
-}
-
 // Red below 5.0, blue below 10.0 (odds in tenths).
 Color SeriesOddsFont(double tenths) {
   if (tenths < 50) return vga::kRed;
@@ -99,7 +89,9 @@ int SeriesCellPainter::Rank(int index, int h, bool place) const {
   return place ? SnapshotPlaceRank(snap, h, n_, opt_.placeLower) : SnapshotWinRank(snap, h, n_);
 }
 
-void SeriesCellPainter::RankColours(OddsCell& c, int rank) const { c.back = SeriesTop3(rank, c.back); }
+void SeriesCellPainter::RankColours(OddsCell& c, int rank) const {
+  c.back = Top3Color(static_cast<uint8_t>(std::clamp(rank, 0, 255)), c.back, 0);
+}
 
 OddsCell SeriesCellPainter::Cell(int col, int row, int rowCount) const {
   if (ts_.empty()) return Blank();

@@ -31,15 +31,6 @@ constexpr int kJikeiCsvAutoName = 18;  // OddsFileFlag "　[設定] ファイル
 const char8_t* const kJikeiHtmlKinds[4] = {u8"単複", u8"単勝", u8"複勝", u8"連勝"};
 const char8_t* const kJikeiModeNames[4] = {u8"オッズ", u8"売上", u8"シェア", u8"人気"};
 
-const char* JikeiTop3Name(int rank) {
-  switch (rank) {
-    case 1: return "yellow";
-    case 2: return "aqua";
-    case 3: return "lime";
-    default: return "";
-  }
-}
-
 // "<FONT COLOR=red>" below 5.0, blue below 10.0 (odds in tenths).
 std::string JikeiOddsHtml(double tenths, const std::string& text) {
   if (tenths < 50) return "<FONT COLOR=red>" + text + "</FONT>";
@@ -244,7 +235,8 @@ std::string JikeiHtmlWriter::CumulativeHorseCell(int index, int h, bool place, b
   if (o == 0) text = "<FONT COLOR=silver>" + text + "</FONT>";
   std::string attr;
   if ((newest && kind_ != 3) || opt_.ninC || opt_.mode == 3) {
-    if (rank >= 1 && rank <= 3) attr = std::string("BGCOLOR=") + JikeiTop3Name(rank);
+    if (rank >= 1 && rank <= 3)
+      attr = "BGCOLOR=" + std::string(Top3HtmlColor(static_cast<uint8_t>(rank), ""));
   }
   return "<TD " + attr + ">" + text + "</TD>";
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/combination_index.h"
+#include "foundation/csv_fields.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -26,15 +27,6 @@ std::string TableSuffix(int valueKind) {
   if (valueKind == kTableValueShare) return SJ(u8"(シェア)");
   if (valueKind == kTableValueVotes) return SJ(u8"(推定票数)");
   return {};
-}
-
-std::string JoinTableFields(const std::vector<std::string>& fields, const std::string& sep) {
-  std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i != 0) line += sep;
-    line += fields[i];
-  }
-  return line;
 }
 
 // The horse numbers of a combination key (characters 11-12, 13-14, 15-16).
@@ -154,7 +146,7 @@ int WriteTrioTable(std::string_view raceKey, const TOddsData& odds, std::vector<
   if ((odds.OddsFlags & kOddsSanrenpuku) == 0) return 0;
   const std::string sep = tab ? "\t" : ",";
   const int rate = TableReturnRate(raceKey, odds);
-  file.WriteLine(JoinTableFields(TableHeader(u8"３連複", valueKind, true), sep));
+  file.WriteLine(JoinCsvFields(TableHeader(u8"３連複", valueKind, true), sep));
   if (list.empty()) {
     std::string summary;
     ListSanrenpukuByOdds(odds, list, summary);
@@ -172,7 +164,7 @@ int WriteTrifectaTable(std::string_view raceKey, const TOddsData& odds, std::vec
   if ((odds.OddsFlags & kOddsSanrentan) == 0) return 0;
   const std::string sep = tab ? "\t" : ",";
   const int rate = TableReturnRate(raceKey, odds);
-  file.WriteLine(JoinTableFields(TableHeader(u8"３連単", valueKind, false), sep));
+  file.WriteLine(JoinCsvFields(TableHeader(u8"３連単", valueKind, false), sep));
   if (list.empty()) {
     std::string summary;
     ListSanrentanByOdds(odds, list, summary);
