@@ -79,6 +79,25 @@ std::string FukuNumberTextOf(int b, const std::function<FukuFrameOwner(int)>& fr
   return number;
 }
 
+void FukuJockeyLook(FukuCell& c, const KCRecord& kisi) {
+  if (kisi.KCCode <= 0) return;
+  CellStyle& st = c.paint.style;
+  c.paint.text = kisi.KCName.str();
+  st.text = ShozokuColor(kisi.KCArea);
+  st.back = GetCKColor(kisi.KCCode, 0, static_cast<int>(st.back));
+}
+
+void FukuHorseNameLook(FukuCell& c, const UmaIndexEntry& horse, int col) {
+  CellStyle& st = c.paint.style;
+  c.pointSize = 8;
+  st.text = vga::kMaroon;
+  if (col % 2 == 1) st.back = GridBgColor(true);
+  c.paint.text = horse.UXName.str();
+  if (Shared().MainWindow.WindowFlag.IsOn(25) && CheckHorses().FindCheckHorse(horse.UXCode.view()) >= 0) {
+    st.back = 0xFFFF80;
+  }
+}
+
 FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool reverse,
                       bool popularity) {
   FukuCell c;
@@ -104,21 +123,10 @@ FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool
       st.draw = CellDraw::kNone;
       break;
     case 2:
-      if (r.OUKisi.KCCode > 0) {
-        c.paint.text = r.OUKisi.KCName.str();
-        st.text = ShozokuColor(r.OUKisi.KCArea);
-        st.back = GetCKColor(r.OUKisi.KCCode, 0, static_cast<int>(st.back));
-      }
+      FukuJockeyLook(c, r.OUKisi);
       break;
     case 3:
-      c.pointSize = 8;
-      st.text = vga::kMaroon;
-      if (col % 2 == 1) st.back = GridBgColor(true);
-      c.paint.text = r.OUIndex.UXName.str();
-      if (Shared().MainWindow.WindowFlag.IsOn(25) &&
-          CheckHorses().FindCheckHorse(r.OUIndex.UXCode.view()) >= 0) {
-        st.back = 0xFFFF80;
-      }
+      FukuHorseNameLook(c, r.OUIndex, col);
       break;
     case 4:
       st.draw = CellDraw::kCentre;

@@ -19,6 +19,8 @@
 namespace zelq {
 
 class RaceCard;
+struct KCRecord;
+struct UmaIndexEntry;
 
 inline constexpr int kFukuRows = 5;  // number, silks, jockey, name, mark or popularity
 
@@ -63,6 +65,11 @@ struct FukuCell {
   int ownerCode = 0;
   int pointSize = 9;
 };
+// The jockey row (name in his area's colour on his check colour) and the
+// horse-name row (small maroon text, a lighter back on odd columns, yellow
+// for a checked horse) of a column, for the race card and the results window.
+void FukuJockeyLook(FukuCell& c, const KCRecord& kisi);
+void FukuHorseNameLook(FukuCell& c, const UmaIndexEntry& horse, int col);
 // `popularity`: "人気" is down, else "印".
 FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool reverse,
                       bool popularity);

@@ -103,8 +103,7 @@ int GiRunOfItem(int item, int* base) {
 }
 
 // The HTML of an item: a built cell, a plain cell (tag + text), or empty.
-std::string GiHtml(GridItemContext& ctx, int item, const SU_SD& r) {
-  const S_SD& sd = *ctx.sd;
+std::string GiHtml(int item, const SU_SD& r) {
   const HtmlCellTags& tags = HtmlTags();
   auto plain = [](const std::string& tag, const std::string& text) { return tag + text + "</TD>"; };
   switch (item) {
@@ -268,7 +267,7 @@ int GridItemFieldCount(int item) {
 std::string GridItemHtml(GridItemContext& ctx, int item, int runner) {
   const SU_SD* r = GiRunner(ctx, item, runner);
   if (r == nullptr) return GridEmptyCell();
-  const std::string cell = GiHtml(ctx, item, *r);
+  const std::string cell = GiHtml(item, *r);
   if (!cell.empty() && cell != "<TD></TD>") return cell;
   // The timed-odds items fill two cells under their header.
   const bool twoCells = (item >= 159 && item <= 162) || (item >= 177 && item <= 180);

@@ -11,8 +11,6 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/intake_state.h"
-#include "store/ck_colors.h"
-#include "userdata/check_lists_state.h"
 
 namespace zelq {
 
@@ -67,20 +65,10 @@ FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSi
       st.draw = CellDraw::kNone;
       break;
     case 3:
-      if (r.Kisi.KCCode > 0) {
-        c.paint.text = r.Kisi.KCName.str();
-        st.text = ShozokuColor(r.Kisi.KCArea);
-        st.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(st.back));
-      }
+      FukuJockeyLook(c, r.Kisi);
       break;
     case 4:
-      c.pointSize = 8;
-      st.text = vga::kMaroon;
-      if (col % 2 == 1) st.back = GridBgColor(true);
-      c.paint.text = r.Horse.UXName.str();
-      if (Shared().MainWindow.WindowFlag.IsOn(25) && CheckHorses().FindCheckHorse(r.Horse.UXCode.view()) >= 0) {
-        st.back = 0xFFFF80;
-      }
+      FukuHorseNameLook(c, r.Horse, col);
       break;
     default:
       st.draw = CellDraw::kCentre;

@@ -39,6 +39,19 @@ class FukuGridModel : public QAbstractTableModel {
   RaceCard& card_;
 };
 
+void PaintFukuCell(QPainter& painter, const QRect& rect, const FukuCell& cell, bool focusFrame) {
+  CellPaint p = cell.paint;
+  p.focusFrame = focusFrame;
+  const QFont font = MapFont("MS UI Gothic", cell.pointSize);
+  // Centred texts sit 2 pixels lower and 1 pixel short of the right edge.
+  PaintCardCell(painter, rect, p, font, font);
+  if (cell.silks) {
+    QImage picture;
+    LoadFukuImage(cell.ownerCode, &picture, p.style.back);
+    painter.drawImage(rect.adjusted(1, 1, -1, -1), picture, QRect(0, 0, 49, 49));
+  }
+}
+
 namespace {
 
 class FukuDelegate : public QStyledItemDelegate {
@@ -49,17 +62,7 @@ class FukuDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const FukuCell c = FukuCellLook(card_, index.column(), index.row(), card_.runnerCount,
                                     view_.reverse(), view_.popularity());
-    CellPaint p = c.paint;
-    p.focusFrame = (option.state & QStyle::State_HasFocus) != 0;
-    QFont font = MapFont("MS UI Gothic", c.pointSize);
-    // Centred texts sit 2 pixels lower and 1 pixel short of the right edge.
-    PaintCardCell(*painter, option.rect, p, font, font);
-    if (c.silks) {
-      QImage picture;
-      LoadFukuImage(c.ownerCode, &picture, p.style.back);
-      const QRect r = option.rect.adjusted(1, 1, -1, -1);
-      painter->drawImage(r, picture, QRect(0, 0, 49, 49));
-    }
+    PaintFukuCell(*painter, option.rect, c, (option.state & QStyle::State_HasFocus) != 0);
   }
 
  private:

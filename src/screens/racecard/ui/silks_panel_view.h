@@ -10,7 +10,9 @@
 #include <functional>
 
 class QCheckBox;
+class QPainter;
 class QPushButton;
+class QRect;
 class QRadioButton;
 class QTableView;
 
@@ -18,6 +20,11 @@ namespace zelq {
 
 class RaceCard;
 class FukuGridModel;
+struct FukuCell;
+
+// One cell of a silks grid (the race card's or the results window's): its
+// text and colours, with the owner's picture over it when it asks for one.
+void PaintFukuCell(QPainter& painter, const QRect& rect, const FukuCell& cell, bool focusFrame);
 
 class SilksPanelView : public QWidget {
  public:

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -15,12 +14,10 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
-#include "app/ui/font_mapping.h"
-#include "app/ui/silks.h"
 #include "foundation/run_texts.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racecard/ui/card_grid_painter.h"
+#include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/results/results_guide_panels.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_screen.h"
@@ -53,15 +50,7 @@ class SilksCellDelegate : public QStyledItemDelegate {
     const size_t col = static_cast<size_t>(index.column());
     const int n = col < model_.columns.size() ? model_.columns[col] : 0;
     const FukuCell c = ResultSilksCell(screen_.sd(), n, index.row(), index.column(), model_.options);
-    CellPaint p = c.paint;
-    p.focusFrame = (option.state & QStyle::State_Selected) != 0;
-    const QFont font = MapFont("MS UI Gothic", c.pointSize);
-    PaintCardCell(*painter, option.rect, p, font, font);
-    if (c.silks) {
-      QImage picture;
-      LoadFukuImage(c.ownerCode, &picture, p.style.back);
-      painter->drawImage(option.rect.adjusted(1, 1, -1, -1), picture, QRect(0, 0, 49, 49));
-    }
+    PaintFukuCell(*painter, option.rect, c, (option.state & QStyle::State_Selected) != 0);
   }
 
  private:
