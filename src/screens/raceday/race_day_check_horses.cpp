@@ -15,6 +15,7 @@
 #include "foundation/meeting_area.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
@@ -39,14 +40,10 @@ constexpr Color kCheckDayHeader = 0x408000;      // #008040
 constexpr Color kCheckDaySortHeader = 0x00FF00;  // #00FF00
 
 // Offsets (from 0) of a card runner line that only this page reads.
-constexpr size_t kCheckDaySexCode = 78;
-constexpr size_t kCheckDayTrainerCode = 85;
-constexpr size_t kCheckDayJockeyCode = 112;
+constexpr int kCheckDaySexCode = 78;
+constexpr int kCheckDayTrainerCode = 85;
+constexpr int kCheckDayJockeyCode = 112;
 constexpr size_t kCheckDayNameBytes = 36;
-
-std::string_view CheckDayField(std::string_view line, size_t at, size_t n) {
-  return at < line.size() ? line.substr(at, n) : std::string_view();
-}
 
 // The jockey (kind 0) or trainer (kind 1) of a code when the master holds it.
 const KCRecord* CheckDayPerson(std::string_view code, int kind) {
@@ -84,7 +81,7 @@ std::string TDden::EntryRunnerLine(int entry) const {
 }
 
 std::string TDden::EntryHorseKey(int entry) const {
-  return std::string(CheckDayField(EntryRunnerLine(entry), card_runner::kHorseKey, 8));
+  return std::string(FieldView(EntryRunnerLine(entry), card_runner::kHorseKey, 8));
 }
 
 void TDden::BuildCheckHorseList() {
@@ -127,16 +124,16 @@ std::string TDden::CheckHorseSortText(int entry, int column) const {
     case 2: return StrFormat("%2.2d%3.3d%4.4d", ClassRank9(race.ClassCode), surface, race.Distance) + base;
     case 3: return StrFormat("%3.3d%4.4d", surface, race.Distance) + base;
     case 4: return StrFormat("%2.2d", position) + base;
-    case 5: return std::string(CheckDayField(line, card_runner::kHorseName, 18)) + key;
+    case 5: return std::string(FieldView(line, card_runner::kHorseName, 18)) + key;
     case 6: return StrFormat("%2.2d", list.CheckHorseType(key)) + base;
     case 7:
     case 8: {
       const int age = UmaAgeAtYear(key, std::string_view(Day.DayDate).substr(2, 2));
-      const std::string sex(CheckDayField(line, kCheckDaySexCode, 1));
+      const std::string sex(FieldView(line, kCheckDaySexCode, 1));
       return (column == 7 ? sex : std::string()) + StrFormat("%2.2d", age) + base;
     }
-    case 9: return Vlm().GetKisiByCodeStr(CheckDayField(line, kCheckDayJockeyCode, 5)).KCName.str() + base;
-    case 10: return Vlm().GetChokByCodeStr(CheckDayField(line, kCheckDayTrainerCode, 5)).KCName.str() + base;
+    case 9: return Vlm().GetKisiByCodeStr(FieldView(line, kCheckDayJockeyCode, 5)).KCName.str() + base;
+    case 10: return Vlm().GetChokByCodeStr(FieldView(line, kCheckDayTrainerCode, 5)).KCName.str() + base;
     case 11: return (listed >= 0 ? Date6To8(list.GetCheckHorseDate(listed)) : std::string()) + base;
     case 12: return (listed >= 0 ? list.GetCheckHorseComment(listed) : std::string()) + base;
     default: return base;
@@ -185,7 +182,7 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
   const CheckHorseList& list = CheckHorses();
   const int listed = list.FindCheckHorse(key);
   look.brush = static_cast<Color>(Shared().MainWindow.BackColor);
-  const std::uint8_t sex = static_cast<std::uint8_t>(StrToIntZ(CheckDayField(line, kCheckDaySexCode, 1)));
+  const std::uint8_t sex = static_cast<std::uint8_t>(StrToIntZ(FieldView(line, kCheckDaySexCode, 1)));
   switch (column) {
     case 0:
     case 1:
@@ -205,7 +202,7 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
     }
     case 4: look.text = StrFormat("%2d", entry % 100 + 1); break;
     case 5:
-      look.text = StripSpaces(CheckDayField(line, card_runner::kHorseName, kCheckDayNameBytes), kCheckDayNameBytes);
+      look.text = StripSpaces(FieldView(line, card_runner::kHorseName, kCheckDayNameBytes), kCheckDayNameBytes);
       look.textColor = kCheckDayMaroon;
       look.uiFont = true;
       look.smaller = look.text.size() > 20;
@@ -232,7 +229,7 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
     case 10: {
       const int kind = column == 9 ? 0 : 1;
       const std::string_view code =
-          CheckDayField(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
+          FieldView(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
       if (const KCRecord* person = CheckDayPerson(code, kind)) {
         look.text = (kind == 1 ? std::string(ShozokuMark(person->KCArea)) : std::string()) +
                     StripSpaces(person->KCName.view(), 8);
@@ -277,7 +274,7 @@ void TDden::DoCursorHorseAction(int action, int value) {
     case 3: {
       const int kind = action - 2;
       const std::string_view code =
-          CheckDayField(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
+          FieldView(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
       if (const KCRecord* person = CheckDayPerson(code, kind)) {
         if (kind == 0) {
           DispKisiData(*person, ctx);

@@ -1,13 +1,10 @@
 #include "userdata/ui/check_horse_panel.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QStyle>
@@ -24,6 +21,7 @@
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/cell_drag.h"
+#include "userdata/ui/horse_name_drop.h"
 
 namespace zelq {
 namespace {
@@ -299,25 +297,12 @@ void CheckHorsePanel::RowClicked() {
 void CheckHorsePanel::DropText(const QString& text) { DropCheckHorseName(FromQString(text)); }
 
 bool CheckHorsePanel::eventFilter(QObject* watched, QEvent* event) {
+  const auto drop = [this](const std::string& name) {
+    DropCheckHorseName(name);
+    return true;
+  };
+  if (HandleHorseNameDragDrop(event, drop)) return true;
   switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (e->mimeData()->hasText() && IsDragUmaName(FromQString(e->mimeData()->text()))) {
-        e->acceptProposedAction();
-      } else {
-        e->ignore();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (e->mimeData()->hasText()) {
-        e->acceptProposedAction();
-        DropText(e->mimeData()->text());
-      }
-      return true;
-    }
     case QEvent::KeyPress:
       if (watched == grid_) {
         auto* k = static_cast<QKeyEvent*>(event);

@@ -1,8 +1,6 @@
 #include "screens/raceday/ui/race_day_command_menus.h"
 
 #include <QAction>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +17,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
+#include "userdata/ui/horse_name_drop.h"
 
 namespace zelq {
 namespace {
@@ -163,29 +162,11 @@ void AddRacePopupCommands(QMenu* popup, TDden& core) {
 }
 
 bool HandleHorseNameDrop(QEvent* event, TDden& core) {
-  switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (e->mimeData()->hasText() && IsDragUmaName(FromQString(e->mimeData()->text()))) {
-        e->acceptProposedAction();
-      } else {
-        e->ignore();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* e = static_cast<QDropEvent*>(event);
-      if (!e->mimeData()->hasText()) return true;
-      const std::string name = FromQString(e->mimeData()->text());
-      if (!IsDragUmaName(name)) return true;
-      e->acceptProposedAction();
-      core.FindHorseInDay(name);
-      return true;
-    }
-    default:
-      return false;
-  }
+  return HandleHorseNameDragDrop(event, [&core](const std::string& name) {
+    if (!IsDragUmaName(name)) return false;
+    core.FindHorseInDay(name);
+    return true;
+  });
 }
 
 QWidget* MakeWin5Page(QWidget* parent, TDden& core, QPlainTextEdit** memo) {
