@@ -56,7 +56,7 @@ int SetAllResultComments(ResultsScreen& s, int kind) {
   int stored = 0;
   for (int n = 1; n <= std::min<int>(sd.EntryCount, kBulkHorses); ++n) {
     const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
-    const std::string key = sd.RaceKey() + StrFormat("%2.2d", n);
+    const std::string key = sd.HorseKey(n);
     std::string old;
     ReadBulkComment(sd, key, kind, &old);
     std::string value = text;

@@ -362,7 +362,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       t = UmaKeyToKettoNum(r.Horse.UXCode.view());
       return;
     case 56:
-      t = RaceKeyToRaceId(sd.RaceKey() + StrFormat("%2.2d", r.Umaban), sd.MonthText + sd.DayText);
+      t = RaceKeyToRaceId(sd.HorseKey(r.Umaban), sd.MonthText + sd.DayText);
       return;
     case 57:
       t = StrFormat(" %5.5d", r.Kisi.KCCode);

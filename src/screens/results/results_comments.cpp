@@ -21,9 +21,6 @@
 namespace zelq {
 namespace {
 
-// The runner's comment key: the race key and the horse number.
-std::string CommentKeyOf(const S_SD& sd, const SU_SD& r) { return sd.RaceKey() + StrFormat("%2.2d", r.Umaban); }
-
 std::string MonthDay(const S_SD& sd) { return sd.MonthText + sd.DayText; }
 
 int CheckHorseIndex(const SU_SD& r) { return CheckHorses().FindCheckHorse(r.Horse.UXCode.view()); }
@@ -52,7 +49,7 @@ std::string RaceCommentOfRun(const std::string& id) {
 
 std::string GetItemComment(const S_SD& sd, const SU_SD& r, int item) {
   std::string text;
-  const std::string key = CommentKeyOf(sd, r);
+  const std::string key = sd.HorseKey(r.Umaban);
   switch (item) {
     case 36: case 42: {
       const int index = CheckHorseIndex(r);
@@ -116,7 +113,7 @@ std::string ResultCellEditText(const S_SD& sd, const SU_SD& r, int item, bool co
 
 bool EditItemComment(const S_SD& sd, const SU_SD& r, int item) {
   TVLM& v = Vlm();
-  const std::string key = CommentKeyOf(sd, r);
+  const std::string key = sd.HorseKey(r.Umaban);
   switch (item) {
     case 35: case 36: case 42: {
       const int index = CheckHorseIndex(r);

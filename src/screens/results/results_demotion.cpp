@@ -22,7 +22,7 @@ int RunnerDemotionMark(const S_SD& sd, int horse) {
   } else {
     return 0;
   }
-  return LoadUmaRaceRecord(horseKey, sd.RaceKey() + StrFormat("%2.2d", horse)) ? 1 : 0;
+  return LoadUmaRaceRecord(horseKey, sd.HorseKey(horse)) ? 1 : 0;
 }
 
 }  // namespace zelq

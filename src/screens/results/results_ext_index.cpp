@@ -48,7 +48,7 @@ int32_t GetRunnerExtIndex(const S_SD& sd, int h, int k, int* found, ResultExtInd
   }
   int32_t compare = 0;
   int rank = 0;
-  const int32_t value = ReadExtIndex(sd.RaceKey() + StrFormat("%2.2d", h), sd.MonthText + sd.DayText,
+  const int32_t value = ReadExtIndex(sd.HorseKey(h), sd.MonthText + sd.DayText,
                                      sd.EntryCount, kResultExtSlot, false, &compare, &rank);
   *found = rank;
   info->rankType = def.order;

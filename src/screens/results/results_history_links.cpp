@@ -56,7 +56,7 @@ bool OpenResultHistoryList(ResultsScreen& s, ResultHistoryList list, void* owner
   switch (list) {
     case ResultHistoryList::kThisRace: {
       DispRaceListDlogReq req;
-      for (int n = 1; n <= sd.EntryCount; ++n) req.keys += sd.RaceKey() + StrFormat("%2.2d", n) + "\r\n";
+      for (int n = 1; n <= sd.EntryCount; ++n) req.keys += sd.HorseKey(n) + "\r\n";
       return v.Screens().Call(req, ownCtx);
     }
     case ResultHistoryList::kNextRuns:

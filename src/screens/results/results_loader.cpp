@@ -296,7 +296,7 @@ void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, 
       r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(SdLoadInt(se, 352 + 2 * k, 2));
     }
   }
-  r.FukaTime = GetFukaTime(sd.RaceKey() + StrFormat("%2.2d", r.Umaban));
+  r.FukaTime = GetFukaTime(sd.HorseKey(r.Umaban));
 
   if (SdLoadInt(se, 292, 3) > 0) {
     notice += ChangeHead(se, r) + SJ(u8" は斤量が変更になっています") + "\r\n" +

@@ -204,7 +204,7 @@ void ResultsScreen::OnRefresh(int code, intptr_t) {
     case kRefreshAddedTime:
       for (int n = 1; n <= sd_.EntryCount; ++n) {
         sd_.Runners[static_cast<size_t>(n - 1)].FukaTime =
-            GetFukaTime(sd_.RaceKey() + StrFormat("%2.2d", n));
+            GetFukaTime(sd_.HorseKey(n));
       }
       if (view_ != nullptr) view_->RepaintGrid();
       break;

@@ -226,7 +226,7 @@ std::string BuildCommentsText(const S_SD& sd) {
     out += SJ(u8"【") + ChakuText(r.Chakujun, r.IjoCode) + SJ(u8"】   ") +
            StrFormat(SJ(u8"%-18s    %2d番人気  (%3.1f)").c_str(), name.c_str(), r.Ninki, r.TanOdds / 10.0) +
            kTextCrLf + kTextCrLf;
-    const std::string key = sd.RaceKey() + StrFormat("%2.2d", r.Umaban);
+    const std::string key = sd.HorseKey(r.Umaban);
     static const char8_t* const kTitles[] = {u8"(コメント)", u8"(次走へのメモ)"};
     for (int kind = 0; kind < 2; ++kind) {
       std::string text;

@@ -24,8 +24,6 @@ constexpr int kResultMarkableHorses = 18;
 
 int MarkableRunners(const S_SD& sd) { return std::min<int>(sd.EntryCount, kResultMarkableHorses); }
 
-std::string ResultUmaKey(const S_SD& sd, int horse) { return sd.RaceKey() + StrFormat("%2.2d", horse); }
-
 void RepaintResults(ResultsScreen& s) {
   if (s.view() != nullptr) s.view()->RepaintGrid();
 }
@@ -47,7 +45,7 @@ bool ChooseResultMark(ResultsScreen& s, int runner, int set, int tag) {
   }
   const std::string mark = UmaMarkText(set, tag);
   if (mark.empty()) return false;  // a typed mark cancelled
-  if (!SetUmaMark(ResultUmaKey(sd, runner), mark, false, set)) return false;
+  if (!SetUmaMark(sd.HorseKey(runner), mark, false, set)) return false;
   sd.Runners[static_cast<size_t>(runner - 1)].UmaMarks[static_cast<size_t>(set - 1)] = mark;
   RepaintResults(s);
   return true;
@@ -59,7 +57,7 @@ bool DeleteResultMark(ResultsScreen& s, int runner, int item) {
   if (s.loadFailed() || set == 0 || runner < 1 || runner > MarkableRunners(sd)) return false;
   std::string& mark = sd.Runners[static_cast<size_t>(runner - 1)].UmaMarks[static_cast<size_t>(set - 1)];
   if (mark.empty() || mark == "  ") return false;
-  if (!SetUmaMark(ResultUmaKey(sd, runner), "  ", false, set)) return false;
+  if (!SetUmaMark(sd.HorseKey(runner), "  ", false, set)) return false;
   mark = "  ";
   RepaintResults(s);
   return true;
@@ -82,7 +80,7 @@ bool SetAllResultMarks(ResultsScreen& s, int tag) {
   bool any = false;
   for (int n = 1; n <= MarkableRunners(sd); ++n) {
     // A refused or failed write keeps the runner's mark as it was.
-    if (!SetUmaMark(ResultUmaKey(sd, n), mark, true, set)) continue;
+    if (!SetUmaMark(sd.HorseKey(n), mark, true, set)) continue;
     sd.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)] = mark;
     any = true;
   }
@@ -104,7 +102,7 @@ bool ClearAllResultMarks(ResultsScreen& s, int tag) {
       if (tag != 0 ? set != tag : !ResultMarkSetInUse(set)) continue;
       std::string& mark = sd.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)];
       if (mark.empty() || mark == "  ") continue;
-      if (!SetUmaMark(ResultUmaKey(sd, n), "  ", true, set)) continue;
+      if (!SetUmaMark(sd.HorseKey(n), "  ", true, set)) continue;
       mark = "  ";
       any = true;
     }

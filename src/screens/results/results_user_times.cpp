@@ -21,8 +21,6 @@ namespace {
 constexpr int kTimeCancelled = -99999;
 constexpr int kTimeHorses = 18;  // the store keeps 18 horses a race
 
-std::string TimeUmaKey(const S_SD& sd, int horse) { return sd.RaceKey() + StrFormat("%2.2d", horse); }
-
 std::string TimeHorseName(const SU_SD& r) { return StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest; }
 
 void TimeSay(const std::string& text) { Vlm().messenger().Show(text); }
@@ -65,7 +63,7 @@ bool EnterResultAddedTime(ResultsScreen& s, int runner) {
     return false;
   }
   if (value == r.FukaTime) return false;
-  if (!SetFukaTime(TimeUmaKey(sd, runner), value, true)) {
+  if (!SetFukaTime(sd.HorseKey(runner), value, true)) {
     TimeSay(SJ(u8"付加タイムの保存ができません"));
     return false;
   }
@@ -80,7 +78,7 @@ bool DeleteResultAddedTime(ResultsScreen& s, int runner) {
   if (s.loadFailed() || runner < 1 || runner > TimeRunners(sd)) return false;
   SU_SD& r = sd.Runners[static_cast<size_t>(runner - 1)];
   if (r.FukaTime == 0) return false;
-  const bool ok = SetFukaTime(TimeUmaKey(sd, runner), 0, true);
+  const bool ok = SetFukaTime(sd.HorseKey(runner), 0, true);
   if (ok) {
     r.FukaTime = 0;
     AnnounceTimes(sd);
@@ -104,7 +102,7 @@ bool ClearAllResultAddedTimes(ResultsScreen& s) {
   for (int n = 1; n <= TimeRunners(sd); ++n) {
     SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
     if (r.FukaTime == 0) continue;
-    if (!SetFukaTime(TimeUmaKey(sd, n), 0, true)) {
+    if (!SetFukaTime(sd.HorseKey(n), 0, true)) {
       TimeSay(TimeHorseName(r) + SJ(u8" 以下の付加タイムの変更ができませんでした"));
       break;
     }
@@ -138,7 +136,7 @@ bool SetAllResultAddedTimes(ResultsScreen& s) {
   for (int n = 1; n <= TimeRunners(sd); ++n) {
     SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
     if (r.RaceTime == 0) continue;
-    if (!SetFukaTime(TimeUmaKey(sd, n), value, true)) {
+    if (!SetFukaTime(sd.HorseKey(n), value, true)) {
       TimeSay(TimeHorseName(r) + SJ(u8" 以下の付加タイムの保存ができませんでした"));
       break;
     }

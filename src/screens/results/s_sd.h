@@ -199,6 +199,15 @@ struct S_SD {
   std::string RaceKey() const {
     return PlaceCode + Year2 + std::string(1, KaisaiChar) + std::string(1, NichiChar) + RaceNo;
   }
+  // The 10-character key of horse number `horse` in the race: the race key
+  // and the number in two digits, as the user's marks, times and comments
+  // are stored.
+  std::string HorseKey(int horse) const {
+    std::string key = RaceKey();
+    key += static_cast<char>('0' + horse / 10 % 10);
+    key += static_cast<char>('0' + horse % 10);
+    return key;
+  }
 };
 
 }  // namespace zelq
