@@ -3,13 +3,18 @@
 // the batch vote.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/tvlm.h"
 #include "bets/fo_data.h"
+#include "bets/fo_read.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -109,6 +114,42 @@ TEST_F(RaceDayFocusTest, LinesAreCompletedAndChecked) {
     ASSERT_EQ(races.size(), 1u);
     EXPECT_EQ(d().Day.RaceRows[races[0]].RaceKey, c.kept.substr(0, 8));
   }
+}
+
+// Files of bet text, bet CSV and phone votes read through the File menu:
+// the lines the batch list receives equal, byte for byte, the expected files
+// written by hand from the line layout (fixtures/focus_day).
+TEST_F(RaceDayFocusTest, ImportedFilesGiveTheExpectedFocusLines) {
+  const std::string folder = std::string(ZELQ_RACEDAY_FIXTURES) + "/focus_day/";
+  test::FakeCommonDialogs dialogs;
+  FoReadRequest handed;
+  SetFoReadOpener([&](const FoReadRequest& r) { handed = r; });
+  const struct {
+    const char* input;
+    const char* expected;
+    std::function<void(TDden&)> command;
+  } cases[] = {
+      {"text.txt", "text.expected", [](TDden& d) { d.mmReadFocusClick(0); }},
+      {"focus.csv", "focus_csv.expected", [](TDden& d) { d.mmReadFocusCSVClick(0); }},
+      {"phone.txt", "phone.expected", [](TDden& d) { d.mmReadFocusARSClick(); }},
+  };
+  for (const auto& c : cases) {
+    handed = {};
+    dialogs.onFile = [&](const FileChooserRequest&) { return folder + c.input; };
+    c.command(d());
+    std::string expected, got;
+    ASSERT_TRUE(LoadTextFile(folder + c.expected, &expected));
+    for (const std::string& line : handed.lines) got += line + "\r\n";
+    EXPECT_EQ(got, expected) << c.input;
+    EXPECT_EQ(handed.mode, 0);
+    EXPECT_EQ(handed.raceDate, "20240602");
+    ASSERT_EQ(handed.races.size(), handed.lines.size());
+    for (size_t i = 0; i < handed.lines.size(); ++i) {
+      EXPECT_EQ(handed.races[i].RaceKey, handed.lines[i].substr(0, 8));
+      EXPECT_EQ(handed.races[i].RunnerCount, 10);
+    }
+  }
+  SetFoReadOpener(nullptr);
 }
 
 TEST_F(RaceDayFocusTest, ImportsGoToTheShownDay) {
