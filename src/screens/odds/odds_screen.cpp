@@ -250,6 +250,7 @@ void OddsScreen::ClearComputed() {
   UmatanPartners.fill(0);
   NameList.clear();
   ShareSums = OddsShareSums{};
+  ShareStats = OddsShareStats{};
   ComboLists = OddsComboLists{};
   UmatanFromSanrentan.fill(0);
   for (auto& order : SortedHorses) order.fill(0);
@@ -266,6 +267,7 @@ void OddsScreen::BuildComputed() {
   BuildUmarenPartners();
   BuildUmatanPartners();
   for (int list = 0; list < static_cast<int>(SortedHorses.size()); ++list) SortHorses(-1, list);
+  CalcShareStats(RaceKey, *Odds, ShareSums, ShareStats);
 }
 
 void OddsScreen::ReloadUmaMarks() {

@@ -19,6 +19,7 @@
 #include "screens/odds/odds_combo_lists.h"
 #include "screens/odds/odds_layout.h"
 #include "screens/odds/odds_ranks.h"
+#include "screens/odds/odds_share_stats.h"
 #include "screens/odds/odds_share_sums.h"
 #include "screens/odds/odds_tabs.h"
 #include "screens/odds/odds_time_series.h"
@@ -143,6 +144,7 @@ class OddsScreen : public RefreshReceiver {
   // NameList: the name of horse n at n-1, without blanks, at most 36 bytes.
   std::vector<std::string> NameList;
   OddsShareSums ShareSums;
+  OddsShareStats ShareStats;     // spreads, sales ratio, quinella shares by odds band
   OddsComboLists ComboLists;      // the axis lists of SelectedHorse
   std::array<int32_t, kUmatanPairCount> UmatanFromSanrentan{};
   // SortedHorses: per list view number 0-6 the horses in display order.
