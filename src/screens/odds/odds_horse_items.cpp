@@ -9,6 +9,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
 #include "foundation/odds_timing.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_measures.h"
@@ -16,7 +17,10 @@
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
 #include "store/ck_colors.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/external_index_defs.h"
+#include "userdata/external_index_format.h"
 
 namespace zelq {
 namespace {
@@ -280,14 +284,47 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
     case 40:
       c.text = ShareSumText(share, m.SanrentanTotal[x], RatePercent(kBetSanrentan), "%4.1f%%", "%5.1f");
       break;
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48:
-      // No stored snapshot of the condition: nothing, or the scratch.
-      if (o.Excluded[x] != 0 || u.Excluded != 0) {
-        c.text = item <= 44 ? SJ(u8" 取消し") : SJ(u8"  取消し");
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: {
+      const bool win = item <= 44;
+      const OddsScreen::SeriesCondValue v = s_.SeriesCondOdds(win ? item - 40 : item - 44, h, win ? 0 : 1);
+      if (v.ninki != 0) {
+        c.text = win ? StrFormat("%5.1f (%2d)", v.value / 10.0, v.ninki)
+                     : StrFormat("%5.1f-%5.1f (%2d)", v.value / 10.0,
+                                 s_.SeriesCondOdds(item - 44, h, 2).value / 10.0, v.ninki);
+        if (rankColors_) c.back = RankBandColor(v.ninki, c.back);
+      } else if (o.Excluded[x] != 0 || u.Excluded != 0) {
+        c.text = win ? SJ(u8" 取消し") : SJ(u8"  取消し");
         c.font = vga::kRed;
       } else {
         c.font = vga::kSilver;
       }
+      break;
+    }
+    case 9:
+      c.text = std::string(1, u.ZiMark == '\0' ? ' ' : u.ZiMark) + StrFormat("%3d", u.ZiValue);
+      c.back = Top3Color(u.ZiRank, c.back, 0);
+      break;
+    case 30:
+      if (u.ZiRank != 0) c.text = StrFormat("%2d", u.ZiRank);
+      c.back = Top3Color(u.ZiRank, c.back, 0);
+      break;
+    case 31:
+    case 32: {
+      if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) break;
+      if (item == 31 && u.ExtValue == kExtIndexMissing) {
+        c.text = SJ(u8" (欠落)");
+        c.font = vga::kRed;
+      } else if (u.ExtRank != 0 && u.ExtValue >= -999996) {
+        c.text = item == 31 ? FormatExtIndexValue(u.ExtValue, s_.ExtIndexType, 7) : StrFormat("%2d", u.ExtRank);
+        c.back = Top3Color(u.ExtRank, c.back, 0);
+      }
+      break;
+    }
+    case 49:
+    case 50:
+      if (item == 49 && u.TmMiningScore >= 1) c.text = StrFormat("%7.2f", u.TmMiningScore / 100.0);
+      if (item == 50 && u.TmMiningRank != 0) c.text = StrFormat("%2d", u.TmMiningRank);
+      c.back = Top3Color(u.TmMiningRank, c.back, 0);
       break;
     case 51: {
       const int p = Popularity(h);

@@ -4,13 +4,50 @@
 #include <string>
 #include <vector>
 
+#include "app/tvlm.h"
+#include "foundation/mark_colors.h"
 #include "foundation/str_format.h"
+#include "intake/odds/odds_measures.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
+
+const std::string kSortMissing = "\xFF";
+
+// Items 31 and 32: the external index by its value type; "1" in front of a
+// horse without a rank (and, for type 2, of a value of 0) sorts it last.
+std::string SortExtPart(const OddsScreen& s, const TOddsUma& u, bool byRank) {
+  const std::string flag = u.ExtRank == 0 ? "1" : "0";
+  const int type = s.ExtIndexType;
+  if (type < 0 || type > 2) return {};
+  const int value = type == 0 ? 1000000 - u.ExtValue : u.ExtValue + 1000000;
+  if (byRank) return flag + StrFormat("%4.4d%8.8d", u.ExtRank, value);
+  if (type == 2) return flag + (u.ExtValue == 0 ? "1" : "0") + StrFormat("%4.4d%8.8d", value, u.ExtRank);
+  return flag + StrFormat("%8.8d%4.4d", value, u.ExtRank);
+}
+
+// Items 41-48: the odds of the snapshot of time-series condition 1-4.
+std::string SortSeriesPart(const OddsScreen& s, int item, int h) {
+  const bool win = item <= 44;
+  const int cond = win ? item - 40 : item - 44;
+  const OddsScreen::SeriesCondValue first = s.SeriesCondOdds(cond, h, win ? 0 : 1);
+  const bool found = first.ninki != 0 || first.value != 0;
+  const std::string flag = found ? "0" : "1";
+  if (win) return flag + StrFormat("%2.2d%7.7d%2.2d", found ? 1 : 0, first.value, first.ninki);
+  const OddsScreen::SeriesCondValue high = s.SeriesCondOdds(cond, h, 2);
+  return flag + StrFormat("%2.2d%7.7d%7.7d%2.2d", found ? 1 : 0, first.value, high.value, first.ninki);
+}
+
+// Items 8 and 29: the check type of the jockey (trainer), then his names.
+std::string SortPersonPart(const KCRecord& person, bool trainer) {
+  const int flag = trainer ? Vlm().GetChokCheckFlag(person.KCCode) : Vlm().GetKisiCheckFlag(person.KCCode);
+  return BracketNumberText(flag) + person.KCName.str() + person.KCSurname.str();
+}
 
 // The part of a horse's sort key that its item gives (before the common
 // win-odds tail); "\xFF" for a missing value, which sorts after every digit.
@@ -18,9 +55,61 @@ std::string SortItemPart(const OddsScreen& s, int item, int h) {
   const TOddsData& o = *s.Odds;
   const OddsShareSums& m = s.ShareSums;
   const size_t x = static_cast<size_t>(h);
+  static const TOddsUma kNoHorse;
+  const TOddsUma& u = h <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1] : kNoHorse;
   const auto less10 = [](double share) { return StrFormat("%8.4f", 10.0 - share); };
-  const auto orMissing = [&less10](double share) { return share > 0 ? less10(share) : std::string("\xFF"); };
+  const auto orMissing = [&less10](double share) { return share > 0 ? less10(share) : kSortMissing; };
+  const double f1 = m.SanrentanFirst[x], f2 = m.SanrentanSecond[x], f3 = m.SanrentanThird[x];
+  const bool placeShares = f1 > 0 && f2 > 0 && f3 > 0;
+  const double t = f1 + f2 + f3;
   switch (item) {
+    case 3: case 4: case 5: case 35: case 36: case 37: case 38: case 39: {
+      const int set = UMarkItemNo(item);
+      const std::string& mark = u.Marks[static_cast<size_t>(std::clamp(set, 0, 8))];
+      return StrFormat("%4.4d", UmaMarkIndex(mark, set)) + mark;
+    }
+    case 7: {
+      const int type = u.UmaKey.empty() ? -1 : CheckHorses().CheckHorseType(u.UmaKey);
+      return type < 0 ? kSortMissing : StrFormat("%3.3d", type);
+    }
+    case 8: return SortPersonPart(u.Kisi, false);
+    case 29: return SortPersonPart(u.Chok, true);
+    case 9:
+    case 30: return StrFormat("%4.4d", 1000 - u.ZiValue);
+    case 27:
+    case 28: return u.MiningTime < 1 ? kSortMissing : StrFormat("%9.9d%2.2d", u.MiningTime, u.MiningRank);
+    case 31: return SortExtPart(s, u, false);
+    case 32: return SortExtPart(s, u, true);
+    case 33:
+    case 34: {
+      const double pw = CalcWinProbability(o, h), pp = CalcPlaceProbability(o, h);
+      const double a = item == 33 ? pw * static_cast<double>(o.TotalVotes[kBetTan]) : pw;
+      const double b = item == 33 ? pp * static_cast<double>(o.TotalVotes[kBetFuku]) : pp;
+      if (a <= 0 || b <= 0) return kSortMissing;
+      return StrFormat("%10.10lld", 999999999LL - std::llround(10000.0 * b / a));
+    }
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: return SortSeriesPart(s, item, h);
+    case 49:
+    case 50:
+      return u.TmMiningScore < 1 ? kSortMissing
+                                 : StrFormat("%2.2d%9.9d", u.TmMiningRank, 999999 - u.TmMiningScore);
+    case 51: {
+      const int c = o.TanNinki[x];
+      if (o.TanOdds[x] <= 0 || c < 2 || c > 18) return kSortMissing;
+      const int up = s.NinkiOrder[static_cast<size_t>(c - 1)];
+      if (up == 0 || o.TanOdds[static_cast<size_t>(up)] <= 0) return kSortMissing;
+      return StrFormat("%10.5f", 9999.0 - static_cast<double>(o.TanOdds[x]) / o.TanOdds[static_cast<size_t>(up)]);
+    }
+    case 53:
+      if (!placeShares) return kSortMissing;
+      return StrFormat("%7.3f%7.3f%7.3f", 100 - 100 * f1 / t, 100 - 100 * f2 / t, 100 - 100 * f3 / t);
+    case 54:
+    case 55:
+    case 56: {
+      if (!placeShares) return kSortMissing;
+      const double f = item == 54 ? f1 : (item == 55 ? f2 : f3);
+      return StrFormat("%7.3f%3d", 100 - 100 * f / t, o.TanOdds[x]);
+    }
     case 11: return less10(m.UmatanFirst[x]);
     case 12: return orMissing(m.UmatanSecond[x]);
     case 13: return less10(m.SanrentanFirst[x]);
@@ -54,6 +143,15 @@ std::string SortItemPart(const OddsScreen& s, int item, int h) {
   }
 }
 
+// Item 57 replaces the key: the first-to-second trifecta share ratio, then
+// the common tail; the missing mark alone in front of the tail.
+std::string SortTrifectaRatioKey(const OddsShareSums& m, const TOddsData& o, int h) {
+  const size_t x = static_cast<size_t>(h);
+  const double f1 = m.SanrentanFirst[x], f2 = m.SanrentanSecond[x], f3 = m.SanrentanThird[x];
+  if (f1 <= 0 || f2 <= 0 || f3 <= 0) return kSortMissing;
+  return StrFormat("%10.3f%3d", 10000 - 100 * f1 / f2, o.TanOdds[x]);
+}
+
 }  // namespace
 
 void OddsScreen::SortHorses(int item, int listNo) {
@@ -68,11 +166,15 @@ void OddsScreen::SortHorses(int item, int listNo) {
     const size_t x = static_cast<size_t>(h);
     const int listNinki = h <= static_cast<int>(UmaList.size()) ? UmaList[x - 1].TanNinki : 0;
     std::string key;
+    const std::string tail =
+        StrFormat("%8d%3d%3d", Odds->TanOdds[x] > 0 ? Odds->TanOdds[x] : 99999999, Odds->TanNinki[x], listNinki);
     if (item == 1 || item == 2) {
       key = StrFormat("%2d", h);
+    } else if (item == 57) {
+      key = SortTrifectaRatioKey(ShareSums, *Odds, h);
+      if (key == kSortMissing) key += tail;
     } else {
-      key = SortItemPart(*this, item, h) +
-            StrFormat("%8d%3d%3d", Odds->TanOdds[x] > 0 ? Odds->TanOdds[x] : 99999999, Odds->TanNinki[x], listNinki);
+      key = SortItemPart(*this, item, h) + tail;
     }
     keys.emplace_back(std::move(key), h);
   }

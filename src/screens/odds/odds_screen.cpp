@@ -193,6 +193,9 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     u.BameiMark = r.OUMark == '\0' ? ' ' : r.OUMark;
     u.MiningTime = r.OUMiningTime;
     u.MiningRank = r.OUMiningRank;
+    u.TmMiningScore = r.OUTmScore;
+    u.TmMiningRank = r.OUTmRank;
+    u.MinaraiMark = r.OUMinarai <= 3 ? r.OUMinarai : 0;
     u.Blinker = r.OUBlinker;
     u.TanNinki = static_cast<uint8_t>(std::min<int>(r.OUNinki, 255));
     u.Chakujun = static_cast<uint8_t>(std::min<int>(r.OUChakujun, 255));
@@ -203,6 +206,7 @@ void OddsScreen::SetRaceHorses(const std::vector<O_UD>& runners, int runnerCount
     UmaList.push_back(std::move(u));
   }
   ReloadUmaMarks();
+  LoadExtValues();
 }
 
 void OddsScreen::SetResultHorses(const S_SD& sd) {
@@ -221,6 +225,11 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
     u.Sex = r.SexCode;
     u.Chok = r.Chok;
     u.Blinker = r.Blinker;
+    u.MinaraiMark = r.MinaraiCode <= 3 ? r.MinaraiCode : 0;
+    u.MiningTime = r.MiningTime;
+    u.MiningRank = r.MiningRank;
+    u.TmMiningScore = r.TmScore;
+    u.TmMiningRank = r.TmRank;
     u.TanNinki = r.Ninki;
     u.Chakujun = r.Chakujun;
     // Scratched, excluded and stopped before the start: no run to show.
@@ -232,6 +241,7 @@ void OddsScreen::SetResultHorses(const S_SD& sd) {
     UmaList.push_back(std::move(u));
   }
   ReloadUmaMarks();
+  LoadExtValues();
 }
 
 void OddsScreen::ResetForRace() {
@@ -312,6 +322,11 @@ void OddsScreen::ShowOddsData() {
 
 void OddsScreen::ChangeOddsSource(int source) {
   TVLM& v = Vlm();
+  if (source == 0) {
+    // The reload takes the horses' predictions and index values afresh too.
+    LoadMiningValues();
+    LoadExtValues();
+  }
   if (source >= 17 && source <= 21) {
     v.JikeiCondNo = source - 17;
     v.JikeiStartMinutes = OddsStartMinutes(StartTimeText);

@@ -122,10 +122,17 @@ class OddsScreen : public RefreshReceiver {
   std::array<uint8_t, kVoteMarkCount + 1> VoteMarks{};
   std::array<std::array<uint8_t, 19>, 3> BoxMarks{};
   int UMarkNo = 1;
+  // The extra column: the external index of the race card's column, or the
+  // mining time; its title and the two bytes of its format (order: 1 when
+  // smaller values are better; the value type of FormatExtIndexValue).
+  std::string ExtTitle;
+  int ExtIndexOrder = 0, ExtIndexType = 0;
   OddsTabs Tabs;
   bool TabsOrderChanged = false;
   std::array<std::string, 5> UserItemSets;
   std::array<bool, 27> BoxHideFlags{};
+  // The box grid's columns: its items in column order, 255 after the last.
+  std::array<uint8_t, 27> BoxColumns{};
   int CurCol = 0, CurRow = 0;
   bool SwitchingView = false, LayingOut = false;
   int ScalePercent = 100;
@@ -218,6 +225,56 @@ class OddsScreen : public RefreshReceiver {
   // lbJikeiLineNo after a click on grid cell (col, row) of views 19-22.
   std::string SeriesLineLabelAt(int col, int row) const;
   void ReloadUmaMarks();
+
+  // ---- mining and external values (odds_horse_values.cpp) ----
+  // The mining time and rank of every horse from its runner record (unless
+  // the main window takes them from the race's record), else the race's
+  // time-type record; the match-type score where there is none.
+  void LoadMiningValues();
+  // The extra column anew: with the race card's external-index column on,
+  // the card's index (or mining for index 0) decides the title and format;
+  // a definition that cannot be loaded says "外部指数ファイルの指定が不正です".
+  // Every horse gets the index value and rank, or the mining time and rank.
+  void LoadExtValues();
+  // The odds (tenths) and popularity of horse h in the snapshot that
+  // time-series condition `cond` (1-4) picks: kind 0 win, 1 the lower and 2
+  // the upper place odds. 0 and 0 when there is none.
+  struct SeriesCondValue {
+    int value = 0, ninki = 0;
+  };
+  SeriesCondValue SeriesCondOdds(int cond, int h, int kind) const;
+
+  // ---- the box grid's columns (odds_box_items.cpp) ----
+  // BoxColumns from the fixed item order without the hidden items, the
+  // horse-mark items of mark sets switched off, and mark C in view 24.
+  void BuildBoxItems();
+  // The item of a box column; 255 none.
+  int BoxItemAt(int column) const;
+  // The mark set (1-8) of a horse-mark item of the box grid; 0 for others.
+  static int BoxUMarkItemNo(int item);
+  // The items of "表示項目" (pmSelItems): caption, item, whether it can be
+  // switched (the horse number and marks A-C cannot) and whether it shows.
+  struct BoxSelItem {
+    std::string caption;
+    int item = 0;
+    bool enabled = true, checked = true;
+  };
+  std::vector<BoxSelItem> BoxSelItems() const;
+  // An item of that menu clicked into check state `checked`: shown or
+  // hidden, and the columns built anew. False for a fixed item.
+  bool ToggleBoxItem(int item, bool checked);
+
+  // ---- the horse chooser and the drill-downs (odds_horse_list.cpp) ----
+  // The lines of cbxSelUma, one per horse in number order: bracket and
+  // number, the preferred mark, the name, the jockey, the popularity and
+  // the marks of the sets in use.
+  std::vector<std::string> HorseComboLines() const;
+  // Horse n's data (in results mode with the race; otherwise through the
+  // opener card's runner row), its jockey's and its trainer's data, under
+  // the window's history node. False outside the runners.
+  bool ShowUmaData(int n);
+  bool ShowKisiData(int n);
+  bool ShowChokData(int n);
 
   // ---- the selected horse and the horse marks (odds_horse_list.cpp) ----
   // lbNinki beside cbxSelUma: the view's phrase and the win and place odds

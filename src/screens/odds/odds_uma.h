@@ -22,6 +22,13 @@ struct TOddsUma {
   char BameiMark = ' ';     // "$" foreign-bred, "*" Latin sire name, else blank
   int32_t MiningTime = 0;   // predicted time, hundredths of a second
   uint8_t MiningRank = 0;
+  int32_t TmMiningScore = 0;  // match-type mining score, hundredths
+  uint8_t TmMiningRank = 0;
+  // The extra column: the card's external index or the mining time;
+  // -999999 none, -999998 the index file is missing.
+  int32_t ExtValue = -999999;
+  uint8_t ExtRank = 0;
+  uint8_t MinaraiMark = 0;  // apprentice allowance: 0 none, 1 "☆", 2 "△", 3 "▲"
   uint16_t Futan = 0;       // tenths of a kilogram
   uint8_t Excluded = 0;
   uint8_t Sex = 0;          // 1 male, 2 female, 3 gelding
