@@ -11,6 +11,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "userdata/race_row_services.h"
@@ -34,6 +35,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceCardScreens();
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
+  // The meeting results menu the results-by-date list opens.
+  RegisterListsScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

@@ -19,8 +19,12 @@ constexpr int kCheckHorseNameBackFlag = 25;
 }  // namespace
 
 Color CheckHorseNameBack(const O_UD& runner, Color back) {
+  return CheckHorseKeyBack(runner.OUIndex.UXCode.view(), back);
+}
+
+Color CheckHorseKeyBack(std::string_view horseKey, Color back) {
   if (!Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBackFlag)) return back;
-  return CheckHorses().FindCheckHorse(runner.OUIndex.UXCode.view()) >= 0 ? kCheckNamePaleAqua : back;
+  return CheckHorses().FindCheckHorse(horseKey) >= 0 ? kCheckNamePaleAqua : back;
 }
 
 std::string_view AdditionalNameText(const O_UD& runner) { return TrimBlanks(runner.OUBamei2.view()); }

@@ -15,6 +15,8 @@ struct O_UD;
 // Pale aqua for a check horse while the check-horse colouring is on,
 // else `back`.
 Color CheckHorseNameBack(const O_UD& runner, Color back);
+// The same for a horse key (8 characters).
+Color CheckHorseKeyBack(std::string_view horseKey, Color back);
 // True when the runner's name continues past its first 18 bytes.
 bool HasAdditionalName(const O_UD& runner);
 // The additional name text, blanks trimmed (empty when none).

@@ -1,6 +1,7 @@
 // The results-by-date list on the offscreen platform, opened from the main
 // menu of a started program over a generated season: the days, the year
-// keys, the place filter, the modes and the meeting a double click opens.
+// keys, the place filter, the modes, the meeting results menu that Enter
+// opens and a race's results opened from there.
 #include "screens/results/ui/tfm_sei_menu.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include "register_screens.h"
 #include "support/temp_dir.h"
 #include "screens/results/results_dialog_settings.h"
+#include "screens/lists/ui/tfm_msei.h"
+#include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
 namespace {
@@ -84,11 +87,34 @@ TEST_F(TfmSeiMenuWindowTest, ListsTheGeneratedYearAndOpensAMeeting) {
   const QString meeting = w->grid()->model()->index(0, 2).data().toString();
   EXPECT_TRUE(meeting.contains(Q(u8"回"))) << meeting.toStdString();
 
-  // Enter on a meeting: the meeting results menu of its key, not built yet.
+  // Enter on a meeting: its meeting results menu under the list's node,
+  // a row per race; Enter there opens the race's results window.
   const size_t before = messenger_.texts().size();
   Press(w->grid(), Qt::Key_Return);
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"成績メニュー"));
+  EXPECT_EQ(messenger_.texts().size(), before) << messenger_.texts().back();
+  TfmMsei* menu = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* m = qobject_cast<TfmMsei*>(sub)) menu = m;
+  }
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->menu().KaisaiKey, list.MeetingKeyAt(0, 2));
+  ASSERT_NE(s.vlm().History.Find(menu->node()), nullptr);
+  EXPECT_EQ(s.vlm().History.Find(menu->node())->parent, w->node());
+  ASSERT_GT(menu->menu().RaceCount, 1);
+  EXPECT_EQ(menu->grid()->model()->rowCount(), menu->menu().RaceCount);
+  EXPECT_TRUE(menu->windowTitle().startsWith(Q(u8"成績メニュー "))) << menu->windowTitle().toStdString();
+  const int row = menu->CurrentRow();
+  ASSERT_GT(row, 0);
+  Press(menu->grid(), Qt::Key_Return);
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), menu->menu().Row(row)->raceKey);
+  EXPECT_FALSE(results[0]->screen().loadFailed());
+  results[0]->CloseWindow();
+  menu->close();
+  test::Settle(s.window());
+  w->grid()->setFocus();
 
   // Page Down on the last row: the year before, empty; its panel says so.
   w->grid()->setCurrentIndex(w->grid()->model()->index(3, 2));

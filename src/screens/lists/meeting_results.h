@@ -1,0 +1,124 @@
+#pragma once
+// The meeting results menu without widgets ("開催成績メニュー"): the races of
+// one meeting day at one racecourse that have final results, one row each
+// with its winner and payouts, the day's payout averages and favourites
+// statistics, and the meeting days it moves to (the day before and after at
+// the same racecourse, the other racecourses of the date, the same day a
+// year earlier or later). It reads only stored race, runner and payout
+// records and the calendar.
+//
+// Meeting keys are 6 characters: racecourse code, two-digit year, meeting
+// number and day of the meeting as one character each, upper-case
+// hexadecimal like race keys (the calendar's own keys are turned to upper
+// case; keys are compared without regard to case).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/color.h"
+#include "foundation/place_tallies.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+
+inline constexpr int kMseiMaxRaces = 12;
+
+// The grid's tabs.
+enum MseiTab { kMseiTabWinner = 0, kMseiTabPay1 = 1, kMseiTabPay2 = 2, kMseiTabCount = 3 };
+
+// Bet-state flags of a row.
+inline constexpr int kMseiRefund = 1;
+inline constexpr int kMseiSpecialPay = 2;
+inline constexpr int kMseiNotEstablished = 4;
+
+// One race of the day (row r of the grid, r from 1).
+struct MseiRow {
+  std::string raceKey;               // 8 characters
+  bool read = false;                 // the winner's run was decoded
+  OS_UD run;                         // the winner's run
+  std::array<uint8_t, 31> horse{};   // horse number by finishing position (index = position)
+  std::array<uint8_t, 31> ninki{};   // win popularity by finishing position
+  std::array<bool, 7> tie{};         // a second horse shares position 1..5
+  int tanPay = 0;
+  std::array<int, 4> fukuPay{};
+  std::array<int, 3> fukuNinki{};
+  int wakuNinki = 0, umarenNinki = 0;
+  std::array<int, 4> widePay{};
+  std::array<int, 3> wideNinki{};
+  int umatanNinki = 0, sanfukuNinki = 0, santanNinki = 0;
+  int runners = 0;     // starters
+  int betState = 0;    // kMseiRefund | kMseiSpecialPay | kMseiNotEstablished
+  int recordFlag = 0;  // 1 standard-time race, 2 course record
+};
+
+// A cell: its text and colours; `uiFont` for the narrower UI font.
+struct MseiCell {
+  std::string text;
+  Color font = 0;
+  Color back = 0xFFFFFF;
+  bool uiFont = false;
+};
+
+// The left items (codes 0-12); the shown ones by default, in display order.
+inline constexpr std::array<int, 7> kMseiDefaultLeftItems = {0, 1, 2, 5, 6, 7, 8};
+
+class MeetingResults {
+ public:
+  std::string KaisaiKey;   // the meeting day shown
+  int RaceCount = 0;       // rows read
+  std::string FirstDate, LastDate;  // "yymmdd" of the day's first and last race
+  std::vector<MseiRow> rows;        // row r at rows[r - 1]
+  std::string lbDate, lbKaisai, lbCourse, caption;
+  // "単勝平均 ", "枠連平均 ", "馬連平均 ", "ワイド平均 ", "馬単平均　 ",
+  // "３連複平均 ", "３連単平均 " lines; empty for a kind without payouts.
+  std::array<std::string, 7> averages;
+  // "1着馬".."3着馬" and "1人気".."3人気" lines.
+  std::array<std::string, 3> chakuLines, ninkiLines;
+
+  // Rebuilds everything for KaisaiKey; true when at least one race was read.
+  // Only races whose race record is final (data kind 6 or 7) and whose
+  // payout record is stored get a row.
+  bool BuildResultMenu();
+  // The row the cursor starts on (1-based; 0 without rows): with more than
+  // two races the last one starting before 15:55, else the race before the last.
+  int StartRow() const;
+  const MseiRow* Row(int row) const;
+
+  // Grid columns: the left items, then the tab's columns.
+  int ColumnCount(int tab) const;
+  // The left item of a column; -1 for a tab column.
+  int LeftItemOf(int col) const;
+  int ColumnUnits(int tab, int col) const;
+  std::string HeaderText(int tab, int col) const;
+  // A data cell of row 1..RaceCount.
+  MseiCell Cell(int tab, int row, int col) const;
+  // The race mark kind (1-3) of a column, 0 for others.
+  int RaceMarkKindOf(int col) const;
+
+  // Meeting days to move to; empty when there is none.
+  std::string PrevDayKey() const;
+  std::string NextDayKey() const;
+  // The first meeting of FirstDate at a racecourse after this one (cyclic).
+  std::string OtherPlaceKey() const;
+  // Up to two meetings of FirstDate at other racecourses, in code order.
+  std::vector<std::string> OtherPlaceKeys() const;
+  // The same meeting number and day `step` years on, when the calendar holds it.
+  std::string SameDayOfYear(int step) const;
+  // The meeting days the calendar holds for a racecourse and year, in
+  // meeting and day order.
+  static std::vector<std::string> MeetingDaysOf(int place, int year);
+
+ private:
+  void ReadRace(MseiRow& row, std::string_view ra, std::string_view hr);
+  void MakeLabels();
+
+  std::array<int64_t, 7> paySums_{};
+  std::array<int, 7> payCounts_{};
+  std::array<DosuBytes, 3> chakuNinki_{};  // popularity of the 1st, 2nd, 3rd horse
+  std::array<DosuBytes, 3> ninkiChaku_{};  // position of the 1st, 2nd, 3rd favourite
+};
+
+}  // namespace zelq

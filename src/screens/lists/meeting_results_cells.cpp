@@ -1,0 +1,401 @@
+// The grid of the meeting results menu: the left items of every row and the
+// columns of its tabs (the winner, the payouts).
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/code_chars.h"
+#include "foundation/code_colors.h"
+#include "foundation/course_flags.h"
+#include "foundation/finish_codes.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
+#include "foundation/pace_index.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/time_colors.h"
+#include "screens/lists/meeting_results.h"
+#include "screens/racecard/runner_check_colors.h"
+#include "store/ck_colors.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr Color kMseiBlack = 0x000000;
+constexpr Color kMseiWhite = 0xFFFFFF;
+constexpr Color kMseiNavy = 0x800000;
+constexpr Color kMseiGreen = 0x008000;
+constexpr Color kMseiBlue = 0xFF0000;
+constexpr Color kMseiRed = 0x0000FF;
+constexpr Color kMseiMaroon = 0x000080;
+constexpr Color kMseiYellow = 0x00FFFF;
+constexpr Color kMseiAqua = 0xFFFF00;
+constexpr Color kMseiLime = 0x00FF00;
+constexpr Color kMseiSilver = 0xC0C0C0;
+constexpr Color kMseiDarkRed = 0x0000C0;
+
+struct MseiColumn {
+  const char8_t* title;
+  int units;
+};
+
+constexpr MseiColumn kMseiLeft[13] = {
+    {u8"Ｒ", 2},    {u8"レース名", 12}, {u8"R印1", 4},      {u8"R印2", 4},       {u8"R印3", 4},
+    {u8"  距離", 6}, {u8"状", 2},        {u8"頭", 2},        {u8"返", 2},         {u8"天候", 4},
+    {u8"ｺｰｽﾏｰｸ", 10}, {u8"ｺｰｽﾏｰｸS", 12}, {u8"発 走", 5}};
+
+constexpr MseiColumn kMseiWinner[] = {
+    {u8" １着馬名", 15}, {u8"Ｃ", 2},  {u8"性齢", 4},  {u8"  騎手", 8},   {u8"斤量", 4},  {u8"    調教師", 12},
+    {u8"番", 2},         {u8"人", 3},  {u8" タイム", 7}, {u8"着差", 4},    {u8"補9", 3},   {u8" 補", 3},
+    {u8"  通過順", 11},  {u8"上り", 4}, {u8"PCI", 5},    {u8" PCI3", 5}};
+constexpr MseiColumn kMseiPay1[] = {{u8"１～５着馬番", 14}, {u8"  単勝(人気)", 12}, {u8"   複勝1", 12},
+                                    {u8"   複勝2", 12},     {u8"   複勝3", 12},     {u8"  枠連(人気)", 12},
+                                    {u8"  馬連 (人気)", 13}};
+constexpr MseiColumn kMseiPay2[] = {{u8"人", 2},  {u8"気", 2},  {u8"", 2},  {u8"   馬単 (人気)", 14},
+                                    {u8" ３連複 (人気)", 14}, {u8"  ３連単  (人気/全数)", 21},
+                                    {u8"ﾜｲﾄﾞ12(人気)", 13}, {u8"ﾜｲﾄﾞ13(人気)", 13}, {u8"ﾜｲﾄﾞ23(人気)", 13}};
+
+std::span<const MseiColumn> MseiTabColumns(int tab) {
+  switch (tab) {
+    case kMseiTabPay1: return kMseiPay1;
+    case kMseiTabPay2: return kMseiPay2;
+    default: return kMseiWinner;
+  }
+}
+
+std::string MseiDate(const OS_UD& run) { return run.OSYear.str() + run.OSMonth.str() + run.OSDay.str(); }
+
+MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
+  const OS_UD& run = row.run;
+  MseiCell c;
+  switch (item) {
+    case 0:
+      c.text = StrFormat("%2d", StrToIntZ(row.raceKey.substr(6, 2)));
+      c.font = kMseiWhite;
+      c.back = row.read && MseiDate(run) != m.FirstDate ? kMseiGreen : kMseiNavy;
+      break;
+    case 1:
+      c.text = run.OSRaceName.str();
+      c.font = kMseiBlue;
+      break;
+    case 2:
+    case 3:
+    case 4: {
+      const std::string mark = run.OSRaceMark[static_cast<size_t>(item - 2)].str();
+      if (mark.size() < 6 || mark[0] == ' ') break;
+      const int code = CodeCharToInt(mark[1]);
+      c.back = CellColorOfCode(code);
+      c.font = CellTextColorOfCode(code);
+      c.text = mark.substr(2, 4);
+      break;
+    }
+    case 5:
+      if (run.OSKyori == 0) break;
+      c.text = std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori);
+      c.font = (run.OSCourseFlags & kCourseJump) != 0 ? kMseiGreen
+               : (run.OSCourseFlags & kCourseDirt) != 0 ? kMseiBlack
+                                                         : kMseiBlue;
+      break;
+    case 6:
+      if (!row.read) break;
+      c.text = std::string(BabaLetter(run.OSBaba));
+      c.font = run.OSBaba == 3 || run.OSBaba == 4 ? kMseiBlue : kMseiBlack;
+      break;
+    case 7:
+      if (run.OSTorokuTosu > 0) c.text = StrFormat("%2d", run.OSTorokuTosu);
+      break;
+    case 8:
+      if ((row.betState & kMseiNotEstablished) != 0) {
+        c.text = SJ(u8"不");
+        c.font = kMseiWhite;
+        c.back = kMseiRed;
+      } else if ((row.betState & kMseiSpecialPay) != 0) {
+        c.text = SJ(u8"特");
+        c.back = kMseiYellow;
+      } else if ((row.betState & kMseiRefund) != 0) {
+        c.text = SJ(u8"返");
+        c.font = kMseiRed;
+      }
+      break;
+    case 9:
+      if (!row.read) break;
+      c.text = std::string(WeatherName(run.OSTenko));
+      if (run.OSTenko > 2) c.back = kMseiAqua;
+      break;
+    case 12: {
+      const std::string t = run.OSHassoTime.str();
+      if (t.size() == 4 && t != "    ") c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
+      break;
+    }
+    default: break;
+  }
+  return c;
+}
+
+std::string MseiPay(int pay, const char* format) { return pay > 0 ? StrFormat(format, pay) + SJ(u8"円") : std::string(); }
+
+MseiCell MseiWinnerCell(const MseiRow& row, int col) {
+  const OS_UD& run = row.run;
+  MseiCell c;
+  const bool deadHeat = (run.OSPayFlags & kPayFlagTan) != 0;
+  const std::string horseKey = run.OSUma.UXCode.str();
+  switch (col) {
+    case 0: {
+      const std::string name = run.OSUma.UXName.str();
+      c.text = std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + name +
+               std::string(TrimBlanks(run.OSBamei2.view()));
+      c.uiFont = true;
+      c.font = deadHeat ? kMseiBlue : !name.empty() && name[0] >= '0' && name[0] <= '9' ? kMseiRed : kMseiMaroon;
+      c.back = CheckHorseKeyBack(horseKey, c.back);
+      break;
+    }
+    case 1: {
+      const int type = CheckHorses().CheckHorseType(horseKey);
+      if (type >= 0) {
+        c.text = CheckHorseList::CheckHorseTypeName(type);
+        c.back = CheckHorseList::CheckHorseTypeColor(type);
+        c.font = CheckHorseList::CheckHorseTypeFontColor(type);
+      }
+      break;
+    }
+    case 2:
+      c.text = std::string(SexName(run.OSSexCD)) +
+               StrFormat("%d", UmaAgeAtYear(horseKey, run.OSYear.view()));
+      c.font = SexFontColor(run.OSSexCD);
+      break;
+    case 3:
+      c.text = run.OSKisi.KCName.str();
+      c.font = ShozokuColor(run.OSKisi.KCArea);
+      c.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(c.back));
+      if (Vlm().DeveloperMode && (run.OSKisi.KCFlags & kKCFlagFemale) != 0) {
+        c.font = kMseiWhite;
+        c.back = kMseiDarkRed;
+      }
+      break;
+    case 4:
+      c.text = KinryoText(run.OSFutan, run.OSMinarai);
+      c.font = (run.OSJoken >> 4) == 1 ? kMseiBlue : kMseiBlack;
+      break;
+    case 5:
+      c.text = std::string(ShozokuMark(run.OSChok.KCArea)) + run.OSChok.KCName.str();
+      c.font = ShozokuColor(run.OSChok.KCArea);
+      c.back = GetCKColor(run.OSChok.KCCode, 1, static_cast<int>(c.back));
+      break;
+    case 6: c.text = StrFormat("%2d", StrToIntZ(run.OSUmaban.view())); break;
+    case 7:
+      c.text = StrFormat("%2d", run.OSNinki);
+      c.back = Top3Color(run.OSNinki, c.back, 0);
+      break;
+    case 8:
+      c.text = (row.recordFlag == 1 ? "S" : row.recordFlag == 2 ? "R" : " ") + TimeToText(run.OSTime);
+      break;
+    case 9:
+      if (deadHeat) {
+        c.text = SJ(u8"同着");
+        c.font = kMseiRed;
+      } else if (run.OSTimeSa != kNoTimeDifference) {
+        c.text = StrFormat("%4.1f", std::abs(run.OSTimeSa) / 10.0);
+        c.font = kMseiBlue;
+      }
+      break;
+    case 10:
+      if (Vlm().DeveloperMode && (run.OSCourseFlags & kCourseJump) != 0) {
+        c.text = SJ(u8" 障");
+        c.back = kMseiSilver;
+        break;
+      }
+      c.text = Int3TextSp(run.OSHoseiTime2);
+      if (run.OSHoseiTime2 != 0 && run.OSStx != 0) c.back = HoseiTimeColor(run.OSHoseiTime2, c.back);
+      break;
+    case 11:
+      if (Vlm().DeveloperMode && (run.OSCourseFlags & kCourseJump) != 0) {
+        c.text = SJ(u8" 障");
+        break;
+      }
+      c.text = Int3TextSp(run.OSHoseiTime);
+      c.font = kMseiRed;
+      if (Vlm().DeveloperMode && run.OSHoseiTime > 0 && (run.OSHoseiTime < 80 || run.OSHoseiTime > 120)) {
+        c.back = kMseiYellow;
+      }
+      break;
+    case 12: {
+      std::string t;
+      for (const uint8_t corner : {run.OSCorner1, run.OSCorner2, run.OSCorner3, run.OSCorner4}) {
+        t += corner != 0 ? StrFormat("%2d-", corner) : std::string("   ");
+      }
+      c.text = t.substr(0, 11);
+      c.font = run.OSKyakusitu == 0 ? kMseiRed : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? kMseiBlue : kMseiMaroon;
+      break;
+    }
+    case 13:
+      if (run.OSAgari == 0 || run.OSAgari == 999) {
+        c.text = "---";
+        break;
+      }
+      c.text = StrFormat("%4.1f", run.OSAgari / 10.0);
+      if ((run.OSCourseFlags & kCourseJump) != 0) {
+        c.font = kMseiSilver;
+      } else if (run.OSAgariRank >= 1 && run.OSAgariRank <= 3) {
+        static constexpr Color kRanks[3] = {kMseiYellow, kMseiAqua, kMseiLime};
+        c.back = kRanks[run.OSAgariRank - 1];
+      }
+      break;
+    case 14:
+      if (run.OSPci == 0) break;
+      c.text = StrFormat("%4.1f", run.OSPci / 10.0);
+      if (IsGoodLast3F(run.OSSyussoTosu, run.OSNyusen, run.OSAgariRank, run.OSTimeSa, run.OSPci)) {
+        c.text += "*";
+        c.font = kMseiRed;
+      } else {
+        c.font = kMseiSilver;
+      }
+      break;
+    case 15:
+      if (run.OSPci3 <= 0) break;
+      c.text = StrFormat("%5.2f", run.OSPci3 / 100.0);
+      c.back = PciColor(c.back, static_cast<float>(run.OSPci3 / 100.0));
+      break;
+    default: break;
+  }
+  return c;
+}
+
+MseiCell MseiPay1Cell(const MseiRow& row, int col) {
+  const OS_UD& run = row.run;
+  MseiCell c;
+  switch (col) {
+    case 0: {
+      std::string t;
+      for (int p = 1; p <= 5; ++p) {
+        const int h = row.horse[static_cast<size_t>(p)];
+        t += h > 0 ? StrFormat("%2d", h) : std::string("  ");
+        if (p < 5) t += row.tie[static_cast<size_t>(p)] ? "=" : "-";
+      }
+      c.text = t;
+      c.font = kMseiMaroon;
+      if (row.tie[1] || row.tie[2] || row.tie[3]) c.back = kMseiAqua;
+      break;
+    }
+    case 1:
+      if (row.tanPay > 0) c.text = MseiPay(row.tanPay, "%6d") + StrFormat("(%2d)", row.ninki[1]);
+      c.font = kMseiBlue;
+      if ((run.OSPayFlags & kPayFlagTan) != 0) c.back = kMseiAqua;
+      break;
+    case 2:
+    case 3:
+    case 4: {
+      const size_t i = static_cast<size_t>(col - 2);
+      if (row.fukuPay[i] > 0) c.text = MseiPay(row.fukuPay[i], "%6d") + StrFormat("(%2d)", row.fukuNinki[i]);
+      c.font = kMseiGreen;
+      if (row.fukuPay[3] > 0) c.back = kMseiAqua;
+      break;
+    }
+    case 5:
+      if (run.OSPayWaku > 0) c.text = MseiPay(run.OSPayWaku, "%6d") + StrFormat("(%2d)", row.wakuNinki);
+      if ((run.OSPayFlags & kPayFlagWaku) != 0) c.back = kMseiAqua;
+      break;
+    case 6:
+      if (run.OSPayUmaren > 0) c.text = MseiPay(run.OSPayUmaren, "%6d") + StrFormat("(%3d)", row.umarenNinki);
+      c.font = kMseiBlue;
+      if ((run.OSPayFlags & kPayFlagUmaren) != 0) c.back = kMseiAqua;
+      break;
+    default: break;
+  }
+  return c;
+}
+
+MseiCell MseiPay2Cell(const MseiRow& row, int col) {
+  const OS_UD& run = row.run;
+  MseiCell c;
+  if (col <= 2) {
+    const int k = row.ninki[static_cast<size_t>(col + 1)];
+    if (k > 0) c.text = StrFormat("%2d", k);
+    static constexpr Color kTop[3] = {0x80FFFF, 0xFFFF80, 0x80FF80};
+    if (k >= 1 && k <= 3) c.back = kTop[k - 1];
+    return c;
+  }
+  switch (col) {
+    case 3:
+      if (run.OSPayUmatan > 0) c.text = MseiPay(run.OSPayUmatan, "%7d") + StrFormat("(%3d)", row.umatanNinki);
+      c.font = kMseiBlue;
+      if ((run.OSPayFlags & kPayFlagUmatan) != 0) c.back = kMseiAqua;
+      break;
+    case 4:
+      if (run.OSPaySanfuku > 0) c.text = MseiPay(run.OSPaySanfuku, "%7d") + StrFormat("(%3d)", row.sanfukuNinki);
+      c.font = kMseiMaroon;
+      if ((run.OSPayFlags & kPayFlagSanfuku) != 0) c.back = kMseiAqua;
+      break;
+    case 5: {
+      if (run.OSPaySantan <= 0) break;
+      const int n = row.runners >= 1 ? row.runners : run.OSTorokuTosu;
+      c.text = MseiPay(run.OSPaySantan, "%8d") + StrFormat("(%4d/%4d)", row.santanNinki, n * (n - 1) * (n - 2));
+      if ((run.OSPayFlags & kPayFlagSantan) != 0) c.back = kMseiAqua;
+      break;
+    }
+    default: {
+      const size_t i = static_cast<size_t>(col - 6);
+      if (row.widePay[i] > 0) c.text = MseiPay(row.widePay[i], "%6d") + StrFormat("(%3d)", row.wideNinki[i]);
+      c.font = kMseiGreen;
+      if (row.widePay[3] > 0) c.back = kMseiAqua;
+      break;
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+int MeetingResults::ColumnCount(int tab) const {
+  return static_cast<int>(kMseiDefaultLeftItems.size() + MseiTabColumns(tab).size());
+}
+
+int MeetingResults::LeftItemOf(int col) const {
+  return col >= 0 && col < static_cast<int>(kMseiDefaultLeftItems.size()) ? kMseiDefaultLeftItems[static_cast<size_t>(col)]
+                                                                            : -1;
+}
+
+int MeetingResults::ColumnUnits(int tab, int col) const {
+  const int item = LeftItemOf(col);
+  if (item >= 0) return kMseiLeft[item].units;
+  const auto cols = MseiTabColumns(tab);
+  const size_t i = static_cast<size_t>(col) - kMseiDefaultLeftItems.size();
+  return i < cols.size() ? cols[i].units : 0;
+}
+
+std::string MeetingResults::HeaderText(int tab, int col) const {
+  const int item = LeftItemOf(col);
+  if (item >= 0) return detail::SjisFromU8(kMseiLeft[item].title);
+  const auto cols = MseiTabColumns(tab);
+  const size_t i = static_cast<size_t>(col) - kMseiDefaultLeftItems.size();
+  return i < cols.size() ? detail::SjisFromU8(cols[i].title) : std::string();
+}
+
+int MeetingResults::RaceMarkKindOf(int col) const {
+  const int item = LeftItemOf(col);
+  return item >= 2 && item <= 4 ? item - 1 : 0;
+}
+
+MseiCell MeetingResults::Cell(int tab, int row, int col) const {
+  const MseiRow* r = Row(row);
+  if (r == nullptr) return {};
+  const int item = LeftItemOf(col);
+  if (item >= 0) return MseiLeftCell(*this, *r, item);
+  if (!r->read) return {};
+  const int c = col - static_cast<int>(kMseiDefaultLeftItems.size());
+  switch (tab) {
+    case kMseiTabPay1: return MseiPay1Cell(*r, c);
+    case kMseiTabPay2: return MseiPay2Cell(*r, c);
+    default: return MseiWinnerCell(*r, c);
+  }
+}
+
+}  // namespace zelq

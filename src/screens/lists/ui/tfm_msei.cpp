@@ -1,0 +1,537 @@
+#include "screens/lists/ui/tfm_msei.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/open_requests.h"
+#include "app/race_day_openers.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/date_texts.h"
+#include "foundation/external_files.h"
+#include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/year_window.h"
+#include "foundation/number_parse.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+
+// The grid's cells by the menu's current tab.
+class MseiModel : public QAbstractTableModel {
+ public:
+  MseiModel(MeetingResults& menu, QObject* parent) : QAbstractTableModel(parent), menu_(menu) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : menu_.RaceCount; }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : menu_.ColumnCount(tab);
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return ToQString(menu_.HeaderText(tab, section));
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const MseiCell c = menu_.Cell(tab, index.row() + 1, index.column());
+    switch (role) {
+      case Qt::DisplayRole: return ToQString(c.text);
+      case Qt::ForegroundRole: return QBrush(ToQColor(c.font));
+      case Qt::BackgroundRole: return QBrush(ToQColor(c.back));
+      case Qt::FontRole:
+        if (c.uiFont) return MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1)));
+        return {};
+      default: return {};
+    }
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  int tab = kMseiTabWinner;
+
+ private:
+  MeetingResults& menu_;
+};
+
+namespace {
+
+constexpr int kMseiImage = 4;
+const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2"};
+
+QToolButton* MseiButton(QWidget* parent, const char* name, const QString& text) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(text);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QAction* MseiItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
+  return a;
+}
+
+QLabel* MseiLabel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+}  // namespace
+
+TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
+  setWindowTitle(Q(u8"開催成績メニュー"));
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QMenuBar(body);
+  top->setMenuBar(bar);
+
+  auto* tools = new QHBoxLayout;
+  prevDay_ = MseiButton(body, "spbBackDay", Q(u8"前 "));
+  nextDay_ = MseiButton(body, "spbNextDay", Q(u8"次 "));
+  kaisaiList_ = MseiButton(body, "spbKaisaiList", Q(u8"同場開催▼"));
+  otherPlaces_[0] = MseiButton(body, "spbOtherPlace1", {});
+  otherPlaces_[1] = MseiButton(body, "spbOtherPlace2", {});
+  lastYear_ = MseiButton(body, "spbSameLastYear", Q(u8"前年同日"));
+  nextYear_ = MseiButton(body, "spbSameNextYear", Q(u8"翌年同日"));
+  auto* diary = MseiButton(body, "spbDiary", Q(u8"本日メモ"));
+  for (QToolButton* b : {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1], lastYear_, nextYear_, diary}) {
+    tools->addWidget(b);
+  }
+  lbDate_ = MseiLabel(body, "lbDate");
+  lbKaisai_ = MseiLabel(body, "lbKaisai");
+  lbCourse_ = MseiLabel(body, "lbCourse");
+  tools->addSpacing(8);
+  tools->addWidget(lbDate_);
+  tools->addWidget(lbKaisai_);
+  tools->addWidget(lbCourse_);
+  tools->addStretch();
+  top->addLayout(tools);
+
+  tabs_ = new QTabBar(body);
+  tabs_->setObjectName("tcMsei");
+  tabs_->setFocusPolicy(Qt::NoFocus);
+  for (const char8_t* t : kMseiTabTitles) tabs_->addTab(Q(t));
+  top->addWidget(tabs_);
+
+  stack_ = new QStackedWidget(body);
+  grid_ = new QTableView(stack_);
+  grid_->setObjectName("dgMsei");
+  model_ = new MseiModel(menu_, this);
+  grid_->setModel(model_);
+  grid_->verticalHeader()->hide();
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->installEventFilter(this);
+  grid_->setStyleSheet(QStringLiteral("QTableView::item:focus { border: 1px solid #800000; }"));
+  QPalette plain = grid_->palette();
+  plain.setColor(QPalette::Highlight, Qt::transparent);
+  plain.setColor(QPalette::HighlightedText, Qt::black);
+  grid_->setPalette(plain);
+  empty_ = new QLabel(Q(u8"データが登録されていないか、または不足しています"), stack_);
+  empty_->setObjectName("plNoData");
+  empty_->setAlignment(Qt::AlignCenter);
+  empty_->setFocusPolicy(Qt::StrongFocus);
+  empty_->installEventFilter(this);
+  stack_->addWidget(grid_);
+  stack_->addWidget(empty_);
+  top->addWidget(stack_, 1);
+
+  auto* stats = new QWidget(body);
+  stats->setObjectName("plStatistics");
+  auto* statRows = new QHBoxLayout(stats);
+  statRows->setContentsMargins(0, 0, 0, 0);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  for (size_t i = 0; i < averages_.size(); ++i) {
+    averages_[i] = MseiLabel(stats, "lbAverage");
+    (i < 4 ? left : right)->addWidget(averages_[i]);
+  }
+  auto* favs = new QVBoxLayout;
+  for (size_t i = 0; i < favourites_.size(); ++i) {
+    favourites_[i] = MseiLabel(stats, i < 3 ? "lbChaku" : "lbNinki");
+    favourites_[i]->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), 9));
+    favs->addWidget(favourites_[i]);
+  }
+  statRows->addLayout(left);
+  statRows->addLayout(right);
+  statRows->addLayout(favs);
+  statRows->addStretch();
+  top->addWidget(stats);
+  setWidget(body);
+
+  QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  BuildMenus(file, view);
+
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
+    model_->tab = i;
+    LayoutGrid();
+  });
+  connect(prevDay_, &QToolButton::clicked, this, [this] { MoveTo(menu_.PrevDayKey()); });
+  connect(nextDay_, &QToolButton::clicked, this, [this] { MoveTo(menu_.NextDayKey()); });
+  connect(kaisaiList_, &QToolButton::clicked, this, [this] { FunctionKey(30); });
+  for (size_t i = 0; i < 2; ++i) {
+    connect(otherPlaces_[i], &QToolButton::clicked, this, [this, i] { MoveTo(otherPlaceKeys_[i]); });
+  }
+  connect(lastYear_, &QToolButton::clicked, this, [this] { MoveTo(lastYearKey_); });
+  connect(nextYear_, &QToolButton::clicked, this, [this] { MoveTo(nextYearKey_); });
+  connect(diary, &QToolButton::clicked, this, [this] { FunctionKey(7); });
+  connect(grid_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { OpenCell(i.row() + 1, i.column()); });
+
+  TVLM& v = Vlm();
+  resize(std::max(v.ClientWidthLimit(), 400), v.ClampChildHeight(440));
+  move(ChildLeftDefault(), ChildTopDefault());
+  v.receivers().Add(this);
+}
+
+TfmMsei::~TfmMsei() { Vlm().receivers().Remove(this); }
+
+void TfmMsei::BuildMenus(QMenu* file, QMenu* view) {
+  MseiItem(file, "mmDiary", Q(u8"本日メモ(日記)を開く\tF7"), [this] { FunctionKey(7); });
+  file->addSeparator();
+  MseiItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
+
+  static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4"};
+  for (int t = 0; t < kMseiTabCount; ++t) {
+    MseiItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
+  }
+  view->addSeparator();
+  MseiItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
+  MseiItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
+  MseiItem(view, "mmOtherPlace", Q(u8"同日他場の検索\tF10"), [this] { FunctionKey(10); });
+  MseiItem(view, "mmKaisaiList", Q(u8"同場開催選択\tShift+F10"), [this] { FunctionKey(30); });
+  QAction* last = MseiItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
+  QAction* next = MseiItem(view, "mmSameNextYear", Q(u8"翌年同日\tShift+F4"), [this] { FunctionKey(24); });
+  view->addSeparator();
+  MseiItem(view, "mmCourseRecord", Q(u8"コースレコード一覧\tF6"), [this] { FunctionKey(6); });
+  MseiItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
+  MseiItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
+  MseiItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
+  connect(view, &QMenu::aboutToShow, this, [this, last, next] {
+    last->setEnabled(!lastYearKey_.empty());
+    next->setEnabled(!nextYearKey_.empty());
+  });
+}
+
+bool TfmMsei::BuildResultMenu() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool built = menu_.BuildResultMenu();
+  QApplication::restoreOverrideCursor();
+  if (built) UpdateNavButtons();
+  ShowBuilt();
+  return built;
+}
+
+void TfmMsei::ShowBuilt() {
+  model_->Reset();
+  lbDate_->setText(ToQString(menu_.lbDate));
+  lbKaisai_->setText(ToQString(menu_.lbKaisai));
+  lbCourse_->setText(ToQString(menu_.lbCourse));
+  for (size_t i = 0; i < averages_.size(); ++i) averages_[i]->setText(ToQString(menu_.averages[i]));
+  for (size_t i = 0; i < 3; ++i) {
+    favourites_[i]->setText(ToQString(menu_.chakuLines[i]));
+    favourites_[i + 3]->setText(ToQString(menu_.ninkiLines[i]));
+  }
+  const bool any = menu_.RaceCount > 0;
+  stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
+  findChild<QWidget*>("plStatistics")->setVisible(any);
+  if (!menu_.caption.empty() && node() != 0) Rename(menu_.caption);
+  if (any) {
+    const int row = menu_.StartRow();
+    grid_->setCurrentIndex(model_->index(row - 1, 0));
+    grid_->setFocus();
+  } else {
+    empty_->setFocus();
+  }
+}
+
+void TfmMsei::UpdateNavButtons() {
+  otherPlaceKeys_ = {};
+  const std::vector<std::string> others = menu_.OtherPlaceKeys();
+  for (size_t i = 0; i < 2; ++i) {
+    const bool shown = i < others.size();
+    if (shown) {
+      otherPlaceKeys_[i] = others[i];
+      otherPlaces_[i]->setText(Q(u8"同日") + ToQString(PlaceName(StrToIntZ(others[i].substr(0, 2)))));
+    }
+    otherPlaces_[i]->setVisible(shown);
+  }
+  lastYearKey_ = menu_.SameDayOfYear(-1);
+  nextYearKey_ = menu_.SameDayOfYear(1);
+  lastYear_->setEnabled(!lastYearKey_.empty());
+  nextYear_->setEnabled(!nextYearKey_.empty());
+}
+
+void TfmMsei::ShowMenu(WindowHistory::NodeId parent) {
+  LayoutGrid();
+  Register(parent, kMseiImage, menu_.caption.empty() ? SJ(u8"開催成績メニュー") : menu_.caption);
+  if (!menu_.caption.empty()) setWindowTitle(ToQString(menu_.caption));
+  SetKeys();
+  ShowWindow();
+}
+
+void TfmMsei::SetKeys() {
+  std::vector<std::string> labels(24);
+  const auto set = [&labels](int code, const char8_t* text) {
+    labels[static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1)] = detail::SjisFromU8(text);
+  };
+  set(2, u8"１着馬");
+  set(3, u8"配当１");
+  set(4, u8"配当２");
+  set(6, u8"レコード");
+  set(7, u8"本日メモ");
+  set(9, u8"出馬表");
+  set(10, u8"同日他場");
+  set(11, u8"開催分析");
+  set(12, u8"閉じる");
+  set(23, u8"前年同日");
+  set(24, u8"翌年同日");
+  set(30, u8"同場開催");
+  set(31, u8"ﾀｲﾑ分析");
+  ScreenWindow::SetKeys(24, labels, [this](int code) { FunctionKey(code); });
+}
+
+void TfmMsei::MoveTo(const std::string& key) {
+  if (key.size() != 6 || !IsRaceKey(key + "01")) return;
+  menu_.KaisaiKey = key;
+  BuildResultMenu();
+  if (!menu_.caption.empty()) setWindowTitle(ToQString(menu_.caption));
+  LayoutGrid();
+}
+
+int TfmMsei::CurrentRow() const {
+  const QModelIndex i = grid_->currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TfmMsei::OpenCell(int row, int col) {
+  const MseiRow* r = menu_.Row(row);
+  if (r == nullptr) return;
+  const int kind = menu_.RaceMarkKindOf(col);
+  if (kind > 0) {
+    const std::string mark = ChooseRaceMark(r->raceKey, kind, false, false);
+    if (!mark.empty()) {
+      menu_.rows[static_cast<size_t>(row - 1)].run.OSRaceMark[static_cast<size_t>(kind - 1)] = mark;
+      model_->Reset();
+      grid_->setCurrentIndex(model_->index(row - 1, col));
+    }
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Vlm().Screens().Call(DispSeisekiReq{r->raceKey + "00", {}}, OpenContext{Vlm().RaceCardRoot, this});
+  QApplication::restoreOverrideCursor();
+}
+
+void TfmMsei::SelectTab(int tab) {
+  if (tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
+}
+
+void TfmMsei::PopupKaisaiList(int place, int year) {
+  TVLM& v = Vlm();
+  auto* popup = new QMenu(this);
+  popup->setObjectName("pmKaisaiList");
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  // The list again for another year or racecourse, once this one has closed.
+  const auto again = [this](int p, int y) {
+    QTimer::singleShot(0, this, [this, p, y] { PopupKaisaiList(p, y); });
+  };
+  const std::vector<std::string> keys = MeetingResults::MeetingDaysOf(place, year);
+  int meetings = 0;
+  char lastKai = 0;
+  for (const std::string& key : keys) {
+    if (key[4] != lastKai) {
+      lastKai = key[4];
+      ++meetings;
+      if (meetings > 1 && meetings % 2 == 0) popup->addSeparator();
+    }
+    const QString caption =
+        ToQString(RaceKeyText(key, 11)) + QLatin1Char('\t') + ToQString(Date6ToJpText(v.GetKaisaiDate(key)));
+    QAction* a = MseiItem(popup, "pmKaisaiItem", caption, [this, key] { MoveTo(key); });
+    a->setCheckable(true);
+    a->setChecked(CompareTextCI(key, menu_.KaisaiKey) == 0);
+  }
+  if (keys.empty()) {
+    QAction* none = popup->addAction(QString::number(year) + Q(u8"年 ") +
+                                     ToQString(PlaceCodeName(StrFormat("%2.2d", place))) + Q(u8" 開催の成績データ無し"));
+    none->setEnabled(false);
+  }
+  popup->addSeparator();
+  QAction* before = MseiItem(popup, "pmKaisaiPrevYear", Q(u8"前年開催へ(&B)"), [again, place, year] { again(place, year - 1); });
+  before->setEnabled(year > 1986);
+  QAction* after = MseiItem(popup, "pmKaisaiNextYear", Q(u8"翌年開催へ(&N)"), [again, place, year] { again(place, year + 1); });
+  after->setEnabled(year < v.CurYear);
+  QMenu* places = popup->addMenu(Q(u8"場所変更(&P)"));
+  places->setObjectName("pmSelPlaceM");
+  for (int code = 1; code <= 10; ++code) {
+    MseiItem(places, "pmSelPlace", ToQString(PlaceName(code)) + QStringLiteral("(&%1)").arg(code % 10),
+             [again, code, year] { again(code, year); });
+  }
+  popup->popup(kaisaiList_->mapToGlobal(QPoint(0, kaisaiList_->height())));
+}
+
+void TfmMsei::FunctionKey(int code) {
+  TVLM& v = Vlm();
+  const int row = std::clamp(CurrentRow(), 1, std::max(1, menu_.RaceCount));
+  const MseiRow* r = menu_.Row(row);
+  const int place = menu_.KaisaiKey.size() == 6 ? StrToIntZ(menu_.KaisaiKey.substr(0, 2)) : 0;
+  switch (code) {
+    case 2:
+    case 3:
+    case 4: SelectTab(code - 2); break;
+    case 6: v.Screens().Call(DispCourseRecordListReq{place, 0}, OpenContext{node(), this}); break;
+    case 7:
+      if (!menu_.FirstDate.empty()) OpenDiary(menu_.FirstDate, this);
+      break;
+    case 9: {
+      const std::string mmdd = r != nullptr ? r->run.OSMonth.str() + r->run.OSDay.str() : std::string();
+      const std::string raceId = r != nullptr ? RaceKeyToRaceId(r->raceKey, mmdd) : std::string();
+      if (!OpenDdenForRaceId(raceId, node(), this)) v.messenger().Show(SJ(u8"出馬表データが見つかりません"));
+      break;
+    }
+    case 10: {
+      const std::string other = menu_.OtherPlaceKey();
+      if (other.empty()) {
+        v.messenger().Show(SJ(u8"同日の他場の成績データが見つかりません"));
+      } else {
+        MoveTo(other);
+      }
+      break;
+    }
+    case 11: {
+      DispMeetingAnalysisReq req;
+      req.meetings = {menu_.KaisaiKey};
+      v.Screens().Call(req, OpenContext{node(), this});
+      break;
+    }
+    case 12: close(); break;
+    case 23: MoveTo(lastYearKey_); break;
+    case 24: MoveTo(nextYearKey_); break;
+    case 30:
+      if (menu_.KaisaiKey.size() == 6) PopupKaisaiList(place, FullYear(menu_.KaisaiKey.substr(2, 2)));
+      break;
+    case 31: {
+      DispMeetingTimeAnalysisReq req;
+      req.raceKey = menu_.KaisaiKey;
+      v.Screens().Call(req, OpenContext{node(), this});
+      break;
+    }
+    default: break;
+  }
+}
+
+void TfmMsei::LayoutGrid() {
+  TVLM& v = Vlm();
+  const int unit = std::max(4, v.GridFontSize(0));
+  grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
+  grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
+  model_->Reset();
+  for (int c = 0; c < menu_.ColumnCount(model_->tab); ++c) {
+    grid_->setColumnWidth(c, menu_.ColumnUnits(model_->tab, c) * unit + 5 + v.MainWindow.CellSize);
+  }
+  const int row = CurrentRow();
+  if (row == 0 && menu_.RaceCount > 0) grid_->setCurrentIndex(model_->index(menu_.StartRow() - 1, 0));
+}
+
+void TfmMsei::OnRefresh(int code, intptr_t) {
+  switch (code) {
+    case kRefreshLayout: LayoutGrid(); break;
+    case kRefreshMarks: {
+      const std::string changed = Vlm().ChangedMarkKey;
+      const int kind = Vlm().ChangedMarkKind;
+      if (kind < 51 || kind > 53) break;
+      for (MseiRow& r : menu_.rows) {
+        if (!changed.empty() && changed.substr(0, 8) != r.raceKey) continue;
+        r.run.OSRaceMark[static_cast<size_t>(kind - 51)] = GetRaceMark(r.raceKey, kind - 50);
+        if (!changed.empty()) break;
+      }
+      model_->Reset();
+      break;
+    }
+    case kRefreshKCCheck:
+    case kRefreshCheckUma: grid_->viewport()->update(); break;
+    default: break;
+  }
+}
+
+bool TfmMsei::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyRelease) {
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
+  }
+  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool shift = (k->modifiers() & Qt::ShiftModifier) != 0;
+    switch (k->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+        Vlm().FunctionKeys.UpdateFunctionKeyRow(shift, (k->modifiers() & Qt::ControlModifier) != 0);
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (grid_->currentIndex().isValid()) OpenCell(CurrentRow(), grid_->currentIndex().column());
+        return true;
+      case Qt::Key_Escape:
+        close();
+        return true;
+      case Qt::Key_Slash:
+        if ((k->modifiers() & Qt::KeypadModifier) != 0) {
+          close();
+          return true;
+        }
+        break;
+      case Qt::Key_Space:
+        SelectTab((tabs_->currentIndex() + (shift ? tabs_->count() - 1 : 1)) % tabs_->count());
+        return true;
+      case Qt::Key_PageUp:
+        MoveTo(menu_.PrevDayKey());
+        return true;
+      case Qt::Key_PageDown:
+        MoveTo(menu_.NextDayKey());
+        return true;
+      default:
+        if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12) {
+          FunctionKey(k->key() - Qt::Key_F1 + 1 + (shift ? 20 : 0));
+          return true;
+        }
+        break;
+    }
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+void RegisterListsScreens(ScreenRegistry& registry) {
+  registry.Set<DispMeetingResultsReq>([](const DispMeetingResultsReq& r, const OpenContext& ctx) {
+    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
+    auto* w = new TfmMsei;
+    if (area != nullptr) area->addSubWindow(w);
+    w->menu().KaisaiKey = r.meetingKey;
+    w->BuildResultMenu();
+    w->ShowMenu(ctx.parent);
+    return true;
+  });
+}
+
+}  // namespace zelq

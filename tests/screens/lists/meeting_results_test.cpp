@@ -1,0 +1,208 @@
+// The meeting results menu over stored race, runner and payout records: the
+// races that get a row, the starting row, dead heats, the day's averages
+// and favourites, races on two dates, and the meeting days it moves to.
+#include "screens/lists/meeting_results.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../results/results_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "support/calendar_fixture.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+using devtools::JvRecordBuilder;
+
+class MeetingResultsTest : public test::VlmTest {
+ protected:
+  // A race of `runners` runners as the results fixture builds it (horse n
+  // finishes n-th with popularity n; win ¥350, places ¥150 and ¥210),
+  // changed by `race` and `hr` before it is stored.
+  static void StoreRace(const std::string& raceId, char kind, int runners,
+                        const std::function<void(JvRecordBuilder&)>& race = {},
+                        const std::function<void(JvRecordBuilder&)>& hr = {},
+                        const std::function<void(int, JvRecordBuilder&)>& se = {}) {
+    TVLM& v = Vlm();
+    std::filesystem::create_directories(SjisToPath(v.VelmorDir));
+    JvRecordBuilder ra = test::ResultRa(raceId, kind, runners);
+    if (race) race(ra);
+    ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1) << raceId;
+    for (int h = 1; h <= runners; ++h) {
+      JvRecordBuilder b = test::ResultSe(raceId, kind, h);
+      if (se) se(h, b);
+      ASSERT_TRUE(v.EntJvSE(test::Body(b))) << raceId;
+    }
+    JvRecordBuilder pay = test::ResultHr(raceId, '2');
+    if (hr) hr(pay);
+    ASSERT_TRUE(v.EntJvHR(test::Body(pay), false)) << raceId;
+  }
+  static std::string Id(const char* day, int race) { return std::string(day) + (race < 10 ? "0" : "") + std::to_string(race); }
+};
+
+TEST_F(MeetingResultsTest, FinalRacesWithPayoutsGetARowAndTheCursorStartsOnTheMainRace) {
+  struct Case {
+    const char* what;
+    int races;
+    std::vector<int> postTimes;  // of the last races, the others start at 10:00
+    int startRow;
+  };
+  const Case cases[] = {
+      {"12 races, the 12th after 15:55", 12, {1545, 1610}, 11},
+      {"12 races, all before 15:55", 12, {1520, 1550}, 12},
+      {"two races", 2, {}, 1},
+      {"one race", 1, {}, 1},
+  };
+  int day = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++day;  // a meeting day of its own
+    const std::string head = "202406010503" + std::string("0") + std::to_string(day);
+    for (int r = 1; r <= c.races; ++r) {
+      const size_t fromEnd = static_cast<size_t>(c.races - r);
+      const int time = fromEnd < c.postTimes.size() ? c.postTimes[c.postTimes.size() - 1 - fromEnd] : 1000;
+      StoreRace(Id(head.c_str(), r), '7', 5, [time](JvRecordBuilder& b) { b.Set("HassoTime", time); });
+    }
+    MeetingResults m;
+    m.KaisaiKey = "05243" + std::to_string(day);
+    ASSERT_TRUE(m.BuildResultMenu());
+    EXPECT_EQ(m.RaceCount, c.races);
+    EXPECT_EQ(m.StartRow(), c.startRow);
+  }
+}
+
+TEST_F(MeetingResultsTest, RacesWithoutFinalResultsOrPayoutsAreLeftOut) {
+  StoreRace(Id("20240601050301", 1), '7', 5);
+  StoreRace(Id("20240601050301", 2), '2', 5);  // entries only
+  StoreRace(Id("20240601050301", 3), '6', 5);
+  // Race 4 has no payout record.
+  JvRecordBuilder ra = test::ResultRa(Id("20240601050301", 4), '7', 5);
+  ASSERT_EQ(Vlm().EntJvRA(test::Body(ra)), 1);
+  // Race 5's payout record names no winner: a row with empty cells.
+  StoreRace(Id("20240601050301", 5), '7', 5, {}, [](JvRecordBuilder& b) { b.SetAt("PayTansyoKumi", 0, 0); });
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  ASSERT_TRUE(m.BuildResultMenu());
+  ASSERT_EQ(m.RaceCount, 3);
+  EXPECT_EQ(m.Row(1)->raceKey, "05243101");
+  EXPECT_EQ(m.Row(2)->raceKey, "05243103");
+  EXPECT_EQ(m.Row(3)->raceKey, "05243105");
+  EXPECT_FALSE(m.Row(3)->read);
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 3, 7).text, "");  // the winner's name
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 3, 0).text, " 5");
+  EXPECT_EQ(m.caption, SJ(u8"成績メニュー 2024年 6月 1日(土) ３回東京１日目"));
+  EXPECT_EQ(m.lbKaisai, SJ(u8"３回東京１日目"));
+  // Nothing stored: nothing read.
+  MeetingResults none;
+  none.KaisaiKey = "052432";
+  EXPECT_FALSE(none.BuildResultMenu());
+  EXPECT_EQ(none.RaceCount, 0);
+  EXPECT_EQ(none.lbDate, SJ(u8"2024年"));
+}
+
+TEST_F(MeetingResultsTest, ADeadHeatForFirst) {
+  // Horses 1 and 2 share first place; both win payouts are paid.
+  StoreRace(
+      Id("20240601050301", 1), '7', 5, {},
+      [](JvRecordBuilder& b) {
+        b.SetAt("PayTansyoKumi", 1, 2).SetAt("PayTansyoPay", 1, 420);
+      },
+      [](int h, JvRecordBuilder& b) {
+        if (h == 2) b.Set("KakuteiJyuni", 1);
+      });
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  ASSERT_TRUE(m.BuildResultMenu());
+  const int name = static_cast<int>(kMseiDefaultLeftItems.size());
+  const MseiCell winner = m.Cell(kMseiTabWinner, 1, name);
+  EXPECT_NE(winner.text.find(SJ(u8"ゼルク１")), std::string::npos) << winner.text;
+  EXPECT_EQ(winner.font, 0xFF0000u);  // blue
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 1, name + 9).text, SJ(u8"同着"));
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 1, name + 9).font, 0x0000FFu);
+  const MseiCell places = m.Cell(kMseiTabPay1, 1, name);
+  EXPECT_EQ(places.text, " 1= 2- 3- 4- 5");
+  EXPECT_EQ(places.back, 0xFFFF00u);  // aqua
+  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, name + 1).back, 0xFFFF00u);
+  // Both win payouts count in the average: (350 + 420) / 2.
+  EXPECT_EQ(m.averages[0], SJ(u8"単勝平均    385円"));
+}
+
+TEST_F(MeetingResultsTest, AveragesAndFavouritesOfTheDay) {
+  // Race 1: the fixture's payouts and a bracket quinella of ¥1,000; race 2
+  // sells no bracket quinella, its favourite finishes second.
+  StoreRace(Id("20240601050301", 1), '7', 5, {}, [](JvRecordBuilder& b) {
+    b.SetAt("PayWakurenKumi", 0, 12).SetAt("PayWakurenPay", 0, 1000).SetAt("PayWakurenNinki", 0, 3);
+  });
+  StoreRace(
+      Id("20240601050301", 2), '7', 5, {}, [](JvRecordBuilder& b) { b.SetAt("PayTansyoPay", 0, 551); },
+      [](int h, JvRecordBuilder& b) {
+        if (h == 1) b.Set("Ninki", 2);
+        if (h == 2) b.Set("Ninki", 1);
+      });
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  ASSERT_TRUE(m.BuildResultMenu());
+  EXPECT_EQ(m.averages[0], SJ(u8"単勝平均    450円"));  // (350 + 551) / 2, the remainder dropped
+  EXPECT_EQ(m.averages[1], SJ(u8"枠連平均   1000円"));  // the race without one does not count
+  EXPECT_EQ(m.averages[2], "");                          // no quinella paid
+  // The first horses' popularity: 1 and 2; the favourites' places: 1 and 2.
+  EXPECT_EQ(m.chakuLines[0], SJ(u8"1着馬     1- 1- 0- 0- 0- 0    ( 2)"));
+  EXPECT_EQ(m.chakuLines[1], SJ(u8"2着馬     1- 1- 0- 0- 0- 0    ( 2)"));
+  EXPECT_EQ(m.ninkiLines[0], SJ(u8"1人気  1- 1- 0- 0- 0- 0 ( 2)   50.0% 100.0% 100.0%"));
+  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, static_cast<int>(kMseiDefaultLeftItems.size()) + 5).text,
+            SJ(u8"  1000円( 3)"));
+}
+
+TEST_F(MeetingResultsTest, RacesOfOneMeetingDayOnTwoDates) {
+  StoreRace(Id("20240601050301", 1), '7', 5);
+  StoreRace(Id("20240602050301", 2), '7', 5);
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  ASSERT_TRUE(m.BuildResultMenu());
+  EXPECT_EQ(m.FirstDate, "240601");
+  EXPECT_EQ(m.LastDate, "240602");
+  EXPECT_EQ(m.lbDate, SJ(u8"2024年 6月 1日(土)～ 6月 2日(日)"));
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 1, 0).back, 0x800000u);  // navy
+  EXPECT_EQ(m.Cell(kMseiTabWinner, 2, 0).back, 0x008000u);  // green: the later date
+}
+
+TEST_F(MeetingResultsTest, MeetingDaysToMoveTo) {
+  // 東京: two days of 2024 with 中山 and 京都 beside the first, and two
+  // days of 2023: the first day of its 3rd meeting and the 8th of its 5th.
+  test::StoreCalendarDays({"2024060105030101", "2024060205030201", "2024060106030101", "2024060108030101",
+                           "2023060305030101", "2023122405050801"});
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  m.FirstDate = "240601";
+  struct Case {
+    const char* what;
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {"the day after", m.NextDayKey(), "052432"},
+      {"the day before: the last day of the year before", m.PrevDayKey(), "052358"},
+      {"the same day a year before", m.SameDayOfYear(-1), "052331"},
+      {"the same day a year after: none", m.SameDayOfYear(1), ""},
+      {"the next racecourse of the date", m.OtherPlaceKey(), "062431"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_EQ(m.OtherPlaceKeys(), (std::vector<std::string>{"062431", "082431"}));
+  m.KaisaiKey = "082431";
+  EXPECT_EQ(m.OtherPlaceKey(), "052431");  // from 京都 round to 東京
+  m.KaisaiKey = "052432";
+  EXPECT_EQ(m.NextDayKey(), "");  // the last day held
+  EXPECT_EQ(m.PrevDayKey(), "052431");
+  EXPECT_EQ(MeetingResults::MeetingDaysOf(5, 2024), (std::vector<std::string>{"052431", "052432"}));
+  EXPECT_TRUE(MeetingResults::MeetingDaysOf(5, 1985).empty());
+  EXPECT_TRUE(MeetingResults::MeetingDaysOf(11, 2024).empty());
+}
+
+}  // namespace
+}  // namespace zelq
