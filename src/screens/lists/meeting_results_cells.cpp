@@ -41,7 +41,6 @@ constexpr Color kMseiYellow = 0x00FFFF;
 constexpr Color kMseiAqua = 0xFFFF00;
 constexpr Color kMseiLime = 0x00FF00;
 constexpr Color kMseiSilver = 0xC0C0C0;
-constexpr Color kMseiDarkRed = 0x0000C0;
 
 struct MseiColumn {
   const char8_t* title;
@@ -176,9 +175,9 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.text = run.OSKisi.KCName.str();
       c.font = ShozokuColor(run.OSKisi.KCArea);
       c.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(c.back));
-      if (Vlm().DeveloperMode && (run.OSKisi.KCFlags & kKCFlagFemale) != 0) {
-        c.font = kMseiWhite;
-        c.back = kMseiDarkRed;
+      if (IsMarkedFlaggedJockey(run.OSKisi)) {
+        c.font = kFlaggedJockeyFont;
+        c.back = kFlaggedJockeyBack;
       }
       break;
     case 4:

@@ -4,6 +4,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "store/kc_record.h"
 #include "store/o_ud.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
@@ -20,6 +21,10 @@ constexpr int kCheckHorseNameBackFlag = 25;
 
 Color CheckHorseNameBack(const O_UD& runner, Color back) {
   return CheckHorseKeyBack(runner.OUIndex.UXCode.view(), back);
+}
+
+bool IsMarkedFlaggedJockey(const KCRecord& jockey) {
+  return Shared().DeveloperMode && (jockey.KCFlags & kKCFlagFemale) != 0;
 }
 
 Color CheckHorseKeyBack(std::string_view horseKey, Color back) {

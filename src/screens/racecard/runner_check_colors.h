@@ -11,6 +11,7 @@
 namespace zelq {
 
 struct O_UD;
+struct KCRecord;
 
 // Pale aqua for a check horse while the check-horse colouring is on,
 // else `back`.
@@ -21,6 +22,11 @@ Color CheckHorseKeyBack(std::string_view horseKey, Color back);
 bool HasAdditionalName(const O_UD& runner);
 // The additional name text, blanks trimmed (empty when none).
 std::string_view AdditionalNameText(const O_UD& runner);
+// In developer mode a jockey whose record carries the female flag is drawn
+// white on dark red in the result lists; false outside it.
+inline constexpr Color kFlaggedJockeyFont = 0xFFFFFF;
+inline constexpr Color kFlaggedJockeyBack = 0x0000C0;
+bool IsMarkedFlaggedJockey(const KCRecord& jockey);
 // A sire's or owner's check colour (name blanks trimmed), else `back`.
 Color CheckSireBack(std::string_view sire, Color back);
 Color CheckOwnerBack(std::string_view owner, Color back);

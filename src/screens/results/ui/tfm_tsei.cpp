@@ -346,6 +346,10 @@ void TfmTsei::FillRows() {
           grid_->item(row, col)->setBackground(ToQColor(static_cast<Color>(checkColors[kc->KCCheck])));
         }
       }
+      if (IsMarkedFlaggedJockey(runner->OUKisi)) {
+        grid_->item(row, 9)->setForeground(ToQColor(kFlaggedJockeyFont));
+        grid_->item(row, 9)->setBackground(ToQColor(kFlaggedJockeyBack));
+      }
       // The name, sire and owner on their check colours; a name with
       // additional text, the sire and the owner in the narrower UI font.
       const QFont uiFont = MapFont("MS UI Gothic", grid_->font().pointSize());

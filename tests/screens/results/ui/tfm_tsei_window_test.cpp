@@ -179,5 +179,66 @@ TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   EXPECT_EQ(g->item(0, 4)->background().style(), Qt::NoBrush);
 }
 
+// In developer mode a jockey whose master record says female is white on
+// dark red; other jockeys, and the same jockey outside developer mode, keep
+// their affiliation colour.
+TEST_F(TfmTseiWindowTest, DeveloperModeMarksAFemaleJockey) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<DdenWindow>(s).size(), 1u);
+  ASSERT_TRUE(Windows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
+  TMden* tm = Windows<TMden>(s)[0];
+  RaceCard& card = tm->card();
+  int jockey = 0;
+  for (const O_UD& u : card.runners) {
+    if (u.OUUmaban == 1) jockey = u.OUKisi.KCCode;
+  }
+  ASSERT_GT(jockey, 0);
+  devtools::JvRecordBuilder ks("KS");
+  ks.Header('1', "20240101").Set("KisyuCode", jockey).Set("KisyuRyakusyo", SJ(u8"女騎手"));
+  ks.Set("BirthDate", "20000101").Set("TozaiCD", 1).Set("SexCD", 2);
+  ASSERT_TRUE(ks.ok()) << ks.error();
+  ASSERT_TRUE(s.vlm().EntJvKS(ks.Take()));
+  s.vlm().LoadKisiTable();
+  card.ShowRace();
+  const OpenContext ctx{card.ownNode, static_cast<QWidget*>(tm)};
+  const auto open = [&]() -> TfmTsei* {
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmTsei*>(sub)) t->close();
+    }
+    test::Settle(s.window());
+    if (!LoadOddsResult(MakeOddsRaceRef(card.raceKey, "0601", card.runnerCount), card.odds)) return nullptr;
+    if (!s.vlm().Screens().Call(DispFlashResultsReq{&card}, ctx)) return nullptr;
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmTsei*>(sub)) return t;
+    }
+    return nullptr;
+  };
+  const QColor white(0xFF, 0xFF, 0xFF), darkRed(0xC0, 0x00, 0x00);
+  struct Case {
+    bool developer;
+    int row;
+    bool marked;
+  };
+  for (const Case c : {Case{true, 0, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+    s.vlm().DeveloperMode = c.developer;
+    TfmTsei* w = open();
+    ASSERT_NE(w, nullptr);
+    const QTableWidgetItem* cell = w->grid()->item(c.row, 9);
+    EXPECT_EQ(cell->foreground().color() == white && cell->background().color() == darkRed, c.marked)
+        << c.developer << " row " << c.row;
+  }
+  s.vlm().DeveloperMode = false;
+}
+
 }  // namespace
 }  // namespace zelq
