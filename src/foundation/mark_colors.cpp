@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/shared_state.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -100,6 +101,23 @@ Color CellTextColorOfCode(int code) {
 Color PaletteColor(int index) {
   if (index < 0) return GridBackground();
   return kPalette[index % 35];
+}
+
+std::array<MarkSetItem, 8> MarkSetMenuItems(int& set, const std::function<bool(int)>& inUse) {
+  if (set == 0) set = 1;
+  std::array<MarkSetItem, 8> items;
+  for (int k = 1; k <= 8; ++k) {
+    MarkSetItem& it = items[static_cast<size_t>(k - 1)];
+    it.caption = StrFormat(SJ(u8"[馬印%1s : %2s]").c_str(), ZenkakuDigits(k).c_str(), MarkSymbolText(k).c_str());
+    it.enabled = k == 1 || (inUse && inUse(k));
+    it.checked = k == set;
+  }
+  if (set < 1 || set > 8 || !items[static_cast<size_t>(set - 1)].enabled) {
+    set = 1;
+    for (MarkSetItem& it : items) it.checked = false;
+    items[0].checked = true;
+  }
+  return items;
 }
 
 }  // namespace zelq

@@ -4,6 +4,8 @@
 // $BBGGRR; the grid background is [MAIN_WINDOW] BackColor. Texts are code
 // page 932.
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,16 @@ Color CellTextColorOfCode(int code);
 // Colour `index` of the fixed 35-colour palette (taken modulo 35); a negative
 // index gives the grid background.
 Color PaletteColor(int index);
+
+// The eight items of a menu that chooses one horse mark set (the CSV
+// outputs' set, an odds window's preferred set): "[馬印n : symbol]", enabled
+// for the sets in use, the chosen one checked. A chosen set of 0, outside
+// 1-8 or not in use (set 1 always is) falls back to 1, and `set` says so
+// afterwards.
+struct MarkSetItem {
+  std::string caption;
+  bool enabled = false, checked = false;
+};
+std::array<MarkSetItem, 8> MarkSetMenuItems(int& set, const std::function<bool(int)>& inUse);
 
 }  // namespace zelq

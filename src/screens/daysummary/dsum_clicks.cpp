@@ -1,10 +1,10 @@
 #include "screens/daysummary/dsum_clicks.h"
 
-#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "screens/daysummary/day_summary.h"
 #include "screens/daysummary/dsum_cells.h"
+#include "screens/daysummary/dsum_popup.h"
 
 namespace zelq {
 namespace {
@@ -94,8 +94,7 @@ std::string DsumResultsRefusal(const DaySummary& d, int entryIndex) {
 
 std::string DsumFirstRaceId(const DaySummary& d) {
   const TDsumData* first = d.RowEntry(1);
-  if (first == nullptr || d.DayDate.size() < 8) return {};
-  return RaceKeyToRaceId(first->RaceKey, std::string_view(d.DayDate).substr(4, 4));
+  return first == nullptr ? std::string() : DsumRaceId(*first, d.DayDate);
 }
 
 }  // namespace zelq

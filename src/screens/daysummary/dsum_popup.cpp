@@ -1,6 +1,8 @@
 #include "screens/daysummary/dsum_popup.h"
 
 #include "foundation/blank_text.h"
+#include "foundation/odds_timing.h"
+#include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "screens/daysummary/dsum_data.h"
 
@@ -45,6 +47,24 @@ DsumPersonText DsumSamePersonText(const TDsumData& e, int tab, int c, int tag) {
   r.kind = tag == 0 ? 1 : 3;
   if (person.KCCode > 0) r.text = person.KCName.str() + StrFormat("%5.5d", person.KCCode);
   return r;
+}
+
+std::string DsumRaceId(const TDsumData& e, std::string_view day8) {
+  if (day8.size() < 8) return {};
+  return RaceKeyToRaceId(e.RaceKey, day8.substr(4, 4));
+}
+
+bool DsumRaceVideoReady(const TDsumData& e, std::string_view day8) {
+  if (day8.size() < 8 || e.StartTime.size() < 4) return false;
+  const std::string post = e.StartTime.substr(0, 2) + ":" + e.StartTime.substr(2, 2);
+  return GetRaceTimeState(day8.substr(2, 6), post, 4, 0) != 0;
+}
+
+std::string DsumCourseKey(const TDsumData& e, std::string_view day8) {
+  const std::string id = DsumRaceId(e, day8);
+  if (id.size() < 10) return {};
+  return std::string(day8.substr(0, 8)) + id.substr(8, 2) +
+         StrFormat("%4.4d%2.2d", static_cast<int>(e.Distance), static_cast<int>(e.TrackCode));
 }
 
 }  // namespace zelq

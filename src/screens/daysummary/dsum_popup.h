@@ -39,4 +39,18 @@ struct DsumPersonText {
 };
 DsumPersonText DsumSamePersonText(const TDsumData& e, int tab, int c, int tag);
 
+// The race id (16 characters) of entry `e` on the day `day8` ("yyyymmdd");
+// empty for a key that gives none.
+std::string DsumRaceId(const TDsumData& e, std::string_view day8);
+
+// Whether the race's video may be asked for: at least 4 minutes past its
+// post time on its day, or its day is over (the shared clock). The pop-up
+// item also needs the racing-viewer switch.
+bool DsumRaceVideoReady(const TDsumData& e, std::string_view day8);
+
+// The course of the race: the day, the racecourse code of its race id, then
+// "%4.4d%2.2d" of distance and track code, the key the course map opens
+// with; empty when the race has no id.
+std::string DsumCourseKey(const TDsumData& e, std::string_view day8);
+
 }  // namespace zelq

@@ -9,7 +9,6 @@
 #include "foundation/blank_text.h"
 #include "foundation/combination_index.h"
 #include "foundation/mark_colors.h"
-#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
@@ -89,21 +88,7 @@ bool OddsScreen::ChooseUMark(int set, int horse, int tag) {
 }
 
 std::array<OddsScreen::UMarkNoItem, 8> OddsScreen::BuildSelUMarkNo() {
-  if (UMarkNo == 0) UMarkNo = 1;
-  std::array<UMarkNoItem, 8> items;
-  for (int k = 1; k <= 8; ++k) {
-    UMarkNoItem& it = items[static_cast<size_t>(k - 1)];
-    it.caption = StrFormat(SJ(u8"[馬印%1s : %2s]").c_str(), ZenkakuDigits(k).c_str(), MarkSymbolText(k).c_str());
-    it.enabled = k == 1 || UmaMarkSetInUse(k);
-    it.checked = k == UMarkNo;
-  }
-  const UMarkNoItem& chosen = items[static_cast<size_t>(std::clamp(UMarkNo, 1, 8) - 1)];
-  if (UMarkNo < 1 || UMarkNo > 8 || !chosen.enabled) {
-    UMarkNo = 1;
-    for (UMarkNoItem& it : items) it.checked = false;
-    items[0].checked = true;
-  }
-  return items;
+  return MarkSetMenuItems(UMarkNo, UmaMarkSetInUse);
 }
 
 void OddsScreen::SelectUMarkNo(int k) {

@@ -14,6 +14,7 @@
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/mark_colors.h"
 #include "foundation/refresh.h"
 #include "intake/odds/odds_record.h"
 #include "screens/odds/odds_combo_lists.h"
@@ -295,10 +296,7 @@ class OddsScreen : public RefreshReceiver {
   bool ChooseUMark(int set, int horse, int tag);
   // The eight items of "優先的に使用する馬印": "[馬印n : symbol]", enabled
   // for the mark sets in use; UMarkNo falls back to 1 when its set is not.
-  struct UMarkNoItem {
-    std::string caption;
-    bool enabled = false, checked = false;
-  };
+  using UMarkNoItem = MarkSetItem;
   std::array<UMarkNoItem, 8> BuildSelUMarkNo();
   // Choosing item k (1-8) of that menu: the preferred set and the marks anew.
   void SelectUMarkNo(int k);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "screens/daysummary/dsum_data.h"
+#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
@@ -78,6 +80,36 @@ TEST(DsumPopupTest, NameColumnsAreTheOnesToDrag) {
                         {6, 0, true}, {6, 4, true}, {6, 5, true}, {6, 1, false}, {0, 1, false},
                         {3, -1, false}};
   for (const Case& k : cases) EXPECT_EQ(DsumIsNameColumn(k.tab, k.c), k.name) << k.tab << "/" << k.c;
+}
+
+TEST(DsumPopupTest, RaceVideoAndCourseOfTheRow) {
+  test::TestVlm env;
+  TDsumData e;
+  e.RaceKey = RaceIdToRaceKey("2024060205030111");
+  e.StartTime = "1540";
+  e.Distance = 1600;
+  e.TrackCode = 11;
+  EXPECT_EQ(DsumRaceId(e, "20240602"), "2024060205030111");
+  EXPECT_EQ(DsumCourseKey(e, "20240602"), "2024060205160011");
+  EXPECT_EQ(DsumCourseKey(e, "2024"), "");
+  // The video is there from 4 minutes after the post time on the day, and
+  // on every later day.
+  struct Case {
+    DateTime now;
+    bool ready;
+  };
+  const Case cases[] = {
+      {{2024, 6, 1, 16, 0}, false},  // the day before
+      {{2024, 6, 2, 15, 44}, false},
+      {{2024, 6, 2, 15, 45}, true},
+      {{2024, 6, 3, 9, 0}, true},
+  };
+  for (const Case& c : cases) {
+    env.clock().Set(c.now);
+    EXPECT_EQ(DsumRaceVideoReady(e, "20240602"), c.ready) << c.now.day << " " << c.now.hour << ":" << c.now.minute;
+  }
+  e.StartTime.clear();
+  EXPECT_FALSE(DsumRaceVideoReady(e, "20240602"));
 }
 
 }  // namespace

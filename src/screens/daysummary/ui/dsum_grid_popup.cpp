@@ -1,6 +1,7 @@
 // The day summary grid's pop-up menu: the race card and results of the
 // current row, the day's rides of a jockey or runners of a trainer, the
-// horse items of a finisher, the course items and "Clip Copy".
+// horse items of a finisher, the horse web links, the race's video, the
+// course items and "Clip Copy".
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
@@ -13,15 +14,18 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/shared_menus.h"
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/jv_features.h"
 #include "screens/daysummary/dsum_popup.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 
@@ -98,9 +102,27 @@ QMenu* TfmDsum::BuildGridMenu() {
       Vlm().Screens().Call(DispKettoHyoReq{key}, OpenContext{OwnNode, this});
     });
   }
-  menu->addSeparator();
-  item("pmAddCourseGroup", SJ(u8"このコースをコースグループに登録する"), [this] { NotBuilt(u8"コースグループ"); });
-  item("pmDispCorse", SJ(u8"このコースのコース図を表示する"), [this] { NotBuilt(u8"コース図"); });
+  // The horse web links of the cell's text.
+  menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS1"));
+  menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE1"));
+  BuildUmaLinkMenu(menu, p.text);
+  if (e != nullptr && TDden::RacingViewerOn() && DsumRaceVideoReady(*e, core_.DayDate)) {
+    item("pmLinkRacingViewer", SJ(u8"このレースの映像をレーシングビュアーで表示"), [this] {
+      const TDsumData* r = PopupEntry();
+      if (r == nullptr || !DsumRaceVideoReady(*r, core_.DayDate)) return;
+      const std::string id = DsumRaceId(*r, core_.DayDate);
+      if (!id.empty()) Vlm().PlayRaceVideo(kVideoPlay, -1, id, -1);
+    });
+  }
+  item("pmAddCourseGroup", SJ(u8"このコースをコースグループに登録する"), [this] {
+    const TDsumData* r = PopupEntry();
+    if (r == nullptr) return;
+    const std::string id = DsumRaceId(*r, core_.DayDate);
+    if (!id.empty() && AddCourseToGroupBySelect(id, r->Distance, r->TrackCode)) RepaintGrids();
+  });
+  item("pmDispCorse", SJ(u8"このコースのコース図を表示する"), [this] {
+    if (const TDsumData* r = PopupEntry()) OpenCourseMap(*r);
+  });
   if (!p.text.empty()) {
     const std::string text = p.text;
     item("pmClipCopy", text + SJ(u8" をクリップボードにコピーする(&C)"), [text] { CopyToClipboard(text); });

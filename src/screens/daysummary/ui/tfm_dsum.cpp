@@ -1,6 +1,7 @@
 #include "screens/daysummary/ui/tfm_dsum.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,6 +54,7 @@
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_odds_update.h"
 #include "screens/daysummary/dsum_output.h"
+#include "screens/daysummary/dsum_popup.h"
 #include "screens/daysummary/ui/dsum_output_menu.h"
 #include "userdata/comment_edit.h"
 #include "userdata/marks_race.h"
@@ -186,10 +188,6 @@ TfmDsum::~TfmDsum() {
   Shared().receivers().Remove(this);
   if (v.FunctionKeys.window() == static_cast<void*>(this)) v.ResetFunctionKeys();
   if (OwnNode != 0 && v.IsHistoryNode(OwnNode)) v.RemoveHistoryNode(OwnNode);
-}
-
-void TfmDsum::NotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen), MessageKind::kInformation);
 }
 
 void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
@@ -375,6 +373,18 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
   item(file, "mmTextOut", u8"出力", [this] { PopupOutputMenu(); });
+  mmSelUMarkNo_ = file->addMenu(Q(u8"CSV形式出力時の馬印"));
+  mmSelUMarkNo_->setObjectName("mmSelUMarkNo");
+  auto* markSets = new QActionGroup(mmSelUMarkNo_);
+  for (int set = 1; set <= 8; ++set) {
+    QAction* a = mmSelUMarkNo_->addAction(Q(u8"馬印") + ToQString(ZenkakuDigits(set)));
+    a->setObjectName(QStringLiteral("mmSelUMark%1").arg(set));
+    a->setCheckable(true);
+    a->setActionGroup(markSets);
+    connect(a, &QAction::triggered, this, [this, set] { core_.CsvMarkSet = set; });
+  }
+  connect(mmSelUMarkNo_, &QMenu::aboutToShow, this, [this] { PrepareCsvMarkMenu(); });
+  PrepareCsvMarkMenu();
   item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { UpdateOdds(); });
   item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
   file->addSeparator();
@@ -401,7 +411,15 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmSetLeftItems", u8"画面左表示項目の設定", [this] { PopupLeftItems(); });
   item(view, "mmStopHighLight", u8"ハイライト表示のリセット", [this] { ResetHighlights(); });
-  item(view, "mmPlog", u8"本日収支(レース収支検索画面)", [this] { NotBuilt(u8"レース収支検索"); });
+  item(view, "mmPlog", u8"本日収支(レース収支検索画面)", [this] { OpenDayPlog(); });
+  view->addSeparator();
+  for (const auto& [name, caption, tally] :
+       {std::tuple{"mmDrnkKisi", u8"騎手別成績集計(全着順確定成績のみ対象)", 0},
+        std::tuple{"mmDrnkChok", u8"調教師別成績集計(全着順確定成績のみ対象)", 1},
+        std::tuple{"mmDrnkSire", u8"種牡馬別成績集計(全着順確定成績のみ対象)", 4},
+        std::tuple{"mmDrnkOwner", u8"馬主別成績集計(全着順確定成績のみ対象)", 5}}) {
+    item(view, name, caption, [this, tally = tally] { OpenDayAnalysis(tally); });
+  }
 
   QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
   struct Check {
@@ -625,7 +643,7 @@ void TfmDsum::DoubleClicked() {
       }
       break;
     }
-    case DsumRequest::kCourseMap: NotBuilt(u8"コース図"); break;
+    case DsumRequest::kCourseMap: OpenCourseMap(e); break;
     case DsumRequest::kRaceCard:
       if (RaceDayMenu != nullptr) RaceDayMenu->OpenCardByRaceNo(e.PlaceCode, e.RaceNo);
       break;
@@ -644,6 +662,34 @@ void TfmDsum::DoubleClicked() {
       break;
     case DsumRequest::kRepaint: RepaintGrids(); break;
     case DsumRequest::kNone: break;
+  }
+}
+
+void TfmDsum::OpenCourseMap(const TDsumData& e) {
+  const std::string key = DsumCourseKey(e, core_.DayDate);
+  if (!key.empty()) Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{OwnNode, this});
+}
+
+void TfmDsum::OpenDayPlog() {
+  if (core_.DayDate.size() != 8) return;
+  Vlm().Screens().Call(DispPlogPeriodReq{core_.DayDate, core_.DayDate}, OpenContext{OwnNode, this});
+}
+
+void TfmDsum::OpenDayAnalysis(int tally) {
+  DispDayRaceAnalysisReq req;
+  req.tally = tally;
+  for (const TDsumData& e : core_.EntryList) req.raceKeys.push_back(e.RaceKey);
+  Vlm().Screens().Call(req, OpenContext{OwnNode, this});
+}
+
+void TfmDsum::PrepareCsvMarkMenu() {
+  const std::array<MarkSetItem, 8> items = MarkSetMenuItems(core_.CsvMarkSet, DaySummary::MarkSetInUse);
+  const QList<QAction*> actions = mmSelUMarkNo_->actions();
+  for (size_t k = 0; k < items.size() && k < static_cast<size_t>(actions.size()); ++k) {
+    QAction* a = actions[static_cast<qsizetype>(k)];
+    a->setText(ToQString(items[k].caption));
+    a->setEnabled(items[k].enabled);
+    a->setChecked(items[k].checked);
   }
 }
 
@@ -863,7 +909,7 @@ void TfmDsum::FunctionKeyPressed(int code) {
     case 10: DownloadResults(); break;
     case 11: UpdateOdds(); break;
     case 12: CloseWindow(); break;
-    case 27: NotBuilt(u8"レース収支検索"); break;
+    case 27: OpenDayPlog(); break;
     default: break;
   }
 }

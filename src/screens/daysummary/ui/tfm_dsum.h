@@ -84,6 +84,17 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void ImportFocusLines(const std::vector<std::string>& csv);
   void RunFoRead(std::vector<std::string>& lines, int mode);
   void DropFiles(const QStringList& paths);
+  // The course map of a race (the course screen's, through the registry).
+  void OpenCourseMap(const TDsumData& e);
+  // "本日収支(レース収支検索画面)" (Shift+F7): the day's bet balance search.
+  void OpenDayPlog();
+  // The meeting analysis of every loaded race, tallied by jockey (0),
+  // trainer (1), sire (4) or owner (5).
+  void OpenDayAnalysis(int tally);
+  // "CSV形式出力時の馬印": the eight items follow the mark sets in use; the
+  // chosen set is the CSV outputs' mark set.
+  void PrepareCsvMarkMenu();
+  QMenu* csvMarkMenu() const { return mmSelUMarkNo_; }
   // "変更" or a double click on the range: the win-odds range of the colours.
   void SetOddsRange();
   // F8 and "出力": the output menu at (20, 40) of the window.
@@ -133,7 +144,6 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void InstallFunctionKeys();
   void FunctionKeyPressed(int code);
   void ShowRows();
-  void NotBuilt(const char8_t* screen);
   // The current row's entry after a press; null before one or off the rows.
   const TDsumData* PopupEntry() const;
   void PopupLeftItems();
@@ -164,6 +174,7 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   QComboBox *cbxDispItem_, *cbxFukaItem_;
   QMenu* pmSetLeftItems_ = nullptr;
   QMenu* pmTextOut_ = nullptr;
+  QMenu* mmSelUMarkNo_ = nullptr;
 };
 
 // Installs the race-day menu's commands "本日集計" (F7) and "本日収支"

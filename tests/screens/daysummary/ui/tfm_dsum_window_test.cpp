@@ -35,7 +35,10 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "intake/local_jv_link.h"
+#include "foundation/file_system.h"
 #include "register_screens.h"
+#include "support/fake_launcher.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -259,8 +262,111 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     del->trigger();
     delete pop;
     EXPECT_LT(CheckHorses().FindCheckHorse(horse), 0);
+
+    // The horse web links of the name go to the browser; the racing viewer
+    // plays the race (the local service has its video but no player); the
+    // course items take the race's course.
+    test::FakeLauncher browser;
+    s.vlm().UmaLinkList.items = {"Search,http://s/?q=%DT"};
+    const std::filesystem::path jv = std::filesystem::path(::testing::TempDir()) / "dsum_jv";
+    std::filesystem::create_directories(jv / "video");
+    std::filesystem::create_directories(jv / "stored");
+    const TDsumData* race = d.RowEntry(1);
+    const std::string raceId = RaceKeyToRaceId(race->RaceKey, d.DayDate.substr(4, 4));
+    std::ofstream(jv / "video" / "available.txt") << "00 " << raceId << "\r\n";
+    s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
+    s.vlm().JvLinkRecognised = true;
+    s.vlm().RaceVideoEnabled = false;
+    pop = w->BuildGridMenu();
+    EXPECT_EQ(pop->findChild<QAction*>(QStringLiteral("pmLinkRacingViewer")), nullptr);
+    delete pop;
+    s.vlm().RaceVideoEnabled = true;
+    std::vector<std::string> opened;
+    ASSERT_TRUE(s.vlm().Screens().Set<DispCourseDataReq>([&](const DispCourseDataReq& r, const OpenContext& c) {
+      EXPECT_EQ(c.parent, w->OwnNode);
+      opened.push_back(r.courseKey);
+      return true;
+    }));
+    pop = w->BuildGridMenu();
+    QAction* link = nullptr;
+    for (QAction* a : pop->actions()) {
+      if (a->text() == QStringLiteral("Search")) link = a;
+    }
+    ASSERT_NE(link, nullptr);
+    link->trigger();
+    ASSERT_EQ(browser.urls.size(), 1u);
+    EXPECT_TRUE(browser.urls[0].starts_with("http://s/?q=%")) << browser.urls[0];
+    QAction* video = pop->findChild<QAction*>(QStringLiteral("pmLinkRacingViewer"));
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->text(), Q(u8"このレースの映像をレーシングビュアーで表示"));
+    const size_t said = messenger_.texts().size();
+    video->trigger();
+    ASSERT_EQ(messenger_.texts().size(), said + 1);
+    EXPECT_EQ(messenger_.texts().back(), SJ(u8"現在、このレースの映像の再生ができません."));
+    pop->findChild<QAction*>(QStringLiteral("pmDispCorse"))->trigger();
+    delete pop;
+    const std::string course = d.DayDate + raceId.substr(8, 2) +
+                               StrFormat("%4.4d%2.2d", static_cast<int>(race->Distance),
+                                         static_cast<int>(race->TrackCode));
+    EXPECT_EQ(opened, std::vector<std::string>{course});
+    // A double click on "距離" opens the same map.
+    for (int c = 0; c < d.LeftCount; ++c) {
+      if (d.LeftItemAt(c) == 4) w->grid()->setCurrentIndex(w->grid()->model()->index(1, c));
+    }
+    w->CellPressed(w->gridState().currentCol, 1);
+    w->DoubleClicked();
+    EXPECT_EQ(opened, (std::vector<std::string>{course, course}));
+    s.vlm().RaceVideoEnabled = false;
+    s.vlm().UmaLinkList.items.clear();
   }
 
+  // "本日収支(レース収支検索画面)" and Shift+F7 search the day's balance; the
+  // meeting analyses take every race of the day, whatever the filters show.
+  {
+    std::vector<std::string> periods;
+    ASSERT_TRUE(s.vlm().Screens().Set<DispPlogPeriodReq>([&](const DispPlogPeriodReq& r, const OpenContext& c) {
+      EXPECT_EQ(c.parent, w->OwnNode);
+      periods.push_back(r.from + "-" + r.to);
+      return true;
+    }));
+    std::vector<int> tallies;
+    ASSERT_TRUE(s.vlm().Screens().Set<DispDayRaceAnalysisReq>([&](const DispDayRaceAnalysisReq& r, const OpenContext&) {
+      EXPECT_EQ(r.raceKeys.size(), 24u);
+      tallies.push_back(r.tally);
+      return true;
+    }));
+    w->findChild<QAction*>(QStringLiteral("mmPlog"))->trigger();
+    Press(w->grid(), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(periods, std::vector<std::string>(2, d.DayDate + "-" + d.DayDate));
+    w->findChild<QToolButton*>(QStringLiteral("spbSelPlace2"))->click();
+    for (const char* name : {"mmDrnkKisi", "mmDrnkChok", "mmDrnkSire", "mmDrnkOwner"}) {
+      w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    }
+    EXPECT_EQ(tallies, (std::vector<int>{0, 1, 4, 5}));
+    w->findChild<QToolButton*>(QStringLiteral("spbSelPlaceA"))->click();
+  }
+
+  // "CSV形式出力時の馬印": the sets in use can be chosen; a chosen set that is
+  // no longer in use falls back to set 1 when the menu opens.
+  {
+    FlagString& flags = s.vlm().MainWindow.WindowFlag;
+    flags.SetOn(78, true);  // mark set 4 in use
+    QMenu* marks = w->csvMarkMenu();
+    emit marks->aboutToShow();
+    QAction* set4 = marks->findChild<QAction*>(QStringLiteral("mmSelUMark4"));
+    ASSERT_NE(set4, nullptr);
+    EXPECT_TRUE(set4->text().startsWith(Q(u8"[馬印４ : ")));
+    EXPECT_TRUE(set4->isEnabled());
+    EXPECT_FALSE(marks->findChild<QAction*>(QStringLiteral("mmSelUMark5"))->isEnabled());
+    set4->trigger();
+    EXPECT_EQ(d.CsvMarkSet, 4);
+    flags.SetOn(78, false);
+    emit marks->aboutToShow();
+    EXPECT_EQ(d.CsvMarkSet, 1);
+    EXPECT_TRUE(marks->findChild<QAction*>(QStringLiteral("mmSelUMark1"))->isChecked());
+  }
+
+  const size_t beforeOutput = messenger_.texts().size();
   // F8 pops up the output menu; its winner list goes into the file named in
   // the chooser: title block, one line per settled race, closing block.
   Press(w->grid(), Qt::Key_F8);
@@ -288,7 +394,7 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   size_t lines = 0;
   for (size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2)) ++lines;
   EXPECT_EQ(lines, 4u + 24u + 2u);
-  EXPECT_EQ(messenger_.texts().size(), before);
+  EXPECT_EQ(messenger_.texts().size(), beforeOutput);
 
   const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
   if (!shots.isEmpty()) {
