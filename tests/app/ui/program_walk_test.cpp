@@ -53,6 +53,7 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_list_view.h"
@@ -63,6 +64,7 @@
 #include "foundation/clipboard.h"
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -532,8 +534,78 @@ class ProgramWalkTest : public test::SessionFixture {
       // The clipboard items of the output menu leave their lists there.
       std::string clip;
       ClipboardText(&clip);
-      return shown + "/" + clip;
+      return shown + "/" + std::to_string(d.CsvMarkSet) + "/" + clip;
     });
+    if (!alive.isNull()) WalkDaySummaryPopup(sum);
+  }
+
+  // The grid's pop-up on the first race, on the winner's name (tab 2) and on
+  // the winner's jockey (tab 3), with the racing viewer switched on and one
+  // horse web link: every item acts. The windows its items open are closed
+  // again.
+  void WalkDaySummaryPopup(TfmDsum* sum) {
+    TVLM& v = session_->vlm();
+    const bool viewer = v.RaceVideoEnabled;
+    const std::vector<std::string> links = v.UmaLinkList.items;
+    v.RaceVideoEnabled = true;
+    v.UmaLinkList.items = {"Search,http://s/?q=%DT"};
+    test::FakeLauncher browser;
+    const DaySummary& d = sum->core();
+    // Every race shown again: the walk above left filters down.
+    for (const char* name : {"spbSelManken", "spbBuy", "spbWin5", "spbRMark1", "spbRMark2", "spbRMark3"}) {
+      auto* b = sum->findChild<QToolButton*>(QString::fromLatin1(name));
+      if (b->isChecked()) b->click();
+    }
+    for (const char* name : {"spbSelPlaceA", "spbSelTD", "spbSelAllC"}) {
+      sum->findChild<QToolButton*>(QString::fromLatin1(name))->click();
+    }
+    ASSERT_GT(d.RowCount(), 0);
+    const std::string winner = d.RowEntry(1)->TopHorses[0].UXCode.str();
+    const bool listed = CheckHorses().FindCheckHorse(winner) >= 0;
+    QStringList walked;
+    for (const int tab : {2, 3}) {
+      sum->SelectTab(tab);
+      const int col = d.LeftCount + (tab == 2 ? 1 : 0);
+      sum->grid()->setCurrentIndex(sum->grid()->model()->index(1, col));
+      sum->CellPressed(col, 1);
+      QMenu* probe = sum->BuildGridMenu();
+      const qsizetype count = probe->actions().size();
+      delete probe;
+      for (qsizetype i = 0; i < count; ++i) {
+        QMenu* pop = sum->BuildGridMenu();
+        QAction* a = pop->actions().value(i);
+        if (a == nullptr || a->isSeparator() || a->text().contains(Q(u8"閉じる"))) {
+          delete pop;
+          continue;
+        }
+        walked << (a->objectName().isEmpty() ? a->text() : a->objectName());
+        const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+        const std::string horse = d.RowEntry(1)->TopHorses[0].UXCode.str();
+        auto state = [&] {
+          std::string clip;
+          ClipboardText(&clip);
+          return clip + "/" + std::to_string(browser.urls.size()) + "/" +
+                 std::to_string(CheckHorses().FindCheckHorse(horse) >= 0);
+        };
+        ExpectActs("pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                   [&] { a->trigger(); }, [&, was = state()] { return state() != was; });
+        delete pop;
+        for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+          if (!before.contains(sub)) sub->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::Settle(session_->window());
+        sum->ShowWindow();
+      }
+    }
+    for (const QString name : {QStringLiteral("Search"), QStringLiteral("pmLinkRacingViewer"),
+                               QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
+                               QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
+      EXPECT_TRUE(walked.contains(name)) << name.toStdString() << " not offered";
+    }
+    if (!listed) CheckHorses().DeleteCheckHorse(winner);
+    v.RaceVideoEnabled = viewer;
+    v.UmaLinkList.items = links;
   }
 
   // The results window the card's F9 opened: the next and previous race,

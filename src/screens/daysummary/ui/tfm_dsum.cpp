@@ -371,8 +371,8 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
     return a;
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
-  item(file, "mmReload", u8"再読込み(&R)", [this] { LoadDay(); });
-  item(file, "mmTextOut", u8"出力", [this] { PopupOutputMenu(); });
+  item(file, "mmReload", u8"再読込み(&R)\tF5", [this] { LoadDay(); })->setToolTip(Q(u8"結果等のデータを読み込みなおす"));
+  item(file, "mmTextOut", u8"テキスト出力(&O)\tF8", [this] { PopupOutputMenu(); });
   mmSelUMarkNo_ = file->addMenu(Q(u8"CSV形式出力時の馬印"));
   mmSelUMarkNo_->setObjectName("mmSelUMarkNo");
   auto* markSets = new QActionGroup(mmSelUMarkNo_);
@@ -385,10 +385,10 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   }
   connect(mmSelUMarkNo_, &QMenu::aboutToShow, this, [this] { PrepareCsvMarkMenu(); });
   PrepareCsvMarkMenu();
-  item(file, "N31", u8"速報単複オッズデータをダウンロードする", [this] { UpdateOdds(); });
-  item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする", [this] { DownloadResults(); });
+  item(file, "N31", u8"速報単複オッズデータをダウンロードする\tF11", [this] { UpdateOdds(); });
+  item(file, "mmDownloadJvRtds", u8"JV速報成績データをダウンロードする\tF10", [this] { DownloadResults(); });
   file->addSeparator();
-  item(file, "Close1", u8"本日集計を閉じる(&X)", [this] { CloseWindow(); });
+  item(file, "Close1", u8"本日集計を閉じる(&X)\tF12", [this] { CloseWindow(); });
 
   QMenu* focus = file->addMenu(Q(u8"買い目ファイルを読み込んで一時的に収支を集計する"));
   item(focus, "mmReadFocusCsv", u8"買い目CSV形式", [this] { ReadFocusCsv(); });
@@ -411,7 +411,7 @@ void TfmDsum::BuildMenus(QVBoxLayout* layout) {
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmSetLeftItems", u8"画面左表示項目の設定", [this] { PopupLeftItems(); });
   item(view, "mmStopHighLight", u8"ハイライト表示のリセット", [this] { ResetHighlights(); });
-  item(view, "mmPlog", u8"本日収支(レース収支検索画面)", [this] { OpenDayPlog(); });
+  item(view, "mmPlog", u8"本日収支(レース収支検索画面)\tShift+F7", [this] { OpenDayPlog(); });
   view->addSeparator();
   for (const auto& [name, caption, tally] :
        {std::tuple{"mmDrnkKisi", u8"騎手別成績集計(全着順確定成績のみ対象)", 0},

@@ -176,6 +176,20 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_FALSE(win5->isChecked());
   buy->click();
   EXPECT_EQ(d.RowCount(), 24);
+  // The surface buttons are one group with one down: "芝" keeps the turf
+  // races, pressing it again keeps it down, "全" brings all back.
+  auto* allSurfaces = w->findChild<QToolButton*>(QStringLiteral("spbSelTD"));
+  auto* turf = w->findChild<QToolButton*>(QStringLiteral("spbSelT"));
+  turf->click();
+  turf->click();
+  EXPECT_TRUE(turf->isChecked());
+  EXPECT_FALSE(allSurfaces->isChecked());
+  ASSERT_GT(d.RowCount(), 0);
+  ASSERT_LT(d.RowCount(), 24);
+  for (int r = 1; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->CourseFlags & 3, 0) << r;
+  allSurfaces->click();
+  EXPECT_FALSE(turf->isChecked());
+  EXPECT_EQ(d.RowCount(), 24);
   // Every race of the generated day is settled: "未確" empties the list, and
   // F10 then has no race to fetch by and does nothing.
   w->findChild<QToolButton*>(QStringLiteral("spbSelNotEnd"))->click();
