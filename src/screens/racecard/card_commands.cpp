@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/card_link_keys.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/card_odds.h"
 
@@ -116,6 +117,8 @@ void RaceCard::FunctionKeyPressed(int code) {
     if (view_ != nullptr) view_->PopupOutLinkMenu();
   } else if (code == 29) {
     EditRaceComment(*this);
+  } else if (IsCardLinkKey(code)) {
+    PressCardLinkKey(*this, code);
   } else if (code == 32) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {

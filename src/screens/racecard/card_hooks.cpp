@@ -56,12 +56,7 @@ void CardHooks::FunctionKey(RaceCard&, int code) {
     int code;
     const char8_t* screen;
   };
-  static constexpr Key kKeys[] = {
-      {2, u8"予想コメント"},  {5, u8"他ランク"},
-      {6, u8"タイムランク"},  {7, u8"対戦成績"},      {11, u8"買い目"},
-      {22, u8"結果コメント"}, {23, u8"血統表"},       {24, u8"外部ファイル"}, {25, u8"過去レース"},
-      {26, u8"坂路調教"},     {27, u8"ZOSA"},         {28, u8"開催分析"},    {29, u8"レースコメント"},
-      {30, u8"オッズ取得"},   {31, u8"同コース"}};
+  static constexpr Key kKeys[] = {{30, u8"オッズ取得"}};
   for (const Key& k : kKeys) {
     if (k.code == code) Vlm().messenger().Show(ScreenRegistry::NotBuiltText(k.screen));
   }

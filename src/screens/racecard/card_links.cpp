@@ -1,17 +1,23 @@
 #include "screens/racecard/card_links.h"
 
+#include <algorithm>
+
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_steps.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
 #include "foundation/year_window.h"
 #include "foundation/racecourse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/uma_keys.h"
+#include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_odds.h"
 
 namespace zelq {
 namespace {
@@ -85,6 +91,20 @@ std::string HanroLines(const RaceCard& card) {
   return lines;
 }
 
+// The other rankings read the day's odds and every runner's best corrected
+// times: both are made ready first, under the progress bar.
+void PrepareOtherRanks(RaceCard& card) {
+  if (!card.oddsLoaded) LoadCardOdds(card);
+  const int n = std::min(card.runnerCount, static_cast<int>(card.runners.size()));
+  SharedState& shared = Shared();
+  shared.BeginProgress(n, 1);
+  for (int row = 1; row <= n; ++row) {
+    shared.SetProgressPosition(row);
+    CalcBestHoseiTimes(card, row);
+  }
+  shared.EndProgress();
+}
+
 bool OpenSearch(RaceCard& card, const std::optional<DispRaceSearchReq>& req) {
   if (!req) return false;
   const OpenContext ctx{Vlm().RaceCardRoot, nullptr};
@@ -114,7 +134,10 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
   switch (link) {
     case CardLink::kTimeRank: return OpenUnderCard(card, DispTimeRankReq{&card}, "fmDtrk");
     case CardLink::kHeadToHead: return OpenUnderCard(card, DispHeadToHeadReq{&card}, "fmDtai");
-    case CardLink::kOtherRank: return OpenUnderCard(card, DispOtherRankReq{&card}, "fmDERK");
+    case CardLink::kOtherRank:
+      if (BroughtToFront(card, "fmDERK")) return true;
+      PrepareOtherRanks(card);
+      return v.Screens().Call(DispOtherRankReq{&card}, ctx);
     case CardLink::kPrize: return v.Screens().Call(DispPrizeReq{&card}, ctx);
     case CardLink::kOdds: return OpenOdds(card, 0, 0);
     case CardLink::kOddsBet: return OpenOdds(card, 1, 0);
@@ -220,6 +243,12 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
     }
     default: return false;
   }
+}
+
+bool ShowCardRaceRecord(const RaceCard& card) {
+  if (!Vlm().DeveloperMode || card.raceRecord.empty()) return false;
+  ShowDataDump(card.raceRecord, card.caption);
+  return true;
 }
 
 bool OpenRunnerList(RaceCard& card, int tag) {

@@ -46,6 +46,11 @@ bool SearchSameRace(RaceCard& card, int a);
 // Meeting analysis by the Tag of its command (0 to 5, 10, 11).
 bool OpenMeetingAnalysis(RaceCard& card, int tag);
 
+// "JRA-VANﾃﾞｰﾀの表示" (developer mode only): the card's race record in the
+// data dump window, titled with the window's caption; false outside
+// developer mode or when the card holds no record.
+bool ShowCardRaceRecord(const RaceCard& card);
+
 // ---- the pieces, as values ----
 
 // The refusal message of the odds screen (`horseOdds`: "馬別オッズ", which

@@ -18,6 +18,8 @@
 #include "foundation/date_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_link_keys.h"
+#include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -189,6 +191,70 @@ TEST_F(CardLinksTest, ADeadHeatSharesThePositionOfTheSlotBefore) {
   EXPECT_EQ(CardFinishPositions(order, 4), (std::vector<int>{0, 2, 3, 0, 0}));
 }
 
+// Records, in `sent`, the request every link of `card` sends through the
+// screen registry (with the conditions of the race searches in `searches`).
+void RecordCardRequests(const RaceCard& card, std::vector<std::string>& sent,
+                        std::vector<RaceSearchCond>& searches) {
+  ScreenRegistry& s = Vlm().Screens();
+  std::vector<std::string>* out = &sent;
+  auto record = [out](const char* name) { out->push_back(name); return true; };
+  s.Set<DispTimeRankReq>([&, record](const DispTimeRankReq& q, const OpenContext&) { return q.card == &card && record("time rank"); });
+  s.Set<DispHeadToHeadReq>([&, record](const DispHeadToHeadReq&, const OpenContext&) { return record("head to head"); });
+  s.Set<DispOtherRankReq>([&, record](const DispOtherRankReq&, const OpenContext&) { return record("other rank"); });
+  s.Set<DispPrizeReq>([&, record](const DispPrizeReq&, const OpenContext&) { return record("prize"); });
+  s.Set<DispCardOddsReq>([&](const DispCardOddsReq& q, const OpenContext&) {
+    sent.push_back("odds " + std::to_string(q.mode) + " " + std::to_string(q.horseNo) + " " + q.raceKey);
+    return true;
+  });
+  s.Set<DispBetMemoReq>([&, record](const DispBetMemoReq&, const OpenContext&) { return record("bet memo"); });
+  s.Set<DispZosaReq>([&, record](const DispZosaReq&, const OpenContext&) { return record("zosa"); });
+  s.Set<DispCardAnalysisReq>([&](const DispCardAnalysisReq& q, const OpenContext&) {
+    sent.push_back("card analysis " + std::to_string(q.kind));
+    return true;
+  });
+  s.Set<DispMeetingTimeAnalysisReq>([&](const DispMeetingTimeAnalysisReq& q, const OpenContext&) {
+    sent.push_back("meeting time " + q.raceKey);
+    return true;
+  });
+  s.Set<DispRaceSearchReq>([&](const DispRaceSearchReq& q, const OpenContext&) {
+    searches.push_back(q.cond);
+    sent.push_back("search " + std::to_string(q.item) + (q.runAtOnce ? " run" : " edit"));
+    return true;
+  });
+  s.Set<DispKisiDataReq>([&, record](const DispKisiDataReq&, const OpenContext&) { return record("jockey"); });
+  s.Set<DispChokDataReq>([&, record](const DispChokDataReq&, const OpenContext&) { return record("trainer"); });
+  s.Set<DispDumaByCodeReq>([&, record](const DispDumaByCodeReq&, const OpenContext&) { return record("trainer's horses"); });
+  s.Set<DispKisiDlogReq>([&](const DispKisiDlogReq& q, const OpenContext&) {
+    sent.push_back(std::string(q.trainers ? "trainer" : "jockey") + " history " + std::to_string(q.codes.size()));
+    return true;
+  });
+  s.Set<DispKettoHyoForRunnersReq>([&, record](const DispKettoHyoForRunnersReq&, const OpenContext&) { return record("pedigree"); });
+  s.Set<ShowKeitoExplainReq>([&](const ShowKeitoExplainReq& q, const OpenContext&) {
+    sent.push_back("sire line " + std::to_string(q.sire));
+    return true;
+  });
+  s.Set<DispSankuListReq>([&](const DispSankuListReq& q, const OpenContext&) {
+    sent.push_back("offspring " + std::to_string(q.code) + " " + std::to_string(q.kind) + " " + q.name);
+    return true;
+  });
+  s.Set<DispUmaBrothersReq>([&, record](const DispUmaBrothersReq&, const OpenContext&) { return record("siblings"); });
+  s.Set<DispCardHanroReq>([&, record](const DispCardHanroReq&, const OpenContext&) { return record("hill training"); });
+  s.Set<DispHanroOfListReq>([&, record](const DispHanroOfListReq&, const OpenContext&) { return record("hill training, all"); });
+
+  s.Set<DispOwnerDataReq>([&](const DispOwnerDataReq& q, const OpenContext&) {
+    sent.push_back("owner " + std::to_string(q.code));
+    return true;
+  });
+  s.Set<DispBreederDataReq>([&](const DispBreederDataReq& q, const OpenContext&) {
+    sent.push_back("breeder " + std::to_string(q.code));
+    return true;
+  });
+  s.Set<DispSireDlogReq>([&](const DispSireDlogReq& q, const OpenContext&) {
+    sent.push_back("sire history " + std::to_string(q.codes.size()));
+    return true;
+  });
+}
+
 // Every link item of a generated race sends its request (and its search
 // condition) through the screen registry.
 TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
@@ -203,54 +269,13 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   const O_UD& r = card.runners[0];
   ASSERT_GT(r.OUKisi.KCCode, 0);
   ASSERT_GT(r.OUChok.KCCode, 0);
+  ASSERT_GT(r.OUOwnrCode, 0);
+  ASSERT_GT(r.OUIndex.UXBrdrCode, 0);
+  for (const O_UD& each : card.runners) ASSERT_GT(each.OUIndex.UXKtF1Code, 0);
 
   std::vector<std::string> sent;
   std::vector<RaceSearchCond> searches;
-  ScreenRegistry& s = Vlm().Screens();
-  auto record = [&](const char* name) { sent.push_back(name); return true; };
-  s.Set<DispTimeRankReq>([&](const DispTimeRankReq& q, const OpenContext&) { return q.card == &card && record("time rank"); });
-  s.Set<DispHeadToHeadReq>([&](const DispHeadToHeadReq&, const OpenContext&) { return record("head to head"); });
-  s.Set<DispOtherRankReq>([&](const DispOtherRankReq&, const OpenContext&) { return record("other rank"); });
-  s.Set<DispPrizeReq>([&](const DispPrizeReq&, const OpenContext&) { return record("prize"); });
-  s.Set<DispCardOddsReq>([&](const DispCardOddsReq& q, const OpenContext&) {
-    sent.push_back("odds " + std::to_string(q.mode) + " " + std::to_string(q.horseNo) + " " + q.raceKey);
-    return true;
-  });
-  s.Set<DispBetMemoReq>([&](const DispBetMemoReq&, const OpenContext&) { return record("bet memo"); });
-  s.Set<DispZosaReq>([&](const DispZosaReq&, const OpenContext&) { return record("zosa"); });
-  s.Set<DispCardAnalysisReq>([&](const DispCardAnalysisReq& q, const OpenContext&) {
-    sent.push_back("card analysis " + std::to_string(q.kind));
-    return true;
-  });
-  s.Set<DispMeetingTimeAnalysisReq>([&](const DispMeetingTimeAnalysisReq& q, const OpenContext&) {
-    sent.push_back("meeting time " + q.raceKey);
-    return true;
-  });
-  s.Set<DispRaceSearchReq>([&](const DispRaceSearchReq& q, const OpenContext&) {
-    searches.push_back(q.cond);
-    sent.push_back("search " + std::to_string(q.item) + (q.runAtOnce ? " run" : " edit"));
-    return true;
-  });
-  s.Set<DispKisiDataReq>([&](const DispKisiDataReq&, const OpenContext&) { return record("jockey"); });
-  s.Set<DispChokDataReq>([&](const DispChokDataReq&, const OpenContext&) { return record("trainer"); });
-  s.Set<DispDumaByCodeReq>([&](const DispDumaByCodeReq&, const OpenContext&) { return record("trainer's horses"); });
-  s.Set<DispKisiDlogReq>([&](const DispKisiDlogReq& q, const OpenContext&) {
-    sent.push_back(std::string(q.trainers ? "trainer" : "jockey") + " history " + std::to_string(q.codes.size()));
-    return true;
-  });
-  s.Set<DispKettoHyoForRunnersReq>([&](const DispKettoHyoForRunnersReq&, const OpenContext&) { return record("pedigree"); });
-  s.Set<ShowKeitoExplainReq>([&](const ShowKeitoExplainReq& q, const OpenContext&) {
-    sent.push_back("sire line " + std::to_string(q.sire));
-    return true;
-  });
-  s.Set<DispSankuListReq>([&](const DispSankuListReq& q, const OpenContext&) {
-    sent.push_back("offspring " + std::to_string(q.code) + " " + std::to_string(q.kind) + " " + q.name);
-    return true;
-  });
-  s.Set<DispUmaBrothersReq>([&](const DispUmaBrothersReq&, const OpenContext&) { return record("siblings"); });
-  s.Set<DispCardHanroReq>([&](const DispCardHanroReq&, const OpenContext&) { return record("hill training"); });
-  s.Set<DispHanroOfListReq>([&](const DispHanroOfListReq&, const OpenContext&) { return record("hill training, all"); });
-
+  RecordCardRequests(card, sent, searches);
   const std::string n = std::to_string(card.runnerCount);
   const std::string key = card.raceKey;
   const struct {
@@ -285,6 +310,11 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
       {CardLink::kAllJockeys, "jockey history " + std::to_string(5 * card.runnerCount)},
       {CardLink::kAllTrainers, "trainer history " + std::to_string(5 * card.runnerCount)},
       {CardLink::kAllPairs, "search 45 edit"},
+      {CardLink::kOwnerData, "owner " + std::to_string(r.OUOwnrCode)},
+      {CardLink::kBreederData, "breeder " + std::to_string(r.OUIndex.UXBrdrCode)},
+      {CardLink::kSireHistory, "sire history 8"},
+      {CardLink::kAllSires, "sire history " + std::to_string(8 * card.runnerCount)},
+      {CardLink::kAllSiresSameCourse, "search 24 edit"},
   };
   const size_t said = messages().size();
   Vlm().DeveloperMode = true;
@@ -309,7 +339,7 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   EXPECT_FALSE(OpenCardLink(noSire, CardLink::kKeitoExplain));
   EXPECT_EQ(messages().size(), said);
   // The searches' conditions.
-  ASSERT_EQ(searches.size(), 3u);
+  ASSERT_EQ(searches.size(), 4u);
   EXPECT_EQ(searches[0].places, std::vector<int>{card.header.place});
   EXPECT_EQ(searches[0].finishTo, 1);
   EXPECT_EQ(searches[0].end.substr(0, 4) + "0101", searches[0].start);
@@ -318,11 +348,17 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   EXPECT_EQ(searches[2].listMode, 2);
   EXPECT_TRUE(searches[2].pairs);
   EXPECT_EQ(searches[2].jockeyCodes.size(), searches[2].trainerCodes.size());
+  // The sires of all runners at this course and distance.
+  EXPECT_EQ(searches[3].listMode, 7);
+  EXPECT_EQ(searches[3].sireCodes.size(), 8u * static_cast<size_t>(card.runnerCount));
+  EXPECT_EQ(searches[3].places, std::vector<int>{card.header.place});
+  EXPECT_EQ(searches[3].distanceFrom, card.header.distance);
 
   // The lists of today's runners and the race searches of the menus.
   sent.clear();
-  for (int tag = 0; tag <= 1; ++tag) EXPECT_TRUE(OpenRunnerList(card, tag));
-  EXPECT_EQ(sent, (std::vector<std::string>{"card analysis 1", "card analysis 3"}));
+  for (int tag = 0; tag <= 5; ++tag) EXPECT_TRUE(OpenRunnerList(card, tag)) << tag;
+  EXPECT_EQ(sent, (std::vector<std::string>{"card analysis 1", "card analysis 3", "card analysis 6",
+                                            "card analysis 7", "card analysis 8", "card analysis 10"}));
   sent.clear();
   searches.clear();
   EXPECT_TRUE(SearchSameRace(card, 101));
@@ -344,6 +380,112 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   EXPECT_FALSE(OpenMeetingAnalysis(card, 0));
   ASSERT_EQ(messages().size(), before + 1);
   EXPECT_EQ(messages().back(), ScreenRegistry::NotBuiltText(u8"開催分析"));
+}
+
+// The function keys (and the tool buttons that press them) run their links.
+TEST_F(CardLinksTest, FunctionKeysRunTheirLinks) {
+  const std::string day = test::RegisterGeneratedSeason(2023);
+  ASSERT_FALSE(day.empty());
+  test::StoredRaceDay menu;
+  ASSERT_TRUE(menu.Load(day));
+  RaceCard card;
+  menu.Open(card, 0);
+  ASSERT_EQ(card.kind, kCardNormal);
+  card.currentRow = 1;
+  card.header.specialRaceNo = 0;
+  card.header.grade = ' ';
+  std::vector<std::string> sent;
+  std::vector<RaceSearchCond> searches;
+  RecordCardRequests(card, sent, searches);
+  Vlm().Screens().Set<DispMeetingAnalysisReq>([&](const DispMeetingAnalysisReq& q, const OpenContext&) {
+    sent.push_back("meeting analysis " + std::to_string(q.meetings.size()));
+    return true;
+  });
+  const struct {
+    int code;
+    const char* key;
+    std::string request;
+  } keys[] = {
+      {5, "F5", "other rank"},
+      {6, "F6", "time rank"},
+      {7, "F7", "head to head"},
+      {11, "F11", "bet memo"},
+      {23, "Shift+F3", "pedigree"},
+      {25, "Shift+F5", "search 0 edit"},
+      {26, "Shift+F6", "hill training"},
+      {27, "Shift+F7", "zosa"},
+      {28, "Shift+F8", "meeting analysis 1"},
+      {31, "Shift+F11", "search 0 edit"},
+  };
+  for (const auto& k : keys) {
+    sent.clear();
+    EXPECT_TRUE(IsCardLinkKey(k.code)) << k.key;
+    card.FunctionKeyPressed(k.code);
+    EXPECT_EQ(sent, std::vector<std::string>{k.request}) << k.key;
+  }
+  EXPECT_TRUE(messages().empty());
+  // Shift+F5 searched the same conditions over all finishes, Shift+F11 the
+  // same course for winners.
+  ASSERT_EQ(searches.size(), 2u);
+  EXPECT_EQ(searches[0].finishTo, 28);
+  EXPECT_EQ(searches[0].months.size(), 3u);
+  EXPECT_EQ(searches[1].finishTo, 1);
+  EXPECT_TRUE(searches[1].months.empty());
+  // The other rankings found every runner's best corrected times made.
+  ASSERT_GE(card.indexes.rows.size(), static_cast<size_t>(card.runnerCount));
+  for (int row = 1; row <= card.runnerCount; ++row) {
+    EXPECT_TRUE(card.indexes.rows[static_cast<size_t>(row - 1)].bestHoseiDone) << row;
+  }
+  // The real-time odds fetch is not a link: its screen is not built yet.
+  EXPECT_FALSE(IsCardLinkKey(30));
+  card.FunctionKeyPressed(30);
+  EXPECT_EQ(messages(), std::vector<std::string>{ScreenRegistry::NotBuiltText(u8"オッズ取得")});
+}
+
+// Shift+F5 "過去ﾚｰｽ": the earlier editions by the race's grade, special race
+// number and year.
+TEST_F(CardLinksTest, EarlierEditionsByGradeSpecialRaceAndYear) {
+  const struct {
+    const char* what;
+    int special;
+    char grade;
+    const char* year;
+    int search;
+  } cases[] = {
+      {"no grade", 0, ' ', "15", 0},
+      {"a graded race without a special race number", 0, 'C', "15", 103},
+      {"a special race of 2010", 123, 'A', "10", 2},
+      {"a special race of 2011", 123, 'A', "11", kEarlierEditionsGradeList},
+  };
+  for (const auto& c : cases) {
+    RaceCard card;
+    SetUpCard(card, kCardNormal, 2);
+    card.header.specialRaceNo = c.special;
+    card.header.grade = c.grade;
+    card.header.year = c.year;
+    EXPECT_EQ(EarlierEditionsSearch(card), c.search) << c.what;
+  }
+}
+
+// "JRA-VANﾃﾞｰﾀの表示": the race record under the window's caption, in
+// developer mode only.
+TEST_F(CardLinksTest, TheRaceRecordInTheDataDumpInDeveloperModeOnly) {
+  test::FakeCommonDialogs dialogs;
+  RaceCard card;
+  SetUpCard(card, kCardNormal, 2);
+  card.raceRecord = test::CardRa("2015060705030511", '7', 2).Take();
+  card.caption = SJ(u8"出馬表・東京11R");
+  Vlm().DeveloperMode = false;
+  EXPECT_FALSE(ShowCardRaceRecord(card));
+  EXPECT_TRUE(dialogs.texts.empty());
+  Vlm().DeveloperMode = true;
+  EXPECT_TRUE(ShowCardRaceRecord(card));
+  EXPECT_EQ(dialogs.texts, std::vector<std::string>{card.raceRecord});
+  EXPECT_EQ(dialogs.captions, std::vector<std::string>{card.caption});
+  card.raceRecord.clear();  // a card without a record shows nothing
+  EXPECT_FALSE(ShowCardRaceRecord(card));
+  EXPECT_EQ(dialogs.texts.size(), 1u);
+  Vlm().DeveloperMode = false;
 }
 
 TEST_F(CardLinksTest, ResultsFallBackToTheFlashResultsOfTheCardsOdds) {

@@ -22,6 +22,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/card_grid_popup.h"
+#include "screens/racecard/card_item_property.h"
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
@@ -155,6 +156,13 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
     BuildUmaLinkMenu(menu, model->linkKind >= 0 ? model->cellText : std::string());
     if (model->layoutItems) {
       if (auto* layout = window_->findChild<CardLayoutMenus*>()) layout->AddGridItems(menu);
+    }
+    if (Shared().DeveloperMode) {
+      const CardCellPlace cell{grid == left_, row, cur.isValid() ? cur.column() : 0, grid->model()->columnCount()};
+      menu->addSeparator();
+      QAction* a = menu->addAction(Q(u8"この項目の属性"));
+      a->setObjectName(QStringLiteral("pmDispItemProperty"));
+      connect(a, &QAction::triggered, this, [this, cell] { ShowItemProperty(card_, cell); });
     }
   }
   if (window_->isVisible()) menu->popup(global);

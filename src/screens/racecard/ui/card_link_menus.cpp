@@ -127,6 +127,15 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
              {"mmRRSameCourse", u8"同コースレース検索(１着馬/条件変更可)", 101},
              {"mmRRSameTitle", u8"同名レース検索(１着馬/条件変更可)", 103}},
             SearchSameRace);
+
+  // Developer mode only: the race record of the card.
+  for (QAction* m : bar->actions()) {
+    if (m->menu() == nullptr || m->menu()->objectName() != "mmView") continue;
+    QMenu* view = m->menu();
+    QAction* dump = add(view, "mmDispJvData", u8"JRA-VANﾃﾞｰﾀの表示", [&card] { ShowCardRaceRecord(card); });
+    QObject::connect(view, &QMenu::aboutToShow, dump, [dump] { dump->setVisible(Vlm().DeveloperMode); });
+    dump->setVisible(Vlm().DeveloperMode);
+  }
 }
 
 }  // namespace zelq

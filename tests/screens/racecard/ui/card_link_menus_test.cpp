@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -77,6 +78,45 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   EXPECT_GT(items, 40);
 }
 
+
+// The function keys, End and the tool buttons of the links reach their
+// screens through the screen registry.
+TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> opened;
+  ScreenRegistry& r = s.vlm().Screens();
+  r.Set<DispTimeRankReq>([&](const DispTimeRankReq&, const OpenContext&) {
+    opened.push_back("time rank");
+    return true;
+  });
+  r.Set<DispKettoHyoForRunnersReq>([&](const DispKettoHyoForRunnersReq&, const OpenContext&) {
+    opened.push_back("pedigree");
+    return true;
+  });
+  r.Set<DispMeetingAnalysisReq>([&](const DispMeetingAnalysisReq&, const OpenContext&) {
+    opened.push_back("meeting analysis");
+    return true;
+  });
+  const size_t said = messenger_.texts().size();
+  QWidget* grid = w->grid();
+  grid->setFocus();
+  Press(grid, Qt::Key_F6);
+  Press(grid, Qt::Key_End);
+  Press(grid, Qt::Key_F3, Qt::ShiftModifier);
+  Press(grid, Qt::Key_F8, Qt::ShiftModifier);
+  for (const char* name : {"spbRnk", "spbKHyo", "spbDRNK"}) {
+    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "meeting analysis",
+                                              "time rank", "pedigree", "meeting analysis"}));
+  EXPECT_EQ(messenger_.texts().size(), said);
+}
 
 // The card of the stored day 2024-06-01, race 1 of 京都 (3 runners).
 TMden* OpenStoredDayCard(AppSession& s) {
