@@ -32,6 +32,8 @@
 #include <QAbstractButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QChart>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -50,6 +52,7 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/odds/odds_settings.h"
+#include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -706,6 +709,29 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->mainPanel()->text(), Q(u8"オッズデータが見つかりません"));
     w->sourcesMenu()->findChild<QAction*>(QStringLiteral("pmJikeiTimeKind0"))->trigger();
     EXPECT_EQ(LastMessage(), SJ(u8"単複枠連の時系列オッズデータがありません"));
+    // The share charts of views 16-18 with their options (without odds the
+    // panel says that none were found), and the information commands.
+    const bool winOdds = (s.Odds->OddsFlags & kOddsTanFukuWaku) != 0;
+    for (int v = 16; v <= 18; ++v) {
+      w->viewChooser()->setCurrentIndex(v);
+      test::Settle(session_->window());
+      EXPECT_FALSE(w->grid()->isVisibleTo(w)) << v;
+      if (!winOdds) {
+        EXPECT_FALSE(w->chartPanels()->isVisibleTo(w)) << v;
+        EXPECT_EQ(w->mainPanel()->text(), Q(u8"オッズデータが見つかりません"));
+        continue;
+      }
+      EXPECT_TRUE(w->chartPanels()->isVisibleTo(w)) << v;
+      EXPECT_FALSE(w->chartPanels()->chart(v - 16)->series().isEmpty()) << v;
+      ExpectEveryItemActs(w->chartPanels(), {}, state);
+    }
+    ExpectActs("odds sources", [&] { w->findChild<QAction*>(QStringLiteral("mmDispOddsSource"))->trigger(); }, {});
+    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"現在読み込まれている各オッズの情報源"))) << LastMessage();
+    if (winOdds) {
+      ExpectActs("win and exacta totals",
+                 [&] { w->findChild<QAction*>(QStringLiteral("mmOptTanSum"))->trigger(); }, {});
+      EXPECT_TRUE(LastMessage().starts_with(SJ(u8"◆全体"))) << LastMessage();
+    }
     // Back to the card's race with only the card's odds window open.
     for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
     for (TfmDods* other : Windows<TfmDods>()) {

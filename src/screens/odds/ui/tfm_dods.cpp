@@ -31,7 +31,9 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
+#include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
+#include "screens/odds/ui/odds_info_bar.h"
 #include "screens/odds/ui/odds_race_bars.h"
 #include "screens/odds/ui/odds_series_panel.h"
 #include "screens/odds/odds_openers.h"
@@ -111,6 +113,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
     row1->addWidget(b);
   }
   top->addLayout(row1);
+  infoBar_ = new OddsInfoBar(screen_, this);
+  top->addWidget(infoBar_->sourceLabel());
 
   plJraPremium_ = new QLabel(this);
   plJraPremium_->setObjectName("plJraPremium");
@@ -146,12 +150,16 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   plMain_->setObjectName("plMain");
   plMain_->setAlignment(Qt::AlignCenter);
   top->addWidget(plMain_, 1);
+  plCharts_ = new OddsChartPanels(screen_, this);
+  top->addWidget(plCharts_, 1);
+  top->addWidget(infoBar_->statsRow());
   lbGuide_ = new QLabel(this);
   lbGuide_->setObjectName("lbGuide");
   top->addWidget(lbGuide_);
   raceBars_ = new OddsRaceBars(screen_, this, row1, top);
 
   BuildMenus();
+  connect(mm3DFlag_, &QAction::toggled, plCharts_, &OddsChartPanels::Apply3D);
 
   connect(cbxDods_, &QComboBox::currentIndexChanged, this, [this](int v) {
     if (!filling_) screen_.ShowView(v);
@@ -227,6 +235,8 @@ void TfmDods::BuildMenus() {
   QAction* results = views->addAction(Q(u8"このレースの結果\tF9"));
   results->setObjectName("mnSeiseki");
   connect(results, &QAction::triggered, this, [this] { screen_.OpenResults(); });
+  views->addSeparator();
+  infoBar_->AddMenuItems(views);
 
   QMenu* options = menuBar_->addMenu(Q(u8"設定(&S)"));
   const auto toggle = [&](const char8_t* caption, const char* name, int pos) {
@@ -412,6 +422,8 @@ void TfmDods::OddsShown() {
   modeButtons_[kDispVote]->setVisible(card);
   for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_}) b->setVisible(card);
   if (QAction* a = findChild<QAction*>("mnSeiseki")) a->setVisible(card);
+  plCharts_->OddsLoaded();
+  infoBar_->Refresh();
 }
 
 void TfmDods::ShowTabs() {
@@ -436,6 +448,8 @@ void TfmDods::ViewLaidOut() {
   plJikeiPanels_->Refresh();
   ShowCommandPanels();
   raceBars_->Refresh();
+  infoBar_->Refresh();
+  plCharts_->Refresh();
   FillGrid();
 }
 
@@ -443,7 +457,7 @@ void TfmDods::FillGrid() {
   if (!ready_) return;
   const OddsFrame& f = screen_.frame();
   dgDods_->setVisible(f.gridVisible);
-  plMain_->setVisible(!f.gridVisible);
+  plMain_->setVisible(!f.gridVisible && f.panels.chart < 0);
   plMain_->setText(ToQString(f.mainCaption));
   spbOtherOdds_->setEnabled(true);
   if (!f.gridVisible) return;

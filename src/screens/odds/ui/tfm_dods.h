@@ -23,7 +23,9 @@ class QWheelEvent;
 
 namespace zelq {
 
+class OddsChartPanels;
 class OddsGridDelegate;
+class OddsInfoBar;
 class OddsRaceBars;
 class OddsSeriesPanel;
 class ScreenRegistry;
@@ -71,6 +73,8 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
   OddsRaceBars* raceBars() const { return raceBars_; }
+  OddsChartPanels* chartPanels() const { return plCharts_; }
+  OddsInfoBar* infoBar() const { return infoBar_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +123,8 @@ class TfmDods : public QWidget, public OddsView {
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
   OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
+  OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
+  OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QMenu *pmTextOut_ = nullptr, *pmJvRtData_ = nullptr;
   QPushButton *spbLoadJvOdds_ = nullptr, *spbLoadJvMenu_ = nullptr, *spbPmem_ = nullptr;

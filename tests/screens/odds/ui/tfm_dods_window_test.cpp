@@ -22,7 +22,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-#include "../../../app/ui/session_fixture.h"
+#include "dods_window_fixture.h"
 #include "../odds_cell_races.h"
 #include "../odds_season.h"
 #include "app/function_keys.h"
@@ -55,52 +55,6 @@
 namespace zelq {
 namespace {
 
-
-class TfmDodsWindowTest : public test::SessionFixture {
- protected:
-  // The race-day menu of the season's first day (the chooser's last line).
-  static TDden* OpenFirstDay(AppSession& s) {
-    test::AnswerModal<QDialog>([](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-      if (!lines.isEmpty()) lines.back()->setChecked(true);
-      d->accept();
-    });
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-    return menus.size() == 1 ? &menus[0]->core() : nullptr;
-  }
-  std::string LastMessage() const {
-    return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
-  }
-  // The grid's texts (an empty horse mark shows as two blanks): one line per row up to the last row with text, cells
-  // joined by "|" up to the last cell with text.
-  static QStringList GridDump(const QTableWidget* grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-      while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
-      rows << cells.join(QLatin1Char('|'));
-    }
-    while (!rows.isEmpty() && rows.back().isEmpty()) rows.removeLast();
-    return rows;
-  }
-  // The first race of the season's first day opened from its card with F10.
-  TfmDods* OpenOddsOfFirstMainRace(AppSession& s) {
-    test::RegisterOddsSeason();
-    TDden* menu = OpenFirstDay(s);
-    if (menu == nullptr) return nullptr;
-    int index = -1;
-    for (int place = 1; place <= 10 && index < 0; ++place) index = menu->Day.FindRaceByNo(place, 11);
-    if (index < 0 || !menu->OpenRaceCard(index, 0)) return nullptr;
-    test::Settle(s.window());
-    if (Windows<TMden>(s).size() != 1) return nullptr;
-    Press(Windows<TMden>(s)[0]->grid(), Qt::Key_F10);
-    test::Settle(s.window());
-    return Windows<TfmDods>(s).size() == 1 ? Windows<TfmDods>(s)[0] : nullptr;
-  }
-};
 
 TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   AppSession s(clock_, RegisterScreens, &messenger_);
