@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -225,6 +226,23 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(d.RowEntry(1)->Stake, 1);
   for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
   EXPECT_EQ(messenger_.texts().size(), before);
+
+  // "変更" asks for the win-odds range of the colours (odds times 10); the
+  // label shows it as odds.
+  test::AnswerModal<QDialog>([](QDialog* dialog) {
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->text(), QStringLiteral("50"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("60"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("125"));
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+      if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK")) b->click();
+    }
+  });
+  w->SelectTab(10);
+  w->findChild<QPushButton*>(QStringLiteral("spbSetOddsRange"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(d.OddsLow, 60);
+  EXPECT_EQ(d.OddsHigh, 125);
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbOddsRange"))->text(), Q(u8"6.0～12.5"));
 
   // A double click on the winner's jockey (tab 3) highlights that jockey;
   // "ハイライト表示のリセット" takes the highlight away.
