@@ -15,6 +15,7 @@
 #include "intake/odds/odds_texts.h"
 #include "intake/votes/hyosu_estimate.h"
 #include "screens/results/results_vote_cells.h"
+#include "screens/results/results_vote_items.h"
 #include "screens/results/results_vote_layout.h"
 #include "store/ck_colors.h"
 
@@ -226,23 +227,7 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
                  (CalcFukuOddsLowByHyosuOld(rec, horse) < low || CalcFukuOddsHighByHyosuOld(rec, horse) < high)) {
         s.text = vga::kRed;
       }
-      if (!more) break;
-      // A placed runner paid 110 yen: would the votes have paid only 100?
-      bool starred = false;
-      if (row <= 3 && sd.FukuPay[static_cast<size_t>(row - 1)] == 11) {
-        int fellows[2] = {0, 0}, k = 0;
-        for (int other = 1; other <= 3; ++other) {
-          if (other != row && k < 2) fellows[k++] = sd.ArrivalOrder[static_cast<size_t>(other)];
-        }
-        if (CalcFukuPayoutByHyosu(rec, horse, fellows[0], true, fellows[1]) == 10) {
-          s.back = vga::kYellow;
-          t = SJ(u8"★") + t.substr(std::min<size_t>(2, t.size()));
-          starred = true;
-        }
-      }
-      if (!starred && low != CalcFukuOddsLowByHyosu(rec, horse, 1)) {
-        t = SJ(u8"☆") + t.substr(std::min<size_t>(2, t.size()));
-      }
+      if (more) MarkPlaceOdds(rec, sd, horse, low, p);
       break;
     }
     case 14:

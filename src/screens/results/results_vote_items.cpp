@@ -1,11 +1,19 @@
 #include "screens/results/results_vote_items.h"
 
+#include <algorithm>
+
 #include "foundation/code_colors.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/votes/hyosu_estimate.h"
 
 namespace zelq {
+namespace {
+
+constexpr Color kStrongRed = 0x2020FF;  // #FF2020
+
+}  // namespace
 
 bool IsResultVoteItem(int item) {
   switch (item) {
@@ -14,6 +22,25 @@ bool IsResultVoteItem(int item) {
     default:
       return item >= 129 && item <= 134;
   }
+}
+
+void MarkPlaceOdds(const HyosuRecord& rec, const S_SD& sd, int horse, int low, CellPaint& p) {
+  const auto put = [&p](const std::string& mark) { p.text = mark + p.text.substr(std::min<size_t>(2, p.text.size())); };
+  for (size_t row = 1; row <= 3; ++row) {
+    if (sd.ArrivalOrder[row] != horse || sd.FukuPay[row - 1] != 11) continue;
+    // Paid 110 yen: would its votes have paid only 100?
+    int fellows[2] = {0, 0}, k = 0;
+    for (size_t other = 1; other <= 3; ++other) {
+      if (other != row && k < 2) fellows[k++] = sd.ArrivalOrder[other];
+    }
+    if (CalcFukuPayoutByHyosu(rec, horse, fellows[0], true, fellows[1]) == 10) {
+      p.style.back = vga::kYellow;
+      put(SJ(u8"★"));
+      return;
+    }
+    break;
+  }
+  if (low != CalcFukuOddsLowByHyosu(rec, horse, 1)) put(SJ(u8"☆"));
 }
 
 bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
@@ -36,7 +63,10 @@ bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int 
       p.text = FormatOdds6(low / 10.0) + "-" + FormatOdds6(CalcFukuOddsHighByHyosu(rec, n) / 10.0);
       const int rank = FukuNinkiByHyosu(rec, n);
       if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
-      if (low == 10 && rec.LoadedParts > 2) s.back = vga::kRed;
+      if (rec.LoadedParts > 2) {
+        if (low == 10) s.back = kStrongRed;
+        MarkPlaceOdds(rec, sd, n, low, p);
+      }
       return true;
     }
     case 72:

@@ -15,4 +15,11 @@ bool IsResultVoteItem(int item);
 // are not loaded yet. False (cell untouched) for any other item.
 bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int item, CellPaint& p);
 
+// The mark of a runner's estimated place odds (the cell's text, `low` its
+// lower estimate): when the runner came in 1st to 3rd, its place paid 110
+// yen and its votes with the other two of the first three placed give only
+// 100 yen, "★" on yellow; otherwise, when the minimum-payout adjustment
+// changes the lower estimate, "☆". The mark takes the text's first two bytes.
+void MarkPlaceOdds(const HyosuRecord& rec, const S_SD& sd, int horse, int low, CellPaint& p);
+
 }  // namespace zelq

@@ -61,6 +61,8 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
@@ -655,10 +657,40 @@ class ProgramWalkTest : public test::SessionFixture {
         }
       }
     }
+    WalkResultsLayouts(r);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDsei>().empty());
     EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 9), SJ(u8"ﾚｰｽ結果"));
+  }
+
+  // The results window's layout commands: "ユーザー★１" of the settings menu
+  // shows the first user tab and its item-layout dialog, then every layout
+  // item of the grid's pop-up there (the walk's closer cancels the dialogs).
+  void WalkResultsLayouts(TfmDsei* r) {
+    const auto state = [r] {
+      std::string layouts;
+      for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
+      return std::to_string(r->tab()) + "/" + std::to_string(r->grid()->fixedColumns()) + "/" + layouts;
+    };
+    const qsizetype dialogs = closer_.titles.size();
+    QAction* user = r->findChild<QAction*>(QStringLiteral("mmSetUserDispItem1"));
+    ASSERT_NE(user, nullptr);
+    ExpectActs("menu item mmSetUserDispItem1", [user] { user->trigger(); }, {});
+    EXPECT_EQ(r->tab(), 13);
+    ASSERT_GT(closer_.titles.size(), dialogs);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"項目選択画面"));
+    r->grid()->setCurrentIndex(r->grid()->model()->index(1, 1));
+    QMenu popup;
+    PrepareResultsGridMenu(*r, popup);
+    for (const char* name : {"pmSetThisItem", "pmCopyItemOrder", "pmSetFixedCol", "pmUnvisibleThis",
+                             "pmResetItemOrder"}) {
+      QAction* a = popup.findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(a, nullptr) << name;
+      const std::string before = state();
+      ExpectActs(std::string("pop-up item ") + name, [a] { a->trigger(); }, [&] { return state() != before; });
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 
   // The odds window the card's F10 opened: every key, menu item and button,

@@ -99,6 +99,10 @@ void StoreRacePayouts(std::string_view raceId, const RacePaySpec& spec) {
           .SetAt(std::string("Pay") + bet + "Pay", static_cast<int>(i), pay);
     }
   };
+  for (size_t i = 0; i < spec.place.size(); ++i) {
+    hr.SetAt("PayFukusyoKumi", static_cast<int>(i), spec.place[i].first)
+        .SetAt("PayFukusyoPay", static_cast<int>(i), spec.place[i].second);
+  }
   pairs("Umaren", spec.quinella, 100);
   pairs("Wide", spec.wide, 100);
   pairs("Umatan", spec.exacta, 100);

@@ -26,6 +26,7 @@ void StoreRaceVotes(std::string_view raceId, const RaceVoteSpec& spec);
 // Payouts of the race in yen besides win and place of the stored result
 // (horse 1 \350; horses 1 and 2 \150 and \210).
 struct RacePaySpec {
+  std::vector<std::pair<int, int>> place;  // horse and yen; empty: the result's own
   std::vector<std::pair<std::array<int, 2>, int>> quinella, wide, exacta;
   std::vector<std::pair<std::array<int, 3>, int>> trio, trifecta;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/tvlm.h"
+#include "intake/odds/odds_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "results_fixture.h"
@@ -340,6 +341,61 @@ TEST_F(ResultVotesTest, GridVoteItemsReadTheCountsOnce) {
   // Without a vote view the cells stay empty.
   st.votes = nullptr;
   EXPECT_EQ(ResultItemText(s.sd(), s.load(), st, horse1, 72), "");
+}
+
+TEST_F(ResultVotesTest, PlaceOddsOfAPlacedFavouriteThatPaid110YenAreStarred) {
+  // Horse 1 (1st) holds nearly the whole place pool: its votes give 100 yen.
+  test::RaceVoteSpec spec = Votes(8);
+  spec.fuku[0] = 200000;
+  test::RacePaySpec pays;
+  pays.place = {{1, 110}, {2, 210}, {3, 300}};
+  Open(8, spec, &pays);
+  ColumnMap map;
+  map.items = {71};
+  map.boundary.assign(2, false);
+  ResultGridState st;
+  st.map = &map;
+  st.votes = &screen_->votes();
+  ASSERT_GT(screen_->votes().rec.LoadedParts, 2);
+  const CellPaint first = ResultGridCell(sd(), screen_->load(), st, 0, 1, false, false);
+  EXPECT_EQ(first.text.substr(0, 2), SJ(u8"★"));
+  EXPECT_EQ(first.text.size(), FormatOdds6(1.0).size() * 2 + 1);
+  EXPECT_EQ(first.style.back, vga::kYellow);
+  // The vote view's place odds mark it alike.
+  EXPECT_EQ(Cell(0, 11, 1).text, first.text);
+  EXPECT_EQ(Cell(0, 11, 1).style.back, vga::kYellow);
+  // Horse 2 paid 210 yen: no star.
+  EXPECT_NE(ResultGridCell(sd(), screen_->load(), st, 0, 2, false, false).text.substr(0, 2), SJ(u8"★"));
+}
+
+TEST_F(ResultVotesTest, PlaceOddsOfTheGridByTheWinnersPlaceVotes) {
+  // Horse 1 came in 1st and its place paid 150 yen: never "★".
+  struct Case {
+    int64_t votes;
+    const char8_t* text;
+    Color back;
+  } cases[] = {
+      {200000, u8"   1.0-   1.0", 0x2020FF},      // the whole pool: 1.0 on strong red
+      {2500, u8"   1.1-   1.2", vga::kYellow},    // place favourite
+      {5000, u8"☆ 1.1-   1.1", vga::kYellow},    // lifted to 1.1 by the minimum payout
+  };
+  test::StoreResultRace(kVoteRace, '7', 8);
+  ColumnMap map;
+  map.items = {71};
+  map.boundary.assign(2, false);
+  ResultGridState st;
+  st.map = &map;
+  for (const Case& c : cases) {
+    test::RaceVoteSpec spec = Votes(8);
+    spec.fuku[0] = c.votes;
+    test::StoreRaceVotes(kVoteRace, spec);
+    Reopen();
+    st.votes = &screen_->votes();
+    const CellPaint cell = ResultGridCell(sd(), screen_->load(), st, 0, 1, false, false);
+    EXPECT_EQ(cell.text, detail::SjisFromU8(c.text)) << c.votes;
+    EXPECT_EQ(cell.style.back, c.back) << c.votes;
+    EXPECT_EQ(Cell(0, 11, 1).text, cell.text) << c.votes;  // the vote view alike
+  }
 }
 
 TEST_F(ResultVotesTest, GridVoteItemsOfARaceWithoutVotesStayEmptyAndAreNotReadAgain) {

@@ -8,11 +8,13 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include "foundation/column_widths.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
@@ -114,6 +116,35 @@ ResultsGridView::ResultsGridView(ResultsScreen& screen, const ResultGridState& s
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  frozen_ = new FrozenColumns(this);
+}
+
+void ResultsGridView::SetFixedColumns(int n) { frozen_->SetCount(n); }
+
+int ResultsGridView::fixedColumns() const { return std::min(frozen_->count(), model_->columnCount()); }
+
+int ResultsGridView::VisibleColumnCount() const {
+  int n = 0;
+  const int left = frozen_->Width(), right = viewport()->width();
+  for (int c = fixedColumns(); c < model_->columnCount(); ++c) {
+    const int x = columnViewportPosition(c);
+    if (x >= left && x + columnWidth(c) <= right) ++n;
+  }
+  return n;
+}
+
+void ResultsGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QScrollBar* bar = horizontalScrollBar();
+  const int kept = bar->value();
+  QTableView::scrollTo(index, hint);
+  if (!index.isValid() || fixedColumns() == 0) return;
+  if (index.column() < fixedColumns()) {
+    bar->setValue(kept);  // a fixed column is always in view
+    return;
+  }
+  while (columnViewportPosition(index.column()) < frozen_->Width() && bar->value() > bar->minimum()) {
+    bar->setValue(bar->value() - 1);
+  }
 }
 
 int ResultsGridView::CharUnit() const {
@@ -126,6 +157,7 @@ void ResultsGridView::Rebuild(const std::vector<int>& widths) {
   verticalHeader()->setDefaultSectionSize(2 * CharUnit() + 2 > QFontMetrics(font()).height() + 4
                                               ? 2 * CharUnit() + 2
                                               : QFontMetrics(font()).height() + 4);
+  frozen_->Place();
 }
 
 void ResultsGridView::SelectRow(int row) {

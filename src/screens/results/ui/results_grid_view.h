@@ -13,6 +13,7 @@ namespace zelq {
 
 class ResultsScreen;
 class ResultsGridModel;
+class FrozenColumns;
 struct ResultGridState;
 
 class ResultsGridView : public QTableView {
@@ -26,6 +27,11 @@ class ResultsGridView : public QTableView {
   void SelectRow(int row);
   // The grid's character unit in pixels.
   int CharUnit() const;
+  // The first `n` columns stay in place while the grid scrolls sideways.
+  void SetFixedColumns(int n);
+  int fixedColumns() const;
+  // The columns right of the fixed ones that are wholly in view.
+  int VisibleColumnCount() const;
   // A left press on a header cell: its column.
   std::function<void(int column)> onHeaderPressed;
   // The left button released near the header row (where columns are
@@ -36,10 +42,13 @@ class ResultsGridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The cursor's column kept clear of the fixed columns.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
   ResultsScreen& screen_;
   ResultsGridModel* model_;
+  FrozenColumns* frozen_;
   int resizing_ = -1;  // the column whose right edge is dragged
 
   // The column whose right edge lies under a point of the header row, -1.

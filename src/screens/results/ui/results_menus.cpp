@@ -11,10 +11,10 @@
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/results/results_layout_edits.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_layout_menus.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_shokin.h"
@@ -180,6 +180,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
     ResultsSettings().WindowFlag.SetOn(results_flag::kWinShareByVotes + 1, on);
     w.ShowWinShareDeviation();
   });
+  AddResultsLayoutOptionItems(w, *options);
 }
 
 void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
@@ -242,20 +243,7 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
       }
     }
   }
-  if (w.tab() >= kResultFixedTabs) {
-    // The user tab's own layout: hide this column's item, or go back to the default.
-    menu.addSeparator();
-    const int tab = w.tab();
-    std::string& layout = ResultsSettings().DispFieldFlag[static_cast<size_t>(tab - kResultFixedTabs)];
-    AddItem(&menu, "pmUnvisibleThis", Q(u8"この項目を非表示にする"), [&w, &layout, tab, item] {
-      if (layout.empty()) layout = DefaultUserLayout(tab - kResultFixedTabs + 1);
-      if (HideLayoutItem(layout, item)) w.RebuildColumns();
-    });
-    AddItem(&menu, "pmResetItemOrder", Q(u8"この画面の項目表示順等を初期値に戻す"), [&w, &layout, tab] {
-      layout = ResetUserLayout(tab);
-      w.RebuildColumns();
-    });
-  }
+  AddResultsLayoutPopupItems(w, menu, item);
   menu.addSeparator();
   AddItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {
     // Every cell below the titles.

@@ -38,6 +38,7 @@
 #include "screens/results/results_side_texts.h"
 #include "screens/results/ui/lap_strip_view.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_layout_menus.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/results_user_menus.h"
@@ -234,6 +235,12 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   }
   spbDispSei_->setChecked(true);
   tabRow->addWidget(tcDsei_, 1);
+  spbSetDispItem_ = new QPushButton(Q(u8"★項目設定"), this);
+  spbSetDispItem_->setObjectName("spbSetDispItem");
+  spbSetDispItem_->setToolTip(Q(u8"表示する項目と順番を指定する"));
+  spbSetDispItem_->setFocusPolicy(Qt::NoFocus);
+  spbSetDispItem_->hide();
+  tabRow->addWidget(spbSetDispItem_);
   top->addLayout(tabRow);
   gridState_.map = &map_;
   gridState_.votes = &screen_.votes();
@@ -290,6 +297,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(sbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
   connect(spbDispSei_, &QPushButton::clicked, this, [this] { ShowVoteView(false); });
   connect(spbDispHyo_, &QPushButton::clicked, this, [this] { ShowVoteView(true); });
+  connect(spbSetDispItem_, &QPushButton::clicked, this, [this] { EditResultsTabLayout(*this); });
   connect(spbInfo_, &QPushButton::clicked, this, [this] {
     Vlm().messenger().Show(screen_.load().notice);
   });
@@ -381,6 +389,7 @@ void TfmDsei::ShowVoteView(bool on) {
   spbDispHyo_->setChecked(voteView_);
   tcDsei_->setVisible(!voteView_);
   grid_->setVisible(!voteView_ && !failed);
+  if (voteView_) spbSetDispItem_->hide();
   votes_->setVisible(voteView_);
   if (voteView_) {
     votes_->ChangeTab(screen_.votes().tab);
@@ -451,7 +460,10 @@ void TfmDsei::BuildColumns() {
   // The cursor keeps its row across the new columns.
   const int row = grid_->currentIndex().row();
   grid_->Rebuild(widths);
+  // A temporary count of fixed columns ends here.
+  grid_->SetFixedColumns(FixedColumnCount(map_));
   if (row >= 1) grid_->SelectRow(row);
+  spbSetDispItem_->setVisible(tab_ >= kResultFixedTabs && !voteView_ && !screen_.loadFailed());
 }
 
 void TfmDsei::SelectTab(int tab) {
@@ -523,7 +535,9 @@ void TfmDsei::ShowRaceMarks() {
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w != grid_ && w != lbNotice_->parentWidget() && w != tcDsei_ && w != plRaceComm_) w->setVisible(!failed);
+    if (w != grid_ && w != lbNotice_->parentWidget() && w != tcDsei_ && w != plRaceComm_ && w != spbSetDispItem_) {
+      w->setVisible(!failed);
+    }
   }
   grid_->setVisible(!failed);
   if (failed) return;

@@ -122,6 +122,8 @@ class TfmDsei : public QWidget, public ResultsView {
   TimeFiguresPanel* timeFigures() const { return times_; }
   QLabel* deviationLabel() const { return lbStdDev_; }
   QPushButton* win5Button() const { return spbWin5_; }
+  // "★項目設定": shown on the user tabs of the results view.
+  QPushButton* layoutButton() const { return spbSetDispItem_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,7 +158,7 @@ class TfmDsei : public QWidget, public ResultsView {
   QTabBar* tcDsei_;
   QWidget* plRaceComm_;
   QLabel* lbRaceComm_;
-  QPushButton *spbDispSei_, *spbDispHyo_;
+  QPushButton *spbDispSei_, *spbDispHyo_, *spbSetDispItem_;
   VotePanel* votes_;
   bool voteView_ = false;
   ResultsGridView* grid_;
