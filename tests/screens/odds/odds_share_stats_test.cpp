@@ -338,6 +338,18 @@ TEST_F(OddsShareStatsTest, WinAgainstExactaWheelTotals) {
   EXPECT_TRUE(TanSumText(*s.Odds, s.ShareSums, s.UmaList, 1).empty());
 }
 
+TEST_F(OddsShareStatsTest, DeveloperLabelPicksTheCheapestWheelPerHorse) {
+  // Three runners: exacta-first sums 0.3, 0.165, 0.075, trifecta-first
+  // sums 0.3, 0.175, 0.06. Horse 1: 10/T equals 10/U, "S"; horse 2: the
+  // exacta wheel is cheapest, "U"; horse 3: 10/T above 10/U, "S". Best
+  // 0.3 + 0.165 + 0.06 = 0.525, 100 / 0.525 = 190.5 %; TS 8/20.5 + 8/40.5
+  // + 8/100.5, T the same with 7.5, U 0.75 x 0.54, S 0.75 x 0.535.
+  OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
+  EXPECT_EQ(TanOptValueText(*s.Odds, s.ShareSums), SJ(u8"3頭 190.5% (TS:66.7/T:62.6/U:40.5/S:40.1) SUS"));
+  s.OwnOdds.OddsFlags = kOddsTanFukuWaku;  // without exacta odds: nothing
+  EXPECT_EQ(TanOptValueText(*s.Odds, s.ShareSums), "");
+}
+
 TEST_F(OddsShareStatsTest, BasicDataDumpListsRatesAndShareTotals) {
   OddsScreen& s = Show(test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
   const std::string dump = BasicDataDumpText(s.RaceKey, *s.Odds);
