@@ -133,6 +133,11 @@ int ResultsGridView::VisibleColumnCount() const {
   return n;
 }
 
+void ResultsGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (onResized) onResized();
+}
+
 void ResultsGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QScrollBar* bar = horizontalScrollBar();
   const int kept = bar->value();

@@ -37,11 +37,14 @@ class ResultsGridView : public QTableView {
   // The left button released near the header row (where columns are
   // dragged wider or narrower): the widths are to be kept.
   std::function<void()> onWidthsReleased;
+  // The grid's size changed.
+  std::function<void()> onResized;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // The cursor's column kept clear of the fixed columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

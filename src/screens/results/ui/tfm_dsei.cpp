@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -254,6 +255,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     }
     SaveResultWidths(tab_, columns);
   };
+  grid_->onResized = [this] { StretchCommentColumns(); };
   grid_->onHeaderPressed = [this](int column) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
   };
@@ -448,22 +450,36 @@ void TfmDsei::BuildColumns() {
   // Widths: the user's stored width where the item keeps one, else the
   // catalogue's width in characters.
   const int unit = grid_->CharUnit();
-  std::vector<int> widths;
+  baseWidths_.clear();
   for (const int item : map_.items) {
     const int w = StoredResultWidth(tab_, item, Vlm().ClientWidthLimit());
-    widths.push_back(w > 0 ? w : ResultDefaultWidth(item, unit, Shared().MainWindow.CellSize));
+    baseWidths_.push_back(w > 0 ? w : ResultDefaultWidth(item, unit, Shared().MainWindow.CellSize));
   }
-  std::vector<int> defaults = widths;
-  StretchColumns(map_, widths, defaults, grid_->viewport()->width(), static_cast<int>(map_.items.size()),
-                 FixedColumnCount(map_), 16);
   grid_->setShowGrid(st.IsOn(results_flag::kVerticalLines) || st.IsOn(results_flag::kHorizontalLines));
   // The cursor keeps its row across the new columns.
   const int row = grid_->currentIndex().row();
-  grid_->Rebuild(widths);
+  grid_->Rebuild(baseWidths_);
   // A temporary count of fixed columns ends here.
   grid_->SetFixedColumns(FixedColumnCount(map_));
+  StretchCommentColumns();
   if (row >= 1) grid_->SelectRow(row);
   spbSetDispItem_->setVisible(tab_ >= kResultFixedTabs && !voteView_ && !screen_.loadFailed());
+}
+
+void TfmDsei::StretchCommentColumns() {
+  const int count = grid_->model()->columnCount();
+  if (count != static_cast<int>(map_.items.size()) || count != static_cast<int>(baseWidths_.size())) return;
+  // From their own widths again, as a new layout would lay them.
+  std::vector<int> widths;
+  for (int c = 0; c < count; ++c) {
+    if (IsStretchItem(map_.items[static_cast<size_t>(c)])) grid_->setColumnWidth(c, baseWidths_[static_cast<size_t>(c)]);
+    widths.push_back(grid_->columnWidth(c));
+  }
+  StretchColumns(map_, widths, baseWidths_, grid_->width(), grid_->VisibleColumnCount(), grid_->fixedColumns(),
+                 grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  for (int c = 0; c < count; ++c) {
+    if (widths[static_cast<size_t>(c)] != grid_->columnWidth(c)) grid_->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+  }
 }
 
 void TfmDsei::SelectTab(int tab) {

@@ -137,6 +137,9 @@ class TfmDsei : public QWidget, public ResultsView {
   void SetupOtherPlaceButtons();
   // The column map of the current tab and the grid laid out by it.
   void BuildColumns();
+  // The comment columns take the grid's free width (at every layout and
+  // when the grid's size changes).
+  void StretchCommentColumns();
 
   ResultsScreen screen_;
   QPointer<QWidget> opener_;
@@ -163,6 +166,7 @@ class TfmDsei : public QWidget, public ResultsView {
   bool voteView_ = false;
   ResultsGridView* grid_;
   ColumnMap map_;
+  std::vector<int> baseWidths_;  // each column's stored or default width
   ResultGridState gridState_;
   int tab_ = 0;
 };

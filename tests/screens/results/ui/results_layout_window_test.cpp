@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include "../../../app/ui/session_fixture.h"
@@ -163,6 +164,32 @@ TEST_F(ResultsLayoutWindowTest, CopiesTheShownColumnsAndFixesColumnsForAWhile) {
   w->SelectTab(1);
   w->SelectTab(0);
   EXPECT_EQ(grid->fixedColumns(), 1);
+}
+
+TEST_F(ResultsLayoutWindowTest, TheCommentColumnTakesTheFreeWidthAsTheWindowChanges) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  TfmDsei* w = Open(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  w->SelectTab(6);  // "結果コメ": the result comment last
+  ResultsGridView* grid = w->grid();
+  const int last = grid->model()->columnCount() - 1;
+  ASSERT_EQ(w->columns().ColumnItem(last), 37);
+  // What the other columns and the scroll bar leave, less a pixel a column and 7.
+  const auto room = [&] {
+    int others = 0;
+    for (int c = 0; c < last; ++c) others += grid->columnWidth(c);
+    return grid->width() - others - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - (last + 1) - 7;
+  };
+  ASSERT_GE(room(), 80);
+  EXPECT_EQ(grid->columnWidth(last), room());
+  // A narrower window: narrower again.
+  const int wide = grid->columnWidth(last);
+  qobject_cast<QMdiSubWindow*>(w->parentWidget())->showNormal();
+  w->parentWidget()->resize(w->parentWidget()->width() - 200, w->parentWidget()->height());
+  test::Settle(s.window());
+  ASSERT_GE(room(), 80);
+  EXPECT_EQ(grid->columnWidth(last), room());
+  EXPECT_LT(grid->columnWidth(last), wide);
 }
 
 }  // namespace
