@@ -174,37 +174,42 @@ void WriteFoListText(const TPmemData& memo, const TFoList& list, int filter, std
   OutLine(out, "");
 }
 
+std::string FoCsvLine(std::string_view raceId, const TFoData& fo, int runners, std::string_view odds, int64_t payout) {
+  const std::string tail = std::string(1, AreaLetter(fo.Area)) + "," + QuoteCsvField(fo.Mark);
+  if (fo.BetType <= 8) {
+    const std::string pay = payout < 0 ? std::string(",,") : StrFormat(",%lld,", static_cast<long long>(payout));
+    return std::string(raceId) +
+           StrFormat(",%1d,%1d,%1d,%1d,%1d,%lld,", (fo.Flags & kFoRefunded) ? 1 : 0, fo.BetType, fo.Horse1, fo.Horse2,
+                     fo.Horse3, static_cast<long long>(fo.Amount) * 100) +
+           std::string(odds) + pay + tail;
+  }
+  int code = fo.BetType;
+  if (MultiFlag(fo.MultiSpec) && code == kFoTrifectaAxis1) code = kFoCsvTrifectaAxis1Multi;
+  if (MultiFlag(fo.MultiSpec) && code == kFoTrifectaAxis12) code = kFoCsvTrifectaAxis12Multi;
+  const bool formation = fo.BetType == kFoTrioFormation || fo.BetType == kFoTrifectaFormation;
+  const int second = formation ? CsvColumnCount(fo.MultiSpec, 2, runners) : MultiAxis(fo.MultiSpec, 1);
+  const int third = formation ? CsvColumnCount(fo.MultiSpec, 3, runners) : MultiAxis(fo.MultiSpec, 2);
+  std::string horses = CsvColumnHorses(fo.MultiSpec, 1, runners);
+  if (formation) horses += CsvColumnHorses(fo.MultiSpec, 2, runners) + CsvColumnHorses(fo.MultiSpec, 3, runners);
+  return std::string(raceId) +
+         StrFormat(",0,%1d,%1d,%1d,%1d,%lld,", code, CsvColumnCount(fo.MultiSpec, 1, runners), second, third,
+                   static_cast<long long>(fo.Amount) * 100) +
+         std::string(odds) + ",0," + tail + horses;
+}
+
 void WriteFoCsv(const TPmemData& memo, const TFoList& list, int filter, std::string* out) {
   const std::string id = OutRaceIdForCsv(memo);
   for (const auto& p : list) {
     const TFoData& fo = *p;
     if (!OutputPasses(fo, filter)) continue;
     const std::string odds = fo.Odds10 > 0 ? StrFormat("%3.1f", fo.Odds10 / 10.0) : std::string();
-    const std::string tail = std::string(1, AreaLetter(fo.Area)) + "," + QuoteCsvField(fo.Mark);
-    if (fo.BetType <= 8) {
-      std::string pay = ",,";
-      if (memo.Order[0] != 0) {
-        int64_t payout = 0;
-        HitTest(memo, fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3, fo.MultiSpec, &payout);
-        pay = StrFormat(",%lld,", static_cast<long long>(payout) * 10);
-      }
-      OutLine(out, id + StrFormat(",%1d,%1d,%1d,%1d,%1d,%lld,", (fo.Flags & kFoRefunded) ? 1 : 0, fo.BetType,
-                                  fo.Horse1, fo.Horse2, fo.Horse3, static_cast<long long>(fo.Amount) * 100) +
-                       odds + pay + tail);
-      continue;
+    int64_t payout = -1;
+    if (fo.BetType <= 8 && memo.Order[0] != 0) {
+      int64_t hit = 0;
+      HitTest(memo, fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3, fo.MultiSpec, &hit);
+      payout = hit * 10;
     }
-    int code = fo.BetType;
-    if (MultiFlag(fo.MultiSpec) && code == kFoTrifectaAxis1) code = kFoCsvTrifectaAxis1Multi;
-    if (MultiFlag(fo.MultiSpec) && code == kFoTrifectaAxis12) code = kFoCsvTrifectaAxis12Multi;
-    const bool formation = fo.BetType == kFoTrioFormation || fo.BetType == kFoTrifectaFormation;
-    const int n = memo.RunnerCount;
-    const int second = formation ? CsvColumnCount(fo.MultiSpec, 2, n) : MultiAxis(fo.MultiSpec, 1);
-    const int third = formation ? CsvColumnCount(fo.MultiSpec, 3, n) : MultiAxis(fo.MultiSpec, 2);
-    std::string horses = CsvColumnHorses(fo.MultiSpec, 1, n);
-    if (formation) horses += CsvColumnHorses(fo.MultiSpec, 2, n) + CsvColumnHorses(fo.MultiSpec, 3, n);
-    OutLine(out, id + StrFormat(",0,%1d,%1d,%1d,%1d,%lld,", code, CsvColumnCount(fo.MultiSpec, 1, n), second,
-                                third, static_cast<long long>(fo.Amount) * 100) +
-                     odds + ",0," + tail + horses);
+    OutLine(out, FoCsvLine(id, fo, memo.RunnerCount, odds, payout));
   }
 }
 

@@ -24,6 +24,10 @@ bool WritePatBetText(const TPmemData& memo, const TFoList& list, int filter, std
 void WriteFoListText(const TPmemData& memo, const TFoList& list, int filter, std::string* out,
                      std::string_view title, int columnMode);
 
+// One bet CSV line of a ticket (no line break): `odds` the odds field,
+// `payout` the payout field of a single ticket in yen per 100 yen (-1:
+// unknown, empty); a multi ticket lists the horses of a race of `runners`.
+std::string FoCsvLine(std::string_view raceId, const TFoData& fo, int runners, std::string_view odds, int64_t payout);
 void WriteFoCsv(const TPmemData& memo, const TFoList& list, int filter, std::string* out);
 
 // "TITLE": the CSV header line. A race id: its stored memo, tallied and

@@ -22,6 +22,7 @@ inline constexpr const char* kPmemWindowFlagDefault = "1111000000010100101083001
 namespace pmem_flag {
 inline constexpr int kKeepVoteLog = 32;       // keep the vote log at all
 inline constexpr int kLogLowResultCodes = 33;  // also tickets whose result code is 9 or less
+inline constexpr int kAreaCount = 20;          // two digits: the number of ticket areas
 }  // namespace pmem_flag
 
 struct BetsState : StatePart {
@@ -50,6 +51,11 @@ struct BetsState : StatePart {
 
   bool KeepVoteLog() const { return WindowFlag.IsOn(pmem_flag::kKeepVoteLog); }
   bool LogLowResultCodes() const { return WindowFlag.IsOn(pmem_flag::kLogLowResultCodes); }
+  // The number of ticket areas ('A' on), characters 20-21: 4-24, else 8.
+  int AreaCount() const {
+    const int n = WindowFlag.Number(pmem_flag::kAreaCount, 2);
+    return n >= 4 && n <= 24 ? n : 8;
+  }
 };
 
 inline BetsState& Bets() { return Vlm().Part<BetsState>(); }

@@ -35,13 +35,7 @@ std::string FoReadField(const std::string& line, size_t pos, size_t len) {
   return padded.substr(pos, std::min(len, padded.size() - pos));
 }
 
-int64_t FoReadStake(const TFoRead& line) {
-  const TFoData& fo = line.Ticket;
-  return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount : fo.Amount;
-}
-
-// The screen's own mark of a line.
-constexpr uint8_t kFoReadMark = 1;
+constexpr uint8_t kFoReadMark = kFoReadMarked;
 
 // Lines [first, last) of a command's scope: 0 all, 1 the cursor row to the
 // last, 2 the first to the cursor row, 3 the cursor row only.
@@ -72,6 +66,18 @@ void FoReadNewMemo(const FoReadRace& race, TPmemData& memo) {
 }
 
 }  // namespace
+
+int64_t FoReadStake(const TFoRead& line) {
+  const TFoData& fo = line.Ticket;
+  return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount : fo.Amount;
+}
+
+int FoReadTypeOf(const TFoData& fo) {
+  const int type = fo.BetType;
+  if (type >= 70 && type < 80) return kFoTrio;
+  if (type >= 80 && type < 90) return kFoTrifecta;
+  return type <= kFoTrifecta ? type : -1;
+}
 
 FoReadList::FoReadList(const FoReadRequest& request) : mode_(request.mode), raceDate_(request.raceDate) {
   int seq = 0;
@@ -198,10 +204,8 @@ std::string FoReadList::SumTypeText() const {
   int count[8] = {};
   int64_t stake[8] = {};
   for (const TFoRead& l : lines_) {
-    int type = l.Ticket.BetType;
-    if (type >= 70 && type < 80) type = kFoTrio;
-    if (type >= 80 && type < 90) type = kFoTrifecta;
-    if (type < 0 || type > 7) continue;
+    const int type = FoReadTypeOf(l.Ticket);
+    if (type < 0) continue;
     ++count[type];
     stake[type] += FoReadStake(l);
   }
@@ -213,11 +217,9 @@ std::string FoReadList::SumTypeText() const {
   return text + "\r\n" + SJ(u8"一括購入目は１件としてカウントされます");
 }
 
-bool FoReadList::EnterSameAmount() {
+bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* amount) {
   std::string answer = "100";
-  if (!Dialogs().InputText(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"), &answer)) {
-    return false;
-  }
+  if (!Dialogs().InputText(title, prompt, &answer)) return false;
   if (TrimView(answer).empty()) return false;
   bool ok = false;
   const int64_t yen = StrToInt64Z(answer, &ok);
@@ -226,7 +228,16 @@ bool FoReadList::EnterSameAmount() {
     Vlm().messenger().Show(SJ(u8"金額は100円以上からで、100円単位です(0円でクリア)"));
     return false;
   }
-  for (TFoRead& l : lines_) l.Ticket.Amount = static_cast<int32_t>(yen / 100);
+  *amount = static_cast<int32_t>(yen / 100);
+  return true;
+}
+
+bool FoReadList::EnterSameAmount() {
+  int32_t amount = 0;
+  if (!AskFoReadAmount(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"), &amount)) {
+    return false;
+  }
+  for (TFoRead& l : lines_) l.Ticket.Amount = amount;
   return true;
 }
 

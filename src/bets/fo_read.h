@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bets/fo_data.h"
@@ -22,6 +23,7 @@ struct FoReadRace {
   uint8_t RaceCond = 0;
   char Grade = ' ';
   uint8_t AgeLimit = 0;
+  std::string PostTime;  // as the day's race list gives it
 };
 
 // One line of the list.
@@ -50,6 +52,7 @@ class FoReadList {
   explicit FoReadList(const FoReadRequest& request);
 
   int mode() const { return mode_; }
+  const std::string& raceDate() const { return raceDate_; }
   const std::vector<TFoRead>& Lines() const { return lines_; }
   std::vector<TFoRead>& Lines() { return lines_; }
 
@@ -90,6 +93,52 @@ class FoReadList {
   // without an amount, 3 unmarked, 4 win tickets. The number deleted.
   int DeleteLines(int tag, int cursorRow);
 
+  // F5 "オッズ・結果の読み込み": every line's odds, refund and payout from its
+  // race's odds data; the lines of a race without odds stay as they were.
+  void ReadOdds();
+
+  // Marks the lines of bet type 0-7 (a multi ticket counts as trio or
+  // trifecta); other marks stay.
+  void MarkByType(int type);
+  // Asks the odds; tag 0 marks the lines at or above them, tag 1 the lines
+  // with odds at or below them, and unmarks the others. False when
+  // cancelled.
+  bool MarkByOdds(int tag);
+  // Asks n and marks the first n lines of every race in the current order.
+  bool MarkFirstOfRaces();
+  // Asks, then deletes the lines of bet type 0-7; the number deleted.
+  int DeleteByType(int type);
+  // Asks the odds and the question; deletes the lines with odds at or above
+  // (tag 0) or at or below (tag 1) them. The number deleted.
+  int DeleteByOdds(int tag);
+  // "この日の当該レースの買い目データを全て削除する": the stored bet data of the
+  // races of the lines, after the question; the lines stay. The number of
+  // races deleted.
+  int DeleteStoredBets();
+
+  // The range commands, tag below 100: the rows [firstRow, lastRow] of the
+  // grid's selection; from 100: the marked lines. Operation tag % 100: 0
+  // mark, 1 unmark, 2 delete, 3 amount (asked), 20 + area the area. True
+  // when lines changed.
+  bool RangeCommand(int tag, int firstRow, int lastRow);
+  // The ticket mark of the same lines as a range command with operation 4,
+  // from the mark picker's answer ("!|": none), fitted to two bytes.
+  void SetTicketMarks(int tag, int firstRow, int lastRow, std::string_view mark);
+  // "全買い目のエリアの変更": every line's area.
+  void SetAreaOfAll(int area);
+
+  // "重複した買い目をひとつにまとめる(金額は加算)": a line equal to an earlier
+  // one (race, bet type, horses, multi spec) adds its amount to it and goes.
+  // The number merged.
+  int MergeDuplicates();
+
+  // The sort commands and header clicks: code 0-8 by the column's key,
+  // 30-59 the same grouped by race, 60-89 descending. The same code twice
+  // reverses the order. `keepRaceOrder`: "場所R単位でソート".
+  void Sort(int code, bool keepRaceOrder);
+  int SortColumn() const { return sortColumn_; }
+  bool SortDescending() const { return sortDescending_; }
+
   // OK: by mode; true when the window is to close.
   bool Ok();
   // Adds every line to its race's stored bet memo; false after the message
@@ -105,7 +154,26 @@ class FoReadList {
   int mode_;
   std::string raceDate_;
   std::vector<TFoRead> lines_;
+  int sortColumn_ = -1;
+  bool sortDescending_ = false;
+
+  // The lines a range command works on.
+  std::vector<size_t> RangeLines(int tag, int firstRow, int lastRow) const;
+  // Deletes the lines for which `drop` holds; the number deleted.
+  int DeleteIf(const std::function<bool(const TFoRead&)>& drop);
 };
+
+// The screen's own mark of a line (a ticket flag bit, never stored).
+inline constexpr uint8_t kFoReadMarked = 1;
+// A line's stake in 100-yen units (a multi ticket's points x amount).
+int64_t FoReadStake(const TFoRead& line);
+// The bet type 0-7 a line counts as in the commands by type (a multi ticket
+// as trio or trifecta); -1 for none.
+int FoReadTypeOf(const TFoData& fo);
+// The amount asked in yen under `title` and `prompt` (default "100"), in
+// 100-yen units; false when cancelled or empty or refused with the message
+// for 1-99 yen.
+bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* amount);
 
 // The window of the list, installed by the program (bets/ui/); none: the
 // message that it is not built yet.

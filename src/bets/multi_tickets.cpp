@@ -28,8 +28,9 @@ void AddMultiTriple(std::vector<MultiTriple>& out, bool trio, uint8_t a, uint8_t
 
 bool MultiAxisValid(int axis) { return axis >= 1 && axis <= kFoMaxHorse; }
 
-// Win odds x 10 of a horse, or of a combination of a single bet type.
-int32_t MultiSingleOdds(const TOddsData& odds, int type, int h1, int h2, int h3) {
+}  // namespace
+
+int32_t SingleTicketOdds(const TOddsData& odds, int type, int h1, int h2, int h3) {
   auto horse = [](int h) { return h >= 1 && h <= kFoMaxHorse; };
   switch (type) {
     case kFoWin: return horse(h1) ? odds.TanOdds[h1] : 0;
@@ -56,8 +57,6 @@ int32_t MultiSingleOdds(const TOddsData& odds, int type, int h1, int h2, int h3)
     default: return 0;
   }
 }
-
-}  // namespace
 
 std::vector<MultiTriple> MultiTriples(int code, std::string_view spec) {
   std::vector<MultiTriple> out;
@@ -181,7 +180,7 @@ double MultiTicketOdds(TFoData& fo, const TOddsData& odds) {
   const int single = fo.BetType / 10 - 1;
   double sum = 0;
   for (const MultiTriple& t : MultiTriples(fo.BetType, fo.MultiSpec)) {
-    const int32_t o = MultiSingleOdds(odds, single, t[0], t[1], t[2]);
+    const int32_t o = SingleTicketOdds(odds, single, t[0], t[1], t[2]);
     if (o > 0) sum += 10.0 / o;
   }
   if (sum <= 0) return 0;
@@ -206,7 +205,7 @@ double CompositeOddsOfLines(const std::vector<std::string>& lines, const TOddsDa
     auto horse = [&](size_t k) {
       return line.size() >= 4 + 2 * k ? StrToIntZ(std::string_view(line).substr(2 + 2 * k, 2)) : 0;
     };
-    const int32_t o = MultiSingleOdds(odds, type, horse(0), horse(1), horse(2));
+    const int32_t o = SingleTicketOdds(odds, type, horse(0), horse(1), horse(2));
     if (o >= 1) sum += 10.0 / o;
   }
   return sum > 0 ? 1.0 / sum : 0;

@@ -45,6 +45,10 @@ void ExpandMultiTicket(TFoList& list, size_t index);
 // Expands every ticket with a first horse and a code above 9.
 void ExpandMultiFo(TFoList& list);
 
+// The odds x 10 of a single ticket's combination in the odds data (place
+// and wide: the lower odds); 0 when there are none.
+int32_t SingleTicketOdds(const TOddsData& odds, int betType, int h1, int h2, int h3);
+
 // The composite odds of the ticket's combinations whose odds are known (0
 // when none); sets the ticket's Odds10 to round(10 / S) of the summed
 // implied probabilities S, 0 when none.

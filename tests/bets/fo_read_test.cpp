@@ -11,6 +11,7 @@
 #include "bets/pmem_store.h"
 #include "bets/vote_data.h"
 #include "bets_test_env.h"
+#include "fo_read_lines.h"
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
 
@@ -27,29 +28,11 @@ struct CountingSender : IpatVoteSender {
   }
 };
 
-FoReadRace Race(const std::string& key) {
-  FoReadRace race;
-  race.RaceKey = key;
-  race.Month = "06";
-  race.Day = "02";
-  race.RunnerCount = 12;
-  return race;
-}
+using test::kRaceA;
+using test::kRaceB;
 
-constexpr const char* kRaceA = "05243111";
-constexpr const char* kRaceB = "05243112";
-
-FoReadRequest Request(int mode, const std::vector<std::string>& lines) {
-  FoReadRequest r;
-  r.mode = mode;
-  r.raceDate = "20240602";
-  r.lines = lines;
-  for (const std::string& l : lines) r.races.push_back(Race(l.substr(0, 8)));
-  return r;
-}
-
-// Import lines: key and mmdd, area, type, horses, yen, mark.
-std::string Line(const std::string& key, const std::string& rest) { return key + "0602" + rest; }
+FoReadRequest Request(int mode, const std::vector<std::string>& lines) { return test::FoRequest(mode, lines); }
+std::string Line(const std::string& key, const std::string& rest) { return test::FoLine(key, rest); }
 
 class FoReadTest : public test::BetsTest {};
 

@@ -15,6 +15,9 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/help_key.h"
+#include "bets/fo_read_output.h"
+#include "foundation/screen_scale.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
@@ -24,6 +27,8 @@ namespace zelq {
 namespace {
 
 // Row colours by the race's running number, when "色分け表示" is checked.
+constexpr int kFoReadLargeFlag = 35;  // [MAIN_WINDOW] WindowFlag2: the list enlarged
+
 QColor FoReadRaceColour(int seq) {
   static const QColor colours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xC0)};
   return colours[seq % 3];
@@ -48,13 +53,14 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   };
   QToolButton* odds = tool("spbReadOdds", u8"オッズの読込");
   odds->setToolTip(Q(u8"オッズ・結果を読み込む"));
-  connect(odds, &QToolButton::clicked, this, [this] { Later(u8"オッズ・結果の読み込み"); });
+  connect(odds, &QToolButton::clicked, this, [this] { ReadOdds(); });
   QToolButton* vote = tool("spbIpatOut", u8"IPAT投票");
   connect(vote, &QToolButton::clicked, this, [this] {
     list_->Vote();
     Fill();
   });
-  connect(tool("spbOutText", u8"買い目出力"), &QToolButton::clicked, this, [this] { Later(u8"買い目出力"); });
+  outText_ = tool("spbOutText", u8"買い目出力");
+  connect(outText_, &QToolButton::clicked, this, [this] { ShowOutputMenu(); });
   connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this, [this] { EnterSameAmount(); });
   connect(tool("spbSumType", u8"券種別集計"), &QToolButton::clicked, this,
           [this] { ShowDispMes(list_->SumTypeText()); });
@@ -63,6 +69,10 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   colours_->setChecked(true);
   connect(colours_, &QCheckBox::toggled, this, [this] { Fill(); });
   tools->addWidget(colours_);
+  keepRaceOrder_ = new QCheckBox(Q(u8"場所R単位でソート"), this);
+  keepRaceOrder_->setObjectName(QStringLiteral("cbKeepRaceOrder"));
+  keepRaceOrder_->setToolTip(Q(u8"ソートしたときに、場所・レースごとに内容をソートします"));
+  tools->addWidget(keepRaceOrder_);
   tools->addStretch(1);
   layout->addLayout(tools);
 
@@ -74,14 +84,22 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   grid_->setHorizontalHeaderLabels(titles);
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { Sort(column); });
   QFont fixed(QStringLiteral("monospace"));
   fixed.setStyleHint(QFont::TypeWriter);
   grid_->setFont(fixed);
   layout->addWidget(grid_, 1);
   grid_->installEventFilter(this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QTableWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { ShowGridMenu(grid_->viewport()->mapToGlobal(at)); });
+  gridMenu_ = new QMenu(this);
+  gridMenu_->setObjectName(QStringLiteral("pmFoRead"));
+  outputMenu_ = new QMenu(this);
+  outputMenu_->setObjectName(QStringLiteral("pmOutText"));
+  connect(grid_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    BuildGridMenu();
+    gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
+  });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (column == 5 && list_->EditAmount(row)) Fill();
   });
@@ -107,18 +125,28 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   ok_->setObjectName(QStringLiteral("btnOK"));
   auto* cancel = new QPushButton(Q(u8"キャンセル"), this);
   cancel->setObjectName(QStringLiteral("btnCancel"));
+  auto* help = new QPushButton(Q(u8"ヘルプ"), this);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  large_ = new QCheckBox(Q(u8"拡大"), this);
+  large_->setObjectName(QStringLiteral("ckbLarge"));
+  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kFoReadLargeFlag));
   bottom->addWidget(ok_);
   bottom->addWidget(cancel);
+  bottom->addWidget(help);
+  bottom->addWidget(large_);
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContextOf(this)); });
+  connect(large_, &QCheckBox::toggled, this, [this] { ApplyScale(); });
   layout->addLayout(bottom);
   connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   const bool voting = list_->mode() == 1 || list_->mode() == 2;
   vote->setVisible(!voting);
   ok_->setDefault(voting || list_->mode() == 3);
+  ApplyScale();
   Fill();
 }
 
-FoReadDialog::~FoReadDialog() = default;
+FoReadDialog::~FoReadDialog() { Vlm().MainWindow.WindowFlag2.SetOn(kFoReadLargeFlag, large_->isChecked()); }
 
 void FoReadDialog::Fill() {
   const std::vector<TFoRead>& lines = list_->Lines();
@@ -157,43 +185,8 @@ void FoReadDialog::EnterSameAmount() {
   if (list_->EnterSameAmount()) Fill();
 }
 
-void FoReadDialog::ShowGridMenu(const QPoint& at) {
-  QMenu menu(this);
-  const auto item = [&](const char8_t* caption, std::function<void()> act) {
-    connect(menu.addAction(Q(caption)), &QAction::triggered, this, std::move(act));
-  };
-  item(u8"この行のマークを反転", [this] { Mark(-1); });
-  item(u8"カーソル以下をマークする", [this] { Mark(10); });
-  item(u8"カーソル以上をマークする", [this] { Mark(20); });
-  item(u8"カーソル以下のマークを外す", [this] { Mark(11); });
-  item(u8"カーソル以上のマークを外す", [this] { Mark(21); });
-  menu.addSeparator();
-  item(u8"全買い目をマークする", [this] { Mark(0); });
-  item(u8"全買い目のマークを外す", [this] { Mark(1); });
-  item(u8"全買い目のマークを反転させる", [this] { Mark(2); });
-  item(u8"金額のある買い目をマークする", [this] { Mark(3); });
-  item(u8"金額の無い買い目をマークする", [this] { Mark(4); });
-  menu.addSeparator();
-  item(u8"この行を削除する", [this] { Delete(30); });
-  item(u8"マークした買い目を削除する", [this] { Delete(1); });
-  item(u8"マークしていない買い目を削除する", [this] { Delete(3); });
-  item(u8"金額の無い買い目を削除する", [this] { Delete(2); });
-  item(u8"単勝を削除する", [this] { Delete(4); });
-  menu.exec(at);
-}
-
-void FoReadDialog::Mark(int tag) {
-  if (tag < 0) {
-    list_->InvertMark(grid_->currentRow());
-  } else {
-    list_->MarkLines(tag, grid_->currentRow());
-  }
-  Fill();
-}
-
-void FoReadDialog::Delete(int tag) {
-  if (list_->DeleteLines(tag, grid_->currentRow()) == 0) return;
-  if (list_->Lines().empty()) {
+void FoReadDialog::Changed(bool deleted) {
+  if (deleted && list_->Lines().empty()) {
     Vlm().messenger().Show(SJ(u8"有効な買い目がありませんので、画面を閉じます"));
     reject();
     return;
@@ -201,11 +194,51 @@ void FoReadDialog::Delete(int tag) {
   Fill();
 }
 
+void FoReadDialog::ReadOdds() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  list_->ReadOdds();
+  QApplication::restoreOverrideCursor();
+  Fill();
+}
+
+void FoReadDialog::ShowOutputMenu() {
+  outputMenu_->clear();
+  const auto item = [this](const char8_t* caption, int tag) {
+    connect(outputMenu_->addAction(Q(caption)), &QAction::triggered, this, [this, tag] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      WriteFoReadOutput(*list_, tag);
+      QApplication::restoreOverrideCursor();
+    });
+  };
+  item(u8"整形テキスト形式(買い目・金額)", 0);
+  item(u8"整形テキスト形式(買い目・金額・オッズ)", 4);
+  item(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)", 5);
+  item(u8"買い目CSV形式", 3);
+  outputMenu_->popup(outText_->mapToGlobal(QPoint(0, outText_->height())));
+}
+
+void FoReadDialog::Sort(int code) {
+  list_->Sort(code, keepRaceOrder_->isChecked());
+  Fill();
+}
+
+void FoReadDialog::ApplyScale() {
+  const int now = large_->isChecked() ? GetLargeScalePercent() : 100;
+  if (now == scalePercent_) return;
+  QFont f = font();
+  f.setPointSizeF(f.pointSizeF() * now / scalePercent_);
+  setFont(f);
+  int percent = now;
+  resize(ScaleByPercent(675, percent), ScaleByPercent(565, percent));
+  scalePercent_ = now;
+}
+
 bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Space) {
-      Mark(-1);
+      list_->InvertMark(grid_->currentRow());
+      Fill();
       return true;
     }
     if (key->key() == Qt::Key_F2 ||
@@ -214,7 +247,7 @@ bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier)) {
-      Delete(30);
+      Changed(list_->DeleteLines(30, grid_->currentRow()) > 0);
       return true;
     }
   }
@@ -228,8 +261,9 @@ void FoReadDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F10: OkClicked(); return;
     case Qt::Key_F12:
     case Qt::Key_Slash: reject(); return;
-    case Qt::Key_F5: Later(u8"オッズ・結果の読み込み"); return;
-    case Qt::Key_F8: Later(u8"買い目出力"); return;
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_F5: ReadOdds(); return;
+    case Qt::Key_F8: ShowOutputMenu(); return;
     case Qt::Key_F4: EnterSameAmount(); return;
     default: QDialog::keyPressEvent(event);
   }

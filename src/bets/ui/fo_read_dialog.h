@@ -3,6 +3,7 @@
 // bets/fo_read.h, shown modally by the screens that hand it tickets of a day.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "bets/fo_read.h"
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QPoint;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -29,10 +31,18 @@ class FoReadDialog : public QDialog {
   QLabel* sum2() const { return sum2_; }
   QLabel* message() const { return message_; }
   QPushButton* okButton() const { return ok_; }
+  // The grid's pop-up as it is built for the current selection, and the
+  // output menu of "買い目出力" (F8); both are rebuilt when shown.
+  QMenu* gridMenu() const { return gridMenu_; }
+  QMenu* outputMenu() const { return outputMenu_; }
+  // Fills the pop-up for the current selection (the range items alone for
+  // a selection of more than one cell).
+  void BuildGridMenu();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Space inverts the cursor row's mark, Shift+Delete deletes the row.
+  // Space inverts the cursor row's mark, Shift+Delete deletes the row, F2
+  // and Enter on the amount edit it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -40,12 +50,25 @@ class FoReadDialog : public QDialog {
   void OkClicked();
   // F4 and "金額一括設定": one amount for every line.
   void EnterSameAmount();
-  // The grid's pop-up of mark and delete commands.
-  void ShowGridMenu(const QPoint& at);
-  // A mark command by tag (-1: the cursor row), a delete command by tag; a
-  // deletion that leaves no line closes the window.
-  void Mark(int tag);
-  void Delete(int tag);
+  // F5: odds and results of every line.
+  void ReadOdds();
+  // F8: the output menu below "買い目出力".
+  void ShowOutputMenu();
+  // A command that changed the lines: repaint, and close when none is
+  // left after a deletion.
+  void Changed(bool deleted = false);
+  // The rows of the grid's selection (first, last); false for a single cell.
+  bool SelectedRows(int* first, int* last) const;
+  void AddMarkItems(QMenu* menu);
+  void AddDeleteItems(QMenu* menu);
+  void AddEditItems(QMenu* menu);
+  void AddSortItems(QMenu* menu);
+  void AddRangeItems(QMenu* menu, int first, int last);
+  // Items "A", "B", ... for the configured areas; each calls `set` with
+  // the area.
+  void AddAreaItems(QMenu* menu, const std::function<void(int)>& set);
+  void Sort(int code);
+  void ApplyScale();
   // A command of the list that is not built yet says so.
   void Later(const char8_t* what);
 
@@ -56,6 +79,12 @@ class FoReadDialog : public QDialog {
   QLabel* message_;
   QPushButton* ok_;
   QCheckBox* colours_;
+  QCheckBox* keepRaceOrder_;
+  QCheckBox* large_;
+  QToolButton* outText_;
+  QMenu* gridMenu_;
+  QMenu* outputMenu_;
+  int scalePercent_ = 100;
 };
 
 // Installs the window as the list's opener (bets/fo_read.h).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/screen_registry.h"
 #include "app/open_requests_horses.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"

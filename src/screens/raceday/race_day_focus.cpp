@@ -174,6 +174,9 @@ FoReadRequest TDden::FocusBatchRequest(std::vector<std::string>& lines, int mode
     race.Day = row.Day;
     race.RunnerCount = row.EntryCount;
     race.Grade = row.GradeCode;
+    race.RaceCond = static_cast<uint8_t>(row.ClassCode);
+    race.AgeLimit = row.RaceKind;
+    race.PostTime = row.PostTime;
     request.races.push_back(race);
   }
   return request;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/screen_registry.h"
 #include "app/bet_log.h"
 #include "app/plain_services.h"
 #include "app/open_requests.h"

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -176,6 +177,51 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
   EXPECT_TRUE(HasBetTickets("2024060105030111"));
   w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
+}
+
+// The batch list's own commands in the window: a header click sorts (twice
+// reverses), a selection of rows gets the range items of the pop-up, F8
+// offers the four outputs, F5 reads what the day has (nothing here).
+TEST_F(DdenBetsTest, TheBatchListsCommands) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n東京12R 単勝 2 200円\r\n"));
+  QString reversedFirst, afterRangeDelete;
+  QStringList rangeItems, outputs;
+  bool singleRowItem = false;
+  test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
+    QHeaderView* header = d->grid()->horizontalHeader();
+    emit header->sectionClicked(0);
+    emit header->sectionClicked(0);
+    reversedFirst = d->grid()->item(0, 3)->text();
+    d->grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 8), true);
+    d->BuildGridMenu();
+    for (QAction* a : d->gridMenu()->actions()) {
+      if (!a->isSeparator()) rangeItems << a->text();
+    }
+    singleRowItem = rangeItems.contains(Q(u8"この行を削除する"));
+    for (QAction* a : d->gridMenu()->actions()) {
+      if (a->text() == Q(u8"選択行を削除する")) a->trigger();
+    }
+    afterRangeDelete = d->grid()->item(0, 3)->text();
+    d->grid()->setCurrentCell(0, 3);
+    Press(d, Qt::Key_F5);
+    Press(d, Qt::Key_F8);
+    EXPECT_EQ(QApplication::activePopupWidget(), d->outputMenu());
+    for (QAction* a : d->outputMenu()->actions()) outputs << a->text();
+    d->outputMenu()->close();
+    EXPECT_EQ(d->grid()->rowCount(), 1);
+    d->reject();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(reversedFirst.trimmed(), Q(u8"単勝  2"));
+  EXPECT_TRUE(rangeItems.contains(Q(u8"選択行の金額を一括して設定する")));
+  EXPECT_FALSE(singleRowItem);
+  EXPECT_EQ(afterRangeDelete.trimmed(), Q(u8"単勝  3"));
+  EXPECT_EQ(outputs, (QStringList{Q(u8"整形テキスト形式(買い目・金額)"), Q(u8"整形テキスト形式(買い目・金額・オッズ)"),
+                                  Q(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)"), Q(u8"買い目CSV形式")}));
 }
 
 TEST_F(DdenBetsTest, TheDaysVoteLog) {
