@@ -5,6 +5,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "screens/results/results_ext_index.h"
 #include "screens/results/results_items.h"
 
 namespace zelq {
@@ -27,6 +28,18 @@ std::string GridImageTitle(int item, const S_SD& sd) {
   if (const int n = GitTimedOddsCondition(item); n > 0) {
     const std::string timing = OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(n)], 1);
     if (!TrimView(timing).empty()) return "[" + std::to_string(n) + "] " + timing;
+  }
+  switch (item) {
+    case 23: case 106: case 127: case 128: case 183: case 184: case 185: case 186: {
+      // The title of the results index in the item's slot.
+      int found = 0;
+      ResultExtIndexInfo info;
+      GetRunnerExtIndex(sd, 0, ResultsIndexOfItem(item), &found, &info);
+      if (!TrimView(info.title).empty()) return info.title;
+      break;
+    }
+    default:
+      break;
   }
   return ResultItemTitle(item);
 }

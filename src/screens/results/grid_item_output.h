@@ -11,9 +11,16 @@
 
 namespace zelq {
 
+class ResultVotes;
+
 struct GridItemContext {
   const S_SD* sd = nullptr;
   const ResultLoad* load = nullptr;
+  // The race's vote counts, read on the first vote item; none: the vote
+  // items are empty.
+  ResultVotes* votes = nullptr;
+  // The race's standard time in tenths (0 none), for the corrected times.
+  int standardTime = 0;
   // Loads what an item needs of a runner (runner, item); none: the data is
   // taken as it is.
   std::function<void(int, int)> prepare;

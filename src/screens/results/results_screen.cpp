@@ -334,6 +334,16 @@ void ResultsScreen::PrepareItem(int runner, int item) {
   LoadItemData(sd_, sd_.Runners[static_cast<size_t>(runner - 1)], item);
 }
 
+GridItemContext ResultsScreen::ItemContext() {
+  GridItemContext ctx;
+  ctx.sd = &sd_;
+  ctx.load = &load_;
+  ctx.votes = &votes_;
+  ctx.standardTime = timeStats_.standardTime;
+  ctx.prepare = [this](int runner, int item) { PrepareItem(runner, item); };
+  return ctx;
+}
+
 std::string ResultsScreen::EditText(int runner, int item, bool commentMode) {
   if (loadFailed_ || runner < 1 || runner > sd_.EntryCount) return {};
   PrepareItem(runner, item);

@@ -11,6 +11,7 @@
 
 #include "app/window_history.h"
 #include "foundation/refresh.h"
+#include "screens/results/grid_item_output.h"
 #include "screens/results/results_header.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_time_stats.h"
@@ -98,6 +99,10 @@ class ResultsScreen : public RefreshReceiver {
 
   // Loads what the grid's `item` needs of horse number `runner` (once).
   void PrepareItem(int runner, int item);
+  // What the grid outputs read of the shown race for its items: the race,
+  // its load, vote counts and standard time, loading a runner's data on
+  // demand.
+  GridItemContext ItemContext();
   // The full text of a runner's item (results_comments.h), its data loaded
   // first; empty for a runner outside 1..EntryCount.
   std::string EditText(int runner, int item, bool commentMode);

@@ -46,7 +46,11 @@ TEST_F(GridItemOutputTest, ResultItemsOfAStoredRunner) {
 TEST_F(GridItemOutputTest, ItemsWithoutDataWriteTheEmptyCellAndTheirFieldCount) {
   const std::string empty = "<TD>" + SJ(u8"　") + "</TD>";
   for (int item : {189, 220, 65, 88, 120, 167, 172, 23}) EXPECT_EQ(Html(item, 1), empty) << item;
-  EXPECT_EQ(Html(159, 1), empty + empty);
+  // Timed odds without odds: the odds and a blank popularity, both silver.
+  EXPECT_EQ(Html(159, 1), "<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"silver\">0.0</FONT></TD>"
+                          "<TD ALIGN=\"right\"><FONT COLOR=\"silver\">" + SJ(u8"　") + "</FONT></TD>");
+  EXPECT_EQ(Csv(159, 1), "0.0,0");
+  EXPECT_EQ(Csv(177, 1), "0.0,0.0,0");
   EXPECT_EQ(Html(2, 0), empty);
   struct Case {
     int item;

@@ -64,14 +64,6 @@ std::string TfmDseiGridImage::HeaderAttributes(int item) { return GridImageTitle
 
 namespace {
 
-GridItemContext ResultsItemContext(TfmDsei& w) {
-  GridItemContext ctx;
-  ctx.sd = &w.screen().sd();
-  ctx.load = &w.screen().load();
-  ctx.prepare = [&w](int runner, int item) { w.screen().PrepareItem(runner, item); };
-  return ctx;
-}
-
 QAction* AddOutItem(QMenu* menu, const char* name, const char8_t* caption, std::function<void()> act) {
   QAction* a = menu->addAction(Q(caption));
   a->setObjectName(name);
@@ -155,12 +147,12 @@ void ReopenOutputMenu(TfmDsei& w) {
 }  // namespace
 
 std::string TfmDseiGridImage::HtmlCellOf(int item, int runner) {
-  GridItemContext ctx = ResultsItemContext(w_);
+  GridItemContext ctx = w_.screen().ItemContext();
   return GridItemHtml(ctx, item, runner);
 }
 
 std::string TfmDseiGridImage::CsvFieldsOf(int item, int runner, char separator) {
-  GridItemContext ctx = ResultsItemContext(w_);
+  GridItemContext ctx = w_.screen().ItemContext();
   return GridItemCsv(ctx, item, runner, separator);
 }
 
