@@ -5,7 +5,9 @@
 // its races and tabs switched, every function key of both windows pressed
 // and every menu item and button of both and of the main window's menu bar
 // used (each does its work or says in one message that its screen is not
-// built yet), Escape on an open menu, a text output written. First on the README's
+// built yet), Escape on an open menu, a text output written; then the
+// meeting results menu reached through "ファイル" > "成績日付検索" with its
+// keys, items and buttons, and a race's results opened from it. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -64,6 +66,8 @@
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
 #include "foundation/clipboard.h"
@@ -693,6 +697,81 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 
+  // "ファイル" > "成績日付検索": the list of the year, Enter on a meeting
+  // opens its meeting results menu; every key, menu item and button of the
+  // menu, then Enter on a race opens its results window.
+  void WalkMeetingResults() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
+    test::Settle(main);
+    TfmSeiMenu* list = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSeiMenu*>(sub)) list = w;
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->list().rowCount(), 0);
+    list->grid()->setCurrentIndex(list->grid()->model()->index(0, 2));
+    Press(list->grid(), Qt::Key_Return);
+    test::Settle(main);
+    TfmMsei* menu = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmMsei*>(sub)) menu = w;
+    }
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    ASSERT_GT(menu->menu().RaceCount, 0);
+    const QPointer<TfmMsei> alive = menu;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      return alive->menu().KaisaiKey + "/" + std::to_string(alive->tabs()->currentIndex());
+    };
+    // The windows a key opens (the race-day menu of F9 with the race's card)
+    // are closed again.
+    const auto closeOthers = [&] {
+      for (TMden* c : Windows<TMden>()) c->CloseWindow();
+      test::Settle(main);
+      for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
+      test::Settle(main);
+      if (!alive.isNull()) alive->ShowWindow();
+    };
+    QWidget* grid = menu->grid();
+    menu->SelectTab(1);  // so that F2 moves to another tab
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        const std::string label = session_->vlm().FunctionKeys.Label(
+            shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
+        // Keys without a label do nothing; the sample holds one year, so
+        // the same day a year before or after is nowhere (the menu's own
+        // test moves a year).
+        if (label.empty() || (shift && (n == 3 || n == 4))) continue;
+        PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the meeting results menu";
+        closeOthers();
+        grid->setFocus();
+      }
+    }
+    // Its menus and buttons (the frame's own window menu is the workspace's).
+    ExpectEveryItemActs(menu->widget(), {}, state);
+    ASSERT_FALSE(alive.isNull());
+    closeOthers();
+    closer_.Stop();
+    // A race's results from the menu's grid.
+    menu->grid()->setCurrentIndex(menu->grid()->model()->index(0, 3));
+    Press(menu->grid(), Qt::Key_Return);
+    test::Settle(main);
+    const std::vector<TfmDsei*> results = Windows<TfmDsei>();
+    ASSERT_EQ(results.size(), 1u) << LastMessage();
+    EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), menu->menu().Row(1)->raceKey);
+    results[0]->CloseWindow();
+    test::Settle(main);
+    menu->ShowWindow();
+    Press(menu->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+    list->close();
+    test::Settle(main);
+  }
+
   // The odds window the card's F10 opened: every key, menu item and button,
   // then F12 closing it gives the keys back to the card.
   void WalkOdds(TMden* card) {
@@ -800,6 +879,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   Register();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
+  WalkMeetingResults();
   closer_.Start();
   MainWindow& main = session_->window();
   // The real-time download's window opens and closes within the command;

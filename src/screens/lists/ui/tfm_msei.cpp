@@ -1,5 +1,6 @@
 #include "screens/lists/ui/tfm_msei.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -216,12 +217,16 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view) {
   MseiItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
   static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4"};
+  auto* tabItems = new QActionGroup(view);
   for (int t = 0; t < kMseiTabCount; ++t) {
-    MseiItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
+    QAction* a = MseiItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
+    a->setCheckable(true);
+    a->setData(t);
+    tabItems->addAction(a);
   }
   view->addSeparator();
-  MseiItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
-  MseiItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
+  QAction* back = MseiItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
+  QAction* forth = MseiItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
   MseiItem(view, "mmOtherPlace", Q(u8"同日他場の検索\tF10"), [this] { FunctionKey(10); });
   MseiItem(view, "mmKaisaiList", Q(u8"同場開催選択\tShift+F10"), [this] { FunctionKey(30); });
   QAction* last = MseiItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
@@ -231,7 +236,10 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view) {
   MseiItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
   MseiItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
   MseiItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
-  connect(view, &QMenu::aboutToShow, this, [this, last, next] {
+  connect(view, &QMenu::aboutToShow, this, [this, last, next, back, forth, tabItems] {
+    for (QAction* a : tabItems->actions()) a->setChecked(a->data().toInt() == tabs_->currentIndex());
+    back->setEnabled(prevDay_->isEnabled());
+    forth->setEnabled(nextDay_->isEnabled());
     last->setEnabled(!lastYearKey_.empty());
     next->setEnabled(!nextYearKey_.empty());
   });
@@ -280,6 +288,9 @@ void TfmMsei::UpdateNavButtons() {
     }
     otherPlaces_[i]->setVisible(shown);
   }
+  // Where there is no meeting day to go to, the button cannot be pressed.
+  prevDay_->setEnabled(!menu_.PrevDayKey().empty());
+  nextDay_->setEnabled(!menu_.NextDayKey().empty());
   lastYearKey_ = menu_.SameDayOfYear(-1);
   nextYearKey_ = menu_.SameDayOfYear(1);
   lastYear_->setEnabled(!lastYearKey_.empty());
