@@ -9,6 +9,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/combination_index.h"
 #include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
