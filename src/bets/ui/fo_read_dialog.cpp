@@ -18,6 +18,7 @@
 #include "app/ui/help_key.h"
 #include "bets/fo_read_output.h"
 #include "foundation/screen_scale.h"
+#include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
@@ -100,9 +101,7 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
     BuildGridMenu();
     gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    if (column == 5 && list_->EditAmount(row)) Fill();
-  });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { OpenCell(row, column); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (column != 0) return;
     list_->InvertMark(row);
@@ -185,6 +184,17 @@ void FoReadDialog::EnterSameAmount() {
   if (list_->EnterSameAmount()) Fill();
 }
 
+void FoReadDialog::OpenCell(int row, int column) {
+  if (column == 5) {
+    if (list_->EditAmount(row)) Fill();
+    return;
+  }
+  // The developers' look at a multi ticket's stored specification.
+  if (!Shared().DeveloperMode || row < 0 || static_cast<size_t>(row) >= list_->Lines().size()) return;
+  const TFoData& fo = list_->Lines()[static_cast<size_t>(row)].Ticket;
+  if (IsMultiBetType(fo.BetType)) ShowDispMes(fo.MultiSpec);
+}
+
 void FoReadDialog::Changed(bool deleted) {
   if (deleted && list_->Lines().empty()) {
     Vlm().messenger().Show(SJ(u8"有効な買い目がありませんので、画面を閉じます"));
@@ -229,7 +239,7 @@ void FoReadDialog::ApplyScale() {
   f.setPointSizeF(f.pointSizeF() * now / scalePercent_);
   setFont(f);
   int percent = now;
-  resize(ScaleByPercent(675, percent), ScaleByPercent(565, percent));
+  CenterOnMainMonitor(this, ScaleByPercent(675, percent), ScaleByPercent(565, percent), false);
   scalePercent_ = now;
 }
 
@@ -241,9 +251,12 @@ bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
       Fill();
       return true;
     }
-    if (key->key() == Qt::Key_F2 ||
-        ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && grid_->currentColumn() == 5)) {
+    if (key->key() == Qt::Key_F2) {
       if (list_->EditAmount(grid_->currentRow())) Fill();
+      return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      OpenCell(grid_->currentRow(), grid_->currentColumn());
       return true;
     }
     if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ShiftModifier)) {

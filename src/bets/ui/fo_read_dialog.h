@@ -50,6 +50,9 @@ class FoReadDialog : public QDialog {
   void OkClicked();
   // F4 and "金額一括設定": one amount for every line.
   void EnterSameAmount();
+  // Enter or a double click: the amount column edits the amount; in
+  // developer mode another column shows a multi ticket's specification.
+  void OpenCell(int row, int column);
   // F5: odds and results of every line.
   void ReadOdds();
   // F8: the output menu below "買い目出力".
