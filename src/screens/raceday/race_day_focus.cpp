@@ -279,6 +279,7 @@ void TDden::mmDelWin5PmemDataClick() {
   if (!DeletePwCsvLine(Day.DayDate)) {
     Vlm().messenger().Show(Date8ToJpText(Day.DayDate) + SJ(u8"のWIN5の買い目データを削除できませんでした."));
   }
+  UpdateWin5Button();
 }
 
 bool TDden::HasWin5Bets() const { return Day.DayDate.size() == 8 && ReadPwCsvValue(Day.DayDate) > 0; }

@@ -10,6 +10,9 @@
 #include "bets/fo_read.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "bets/pw_store.h"
+#include "bets/w5_data.h"
+#include "foundation/date_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "race_day_fixture.h"
@@ -236,6 +239,28 @@ TEST_F(RaceDayFocusTest, DeletionsRepaintOnce) {
   EXPECT_EQ(d().DeleteRaceBets(races), 0);  // nothing left to ask about
   d().mmDelPmemDataClick();
   EXPECT_EQ(messages().back(), SJ(u8"買い目データのあるレースがありません"));
+  EXPECT_FALSE(d().HasWin5Bets());
+}
+
+TEST_F(RaceDayFocusTest, TheDaysWin5TicketsAreDeletedAfterTheQuestion) {
+  d().mmDelWin5PmemDataClick();  // yes, but the day has no WIN5 file
+  EXPECT_EQ(messages().back(), Date8ToJpText("20240602") + SJ(u8"のWIN5の買い目データを削除できませんでした."));
+  TWin5Data day;
+  day.Date = "20240602";
+  day.RaceKeys = {"05243108", "08243109", "05243110", "08243110", "05243111"};
+  day.RunnerCounts = {10, 10, 10, 10, 10};
+  TW5FoList tickets;
+  TW5FoData& fo = AddW5Fo(tickets);
+  fo.Picks[0] = fo.Picks[18] = fo.Picks[36] = fo.Picks[54] = fo.Picks[72] = 1;
+  fo.Amount = 1;
+  fo.Points = 1;
+  ASSERT_TRUE(WritePwCsvLine(BuildPwCsvLine(day, tickets)));
+  ASSERT_TRUE(d().HasWin5Bets());
+  env_.messenger().Script(Answer::kNo);
+  d().mmDelWin5PmemDataClick();
+  EXPECT_EQ(messages().back(), SJ(u8"この日のWIN5の買い目データを削除しますか？"));
+  EXPECT_TRUE(d().HasWin5Bets());
+  d().mmDelWin5PmemDataClick();
   EXPECT_FALSE(d().HasWin5Bets());
 }
 
