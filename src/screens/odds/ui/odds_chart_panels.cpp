@@ -31,13 +31,13 @@
 namespace zelq {
 namespace {
 
-ChartInputs InputsOfScreen(const OddsScreen& s) {
+ChartInputs ChartPanelInputs(const OddsScreen& s) {
   return {s.Odds, &s.NinkiOrder, &s.UmaList, &s.ShareSums, &s.ShareStats};
 }
 
 // The chart emptied of its series and axes. The axes go after the chart
 // has let go of them, so that none of their labels stays drawn.
-void ClearChart(QChart* chart) {
+void ClearChartPanel(QChart* chart) {
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);
@@ -54,7 +54,7 @@ struct ChartWaitCursor {
 };
 
 // A value rounded to one decimal for the bars' value marks ("0.0%").
-double OneDecimal(double v) { return std::round(v * 10) / 10; }
+double ChartOneDecimal(double v) { return std::round(v * 10) / 10; }
 
 }  // namespace
 
@@ -199,13 +199,13 @@ void OddsChartPanels::FillTanSharePie() {
   if (ChartFilled[0] || screen_.Odds == nullptr) return;
   const ChartWaitCursor wait;
   QChart* chart = views_[0]->chart();
-  ClearChart(chart);
+  ClearChartPanel(chart);
   auto* series = new QPieSeries;
   series->setObjectName("Series1");
   series->setPieStartAngle(90);
   series->setPieEndAngle(90 + 360);
   const bool byNumber = rgTSGNinkiJun_->checkedId() == 1;
-  for (const ChartPoint& p : TanSharePie(InputsOfScreen(screen_), byNumber, rgTSGUmaban_->checkedId())) {
+  for (const ChartPoint& p : TanSharePie(ChartPanelInputs(screen_), byNumber, rgTSGUmaban_->checkedId())) {
     QPieSlice* slice = series->append(ToQString(p.label) + QLatin1Char(' ') + QString::asprintf("%04.1f%%", p.value),
                                       p.value);
     slice->setColor(ToQColor(p.colour));
@@ -220,8 +220,8 @@ void OddsChartPanels::FillShareBars() {
   if (ChartFilled[1] || screen_.Odds == nullptr) return;
   const ChartWaitCursor wait;
   QChart* chart = views_[1]->chart();
-  ClearChart(chart);
-  const ShareBarSeries bars = ShareBars(InputsOfScreen(screen_), rgRSGNinkiJun_->checkedId() == 1);
+  ClearChartPanel(chart);
+  const ShareBarSeries bars = ShareBars(ChartPanelInputs(screen_), rgRSGNinkiJun_->checkedId() == 1);
   if (!bars.win.empty()) {
     auto* series = new QHorizontalBarSeries;
     auto* ren = new QBarSet(Q(u8"連勝シェア"));  // Series2
@@ -229,8 +229,8 @@ void OddsChartPanels::FillShareBars() {
     QStringList labels;
     for (size_t i = 0; i < bars.win.size(); ++i) {
       labels << ToQString(bars.win[i].label);
-      win->append(OneDecimal(bars.win[i].value));
-      ren->append(OneDecimal(bars.ren[i].value));
+      win->append(ChartOneDecimal(bars.win[i].value));
+      ren->append(ChartOneDecimal(bars.ren[i].value));
     }
     for (auto [set, colour] : {std::pair{ren, Color{0x00FF00}}, std::pair{win, Color{0x0000FF}}}) {
       set->setColor(ToQColor(colour));
@@ -251,8 +251,8 @@ void OddsChartPanels::FillRangeBars() {
   if (ChartFilled[2] || screen_.Odds == nullptr) return;
   const ChartWaitCursor wait;
   QChart* chart = views_[2]->chart();
-  ClearChart(chart);
-  const std::vector<ChartPoint> bands = RangeBars(InputsOfScreen(screen_));
+  ClearChartPanel(chart);
+  const std::vector<ChartPoint> bands = RangeBars(ChartPanelInputs(screen_));
   if (!bands.empty()) {
     // One set per band, holding only its own bar, so each bar has its colour.
     auto* series = new QHorizontalStackedBarSeries;

@@ -17,13 +17,13 @@
 namespace zelq {
 namespace {
 
-QLabel* InfoLabel(QWidget* parent, const char* name) {
+QLabel* OddsInfoLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
   return l;
 }
 
-void ShowStatLabel(QLabel* label, const OddsStatLabel& stat) {
+void ShowOddsStatLabel(QLabel* label, const OddsStatLabel& stat) {
   label->setText(ToQString(stat.text));
   label->setToolTip(ToQString(stat.hint));
   label->setVisible(stat.visible);
@@ -33,17 +33,17 @@ void ShowStatLabel(QLabel* label, const OddsStatLabel& stat) {
 
 OddsInfoBar::OddsInfoBar(OddsScreen& screen, QWidget* window)
     : QObject(window), screen_(screen), window_(window) {
-  lbOddsSource_ = InfoLabel(window, "lbOddsSource");
+  lbOddsSource_ = OddsInfoLabel(window, "lbOddsSource");
   lbOddsSource_->setAutoFillBackground(true);
   statsRow_ = new QWidget(window);
   statsRow_->setObjectName("plShareStats");
   auto* row = new QHBoxLayout(statsRow_);
   row->setContentsMargins(0, 0, 0, 0);
-  lbTShareSD_ = InfoLabel(statsRow_, "lbTShareSD");
-  lbRShareSD_ = InfoLabel(statsRow_, "lbRShareSD");
-  sttTanFukuR_ = InfoLabel(statsRow_, "sttTanFukuR");
-  lbFuku3Kei_ = InfoLabel(statsRow_, "lbFuku3Kei");
-  lbTanOptV_ = InfoLabel(statsRow_, "lbTanOptV");
+  lbTShareSD_ = OddsInfoLabel(statsRow_, "lbTShareSD");
+  lbRShareSD_ = OddsInfoLabel(statsRow_, "lbRShareSD");
+  sttTanFukuR_ = OddsInfoLabel(statsRow_, "sttTanFukuR");
+  lbFuku3Kei_ = OddsInfoLabel(statsRow_, "lbFuku3Kei");
+  lbTanOptV_ = OddsInfoLabel(statsRow_, "lbTanOptV");
   for (QLabel* l : {lbTShareSD_, lbRShareSD_, sttTanFukuR_, lbFuku3Kei_, lbTanOptV_}) row->addWidget(l);
   row->addStretch();
   sttTanFukuR_->hide();
@@ -76,14 +76,14 @@ void OddsInfoBar::Refresh() {
   lbOddsSource_->setToolTip(ToQString(c.hint));
   lbOddsSource_->setStyleSheet(BackgroundStyle(c.voidRace ? 0x00FFFF : 0xFFFFFF));
   const OddsShareStats& s = screen_.ShareStats;
-  ShowStatLabel(lbTShareSD_, s.TShareSD);
+  ShowOddsStatLabel(lbTShareSD_, s.TShareSD);
   lbTShareSD_->setVisible(true);
-  ShowStatLabel(lbRShareSD_, s.RShareSD);
+  ShowOddsStatLabel(lbRShareSD_, s.RShareSD);
   lbRShareSD_->setVisible(true);
-  ShowStatLabel(sttTanFukuR_, s.TanFukuR);
+  ShowOddsStatLabel(sttTanFukuR_, s.TanFukuR);
   sttTanFukuR_->setStyleSheet(QStringLiteral("color: %1; %2")
                                   .arg(ToQColor(s.TanFukuR.font).name(), BackgroundStyle(s.TanFukuR.back)));
-  ShowStatLabel(lbFuku3Kei_, FukuTop3Share(*screen_.Odds, screen_.CurrentView));
+  ShowOddsStatLabel(lbFuku3Kei_, FukuTop3Share(*screen_.Odds, screen_.CurrentView));
   const QString opt = ToQString(TanOptValueText(*screen_.Odds, screen_.ShareSums));
   lbTanOptV_->setText(opt);
   lbTanOptV_->setToolTip(opt);

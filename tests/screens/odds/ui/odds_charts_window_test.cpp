@@ -27,6 +27,7 @@
 #include "register_screens.h"
 #include "screens/odds/odds_chart_data.h"
 #include "screens/odds/odds_info_texts.h"
+#include "screens/odds/odds_settings.h"
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/odds_info_bar.h"
 
@@ -93,7 +94,7 @@ TEST_F(OddsChartsWindowTest, ThePieHasASlicePerPricedHorse) {
   EXPECT_TRUE(pie->slices().front()->label().startsWith(priced.back()));
   const int first = priced.front().mid(1, 2).toInt();
   EXPECT_EQ(pie->slices().back()->color(), ToQColor(ChartColor(kChartByPosition, screen.runners(), first, first)));
-  EXPECT_EQ(screen.WindowMode.At(22), '1');
+  EXPECT_EQ(screen.WindowMode.At(odds_mode::kPieOrder), '1');
 
   // View 17: win and quinella shares per priced horse; a fixed axis of 50 %.
   w->viewChooser()->setCurrentIndex(17);
@@ -126,6 +127,9 @@ TEST_F(OddsChartsWindowTest, ThePieHasASlicePerPricedHorse) {
   EXPECT_EQ(w->chartPanels()->chart(0)->isDropShadowEnabled(), threeD->isChecked());
   w->CloseWindow();
   test::Settle(s.window());
+  // The chart options are kept in the window's settings.
+  EXPECT_EQ(OddsWindowSettings().WindowMode.At(odds_mode::kPieOrder), '1');
+  EXPECT_EQ(OddsWindowSettings().WindowMode.At(odds_mode::kBarsScale), '3');
 }
 
 TEST_F(OddsChartsWindowTest, InformationLabelsAndCommands) {
