@@ -6,13 +6,11 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
-#include "foundation/blank_text.h"
 #include "foundation/combination_index.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "foundation/width_convert.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/racecard/race_card.h"
@@ -99,27 +97,18 @@ void OddsScreen::SelectUMarkNo(int k) {
   if (view_ != nullptr) view_->ViewLaidOut();
 }
 
-std::vector<std::string> OddsScreen::HorseComboLines() const {
-  std::vector<std::string> lines;
-  const int n = std::min<int>(runners(), static_cast<int>(UmaList.size()));
-  const std::string blanks12 = SJ(u8"　　　　　　　　　　　　");
-  const size_t preferred = static_cast<size_t>(std::clamp(UMarkNo, 1, 8));
-  for (int h = 1; h <= n; ++h) {
-    const TOddsUma& u = UmaList[static_cast<size_t>(h - 1)];
-    std::string line = ZenkakuNum2(u.Wakuban) + SJ(u8"枠") + ZenkakuNum2(h) + SJ(u8"番 ");
-    line += u.Marks[preferred] + " " + std::string(1, u.BameiMark == '\0' ? ' ' : u.BameiMark);
-    line += FitBytes(u.Bamei + blanks12, 24) + FitBytes(u.Kisyu + blanks12, 10);
-    int ninki = Odds != nullptr ? Odds->TanNinki[static_cast<size_t>(h)] : 0;
-    if (ninki == 0) ninki = u.TanNinki;
-    if (ninki != 0) line += ZenkakuNum2(ninki) + SJ(u8"番人気");
-    for (size_t set = 1; set <= 8; ++set) {
-      if (!UmaMarkSetInUse(static_cast<int>(set))) continue;
-      const std::string& mark = u.Marks[set];
-      line += TrimBlanks(mark).empty() ? SJ(u8" 　") : " " + mark;
-    }
-    lines.push_back(std::move(line));
+OddsScreen::NinkiJunTotals OddsScreen::NinkiJunLabels() const {
+  int kind = -1;
+  switch (CurrentView) {
+    case 10: kind = kComboUmatan; break;
+    case 11: kind = kComboSanrenpuku; break;
+    case 12: kind = kComboSanrenpukuAxis; break;
+    case 13: kind = kComboSanrentan; break;
+    case 14: kind = kComboSanrentanAxis; break;
+    default: return {};
   }
-  return lines;
+  const std::vector<std::string>& list = ComboLists[kind];
+  return {StrFormat(SJ(u8"総点数 : %1d点").c_str(), static_cast<int>(list.size())), OddsRangeCountsOfKeys(list)};
 }
 
 namespace {

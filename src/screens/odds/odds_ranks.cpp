@@ -1,6 +1,8 @@
 #include "screens/odds/odds_ranks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "foundation/combination_index.h"
@@ -226,6 +228,18 @@ std::string OddsRangeCounts(const std::array<int, 6>& counts) {
   return StrFormat(SJ(u8"100倍未満[%1d点]  100～999.9[%1d点]  10万台[%1d点]  100万台[%1d点]  1000万以上[%1d点]  無投票[%1d点]")
                        .c_str(),
                    counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]);
+}
+
+std::string OddsRangeCountsOfKeys(const std::vector<std::string>& keys) {
+  std::array<int, 6> counts{};
+  for (const std::string& key : keys) {
+    const std::string odds = key.substr(0, 10);
+    const int32_t stored = odds.find("99999999.9") != std::string::npos
+                               ? 0
+                               : static_cast<int32_t>(std::lround(std::strtod(odds.c_str(), nullptr) * 10.0));
+    ++counts[static_cast<size_t>(RangeOf(stored))];
+  }
+  return OddsRangeCounts(counts);
 }
 
 void ListSanrenpukuByOdds(const TOddsData& odds, std::vector<std::string>& list, std::string& summary) {

@@ -55,6 +55,9 @@ std::string OddsCombinationKey(int32_t storedOdds, int a, int b, int c = 0);
 // of stored odds x 10 counted in 1-999, 1000-9999, 10000-99999,
 // 100000-999999, from 1000000, and 0 or less.
 std::string OddsRangeCounts(const std::array<int, 6>& counts);
+// The same of a list of combination keys; the key of an unpriced
+// combination counts as "無投票".
+std::string OddsRangeCountsOfKeys(const std::vector<std::string>& keys);
 // Every trio (trifecta) of horses not excluded, sorted by odds, and the
 // summary of its odds ranges; the list empty and the summary untouched
 // without trio (trifecta) odds.

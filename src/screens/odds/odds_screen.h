@@ -265,11 +265,14 @@ class OddsScreen : public RefreshReceiver {
   // hidden, and the columns built anew. False for a fixed item.
   bool ToggleBoxItem(int item, bool checked);
 
-  // ---- the horse chooser and the drill-downs (odds_horse_list.cpp) ----
-  // The lines of cbxSelUma, one per horse in number order: bracket and
-  // number, the preferred mark, the name, the jockey, the popularity and
-  // the marks of the sets in use.
-  std::vector<std::string> HorseComboLines() const;
+  // ---- list totals and the drill-downs (odds_horse_list.cpp) ----
+  // plNinkiJun under the lists of views 10-14 (exacta, trio, the trio of
+  // the selected horse, trifecta, the trifecta of the selected horse):
+  // "総点数 : n点" and the odds ranges of that list; empty elsewhere.
+  struct NinkiJunTotals {
+    std::string kumiawase, oddsTensu;
+  };
+  NinkiJunTotals NinkiJunLabels() const;
   // Horse n's data (in results mode with the race; otherwise through the
   // opener card's runner row), its jockey's and its trainer's data, under
   // the window's history node. False outside the runners.

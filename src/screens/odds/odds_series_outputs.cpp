@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/file_chooser.h"
 #include "foundation/folder_ops.h"
@@ -332,7 +333,8 @@ std::string HorseComboLine(const OddsScreen& s, int h) {
   if (rank != 0) line += ZenkakuNum2(rank) + SJ(u8"番人気");
   for (int set = 1; set <= 8; ++set) {
     if (!UmaMarkSetInUse(set)) continue;
-    line += u.Marks[static_cast<size_t>(set)].empty() ? SJ(u8" 　") : " " + u.Marks[static_cast<size_t>(set)];
+    const std::string& m = u.Marks[static_cast<size_t>(set)];
+    line += TrimBlanks(m).empty() ? SJ(u8" 　") : " " + m;
   }
   return line;
 }

@@ -1,7 +1,7 @@
 // The odds window's horse values: mining predictions from the runner
 // records or the race's records, the extra column (the card's external
 // index or the mining time), the horse orders by those items, the box
-// grid's columns and the horse chooser's lines.
+// grid's columns, the horse chooser's lines and the list totals.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "foundation/sjis_literal.h"
 #include "odds_fixture.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_series_outputs.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
@@ -292,11 +293,34 @@ TEST_F(OddsHorseValuesTest, TheHorseChoosersLines) {
     for (int i = 0; i < n; ++i) t += SJ(u8"　");
     return t;
   };
-  const std::vector<std::string> lines = s.HorseComboLines();
-  ASSERT_EQ(lines.size(), 2u);
+  const std::string lines[2] = {HorseComboLine(s, 1), HorseComboLine(s, 2)};
   // Name to 24 bytes, jockey to 10; an empty mark is a blank and a full-width blank.
   EXPECT_EQ(lines[0], SJ(u8"１枠１番 ◎ $アイウ") + blanks(9) + SJ(u8"武豊") + blanks(3) + SJ(u8"３番人気 ◎ 　"));
   EXPECT_EQ(lines[1], SJ(u8"２枠２番     エオ") + blanks(10) + SJ(u8"ルメール") + blanks(1) + SJ(u8"１番人気 　 ▲"));
+}
+
+// The totals under the popularity lists: the entries of the view's list and
+// their odds ranges, unpriced combinations counted as "無投票".
+TEST_F(OddsHorseValuesTest, TotalsOfThePopularityLists) {
+  OddsScreen& s = w_.screen;
+  s.ComboLists.lists[kComboUmatan] = {OddsCombinationKey(35, 1, 2), OddsCombinationKey(1200, 2, 1),
+                                      OddsCombinationKey(0, 3, 1)};
+  s.ComboLists.lists[kComboSanrentanAxis] = {OddsCombinationKey(150000, 1, 2, 3),
+                                             OddsCombinationKey(2500000, 1, 3, 2)};
+  s.CurrentView = 10;
+  OddsScreen::NinkiJunTotals t = s.NinkiJunLabels();
+  EXPECT_EQ(t.kumiawase, SJ(u8"総点数 : 3点"));
+  EXPECT_EQ(t.oddsTensu,
+            SJ(u8"100倍未満[1点]  100～999.9[1点]  10万台[0点]  100万台[0点]  1000万以上[0点]  無投票[1点]"));
+  s.CurrentView = 14;
+  t = s.NinkiJunLabels();
+  EXPECT_EQ(t.kumiawase, SJ(u8"総点数 : 2点"));
+  EXPECT_EQ(t.oddsTensu,
+            SJ(u8"100倍未満[0点]  100～999.9[0点]  10万台[0点]  100万台[1点]  1000万以上[1点]  無投票[0点]"));
+  s.CurrentView = 11;  // an empty list
+  EXPECT_EQ(s.NinkiJunLabels().kumiawase, SJ(u8"総点数 : 0点"));
+  s.CurrentView = 1;
+  EXPECT_EQ(s.NinkiJunLabels().kumiawase, "");
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ void TfmDods::BuildMenus() {
   mm3DFlag_ = toggle(u8"グラフの3D表示", "mm3DFlag", odds_mode::k3D);
   options->addSeparator();
   raceBars_->AddMenuItems(options);
+  BuildSelUMarkNoMenu(options);
   options->addSeparator();
   QAction* custom = options->addAction(Q(u8"オッズ選択タブのカスタマイズ"));
   custom->setObjectName("mmTabCustom");
@@ -515,19 +516,47 @@ void TfmDods::StepHorse(int step) {
 
 void TfmDods::GridDoubleClicked(int row, int col) {
   const int v = screen_.CurrentView;
-  if (row < 1 || row > screen_.runners() || row > static_cast<int>(screen_.UmaList.size())) return;
-  if (v != 0 && v != 6 && !(v >= 19 && v <= 23) && v != 27 && !(v >= 30 && v <= 34)) return;
-  const TOddsUma& u = screen_.UmaList[static_cast<size_t>(row - 1)];
-  const OpenContext ctx{screen_.OwnNode, static_cast<QWidget*>(this)};
-  if (v == 0 && col == 2) {
+  if (row < 1 || row > screen_.runners()) return;
+  const auto markMenu = [&](int set, int horse) {
     const QRect cell = dgDods_->visualRect(dgDods_->model()->index(row, col));
-    PopupUMarkMenu(screen_.UMarkNo, row, dgDods_->viewport()->mapToGlobal(cell.topRight()));
-  } else if (v == 0 && col == 6) {
-    DispKisiData(u.Kisi, ctx);
-  } else if (v == 0 && col <= 10) {
-    DispUmaData(u.UmaKey, ctx);
-  } else if (v != 0 && v != 19) {
-    NotBuilt(u8"馬別の項目");
+    PopupUMarkMenu(set, horse, dgDods_->viewport()->mapToGlobal(cell.topRight()));
+  };
+  if (v == 0) {
+    if (col == 2) {
+      markMenu(screen_.UMarkNo, row);
+    } else if (col == 6) {
+      screen_.ShowKisiData(row);
+    } else if (col <= 10) {
+      screen_.ShowUmaData(row);
+    }
+  } else if (IsListView(v)) {
+    // The horse of the row in the list's order, by the column's item.
+    const int horse = screen_.SortedHorseAt(ListViewNo(v), row);
+    const std::vector<int>& items = screen_.listItems().items;
+    const int item = col >= 0 && col < static_cast<int>(items.size()) ? items[static_cast<size_t>(col)] : -1;
+    if (const int set = UMarkItemNo(item); set != 0) {
+      markMenu(set, horse);
+    } else if (item == 8) {
+      screen_.ShowKisiData(horse);
+    } else if (item == 29) {
+      screen_.ShowChokData(horse);
+    } else {
+      screen_.ShowUmaData(horse);
+    }
+  } else if (v >= 20 && v <= 22) {
+    // The horizontal layout only: a horse per row.
+    if (screen_.WindowMode.Digit(odds_mode::kJikeiLayout) == 1) return;
+    if (col == 1) {
+      markMenu(screen_.UMarkNo, row);
+    } else {
+      screen_.ShowUmaData(row);
+    }
+  } else if (v == 23) {
+    if (col == 2) {
+      markMenu(screen_.UMarkNo, row);
+    } else if (col <= 4) {
+      screen_.ShowUmaData(row);
+    }
   }
 }
 

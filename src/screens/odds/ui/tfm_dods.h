@@ -100,6 +100,9 @@ class TfmDods : public QWidget, public OddsView {
   void BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column);
   void BuildTextOutMenu();
   void BuildJvRtDataMenu();
+  // "優先的に使用する馬印": the eight mark sets, rebuilt when it opens.
+  void BuildSelUMarkNoMenu(QMenu* options);
+  void FillSelUMarkNoMenu();
   void ShowCommandPanels();
   void PopupJvRtData();
   // True when the wheel event was taken (time-series views).
@@ -125,6 +128,9 @@ class TfmDods : public QWidget, public OddsView {
   OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
   OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
+  QWidget* plNinkiJun_ = nullptr;
+  QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr;
+  QMenu* mmSelUMarkNo_ = nullptr;
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QMenu *pmTextOut_ = nullptr, *pmJvRtData_ = nullptr;
   QPushButton *spbLoadJvOdds_ = nullptr, *spbLoadJvMenu_ = nullptr, *spbPmem_ = nullptr;

@@ -2,12 +2,14 @@
 // commands: the bet-memo button, the per-horse view's buttons and panel,
 // and the mouse wheel over the time-series views.
 #include <QAction>
+#include <QActionGroup>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -128,9 +130,47 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
   pl3TUNinC_->hide();
   column->addWidget(pl3TUNinC_);
 
+  // The totals under the popularity lists.
+  plNinkiJun_ = new QWidget(this);
+  plNinkiJun_->setObjectName("plNinkiJun");
+  auto* totals = new QHBoxLayout(plNinkiJun_);
+  totals->setContentsMargins(0, 0, 0, 0);
+  lbKumiawase_ = new QLabel(plNinkiJun_);
+  lbKumiawase_->setObjectName("lbKumiawase");
+  lbOddsTensu_ = new QLabel(plNinkiJun_);
+  lbOddsTensu_->setObjectName("lbOddsTensu");
+  totals->addWidget(lbKumiawase_);
+  totals->addSpacing(16);
+  totals->addWidget(lbOddsTensu_, 1);
+  plNinkiJun_->hide();
+  column->addWidget(plNinkiJun_);
+
   BuildTextOutMenu();
   BuildJvRtDataMenu();
   if (auto* box = findChild<QComboBox*>(QStringLiteral("cbxSelUma"))) box->view()->window()->installEventFilter(this);
+}
+
+void TfmDods::BuildSelUMarkNoMenu(QMenu* options) {
+  mmSelUMarkNo_ = options->addMenu(Q(u8"優先的に使用する馬印"));
+  mmSelUMarkNo_->setObjectName("mmSelUMarkNo");
+  connect(mmSelUMarkNo_, &QMenu::aboutToShow, this, [this] { FillSelUMarkNoMenu(); });
+  FillSelUMarkNoMenu();
+}
+
+void TfmDods::FillSelUMarkNoMenu() {
+  mmSelUMarkNo_->clear();
+  auto* group = new QActionGroup(mmSelUMarkNo_);
+  const auto items = screen_.BuildSelUMarkNo();
+  for (int k = 1; k <= 8; ++k) {
+    const OddsScreen::UMarkNoItem& it = items[static_cast<size_t>(k - 1)];
+    QAction* a = mmSelUMarkNo_->addAction(ToQString(it.caption));
+    a->setObjectName(QStringLiteral("mmSelUMarkNo%1").arg(k));
+    a->setCheckable(true);
+    a->setChecked(it.checked);
+    a->setEnabled(it.enabled);
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, k] { screen_.SelectUMarkNo(k); });
+  }
 }
 
 void TfmDods::BuildTextOutMenu() {
@@ -232,6 +272,10 @@ void TfmDods::ShowCommandPanels() {
   pl3TUNinC_->setVisible(screen_.CurrentView == 14 && p.ninkiJun);
   for (int n = 0; n < 4; ++n) spb3TUNC_[static_cast<size_t>(n)]->setChecked(n == screen_.SanrentanAxisPlace);
   for (int m = 0; m < 5; ++m) spbUOddsMode_[static_cast<size_t>(m)]->setChecked(m == screen_.UmaOddsMode);
+  const OddsScreen::NinkiJunTotals totals = screen_.NinkiJunLabels();
+  plNinkiJun_->setVisible(p.ninkiJun && !totals.kumiawase.empty());
+  lbKumiawase_->setText(ToQString(totals.kumiawase));
+  lbOddsTensu_->setText(ToQString(totals.oddsTensu));
   // "各総流し合成オッズ" of the selected horse beside the per-horse view.
   const bool side = p.umaOdds && spbUOddsSide_->isChecked();
   plUmaOdds_->setVisible(side);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
@@ -525,6 +527,98 @@ TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
   test::Settle(s.window());
   EXPECT_EQ(screen.SanrentanAxisPlace, 1);
   EXPECT_EQ(w->grid()->rowCount(), all - 4);
+  w->CloseWindow();
+  test::Settle(s.window());
+}
+
+// The horse chooser of the per-horse views with its arrows and label, the
+// preferred mark set from the settings menu, and the list views' double
+// clicks that open the data of the row's horse, jockey or trainer.
+TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  ASSERT_GE(screen.runners(), 5);
+  auto* chooser = w->findChild<QComboBox*>(QStringLiteral("cbxSelUma"));
+  auto* label = w->findChild<QLabel*>(QStringLiteral("lbNinki"));
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(chooser->isVisibleTo(w));  // view 0 shows no selected horse
+
+  w->viewChooser()->setCurrentIndex(23);
+  test::Settle(s.window());
+  ASSERT_TRUE(chooser->isVisibleTo(w));
+  EXPECT_EQ(chooser->count(), screen.runners());
+  EXPECT_EQ(chooser->currentIndex(), screen.SelectedHorse - 1);
+  EXPECT_TRUE(chooser->itemText(0).contains(Q(u8"枠１番 ")));
+  EXPECT_EQ(FromQString(label->text()), screen.SelUmaLabel());
+  EXPECT_TRUE(FromQString(label->text()).starts_with(SJ(u8"からの馬別オッズ")) ||
+              FromQString(label->text()) == SJ(u8"は 取消し です"));
+  emit chooser->activated(3);
+  test::Settle(s.window());
+  EXPECT_EQ(screen.SelectedHorse, 4);
+  w->findChild<QPushButton*>(QStringLiteral("spbNextSelUma"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.SelectedHorse, 5);
+  EXPECT_EQ(chooser->currentIndex(), 4);
+  EXPECT_EQ(FromQString(label->text()), screen.SelUmaLabel());
+  w->findChild<QPushButton*>(QStringLiteral("spbBackSelUma"))->click();
+  w->findChild<QPushButton*>(QStringLiteral("spbBackSelUma"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.SelectedHorse, 3);
+
+  // Mark set 2 preferred: the chooser's lines carry its marks.
+  s.vlm().MainWindow.WindowFlag.SetOn(43, true);
+  ASSERT_TRUE(SetUmaMark(screen.RaceKey + "01", SJ(u8"▲"), false, 2));
+  test::Settle(s.window());
+  QMenu* preferred = w->findChild<QMenu*>(QStringLiteral("mmSelUMarkNo"));
+  ASSERT_NE(preferred, nullptr);
+  emit preferred->aboutToShow();
+  QAction* set2 = preferred->findChild<QAction*>(QStringLiteral("mmSelUMarkNo2"));
+  ASSERT_NE(set2, nullptr);
+  EXPECT_TRUE(set2->isEnabled());
+  EXPECT_FALSE(preferred->findChild<QAction*>(QStringLiteral("mmSelUMarkNo5"))->isEnabled());
+  set2->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.UMarkNo, 2);
+  EXPECT_TRUE(chooser->itemText(0).contains(Q(u8"番 ▲ ")));
+
+  // The exacta popularity list: its total and odds ranges below.
+  w->viewChooser()->setCurrentIndex(10);
+  test::Settle(s.window());
+  auto* total = w->findChild<QLabel*>(QStringLiteral("lbKumiawase"));
+  ASSERT_NE(total, nullptr);
+  EXPECT_TRUE(total->isVisibleTo(w));
+  EXPECT_EQ(FromQString(total->text()), screen.NinkiJunLabels().kumiawase);
+  EXPECT_NE(total->text(), Q(u8"総点数 : 0点"));
+
+  // The win popularity list: the row's horse in the list's order.
+  w->viewChooser()->setCurrentIndex(6);
+  test::Settle(s.window());
+  const std::vector<int>& items = screen.listItems().items;
+  const auto columnOf = [&](int item) {
+    const auto it = std::find(items.begin(), items.end(), item);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+  };
+  const struct {
+    int item;
+    const char8_t* screen;
+  } drills[] = {{8, u8"騎手データ"}, {6, u8"馬データ"}, {29, u8"調教師データ"}};
+  for (const auto& d : drills) {
+    const int col = columnOf(d.item);
+    if (col < 0) continue;
+    const size_t said = messenger_.texts().size();
+    w->grid()->setCurrentCell(1, col);
+    Press(w->grid(), Qt::Key_Return);
+    test::Settle(s.window());
+    ASSERT_EQ(messenger_.texts().size(), said + 1) << d.item;
+    EXPECT_NE(LastMessage().find(detail::SjisFromU8(d.screen)), std::string::npos) << d.item;
+  }
+  EXPECT_GE(columnOf(8), 0);
   w->CloseWindow();
   test::Settle(s.window());
 }
