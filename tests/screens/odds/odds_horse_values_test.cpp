@@ -259,7 +259,9 @@ TEST_F(OddsHorseValuesTest, BoxGridColumns) {
     const bool fixed = it.item == 0 || (it.item >= 8 && it.item <= 10);
     EXPECT_EQ(it.enabled, !fixed) << it.item;
     EXPECT_EQ(it.checked, fixed || !s.BoxHideFlags[static_cast<size_t>(it.item)]) << it.item;
-    if (it.item == 21) EXPECT_EQ(it.caption, SJ(u8"馬印5 :") + MarkSymbolText(5));
+    if (it.item == 21) {
+      EXPECT_EQ(it.caption, SJ(u8"馬印5 :") + MarkSymbolText(5));
+    }
   }
   EXPECT_FALSE(s.ToggleBoxItem(9, false));  // mark B stays
   EXPECT_FALSE(s.BoxHideFlags[9]);
