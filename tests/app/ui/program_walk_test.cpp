@@ -662,6 +662,19 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkResultsLayouts(r);
+    // Every item and button of the results window. No added time is set for
+    // "設定されている付加タイムを全てクリアする" to clear (the results'
+    // user-data test clears some); "成績" is the view shown already; "全取得"
+    // fetches the silks the panel shows once more: nothing to see.
+    ExpectEveryItemActs(r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")}, [r] {
+      std::string layouts;
+      for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
+      // The copies leave their texts on the clipboard.
+      std::string clip;
+      ClipboardText(&clip);
+      return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" + layouts +
+             ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" + clip;
+    });
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDsei>().empty());
