@@ -179,6 +179,20 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
   return m;
 }
 
+KettoMenu BuildKettoLabelMenu(RaceCard& card, const std::string& labelText) {
+  KettoMenu m = BuildKettoMenu(card, -1, card.currentRow, false);
+  const std::string text(TrimBlanks(labelText));
+  if (text.empty()) return m;
+  m.labelText = text;
+  for (size_t i = 0; i < m.items.size(); ++i) {
+    if (m.items[i].id != KettoItem::kSelectAll) continue;
+    m.items.insert(m.items.begin() + static_cast<long>(i),
+                   {KettoItem::kCopy, DoubleAmpersands(text) + SJ(u8" をクリップボードにコピー(&C)"), 0, true});
+    break;
+  }
+  return m;
+}
+
 bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item) {
   const int row = card.currentRow;
   if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return false;

@@ -42,11 +42,17 @@ struct KettoMenu {
   std::string checkName; // the owner, breeder or sire name of the check items
   bool range = false;    // the range items only
   bool layoutItems = false;  // the window adds the layout items
+  std::string labelText;     // the menu over a label: the text its copy item copies
 };
 
 // The menu for the cell of column code `code` (-1 when none) and runner row
 // `row`; `multiCell` when the grid's selection spans more than one cell.
 KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell);
+
+// The menu over a label of the window (the race title): the items of the
+// cursor row without a column's, the copy item copying the label's text
+// (none for an empty label).
+KettoMenu BuildKettoLabelMenu(RaceCard& card, const std::string& labelText);
 
 // Runs an item on the card's cursor row; false for the items the window
 // runs itself (copy, the type menus, select all, the range outputs, which

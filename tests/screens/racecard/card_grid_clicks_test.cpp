@@ -308,6 +308,18 @@ TEST_F(CardGridClicksTest, ThePopUpOfAListedOwnerOffersNoRegistration) {
   EXPECT_FALSE(has(m, KettoItem::kJockeyData));
   EXPECT_TRUE(has(m, KettoItem::kUmaData));
   EXPECT_TRUE(has(m, KettoItem::kCopy));
+  // Over the race title: the cursor runner's items, no column's, and the
+  // copy of the title's text (its blanks trimmed, "&" doubled).
+  card.currentRow = 2;
+  m = BuildKettoLabelMenu(card, SJ(u8" 東京&優駿 "));
+  EXPECT_TRUE(has(m, KettoItem::kUmaData));
+  EXPECT_FALSE(has(m, KettoItem::kOwnerData));
+  EXPECT_EQ(m.labelText, SJ(u8"東京&優駿"));
+  const auto copy = std::find_if(m.items.begin(), m.items.end(),
+                                 [](const KettoMenuItem& i) { return i.id == KettoItem::kCopy; });
+  ASSERT_NE(copy, m.items.end());
+  EXPECT_EQ(copy->caption, SJ(u8"東京&&優駿 をクリップボードにコピー(&C)"));
+  EXPECT_FALSE(has(BuildKettoLabelMenu(card, "  "), KettoItem::kCopy));
 }
 
 TEST_F(CardGridClicksTest, SelectAllStaysInTheGridThatHasTheFocus) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -117,10 +118,23 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
   auto model = std::make_shared<KettoMenu>(BuildKettoMenu(card_, code, row, multi));
   card_.clickedRow = row;
   card_.clickedCol = cur.isValid() ? cur.column() : 0;
+  const CardCellPlace cell{grid == left_, row, cur.isValid() ? cur.column() : 0, grid->model()->columnCount()};
+  ShowKettoMenu(grid, model, grid->viewport()->mapToGlobal(pos), &cell);
+}
+
+void CardGridInput::PopupLabelMenu(QLabel* label, const QPoint& pos) {
+  if (card_.busy) return;
+  // The grid of the menu's grid items: the focused one of a split card.
+  CardGridView* grid = right_->isVisible() && right_->hasFocus() ? right_ : left_;
+  auto model = std::make_shared<KettoMenu>(BuildKettoLabelMenu(card_, FromQString(label->text())));
+  ShowKettoMenu(grid, model, label->mapToGlobal(pos), nullptr);
+}
+
+void CardGridInput::ShowKettoMenu(CardGridView* grid, const std::shared_ptr<KettoMenu>& model,
+                                  const QPoint& global, const CardCellPlace* cell) {
   delete window_->findChild<QMenu*>(QStringLiteral("pmKetto"), Qt::FindDirectChildrenOnly);
   auto* menu = new QMenu(window_);
   menu->setObjectName(QStringLiteral("pmKetto"));
-  const QPoint global = grid->viewport()->mapToGlobal(pos);
   for (const KettoMenuItem& item : model->items) {
     if (item.separatorBefore) menu->addSeparator();
     QAction* a = menu->addAction(ToQString(item.caption));
@@ -128,6 +142,12 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
     connect(a, &QAction::triggered, this, [this, grid, model, item, global] {
       switch (item.id) {
         case KettoItem::kCopy:
+          if (!model->labelText.empty()) {
+            QApplication::clipboard()->setText(ToQString(model->labelText));
+            return;
+          }
+          RunWindowItem(grid, static_cast<int>(item.id), global);
+          return;
         case KettoItem::kCheckHorseType:
         case KettoItem::kJockeyCheck:
         case KettoItem::kTrainerCheck:
@@ -154,15 +174,15 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
     menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS"));
     menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE"));
     BuildUmaLinkMenu(menu, model->linkKind >= 0 ? model->cellText : std::string());
-    if (model->layoutItems) {
+    if (model->layoutItems && cell != nullptr) {
       if (auto* layout = window_->findChild<CardLayoutMenus*>()) layout->AddGridItems(menu);
     }
-    if (Shared().DeveloperMode) {
-      const CardCellPlace cell{grid == left_, row, cur.isValid() ? cur.column() : 0, grid->model()->columnCount()};
+    if (Shared().DeveloperMode && cell != nullptr) {
+      const CardCellPlace place = *cell;
       menu->addSeparator();
       QAction* a = menu->addAction(Q(u8"この項目の属性"));
       a->setObjectName(QStringLiteral("pmDispItemProperty"));
-      connect(a, &QAction::triggered, this, [this, cell] { ShowItemProperty(card_, cell); });
+      connect(a, &QAction::triggered, this, [this, place] { ShowItemProperty(card_, place); });
     }
   }
   if (window_->isVisible()) menu->popup(global);

@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
 
 namespace zelq {
@@ -18,6 +21,8 @@ namespace zelq {
 class CardGridView;
 class CardLayoutMenus;
 class RaceCard;
+struct CardCellPlace;
+struct KettoMenu;
 struct ScreenImageRange;
 
 class CardGridInput : public QObject {
@@ -28,6 +33,9 @@ class CardGridInput : public QObject {
   void DoubleClick(CardGridView* grid, int col, int row, bool ctrl);
   // Shows pmKetto for the cell at `pos` of the grid's viewport.
   void PopupMenuAt(CardGridView* grid, const QPoint& pos);
+  // Shows pmKetto over a label of the window (the race title) at `pos` of
+  // the label: the cursor row's items and the copy of the label's text.
+  void PopupLabelMenu(QLabel* label, const QPoint& pos);
   // Shows pmUMark for mark set `set` of runner `row` at `pos` (global).
   void PopupMarkMenu(int set, int row, const QPoint& pos);
   // "全て選択(同一エリア内のみ)" from `sender`.
@@ -41,6 +49,10 @@ class CardGridInput : public QObject {
   bool HandleMouse(CardGridView* grid, QMouseEvent* e);
   void Clicked(CardGridView* grid, int col, int row);
   void RunWindowItem(CardGridView* grid, int id, const QPoint& at);
+  // Shows the menu of `model` at `global`; `cell` is the grid cell it was
+  // opened on (nullptr over a label: no layout or item-property items).
+  void ShowKettoMenu(CardGridView* grid, const std::shared_ptr<KettoMenu>& model, const QPoint& global,
+                     const CardCellPlace* cell);
   // The grid's selection as a screen-image range (card rows and columns).
   ScreenImageRange SelectionRange(CardGridView* grid) const;
 

@@ -218,6 +218,10 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   dgDen0_->onColumnDragged = [this] { SaveColumnWidths(false); };
   dgWork_->onColumnDragged = [this] { SaveColumnWidths(true); };
   gridInput_ = new CardGridInput(this, card_, dgDen0_, dgWork_);
+  // The grids' pop-up over the race title, with the copy of its text.
+  lbTitle_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lbTitle_, &QLabel::customContextMenuRequested, this,
+          [this](const QPoint& at) { gridInput_->PopupLabelMenu(lbTitle_, at); });
   plBottom_ = new QWidget(spltBottom_);
   plBottom_->setObjectName("plBottom");
   auto* bottom = new QVBoxLayout(plBottom_);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -202,6 +203,30 @@ TEST_F(CardGridInputTest, AMarkFromThePopUpAndARaceCommentReachASecondCardOfTheR
   auto* label = other->findChild<QLabel*>(QStringLiteral("lbRaceComm"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), QString::fromUtf8("外差し"));
+}
+
+// A right click on the race title pops up the grids' menu with the copy of
+// the title's text.
+TEST_F(CardGridInputTest, TheRaceTitlesPopUpCopiesItsText) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);
+  ASSERT_NE(w, nullptr);
+  auto* title = w->findChild<QLabel*>(QStringLiteral("lbTitle"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_FALSE(title->text().trimmed().isEmpty());
+  emit title->customContextMenuRequested(QPoint(2, 2));
+  auto* menu = w->findChild<QMenu*>(QStringLiteral("pmKetto"));
+  ASSERT_NE(menu, nullptr);
+  QAction* copy = nullptr;
+  for (QAction* a : menu->actions()) {
+    if (a->text().endsWith(Q(u8" をクリップボードにコピー(&C)"))) copy = a;
+  }
+  ASSERT_NE(copy, nullptr);
+  menu->close();
+  copy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), title->text().trimmed());
 }
 
 }  // namespace
