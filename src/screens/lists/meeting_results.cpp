@@ -1,6 +1,7 @@
 #include "screens/lists/meeting_results.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/tvlm.h"
 #include "foundation/code_chars.h"
@@ -256,6 +257,46 @@ int MeetingResults::StartRow() const {
     }
   }
   return row;
+}
+
+void MeetingResults::LoadVoteTotals(int row) {
+  if (row < 1 || row > RaceCount) return;
+  HyosuSumRec& h = rows[static_cast<size_t>(row - 1)].votes;
+  if (h.DataKind != 0) return;
+  const bool read = ReadTanFukuHyosuSum(rows[static_cast<size_t>(row - 1)].raceKey, 0, h);
+  if (!read || h.DataKind == 0) {
+    h = HyosuSumRec{};
+    h.DataKind = 1;
+  }
+}
+
+std::string MeetingResults::VoteTotalsText() const {
+  int64_t valid = 0;
+  for (const MseiRow& r : rows) {
+    if (r.votes.DataKind == 0) return {};
+    if (r.votes.DataKind < 2) continue;
+    for (size_t k = 0; k < 8; ++k) valid += r.votes.Totals[k] - r.votes.Refunded[k];
+  }
+  if (valid == 0) return {};
+  return StrFormat("%s%12lld%s\r\n%s%10lld%s", SJ(u8"有効票数計").c_str(), static_cast<long long>(valid),
+                   SJ(u8"票").c_str(), SJ(u8"概算売上げ").c_str(),
+                   static_cast<long long>(std::nearbyint(static_cast<double>(valid) / 1000000.0)),
+                   SJ(u8"億円").c_str());
+}
+
+std::string MeetingResults::BatchFileName(int tag) const {
+  const char* head = nullptr;
+  const char* ext = ".TXT";
+  if (tag == 0 || tag == 400) head = "SE";
+  else if (tag == 1) head = "SA";
+  else if (tag == 100) head = "KC";
+  else if (tag == 200) head = "HT";
+  else if (tag >= 420 && tag <= 429) head = "SH";
+  else if (tag >= 430 && tag <= 449) head = "SK";
+  else if (tag >= 461 && tag <= 499) head = "SI";
+  if (head == nullptr) return {};
+  if (tag >= 400) ext = ".htm";
+  return Vlm().TextOutDir + head + FirstDate + ext;
 }
 
 std::vector<std::string> MeetingResults::MeetingDaysOf(int place, int year) {

@@ -20,6 +20,7 @@
 
 #include "foundation/color.h"
 #include "foundation/place_tallies.h"
+#include "intake/votes/hyosu_record.h"
 #include "store/os_ud.h"
 
 namespace zelq {
@@ -27,7 +28,23 @@ namespace zelq {
 inline constexpr int kMseiMaxRaces = 12;
 
 // The grid's tabs.
-enum MseiTab { kMseiTabWinner = 0, kMseiTabPay1 = 1, kMseiTabPay2 = 2, kMseiTabCount = 3 };
+enum MseiTab {
+  kMseiTabWinner = 0,
+  kMseiTabPay1 = 1,
+  kMseiTabPay2 = 2,
+  kMseiTabComment = 3,
+  kMseiTabSales = 4,
+  kMseiTabCount = 5
+};
+
+// Its settings: characters of [SEISEKI] "WindowFlag" (counted from 1).
+namespace msei_flag {
+inline constexpr int kStripes = 8;          // "背景色をストライプ表示にする"
+inline constexpr int kVerticalLines = 26;   // "縦罫線を表示する"
+inline constexpr int kHorizontalLines = 27; // "横罫線を表示する"
+inline constexpr int kLarge = 45;           // "この画面の表以外の文字等をを拡大する"
+inline constexpr int kNoTrifecta = 46;      // "単複シェア算出時に３連単を除外する"
+}  // namespace msei_flag
 
 // Bet-state flags of a row.
 inline constexpr int kMseiRefund = 1;
@@ -52,6 +69,9 @@ struct MseiRow {
   int runners = 0;     // starters
   int betState = 0;    // kMseiRefund | kMseiSpecialPay | kMseiNotEstablished
   int recordFlag = 0;  // 1 standard-time race, 2 course record
+  // The vote totals, read when the sales tab first draws the row: data kind
+  // 0 not read yet, 1 no vote data, else the vote data's kind digit.
+  HyosuSumRec votes;
 };
 
 // A cell: its text and colours; `uiFont` for the narrower UI font.
@@ -97,6 +117,14 @@ class MeetingResults {
   MseiCell Cell(int tab, int row, int col) const;
   // The race mark kind (1-3) of a column, 0 for others.
   int RaceMarkKindOf(int col) const;
+  // The comment tab's column (the race comment) of a column.
+  bool IsCommentColumn(int tab, int col) const;
+  // The sales tab: the row's vote totals read once, and the day's label
+  // ("有効票数計" and "概算売上げ"), empty until every row has been read.
+  void LoadVoteTotals(int row);
+  std::string VoteTotalsText() const;
+  // The batch output's default file name of an output tag for the day.
+  std::string BatchFileName(int tag) const;
 
   // Meeting days to move to; empty when there is none.
   std::string PrevDayKey() const;

@@ -25,6 +25,8 @@
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/comment_stores.h"
+#include "screens/results/results_settings.h"
 
 namespace zelq {
 
@@ -59,6 +61,10 @@ constexpr MseiColumn kMseiWinner[] = {
 constexpr MseiColumn kMseiPay1[] = {{u8"１～５着馬番", 14}, {u8"  単勝(人気)", 12}, {u8"   複勝1", 12},
                                     {u8"   複勝2", 12},     {u8"   複勝3", 12},     {u8"  枠連(人気)", 12},
                                     {u8"  馬連 (人気)", 13}};
+constexpr MseiColumn kMseiComment[] = {{u8"レースコメント", 60}};
+constexpr MseiColumn kMseiSales[] = {{u8"時刻", 5},        {u8"  概算売上", 10},      {u8"有効票数計", 10},
+                                     {u8"単有効票数(シェア)", 18}, {u8"複有効票数(シェア)", 18}, {u8" 単複比", 9},
+                                     {u8"３連単有効(シェア)", 18}, {u8"返還合計(シェア)", 16}, {u8" 返還金額", 10}};
 constexpr MseiColumn kMseiPay2[] = {{u8"人", 2},  {u8"気", 2},  {u8"", 2},  {u8"   馬単 (人気)", 14},
                                     {u8" ３連複 (人気)", 14}, {u8"  ３連単  (人気/全数)", 21},
                                     {u8"ﾜｲﾄﾞ12(人気)", 13}, {u8"ﾜｲﾄﾞ13(人気)", 13}, {u8"ﾜｲﾄﾞ23(人気)", 13}};
@@ -67,6 +73,8 @@ std::span<const MseiColumn> MseiTabColumns(int tab) {
   switch (tab) {
     case kMseiTabPay1: return kMseiPay1;
     case kMseiTabPay2: return kMseiPay2;
+    case kMseiTabComment: return kMseiComment;
+    case kMseiTabSales: return kMseiSales;
     default: return kMseiWinner;
   }
 }
@@ -351,6 +359,91 @@ MseiCell MseiPay2Cell(const MseiRow& row, int col) {
   return c;
 }
 
+MseiCell MseiCommentCell(const MseiRow& row) {
+  MseiCell c;
+  GetRaceComment(row.raceKey, &c.text);
+  c.uiFont = Shared().MainWindow.WindowFlag.IsOn(39);
+  return c;
+}
+
+// Halves to even, as the sales figures round.
+int64_t MseiRound(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+MseiCell MseiSalesCell(const MseiRow& row, int col) {
+  MseiCell c;
+  const HyosuSumRec& h = row.votes;
+  if (h.DataKind < 2) return c;
+  int64_t total = 0, refunded = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    total += h.Totals[k] - h.Refunded[k];
+    refunded += h.Refunded[k];
+  }
+  const int64_t win = h.Totals[0] - h.Refunded[0];
+  const int64_t place = h.Totals[1] - h.Refunded[1];
+  const int64_t trifecta = h.Totals[7] - h.Refunded[7];
+  const bool noTrifecta = ResultsSettings().WindowFlag.IsOn(msei_flag::kNoTrifecta);
+  const int64_t shareBase = noTrifecta ? total - trifecta : total;
+  const auto share = [](int64_t part, int64_t whole) {
+    return StrFormat("%10lld (%4.1f%%)", static_cast<long long>(part), 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  };
+  switch (col) {
+    case 0: {
+      const std::string t = row.run.OSHassoTime.str();
+      if (t.size() == 4) c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
+      break;
+    }
+    case 1: {
+      int64_t x = MseiRound(static_cast<double>(total) / 10.0);
+      const char8_t* unit = u8"万";
+      if (x >= 1000) {
+        x = MseiRound(static_cast<double>(x) / 10000.0);
+        unit = u8"億";
+        if (x >= 10000) {
+          x = MseiRound(static_cast<double>(x) / 10000.0);
+          unit = u8"兆";
+        }
+      }
+      c.text = StrFormat("%6.1f%-2s", static_cast<double>(x) / 10.0, detail::SjisFromU8(unit).c_str()) + SJ(u8"円");
+      c.font = kMseiMaroon;
+      break;
+    }
+    case 2: c.text = StrFormat("%10lld", static_cast<long long>(total)); break;
+    case 3:
+      if (shareBase >= 1) c.text = share(win, shareBase);
+      break;
+    case 4:
+      if (shareBase >= 1) c.text = share(place, shareBase);
+      if (Vlm().DeveloperMode && trifecta < place) c.back = kMseiYellow;
+      break;
+    case 5:
+      if (total >= 1 && win > 0) {
+        const double ratio = 100.0 * static_cast<double>(place) / static_cast<double>(win);
+        c.text = StrFormat("%7.2f%%", ratio);
+        SetRatioCellColors(c.font, c.back, static_cast<float>(place), static_cast<float>(win));
+      }
+      break;
+    case 6:
+      if (trifecta > 0 && total > 0) c.text = share(trifecta, total);
+      c.font = kMseiBlue;
+      break;
+    case 7:
+      c.font = kMseiRed;
+      if (refunded >= 1 && total > 0) {
+        c.text = StrFormat("%7lld (%4.1f%%)", static_cast<long long>(refunded),
+                           100.0 * static_cast<double>(refunded) / static_cast<double>(total + refunded));
+      }
+      break;
+    case 8:
+      c.font = kMseiRed;
+      if (refunded >= 1 && total > 0) {
+        c.text = StrFormat("%5lld", static_cast<long long>(MseiRound(static_cast<double>(refunded) / 100.0))) + SJ(u8"万円");
+      }
+      break;
+    default: break;
+  }
+  return c;
+}
+
 }  // namespace
 
 int MeetingResults::ColumnCount(int tab) const {
@@ -378,6 +471,10 @@ std::string MeetingResults::HeaderText(int tab, int col) const {
   return i < cols.size() ? detail::SjisFromU8(cols[i].title) : std::string();
 }
 
+bool MeetingResults::IsCommentColumn(int tab, int col) const {
+  return tab == kMseiTabComment && col == static_cast<int>(kMseiDefaultLeftItems.size());
+}
+
 int MeetingResults::RaceMarkKindOf(int col) const {
   const int item = LeftItemOf(col);
   return item >= 2 && item <= 4 ? item - 1 : 0;
@@ -388,11 +485,15 @@ MseiCell MeetingResults::Cell(int tab, int row, int col) const {
   if (r == nullptr) return {};
   const int item = LeftItemOf(col);
   if (item >= 0) return MseiLeftCell(*this, *r, item);
+  if (tab == kMseiTabComment) return MseiCommentCell(*r);
+  if (tab == kMseiTabSales) return MseiSalesCell(*r, col - static_cast<int>(kMseiDefaultLeftItems.size()));
   if (!r->read) return {};
   const int c = col - static_cast<int>(kMseiDefaultLeftItems.size());
   switch (tab) {
     case kMseiTabPay1: return MseiPay1Cell(*r, c);
     case kMseiTabPay2: return MseiPay2Cell(*r, c);
+    case kMseiTabComment: return MseiCommentCell(*r);
+    case kMseiTabSales: return MseiSalesCell(*r, c);
     default: return MseiWinnerCell(*r, c);
   }
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../results/results_fixture.h"
+#include "../results/results_votes_fixture.h"
+#include "screens/results/results_settings.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -202,6 +204,57 @@ TEST_F(MeetingResultsTest, MeetingDaysToMoveTo) {
   EXPECT_EQ(MeetingResults::MeetingDaysOf(5, 2024), (std::vector<std::string>{"052431", "052432"}));
   EXPECT_TRUE(MeetingResults::MeetingDaysOf(5, 1985).empty());
   EXPECT_TRUE(MeetingResults::MeetingDaysOf(11, 2024).empty());
+}
+
+TEST_F(MeetingResultsTest, SalesOfTheDayFromTheVoteTotals) {
+  StoreRace(Id("20240601050301", 1), '7', 5);
+  StoreRace(Id("20240601050301", 2), '7', 5);
+  test::RaceVoteSpec votes;
+  votes.runners = 5;
+  votes.tan = {200000, 200000, 200000, 200000, 200000};
+  votes.totals = {1000000, 2000000, 0, 3345678, 0, 0, 0, 6000000};
+  test::StoreRaceVotes(Id("20240601050301", 1), votes);
+  MeetingResults m;
+  m.KaisaiKey = "052431";
+  ASSERT_TRUE(m.BuildResultMenu());
+  const int first = static_cast<int>(kMseiDefaultLeftItems.size());
+  // Nothing is read before the tab draws a row; the day's label waits for
+  // every row.
+  EXPECT_EQ(m.Cell(kMseiTabSales, 1, first + 2).text, "");
+  m.LoadVoteTotals(1);
+  EXPECT_EQ(m.VoteTotalsText(), "");
+  m.LoadVoteTotals(2);  // no vote data
+  EXPECT_EQ(m.Row(2)->votes.DataKind, 1);
+  EXPECT_EQ(m.VoteTotalsText(), SJ(u8"有効票数計    12345678票\r\n概算売上げ        12億円"));
+  struct Case {
+    int col;
+    const char8_t* text;
+  };
+  for (const Case c : {Case{0, u8"15:40"}, Case{1, u8"  12.3億円"}, Case{2, u8"  12345678"},
+                       Case{3, u8"   1000000 ( 8.1%)"}, Case{4, u8"   2000000 (16.2%)"}, Case{5, u8" 200.00%"},
+                       Case{6, u8"   6000000 (48.6%)"}, Case{7, u8""}, Case{8, u8""}}) {
+    EXPECT_EQ(m.Cell(kMseiTabSales, 1, first + c.col).text, detail::SjisFromU8(c.text)) << c.col;
+    EXPECT_EQ(m.Cell(kMseiTabSales, 2, first + c.col).text, "") << c.col;
+  }
+  // Without the trifecta in the shares: 1,000,000 of 6,345,678.
+  ResultsSettings().WindowFlag.SetOn(msei_flag::kNoTrifecta, true);
+  EXPECT_EQ(m.Cell(kMseiTabSales, 1, first + 3).text, "   1000000 (15.8%)");
+  ResultsSettings().WindowFlag.SetOn(msei_flag::kNoTrifecta, false);
+}
+
+TEST_F(MeetingResultsTest, BatchOutputFileNames) {
+  MeetingResults m;
+  m.FirstDate = "240601";
+  struct Case {
+    int tag;
+    const char* name;
+  };
+  for (const Case c : {Case{0, "SE240601.TXT"}, Case{1, "SA240601.TXT"}, Case{100, "KC240601.TXT"},
+                       Case{200, "HT240601.TXT"}, Case{400, "SE240601.htm"}, Case{421, "SH240601.htm"},
+                       Case{437, "SK240601.htm"}, Case{465, "SI240601.htm"}, Case{481, "SI240601.htm"}}) {
+    EXPECT_EQ(m.BatchFileName(c.tag), Vlm().TextOutDir + c.name) << c.tag;
+  }
+  EXPECT_EQ(m.BatchFileName(300), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +23,14 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/shared_menus.h"
+#include "foundation/date_checks.h"
+#include "foundation/date_steps.h"
+#include "foundation/file_chooser.h"
+#include "foundation/html_pieces.h"
+#include "foundation/output_files.h"
+#include "foundation/run_texts.h"
+#include "foundation/screen_scale.h"
 #include "foundation/date_texts.h"
 #include "foundation/external_files.h"
 #include "foundation/race_key_text.h"
@@ -35,7 +44,12 @@
 #include "foundation/number_parse.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "userdata/comment_edit.h"
+#include "userdata/course_groups.h"
 #include "userdata/marks_race.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/results_tabs.h"
+#include "screens/results/ui/results_output_menu.h"
 
 namespace zelq {
 
@@ -52,11 +66,21 @@ class MseiModel : public QAbstractTableModel {
     return ToQString(menu_.HeaderText(tab, section));
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    const MseiCell c = menu_.Cell(tab, index.row() + 1, index.column());
+    const int row = index.row() + 1;
+    if (tab == kMseiTabSales && menu_.Row(row) != nullptr && menu_.Row(row)->votes.DataKind == 0) {
+      menu_.LoadVoteTotals(row);
+      if (votesRead) votesRead();
+    }
+    const MseiCell c = menu_.Cell(tab, row, index.column());
     switch (role) {
       case Qt::DisplayRole: return ToQString(c.text);
       case Qt::ForegroundRole: return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole: return QBrush(ToQColor(c.back));
+      case Qt::BackgroundRole: {
+        // Striped rows: the alternate colour on even rows.
+        const bool stripes = ResultsSettings().WindowFlag.IsOn(msei_flag::kStripes);
+        const Color plain = stripes ? GridBgColor(row % 2 == 0) : static_cast<Color>(Vlm().MainWindow.BackColor);
+        return QBrush(ToQColor(c.back == 0xFFFFFF ? plain : c.back));
+      }
       case Qt::FontRole:
         if (c.uiFont) return MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1)));
         return {};
@@ -68,6 +92,7 @@ class MseiModel : public QAbstractTableModel {
     endResetModel();
   }
   int tab = kMseiTabWinner;
+  std::function<void()> votesRead;
 
  private:
   MeetingResults& menu_;
@@ -76,7 +101,8 @@ class MseiModel : public QAbstractTableModel {
 namespace {
 
 constexpr int kMseiImage = 4;
-const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2"};
+const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2", u8"レースコメント",
+                                                      u8"売上げ"};
 
 QToolButton* MseiButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QToolButton(parent);
@@ -135,7 +161,14 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   tabs_->setObjectName("tcMsei");
   tabs_->setFocusPolicy(Qt::NoFocus);
   for (const char8_t* t : kMseiTabTitles) tabs_->addTab(Q(t));
-  top->addWidget(tabs_);
+  auto* tabRow = new QHBoxLayout;
+  tabRow->addWidget(tabs_);
+  noTrifecta_ = new QCheckBox(Q(u8"単複シェア算出時に３連単を除外する"), body);
+  noTrifecta_->setObjectName("ckbNoSantan");
+  noTrifecta_->setFocusPolicy(Qt::NoFocus);
+  tabRow->addWidget(noTrifecta_);
+  tabRow->addStretch();
+  top->addLayout(tabRow);
 
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
@@ -146,6 +179,7 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->installEventFilter(this);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->setStyleSheet(QStringLiteral("QTableView::item:focus { border: 1px solid #800000; }"));
   QPalette plain = grid_->palette();
   plain.setColor(QPalette::Highlight, Qt::transparent);
@@ -170,6 +204,8 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
     averages_[i] = MseiLabel(stats, "lbAverage");
     (i < 4 ? left : right)->addWidget(averages_[i]);
   }
+  lbHyosuKei_ = MseiLabel(stats, "lbHyosuKei");
+  right->addWidget(lbHyosuKei_);
   auto* favs = new QVBoxLayout;
   for (size_t i = 0; i < favourites_.size(); ++i) {
     favourites_[i] = MseiLabel(stats, i < 3 ? "lbChaku" : "lbNinki");
@@ -185,11 +221,27 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
 
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
-  BuildMenus(file, view);
+  QMenu* search = bar->addMenu(Q(u8"検索(&S)"));
+  QMenu* options = bar->addMenu(Q(u8"この画面の設定(&C)"));
+  BuildMenus(file, view, search, options);
+  model_->votesRead = [this] { lbHyosuKei_->setText(ToQString(menu_.VoteTotalsText())); };
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
     model_->tab = i;
     LayoutGrid();
+  });
+  noTrifecta_->setChecked(ResultsSettings().WindowFlag.IsOn(msei_flag::kNoTrifecta));
+  connect(noTrifecta_, &QCheckBox::toggled, this, [this](bool on) {
+    ResultsSettings().WindowFlag.SetOn(msei_flag::kNoTrifecta, on);
+    model_->Reset();
+  });
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex i = grid_->indexAt(at);
+    if (i.isValid()) grid_->setCurrentIndex(i);
+    auto* popup = new QMenu(this);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    PreparePopup(popup);
+    popup->popup(grid_->viewport()->mapToGlobal(at));
   });
   connect(prevDay_, &QToolButton::clicked, this, [this] { MoveTo(menu_.PrevDayKey()); });
   connect(nextDay_, &QToolButton::clicked, this, [this] { MoveTo(menu_.NextDayKey()); });
@@ -211,12 +263,18 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
 
 TfmMsei::~TfmMsei() { Vlm().receivers().Remove(this); }
 
-void TfmMsei::BuildMenus(QMenu* file, QMenu* view) {
+void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options) {
+  MseiItem(file, "mmTextOut", Q(u8"テキストファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
   MseiItem(file, "mmDiary", Q(u8"本日メモ(日記)を開く\tF7"), [this] { FunctionKey(7); });
+  MseiItem(file, "mmPlaceMemo", Q(u8"場所メモを開く"), [this] {
+    if (menu_.KaisaiKey.size() == 6) OpenPlaceMemo(menu_.KaisaiKey.substr(0, 2), this);
+  });
+  MseiItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"), [this] { FunctionKey(25); });
   file->addSeparator();
   MseiItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
-  static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4"};
+  static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4",
+                                                          u8"レースコメント\tF5", u8"売上げ\tShift+F2"};
   auto* tabItems = new QActionGroup(view);
   for (int t = 0; t < kMseiTabCount; ++t) {
     QAction* a = MseiItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
@@ -236,6 +294,57 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view) {
   MseiItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
   MseiItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
   MseiItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
+  // The race lists of the day, the days around it or the whole meeting.
+  static const std::pair<const char8_t*, int> kLists[] = {
+      {u8"勝馬一覧", 1}, {u8"連対馬一覧", 2}, {u8"1～3着馬一覧", 3}, {u8"全馬一覧", 28}, {u8"1番人気馬", 101}};
+  static const char8_t* const kRanges[] = {u8"本日", u8"今週(前後2日内)", u8"今開催"};
+  for (const auto& [title, kind] : kLists) {
+    QMenu* sub = search->addMenu(Q(title));
+    for (int range = 0; range < 3; ++range) {
+      MseiItem(sub, "mmRaceList", Q(kRanges[range]), [this, kind = kind, range] {
+        if (menu_.KaisaiKey.size() != 6) return;
+        std::string keys;
+        if (range == 0) keys = menu_.KaisaiKey;
+        if (range == 2) keys = menu_.KaisaiKey.substr(0, 5);
+        if (range == 1 && IsDate6(menu_.FirstDate)) {
+          for (int d = -2; d <= 2; ++d) {
+            const std::string day = Vlm().GetDayKaisaiKeys(AddDaysYymmdd(menu_.FirstDate, d));
+            for (size_t i = 0; i + 6 <= day.size(); i += 6) keys += UpperCaseSjis(day.substr(i, 6)) + "\r\n";
+          }
+        }
+        DispRaceListDlogExReq req;
+        req.keys = keys;
+        req.preset = kind;
+        Vlm().Screens().Call(req, OpenContext{node(), this});
+      });
+    }
+  }
+
+  struct Option {
+    const char* name;
+    const char8_t* caption;
+    int pos;
+  };
+  static const Option kOptions[] = {
+      {"mmStripe", u8"背景色をストライプ表示にする", msei_flag::kStripes},
+      {"mmTateKei", u8"縦罫線を表示する", msei_flag::kVerticalLines},
+      {"mmYokoKei", u8"横罫線を表示する", msei_flag::kHorizontalLines},
+      {"mmLarge", u8"この画面の表以外の文字等をを拡大する", msei_flag::kLarge},
+  };
+  std::vector<std::pair<QAction*, int>> checks;
+  for (const Option& o : kOptions) {
+    QAction* a = MseiItem(options, o.name, Q(o.caption), [] {});
+    a->setCheckable(true);
+    checks.emplace_back(a, o.pos);
+    connect(a, &QAction::triggered, this, [this, pos = o.pos](bool on) {
+      ResultsSettings().WindowFlag.SetOn(pos, on);
+      LayoutGrid();
+    });
+  }
+  connect(options, &QMenu::aboutToShow, this, [checks] {
+    for (const auto& [a, pos] : checks) a->setChecked(ResultsSettings().WindowFlag.IsOn(pos));
+  });
+
   connect(view, &QMenu::aboutToShow, this, [this, last, next, back, forth, tabItems] {
     for (QAction* a : tabItems->actions()) a->setChecked(a->data().toInt() == tabs_->currentIndex());
     back->setEnabled(prevDay_->isEnabled());
@@ -313,14 +422,18 @@ void TfmMsei::SetKeys() {
   set(2, u8"１着馬");
   set(3, u8"配当１");
   set(4, u8"配当２");
+  set(5, u8"ﾚｰｽｺﾒﾝﾄ");
   set(6, u8"レコード");
   set(7, u8"本日メモ");
+  set(8, u8"出力");
   set(9, u8"出馬表");
   set(10, u8"同日他場");
   set(11, u8"開催分析");
   set(12, u8"閉じる");
+  set(22, u8"売上げ");
   set(23, u8"前年同日");
   set(24, u8"翌年同日");
+  set(25, u8"ﾚｰｽｺﾒ編");
   set(30, u8"同場開催");
   set(31, u8"ﾀｲﾑ分析");
   ScreenWindow::SetKeys(24, labels, [this](int code) { FunctionKey(code); });
@@ -342,6 +455,10 @@ int TfmMsei::CurrentRow() const {
 void TfmMsei::OpenCell(int row, int col) {
   const MseiRow* r = menu_.Row(row);
   if (r == nullptr) return;
+  if (menu_.IsCommentColumn(model_->tab, col)) {
+    EditRaceComment();
+    return;
+  }
   const int kind = menu_.RaceMarkKindOf(col);
   if (kind > 0) {
     const std::string mark = ChooseRaceMark(r->raceKey, kind, false, false);
@@ -412,7 +529,11 @@ void TfmMsei::FunctionKey(int code) {
   switch (code) {
     case 2:
     case 3:
-    case 4: SelectTab(code - 2); break;
+    case 4:
+    case 5: SelectTab(code - 2); break;
+    case 8: PopupTextOut(); break;
+    case 22: SelectTab(kMseiTabSales); break;
+    case 25: EditRaceComment(); break;
     case 6: v.Screens().Call(DispCourseRecordListReq{place, 0}, OpenContext{node(), this}); break;
     case 7:
       if (!menu_.FirstDate.empty()) OpenDiary(menu_.FirstDate, this);
@@ -459,9 +580,26 @@ void TfmMsei::LayoutGrid() {
   const int unit = std::max(4, v.GridFontSize(0));
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
+  const FlagString& flags = ResultsSettings().WindowFlag;
+  grid_->setShowGrid(flags.IsOn(msei_flag::kVerticalLines) || flags.IsOn(msei_flag::kHorizontalLines));
+  const int percent = flags.IsOn(msei_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont f = QApplication::font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  for (QLabel* l : {lbDate_, lbKaisai_, lbCourse_}) l->setFont(f);
+  noTrifecta_->setVisible(model_->tab == kMseiTabSales);
   model_->Reset();
-  for (int c = 0; c < menu_.ColumnCount(model_->tab); ++c) {
-    grid_->setColumnWidth(c, menu_.ColumnUnits(model_->tab, c) * unit + 5 + v.MainWindow.CellSize);
+  const int count = menu_.ColumnCount(model_->tab);
+  int used = 0;
+  for (int c = 0; c < count; ++c) {
+    const int width = menu_.ColumnUnits(model_->tab, c) * unit + 5 + v.MainWindow.CellSize;
+    grid_->setColumnWidth(c, width);
+    if (c + 1 < count) used += width + 1;
+  }
+  if (model_->tab == kMseiTabComment) {
+    // The comment takes the rest of the width.
+    int rest = grid_->viewport()->width() - used - 4;
+    if (rest < 32 * unit + 4) rest = 60 * unit + v.MainWindow.CellSize + 4;
+    grid_->setColumnWidth(count - 1, rest);
   }
   const int row = CurrentRow();
   if (row == 0 && menu_.RaceCount > 0) grid_->setCurrentIndex(model_->index(menu_.StartRow() - 1, 0));
@@ -484,6 +622,9 @@ void TfmMsei::OnRefresh(int code, intptr_t) {
     }
     case kRefreshKCCheck:
     case kRefreshCheckUma: grid_->viewport()->update(); break;
+    case kRefreshComments:
+      if (model_->tab == kMseiTabComment) model_->Reset();
+      break;
     default: break;
   }
 }
@@ -531,6 +672,107 @@ bool TfmMsei::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return ScreenWindow::eventFilter(watched, event);
+}
+
+void TfmMsei::EditRaceComment() {
+  const int row = CurrentRow();
+  const MseiRow* r = menu_.Row(row);
+  if (r == nullptr) return;
+  SelectTab(kMseiTabComment);
+  const std::string title =
+      PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) + StrFormat(SJ(u8" %1dR のレースコメント").c_str(), StrToIntZ(r->raceKey.substr(6, 2)));
+  if (EditComment(r->raceKey, title, kEditRace) == 1) model_->Reset();
+  grid_->setCurrentIndex(model_->index(row - 1, static_cast<int>(kMseiDefaultLeftItems.size())));
+}
+
+void TfmMsei::PreparePopup(QMenu* menu) {
+  const MseiRow* r = menu_.Row(CurrentRow());
+  if (r == nullptr || !r->read) return;
+  const OS_UD& run = r->run;
+  const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
+  const std::string raceId = RaceKeyToRaceId(r->raceKey, mmdd);
+  MseiItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
+    const std::string key = raceId.substr(0, 10) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
+    Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{node(), this});
+  });
+  MseiItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), [raceId, run] {
+    AddCourseToGroupBySelect(raceId, run.OSKyori, run.OSTrackCD);
+  });
+  menu->addSeparator();
+  const std::string key18 = r->raceKey + mmdd + StrFormat("%2.2d%4.4d", run.OSTrackCD, run.OSKyori);
+  BuildRaceLinkMenu(menu, static_cast<int>(menu->actions().size()), key18);
+}
+
+void TfmMsei::PopupTextOut() {
+  auto* popup = new QMenu(this);
+  popup->setObjectName("pmTextOut");
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  const auto item = [this](QMenu* m, const char8_t* caption, int tag) {
+    MseiItem(m, "pmTextOutItem", Q(caption), [this, tag] { RunBatchOutput(tag); })->setEnabled(menu_.RaceCount > 0);
+  };
+  item(popup, u8"成績(整形テキスト)", 0);
+  item(popup, u8"成績上がり(整形テキスト)", 1);
+  item(popup, u8"単複票数(整形テキスト)", 200);
+  item(popup, u8"&KOLコメント・メモ(整形テキスト)", 100);
+  popup->addSeparator();
+  item(popup, u8"成績(&HTML)", 400);
+  QMenu* images = popup->addMenu(Q(u8"成績・画面イメージ出力(HTML)"));
+  static const char8_t* const kImageTabs[] = {u8"成績タブ", u8"血統他タブ", u8"前走タブ", u8"次走タブ", u8"上がりタブ",
+                                              u8"全コメントタブ", u8"結果コメントタブ", u8"予想コメントタブ",
+                                              u8"馬コメントタブ", u8"チェック馬コメントタブ", u8"KOLコメントタブ",
+                                              u8"KOL次走メモタブ", u8"最新成績"};
+  int tag = 461;
+  for (const char8_t* t : kImageTabs) item(images, t, tag++);
+  for (int k = 1; k <= 8; ++k) {
+    const std::string title = StarTabTitle(k, ResultsSettings().TabTitle[static_cast<size_t>(k - 1)]) + SJ(u8"タブ");
+    MseiItem(images, "pmTextOutItem", ToQString(title), [this, t = 473 + k] { RunBatchOutput(t); })
+        ->setEnabled(menu_.RaceCount > 0);
+  }
+  static const std::pair<const char8_t*, int> kTops[] = {{u8"上位・成績一覧(HTML)", 420},
+                                                         {u8"上位・血統・タイプ一覧(HTML)", 430},
+                                                         {u8"上位・血統一覧(HTML)", 435},
+                                                         {u8"上位・血統+前走(HTML)", 440}};
+  for (const auto& [title, base] : kTops) {
+    QMenu* sub = popup->addMenu(Q(title));
+    int t = base;
+    for (const char8_t* top : {u8"５着以内", u8"３着以内", u8"全頭"}) item(sub, top, t++);
+  }
+  popup->addSeparator();
+  // The three HTML settings: one stores all three and opens the menu again.
+  static const std::pair<const char8_t*, int> kHtml[] = {{u8"[設定] ラップタイムも出力する(HTML)", 11},
+                                                         {u8"[設定] 配当も出力する(HTML)", 12},
+                                                         {u8"[設定] 馬印も出力する(HTML)", 13}};
+  for (const auto& [caption, pos] : kHtml) {
+    QAction* a = MseiItem(popup, "pmHtmlOut", Q(caption), [] {});
+    a->setCheckable(true);
+    a->setChecked(ResultsSettings().WindowFlag.IsOn(pos));
+    connect(a, &QAction::triggered, this, [this, pos = pos](bool on) {
+      ResultsSettings().WindowFlag.SetOn(pos, on);
+      QTimer::singleShot(0, this, [this] { PopupTextOut(); });
+    });
+  }
+  popup->popup(grid_->mapToGlobal(QPoint(40, 40)));
+}
+
+void TfmMsei::RunBatchOutput(int tag) {
+  if (menu_.RaceCount == 0) return;
+  const std::string title = SJ(u8"成績一括出力ファイル名の指定");
+  const std::string initial = menu_.BatchFileName(tag);
+  const std::string name = tag < 400 ? SelectTextOutputFile(title, initial) : SelectHtmlOutputFile(title, initial);
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 1)) return;
+  TVLM& v = Vlm();
+  setEnabled(false);
+  v.BeginProgress(menu_.RaceCount, 0);
+  if (tag >= 400) file.WriteLine(HtmlHeader("[" + menu_.lbDate + "] " + menu_.lbKaisai));
+  std::vector<std::string> keys;
+  for (const MseiRow& r : menu_.rows) keys.push_back(r.raceKey);
+  WriteRacesThroughResultsWindow(this, file, keys, tag);
+  if (tag >= 400) file.WriteLine(HtmlFooter());
+  v.EndProgress();
+  file.Close();
+  setEnabled(true);
 }
 
 void RegisterListsScreens(ScreenRegistry& registry) {

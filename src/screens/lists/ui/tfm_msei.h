@@ -12,6 +12,7 @@
 #include "foundation/refresh.h"
 #include "screens/lists/meeting_results.h"
 
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -42,6 +43,12 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   // The function-key commands: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
   void SelectTab(int tab);
+  // Shift+F5: the race comment of the current row, on the comment tab.
+  void EditRaceComment();
+  // F8: the batch output's pop-up; an output item writes every race of the
+  // day through a results window that is not shown.
+  void PopupTextOut();
+  void RunBatchOutput(int tag);
   void OnRefresh(int code, intptr_t param) override;
 
   MeetingResults& menu() { return menu_; }
@@ -50,6 +57,7 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   QLabel* emptyText() const { return empty_; }
   QLabel* averageText(int kind) const { return averages_[static_cast<size_t>(kind)]; }
   QLabel* favouriteText(int i) const { return favourites_[static_cast<size_t>(i)]; }
+  QLabel* voteTotalsText() const { return lbHyosuKei_; }
   // The grid's data row of the cursor (1-based; 0 none).
   int CurrentRow() const;
 
@@ -57,7 +65,8 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenus(QMenu* file, QMenu* view);
+  void BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options);
+  void PreparePopup(QMenu* menu);
   void LayoutGrid();
   void ShowBuilt();
   void UpdateNavButtons();
@@ -69,7 +78,8 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;
-  QLabel *empty_, *lbDate_, *lbKaisai_, *lbCourse_;
+  QLabel *empty_, *lbDate_, *lbKaisai_, *lbCourse_, *lbHyosuKei_;
+  QCheckBox* noTrifecta_;
   std::array<QLabel*, 7> averages_{};
   std::array<QLabel*, 6> favourites_{};
   QToolButton *prevDay_, *nextDay_, *kaisaiList_, *lastYear_, *nextYear_;

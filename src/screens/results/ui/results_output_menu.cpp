@@ -258,6 +258,19 @@ void RunResultsOutput(TfmDsei& w, int mode) {
   w.RepaintGrid();  // the output may have loaded data or switched the tab
 }
 
+int WriteRacesThroughResultsWindow(QWidget* owner, OutputTextFile& file, const std::vector<std::string>& keys,
+                                   int mode) {
+  TfmDsei* w = NewResultsWindow(owner, Vlm().RaceCardRoot);
+  int written = 0;
+  {
+    OutputWaitCursor wait;
+    TfmDseiOutputHost host(*w);
+    written = OutputRaces(host, file, keys, mode);
+  }
+  w->CloseWindow();
+  return written;
+}
+
 void RunRangeOutput(TfmDsei& w, int tag) {
   if (w.screen().loadFailed()) return;
   const std::string& title = SJ(u8"出力ファイル名の指定");

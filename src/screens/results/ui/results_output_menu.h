@@ -5,14 +5,17 @@
 // row order and the limit reopen the menu where it was.
 
 #include <string>
+#include <vector>
 
 #include "screens/results/grid_image_writer.h"
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace zelq {
 
+class OutputTextFile;
 class TfmDsei;
 
 // The window's grid as the image writer reads it.
@@ -46,6 +49,13 @@ void RunRangeOutput(TfmDsei& w, int tag);
 // The menu bar's "ファイル(&F)": the access check of results indexes 1-4 and
 // the external-index page of the settings.
 QMenu* AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
+
+// The batch form for the screens that write many races into one file: the
+// races of the 8-character keys are loaded one by one into a results window
+// that is not shown (under the race-card root) and written in `mode`
+// (OutputRaces); the window closes at the end. Gives the races written.
+int WriteRacesThroughResultsWindow(QWidget* owner, OutputTextFile& file, const std::vector<std::string>& keys,
+                                   int mode);
 
 // Fills the menu "pmTextOut" for the window as it is now.
 void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu);
