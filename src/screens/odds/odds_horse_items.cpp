@@ -55,6 +55,10 @@ int HorseItemRank(const OddsScreen& s, int code, int h) {
   const auto value = [&](int i) -> double {
     const size_t x = static_cast<size_t>(i);
     switch (code) {
+      case 0: {
+        const uint16_t zi = i <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1].ZiValue : 0;
+        return 20001.0 - zi;
+      }
       case 1: return o.TanOdds[x];
       case 2: return ShareRank(m.UmatanFirst[x]);
       case 3: return ShareRank(m.UmatanSecond[x]);
@@ -364,7 +368,9 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       } else if (u.Futan % 10 != 0) {
         c.text = StrFormat("%4.1f", u.Futan / 10.0);
       } else {
-        c.text = StrFormat(" %2d", u.Futan / 10);
+        // The apprentice allowance mark after a whole weight.
+        static const std::string kMinarai = SJ(u8"  ☆△▲");
+        c.text = StrFormat(" %2d", u.Futan / 10) + kMinarai.substr(static_cast<size_t>(std::min<int>(u.MinaraiMark, 3)) * 2, 2);
       }
       if (o.Excluded[x] != 0 || u.Excluded != 0) c.font = vga::kSilver;
       break;

@@ -6,6 +6,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/mark_colors.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_measures.h"
 #include "screens/odds/odds_screen.h"
@@ -180,6 +181,13 @@ void OddsScreen::SortHorses(int item, int listNo) {
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<uint8_t>(keys[i].second);
+}
+
+std::string OddsScreen::SortTitle() const {
+  if (!IsListView(CurrentView)) return {};
+  const int listNo = ListViewNo(CurrentView);
+  if (listNo < 0 || listNo >= static_cast<int>(SortModes.size())) return {};
+  return OddsItemName(SortModes[static_cast<size_t>(listNo)]) + SJ(u8" 順");
 }
 
 bool OddsScreen::SortByTitle(int col) {

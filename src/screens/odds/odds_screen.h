@@ -203,6 +203,9 @@ class OddsScreen : public RefreshReceiver {
   // SortHorses: the horses of list view `listNo` (0-6) sorted by `item`
   // (-1: the list's stored sort item), which becomes its stored item.
   void SortHorses(int item, int listNo);
+  // lbSortTitle of an item view: its sort item's name and " 順"; empty in
+  // other views.
+  std::string SortTitle() const;
   // A left click on the title of column `col` of an item view sorts its
   // horses by the column's item; false in other views and columns.
   bool SortByTitle(int col);

@@ -14,6 +14,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "odds_fixture.h"
+#include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_series_outputs.h"
 #include "screens/racecard/card_ext_indexes.h"
@@ -208,6 +209,47 @@ TEST_F(OddsHorseValuesTest, SortingByMiningMatchScoreExternalIndexAndRatios) {
   }
 }
 
+// The item cells of the horse values: ZI with its mark, the extra column
+// only with the card's index column on (" (欠落)" for a missing file), the
+// match score, and the weight with the apprentice mark; the rank by ZI.
+TEST_F(OddsHorseValuesTest, ItemCellsOfTheHorseValues) {
+  OddsScreen& s = w_.screen;
+  TOddsUma& a = s.UmaList[0];
+  a.ZiValue = 87;
+  a.ZiMark = '+';
+  a.ZiRank = 2;
+  a.ExtValue = 9456;
+  a.ExtRank = 1;
+  a.TmMiningScore = 8125;
+  a.TmMiningRank = 3;
+  a.Futan = 540;
+  a.MinaraiMark = 2;
+  s.UmaList[1].ExtValue = kExtIndexMissing;
+  s.UmaList[1].Futan = 575;
+  s.UmaList[1].MinaraiMark = 1;
+  s.UmaList[2].ZiValue = 95;
+  s.UmaList[3].ZiValue = 87;
+  s.ExtIndexType = 2;
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, true);
+  const OddsCellPainter p(s);
+  const struct {
+    int h, item;
+    std::string text;
+  } cases[] = {
+      {1, 9, "+ 87"},         {1, 30, " 2"},           {1, 31, "  94.56"}, {1, 32, " 1"},
+      {2, 31, SJ(u8" (欠落)")}, {2, 32, ""},             {1, 49, "  81.25"}, {1, 50, " 3"},
+      {1, 58, SJ(u8" 54△")},  {2, 58, "57.5"},         {3, 31, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(p.FormatHorseItem(c.h, c.item).text, c.text) << c.h << " item " << c.item;
+  EXPECT_EQ(p.FormatHorseItem(2, 31).font, vga::kRed);
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, false);
+  EXPECT_EQ(OddsCellPainter(s).FormatHorseItem(1, 31).text, "");
+  // By ZI: 95 first, the two 87s share the second place.
+  const int ziRanks[4] = {2, 4, 1, 2};
+  s.UmaList[1].ZiValue = 60;
+  for (int h = 1; h <= 4; ++h) EXPECT_EQ(HorseItemRank(s, 0, h), ziRanks[h - 1]) << h;
+}
+
 // Sorting by a horse mark follows the palette of its set; a mark not in
 // the palette comes after the palette's marks.
 TEST_F(OddsHorseValuesTest, SortingByAHorseMarkFollowsThePalette) {
@@ -219,7 +261,9 @@ TEST_F(OddsHorseValuesTest, SortingByAHorseMarkFollowsThePalette) {
   s.UmaList[1].Marks[1] = palette.substr(0, 2);
   s.UmaList[2].Marks[1] = palette.substr(2, 2);
   s.UmaList[3].Marks[1] = "ZZ";  // typed in, not in the palette
+  s.CurrentView = 31;  // the item view of list 3
   s.SortHorses(3, 3);
+  EXPECT_EQ(s.SortTitle(), SJ(u8"馬印1 順"));
   // Cells 0, 1 and 2 of the palette; "ZZ" last.
   const uint8_t order[4] = {2, 3, 1, 4};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(s.SortedHorses[3][i], order[i]) << i;

@@ -189,7 +189,10 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
     screen_.CurCol = col;
     plJikeiPanels_->GridClicked(row, col);
     // A column title of an item view sorts the horses by its item.
-    if (row == 0 && screen_.SortByTitle(col)) FillGrid();
+    if (row == 0 && screen_.SortByTitle(col)) {
+      ShowCommandPanels();
+      FillGrid();
+    }
   });
   connect(dgDods_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { GridDoubleClicked(row, col); });
   connect(dgDods_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) { GridContextMenu(p); });

@@ -129,7 +129,7 @@ class TfmDods : public QWidget, public OddsView {
   OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
   QWidget* plNinkiJun_ = nullptr;
-  QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr;
+  QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr, *lbSortTitle_ = nullptr;
   QMenu* mmSelUMarkNo_ = nullptr;
   QMenu *pmContents_, *pmOddsList_, *pmDods_;
   QMenu *pmTextOut_ = nullptr, *pmJvRtData_ = nullptr;

@@ -144,6 +144,10 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
   totals->addWidget(lbOddsTensu_, 1);
   plNinkiJun_->hide();
   column->addWidget(plNinkiJun_);
+  lbSortTitle_ = new QLabel(this);
+  lbSortTitle_->setObjectName("lbSortTitle");
+  lbSortTitle_->hide();
+  column->addWidget(lbSortTitle_);
 
   BuildTextOutMenu();
   BuildJvRtDataMenu();
@@ -276,6 +280,9 @@ void TfmDods::ShowCommandPanels() {
   plNinkiJun_->setVisible(p.ninkiJun && !totals.kumiawase.empty());
   lbKumiawase_->setText(ToQString(totals.kumiawase));
   lbOddsTensu_->setText(ToQString(totals.oddsTensu));
+  const std::string sortTitle = screen_.SortTitle();
+  lbSortTitle_->setVisible(screen_.frame().gridVisible && !sortTitle.empty());
+  lbSortTitle_->setText(ToQString(sortTitle));
   // "各総流し合成オッズ" of the selected horse beside the per-horse view.
   const bool side = p.umaOdds && spbUOddsSide_->isChecked();
   plUmaOdds_->setVisible(side);
