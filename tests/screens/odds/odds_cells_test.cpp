@@ -92,7 +92,7 @@ TEST_F(OddsCellsTest, EveryHorseItemOfTheFirstHorse) {
       {55, "  30.8%", vga::kBlack},
       {56, "  13.1%", vga::kBlack},
       {57, "  181.8%", vga::kRed},
-      {58, " 55", vga::kBlack},
+      {58, " 55  ", vga::kBlack},  // no apprentice mark: two blanks
       {200, " 1", WakuFontColor(1)},
       {201, SJ(u8"◎"), TextColorOfKind(1)},
       {202, "$" + SJ(u8"ウマ") + "1", vga::kMaroon},
