@@ -9,6 +9,8 @@
 #include "bets/fo_read_output.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "bets/bets_state.h"
+#include "bets/ticket_mark_picker.h"
 #include "bets_test_env.h"
 #include "devtools/jv_record_builder.h"
 #include "fo_read_lines.h"
@@ -16,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "store/race_row_fixtures.h"
+#include "userdata/marks_palette.h"
 #include "support/fake_common_dialogs.h"
 
 namespace zelq {
@@ -233,6 +236,37 @@ TEST_F(FoReadCommandsTest, RangeCommands) {
   list.SetTicketMarks(1, 0, 0, "!|");
   EXPECT_EQ(list.Lines()[0].Ticket.Mark, "");
   EXPECT_EQ(list.Lines()[1].Ticket.Mark, SJ(u8"◎"));
+}
+
+// The mark picker's list and the mark an accepted entry or typed line gives.
+TEST_F(FoReadCommandsTest, TicketMarkPicker) {
+  const std::vector<std::string> fixed = TicketMarkChoices(0);
+  ASSERT_EQ(fixed.size(), 23u);
+  EXPECT_EQ(fixed[0], SJ(u8"(無し)"));
+  EXPECT_EQ(fixed[1], SJ(u8"消"));
+  EXPECT_EQ(fixed[22], SJ(u8"？"));
+  EXPECT_EQ(TicketMarkChoices(1)[1], GetUmaMarkChars(1).substr(0, 2));
+  const struct {
+    int entry;
+    const char8_t* typed;
+    std::string mark;
+  } cases[] = {
+      {0, u8"", "!|"},                     // "(無し)"
+      {2, u8"xx", SJ(u8"◎")},              // a listed mark wins over the line
+      {-1, u8"  ◎注意 ", SJ(u8"◎")},      // the typed line, first 2 bytes
+      {-1, u8"A", "A"},
+      {-1, u8"A◎", "A"},                  // a cut inside a character drops it
+      {40, u8"B", "B"},                    // no such entry: the line
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PickedTicketMark(c.entry, 0, detail::SjisFromU8(c.typed)), c.mark) << c.entry;
+  }
+  ASSERT_TRUE(LoadSettings("[PMEM]\r\nWindowFlag=1111000000010100101083001002100100000\r\n"));
+  EXPECT_EQ(TicketMarkSource(), 2);
+  EXPECT_EQ(TicketMarkView(), 0);
+  SetTicketMarkSource(3);
+  SetTicketMarkView(1);
+  EXPECT_EQ(Bets().WindowFlag.str(), "1111000001010100101083001003100100000");
 }
 
 TEST_F(FoReadCommandsTest, DeletingTheStoredBetsOfTheListsRaces) {

@@ -267,7 +267,6 @@ bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void FoReadDialog::Later(const char8_t* what) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what)); }
 
 void FoReadDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {

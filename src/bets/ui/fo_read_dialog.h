@@ -70,10 +70,11 @@ class FoReadDialog : public QDialog {
   // Items "A", "B", ... for the configured areas; each calls `set` with
   // the area.
   void AddAreaItems(QMenu* menu, const std::function<void(int)>& set);
+  // The ticket mark of the range command's lines (tag 4: the selected
+  // rows, 104: the marked lines), chosen in the mark picker.
+  void SetTicketMarks(int tag, int first, int last);
   void Sort(int code);
   void ApplyScale();
-  // A command of the list that is not built yet says so.
-  void Later(const char8_t* what);
 
   std::unique_ptr<FoReadList> list_;
   QTableWidget* grid_;

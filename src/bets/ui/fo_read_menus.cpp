@@ -11,6 +11,7 @@
 
 #include "bets/bets_state.h"
 #include "bets/ui/fo_read_dialog.h"
+#include "bets/ui/ticket_mark_dialog.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -112,7 +113,7 @@ void FoReadDialog::AddMarkItems(QMenu* menu) {
   FoMenuItem(all, u8"マークした買い目の金額を一括して設定する", this, [this] {
     if (list_->RangeCommand(103, 0, 0)) Fill();
   });
-  FoMenuItem(all, u8"マークした買い目の買い目印を一括して設定する", this, [this] { Later(u8"買い目印の選択"); });
+  FoMenuItem(all, u8"マークした買い目の買い目印を一括して設定する", this, [this] { SetTicketMarks(104, 0, 0); });
   AddAreaItems(all->addMenu(Q(u8"マークした買い目のエリアを一括して設定する")), [this](int area) {
     if (list_->RangeCommand(120 + area, 0, 0)) Fill();
   });
@@ -183,10 +184,18 @@ void FoReadDialog::AddRangeItems(QMenu* menu, int first, int last) {
   FoMenuItem(menu, u8"選択行を削除する", this, range(2));
   menu->addSeparator();
   FoMenuItem(menu, u8"選択行の金額を一括して設定する", this, range(3));
-  FoMenuItem(menu, u8"選択行の買い目印を一括して設定する", this, [this] { Later(u8"買い目印の選択"); });
+  FoMenuItem(menu, u8"選択行の買い目印を一括して設定する", this,
+             [this, first, last] { SetTicketMarks(4, first, last); });
   AddAreaItems(menu->addMenu(Q(u8"選択行の買い目のエリアを一括して設定する")), [this, first, last](int area) {
     if (list_->RangeCommand(20 + area, first, last)) Fill();
   });
+}
+
+void FoReadDialog::SetTicketMarks(int tag, int first, int last) {
+  std::string mark;
+  if (!PickTicketMark(this, &mark)) return;
+  list_->SetTicketMarks(tag, first, last, mark);
+  Fill();
 }
 
 void FoReadDialog::AddAreaItems(QMenu* menu, const std::function<void(int)>& set) {

@@ -26,6 +26,7 @@
 #include "bets/pmem_store.h"
 #include "foundation/cp932.h"
 #include "bets/ui/fo_read_dialog.h"
+#include "bets/ui/ticket_mark_dialog.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
 #include "foundation/clipboard.h"
@@ -180,14 +181,15 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
 }
 
 // The batch list's own commands in the window: a header click sorts (twice
-// reverses), a selection of rows gets the range items of the pop-up, F8
+// reverses), a selection of rows gets the range items of the pop-up (its
+// ticket mark from the mark picker), F8
 // offers the four outputs, F5 reads what the day has (nothing here).
 TEST_F(DdenBetsTest, TheBatchListsCommands) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   DdenWindow* w = OpenToday(s);
   ASSERT_NE(w, nullptr);
   CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n東京12R 単勝 2 200円\r\n"));
-  QString reversedFirst, afterRangeDelete;
+  QString reversedFirst, afterRangeDelete, pickerTitle, mark;
   QStringList rangeItems, outputs;
   bool singleRowItem = false;
   test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
@@ -205,6 +207,19 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
       if (a->text() == Q(u8"選択行を削除する")) a->trigger();
     }
     afterRangeDelete = d->grid()->item(0, 3)->text();
+    // The ticket mark of the selected row from the mark picker's list.
+    d->grid()->clearSelection();
+    d->grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 8), true);
+    d->BuildGridMenu();
+    test::AnswerModal<TicketMarkDialog>([&](TicketMarkDialog* picker) {
+      pickerTitle = picker->windowTitle();
+      picker->marks()->setCurrentRow(2);  // "◎" after "(無し)" and "消"
+      picker->findChild<QPushButton*>(QStringLiteral("btnOK3"))->click();
+    });
+    for (QAction* a : d->gridMenu()->actions()) {
+      if (a->text() == Q(u8"選択行の買い目印を一括して設定する")) a->trigger();
+    }
+    mark = d->grid()->item(0, 7)->text();
     d->grid()->setCurrentCell(0, 3);
     Press(d, Qt::Key_F5);
     Press(d, Qt::Key_F8);
@@ -220,6 +235,8 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
   EXPECT_TRUE(rangeItems.contains(Q(u8"選択行の金額を一括して設定する")));
   EXPECT_FALSE(singleRowItem);
   EXPECT_EQ(afterRangeDelete.trimmed(), Q(u8"単勝  3"));
+  EXPECT_EQ(pickerTitle, Q(u8"買い目入力"));
+  EXPECT_EQ(mark, Q(u8"◎"));
   EXPECT_EQ(outputs, (QStringList{Q(u8"整形テキスト形式(買い目・金額)"), Q(u8"整形テキスト形式(買い目・金額・オッズ)"),
                                   Q(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)"), Q(u8"買い目CSV形式")}));
 }
