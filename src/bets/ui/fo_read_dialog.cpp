@@ -35,6 +35,38 @@ QColor FoReadRaceColour(int seq) {
   return colours[seq % 3];
 }
 
+// The colours of the odds, amount, mark and payout cells.
+void FoReadCellLook(const TFoRead& line, int column, QTableWidgetItem* item) {
+  const TFoData& fo = line.Ticket;
+  const bool refunded = (fo.Flags & kFoRefunded) != 0;
+  const QColor maroon(0x80, 0, 0);
+  switch (column) {
+    case 4:
+      if (refunded) {
+        item->setForeground(Qt::blue);
+      } else if (fo.Odds10 > 0) {
+        item->setForeground(maroon);
+      } else if (line.Payout > 0) {
+        item->setForeground(Qt::red);
+      }
+      break;
+    case 5:
+      if (!(IsMultiBetType(fo.BetType) && fo.Points > 0) && fo.Amount > 0 && line.Payout > 0) {
+        item->setForeground(Qt::red);
+      }
+      break;
+    case 7: item->setForeground(maroon); break;
+    case 8:
+      if (refunded || (line.Payout > 0 && fo.Amount <= 0)) {
+        item->setForeground(Qt::blue);
+      } else if (line.Payout > 0) {
+        item->setBackground(Qt::yellow);
+      }
+      break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
@@ -164,6 +196,7 @@ void FoReadDialog::Fill() {
         item->setBackground(FoReadRaceColour(line.RaceSeq));
       }
       if (refunded && !(c == 0 && FoReadList::Marked(line))) item->setForeground(Qt::gray);
+      FoReadCellLook(line, c, item);
       grid_->setItem(r, c, item);
     }
   }
