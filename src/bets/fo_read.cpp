@@ -386,8 +386,15 @@ std::string FoReadList::PmemLinesText() const {
 bool FoReadList::Ok() {
   switch (mode_) {
     case 3:
-      return Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます.\r\n\n　　　　　　よろしいですか？")) ==
-             Answer::kYes;
+      if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます.\r\n\n　　　　　　よろしいですか？")) !=
+          Answer::kYes) {
+        return false;
+      }
+      resultText_ = PmemLinesText();
+      return true;
+    case 4:
+      resultText_ = PmemLinesText();
+      return true;
     case 0:
       if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？")) != Answer::kYes) {
         return false;
@@ -404,12 +411,10 @@ bool FoReadList::Ok() {
 
 void SetFoReadOpener(FoReadOpener opener) { FoReadWindow() = std::move(opener); }
 
-void ShowFoRead(const FoReadRequest& request) {
-  if (FoReadWindow()) {
-    FoReadWindow()(request);
-  } else {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
-  }
+std::string ShowFoRead(const FoReadRequest& request) {
+  if (FoReadWindow()) return FoReadWindow()(request);
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
+  return {};
 }
 
 }  // namespace zelq

@@ -139,8 +139,10 @@ class FoReadList {
   int SortColumn() const { return sortColumn_; }
   bool SortDescending() const { return sortDescending_; }
 
-  // OK: by mode; true when the window is to close.
+  // OK: by mode; true when the window is to close. Modes 3 and 4 leave the
+  // lines as bet data lines in ResultText (3 after its question).
   bool Ok();
+  const std::string& ResultText() const { return resultText_; }
   // Adds every line to its race's stored bet memo; false after the message
   // of a failed write.
   bool StoreLines();
@@ -154,6 +156,7 @@ class FoReadList {
   int mode_;
   std::string raceDate_;
   std::vector<TFoRead> lines_;
+  std::string resultText_;
   int sortColumn_ = -1;
   bool sortDescending_ = false;
 
@@ -176,9 +179,10 @@ int FoReadTypeOf(const TFoData& fo);
 bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* amount);
 
 // The window of the list, installed by the program (bets/ui/); none: the
-// message that it is not built yet.
-using FoReadOpener = std::function<void(const FoReadRequest&)>;
+// message that it is not built yet. The result is the list's ResultText
+// (modes 3 and 4; empty otherwise or when cancelled).
+using FoReadOpener = std::function<std::string(const FoReadRequest&)>;
 void SetFoReadOpener(FoReadOpener opener);
-void ShowFoRead(const FoReadRequest& request);
+std::string ShowFoRead(const FoReadRequest& request);
 
 }  // namespace zelq

@@ -224,6 +224,41 @@ TEST_F(FoReadTest, OkStoresTheLinesIntoTheBetMemos) {
   EXPECT_EQ(memo.Stake, 10);
 }
 
+// Modes 3 and 4 hand the lines back as bet data lines, one per race group
+// (A, B, A: three), judged without the stored tickets; mode 4 asks nothing.
+TEST_F(FoReadTest, ModesThreeAndFourHandBackBetDataLines) {
+  const std::vector<std::string> lines = {Line(kRaceA, "A0030000" "0000001000"), Line(kRaceB, "A0040000" "0000000500"),
+                                          Line(kRaceA, "B3010500" "0000000200")};
+  FoReadList silent(Request(4, lines));
+  const size_t before = Messages().size();
+  ASSERT_TRUE(silent.Ok());
+  EXPECT_EQ(Messages().size(), before);
+  std::vector<std::string> groups;
+  for (size_t at = 0, end; (end = silent.ResultText().find("\r\n", at)) != std::string::npos; at = end + 2) {
+    groups.push_back(silent.ResultText().substr(at, end - at));
+  }
+  ASSERT_EQ(groups.size(), 3u);
+  const std::pair<const char*, int32_t> expected[] = {{"2024060205030111", 10}, {"2024060205030112", 5},
+                                                      {"2024060205030111", 2}};
+  for (size_t i = 0; i < groups.size(); ++i) {
+    TPmemData memo;
+    TFoList tickets;
+    ASSERT_EQ(ParsePmemCsv(groups[i], memo, tickets), kPmemParsed) << i;
+    EXPECT_EQ(groups[i].substr(0, 16), expected[i].first);
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0]->Amount, expected[i].second);
+  }
+  EXPECT_TRUE(ReadPdCsvLine("2024060205030111").empty());  // nothing stored
+
+  FoReadList asked(Request(3, lines));
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(asked.Ok());
+  EXPECT_EQ(Messages().back(), SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます.\r\n\n　　　　　　よろしいですか？"));
+  EXPECT_TRUE(asked.ResultText().empty());
+  EXPECT_TRUE(asked.Ok());
+  EXPECT_EQ(asked.ResultText(), silent.ResultText());
+}
+
 TEST_F(FoReadTest, TheVoteSendsTheLinesWithAStake) {
   ASSERT_TRUE(LoadSettings("[IPAT]\r\nIpatKanyuNo=12345678\r\n"));
   CountingSender sender;

@@ -315,9 +315,15 @@ void FoReadDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void InstallFoReadDialog() {
-  SetFoReadOpener([](const FoReadRequest& request) {
+  SetFoReadOpener([](const FoReadRequest& request) -> std::string {
     FoReadDialog dialog(request, QApplication::activeWindow());
-    dialog.exec();
+    if (request.mode == 4) {
+      // Taken in silently: shown minimised, its OK pressed at once.
+      dialog.showMinimized();
+      dialog.okButton()->click();
+      return dialog.list().ResultText();
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.list().ResultText() : std::string();
   });
 }
 

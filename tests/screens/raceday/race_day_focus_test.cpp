@@ -126,7 +126,10 @@ TEST_F(RaceDayFocusTest, ImportedFilesGiveTheExpectedFocusLines) {
   const std::string folder = std::string(ZELQ_RACEDAY_FIXTURES) + "/focus_day/";
   test::FakeCommonDialogs dialogs;
   FoReadRequest handed;
-  SetFoReadOpener([&](const FoReadRequest& r) { handed = r; });
+  SetFoReadOpener([&](const FoReadRequest& r) {
+    handed = r;
+    return std::string();
+  });
   const struct {
     const char* input;
     const char* expected;
