@@ -460,8 +460,8 @@ class ProgramWalkTest : public test::SessionFixture {
     card->findChild<QAction*>(QStringLiteral("mmSetDefTab"))->trigger();
     EXPECT_GT(messenger_.texts().size(), beforeDefault);
     // "全取得" fetches the silks the panel shows once more: nothing to see;
-    // "馬別オッズ" and the tool bar's "オッズ画面" bring up the odds window
-    // that "オッズ(&O)" just opened; the tool bar's "結果" is F9, walked
+    // "馬別オッズ" and the tool bar's "オッズ画面" and "オッズ投票" bring up
+    // the odds window that "オッズ(&O)" just opened; the tool bar's "結果" is F9, walked
     // above; its close button is the card's own "閉じる" (a glyph in the
     // smaller button sizes).
     // The PDF card is written and handed to the desktop's viewer; the names
@@ -469,7 +469,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::FakeLauncher viewer;
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
-                         QStringLiteral("spbDods"), QStringLiteral("spbSeiseki"), QStringLiteral("spbClose")},
+                         QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
+                         QStringLiteral("spbClose")},
                         [&] {
       std::string clip;
       ClipboardText(&clip);

@@ -21,6 +21,7 @@
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/card_pdf.h"
+#include "screens/racecard/card_links.h"
 #include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
@@ -152,7 +153,9 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   spbSetBtnLayout_->setStyleSheet("padding: 0px;");
   connect(spbSetBtnLayout_, &QPushButton::clicked, this, [this] { PopupSettings(); });
 
-  connect(MakeButton(21, "spbOddsBet"), &QPushButton::clicked, this, [this] { NotBuilt(u8"オッズ投票"); });
+  // "オッズ投票": the odds window in its voting mode.
+  connect(MakeButton(21, "spbOddsBet"), &QPushButton::clicked, this,
+          [this] { OpenCardLink(card_, CardLink::kOddsBet); });
   connect(MakeButton(23, "spbPaddock"), &QPushButton::clicked, this, [this] { NotBuilt(u8"パドック映像"); });
 
   // The newspaper-style PDF card's menu.

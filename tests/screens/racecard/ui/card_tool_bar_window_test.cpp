@@ -20,6 +20,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_tool_bar_view.h"
@@ -96,11 +97,17 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   EXPECT_LE(items->x() + items->width(), bar->width());
   EXPECT_GE(items->x() + items->width(), bar->width() - 30 - 82 - items->width());
 
-  // Buttons without their screens say so once; "勝負服等" shows the bottom.
+  // "オッズ投票" opens the odds window, a second press brings it to the
+  // front; buttons without their screens say so once; "勝負服等" shows the
+  // bottom.
   const size_t before = messenger_.texts().size();
   bar->button(21)->click();
+  bar->button(21)->click();
+  EXPECT_EQ(test::ChildWindows<TfmDods>(s).size(), 1u);
+  EXPECT_EQ(messenger_.texts().size(), before);
+  bar->button(23)->click();
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「オッズ投票」の画面はまだ作られていません"));
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「パドック映像」の画面はまだ作られていません"));
   const bool bottom = !w->bottomArea()->isHidden();
   bar->button(11)->click();
   EXPECT_EQ(!w->bottomArea()->isHidden(), !bottom);
