@@ -14,16 +14,19 @@
 #include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/uma_keys.h"
 #include "foundation/width_convert.h"
 #include "screens/results/results_comments.h"
+#include "screens/results/results_horse_cells.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_run_cells.h"
 #include "screens/results/results_vote_items.h"
 #include "store/ck_colors.h"
+#include "userdata/check_horses.h"
 
 namespace zelq {
 namespace {
@@ -91,6 +94,21 @@ bool IdentifyingItem(int item) {
   }
 }
 
+// Items drawn in "MS UI Gothic": names, and the comments when the comment
+// font is switched on.
+bool ResultUiGothicItem(int item) {
+  switch (item) {
+    case 22: case 27: case 28: case 29: case 30: case 31: case 50: case 53: case 54: case 103: case 104:
+    case 144: case 145: case 155: case 213: case 214: case 215: case 216: case 217:
+      return true;
+    case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47:
+    case 137: case 138: case 187: case 188:
+      return Shared().MainWindow.WindowFlag.IsOn(39);
+    default:
+      return false;
+  }
+}
+
 // Sets the cell's text and colours of a runner's item.
 void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& st, const SU_SD& r,
                 int item, CellPaint& p) {
@@ -105,7 +123,9 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
     s.text = TextColorOfKind(mark);
     return;
   }
+  if (ResultUiGothicItem(item)) s.font = CellFont::kUiGothic;
   if (st.votes != nullptr && ResultVoteItemCell(*st.votes, sd, r, item, p)) return;
+  if (ResultHorseItemCell(sd, st, r, item, p)) return;
   switch (item) {
     case 0:
     case 49:
@@ -154,6 +174,10 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       if (!r.NameRest.empty()) s.font = CellFont::kUiGothic;
       s.text = vga::kMaroon;
       if (s.back == vga::kWhite && !first.empty() && first[0] >= '0' && first[0] <= '9') s.text = vga::kRed;
+      // "チェック馬の馬名の背景色を水色で表示する"
+      if (Shared().MainWindow.WindowFlag.IsOn(25) && CheckHorses().FindCheckHorse(r.Horse.UXCode.view()) >= 0) {
+        s.back = kCellLightCyan;
+      }
       return;
     }
     case 6:
@@ -302,32 +326,6 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       else if (r.GapAt3F <= 6) s.back = kCellLightCyan;
       else if (r.GapAt3F <= 10) s.back = kCellLightGreen;
       return;
-    case 27:
-      t = r.OwnerName;
-      return;
-    case 28:
-      t = r.Master.BrdrName;
-      return;
-    case 29:
-      t = r.Master.FName;
-      return;
-    case 30:
-      t = r.Master.MName;
-      s.text = vga::kMaroon;
-      return;
-    case 31:
-      t = r.Master.MFName;
-      return;
-    case 213:
-      t = r.Master.MMName;
-      s.text = vga::kMaroon;
-      return;
-    case 214:
-      t = r.Master.MMFName;
-      return;
-    case 215:
-      t = r.Master.FMFName;
-      return;
     case 32:
       if (r.Master.Status != 0) t = std::string(CoatColorName(r.Master.Keiro));
       return;
@@ -383,7 +381,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       if (time != 0 && winner != 0) t = StrFormat("%5.1f", (time - winner) / 10.0);
       return;
     case 74:
-      t = "|";
+      t.assign(1, '|');
       return;
     case 75:
       t = SJ(u8"┃");

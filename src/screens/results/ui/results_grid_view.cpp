@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "foundation/column_widths.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -65,7 +66,11 @@ class ResultsGridDelegate : public QStyledItemDelegate {
     }
     const CellPaint cell = ResultGridCell(m_.screen().sd(), m_.screen().load(), m_.state(), index.column(),
                                           index.row(), multi, focused);
-    PaintCardCell(*painter, option.rect, cell, option.font, option.font);
+    // Names in "MS UI Gothic" of the grid font's size.
+    QFont ui = MapFont("MS UI Gothic", 9);
+    ui.setPointSizeF(option.font.pointSizeF() > 0 ? option.font.pointSizeF() : 9);
+    if (option.font.pixelSize() > 0) ui.setPixelSize(option.font.pixelSize());
+    PaintCardCell(*painter, option.rect, cell, option.font, ui);
     // The course groups of a run: their labels over the filled cell.
     const int item = m_.state().map->ColumnItem(index.column());
     if (index.row() > 0 && (item == 163 || item == 165)) {

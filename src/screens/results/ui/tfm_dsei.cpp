@@ -436,6 +436,8 @@ void TfmDsei::BuildColumns() {
   in.suppressInvalid = !st.IsOn(results_flag::kShowInvalidItems);
   in.alwaysAddedTime = st.IsOn(results_flag::kAlwaysAddedTime);
   in.extIndexColumns = st.IsOn(results_flag::kExtIndexColumns);
+  gridState_.standardTime = screen_.loadFailed() ? 0 : screen_.timeStats().standardTime;
+  in.hasStandardTime = gridState_.standardTime != 0;
   for (int n = 1; n <= sd.EntryCount; ++n) {
     const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
     in.anyAddedTime = in.anyAddedTime || r.FukaTime != 0;

@@ -1,0 +1,252 @@
+#include "screens/results/results_horse_cells.h"
+
+#include "app/tvlm.h"
+#include "foundation/code_colors.h"
+#include "foundation/day_numbers.h"
+#include "foundation/hosei_time.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/small_texts.h"
+#include "foundation/weight_for_age.h"
+#include "foundation/number_parse.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/time_colors.h"
+#include "foundation/year_window.h"
+#include "screens/results/results_demotion.h"
+#include "screens/results/results_ext_index.h"
+#include "store/ck_colors.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/external_index_format.h"
+
+namespace zelq {
+namespace {
+
+// The pedigree name of items 29-31, 53, 54 and 213-217.
+const std::string& RhcPedigreeName(const SU_SD& r, int item) {
+  const SuMasterData& m = r.Master;
+  switch (item) {
+    case 29: case 53: return m.FName;
+    case 30: return m.MName;
+    case 31: case 54: return m.MFName;
+    case 213: return m.MMName;
+    case 214: case 216: return m.MMFName;
+    default: return m.FMFName;  // 215, 217
+  }
+}
+
+void RhcRankColours(CellStyle& s, int rank) {
+  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
+}
+
+// A check type's name ("Type " before an unnamed one); nothing outside the types.
+void RhcType(CellPaint& p, int type, std::string (*name)(int, std::string_view)) {
+  if (type >= 0 && type <= 98) p.text = name(type, "Type ");
+}
+
+// Items 209 and 210: a jockey's (trainer's) check flag.
+void RhcCheckFlag(CellPaint& p, int flag, int code, bool trainer) {
+  if (flag >= 1 && flag <= 12) {
+    p.text = StrFormat((trainer ? SJ(u8"[調Type%2.2d]") : SJ(u8"[騎Type%2.2d]")).c_str(), flag);
+  } else if (flag == 0) {
+    p.text = SJ(u8" (未設定)");
+    p.style.text = vga::kSilver;
+  } else {
+    p.text = trainer ? SJ(u8"  (異常)") : SJ(u8"   (異常)");
+  }
+  p.style.back = GetCKColor(code, trainer ? 1 : 0, static_cast<int>(p.style.back));
+}
+
+// Items 190 and 191: the age on the race day, marked around the birthday.
+void RhcAge(CellPaint& p, const S_SD& sd, const KCRecord& k) {
+  const std::string race8 = StrFormat("%4.4d", FullYear(sd.Year2)) + sd.MonthText + sd.DayText;
+  const std::string birth(k.KCBirthDate.view());
+  const int age = AgeInYears(birth, race8);
+  p.style.draw = CellDraw::kCentre;
+  if (age < 1) return;
+  p.text = StrFormat(SJ(u8"%2d歳").c_str(), age);
+  // Month and day both taken in the current year.
+  const int days = DaysBetween(birth, race8);
+  if (days == 0) p.style.back = vga::kYellow;
+  else if (days >= 1 && days <= 8) p.style.back = vga::kAqua;
+}
+
+// The corrected time of items 10 and 81.
+int RhcCorrected(const S_SD& sd, const SU_SD& r, int standard, bool raw) {
+  const int mode = HoseiModeSetting();
+  if (raw || mode == 2 || mode == 3) {
+    return CalcHoseiTimeRaw(standard, r.RaceTime, r.FukaTime, sd.ClassCode, sd.TrackFlags, sd.Distance, sd.RaceKind);
+  }
+  return 100 + standard - r.RaceTime - (HoseiSubtractsFukaTime() ? r.FukaTime : 0);
+}
+
+}  // namespace
+
+bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p) {
+  CellStyle& s = p.style;
+  std::string& t = p.text;
+  const SuMasterData& m = r.Master;
+  const int time = r.RaceTime;
+  switch (item) {
+    case 5: {
+      // The check type's badge over the empty cell.
+      const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
+      if (type < 0) return true;
+      CellPiece badge;
+      badge.left = 2;
+      badge.top = 2;
+      badge.fill = true;
+      badge.rounded = true;
+      badge.back = CheckHorseList::CheckHorseTypeColor(type);
+      p.pieces.push_back(badge);
+      CellPiece title;
+      title.left = 1;
+      title.top = 1;
+      title.text = CheckHorseList::CheckHorseTypeName(type);
+      title.textColor = CheckHorseList::CheckHorseTypeFontColor(type);
+      p.pieces.push_back(title);
+      return true;
+    }
+    case 156:
+      s.back = CheckOwnerColorOr(r.OwnerName, static_cast<int>(s.back));
+      s.draw = CellDraw::kNone;
+      if (r.OwnerCode >= 1) p.silksOwner = r.OwnerCode;
+      return true;
+    case 27:
+      t = r.OwnerName;
+      s.back = CheckOwnerColorOr(t, static_cast<int>(s.back));
+      return true;
+    case 155:
+      RhcType(p, CheckOwnerType(r.OwnerName), CheckTypeName2);
+      s.back = CheckOwnerColorOr(r.OwnerName, static_cast<int>(s.back));
+      return true;
+    case 28:
+      t = m.BrdrName;
+      s.back = CheckBreederColorOr(t, static_cast<int>(s.back));
+      return true;
+    case 205:
+      RhcType(p, CheckBreederType(m.BrdrName), CheckTypeName3);
+      s.back = CheckBreederColorOr(m.BrdrName, static_cast<int>(s.back));
+      return true;
+    case 29: case 31: case 214: case 215:
+      t = RhcPedigreeName(r, item);
+      s.back = CheckKettoColorOr(t, static_cast<int>(s.back));
+      return true;
+    case 30: case 213:
+      t = RhcPedigreeName(r, item);
+      s.text = vga::kMaroon;
+      s.back = CheckKettoColorIfOnOr(t, static_cast<int>(s.back));
+      return true;
+    case 53: case 54: case 216: case 217: {
+      const std::string& name = RhcPedigreeName(r, item);
+      RhcType(p, CheckKettoType(name), CheckTypeName);
+      s.back = CheckKettoColorOr(name, static_cast<int>(s.back));
+      return true;
+    }
+    case 209:
+      RhcCheckFlag(p, Vlm().GetKisiCheckFlag(r.Kisi.KCCode), r.Kisi.KCCode, false);
+      return true;
+    case 210:
+      RhcCheckFlag(p, Vlm().GetChokCheckFlag(r.Chok.KCCode), r.Chok.KCCode, true);
+      return true;
+    case 190:
+      RhcAge(p, sd, r.Kisi);
+      return true;
+    case 191:
+      RhcAge(p, sd, r.Chok);
+      return true;
+    case 150:
+      if (time == 0) return true;
+      t = FormatTime10(time, Shared().MainWindow.WindowFlag.Number(97, 2));
+      if (st.standardTime != 0 && time <= st.standardTime) s.text = vga::kRed;
+      return true;
+    case 10: case 81: {
+      if (time == 0 || st.standardTime == 0) return true;
+      const int v = RhcCorrected(sd, r, st.standardTime, item == 81);
+      if (v < 1 || v > 999) return true;
+      t = Int3TextSp(v);
+      if (item == 10) s.back = HoseiTimeColor(v, s.back);
+      return true;
+    }
+    case 154:
+      if (RunnerDemotionMark(sd, r.Umaban) != 0) t = SJ(u8"降級");
+      return true;
+    case 113: {
+      const int v = r.Horse.UXShutoku;
+      t = StrFormat("%6d", v);
+      if (v == 0) s.text = vga::kGray;
+      else if (v > 3200) s.text = vga::kRed;
+      else if (v > 901) s.text = vga::kBlue;
+      return true;
+    }
+    case 114:
+      t = StrFormat("%6d", r.Horse.UXHonsho);
+      return true;
+    case 115: {
+      const auto& d = r.Horse.UXDosu;
+      t = StrFormat("%2d-%2d-%2d-%2d", d[0], d[1], d[2], d[3]);
+      if (d[0] == 0) s.text = vga::kGray;
+      else if (d[0] > 4) s.text = vga::kRed;
+      return true;
+    }
+    case 192: case 193: {
+      if (r.Kinryo == 0) return true;
+      const int kg = CalcBareiKinryo(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2), r.SexCode, sd.TrackFlags,
+                                     m.Birthday, m.Santi, sd.Date6(), sd.Distance, sd.ClassCode, sd.RaceKind);
+      if (kg <= 0) return true;
+      if (item == 192) {
+        t = StrFormat("%3d", kg);
+        return true;
+      }
+      const int diff = r.Kinryo - 10 * kg;
+      const std::string d = (diff > 0 ? "+" : diff == 0 ? " " : "") + StrFormat("%3.1f", diff / 10.0);
+      t = StrFormat("%5s", d.c_str());
+      if (diff > 0) s.back = vga::kYellow;
+      else if (diff < 0) s.back = vga::kAqua;
+      return true;
+    }
+    case 102: case 103: {
+      const bool other = m.SaleText.find(SJ(u8"他")) != std::string::npos;
+      if (other) s.back = vga::kAqua;
+      if (item == 103) {
+        t = m.SaleMarket;
+        return true;
+      }
+      t = m.SaleText;
+      for (const std::string& cut : {SJ(u8"(他)"), SJ(u8"円")}) {
+        if (const size_t at = t.find(cut); at != std::string::npos) t.erase(at, cut.size());
+      }
+      const int man = ParseYenText(m.SaleText) / 10000;
+      if (man > 9999) s.text = vga::kRed;
+      else if (man > 999) s.text = vga::kBlue;
+      return true;
+    }
+    case 104:
+      if (r.NameMeaning != "--") t = r.NameMeaning;
+      return true;
+    case 23: case 106: case 127: case 128: case 183: case 184: case 185: case 186: {
+      int rank = 0;
+      ResultExtIndexInfo info;
+      const int32_t value = GetRunnerExtIndex(sd, r.Umaban, ResultsIndexOfItem(item), &rank, &info);
+      s.draw = CellDraw::kRight;
+      if (value == -999998) {
+        t = SJ(u8"(指数欠落)");
+        s.text = vga::kRed;
+        return true;
+      }
+      if (rank == 0 || value < -999995) return true;
+      t = FormatExtIndexValue(value, info.valueType, 6);
+      if (item < 183) t += StrFormat(" (%2d)", rank);
+      RhcRankColours(s, rank);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace zelq

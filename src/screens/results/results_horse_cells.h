@@ -1,0 +1,19 @@
+#pragma once
+// The results grid's cells about the horse and the people around it that
+// read the user's lists and the program's other stores: the check-horse
+// badge, the owner's silks, the check-list colours and types of owner,
+// breeder and pedigree names, the jockey's and trainer's check flags and
+// ages, corrected times, the horse's current totals, the weight for age,
+// the demotion mark, the market sale, the name's meaning and the external
+// indexes.
+
+#include "screens/racecard/card_cell_style.h"
+#include "screens/results/results_cells.h"
+
+namespace zelq {
+
+// Fills the cell of such an item for runner `r`; false (cell untouched)
+// for any other item.
+bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p);
+
+}  // namespace zelq

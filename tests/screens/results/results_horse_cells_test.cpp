@@ -1,0 +1,89 @@
+// The results grid's cells that read the user's lists and the program's
+// other stores, from a stored race: the check-horse badge and name colour,
+// corrected times against the standard time, the jockey's unset check flag,
+// the horse's current totals and the silks cell.
+#include "screens/results/results_horse_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "results_fixture.h"
+#include "screens/results/results_screen.h"
+#include "support/test_vlm.h"
+#include "userdata/check_horses.h"
+
+namespace zelq {
+namespace {
+
+class ResultHorseCellsTest : public test::VlmTest {
+ protected:
+  void SetUp() override {
+    test::StoreResultRace("2024060805020311", '7', 3);
+    screen_ = std::make_unique<ResultsScreen>(nullptr);
+    ASSERT_TRUE(screen_->OpenRace("05242311"));
+    map_.boundary.assign(2, false);
+    st_.map = &map_;
+  }
+  // The cell of `item` on grid row 1 (the winner, horse 1).
+  CellPaint Cell(int item) {
+    map_.items = {item};
+    return ResultGridCell(screen_->sd(), screen_->load(), st_, 0, 1, false, false);
+  }
+
+  std::unique_ptr<ResultsScreen> screen_;
+  ColumnMap map_;
+  ResultGridState st_;
+};
+
+TEST_F(ResultHorseCellsTest, CheckHorseBadgeAndNameColour) {
+  EXPECT_TRUE(Cell(5).pieces.empty());
+  TCheckUmaList entry;
+  entry.uma = screen_->sd().Runners[0].Horse;
+  entry.type = 2;
+  entry.date = "240601";
+  CheckHorses().TakeCheckHorseEntry(entry, true);
+  const CellPaint badge = Cell(5);
+  ASSERT_EQ(badge.pieces.size(), 2u);
+  EXPECT_TRUE(badge.pieces[0].rounded);
+  EXPECT_EQ(badge.pieces[0].back, CheckHorseList::CheckHorseTypeColor(2));
+  EXPECT_EQ(badge.pieces[1].text, CheckHorseList::CheckHorseTypeName(2));
+  EXPECT_EQ(badge.pieces[1].textColor, CheckHorseList::CheckHorseTypeFontColor(2));
+  // The name on light cyan only with "チェック馬の馬名の背景色を水色で表示する".
+  Shared().MainWindow.WindowFlag.SetOn(25, false);
+  EXPECT_NE(Cell(50).style.back, Color{0xFFFF80});  // light cyan
+  Shared().MainWindow.WindowFlag.SetOn(25, true);
+  EXPECT_EQ(Cell(50).style.back, Color{0xFFFF80});
+  EXPECT_EQ(Cell(50).style.font, CellFont::kUiGothic);
+}
+
+TEST_F(ResultHorseCellsTest, CorrectedTimesNeedTheStandardTime) {
+  // Horse 1 ran 1:34.6 (946 tenths).
+  EXPECT_EQ(Cell(10).text, "");
+  EXPECT_EQ(Cell(81).text, "");
+  EXPECT_NE(Cell(150).style.text, vga::kRed);
+  st_.standardTime = 950;
+  Shared().MainWindow.WindowFlag.SetSlice(10, "1");  // 100 + standard - time
+  EXPECT_EQ(Cell(10).text, "104");
+  EXPECT_FALSE(Cell(81).text.empty());
+  EXPECT_EQ(Cell(150).style.text, vga::kRed);  // within the standard time
+  st_.standardTime = 840;
+  EXPECT_EQ(Cell(10).text, "");  // below 1
+}
+
+TEST_F(ResultHorseCellsTest, CheckFlagTotalsAndSilks) {
+  const CellPaint flag = Cell(209);
+  EXPECT_EQ(flag.text, SJ(u8" (未設定)"));
+  EXPECT_EQ(flag.style.text, vga::kSilver);
+  const CellPaint totals = Cell(115);
+  EXPECT_EQ(totals.text.size(), 11u);  // four counts "%2d" joined by "-"
+  EXPECT_EQ(totals.text[2], '-');
+  const CellPaint silks = Cell(156);
+  EXPECT_EQ(silks.style.draw, CellDraw::kNone);
+  EXPECT_EQ(silks.text, "");
+}
+
+}  // namespace
+}  // namespace zelq
