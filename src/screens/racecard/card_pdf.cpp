@@ -1,6 +1,7 @@
 // The newspaper PDF of a race card through the installed writer.
 #include "screens/racecard/card_pdf.h"
 
+#include <array>
 #include <filesystem>
 
 #include "app/screen_registry.h"
@@ -10,6 +11,7 @@
 #include "foundation/shared_state.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_pdf_layout.h"
+#include "screens/racecard/card_pdf_settings.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
@@ -45,12 +47,75 @@ bool WriteNewspaperPdfFile(RaceCard& card, const std::string& fileName) {
   return pdf.Close();
 }
 
-bool ShowNewspaperPdf(RaceCard& card) {
-  const std::string file = NewspaperPdfFileName();
-  if (!WriteNewspaperPdfFile(card, file)) return false;
+namespace {
+
+bool OpenWrittenPdf(const std::string& file) {
   std::error_code ec;
   if (!std::filesystem::exists(SjisToPath(file), ec)) return false;
   return Launcher().OpenLocalFile(file);
+}
+
+// The nine settings the sample varies, put back whatever happens: the sample
+// never changes what the user chose.
+class SampleSettingsGuard {
+ public:
+  SampleSettingsGuard() {
+    for (size_t i = 0; i < kPositions.size(); ++i) saved_[i] = Flags().At(kPositions[i]);
+  }
+  ~SampleSettingsGuard() {
+    for (size_t i = 0; i < kPositions.size(); ++i) Flags().Set(kPositions[i], saved_[i]);
+  }
+  SampleSettingsGuard(const SampleSettingsGuard&) = delete;
+  SampleSettingsGuard& operator=(const SampleSettingsGuard&) = delete;
+
+  static FlagString& Flags() { return Shared().MainWindow.WindowFlag; }
+
+ private:
+  static constexpr std::array<int, 9> kPositions{kPdfColorFlag,      kPdfRunModeFlag, kPdfRaceMarkFlag,
+                                                 kPdfCheckHorseFlag, kPdfZiFlag,      kPdfMiningFlag,
+                                                 kPdfCheckSireFlag,  kPdfRunItemFlag, kPdfRunColoringFlag};
+  std::array<char, 9> saved_{};
+};
+
+}  // namespace
+
+bool ShowNewspaperPdf(RaceCard& card) {
+  const std::string file = NewspaperPdfFileName();
+  if (!WriteNewspaperPdfFile(card, file)) return false;
+  return OpenWrittenPdf(file);
+}
+
+bool MakeNewspaperSamplePdf(RaceCard& card) {
+  if (!NewspaperPdfAllowed(card)) return false;
+  const std::string file = NewspaperPdfFileName();
+  NewspaperPdfSink& pdf = NewspaperPdf();
+  if (!pdf.Open(file, NewspaperPdfTitle(card))) return false;
+  SampleSettingsGuard guard;
+  FlagString& f = SampleSettingsGuard::Flags();
+  struct SamplePage {
+    char runMode;
+    bool color;
+    char runColoring;
+    bool checkSires;
+    char runItem;
+  };
+  static constexpr SamplePage kPages[] = {{'0', true, '1', true, '1'},  {'2', true, '0', true, '1'},
+                                          {'4', true, '0', false, '1'}, {'4', true, '1', true, '0'},
+                                          {'3', false, '1', true, '1'}, {'1', false, '1', false, '0'}};
+  for (int flag : {kPdfRaceMarkFlag, kPdfCheckHorseFlag, kPdfZiFlag, kPdfMiningFlag}) f.SetOn(flag, true);
+  bool first = true;
+  for (const SamplePage& page : kPages) {
+    if (!first) pdf.NewPage();
+    first = false;
+    f.Set(kPdfRunModeFlag, page.runMode);
+    f.SetOn(kPdfColorFlag, page.color);
+    f.Set(kPdfRunColoringFlag, page.runColoring);
+    f.SetOn(kPdfCheckSireFlag, page.checkSires);
+    f.Set(kPdfRunItemFlag, page.runItem);
+    pdf.WriteRace(card);
+  }
+  const bool written = pdf.Close();
+  return written && OpenWrittenPdf(file);
 }
 
 }  // namespace zelq

@@ -34,5 +34,9 @@ bool WriteNewspaperPdfFile(RaceCard& card, const std::string& fileName);
 // "競馬新聞形式出力(PD&F)→表示": the fixed file "ZERF.pdf" of the text output
 // folder, replaced without asking, then opened with the desktop's viewer.
 bool ShowNewspaperPdf(RaceCard& card);
+// "競馬新聞サンプル作成": the same race on six pages of different layouts
+// (columns, one line, VLX; colour and monochrome) into the fixed file, then
+// opened. The user's PDF card settings are left as they were.
+bool MakeNewspaperSamplePdf(RaceCard& card);
 
 }  // namespace zelq

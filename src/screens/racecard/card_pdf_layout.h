@@ -3,7 +3,9 @@
 // a race header on every page, one band of 100 layout units per runner (18
 // to a page) with frame and horse number, index values and marks, the
 // jockey written downwards, the horse with its pedigree, the trainer with
-// the odds, and the last five runs in columns, newest first.
+// the odds and rotation, and the last five runs: in five columns (newest or
+// oldest first), five lines, or three lines under a line of VLX values, as
+// the PDF card settings choose (card_pdf_settings.h).
 //
 // Layout units: u across and v down from the page's top-left corner; a
 // painter turns them into points as x = trunc(u * 0.4), y = trunc(v * 0.4)
@@ -17,6 +19,7 @@
 namespace zelq {
 
 class RaceCard;
+struct PdfCardSettings;
 
 inline constexpr int kPdfPageWidth = 608;    // points
 inline constexpr int kPdfPageHeight = 842;
@@ -34,6 +37,7 @@ struct PdfCardStep {
   Color color = 0;       // text or line colour, $BBGGRR
   Color fill = 0;        // a rectangle's fill
   bool filled = false;
+  bool outlined = false;  // a rectangle's black outline
   int width = 1;         // line width in points
 };
 
@@ -43,7 +47,9 @@ struct PdfCardPage {
 
 // The pages of the card's race. A race of more than 99 runners gives one
 // page with the header and "100頭以上の出馬表は作成できません".
+// Drawn with the main window's PDF card settings, or with `settings`.
 std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card);
+std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card, const PdfCardSettings& settings);
 
 // The document title: "競馬新聞形式・出馬表 [" + trimmed short name + "]".
 std::string NewspaperPdfTitle(const RaceCard& card);

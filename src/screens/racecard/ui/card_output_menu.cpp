@@ -243,6 +243,8 @@ void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar) {
   add("mmRFOutFile", u8"競馬新聞形式出力(PDF)", [&card] { CardOutputClick(card, 70); });
   add("mmSetEnvPdfDen", u8"　[設定]　競馬新聞形式の設定(&E)", [] { ShowPdfCardSettings(); });
   add("mmCopyAllName", u8"全馬名をクリップボードにコピー(&C)", [&card] { CopyAllHorseNames(card); });
+  // Kept hidden: a developer's sample of the layouts.
+  add("mmMakeSampleRF", u8"競馬新聞サンプル作成", [&card] { MakeNewspaperSamplePdf(card); })->setVisible(false);
   QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
   QAction* edit = settings->addAction(Q(u8"タブ・表示項目のレイアウトの変更"));
   edit->setMenu(layout->editLayoutMenu());

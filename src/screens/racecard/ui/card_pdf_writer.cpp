@@ -89,9 +89,16 @@ void DrawPdfCardPage(QPainter* p, const PdfCardPage& page) {
   const QFont mincho = MapFont(SJ(u8"ＭＳ 明朝"), 8);
   for (const PdfCardStep& s : page.steps) {
     switch (s.kind) {
-      case PdfCardStep::Kind::kRect:
-        p->fillRect(QRectF(QPointF(PdfX(s.u0), PdfY(s.v0)), QPointF(PdfX(s.u1), PdfY(s.v1))), PdfQColor(s.fill));
+      case PdfCardStep::Kind::kRect: {
+        const QRectF r = QRectF(QPointF(PdfX(s.u0), PdfY(s.v0)), QPointF(PdfX(s.u1), PdfY(s.v1))).normalized();
+        if (s.filled) p->fillRect(r, PdfQColor(s.fill));
+        if (s.outlined) {
+          p->setPen(QPen(Qt::black, 0.5));
+          p->setBrush(Qt::NoBrush);
+          p->drawRect(r);
+        }
         break;
+      }
       case PdfCardStep::Kind::kLine:
         p->setPen(QPen(PdfQColor(s.color), s.width));
         p->drawLine(QPointF(PdfX(s.u0), PdfY(s.v0)), QPointF(PdfX(s.u1), PdfY(s.v1)));

@@ -191,13 +191,15 @@ TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), Q(u8"ﾌｧｲﾙ(&F)"));
   const QList<QAction*> file = menus[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 6);
+  ASSERT_EQ(file.size(), 7);
   EXPECT_EQ(file[0]->text(), Q(u8"テキストファイル出力(&O)"));
   EXPECT_EQ(file[1], out->virtualCardAction());
   EXPECT_EQ(file[2]->text(), Q(u8"競馬新聞形式出力(PD&F)→表示"));
   EXPECT_EQ(file[3]->text(), Q(u8"競馬新聞形式出力(PDF)"));
   EXPECT_EQ(file[4]->text(), Q(u8"　[設定]　競馬新聞形式の設定(&E)"));
   EXPECT_EQ(file[5]->text(), Q(u8"全馬名をクリップボードにコピー(&C)"));
+  EXPECT_EQ(file[6]->text(), Q(u8"競馬新聞サンプル作成"));
+  EXPECT_FALSE(file[6]->isVisible());
   const QList<QAction*> settings = menus[1]->menu()->actions();
   ASSERT_EQ(settings.size(), 2);
   EXPECT_EQ(settings[0]->menu(), layout->editLayoutMenu());

@@ -62,26 +62,32 @@ std::string NoBlanks(std::string text) {
   return out;
 }
 
-TEST_F(CardPdfWindowTest, TheCardOfSixteenRunnersBecomesANewspaperPdf) {
-  AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
+// Starts the program with a stored 16-runner card day and opens the first
+// race's card; the text output folder is `out`.
+TMden* OpenSixteenRunnerCard(AppSession& s, const std::filesystem::path& out) {
+  EXPECT_TRUE(s.Start({}));
   s.window().show();
   test::StoreCardDay("20240601", 16);
   test::ChooseNextItem();  // today
   s.window().findAction(QStringLiteral("mmDenma"))->trigger();
   test::Settle(s.window());
   const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
-  ASSERT_EQ(menus.size(), 1u);
-  ASSERT_TRUE(menus[0]->core().OpenRaceCard(0, 0));
+  if (menus.size() != 1u || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
   QApplication::processEvents();
   const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
-  ASSERT_EQ(cards.size(), 1u);
-  TMden* w = cards[0];
-  RaceCard& card = w->card();
-  ASSERT_EQ(card.runnerCount, 16);
-  const std::filesystem::path out = dir_.path() / "text_out";
+  if (cards.size() != 1u) return nullptr;
   std::filesystem::create_directories(out);
   Shared().TextOutDir = PathToSjis(out) + "/";
+  return cards[0];
+}
+
+TEST_F(CardPdfWindowTest, TheCardOfSixteenRunnersBecomesANewspaperPdf) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  const std::filesystem::path out = dir_.path() / "text_out";
+  TMden* w = OpenSixteenRunnerCard(s, out);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  ASSERT_EQ(card.runnerCount, 16);
 
   test::FakeLauncher launcher;
   QAction* show = w->findChild<QAction*>("mmRFOut");
@@ -117,6 +123,32 @@ TEST_F(CardPdfWindowTest, TheCardOfSixteenRunnersBecomesANewspaperPdf) {
   doc.WriteRace(card);
   EXPECT_TRUE(doc.Close());
   EXPECT_EQ(CountPages(out / "two.pdf"), 2);
+}
+
+// The hidden sample: the race on six pages of different layouts, opened
+// like the card; the user's PDF settings stay as they were.
+TEST_F(CardPdfWindowTest, TheSampleWritesSixLayoutsAndKeepsTheSettings) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  const std::filesystem::path out = dir_.path() / "text_out";
+  TMden* w = OpenSixteenRunnerCard(s, out);
+  ASSERT_NE(w, nullptr);
+  const FlagString before = Shared().MainWindow.WindowFlag;
+
+  test::FakeLauncher launcher;
+  QAction* sample = w->findChild<QAction*>("mmMakeSampleRF");
+  ASSERT_NE(sample, nullptr);
+  EXPECT_FALSE(sample->isVisible());
+  sample->trigger();
+  const std::filesystem::path pdf = out / "ZERF.pdf";
+  ASSERT_EQ(launcher.files.size(), 1u);
+  EXPECT_EQ(launcher.files[0], PathToSjis(pdf));
+  EXPECT_EQ(CountPages(pdf), 6);
+  const std::string text = NoBlanks(PdfText(pdf));
+  const std::string name = SjisToUtf8(StripSpaces(w->card().runners[15].OUIndex.UXName.view(), 36));
+  size_t seen = 0;
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) ++seen;
+  EXPECT_EQ(seen, 6u) << "the last horse on every page";
+  EXPECT_EQ(Shared().MainWindow.WindowFlag, before);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The newspaper PDF card's settings and the layouts they choose: where the
+// past runs go (columns newest or oldest first, one line each, under the VLX
+// line), monochrome pages without fills, this race's marks in the header and
+// the index column's values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tvlm.h"
+#include "card_output_fixture.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/run_texts.h"
+#include "foundation/settings_sections.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_pdf_layout.h"
+#include "screens/racecard/card_pdf_settings.h"
+#include "screens/racecard/race_card.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+using CardPdfLayoutTest = test::CardOutputTest;
+
+// The text steps of a page that hold `text`.
+std::vector<PdfCardStep> TextSteps(const PdfCardPage& page, const std::string& text) {
+  std::vector<PdfCardStep> out;
+  for (const PdfCardStep& s : page.steps) {
+    if (s.kind == PdfCardStep::Kind::kText && s.text == text) out.push_back(s);
+  }
+  return out;
+}
+
+TEST(CardPdfSettings, ReadFromTheMainWindowSwitches) {
+  const PdfCardSettings d = PdfCardSettingsOf(FlagString(kMainWindowFlagDefault));
+  EXPECT_TRUE(d.color);
+  EXPECT_EQ(d.runMode, 0);
+  EXPECT_TRUE(d.checkHorse);
+  EXPECT_TRUE(d.raceMarks);
+  EXPECT_TRUE(d.zi);
+  EXPECT_TRUE(d.horseMarks);
+  EXPECT_FALSE(d.mining || d.matchMining || d.horseMarks6 || d.checkSires || d.checkOwner);
+  EXPECT_EQ(d.runItem, 0);
+  EXPECT_EQ(d.runColoring, 1);
+  EXPECT_FALSE(d.extIndex[0] || d.extIndex[1] || d.extIndex[2] || d.extIndex[3]);
+  EXPECT_EQ(PdfCardOptionsText(d), SJ(u8"形式[COLOR][BOX:BGCOLOR(着):NEW][R印][C馬][ZI][1(2)着馬]"));
+
+  FlagString f(kMainWindowFlagDefault);
+  f.SetOn(54, false);  // monochrome
+  f.Set(55, '5');      // VLX, oldest on top
+  f.Set(62, '0');
+  f.SetOn(68, true);
+  f.SetOn(61, false);
+  f.SetOn(56, false);
+  f.SetOn(57, false);
+  f.SetOn(60, true);
+  f.SetOn(120, true);
+  f.SetOn(67, true);
+  f.SetOn(121, true);
+  f.SetOn(58, true);
+  f.Set(59, '7');
+  const PdfCardSettings s = PdfCardSettingsOf(f);
+  EXPECT_TRUE(s.WithVlx() && s.OneLine() && !s.NewestFirst());
+  EXPECT_EQ(PdfCardOptionsText(s),
+            SJ(u8"形式[MONO][LINE:VLX:HTCOLOR:OLD][MINING][対戦ﾏｲ][外指数1][外指数4][C種牡馬][R印・外指A]"));
+  // Out-of-range digits fall back to the first choice.
+  f.Set(55, '9');
+  f.Set(59, '8');
+  EXPECT_EQ(PdfCardSettingsOf(f).runMode, 0);
+  EXPECT_EQ(PdfCardSettingsOf(f).runItem, 0);
+}
+
+TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
+  // The first runner's latest run (corrected time 123, 12 May); the lines
+  // without a date: the first runner's third run (its second is missing)
+  // and the second runner's eight runs, of which five or three are drawn.
+  const std::string hosei = Int3TextSp(123);
+  const struct {
+    int mode;
+    int hoseiRight;   // where the latest run's corrected time ends (0: not in a column)
+    int dateV;        // the latest run's line (0: no line)
+    size_t undatedLines;
+  } cases[] = {
+      {0, 523 + 177, 0, 0},
+      {1, 523 + 4 * 190 + 177, 0, 0},
+      {2, 0, 214 + 1, 6},
+      {3, 0, 214 + 19 * 4 + 1, 6},
+      {4, 0, 214 + 31 + 1, 4},
+      {5, 0, 214 + 31 + 42 + 1, 4},
+  };
+  for (const auto& c : cases) {
+    PdfCardSettings s;
+    s.runMode = c.mode;
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, s);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PdfCardStep> h = TextSteps(pages[0], hosei);
+    const std::vector<PdfCardStep> date = TextSteps(pages[0], " 5.12");
+    if (c.hoseiRight != 0) {
+      ASSERT_EQ(h.size(), 1u) << c.mode;
+      EXPECT_TRUE(h[0].right);
+      EXPECT_EQ(h[0].u1, c.hoseiRight) << c.mode;
+      EXPECT_TRUE(date.empty()) << c.mode;
+    } else {
+      ASSERT_EQ(date.size(), 1u) << c.mode;
+      EXPECT_EQ(date[0].u0, 525) << c.mode;
+      EXPECT_EQ(date[0].v0, c.dateV) << c.mode;
+    }
+    EXPECT_EQ(TextSteps(pages[0], " 0. 0").size(), c.undatedLines) << c.mode;
+    // The VLX line's cream band only in modes 4 and 5.
+    bool cream = false;
+    for (const PdfCardStep& st : pages[0].steps) cream |= st.kind == PdfCardStep::Kind::kRect && st.fill == 0xF0FBFF;
+    EXPECT_EQ(cream, c.mode >= 4) << c.mode;
+  }
+}
+
+TEST_F(CardPdfLayoutTest, MonochromeDrawsNoFillsAndMarksMoveTheConditions) {
+  std::filesystem::create_directories(env_.dir().path() / "DATA");
+  card_.raceKey = card_.header.raceKey;  // as a race load sets it
+  const std::string mark = std::string("01") + SJ(u8"勝負");  // set, colour code 1
+  ASSERT_TRUE(SetRaceMark(card_.raceKey, mark, 2, false));
+  for (const bool color : {true, false}) {
+    for (const bool marks : {true, false}) {
+      PdfCardSettings s;
+      s.color = color;
+      s.raceMarks = marks;
+      const PdfCardPage page = NewspaperPdfPages(card_, s)[0];
+      int fills = 0, boxes = 0;
+      for (const PdfCardStep& st : page.steps) {
+        if (st.kind != PdfCardStep::Kind::kRect) continue;
+        (st.outlined ? boxes : fills) += st.filled ? 1 : 0;
+      }
+      EXPECT_EQ(fills > 0, color) << color << marks;
+      const std::vector<PdfCardStep> markText = TextSteps(page, SJ(u8"勝負"));
+      ASSERT_EQ(markText.size(), marks ? 1u : 0u) << color << marks;
+      if (marks) {
+        EXPECT_EQ(markText[0].u0, 197 + 54 + 4);
+        EXPECT_EQ(markText[0].color, color ? CellTextColorOfCode(1) : Color{0});
+        EXPECT_EQ(boxes, 1);
+      }
+      std::vector<PdfCardStep> cond;
+      for (const PdfCardStep& st : page.steps) {
+        if (st.kind == PdfCardStep::Kind::kText && st.v0 == 103 && st.size == 9) cond.push_back(st);
+      }
+      ASSERT_EQ(cond.size(), 1u);
+      EXPECT_EQ(cond[0].u0, marks ? 359 : 197) << color << marks;
+    }
+  }
+}
+
+TEST_F(CardPdfLayoutTest, TheIndexColumnShowsTheChosenValues) {
+  card_.runners[0].OUMiningTime = 9876;  // 98.76 s: shown as 98.8
+  card_.runners[0].OUMiningRank = 2;
+  const int f = 214;
+  const struct {
+    bool zi, mining, marks, marks6;
+  } cases[] = {{true, false, true, false}, {false, true, true, true}, {true, true, false, false}};
+  for (const auto& c : cases) {
+    PdfCardSettings s;
+    s.zi = c.zi;
+    s.mining = c.mining;
+    s.horseMarks = c.marks;
+    s.horseMarks6 = c.marks6;
+    const PdfCardPage page = NewspaperPdfPages(card_, s)[0];
+    const std::vector<PdfCardStep> zi = TextSteps(page, "+105");
+    ASSERT_EQ(zi.size(), c.zi ? 1u : 0u);
+    if (c.zi) EXPECT_EQ(zi[0].v0, f + 74);
+    const std::vector<PdfCardStep> mining = TextSteps(page, std::string(" 98.8") + CircledNum(2));
+    ASSERT_EQ(mining.size(), c.mining ? 1u : 0u);
+    if (c.mining) EXPECT_EQ(mining[0].v0, c.zi ? f + 54 : f + 74);
+    const std::vector<PdfCardStep> mark = TextSteps(page, SJ(u8"◎"));
+    ASSERT_EQ(mark.size(), c.marks ? 1u : 0u);
+    if (c.marks) {
+      EXPECT_EQ(mark[0].u0, 85);
+      EXPECT_EQ(mark[0].v0, c.marks6 ? f + 4 : f + 20);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelq
