@@ -1,5 +1,6 @@
 // The grid writer's items of the race's vote counts (read on the first
 // that needs them) and of the timed odds of the four pick conditions.
+#include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
