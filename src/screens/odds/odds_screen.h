@@ -122,6 +122,11 @@ class OddsScreen : public RefreshReceiver {
   std::vector<std::string> MadeBets;
   std::array<uint8_t, kVoteMarkCount + 1> VoteMarks{};
   std::array<std::array<uint8_t, 19>, 3> BoxMarks{};
+  // The box grid: the horse of each data row 1..18, the item it is sorted
+  // by, and the horses at virtual 1st-3rd place (slots 1-3, 0 none).
+  std::array<uint8_t, 19> BoxOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  int BoxSortItem = 0;
+  std::array<int, 4> VirtualOrder{};
   int UMarkNo = 1;
   // The extra column: the external index of the race card's column, or the
   // mining time; its title and the two bytes of its format (order: 1 when

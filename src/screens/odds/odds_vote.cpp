@@ -1,0 +1,288 @@
+// The vote list, its lines and count labels, and the marking of
+// combinations (the cell mapping is in odds_vote_cells.cpp).
+
+#include "screens/odds/odds_vote.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "bets/fo_data.h"
+#include "bets/odds_vote_import.h"
+#include "foundation/combination_index.h"
+#include "foundation/messages.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "intake/odds/sale_rules.h"
+#include "screens/odds/odds_screen.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr std::array<int, 8> kVoteSlotBase = {0, 18, 37, 73, 226, 379, 685, 1501};
+
+int VoteComboIndex(const VoteCombo& v) {
+  switch (v.type) {
+    case 0:
+    case 1: return v.a >= 1 && v.a <= kMaxOddsHorses ? v.a : -1;
+    case 2: return WakuPairIndex(v.a, v.b);
+    case 3:
+    case 4: return UmarenPairIndex(v.a, v.b);
+    case 5: return UmatanPairIndex(v.a, v.b);
+    case 6: return SanrenpukuIndex(v.a, v.b, v.c);
+    case 7: return SanrentanIndex(v.a, v.b, v.c);
+    default: return -1;
+  }
+}
+
+// Every combination of a bet type in vote-list order.
+template <typename F>
+void ForEachVoteCombo(int type, int n, F&& f) {
+  switch (type) {
+    case 0:
+    case 1:
+      for (int h = 1; h <= n; ++h) f(VoteCombo{type, h, 0, 0});
+      break;
+    case 2:
+      for (int a = 1; a <= 8; ++a)
+        for (int b = a; b <= 8; ++b) f(VoteCombo{2, a, b, 0});
+      break;
+    case 3:
+    case 4:
+      for (int a = 1; a < n; ++a)
+        for (int b = a + 1; b <= n; ++b) f(VoteCombo{type, a, b, 0});
+      break;
+    case 5:
+      for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+          if (a != b) f(VoteCombo{5, a, b, 0});
+      break;
+    case 6:
+      for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+          for (int c = b + 1; c <= n; ++c) f(VoteCombo{6, a, b, c});
+      break;
+    case 7:
+      for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+          for (int c = 1; c <= n; ++c)
+            if (a != b && a != c && b != c) f(VoteCombo{7, a, b, c});
+      break;
+    default: break;
+  }
+}
+
+// Whether the race sells the combination (the marks of other ones stay).
+bool VoteComboSold(const OddsScreen& s, const VoteCombo& v, int index) {
+  const int n = s.runners();
+  switch (v.type) {
+    case 0:
+    case 1: return v.a >= 1 && v.a <= n;
+    case 2: return index >= 0 && index < kWakuPairCount && IsWakurenSold(s.RaceKey, n);
+    case 3: return index >= 0 && index < kUmarenPairCount && IsUmarenSold(s.RaceKey, n);
+    case 4: return index >= 0 && index < kUmarenPairCount && IsWideSold(s.RaceKey, n);
+    case 5: return index >= 0 && index < kUmatanPairCount;
+    case 6: return index >= 0 && index < kSanrenpukuCount;
+    case 7: return index >= 0 && index < kSanrentanCount;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int VoteSlot(const VoteCombo& combo) {
+  const int index = VoteComboIndex(combo);
+  if (index < 0) return 0;
+  return kVoteSlotBase[static_cast<size_t>(combo.type)] + index;
+}
+
+int VoteOdds10(const TOddsData& o, const VoteCombo& v) {
+  const int i = VoteComboIndex(v);
+  if (i < 0) return 0;
+  const auto at = [i](const auto& table) { return static_cast<int>(table[static_cast<size_t>(i)]); };
+  switch (v.type) {
+    case 0: return at(o.TanOdds);
+    case 1: return at(o.FukuOddsLow);
+    case 2: return at(o.WakurenOdds);
+    case 3: return at(o.UmarenOdds);
+    case 4: return at(o.WideOddsLow);
+    case 5: return at(o.UmatanOdds);
+    case 6: return at(o.SanrenpukuOdds);
+    case 7: return at(o.SanrentanOdds);
+    default: return 0;
+  }
+}
+
+std::string VoteLine(const VoteCombo& v, int odds10) {
+  std::string line = StrFormat("%2.2d", v.type);
+  if (v.type <= 1) {
+    line += StrFormat("%2.2d", v.a);
+  } else if (v.type == 2) {
+    line += StrFormat("%1d%1d", v.a, v.b);
+  } else if (v.type <= 5) {
+    line += StrFormat("%2.2d%2.2d", v.a, v.b);
+  } else {
+    line += StrFormat("%2.2d%2.2d%2.2d", v.a, v.b, v.c);
+  }
+  return line + StrFormat("%8d", odds10);
+}
+
+double VoteList::Synthetic(int type) const {
+  double sum = 0;
+  if (type < 0) {
+    for (double s : inverseSums) sum += s;
+  } else if (type < 8) {
+    sum = inverseSums[static_cast<size_t>(type)];
+  }
+  return sum > 0 ? 1.0 / sum : 0.0;
+}
+
+VoteList BuildVoteList(const OddsScreen& s, int onlyType) {
+  VoteList list;
+  list.lines.push_back(s.RaceKey);
+  if (s.Odds == nullptr) return list;
+  const int n = std::min(s.runners(), kMaxOddsHorses);
+  for (int type = 0; type < 8; ++type) {
+    if (onlyType >= 0 && type != onlyType) continue;
+    ForEachVoteCombo(type, n, [&](const VoteCombo& v) {
+      const int slot = VoteSlot(v);
+      if (slot == 0 || s.VoteMarks[static_cast<size_t>(slot)] != 1) return;
+      const int odds = VoteOdds10(*s.Odds, v);
+      list.lines.push_back(VoteLine(v, odds));
+      ++list.counts[static_cast<size_t>(type)];
+      if (odds > 0) list.inverseSums[static_cast<size_t>(type)] += 10.0 / odds;
+    });
+  }
+  return list;
+}
+
+std::string VoteCountText(const VoteList& list) {
+  std::string text = SJ(u8"総買い目数 : ") + StrFormat("%5d", list.combinationCount()) + SJ(u8" 点");
+  const double all = list.Synthetic(-1);
+  if (all > 0) text += "\r\n" + SJ(u8"合成オッズ : ") + StrFormat("%8.2f", all);
+  return text;
+}
+
+std::string VoteTypeCountText(const VoteList& list) {
+  static const std::array<const std::string*, 8> names = {&SJ(u8"単勝"), &SJ(u8"複勝"), &SJ(u8"枠連"),
+                                                          &SJ(u8"馬連"), &SJ(u8"ﾜｲﾄﾞ"), &SJ(u8"馬単"),
+                                                          &SJ(u8"３複"), &SJ(u8"３単")};
+  std::string text;
+  for (int t = 0; t < 8; ++t) {
+    text += *names[static_cast<size_t>(t)] +
+            StrFormat("[%3d:%5.1f]", list.counts[static_cast<size_t>(t)], list.Synthetic(t));
+    if (t == 1 || t == 3 || t == 5) text += "\r\n";
+  }
+  return text;
+}
+
+std::string VoteTransferRefusal(const VoteList& list, bool singleType) {
+  if (list.combinationCount() <= 0) return SJ(u8"買い目が指定されていません");
+  if (singleType && list.combinationCount() > kVoteTransferLimit) return SJ(u8"一度に転送できるのは最大200点までです");
+  return {};
+}
+
+int SendVoteList(const OddsScreen& s, const std::vector<std::string>& list) {
+  if (s.FromResults == 1 || list.size() <= 1) return -1;
+  std::vector<TFoData> tickets;
+  std::string error;
+  if (!ParseOddsVotes(s.RaceKey, list, tickets, &error)) {
+    Vlm().messenger().Show(error);
+    return -1;
+  }
+  TPmemData memo;
+  ClearPmem(memo);
+  memo.RaceKey = s.RaceKey;
+  memo.Month = s.RaceMonthDay.substr(0, 2);
+  memo.Day = s.RaceMonthDay.size() >= 4 ? s.RaceMonthDay.substr(2, 2) : std::string();
+  memo.RunnerCount = static_cast<uint8_t>(std::clamp(s.runners(), 0, 18));
+  if (s.Odds != nullptr) {
+    memo.RaceCond = s.Odds->ClassCode;
+    memo.AgeLimit = s.Odds->RaceKind;
+    if (s.Odds->Grade != '\0') memo.Grade = s.Odds->Grade;
+  }
+  if (!StoreOddsVotes(memo, tickets)) return -1;
+  return static_cast<int>(tickets.size());
+}
+
+bool MarkCellBet(OddsScreen& s, int mode, int typeFilter, int col, int row) {
+  const VoteCombo v = VoteCellCombo(s, col, row);
+  if (!v.valid() || (typeFilter != 0 && v.type != typeFilter - 1)) return false;
+  if (mode == 3) return true;
+  const int index = VoteComboIndex(v);
+  if (!VoteComboSold(s, v, index)) return true;
+  uint8_t& mark = s.VoteMarks[static_cast<size_t>(VoteSlot(v))];
+  mark = mode == 0 ? static_cast<uint8_t>(mark == 1 ? 0 : 1) : mode == 1 ? 1 : 0;
+  return true;
+}
+
+bool MarkAllCells(OddsScreen& s, int mode, int typeFilter, int rowCount, int colCount) {
+  bool any = false;
+  for (int r = 1; r < rowCount; ++r)
+    for (int c = 1; c < colCount; ++c) any = MarkCellBet(s, mode, typeFilter, c, r) || any;
+  return any;
+}
+
+bool MarkCellRange(OddsScreen& s, int mode, int col0, int row0, int col1, int row1) {
+  bool any = false;
+  if (row0 == row1) {
+    for (int c = std::min(col0, col1); c <= std::max(col0, col1); ++c) any = MarkCellBet(s, mode, 0, c, row0) || any;
+  } else if (col0 == col1) {
+    for (int r = std::min(row0, row1); r <= std::max(row0, row1); ++r) any = MarkCellBet(s, mode, 0, col0, r) || any;
+  }
+  return any;
+}
+
+void ClearVoteType(OddsScreen& s, int type) {
+  if (type < 0 || type > 7) return;
+  // Slots: win 1-18, place 19-36, bracket quinella 37-72, quinella 73-225 ...
+  const int first = kVoteSlotBase[static_cast<size_t>(type)] + (type <= 1 ? 1 : 0);
+  const int last = type == 7 ? OddsScreen::kVoteMarkCount
+                             : kVoteSlotBase[static_cast<size_t>(type) + 1] - (type == 0 ? 0 : 1);
+  for (int slot = first; slot <= last; ++slot) s.VoteMarks[static_cast<size_t>(slot)] = 0;
+}
+
+bool ClearVoteLine(OddsScreen& s, const std::string& line) {
+  if (line.size() <= 3) return false;
+  const std::string_view l(line);
+  const auto num = [&l](size_t at) { return at + 2 <= l.size() ? StrToIntZ(l.substr(at, 2)) : 0; };
+  VoteCombo v{num(0), num(2), num(4), num(6)};
+  if (v.type == 2) {
+    v.a = StrToIntZ(l.substr(2, 1));
+    v.b = StrToIntZ(l.substr(3, 1));
+    v.c = 0;
+  } else if (v.type <= 1) {
+    v.b = v.c = 0;
+  } else if (v.type <= 5) {
+    v.c = 0;
+  }
+  if (v.type < 0 || v.type > 7 || v.a <= 0) return false;
+  const int n = s.runners();
+  const int top = v.type == 2 ? 8 : n;
+  if (v.a > top || v.b > top || (v.type >= 2 && v.b < 1) || (v.type >= 6 && (v.c < 1 || v.c > n))) return false;
+  const int slot = VoteSlot(v);
+  if (slot == 0) return false;
+  s.VoteMarks[static_cast<size_t>(slot)] = 0;
+  return true;
+}
+
+bool HasVoteMarks(const OddsScreen& s) {
+  return std::any_of(s.VoteMarks.begin() + 1, s.VoteMarks.end(), [](uint8_t m) { return m == 1; });
+}
+
+unsigned VoteMarkMenuTypes(const OddsScreen& s) {
+  const bool umaren = IsUmarenSold(s.RaceKey, s.runners());
+  switch (s.CurrentView) {
+    case 0: return 1u | 2u | 4u;
+    case 6: return 1u | 2u;
+    case 8: return 8u | 16u | 32u;
+    case 9: return 8u | 16u;
+    case 10: return umaren ? (8u | 32u) : (4u | 32u);
+    case 23: return umaren ? (1u | 8u | 16u | 32u) : (16u | 32u);
+    case 24: return umaren ? (4u | 8u | 16u | 32u) : (4u | 16u | 32u);
+    default: return 0;
+  }
+}
+
+}  // namespace zelq
