@@ -18,6 +18,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "screens/racecard/runner_history.h"
 #include "screens/results/grid_item_parts.h"
