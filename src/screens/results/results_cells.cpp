@@ -465,7 +465,7 @@ CellPaint ResultGridCell(const S_SD& sd, const ResultLoad& load, const ResultGri
   const int item = st.map->items[static_cast<size_t>(col)];
   p.groupLine = st.map->boundary[static_cast<size_t>(col)];
   if (row == 0) {
-    p.text = ResultItemTitle(item);
+    p.text = ResultHeaderTitle(sd, item);
     if (sd.IsJump() && item == 15) p.text = SJ(u8"平1F");
     if (sd.IsJump() && item == 14) p.text = SJ(u8"平均3F");
     if (HorseMarkOfItem(item) >= 1) p.text = MarkSymbolText(HorseMarkOfItem(item));

@@ -1,5 +1,7 @@
 #include "screens/results/results_horse_cells.h"
 
+#include <algorithm>
+
 #include "app/tvlm.h"
 #include "foundation/code_colors.h"
 #include "foundation/day_numbers.h"
@@ -9,15 +11,19 @@
 #include "foundation/small_texts.h"
 #include "foundation/weight_for_age.h"
 #include "foundation/number_parse.h"
+#include "foundation/odds_timing.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_trim.h"
 #include "foundation/time_colors.h"
 #include "foundation/year_window.h"
 #include "screens/results/results_demotion.h"
+#include "intake/odds/odds_cache.h"
 #include "screens/results/results_ext_index.h"
+#include "screens/results/results_items.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
@@ -73,6 +79,28 @@ void RhcAge(CellPaint& p, const S_SD& sd, const KCRecord& k) {
   const int days = DaysBetween(birth, race8);
   if (days == 0) p.style.back = vga::kYellow;
   else if (days >= 1 && days <= 8) p.style.back = vga::kAqua;
+}
+
+// Items 159-162 (win) and 177-180 (place): the odds of pick condition 1..4.
+void RhcTimedOdds(CellPaint& p, const S_SD& sd, const SU_SD& r, int item) {
+  const bool win = item <= 162;
+  const int n = win ? item - 158 : item - 176;
+  std::string hhmm = sd.StartTime;
+  std::erase(hhmm, ':');
+  const auto get = [&](int which) {
+    return GetTanFukuOdds(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount, hhmm);
+  };
+  const CachedOdds first = get(win ? 0 : 1);
+  const std::string odds = win ? StrFormat("%5.1f", first.value / 10.0)
+                               : StrFormat("%5.1f-%5.1f", first.value / 10.0, get(2).value / 10.0);
+  p.text = odds;
+  if (first.ninki != 0) {
+    p.text += StrFormat(" (%2d)", first.ninki);
+  } else {
+    p.text += ' ';
+    p.text += FinishPosText(0, r.IjoCode);
+  }
+  p.style.back = Top3Color(static_cast<uint8_t>(std::clamp(first.ninki, 0, 255)), p.style.back, 0);
 }
 
 // The corrected time of items 10 and 81.
@@ -203,8 +231,8 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
         return true;
       }
       const int diff = r.Kinryo - 10 * kg;
-      const std::string d = (diff > 0 ? "+" : diff == 0 ? " " : "") + StrFormat("%3.1f", diff / 10.0);
-      t = StrFormat("%5s", d.c_str());
+      const char* sign = diff > 0 ? "+" : diff == 0 ? " " : "";
+      t = StrFormat("%5s", StrFormat("%s%3.1f", sign, diff / 10.0).c_str());
       if (diff > 0) s.back = vga::kYellow;
       else if (diff < 0) s.back = vga::kAqua;
       return true;
@@ -244,9 +272,30 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       RhcRankColours(s, rank);
       return true;
     }
+    case 159: case 160: case 161: case 162: case 177: case 178: case 179: case 180:
+      RhcTimedOdds(p, sd, r, item);
+      return true;
     default:
       return false;
   }
+}
+
+std::string ResultHeaderTitle(const S_SD& sd, int item) {
+  int condition = 0;
+  if (item >= 159 && item <= 162) condition = item - 158;
+  if (item >= 177 && item <= 180) condition = item - 176;
+  if (condition > 0) {
+    const std::string timing = OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(condition)], 2);
+    if (!TrimView(timing).empty()) return StrFormat("[%d] ", condition) + timing;
+  }
+  if (ExtIndexSlotOfItem(item) >= 0) {
+    // The title of the index in the item's slot.
+    int found = 0;
+    ResultExtIndexInfo info;
+    GetRunnerExtIndex(sd, 0, ResultsIndexOfItem(item), &found, &info);
+    if (!TrimView(info.title).empty()) return info.title;
+  }
+  return ResultItemTitle(item);
 }
 
 }  // namespace zelq

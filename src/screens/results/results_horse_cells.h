@@ -4,8 +4,10 @@
 // badge, the owner's silks, the check-list colours and types of owner,
 // breeder and pedigree names, the jockey's and trainer's check flags and
 // ages, corrected times, the horse's current totals, the weight for age,
-// the demotion mark, the market sale, the name's meaning and the external
-// indexes.
+// the demotion mark, the market sale, the name's meaning, the external
+// indexes and the odds at the chosen timings.
+
+#include <string>
 
 #include "screens/racecard/card_cell_style.h"
 #include "screens/results/results_cells.h"
@@ -15,5 +17,10 @@ namespace zelq {
 // Fills the cell of such an item for runner `r`; false (cell untouched)
 // for any other item.
 bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p);
+
+// The header title of an item: the catalogue's, or for the timed-odds
+// items "[n] " and the timing they are taken at, for the external-index
+// items the title of the index in their slot (the catalogue's when empty).
+std::string ResultHeaderTitle(const S_SD& sd, int item);
 
 }  // namespace zelq

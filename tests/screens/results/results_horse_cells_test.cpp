@@ -8,9 +8,11 @@
 
 #include <memory>
 
+#include "foundation/odds_timing.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "results_fixture.h"
+#include "screens/results/results_items.h"
 #include "screens/results/results_screen.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"
@@ -83,6 +85,23 @@ TEST_F(ResultHorseCellsTest, CheckFlagTotalsAndSilks) {
   const CellPaint silks = Cell(156);
   EXPECT_EQ(silks.style.draw, CellDraw::kNone);
   EXPECT_EQ(silks.text, "");
+}
+
+TEST_F(ResultHorseCellsTest, TimedOddsTitlesNameTheirTiming) {
+  // Conditions 1 and 4 of the settings' defaults.
+  map_.items = {159};
+  EXPECT_EQ(ResultGridCell(screen_->sd(), screen_->load(), st_, 0, 0, false, false).text,
+            "[1] " + OddsTimingText(Shared().OddsFile.JikeiCond[1], 2));
+  map_.items = {180};
+  EXPECT_EQ(ResultGridCell(screen_->sd(), screen_->load(), st_, 0, 0, false, false).text,
+            "[4] " + OddsTimingText(Shared().OddsFile.JikeiCond[4], 2));
+  // No timing: the catalogue's title.
+  Shared().OddsFile.JikeiCond[2] = "9";
+  map_.items = {160};
+  EXPECT_EQ(ResultGridCell(screen_->sd(), screen_->load(), st_, 0, 0, false, false).text, ResultItemTitle(160));
+  // No odds stored: zero odds and no popularity.
+  const CellPaint odds = Cell(159);
+  EXPECT_EQ(odds.text.substr(0, 5), "  0.0");
 }
 
 }  // namespace
