@@ -2,7 +2,9 @@
 // V50 files as written, and read back through odds sources 7 and 15.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
@@ -178,6 +180,105 @@ TEST_F(OddsFilesTest, MjhLinesOfARace) {
   EXPECT_TRUE(thirty[2].ends_with(SJ(u8"  １．１／２  "))) << thirty[2];
   EXPECT_EQ(LinesOf(text, "31,"), (std::vector<std::string>{"31,05,11, 3,   310", "31,05,11, 5,   420"}));
   EXPECT_EQ(LinesOf(text, "38,05,11, 1, 5,").size(), 1u);
+}
+
+// A day of two races as the day run writes it, race after race, compared
+// with the reference file byte by byte. The reference is kept readable
+// (UTF-8, LF); the file itself is code page 932 with CR LF.
+TEST_F(OddsFilesTest, MjhDayByteByByte) {
+  // Tokyo 11R: nine runners, so bracket 8 holds two and 8-8 is the only
+  // equal pair; horse 4 scratched; final win odds, quinella of 09:30.
+  OddsFileRace tokyo = Race(9, "05243811");
+  tokyo.mm = "06";
+  tokyo.dd = "02";
+  tokyo.distance = 2400;
+  tokyo.classCode = 128;
+  const int apprentice[] = {0, 1, 2, 3, 5, 0, 0, 0, 0};
+  for (int h = 1; h <= 9; ++h) {
+    tokyo.entries[static_cast<size_t>(h - 1)] = {static_cast<char>('0' + std::min(h, 8)), "HORSE" + std::to_string(h),
+                                                 h == 9 ? 545 : 570, h == 2, "JOCKEY" + std::to_string(h),
+                                                 apprentice[h - 1]};
+  }
+  auto odds1 = std::make_unique<TOddsData>();
+  TOddsData& a = *odds1;
+  a.RunnerCount = 9;
+  a.OddsFlags = kOddsTanFukuWaku | kOddsBodyWeight;
+  a.Excluded[4] = 1;
+  a.Timings = {"4    ", "00930", "01530", "21200", "", ""};
+  const int win[] = {23, 9999, 10000, 50, 1000000, 999999, 156, 12345, 48};
+  const int low[] = {10, 99, 2345, 10, 500, 21, 30, 120, 11};
+  const int high[] = {15, 100, 10000, 10, 900, 34, 45, 260, 13};
+  const int weight[] = {480, 456, 500, 470, 470, 0, 999, 440, 512};
+  const int change[] = {-4, 0, 12, 0, 120, 0, 0, 2, -10};
+  for (int h = 1; h <= 9; ++h) {
+    a.TanOdds[h] = win[h - 1];
+    a.FukuOddsLow[h] = low[h - 1];
+    a.FukuOddsHigh[h] = high[h - 1];
+    a.BodyWeight[h] = static_cast<int16_t>(weight[h - 1]);
+    a.WeightChange[h] = static_cast<int16_t>(change[h - 1]);
+    a.WeightState[h] = h == 2 ? kWeightNoPrevious : kWeightNormal;
+  }
+  for (int k = 0; k < kWakuPairCount; ++k) a.WakurenOdds[k] = 100 * k + 7;
+
+  // Kyoto 2R: four runners on dirt (bracket quinella not sold), quinella,
+  // trio and the result.
+  OddsFileRace kyoto = Race(4, "08243102");
+  kyoto.mm = "06";
+  kyoto.dd = "02";
+  kyoto.courseFlags = 1;
+  kyoto.distance = 1200;
+  kyoto.raceKind = 11;
+  for (int h = 1; h <= 4; ++h) {
+    kyoto.entries[static_cast<size_t>(h - 1)] = {static_cast<char>('0' + h), "RUNNER" + std::to_string(h), 540,
+                                                 false, "J" + std::to_string(h), 0};
+  }
+  auto odds2 = std::make_unique<TOddsData>();
+  TOddsData& b = *odds2;
+  b.RunnerCount = 4;
+  b.OddsFlags = kOddsTanFukuWaku | kOddsUmaren | kOddsSanrenpuku | kOddsResult;
+  b.Timings = {"01005", "01005", "", "", "4    ", ""};
+  const int win2[] = {35, 64, 120, 999};
+  const int low2[] = {11, 15, 25, 50};
+  const int high2[] = {14, 22, 40, 80};
+  for (int h = 1; h <= 4; ++h) {
+    b.TanOdds[h] = win2[h - 1];
+    b.FukuOddsLow[h] = low2[h - 1];
+    b.FukuOddsHigh[h] = high2[h - 1];
+  }
+  b.UmarenOdds[UmarenPairIndex(1, 2)] = 45;
+  b.UmarenOdds[UmarenPairIndex(1, 3)] = 999;
+  b.UmarenOdds[UmarenPairIndex(1, 4)] = 1000;
+  b.UmarenOdds[UmarenPairIndex(2, 3)] = 100000;
+  b.UmarenOdds[UmarenPairIndex(2, 4)] = 12345;
+  b.UmarenOdds[UmarenPairIndex(3, 4)] = 99999;
+  b.SanrenpukuOdds[SanrenpukuIndex(1, 2, 3)] = 55;
+  b.SanrenpukuOdds[SanrenpukuIndex(1, 2, 4)] = 999999;
+  b.SanrenpukuOdds[SanrenpukuIndex(1, 3, 4)] = 1000000;
+  b.SanrenpukuOdds[SanrenpukuIndex(2, 3, 4)] = 100000000;
+  b.Chakujun[1] = 2;
+  b.Chakujun[2] = 1;
+  b.Chakujun[3] = 4;
+  b.Chakujun[4] = 3;
+  b.WinnerTime = 712;
+  b.ResultText[2] = SJ(u8"ｱﾀﾏ");
+  b.ResultText[3] = "2";
+  b.ResultText[4] = SJ(u8"ﾊﾅ");
+  b.TanPays[0] = {{2, 0, 0}, 640, 1};
+  b.FukuPays[0] = {{2, 0, 0}, 150, 1};
+  b.FukuPays[1] = {{1, 0, 0}, 130, 2};
+  b.UmarenPays[0] = {{1, 2, 0}, 450, 1};
+  b.SanrenpukuPays[0] = {{1, 2, 4}, 12340, 3};
+
+  std::ifstream in(std::string(ZELQ_INTAKE_TEST_DIR) + "/odds/fixtures/mjh_day.txt", std::ios::binary);
+  std::ostringstream reference;
+  reference << in.rdbuf();
+  std::string expected;
+  for (char c : Utf8ToSjis(reference.str())) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(ExtendedMjhOddsText(tokyo, a) + ExtendedMjhOddsText(kyoto, b), expected);
 }
 
 TEST_F(OddsFilesTest, MjhRoundTripThroughSourceSeven) {
