@@ -29,7 +29,7 @@ using OpenRequest = std::variant<
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
-    DispOtherRankReq, DispPrizeReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
+    DispOtherRankReq, DispPrizeReq, DispHorseGroupReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
     DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq>;
 

@@ -50,6 +50,17 @@ struct DispRaceSearchReq {
   int item = 0;
 };
 
+// The central results of a group of horses (8-character keys joined) in the
+// race search under a caption: group kind 10 every run, 11 the runs after
+// the condition's end date, 12 the runs before its start date; the
+// condition editor opens before the period is read.
+struct DispHorseGroupReq {
+  ZELQ_SCREEN(bool, u8"成績検索");
+  std::string keys, caption;
+  int groupKind = 10;
+  RaceSearchCond cond;
+};
+
 // Meeting analysis over meeting keys (Tag 0: a race key; others 6-character
 // meeting-day keys) or, with `days`, over 14-character meeting-day ids with a
 // title. `persons` are the runners' keys (jockey "%5.5d0", trainer

@@ -8,6 +8,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -226,5 +227,25 @@ bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::str
 void ShowPdfCardSettings() { Vlm().ShowSetEnvDialog(kPdfCardSettingsPage, true); }
 
 bool EditTextModal(std::string* text) { return Vlm().Screens().Call(EditTextModalReq{text}); }
+
+bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx) {
+  TVLM& v = Vlm();
+  if (!v.Screens().Has<FindRecordRaceReq>()) {
+    v.Screens().Call(find);  // says that the record list is not built yet
+    return false;
+  }
+  const std::string id = v.Screens().Call(find, ctx);
+  if (id.size() < 16) {
+    v.messenger().Show(SJ(u8"本レースより前の当コースのレコードを記録したレースの成績は見つかりません"));
+    return false;
+  }
+  const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+  DispRaceResultReq open;
+  open.raceKey = key + "00";
+  open.mmdd = id.substr(4, 4);
+  if (v.Screens().Call(open, ctx)) return true;
+  v.messenger().Show(SJ(u8"該当するレースのデータがありません．[") + RaceKeyText(key, 8) + "]");
+  return false;
+}
 
 }  // namespace zelq

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/open_request_base.h"
+#include "app/open_requests_races.h"
 #include "store/kc_record.h"
 
 namespace zelq {
@@ -68,6 +69,13 @@ std::string FindTokuDenFile(std::string_view date6);
 // and in mode 2 Date6ToJpText(date) + "の特別登録データはありません." (without
 // a date "特別登録データはありません.").
 bool OpenTokuDenSelect(std::string_view date6, int mode);
+
+// The results of the race that set the course record before the race of
+// `find` (a new results window under ctx.parent). None found: "本レースより
+// 前の当コースのレコードを記録したレースの成績は見つかりません"; a race that
+// cannot be shown: "該当するレースのデータがありません．[" + its key + "]".
+// Without the record list the registry says it is not built. True when shown.
+bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx);
 
 // The browser window of an address; counted as one more browser window.
 bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::string_view caption);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/open_requests.h"
+#include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -75,29 +76,13 @@ bool OpenCourseRecordHistory(RaceCard& card) {
 }
 
 bool OpenRecordRace(RaceCard& card) {
-  TVLM& v = Vlm();
   FindRecordRaceReq find;
   find.raceId = card.header.RaceId();
   find.distance = card.header.distance;
   find.surface = card.header.courseFlags & 3;
   find.raceKind = card.header.raceKind;
   find.trackCode = card.header.trackCode;
-  if (!v.Screens().Has<FindRecordRaceReq>()) {
-    v.Screens().Call(find);  // says that the record list is not built yet
-    return false;
-  }
-  const std::string id = v.Screens().Call(find, CardContext(card));
-  if (id.size() < 16) {
-    v.messenger().Show(SJ(u8"本レースより前の当コースのレコードを記録したレースの成績は見つかりません"));
-    return false;
-  }
-  const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
-  DispRaceResultReq open;
-  open.raceKey = key + "00";
-  open.mmdd = id.substr(4, 4);
-  if (v.Screens().Call(open, CardContext(card))) return true;
-  v.messenger().Show(SJ(u8"該当するレースのデータがありません．[") + RaceKeyText(key, 8) + "]");
-  return false;
+  return OpenRecordRaceResults(find, CardContext(card));
 }
 
 bool SendRunnersToSuma(RaceCard& card) {

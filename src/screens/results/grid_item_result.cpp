@@ -130,7 +130,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
     case 1: {
       const std::string blinker = r.Blinker == 1 ? "B" : "";
       const std::string text = blinker + GridNum(r.Wakuban);
-      if (ResultsSettings().IsOn(4)) GirBracketCell(out, text, 3, r.Wakuban);
+      if (ResultsSettings().IsOn(results_flag::kWakuColours)) GirBracketCell(out, text, 3, r.Wakuban);
       else out.Plain(tags.HtmlTdRight, text);
       out.Csv(blinker);
       out.Csv(GridNum(r.Wakuban));

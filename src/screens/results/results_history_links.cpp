@@ -2,9 +2,11 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/date_steps.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
+#include "foundation/year_window.h"
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_screen.h"
@@ -93,6 +95,26 @@ bool OpenResultHistoryList(ResultsScreen& s, ResultHistoryList list, void* owner
       }
       SameCourseOf(sd, req.cond);
       return v.Screens().Call(req, rootCtx);
+    }
+    case ResultHistoryList::kGroupAll:
+    case ResultHistoryList::kGroupAfter:
+    case ResultHistoryList::kGroupBefore: {
+      DispHorseGroupReq req;
+      for (int n = 1; n <= sd.EntryCount; ++n) {
+        const std::string key = sd.Runners[static_cast<size_t>(n - 1)].Horse.UXCode.str();
+        if (key.size() == 8) req.keys += key;
+      }
+      req.caption = s.caption();
+      const std::string date8 = StrFormat("%4.4d", FullYear(sd.Year2)) + sd.MonthText + sd.DayText;
+      if (list == ResultHistoryList::kGroupAfter) {
+        req.groupKind = 11;
+        req.cond.rangeKind = 2;
+        req.cond.end = NextDayYyyymmdd(date8);
+      } else if (list == ResultHistoryList::kGroupBefore) {
+        req.groupKind = 12;
+        req.cond.start = PrevDayYyyymmdd(date8);
+      }
+      return v.Screens().Call(req, ownCtx);
     }
     case ResultHistoryList::kMeetingWinners:
     case ResultHistoryList::kMeetingAll:

@@ -1,13 +1,16 @@
 #include "screens/results/results_links.h"
 
 #include "app/open_requests.h"
+#include "app/open_screens.h"
 #include "app/race_day_openers.h"
+#include "app/shell_lookups.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/date_steps.h"
 #include "foundation/external_files.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -80,6 +83,16 @@ ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount) {
   }
   if (item >= 116 && item <= 125) return A::kLatestRun;
   return A::kHorseData;
+}
+
+bool ResultItemDraggable(int item) {
+  switch (item) {
+    case 4: case 8: case 20: case 27: case 28: case 29: case 30: case 31: case 33: case 50: case 77: case 93:
+    case 103: case 105: case 213: case 214: case 215:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string ResultOddsRefusal(const S_SD& sd) {
@@ -193,6 +206,35 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     case ResultLink::kCourseMemo: {
       const std::string name = "C" + sd.PlaceCode + std::to_string(sd.TrackFlags & 0x0F) + StrFormat("%4.4d", sd.Distance);
       return ShowExternalFile(name, "", "", 9, owner, 3, mmdd, raceKey);
+    }
+    case ResultLink::kSendToSuma:
+    case ResultLink::kDayHorseSearch: {
+      std::string keys;
+      for (int n = 1; n <= sd.EntryCount; ++n) {
+        const std::string key = sd.Runners[static_cast<size_t>(n - 1)].Horse.UXCode.str();
+        if (key.size() == 8 && key != "00000000") keys += key;
+      }
+      if (keys.empty()) return LinkRefused(SJ(u8"有効な馬データがありません"));
+      if (link == ResultLink::kSendToSuma) {
+        return v.Screens().Call(SendToSumaReq{keys, false}, OpenContext{v.GeneralRoot, owner});
+      }
+      const std::string title =
+          std::string(TrimBlanks(RaceKeyText(raceKey, 8) + " " + StripSpaces(sd.RaceName, 60))) + SJ(u8"・出走馬");
+      return OpenDdenForHorses(keys, title, v.RaceCardRoot, owner) == 1;
+    }
+    case ResultLink::kSpecialRegistrations:
+      return OpenTokuDenSelect(sd.Date6(), 2);
+    case ResultLink::kWin5:
+      ShowWin5Result(LinkDate8(sd));
+      return true;
+    case ResultLink::kRecordRace: {
+      FindRecordRaceReq find;
+      find.raceId = RaceKeyToRaceId(raceKey, mmdd);
+      find.distance = sd.Distance;
+      find.surface = sd.TrackFlags & 3;
+      find.raceKind = sd.RaceKind;
+      find.trackCode = sd.TrackCode;
+      return OpenRecordRaceResults(find, ctx);
     }
     case ResultLink::kRaceMemo:
     case ResultLink::kRaceExternalFile:
@@ -347,6 +389,10 @@ bool OpenResultSearch(ResultsScreen& s, int kind, void* owner) {
   const std::optional<DispRaceSearchReq> req = ResultRaceSearch(sd, kind);
   if (!req) return false;
   return v.Screens().Call(*req, OpenContext{v.RaceCardRoot, owner});
+}
+
+std::string ResultRaceLinkKey(const S_SD& sd) {
+  return sd.RaceKey() + sd.MonthText + sd.DayText + StrFormat("%2.2d%4.4d", sd.TrackCode, sd.Distance);
 }
 
 bool GradeItemsShown(const S_SD& sd) { return sd.TokuNo > 0 && FullYear(sd.Year2) > 2008; }

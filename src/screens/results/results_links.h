@@ -28,6 +28,11 @@ enum class ResultDblAction {
 // 成績 tab (tab 0).
 ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount);
 
+// Names, jockey, trainer, owner, breeder, pedigree names, birthplace, sale
+// market and Latin name: a cell of these items can be dragged to other
+// windows (unless drags select ranges).
+bool ResultItemDraggable(int item);
+
 // The commands that open another screen.
 enum class ResultLink {
   kJockey, kTrainer, kOwner, kBreeder, kHorseData, kPedigree, kRaceCard, kOdds, kBetMemo, kZosa,
@@ -36,6 +41,10 @@ enum class ResultLink {
   // The course and the user's notes.
   kCourseMap, kCourseRecords, kCourseRecordHistory, kDiary, kPlaceMemo, kCourseMemo, kRaceMemo,
   kRaceExternalFile, kHorseMemo, kJockeyMemo, kTrainerMemo,
+  // Searches and lists over the race: all runners to the horse search, all
+  // runners in the races of a chosen day, the week's special registrations,
+  // the race that set the course record before this one, the day's WIN5.
+  kSendToSuma, kDayHorseSearch, kSpecialRegistrations, kRecordRace, kWin5,
 };
 // Runs a link for horse number `runner` (0 for the commands about the whole
 // race); false when it was refused (with its message), did nothing (no
@@ -61,11 +70,17 @@ bool OpenResultSearch(ResultsScreen& screen, int kind, void* owner);
 enum class ResultHistoryList {
   kThisRace, kNextRuns, kPrevRuns, kAllJockeys, kAllTrainers, kPairs, kJockeysSameCourse, kAllSires,
   kSiresSameCourse, kMeetingWinners, kMeetingAll, kDayWinners, kDayAll,
+  // All runners' central runs: every one, those after and those before this race.
+  kGroupAll, kGroupAfter, kGroupBefore,
 };
 bool OpenResultHistoryList(ResultsScreen& screen, ResultHistoryList list, void* owner);
 // The race keys of the runners' next (or previous) runs at central courses,
 // each followed by CR LF, in horse-number order.
 std::string RunRaceKeyList(ResultsScreen& screen, bool next);
+
+// The key of the race's web links: race key, month, day and "%2.2d%4.4d"
+// of the track code and distance.
+std::string ResultRaceLinkKey(const S_SD& sd);
 
 // The graded-race items are shown for races with a special race number
 // after 2008.

@@ -438,6 +438,9 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 26: OpenResultLink(*this, ResultLink::kCourseRecordHistory, 0, owner); return;
     case 27: OpenResultLink(*this, ResultLink::kPedigree, runner, owner); return;
     case 28: OpenResultLink(*this, ResultLink::kMeetingAnalysis, 0, owner); return;
+    case 29:
+      if (view_ != nullptr && !loadFailed_) view_->ShowPastRaceMenu();
+      return;
     case 30: OpenResultSearch(*this, 1, owner); return;
     case 31: OpenResultSearch(*this, 4, owner); return;
     default: break;

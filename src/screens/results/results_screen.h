@@ -35,6 +35,8 @@ class ResultsView : public HistoryWindow {
   virtual int CursorRunner() { return 0; }
   // The external-file menu ("外部ﾌｧｲﾙ", Shift+F4) at the cursor.
   virtual void ShowExternalFileMenu() {}
+  // The past-race menu ("過去レース▼", Shift+F9) under its button.
+  virtual void ShowPastRaceMenu() {}
   // The race's standard time or win-share deviation changed.
   virtual void TimeFiguresChanged() {}
   // "基準タイム" (F5): the standard time asked for and stored.

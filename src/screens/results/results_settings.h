@@ -33,7 +33,9 @@ inline constexpr int kNextFromCards = 34;   // "次走項目を出馬表から�
 inline constexpr int kNoHorseMarks = 36;     // "馬印を表示しない(★タブ以外)"
 inline constexpr int kUnderlineCursor = 39;
 inline constexpr int kDiv3Keta = 38;        // "配当額を３桁ごとに区切る"
-inline constexpr int kLarge = 43;
+inline constexpr int kLarge = 43;         // "この画面の表以外の文字等を拡大する"
+inline constexpr int kWakuColours = 4;     // "枠番表示を色分けする"
+inline constexpr int kDragSelects = 37;    // "ドラッグは範囲選択を優先する"
 inline constexpr int kStandardTimeArrows = 8;  // "基準タイムに矢印ボタンを付ける"
 inline constexpr int kWinShareByVotes = 42;    // "単勝シェアの標準偏差を票数から計算する"
 }  // namespace results_flag

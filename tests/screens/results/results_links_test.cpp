@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/external_files.h"
 #include "foundation/sjis_literal.h"
@@ -181,6 +183,50 @@ TEST_F(ResultsLinksTest, NextRunListsLeaveOutLocalCourses) {
   EXPECT_EQ(RunRaceKeyList(s, true), "05242201\r\n");
   EXPECT_EQ(s.sd().Runners[1].Next.NextId, "202406013001010101");
   EXPECT_EQ(RunRaceKeyList(s, false), "");
+}
+
+TEST(ResultsDrag, NameCellsOnly) {
+  for (const int item : {4, 8, 20, 27, 28, 29, 30, 31, 33, 50, 77, 93, 103, 105, 213, 214, 215}) {
+    EXPECT_TRUE(ResultItemDraggable(item)) << item;
+  }
+  for (const int item : {0, 2, 9, 32, 79, 80, 102, 216}) EXPECT_FALSE(ResultItemDraggable(item)) << item;
+}
+
+TEST_F(ResultsLinksTest, HorseGroupsSearchesAndRaceLinks) {
+  TVLM& v = Vlm();
+  test::StoreResultRace("2024010605010101", '7', 3);
+  ResultsScreen s(nullptr);
+  ASSERT_TRUE(s.OpenRace("05241101"));
+  std::vector<DispHorseGroupReq> groups;
+  v.Screens().Set<DispHorseGroupReq>([&](const DispHorseGroupReq& r, const OpenContext&) {
+    groups.push_back(r);
+    return true;
+  });
+  for (const ResultHistoryList list :
+       {ResultHistoryList::kGroupAll, ResultHistoryList::kGroupAfter, ResultHistoryList::kGroupBefore}) {
+    EXPECT_TRUE(OpenResultHistoryList(s, list, nullptr));
+  }
+  ASSERT_EQ(groups.size(), 3u);
+  const std::string keys = s.sd().Runners[0].Horse.UXCode.str() + s.sd().Runners[1].Horse.UXCode.str() +
+                           s.sd().Runners[2].Horse.UXCode.str();
+  EXPECT_EQ(groups[0].keys, keys);
+  EXPECT_EQ(groups[0].groupKind, 10);
+  // After the race: up to the day after it; before: from the day before.
+  EXPECT_EQ(groups[1].groupKind, 11);
+  EXPECT_EQ(groups[1].cond.rangeKind, 2);
+  EXPECT_EQ(groups[1].cond.end, "20240107");
+  EXPECT_EQ(groups[2].groupKind, 12);
+  EXPECT_EQ(groups[2].cond.start, "20240105");
+  // The race's web links: race key, month-day, track code and distance.
+  EXPECT_EQ(ResultRaceLinkKey(s.sd()), "05241101" "0106" "111600");
+  // Horse search and the day search with all runners' keys.
+  std::string sent;
+  v.Screens().Set<SendToSumaReq>([&](const SendToSumaReq& r, const OpenContext&) {
+    sent = r.keys;
+    return true;
+  });
+  EXPECT_TRUE(OpenResultLink(s, ResultLink::kSendToSuma, 0, nullptr));
+  EXPECT_EQ(sent, keys);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "screens/results/ui/results_grid_view.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -186,6 +190,16 @@ int ResultsGridView::EdgeAt(QPoint at) const {
 
 void ResultsGridView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (!dragText_.isEmpty() && (event->buttons() & Qt::LeftButton) != 0 &&
+      (at - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setText(dragText_);
+    dragText_.clear();
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+    return;
+  }
   if (resizing_ >= 0) {
     setColumnWidth(resizing_, std::max(at.x() - columnViewportPosition(resizing_), kColWidthMinimum));
     return;
@@ -199,6 +213,7 @@ void ResultsGridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ResultsGridView::mouseReleaseEvent(QMouseEvent* event) {
+  dragText_.clear();
   const bool dragged = resizing_ >= 0;
   resizing_ = -1;
   const int h = model_->rowCount() > 0 ? rowHeight(0) : 0;
@@ -213,6 +228,12 @@ void ResultsGridView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QModelIndex at = indexAt(event->position().toPoint());
+  dragText_.clear();
+  if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && at.isValid() && at.row() > 0 &&
+      dragText) {
+    dragText_ = dragText(at.row(), at.column());
+    dragStart_ = event->position().toPoint();
+  }
   if (event->button() == Qt::LeftButton && at.isValid() && at.row() == 0) {
     if (onHeaderPressed) onHeaderPressed(at.column());
     return;  // the header row takes no cursor

@@ -39,6 +39,9 @@ class ResultsGridView : public QTableView {
   std::function<void()> onWidthsReleased;
   // The grid's size changed.
   std::function<void()> onResized;
+  // The text a left press on a cell (row, column) drags to other windows;
+  // an empty text starts no drag.
+  std::function<QString(int row, int column)> dragText;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +56,8 @@ class ResultsGridView : public QTableView {
   ResultsGridModel* model_;
   FrozenColumns* frozen_;
   int resizing_ = -1;  // the column whose right edge is dragged
+  QString dragText_;   // the pressed cell's text while a drag may start
+  QPoint dragStart_;
 
   // The column whose right edge lies under a point of the header row, -1.
   int EdgeAt(QPoint at) const;

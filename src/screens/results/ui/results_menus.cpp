@@ -8,6 +8,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/shared_menus.h"
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
 #include "foundation/ui/qt_text.h"
@@ -15,6 +16,7 @@
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_layout_menus.h"
+#include "screens/results/ui/results_option_menus.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_shokin.h"
@@ -62,6 +64,26 @@ int FileKindOfItem(int item) {
 
 }  // namespace
 
+std::vector<QAction*> AddResultsGradeItems(TfmDsei& w, QMenu& menu, const char* prefix) {
+  const std::string p(prefix);
+  return {
+      AddSearch(&menu, w, (p + "Dlog").c_str(), u8"同重賞・過去10年", 10),
+      AddSearch(&menu, w, (p + "DlogC").c_str(), u8"同重賞・過去10年(同コースのみ)", 11),
+      AddSearch(&menu, w, (p + "DlogT").c_str(), u8"同重賞・過去10年(同コース・タイム)", 12),
+      AddSearch(&menu, w, (p + "ALL").c_str(), u8"同重賞・過去10年(全着順)", 13),
+  };
+}
+
+void PreparePastRaceMenu(TfmDsei& w, QMenu& menu) {
+  menu.clear();
+  menu.setObjectName("pmGradeNoScan");
+  const std::vector<QAction*> graded = AddResultsGradeItems(w, menu, "pmGradeNo");
+  const bool shown = !w.screen().loadFailed() && GradeItemsShown(w.screen().sd());
+  for (QAction* a : graded) a->setVisible(shown);
+  if (shown) menu.addSeparator();
+  AddSearch(&menu, w, "pmSrSameTime", u8"同コース・タイム(本年)", 3);
+}
+
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddResultsFileItems(w, *AddResultsFileMenu(w, bar));
   QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
@@ -91,6 +113,8 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(search, w, "mmHanro", u8"このレースより前の出走馬の坂路調教", ResultLink::kHillTraining);
   AddLink(search, w, "mnDrnk", u8"開催分析(&A)\tShift+F8", ResultLink::kMeetingAnalysis);
   AddLink(search, w, "mmTana", u8"開催タイム分析(&T)", ResultLink::kTimeAnalysis);
+  AddLink(search, w, "mmSuma", u8"全馬を馬データ検索に送る(&S)", ResultLink::kSendToSuma);
+  AddLink(search, w, "mmAden", u8"全馬を指定した日の全レース内で検索", ResultLink::kDayHorseSearch);
   search->addSeparator();
   AddLink(search, w, "mmListUpKisi", u8"全騎手現成績一覧", ResultLink::kAllJockeys);
   AddLink(search, w, "mmListUpChok", u8"全調教師現成績一覧", ResultLink::kAllTrainers);
@@ -102,10 +126,9 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
             [&w, list] { OpenResultHistoryList(w.screen(), list, static_cast<QWidget*>(&w)); });
   };
   history(search, "mmDlogThis", u8"この成績をレース検索で一覧(&R)", ResultHistoryList::kThisRace);
-  for (const char8_t* caption : {u8"全馬の全中央成績を一覧", u8"全馬のこのレースより後の中央成績を一覧",
-                                 u8"全馬のこのレースより前の中央成績を一覧"}) {
-    AddItem(search, "mmDlogGroup", Q(caption), [] { SayNotBuilt(u8"成績検索"); });
-  }
+  history(search, "mmDlogGroupAll", u8"全馬の全中央成績を一覧", ResultHistoryList::kGroupAll);
+  history(search, "mmDlogGroupAfter", u8"全馬のこのレースより後の中央成績を一覧", ResultHistoryList::kGroupAfter);
+  history(search, "mmDlogGroupBefore", u8"全馬のこのレースより前の中央成績を一覧", ResultHistoryList::kGroupBefore);
   history(search, "mmDlogNext", u8"全馬の次走成績(中央のみ)を一覧", ResultHistoryList::kNextRuns);
   history(search, "mmDlogPrev", u8"全馬の前走成績(中央のみ)を一覧", ResultHistoryList::kPrevRuns);
   history(search, "mmDlogKisi", u8"全騎手一括戦歴", ResultHistoryList::kAllJockeys);
@@ -121,23 +144,26 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   history(day, "mmDlogToday", u8"１着馬", ResultHistoryList::kDayWinners);
   history(day, "N70", u8"全馬", ResultHistoryList::kDayAll);
   search->addSeparator();
-  std::vector<QAction*> graded = {
-      AddSearch(search, w, "mmGradeNoDlog", u8"同重賞・過去10年", 10),
-      AddSearch(search, w, "mmGradeNoDlogC", u8"同重賞・過去10年(同コースのみ)", 11),
-      AddSearch(search, w, "mmGradeNoDlogT", u8"同重賞・過去10年(同コース・タイム)", 12),
-      AddSearch(search, w, "mmGradeNoALL", u8"同重賞・過去10年(全着順)", 13),
-  };
+  AddItem(search, "mmOpenKakoRaceMenu", Q(u8"過去レース検索メニューを開く\tShift+F9"),
+          [&w] { w.ShowPastRaceMenu(); });
+  std::vector<QAction*> graded = AddResultsGradeItems(w, *search, "mmGradeNo");
   AddSearch(search, w, "mmSrSameRace", u8"同条件レース検索(条件変更可)", 0);
   AddSearch(search, w, "mmSrSameTrack", u8"同コースレース検索(条件変更可)\tShift+F10", 1);
-  AddSearch(search, w, "mmSrSameTime", u8"同コース・タイム(本年)", 3);
   AddSearch(search, w, "mmSrSameTitle", u8"同名レース検索(条件変更可)\tShift+F11", 4);
-  // The graded-race items only for a race with a special race number after 2008.
-  QObject::connect(search, &QMenu::aboutToShow, search, [&w, graded] {
+  AddResultsVideoItems(w, *search);
+  // The race's web links follow the marker.
+  search->addSeparator()->setObjectName("mmRaceLinkDummy");
+  QObject::connect(search, &QMenu::aboutToShow, search, [&w, search, graded] {
     const bool shown = !w.screen().loadFailed() && GradeItemsShown(w.screen().sd());
     for (QAction* a : graded) a->setVisible(shown);
+    const QList<QAction*> items = search->actions();
+    int at = static_cast<int>(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+      if (items[i]->objectName() == "mmRaceLinkDummy") at = i + 1;
+    }
+    const std::string key = w.screen().loadFailed() ? std::string() : ResultRaceLinkKey(w.screen().sd());
+    if (!key.empty()) BuildRaceLinkMenu(search, at, key);
   });
-
-  AddResultsVideoItems(w, *search);
 
   QMenu* view = bar.addMenu(Q(u8"表示(&V)"));
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
@@ -149,37 +175,15 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(view, w, "mmDispCourseData", u8"コース図・解説", ResultLink::kCourseMap);
   AddLink(view, w, "mmDispThisRec", u8"当コースレコード履歴一覧\tShift+F6", ResultLink::kCourseRecordHistory);
   AddLink(view, w, "mmDispRecord", u8"当場コースレコード一覧(&R)", ResultLink::kCourseRecords);
+  AddLink(view, w, "mmDispRecordRace", u8"この日時点のコースレコードを記録したレース", ResultLink::kRecordRace);
+  AddLink(view, w, "mmOpenToku", u8"この週の特別登録レース選択画面(データがある場合)", ResultLink::kSpecialRegistrations);
   QMenu* files = view->addMenu(Q(u8"外部ファイル"));
   files->setObjectName("mnExtraData");
   QObject::connect(files, &QMenu::aboutToShow, files, [&w, files] { PrepareResultsOutLinkMenu(w, *files); });
   AddResultsViewItems(w, *view);
 
   QMenu* options = bar.addMenu(Q(u8"この画面の設定(&C)"));
-  QAction* scan = options->addAction(Q(u8"次走項目を出馬表からも検索する"));
-  scan->setObjectName("pmNextScanDen");
-  scan->setCheckable(true);
-  QObject::connect(options, &QMenu::aboutToShow, scan, [scan] {
-    scan->setChecked(ResultsSettings().IsOn(results_flag::kNextFromCards));
-  });
-  QObject::connect(scan, &QAction::triggered, &w, [&w](bool on) { w.screen().SetNextFromCards(on); });
-  QAction* arrows = options->addAction(Q(u8"基準タイムに矢印ボタンを付ける"));
-  arrows->setObjectName("mmSTUpDown");
-  arrows->setCheckable(true);
-  QAction* byVotes = options->addAction(Q(u8"単勝シェアの標準偏差を票数から計算する"));
-  byVotes->setObjectName("mmGetRealSTD");
-  byVotes->setCheckable(true);
-  QObject::connect(options, &QMenu::aboutToShow, arrows, [arrows, byVotes] {
-    arrows->setChecked(ResultsSettings().IsOn(results_flag::kStandardTimeArrows));
-    byVotes->setChecked(ResultsSettings().IsOn(results_flag::kWinShareByVotes));
-  });
-  QObject::connect(arrows, &QAction::triggered, &w, [&w](bool on) {
-    ResultsSettings().WindowFlag.SetOn(results_flag::kStandardTimeArrows + 1, on);
-    w.TimeFiguresChanged();
-  });
-  QObject::connect(byVotes, &QAction::triggered, &w, [&w](bool on) {
-    ResultsSettings().WindowFlag.SetOn(results_flag::kWinShareByVotes + 1, on);
-    w.ShowWinShareDeviation();
-  });
+  AddResultsDisplayOptions(w, *options);
   AddResultsLayoutOptionItems(w, *options);
 }
 
@@ -244,7 +248,10 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
     }
   }
   AddResultsLayoutPopupItems(w, menu, item);
-  menu.addSeparator();
+  // The horse web links of the cell's text, or of the runner's name.
+  menu.addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS"));
+  menu.addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE"));
+  BuildUmaLinkMenu(&menu, text.empty() ? name : text);
   AddItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {
     // Every cell below the titles.
     QAbstractItemModel* m = grid->model();

@@ -4,6 +4,9 @@
 // Every item acts through the window's screen and links
 // (screens/results/results_links.h) or says that its screen is not built.
 
+#include <vector>
+
+class QAction;
 class QMenu;
 class QMenuBar;
 
@@ -21,5 +24,13 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu);
 // file, the diary, course and racecourse memos, and the memos of the
 // cursor runner's horse, jockey and trainer.
 void PrepareResultsOutLinkMenu(TfmDsei& w, QMenu& menu);
+
+// The four "同重賞・過去10年" items, named prefix + "Dlog", "DlogC", "DlogT"
+// and "ALL".
+std::vector<QAction*> AddResultsGradeItems(TfmDsei& w, QMenu& menu, const char* prefix);
+// The past-race menu "過去レース▼" (Shift+F9): the graded-race items (shown
+// for a race with a special race number after 2008) and
+// "同コース・タイム(本年)".
+void PreparePastRaceMenu(TfmDsei& w, QMenu& menu);
 
 }  // namespace zelq

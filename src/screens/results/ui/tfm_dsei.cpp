@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/open_requests.h"
@@ -20,16 +24,22 @@
 #include "app/shell_geometry.h"
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "intake/intake_state.h"
+#include "intake/realtime_fetch.h"
 #include "app/ui/child_windows.h"
+#include "foundation/blank_text.h"
 #include "foundation/column_widths.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/screen_scale.h"
 #include "foundation/number_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/odds/odds_jv_fetch.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_links.h"
@@ -56,6 +66,9 @@
 
 namespace zelq {
 namespace {
+
+// The real-time fetch of one race's results by its race id.
+constexpr int kDseiRealtimeResultsOfRace = 4;
 
 QLabel* DseiPanel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
@@ -118,15 +131,42 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   }
   spbOtherRace_ = new QPushButton(Q(u8"他レース"), this);
   spbOtherRace_->setObjectName("spbOtherRace");
+  spbGradeNoScan_ = new QPushButton(Q(u8"過去レース▼"), this);
+  spbGradeNoScan_->setObjectName("spbGradeNoScan");
   for (QPushButton* b : {spbOtherRace_, sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
     b->setFocusPolicy(Qt::NoFocus);
     row1->addWidget(b);
   }
+  // The link buttons of the tool bar.
+  const auto linkButton = [this, row1](const char* name, const char8_t* caption, std::function<void()> act) {
+    auto* b = new QPushButton(Q(caption), this);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    row1->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
+    return b;
+  };
+  const auto link = [this](ResultLink l) {
+    return [this, l] { OpenResultLink(screen_, l, CursorRunner(), static_cast<QWidget*>(this)); };
+  };
+  linkButton("spbDrnk", u8"開催分析", link(ResultLink::kMeetingAnalysis));
+  linkButton("spbOutLink", u8"外部ﾌｧｲﾙ", [this] { ShowExternalFileMenu(); });
+  linkButton("spbPmem", u8"買い目", link(ResultLink::kBetMemo));
+  linkButton("spbDispOdds", u8"オッズ", link(ResultLink::kOdds));
+  linkButton("spbDispCourseData", u8"コース図", link(ResultLink::kCourseMap));
+  spbGradeNoScan_->setFocusPolicy(Qt::NoFocus);
+  row1->addWidget(spbGradeNoScan_);
+  connect(spbGradeNoScan_, &QPushButton::clicked, this, [this] { ShowPastRaceMenu(); });
+  // The race-number label opens the other-race menu, the course label the
+  // course map.
+  lbRaceNo_->installEventFilter(this);
   top->addLayout(row1);
 
   auto* row2 = new QHBoxLayout;
   lbTitle_ = DseiPanel(this, "lbTitle");
+  lbTitle_->installEventFilter(this);
   plKyori_ = DseiPanel(this, "plKyori");
+  plKyori_->installEventFilter(this);
   plBaba_ = DseiPanel(this, "plBaba");
   plTenko_ = DseiPanel(this, "plTenko");
   lbHenkan_ = new QLabel(Q(u8"返還有り"), this);
@@ -256,6 +296,13 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     SaveResultWidths(tab_, columns);
   };
   grid_->onResized = [this] { StretchCommentColumns(); };
+  grid_->dragText = [this](int row, int column) {
+    // A name cell dragged to other windows, unless drags select ranges.
+    const int item = map_.ColumnItem(column);
+    if (ResultsSettings().IsOn(results_flag::kDragSelects) || !ResultItemDraggable(item)) return QString();
+    const int runner = ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row);
+    return ToQString(TrimBlanks(screen_.EditText(runner, item, false)));
+  };
   grid_->onHeaderPressed = [this](int column) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
   };
@@ -339,6 +386,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     }
   };
   keys_.stepRace = [this](int step) { StepRace(step); };
+  if (st.IsOn(results_flag::kLarge)) ApplyLargeScale();
 }
 
 TfmDsei::~TfmDsei() {
@@ -447,7 +495,7 @@ void TfmDsei::BuildColumns() {
   map_ = BuildColumnItems(in);
   gridState_.tab = tab_;
   gridState_.stripes = st.IsOn(results_flag::kStripes);
-  gridState_.wakuColours = st.IsOn(4);
+  gridState_.wakuColours = st.IsOn(results_flag::kWakuColours);
   gridState_.underlineCursor = st.IsOn(results_flag::kUnderlineCursor);
   // Widths: the user's stored width where the item keeps one, else the
   // catalogue's width in characters.
@@ -632,6 +680,63 @@ void TfmDsei::ShowWinShareDeviation() {
   lbStdDev_->setToolTip(text);
 }
 
+void TfmDsei::DisplayOptionChanged(int pos) {
+  const ResultsState& st = ResultsSettings();
+  switch (pos) {
+    case results_flag::kAdjustLap:
+    case results_flag::kDiv3Keta:
+      ShowHeader();
+      break;
+    case results_flag::kStandardTimeArrows:
+      TimeFiguresChanged();
+      break;
+    case results_flag::kWinShareByVotes:
+      ShowWinShareDeviation();
+      break;
+    case results_flag::kNextFromCards:
+      screen_.SetNextFromCards(st.IsOn(pos));
+      break;
+    case results_flag::kRealtimeMining:
+      // Reloaded while the race is at a real-time stage.
+      if (!screen_.loadFailed() && screen_.sd().RaDataKind >= 3 && screen_.sd().RaDataKind <= 6) {
+        screen_.SwitchInPlace(screen_.sd().RaceKey().substr(0, 6), StrToIntZ(screen_.sd().RaceNo));
+      }
+      break;
+    case results_flag::kAutoWidth:
+      if (st.IsOn(pos)) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (frame == nullptr) frame = this;
+        frame->resize(Vlm().ClientWidthLimit(), frame->height());
+      }
+      break;
+    case results_flag::kLarge:
+      ApplyLargeScale();
+      votes_->grid()->Repaint();
+      break;
+    case results_flag::kAlwaysOpenTab0:
+    case results_flag::kDragSelects:
+      break;  // read when the window opens, and by the mouse
+    default:
+      // Columns, colours and lines of the grids.
+      if (!screen_.loadFailed()) BuildColumns();
+      votes_->grid()->Repaint();
+      break;
+  }
+}
+
+void TfmDsei::ApplyLargeScale() {
+  if (basePointSize_ <= 0) basePointSize_ = font().pointSizeF();
+  const int percent = ResultsSettings().IsOn(results_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont f = font();
+  f.setPointSizeF(basePointSize_ * percent / 100.0);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QPushButton*>(child) != nullptr ||
+        qobject_cast<QTabBar*>(child) != nullptr) {
+      child->setFont(f);
+    }
+  }
+}
+
 void TfmDsei::TimeFiguresChanged() {
   times_->ShowFigures();
   BuildColumns();
@@ -691,7 +796,49 @@ void TfmDsei::ShowOtherRaceMenu() {
     const int raceNo = item.raceNo;
     connect(a, &QAction::triggered, this, [this, dayKey, raceNo] { screen_.SwitchInPlace(dayKey, raceNo); });
   }
+  const int kind = screen_.sd().RaDataKind;
+  if (kind >= 3 && kind <= 6 && menu->actions().size() < 14) {
+    // The race is at a real-time stage: its results can be fetched again.
+    menu->addSeparator();
+    QAction* update = menu->addAction(Q(u8"速報成績データを更新する"));
+    update->setObjectName("pmUpdateRealtime");
+    connect(update, &QAction::triggered, this, [this] {
+      QTimer::singleShot(0, this, [this] { UpdateRealtimeResults(); });
+    });
+  }
   menu->popup(spbOtherRace_->mapToGlobal(QPoint(0, spbOtherRace_->height())));
+}
+
+void TfmDsei::UpdateRealtimeResults() {
+  TVLM& v = Vlm();
+  if (!v.JvLinkRecognised) {
+    Intake().ShowJvLinkMissing();
+    return;
+  }
+  if (screen_.loadFailed()) return;
+  const S_SD& sd = screen_.sd();
+  if (sd.RaDataKind >= 3 && sd.RaDataKind <= 6) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = v.DownloadRealtimeData(kDseiRealtimeResultsOfRace, RaceKeyToRaceId(sd.RaceKey(), sd.MonthText + sd.DayText));
+    QApplication::restoreOverrideCursor();
+    const std::string text = JvFetchFailureText(result);
+    if (!text.empty()) {
+      v.messenger().Show(text, result == kRealtimeStopped ? MessageKind::kInformation : MessageKind::kWarning);
+    }
+  }
+  // Whatever the result: the calendar, the racecourse buttons and the menu.
+  v.LoadCalendar();
+  QApplication::processEvents();
+  SetupOtherPlaceButtons();
+  ShowOtherRaceMenu();
+}
+
+void TfmDsei::ShowPastRaceMenu() {
+  if (screen_.loadFailed()) return;
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  PreparePastRaceMenu(*this, *menu);
+  menu->popup(spbGradeNoScan_->mapToGlobal(QPoint(0, spbGradeNoScan_->height())));
 }
 
 void TfmDsei::ShowExternalFileMenu() {
@@ -755,6 +902,35 @@ bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbRaceComm_ && event->type() == QEvent::MouseButtonDblClick) {
     EditRaceComment();
     return true;
+  }
+  if (watched == lbTitle_ && event->type() == QEvent::MouseButtonPress && !screen_.loadFailed() &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // The race dragged to other windows: its race id.
+    auto* drag = new QDrag(lbTitle_);
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromLatin1(
+        RaceKeyToRaceId(screen_.sd().RaceKey(), screen_.sd().MonthText + screen_.sd().DayText).c_str()));
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+    return true;
+  }
+  if (watched == lbRaceNo_ && event->type() == QEvent::MouseButtonPress) {
+    ShowOtherRaceMenu();
+    return true;
+  }
+  if (watched == plKyori_ && event->type() == QEvent::MouseButtonDblClick) {
+    OpenResultLink(screen_, ResultLink::kCourseMap, 0, static_cast<QWidget*>(this));
+    return true;
+  }
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    // The hidden shortcuts: W the bet consensus, P the bet memo.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == 0 &&
+        (key->key() == Qt::Key_W || key->key() == Qt::Key_P)) {
+      OpenResultLink(screen_, key->key() == Qt::Key_W ? ResultLink::kZosa : ResultLink::kBetMemo, 0,
+                     static_cast<QWidget*>(this));
+      return true;
+    }
   }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -81,6 +81,12 @@ class TfmDsei : public QWidget, public ResultsView {
   VotePanel* votePanel() const { return votes_; }
   // "単勝シェアの標準偏差を票数から計算する" switched: the deviation again.
   void ShowWinShareDeviation();
+  // A display option of "この画面の設定" (its WindowFlag character) was
+  // switched and stored: what it changes is shown again.
+  void DisplayOptionChanged(int pos);
+  // The window's texts outside the grids at the enlargement of the
+  // settings while "この画面の表以外の文字等を拡大する" is on, else at 100 %.
+  void ApplyLargeScale();
   // A double click (or Enter) on a grid cell: by the item of its column.
   void DoubleClickCell(int row, int col);
   // What a double click on `item` does for horse `runner` of grid row `row`.
@@ -91,6 +97,11 @@ class TfmDsei : public QWidget, public ResultsView {
   // The other-race menu under "他レース": the races of the meeting day with
   // full results; choosing one switches to it in place.
   void ShowOtherRaceMenu();
+  void ShowPastRaceMenu() override;
+  // "速報成績データを更新する": the race's results fetched again in real
+  // time, every failure said with its message; then the calendar, the
+  // racecourse buttons and the other-race menu again.
+  void UpdateRealtimeResults();
 
   // The window it was opened from, brought to the front again when this
   // one closes.
@@ -149,7 +160,7 @@ class TfmDsei : public QWidget, public ResultsView {
   std::array<QLabel*, 3> diffs_{};
   std::array<QLabel*, 8> payouts_{};
   std::array<QWidget*, 8> payoutFrames_{};
-  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_;
+  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_, *spbGradeNoScan_;
   std::array<QPushButton*, 3> otherPlaces_{};
   std::array<QPushButton*, 3> raceMarks_{};
   ResultsGuideTabs* guide_ = nullptr;
@@ -165,6 +176,7 @@ class TfmDsei : public QWidget, public ResultsView {
   VotePanel* votes_;
   bool voteView_ = false;
   ResultsGridView* grid_;
+  double basePointSize_ = 0;  // the texts' size at 100 %
   ColumnMap map_;
   std::vector<int> baseWidths_;  // each column's stored or default width
   ResultGridState gridState_;

@@ -176,10 +176,12 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         EXPECT_EQ(messenger_.texts().size(), before);
         Press(w, Qt::Key_F10);
         EXPECT_FALSE(w->voteViewShown());
-      } else if ((n == 4 && shift) || (n == 8 && !shift)) {
-        // The external-file menu or the output menu pops up.
+      } else if ((n == 4 && shift) || (n == 8 && !shift) || (n == 9 && shift)) {
+        // The external-file menu, the output menu or the past-race menu
+        // (with "同コース・タイム(本年)") pops up.
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr);
+        if (n == 9) EXPECT_NE(popup->findChild<QAction*>("pmSrSameTime"), nullptr);
         EXPECT_FALSE(popup->findChildren<QAction*>().isEmpty() && qobject_cast<QMenu*>(popup)->actions().isEmpty());
         popup->close();
       } else {
