@@ -7,6 +7,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/date_texts.h"
 #include "foundation/day_numbers.h"
+#include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
 #include "foundation/mark_colors.h"
@@ -27,6 +28,7 @@
 #include "screens/results/results_horse_data.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/external_index_format.h"
 

@@ -30,6 +30,7 @@
 #include "screens/results/results_settings.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {

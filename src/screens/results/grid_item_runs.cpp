@@ -17,6 +17,7 @@
 #include "foundation/output_ids.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
+#include "foundation/small_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
