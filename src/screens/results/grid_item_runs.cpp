@@ -188,6 +188,14 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
     out.Csv(style);
     return true;
   }
+  if (item >= 194 && item <= 201) {
+    // The horse's marks in its previous race.
+    const std::string& m = r.Prev.UmaMarks[static_cast<size_t>(item - 194)];
+    if ((r.ExtraFlags & kExtraPrevDetail) == 0 || TrimBlanks(m).empty()) return true;
+    out.Cell(m, 2, {}, 0, static_cast<int>(TextColorOfKind(item - 193)));
+    out.Quoted(m);
+    return true;
+  }
   if (item == 116) {
     if ((r.ExtraFlags & kExtraLatestDetail) == 0) return true;
     const int weeks = r.Latest.Interval;

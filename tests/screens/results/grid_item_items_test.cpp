@@ -113,6 +113,7 @@ TEST(GridItemOtherRunTest, PreviousRunAndRaceCardEntry) {
   p.Odds = 52;
   p.Kyakusitu = 1;
   p.Corner = {3, 0, 4, 2};
+  r.Prev.UmaMarks[0] = SJ(u8"◎");
   r.Next.NextId = "2024070605020311";  // a race card entry: 16 characters
   r.Next.Interval = 1;
   r.Next.Run.RaceName = SJ(u8"次走");
@@ -146,6 +147,10 @@ TEST(GridItemOtherRunTest, PreviousRunAndRaceCardEntry) {
     EXPECT_EQ(GridItemHtml(ctx, c.item, 1), c.html) << c.item;
     EXPECT_EQ(GridItemCsv(ctx, c.item, 1, ','), c.csv) << c.item;
   }
+  // The horse's mark of set 1 in the previous race; set 2 is blank.
+  EXPECT_EQ(GridItemCsv(ctx, 194, 1, ','), SJ(u8"◎"));
+  EXPECT_NE(GridItemHtml(ctx, 194, 1).find(SJ(u8"◎")), std::string::npos);
+  EXPECT_EQ(GridItemCsv(ctx, 195, 1, ','), "");
 }
 
 }  // namespace

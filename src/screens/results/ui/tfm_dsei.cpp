@@ -338,7 +338,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
 
   connect(spbWin5_, &QPushButton::clicked, this, [this] {
     // The day's WIN5 result.
-    if (!screen_.loadFailed()) ShowWin5Result(screen_.sd().Date6());
+    OpenResultLink(screen_, ResultLink::kWin5, 0, static_cast<QWidget*>(this));
   });
   connect(spbOtherRace_, &QPushButton::clicked, this, [this] { ShowOtherRaceMenu(); });
   connect(sbBackRace_, &QPushButton::clicked, this, [this] { StepRace(-1); });
