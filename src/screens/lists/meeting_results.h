@@ -74,20 +74,28 @@ struct MseiRow {
   HyosuSumRec votes;
 };
 
-// A cell: its text and colours; `uiFont` for the narrower UI font.
+// A cell: its text and colours; `uiFont` for the narrower UI font. The
+// course-mark items hold course-group codes (4 characters each) that are
+// drawn as labels (`labels` 1 large, 2 small) instead of text.
 struct MseiCell {
   std::string text;
   Color font = 0;
   Color back = 0xFFFFFF;
   bool uiFont = false;
+  int labels = 0;
 };
 
-// The left items (codes 0-12); the shown ones by default, in display order.
-inline constexpr std::array<int, 7> kMseiDefaultLeftItems = {0, 1, 2, 5, 6, 7, 8};
+// The left items (codes 0-12) in their display order, and the hidden flags
+// by default ("1" hides the item of code position - 1; item 0 is always shown).
+inline constexpr std::array<int, 13> kMseiLeftOrder = {0, 1, 2, 3, 4, 5, 10, 11, 6, 9, 7, 12, 8};
+inline constexpr const char* kMseiHideDefault = "0001100001111";
 
 class MeetingResults {
  public:
   std::string KaisaiKey;   // the meeting day shown
+  // The hidden flags of the left items ([SEISEKI] "MseiHideFlag"); a shorter
+  // text is completed from kMseiHideDefault.
+  std::string LeftHidden = kMseiHideDefault;
   int RaceCount = 0;       // rows read
   std::string FirstDate, LastDate;  // "yymmdd" of the day's first and last race
   std::vector<MseiRow> rows;        // row r at rows[r - 1]
@@ -107,8 +115,16 @@ class MeetingResults {
   int StartRow() const;
   const MseiRow* Row(int row) const;
 
+  // The left items shown, in display order; whether one is hidden; a left
+  // item shown or hidden (item 0 cannot be hidden).
+  std::vector<int> LeftItems() const;
+  bool IsLeftItemHidden(int item) const;
+  void SetLeftItemHidden(int item, bool hidden);
+  // The header text of a left item.
+  static std::string LeftItemTitle(int item);
   // Grid columns: the left items, then the tab's columns.
   int ColumnCount(int tab) const;
+  int FirstTabColumn() const { return static_cast<int>(LeftItems().size()); }
   // The left item of a column; -1 for a tab column.
   int LeftItemOf(int col) const;
   int ColumnUnits(int tab, int col) const;

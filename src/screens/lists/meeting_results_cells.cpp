@@ -17,6 +17,7 @@
 #include "foundation/pace_index.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/win5_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
@@ -26,6 +27,9 @@
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
+#include "foundation/race_keys.h"
+#include "foundation/small_utils.h"
 #include "screens/results/results_settings.h"
 
 namespace zelq {
@@ -138,9 +142,20 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
       c.text = std::string(WeatherName(run.OSTenko));
       if (run.OSTenko > 2) c.back = kMseiAqua;
       break;
+    case 10:
+    case 11: {
+      if (!row.read) break;
+      const std::string id = RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str());
+      c.text = CourseGroupsOfCourse(id, run.OSKyori, run.OSTrackCD);
+      c.labels = item == 10 ? 1 : 2;
+      break;
+    }
     case 12: {
       const std::string t = run.OSHassoTime.str();
       if (t.size() == 4 && t != "    ") c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
+      if (row.read && Win5LegOfRace(RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str())) > 0) {
+        c.back = 0xFFC0FF;
+      }
       break;
     }
     default: break;
@@ -446,20 +461,43 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
 
 }  // namespace
 
+std::vector<int> MeetingResults::LeftItems() const {
+  std::vector<int> items;
+  for (const int item : kMseiLeftOrder) {
+    if (item == 0 || !IsLeftItemHidden(item)) items.push_back(item);
+  }
+  return items;
+}
+
+bool MeetingResults::IsLeftItemHidden(int item) const {
+  const std::string flags = FillFromTemplate(LeftHidden, kMseiHideDefault);
+  return item > 0 && item < 13 && static_cast<size_t>(item) < flags.size() && flags[static_cast<size_t>(item)] == '1';
+}
+
+void MeetingResults::SetLeftItemHidden(int item, bool hidden) {
+  if (item <= 0 || item >= 13) return;
+  LeftHidden = FillFromTemplate(LeftHidden, kMseiHideDefault);
+  LeftHidden[static_cast<size_t>(item)] = hidden ? '1' : '0';
+}
+
+std::string MeetingResults::LeftItemTitle(int item) {
+  return item >= 0 && item < 13 ? detail::SjisFromU8(kMseiLeft[item].title) : std::string();
+}
+
 int MeetingResults::ColumnCount(int tab) const {
-  return static_cast<int>(kMseiDefaultLeftItems.size() + MseiTabColumns(tab).size());
+  return FirstTabColumn() + static_cast<int>(MseiTabColumns(tab).size());
 }
 
 int MeetingResults::LeftItemOf(int col) const {
-  return col >= 0 && col < static_cast<int>(kMseiDefaultLeftItems.size()) ? kMseiDefaultLeftItems[static_cast<size_t>(col)]
-                                                                            : -1;
+  const std::vector<int> items = LeftItems();
+  return col >= 0 && col < static_cast<int>(items.size()) ? items[static_cast<size_t>(col)] : -1;
 }
 
 int MeetingResults::ColumnUnits(int tab, int col) const {
   const int item = LeftItemOf(col);
   if (item >= 0) return kMseiLeft[item].units;
   const auto cols = MseiTabColumns(tab);
-  const size_t i = static_cast<size_t>(col) - kMseiDefaultLeftItems.size();
+  const size_t i = static_cast<size_t>(col - FirstTabColumn());
   return i < cols.size() ? cols[i].units : 0;
 }
 
@@ -467,12 +505,12 @@ std::string MeetingResults::HeaderText(int tab, int col) const {
   const int item = LeftItemOf(col);
   if (item >= 0) return detail::SjisFromU8(kMseiLeft[item].title);
   const auto cols = MseiTabColumns(tab);
-  const size_t i = static_cast<size_t>(col) - kMseiDefaultLeftItems.size();
+  const size_t i = static_cast<size_t>(col - FirstTabColumn());
   return i < cols.size() ? detail::SjisFromU8(cols[i].title) : std::string();
 }
 
 bool MeetingResults::IsCommentColumn(int tab, int col) const {
-  return tab == kMseiTabComment && col == static_cast<int>(kMseiDefaultLeftItems.size());
+  return tab == kMseiTabComment && col == FirstTabColumn();
 }
 
 int MeetingResults::RaceMarkKindOf(int col) const {
@@ -486,9 +524,9 @@ MseiCell MeetingResults::Cell(int tab, int row, int col) const {
   const int item = LeftItemOf(col);
   if (item >= 0) return MseiLeftCell(*this, *r, item);
   if (tab == kMseiTabComment) return MseiCommentCell(*r);
-  if (tab == kMseiTabSales) return MseiSalesCell(*r, col - static_cast<int>(kMseiDefaultLeftItems.size()));
+  const int c = col - FirstTabColumn();
+  if (tab == kMseiTabSales) return MseiSalesCell(*r, c);
   if (!r->read) return {};
-  const int c = col - static_cast<int>(kMseiDefaultLeftItems.size());
   switch (tab) {
     case kMseiTabPay1: return MseiPay1Cell(*r, c);
     case kMseiTabPay2: return MseiPay2Cell(*r, c);

@@ -8,6 +8,9 @@ void RegisterResultsDialogSettings(SettingsRegistry& reg) {
   SettingKey flags{"SEISEKI_MENU", "WindowFlag", SettingKind::kFlags, kSeiMenuFlagDefault, 0, {}, {}};
   flags.text = [](TVLM& v) -> std::string& { return v.Part<ResultsDialogState>().SeiMenuFlag.text(); };
   reg.Add(std::move(flags));
+  SettingKey hidden{"SEISEKI", "MseiHideFlag", SettingKind::kFlags, kMseiHideFlagDefault, 0, {}, {}};
+  hidden.text = [](TVLM& v) -> std::string& { return v.Part<ResultsDialogState>().MseiHideFlag.text(); };
+  reg.Add(std::move(hidden));
   struct Number {
     const char* key;
     int ResultsDialogState::*member;

@@ -3,7 +3,8 @@
 // list ([SEISEKI_MENU] "WindowFlag", one character per option counted from
 // 0 here, and [SEISEKI] "WindowHeightSM") and the last position of the
 // standard-time dialog ([SEISEKI] "EntStWindowTop", "EntStWindowLeft";
-// -999: not placed yet).
+// -999: not placed yet), and the hidden left items of the meeting results
+// menu ([SEISEKI] "MseiHideFlag", "1" hides item code position - 1).
 
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
@@ -13,6 +14,7 @@ namespace zelq {
 class SettingsRegistry;
 
 inline constexpr const char* kSeiMenuFlagDefault = "0104011020";
+inline constexpr const char* kMseiHideFlagDefault = "0001100001111";
 
 // [SEISEKI_MENU] "WindowFlag" characters, counted from 0.
 namespace sei_menu_flag {
@@ -30,6 +32,7 @@ struct ResultsDialogState : StatePart {
   FlagString SeiMenuFlag{kSeiMenuFlagDefault};
   int WindowHeightSM = 440;
   int EntStWindowTop = -999, EntStWindowLeft = -999;
+  FlagString MseiHideFlag{kMseiHideFlagDefault};
 
   bool SeiMenuOn(int pos) const { return SeiMenuFlag.IsOn(pos + 1); }
 };

@@ -122,7 +122,7 @@ TEST_F(MeetingResultsTest, ADeadHeatForFirst) {
   MeetingResults m;
   m.KaisaiKey = "052431";
   ASSERT_TRUE(m.BuildResultMenu());
-  const int name = static_cast<int>(kMseiDefaultLeftItems.size());
+  const int name = m.FirstTabColumn();
   const MseiCell winner = m.Cell(kMseiTabWinner, 1, name);
   EXPECT_NE(winner.text.find(SJ(u8"ゼルク１")), std::string::npos) << winner.text;
   EXPECT_EQ(winner.font, 0xFF0000u);  // blue
@@ -158,7 +158,7 @@ TEST_F(MeetingResultsTest, AveragesAndFavouritesOfTheDay) {
   EXPECT_EQ(m.chakuLines[0], SJ(u8"1着馬     1- 1- 0- 0- 0- 0    ( 2)"));
   EXPECT_EQ(m.chakuLines[1], SJ(u8"2着馬     1- 1- 0- 0- 0- 0    ( 2)"));
   EXPECT_EQ(m.ninkiLines[0], SJ(u8"1人気  1- 1- 0- 0- 0- 0 ( 2)   50.0% 100.0% 100.0%"));
-  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, static_cast<int>(kMseiDefaultLeftItems.size()) + 5).text,
+  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, m.FirstTabColumn() + 5).text,
             SJ(u8"  1000円( 3)"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(MeetingResultsTest, SalesOfTheDayFromTheVoteTotals) {
   MeetingResults m;
   m.KaisaiKey = "052431";
   ASSERT_TRUE(m.BuildResultMenu());
-  const int first = static_cast<int>(kMseiDefaultLeftItems.size());
+  const int first = m.FirstTabColumn();
   // Nothing is read before the tab draws a row; the day's label waits for
   // every row.
   EXPECT_EQ(m.Cell(kMseiTabSales, 1, first + 2).text, "");
@@ -255,6 +255,34 @@ TEST_F(MeetingResultsTest, BatchOutputFileNames) {
     EXPECT_EQ(m.BatchFileName(c.tag), Vlm().TextOutDir + c.name) << c.tag;
   }
   EXPECT_EQ(m.BatchFileName(300), "");
+}
+
+TEST_F(MeetingResultsTest, LeftItemsShownAndHidden) {
+  MeetingResults m;
+  struct Case {
+    const char* hidden;
+    std::vector<int> items;
+  };
+  const Case cases[] = {
+      {kMseiHideDefault, {0, 1, 2, 5, 6, 7, 8}},
+      {"0000", {0, 1, 2, 3, 5, 6, 7, 8}},                       // a short text takes the rest from the default
+      {"1111111111111", {0}},                                    // the race number stays
+      {"0000000000000", {0, 1, 2, 3, 4, 5, 10, 11, 6, 9, 7, 12, 8}},  // the display order
+  };
+  for (const Case& c : cases) {
+    m.LeftHidden = c.hidden;
+    EXPECT_EQ(m.LeftItems(), c.items) << c.hidden;
+    EXPECT_EQ(m.FirstTabColumn(), static_cast<int>(c.items.size()));
+    EXPECT_EQ(m.ColumnCount(kMseiTabWinner), static_cast<int>(c.items.size()) + 16);
+  }
+  m.LeftHidden = "0000";
+  m.SetLeftItemHidden(9, false);
+  m.SetLeftItemHidden(1, true);
+  m.SetLeftItemHidden(0, true);  // refused
+  EXPECT_EQ(m.LeftHidden, "0100100000111");
+  EXPECT_EQ(m.LeftItemOf(0), 0);
+  EXPECT_EQ(m.HeaderText(kMseiTabWinner, 1), SJ(u8"R印1"));
+  EXPECT_EQ(m.RaceMarkKindOf(2), 2);
 }
 
 }  // namespace

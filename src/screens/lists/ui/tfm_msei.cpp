@@ -2,6 +2,8 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,11 +49,18 @@
 #include "userdata/comment_edit.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_race.h"
+#include "userdata/ui/course_group_labels.h"
+#include "foundation/win5_texts.h"
+#include "app/shell_lookups.h"
+#include "screens/results/results_dialog_settings.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
 #include "screens/results/ui/results_output_menu.h"
 
 namespace zelq {
+
+// The kind of course-group labels a cell draws (0 none).
+constexpr int kMseiLabelsRole = Qt::UserRole + 1;
 
 // The grid's cells by the menu's current tab.
 class MseiModel : public QAbstractTableModel {
@@ -84,6 +93,7 @@ class MseiModel : public QAbstractTableModel {
       case Qt::FontRole:
         if (c.uiFont) return MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1)));
         return {};
+      case kMseiLabelsRole: return c.labels;
       default: return {};
     }
   }
@@ -101,6 +111,25 @@ class MseiModel : public QAbstractTableModel {
 namespace {
 
 constexpr int kMseiImage = 4;
+
+// Draws the course-group labels of the course-mark items over the cell.
+class MseiDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int labels = index.data(kMseiLabelsRole).toInt();
+    if (labels == 0) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QByteArray codes = FromQString(index.data(Qt::DisplayRole).toString()).c_str();
+    const QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
+    painter->save();
+    DrawCourseGroupLabels(painter, labels == 2 ? 1 : 0, std::string_view(codes.constData(), static_cast<size_t>(codes.size())),
+                          option.rect, back, false);
+    painter->restore();
+  }
+};
 const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2", u8"レースコメント",
                                                       u8"売上げ"};
 
@@ -143,8 +172,11 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   otherPlaces_[1] = MseiButton(body, "spbOtherPlace2", {});
   lastYear_ = MseiButton(body, "spbSameLastYear", Q(u8"前年同日"));
   nextYear_ = MseiButton(body, "spbSameNextYear", Q(u8"翌年同日"));
-  auto* diary = MseiButton(body, "spbDiary", Q(u8"本日メモ"));
-  for (QToolButton* b : {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1], lastYear_, nextYear_, diary}) {
+  diary_ = MseiButton(body, "spbDiary", Q(u8"本日メモ"));
+  win5_ = MseiButton(body, "spbDispWin5Data", Q(u8"WIN5対象日"));
+  leftItems_ = MseiButton(body, "spbLeftItems", Q(u8"表示項目▼"));
+  for (QToolButton* b :
+       {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1], lastYear_, nextYear_, diary_, win5_, leftItems_}) {
     tools->addWidget(b);
   }
   lbDate_ = MseiLabel(body, "lbDate");
@@ -175,6 +207,7 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   grid_->setObjectName("dgMsei");
   model_ = new MseiModel(menu_, this);
   grid_->setModel(model_);
+  grid_->setItemDelegate(new MseiDelegate(grid_));
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -251,7 +284,16 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   }
   connect(lastYear_, &QToolButton::clicked, this, [this] { MoveTo(lastYearKey_); });
   connect(nextYear_, &QToolButton::clicked, this, [this] { MoveTo(nextYearKey_); });
-  connect(diary, &QToolButton::clicked, this, [this] { FunctionKey(7); });
+  connect(diary_, &QToolButton::clicked, this, [this] { FunctionKey(7); });
+  connect(win5_, &QToolButton::clicked, this, [this] {
+    if (HasWin5Data(menu_.FirstDate)) {
+      ShowWin5Result(menu_.FirstDate);
+    } else if (HasWin5Data(menu_.LastDate)) {
+      ShowWin5Result(menu_.LastDate);
+    }
+  });
+  connect(leftItems_, &QToolButton::clicked, this, [this] { PopupLeftItems(); });
+  menu_.LeftHidden = ResultsDialogSettings().MseiHideFlag.str();
   connect(grid_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { OpenCell(i.row() + 1, i.column()); });
 
@@ -341,6 +383,8 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
       LayoutGrid();
     });
   }
+  options->addSeparator();
+  MseiItem(options, "mmLeftItems", Q(u8"左側共通表示項目の設定"), [this] { PopupLeftItems(); });
   connect(options, &QMenu::aboutToShow, this, [checks] {
     for (const auto& [a, pos] : checks) a->setChecked(ResultsSettings().WindowFlag.IsOn(pos));
   });
@@ -374,6 +418,10 @@ void TfmMsei::ShowBuilt() {
     favourites_[i + 3]->setText(ToQString(menu_.ninkiLines[i]));
   }
   const bool any = menu_.RaceCount > 0;
+  win5_->setVisible(any && (HasWin5Data(menu_.FirstDate) || HasWin5Data(menu_.LastDate)));
+  QPalette memo = diary_->palette();
+  memo.setColor(QPalette::ButtonText, any && DiaryExists(menu_.FirstDate) ? Qt::red : Qt::black);
+  diary_->setPalette(memo);
   stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
   findChild<QWidget*>("plStatistics")->setVisible(any);
   if (!menu_.caption.empty() && node() != 0) Rename(menu_.caption);
@@ -519,6 +567,26 @@ void TfmMsei::PopupKaisaiList(int place, int year) {
              [again, code, year] { again(code, year); });
   }
   popup->popup(kaisaiList_->mapToGlobal(QPoint(0, kaisaiList_->height())));
+}
+
+void TfmMsei::PopupLeftItems() {
+  auto* popup = new QMenu(this);
+  popup->setObjectName("pmSetLeftItems");
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  for (const int item : kMseiLeftOrder) {
+    const QString title = item == 0 ? Q(u8"レース番号") : ToQString(MeetingResults::LeftItemTitle(item)).trimmed();
+    QAction* a = MseiItem(popup, "pmLeftItem", title, [] {});
+    a->setCheckable(true);
+    a->setChecked(!menu_.IsLeftItemHidden(item));
+    a->setEnabled(item != 0);
+    connect(a, &QAction::triggered, this, [this, item](bool on) {
+      menu_.SetLeftItemHidden(item, !on);
+      ResultsDialogSettings().MseiHideFlag.text() = menu_.LeftHidden;
+      LayoutGrid();
+      QTimer::singleShot(0, this, [this] { PopupLeftItems(); });
+    });
+  }
+  popup->popup(leftItems_->mapToGlobal(QPoint(0, leftItems_->height())));
 }
 
 void TfmMsei::FunctionKey(int code) {
@@ -682,7 +750,7 @@ void TfmMsei::EditRaceComment() {
   const std::string title =
       PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) + StrFormat(SJ(u8" %1dR のレースコメント").c_str(), StrToIntZ(r->raceKey.substr(6, 2)));
   if (EditComment(r->raceKey, title, kEditRace) == 1) model_->Reset();
-  grid_->setCurrentIndex(model_->index(row - 1, static_cast<int>(kMseiDefaultLeftItems.size())));
+  grid_->setCurrentIndex(model_->index(row - 1, menu_.FirstTabColumn()));
 }
 
 void TfmMsei::PreparePopup(QMenu* menu) {

@@ -71,6 +71,8 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   void ShowBuilt();
   void UpdateNavButtons();
   void PopupKaisaiList(int place, int year);
+  // "表示項目▼": the left items, each ticked while shown.
+  void PopupLeftItems();
   void SetKeys();
 
   MeetingResults menu_;
@@ -82,7 +84,7 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   QCheckBox* noTrifecta_;
   std::array<QLabel*, 7> averages_{};
   std::array<QLabel*, 6> favourites_{};
-  QToolButton *prevDay_, *nextDay_, *kaisaiList_, *lastYear_, *nextYear_;
+  QToolButton *prevDay_, *nextDay_, *kaisaiList_, *lastYear_, *nextYear_, *leftItems_, *win5_, *diary_;
   std::array<QToolButton*, 2> otherPlaces_{};
   std::string lastYearKey_, nextYearKey_;
   std::array<std::string, 2> otherPlaceKeys_;

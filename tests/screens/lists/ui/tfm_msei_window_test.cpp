@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/results/results_dialog_settings.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/calendar_fixture.h"
 #include "support/temp_dir.h"
@@ -156,6 +158,44 @@ TEST_F(TfmMseiWindowTest, ADayItsNeighboursItsCommentsItsOutputAndARace) {
   Press(w->grid(), Qt::Key_Escape);
   test::Settle(s.window());
   EXPECT_FALSE(v.History.IsHistoryNode(node));
+}
+
+// The left items come from the settings file ("MseiHideFlag", its missing
+// tail from the default) and "表示項目▼" shows or hides one.
+TEST_F(TfmMseiWindowTest, TheLeftItemsOfTheSettingsFile) {
+  std::filesystem::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[SEISEKI]\r\nMseiHideFlag=0000\r\n");
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreResultRace("2024060105030101", '7', 5);
+  TVLM& v = s.vlm();
+  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{"052431"}, OpenContext{v.RaceCardRoot, &s.window()}));
+  test::Settle(s.window());
+  TfmMsei* w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModel* m = w->grid()->model();
+  EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), Q(u8"R印2"));
+  EXPECT_EQ(w->menu().FirstTabColumn(), 8);
+  w->findChild<QToolButton*>("spbLeftItems")->click();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  QAction* weather = nullptr;
+  for (QAction* a : popup->actions()) {
+    if (a->text() == Q(u8"天候")) weather = a;
+    if (a->text() == Q(u8"レース番号")) EXPECT_FALSE(a->isEnabled());
+  }
+  ASSERT_NE(weather, nullptr);
+  EXPECT_FALSE(weather->isChecked());
+  popup->close();
+  weather->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(w->menu().FirstTabColumn(), 9);
+  bool shown = false;
+  for (int c = 0; c < m->columnCount(); ++c) shown = shown || m->headerData(c, Qt::Horizontal).toString() == Q(u8"天候");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ResultsDialogSettings().MseiHideFlag.str(), "0000100000111");
+  if (QWidget* again = QApplication::activePopupWidget()) again->close();  // the menu shown again
 }
 
 }  // namespace
