@@ -14,63 +14,6 @@ int ComboRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0,
 
 bool ComboExcluded(const TOddsData& o, int h) { return o.Excluded[static_cast<size_t>(h)] != 0; }
 
-void BuildPairLists(const TOddsData& o, OddsComboLists& out) {
-  const int n = ComboRunners(o);
-  auto& waku = out.lists[kComboWakuren];
-  if ((o.OddsFlags & kOddsTanFukuWaku) != 0) {
-    for (int i = 1; i <= 8; ++i) {
-      for (int j = i; j <= 8; ++j) {
-        const int32_t v = o.WakurenOdds[static_cast<size_t>(WakuPairIndex(i, j))];
-        if (v > 0) waku.push_back(OddsCombinationKey(v, i, j));
-      }
-    }
-  }
-  for (int i = 1; i <= n; ++i) {
-    for (int j = i + 1; j <= n; ++j) {
-      const size_t p = static_cast<size_t>(UmarenPairIndex(i, j));
-      if ((o.OddsFlags & kOddsUmaren) != 0 && o.UmarenOdds[p] > 0) {
-        out.lists[kComboUmaren].push_back(OddsCombinationKey(o.UmarenOdds[p], i, j));
-      }
-      if ((o.OddsFlags & kOddsWide) != 0 && o.WideOddsLow[p] > 0) {
-        out.lists[kComboWide].push_back(OddsCombinationKey(o.WideOddsLow[p], i, j));
-      }
-    }
-  }
-  if ((o.OddsFlags & kOddsUmatan) != 0) {
-    for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) {
-        if (i == j || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
-        out.lists[kComboUmatan].push_back(
-            OddsCombinationKey(o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(i, j))], i, j));
-      }
-    }
-  }
-}
-
-void BuildAxisLists(const TOddsData& o, int p, int place, OddsComboLists& out) {
-  const int n = ComboRunners(o);
-  if (p < 1 || p > n || ComboExcluded(o, p)) return;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (i == j || i == p || j == p || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
-      if ((o.OddsFlags & kOddsSanrenpuku) != 0 && i < j) {
-        out.lists[kComboSanrenpukuAxis].push_back(
-            OddsCombinationKey(o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(p, i, j))], i, j));
-      }
-      if ((o.OddsFlags & kOddsSanrentan) != 0) {
-        // The axis horse first, second and third with the ordered pair i, j.
-        const int orders[3][3] = {{p, i, j}, {i, p, j}, {i, j, p}};
-        for (int at = 1; at <= 3; ++at) {
-          if (place != 0 && place != at) continue;
-          const auto& t = orders[at - 1];
-          out.lists[kComboSanrentanAxis].push_back(OddsCombinationKey(
-              o.SanrentanOdds[static_cast<size_t>(SanrentanIndex(t[0], t[1], t[2]))], t[0], t[1], t[2]));
-        }
-      }
-    }
-  }
-}
-
 int RankOfKey(const std::vector<std::string>& list, const std::string& key) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].compare(10, key.size(), key) == 0) return static_cast<int>(i) + 1;
@@ -92,14 +35,114 @@ bool HitHorses(int a, int b) { return a != b && a > 0 && b > 0; }
 
 }  // namespace
 
+void BuildWakurenList(const TOddsData& o, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboWakuren];
+  list.clear();
+  if ((o.OddsFlags & kOddsTanFukuWaku) == 0) return;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = i; j <= 8; ++j) {
+      const int32_t v = o.WakurenOdds[static_cast<size_t>(WakuPairIndex(i, j))];
+      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
+void BuildUmarenList(const TOddsData& o, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboUmaren];
+  list.clear();
+  if ((o.OddsFlags & kOddsUmaren) == 0) return;
+  const int n = ComboRunners(o);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const int32_t v = o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(i, j))];
+      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
+void BuildWideList(const TOddsData& o, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboWide];
+  list.clear();
+  if ((o.OddsFlags & kOddsWide) == 0) return;
+  const int n = ComboRunners(o);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const int32_t v = o.WideOddsLow[static_cast<size_t>(UmarenPairIndex(i, j))];
+      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
+void BuildUmatanList(const TOddsData& o, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboUmatan];
+  list.clear();
+  if ((o.OddsFlags & kOddsUmatan) == 0) return;
+  const int n = ComboRunners(o);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (i == j || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
+      list.push_back(OddsCombinationKey(o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(i, j))], i, j));
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
+void BuildSanrenpukuList(const TOddsData& o, OddsComboLists& lists) {
+  ListSanrenpukuByOdds(o, lists.lists[kComboSanrenpuku], lists.rangeSummary);
+}
+
+void BuildSanrentanList(const TOddsData& o, OddsComboLists& lists) {
+  ListSanrentanByOdds(o, lists.lists[kComboSanrentan], lists.rangeSummary);
+}
+
+void BuildSanrenpukuAxisList(const TOddsData& o, int p, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboSanrenpukuAxis];
+  list.clear();
+  const int n = ComboRunners(o);
+  if ((o.OddsFlags & kOddsSanrenpuku) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      if (i == p || j == p || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
+      list.push_back(OddsCombinationKey(o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(p, i, j))], i, j));
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
+void BuildSanrentanAxisList(const TOddsData& o, int p, int place, OddsComboLists& lists) {
+  auto& list = lists.lists[kComboSanrentanAxis];
+  list.clear();
+  const int n = ComboRunners(o);
+  if ((o.OddsFlags & kOddsSanrentan) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (i == j || i == p || j == p || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
+      // The axis horse first, second and third with the ordered pair i, j.
+      const int orders[3][3] = {{p, i, j}, {i, p, j}, {i, j, p}};
+      for (int at = 1; at <= 3; ++at) {
+        if (place != 0 && place != at) continue;
+        const auto& t = orders[at - 1];
+        list.push_back(OddsCombinationKey(o.SanrentanOdds[static_cast<size_t>(SanrentanIndex(t[0], t[1], t[2]))],
+                                          t[0], t[1], t[2]));
+      }
+    }
+  }
+  std::sort(list.begin(), list.end());
+}
+
 void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists, int axisPlace) {
-  for (auto& l : lists.lists) l.clear();
   lists.rangeSummary.clear();
-  BuildPairLists(odds, lists);
-  ListSanrenpukuByOdds(odds, lists.lists[kComboSanrenpuku], lists.rangeSummary);
-  ListSanrentanByOdds(odds, lists.lists[kComboSanrentan], lists.rangeSummary);
-  BuildAxisLists(odds, axis, axisPlace, lists);
-  for (auto& l : lists.lists) std::sort(l.begin(), l.end());
+  BuildWakurenList(odds, lists);
+  BuildUmarenList(odds, lists);
+  BuildWideList(odds, lists);
+  BuildUmatanList(odds, lists);
+  BuildSanrenpukuList(odds, lists);
+  BuildSanrentanList(odds, lists);
+  BuildSanrenpukuAxisList(odds, axis, lists);
+  BuildSanrentanAxisList(odds, axis, axisPlace, lists);
 }
 
 int WakurenRankOf(const OddsComboLists& lists, int a, int b) { return RankOfKey(lists[kComboWakuren], PairKey(a, b)); }

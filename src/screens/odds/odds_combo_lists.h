@@ -38,6 +38,19 @@ struct OddsComboLists {
 // combinations without odds sort last; excluded horses are left out of the
 // exacta, trio and trifecta lists.
 void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists, int axisPlace = 0);
+// The lists one by one: each is emptied and, when its bet type is loaded,
+// filled and sorted. The trio and trifecta lists set the range summary.
+void BuildWakurenList(const TOddsData& odds, OddsComboLists& lists);
+void BuildUmarenList(const TOddsData& odds, OddsComboLists& lists);
+void BuildWideList(const TOddsData& odds, OddsComboLists& lists);
+void BuildUmatanList(const TOddsData& odds, OddsComboLists& lists);
+void BuildSanrenpukuList(const TOddsData& odds, OddsComboLists& lists);
+void BuildSanrentanList(const TOddsData& odds, OddsComboLists& lists);
+// The trio list of axis horse p (keys of the two partners) and its
+// trifecta list (p in any place, or with `place` 1-3 only in that place);
+// empty for a horse outside the runners or excluded.
+void BuildSanrenpukuAxisList(const TOddsData& odds, int p, OddsComboLists& lists);
+void BuildSanrentanAxisList(const TOddsData& odds, int p, int place, OddsComboLists& lists);
 
 // The 1-based position of the combination in its list; 0 when not listed.
 // Unordered combinations in any order.

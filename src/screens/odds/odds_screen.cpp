@@ -417,7 +417,11 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
 void OddsScreen::LayoutView() {
   LayingOut = true;
   // The per-horse lists follow the selected horse.
-  if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) BuildComboLists(*Odds, SelectedHorse, ComboLists, SanrentanAxisPlace);
+  // The per-horse lists of the selected horse; the others stay as built.
+  if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) {
+    BuildSanrenpukuAxisList(*Odds, SelectedHorse, ComboLists);
+    BuildSanrentanAxisList(*Odds, SelectedHorse, SanrentanAxisPlace, ComboLists);
+  }
   if (CurrentView >= 19 && CurrentView <= 21) LoadWinSeriesOfRace();
   if (CurrentView == 22) LoadPairSeriesOfRace();
   if (IsListView(CurrentView)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devtools/jv_record_builder.h"
+#include "foundation/combination_index.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/mark_colors.h"
@@ -367,6 +368,31 @@ TEST_F(OddsHorseValuesTest, TotalsOfThePopularityLists) {
   EXPECT_EQ(s.NinkiJunLabels().kumiawase, SJ(u8"総点数 : 0点"));
   s.CurrentView = 1;
   EXPECT_EQ(s.NinkiJunLabels().kumiawase, "");
+}
+
+// The lists one by one: a bet type not loaded leaves its list empty; the
+// trio list of an axis horse holds its partners' pairs, unpriced last, and
+// nothing for a horse outside the runners or excluded.
+TEST_F(OddsHorseValuesTest, NamedListBuilders) {
+  TOddsData& o = w_.screen.OwnOdds;
+  o.OddsFlags = kOddsSanrenpuku;
+  o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(1, 2))] = 50;
+  o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(1, 2, 3))] = 300;
+  o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(2, 3, 4))] = 120;
+  OddsComboLists lists;
+  lists.lists[kComboUmaren] = {"stale"};
+  BuildUmarenList(o, lists);
+  EXPECT_TRUE(lists[kComboUmaren].empty());
+  BuildSanrenpukuAxisList(o, 2, lists);
+  const std::vector<std::string> axis = {"      12.0 3 4", "      30.0 1 3", "99999999.9 1 4"};
+  EXPECT_EQ(lists[kComboSanrenpukuAxis], axis);
+  for (const int p : {0, 5}) {
+    BuildSanrenpukuAxisList(o, p, lists);
+    EXPECT_TRUE(lists[kComboSanrenpukuAxis].empty()) << p;
+  }
+  o.Excluded[2] = 1;
+  BuildSanrenpukuAxisList(o, 2, lists);
+  EXPECT_TRUE(lists[kComboSanrenpukuAxis].empty());
 }
 
 }  // namespace
