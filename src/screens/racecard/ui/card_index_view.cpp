@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "app/ui/help_key.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_vlx_guide.h"
 #include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/race_card.h"
 
@@ -70,6 +74,34 @@ CardDosuModePanel::CardDosuModePanel(RaceCard& card, std::function<void()> resel
 void CardDosuModePanel::OptionsChanged() {
   DosuOptionsChanged(card_, rates_->checkedId(), ckbDosuNotLocal_->isChecked());
   if (reselectTab_) reselectTab_();
+}
+
+CardVlxGuidePanel::CardVlxGuidePanel(RaceCard& card, QWidget* parent) : QWidget(parent), card_(card) {
+  setObjectName("plVLXGuide");
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  lbNeedStMes_ = new QLabel(this);
+  lbNeedStMes_->setObjectName("lbNeedStMes");
+  auto* download = new QPushButton(Q(u8"基準タイムファイルをダウンロードする"), this);
+  download->setObjectName("spbDownloadStFile");
+  auto* help = new QPushButton(Q(u8"ﾍﾙﾌﾟ(&H)"), this);
+  help->setObjectName("spbDownloadStHelp");
+  spbDownloadStHelp_ = help;
+  for (QPushButton* b : {download, help}) b->setFocusPolicy(Qt::NoFocus);
+  row->addWidget(lbNeedStMes_);
+  row->addWidget(download);
+  row->addWidget(help);
+  connect(download, &QPushButton::clicked, this, [this] { DownloadStandardTimeFile(card_); });
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(kStandardTimeHelp); });
+  setVisible(false);
+}
+
+void CardVlxGuidePanel::Update(bool wanted) {
+  if (wanted) CompleteVlxRows(card_);
+  const int state = card_.indexes.guideState;
+  lbNeedStMes_->setText(ToQString(VlxGuideMessage(card_)));
+  spbDownloadStHelp_->setToolTip(QString::number(state));
+  setVisible(wanted && state > 0);
 }
 
 void AddCardIndexMenus(QWidget* window, RaceCard& card, QMenuBar* bar, QLabel* distancePanel) {

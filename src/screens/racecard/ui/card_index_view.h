@@ -1,7 +1,7 @@
 #pragma once
 // The race card window's controls around its figures: the finish counts'
 // rate buttons and local-runs option (plDosuMode, shown with the finish-count
-// tabs), the course map ("コース図" and a double click on the distance panel)
+// tabs), the standard-time guide of the index tabs (plVLXGuide), the course map ("コース図" and a double click on the distance panel)
 // and the external-index settings item.
 
 #include <functional>
@@ -30,6 +30,22 @@ class CardDosuModePanel : public QWidget {
   std::function<void()> reselectTab_;
   QButtonGroup* rates_;
   QCheckBox* ckbDosuNotLocal_;
+};
+
+// The standard-time guide of the index tabs (plVLXGuide): its message
+// (lbNeedStMes), "基準タイムファイルをダウンロードする" and "ﾍﾙﾌﾟ(&H)".
+class CardVlxGuidePanel : public QWidget {
+ public:
+  CardVlxGuidePanel(RaceCard& card, QWidget* parent);
+  // Shown with `wanted` (an index tab) once every runner's VLX row is
+  // computed and some standard times are missing; the message follows the
+  // card's guide state.
+  void Update(bool wanted);
+
+ private:
+  RaceCard& card_;
+  QLabel* lbNeedStMes_;
+  QWidget* spbDownloadStHelp_;
 };
 
 // Adds "コース図" to "検索(&S)" and "外部指数の設定(環境設定)" to "表示(&V)" of

@@ -147,6 +147,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   plDosuMode_ = new CardDosuModePanel(card_, [this] { SelectTab(tcMden_->currentIndex()); }, this);
   plDosuMode_->setVisible(false);
   buttons->addWidget(plDosuMode_);
+  plVLXGuide_ = new CardVlxGuidePanel(card_, this);
+  buttons->addWidget(plVLXGuide_);
   connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
     const ColourBaseChange change = ColourBaseEdited(card_, position);
     if (change.position != position) {
@@ -628,6 +630,10 @@ void TMden::ShowContentPanels() {
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
   plHTST_->setVisible(p.colourBase);
   plDosuMode_->setVisible(p.dosuMode);
+  // The guide's own test of the standard times (ContentPanels is told none
+  // are missing): it computes the index first.
+  const int content = card_.layout.tabs.content;
+  plVLXGuide_->Update(content == 5 || content == 21);
 }
 
 void TMden::RebuildGrids() {

@@ -23,6 +23,7 @@ class QTabBar;
 namespace zelq {
 
 class CardCourseGroupView;
+class CardVlxGuidePanel;
 class CardGridInput;
 class CardJogaiPage;
 class CardGridView;
@@ -158,6 +159,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardJogaiPage* tsJogai_ = nullptr;
   QWidget* plHTST_ = nullptr;    // the colour base: "色基準" and edHTST
   QWidget* plDosuMode_ = nullptr;  // the finish counts' rate buttons and local-runs option
+  CardVlxGuidePanel* plVLXGuide_ = nullptr;  // the index tabs' standard-time guide
   QSpinBox* edHTST_ = nullptr;
   // The columns built again and the grids arranged (display switches).
   void RebuildGrids();
