@@ -1,17 +1,22 @@
 // The CSV and HTML cells of the screen-image output.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
+#include "foundation/place_tallies.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
 #include "foundation/text_trim.h"
 #include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/card_screen_image_parts.h"
 #include "screens/racecard/card_text_sources.h"
 #include "screens/racecard/past_run_items.h"
@@ -93,6 +98,47 @@ std::string ImageSlice(const std::string& text, size_t from, size_t len) {
   return from < text.size() ? text.substr(from, len) : std::string();
 }
 
+bool ImageCountItem(int item) { return (item >= 187 && item <= 193) || (item >= 220 && item <= 222); }
+
+// The counts of a count item and its rate by the card's rate button; false
+// without counts.
+bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate) {
+  const int kind = item <= 193 ? item - 187 : item - 213;
+  counts = {};
+  if (!CurrentCardItemHooks().ResultCounts(card, n, kind, counts)) return false;
+  if (counts[0] + counts[1] + counts[2] + counts[3] == 0) return false;
+  const int mode = card.itemState.dosuRateMode;
+  rate = Dosu4Rate(counts, mode <= 0 ? 1 : (mode == 1 ? 2 : 3));
+  return true;
+}
+
+// Items 229-236 as two cells, odds and popularity, from their CSV text
+// ("odds,popularity" or "low,high,popularity"; " 取消し" scratched).
+std::string ImageTimeOddsCells(RaceCard& card, int item, int n) {
+  const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+  const std::string csv = RunnerItemText(card, item, n, kOutCsv);
+  std::vector<std::string> f;
+  for (size_t from = 0;;) {
+    const size_t comma = csv.find(',', from);
+    f.emplace_back(csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (f.size() < 2) {
+    if (r.OUTorikeshi != 0) return HtmlCell(SJ(u8"取消"), 13, "red") + SJ(u8"<TD>　</TD>");
+    return HtmlCell(SJ(u8"　"), 13, "silver") + SJ(u8"<TD>　</TD>");
+  }
+  const int popularity = std::atoi(f.back().c_str());
+  const double odds = std::atof(f[0].c_str());
+  const std::string oddsText = f.size() == 3 ? f[0] + "-" + f[1] : f[0];
+  const int back = popularity >= 1 && popularity <= 3
+                       ? static_cast<int>(Top3Color(static_cast<uint8_t>(popularity), vga::kWhite, 0))
+                       : 0;
+  std::string font;
+  if (popularity == 0 || popularity > 3) font = odds <= 0 ? "gray" : odds > 9.9 ? "maroon" : "blue";
+  return HtmlCell(oddsText, 13, font, back) + HtmlCell(std::to_string(popularity), 3, font, back);
+}
+
 }  // namespace
 
 std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view sep) {
@@ -117,6 +163,22 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
     case 32: case 73:
       if (r.OUKisi.KCCode > 0) return ImageName8(r.OUKisi);
       return r.OUKisiChanged != 0 ? SJ(u8"(未)") : std::string();
+    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
+      Dosu4 counts{};
+      double rate = 0;
+      if (!ImageCounts(card, item, n, counts, rate)) return s + s + s + s;
+      return std::to_string(counts[0]) + s + std::to_string(counts[1]) + s + std::to_string(counts[2]) + s +
+             std::to_string(counts[3]) + s + StrFormat("%3.1f", rate);
+    }
+    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236: {
+      // As many fields as the title, with or without odds.
+      std::string text(TrimBlanks(RunnerItemText(card, item, n, kOutCsv)));
+      const size_t fields = item <= 232 ? 2 : 3;
+      for (size_t have = static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1; have < fields; ++have) {
+        text += ",";
+      }
+      return ImageTabbed(text, sep);
+    }
     case 83:
       if (r.OUTorikeshi != 0) return SJ(u8"消");
       return r.OUChakujun != 0 ? std::to_string(r.OUChakujun) : std::string();
@@ -152,7 +214,8 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
 
 int ImageHtmlSpan(int item, bool pastRun) {
   if (pastRun) return item == 16 ? 4 : 1;
-  if (item == 9) return 2;
+  if (item == 9 || (item >= 229 && item <= 236)) return 2;
+  if (ImageCountItem(item)) return 5;
   if (item == 85 || item == 87 || item == 89 || item == 91) return 4;
   return 1;
 }
@@ -194,6 +257,18 @@ std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item
       return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 10, {}, back,
                       static_cast<int>(SexFontColor(r.OUSex)));
     }
+    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
+      Dosu4 counts{};
+      double rate = 0;
+      if (!ImageCounts(card, item, n, counts, rate)) {
+        return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD><TD>　</TD>") + t.HtmlTdCenter + SJ(u8"未") + "</TD>";
+      }
+      return t.HtmlTdRight + "[" + std::to_string(counts[0]) + "</TD>" + t.HtmlTdRight + std::to_string(counts[1]) +
+             "</TD>" + t.HtmlTdRight + std::to_string(counts[2]) + "</TD>" + t.HtmlTdRight +
+             std::to_string(counts[3]) + "]</TD>" + t.HtmlTdRight + StrFormat("%3.1f%%", rate) + "</TD>";
+    }
+    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236:
+      return ImageTimeOddsCells(card, item, n);
     case 153: case 154: case 155: case 156: case 157: {
       static const char* const kBars[] = {"Black", "Red", "Blue", "Green", "Gray"};
       return "<TD" + t.HtmlRightAttr + " BGCOLOR=\"" + kBars[item - 153] + "\">" + SJ(u8"　") + "</TD>";

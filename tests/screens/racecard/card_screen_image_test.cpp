@@ -11,6 +11,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
+#include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_columns.h"
@@ -283,6 +284,38 @@ TEST_F(CardScreenImageTest, HtmlTextsFromTheDataAreEscaped) {
   const std::string html = ScreenImageText(card_, 350);
   EXPECT_NE(html.find("&lt;b&gt;&amp;"), std::string::npos);
   EXPECT_EQ(html.find("<b>&"), std::string::npos);
+}
+
+// The count items write five fields (CSV) or cells (HTML) under their five
+// titles; the time-series odds two cells under a caption of two columns.
+TEST_F(CardScreenImageTest, CompositeItemsTakeAFieldOrCellPerValue) {
+  card_.layout.itemLists[0] = ImageLayout({3, 189, 229});
+  card_.runners[2].OUTorikeshi = 1;
+  ShowTab(18);
+  ScreenImageOptions o;
+  o.csvLimit = false;
+  o.addTitles = true;
+  StoreScreenImageOptions(o);
+  const std::vector<std::string> csv = Lines(ScreenImageText(card_, 150));
+  ASSERT_EQ(csv.size(), 4u);
+  for (size_t i = 1; i < csv.size(); ++i) EXPECT_EQ(CountOf(csv[i], ","), CountOf(csv[0], ",")) << csv[i];
+  // The rate by the card's rate button (連対率): 3 of 5, 10 of 20.
+  EXPECT_NE(csv[1].find(",2,1,0,2,60.0,,"), std::string::npos) << csv[1];
+  EXPECT_NE(csv[3].find(",10,0,5,5,50.0,"), std::string::npos) << csv[3];
+
+  const std::string html = ScreenImageText(card_, 340);
+  const HtmlCellTags& t = HtmlTags();
+  EXPECT_EQ(CountOf(html, " COLSPAN=5 "), 1u);
+  EXPECT_EQ(CountOf(html, " COLSPAN=2 "), 1u);
+  EXPECT_NE(html.find(t.HtmlTdRight + "[2</TD>" + t.HtmlTdRight + "1</TD>" + t.HtmlTdRight + "0</TD>" +
+                      t.HtmlTdRight + "2]</TD>" + t.HtmlTdRight + "60.0%</TD>"),
+            std::string::npos);
+  EXPECT_NE(html.find(SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD><TD>　</TD>") + t.HtmlTdCenter + SJ(u8"未</TD>")),
+            std::string::npos);
+  // No odds stored: a silver blank and an empty popularity; the scratched
+  // runner's "取消" in red.
+  EXPECT_EQ(CountOf(html, SJ(u8"<FONT COLOR=\"silver\">　</FONT></TD><TD>　</TD>")), 2u);
+  EXPECT_EQ(CountOf(html, SJ(u8"<FONT COLOR=\"red\">取消</FONT></TD><TD>　</TD>")), 1u);
 }
 
 }  // namespace
