@@ -24,6 +24,7 @@
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/card_grid_popup.h"
 #include "screens/racecard/card_item_property.h"
+#include "screens/racecard/card_links.h"
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
@@ -268,7 +269,23 @@ bool CardGridInput::HandleKey(CardGridView* grid, QKeyEvent* e) {
     SelectAll(grid);
     return true;
   }
-  switch (e->key()) {
+  // The links' short cuts: Home and P the bet memo, W and Shift+W the bet
+  // consensus, Ctrl+O the cursor runner's odds.
+  const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int key = e->key();
+  if ((key == Qt::Key_Home || key == Qt::Key_P) && mods == Qt::NoModifier) {
+    if (!card_.busy) OpenCardLink(card_, CardLink::kBetMemo);
+    return true;
+  }
+  if (key == Qt::Key_W && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    if (!card_.busy) OpenCardLink(card_, CardLink::kZosa);
+    return true;
+  }
+  if (key == Qt::Key_O && mods == Qt::ControlModifier) {
+    if (!card_.busy) OpenCardLink(card_, CardLink::kHorseOdds);
+    return true;
+  }
+  switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       DoubleClick(grid, col, row, (e->modifiers() & Qt::ControlModifier) != 0);

@@ -22,6 +22,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -115,6 +116,27 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "meeting analysis",
                                               "time rank", "pedigree", "meeting analysis"}));
+  EXPECT_EQ(messenger_.texts().size(), said);
+
+  // The grids' short cuts: Home and P the bet memo, W and Shift+W the bet
+  // consensus, Ctrl+O the cursor runner's odds (the odds window).
+  r.Set<DispBetMemoReq>([&](const DispBetMemoReq&, const OpenContext&) {
+    opened.push_back("bet memo");
+    return true;
+  });
+  r.Set<DispZosaReq>([&](const DispZosaReq&, const OpenContext&) {
+    opened.push_back("zosa");
+    return true;
+  });
+  opened.clear();
+  Press(grid, Qt::Key_Home);
+  Press(grid, Qt::Key_P);
+  Press(grid, Qt::Key_W);
+  Press(grid, Qt::Key_W, Qt::ShiftModifier);
+  EXPECT_EQ(opened, (std::vector<std::string>{"bet memo", "bet memo", "zosa", "zosa"}));
+  EXPECT_TRUE(test::ChildWindows<TfmDods>(s).empty());
+  Press(grid, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(test::ChildWindows<TfmDods>(s).size(), 1u);
   EXPECT_EQ(messenger_.texts().size(), said);
 }
 
