@@ -667,6 +667,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // "設定されている付加タイムを全てクリアする" to clear (the results'
     // user-data test clears some); "成績" is the view shown already; "全取得"
     // fetches the silks the panel shows once more: nothing to see.
+    const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
     ExpectEveryItemActs(r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")}, [r] {
       std::string layouts;
       for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
@@ -676,6 +677,13 @@ class ProgramWalkTest : public test::SessionFixture {
       return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" + layouts +
              ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" + clip;
     });
+    // The windows its items opened closed again, the results in front.
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (!before.contains(sub)) sub->close();
+    }
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDsei>().size(), 1u);
+    r->ShowWindow();
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDsei>().empty());
