@@ -10,7 +10,6 @@
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
-#include "foundation/hosei_time.h"
 #include "foundation/html_pieces.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -26,6 +25,7 @@
 #include "foundation/width_convert.h"
 #include "screens/racecard/card_cell_style.h"
 #include "screens/results/grid_item_parts.h"
+#include "screens/results/results_horse_cells.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_settings.h"
 #include "store/ck_colors.h"
@@ -54,16 +54,6 @@ void GirBracketCell(GridItemOut& out, const std::string& text, int code, uint8_t
   const Color back = WakuColor(bracket);
   out.Cell(text, code, {}, static_cast<int>(back), static_cast<int>(WakuFontColor(bracket)),
            back == 0 ? std::string_view("black") : std::string_view());
-}
-
-// The corrected time of item 10 (mode 2 or 3: the raw formula of item 81).
-int GirCorrected(const S_SD& sd, const SU_SD& r, int standard, bool raw) {
-  const int mode = HoseiModeSetting();
-  if (raw || mode == 2 || mode == 3) {
-    return CalcHoseiTimeRaw(standard, r.RaceTime, r.FukaTime, sd.ClassCode, sd.TrackFlags, sd.Distance,
-                            sd.RaceKind);
-  }
-  return 100 + standard - r.RaceTime - (HoseiSubtractsFukaTime() ? r.FukaTime : 0);
 }
 
 // The passing positions of item 13 (and of another run's 170 and 175).
@@ -209,7 +199,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
     }
     case 10: case 81: {
       if (time == 0 || ctx.standardTime == 0) return true;
-      const int v = GirCorrected(sd, r, ctx.standardTime, item == 81);
+      const int v = ResultCorrectedTime(sd, r, ctx.standardTime, item == 81);
       if (v < 1 || v > 999) return true;
       if (item == 10) {
         out.Cell(Int3TextSp(v), 3, {}, static_cast<int>(HoseiTimeColor(v, 0)));

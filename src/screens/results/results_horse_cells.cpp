@@ -103,15 +103,6 @@ void RhcTimedOdds(CellPaint& p, const S_SD& sd, const SU_SD& r, int item) {
   p.style.back = Top3Color(static_cast<uint8_t>(std::clamp(first.ninki, 0, 255)), p.style.back, 0);
 }
 
-// The corrected time of items 10 and 81.
-int RhcCorrected(const S_SD& sd, const SU_SD& r, int standard, bool raw) {
-  const int mode = HoseiModeSetting();
-  if (raw || mode == 2 || mode == 3) {
-    return CalcHoseiTimeRaw(standard, r.RaceTime, r.FukaTime, sd.ClassCode, sd.TrackFlags, sd.Distance, sd.RaceKind);
-  }
-  return 100 + standard - r.RaceTime - (HoseiSubtractsFukaTime() ? r.FukaTime : 0);
-}
-
 }  // namespace
 
 bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p) {
@@ -194,7 +185,7 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       return true;
     case 10: case 81: {
       if (time == 0 || st.standardTime == 0) return true;
-      const int v = RhcCorrected(sd, r, st.standardTime, item == 81);
+      const int v = ResultCorrectedTime(sd, r, st.standardTime, item == 81);
       if (v < 1 || v > 999) return true;
       t = Int3TextSp(v);
       if (item == 10) s.back = HoseiTimeColor(v, s.back);
@@ -278,6 +269,14 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
     default:
       return false;
   }
+}
+
+int ResultCorrectedTime(const S_SD& sd, const SU_SD& r, int standard, bool raw) {
+  const int mode = HoseiModeSetting();
+  if (raw || mode == 2 || mode == 3) {
+    return CalcHoseiTimeRaw(standard, r.RaceTime, r.FukaTime, sd.ClassCode, sd.TrackFlags, sd.Distance, sd.RaceKind);
+  }
+  return 100 + standard - r.RaceTime - (HoseiSubtractsFukaTime() ? r.FukaTime : 0);
 }
 
 std::string ResultHeaderTitle(const S_SD& sd, int item) {

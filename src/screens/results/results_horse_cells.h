@@ -18,6 +18,11 @@ namespace zelq {
 // for any other item.
 bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p);
 
+// The corrected time of a runner against the standard time (tenths): item
+// 81's raw formula when `raw` or the settings' method is 2 or 3, else 100 +
+// standard - time, less the added time when the settings say so.
+int ResultCorrectedTime(const S_SD& sd, const SU_SD& r, int standard, bool raw);
+
 // The header title of an item: the catalogue's, or for the timed-odds
 // items "[n] " and the timing they are taken at, for the external-index
 // items the title of the index in their slot (the catalogue's when empty).
