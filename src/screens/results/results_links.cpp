@@ -272,6 +272,9 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     }
     case ResultLink::kPedigree:
       return v.Screens().Call(DispKettoHyoReq{r.Horse.UXCode.str()}, ctx);
+    case ResultLink::kKeitoExplain:
+      if (r.Horse.UXKtF1Code <= 0) return false;
+      return v.Screens().Call(ShowKeitoExplainReq{r.Horse.UXKtF1Code}, ctx);
     case ResultLink::kPrevRun:
       s.PrepareItem(runner, 62);
       return OpenRunResults(s, r, r.Prev.PrevId, ctx);

@@ -45,6 +45,8 @@ enum class ResultLink {
   // runners in the races of a chosen day, the week's special registrations,
   // the race that set the course record before this one, the day's WIN5.
   kSendToSuma, kDayHorseSearch, kSpecialRegistrations, kRecordRace, kWin5,
+  // The sire line's explanation of the runner's sire.
+  kKeitoExplain,
 };
 // Runs a link for horse number `runner` (0 for the commands about the whole
 // race); false when it was refused (with its message), did nothing (no

@@ -227,6 +227,17 @@ TEST_F(ResultsLinksTest, HorseGroupsSearchesAndRaceLinks) {
   });
   EXPECT_TRUE(OpenResultLink(s, ResultLink::kSendToSuma, 0, nullptr));
   EXPECT_EQ(sent, keys);
+  // The sire line's explanation of the runner's sire; none without a sire.
+  int sire = 0;
+  v.Screens().Set<ShowKeitoExplainReq>([&](const ShowKeitoExplainReq& r, const OpenContext&) {
+    sire = r.sire;
+    return true;
+  });
+  const_cast<SU_SD&>(s.sd().Runners[0]).Horse.UXKtF1Code = 1234567;
+  EXPECT_TRUE(OpenResultLink(s, ResultLink::kKeitoExplain, 1, nullptr));
+  EXPECT_EQ(sire, 1234567);
+  const_cast<SU_SD&>(s.sd().Runners[1]).Horse.UXKtF1Code = 0;
+  EXPECT_FALSE(OpenResultLink(s, ResultLink::kKeitoExplain, 2, nullptr));
 }
 
 }  // namespace

@@ -32,10 +32,6 @@ QString DataCaption(const std::string& text, const char8_t* tail) {
   return ToQString(text).replace('&', QStringLiteral("&&")) + Q(tail);
 }
 
-void SayNotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
-}
-
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(name);
@@ -223,7 +219,8 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   if (!name.empty()) {
     AddLink(&menu, w, "mmDispUma", u8"", ResultLink::kHorseData)->setText(DataCaption(name, u8" の馬データ画面を表示する\tCtrl+D"));
     AddLink(&menu, w, "mmKetto", u8"", ResultLink::kPedigree)->setText(DataCaption(name, u8" の血統表を表示する"));
-    AddItem(&menu, "mmKeitoExplain", DataCaption(name, u8" の父系の系統解説を表示する"), [] { SayNotBuilt(u8"系統解説"); });
+    AddLink(&menu, w, "mmKeitoExplain", u8"", ResultLink::kKeitoExplain)
+        ->setText(DataCaption(name, u8" の父系の系統解説を表示する"));
   }
   if (!name.empty()) AddResultsCheckItems(w, menu, runner, item);
   AddResultsGuidePopupItems(w, menu, name.empty() ? 0 : runner);
