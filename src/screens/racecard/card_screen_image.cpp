@@ -74,6 +74,7 @@ std::string ImageCsvTitleOf(const RaceCard& card, int code, int column, std::str
     return base + SJ(u8":1着") + s + base + SJ(u8":2着") + s + base + SJ(u8":3着") + s + base +
            SJ(u8":外") + s + base + detail::SjisFromU8(kRates[mode]);
   }
+  if (run > 0 && (item == 61 || item == 62)) return ImageCompactTitle(ReadCardDrawState(), run, sep);
   title = ImageCsvTitle(item, run > 0);
   if (title.empty()) title = ImageCaptionText(card, code, column);
   if (sep == "\t") std::replace(title.begin(), title.end(), ',', '\t');

@@ -6,6 +6,10 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
+#include "foundation/class_code.h"
+#include "foundation/time_colors.h"
+#include "foundation/mark_colors.h"
+#include "foundation/code_chars.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
@@ -19,8 +23,10 @@
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/card_screen_image_parts.h"
 #include "screens/racecard/card_text_sources.h"
+#include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_history.h"
 #include "screens/racecard/runner_item_cells.h"
 #include "screens/racecard/runner_item_text.h"
 #include "store/horse_row_checks.h"
@@ -139,6 +145,47 @@ std::string ImageTimeOddsCells(RaceCard& card, int item, int n) {
   return HtmlCell(oddsText, 13, font, back) + HtmlCell(std::to_string(popularity), 3, font, back);
 }
 
+// Items 61 and 62 of a past run as three HTML cells: the left (and middle)
+// choice in the surface's colour, the right choice on the corrected-time or
+// class colour, and the interval mark. The choices are those of the CSV
+// fields, so both outputs agree.
+std::string ImageCompactCells(RaceCard& card, const CardDrawState& s, int item, OS_UD& os) {
+  const std::string csv = ImageCompactCsv(card, s, os, ",");
+  std::vector<std::string> f;
+  for (size_t from = 0;;) {
+    const size_t comma = csv.find(',', from);
+    std::string field = csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    f.push_back(HtmlEscape(TrimBlanks(field)));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (f.size() < 3) return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD>");
+  const int surface = os.OSCourseFlags & 3;
+  const char* font = surface == 1 ? "maroon" : surface >= 2 ? "Green" : "teal";
+  std::string first;
+  if (s.leftItem >= 3 && s.leftItem <= 5) {
+    const std::string_view m = os.OSRaceMark[static_cast<size_t>(s.leftItem - 3)].view();
+    if (RaceMarkPresent(m)) {
+      const int code = CodeCharToInt(m[1]);
+      first = HtmlCellMarkup(f[0], 10, {}, static_cast<int>(CellColorOfCode(code)),
+                       static_cast<int>(CellTextColorOfCode(code)));
+    }
+  }
+  if (first.empty()) first = HtmlCellMarkup(f[0] + (s.leftItem == 0 ? f[1] : std::string()), 10, font);
+  const Color back = item == 61 ? (os.OSHoseiTime != 0 ? HoseiTimeColor(os.OSHoseiTime - s.colourBase + 100, vga::kWhite)
+                                                       : vga::kWhite)
+                                : ClassChangeColor(card.header.classCode, os.OSClass, 0);
+  const std::string second = HtmlCellMarkup(f[2], 13, {}, back != vga::kWhite ? static_cast<int>(back) : 0);
+  const int weeks = os.OSKankaku;
+  std::string third;
+  if (weeks >= LongRestWeeks()) third = HtmlCell("+", 2, {}, 0, 0, "red");
+  else if (weeks >= ShortRestWeeks()) third = HtmlCell("+", 2, {}, 0, 0, "lime");
+  else if (weeks == 1) third = HtmlCell("=", 2, {}, 0, 0, "yellow");
+  else third = SJ(u8"<TD>　</TD>");
+  return first + second + third;
+}
+
 }  // namespace
 
 std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view sep) {
@@ -198,6 +245,7 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
   OS_UD* os = CardRun(card, n, run);
   if (os != nullptr && !IsEndEntry(*os) && os->OSStatus != kRunRaceMissing) {
     EnsureRunLoaded(card, card.runners[static_cast<size_t>(n - 1)], *os);
+    if ((item == 61 || item == 62) && os->OSKyori != 0) return ImageCompactCsv(card, s, *os, sep);
     if (os->OSKyori != 0 || (item >= 48 && item <= 52)) {
       cell = ImageTabbed(PastRunItemText(card, s, item, run, n, kOutCsv, sep), sep);
     }
@@ -205,6 +253,7 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
   if (cell != marker) return cell;
   const std::string one(sep);
   switch (item) {
+    case 61: case 62: return one + one + one;
     case 18: case 57: case 95: case 99: return one;
     case 53: return one + one;
     case 16: return one + one + one;
@@ -213,7 +262,7 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
 }
 
 int ImageHtmlSpan(int item, bool pastRun) {
-  if (pastRun) return item == 16 ? 4 : 1;
+  if (pastRun) return item == 16 ? 4 : (item == 61 || item == 62) ? 3 : 1;
   if (item == 9 || (item >= 229 && item <= 236)) return 2;
   if (ImageCountItem(item)) return 5;
   if (item == 85 || item == 87 || item == 89 || item == 91) return 4;
@@ -308,6 +357,10 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
       }
     }
     return out;
+  }
+  if (item == 61 || item == 62) {
+    if (!present || os->OSKyori == 0) return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD>");
+    return ImageCompactCells(card, s, item, *os);
   }
   if (item >= 48 && item <= 52) {
     static const char* const kBars[] = {"black", "red", "green", "blue", "gray"};

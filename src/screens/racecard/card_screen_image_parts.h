@@ -9,6 +9,7 @@ namespace zelq {
 
 class RaceCard;
 struct CardDrawState;
+struct OS_UD;
 
 // The CSV title of an item with a title of its own; empty for the others
 // (they take their caption).
@@ -25,6 +26,11 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
 // past-run item; texts from the data come escaped.
 std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item, int n);
 std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, int run, int n);
+
+// Compact past-run items 61 and 62: the four fields of a loaded run, and
+// their titles for run `run`.
+std::string ImageCompactCsv(RaceCard& card, const CardDrawState& s, OS_UD& run, std::string_view sep);
+std::string ImageCompactTitle(const CardDrawState& s, int run, std::string_view sep);
 
 // The number of HTML cells (COLSPAN) of a column's caption; 1 for most.
 int ImageHtmlSpan(int item, bool pastRun);

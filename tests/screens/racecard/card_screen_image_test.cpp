@@ -318,5 +318,32 @@ TEST_F(CardScreenImageTest, CompositeItemsTakeAFieldOrCellPerValue) {
   EXPECT_EQ(CountOf(html, SJ(u8"<FONT COLOR=\"red\">取消</FONT></TD><TD>　</TD>")), 1u);
 }
 
+// The compact past-run item writes three cells per run under a caption of
+// three columns (left and middle choice in the surface's colour, the right
+// choice, the interval mark) and four CSV fields under four titles.
+TEST_F(CardScreenImageTest, CompactPastRunItemsTakeThreeCells) {
+  card_.layout.pastRunSets[0] = ImageLayout({61});
+  card_.runners[0].OURuns[0].OSKankaku = 1;  // a week since the run before
+  ShowTab(18);
+  const std::string html = ScreenImageText(card_, 340);
+  EXPECT_EQ(CountOf(html, " COLSPAN=3 "), 2u);
+  // Turf 1800 m, style 先 (the default choices), corrected time 123, one week.
+  EXPECT_NE(html.find(SJ(u8"<TD NOWRAP ><FONT COLOR=\"teal\">T18先</FONT></TD><TD NOWRAP  ALIGN=\"right\" BGCOLOR=")),
+            std::string::npos);
+  EXPECT_NE(html.find("123</TD><TD ALIGN=\"center\" BGCOLOR=\"yellow\">=</TD>"), std::string::npos);
+  // The first runner's second run is missing: three empty cells.
+  EXPECT_NE(html.find(SJ(u8"=</TD><TD>　</TD><TD>　</TD><TD>　</TD>")), std::string::npos);
+
+  ScreenImageOptions o;
+  o.csvLimit = false;
+  o.addTitles = true;
+  StoreScreenImageOptions(o);
+  const std::vector<std::string> csv = Lines(ScreenImageText(card_, 150));
+  ASSERT_EQ(csv.size(), 4u);
+  EXPECT_NE(csv[0].find(SJ(u8"コース:1,脚:1,補:1,間,コース:2,脚:2,補:2,間")), std::string::npos) << csv[0];
+  EXPECT_NE(csv[1].find(SJ(u8",T18,先,123,=,,,,")), std::string::npos) << csv[1];
+  for (size_t i = 1; i < csv.size(); ++i) EXPECT_EQ(CountOf(csv[i], ","), CountOf(csv[0], ",")) << i;
+}
+
 }  // namespace
 }  // namespace zelq
