@@ -341,13 +341,18 @@ void OddsSeriesPanel::GridClicked(int row, int col) {
   lbJikeiLineNo_->setText(ToQString(s_.SeriesLineLabelAt(col, row)));
 }
 
+// One line per horse in number order; the window's selected horse stays chosen.
+void OddsSeriesPanel::FillHorseCombo() {
+  cbxSelUma_->clear();
+  for (int h = 1; h <= s_.runners(); ++h) cbxSelUma_->addItem(ToQString(HorseComboLine(s_, h)));
+  cbxSelUma_->setCurrentIndex(s_.SelectedHorse - 1);
+}
+
 void OddsSeriesPanel::Refresh() {
   const OddsPanels& p = s_.frame().panels;
   plSelUma_->setVisible(p.selUma);
   if (p.selUma) {
-    cbxSelUma_->clear();
-    for (int h = 1; h <= s_.runners(); ++h) cbxSelUma_->addItem(ToQString(HorseComboLine(s_, h)));
-    cbxSelUma_->setCurrentIndex(s_.SelectedHorse - 1);
+    FillHorseCombo();
     lbNinki_->setText(ToQString(s_.SelUmaLabel()));
   }
   plJikei_->setVisible(p.jikei);

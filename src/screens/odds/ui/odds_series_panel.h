@@ -48,6 +48,7 @@ class OddsSeriesPanel : public QWidget {
   void BuildOptions();
   void BuildBar();
   void BuildSelUma();
+  void FillHorseCombo();
   void SelectHorse(int h);
   void FillTimeMenu();
   void SetMode(int mode);
