@@ -31,7 +31,9 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
+#include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_chart_panels.h"
+#include "screens/odds/ui/odds_vote_panel.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
 #include "screens/odds/ui/odds_info_bar.h"
 #include "screens/odds/ui/odds_race_bars.h"
@@ -145,7 +147,16 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   dgDods_->setItemDelegate(delegate_);
   // The underlined cursor row follows the current cell.
   connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(), qOverload<>(&QWidget::update));
-  top->addWidget(dgDods_, 1);
+  boxPanel_ = new OddsBoxPanel(screen_, [this] { screen_.LayoutView(); }, this);
+  plVoteList_ = new OddsVotePanel(screen_, [this] { FillGrid(); },
+                                  [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(boxPanel_->boxPanel());
+  gridRow->addWidget(dgDods_, 1);
+  gridRow->addWidget(boxPanel_->memo(), 1);
+  gridRow->addWidget(plVoteList_);
+  top->addLayout(gridRow, 1);
+  top->addWidget(boxPanel_->builderPanel());
   plMain_ = new QLabel(this);
   plMain_->setObjectName("plMain");
   plMain_->setAlignment(Qt::AlignCenter);
@@ -185,8 +196,11 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   });
   connect(spbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
   connect(dgDods_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    const int previousRow = screen_.CurRow, previousCol = screen_.CurCol;
     screen_.CurRow = row;
     screen_.CurCol = col;
+    plVoteList_->GridClicked(row, col, previousRow, previousCol,
+                             (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
     plJikeiPanels_->GridClicked(row, col);
     // A column title of an item view sorts the horses by its item.
     if (row == 0 && screen_.SortByTitle(col)) {
@@ -454,6 +468,8 @@ void TfmDods::ViewLaidOut() {
   raceBars_->Refresh();
   infoBar_->Refresh();
   plCharts_->Refresh();
+  boxPanel_->Refresh();
+  plVoteList_->Refresh();
   FillGrid();
 }
 
@@ -487,6 +503,7 @@ void TfmDods::FillGrid() {
 void TfmDods::DispModeChanged() {
   if (!ready_) return;
   for (int m = 0; m < kOddsDispModes; ++m) modeButtons_[static_cast<size_t>(m)]->setChecked(m == screen_.DispMode);
+  plVoteList_->Refresh();
   FillGrid();
 }
 
@@ -637,6 +654,10 @@ bool TfmDods::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       GridDoubleClicked(dgDods_->currentRow(), dgDods_->currentColumn());
+      return true;
+    }
+    if (key->key() == Qt::Key_M && screen_.DispMode == kDispVote) {
+      plVoteList_->ToggleCell(dgDods_->currentRow(), dgDods_->currentColumn());
       return true;
     }
   }

@@ -28,6 +28,8 @@ class OddsGridDelegate;
 class OddsInfoBar;
 class OddsRaceBars;
 class OddsSeriesPanel;
+class OddsBoxPanel;
+class OddsVotePanel;
 class ScreenRegistry;
 
 class TfmDods : public QWidget, public OddsView {
@@ -75,6 +77,8 @@ class TfmDods : public QWidget, public OddsView {
   OddsRaceBars* raceBars() const { return raceBars_; }
   OddsChartPanels* chartPanels() const { return plCharts_; }
   OddsInfoBar* infoBar() const { return infoBar_; }
+  OddsVotePanel* votePanel() const { return plVoteList_; }
+  OddsBoxPanel* boxPanel() const { return boxPanel_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +132,8 @@ class TfmDods : public QWidget, public OddsView {
   OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
   OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
+  OddsVotePanel* plVoteList_ = nullptr;
+  OddsBoxPanel* boxPanel_ = nullptr;          // plBox, plBuilder, memDods
   QWidget* plNinkiJun_ = nullptr;
   QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr, *lbSortTitle_ = nullptr;
   QMenu* mmSelUMarkNo_ = nullptr;

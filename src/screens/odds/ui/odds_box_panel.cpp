@@ -1,0 +1,354 @@
+#include "screens/odds/ui/odds_box_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/input_dialogs.h"
+#include "foundation/number_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/odds/odds_box_builder.h"
+#include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_virtual_result.h"
+
+namespace zelq {
+
+namespace {
+
+QPushButton* BoxPanelButton(QWidget* parent, const char8_t* caption, const char* name) {
+  auto* b = new QPushButton(Q(caption), parent);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+// Header titles of the box grid's items.
+const char8_t* BoxItemHeader(int item) {
+  static constexpr std::array<const char8_t*, 27> titles = {
+      u8"番", u8"印", u8"M2", u8"M3", u8" 馬名", u8"Ｃ", u8"人", u8" 単勝", u8"Ａ", u8"Ｂ", u8"Ｃ", u8"指数1", u8"指",
+      u8"ﾏｲ", u8"複", u8"複勝下", u8"ZI値", u8"ZI", u8"順", u8"複勝上", u8"M4", u8"M5", u8"M6", u8"M7", u8"M8",
+      u8"騎手", u8"番"};
+  return item >= 0 && item < 27 ? titles[static_cast<size_t>(item)] : u8"";
+}
+
+std::string BoxOddsText(int odds10) { return odds10 > 0 ? StrFormat("%6.1f", odds10 / 10.0) : std::string(); }
+std::string BoxRankText(int rank) { return rank > 0 ? StrFormat("%2d", rank) : std::string(); }
+
+}  // namespace
+
+OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, QWidget* window)
+    : QObject(window), screen_(screen), relayout_(std::move(relayout)), window_(window) {
+  plBox_ = new QWidget(window);
+  plBox_->setObjectName("plBox");
+  auto* box = new QVBoxLayout(plBox_);
+  box->setContentsMargins(0, 0, 0, 0);
+  lbBoxCount_ = new QLabel(plBox_);
+  lbBoxCount_->setObjectName("lbBoxCount");
+  box->addWidget(lbBoxCount_);
+  lbBoxSortUmaTitle_ = new QLabel(plBox_);
+  lbBoxSortUmaTitle_->setObjectName("lbBoxSortUmaTitle");
+  lbBoxSortUmaTitle_->installEventFilter(this);
+  box->addWidget(lbBoxSortUmaTitle_);
+  dgBOX_ = new QTableWidget(plBox_);
+  dgBOX_->setObjectName("dgBOX");
+  dgBOX_->horizontalHeader()->hide();
+  dgBOX_->verticalHeader()->hide();
+  dgBOX_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dgBOX_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dgBOX_->setStyleSheet(QStringLiteral("QTableWidget { background: #D0FFFF; }"));
+  dgBOX_->installEventFilter(this);
+  box->addWidget(dgBOX_, 1);
+  connect(dgBOX_, &QTableWidget::cellClicked, this, [this](int row, int col) { BoxClicked(row, col); });
+  plBox_->hide();
+
+  memDods_ = new QPlainTextEdit(window);
+  memDods_->setObjectName("memDods");
+  memDods_->setReadOnly(true);
+  memDods_->hide();
+  BuildBuilder();
+}
+
+void OddsBoxPanel::BuildBuilder() {
+  plBuilder_ = new QWidget(window_);
+  plBuilder_->setObjectName("plBuilder");
+  auto* row = new QHBoxLayout(plBuilder_);
+  row->setContentsMargins(0, 0, 0, 0);
+  rgMakeType_ = new QWidget(plBuilder_);
+  rgMakeType_->setObjectName("rgMakeType");
+  rgMakeType_->setToolTip(Q(u8"目作成タイプ (軸はA)"));
+  new QGridLayout(rgMakeType_);
+  makeTypes_ = new QButtonGroup(this);
+  connect(makeTypes_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (filling_ || !plBox_->isVisible()) return;
+    SetCurrentMakeType(screen_, id);
+    Remake();
+  });
+  row->addWidget(rgMakeType_);
+
+  auto* marks = new QGridLayout;
+  const auto command = [&](const char8_t* caption, const char* name, int r, int c, std::function<void()> f) {
+    QPushButton* b = BoxPanelButton(plBuilder_, caption, name);
+    connect(b, &QPushButton::clicked, this, [this, f] { MarkCommand(f); });
+    marks->addWidget(b, r, c);
+  };
+  marks->addWidget(new QLabel(Q(u8"クリア"), plBuilder_), 0, 0);
+  command(u8"全", "spbClearAllMark", 0, 1, [this] { ClearBoxMarks(screen_, 7); });
+  command(u8"A", "spbClearMarkA", 0, 2, [this] { ClearBoxMarks(screen_, 1); });
+  command(u8"B", "spbClearMarkB", 0, 3, [this] { ClearBoxMarks(screen_, 2); });
+  command(u8"C", "spbClearMarkC", 0, 4, [this] { ClearBoxMarks(screen_, 4); });
+  marks->addWidget(new QLabel(Q(u8"馬印"), plBuilder_), 1, 0);
+  command(u8"AB", "spbMarkUMarkAB", 1, 1, [this] { MarkBoxAB(screen_); });
+  command(u8"A", "spbMarkUMarkA", 1, 2, [this] { MarkBoxFromHorseMarks(screen_, 0); });
+  command(u8"B", "spbMarkUMarkB", 1, 3, [this] { MarkBoxFromHorseMarks(screen_, 1); });
+  command(u8"C", "spbMarkUMarkC", 1, 4, [this] { MarkBoxFromHorseMarks(screen_, 2); });
+  command(u8"全A", "spbAllMarkA", 2, 2, [this] { MarkBoxAll(screen_, 0); });
+  command(u8"全B", "spbAllMarkB", 2, 3, [this] { MarkBoxAll(screen_, 1); });
+  command(u8"全C", "spbAllMarkC", 2, 4, [this] { MarkBoxAll(screen_, 2); });
+  row->addLayout(marks);
+
+  auto* filter = new QVBoxLayout;
+  ckbOddsFilter_ = new QCheckBox(Q(u8"オッズフィルタ有効"), plBuilder_);
+  ckbOddsFilter_->setObjectName("ckbOddsFilter");
+  ckbNoSale_ = new QCheckBox(Q(u8"無投票を含める"), plBuilder_);
+  ckbNoSale_->setObjectName("ckbNoSale");
+  sttOddsFilter_ = new QLabel(plBuilder_);
+  sttOddsFilter_->setObjectName("sttOddsFilter");
+  QPushButton* range = BoxPanelButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
+  for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_}) {
+    connect(c, &QCheckBox::toggled, this, [this] { Remake(); });
+    filter->addWidget(c);
+  }
+  filter->addWidget(sttOddsFilter_);
+  filter->addWidget(range);
+  connect(range, &QPushButton::clicked, this, [this] {
+    int low = screen_.FilterLow, high = screen_.FilterHigh;
+    if (!InputRange(low, high, 0)) return;
+    screen_.FilterLow = low;
+    screen_.FilterHigh = high;
+    Remake();
+  });
+  row->addLayout(filter);
+
+  auto* order = new QVBoxLayout;
+  orders_ = new QButtonGroup(this);
+  const std::array<std::pair<const char8_t*, const char*>, 3> orderButtons = {
+      std::pair{u8"目順", "spbBoxSortFocus"}, std::pair{u8"オッズ", "spbBoxSortOdds"},
+      std::pair{u8"指数和", "spbBoxSortIndexSum"}};
+  for (int i = 0; i < 3; ++i) {
+    QPushButton* b = BoxPanelButton(plBuilder_, orderButtons[static_cast<size_t>(i)].first,
+                                    orderButtons[static_cast<size_t>(i)].second);
+    b->setCheckable(true);
+    b->setChecked(i == 0);
+    orders_->addButton(b, i);
+    order->addWidget(b);
+  }
+  orders_->button(2)->setToolTip(Q(u8"各目の外部指数(出馬表用[1])の総和順"));
+  connect(orders_, &QButtonGroup::idClicked, this, [this] { Remake(); });
+  QPushButton* plate = BoxPanelButton(plBuilder_, u8"買い目テンプレートへ", "spbOpenPmemPlate");
+  connect(plate, &QPushButton::clicked, this, [] {
+    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目"));
+  });
+  order->addWidget(plate);
+  row->addLayout(order);
+  lbBoxKitai_ = new QLabel(plBuilder_);
+  lbBoxKitai_->setObjectName("lbBoxKitai");
+  row->addWidget(lbBoxKitai_, 1);
+  plBuilder_->hide();
+}
+
+void OddsBoxPanel::FillMakeTypes() {
+  const int count = MakeTypeCount(screen_.CurrentView);
+  for (QAbstractButton* b : makeTypes_->buttons()) {
+    makeTypes_->removeButton(b);
+    delete b;
+  }
+  auto* grid = static_cast<QGridLayout*>(rgMakeType_->layout());
+  const int columns = std::max(1, (count + 2) / 3);
+  for (int t = 0; t < count; ++t) {
+    auto* b = new QRadioButton(ToQString(MakeTypeNames()[static_cast<size_t>(t)]), rgMakeType_);
+    b->setObjectName(QStringLiteral("rgMakeType%1").arg(t));
+    makeTypes_->addButton(b, t);
+    grid->addWidget(b, t / columns, t % columns);
+  }
+  if (QAbstractButton* b = makeTypes_->button(CurrentMakeType(screen_))) b->setChecked(true);
+}
+
+void OddsBoxPanel::Refresh() {
+  const OddsPanels& p = screen_.frame().panels;
+  const int v = screen_.CurrentView;
+  plBox_->setVisible(p.box);
+  plBuilder_->setVisible(p.builder);
+  memDods_->setVisible(p.memo);
+  if (!p.box) return;
+  screen_.BuildBoxItems();
+  if (v != 29) SortBoxRows(screen_, -1);
+  lbBoxSortUmaTitle_->setText(ToQString(BoxSortLabel(screen_)));
+  if (p.builder) {
+    const bool before = filling_;
+    filling_ = true;
+    FillMakeTypes();
+    filling_ = before;
+    sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
+  }
+  if (p.builder && !remaking_) {
+    // Showing a builder view makes its combinations anew (the relayout
+    // comes back here with remaking_ set).
+    remaking_ = true;
+    Remake();
+    remaking_ = false;
+    return;
+  }
+  if (p.memo) memDods_->setPlainText(ToQString(VirtualPayoutText(screen_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  FillBoxGrid();
+}
+
+void OddsBoxPanel::Remake() {
+  if (screen_.CurrentView < 24 || screen_.CurrentView > 26) return;
+  BoxBuildOptions options;
+  options.order = std::max(0, orders_->checkedId());
+  options.oddsFilter = ckbOddsFilter_->isChecked();
+  options.noSale = ckbNoSale_->isChecked();
+  const BoxBuildResult r = MakeBoxBets(screen_, options);
+  lbBoxCount_->setText(ToQString(r.countText));
+  lbBoxKitai_->setText(ToQString(r.summaryText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  if (relayout_) relayout_();
+}
+
+void OddsBoxPanel::FillBoxGrid() {
+  const int n = std::min(screen_.runners(), 18);
+  std::vector<int> items;
+  for (int c = 0; c < 27 && screen_.BoxItemAt(c) != 255; ++c) items.push_back(screen_.BoxItemAt(c));
+  dgBOX_->setColumnCount(static_cast<int>(items.size()));
+  dgBOX_->setRowCount(n + 1);
+  const int unit = std::max(4, dgBOX_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  for (int c = 0; c < static_cast<int>(items.size()); ++c) {
+    const int item = items[static_cast<size_t>(c)];
+    const int width = item == 4 ? 15 : item == 25 ? 8 : (item == 7 || item == 11 || item == 15 || item == 19) ? 6 : item == 16 ? 4 : 2;
+    dgBOX_->setColumnWidth(c, width * unit + Vlm().MainWindow.CellSize + 5);
+    auto* head = new QTableWidgetItem(Q(BoxItemHeader(item)));
+    head->setBackground(item == screen_.BoxSortItem ? QColor(Qt::cyan) : QColor(Qt::blue));
+    head->setForeground(item == screen_.BoxSortItem ? Qt::black : Qt::white);
+    dgBOX_->setItem(0, c, head);
+  }
+  const TOddsData* o = screen_.Odds;
+  for (int r = 1; r <= n; ++r) {
+    const int h = BoxRowHorse(screen_, r);
+    for (int c = 0; c < static_cast<int>(items.size()); ++c) {
+      const int item = items[static_cast<size_t>(c)];
+      std::string text;
+      QColor back(0xD0, 0xFF, 0xFF), font(Qt::black);
+      if (h >= 1 && o != nullptr) {
+        const TOddsUma* u = h <= static_cast<int>(screen_.UmaList.size()) ? &screen_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
+        const size_t x = static_cast<size_t>(h);
+        const int set = OddsScreen::BoxUMarkItemNo(item);
+        if (set != 0 && u != nullptr) {
+          text = u->Marks[static_cast<size_t>(set)];
+        } else if (item >= 8 && item <= 10) {
+          const int which = item - 8;
+          font = Qt::gray;
+          text = ZenkakuNum2(h);
+          if (screen_.CurrentView == 29) {
+            if (screen_.VirtualOrder[static_cast<size_t>(which + 1)] == h) {
+              static const std::array<QColor, 3> colours = {QColor(Qt::red), QColor(Qt::blue), QColor(0, 128, 0)};
+              text = which == 0 ? SJ(u8"１") : which == 1 ? SJ(u8"２") : SJ(u8"３");
+              back = colours[static_cast<size_t>(which)];
+              font = Qt::white;
+            }
+          } else if (screen_.BoxMarks[static_cast<size_t>(which)][x] != 0) {
+            text = which == 0 ? SJ(u8"Ａ") : which == 1 ? SJ(u8"Ｂ") : SJ(u8"Ｃ");
+            back = which == 0 ? QColor(Qt::red) : QColor(Qt::blue);
+            font = Qt::white;
+          }
+        } else {
+          switch (item) {
+            case 0:
+            case 26: text = StrFormat("%2d", h); break;
+            case 4: text = u != nullptr ? u->Bamei : std::string(); break;
+            case 6: text = BoxRankText(o->TanNinki[x]); break;
+            case 7: text = BoxOddsText(o->TanOdds[x]); break;
+            case 11: text = u != nullptr && u->ExtRank != 0 ? StrFormat("%6d", u->ExtValue) : std::string(); break;
+            case 12: text = u != nullptr ? BoxRankText(u->ExtRank) : std::string(); break;
+            case 13: text = u != nullptr ? BoxRankText(u->MiningRank) : std::string(); break;
+            case 14: text = BoxRankText(o->FukuNinki[x]); break;
+            case 15: text = BoxOddsText(o->FukuOddsLow[x]); break;
+            case 16: text = u != nullptr && u->ZiValue != 0 ? StrFormat("%3d", u->ZiValue) : std::string(); break;
+            case 17: text = u != nullptr ? BoxRankText(u->ZiRank) : std::string(); break;
+            case 18: text = StrFormat("%2d", r); break;
+            case 19: text = BoxOddsText(o->FukuOddsHigh[x]); break;
+            case 25: text = u != nullptr ? u->Kisyu : std::string(); break;
+            default: break;
+          }
+          if (item == 4 && o->Excluded[x] != 0) font = Qt::gray;
+        }
+      }
+      auto* cell = new QTableWidgetItem(ToQString(text));
+      cell->setBackground(back);
+      cell->setForeground(font);
+      dgBOX_->setItem(r, c, cell);
+    }
+  }
+}
+
+void OddsBoxPanel::BoxClicked(int row, int col) {
+  if (row < 0) return;
+  const int item = screen_.BoxItemAt(col);
+  if (row == 0) {
+    if (screen_.CurrentView != 29 && item != 255) {
+      SortBoxRows(screen_, item);
+      Refresh();
+    }
+    return;
+  }
+  if (col <= 0) return;
+  if (screen_.CurrentView == 29) {
+    if (item >= 8 && item <= 10 && SetVirtualPlace(screen_, row, item - 7)) Refresh();
+    return;
+  }
+  if (item >= 8 && item <= 10 && ToggleBoxMark(screen_, BoxRowHorse(screen_, row), item - 8)) {
+    FillBoxGrid();
+    Remake();
+  }
+}
+
+void OddsBoxPanel::MarkCommand(const std::function<void()>& command) {
+  command();
+  FillBoxGrid();
+  Remake();
+}
+
+bool OddsBoxPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbBoxSortUmaTitle_ && event->type() == QEvent::MouseButtonPress) {
+    // A click sorts by win popularity, the right button by horse number.
+    SortBoxRows(screen_, static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? 0 : 6);
+    Refresh();
+    return true;
+  }
+  if (watched == dgBOX_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_M) {
+      BoxClicked(dgBOX_->currentRow(), dgBOX_->currentColumn());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zelq

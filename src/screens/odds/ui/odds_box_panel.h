@@ -1,0 +1,68 @@
+#pragma once
+// plBox, plBuilder and plMemo of the odds window: the box grid (dgBOX) at
+// the left where horses are marked A, B or C, the builder controls under
+// the grid (make type, mark commands, odds filter, order, synthetic odds)
+// for views 24-26, and in view 29 the memo of the virtual finishing order.
+
+#include <QObject>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+namespace zelq {
+
+class OddsScreen;
+
+class OddsBoxPanel : public QObject {
+ public:
+  // `relayout` lays the current view out again after the made combinations
+  // changed (the grid's rows follow them).
+  OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, QWidget* window);
+
+  QWidget* boxPanel() const { return plBox_; }
+  QWidget* builderPanel() const { return plBuilder_; }
+  QPlainTextEdit* memo() const { return memDods_; }
+  QTableWidget* boxGrid() const { return dgBOX_; }
+
+  // After every layout: the panels the view shows, the box grid, and in a
+  // builder view the made combinations anew.
+  void Refresh();
+  // MakeBoxBets with the panel's choices, then the grid laid out again.
+  void Remake();
+  // A left click on a data cell of the box grid: a mark toggled, or in
+  // view 29 a virtual place set.
+  void BoxClicked(int row, int col);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildBuilder();
+  void FillBoxGrid();
+  void FillMakeTypes();
+  void MarkCommand(const std::function<void()>& command);
+
+  OddsScreen& screen_;
+  std::function<void()> relayout_;
+  QWidget* window_;
+  QWidget *plBox_, *plBuilder_;
+  QLabel *lbBoxCount_, *lbBoxSortUmaTitle_, *lbBoxKitai_, *sttOddsFilter_;
+  QTableWidget* dgBOX_;
+  QPlainTextEdit* memDods_;
+  QWidget* rgMakeType_;
+  QButtonGroup* makeTypes_;
+  QCheckBox *ckbOddsFilter_, *ckbNoSale_;
+  QButtonGroup* orders_;
+  bool remaking_ = false;  // a remake runs (its relayout comes back)
+  bool filling_ = false;   // the make types are being rebuilt
+};
+
+}  // namespace zelq

@@ -1,0 +1,85 @@
+// The odds window's vote mode and box builder on the offscreen platform in
+// the program as main starts it: a trifecta box of three horses marked in
+// the box grid, every combination marked in vote mode and handed over to
+// the race's bet memo, where its tickets are stored.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "bets/fo_data.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "dods_window_fixture.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "register_screens.h"
+#include "screens/odds/odds_views.h"
+#include "screens/odds/ui/odds_box_panel.h"
+#include "screens/odds/ui/odds_vote_panel.h"
+
+namespace zelq {
+namespace {
+
+TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+
+  w->dispModeButton(kDispVote)->click();
+  test::Settle(s.window());
+  ASSERT_TRUE(w->votePanel()->isVisibleTo(w));
+  EXPECT_EQ(w->votePanel()->findChild<QLabel*>(QStringLiteral("lbKaimeList"))->isVisibleTo(w), true);
+
+  // The trifecta builder: horses 1-3 marked A in the box grid make a box.
+  w->viewChooser()->setCurrentIndex(26);
+  test::Settle(s.window());
+  QTableWidget* box = w->boxPanel()->boxGrid();
+  ASSERT_TRUE(box->isVisibleTo(w));
+  int columnA = -1;
+  for (int c = 0; c < box->columnCount() && columnA < 0; ++c) {
+    if (screen.BoxItemAt(c) == 8) columnA = c;
+  }
+  ASSERT_GE(columnA, 0);
+  for (int row = 1; row <= 3; ++row) emit box->cellClicked(row, columnA);
+  test::Settle(s.window());
+  EXPECT_EQ(box->item(1, columnA)->text(), Q(u8"Ａ"));
+  ASSERT_EQ(screen.MadeBets.size(), 6u);
+  EXPECT_EQ(w->grid()->rowCount(), 7);
+
+  // "全マーク" marks every made combination; "買い目転送" hands them over.
+  w->votePanel()->findChild<QPushButton*>(QStringLiteral("spbAllMark"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->votePanel()->list()->rowCount(), 7);
+  EXPECT_TRUE(w->votePanel()->countLabel()->text().startsWith(Q(u8"総買い目数 :     6 点")));
+  w->votePanel()->findChild<QPushButton*>(QStringLiteral("spbTransVote"))->click();
+  test::Settle(s.window());
+
+  TPmemData memo;
+  TFoList tickets;
+  const std::string stored = ReadPdCsvLine(RaceKeyToRaceId(screen.RaceKey, screen.RaceMonthDay));
+  ASSERT_EQ(ParsePmemCsv(stored, memo, tickets), kPmemParsed) << LastMessage();
+  ASSERT_EQ(tickets.size(), 6u);
+  std::vector<std::string> combos;
+  for (const auto& t : tickets) {
+    EXPECT_EQ(t->BetType, kFoTrifecta);
+    combos.push_back(std::to_string(t->Horse1) + std::to_string(t->Horse2) + std::to_string(t->Horse3));
+  }
+  EXPECT_EQ(combos, (std::vector<std::string>{"123", "132", "213", "231", "312", "321"}));
+
+  // Leaving vote mode hides the panel; the marks stay for its return.
+  w->dispModeButton(kDispVote)->click();
+  test::Settle(s.window());
+  EXPECT_FALSE(w->votePanel()->isVisibleTo(w));
+  w->dispModeButton(kDispVote)->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->votePanel()->list()->rowCount(), 7);
+}
+
+}  // namespace
+}  // namespace zelq
