@@ -4,6 +4,8 @@
 // the race's bet memo, where its tickets are stored.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +53,20 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   EXPECT_EQ(box->item(1, columnA)->text(), Q(u8"Ａ"));
   ASSERT_EQ(screen.MadeBets.size(), 6u);
   EXPECT_EQ(w->grid()->rowCount(), 7);
+
+  // "範囲指定" opens the range dialog; cancelled, the filter stays.
+  const int low = screen.FilterLow, high = screen.FilterHigh;
+  bool asked = false;
+  test::AnswerModal<QDialog>([&asked](QDialog* d) {
+    asked = true;
+    d->reject();
+  });
+  w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbOddsFilter"))->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(screen.FilterLow, low);
+  EXPECT_EQ(screen.FilterHigh, high);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // "全マーク" marks every made combination; "買い目転送" hands them over.
   w->votePanel()->findChild<QPushButton*>(QStringLiteral("spbAllMark"))->click();
