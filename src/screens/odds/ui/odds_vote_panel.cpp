@@ -211,6 +211,30 @@ void OddsVotePanel::ToggleCell(int row, int col) {
   if (screen_.DispMode == kDispVote && MarkCellBet(screen_, 0, 0, col, row)) Changed();
 }
 
+void OddsVotePanel::AddRangeItems(QMenu* menu) {
+  if (screen_.DispMode != kDispVote || screen_.CurRow < 1 ||
+      !MarkCellBet(screen_, 3, 0, screen_.CurCol, screen_.CurRow)) {
+    return;
+  }
+  struct RangeItem {
+    const char8_t* caption;
+    int tag;
+  };
+  static constexpr RangeItem kItems[] = {{u8"カーソル以上をマークする", 0},
+                                         {u8"カーソル以下をマークする", 10},
+                                         {u8"カーソル以上のマークをリセットする", 1},
+                                         {u8"カーソル以下のマークをリセットする", 11}};
+  for (const RangeItem& item : kItems) {
+    QAction* a = menu->addAction(Q(item.caption));
+    connect(a, &QAction::triggered, this, [this, tag = item.tag] {
+      const int last = gridSize_ ? gridSize_().height() - 1 : screen_.CurRow;
+      const int from = tag / 10 == 0 ? 1 : screen_.CurRow, to = tag / 10 == 0 ? screen_.CurRow : last;
+      if (MarkCellRange(screen_, tag % 10 + 1, screen_.CurCol, from, screen_.CurCol, to)) Changed();
+    });
+  }
+  menu->addSeparator();
+}
+
 void OddsVotePanel::Transfer(int type) {
   const VoteList list = BuildVoteList(screen_, type);
   const std::string refusal = VoteTransferRefusal(list, type >= 0);

@@ -32,6 +32,11 @@ class OddsVotePanel : public QWidget {
   // "M" on the grid: toggles the current cell.
   void ToggleCell(int row, int col);
 
+  // The range items of the grid's pop-up in vote mode (the column of the
+  // last click, rows above or below it, marked or reset), added to `menu`
+  // when the last clicked cell maps to a combination.
+  void AddRangeItems(QMenu* menu);
+
   // "買い目転送": the whole list, or with `type` 0-7 one bet type.
   void Transfer(int type = -1);
   // "全マーク" (mode 1) and "全クリア" (mode 2) over the bet types of the

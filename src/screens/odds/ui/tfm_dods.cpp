@@ -639,6 +639,7 @@ void TfmDods::GridContextMenu(const QPoint& at) {
     });
     pmDods_->addSeparator();
   }
+  plVoteList_->AddRangeItems(pmDods_);
   QAction* close = pmDods_->addAction(Q(u8"閉じる"));
   connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
   pmDods_->popup(dgDods_->viewport()->mapToGlobal(at));

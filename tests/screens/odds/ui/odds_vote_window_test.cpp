@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -18,6 +19,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/odds/odds_views.h"
+#include "screens/odds/odds_vote.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
 
@@ -88,13 +90,23 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   }
   EXPECT_EQ(combos, (std::vector<std::string>{"123", "132", "213", "231", "312", "321"}));
 
+  // The grid's pop-up resets the marks of the rows up to the last click.
+  emit w->grid()->cellClicked(3, 2);
+  emit w->grid()->cellClicked(3, 2);  // marked again after the click's toggle
+  QMenu menu;
+  w->votePanel()->AddRangeItems(&menu);
+  ASSERT_GE(menu.actions().size(), 4);
+  EXPECT_EQ(menu.actions()[2]->text(), Q(u8"カーソル以上のマークをリセットする"));
+  menu.actions()[2]->trigger();
+  EXPECT_EQ(BuildVoteList(screen).combinationCount(), 3);
+
   // Leaving vote mode hides the panel; the marks stay for its return.
   w->dispModeButton(kDispVote)->click();
   test::Settle(s.window());
   EXPECT_FALSE(w->votePanel()->isVisibleTo(w));
   w->dispModeButton(kDispVote)->click();
   test::Settle(s.window());
-  EXPECT_EQ(w->votePanel()->list()->rowCount(), 7);
+  EXPECT_EQ(w->votePanel()->list()->rowCount(), 4);
 }
 
 }  // namespace
