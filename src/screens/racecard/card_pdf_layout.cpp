@@ -111,7 +111,27 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
     if (numbers) b.Text(61, t + 54, ZenkakuNum2(first + i + 1), 8);
   }
   for (int v : {32, 116, 196 + 100 * bands}) b.Line(kLeft, v, kRight, v, 2);
-  if (!s.OneLine()) b.Line(kPdfPastLeft, 172, kRight, 172);
+  if (s.WithVlx()) {
+    // The VLX line's grid in every band and its title band.
+    for (int i = 0; i < bands; ++i) {
+      const int t = 196 + 100 * i;
+      b.Line(kPdfPastLeft, t + 30, kRight, t + 30, 1, kPdfGray);
+      for (int u : {611, 683, 755, 827, 899, 971, 1043, 1187, 1331}) b.Line(u, t, u, t + 30, 1, kPdfGray);
+    }
+    b.Fill(kPdfPastLeft, 144, kRight, 172, 0xF0FBFF);
+    b.Line(kPdfPastLeft, 144, kRight, 144);
+    const std::string titles = SJ(u8"ＺＩ   直前  芝短  芝中  ダ短  ダ中  脚質 ");
+    for (int k = 0; k < 7 && static_cast<size_t>(6 * k) < titles.size(); ++k) {
+      b.Text(547 + 72 * k, 164, titles.substr(static_cast<size_t>(6 * k), 6), 6, false);
+      b.Line(611 + 72 * k, 144, 611 + 72 * k, 172);
+    }
+    b.Text(1051, 164, SJ(u8"ﾏｲﾆﾝｸﾞ(順位)"), 6, false);
+    b.Line(1187, 144, 1187, 172);
+    b.Text(1195, 164, SJ(u8"外部指数1(順)"), 6, false);
+    b.Line(1331, 144, 1331, 172);
+    b.Text(1339, 164, SJ(u8"単ｵｯｽﾞ(人気)"), 6, false);
+  }
+  b.Line(kPdfPastLeft, 172, kRight, 172);
   for (int u : {59, 83, 149, 195, 415, 523}) b.Line(u, 116, u, bottom);
   if (!s.OneLine()) {
     for (int u : {713, 903, 1093, 1283}) b.Line(u, 174, u, bottom);
@@ -128,25 +148,55 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
   b.Text(38, 179, SJ(u8"番"), 8, false);
   b.Text(61, 143, SJ(u8"馬"), 8, false);
   b.Text(61, 179, SJ(u8"番"), 8, false);
-  b.Text(85, 143, SJ(u8"印123"), 8, false);
-  b.Text(85, 188, SJ(u8"ZI(順)"), 6, false);
+  if (s.horseMarks) b.Text(85, 143, s.horseMarks6 ? SJ(u8"印1-6") : SJ(u8"印123"), 8, false);
+  // The titles of the index values shown, from the bottom up.
+  int v = 188;
+  auto indexTitle = [&](bool on, const std::string& title) {
+    if (!on) return;
+    b.Text(85, v, title, 6, false);
+    v -= 18;
+  };
+  indexTitle(s.zi, SJ(u8"ZI(順)"));
+  indexTitle(s.matchMining, SJ(u8"対戦ﾏｲ"));
+  indexTitle(s.mining, SJ(u8"ﾏｲﾆﾝｸﾞ"));
+  for (int slot = 3; slot >= 0; --slot) {
+    indexTitle(s.extIndex[static_cast<size_t>(slot)], SJ(u8"外指数") + std::to_string(slot + 1));
+  }
   b.Text(152, 143, SJ(u8"騎 斤"), 6, false);
   b.Text(152, 179, SJ(u8"手 量"), 6, false);
-  b.Text(199, 136, SJ(u8"父名(父=ﾏﾙ父)       毛色 性齢"), 6, false);
-  b.Text(199, 154, SJ(u8"馬名"), 6, false);
-  b.Text(199, 172, SJ(u8"母名                     馬主"), 6, false);
-  b.Text(199, 190, SJ(u8"母父名                 生産者"), 6, false);
+  if (s.checkSires) {
+    b.Text(199, 136, SJ(u8"馬名"), 6, false);
+    b.Text(199, 154, SJ(u8"父名(父=ﾏﾙ父)/ﾀｲﾌﾟ  母父/ﾀｲﾌﾟ"), 6, false);
+    b.Text(199, 172, SJ(u8"母名                     馬主"), 6, false);
+    b.Text(199, 190, SJ(u8"毛色 性齢              生産者"), 6, false);
+  } else {
+    b.Text(199, 136, SJ(u8"父名(父=ﾏﾙ父)       毛色 性齢"), 6, false);
+    b.Text(199, 154, SJ(u8"馬名"), 6, false);
+    b.Text(199, 172, SJ(u8"母名                     馬主"), 6, false);
+    b.Text(199, 190, SJ(u8"母父名                 生産者"), 6, false);
+  }
   b.Text(417, 136, SJ(u8"調教師★遠征"), 6, false);
   b.Text(417, 154, SJ(u8"全成績/芝ダ"), 6, false);
   b.Text(417, 172, SJ(u8"人気ｵｯｽﾞ収得賞"), 6, false);
   b.Text(417, 190, SJ(u8"6週ﾛｰﾃｰｼｮﾝ"), 6, false);
-  if (!s.OneLine()) {
-    b.Text(525, 138, SJ(u8"(1行目)開催 日付 馬場状態 頭数 着順 (2行目)レース名 距離 (3行目)タイム 騎手 斤量 人気"), 8, false);
-    b.Text(525, 161, SJ(u8"(4行目)上3F順 通過順 補正タイム(5行目)着差 1(2) 着馬 馬番 馬体重"), 8, false);
+  // The past-run titles: last 3F (average furlong for a jump race) and the
+  // extra items.
+  const bool line = s.OneLine();
+  const std::string a = card.jumpRace ? (line ? SJ(u8"平1F  ") : SJ(u8"平均1F")) : (line ? SJ(u8"上3F順") : SJ(u8"上り3F 3F順位"));
+  const std::string* const lineItems[] = {&SJ(u8" 1(2)着馬"), &SJ(u8" R印 PCI"), &SJ(u8" R印[印1]"), &SJ(u8" 馬印1･2･3"),
+                                          &SJ(u8" R印1～3"), &SJ(u8" R印1～2"), &SJ(u8" 外指A･馬印1"), &SJ(u8" R印 外指A")};
+  const std::string* const columnItems[] = {&SJ(u8"着差 1(2) 着馬"), &SJ(u8"レース印 PCI 着差"), &SJ(u8"レース印 [馬印1] 着差"),
+                                            &SJ(u8"馬印1 馬印2 馬印3 着差"), &SJ(u8"レース印1～3"), &SJ(u8"レース印1・2 着差"),
+                                            &SJ(u8"[外部指数A(順)]・馬印1"), &SJ(u8"レース印1・[外部指数A]")};
+  if (line) {
+    b.Text(525, 192, SJ(u8"日付") + (s.runMode == 2 ? SJ(u8"↑") : SJ(u8"↓")) +
+                         SJ(u8"開催 レース名　　 距離 状頭番 人 着 補正 ﾀｲﾑ 着差 騎手 斤量 ") + a + SJ(u8" 通過順 体重") +
+                         *lineItems[s.runItem],
+           8, false);
   } else {
-    b.Text(525, 150, s.NewestFirst() ? SJ(u8"近走成績 (上から新しい順)") : SJ(u8"近走成績 (上から古い順)"), 8, false);
-    b.Text(525, 180, SJ(u8"日付 開催 レース名 距離 馬場 頭数 馬番 人気 着順 補正 タイム 着差 騎手 斤量 上3F 通過順 馬体重"), 8, false);
-    if (s.WithVlx()) b.Text(1100, 150, SJ(u8"ZI VLX 脚質 マイニング 指数 オッズ"), 8, false);
+    b.Text(525, 138, SJ(u8"(1行目)開催 日付 馬場状態 頭数 着順 (2行目)レース名 距離 (3行目)タイム 騎手 斤量 人気"), 8, false);
+    b.Text(525, 161, SJ(u8"(4行目)") + a + SJ(u8" 通過順 補正タイム(5行目)") + *columnItems[s.runItem] + SJ(u8" 馬番 馬体重"),
+           8, false);
   }
 }
 

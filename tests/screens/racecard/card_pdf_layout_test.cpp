@@ -113,6 +113,14 @@ TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
     bool cream = false;
     for (const PdfCardStep& st : pages[0].steps) cream |= st.kind == PdfCardStep::Kind::kRect && st.fill == 0xF0FBFF;
     EXPECT_EQ(cream, c.mode >= 4) << c.mode;
+    EXPECT_EQ(TextSteps(pages[0], SJ(u8"ﾏｲﾆﾝｸﾞ(順位)")).size(), c.mode >= 4 ? 1u : 0u) << c.mode;
+    // The past-run titles: the one-line modes name their order.
+    bool lineTitle = false;
+    for (const PdfCardStep& st : pages[0].steps) {
+      lineTitle |= st.kind == PdfCardStep::Kind::kText && st.v0 == 192 &&
+                   st.text.rfind(SJ(u8"日付") + (c.mode == 2 ? SJ(u8"↑") : SJ(u8"↓")), 0) == 0;
+    }
+    EXPECT_EQ(lineTitle, c.mode >= 2) << c.mode;
   }
 }
 
