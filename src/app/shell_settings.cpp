@@ -153,6 +153,7 @@ void RegisterSharedSections(SettingsRegistry& r) {
     std::snprintf(key, sizeof key, "JikeiCond%zu", i);
     r.AddAt("ODDS_FILE", key, K, &SharedState::OddsFile, &OddsFileSettings::JikeiCond, i);
   }
+  r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutCondCont);
 
   r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
   r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);

@@ -112,6 +112,9 @@ struct OddsFileSettings {
   std::array<std::string, 5> JikeiCond = {kJikeiCondDefaults[0], kJikeiCondDefaults[1],
                                           kJikeiCondDefaults[2], kJikeiCondDefaults[3],
                                           kJikeiCondDefaults[4]};
+  // OutCondCont: the conditions a chosen-snapshot output applies, as the
+  // decimal digits of their numbers in order (1, 12, 123, 1234, 24, ...).
+  int OutCondCont = 1;
 };
 
 // [JV_LINK]

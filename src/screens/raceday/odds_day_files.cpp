@@ -39,10 +39,26 @@ std::string FieldOf(const std::string& line, size_t at, size_t n) {
   return f;
 }
 
-enum class DayRunEnd { kDone, kStopped, kFailed };
+bool LoadDayRaceOdds(const RaceTable& row, TOddsData& odds) {
+  return LoadRaceOdds(row.RaceKey, row.Month + row.Day, odds, {row.RaceKind, row.GradeCode, row.ClassCode},
+                      row.EntryCount);
+}
 
-// Goes over the races with the progress bar and the stop button; `each`
-// answers false to end the run after a failure it has reported.
+std::vector<int> AllDayRaces(const RaceDay& day) {
+  std::vector<int> races;
+  for (int i = 0; i < day.RaceCount; ++i) races.push_back(i);
+  return races;
+}
+
+std::string DoneText(std::string_view file, std::string_view particle, int count) {
+  return std::string(file) + std::string(particle) + "\r\n\n" + " " + std::to_string(count) +
+         SJ(u8" レース分の出力が終了しました");
+}
+
+void ShowStopped() { Vlm().messenger().Show(SJ(u8"出力を中断しました")); }
+
+}  // namespace
+
 DayRunEnd RunOverDayRaces(const std::vector<int>& races, const std::function<bool(int)>& each) {
   TVLM& v = Vlm();
   const int step = v.BeginProgress(static_cast<int>(races.size()));
@@ -65,25 +81,17 @@ DayRunEnd RunOverDayRaces(const std::vector<int>& races, const std::function<boo
   return end;
 }
 
-bool LoadDayRaceOdds(const RaceTable& row, TOddsData& odds) {
-  return LoadRaceOdds(row.RaceKey, row.Month + row.Day, odds, {row.RaceKind, row.GradeCode, row.ClassCode},
-                      row.EntryCount);
+bool SelectOutputRaces(TDden& menu, const std::string& title, const std::string& note, int operation) {
+  const RaceDay& day = menu.Day;
+  menu.InitRaceSelection(menu.Selection);
+  menu.Selection.Title = title;
+  menu.Selection.Note = note;
+  for (int i = 0; i < day.RaceCount; ++i) {
+    const bool run = !IsCancelledKind(day.RaceRows[static_cast<size_t>(i)].DataKind);
+    menu.Selection.State[static_cast<size_t>(i)] = run ? kRaceChosen : kRaceNotChosen;
+  }
+  return menu.SelectRaces(menu.Selection, operation);
 }
-
-std::vector<int> AllDayRaces(const RaceDay& day) {
-  std::vector<int> races;
-  for (int i = 0; i < day.RaceCount; ++i) races.push_back(i);
-  return races;
-}
-
-std::string DoneText(std::string_view file, std::string_view particle, int count) {
-  return std::string(file) + std::string(particle) + "\r\n\n" + " " + std::to_string(count) +
-         SJ(u8" レース分の出力が終了しました");
-}
-
-void ShowStopped() { Vlm().messenger().Show(SJ(u8"出力を中断しました")); }
-
-}  // namespace
 
 OddsFileRace DayOddsFileRace(const RaceDay& day, int index) {
   OddsFileRace race;
@@ -192,14 +200,10 @@ void OutputPatV50Odds(TDden& menu) {
   const RaceDay& day = menu.Day;
   TVLM& v = Vlm();
   const std::string kName = SJ(u8"擬似PAT V50形式");
-  menu.InitRaceSelection(menu.Selection);
-  menu.Selection.Title = kName + SJ(u8"・一括出力レースの選択");
-  menu.Selection.Note = kName + SJ(u8"のデータを出力するレースを選択して下さい");
-  for (int i = 0; i < day.RaceCount; ++i) {
-    const bool run = !IsCancelledKind(day.RaceRows[static_cast<size_t>(i)].DataKind);
-    menu.Selection.State[static_cast<size_t>(i)] = run ? kRaceChosen : kRaceNotChosen;
+  if (!SelectOutputRaces(menu, kName + SJ(u8"・一括出力レースの選択"),
+                         kName + SJ(u8"のデータを出力するレースを選択して下さい"), 2600)) {
+    return;
   }
-  if (!menu.SelectRaces(menu.Selection, 2600)) return;
 
   const std::string folder(TrimView(v.PatV50OutputDir));
   if (folder.empty()) {

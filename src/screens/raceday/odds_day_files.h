@@ -10,7 +10,10 @@
 // folder a source reads, that source is switched off and its switch is put
 // back at the end, also after a failure or a stop.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "intake/odds/odds_file_race.h"
 
@@ -38,6 +41,19 @@ class OddsSourcePause {
   bool active_;
   bool wasOn_ = true;
 };
+
+// How a day run over races ended.
+enum class DayRunEnd { kDone, kStopped, kFailed };
+
+// Goes over the races (day indexes) with the progress bar and the stop
+// button; `each` answers false to end the run after a failure it has
+// reported.
+DayRunEnd RunOverDayRaces(const std::vector<int>& races, const std::function<bool(int)>& each);
+
+// Offers the races of the day for a bulk output: every race that runs is
+// chosen beforehand, a cancelled one can be chosen. True when races were
+// chosen (menu.Selection holds them).
+bool SelectOutputRaces(TDden& menu, const std::string& title, const std::string& note, int operation);
 
 // "ヴェルモア仕様(CSV形式)(&O)": the odds CSV of the day, every race in day order.
 void OutputDayOddsCsv(TDden& menu);

@@ -11,6 +11,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/odds_day_files.h"
+#include "screens/raceday/odds_series_files.h"
 
 namespace zelq {
 namespace {
@@ -62,18 +63,29 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     a->setObjectName(QString::fromLatin1(item.name));
     QObject::connect(a, &QAction::triggered, menu, [&day, run = item.run] { run(day); });
   }
+  struct SeriesItem {
+    const char8_t* caption;
+    int kind;
+  };
   struct Sub {
     const char8_t* caption;
-    std::initializer_list<const char8_t*> items;
+    std::initializer_list<SeriesItem> items;
   };
   for (const Sub& s : {Sub{u8"時系列オッズ(フルCSV形式)(&J)",
-                           {u8"単勝(CSV形式)", u8"複勝(CSV形式)", u8"単複(CSV形式)", u8"連勝(CSV形式)",
-                            u8"枠連(8枠固定/CSV形式)", u8"馬連(18頭固定/CSV形式)"}},
+                           {{u8"単勝(CSV形式)", 0}, {u8"複勝(CSV形式)", 1}, {u8"単複(CSV形式)", 6},
+                            {u8"連勝(CSV形式)", 2}, {u8"枠連(8枠固定/CSV形式)", 3}, {u8"馬連(18頭固定/CSV形式)", 5}}},
                        Sub{u8"指定時系列オッズ(CSV形式)",
-                           {u8"単勝", u8"複勝", u8"単勝+複勝", u8"連勝", u8"枠連(８枠固定)", u8"馬連(18頭固定)"}},
-                       Sub{u8"指定時系列オッズ(JV-Dataオッズ仕様)", {u8"単複枠連", u8"馬連"}},
-                       Sub{u8"指定時系列オッズ(JV-Data速報オッズ生成)", {u8"単複枠連", u8"馬連", u8"単複枠連+馬連"}}}) {
-    AddBetOddsLaterItems(menu->addMenu(Q(s.caption)), s.items, u8"時系列オッズ一括出力");
+                           {{u8"単勝", 10}, {u8"複勝", 11}, {u8"単勝+複勝", 16}, {u8"連勝", 12},
+                            {u8"枠連(８枠固定)", 13}, {u8"馬連(18頭固定)", 15}}},
+                       Sub{u8"指定時系列オッズ(JV-Dataオッズ仕様)", {{u8"単複枠連", 50}, {u8"馬連", 55}}},
+                       Sub{u8"指定時系列オッズ(JV-Data速報オッズ生成)",
+                           {{u8"単複枠連", 70}, {u8"馬連", 75}, {u8"単複枠連+馬連", 77}}}}) {
+    QMenu* sub = menu->addMenu(Q(s.caption));
+    for (const SeriesItem& item : s.items) {
+      QAction* a = sub->addAction(Q(item.caption));
+      a->setObjectName(QStringLiteral("pmJikeiOutCsv%1").arg(item.kind));
+      QObject::connect(a, &QAction::triggered, menu, [&day, kind = item.kind] { OutputDaySeriesOdds(day, kind); });
+    }
   }
   menu->addSeparator();
   AddBetOddsHeading(menu, u8"<<オッズ人気順一括出力>>");

@@ -1,0 +1,185 @@
+// The race-day menu's time-series odds outputs over a generated day: the
+// stored series of Tokyo 11R and 12R, the chosen-snapshot CSV under four
+// conditions, the full series file and the regenerated real-time files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/progress.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "race_day_fixture.h"
+#include "screens/raceday/odds_series_files.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/race_selection.h"
+#include "support/fake_common_dialogs.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+using devtools::JvRecordBuilder;
+
+constexpr const char* kRace11 = "2024060205030111";
+constexpr const char* kRace12 = "2024060205030112";
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One win, place and bracket snapshot: data kind, announcement, win total
+// and the win odds of horses 1 and 2.
+std::string WinSnapshot(const char* raceId, char kind, const char* happyo, int total, int odds1, int odds2) {
+  JvRecordBuilder b("O1");
+  b.Header(kind, "20240602").SetRaceId(raceId).Set("HappyoTime", happyo);
+  b.SetAt("OddsTansyoUmaban", 0, 1).SetAt("OddsTansyoOdds", 0, odds1);
+  b.SetAt("OddsTansyoUmaban", 1, 2).SetAt("OddsTansyoOdds", 1, odds2);
+  b.Set("TotalHyoTansyo", total);
+  EXPECT_TRUE(b.ok()) << b.error();
+  std::string r = b.record();
+  return r.substr(0, r.size() - 2);
+}
+
+// The card day of 2024-06-02 with ten runners a race; Tokyo 12R starts at
+// 15:40 after a corrected race record.
+class OddsSeriesFilesTest : public test::VlmTest {
+ protected:
+  OddsSeriesFilesTest() {
+    Vlm().RaceCardRoot = Vlm().History.AddRoot(SJ(u8"出馬表"), 3);
+    test::StoreCardDay("20240602", 10);
+    std::string corrected = test::DayRaRecord("20240602", {"05", 12, '2', 10}, '2', "20240601");
+    corrected.replace(873, 4, "1540");
+    EXPECT_EQ(Vlm().EntDenRA(corrected), 1);
+    day_ = std::make_unique<TDden>(view_);
+    EXPECT_TRUE(day_->OpenRaceDay(test::kCardDay6));
+    // Series: 11R one snapshot at 14:00; 12R four and the final odds.
+    EXPECT_TRUE(SaveStringsToFile({WinSnapshot(kRace11, '1', "06021400", 700, 20, 90)}, JiOddsFilePath(kRace11, 0)));
+    race12_ = {WinSnapshot(kRace12, '1', "06021510", 1000, 25, 40), WinSnapshot(kRace12, '1', "06021520", 2000, 30, 45),
+               WinSnapshot(kRace12, '1', "06021530", 3000, 35, 50), WinSnapshot(kRace12, '1', "06021535", 4000, 38, 52),
+               WinSnapshot(kRace12, '5', "00000000", 5000, 41, 55)};
+    EXPECT_TRUE(SaveStringsToFile(race12_, JiOddsFilePath(kRace12, 0)));
+    auto& conditions = Vlm().OddsFile.JikeiCond;
+    conditions[1] = "0303000100010010";      // 10 minutes before post, that snapshot only
+    conditions[2] = "0200000000010000";      // the last snapshot
+    conditions[3] = "04000000000000001500";  // nearest to 15:00
+    conditions[4] = "01000002";              // the second snapshot
+    Vlm().OddsFile.OutCondCont = 1234;
+    Vlm().OddsFile.OddsFileFlag.Set(17, '0');  // no title line
+    SetRaceSelectionDialog([](TSelRaceCond&, TDden&, int) { return true; });
+  }
+  ~OddsSeriesFilesTest() override { SetRaceSelectionDialog(nullptr); }
+
+  const std::vector<std::string>& messages() { return env_.messenger().texts(); }
+
+  test::FakeDdenView view_;
+  std::unique_ptr<TDden> day_;
+  std::vector<std::string> race12_;
+};
+
+TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
+  const int row = 11;  // Tokyo 12R
+  ASSERT_EQ(day_->Day.RaceRows[row].RaceKey, "05243112");
+  ASSERT_EQ(day_->Day.RaceRows[row].PostTime, "15:40");
+  const std::string file = PathToSjis(env_.dir() / "win.csv");
+  test::FakeCommonDialogs dialogs;
+  std::string title;
+  dialogs.onFile = [&](const FileChooserRequest& r) {
+    title = r.title;
+    return file;
+  };
+  Vlm().JikeiCondNo = 2;
+  OutputDaySeriesOdds(*day_, 10);
+  EXPECT_EQ(title, SJ(u8"指定時系列オッズCSV形式一括出力ファイル名の指定"));
+  // 11R finds nothing at 14:50 and is not counted, but gets its last
+  // snapshot; 15:00 lies after all its snapshots, so the third gives none.
+  std::ifstream in(std::string(ZELQ_RACEDAY_FIXTURES) + "/series_win_1234.csv", std::ios::binary);
+  std::ostringstream reference;
+  reference << in.rdbuf();
+  std::string expected;
+  for (char c : reference.str()) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), expected);
+  EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、 23 レース中 1 レース出力しました．"));
+  EXPECT_EQ(Vlm().JikeiCondNo, 2);  // the odds window's condition stays
+
+  // A stopped run leaves the file as it was.
+  const std::string before = ReadFile(env_.dir() / "win.csv");
+  env_.messenger().Script(Answer::kAppend);
+  class StopAtOnce final : public ProgressSink {
+    void ShowBar(int, int) override {}
+    void SetPosition(int) override {}
+    void HideBar() override {}
+    void SetStatusText(std::string_view) override {}
+    void SetStoppable(bool) override {}
+    void KeepAlive() override { Vlm().StopRequested = true; }
+    void SetDateText(std::string_view) override {}
+  } stop;
+  Vlm().set_progress(stop);
+  OutputDaySeriesOdds(*day_, 10);
+  Vlm().set_progress(env_.progress());
+  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), before);
+  EXPECT_TRUE(messages().back().starts_with(SJ(u8"出力を中断しました")));
+}
+
+TEST_F(OddsSeriesFilesTest, FullSeriesFileOfEachRace) {
+  Vlm().JikeiretsuOutputDir = PathToSjis(env_.dir() / "series");
+  env_.messenger().Script(Answer::kYes);  // create the folder
+  OutputDaySeriesOdds(*day_, 0);
+  const std::string text = ReadFile(env_.dir() / "series" / "JT05243112.CSV");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+  EXPECT_TRUE(std::filesystem::exists(env_.dir() / "series" / "JT05243111.CSV"));
+  EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 2 レース出力しました．"));
+
+  Vlm().JikeiretsuOutputDir = " ";
+  OutputDaySeriesOdds(*day_, 0);
+  EXPECT_EQ(messages().back(),
+            SJ(u8"単勝時系列オッズ(CSV形式)出力用のフォルダが指定されていません.環境設定で指定して下さい"));
+}
+
+TEST_F(OddsSeriesFilesTest, RealTimeFilesFromTheFirstCondition) {
+  JvRecordBuilder q("O2");
+  q.Header('1', "20240602").SetRaceId(kRace12).Set("HappyoTime", "06021530");
+  ASSERT_TRUE(q.ok()) << q.error();
+  const std::string quinella = q.record().substr(0, q.record().size() - 2);
+  ASSERT_TRUE(SaveStringsToFile({quinella}, JiOddsFilePath(kRace12, 1)));
+
+  struct Case {
+    int kind;
+    bool win, quinella;
+    int count;
+  } cases[] = {{70, true, false, 1}, {75, false, true, 1}, {77, true, true, 1}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(SjisToPath(RtOddsFilePath(kRace12, 1)));
+    std::filesystem::remove(SjisToPath(RtOddsFilePath(kRace12, 2)));
+    env_.messenger().Script(Answer::kYes);
+    OutputDaySeriesOdds(*day_, c.kind);
+    std::string text;
+    EXPECT_EQ(LoadTextFile(RtOddsFilePath(kRace12, 1), &text), c.win) << c.kind;
+    if (c.win) EXPECT_EQ(text, race12_[2] + "\r\n");  // the 15:30 snapshot
+    EXPECT_EQ(LoadTextFile(RtOddsFilePath(kRace12, 2), &text), c.quinella) << c.kind;
+    if (c.quinella) EXPECT_EQ(text, quinella + "\r\n");
+    EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 1 レース出力しました．")) << c.kind;
+  }
+  EXPECT_FALSE(std::filesystem::exists(SjisToPath(RtOddsFilePath(kRace11, 1))));
+
+  // No: nothing is made.
+  std::filesystem::remove(SjisToPath(RtOddsFilePath(kRace12, 1)));
+  env_.messenger().Script(Answer::kNo);
+  OutputDaySeriesOdds(*day_, 70);
+  EXPECT_FALSE(std::filesystem::exists(SjisToPath(RtOddsFilePath(kRace12, 1))));
+}
+
+}  // namespace
+}  // namespace zelq
