@@ -102,6 +102,7 @@ OddsScreen::OddsScreen(OddsView* view) : Odds(&OwnOdds), view_(view) {
   for (size_t i = 0; i < 5; ++i) SortModes[i + 2] = s.SortMode[i] > 58 ? 10 : s.SortMode[i];
   FilterLow = s.FilterLow;
   FilterHigh = s.FilterHigh;
+  BoxSortMode = s.BoxSortMode >= 0 && s.BoxSortMode <= 2 ? s.BoxSortMode : 0;
   SelTypeRen = s.SelTypeRen;
   SelType3Ren = s.SelType3Ren;
   SelType3Tan = s.SelType3Tan;
@@ -132,6 +133,7 @@ OddsScreen::~OddsScreen() {
   s.SelType3Tan = SelType3Tan;
   s.FilterLow = FilterLow;
   s.FilterHigh = FilterHigh;
+  s.BoxSortMode = BoxSortMode;
   for (size_t i = 0; i < 5; ++i) s.SortMode[i] = SortModes[i + 2];
   if (TabsOrderChanged) s.TabsOrder = Tabs.tabsOrder;
   s.DispFieldFlag = UserItemSets;

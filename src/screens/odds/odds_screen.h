@@ -145,6 +145,8 @@ class OddsScreen : public RefreshReceiver {
   uint8_t OpenAsNew = 0;
   std::array<int, 7> SortModes{};
   int FilterLow = 0, FilterHigh = 9999999;
+  // The builder's order: 0 "目順", 1 "オッズ", 2 "指数和" (kept in the settings).
+  int BoxSortMode = 0;
   int SelTypeRen = 0, SelType3Ren = 0, SelType3Tan = 0;
   int SelectedHorse = 1;          // cbxSelUma + 1
   FlagString WindowMode;          // the window's copy of [ODDS_FILE] WindowMode

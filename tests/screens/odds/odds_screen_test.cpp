@@ -278,5 +278,28 @@ TEST_F(OddsSettingsTest, TheWindowWritesBackWhatItOwns) {
   EXPECT_EQ(s.BoxHideFlag, "000000000001111111111111111");
 }
 
+TEST_F(OddsSettingsTest, TheBuilderOrderStartsAtTheStoredOneAndIsWrittenBack) {
+  struct Case {
+    const char* stored;
+    int start;
+  };
+  for (const Case c : {Case{"1", 1}, Case{"2", 2}, Case{"0", 0}, Case{"7", 0}, Case{"-1", 0}}) {
+    LoadFrom(std::string("[ODDS_FILE]\r\nBoxSortMode=") + c.stored + "\r\n");
+    {
+      test::RecordingOddsView w;
+      EXPECT_EQ(w.screen.BoxSortMode, c.start) << c.stored;
+    }
+    EXPECT_EQ(OddsWindowSettings().BoxSortMode, c.start) << c.stored;
+  }
+  LoadFrom("[ODDS_FILE]\r\nBoxSortMode=0\r\n");
+  {
+    test::RecordingOddsView w;
+    w.screen.BoxSortMode = 2;
+  }
+  ASSERT_TRUE(Vlm().SaveIniFile());
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  EXPECT_EQ(OddsWindowSettings().BoxSortMode, 2);
+}
+
 }  // namespace
 }  // namespace zelq

@@ -8,11 +8,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,10 +65,19 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   lbBoxCount_ = new QLabel(plBox_);
   lbBoxCount_->setObjectName("lbBoxCount");
   box->addWidget(lbBoxCount_);
+  auto* head = new QHBoxLayout;
   lbBoxSortUmaTitle_ = new QLabel(plBox_);
   lbBoxSortUmaTitle_->setObjectName("lbBoxSortUmaTitle");
   lbBoxSortUmaTitle_->installEventFilter(this);
-  box->addWidget(lbBoxSortUmaTitle_);
+  head->addWidget(lbBoxSortUmaTitle_, 1);
+  spbSelItems_ = BoxPanelButton(plBox_, u8"表示項目", "spbSelItems");
+  head->addWidget(spbSelItems_);
+  box->addLayout(head);
+  pmSelItems_ = new QMenu(plBox_);
+  pmSelItems_->setObjectName("pmSelItems");
+  pmMarkCopy_ = new QMenu(plBox_);
+  pmMarkCopy_->setObjectName("pmMarkCopy");
+  connect(spbSelItems_, &QPushButton::clicked, this, [this] { PopupSelItems(); });
   dgBOX_ = new QTableWidget(plBox_);
   dgBOX_->setObjectName("dgBOX");
   dgBOX_->horizontalHeader()->hide();
@@ -77,6 +88,10 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   dgBOX_->installEventFilter(this);
   box->addWidget(dgBOX_, 1);
   connect(dgBOX_, &QTableWidget::cellClicked, this, [this](int row, int col) { BoxClicked(row, col); });
+  connect(dgBOX_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { BoxDoubleClicked(row, col); });
+  dgBOX_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(dgBOX_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMarkCopy(dgBOX_->viewport()->mapToGlobal(at)); });
   plBox_->hide();
 
   memDods_ = new QPlainTextEdit(window);
@@ -122,6 +137,10 @@ void OddsBoxPanel::BuildBuilder() {
   command(u8"全A", "spbAllMarkA", 2, 2, [this] { MarkBoxAll(screen_, 0); });
   command(u8"全B", "spbAllMarkB", 2, 3, [this] { MarkBoxAll(screen_, 1); });
   command(u8"全C", "spbAllMarkC", 2, 4, [this] { MarkBoxAll(screen_, 2); });
+  spbMarkCopyMenu_ = BoxPanelButton(plBuilder_, u8"入替・コピー", "spbMarkCopyMenu");
+  connect(spbMarkCopyMenu_, &QPushButton::clicked, this,
+          [this] { PopupMarkCopy(spbMarkCopyMenu_->mapToGlobal(QPoint(0, spbMarkCopyMenu_->height()))); });
+  marks->addWidget(spbMarkCopyMenu_, 2, 0, 1, 2);
   row->addLayout(marks);
 
   auto* filter = new QVBoxLayout;
@@ -156,12 +175,15 @@ void OddsBoxPanel::BuildBuilder() {
     QPushButton* b = BoxPanelButton(plBuilder_, orderButtons[static_cast<size_t>(i)].first,
                                     orderButtons[static_cast<size_t>(i)].second);
     b->setCheckable(true);
-    b->setChecked(i == 0);
+    b->setChecked(i == screen_.BoxSortMode);
     orders_->addButton(b, i);
     order->addWidget(b);
   }
   orders_->button(2)->setToolTip(Q(u8"各目の外部指数(出馬表用[1])の総和順"));
-  connect(orders_, &QButtonGroup::idClicked, this, [this] { Remake(); });
+  connect(orders_, &QButtonGroup::idClicked, this, [this](int id) {
+    screen_.BoxSortMode = id;
+    Remake();
+  });
   QPushButton* plate = BoxPanelButton(plBuilder_, u8"買い目テンプレートへ", "spbOpenPmemPlate");
   connect(plate, &QPushButton::clicked, this, [] {
     Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目"));
@@ -206,6 +228,8 @@ void OddsBoxPanel::Refresh() {
     filling_ = true;
     FillMakeTypes();
     filling_ = before;
+    if (QAbstractButton* b = orders_->button(screen_.BoxSortMode)) b->setChecked(true);
+    spbMarkCopyMenu_->setText(v == 24 ? Q(u8"マークコピー") : Q(u8"入替・コピー"));
     sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
   }
   if (p.builder && !remaking_) {
@@ -223,7 +247,7 @@ void OddsBoxPanel::Refresh() {
 void OddsBoxPanel::Remake() {
   if (screen_.CurrentView < 24 || screen_.CurrentView > 26) return;
   BoxBuildOptions options;
-  options.order = std::max(0, orders_->checkedId());
+  options.order = screen_.BoxSortMode;
   options.oddsFilter = ckbOddsFilter_->isChecked();
   options.noSale = ckbNoSale_->isChecked();
   const BoxBuildResult r = MakeBoxBets(screen_, options);
@@ -347,8 +371,107 @@ bool OddsBoxPanel::eventFilter(QObject* watched, QEvent* event) {
       BoxClicked(dgBOX_->currentRow(), dgBOX_->currentColumn());
       return true;
     }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      BoxDoubleClicked(dgBOX_->currentRow(), dgBOX_->currentColumn());
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void OddsBoxPanel::BoxDoubleClicked(int row, int col) {
+  if (row < 1) return;
+  const int horse = BoxRowHorse(screen_, row);
+  if (horse < 1 || horse > screen_.runners()) return;
+  const int item = screen_.BoxItemAt(col);
+  if (const int set = OddsScreen::BoxUMarkItemNo(item); set != 0) {
+    if (umarkMenu_) {
+      const QRect cell = dgBOX_->visualRect(dgBOX_->model()->index(row, col));
+      umarkMenu_(set, horse, dgBOX_->viewport()->mapToGlobal(cell.topRight()));
+    }
+    return;
+  }
+  // The A, B and C columns and the jockey do nothing.
+  if ((item >= 8 && item <= 10) || item == 25 || item == 255) return;
+  screen_.ShowUmaData(horse);
+}
+
+void OddsBoxPanel::FillSelItems() {
+  pmSelItems_->clear();
+  for (const OddsScreen::BoxSelItem& it : screen_.BoxSelItems()) {
+    QAction* a = pmSelItems_->addAction(ToQString(it.caption));
+    a->setCheckable(true);
+    a->setChecked(it.checked);
+    a->setEnabled(it.enabled);
+    a->setData(it.item);
+    const int item = it.item;
+    connect(a, &QAction::triggered, this, [this, item](bool checked) {
+      if (!screen_.ToggleBoxItem(item, checked)) return;
+      Refresh();
+      // The menu opens again so that several items can be switched.
+      QTimer::singleShot(0, this, [this] { PopupSelItems(); });
+    });
+  }
+}
+
+void OddsBoxPanel::PopupSelItems() {
+  FillSelItems();
+  if (!plBox_->isVisible()) return;
+  const QPoint at = spbSelItems_->isVisible() ? spbSelItems_->mapToGlobal(QPoint(0, spbSelItems_->height() * 3))
+                                              : dgBOX_->mapToGlobal(QPoint(0, 0));
+  pmSelItems_->popup(at);
+}
+
+void OddsBoxPanel::FillMarkCopy() {
+  pmMarkCopy_->clear();
+  const int v = screen_.CurrentView;
+  if (v >= 24 && v <= 26) {
+    const bool withC = v != 24;
+    const auto ranges = [&](const char8_t* caption, const char* name, int base) {
+      QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
+      sub->setObjectName(name);
+      const std::array<const char8_t*, 4> marks = {u8"A", u8"B", u8"C", u8"全て"};
+      for (int m = 0; m < 4; ++m) {
+        if (m == 2 && !withC) continue;
+        const int tag = base + m;
+        connect(sub->addAction(Q(marks[static_cast<size_t>(m)])), &QAction::triggered, this, [this, tag] {
+          const int row = dgBOX_->currentRow();
+          MarkCommand([this, tag, row] { MarkBoxRows(screen_, tag, row); });
+        });
+      }
+    };
+    ranges(u8"カーソル以上の全馬をマークする", "pmBoxMarkUpper", 0);
+    ranges(u8"カーソル以下の全馬をマークする", "pmBoxMarkLower", 100);
+    ranges(u8"カーソル以上の全馬のマークをクリアする", "pmBoxClearUpper", 1000);
+    ranges(u8"カーソル以下の全馬のマークをクリアする", "pmBoxClearLower", 1100);
+    const auto pairs = [&](const char8_t* caption, const char* name, std::vector<std::pair<const char8_t*, int>> items,
+                           size_t shownIn24, bool copy) {
+      QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
+      sub->setObjectName(name);
+      for (size_t i = 0; i < items.size() && (withC || i < shownIn24); ++i) {
+        const int tag = items[i].second;
+        connect(sub->addAction(Q(items[i].first)), &QAction::triggered, this, [this, tag, copy] {
+          MarkCommand([this, tag, copy] { copy ? CopyBoxMarks(screen_, tag) : SwapBoxMarks(screen_, tag); });
+        });
+      }
+    };
+    pairs(u8"全馬のマークの内容を入れ替える", "pmBoxExchangeMarks",
+          {{u8"Ａ　←→　Ｂ", 12}, {u8"Ａ　←→　Ｃ", 13}, {u8"Ｂ　←→　Ｃ", 23}}, 1, false);
+    pairs(u8"全馬のマークの内容をコピーする", "pmBoxCopyMarks",
+          {{u8"Ａ　→　Ｂ", 12}, {u8"Ｂ　→　Ａ", 21}, {u8"Ａ　→　Ｃ", 13}, {u8"Ｃ　→　Ａ", 31}, {u8"Ｂ　→　Ｃ", 23}, {u8"Ｃ　→　Ｂ", 32}},
+          2, true);
+    connect(pmMarkCopy_->addAction(Q(u8"マークを買い目テンプレートへ転送")), &QAction::triggered, this,
+            [] { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目")); });
+    pmMarkCopy_->addSeparator();
+  }
+  connect(pmMarkCopy_->addAction(Q(u8"表示項目の指定")), &QAction::triggered, this, [this] {
+    QTimer::singleShot(0, this, [this] { PopupSelItems(); });
+  });
+}
+
+void OddsBoxPanel::PopupMarkCopy(const QPoint& at) {
+  FillMarkCopy();
+  if (plBox_->isVisible()) pmMarkCopy_->popup(at);
 }
 
 }  // namespace zelq

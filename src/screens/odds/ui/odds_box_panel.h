@@ -11,6 +11,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QPoint;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +42,17 @@ class OddsBoxPanel : public QObject {
   // A left click on a data cell of the box grid: a mark toggled, or in
   // view 29 a virtual place set.
   void BoxClicked(int row, int col);
+  // A double click or Enter on a data cell: the horse's data, or the mark
+  // menu of a mark column.
+  void BoxDoubleClicked(int row, int col);
+  // pmUMark of the window: (set, horse, where).
+  void SetUMarkMenu(std::function<void(int, int, const QPoint&)> popup) { umarkMenu_ = std::move(popup); }
+  // "表示項目" (pmSelItems) and the mark menu pmMarkCopy, filled for the
+  // current view and shown at `at` (global).
+  QMenu* selItemsMenu() const { return pmSelItems_; }
+  QMenu* markCopyMenu() const { return pmMarkCopy_; }
+  void PopupSelItems();
+  void PopupMarkCopy(const QPoint& at);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +62,8 @@ class OddsBoxPanel : public QObject {
   void FillBoxGrid();
   void FillMakeTypes();
   void MarkCommand(const std::function<void()>& command);
+  void FillSelItems();
+  void FillMarkCopy();
 
   OddsScreen& screen_;
   std::function<void()> relayout_;
@@ -61,6 +76,9 @@ class OddsBoxPanel : public QObject {
   QButtonGroup* makeTypes_;
   QCheckBox *ckbOddsFilter_, *ckbNoSale_;
   QButtonGroup* orders_;
+  QPushButton *spbSelItems_, *spbMarkCopyMenu_;
+  QMenu *pmSelItems_, *pmMarkCopy_;
+  std::function<void(int, int, const QPoint&)> umarkMenu_;
   bool remaking_ = false;  // a remake runs (its relayout comes back)
   bool filling_ = false;   // the make types are being rebuilt
 };

@@ -148,6 +148,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   // The underlined cursor row follows the current cell.
   connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(), qOverload<>(&QWidget::update));
   boxPanel_ = new OddsBoxPanel(screen_, [this] { screen_.LayoutView(); }, this);
+  boxPanel_->SetUMarkMenu([this](int set, int horse, const QPoint& at) { PopupUMarkMenu(set, horse, at); });
   plVoteList_ = new OddsVotePanel(screen_, [this] { FillGrid(); },
                                   [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
   auto* gridRow = new QHBoxLayout;

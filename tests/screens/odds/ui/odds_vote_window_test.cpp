@@ -109,5 +109,108 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   EXPECT_EQ(w->votePanel()->list()->rowCount(), 4);
 }
 
+
+TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  w->viewChooser()->setCurrentIndex(26);
+  test::Settle(s.window());
+  OddsBoxPanel* panel = w->boxPanel();
+  QTableWidget* box = panel->boxGrid();
+  ASSERT_TRUE(box->isVisibleTo(w));
+  const auto columnOf = [&](int item) {
+    for (int c = 0; c < box->columnCount(); ++c) {
+      if (screen.BoxItemAt(c) == item) return c;
+    }
+    return -1;
+  };
+
+  // "表示項目": "順位" is hidden at first; checked, its column leads and
+  // the menu opens again.
+  EXPECT_EQ(columnOf(18), -1);
+  panel->boxPanel()->findChild<QPushButton*>(QStringLiteral("spbSelItems"))->click();
+  test::Settle(s.window());
+  QMenu* items = panel->selItemsMenu();
+  ASSERT_TRUE(items->isVisible());
+  QAction* rank = nullptr;
+  for (QAction* a : items->actions()) {
+    if (a->data().toInt() == 18) rank = a;
+    if (a->data().toInt() == 0 || a->data().toInt() == 8) EXPECT_FALSE(a->isEnabled()) << a->data().toInt();
+  }
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->text(), Q(u8"順位"));
+  EXPECT_FALSE(rank->isChecked());
+  rank->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(columnOf(18), 0);
+  EXPECT_EQ(box->item(0, 0)->text(), Q(u8"順"));
+  EXPECT_EQ(box->item(2, 0)->text(), QStringLiteral(" 2"));
+  EXPECT_TRUE(items->isVisible());
+  items->hide();
+
+  // The mark menu: A for the rows up to the cursor, then copied to B.
+  const int columnA = columnOf(8), columnB = columnOf(9);
+  ASSERT_GE(columnA, 0);
+  ASSERT_GE(columnB, 0);
+  box->setCurrentCell(2, columnA);
+  panel->PopupMarkCopy(box->mapToGlobal(QPoint(0, 0)));
+  QMenu* copy = panel->markCopyMenu();
+  ASSERT_NE(copy->findChild<QMenu*>(QStringLiteral("pmBoxMarkUpper")), nullptr);
+  copy->findChild<QMenu*>(QStringLiteral("pmBoxMarkUpper"))->actions()[0]->trigger();
+  test::Settle(s.window());
+  copy->findChild<QMenu*>(QStringLiteral("pmBoxCopyMarks"))->actions()[0]->trigger();  // "Ａ　→　Ｂ"
+  test::Settle(s.window());
+  copy->hide();
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(box->item(row, columnA)->text() == Q(u8"Ａ"), row <= 2) << row;
+    EXPECT_EQ(box->item(row, columnB)->text() == Q(u8"Ｂ"), row <= 2) << row;
+  }
+  EXPECT_EQ(copy->findChild<QMenu*>(QStringLiteral("pmBoxExchangeMarks"))->actions().size(), 3);
+
+  // Double click / Enter: the name opens the horse data, A does nothing, a
+  // horse-mark column pops up the mark menu.
+  size_t said = messenger_.texts().size();
+  box->setCurrentCell(1, columnOf(4));
+  Press(box, Qt::Key_Return);
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_NE(LastMessage().find(detail::SjisFromU8(u8"馬データ")), std::string::npos);
+  said = messenger_.texts().size();
+  panel->BoxDoubleClicked(1, columnA);
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  if (const int mark = columnOf(1); mark >= 0) {
+    panel->BoxDoubleClicked(1, mark);
+    QMenu* umark = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+    ASSERT_NE(umark, nullptr);
+    EXPECT_TRUE(umark->isVisible());
+    umark->hide();
+  }
+
+  // "オッズ" is kept: the window opened again starts with it and the items.
+  panel->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbBoxSortOdds"))->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.BoxSortMode, 1);
+  w->CloseWindow();
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
+  ASSERT_TRUE(Windows<TfmDods>(s).empty());
+  Press(Windows<TMden>(s)[0]->grid(), Qt::Key_F10);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDods>(s).size(), 1u);
+  w = Windows<TfmDods>(s)[0];
+  EXPECT_EQ(w->screen().BoxSortMode, 1);
+  w->viewChooser()->setCurrentIndex(26);
+  test::Settle(s.window());
+  EXPECT_TRUE(w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbBoxSortOdds"))->isChecked());
+  EXPECT_EQ(w->screen().BoxItemAt(0), 18);
+  w->CloseWindow();
+  test::Settle(s.window());
+}
 }  // namespace
 }  // namespace zelq
