@@ -148,10 +148,14 @@ void OddsBoxPanel::BuildBuilder() {
   ckbOddsFilter_->setObjectName("ckbOddsFilter");
   ckbNoSale_ = new QCheckBox(Q(u8"無投票を含める"), plBuilder_);
   ckbNoSale_->setObjectName("ckbNoSale");
+  // "★" leaves out the trifectas priced low against their trio (a
+  // developer's tool, shown in the developer mode only).
+  cbxVRate_ = new QCheckBox(Q(u8"★"), plBuilder_);
+  cbxVRate_->setObjectName("cbxVRate");
   sttOddsFilter_ = new QLabel(plBuilder_);
   sttOddsFilter_->setObjectName("sttOddsFilter");
   QPushButton* range = BoxPanelButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
-  for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_}) {
+  for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_, cbxVRate_}) {
     connect(c, &QCheckBox::toggled, this, [this] { Remake(); });
     filter->addWidget(c);
   }
@@ -229,6 +233,7 @@ void OddsBoxPanel::Refresh() {
     FillMakeTypes();
     filling_ = before;
     if (QAbstractButton* b = orders_->button(screen_.BoxSortMode)) b->setChecked(true);
+    cbxVRate_->setVisible(Vlm().DeveloperMode);
     spbMarkCopyMenu_->setText(v == 24 ? Q(u8"マークコピー") : Q(u8"入替・コピー"));
     sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
   }
@@ -250,6 +255,7 @@ void OddsBoxPanel::Remake() {
   options.order = screen_.BoxSortMode;
   options.oddsFilter = ckbOddsFilter_->isChecked();
   options.noSale = ckbNoSale_->isChecked();
+  options.valueRate = cbxVRate_->isChecked() && Vlm().DeveloperMode;
   const BoxBuildResult r = MakeBoxBets(screen_, options);
   lbBoxCount_->setText(ToQString(r.countText));
   lbBoxKitai_->setText(ToQString(r.summaryText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

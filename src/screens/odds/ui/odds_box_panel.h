@@ -33,6 +33,7 @@ class OddsBoxPanel : public QObject {
   QWidget* builderPanel() const { return plBuilder_; }
   QPlainTextEdit* memo() const { return memDods_; }
   QTableWidget* boxGrid() const { return dgBOX_; }
+  QCheckBox* valueRateCheck() const { return cbxVRate_; }
 
   // After every layout: the panels the view shows, the box grid, and in a
   // builder view the made combinations anew.
@@ -74,7 +75,7 @@ class OddsBoxPanel : public QObject {
   QPlainTextEdit* memDods_;
   QWidget* rgMakeType_;
   QButtonGroup* makeTypes_;
-  QCheckBox *ckbOddsFilter_, *ckbNoSale_;
+  QCheckBox *ckbOddsFilter_, *ckbNoSale_, *cbxVRate_;
   QButtonGroup* orders_;
   QPushButton *spbSelItems_, *spbMarkCopyMenu_;
   QMenu *pmSelItems_, *pmMarkCopy_;

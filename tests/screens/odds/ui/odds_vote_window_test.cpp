@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_vote.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -123,6 +125,7 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
   OddsBoxPanel* panel = w->boxPanel();
   QTableWidget* box = panel->boxGrid();
   ASSERT_TRUE(box->isVisibleTo(w));
+  EXPECT_FALSE(panel->valueRateCheck()->isVisibleTo(w));  // developer mode only
   const auto columnOf = [&](int item) {
     for (int c = 0; c < box->columnCount(); ++c) {
       if (screen.BoxItemAt(c) == item) return c;
@@ -209,6 +212,39 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
   test::Settle(s.window());
   EXPECT_TRUE(w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbBoxSortOdds"))->isChecked());
   EXPECT_EQ(w->screen().BoxItemAt(0), 18);
+  w->CloseWindow();
+  test::Settle(s.window());
+}
+
+TEST_F(TfmDodsWindowTest, TheStarLeavesOutTrifectasPricedLowAgainstTheirTrio) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({"-DEVELOPER"}));
+  s.window().resize(1280, 860);
+  s.window().show();
+  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  w->viewChooser()->setCurrentIndex(26);
+  test::Settle(s.window());
+  QCheckBox* star = w->boxPanel()->valueRateCheck();
+  ASSERT_TRUE(star->isVisibleTo(w));
+  EXPECT_EQ(star->text(), Q(u8"★"));
+  w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbAllMarkA"))->click();
+  test::Settle(s.window());
+  const std::vector<std::string> all = screen.MadeBets;
+  ASSERT_FALSE(all.empty());
+  std::vector<std::string> low;
+  for (const std::string& b : all) {
+    const int x = std::stoi(b.substr(0, 2)), y = std::stoi(b.substr(2, 2)), z = std::stoi(b.substr(4, 2));
+    if (TrifectaValueRatio(*screen.Odds, x, y, z) < 0.7) low.push_back(b);
+  }
+  EXPECT_LT(low.size(), all.size());  // the race has trifectas to leave out
+  star->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.MadeBets, low);
+  star->click();
+  test::Settle(s.window());
+  EXPECT_EQ(screen.MadeBets, all);
   w->CloseWindow();
   test::Settle(s.window());
 }
