@@ -4,16 +4,24 @@
 
 namespace zelq {
 
-int DdenRaceDay::RaceCount() const { return menu_.Day.RaceCount; }
+int DdenRaceDay::RaceCount() const {
+  const TDden* m = menu();
+  return m != nullptr ? m->Day.RaceCount : 0;
+}
 
-std::string DdenRaceDay::RaceLine(int index) const { return menu_.GetRaceLine(index); }
+std::string DdenRaceDay::RaceLine(int index) const {
+  const TDden* m = menu();
+  return m != nullptr ? m->GetRaceLine(index) : std::string();
+}
 
 std::string DdenRaceDay::RunnerLine(int index, int horse) const {
-  return menu_.GetRunnerLine(index, horse);
+  const TDden* m = menu();
+  return m != nullptr ? m->GetRunnerLine(index, horse) : std::string();
 }
 
 bool DdenRaceDay::RaceRow(int index, CardDayRow& row) const {
-  const RaceTable* t = menu_.Row(index);
+  const TDden* m = menu();
+  const RaceTable* t = m != nullptr ? m->Row(index) : nullptr;
   if (t == nullptr) return false;
   row.raceKey = t->RaceKey;
   row.raceNo = t->RaceNo;
@@ -32,25 +40,35 @@ bool DdenRaceDay::RaceRow(int index, CardDayRow& row) const {
 }
 
 void DdenRaceDay::SetRaceMarks(int index, const std::array<std::string, 3>& marks) {
-  if (!menu_.Day.ValidIndex(index)) return;
-  RaceTable& t = menu_.Day.RaceRows[static_cast<size_t>(index)];
+  TDden* m = menu();
+  if (m == nullptr || !m->Day.ValidIndex(index)) return;
+  RaceTable& t = m->Day.RaceRows[static_cast<size_t>(index)];
   t.RaceMark1 = marks[0];
   t.RaceMark2 = marks[1];
   t.RaceMark3 = marks[2];
 }
 
 int DdenRaceDay::StepRace(int index, int step, bool placeOrder) const {
+  const TDden* m = menu();
+  if (m == nullptr) return -1;
   if (placeOrder) {
     const int next = index + step;
-    return menu_.Day.ValidIndex(index) && menu_.Day.ValidIndex(next) ? next : -1;
+    return m->Day.ValidIndex(index) && m->Day.ValidIndex(next) ? next : -1;
   }
-  return step > 0 ? menu_.NextRaceIndex(index) : menu_.PrevRaceIndex(index);
+  return step > 0 ? m->NextRaceIndex(index) : m->PrevRaceIndex(index);
 }
 
-void DdenRaceDay::SelectRace(int index) { menu_.SelectRaceRow(index); }
+void DdenRaceDay::SelectRace(int index) {
+  if (TDden* m = menu()) m->SelectRaceRow(index);
+}
 
 bool DdenRaceDay::PlainMeetingColours() const {
-  return menu_.ParallelView() || menu_.NotPlaceColor;
+  const TDden* m = menu();
+  return m != nullptr && (m->ParallelView() || m->NotPlaceColor);
+}
+
+void DdenRaceDay::ReloadDay() {
+  if (TDden* m = menu()) m->ReloadRaceDay();
 }
 
 }  // namespace zelq

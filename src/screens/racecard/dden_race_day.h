@@ -1,6 +1,8 @@
 #pragma once
 // The race-day menu (TDden) as the race cards opened from it see it.
 
+#include <memory>
+
 #include "screens/racecard/card_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 
@@ -18,9 +20,10 @@ class HeadlessDdenView final : public DdenView {
   void* OwnerHandle() override { return nullptr; }
 };
 
+// Answers nothing (no races, no lines) once its menu has gone.
 class DdenRaceDay : public CardRaceDay {
  public:
-  explicit DdenRaceDay(TDden& menu) : menu_(menu) {}
+  explicit DdenRaceDay(TDden& menu) : menu_(&menu), presence_(menu.Presence()) {}
 
   int RaceCount() const override;
   std::string RaceLine(int index) const override;
@@ -30,12 +33,15 @@ class DdenRaceDay : public CardRaceDay {
   int StepRace(int index, int step, bool placeOrder) const override;
   void SelectRace(int index) override;
   bool PlainMeetingColours() const override;
-  void ReloadDay() override { menu_.ReloadRaceDay(); }
+  void ReloadDay() override;
 
-  TDden& menu() { return menu_; }
+  // The menu; null once it has gone.
+  TDden* menu() { return presence_.expired() ? nullptr : menu_; }
+  const TDden* menu() const { return presence_.expired() ? nullptr : menu_; }
 
  private:
-  TDden& menu_;
+  TDden* menu_;
+  std::weak_ptr<const void> presence_;
 };
 
 }  // namespace zelq

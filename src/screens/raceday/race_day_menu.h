@@ -7,6 +7,7 @@
 // and the function keys. Its Qt window implements DdenView and shows what
 // this class holds.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -381,6 +382,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   void ClearPendingSelection() { pendingColumn_ = -1; }
 
   DdenView& view() { return view_; }
+  // Expires when the menu goes: a card that keeps a view of the menu asks it
+  // before each use, as a card may outlive the menu it was opened from.
+  std::weak_ptr<const void> Presence() const { return presence_; }
 
   RaceDay Day;
   NodeId OwnNode = 0;
@@ -409,6 +413,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   int SidePanelWidth = 460;
 
  private:
+  std::shared_ptr<const void> presence_ = std::make_shared<const int>(0);
   // Registers the window in the history under `parent` as "出馬表".
   void Register(NodeId parent);
   void AfterLoad();

@@ -3,6 +3,8 @@
 // lines, and the day's scratches and jockey changes.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/tvlm.h"
 #include "card_fixture.h"
 #include "foundation/blank_text.h"
@@ -126,6 +128,47 @@ TEST_F(RaceLoadingTest, AStoredAddedPrizeBeyond32Bits) {
   const CardHeaderView& p = card.panels;
   EXPECT_EQ(p.prizeHint,
             p.prize + "\r\n" + SJ(u8"付加賞 [1着] 1000000.0万 [2着] 300000.0万 [3着] 0.0万 "));
+}
+
+// A card outlives the race-day menu it was opened from: the menu's view
+// then answers nothing, and the card keeps the race it shows.
+TEST_F(RaceLoadingTest, ACardWhoseMenuHasGoneKeepsItsRaceAndStepsNowhere) {
+  ASSERT_TRUE(test::RegisterRecords({CardRa(kRaceId, '7', 2).Take(), CardSe(kRaceId, '7', 1).Take(),
+                                     CardSe(kRaceId, '7', 2).Take()}));
+  HeadlessDdenView view;
+  auto menu = std::make_unique<TDden>(view);
+  ASSERT_TRUE(menu->LoadRaceDay("240601"));
+  DdenRaceDay day(*menu);
+  const int index = menu->Day.FindRaceByNo(5, 11);
+  ASSERT_GE(index, 0);
+  RaceCard card;
+  card.day = &day;
+  card.raceIndex = index;
+  card.raceRecord = menu->GetRaceLine(index);
+  card.ShowRace();
+  ASSERT_EQ(card.runnerCount, 2);
+  ASSERT_EQ(day.menu(), menu.get());
+  const std::string key = card.raceKey;
+
+  menu.reset();
+  EXPECT_EQ(day.menu(), nullptr);
+  EXPECT_EQ(day.RaceCount(), 0);
+  EXPECT_EQ(day.RaceLine(index), "");
+  EXPECT_EQ(day.RunnerLine(index, 1), "");
+  CardDayRow row;
+  EXPECT_FALSE(day.RaceRow(index, row));
+  EXPECT_EQ(day.StepRace(index, 1, false), -1);
+  EXPECT_EQ(day.StepRace(index, -1, true), -1);
+  EXPECT_FALSE(day.PlainMeetingColours());
+  day.SelectRace(index);
+  day.SetRaceMarks(index, {"a", "b", "c"});
+  day.ReloadDay();
+  EXPECT_FALSE(card.SwitchRace(1, false));
+  EXPECT_FALSE(card.SwitchRace(-1, true));
+  EXPECT_FALSE(card.ShowRaceAt(index));
+  EXPECT_EQ(card.raceIndex, index);
+  EXPECT_EQ(card.raceKey, key);
+  EXPECT_EQ(card.runners.size(), 2u);
 }
 
 // The start-time panel and the card kind by the race record's data kind.

@@ -305,6 +305,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
 }
 
 TMden::~TMden() {
+  // The menu's race list no longer hands its choice to this card.
+  auto* dden = dynamic_cast<DdenRaceDay*>(day_.get());
+  if (TDden* menu = dden != nullptr ? dden->menu() : nullptr) {
+    if (menu->CallingCard == this) menu->PopupRaceList(nullptr);
+  }
   TVLM& v = Vlm();
   if (card_.ownNode != 0 && v.IsHistoryNode(card_.ownNode)) {
     v.History.CloseHistoryChildren(card_.ownNode);
@@ -737,10 +742,11 @@ void TMden::PopupOtherRaces() {
   delete otherRacesMenu_;
   offered_.clear();
   CardRaceDay* day = card_.day;
-  if (auto* dden = day != nullptr ? dynamic_cast<DdenRaceDay*>(day) : nullptr) {
+  auto* dden = day != nullptr ? dynamic_cast<DdenRaceDay*>(day) : nullptr;
+  if (TDden* open = dden != nullptr ? dden->menu() : nullptr) {
     // The race-day menu's own race list, one column per racecourse, which
     // hands the choice back.
-    TDden& menu = dden->menu();
+    TDden& menu = *open;
     menu.PopupRaceList(this);
     otherRacesMenu_ = MakeRaceListMenu(this, menu, card_.raceIndex);
     for (QToolButton* b : otherRacesMenu_->findChildren<QToolButton*>(QStringLiteral("raceItem"))) {
@@ -849,6 +855,11 @@ void RegisterRaceCardScreens() {
     TMden* card = OpenRaceCard(std::make_unique<DdenRaceDay>(*o.menu), o.raceIndex, o.parent,
                                o.noReproduction, owner);
     if (card == nullptr) return false;
+    // The card reads its runners from the menu: it closes with the menu's
+    // window, as the windows opened from a window do.
+    if (owner != nullptr) {
+      QObject::connect(owner, &QObject::destroyed, card, [card] { card->CloseWindow(); });
+    }
     if (o.mode == 101) card->card().PressResults();
     return true;
   });

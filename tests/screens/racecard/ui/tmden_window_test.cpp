@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPointer>
 #include <QHeaderView>
 
 #include "../../raceday/race_day_fixture.h"
@@ -40,6 +41,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/marks_horse.h"
 #include "../../../app/ui/session_fixture.h"
+#include "card_window_fixture.h"
 
 namespace zelq {
 namespace {
@@ -467,6 +469,36 @@ TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
   EXPECT_EQ(w->tabs()->currentIndex(), tab);
   EXPECT_EQ(w->grid()->model()->rowCount(), card.runnerCount + 1);
   EXPECT_EQ(w->grid()->model()->columnCount() + w->rightGrid()->model()->columnCount(), cols.count);
+}
+
+TEST_F(TMdenWindowTest, ACardClosesWithItsRaceDayMenu) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->card().raceKey, "08243110");
+  const size_t messages = messenger_.texts().size();
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  auto* close = menus[0]->findChild<QAbstractButton*>(QStringLiteral("spbClose"));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  // Until the menu goes, the card still steps through its races.
+  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
+  for (QPushButton* b : w->findChildren<QPushButton*>()) {
+    if (b->text() == Q(u8"↓次のレース")) b->click();
+  }
+  EXPECT_EQ(w->card().raceKey, "08243111");
+  // The menu goes and takes its card with it; nothing is said.
+  QPointer<TMden> card(w);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Windows<DdenWindow>(s).empty());
+  EXPECT_TRUE(Windows<TMden>(s).empty());
+  EXPECT_TRUE(card.isNull());
+  EXPECT_EQ(messenger_.texts().size(), messages);
 }
 
 }  // namespace
