@@ -82,7 +82,7 @@ TEST_F(FoReadCommandsTest, OutputsEqualTheFilesWrittenFromTheLayouts) {
   EXPECT_EQ(written, Fixture("fo_read_out/tag0.txt"));
 }
 
-// The Part's sort codes: 0-8 ascending by the column's key (the same code
+// The list's sort codes: 0-8 ascending by the column's key (the same code
 // twice reverses), 30-59 grouped by race, 60-89 descending.
 TEST_F(FoReadCommandsTest, SortCodes) {
   // 0: A win 1000 odds 5.2; 1: B quinella no amount 12.3; 2: A place 300

@@ -222,7 +222,7 @@ void FoReadDialog::OpenCell(int row, int column) {
     if (list_->EditAmount(row)) Fill();
     return;
   }
-  // The developers' look at a multi ticket's stored specification.
+  // The developers' look at a multi ticket's stored make-up.
   if (!Shared().DeveloperMode || row < 0 || static_cast<size_t>(row) >= list_->Lines().size()) return;
   const TFoData& fo = list_->Lines()[static_cast<size_t>(row)].Ticket;
   if (IsMultiBetType(fo.BetType)) ShowDispMes(fo.MultiSpec);

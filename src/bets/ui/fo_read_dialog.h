@@ -51,7 +51,7 @@ class FoReadDialog : public QDialog {
   // F4 and "金額一括設定": one amount for every line.
   void EnterSameAmount();
   // Enter or a double click: the amount column edits the amount; in
-  // developer mode another column shows a multi ticket's specification.
+  // developer mode another column shows a multi ticket's make-up.
   void OpenCell(int row, int column);
   // F5: odds and results of every line.
   void ReadOdds();
