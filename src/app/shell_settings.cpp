@@ -154,6 +154,7 @@ void RegisterSharedSections(SettingsRegistry& r) {
     r.AddAt("ODDS_FILE", key, K, &SharedState::OddsFile, &OddsFileSettings::JikeiCond, i);
   }
   r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutCondCont);
+  r.Add("ODDS_FILE", "OutRaceData", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutRaceData);
 
   r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
   r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);

@@ -62,7 +62,7 @@ bool OpenOutputTextFile(std::string_view fileName, OutputTextFile* file, int ove
   const std::filesystem::path path = SjisToPath(fileName);
   const FileStat st = v.files().Stat(path);
   bool append = false;
-  if (st.exists) {
+  if (st.exists && overwriteDefault != kOutputReplaceSilently) {
     const std::string q = SJ(u8"同名のファイルが存在します．処理を選択してください．") + "\r\n" +
                           std::string(fileName);
     const Answer a = v.messenger().Ask(q, Buttons::kAppendOverwriteCancel,

@@ -57,6 +57,8 @@ class OutputTextFile {
 // "ファイル[ <name> ]が開けません" and gives false. Every file opened, except the
 // work file TempFileName1(), goes into the output-file history.
 bool OpenOutputTextFile(std::string_view fileName, OutputTextFile* file, int overwriteDefault);
+// overwriteDefault for an output that replaces its file without asking.
+inline constexpr int kOutputReplaceSilently = 2;
 
 // True to write the file: when it exists, asks its name without folder +
 // "同名のファイルがあります. 上書きしますか？ " (No gives false). A name that may

@@ -115,6 +115,8 @@ struct OddsFileSettings {
   // OutCondCont: the conditions a chosen-snapshot output applies, as the
   // decimal digits of their numbers in order (1, 12, 123, 1234, 24, ...).
   int OutCondCont = 1;
+  // OutRaceData: 1 puts a race data line before each popularity table.
+  int OutRaceData = 0;
 };
 
 // [JV_LINK]

@@ -12,6 +12,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/odds_series_files.h"
+#include "screens/raceday/odds_table_files.h"
 
 namespace zelq {
 namespace {
@@ -88,16 +89,26 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     }
   }
   menu->addSeparator();
+  struct TableItem {
+    const char8_t* caption;
+    int tag;
+  };
   AddBetOddsHeading(menu, u8"<<オッズ人気順一括出力>>");
-  AddBetOddsLaterItems(menu,
-                       {u8"３連複人気順(CSV形式)", u8"３連単人気順(CSV形式)", u8"人気マトリクス(CSV形式)",
-                        u8"馬単マトリクス(CSV形式)"},
-                       u8"オッズ人気順一括出力");
-  AddBetOddsHeading(menu, u8"<<クリップボードにコピー/エクセル内貼り付け用>>");
-  AddBetOddsLaterItems(menu,
-                       {u8"３連複人気順(CSV形式/エクセル用)", u8"３連単人気順(CSV形式エクセル用)",
-                        u8"人気マトリクス(CSV形式/エクセル用)", u8"馬単マトリクス(CSV形式/エクセル用)"},
-                       u8"オッズ人気順一括出力");
+  for (const TableItem& item : {TableItem{u8"３連複人気順(CSV形式)", 116}, TableItem{u8"３連単人気順(CSV形式)", 117},
+                                TableItem{u8"人気マトリクス(CSV形式)", 100}, TableItem{u8"馬単マトリクス(CSV形式)", 101},
+                                TableItem{nullptr, 0},
+                                TableItem{u8"３連複人気順(CSV形式/エクセル用)", 616},
+                                TableItem{u8"３連単人気順(CSV形式エクセル用)", 617},
+                                TableItem{u8"人気マトリクス(CSV形式/エクセル用)", 600},
+                                TableItem{u8"馬単マトリクス(CSV形式/エクセル用)", 601}}) {
+    if (item.caption == nullptr) {
+      AddBetOddsHeading(menu, u8"<<クリップボードにコピー/エクセル内貼り付け用>>");
+      continue;
+    }
+    QAction* a = menu->addAction(Q(item.caption));
+    a->setObjectName(QStringLiteral("pmJikeiOutCsv%1").arg(item.tag));
+    QObject::connect(a, &QAction::triggered, menu, [&day, tag = item.tag] { OutputDayOddsTables(day, tag); });
+  }
   return menu;
 }
 
