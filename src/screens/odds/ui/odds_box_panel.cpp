@@ -22,14 +22,18 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/code_colors.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/year_window.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_virtual_result.h"
+#include "screens/odds/ui/odds_grid_delegate.h"
 
 namespace zelq {
 
@@ -50,6 +54,8 @@ const char8_t* BoxItemHeader(int item) {
       u8"騎手", u8"番"};
   return item >= 0 && item < 27 ? titles[static_cast<size_t>(item)] : u8"";
 }
+
+constexpr Color kBoxGridColor = 0xFFFFD0;
 
 std::string BoxOddsText(int odds10) { return odds10 > 0 ? StrFormat("%6.1f", odds10 / 10.0) : std::string(); }
 std::string BoxRankText(int rank) { return rank > 0 ? StrFormat("%2d", rank) : std::string(); }
@@ -86,6 +92,7 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   dgBOX_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgBOX_->setStyleSheet(QStringLiteral("QTableWidget { background: #D0FFFF; }"));
   dgBOX_->installEventFilter(this);
+  dgBOX_->setItemDelegate(new OddsGridDelegate(dgBOX_));
   box->addWidget(dgBOX_, 1);
   connect(dgBOX_, &QTableWidget::cellClicked, this, [this](int row, int col) { BoxClicked(row, col); });
   connect(dgBOX_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { BoxDoubleClicked(row, col); });
@@ -274,67 +281,130 @@ void OddsBoxPanel::FillBoxGrid() {
     const int width = item == 4 ? 15 : item == 25 ? 8 : (item == 7 || item == 11 || item == 15 || item == 19) ? 6 : item == 16 ? 4 : 2;
     dgBOX_->setColumnWidth(c, width * unit + Vlm().MainWindow.CellSize + 5);
     auto* head = new QTableWidgetItem(Q(BoxItemHeader(item)));
-    head->setBackground(item == screen_.BoxSortItem ? QColor(Qt::cyan) : QColor(Qt::blue));
-    head->setForeground(item == screen_.BoxSortItem ? Qt::black : Qt::white);
+    // The sort column black on aqua; the preferred mark set's column red.
+    const bool sorted = item == screen_.BoxSortItem;
+    const bool preferred = OddsScreen::BoxUMarkItemNo(item) != 0 && OddsScreen::BoxUMarkItemNo(item) == screen_.UMarkNo;
+    head->setBackground(sorted ? (preferred ? QColor(0xFF, 0x80, 0x80) : QColor(Qt::cyan))
+                               : (preferred ? QColor(Qt::red) : QColor(Qt::blue)));
+    head->setForeground(sorted ? Qt::black : Qt::white);
     dgBOX_->setItem(0, c, head);
   }
   const TOddsData* o = screen_.Odds;
   for (int r = 1; r <= n; ++r) {
     const int h = BoxRowHorse(screen_, r);
     for (int c = 0; c < static_cast<int>(items.size()); ++c) {
-      const int item = items[static_cast<size_t>(c)];
-      std::string text;
-      QColor back(0xD0, 0xFF, 0xFF), font(Qt::black);
-      if (h >= 1 && o != nullptr) {
-        const TOddsUma* u = h <= static_cast<int>(screen_.UmaList.size()) ? &screen_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
-        const size_t x = static_cast<size_t>(h);
-        const int set = OddsScreen::BoxUMarkItemNo(item);
-        if (set != 0 && u != nullptr) {
-          text = u->Marks[static_cast<size_t>(set)];
-        } else if (item >= 8 && item <= 10) {
-          const int which = item - 8;
-          font = Qt::gray;
-          text = ZenkakuNum2(h);
-          if (screen_.CurrentView == 29) {
-            if (screen_.VirtualOrder[static_cast<size_t>(which + 1)] == h) {
-              static const std::array<QColor, 3> colours = {QColor(Qt::red), QColor(Qt::blue), QColor(0, 128, 0)};
-              text = which == 0 ? SJ(u8"１") : which == 1 ? SJ(u8"２") : SJ(u8"３");
-              back = colours[static_cast<size_t>(which)];
-              font = Qt::white;
-            }
-          } else if (screen_.BoxMarks[static_cast<size_t>(which)][x] != 0) {
-            text = which == 0 ? SJ(u8"Ａ") : which == 1 ? SJ(u8"Ｂ") : SJ(u8"Ｃ");
-            back = which == 0 ? QColor(Qt::red) : QColor(Qt::blue);
-            font = Qt::white;
-          }
-        } else {
-          switch (item) {
-            case 0:
-            case 26: text = StrFormat("%2d", h); break;
-            case 4: text = u != nullptr ? u->Bamei : std::string(); break;
-            case 6: text = BoxRankText(o->TanNinki[x]); break;
-            case 7: text = BoxOddsText(o->TanOdds[x]); break;
-            case 11: text = u != nullptr && u->ExtRank != 0 ? StrFormat("%6d", u->ExtValue) : std::string(); break;
-            case 12: text = u != nullptr ? BoxRankText(u->ExtRank) : std::string(); break;
-            case 13: text = u != nullptr ? BoxRankText(u->MiningRank) : std::string(); break;
-            case 14: text = BoxRankText(o->FukuNinki[x]); break;
-            case 15: text = BoxOddsText(o->FukuOddsLow[x]); break;
-            case 16: text = u != nullptr && u->ZiValue != 0 ? StrFormat("%3d", u->ZiValue) : std::string(); break;
-            case 17: text = u != nullptr ? BoxRankText(u->ZiRank) : std::string(); break;
-            case 18: text = StrFormat("%2d", r); break;
-            case 19: text = BoxOddsText(o->FukuOddsHigh[x]); break;
-            case 25: text = u != nullptr ? u->Kisyu : std::string(); break;
-            default: break;
-          }
-          if (item == 4 && o->Excluded[x] != 0) font = Qt::gray;
-        }
-      }
-      auto* cell = new QTableWidgetItem(ToQString(text));
-      cell->setBackground(back);
-      cell->setForeground(font);
-      dgBOX_->setItem(r, c, cell);
+      OddsCell cell = BoxCell(items[static_cast<size_t>(c)], r, h, o);
+      cell.selectable = true;
+      dgBOX_->setItem(r, c, NewOddsGridItem(cell));
     }
   }
+}
+
+OddsCell OddsBoxPanel::BoxCell(int item, int row, int h, const TOddsData* o) const {
+  OddsCell cell;
+  cell.back = kBoxGridColor;
+  if (h < 1 || o == nullptr) return cell;
+  const TOddsUma* u = h <= static_cast<int>(screen_.UmaList.size()) ? &screen_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
+  const size_t x = static_cast<size_t>(h);
+  const auto rankColour = [&cell](int rank) { cell.back = Top3Color(static_cast<uint8_t>(std::clamp(rank, 0, 255)), kBoxGridColor, 0); };
+  // Place odds of exactly 1.0 are red from 2008 on.
+  const auto placeOdds = [&](int odds10) {
+    cell.text = BoxOddsText(odds10);
+    if (odds10 == 10 && screen_.RaceKey.size() >= 4 && FullYear(std::string_view(screen_.RaceKey).substr(2, 2)) > 2007) {
+      cell.font = vga::kRed;
+    }
+  };
+  const int set = OddsScreen::BoxUMarkItemNo(item);
+  if (set != 0) {
+    if (u != nullptr) cell.text = u->Marks[static_cast<size_t>(set)];
+    cell.font = TextColorOfKind(set);
+    return cell;
+  }
+  if (item >= 8 && item <= 10) {
+    const int which = item - 8;
+    cell.font = vga::kGray;
+    cell.text = ZenkakuNum2(h);
+    if (screen_.CurrentView == 29) {
+      if (screen_.VirtualOrder[static_cast<size_t>(which + 1)] == h) {
+        static constexpr std::array<Color, 3> colours = {vga::kRed, vga::kBlue, vga::kGreen};
+        cell.text = which == 0 ? SJ(u8"１") : which == 1 ? SJ(u8"２") : SJ(u8"３");
+        cell.back = colours[static_cast<size_t>(which)];
+        cell.font = vga::kWhite;
+      }
+    } else if (screen_.BoxMarks[static_cast<size_t>(which)][x] != 0) {
+      cell.text = which == 0 ? SJ(u8"Ａ") : which == 1 ? SJ(u8"Ｂ") : SJ(u8"Ｃ");
+      cell.back = which == 0 ? vga::kRed : vga::kBlue;
+      cell.font = vga::kWhite;
+    }
+    return cell;
+  }
+  switch (item) {
+    case 0:
+    case 26:
+      cell.text = StrFormat("%2d", h);
+      if (u != nullptr) {
+        cell.back = WakuColor(u->Wakuban);
+        cell.font = WakuFontColor(u->Wakuban);
+      }
+      break;
+    case 4:
+      if (u == nullptr) break;
+      cell.text = u->Bamei;
+      cell.uiFont = true;
+      cell.font = o->Excluded[x] != 0 ? vga::kSilver
+                  : (!u->Bamei.empty() && u->Bamei[0] >= '0' && u->Bamei[0] <= '9') ? vga::kRed
+                                                                                     : vga::kMaroon;
+      for (const auto& marks : screen_.BoxMarks) {
+        if (marks[x] != 0) cell.back = 0x80FF80;
+      }
+      break;
+    case 5:
+      if (u != nullptr) cell.badgeKey = u->UmaKey;
+      break;
+    case 6:
+      cell.text = BoxRankText(o->TanNinki[x]);
+      rankColour(o->TanNinki[x]);
+      break;
+    case 7:
+      cell.text = BoxOddsText(o->TanOdds[x]);
+      cell.font = o->Excluded[x] != 0 ? vga::kSilver : vga::kMaroon;
+      break;
+    case 11:
+      if (u != nullptr && u->ExtRank != 0) {
+        cell.text = StrFormat("%6d", u->ExtValue);
+        rankColour(u->ExtRank);
+      }
+      break;
+    case 12:
+    case 13:
+    case 17: {
+      const int rank = u == nullptr ? 0 : item == 12 ? u->ExtRank : item == 13 ? u->MiningRank : u->ZiRank;
+      cell.text = BoxRankText(rank);
+      rankColour(rank);
+      break;
+    }
+    case 14:
+      cell.text = BoxRankText(o->FukuNinki[x]);
+      rankColour(o->FukuNinki[x]);
+      break;
+    case 15: placeOdds(o->FukuOddsLow[x]); break;
+    case 16:
+      if (u != nullptr && u->ZiValue != 0) {
+        cell.text = StrFormat("%3d", u->ZiValue);
+        rankColour(u->ZiRank);
+      }
+      break;
+    case 18:
+      cell.text = StrFormat("%2d", row);
+      cell.back = vga::kSilver;
+      break;
+    case 19: placeOdds(o->FukuOddsHigh[x]); break;
+    case 25:
+      if (u != nullptr) cell.text = u->Kisyu;
+      break;
+    default: break;
+  }
+  return cell;
 }
 
 void OddsBoxPanel::BoxClicked(int row, int col) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "screens/odds/odds_cells.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -22,6 +24,7 @@ class QWidget;
 namespace zelq {
 
 class OddsScreen;
+struct TOddsData;
 
 class OddsBoxPanel : public QObject {
  public:
@@ -64,6 +67,8 @@ class OddsBoxPanel : public QObject {
   void FillMakeTypes();
   void MarkCommand(const std::function<void()>& command);
   void FillSelItems();
+  // The data cell of `item` in grid row `row` for horse `h` (0 none).
+  OddsCell BoxCell(int item, int row, int h, const TOddsData* o) const;
   void FillMarkCopy();
 
   OddsScreen& screen_;

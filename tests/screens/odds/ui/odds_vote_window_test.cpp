@@ -16,11 +16,14 @@
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "dods_window_fixture.h"
+#include "foundation/code_colors.h"
 #include "foundation/race_keys.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_views.h"
+#include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
@@ -174,6 +177,15 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
     EXPECT_EQ(box->item(row, columnB)->text() == Q(u8"Ｂ"), row <= 2) << row;
   }
   EXPECT_EQ(copy->findChild<QMenu*>(QStringLiteral("pmBoxExchangeMarks"))->actions().size(), 3);
+  // A marked horse's name on light green; the number in its bracket's colours.
+  const int name = columnOf(4), number = columnOf(0);
+  ASSERT_GE(name, 0);
+  ASSERT_GE(number, 0);
+  EXPECT_EQ(box->item(1, name)->background().color(), QColor(0x80, 0xFF, 0x80));
+  EXPECT_EQ(box->item(3, name)->background().color(), QColor(0xD0, 0xFF, 0xFF));
+  const TOddsUma& third = screen.UmaList[static_cast<size_t>(BoxRowHorse(screen, 3) - 1)];
+  EXPECT_EQ(box->item(3, number)->background().color(), ToQColor(WakuColor(third.Wakuban)));
+  EXPECT_EQ(box->item(3, number)->foreground().color(), ToQColor(WakuFontColor(third.Wakuban)));
 
   // Double click / Enter: the name opens the horse data, A does nothing, a
   // horse-mark column pops up the mark menu.
