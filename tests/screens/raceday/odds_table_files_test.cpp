@@ -92,12 +92,16 @@ class OddsTableFilesTest : public test::VlmTest {
 };
 
 TEST_F(OddsTableFilesTest, PopularityMatrixOfEachRaceWithOdds) {
+  // A file of an earlier run is replaced without a question.
+  std::filesystem::create_directories(env_.dir() / "tables");
+  std::ofstream(Table("XR05243101.CSV"), std::ios::binary) << "old\r\n";
   OutputDayOddsTables(*day_, 100);
   EXPECT_EQ(ReadTableFile(Table("XR05243101.CSV")), TableReference("popularity_matrix_05243101.csv"));
   EXPECT_FALSE(ReadTableFile(Table("XR08243102.CSV")).empty());
   // A race without odds keeps the file made for it, empty.
   ASSERT_TRUE(std::filesystem::exists(Table("XR05243102.CSV")));
   EXPECT_EQ(std::filesystem::file_size(Table("XR05243102.CSV")), 0u);
+  for (const std::string& m : messages()) EXPECT_EQ(m.find(SJ(u8"同名のファイル")), std::string::npos);
   // The cancelled race is not chosen.
   EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 2 レース出力しました．"));
 
