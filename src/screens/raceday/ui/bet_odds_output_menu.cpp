@@ -45,7 +45,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
   QAction* htmlItems = menu->addAction(Q(u8"　[設定]　買い目HTML形式項目設定"));
   htmlItems->setObjectName(QStringLiteral("pmSetPmemHtmlOutItem"));
   // The pop-up comes back once the chooser is closed, as after every setting.
-  QObject::connect(htmlItems, &QAction::triggered, menu, [menu, reopen = std::move(reopen)] {
+  QObject::connect(htmlItems, &QAction::triggered, menu, [menu, reopen] {
     SelectPmemHtmlItems();
     if (reopen) QTimer::singleShot(0, menu, reopen);
   });
@@ -109,6 +109,25 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     a->setObjectName(QStringLiteral("pmJikeiOutCsv%1").arg(item.tag));
     QObject::connect(a, &QAction::triggered, menu, [&day, tag = item.tag] { OutputDayOddsTables(day, tag); });
   }
+  // The two check items store their state and pop the menu up again; the
+  // menu shows the stored states whenever it opens.
+  menu->addSeparator();
+  QAction* title = menu->addAction(Q(u8"　[設定] 項目名を付加する(CSV形式)"));
+  title->setObjectName(QStringLiteral("pmJikeiCsvAddTitle"));
+  QAction* raceData = menu->addAction(Q(u8"　[設定] 先頭にレースデータを付加する"));
+  raceData->setObjectName(QStringLiteral("pmJikeiCsvAddRaceData"));
+  for (QAction* a : {title, raceData}) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, menu, [menu, title, raceData, reopen] {
+      Shared().OddsFile.OddsFileFlag.SetOn(17, title->isChecked());
+      Shared().OddsFile.OutRaceData = raceData->isChecked() ? 1 : 0;
+      if (reopen) QTimer::singleShot(0, menu, reopen);
+    });
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [title, raceData] {
+    title->setChecked(Shared().OddsFile.OddsFileFlag.IsOn(17));
+    raceData->setChecked(Shared().OddsFile.OutRaceData == 1);
+  });
   return menu;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The race-day menu's pop-up "買い目・オッズ一括出力" (F9): the bulk outputs of
 // the day's bet tickets and odds, and their settings. The odds files for
-// other programs (odds CSV, extended MJH, pseudo PAT V50) and the column
-// choice of the bet HTML table work; the other outputs say that they are not
-// built yet.
+// other programs, the time-series and popularity outputs, their two check
+// settings and the column choice of the bet HTML table work; the bet
+// outputs say that they are not built yet.
 
 #include <functional>
 

@@ -69,6 +69,30 @@ class DdenBetsTest : public test::SessionFixture {
   }
 };
 
+TEST_F(DdenBetsTest, F9ChecksTheTableSettingsAndStoresThem) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  Vlm().OddsFile.OddsFileFlag.SetOn(17, true);
+  Vlm().OddsFile.OutRaceData = 0;
+  w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
+  QMenu* menu = w->betOddsOutputMenu();
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  QAction* title = ActionOf(menu, QStringLiteral("pmJikeiCsvAddTitle"));
+  QAction* raceData = ActionOf(menu, QStringLiteral("pmJikeiCsvAddRaceData"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(raceData, nullptr);
+  EXPECT_TRUE(title->isChecked());
+  EXPECT_FALSE(raceData->isChecked());
+  raceData->trigger();
+  menu->close();
+  test::Settle(s.window());
+  EXPECT_EQ(Vlm().OddsFile.OutRaceData, 1);
+  EXPECT_TRUE(Vlm().OddsFile.OddsFileFlag.IsOn(17));
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);  // back for the next choice
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
 TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   DdenWindow* w = OpenToday(s);
