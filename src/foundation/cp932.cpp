@@ -170,6 +170,16 @@ size_t SjisBoundary(std::string_view s, size_t n) {
   return i;
 }
 
+std::string SjisCut(std::string_view s, size_t n) {
+  size_t end = 0;
+  while (end < s.size()) {
+    const size_t len = IsSjisLead(static_cast<unsigned char>(s[end])) ? 2 : 1;
+    if (end + len > n) break;
+    end += len;
+  }
+  return std::string(s.substr(0, end));
+}
+
 char32_t SjisCodeToUnicode(uint16_t code) { return code == 0 ? 0 : T().decode[code]; }
 
 uint16_t UnicodeToSjisCode(char32_t cp) {

@@ -38,6 +38,9 @@ inline uint16_t SjisCodeAt(std::string_view s, size_t i) {
 
 // The largest cut <= n bytes that does not split a double-byte character.
 size_t SjisBoundary(std::string_view s, size_t n);
+// The text cut to at most n bytes without splitting a double-byte character
+// (a lead byte at the end counts as a character of two bytes).
+std::string SjisCut(std::string_view s, size_t n);
 
 // Code page 932 bytes to UTF-8. A dangling lead byte, an invalid pair or an
 // unmapped code becomes U+FFFD and sets *replaced (when given).

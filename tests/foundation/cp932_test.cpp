@@ -120,5 +120,16 @@ TEST(Cp932, BoundaryNeverSplitsACharacter) {
   EXPECT_EQ(SjisBoundary(s, 99), s.size());
 }
 
+TEST(Cp932, CutKeepsWholeCharacters) {
+  const std::string s = "A" + SJ(u8"札幌") + "B";  // A, 2, 2, B
+  EXPECT_EQ(SjisCut(s, 0), "");
+  EXPECT_EQ(SjisCut(s, 2), "A");
+  EXPECT_EQ(SjisCut(s, 3), "A" + SJ(u8"札"));
+  EXPECT_EQ(SjisCut(s, 99), s);
+  // A lead byte at the end still needs the room of two bytes.
+  EXPECT_EQ(SjisCut("AB\x88", 3), "AB");
+  EXPECT_EQ(SjisCut("AB\x88", 4), "AB\x88");
+}
+
 }  // namespace
 }  // namespace zelq

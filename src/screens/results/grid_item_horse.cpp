@@ -37,19 +37,6 @@ namespace {
 
 constexpr Color kGihAqua = 0xFFFF00;  // $BBGGRR of the markets' "他" background
 
-// The pedigree name of items 29-31 and 213-217.
-const std::string& GihPedigreeName(const SU_SD& r, int item) {
-  const SuMasterData& m = r.Master;
-  switch (item) {
-    case 29: case 53: return m.FName;
-    case 30: return m.MName;
-    case 31: case 54: return m.MFName;
-    case 213: return m.MMName;
-    case 214: case 216: return m.MMFName;
-    default: return m.FMFName;  // 215, 217
-  }
-}
-
 // The check type of a name (items 53, 54, 155, 205, 216, 217): listed
 // types are at most 98.
 void GihTypeCell(GridItemOut& out, int type, Color back, std::string (*name)(int, std::string_view)) {
@@ -94,7 +81,7 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
   const SuMasterData& m = r.Master;
   switch (item) {
     case 27: case 28: case 29: case 30: case 31: case 213: case 214: case 215: {
-      const std::string& name = item == 27 ? r.OwnerName : item == 28 ? m.BrdrName : GihPedigreeName(r, item);
+      const std::string& name = item == 27 ? r.OwnerName : item == 28 ? m.BrdrName : PedigreeItemName(r, item);
       const Color back = item == 27                 ? CheckOwnerColor(name)
                          : item == 28               ? CheckBreederColor(name)
                          : item == 30 || item == 213 ? CheckKettoColorIfOn(name)
@@ -104,7 +91,7 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       return true;
     }
     case 53: case 54: case 216: case 217: {
-      const std::string& name = GihPedigreeName(r, item);
+      const std::string& name = PedigreeItemName(r, item);
       GihTypeCell(out, CheckKettoType(name), CheckKettoColor(name), CheckTypeName);
       return true;
     }

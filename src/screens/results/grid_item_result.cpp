@@ -35,17 +35,6 @@
 namespace zelq {
 namespace {
 
-// The first n bytes, a double-byte character never split.
-std::string GirCut(std::string_view s, size_t n) {
-  size_t end = 0;
-  while (end < s.size()) {
-    const size_t len = IsSjisLead(static_cast<unsigned char>(s[end])) ? 2 : 1;
-    if (end + len > n) break;
-    end += len;
-  }
-  return std::string(s.substr(0, end));
-}
-
 // The horse name of the runner: both parts, blanks removed, 36 bytes at most.
 std::string GirHorseName(const SU_SD& r) { return StripSpaces(std::string(r.Horse.UXName.view()) + r.NameRest, 36); }
 
@@ -162,7 +151,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       return true;
     case 8: case 79: {
       const std::string name = StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
-      out.Cell(item == 79 ? GirCut(name, 4) : name, 10, {}, GridColorValue(GetCKColorDef(r.Kisi.KCCode, 0)),
+      out.Cell(item == 79 ? SjisCut(name, 4) : name, 10, {}, GridColorValue(GetCKColorDef(r.Kisi.KCCode, 0)),
                static_cast<int>(ShozokuColor(r.Kisi.KCArea)));
       out.Csv(name);
       return true;
@@ -171,7 +160,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       const std::string name = StripSpacesIfOpt(r.Chok.KCName.view(), 8);
       const std::string same = r.SameChokCount > 0 ? "*" : "";
       const std::string mark(ShozokuMark(r.Chok.KCArea));
-      const std::string text = item == 20 ? (same.empty() ? " " : same) + mark + name : GirCut(name, 4);
+      const std::string text = item == 20 ? (same.empty() ? " " : same) + mark + name : SjisCut(name, 4);
       out.Cell(text, 10, {}, GridColorValue(GetCKColorDef(r.Chok.KCCode, 1)),
                static_cast<int>(ShozokuColor(r.Chok.KCArea)));
       if (item == 20) {

@@ -10,6 +10,7 @@
 #include "intake/odds/odds_texts.h"
 #include "intake/votes/hyosu_estimate.h"
 #include "screens/results/grid_item_parts.h"
+#include "screens/results/results_horse_cells.h"
 #include "screens/results/results_votes.h"
 
 namespace zelq {
@@ -18,16 +19,10 @@ namespace {
 // Items 159-162 (win) and 177-180 (place) of pick condition 1..4: the odds
 // cell or cells and the popularity cell.
 void GivTimedOdds(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& out) {
-  const S_SD& sd = *ctx.sd;
-  const bool win = item <= 162;
-  const int n = win ? item - 158 : item - 176;
-  std::string hhmm = sd.StartTime;
-  std::erase(hhmm, ':');
-  const auto get = [&](int which) {
-    return GetTanFukuOdds(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount, hhmm);
-  };
-  const CachedOdds first = get(win ? 0 : 1);
-  const CachedOdds high = win ? CachedOdds{} : get(2);
+  const TimedOddsItem o = ResultTimedOdds(*ctx.sd, r, item);
+  const bool win = o.win;
+  const CachedOdds& first = o.first;
+  const CachedOdds& high = o.high;
   const std::string odds = win ? StrFormat("%3.1f", first.value / 10.0)
                                : StrFormat("%3.1f-%3.1f", first.value / 10.0, high.value / 10.0);
   const bool shown = first.value > 0 || first.ninki != 0;
@@ -61,7 +56,7 @@ bool GridVoteItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& o
   const int n = r.Umaban;
   if (n < 1 || n > kHyosuHorseSlots) return true;
   const int64_t tan = rec.Tan[static_cast<size_t>(n)], fuku = rec.Fuku[static_cast<size_t>(n)];
-  const bool refunded = r.RefundFlag != 0 || (n <= kMaxOddsHorses && rec.RunnerRefund[static_cast<size_t>(n)] != 0);
+  const bool refunded = RunnerVotesRefunded(rec, r);
   const HtmlCellTags& tags = HtmlTags();
   switch (item) {
     case 71: {

@@ -21,6 +21,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/width_convert.h"
 #include "screens/results/results_comments.h"
+#include "screens/results/results_horse_data.h"
 #include "screens/results/results_horse_cells.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_run_cells.h"
@@ -59,29 +60,6 @@ bool CellIsNextRunItem(int item) {
 // Rank 1 yellow, 2 aqua, 3 lime; other ranks keep the background.
 void RankColours(CellStyle& s, int rank) {
   if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
-}
-
-std::string CellTrimmed(std::string_view s) {
-  for (;;) {
-    if (!s.empty() && s.back() == ' ') {
-      s.remove_suffix(1);
-    } else if (s.size() >= 2 && s.substr(s.size() - 2) == "\x81\x40") {
-      s.remove_suffix(2);
-    } else {
-      return std::string(s);
-    }
-  }
-}
-
-// At most n bytes without splitting a double-byte character.
-std::string CellCut(const std::string& s, size_t n) {
-  size_t end = 0;
-  while (end < s.size()) {
-    const size_t len = IsSjisLead(static_cast<unsigned char>(s[end])) ? 2 : 1;
-    if (end + len > n) break;
-    end += len;
-  }
-  return s.substr(0, end);
 }
 
 bool IdentifyingItem(int item) {
@@ -168,9 +146,9 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       return;
     case 4:
     case 50: {
-      const std::string first = CellCut(CellTrimmed(r.Horse.UXName.view()), 19);
+      const std::string first = SjisCut(WithoutTrailingBlanks(r.Horse.UXName.view()), 19);
       t = (r.Horse.UXMark > ' ' ? std::string(1, r.Horse.UXMark) : std::string()) + first +
-          CellCut(r.NameRest, 35);
+          SjisCut(r.NameRest, 35);
       if (!r.NameRest.empty()) s.font = CellFont::kUiGothic;
       s.text = vga::kMaroon;
       if (s.back == vga::kWhite && !first.empty() && first[0] >= '0' && first[0] <= '9') s.text = vga::kRed;
@@ -189,8 +167,8 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       return;
     case 8:
     case 79:
-      t = CellTrimmed(r.Kisi.KCName.view());
-      if (item == 79) t = CellCut(t, 4);
+      t = WithoutTrailingBlanks(r.Kisi.KCName.view());
+      if (item == 79) t = SjisCut(t, 4);
       s.text = ShozokuColor(r.Kisi.KCArea);
       s.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(s.back));
       return;
@@ -289,8 +267,8 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
     case 20:
     case 80:
       t = item == 20 ? std::string(r.SameChokCount > 0 ? "*" : " ") + std::string(ShozokuMark(r.Chok.KCArea)) +
-                           CellTrimmed(r.Chok.KCName.view())
-                     : CellCut(CellTrimmed(r.Chok.KCName.view()), 4);
+                           WithoutTrailingBlanks(r.Chok.KCName.view())
+                     : SjisCut(WithoutTrailingBlanks(r.Chok.KCName.view()), 4);
       s.text = ShozokuColor(r.Chok.KCArea);
       s.back = GetCKColor(r.Chok.KCCode, 1, static_cast<int>(s.back));
       return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/code_chars.h"
@@ -30,18 +31,6 @@
 
 namespace zelq {
 namespace {
-
-// Cut to n bytes without splitting a double-byte character.
-std::string GuideCut(std::string_view text, size_t n) {
-  size_t end = 0;
-  while (end < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[end]);
-    const size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
-    if (end + len > n) break;
-    end += len;
-  }
-  return std::string(text.substr(0, end));
-}
 
 // The trainer text of an excluded horse: affiliation mark and short name.
 std::string ExcludedTrainerText(std::string_view horseKey) {
@@ -129,7 +118,7 @@ bool RenameStarTab(int k) {
                            SJ(u8"タブ名を設定して下さい\r\n(全角10字/半角20字以内/頭に★が付きます)"), &text)) {
     return false;
   }
-  const std::string title = GuideCut(TrimBlanks(text), 20);
+  const std::string title = SjisCut(TrimBlanks(text), 20);
   if (title == stored) return false;
   stored = title;
   return true;

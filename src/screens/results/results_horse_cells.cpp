@@ -23,6 +23,7 @@
 #include "screens/results/results_demotion.h"
 #include "intake/odds/odds_cache.h"
 #include "screens/results/results_ext_index.h"
+#include "screens/results/results_horse_data.h"
 #include "screens/results/results_items.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
@@ -31,19 +32,6 @@
 
 namespace zelq {
 namespace {
-
-// The pedigree name of items 29-31, 53, 54 and 213-217.
-const std::string& RhcPedigreeName(const SU_SD& r, int item) {
-  const SuMasterData& m = r.Master;
-  switch (item) {
-    case 29: case 53: return m.FName;
-    case 30: return m.MName;
-    case 31: case 54: return m.MFName;
-    case 213: return m.MMName;
-    case 214: case 216: return m.MMFName;
-    default: return m.FMFName;  // 215, 217
-  }
-}
 
 void RhcRankColours(CellStyle& s, int rank) {
   if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
@@ -83,16 +71,10 @@ void RhcAge(CellPaint& p, const S_SD& sd, const KCRecord& k) {
 
 // Items 159-162 (win) and 177-180 (place): the odds of pick condition 1..4.
 void RhcTimedOdds(CellPaint& p, const S_SD& sd, const SU_SD& r, int item) {
-  const bool win = item <= 162;
-  const int n = win ? item - 158 : item - 176;
-  std::string hhmm = sd.StartTime;
-  std::erase(hhmm, ':');
-  const auto get = [&](int which) {
-    return GetTanFukuOdds(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount, hhmm);
-  };
-  const CachedOdds first = get(win ? 0 : 1);
-  const std::string odds = win ? StrFormat("%5.1f", first.value / 10.0)
-                               : StrFormat("%5.1f-%5.1f", first.value / 10.0, get(2).value / 10.0);
+  const TimedOddsItem o = ResultTimedOdds(sd, r, item);
+  const CachedOdds& first = o.first;
+  const std::string odds = o.win ? StrFormat("%5.1f", first.value / 10.0)
+                                 : StrFormat("%5.1f-%5.1f", first.value / 10.0, o.high.value / 10.0);
   p.text = odds;
   if (first.ninki != 0) {
     p.text += StrFormat(" (%2d)", first.ninki);
@@ -104,6 +86,20 @@ void RhcTimedOdds(CellPaint& p, const S_SD& sd, const SU_SD& r, int item) {
 }
 
 }  // namespace
+
+TimedOddsItem ResultTimedOdds(const S_SD& sd, const SU_SD& r, int item) {
+  TimedOddsItem o;
+  o.win = item <= 162;
+  const int n = o.win ? item - 158 : item - 176;
+  std::string hhmm = sd.StartTime;
+  std::erase(hhmm, ':');
+  const auto get = [&](int which) {
+    return GetTanFukuOdds(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount, hhmm);
+  };
+  o.first = get(o.win ? 0 : 1);
+  if (!o.win) o.high = get(2);
+  return o;
+}
 
 bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p) {
   CellStyle& s = p.style;
@@ -152,16 +148,16 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       s.back = CheckBreederColorOr(m.BrdrName, static_cast<int>(s.back));
       return true;
     case 29: case 31: case 214: case 215:
-      t = RhcPedigreeName(r, item);
+      t = PedigreeItemName(r, item);
       s.back = CheckKettoColorOr(t, static_cast<int>(s.back));
       return true;
     case 30: case 213:
-      t = RhcPedigreeName(r, item);
+      t = PedigreeItemName(r, item);
       s.text = vga::kMaroon;
       s.back = CheckKettoColorIfOnOr(t, static_cast<int>(s.back));
       return true;
     case 53: case 54: case 216: case 217: {
-      const std::string& name = RhcPedigreeName(r, item);
+      const std::string& name = PedigreeItemName(r, item);
       RhcType(p, CheckKettoType(name), CheckTypeName);
       s.back = CheckKettoColorOr(name, static_cast<int>(s.back));
       return true;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "intake/odds/odds_cache.h"
 #include "screens/racecard/card_cell_style.h"
 #include "screens/results/results_cells.h"
 
@@ -17,6 +18,16 @@ namespace zelq {
 // Fills the cell of such an item for runner `r`; false (cell untouched)
 // for any other item.
 bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD& r, int item, CellPaint& p);
+
+// The odds of runner `r` that items 159-162 (win) and 177-180 (place) show
+// at pick condition 1..4: `first` the win odds (the low place odds) with the
+// popularity, `high` the high place odds (none for win).
+struct TimedOddsItem {
+  bool win = true;
+  CachedOdds first;
+  CachedOdds high;
+};
+TimedOddsItem ResultTimedOdds(const S_SD& sd, const SU_SD& r, int item);
 
 // The corrected time of a runner against the standard time (tenths): item
 // 81's raw formula when `raw` or the settings' method is 2 or 3, else 100 +

@@ -10,19 +10,8 @@
 #include "screens/results/results_loader.h"
 
 namespace zelq {
-namespace {
 
-std::string HorseDataCut(std::string_view s, size_t n) {
-  size_t end = 0;
-  while (end < s.size()) {
-    const size_t len = IsSjisLead(static_cast<unsigned char>(s[end])) ? 2 : 1;
-    if (end + len > n) break;
-    end += len;
-  }
-  return std::string(s.substr(0, end));
-}
-
-std::string HorseDataTrimmed(std::string_view s) {
+std::string WithoutTrailingBlanks(std::string_view s) {
   for (;;) {
     if (!s.empty() && s.back() == ' ') {
       s.remove_suffix(1);
@@ -34,7 +23,17 @@ std::string HorseDataTrimmed(std::string_view s) {
   }
 }
 
-}  // namespace
+const std::string& PedigreeItemName(const SU_SD& r, int item) {
+  const SuMasterData& m = r.Master;
+  switch (item) {
+    case 29: case 53: return m.FName;
+    case 30: return m.MName;
+    case 31: case 54: return m.MFName;
+    case 213: return m.MMName;
+    case 214: case 216: return m.MMFName;
+    default: return m.FMFName;  // 215, 217
+  }
+}
 
 int WeeksBetween(std::string_view earlier6, std::string_view later6) {
   const int weeks = (DateNumYymmdd(later6) - DateNumYymmdd(earlier6) + 2) / 7;
@@ -59,19 +58,19 @@ void LoadHorseMasterData(SU_SD& r) {
   m.BameiEng = horse.OUBameiEng;
   const size_t jpn = m.BameiEng.find("(JPN)");
   if (jpn != std::string::npos) m.BameiEng.erase(jpn, 5);
-  m.BameiEng = HorseDataTrimmed(m.BameiEng);
-  m.FName = HorseDataTrimmed(horse.OUFName.view());
-  m.MName = HorseDataTrimmed(horse.OUMName.view());
-  m.MFName = HorseDataTrimmed(horse.OUMFName.view());
-  m.MMName = HorseDataTrimmed(horse.OUMMName.view());
-  m.FMFName = HorseDataTrimmed(horse.OUFMFName.view());
-  m.MMFName = HorseDataTrimmed(horse.OUMMFName.view());
+  m.BameiEng = WithoutTrailingBlanks(m.BameiEng);
+  m.FName = WithoutTrailingBlanks(horse.OUFName.view());
+  m.MName = WithoutTrailingBlanks(horse.OUMName.view());
+  m.MFName = WithoutTrailingBlanks(horse.OUMFName.view());
+  m.MMName = WithoutTrailingBlanks(horse.OUMMName.view());
+  m.FMFName = WithoutTrailingBlanks(horse.OUFMFName.view());
+  m.MMFName = WithoutTrailingBlanks(horse.OUMMFName.view());
   m.MFCode = horse.OUMFCode;
   m.MMFCode = horse.OUMMFCode;
   m.FMFCode = horse.OUFMFCode;
-  m.BrdrName = HorseDataCut(horse.OUBrdrName, 36);
+  m.BrdrName = SjisCut(horse.OUBrdrName, 36);
   m.BrdrCode = horse.OUIndex.UXBrdrCode;
-  m.Santi = HorseDataTrimmed(horse.OUSanti.view());
+  m.Santi = WithoutTrailingBlanks(horse.OUSanti.view());
   m.Birthday = horse.OUBirthday.size() >= 8 ? horse.OUBirthday.str().substr(4, 4) : std::string();
   m.Keiro = horse.OUKeiro;
   m.Status = horse.OUMassyo == 1 ? 4 : horse.OUJraStable == 2 ? 2 : horse.OUJraStable == 1 ? 1 : 3;

@@ -51,6 +51,13 @@ std::string PlacedHorseText(std::string_view runnerId, std::string_view horseKey
 // Weeks between two "yymmdd" dates: (days + 2) div 7, -1 when below 1.
 int WeeksBetween(std::string_view earlier6, std::string_view later6);
 
+// The pedigree name that items 29-31, 53, 54 and 213-217 show from the
+// master data: sire, dam, dam's sire and the second generation.
+const std::string& PedigreeItemName(const SU_SD& r, int item);
+
+// A record's text without the half-width and full-width blanks at its end.
+std::string WithoutTrailingBlanks(std::string_view s);
+
 // A next run known only from a race card (a 16-character race id).
 inline bool IsCardEntry(const SuNextRun& next) { return next.NextId.size() == 16; }
 

@@ -54,7 +54,7 @@ bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int 
   const int n = r.Umaban;
   if (n < 1 || n > kHyosuHorseSlots) return true;
   const int64_t tan = rec.Tan[static_cast<size_t>(n)], fuku = rec.Fuku[static_cast<size_t>(n)];
-  const bool refunded = r.RefundFlag != 0 || (n <= kMaxOddsHorses && rec.RunnerRefund[static_cast<size_t>(n)] != 0);
+  const bool refunded = RunnerVotesRefunded(rec, r);
   CellStyle& s = p.style;
   switch (item) {
     case 71: {

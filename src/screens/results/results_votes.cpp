@@ -278,6 +278,11 @@ int64_t ComboVotes(const HyosuRecord& rec, int bet, int a, int b, int c) {
   }
 }
 
+bool RunnerVotesRefunded(const HyosuRecord& rec, const SU_SD& r) {
+  const int n = r.Umaban;
+  return r.RefundFlag != 0 || (n >= 1 && n <= kMaxOddsHorses && rec.RunnerRefund[static_cast<size_t>(n)] != 0);
+}
+
 bool ComboRefunded(const HyosuRecord& rec, int bet, int a, int b, int c) {
   int k = -1;
   switch (bet) {

@@ -108,5 +108,8 @@ bool IsSanrentanHit(const S_SD& sd, int first, int second, int third);
 int64_t ComboVotes(const HyosuRecord& rec, int bet, int a, int b, int c = 0);
 // Its refunded flag.
 bool ComboRefunded(const HyosuRecord& rec, int bet, int a, int b, int c = 0);
+// Whether runner `r`'s win and place votes were refunded: the race result
+// says so, or the vote record's refund of its horse number.
+bool RunnerVotesRefunded(const HyosuRecord& rec, const SU_SD& r);
 
 }  // namespace zelq

@@ -37,22 +37,30 @@
 namespace zelq {
 namespace {
 
-class TfmTseiWindowTest : public test::SessionFixture {};
+class TfmTseiWindowTest : public test::SessionFixture {
+ protected:
+  // The card of today's first race with its result stored, opened through
+  // "出馬表" and the race-day menu; nullptr when it did not open.
+  TMden* OpenResultCard(AppSession& s) {
+    test::StoreCardDay("20240601");
+    test::StoreResultRace("2024060105030101", '7', 3);
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
+    test::Settle(s.window());
+    const std::vector<TMden*> cards = Windows<TMden>(s);
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+};
 
 TEST_F(TfmTseiWindowTest, TheCardsResultWithPayoutsAndSources) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  test::StoreCardDay("20240601");
-  test::StoreResultRace("2024060105030101", '7', 3);
-  test::ChooseNextItem();  // today
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  ASSERT_EQ(Windows<DdenWindow>(s).size(), 1u);
-  ASSERT_TRUE(Windows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0));
-  test::Settle(s.window());
-  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
-  TMden* tm = Windows<TMden>(s)[0];
+  TMden* tm = OpenResultCard(s);
+  ASSERT_NE(tm, nullptr);
   RaceCard& card = tm->card();
   // The card took the stored result when it loaded the race; without a
   // winner it has nothing to show.
@@ -186,16 +194,8 @@ TEST_F(TfmTseiWindowTest, DeveloperModeMarksAFemaleJockey) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  test::StoreCardDay("20240601");
-  test::StoreResultRace("2024060105030101", '7', 3);
-  test::ChooseNextItem();  // today
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  ASSERT_EQ(Windows<DdenWindow>(s).size(), 1u);
-  ASSERT_TRUE(Windows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0));
-  test::Settle(s.window());
-  ASSERT_EQ(Windows<TMden>(s).size(), 1u);
-  TMden* tm = Windows<TMden>(s)[0];
+  TMden* tm = OpenResultCard(s);
+  ASSERT_NE(tm, nullptr);
   RaceCard& card = tm->card();
   int jockey = 0;
   for (const O_UD& u : card.runners) {
