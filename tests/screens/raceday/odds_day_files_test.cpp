@@ -17,6 +17,7 @@
 #include "intake/odds/mjh_odds.h"
 #include "intake/odds/odds_sources.h"
 #include "intake/odds/odds_texts.h"
+#include "odds_day_test_data.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/race_day_menu.h"
@@ -68,7 +69,7 @@ class OddsDayFilesTest : public test::VlmTest {
     Vlm().OddsFile.OddsFileFlag.Set(1, '1');
     Vlm().MJHOddsDir = Folder("mjhin");
     for (const char* key : {kTokyo1, kKyoto2}) {
-      inputText_ += ExtendedMjhOddsText(DayOddsFileRace(day_->Day, IndexOf(key)), *OddsOf(key[1] == '5' ? 0 : 5));
+      inputText_ += ExtendedMjhOddsText(DayOddsFileRace(day_->Day, IndexOf(key)), *test::FieldOfTenOdds(key[1] == '5' ? 0 : 5));
     }
     std::ofstream(env_.dir() / "mjhin" / "RX240602.TXT", std::ios::binary) << inputText_;
   }
@@ -83,21 +84,6 @@ class OddsDayFilesTest : public test::VlmTest {
       if (day_->Day.RaceRows[i].RaceKey == raceKey) return i;
     }
     return -1;
-  }
-  // Odds of a field of ten, all of forms that the MJH file keeps exactly.
-  static std::unique_ptr<TOddsData> OddsOf(int shift) {
-    auto o = std::make_unique<TOddsData>();
-    o->RunnerCount = 10;
-    o->OddsFlags = kOddsTanFukuWaku | kOddsUmaren;
-    o->Timings[0] = o->Timings[1] = "01230";
-    for (int a = 1; a <= 10; ++a) {
-      o->TanOdds[a] = 12 + 5 * a + shift;
-      o->FukuOddsLow[a] = 10 + a;
-      o->FukuOddsHigh[a] = 20 + a;
-      for (int b = a + 1; b <= 10; ++b) o->UmarenOdds[UmarenPairIndex(a, b)] = 30 + a * b + shift;
-    }
-    for (int k = 0; k < kWakuPairCount; ++k) o->WakurenOdds[k] = 15 + k;
-    return o;
   }
   const std::vector<std::string>& messages() { return env_.messenger().texts(); }
   void AcceptSelection() {

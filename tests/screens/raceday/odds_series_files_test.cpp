@@ -15,6 +15,7 @@
 #include "foundation/progress.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "odds_day_test_data.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/odds_series_files.h"
 #include "screens/raceday/race_day_menu.h"
@@ -117,15 +118,7 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   // A stopped run leaves the file as it was.
   const std::string before = ReadFile(env_.dir() / "win.csv");
   env_.messenger().Script(Answer::kAppend);
-  class StopAtOnce final : public ProgressSink {
-    void ShowBar(int, int) override {}
-    void SetPosition(int) override {}
-    void HideBar() override {}
-    void SetStatusText(std::string_view) override {}
-    void SetStoppable(bool) override {}
-    void KeepAlive() override { Vlm().StopRequested = true; }
-    void SetDateText(std::string_view) override {}
-  } stop;
+  test::StopAtOnceProgress stop;
   Vlm().set_progress(stop);
   OutputDaySeriesOdds(*day_, 10);
   Vlm().set_progress(env_.progress());

@@ -16,6 +16,7 @@
 #include "foundation/progress.h"
 #include "foundation/sjis_literal.h"
 #include "intake/odds/mjh_odds.h"
+#include "odds_day_test_data.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/odds_table_files.h"
@@ -55,7 +56,7 @@ class OddsTableFilesTest : public test::VlmTest {
     Vlm().MJHOddsDir = PathToSjis(env_.dir() / "mjhin") + "/";
     std::string input;
     for (const auto& [key, shift] : {std::pair{"05243101", 0}, std::pair{"08243102", 5}}) {
-      input += ExtendedMjhOddsText(DayOddsFileRace(day_->Day, IndexOf(key)), *OddsOf(shift));
+      input += ExtendedMjhOddsText(DayOddsFileRace(day_->Day, IndexOf(key)), *test::FieldOfTenOdds(shift));
     }
     std::ofstream(env_.dir() / "mjhin" / "RX240602.TXT", std::ios::binary) << input;
     Vlm().CsvOutputDir2 = PathToSjis(env_.dir() / "tables");
@@ -68,21 +69,6 @@ class OddsTableFilesTest : public test::VlmTest {
       if (day_->Day.RaceRows[i].RaceKey == raceKey) return i;
     }
     return -1;
-  }
-  // Win odds 1.7 up to 6.2 by 0.5, quinella (a, b) 3.0 + a x b / 10.
-  static std::unique_ptr<TOddsData> OddsOf(int shift) {
-    auto o = std::make_unique<TOddsData>();
-    o->RunnerCount = 10;
-    o->OddsFlags = kOddsTanFukuWaku | kOddsUmaren;
-    o->Timings[0] = o->Timings[1] = "01230";
-    for (int a = 1; a <= 10; ++a) {
-      o->TanOdds[a] = 12 + 5 * a + shift;
-      o->FukuOddsLow[a] = 10 + a;
-      o->FukuOddsHigh[a] = 20 + a;
-      for (int b = a + 1; b <= 10; ++b) o->UmarenOdds[UmarenPairIndex(a, b)] = 30 + a * b + shift;
-    }
-    for (int k = 0; k < kWakuPairCount; ++k) o->WakurenOdds[k] = 15 + k;
-    return o;
   }
   std::filesystem::path Table(const std::string& name) const { return env_.dir() / "tables" / name; }
   const std::vector<std::string>& messages() { return env_.messenger().texts(); }
@@ -112,15 +98,7 @@ TEST_F(OddsTableFilesTest, PopularityMatrixOfEachRaceWithOdds) {
 }
 
 TEST_F(OddsTableFilesTest, StoppedRunWritesNoMoreFiles) {
-  class StopAtOnce final : public ProgressSink {
-    void ShowBar(int, int) override {}
-    void SetPosition(int) override {}
-    void HideBar() override {}
-    void SetStatusText(std::string_view) override {}
-    void SetStoppable(bool) override {}
-    void KeepAlive() override { Vlm().StopRequested = true; }
-    void SetDateText(std::string_view) override {}
-  } stop;
+  test::StopAtOnceProgress stop;
   Vlm().set_progress(stop);
   OutputDayOddsTables(*day_, 100);
   OutputDayOddsTables(*day_, 600);

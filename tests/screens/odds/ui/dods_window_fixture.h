@@ -69,6 +69,14 @@ class TfmDodsWindowTest : public test::SessionFixture {
     test::Settle(s.window());
     return Windows<TfmDods>(s).size() == 1 ? Windows<TfmDods>(s)[0] : nullptr;
   }
+  // Starts the program with its main window shown at a size that fits the
+  // odds window, then opens the odds of the first main race (null if either fails).
+  TfmDods* StartWithOddsOfFirstMainRace(AppSession& s) {
+    if (!s.Start({})) return nullptr;
+    s.window().resize(1280, 860);
+    s.window().show();
+    return OpenOddsOfFirstMainRace(s);
+  }
 };
 
 }  // namespace zelq

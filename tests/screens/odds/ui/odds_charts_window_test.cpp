@@ -43,10 +43,7 @@ QPieSeries* PieOf(TfmDods* w) {
 
 TEST_F(OddsChartsWindowTest, ThePieHasASlicePerPricedHorse) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   ASSERT_NE(screen.Odds->OddsFlags & kOddsTanFukuWaku, 0);
@@ -134,10 +131,7 @@ TEST_F(OddsChartsWindowTest, ThePieHasASlicePerPricedHorse) {
 
 TEST_F(OddsChartsWindowTest, InformationLabelsAndCommands) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   // The caption of view 0 names the win odds' source.

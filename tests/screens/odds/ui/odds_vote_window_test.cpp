@@ -33,10 +33,7 @@ namespace {
 
 TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
 
@@ -117,10 +114,7 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
 
 TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   w->viewChooser()->setCurrentIndex(26);

@@ -246,10 +246,7 @@ TEST_F(TfmDodsWindowTest, RaceMarksAndTheRaceCommentBarFollowTheStore) {
 
 TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   test::ShowRaceOnScreen(screen, test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
@@ -327,10 +324,7 @@ TEST_F(TfmDodsWindowTest, TheBetTypeTablesOfAThreeRunnerRace) {
 // snapshot and marks the bar "使用中".
 TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   const std::string id = screen.RaceId();
@@ -456,10 +450,7 @@ TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
 // card's bet memo; the per-horse view's buttons switch its sub-mode.
 TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   test::ShowRaceOnScreen(screen, test::ThreeRunnerRace(), test::kThreeRunnerRaceKey);
@@ -536,10 +527,7 @@ TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
 // clicks that open the data of the row's horse, jockey or trainer.
 TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().resize(1280, 860);
-  s.window().show();
-  TfmDods* w = OpenOddsOfFirstMainRace(s);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
   ASSERT_GE(screen.runners(), 5);
