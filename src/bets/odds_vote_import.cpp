@@ -11,14 +11,15 @@
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 
 namespace {
 
-int OddsVoteField(std::string_view line, size_t at, size_t length) {
-  return at < line.size() ? StrToIntZ(TrimBlanks(line.substr(at, length))) : 0;
+int OddsVoteField(std::string_view line, int at, int length) {
+  return StrToIntZ(TrimBlanks(FieldView(line, at, length)));
 }
 
 }  // namespace
