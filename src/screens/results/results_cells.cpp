@@ -57,11 +57,6 @@ bool CellIsNextRunItem(int item) {
   }
 }
 
-// Rank 1 yellow, 2 aqua, 3 lime; other ranks keep the background.
-void RankColours(CellStyle& s, int rank) {
-  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
-}
-
 bool IdentifyingItem(int item) {
   switch (item) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 14: case 15:
@@ -232,14 +227,14 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
     case 15:
       t = Last3FText(r.Last3F);
       if (!jump) {
-        if (r.Last3FRank >= 1 && r.Last3FRank <= 3) RankColours(s, r.Last3FRank);
+        if (r.Last3FRank >= 1 && r.Last3FRank <= 3) ResultRankColours(s, r.Last3FRank);
         else s.text = vga::kMaroon;
       }
       return;
     case 52:
       if (jump || r.Last3FRank == 0) return;
       t = StrFormat("%3d", r.Last3FRank);
-      if (r.Last3FRank <= 3) RankColours(s, r.Last3FRank);
+      if (r.Last3FRank <= 3) ResultRankColours(s, r.Last3FRank);
       else s.text = vga::kMaroon;
       return;
     case 26:
@@ -372,19 +367,19 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       return;
     case 98:
       if (r.MiningTime >= 1) t = StrFormat("%7.2f", r.MiningTime / 100.0);
-      RankColours(s, r.MiningRank);
+      ResultRankColours(s, r.MiningRank);
       return;
     case 99:
       if (r.MiningRank != 0) t = StrFormat("%3d", r.MiningRank);
-      RankColours(s, r.MiningRank);
+      ResultRankColours(s, r.MiningRank);
       return;
     case 181:
       if (r.TmScore >= 1) t = StrFormat("%6.1f", r.TmScore / 10.0);
-      RankColours(s, r.TmRank);
+      ResultRankColours(s, r.TmRank);
       return;
     case 182:
       if (r.TmRank != 0) t = StrFormat("%3d", r.TmRank);
-      RankColours(s, r.TmRank);
+      ResultRankColours(s, r.TmRank);
       return;
     case 151:
       if (r.Kinryo != 0 && r.BodyWeight != 0) t = StrFormat("%5.1f%%", r.Kinryo * 10.0 / r.BodyWeight);
@@ -414,6 +409,10 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
 }
 
 }  // namespace
+
+void ResultRankColours(CellStyle& s, int rank) {
+  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
+}
 
 int ResultRowRunner(const S_SD& sd, const ResultLoad& load, const ResultGridState& st, int row) {
   if (row < 1 || row > sd.EntryCount) return -1;

@@ -44,4 +44,7 @@ CellPaint ResultGridCell(const S_SD& sd, const ResultLoad& load, const ResultGri
 std::string ResultItemText(const S_SD& sd, const ResultLoad& load, const ResultGridState& st,
                            const SU_SD& r, int item);
 
+// Rank 1 yellow, 2 aqua, 3 lime; other ranks keep the background.
+void ResultRankColours(CellStyle& s, int rank);
+
 }  // namespace zelq

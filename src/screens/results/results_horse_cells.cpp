@@ -33,10 +33,6 @@
 namespace zelq {
 namespace {
 
-void RhcRankColours(CellStyle& s, int rank) {
-  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
-}
-
 // A check type's name ("Type " before an unnamed one); nothing outside the types.
 void RhcType(CellPaint& p, int type, std::string (*name)(int, std::string_view)) {
   if (type >= 0 && type <= 98) p.text = name(type, "Type ");
@@ -256,7 +252,7 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       if (rank == 0 || value < -999995) return true;
       t = FormatExtIndexValue(value, info.valueType, 6);
       if (item < 183) t += StrFormat(" (%2d)", rank);
-      RhcRankColours(s, rank);
+      ResultRankColours(s, rank);
       return true;
     }
     case 159: case 160: case 161: case 162: case 177: case 178: case 179: case 180:

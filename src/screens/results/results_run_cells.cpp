@@ -18,6 +18,7 @@
 #include "foundation/str_format.h"
 #include "app/tvlm.h"
 #include "screens/racecard/runner_history.h"
+#include "screens/results/results_cells.h"
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_items.h"
 #include "store/ck_colors.h"
@@ -59,10 +60,6 @@ bool SummaryItem(int item) {
     default:
       return false;
   }
-}
-
-void RunRankColours(CellStyle& s, int rank) {
-  if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
 }
 
 std::string RunCellTrimmed(std::string_view s) {
@@ -213,12 +210,12 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
     case 66: case 89: case 121:
       if (card) return unconfirmed(), true;
       t = " " + ChakuMark(d.Chakujun, d.IjoCode);
-      RunRankColours(s, d.Chakujun);
+      ResultRankColours(s, d.Chakujun);
       return true;
     case 67: case 90: case 122:
       if (card) return unconfirmed(), true;
       if (d.Ninki != 0) t = StrFormat(" %2d", d.Ninki);
-      RunRankColours(s, d.Ninki);
+      ResultRankColours(s, d.Ninki);
       return true;
     case 68: case 91:
       if (card) return unconfirmed(), true;
@@ -267,7 +264,7 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
     case 135: case 136:
       if (card) return unconfirmed(), true;
       if (d.Odds > 0) t = StrFormat("%5.1f", d.Odds / 10.0);
-      RunRankColours(s, d.Ninki);
+      ResultRankColours(s, d.Ninki);
       return true;
     case 144: case 145: {
       if (card) return unconfirmed(), true;
@@ -290,7 +287,7 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       return true;
     case 157:
       if (d.Last3FRank != 0 && (d.CourseFlags & 2) == 0) t = StrFormat("%3d", d.Last3FRank);
-      RunRankColours(s, d.Last3FRank);
+      ResultRankColours(s, d.Last3FRank);
       return true;
     case 163: case 165:
       s.draw = CellDraw::kNone;  // the grid draws the labels
