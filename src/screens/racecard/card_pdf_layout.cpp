@@ -219,13 +219,18 @@ void PdfPageBuilder::TextRight(int u0, int u1, int v, std::string text, int size
   page_.steps.back().right = true;
 }
 
-void PdfPageBuilder::Line(int u0, int v0, int u1, int v1, int width, Color color) {
+PdfCardStep PdfPageBuilder::Step(PdfCardStep::Kind kind, int u0, int v0, int u1, int v1) {
   PdfCardStep s;
-  s.kind = PdfCardStep::Kind::kLine;
+  s.kind = kind;
   s.u0 = u0;
   s.v0 = v0;
   s.u1 = u1;
   s.v1 = v1;
+  return s;
+}
+
+void PdfPageBuilder::Line(int u0, int v0, int u1, int v1, int width, Color color) {
+  PdfCardStep s = Step(PdfCardStep::Kind::kLine, u0, v0, u1, v1);
   s.width = width;
   s.color = color;
   page_.steps.push_back(s);
@@ -233,24 +238,14 @@ void PdfPageBuilder::Line(int u0, int v0, int u1, int v1, int width, Color color
 
 void PdfPageBuilder::Fill(int u0, int v0, int u1, int v1, Color fill) {
   if (!settings_.color) return;
-  PdfCardStep s;
-  s.kind = PdfCardStep::Kind::kRect;
-  s.u0 = u0;
-  s.v0 = v0;
-  s.u1 = u1;
-  s.v1 = v1;
+  PdfCardStep s = Step(PdfCardStep::Kind::kRect, u0, v0, u1, v1);
   s.fill = fill;
   s.filled = true;
   page_.steps.push_back(s);
 }
 
 void PdfPageBuilder::Box(int u0, int v0, int u1, int v1, Color fill) {
-  PdfCardStep s;
-  s.kind = PdfCardStep::Kind::kRect;
-  s.u0 = u0;
-  s.v0 = v0;
-  s.u1 = u1;
-  s.v1 = v1;
+  PdfCardStep s = Step(PdfCardStep::Kind::kRect, u0, v0, u1, v1);
   s.fill = fill;
   s.filled = true;
   s.outlined = true;
@@ -258,12 +253,7 @@ void PdfPageBuilder::Box(int u0, int v0, int u1, int v1, Color fill) {
 }
 
 void PdfPageBuilder::Frame(int u0, int v0, int u1, int v1) {
-  PdfCardStep s;
-  s.kind = PdfCardStep::Kind::kRect;
-  s.u0 = u0;
-  s.v0 = v0;
-  s.u1 = u1;
-  s.v1 = v1;
+  PdfCardStep s = Step(PdfCardStep::Kind::kRect, u0, v0, u1, v1);
   s.outlined = true;
   page_.steps.push_back(s);
 }

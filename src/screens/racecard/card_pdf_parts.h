@@ -39,6 +39,9 @@ class PdfPageBuilder {
   void Frame(int u0, int v0, int u1, int v1);
 
  private:
+  // A step of the given kind over the four coordinates.
+  static PdfCardStep Step(PdfCardStep::Kind kind, int u0, int v0, int u1, int v1);
+
   PdfCardPage& page_;
   RaceCard& card_;
   const PdfCardSettings& settings_;

@@ -33,12 +33,7 @@ TEST_F(CardRangeWindowTest, TheRightGridsSelectionIsCopiedAsCsv) {
   TMden* w = test::OpenTodaysCard(s, 21);
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
-  int splitTab = -1;
-  for (int t = 0; t < w->tabs()->count() && splitTab < 0; ++t) {
-    w->SelectTab(t);
-    if (card.columns.splitCount > 0 && card.columns.count > card.columns.splitCount + 1) splitTab = t;
-  }
-  ASSERT_GE(splitTab, 0);
+  ASSERT_GE(test::SelectSplitTab(w), 0);
   CardGridView* right = w->rightGrid();
   QAbstractItemModel* m = right->model();
   ASSERT_GE(m->rowCount(), 3);

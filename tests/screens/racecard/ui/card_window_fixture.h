@@ -60,4 +60,15 @@ inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr) {
   return cards.size() == 1 ? cards[0] : nullptr;
 }
 
+// Selects the first tab of `w` whose columns split into a left grid and a
+// right grid of more than one column; its index, or -1 when none does.
+inline int SelectSplitTab(TMden* w) {
+  const RaceCard& card = w->card();
+  for (int t = 0; t < w->tabs()->count(); ++t) {
+    w->SelectTab(t);
+    if (card.columns.splitCount > 0 && card.columns.count > card.columns.splitCount + 1) return t;
+  }
+  return -1;
+}
+
 }  // namespace zelq::test
