@@ -13,6 +13,7 @@
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/odds_series_files.h"
 #include "screens/raceday/odds_table_files.h"
+#include "screens/raceday/ui/series_condition_menu.h"
 
 namespace zelq {
 namespace {
@@ -88,6 +89,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
       QObject::connect(a, &QAction::triggered, menu, [&day, kind = item.kind] { OutputDaySeriesOdds(day, kind); });
     }
   }
+  AddSeriesConditionMenu(menu, reopen);
   menu->addSeparator();
   struct TableItem {
     const char8_t* caption;

@@ -2,8 +2,8 @@
 // The race-day menu's pop-up "買い目・オッズ一括出力" (F9): the bulk outputs of
 // the day's bet tickets and odds, and their settings. The odds files for
 // other programs, the time-series and popularity outputs, their two check
-// settings and the column choice of the bet HTML table work; the bet
-// outputs say that they are not built yet.
+// settings, the time-series conditions they apply and the column choice of
+// the bet HTML table work; the bet outputs say that they are not built yet.
 
 #include <functional>
 

@@ -23,6 +23,8 @@
 #include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"

@@ -1,0 +1,143 @@
+// The time-series condition items of the race-day menu's bet and odds
+// output pop-up on the offscreen platform, in a program started as main
+// starts it: the PART captions, the choice of the PART combination, the
+// condition settings item, and the time-series outputs that apply them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "../race_day_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/sel_race_dialog.h"
+#include "support/temp_dir.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+class DdenSeriesMenuTest : public test::SessionFixture {
+ protected:
+  // The program started with `ini` as its settings file, showing today's
+  // races in its race-day menu, and the bet and odds output pop-up open.
+  DdenWindow* OpenPopup(AppSession& s, const std::string& ini) {
+    std::filesystem::create_directories(dir_ / "config");
+    test::WriteAll(dir_ / "config/ZELQ.INI", ini);
+    EXPECT_TRUE(s.Start({}));
+    s.window().show();
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    DdenWindow* w = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<DdenWindow*>(sub->widget())) w = d;
+    }
+    if (w == nullptr) return nullptr;
+    w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
+    EXPECT_EQ(QApplication::activePopupWidget(), w->betOddsOutputMenu());
+    return w;
+  }
+  static QMenu* Conditions(DdenWindow* w) {
+    return w->betOddsOutputMenu()->findChild<QMenu*>(QStringLiteral("pmSelJikeiCondCont"));
+  }
+  static QAction* Item(DdenWindow* w, const QString& name) {
+    return w->betOddsOutputMenu()->findChild<QAction*>(name);
+  }
+  // The names of the checked combination items.
+  static QStringList Checked(DdenWindow* w) {
+    QStringList names;
+    for (QAction* a : Conditions(w)->actions()) {
+      if (a->isChecked()) names << a->objectName();
+    }
+    return names;
+  }
+  // Closes the pop-up that came back after a choice; false when none did.
+  bool PopupCameBack(AppSession& s, DdenWindow* w) {
+    test::Settle(s.window());
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr) popup->close();
+    return popup == w->betOddsOutputMenu();
+  }
+};
+
+TEST_F(DdenSeriesMenuTest, ThePartCombinationIsChosenShownAndApplied) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenPopup(s, "[ODDS_FILE]\r\nOutCondCont=23\r\n");
+  ASSERT_NE(w, nullptr);
+  QMenu* sub = Conditions(w);
+  ASSERT_NE(sub, nullptr);
+  // The stored combination names the sub-menu and is the one checked; the
+  // four PART items describe the stored (default) conditions.
+  EXPECT_EQ(sub->title(), Q(u8"　[設定] 指定時系列オッズの出力内容 (PART 2+3)"));
+  EXPECT_EQ(Checked(w), QStringList{QStringLiteral("pmSelJikeiP23")});
+  EXPECT_EQ(Item(w, QStringLiteral("pmSelJikeiP1"))->text(), Q(u8"PART 1 ( 発走 10 分前 )"));
+  EXPECT_EQ(Item(w, QStringLiteral("pmSelJikeiP2"))->text(), Q(u8"PART 2 ( 9 時 0 分 )"));
+  EXPECT_EQ(Item(w, QStringLiteral("pmSelJikeiP3"))->text(), Q(u8"PART 3 ( 売上げ 50 % 時 )"));
+  EXPECT_EQ(Item(w, QStringLiteral("pmSelJikeiP4"))->text(), Q(u8"PART 4 ( 最終・確定オッズ )"));
+  QStringList captions;
+  for (QAction* a : sub->actions()) {
+    if (a->text().contains(QLatin1Char('+'))) captions << a->text();
+  }
+  EXPECT_EQ(captions, (QStringList{"PART 1+PART 2", "PART 1+PART 3", "PART 1+PART 4", "PART 2+PART 3",
+                                   "PART 2+PART 4", "PART 3+PART 4", "PART 1+PART 2+PART 3", "PART 1+PART 2+PART 4",
+                                   "PART 1+PART 3+PART 4", "PART 1+PART 2+PART 3+PART 4"}));
+
+  // The real-time generation names the first PART of the stored combination.
+  w->betOddsOutputMenu()->close();
+  test::AnswerModal<TfmSelRace>([](TfmSelRace* d) { d->accept(); });
+  Item(w, QStringLiteral("pmJikeiOutCsv70"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"指定された条件[ PART 2 : 9 時 0 分 ]の時系列オッズデータから、") +
+                                           "\r\n" + SJ(u8"単複枠連 の速報オッズファイルを生成しますか？"));
+
+  // Another combination: stored, and the pop-up comes back showing it.
+  w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
+  Item(w, QStringLiteral("pmSelJikeiP134"))->trigger();
+  ASSERT_TRUE(PopupCameBack(s, w));
+  EXPECT_EQ(s.vlm().OddsFile.OutCondCont, 134);
+  EXPECT_EQ(sub->title(), Q(u8"　[設定] 指定時系列オッズの出力内容 (PART 1+3+4)"));
+  EXPECT_EQ(Checked(w), QStringList{QStringLiteral("pmSelJikeiP134")});
+  test::AnswerModal<TfmSelRace>([](TfmSelRace* d) { d->accept(); });
+  Item(w, QStringLiteral("pmJikeiOutCsv75"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"指定された条件[ PART 1 : 発走 10 分前 ]の時系列オッズデータから、") +
+                                           "\r\n" + SJ(u8"馬連 の速報オッズファイルを生成しますか？"));
+
+  // The condition settings: the settings dialog at its time-series page
+  // (not built yet, so it says so), then the pop-up again.
+  w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
+  Item(w, QStringLiteral("pmSetJikeiCond"))->trigger();
+  ASSERT_TRUE(PopupCameBack(s, w));
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「環境設定」の画面はまだ作られていません"));
+
+  // Kept in the settings file.
+  s.vlm().SaveIniFile();
+  EXPECT_NE(test::ReadAll(dir_ / "config/ZELQ.INI").find("OutCondCont=134"), std::string::npos);
+}
+
+// A combination stored by hand that no item offers checks none; the
+// sub-menu still names its digits.
+TEST_F(DdenSeriesMenuTest, AStoredCombinationOfNoItemChecksNone) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenPopup(s, "[ODDS_FILE]\r\nOutCondCont=21\r\nJikeiCond1=0400000000000000123000\r\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Conditions(w)->title(), Q(u8"　[設定] 指定時系列オッズの出力内容 (PART 2+1)"));
+  EXPECT_TRUE(Checked(w).isEmpty());
+  EXPECT_EQ(Item(w, QStringLiteral("pmSelJikeiP1"))->text(), Q(u8"PART 1 ( 12 時 30 分 )"));
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+}  // namespace
+}  // namespace zelq
