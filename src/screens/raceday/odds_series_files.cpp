@@ -182,7 +182,7 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
     }
     if (digits.empty()) return true;
     bool saved = false;
-    for (const auto [subKind, rtKind] : {std::pair{0, 1}, std::pair{5, 2}}) {
+    for (const auto& [subKind, rtKind] : {std::pair{0, 1}, std::pair{5, 2}}) {
       if ((subKind == 0 && kind == 75) || (subKind == 5 && kind == 70)) continue;
       const std::string snapshot = SeriesConditionScope::Snapshot(row, digits[0], subKind);
       if (snapshot.empty()) continue;

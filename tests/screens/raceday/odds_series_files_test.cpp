@@ -51,6 +51,50 @@ std::string WinSnapshot(const char* raceId, char kind, const char* happyo, int t
   return r.substr(0, r.size() - 2);
 }
 
+// A win and place snapshot of horses 1 and 2: data kind, announcement, the
+// win and place totals, and each horse's win, lowest and highest place odds.
+struct SeriesHorseOdds {
+  int win, low, high;
+};
+std::string WinPlaceSnapshot(const char* raceId, char kind, const char* happyo, int winTotal, int placeTotal,
+                             SeriesHorseOdds h1, SeriesHorseOdds h2) {
+  JvRecordBuilder b("O1");
+  b.Header(kind, "20240602").SetRaceId(raceId).Set("HappyoTime", happyo);
+  for (const auto& [i, h] : {std::pair{0, h1}, std::pair{1, h2}}) {
+    b.SetAt("OddsTansyoUmaban", i, i + 1).SetAt("OddsTansyoOdds", i, h.win);
+    b.SetAt("OddsFukusyoUmaban", i, i + 1).SetAt("OddsFukusyoOddsLow", i, h.low).SetAt("OddsFukusyoOddsHigh", i, h.high);
+  }
+  b.Set("TotalHyoTansyo", winTotal).Set("TotalHyoFukusyo", placeTotal);
+  EXPECT_TRUE(b.ok()) << b.error();
+  std::string r = b.record();
+  return r.substr(0, r.size() - 2);
+}
+
+// One quinella snapshot of Tokyo 12R with the odds of 1-2.
+std::string QuinellaSnapshot(char kind, const char* happyo, int odds) {
+  JvRecordBuilder b("O2");
+  b.Header(kind, "20240602").SetRaceId(kRace12).Set("HappyoTime", happyo);
+  b.SetAt("OddsUmarenKumi", 0, 102).SetAt("OddsUmarenOdds", 0, odds);
+  EXPECT_TRUE(b.ok()) << b.error();
+  std::string r = b.record();
+  return r.substr(0, r.size() - 2);
+}
+
+// A reference file of this folder as the program writes it: kept readable
+// (UTF-8, LF), compared as code page 932 with CR LF.
+std::string SeriesFixture(const char* name) {
+  std::ifstream in(std::string(ZELQ_RACEDAY_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream reference;
+  reference << in.rdbuf();
+  std::string expected;
+  for (char c : Utf8ToSjis(reference.str())) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  EXPECT_FALSE(expected.empty()) << name;
+  return expected;
+}
+
 // The card day of 2024-06-02 with ten runners a race; Tokyo 12R starts at
 // 15:40 after a corrected race record.
 class OddsSeriesFilesTest : public test::VlmTest {
@@ -64,7 +108,8 @@ class OddsSeriesFilesTest : public test::VlmTest {
     day_ = std::make_unique<TDden>(view_);
     EXPECT_TRUE(day_->OpenRaceDay(test::kCardDay6));
     // Series: 11R one snapshot at 14:00; 12R four and the final odds.
-    EXPECT_TRUE(SaveStringsToFile({WinSnapshot(kRace11, '1', "06021400", 700, 20, 90)}, JiOddsFilePath(kRace11, 0)));
+    race11_ = WinSnapshot(kRace11, '1', "06021400", 700, 20, 90);
+    EXPECT_TRUE(SaveStringsToFile({race11_}, JiOddsFilePath(kRace11, 0)));
     race12_ = {WinSnapshot(kRace12, '1', "06021510", 1000, 25, 40), WinSnapshot(kRace12, '1', "06021520", 2000, 30, 45),
                WinSnapshot(kRace12, '1', "06021530", 3000, 35, 50), WinSnapshot(kRace12, '1', "06021535", 4000, 38, 52),
                WinSnapshot(kRace12, '5', "00000000", 5000, 41, 55)};
@@ -84,6 +129,7 @@ class OddsSeriesFilesTest : public test::VlmTest {
 
   test::FakeDdenView view_;
   std::unique_ptr<TDden> day_;
+  std::string race11_;
   std::vector<std::string> race12_;
 };
 
@@ -103,15 +149,7 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   EXPECT_EQ(title, SJ(u8"指定時系列オッズCSV形式一括出力ファイル名の指定"));
   // 11R finds nothing at 14:50 and is not counted, but gets its last
   // snapshot; 15:00 lies after all its snapshots, so the third gives none.
-  std::ifstream in(std::string(ZELQ_RACEDAY_FIXTURES) + "/series_win_1234.csv", std::ios::binary);
-  std::ostringstream reference;
-  reference << in.rdbuf();
-  std::string expected;
-  for (char c : reference.str()) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), expected);
+  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), SeriesFixture("series_win_1234.csv"));
   EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、 23 レース中 1 レース出力しました．"));
   EXPECT_EQ(Vlm().JikeiCondNo, 2);  // the odds window's condition stays
 
@@ -124,6 +162,64 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   Vlm().set_progress(env_.progress());
   EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), before);
   EXPECT_TRUE(messages().back().starts_with(SJ(u8"出力を中断しました")));
+}
+
+// The same conditions in the data service's odds record form: each chosen
+// snapshot is the stored record as it stands, one line per race and
+// condition in the conditions' order, with no title line.
+TEST_F(OddsSeriesFilesTest, ChosenSnapshotsAsDataServiceRecords) {
+  const std::vector<std::string> quinella = {QuinellaSnapshot('1', "06021510", 120), QuinellaSnapshot('1', "06021520", 115),
+                                             QuinellaSnapshot('1', "06021530", 110), QuinellaSnapshot('1', "06021535", 108),
+                                             QuinellaSnapshot('5', "00000000", 105)};
+  ASSERT_TRUE(SaveStringsToFile(quinella, JiOddsFilePath(kRace12, 1)));
+  Vlm().OddsFile.OddsFileFlag.Set(17, '1');  // the title line applies to the CSV forms only
+  test::FakeCommonDialogs dialogs;
+  std::string title;
+  std::string file;
+  dialogs.onFile = [&](const FileChooserRequest& r) {
+    title = r.title;
+    return file;
+  };
+  const std::string crlf = "\r\n";
+  struct Case {
+    int kind;
+    int conditions;
+    std::string name;
+    std::string expected;
+    std::string count;
+  } cases[] = {
+      // 11R: only its last snapshot (PART 2). 12R: 15:30, the final odds,
+      // the nearest to 15:00 (15:10) and the second (15:20).
+      {50, 1234, SJ(u8"単複枠連"),
+       race11_ + crlf + race12_[2] + crlf + race12_[4] + crlf + race12_[0] + crlf + race12_[1] + crlf,
+       SJ(u8"に、 23 レース中 1 レース出力しました．")},
+      // 12R's quinella: the final odds (PART 2), then the second (PART 4);
+      // 11R has no quinella series.
+      {55, 24, SJ(u8"馬連"), quinella[4] + crlf + quinella[1] + crlf, SJ(u8"に、 23 レース中 1 レース出力しました．")},
+  };
+  for (const Case& c : cases) {
+    file = PathToSjis(env_.dir() / ("jv" + std::to_string(c.kind) + ".txt"));
+    Vlm().OddsFile.OutCondCont = c.conditions;
+    OutputDaySeriesOdds(*day_, c.kind);
+    EXPECT_EQ(title, SJ(u8"JV-Dataオッズ仕様・") + c.name + SJ(u8"・指定時系列オッズ一括出力ファイル名の指定"));
+    EXPECT_EQ(ReadFile(SjisToPath(file)), c.expected) << c.kind;
+    EXPECT_EQ(messages().back(), file + "\r\n\r\n" + c.count) << c.kind;
+  }
+}
+
+// The whole stored series of a race with the title line, byte by byte:
+// every record in stored order except those of data kind 0 or 9.
+TEST_F(OddsSeriesFilesTest, FullSeriesFileByteByByte) {
+  ASSERT_TRUE(SaveStringsToFile({WinPlaceSnapshot(kRace11, '1', "06021400", 700, 300, {20, 11, 15}, {90, 25, 40}),
+                                 WinPlaceSnapshot(kRace11, '9', "06021430", 800, 350, {30, 13, 17}, {70, 22, 33}),
+                                 WinPlaceSnapshot(kRace11, '4', "00000000", 900, 400, {21, 12, 16}, {88, 26, 41})},
+                                JiOddsFilePath(kRace11, 0)));
+  std::filesystem::create_directories(env_.dir() / "series");
+  Vlm().JikeiretsuOutputDir = PathToSjis(env_.dir() / "series");
+  Vlm().OddsFile.OddsFileFlag.Set(17, '1');
+  OutputDaySeriesOdds(*day_, 6);
+  EXPECT_EQ(ReadFile(env_.dir() / "series" / "JD05243111.CSV"), SeriesFixture("series_full_win_place_05243111.csv"));
+  EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 2 レース出力しました．"));
 }
 
 TEST_F(OddsSeriesFilesTest, FullSeriesFileOfEachRace) {
@@ -160,9 +256,13 @@ TEST_F(OddsSeriesFilesTest, RealTimeFilesFromTheFirstCondition) {
     OutputDaySeriesOdds(*day_, c.kind);
     std::string text;
     EXPECT_EQ(LoadTextFile(RtOddsFilePath(kRace12, 1), &text), c.win) << c.kind;
-    if (c.win) EXPECT_EQ(text, race12_[2] + "\r\n");  // the 15:30 snapshot
+    if (c.win) {
+      EXPECT_EQ(text, race12_[2] + "\r\n");  // the 15:30 snapshot
+    }
     EXPECT_EQ(LoadTextFile(RtOddsFilePath(kRace12, 2), &text), c.quinella) << c.kind;
-    if (c.quinella) EXPECT_EQ(text, quinella + "\r\n");
+    if (c.quinella) {
+      EXPECT_EQ(text, quinella + "\r\n");
+    }
     EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 1 レース出力しました．")) << c.kind;
   }
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(RtOddsFilePath(kRace11, 1))));
