@@ -484,3 +484,120 @@ TEST_F(OddsFilesTest, PatV50RoundTripThroughSourceFifteen) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The four odds files whole, byte by byte, each spelled from the file
+// layout: the header of Tokyo 3rd meeting day 8 race 11 of 2024-06-01
+// (post 15:40, nameless, "サラ系３歳上"), then the body.
+class PatV50OddsFilesTest : public OddsFilesTest {
+ protected:
+  // The header up to the runner count, with the file's race number and
+  // time field.
+  static std::string Header(const std::string& raceAndTime, const std::string& runners) {
+    return "20240601" "20240601" "01" "2024" "011301" + SJ(u8"東京") + "2024" "03" "08" + raceAndTime +
+           std::string(28, ' ') + SJ(u8"サラ系３歳上") + std::string(16 + 36, ' ') + runners;
+  }
+};
+
+// Nine runners, horse 4 scratched, final odds: the win-place-bracket file.
+TEST_F(PatV50OddsFilesTest, WinPlaceBracketFile) {
+  auto o = std::make_unique<TOddsData>();
+  o->RunnerCount = 9;
+  o->OddsFlags = kOddsTanFukuWaku;
+  o->Timings[0] = "4    ";
+  o->Excluded[4] = 1;
+  const int win[] = {23, 10000, 9999, 50, 156, 1234, 88, 301, 47};
+  const int low[] = {10, 1200, 30, 11, 21, 120, 20, 50, 13};
+  const int high[] = {15, 10000, 45, 12, 34, 260, 28, 80, 19};
+  for (int h = 1; h <= 9; ++h) {
+    o->TanOdds[h] = win[h - 1];
+    o->FukuOddsLow[h] = low[h - 1];
+    o->FukuOddsHigh[h] = high[h - 1];
+  }
+  for (int k = 0; k < kWakuPairCount; ++k) o->WakurenOdds[k] = 10 * k + 5;
+
+  // Only 8-8 of the equal bracket pairs is possible with nine runners.
+  const std::string brackets =
+      "  1-1     " "0 1-2  1.5" "0 1-3  2.5" "0 1-4  3.5" "0 1-5  4.5" "0 1-6  5.5" "0 1-7  6.5" "0 1-8  7.5"
+      "  2-2     " "0 2-3  9.5" "0 2-4 10.5" "0 2-5 11.5" "0 2-6 12.5" "0 2-7 13.5" "0 2-8 14.5"
+      "  3-3     " "0 3-4 16.5" "0 3-5 17.5" "0 3-6 18.5" "0 3-7 19.5" "0 3-8 20.5"
+      "  4-4     " "0 4-5 22.5" "0 4-6 23.5" "0 4-7 24.5" "0 4-8 25.5"
+      "  5-5     " "0 5-6 27.5" "0 5-7 28.5" "0 5-8 29.5"
+      "  6-6     " "0 6-7 31.5" "0 6-8 32.5"
+      "  7-7     " "0 7-8 34.5"
+      "0 8-8 35.5";
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kZO, Race(9), *o),
+            RecordOf(861, {{0, Header("11" "1" "3" "1540", "09")},
+                           {142, "0 1  2.3  1.0  1.5"
+                                 "0 2999.9120.0999.9"
+                                 "0 3999.9  3.0  4.5"
+                                 "9 4" + SJ(u8" ﾄﾘｹｼ ﾄﾘｹｼ ﾄﾘｹｼ") +
+                                 "0 5 15.6  2.1  3.4"
+                                 "0 6123.4 12.0 26.0"
+                                 "0 7  8.8  2.0  2.8"
+                                 "0 8 30.1  5.0  8.0"
+                                 "0 9  4.7  1.3  1.9"},
+                           {466, brackets},
+                           {826, "          1" "          1" "          1"}}));
+}
+
+// Four runners, horse 3 scratched: the quinella-and-wide, exacta and trio
+// files, each with its group's time.
+TEST_F(PatV50OddsFilesTest, PairAndTripleFiles) {
+  auto o = std::make_unique<TOddsData>();
+  o->RunnerCount = 4;
+  o->OddsFlags = kOddsUmaren | kOddsWide | kOddsUmatan | kOddsSanrenpuku;
+  o->Timings = {"", "01230", "01231", "4    ", "21200", ""};
+  o->Excluded[3] = 1;
+  o->UmarenOdds[UmarenPairIndex(1, 2)] = 45;
+  o->UmarenOdds[UmarenPairIndex(1, 4)] = 100000;
+  o->UmarenOdds[UmarenPairIndex(2, 4)] = 12345;
+  o->WideOddsLow[UmarenPairIndex(1, 2)] = 15;
+  o->WideOddsHigh[UmarenPairIndex(1, 2)] = 22;
+  o->WideOddsLow[UmarenPairIndex(1, 4)] = 30;
+  o->WideOddsHigh[UmarenPairIndex(1, 4)] = 41;
+  o->WideOddsLow[UmarenPairIndex(2, 4)] = 99999;
+  o->WideOddsHigh[UmarenPairIndex(2, 4)] = 100000;
+  for (const auto& [a, b] : {std::pair{1, 2}, {1, 4}, {2, 1}, {2, 4}, {4, 1}, {4, 2}}) {
+    o->UmatanOdds[UmatanPairIndex(a, b)] = 10 * a + b;
+  }
+  o->SanrenpukuOdds[SanrenpukuIndex(1, 2, 4)] = 999999;
+  const std::string gone = SJ(u8"  ﾄﾘｹｼ");
+
+  // The quinella time; pairs with horse 3 are scratched in every column.
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kUO, Race(4), *o),
+            RecordOf(3993, {{0, Header("11" "0" " " "1230", "04")},
+                            {142, "11"
+                                  "00 1- 2   4.5   1.5   2.2"
+                                  "99 1- 3" + gone + gone + gone +
+                                  "00 1- 49999.9   3.0   4.1"
+                                  "99 2- 3" + gone + gone + gone +
+                                  "00 2- 41234.59999.99999.9"
+                                  "99 3- 4" + gone + gone + gone},
+                            {3969, "          1" "          1"}}));
+  // Final exacta odds: "1" and the post time.
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kSO, Race(4), *o),
+            RecordOf(3827, {{0, Header("11" "1" " " "1540", "04")},
+                            {142, "0 1> 2   1.2" "9 1> 3" + gone + "0 1> 4   1.4"
+                                  "0 2> 1   2.1" "9 2> 3" + gone + "0 2> 4   2.4"
+                                  "9 3> 1" + gone + "9 3> 2" + gone + "9 3> 4" + gone +
+                                  "0 4> 1   4.1" "0 4> 2   4.2" "9 4> 3" + gone},
+                            {3814, "          1"}}));
+  // A time of another kind of source: five blanks.
+  EXPECT_EQ(BuildPatV50Record(PatV50File::kYO, Race(4), *o),
+            RecordOf(12395, {{0, Header("11" "      ", "04")},
+                             {142, "9 1- 2- 3" + gone + "0 1- 2- 49999.9" "9 1- 3- 4" + gone + "9 2- 3- 4" + gone},
+                             {12382, "          1"}}));
+
+  // Wide odds only: the wide time; the quinella column holds 0.0.
+  o->OddsFlags = kOddsWide;
+  o->UmarenOdds = {};
+  const std::string uo = BuildPatV50Record(PatV50File::kUO, Race(4), *o);
+  EXPECT_EQ(uo.substr(42, 6), "0 1231");
+  EXPECT_EQ(uo.substr(144, 25), "00 1- 2   0.0   1.5   2.2");
+}
+
+}  // namespace
+}  // namespace zelq
