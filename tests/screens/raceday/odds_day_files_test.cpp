@@ -10,13 +10,18 @@
 #include <sstream>
 
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "devtools/season_generator.h"
+#include "foundation/data_paths.h"
 #include "foundation/combination_index.h"
 #include "foundation/cp932.h"
 #include "foundation/progress.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "intake/odds/mjh_odds.h"
 #include "intake/odds/odds_sources.h"
 #include "intake/odds/odds_texts.h"
+#include "intake/odds/pat_v50_odds.h"
 #include "odds_day_test_data.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/odds_day_files.h"
@@ -222,6 +227,86 @@ TEST_F(OddsDayFilesTest, PatV50FilesOfTheChosenRaces) {
   OutputPatV50Odds(*day_);
   EXPECT_EQ(messages().back(),
             SJ(u8"擬似PAT V50形式出力用フォルダ[") + out + "/missing" + SJ(u8"]が存在しませんので処理を中止します"));
+}
+
+// A generated day of stored results whose main races have every kind of
+// final odds: the pseudo PAT V50 run writes each group's file, the body
+// weights where the day's weight announcement was fetched.
+// A file that cannot be written ends the run at once, with its switch put
+// back; the files written before it stay whole.
+TEST_F(OddsDayFilesTest, AFileErrorEndsThePatV50RunAndRestoresTheSwitch) {
+  AcceptSelection();
+  const std::string out = Folder("v50");
+  Vlm().PatV50OutputDir = out;
+  Vlm().PatV50Dir = out;
+  SetOddsSourceEnabled(kSourcePatV50, true);
+  std::filesystem::create_directories(env_.dir() / "v50" / "UO-511.JRA");  // a folder in the file's place
+  OutputPatV50Odds(*day_);
+  EXPECT_EQ(messages().back(), SJ(u8"ファイル[") + out + "UO-511.JRA" + SJ(u8"]の保存ができませんでした"));
+  EXPECT_EQ(std::filesystem::file_size(env_.dir() / "v50" / "ZO-511.JRA"), 861u);
+  EXPECT_FALSE(std::filesystem::exists(env_.dir() / "v50" / "ZO-812.JRA"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "v50"), {}), 2);
+  EXPECT_TRUE(OddsSourceEnabled(kSourcePatV50));
+}
+
+class OddsDayGeneratedTest : public test::VlmTest {};
+
+TEST_F(OddsDayGeneratedTest, PatV50FilesOfEveryGroup) {
+  test::TestVlm& env = env_;
+  const devtools::GeneratedSeason season =
+      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true, .odds = true});
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  std::string firstDay;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
+  }
+  Vlm().CloseStoreFiles();
+  test::FakeDdenView view;
+  TDden day(view);
+  ASSERT_TRUE(day.OpenRaceDay(firstDay));
+  int main = -1;
+  for (int i = 0; i < day.Day.RaceCount && main < 0; ++i) {
+    if (day.Day.RaceRows[static_cast<size_t>(i)].RaceNo == 11) main = i;
+  }
+  ASSERT_GE(main, 0);
+  const RaceTable& row = day.Day.RaceRows[static_cast<size_t>(main)];
+  const std::string raceId = RaceKeyToRaceId(row.RaceKey, row.Month + row.Day);
+  devtools::JvRecordBuilder wh("WH");
+  wh.Header('1', "20" + firstDay).SetRaceId(raceId).Set("HappyoTime", row.Month + row.Day + "0930");
+  for (int h = 1; h <= row.EntryCount && h <= 18; ++h) {
+    wh.SetAt("Umaban", h - 1, h).SetAt("BaTaijyu", h - 1, 470 + h).SetAt("ZogenFugo", h - 1, "+").SetAt("ZogenSa", h - 1, h);
+  }
+  ASSERT_TRUE(wh.ok()) << wh.error();
+  std::filesystem::create_directories(SjisToPath(BataijuTempPath(raceId)).parent_path());
+  std::ofstream(SjisToPath(BataijuTempPath(raceId)), std::ios::binary) << wh.record();
+
+  const std::filesystem::path out = env.dir() / "v50";
+  std::filesystem::create_directories(out);
+  Vlm().PatV50OutputDir = PathToSjis(out);
+  SetRaceSelectionDialog([](TSelRaceCond&, TDden&, int) { return true; });
+  OutputPatV50Odds(day);
+  SetRaceSelectionDialog(nullptr);
+  for (const auto& [file, length] : {std::pair{PatV50File::kZO, 861u}, {PatV50File::kUO, 3993u},
+                                     {PatV50File::kSO, 3827u}, {PatV50File::kYO, 12395u},
+                                     {PatV50File::kUT, 270u}, {PatV50File::kKS, 849u}}) {
+    const std::filesystem::path written = out / PatV50FileName(file, row.RaceKey);
+    ASSERT_TRUE(std::filesystem::exists(written)) << written;
+    EXPECT_EQ(std::filesystem::file_size(written), length) << written;
+    EXPECT_EQ(ReadAll(written).back(), '\r') << written;
+  }
+  // Every race of the day with a result has its result file; no work file
+  // is left behind.
+  for (int i = 0; i < day.Day.RaceCount; ++i) {
+    const std::string& key = day.Day.RaceRows[static_cast<size_t>(i)].RaceKey;
+    EXPECT_TRUE(std::filesystem::exists(out / PatV50FileName(PatV50File::kKS, key))) << key;
+  }
+  for (const auto& e : std::filesystem::directory_iterator(out)) {
+    EXPECT_EQ(e.path().extension(), ".JRA") << e.path();
+  }
+  EXPECT_TRUE(env.messenger().texts().back().ends_with(" " + std::to_string(day.Day.RaceCount) +
+                                                       SJ(u8" レース分の出力が終了しました")))
+      << env.messenger().texts().back();
 }
 
 }  // namespace
