@@ -17,20 +17,25 @@ class StreamHash {
  public:
   void Add(std::string_view bytes) {
     count_ += bytes.size();
-    while (!bytes.empty()) {
-      const size_t take = std::min(bytes.size(), sizeof carry_ - held_);
-      std::memcpy(carry_ + held_, bytes.data(), take);
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    if (held_ > 0) {
+      const size_t take = std::min(n, sizeof carry_ - held_);
+      std::memcpy(carry_ + held_, p, take);
       held_ += take;
-      bytes.remove_prefix(take);
-      if (held_ == sizeof carry_) Word();
-      // Whole words straight from the piece.
-      while (held_ == 0 && bytes.size() >= sizeof carry_) {
-        std::memcpy(carry_, bytes.data(), sizeof carry_);
-        held_ = sizeof carry_;
-        Word();
-        bytes.remove_prefix(sizeof carry_);
-      }
+      p += take;
+      n -= take;
+      if (held_ < sizeof carry_) return;
+      Word();
     }
+    // Whole words straight from the piece, the hash kept in a register.
+    uint64_t h = h_;
+    for (; n >= sizeof carry_; p += sizeof carry_, n -= sizeof carry_) {
+      h = (std::rotl(h, 5) ^ Load(p)) * kPrime;
+    }
+    h_ = h;
+    if (n > 0) std::memcpy(carry_, p, n);
+    held_ = n;
   }
   // The hash of what was added so far; more may be added after.
   uint64_t Value() const {
@@ -44,10 +49,15 @@ class StreamHash {
 
  private:
   static constexpr uint64_t kPrime = 0x100000001B3ull;
-  void Word() {
+  // Eight bytes as a little-endian word.
+  static uint64_t Load(const char* p) {
     uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | static_cast<uint8_t>(carry_[i]);
-    h_ = (std::rotl(h_, 5) ^ w) * kPrime;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+  }
+  void Word() {
+    h_ = (std::rotl(h_, 5) ^ Load(carry_)) * kPrime;
     held_ = 0;
   }
   uint64_t h_ = 0xCBF29CE484222325ull;
