@@ -92,9 +92,15 @@ int BreedingPart::FindSankuByParents(std::string_view key, std::string_view pare
   UmaFileCache::File* index =
       path.empty() ? nullptr : HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, path, kSkParentsSize);
   if (index == nullptr) return -1;
+  // The first entry with these parents comes from the copy's table (a
+  // season's offspring records would otherwise scan their birth year's
+  // index each); the entries after it are few, siblings of one year.
+  const int32_t first = index->FindFirstBytes(parents);
+  if (first < 0) return -1;
   // Reading a record below leaves the held copies as they are.
   const std::string_view all = index->bytes();
-  for (size_t at = 0; at + kSkParentsSize <= all.size(); at += kSkParentsSize) {
+  for (size_t at = static_cast<size_t>(first) * kSkParentsSize; at + kSkParentsSize <= all.size();
+       at += kSkParentsSize) {
     if (all[at + 15] != parents[15] || all.substr(at, kSkParentsSize) != parents) continue;
     const int n = static_cast<int>(at / kSkParentsSize);
     if (FieldView(GetSankuRecordAt(key, sex, n), kSkKeyAt, 8) == key) return n;

@@ -60,6 +60,14 @@ TEST_F(SankuStoreTest, FoalsAreFiledBySexWithTheirParents) {
   EXPECT_TRUE(vlm().ReadSankuRecord("22", 2, buffer, 0));
   EXPECT_EQ(buffer.size(), 178u);
   EXPECT_FALSE(vlm().ReadSankuRecord("22", 2, buffer, -1));
+
+  // A full sibling of the same year after them is found past the first
+  // entry with its parents, and delivered again it is not stored twice.
+  ASSERT_TRUE(vlm().EntJvSK(SkRecord(Foal("22000004", 1, 10000001, 20000001))));
+  EXPECT_EQ(vlm().FindSankuByParents("22000004", Parents(10000001, 20000001), 1), 2);
+  EXPECT_EQ(vlm().FindSankuByParents("22000001", Parents(10000001, 20000001), 1), 0);
+  ASSERT_TRUE(vlm().EntJvSK(SkRecord(Foal("22000004", 1, 10000001, 20000001))));
+  EXPECT_EQ(ReadAll(Sk(1, ".DAT")).size(), 3u * 178);
 }
 
 TEST_F(SankuStoreTest, ALaterDeliveryReplacesTheRecordOnce) {
