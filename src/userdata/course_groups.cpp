@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/code_chars.h"
+#include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
 #include "foundation/csv_fields.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/number_parse.h"
@@ -143,6 +145,46 @@ std::string CourseGroupInfo(std::string_view code, int what) {
     case 2: return f[2];
     default: return {};
   }
+}
+
+namespace {
+// The label text (characters 3-6 of the mark) and colour code of a group.
+std::string CourseGroupLabelOf(std::string_view code, int* colour) {
+  const std::string mark = CourseGroupInfo(code, 2);
+  *colour = mark.size() > 1 ? CodeCharToInt(mark[1]) : 0;
+  return mark.size() > 2 ? mark.substr(2, 4) : std::string();
+}
+}  // namespace
+
+std::string CourseGroupLabelsHtml(std::string_view codes) {
+  std::string html;
+  for (size_t at = 0; at + kCourseGroupCodeSize <= codes.size(); at += kCourseGroupCodeSize) {
+    int c = 0;
+    const std::string label = CourseGroupLabelOf(codes.substr(at, kCourseGroupCodeSize), &c);
+    if (at > 0) html += "<BR>";
+    html += StrFormat("<SPAN style=\"BACKGROUND-COLOR:#%6.6x\">", RgbSwap(CellColorOfCode(c)));
+    html += StrFormat("<FONT COLOR=\"#%6.6x\">", RgbSwap(CellTextColorOfCode(c)));
+    html += "[" + HtmlEscape(label) + "]</FONT></SPAN>";
+  }
+  return html;
+}
+
+std::string CourseGroupLabelsText(std::string_view codes) {
+  std::string text;
+  for (size_t at = 0; at + kCourseGroupCodeSize <= codes.size(); at += kCourseGroupCodeSize) {
+    int c = 0;
+    text += "[" + CourseGroupLabelOf(codes.substr(at, kCourseGroupCodeSize), &c) + "]";
+  }
+  return text;
+}
+
+std::string CourseGroupNamesHtml(std::string_view codes) {
+  std::string html;
+  for (size_t at = 0; at + kCourseGroupCodeSize <= codes.size(); at += kCourseGroupCodeSize) {
+    if (at > 0) html += "<BR>";
+    html += HtmlEscape(CourseGroupInfo(codes.substr(at, kCourseGroupCodeSize), 0));
+  }
+  return html;
 }
 
 std::string CourseGroupOrderKey(std::string_view codes, int n) {

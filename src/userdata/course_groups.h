@@ -56,6 +56,14 @@ bool IsCourseInGroup(std::string_view code, std::string_view raceId, int trackCo
 // what 0: the name; 1: "[%-4s] " of the label text + the name; 2: the mark.
 // Empty when the group is unknown.
 std::string CourseGroupInfo(std::string_view code, int what);
+// The labels of the groups `codes` (4 characters each) for the list
+// outputs: as HTML, per group a span in the group's colours holding "[" +
+// label + "]" (escaped), "<BR>" between groups; as text, "[" + label + "]"
+// of every group one after the other. Unknown groups give "[]".
+std::string CourseGroupLabelsHtml(std::string_view codes);
+std::string CourseGroupLabelsText(std::string_view codes);
+// The escaped names of the groups `codes`, "<BR>" between them.
+std::string CourseGroupNamesHtml(std::string_view codes);
 // 3n digits: the list positions ("%3.3d") of the first n codes, completed
 // with "999"s (n 0 or above 4 means 4).
 std::string CourseGroupOrderKey(std::string_view codes, int n);

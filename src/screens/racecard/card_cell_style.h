@@ -93,6 +93,10 @@ struct CellPaint {
   // top and bottom) or the play-button glyph at (2, 0).
   int silksOwner = 0;
   bool playGlyph = false;
+  // The text holds course-group codes (4 characters each), drawn as their
+  // labels instead of as text (greyed for a faded runner).
+  bool courseGroupLabels = false;
+  bool courseGroupGrey = false;
 };
 
 // The card's display switches that the drawing and the item texts read.

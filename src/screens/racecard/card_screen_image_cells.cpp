@@ -10,6 +10,7 @@
 #include "foundation/time_colors.h"
 #include "foundation/mark_colors.h"
 #include "foundation/code_chars.h"
+#include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
@@ -18,7 +19,10 @@
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
 #include "foundation/text_trim.h"
+#include "foundation/csv_fields.h"
+#include "foundation/shared_state.h"
 #include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/card_screen_image_parts.h"
@@ -30,12 +34,20 @@
 #include "screens/racecard/runner_item_cells.h"
 #include "screens/racecard/runner_item_text.h"
 #include "store/horse_row_checks.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 
 namespace {
 
 bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
+
+// The runner's check type, -1 when it is no check horse.
+int ImageCheckHorseType(const O_UD& r) {
+  return ImageHasHorse(r) ? CheckHorses().CheckHorseType(r.OUIndex.UXCode.view()) : -1;
+}
 
 std::string ImageName8(const KCRecord& person) {
   return StripSpacesIfOpt(TrimBlanks(person.KCName.view()), 8);
@@ -64,6 +76,31 @@ std::string ImageFutanCsv(const RaceCard& card, const O_UD& r, std::string_view 
   const size_t mark = r.OUMinarai <= 3 ? r.OUMinarai : 0;
   return StrFormat("%1d", r.OUFutan / 10) + std::string(sep) +
          std::string(TableCell(SJ(u8"  ☆△▲"), 2, mark));
+}
+
+// The past-run items whose CSV value differs from their catalogue text.
+void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::string& cell) {
+  switch (item) {
+    case 25: cell = run.OSPci != 0 ? StrFormat("%3.1f", run.OSPci / 10.0) : std::string(); break;
+    case 43: case 44: {
+      cell = ChakuText(item == 43 ? run.OSKakutei : run.OSNyusen, run.OSIjyo);
+      const std::string chaku = SJ(u8"着");
+      if (cell.size() >= chaku.size() && cell.compare(cell.size() - chaku.size(), chaku.size(), chaku) == 0) {
+        cell.resize(cell.size() - chaku.size());
+      }
+      break;
+    }
+    case 94: cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
+    case 95: {
+      PastRunServices& sv = CurrentPastRunServices();
+      const std::string codes = sv.CourseGroupsOfRun(run);
+      cell = codes.size() < 4 ? std::string(sep)
+                              : std::to_string(codes.size() / 4) + std::string(sep) +
+                                    QuoteCsvField(sv.CourseGroupName(std::string_view(codes).substr(0, 4)));
+      break;
+    }
+    default: break;
+  }
 }
 
 // The attributes of an HTML cell from a CellPaint: alignment, nowrap and the
@@ -226,6 +263,11 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
       }
       return ImageTabbed(text, sep);
     }
+    case 4: {
+      const int type = ImageCheckHorseType(r);
+      return type >= 0 ? QuoteCsvField(CheckHorseList::CheckHorseTypeName(type)) : std::string();
+    }
+    case 228: return r.OUOwnrCode > 0 ? std::to_string(r.OUOwnrCode) : std::string();
     case 83:
       if (r.OUTorikeshi != 0) return SJ(u8"消");
       return r.OUChakujun != 0 ? std::to_string(r.OUChakujun) : std::string();
@@ -248,6 +290,7 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
     if ((item == 61 || item == 62) && os->OSKyori != 0) return ImageCompactCsv(card, s, *os, sep);
     if (os->OSKyori != 0 || (item >= 48 && item <= 52)) {
       cell = ImageTabbed(PastRunItemText(card, s, item, run, n, kOutCsv, sep), sep);
+      if (os->OSKyori != 0) ImageCsvPastValue(*os, item, sep, cell);
     }
   }
   if (cell != marker) return cell;
@@ -318,6 +361,36 @@ std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item
     }
     case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236:
       return ImageTimeOddsCells(card, item, n);
+    case 4: {
+      const int type = ImageCheckHorseType(card.runners[static_cast<size_t>(n - 1)]);
+      if (type < 0) return SJ(u8"<TD>　</TD>");
+      return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 112, {},
+                      static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
+                      static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
+    }
+    case 194: {
+      if (!Shared().DeveloperMode) break;
+      const std::string code = StrFormat("%-4s", VlxCell(card, n, kVlxCodeCell).c_str());
+      return HtmlCell(code + VlxCell(card, n, kVlxRatingCell), 10, {}, 0xFFFFC0);
+    }
+    case 223: case 224: case 225:
+      // Shown only with a text (223: both weights known).
+      if (text.empty()) return SJ(u8"<TD>　</TD>");
+      return (item == 223 ? t.HtmlTdNowrapRight : t.HtmlTdNowrap) + text + "</TD>";
+    case 228: {
+      const int owner = card.runners[static_cast<size_t>(n - 1)].OUOwnrCode;
+      return owner > 0 ? "<TD>" + std::to_string(owner) + "</TD>" : SJ(u8"<TD>　</TD>");
+    }
+    case 239: {
+      if (text.empty()) return SJ(u8"<TD>　</TD>");
+      const bool scratched = card.runners[static_cast<size_t>(n - 1)].OUTorikeshi != 0;
+      return "<TD><FONT COLOR=\"" + std::string(scratched ? "silver" : "maroon") + "\">" + text + "</FONT></TD>";
+    }
+    case 243: case 244: {
+      // 244 only for a runner that runs.
+      const bool shown = !text.empty() && (item == 243 || card.runners[static_cast<size_t>(n - 1)].OUTorikeshi == 0);
+      return "<TD>" + (shown ? text : SJ(u8"　")) + "</TD>";
+    }
     case 153: case 154: case 155: case 156: case 157: {
       static const char* const kBars[] = {"Black", "Red", "Blue", "Green", "Gray"};
       return "<TD" + t.HtmlRightAttr + " BGCOLOR=\"" + kBars[item - 153] + "\">" + SJ(u8"　") + "</TD>";
@@ -361,6 +434,11 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
   if (item == 61 || item == 62) {
     if (!present || os->OSKyori == 0) return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD>");
     return ImageCompactCells(card, s, item, *os);
+  }
+  if (item == 94 || item == 95) {
+    const std::string codes = present && os->OSKyori != 0 ? CurrentPastRunServices().CourseGroupsOfRun(*os) : "";
+    if (codes.empty()) return SJ(u8"<TD>　</TD>");
+    return t.HtmlTdNowrap + (item == 94 ? CourseGroupLabelsHtml(codes) : CourseGroupNamesHtml(codes)) + "</TD>";
   }
   if (item >= 48 && item <= 52) {
     static const char* const kBars[] = {"black", "red", "green", "blue", "gray"};

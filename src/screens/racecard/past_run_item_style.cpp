@@ -411,6 +411,11 @@ CellPaint PastRunCell(RaceCard& card, const CardDrawState& s, int column, int ru
     p.style.draw = CellDraw::kRight;
   }
   if (item == 100) p.style.draw = CellDraw::kCentre;
+  if (item == 94) {
+    p.style.draw = CellDraw::kNone;
+    p.courseGroupLabels = true;
+    p.courseGroupGrey = look.faded;
+  }
   if (look.faded) {
     if (item == 93 || item == 101) {
       p.style.text = vga::kWhite;

@@ -32,6 +32,7 @@
 #include "store/run_hosei_time.h"
 #include "store/store_horse_rows.h"
 #include "store/store_state.h"
+#include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
 #include "userdata/marks_horse.h"
 
@@ -151,6 +152,12 @@ bool PastRunServices::RunIndex(const O_UD& runner, const OS_UD& run, int slot, i
   *value = RunExtIndexValue(runner, const_cast<OS_UD&>(run), slot, rank, type);
   return *value != kExtIndexMissing;
 }
+
+std::string PastRunServices::CourseGroupsOfRun(const OS_UD& run) {
+  return CourseGroupsOfCourse(RunRaceId(run), run.OSKyori, run.OSTrackCD);
+}
+
+std::string PastRunServices::CourseGroupName(std::string_view code) { return CourseGroupInfo(code, 0); }
 
 std::string PastRunServices::IndexName(int slot) {
   if (slot < 0 || slot >= kCardExtSlots || !Shared().UmaData.WindowFlag.IsOn(kRunIndexSwitch)) return {};

@@ -45,9 +45,9 @@ class PastRunServices {
   // reads the mining records (card_mining.h).
   virtual void LoadRunMining(const O_UD&, OS_UD& run);
   // The course groups holding the run's course, 4 characters each, and a
-  // group's name.
-  virtual std::string CourseGroupsOfRun(const OS_UD&) { return {}; }
-  virtual std::string CourseGroupName(std::string_view) { return {}; }
+  // group's name. The neutral answers read the user's course groups.
+  virtual std::string CourseGroupsOfRun(const OS_UD& run);
+  virtual std::string CourseGroupName(std::string_view code);
   // The index (0-based) of the run `week` weeks before the card's race;
   // negative when the runner ran in no race that week. The neutral answer is
   // the card's own mapping (RunIndexAtWeek of card_indexes.h).

@@ -146,33 +146,13 @@ void GiuCourseGroups(GridItemOut& out, const SU_SD& r, int item, bool names) {
   const std::string codes = ResultCourseGroupCodes(r, item);
   const size_t count = codes.size() / 4;
   if (count == 0) return;
-  std::string html = HtmlTags().HtmlTdNowrap;
-  std::string csv;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view code = std::string_view(codes).substr(i * 4, 4);
-    if (i > 0) html += "<BR>";
-    if (names) {
-      html += HtmlEscape(CourseGroupInfo(code, 0));
-      continue;
-    }
-    const std::string mark = CourseGroupInfo(code, 2);
-    const std::string label = mark.size() > 2 ? mark.substr(2, 4) : std::string();
-    const int c = mark.size() > 1 ? CodeCharToInt(mark[1]) : 0;
-    html += StrFormat("<SPAN style=\"BACKGROUND-COLOR:#%6.6x\">", RgbSwap(CellColorOfCode(c)));
-    html += StrFormat("<FONT COLOR=\"#%6.6x\">", RgbSwap(CellTextColorOfCode(c)));
-    html += '[';
-    html += HtmlEscape(label);
-    html += "]</FONT></SPAN>";
-    csv += '[';
-    csv += label;
-    csv += ']';
-  }
-  out.html = html + "</TD>";
+  out.html = HtmlTags().HtmlTdNowrap + (names ? CourseGroupNamesHtml(codes) : CourseGroupLabelsHtml(codes)) +
+             "</TD>";
   if (names) {
     out.Csv(GridNum(static_cast<long long>(count)));
     out.Quoted(CourseGroupInfo(std::string_view(codes).substr(0, 4), 0));
   } else {
-    out.Quoted(csv);
+    out.Quoted(CourseGroupLabelsText(codes));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/silks.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
@@ -74,6 +75,9 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
       painter.drawText(area.adjusted(0, piece.top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ToQString(piece.text));
     }
+  }
+  if (cell.courseGroupLabels && !cell.text.empty()) {
+    DrawCourseGroupLabels(&painter, 0, cell.text, r, ToQColor(cell.style.back), cell.courseGroupGrey);
   }
   if (cell.silksOwner > 0) {
     QImage picture;

@@ -1,0 +1,150 @@
+// Single cells of the race card's screen-image output whose HTML or CSV form
+// differs from the plain catalogue text: the check-horse label, the
+// developer's pattern cell, the weight ratios, the trainer-change and gelding
+// notes, the owner number, the name prefix, the runs since a rest, and the
+// course groups of a past run. The expected cells are written by hand from
+// the output rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "card_output_fixture.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_screen_image_parts.h"
+#include "screens/racecard/race_card.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
+
+namespace zelq {
+namespace {
+
+class CardScreenImageCellsTest : public test::CardOutputTest {
+ protected:
+  void SetUp() override {
+    CardOutputTest::SetUp();
+    // Check type 3 is "危" in colour code 3 (white on $FF0000).
+    Vlm().Mark.CheckTypes = SJ(u8"ＡＢＣ危");
+    Vlm().Mark.CheckTypeColors = "0003" + std::string(32, '0');
+    UmaIndexEntry horse;
+    horse.UXCode = "20100001";
+    horse.UXName = card_.runners[0].OUIndex.UXName;
+    CheckHorses().AddCheckHorseRecord(horse, 3);
+
+    O_UD& a = card_.runners[0];
+    a.OUBataiju = 480;  // 57.0 kg on 480 kg
+    a.OUOwnrCode = 123;
+    a.OURunsSinceRest = 2;
+    OS_UD& latest = a.OURuns[0];
+    latest.OSChok.KCCode = 777;  // another trainer had the horse
+    latest.OSChok.KCName = SJ(u8"前調教師");
+    latest.OSJyoCD = "05";
+    latest.OSKai = '2';
+    latest.OSNichi = '3';
+    latest.OSRaceNum = "11";
+    latest.OSTrackCD = 11;
+
+    O_UD& b = card_.runners[1];
+    b.OUSex = 3;  // gelded since the latest run
+    b.OUDecoded = 1;
+    b.OURuns[0].OSSexCD = 1;
+    b.OURuns[0].OSYear = "24";
+    b.OURuns[0].OSMonth = "04";
+    b.OURuns[0].OSDay = "14";
+
+    O_UD& c = card_.runners[2];
+    c.OUTorikeshi = 1;
+    c.OUBataiju = 500;
+
+    // Two groups hold the course of the first runner's latest run: the
+    // first in colour code 0, the second in the user's first colour.
+    Shared().MainWindow.UserMarkColorB[0] = 0x123456;
+    Shared().MainWindow.UserMarkColorF[0] = 0xABCDEF;
+    CourseGroups().groups = {"G001," + SJ(u8"マイル戦") + ",00MILE", "G002," + SJ(u8"東京<芝>") + ",\"0GA&B \""};
+    const std::string course = "05180011" + std::string(16, '0');  // open period
+    CourseGroups().members = {"G001" + course, "G002" + course};
+  }
+  void TearDown() override {
+    CourseGroups().groups.clear();
+    CourseGroups().members.clear();
+    CardOutputTest::TearDown();
+  }
+};
+
+TEST_F(CardScreenImageCellsTest, RunnerItemsInHtml) {
+  Shared().DeveloperMode = true;
+  card_.indexes.rows.resize(card_.runners.size());
+  card_.indexes.rows[0].vlxDone = true;
+  card_.indexes.rows[0].vlx[10] = "B";   // the pattern code
+  card_.indexes.rows[0].vlx[11] = "12";  // the first rating field
+  const CardDrawState s = ReadCardDrawState();
+  const struct {
+    int item, runner;
+    std::string expected;
+  } cases[] = {
+      {4, 1, SJ(u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#0000ff\"><FONT COLOR=\"#ffffff\">危</FONT></TD>")},
+      {4, 2, SJ(u8"<TD>　</TD>")},
+      {194, 1, "<TD NOWRAP  BGCOLOR=\"#c0ffff\">B   12</TD>"},
+      {223, 1, "<TD NOWRAP  ALIGN=\"right\">11.9%</TD>"},
+      {223, 2, SJ(u8"<TD>　</TD>")},
+      {224, 1, SJ(u8"<TD NOWRAP >転厩初</TD>")},
+      {224, 2, SJ(u8"<TD>　</TD>")},
+      {225, 2, SJ(u8"<TD NOWRAP >去勢初</TD>")},
+      {225, 1, SJ(u8"<TD>　</TD>")},
+      {228, 1, "<TD>123</TD>"},
+      {228, 2, SJ(u8"<TD>　</TD>")},
+      {239, 1, "<TD><FONT COLOR=\"maroon\">$</FONT></TD>"},
+      {239, 3, "<TD><FONT COLOR=\"silver\">*</FONT></TD>"},
+      {239, 2, SJ(u8"<TD>　</TD>")},
+      {243, 1, SJ(u8"<TD>2戦</TD>")},
+      {243, 2, SJ(u8"<TD>　</TD>")},
+      {244, 1, "<TD>11.88%</TD>"},
+      {244, 3, SJ(u8"<TD>　</TD>")},  // scratched
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImageHtmlRunnerCell(card_, s, c.item, c.runner), c.expected) << c.item << " " << c.runner;
+  }
+  // Outside developer mode the pattern cell is a plain empty cell.
+  Shared().DeveloperMode = false;
+  EXPECT_EQ(ImageHtmlRunnerCell(card_, s, 194, 1), SJ(u8"<TD>　</TD>"));
+}
+
+TEST_F(CardScreenImageCellsTest, RunnerItemsInCsv) {
+  const struct {
+    int item, runner;
+    std::string expected;
+  } cases[] = {
+      {4, 1, SJ(u8"危")}, {4, 2, ""}, {228, 1, "123"}, {228, 2, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImageCsvRunnerCell(card_, c.item, c.runner, ","), c.expected) << c.item << " " << c.runner;
+  }
+}
+
+TEST_F(CardScreenImageCellsTest, CourseGroupsOfAPastRun) {
+  const CardDrawState s = ReadCardDrawState();
+  const struct {
+    int item, run;
+    std::string html, csv;
+  } cases[] = {
+      {94, 1,
+       "<TD NOWRAP ><SPAN style=\"BACKGROUND-COLOR:#00ffff\"><FONT COLOR=\"#000000\">[MILE]</FONT></SPAN><BR>"
+       "<SPAN style=\"BACKGROUND-COLOR:#563412\"><FONT COLOR=\"#efcdab\">[A&amp;B ]</FONT></SPAN></TD>",
+       "\"[MILE][A&B ]\""},  // quoted for its blank
+      {95, 1, SJ(u8"<TD NOWRAP >マイル戦<BR>東京&lt;芝&gt;</TD>"), SJ(u8"2,マイル戦")},
+      // The third run's course is in no group.
+      {94, 3, SJ(u8"<TD>　</TD>"), ""},
+      {95, 3, SJ(u8"<TD>　</TD>"), ","},
+      // The second run is missing.
+      {95, 2, SJ(u8"<TD>　</TD>"), ","},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImageHtmlPastCell(card_, s, c.item, c.run, 1), c.html) << c.item << " " << c.run;
+    EXPECT_EQ(ImageCsvPastCell(card_, s, c.item, c.run, 1, ","), c.csv) << c.item << " " << c.run;
+  }
+}
+
+}  // namespace
+}  // namespace zelq
