@@ -25,6 +25,7 @@
 #include "foundation/text_cell.h"
 #include "foundation/code_chars.h"
 #include "foundation/mark_colors.h"
+#include "intake/odds/odds_texts.h"
 #include "screens/racecard/card_pdf_parts.h"
 #include "userdata/marks_race.h"
 #include "screens/racecard/race_card.h"
@@ -84,6 +85,16 @@ void PdfHeader(PdfPageBuilder& b) {
   }
 }
 
+// Where the card's win odds came from, just below the page's last band.
+void PdfOddsNote(PdfPageBuilder& b, int bands) {
+  const RaceCard& card = b.card();
+  if (!card.oddsLoaded || (card.odds.OddsFlags & kOddsTanFukuWaku) == 0) return;
+  std::string note = SJ(u8"単勝オッズ [ ") + OddsSourceName(card.odds.Sources[0]);
+  const std::string& timing = card.odds.Timings[0];
+  if (!TrimBlanks(timing).empty()) note += "(" + OddsTimingName(timing) + ")";
+  b.Text(65, 216 + 100 * bands, note + "]", 8, false);
+}
+
 // The lines, frame and horse numbers and column titles of a page of
 // `bands` runners from runner `first` (0-based).
 void PdfFrame(PdfPageBuilder& b, int first, int bands) {
@@ -97,18 +108,30 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
     b.Text(713, 27, StrFormat("Page %1d/%1d (", first / kPdfBandsPerPage + 1, (n - 1) / kPdfBandsPerPage + 1) +
                         SJ(u8"全 ") + std::to_string(n) + SJ(u8" 頭)"), 8);
   }
+  auto frameOf = [&](int band) { return card.runners[static_cast<size_t>(first + band)].OUWakuban; };
   for (int i = 0; i < bands; ++i) {
     const int t = 196 + 100 * i;
-    const O_UD& r = card.runners[static_cast<size_t>(first + i)];
-    if (frames) b.Fill(kLeft, t - 1, 58, t + 102, WakuColorLight(r.OUWakuban));  // colour only
-    const bool sameFrame = frames && i > 0 && card.runners[static_cast<size_t>(first + i - 1)].OUWakuban == r.OUWakuban;
+    if (frames) b.Fill(kLeft, t - 1, 58, t + 102, WakuColorLight(frameOf(i)));  // colour only
+    const bool sameFrame = frames && i > 0 && frameOf(i - 1) == frameOf(i);
     if (sameFrame) {
       b.Line(58, t, kRight, t);
     } else {
       b.Line(kLeft, t, kRight, t, frames ? 2 : 1);
-      b.Text(37, t + 55, frames ? CircledNum(r.OUWakuban) : SJ(u8"仮"), 8);
     }
+    if (!frames) b.Text(37, t + 55, SJ(u8"仮"), 8);
     if (numbers) b.Text(61, t + 54, ZenkakuNum2(first + i + 1), 8);
+  }
+  // One frame label per group of bands of one frame (a group broken by the
+  // page starts again here): in the middle band of an odd group, on the
+  // line between the middle bands of an even one.
+  for (int start = 0; frames && start < bands;) {
+    int end = start + 1;
+    while (end < bands && frameOf(end) == frameOf(start)) ++end;
+    const int count = end - start;
+    const int t = 196 + 100 * (start + count / 2) + (count % 2 == 1 ? 45 : 0);
+    b.Text(37, t, CircledNum(frameOf(start)), 8);
+    b.Text(37, t + 20, SJ(u8"枠"), 8);
+    start = end;
   }
   for (int v : {32, 116, 196 + 100 * bands}) b.Line(kLeft, v, kRight, v, 2);
   if (s.WithVlx()) {
@@ -284,6 +307,7 @@ std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card, const PdfCardSettings
     PdfHeader(b);
     const int bands = std::min(kPdfBandsPerPage, n - first);
     for (int i = 0; i < bands; ++i) PdfRunnerBand(b, first + i + 1, i);
+    PdfOddsNote(b, bands);
     PdfFrame(b, first, bands);
   }
   return pages;

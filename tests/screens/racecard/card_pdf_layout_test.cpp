@@ -1,7 +1,7 @@
 // The newspaper PDF card's settings and the layouts they choose: where the
 // past runs go (columns newest or oldest first, one line each, under the VLX
-// line), monochrome pages without fills, this race's marks in the header and
-// the index column's values.
+// line), monochrome pages without fills, this race's marks in the header,
+// the index column's values, the frame labels and the odds note.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
+#include "intake/odds/odds_texts.h"
 #include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_pdf_settings.h"
 #include "screens/racecard/race_card.h"
@@ -185,6 +186,93 @@ TEST_F(CardPdfLayoutTest, TheIndexColumnShowsTheChosenValues) {
       EXPECT_EQ(mark[0].v0, c.marks6 ? f + 4 : f + 20);
     }
   }
+}
+
+// The label of a frame (its circled number and "枠" 20 below) stands once
+// per group of bands of that frame: in the middle band of a group of one or
+// three (45 below the band's top), on the line between the bands of a group
+// of two; a group broken by the page starts again on the next page.
+TEST_F(CardPdfLayoutTest, FrameLabelsStandOncePerGroup) {
+  struct Case {
+    const char* what;
+    std::vector<int> frames;
+    std::vector<std::pair<int, int>> labels;  // (frame, v of the number) per page 1 label
+    std::vector<std::pair<int, int>> page2;
+  };
+  std::vector<int> twenty(20, 1);
+  for (int i = 0; i < 20; ++i) twenty[static_cast<size_t>(i)] = 1 + i / 3;  // groups of three
+  const Case cases[] = {
+      {"one, two and three", {1, 2, 2, 3, 3, 3}, {{1, 196 + 45}, {2, 396}, {3, 596 + 45}}, {}},
+      // Runners 16-18 share frame 6 on page 1; 19 and 20 frame 7 on page 2.
+      {"across pages", twenty,
+       {{1, 296 + 45}, {2, 596 + 45}, {3, 896 + 45}, {4, 1196 + 45}, {5, 1496 + 45}, {6, 1796 + 45}},
+       {{7, 296}}},
+  };
+  const O_UD model = card_.runners[0];
+  for (const Case& c : cases) {
+    card_.runners.assign(c.frames.size(), model);
+    for (size_t i = 0; i < c.frames.size(); ++i) card_.runners[i].OUWakuban = static_cast<uint8_t>(c.frames[i]);
+    card_.runnerCount = card_.header.runnerCount = static_cast<int>(c.frames.size());
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, PdfCardSettings{});
+    ASSERT_EQ(pages.size(), c.page2.empty() ? 1u : 2u) << c.what;
+    for (size_t p = 0; p < pages.size(); ++p) {
+      const auto& labels = p == 0 ? c.labels : c.page2;
+      std::vector<std::pair<int, int>> found;
+      for (int frame = 1; frame <= 8; ++frame) {
+        for (const PdfCardStep& st : TextSteps(pages[p], CircledNum(frame))) {
+          if (st.u0 == 37) found.emplace_back(frame, st.v0);
+        }
+      }
+      EXPECT_EQ(found, labels) << c.what << " page " << p + 1;
+      // Beside the column title "枠" (u 38), one under every label.
+      std::vector<int> word;
+      for (const PdfCardStep& st : TextSteps(pages[p], SJ(u8"枠"))) {
+        if (st.u0 == 37) word.push_back(st.v0);
+      }
+      ASSERT_EQ(word.size(), labels.size()) << c.what;
+      for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(word[k], labels[k].second + 20) << c.what;
+      EXPECT_TRUE(TextSteps(pages[p], SJ(u8"仮")).empty()) << c.what;
+    }
+  }
+  // Without frame numbers every band shows "仮" and no label.
+  for (O_UD& r : card_.runners) r.OUWakuban = 0;
+  const PdfCardPage page = NewspaperPdfPages(card_, PdfCardSettings{})[0];
+  const std::vector<PdfCardStep> kari = TextSteps(page, SJ(u8"仮"));
+  ASSERT_EQ(kari.size(), 18u);
+  EXPECT_EQ(kari[0].v0, 196 + 55);
+  EXPECT_EQ(kari[17].v0, 1896 + 55);
+  EXPECT_EQ(TextSteps(page, SJ(u8"枠")).size(), 1u);  // the column title alone
+}
+
+// The source of the win odds stands below the last band when the card's
+// odds record holds win odds.
+TEST_F(CardPdfLayoutTest, TheOddsNoteNamesTheSource) {
+  auto note = [&]() {
+    std::vector<PdfCardStep> out;
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, PdfCardSettings{});
+    for (const PdfCardStep& st : pages[0].steps) {
+      if (st.kind == PdfCardStep::Kind::kText && st.text.rfind(SJ(u8"単勝オッズ"), 0) == 0) out.push_back(st);
+    }
+    return out;
+  };
+  EXPECT_TRUE(note().empty());  // no odds loaded
+  card_.oddsLoaded = true;
+  card_.odds.OddsFlags = kOddsTanFukuWaku;
+  card_.odds.Sources[0] = 1;
+  card_.odds.Timings[0] = "41540";  // confirmed
+  std::vector<PdfCardStep> n = note();
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].text, SJ(u8"単勝オッズ [ ") + OddsSourceName(1) + SJ(u8"(確定)]"));
+  EXPECT_EQ(n[0].u0, 65);
+  EXPECT_EQ(n[0].v0, 216 + 100 * 3);  // three bands
+  EXPECT_EQ(n[0].size, 8);
+  EXPECT_FALSE(n[0].gothic);
+  card_.odds.Timings[0].clear();
+  n = note();
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].text, SJ(u8"単勝オッズ [ ") + OddsSourceName(1) + "]");
+  card_.odds.OddsFlags = 0;  // place odds only, say
+  EXPECT_TRUE(note().empty());
 }
 
 }  // namespace
