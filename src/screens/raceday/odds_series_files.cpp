@@ -136,6 +136,9 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
 
   OutputTextFile out;
   std::string file;
+  // The snapshot lines go into the file at the end of the run, so that a
+  // stopped run leaves a file it appends to as it was.
+  std::string lines;
   if (kind <= 6) {
     if (SeriesOutputFolder(title).empty()) return;
   } else if (snapshots) {
@@ -147,7 +150,7 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
     if (file.empty() || !OpenOutputTextFile(file, &out, 0)) return;
     if (kind <= 16 && Shared().OddsFile.OddsFileFlag.IsOn(17)) {
       const std::string head = OddsSeriesCsvLine("", kind % 10 + 100, 18);
-      if (!head.empty()) out.WriteLine(head);
+      if (!head.empty()) lines += head + "\r\n";
     }
   } else if (realtime) {
     if (digits.empty()) return;
@@ -175,10 +178,10 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
         std::string line = SeriesConditionScope::Snapshot(row, digits[i], kind % 10);
         if (kind <= 16) line = OddsSeriesCsvLine(line, kind % 10, row.EntryCount);
         if (line.empty()) continue;
-        out.WriteLine(line);
+        lines += line + "\r\n";
         if (i == 0) ++output;
       }
-      return !out.failed();
+      return true;
     }
     if (digits.empty()) return true;
     bool saved = false;
@@ -200,8 +203,9 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
   if (snapshots) {
     if (end == DayRunEnd::kStopped) {
       out.Abandon();
-    } else if (!out.Close()) {
-      return;
+    } else {
+      out.Write(lines);
+      if (!out.Close()) return;
     }
   }
   if (end == DayRunEnd::kFailed && !snapshots) return;

@@ -33,25 +33,6 @@
 namespace zelq {
 namespace {
 
-// The stop button, pressed while the run lets the user interface breathe
-// for the `pressAt`-th time.
-class StopButton final : public ProgressSink {
- public:
-  int pressAt = 0;
-  void ShowBar(int, int) override {}
-  void SetPosition(int) override {}
-  void HideBar() override {}
-  void SetStatusText(std::string_view) override {}
-  void SetStoppable(bool) override {}
-  void KeepAlive() override {
-    if (++calls_ == pressAt) Vlm().StopRequested = true;
-  }
-  void SetDateText(std::string_view) override {}
-
- private:
-  int calls_ = 0;
-};
-
 std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
@@ -130,7 +111,7 @@ TEST_F(OddsDayFilesTest, TheMjhDayFileHoldsEveryRaceWithOdds) {
 
 TEST_F(OddsDayFilesTest, AStoppedDayRunWritesNoFileAndRestoresTheSwitch) {
   Vlm().MjhOutputDir = Vlm().MJHOddsDir;
-  StopButton stop;
+  test::StopButton stop;
   stop.pressAt = 3;
   Vlm().set_progress(stop);
   OutputDayExtendedMjh(*day_);
@@ -146,7 +127,7 @@ TEST_F(OddsDayFilesTest, AStoppedDayRunWritesNoFileAndRestoresTheSwitch) {
   test::FakeCommonDialogs dialogs;
   dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
   env_.messenger().Script(Answer::kOverwrite);
-  StopButton stop2;
+  test::StopButton stop2;
   stop2.pressAt = 1;
   Vlm().set_progress(stop2);
   OutputDayOddsCsv(*day_);
@@ -206,7 +187,7 @@ TEST_F(OddsDayFilesTest, PatV50FilesOfTheChosenRaces) {
   // Stopped after the first race: its files are whole, the second race has none.
   std::filesystem::remove_all(env_.dir() / "pat" / "v50");
   std::filesystem::create_directories(env_.dir() / "pat" / "v50");
-  StopButton stop;
+  test::StopButton stop;
   stop.pressAt = 1;
   Vlm().set_progress(stop);
   OutputPatV50Odds(*day_);

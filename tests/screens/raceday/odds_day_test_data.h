@@ -40,4 +40,23 @@ class StopAtOnceProgress final : public ProgressSink {
   void SetDateText(std::string_view) override {}
 };
 
+// The stop button, pressed while the run lets the user interface breathe
+// for the `pressAt`-th time.
+class StopButton final : public ProgressSink {
+ public:
+  int pressAt = 0;
+  void ShowBar(int, int) override {}
+  void SetPosition(int) override {}
+  void HideBar() override {}
+  void SetStatusText(std::string_view) override {}
+  void SetStoppable(bool) override {}
+  void KeepAlive() override {
+    if (++calls_ == pressAt) Vlm().StopRequested = true;
+  }
+  void SetDateText(std::string_view) override {}
+
+ private:
+  int calls_ = 0;
+};
+
 }  // namespace zelq::test

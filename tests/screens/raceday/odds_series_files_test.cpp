@@ -153,15 +153,30 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、 23 レース中 1 レース出力しました．"));
   EXPECT_EQ(Vlm().JikeiCondNo, 2);  // the odds window's condition stays
 
-  // A stopped run leaves the file as it was.
+  // A run stopped after both races had their lines leaves the file it
+  // appends to as it was; a whole run appends after the old lines.
   const std::string before = ReadFile(env_.dir() / "win.csv");
   env_.messenger().Script(Answer::kAppend);
-  test::StopAtOnceProgress stop;
+  Vlm().OddsFile.OddsFileFlag.Set(17, '1');  // the title line is held back too
+  test::StopButton stop;
+  stop.pressAt = row + 1;
   Vlm().set_progress(stop);
   OutputDaySeriesOdds(*day_, 10);
   Vlm().set_progress(env_.progress());
   EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), before);
-  EXPECT_TRUE(messages().back().starts_with(SJ(u8"出力を中断しました")));
+  EXPECT_EQ(messages().back(), SJ(u8"出力を中断しました") + "\r\n" + file + "\r\n\r\n" +
+                                   SJ(u8"に、 12 レース中 1 レース出力しました．"));
+  env_.messenger().Script(Answer::kAppend);
+  Vlm().OddsFile.OutCondCont = 2;
+  OutputDaySeriesOdds(*day_, 10);
+  // The title line for 18 runners, then each race's last snapshot: the
+  // first and third lines of the reference.
+  const std::vector<std::string> reference = SplitTextLines(SeriesFixture("series_win_1234.csv"));
+  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"),
+            before +
+                SJ(u8"レースID,区分,月日時分,頭数,単勝票数, 1番, 2番, 3番, 4番, 5番, 6番, 7番, 8番, 9番,"
+                   u8"10番,11番,12番,13番,14番,15番,16番,17番,18番\r\n") +
+                reference[0] + "\r\n" + reference[2] + "\r\n");
 }
 
 // The same conditions in the data service's odds record form: each chosen
