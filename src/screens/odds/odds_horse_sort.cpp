@@ -44,12 +44,6 @@ std::string SortSeriesPart(const OddsScreen& s, int item, int h) {
   return flag + StrFormat("%2.2d%7.7d%7.7d%2.2d", found ? 1 : 0, first.value, high.value, first.ninki);
 }
 
-// Items 8 and 29: the check type of the jockey (trainer), then his names.
-std::string SortPersonPart(const KCRecord& person, bool trainer) {
-  const int flag = trainer ? Vlm().GetChokCheckFlag(person.KCCode) : Vlm().GetKisiCheckFlag(person.KCCode);
-  return BracketNumberText(flag) + person.KCName.str() + person.KCSurname.str();
-}
-
 // The part of a horse's sort key that its item gives (before the common
 // win-odds tail); "\xFF" for a missing value, which sorts after every digit.
 std::string SortItemPart(const OddsScreen& s, int item, int h) {
@@ -73,8 +67,8 @@ std::string SortItemPart(const OddsScreen& s, int item, int h) {
       const int type = u.UmaKey.empty() ? -1 : CheckHorses().CheckHorseType(u.UmaKey);
       return type < 0 ? kSortMissing : StrFormat("%3.3d", type);
     }
-    case 8: return SortPersonPart(u.Kisi, false);
-    case 29: return SortPersonPart(u.Chok, true);
+    case 8: return OddsScreen::PersonSortKey(u.Kisi, false);
+    case 29: return OddsScreen::PersonSortKey(u.Chok, true);
     case 9:
     case 30: return StrFormat("%4.4d", 1000 - u.ZiValue);
     case 27:
@@ -154,6 +148,12 @@ std::string SortTrifectaRatioKey(const OddsShareSums& m, const TOddsData& o, int
 }
 
 }  // namespace
+
+// Items 8 and 29 of the item views, item 25 of the box grid.
+std::string OddsScreen::PersonSortKey(const KCRecord& person, bool trainer) {
+  const int flag = trainer ? Vlm().GetChokCheckFlag(person.KCCode) : Vlm().GetKisiCheckFlag(person.KCCode);
+  return BracketNumberText(flag) + person.KCName.str() + person.KCSurname.str();
+}
 
 void OddsScreen::SortHorses(int item, int listNo) {
   if (listNo < 0 || listNo >= static_cast<int>(SortedHorses.size()) || Odds == nullptr) return;

@@ -210,6 +210,9 @@ class OddsScreen : public RefreshReceiver {
   // SortHorses: the horses of list view `listNo` (0-6) sorted by `item`
   // (-1: the list's stored sort item), which becomes its stored item.
   void SortHorses(int item, int listNo);
+  // The sort key part of a jockey (trainer with `trainer`): his check type
+  // as "[nn]" ("無し" without one), then his two name fields.
+  static std::string PersonSortKey(const KCRecord& person, bool trainer);
   // lbSortTitle of an item view: its sort item's name and " 順"; empty in
   // other views.
   std::string SortTitle() const;

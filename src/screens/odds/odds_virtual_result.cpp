@@ -16,6 +16,7 @@
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_place_estimate.h"
 #include "screens/odds/odds_screen.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {
@@ -45,7 +46,10 @@ std::string BoxSortKey(const OddsScreen& s, int item, int h) {
   }
   switch (item) {
     case 4: return u.Bamei;
-    case 5: return "1000";
+    case 5: {
+      const int type = u.UmaKey.empty() ? -1 : CheckHorses().CheckHorseType(u.UmaKey);
+      return type < 0 ? "1000" : "0" + StrFormat("%3.3d", type);
+    }
     case 6:
     case 7: return BoxSortRank(o.TanNinki[x] != 0 ? o.TanNinki[x] : u.TanNinki, "%2.2d");
     case 11:
@@ -56,7 +60,7 @@ std::string BoxSortKey(const OddsScreen& s, int item, int h) {
     case 16:
     case 17: return BoxSortRank(u.ZiRank, "%4.4d");
     case 19: return BoxSortRank(o.FukuOddsHigh[x], "%8.8d");
-    case 25: return u.Kisyu;
+    case 25: return OddsScreen::PersonSortKey(u.Kisi, false);
     default: return {};
   }
 }

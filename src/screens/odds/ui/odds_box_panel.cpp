@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "foundation/year_window.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_box_builder.h"
+#include "screens/odds/odds_box_cells.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
@@ -45,20 +47,6 @@ QPushButton* BoxPanelButton(QWidget* parent, const char8_t* caption, const char*
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
-
-// Header titles of the box grid's items.
-const char8_t* BoxItemHeader(int item) {
-  static constexpr std::array<const char8_t*, 27> titles = {
-      u8"番", u8"印", u8"M2", u8"M3", u8" 馬名", u8"Ｃ", u8"人", u8" 単勝", u8"Ａ", u8"Ｂ", u8"Ｃ", u8"指数1", u8"指",
-      u8"ﾏｲ", u8"複", u8"複勝下", u8"ZI値", u8"ZI", u8"順", u8"複勝上", u8"M4", u8"M5", u8"M6", u8"M7", u8"M8",
-      u8"騎手", u8"番"};
-  return item >= 0 && item < 27 ? titles[static_cast<size_t>(item)] : u8"";
-}
-
-constexpr Color kBoxGridColor = 0xFFFFD0;
-
-std::string BoxOddsText(int odds10) { return odds10 > 0 ? StrFormat("%6.1f", odds10 / 10.0) : std::string(); }
-std::string BoxRankText(int rank) { return rank > 0 ? StrFormat("%2d", rank) : std::string(); }
 
 }  // namespace
 
@@ -83,11 +71,16 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   pmSelItems_->setObjectName("pmSelItems");
   pmMarkCopy_ = new QMenu(plBox_);
   pmMarkCopy_->setObjectName("pmMarkCopy");
+  connect(pmSelItems_, &QMenu::aboutToShow, this, [this] { FillSelItems(); });
+  BuildMarkCopy();
   connect(spbSelItems_, &QPushButton::clicked, this, [this] { PopupSelItems(); });
   dgBOX_ = new QTableWidget(plBox_);
   dgBOX_->setObjectName("dgBOX");
   dgBOX_->horizontalHeader()->hide();
   dgBOX_->verticalHeader()->hide();
+  // The items' widths hold, however narrow.
+  dgBOX_->horizontalHeader()->setMinimumSectionSize(1);
+  dgBOX_->verticalHeader()->setMinimumSectionSize(1);
   dgBOX_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgBOX_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgBOX_->setStyleSheet(QStringLiteral("QTableWidget { background: #D0FFFF; }"));
@@ -209,6 +202,10 @@ void OddsBoxPanel::BuildBuilder() {
 
 void OddsBoxPanel::FillMakeTypes() {
   const int count = MakeTypeCount(screen_.CurrentView);
+  if (count == static_cast<int>(makeTypes_->buttons().size())) {
+    if (QAbstractButton* b = makeTypes_->button(CurrentMakeType(screen_))) b->setChecked(true);
+    return;
+  }
   for (QAbstractButton* b : makeTypes_->buttons()) {
     makeTypes_->removeButton(b);
     delete b;
@@ -230,6 +227,10 @@ void OddsBoxPanel::Refresh() {
   plBox_->setVisible(p.box);
   plBuilder_->setVisible(p.builder);
   memDods_->setVisible(p.memo);
+  // The panel's menus exist only while it shows.
+  pmSelItems_->menuAction()->setVisible(p.box);
+  pmMarkCopy_->menuAction()->setVisible(p.box);
+  PrepareMarkCopy();
   if (!p.box) return;
   screen_.BuildBoxItems();
   if (v != 29) SortBoxRows(screen_, -1);
@@ -240,6 +241,7 @@ void OddsBoxPanel::Refresh() {
     FillMakeTypes();
     filling_ = before;
     if (QAbstractButton* b = orders_->button(screen_.BoxSortMode)) b->setChecked(true);
+    orders_->button(2)->setVisible(ExtIndexInUse());
     cbxVRate_->setVisible(Vlm().DeveloperMode);
     spbMarkCopyMenu_->setText(v == 24 ? Q(u8"マークコピー") : Q(u8"入替・コピー"));
     sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
@@ -275,136 +277,27 @@ void OddsBoxPanel::FillBoxGrid() {
   for (int c = 0; c < 27 && screen_.BoxItemAt(c) != 255; ++c) items.push_back(screen_.BoxItemAt(c));
   dgBOX_->setColumnCount(static_cast<int>(items.size()));
   dgBOX_->setRowCount(n + 1);
-  const int unit = std::max(4, dgBOX_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  // Columns of their items' widths in characters; the panel as wide as
+  // its columns, their lines, a vertical scroll bar and a margin.
+  const QFontMetrics metrics = dgBOX_->fontMetrics();
+  const int unit = std::max(4, metrics.horizontalAdvance(QLatin1Char('0')));
+  dgBOX_->verticalHeader()->setDefaultSectionSize(std::max(2 * unit + 2, metrics.height() + 2));
+  int width = static_cast<int>(items.size()) + dgBOX_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
   for (int c = 0; c < static_cast<int>(items.size()); ++c) {
     const int item = items[static_cast<size_t>(c)];
-    const int width = item == 4 ? 15 : item == 25 ? 8 : (item == 7 || item == 11 || item == 15 || item == 19) ? 6 : item == 16 ? 4 : 2;
-    dgBOX_->setColumnWidth(c, width * unit + Vlm().MainWindow.CellSize + 5);
-    auto* head = new QTableWidgetItem(Q(BoxItemHeader(item)));
-    // The sort column black on aqua; the preferred mark set's column red.
-    const bool sorted = item == screen_.BoxSortItem;
-    const bool preferred = OddsScreen::BoxUMarkItemNo(item) != 0 && OddsScreen::BoxUMarkItemNo(item) == screen_.UMarkNo;
-    head->setBackground(sorted ? (preferred ? QColor(0xFF, 0x80, 0x80) : QColor(Qt::cyan))
-                               : (preferred ? QColor(Qt::red) : QColor(Qt::blue)));
-    head->setForeground(sorted ? Qt::black : Qt::white);
-    dgBOX_->setItem(0, c, head);
+    const int column = BoxItemWidth(item) * unit + Vlm().MainWindow.CellSize + 5;
+    dgBOX_->setColumnWidth(c, column);
+    width += column;
+    dgBOX_->setItem(0, c, NewOddsGridItem(BoxHeaderCell(screen_, item)));
   }
-  const TOddsData* o = screen_.Odds;
+  plBox_->setFixedWidth(width);
   for (int r = 1; r <= n; ++r) {
-    const int h = BoxRowHorse(screen_, r);
     for (int c = 0; c < static_cast<int>(items.size()); ++c) {
-      OddsCell cell = BoxCell(items[static_cast<size_t>(c)], r, h, o);
+      OddsCell cell = BoxDataCell(screen_, items[static_cast<size_t>(c)], r);
       cell.selectable = true;
       dgBOX_->setItem(r, c, NewOddsGridItem(cell));
     }
   }
-}
-
-OddsCell OddsBoxPanel::BoxCell(int item, int row, int h, const TOddsData* o) const {
-  OddsCell cell;
-  cell.back = kBoxGridColor;
-  if (h < 1 || o == nullptr) return cell;
-  const TOddsUma* u = h <= static_cast<int>(screen_.UmaList.size()) ? &screen_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
-  const size_t x = static_cast<size_t>(h);
-  const auto rankColour = [&cell](int rank) { cell.back = Top3Color(static_cast<uint8_t>(std::clamp(rank, 0, 255)), kBoxGridColor, 0); };
-  // Place odds of exactly 1.0 are red from 2008 on.
-  const auto placeOdds = [&](int odds10) {
-    cell.text = BoxOddsText(odds10);
-    if (odds10 == 10 && screen_.RaceKey.size() >= 4 && FullYear(std::string_view(screen_.RaceKey).substr(2, 2)) > 2007) {
-      cell.font = vga::kRed;
-    }
-  };
-  const int set = OddsScreen::BoxUMarkItemNo(item);
-  if (set != 0) {
-    if (u != nullptr) cell.text = u->Marks[static_cast<size_t>(set)];
-    cell.font = TextColorOfKind(set);
-    return cell;
-  }
-  if (item >= 8 && item <= 10) {
-    const int which = item - 8;
-    cell.font = vga::kGray;
-    cell.text = ZenkakuNum2(h);
-    if (screen_.CurrentView == 29) {
-      if (screen_.VirtualOrder[static_cast<size_t>(which + 1)] == h) {
-        static constexpr std::array<Color, 3> colours = {vga::kRed, vga::kBlue, vga::kGreen};
-        cell.text = which == 0 ? SJ(u8"１") : which == 1 ? SJ(u8"２") : SJ(u8"３");
-        cell.back = colours[static_cast<size_t>(which)];
-        cell.font = vga::kWhite;
-      }
-    } else if (screen_.BoxMarks[static_cast<size_t>(which)][x] != 0) {
-      cell.text = which == 0 ? SJ(u8"Ａ") : which == 1 ? SJ(u8"Ｂ") : SJ(u8"Ｃ");
-      cell.back = which == 0 ? vga::kRed : vga::kBlue;
-      cell.font = vga::kWhite;
-    }
-    return cell;
-  }
-  switch (item) {
-    case 0:
-    case 26:
-      cell.text = StrFormat("%2d", h);
-      if (u != nullptr) {
-        cell.back = WakuColor(u->Wakuban);
-        cell.font = WakuFontColor(u->Wakuban);
-      }
-      break;
-    case 4:
-      if (u == nullptr) break;
-      cell.text = u->Bamei;
-      cell.uiFont = true;
-      cell.font = o->Excluded[x] != 0 ? vga::kSilver
-                  : (!u->Bamei.empty() && u->Bamei[0] >= '0' && u->Bamei[0] <= '9') ? vga::kRed
-                                                                                     : vga::kMaroon;
-      for (const auto& marks : screen_.BoxMarks) {
-        if (marks[x] != 0) cell.back = 0x80FF80;
-      }
-      break;
-    case 5:
-      if (u != nullptr) cell.badgeKey = u->UmaKey;
-      break;
-    case 6:
-      cell.text = BoxRankText(o->TanNinki[x]);
-      rankColour(o->TanNinki[x]);
-      break;
-    case 7:
-      cell.text = BoxOddsText(o->TanOdds[x]);
-      cell.font = o->Excluded[x] != 0 ? vga::kSilver : vga::kMaroon;
-      break;
-    case 11:
-      if (u != nullptr && u->ExtRank != 0) {
-        cell.text = StrFormat("%6d", u->ExtValue);
-        rankColour(u->ExtRank);
-      }
-      break;
-    case 12:
-    case 13:
-    case 17: {
-      const int rank = u == nullptr ? 0 : item == 12 ? u->ExtRank : item == 13 ? u->MiningRank : u->ZiRank;
-      cell.text = BoxRankText(rank);
-      rankColour(rank);
-      break;
-    }
-    case 14:
-      cell.text = BoxRankText(o->FukuNinki[x]);
-      rankColour(o->FukuNinki[x]);
-      break;
-    case 15: placeOdds(o->FukuOddsLow[x]); break;
-    case 16:
-      if (u != nullptr && u->ZiValue != 0) {
-        cell.text = StrFormat("%3d", u->ZiValue);
-        rankColour(u->ZiRank);
-      }
-      break;
-    case 18:
-      cell.text = StrFormat("%2d", row);
-      cell.back = vga::kSilver;
-      break;
-    case 19: placeOdds(o->FukuOddsHigh[x]); break;
-    case 25:
-      if (u != nullptr) cell.text = u->Kisyu;
-      break;
-    default: break;
-  }
-  return cell;
 }
 
 void OddsBoxPanel::BoxClicked(int row, int col) {
@@ -473,80 +366,105 @@ void OddsBoxPanel::BoxDoubleClicked(int row, int col) {
 }
 
 void OddsBoxPanel::FillSelItems() {
-  pmSelItems_->clear();
-  for (const OddsScreen::BoxSelItem& it : screen_.BoxSelItems()) {
-    QAction* a = pmSelItems_->addAction(ToQString(it.caption));
-    a->setCheckable(true);
-    a->setChecked(it.checked);
-    a->setEnabled(it.enabled);
-    a->setData(it.item);
-    const int item = it.item;
-    connect(a, &QAction::triggered, this, [this, item](bool checked) {
-      if (!screen_.ToggleBoxItem(item, checked)) return;
-      Refresh();
-      // The menu opens again so that several items can be switched.
-      QTimer::singleShot(0, this, [this] { PopupSelItems(); });
-    });
+  // The items are made once; every showing brings their captions (the
+  // mark sets' symbols) and checks up to date.
+  const std::vector<OddsScreen::BoxSelItem> items = screen_.BoxSelItems();
+  if (pmSelItems_->actions().isEmpty()) {
+    for (const OddsScreen::BoxSelItem& it : items) {
+      QAction* a = pmSelItems_->addAction(QString());
+      a->setCheckable(true);
+      a->setData(it.item);
+      const int item = it.item;
+      connect(a, &QAction::triggered, this, [this, item](bool checked) {
+        if (!screen_.ToggleBoxItem(item, checked)) return;
+        Refresh();
+        // The menu opens again so that several items can be switched.
+        QTimer::singleShot(0, this, [this] { PopupSelItems(); });
+      });
+    }
+  }
+  const QList<QAction*> actions = pmSelItems_->actions();
+  for (size_t i = 0; i < items.size() && i < static_cast<size_t>(actions.size()); ++i) {
+    QAction* a = actions[static_cast<qsizetype>(i)];
+    a->setText(ToQString(items[i].caption));
+    a->setChecked(items[i].checked);
+    a->setEnabled(items[i].enabled);
   }
 }
 
 void OddsBoxPanel::PopupSelItems() {
-  FillSelItems();
   if (!plBox_->isVisible()) return;
   const QPoint at = spbSelItems_->isVisible() ? spbSelItems_->mapToGlobal(QPoint(0, spbSelItems_->height() * 3))
                                               : dgBOX_->mapToGlobal(QPoint(0, 0));
   pmSelItems_->popup(at);
 }
 
-void OddsBoxPanel::FillMarkCopy() {
-  pmMarkCopy_->clear();
-  const int v = screen_.CurrentView;
-  if (v >= 24 && v <= 26) {
-    const bool withC = v != 24;
-    const auto ranges = [&](const char8_t* caption, const char* name, int base) {
-      QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
-      sub->setObjectName(name);
-      const std::array<const char8_t*, 4> marks = {u8"A", u8"B", u8"C", u8"全て"};
-      for (int m = 0; m < 4; ++m) {
-        if (m == 2 && !withC) continue;
-        const int tag = base + m;
-        connect(sub->addAction(Q(marks[static_cast<size_t>(m)])), &QAction::triggered, this, [this, tag] {
-          const int row = dgBOX_->currentRow();
-          MarkCommand([this, tag, row] { MarkBoxRows(screen_, tag, row); });
-        });
-      }
-    };
-    ranges(u8"カーソル以上の全馬をマークする", "pmBoxMarkUpper", 0);
-    ranges(u8"カーソル以下の全馬をマークする", "pmBoxMarkLower", 100);
-    ranges(u8"カーソル以上の全馬のマークをクリアする", "pmBoxClearUpper", 1000);
-    ranges(u8"カーソル以下の全馬のマークをクリアする", "pmBoxClearLower", 1100);
-    const auto pairs = [&](const char8_t* caption, const char* name, std::vector<std::pair<const char8_t*, int>> items,
-                           size_t shownIn24, bool copy) {
-      QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
-      sub->setObjectName(name);
-      for (size_t i = 0; i < items.size() && (withC || i < shownIn24); ++i) {
-        const int tag = items[i].second;
-        connect(sub->addAction(Q(items[i].first)), &QAction::triggered, this, [this, tag, copy] {
-          MarkCommand([this, tag, copy] { copy ? CopyBoxMarks(screen_, tag) : SwapBoxMarks(screen_, tag); });
-        });
-      }
-    };
-    pairs(u8"全馬のマークの内容を入れ替える", "pmBoxExchangeMarks",
-          {{u8"Ａ　←→　Ｂ", 12}, {u8"Ａ　←→　Ｃ", 13}, {u8"Ｂ　←→　Ｃ", 23}}, 1, false);
-    pairs(u8"全馬のマークの内容をコピーする", "pmBoxCopyMarks",
-          {{u8"Ａ　→　Ｂ", 12}, {u8"Ｂ　→　Ａ", 21}, {u8"Ａ　→　Ｃ", 13}, {u8"Ｃ　→　Ａ", 31}, {u8"Ｂ　→　Ｃ", 23}, {u8"Ｃ　→　Ｂ", 32}},
-          2, true);
-    connect(pmMarkCopy_->addAction(Q(u8"マークを買い目テンプレートへ転送")), &QAction::triggered, this,
-            [] { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目")); });
-    pmMarkCopy_->addSeparator();
+void OddsBoxPanel::BuildMarkCopy() {
+  // Items named "pmBox..." belong to the builder views only; the mark C
+  // items and all but the first swap and copy items to the trio and
+  // trifecta views (PrepareMarkCopy).
+  const auto ranges = [&](const char8_t* caption, const char* name, int base) {
+    QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
+    sub->setObjectName(name);
+    const std::array<const char8_t*, 4> marks = {u8"A", u8"B", u8"C", u8"全て"};
+    for (int m = 0; m < 4; ++m) {
+      const int tag = base + m;
+      connect(sub->addAction(Q(marks[static_cast<size_t>(m)])), &QAction::triggered, this, [this, tag] {
+        const int row = dgBOX_->currentRow();
+        MarkCommand([this, tag, row] { MarkBoxRows(screen_, tag, row); });
+      });
+    }
+    connect(sub, &QMenu::aboutToShow, this, [this, sub] { PrepareMarkCopySub(sub, 4); });
+  };
+  ranges(u8"カーソル以上の全馬をマークする", "pmBoxMarkUpper", 0);
+  ranges(u8"カーソル以下の全馬をマークする", "pmBoxMarkLower", 100);
+  ranges(u8"カーソル以上の全馬のマークをクリアする", "pmBoxClearUpper", 1000);
+  ranges(u8"カーソル以下の全馬のマークをクリアする", "pmBoxClearLower", 1100);
+  const auto pairs = [&](const char8_t* caption, const char* name, std::vector<std::pair<const char8_t*, int>> items,
+                         int shownInPairView, bool copy) {
+    QMenu* sub = pmMarkCopy_->addMenu(Q(caption));
+    sub->setObjectName(name);
+    for (const auto& [text, tag] : items) {
+      connect(sub->addAction(Q(text)), &QAction::triggered, this, [this, tag = tag, copy] {
+        MarkCommand([this, tag, copy] { copy ? CopyBoxMarks(screen_, tag) : SwapBoxMarks(screen_, tag); });
+      });
+    }
+    connect(sub, &QMenu::aboutToShow, this, [this, sub, shownInPairView] { PrepareMarkCopySub(sub, shownInPairView); });
+  };
+  pairs(u8"全馬のマークの内容を入れ替える", "pmBoxExchangeMarks",
+        {{u8"Ａ　←→　Ｂ", 12}, {u8"Ａ　←→　Ｃ", 13}, {u8"Ｂ　←→　Ｃ", 23}}, 1, false);
+  pairs(u8"全馬のマークの内容をコピーする", "pmBoxCopyMarks",
+        {{u8"Ａ　→　Ｂ", 12}, {u8"Ｂ　→　Ａ", 21}, {u8"Ａ　→　Ｃ", 13}, {u8"Ｃ　→　Ａ", 31}, {u8"Ｂ　→　Ｃ", 23}, {u8"Ｃ　→　Ｂ", 32}},
+        2, true);
+  QAction* plate = pmMarkCopy_->addAction(Q(u8"マークを買い目テンプレートへ転送"));
+  plate->setObjectName("pmBoxSendTemplate");
+  connect(plate, &QAction::triggered, this, [] { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目")); });
+  pmMarkCopy_->addSeparator()->setObjectName("pmBoxSeparator");
+  QAction* items = pmMarkCopy_->addAction(Q(u8"表示項目の指定"));
+  items->setObjectName("pmSetBoxItems");
+  connect(items, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { PopupSelItems(); }); });
+  connect(pmMarkCopy_, &QMenu::aboutToShow, this, [this] { PrepareMarkCopy(); });
+  PrepareMarkCopy();
+}
+
+void OddsBoxPanel::PrepareMarkCopy() {
+  const bool builder = screen_.CurrentView >= 24 && screen_.CurrentView <= 26;
+  for (QAction* a : pmMarkCopy_->actions()) {
+    const QString name = a->menu() != nullptr ? a->menu()->objectName() : a->objectName();
+    a->setVisible(!name.startsWith(QLatin1String("pmBox")) || builder);
   }
-  connect(pmMarkCopy_->addAction(Q(u8"表示項目の指定")), &QAction::triggered, this, [this] {
-    QTimer::singleShot(0, this, [this] { PopupSelItems(); });
-  });
+}
+
+void OddsBoxPanel::PrepareMarkCopySub(QMenu* sub, int shownInPairView) {
+  const bool pairView = screen_.CurrentView == 24;
+  const QList<QAction*> actions = sub->actions();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    const bool markC = actions[i]->text().startsWith(QLatin1Char('C'));
+    actions[i]->setVisible(!pairView || (!markC && i < shownInPairView));
+  }
 }
 
 void OddsBoxPanel::PopupMarkCopy(const QPoint& at) {
-  FillMarkCopy();
   if (plBox_->isVisible()) pmMarkCopy_->popup(at);
 }
 

@@ -67,9 +67,12 @@ class OddsBoxPanel : public QObject {
   void FillMakeTypes();
   void MarkCommand(const std::function<void()>& command);
   void FillSelItems();
-  // The data cell of `item` in grid row `row` for horse `h` (0 none).
-  OddsCell BoxCell(int item, int row, int h, const TOddsData* o) const;
-  void FillMarkCopy();
+  void BuildMarkCopy();
+  // The items of pmMarkCopy the current view offers.
+  void PrepareMarkCopy();
+  // The items of a submenu of pmMarkCopy the view offers: no mark C and
+  // only the first `shownInPairView` items in the pair view.
+  void PrepareMarkCopySub(QMenu* sub, int shownInPairView);
 
   OddsScreen& screen_;
   std::function<void()> relayout_;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "bets/fo_data.h"
@@ -18,6 +19,7 @@
 #include "dods_window_fixture.h"
 #include "foundation/code_colors.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
@@ -27,6 +29,7 @@
 #include "screens/odds/odds_vote.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
+#include "screens/racecard/card_ext_indexes.h"
 
 namespace zelq {
 namespace {
@@ -130,6 +133,26 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
     return -1;
   };
 
+  // The panel as wide as its columns, their lines, a scroll bar and a
+  // margin; "指数和" only while the card's external index column is on.
+  const auto panelWidth = [box] {
+    int width = box->columnCount() + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    for (int c = 0; c < box->columnCount(); ++c) width += box->columnWidth(c);
+    return width;
+  };
+  EXPECT_EQ(panel->boxPanel()->width(), panelWidth());
+  const int columns = box->columnCount();
+  QPushButton* indexSum = panel->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbBoxSortIndexSum"));
+  EXPECT_FALSE(indexSum->isVisibleTo(w));
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, true);
+  w->viewChooser()->setCurrentIndex(25);
+  test::Settle(s.window());
+  EXPECT_TRUE(indexSum->isVisibleTo(w));
+  Shared().DenmaMain.WindowFlag.SetOn(kCardIndexSwitch, false);
+  w->viewChooser()->setCurrentIndex(26);
+  test::Settle(s.window());
+  EXPECT_FALSE(indexSum->isVisibleTo(w));
+
   // "表示項目": "順位" is hidden at first; checked, its column leads and
   // the menu opens again.
   EXPECT_EQ(columnOf(18), -1);
@@ -148,6 +171,8 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
   rank->trigger();
   test::Settle(s.window());
   EXPECT_EQ(columnOf(18), 0);
+  EXPECT_EQ(box->columnCount(), columns + 1);
+  EXPECT_EQ(panel->boxPanel()->width(), panelWidth()) << "the panel widens with a column";
   EXPECT_EQ(box->item(0, 0)->text(), Q(u8"順"));
   EXPECT_EQ(box->item(2, 0)->text(), QStringLiteral(" 2"));
   EXPECT_TRUE(items->isVisible());
