@@ -28,6 +28,7 @@
 #include "screens/results/results_vote_items.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {

@@ -13,6 +13,7 @@
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/odds_series_files.h"
 #include "screens/raceday/odds_table_files.h"
+#include "screens/raceday/ui/bulk_output_menus.h"
 #include "screens/raceday/ui/series_condition_menu.h"
 
 namespace zelq {
@@ -24,14 +25,6 @@ void AddBetOddsHeading(QMenu* menu, const char8_t* caption) {
   a->setEnabled(false);
 }
 
-// Items whose output is not built yet: each says so, naming the output.
-void AddBetOddsLaterItems(QMenu* menu, std::initializer_list<const char8_t*> captions, const char8_t* output) {
-  for (const char8_t* caption : captions) {
-    QObject::connect(menu->addAction(Q(caption)), &QAction::triggered, menu,
-                     [output] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(output)); });
-  }
-}
-
 }  // namespace
 
 QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> reopen) {
@@ -39,10 +32,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
   menu->setObjectName(QStringLiteral("pmTextOutP"));
 
   AddBetOddsHeading(menu, u8"<<買い目・その他一括出力>>");
-  AddBetOddsLaterItems(menu,
-                       {u8"買い目 &PatBet形式", u8"買い目 リスト形式(&L)", u8"買い目 CSV形式(&F)",
-                        u8"買い目 HTML形式(&V)", u8"買い目 &WARS形式"},
-                       u8"買い目一括出力");
+  AddBulkBetOutputItems(menu, day);
   QAction* htmlItems = menu->addAction(Q(u8"　[設定]　買い目HTML形式項目設定"));
   htmlItems->setObjectName(QStringLiteral("pmSetPmemHtmlOutItem"));
   // The pop-up comes back once the chooser is closed, as after every setting.

@@ -30,6 +30,7 @@
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
+#include "screens/raceday/ui/bulk_output_menus.h"
 #include "screens/raceday/ui/check_horse_day_view.h"
 #include "screens/raceday/ui/parallel_view.h"
 #include "screens/raceday/ui/race_day_command_menus.h"
@@ -272,6 +273,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   QAction* other = file->addAction(Q(u8"別の日の出馬表を開く"));
   other->setObjectName(QStringLiteral("DenMFile"));
   connect(other, &QAction::triggered, this, [this] { core_->DenMFileClick(); });
+  AddBulkFileItems(file, *core_);
   QAction* betOdds = file->addAction(Q(u8"買い目・オッズ一括出力"));
   betOdds->setObjectName(QStringLiteral("mmTextOutP"));
   connect(betOdds, &QAction::triggered, this, [this] { PopupBetOddsOutput(); });
@@ -648,6 +650,7 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterRaceDayScreens() {
+  RegisterBulkOutputs();
   SetDdenCommand(kDdenOtherOutput, [](TDden& menu) {
     if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupBetOddsOutput();
   });

@@ -26,6 +26,8 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/open_requests_races.h"
+#include "app/screen_registry.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/jv_layout.h"

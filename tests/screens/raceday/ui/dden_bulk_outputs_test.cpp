@@ -1,0 +1,99 @@
+// The race-day menu's bulk outputs on the offscreen platform, in a program
+// started as main starts it: F8 pops up "<<出馬表一括出力>>", whose items write
+// the chosen races' cards into one file under the wait window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include "../race_day_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/racecard/card_layout_settings.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/sel_race_dialog.h"
+#include "support/fake_common_dialogs.h"
+#include "../../../app/ui/session_fixture.h"
+
+namespace zelq {
+namespace {
+
+class DdenBulkOutputsTest : public test::SessionFixture {
+ protected:
+  DdenWindow* OpenToday(AppSession& s) {
+    EXPECT_TRUE(s.Start({}));
+    s.window().show();
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) return w;
+    }
+    return nullptr;
+  }
+  static QAction* ItemOf(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+      if (a->text() == text) return a;
+      if (a->menu() != nullptr) {
+        if (QAction* inner = ItemOf(a->menu(), text)) return inner;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  std::filesystem::create_directories(dir_ / "txt");
+  s.vlm().TextOutDir = PathToSjis(dir_ / "txt") + "/";
+  CardLayoutSettings().TabTitle[5] = SJ(u8"逃げ馬");  // the user's tab of ★１
+  w->grid(0)->setFocus();
+  QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(0), &f8);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+  menu->close();
+  EXPECT_NE(ItemOf(menu, Q(u8"★逃げ馬")), nullptr);
+  EXPECT_NE(ItemOf(menu, Q(u8"★２")), nullptr);
+  EXPECT_NE(ItemOf(menu, Q(u8"★補正タイム")), nullptr);
+
+  // A kind whose screen is not built yet says so.
+  const size_t before = messenger_.texts().size();
+  ItemOf(menu, Q(u8"&E : その他ランク(CSV形式)"))->trigger();
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「その他ランク」の画面はまだ作られていません"));
+
+  // The basic text of every race, into the offered file.
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
+  test::AnswerModal<TfmSelRace>([](TfmSelRace* d) { d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
+  ItemOf(menu, Q(u8"&D : 出馬表 基本型式"))->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(std::filesystem::file_size(dir_ / "txt" / "DN240601.TXT") > 0);
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"(24 レース出力完了)"))) << SjisToUtf8(messenger_.texts().back());
+  EXPECT_TRUE(s.window().isEnabled());
+
+  // The same pop-up from the file menu.
+  w->findChild<QAction*>(QStringLiteral("mmTextOut"))->trigger();
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+}  // namespace
+}  // namespace zelq
