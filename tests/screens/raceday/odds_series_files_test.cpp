@@ -115,7 +115,7 @@ class OddsSeriesFilesTest : public test::VlmTest {
                WinSnapshot(kRace12, '5', "00000000", 5000, 41, 55)};
     EXPECT_TRUE(SaveStringsToFile(race12_, JiOddsFilePath(kRace12, 0)));
     auto& conditions = Vlm().OddsFile.JikeiCond;
-    conditions[1] = "0303000100010010";      // 10 minutes before post, that snapshot only
+    conditions[1] = "0300000100010010090001000012300";  // 10 minutes before post, the nearest
     conditions[2] = "0200000000010000";      // the last snapshot
     conditions[3] = "04000000000000001500";  // nearest to 15:00
     conditions[4] = "01000002";              // the second snapshot
@@ -147,8 +147,9 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   Vlm().JikeiCondNo = 2;
   OutputDaySeriesOdds(*day_, 10);
   EXPECT_EQ(title, SJ(u8"指定時系列オッズCSV形式一括出力ファイル名の指定"));
-  // 11R finds nothing at 14:50 and is not counted, but gets its last
-  // snapshot; 15:00 lies after all its snapshots, so the third gives none.
+  // 11R finds nothing at 14:50 (its only snapshot lies before it) and is
+  // not counted, but gets its last snapshot; 15:00 also lies after all its
+  // snapshots, so the third gives none. 12R's post at 15:40 aims at 15:30.
   EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), SeriesFixture("series_win_1234.csv"));
   EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、 23 レース中 1 レース出力しました．"));
   EXPECT_EQ(Vlm().JikeiCondNo, 2);  // the odds window's condition stays
