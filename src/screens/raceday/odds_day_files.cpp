@@ -239,4 +239,11 @@ void OutputPatV50Odds(TDden& menu) {
                      SJ(u8" レース分の出力が終了しました"));
 }
 
+void TDden::mmOutOddsCsvClick(int tag) {
+  if (tag == 0) OutputDayOddsCsv(*this);
+  if (tag == 1) OutputDayExtendedMjh(*this);
+}
+
+void TDden::pmOutPatOddsClick() { OutputPatV50Odds(*this); }
+
 }  // namespace zelq

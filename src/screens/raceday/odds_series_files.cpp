@@ -21,6 +21,7 @@
 #include "foundation/text_trim.h"
 #include "intake/odds/series_odds.h"
 #include "screens/raceday/odds_day_files.h"
+#include "screens/raceday/odds_table_files.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
@@ -213,6 +214,14 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
   text += CountText(processed, output) + SJ(u8"出力しました．");
   if (end == DayRunEnd::kStopped) text = SJ(u8"出力を中断しました") + "\r\n" + text;
   v.messenger().Show(text);
+}
+
+void TDden::pmJikeiOutCsvClick(int tag) {
+  if (tag % 500 >= 100) {
+    OutputDayOddsTables(*this, tag);
+  } else if (tag < 500) {
+    OutputDaySeriesOdds(*this, tag);
+  }
 }
 
 }  // namespace zelq

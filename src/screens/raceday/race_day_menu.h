@@ -216,6 +216,13 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   std::vector<std::string> VoteFocusLines(const std::vector<int>& races) const;
   // "IPAT一括投票" (Shift+F8).
   void mmSomeIpatBetClick();
+  // The odds outputs of the bet and odds output pop-up (odds_day_files.h,
+  // odds_series_files.h, odds_table_files.h): the odds CSV (tag 0) or the
+  // extended MJH file (tag 1) of the whole day, the pseudo PAT V50 files,
+  // and the time-series and popularity outputs by the item's tag.
+  void mmOutOddsCsvClick(int tag);
+  void pmOutPatOddsClick();
+  void pmJikeiOutCsvClick(int tag);
   // Set while a bulk deletion runs: its bet-change notices repaint nothing.
   bool BulkDeleting = false;
 

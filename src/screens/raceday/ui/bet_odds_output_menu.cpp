@@ -10,9 +10,7 @@
 #include "foundation/messages.h"
 #include "foundation/shared_state.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/raceday/odds_day_files.h"
-#include "screens/raceday/odds_series_files.h"
-#include "screens/raceday/odds_table_files.h"
+#include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/bulk_output_menus.h"
 #include "screens/raceday/ui/series_condition_menu.h"
 
@@ -46,14 +44,20 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
   struct OddsFileItem {
     const char8_t* caption;
     const char* name;
-    void (*run)(TDden&);
+    int tag;  // of "mmOutOddsCsvClick"; -1 the pseudo PAT V50 files
   };
-  for (const OddsFileItem& item : {OddsFileItem{u8"ヴェルモア仕様(CSV形式)(&O)", "mmOutOddsCsv", OutputDayOddsCsv},
-                                   OddsFileItem{u8"拡張MJH形式(CSV形式)", "mmOutOddsMjh", OutputDayExtendedMjh},
-                                   OddsFileItem{u8"擬似PAT V50 形式", "pmOutPatOdds", OutputPatV50Odds}}) {
+  for (const OddsFileItem& item : {OddsFileItem{u8"ヴェルモア仕様(CSV形式)(&O)", "mmOutOddsCsv", 0},
+                                   OddsFileItem{u8"拡張MJH形式(CSV形式)", "mmOutOddsMjh", 1},
+                                   OddsFileItem{u8"擬似PAT V50 形式", "pmOutPatOdds", -1}}) {
     QAction* a = menu->addAction(Q(item.caption));
     a->setObjectName(QString::fromLatin1(item.name));
-    QObject::connect(a, &QAction::triggered, menu, [&day, run = item.run] { run(day); });
+    QObject::connect(a, &QAction::triggered, menu, [&day, tag = item.tag] {
+      if (tag < 0) {
+        day.pmOutPatOddsClick();
+      } else {
+        day.mmOutOddsCsvClick(tag);
+      }
+    });
   }
   struct SeriesItem {
     const char8_t* caption;
@@ -76,7 +80,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     for (const SeriesItem& item : s.items) {
       QAction* a = sub->addAction(Q(item.caption));
       a->setObjectName(QStringLiteral("pmJikeiOutCsv%1").arg(item.kind));
-      QObject::connect(a, &QAction::triggered, menu, [&day, kind = item.kind] { OutputDaySeriesOdds(day, kind); });
+      QObject::connect(a, &QAction::triggered, menu, [&day, kind = item.kind] { day.pmJikeiOutCsvClick(kind); });
     }
   }
   AddSeriesConditionMenu(menu, reopen);
@@ -99,7 +103,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     }
     QAction* a = menu->addAction(Q(item.caption));
     a->setObjectName(QStringLiteral("pmJikeiOutCsv%1").arg(item.tag));
-    QObject::connect(a, &QAction::triggered, menu, [&day, tag = item.tag] { OutputDayOddsTables(day, tag); });
+    QObject::connect(a, &QAction::triggered, menu, [&day, tag = item.tag] { day.pmJikeiOutCsvClick(tag); });
   }
   // The two check items store their state and pop the menu up again; the
   // menu shows the stored states whenever it opens.
