@@ -157,6 +157,17 @@ TEST_F(OddsDayFilesTest, TheOddsCsvOfTheDayGoesToTheChosenFile) {
   EXPECT_TRUE(text.starts_with("0524310101, 10,")) << text.substr(0, 20);
   EXPECT_EQ(messages().back(), folder + "OD240602.CSV" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
 
+  // Another file: the source that reads the day's odds CSV stays on during
+  // the run, so with the MJH source off the races take their odds from the
+  // file just written.
+  Vlm().MainWindow.WindowFlag.Set(24, '1');
+  SetOddsSourceEnabled(kSourceMjh, false);
+  dialogs.onFile = [&](const FileChooserRequest&) { return folder + "OTHER.CSV"; };
+  OutputDayOddsCsv(*day_);
+  SetOddsSourceEnabled(kSourceMjh, true);
+  EXPECT_EQ(messages().back(), folder + "OTHER.CSV" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
+  EXPECT_TRUE(ReadAll(env_.dir() / "csv" / "OTHER.CSV").starts_with("0524310101, 10,"));
+
   // Nothing chosen: nothing happens.
   dialogs.onFile = nullptr;
   const size_t before = messages().size();
