@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/open_requests_horses.h"
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"

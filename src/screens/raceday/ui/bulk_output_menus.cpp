@@ -20,6 +20,7 @@
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/card_output.h"
+#include "screens/raceday/bulk_bet_outputs.h"
 #include "screens/raceday/bulk_card_outputs.h"
 #include "screens/raceday/bulk_run.h"
 #include "screens/raceday/race_day_commands.h"
@@ -270,11 +271,22 @@ void PopupBulkCardOutputMenu(TDden& day) {
   if (window->isVisible()) menu->popup(window->mapToGlobal(QPoint(20, 10)));
 }
 
-void AddBulkBetOutputItems(QMenu* menu, TDden& /*day*/) {
-  for (const char8_t* caption : {u8"買い目 &PatBet形式", u8"買い目 リスト形式(&L)", u8"買い目 CSV形式(&F)",
-                                 u8"買い目 HTML形式(&V)", u8"買い目 &WARS形式"}) {
-    QObject::connect(menu->addAction(Q(caption)), &QAction::triggered, menu,
-                     [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括出力")); });
+void AddBulkBetOutputItems(QMenu* menu, TDden& day) {
+  struct Item {
+    const char8_t* caption;
+    const char* name;
+    std::function<void()> run;
+  };
+  TDden* d = &day;
+  for (const Item& item : {Item{u8"買い目 &PatBet形式", "mmOutPatBet", [d] { OutputDayBets(*d, kBetFormPatBet); }},
+                           Item{u8"買い目 リスト形式(&L)", "mmOutFoList", [d] { OutputDayBets(*d, kBetFormList); }},
+                           Item{u8"買い目 CSV形式(&F)", "mmOutFoCsv", [d] { OutputDayBets(*d, kBetFormCsv); }},
+                           Item{u8"買い目 HTML形式(&V)", "mmOutFoHtml",
+                                [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目HTML形式")); }},
+                           Item{u8"買い目 &WARS形式", "mmOutWars", [d] { OutputDayWarsBets(*d); }}}) {
+    QAction* a = menu->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    QObject::connect(a, &QAction::triggered, menu, item.run);
   }
 }
 
