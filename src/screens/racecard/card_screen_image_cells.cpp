@@ -42,13 +42,6 @@ namespace zelq {
 
 namespace {
 
-bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
-
-// The runner's check type, -1 when it is no check horse.
-int ImageCheckHorseType(const O_UD& r) {
-  return ImageHasHorse(r) ? CheckHorses().CheckHorseType(r.OUIndex.UXCode.view()) : -1;
-}
-
 std::string ImageName8(const KCRecord& person) {
   return StripSpacesIfOpt(TrimBlanks(person.KCName.view()), 8);
 }
@@ -103,85 +96,6 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
   }
 }
 
-// The attributes of an HTML cell from a CellPaint: alignment, nowrap and the
-// colours that differ from the plain row (white, black text).
-std::string ImageCellOpen(const CellPaint& p, bool nowrap, const std::string& extra = {}) {
-  const HtmlCellTags& t = HtmlTags();
-  std::string out = "<TD";
-  if (nowrap) out += t.HtmlNowrapAttr;
-  if (p.style.draw == CellDraw::kRight) out += t.HtmlRightAttr;
-  if (p.style.draw == CellDraw::kCentre) out += t.HtmlCenterAttr;
-  if (p.style.back != vga::kWhite) out += " BGCOLOR=\"" + HtmlColorText(p.style.back) + "\"";
-  out += extra + ">";
-  return out;
-}
-
-std::string ImageCellBody(const CellPaint& p, std::string text) {
-  if (text.empty()) text = SJ(u8"　");
-  if (p.style.text != vga::kBlack) {
-    return "<FONT COLOR=\"" + HtmlColorText(p.style.text) + "\">" + text + "</FONT>";
-  }
-  return text;
-}
-
-bool ImageNowrapRunnerItem(int item) {
-  switch (item) {
-    case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
-    case 17: case 19: case 21: case 29: case 31: case 32: case 33: case 34: case 35: case 36:
-    case 55: case 56: case 59: case 60: case 61: case 62: case 73: case 74: case 75: case 77:
-    case 83: case 152: case 203: case 212: case 227: case 246:
-      return true;
-    default:
-      return (item >= 93 && item <= 142) || (item >= 165 && item <= 184);
-  }
-}
-
-// Characters [from, from + len) of a text, "" beyond its end.
-std::string ImageSlice(const std::string& text, size_t from, size_t len) {
-  return from < text.size() ? text.substr(from, len) : std::string();
-}
-
-bool ImageCountItem(int item) { return (item >= 187 && item <= 193) || (item >= 220 && item <= 222); }
-
-// The counts of a count item and its rate by the card's rate button; false
-// without counts.
-bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate) {
-  const int kind = item <= 193 ? item - 187 : item - 213;
-  counts = {};
-  if (!CurrentCardItemHooks().ResultCounts(card, n, kind, counts)) return false;
-  if (counts[0] + counts[1] + counts[2] + counts[3] == 0) return false;
-  const int mode = card.itemState.dosuRateMode;
-  rate = Dosu4Rate(counts, mode <= 0 ? 1 : (mode == 1 ? 2 : 3));
-  return true;
-}
-
-// Items 229-236 as two cells, odds and popularity, from their CSV text
-// ("odds,popularity" or "low,high,popularity"; " 取消し" scratched).
-std::string ImageTimeOddsCells(RaceCard& card, int item, int n) {
-  const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
-  const std::string csv = RunnerItemText(card, item, n, kOutCsv);
-  std::vector<std::string> f;
-  for (size_t from = 0;;) {
-    const size_t comma = csv.find(',', from);
-    f.emplace_back(csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  if (f.size() < 2) {
-    if (r.OUTorikeshi != 0) return HtmlCell(SJ(u8"取消"), 13, "red") + SJ(u8"<TD>　</TD>");
-    return HtmlCell(SJ(u8"　"), 13, "silver") + SJ(u8"<TD>　</TD>");
-  }
-  const int popularity = std::atoi(f.back().c_str());
-  const double odds = std::atof(f[0].c_str());
-  const std::string oddsText = f.size() == 3 ? f[0] + "-" + f[1] : f[0];
-  const int back = popularity >= 1 && popularity <= 3
-                       ? static_cast<int>(Top3Color(static_cast<uint8_t>(popularity), vga::kWhite, 0))
-                       : 0;
-  std::string font;
-  if (popularity == 0 || popularity > 3) font = odds <= 0 ? "gray" : odds > 9.9 ? "maroon" : "blue";
-  return HtmlCell(oddsText, 13, font, back) + HtmlCell(std::to_string(popularity), 3, font, back);
-}
-
 // Items 61 and 62 of a past run as three HTML cells: the left (and middle)
 // choice in the surface's colour, the right choice on the corrected-time or
 // class colour, and the interval mark. The choices are those of the CSV
@@ -224,6 +138,48 @@ std::string ImageCompactCells(RaceCard& card, const CardDrawState& s, int item, 
 }
 
 }  // namespace
+
+bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
+
+// The runner's check type, -1 when it is no check horse.
+int ImageCheckHorseType(const O_UD& r) {
+  return ImageHasHorse(r) ? CheckHorses().CheckHorseType(r.OUIndex.UXCode.view()) : -1;
+}
+
+// The attributes of an HTML cell from a CellPaint: alignment, nowrap and the
+// colours that differ from the plain row (white, black text).
+std::string ImageCellOpen(const CellPaint& p, bool nowrap, const std::string& extra) {
+  const HtmlCellTags& t = HtmlTags();
+  std::string out = "<TD";
+  if (nowrap) out += t.HtmlNowrapAttr;
+  if (p.style.draw == CellDraw::kRight) out += t.HtmlRightAttr;
+  if (p.style.draw == CellDraw::kCentre) out += t.HtmlCenterAttr;
+  if (p.style.back != vga::kWhite) out += " BGCOLOR=\"" + HtmlColorText(p.style.back) + "\"";
+  out += extra + ">";
+  return out;
+}
+
+std::string ImageCellBody(const CellPaint& p, std::string text) {
+  if (text.empty()) text = SJ(u8"　");
+  if (p.style.text != vga::kBlack) {
+    return "<FONT COLOR=\"" + HtmlColorText(p.style.text) + "\">" + text + "</FONT>";
+  }
+  return text;
+}
+
+bool ImageCountItem(int item) { return (item >= 187 && item <= 193) || (item >= 220 && item <= 222); }
+
+// The counts of a count item and its rate by the card's rate button; false
+// without counts.
+bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate) {
+  const int kind = item <= 193 ? item - 187 : item - 213;
+  counts = {};
+  if (!CurrentCardItemHooks().ResultCounts(card, n, kind, counts)) return false;
+  if (counts[0] + counts[1] + counts[2] + counts[3] == 0) return false;
+  const int mode = card.itemState.dosuRateMode;
+  rate = Dosu4Rate(counts, mode <= 0 ? 1 : (mode == 1 ? 2 : 3));
+  return true;
+}
 
 std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view sep) {
   if (n < 1 || n > static_cast<int>(card.runners.size())) return {};
@@ -310,106 +266,6 @@ int ImageHtmlSpan(int item, bool pastRun) {
   if (ImageCountItem(item)) return 5;
   if (item == 85 || item == 87 || item == 89 || item == 91) return 4;
   return 1;
-}
-
-std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item, int n) {
-  const HtmlCellTags& t = HtmlTags();
-  std::string text(TrimBlanks(RunnerItemText(card, item, n, kOutHtml)));
-  switch (item) {
-    case 85: case 87: case 89: case 91: {
-      const std::string screen = RunnerItemText(card, item, n, 0);
-      return t.HtmlTdNowrapRight + ImageSlice(screen, 0, 5) + "</TD>" + t.HtmlTdRight +
-             ImageSlice(screen, 5, 6) + "</TD>" + t.HtmlTdRight + ImageSlice(screen, 11, 7) +
-             "</TD>" + t.HtmlTdRight + ImageSlice(screen, 18, 7) + "</TD>";
-    }
-    case 0: {
-      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
-      const int back = r.OUWakuban == 0 ? 0xFFC0C0 : static_cast<int>(WakuColor(r.OUWakuban));
-      return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 113, {}, back,
-                      static_cast<int>(WakuFontColor(r.OUWakuban)));
-    }
-    case 1: case 25: case 27: case 28: case 148:
-      return t.HtmlTdRight + (text.empty() ? SJ(u8"　") : text) + "</TD>";
-    case 3: case 31: case 152: {
-      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
-      const std::string shown(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
-      const char* colour = "maroon";
-      if (r.OUTorikeshi != 0) {
-        colour = "silver";
-      } else if (item == 152) {
-        colour = "";
-      } else if (shown.size() > 1 && shown[1] >= '0' && shown[1] <= '9') {
-        colour = "red";
-      }
-      return HtmlCell(shown, 10, colour);
-    }
-    case 5: {
-      const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
-      const int back = IsNewlyGelded(r, card.header.Date6()) ? static_cast<int>(vga::kYellow) : 0;
-      return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 10, {}, back,
-                      static_cast<int>(SexFontColor(r.OUSex)));
-    }
-    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
-      Dosu4 counts{};
-      double rate = 0;
-      if (!ImageCounts(card, item, n, counts, rate)) {
-        return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD><TD>　</TD>") + t.HtmlTdCenter + SJ(u8"未") + "</TD>";
-      }
-      return t.HtmlTdRight + "[" + std::to_string(counts[0]) + "</TD>" + t.HtmlTdRight + std::to_string(counts[1]) +
-             "</TD>" + t.HtmlTdRight + std::to_string(counts[2]) + "</TD>" + t.HtmlTdRight +
-             std::to_string(counts[3]) + "]</TD>" + t.HtmlTdRight + StrFormat("%3.1f%%", rate) + "</TD>";
-    }
-    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236:
-      return ImageTimeOddsCells(card, item, n);
-    case 4: {
-      const int type = ImageCheckHorseType(card.runners[static_cast<size_t>(n - 1)]);
-      if (type < 0) return SJ(u8"<TD>　</TD>");
-      return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 112, {},
-                      static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
-                      static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
-    }
-    case 194: {
-      if (!Shared().DeveloperMode) break;
-      const std::string code = StrFormat("%-4s", VlxCell(card, n, kVlxCodeCell).c_str());
-      return HtmlCell(code + VlxCell(card, n, kVlxRatingCell), 10, {}, 0xFFFFC0);
-    }
-    case 223: case 224: case 225:
-      // Shown only with a text (223: both weights known).
-      if (text.empty()) return SJ(u8"<TD>　</TD>");
-      return (item == 223 ? t.HtmlTdNowrapRight : t.HtmlTdNowrap) + text + "</TD>";
-    case 228: {
-      const int owner = card.runners[static_cast<size_t>(n - 1)].OUOwnrCode;
-      return owner > 0 ? "<TD>" + std::to_string(owner) + "</TD>" : SJ(u8"<TD>　</TD>");
-    }
-    case 239: {
-      if (text.empty()) return SJ(u8"<TD>　</TD>");
-      const bool scratched = card.runners[static_cast<size_t>(n - 1)].OUTorikeshi != 0;
-      return "<TD><FONT COLOR=\"" + std::string(scratched ? "silver" : "maroon") + "\">" + text + "</FONT></TD>";
-    }
-    case 243: case 244: {
-      // 244 only for a runner that runs.
-      const bool shown = !text.empty() && (item == 243 || card.runners[static_cast<size_t>(n - 1)].OUTorikeshi == 0);
-      return "<TD>" + (shown ? text : SJ(u8"　")) + "</TD>";
-    }
-    case 153: case 154: case 155: case 156: case 157: {
-      static const char* const kBars[] = {"Black", "Red", "Blue", "Green", "Gray"};
-      return "<TD" + t.HtmlRightAttr + " BGCOLOR=\"" + kBars[item - 153] + "\">" + SJ(u8"　") + "</TD>";
-    }
-    default: break;
-  }
-  CellPaint p;
-  p.text = text;
-  p.style.back = vga::kWhite;
-  RowLook look;
-  look.back = vga::kWhite;
-  p.style.draw = RunnerItemDraw(item, !text.empty());
-  RunnerItemColors(card, s, item, n, look, p);
-  const bool comment = (item >= 37 && item <= 54) || (item >= 65 && item <= 72);
-  if (comment) {
-    const bool plain = text.size() > 24 || text.size() < 3;
-    return (plain ? std::string("<TD>") : t.HtmlTdNowrap) + (text.empty() ? SJ(u8"　") : text) + "</TD>";
-  }
-  return ImageCellOpen(p, ImageNowrapRunnerItem(item)) + ImageCellBody(p, text) + "</TD>";
 }
 
 std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, int run, int n) {

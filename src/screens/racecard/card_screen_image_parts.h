@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/place_tallies.h"
+
 namespace zelq {
 
 class RaceCard;
 struct CardDrawState;
+struct CellPaint;
+struct O_UD;
 struct OS_UD;
 
 // The CSV title of an item with a title of its own; empty for the others
@@ -34,5 +38,19 @@ std::string ImageCompactTitle(const CardDrawState& s, int run, std::string_view 
 
 // The number of HTML cells (COLSPAN) of a column's caption; 1 for most.
 int ImageHtmlSpan(int item, bool pastRun);
+
+// Shared by the cell writers: whether the row holds a horse; the runner's
+// check type (-1 for no check horse); the count items (187-193, 220-222)
+// and their counts and rate by the card's rate button (false without
+// counts); the opening tag of an HTML cell from a CellPaint (alignment by
+// its draw mode, nowrap, a background other than white; `extra` attributes
+// last) and its body (a blank cell "　", a text colour other than black as
+// FONT).
+bool ImageHasHorse(const O_UD& r);
+int ImageCheckHorseType(const O_UD& r);
+bool ImageCountItem(int item);
+bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate);
+std::string ImageCellOpen(const CellPaint& p, bool nowrap, const std::string& extra = {});
+std::string ImageCellBody(const CellPaint& p, std::string text);
 
 }  // namespace zelq

@@ -1,14 +1,18 @@
 // Single cells of the race card's screen-image output whose HTML or CSV form
-// differs from the plain catalogue text: the check-horse label, the
-// developer's pattern cell, the weight ratios, the trainer-change and gelding
-// notes, the owner number, the name prefix, the runs since a rest, and the
-// course groups of a past run. The expected cells are written by hand from
+// differs from the plain catalogue text: the alignment and nowrap of the
+// runner items, the check-horse label and name background, the changed
+// jockey, the body weight's two cells, the developer's pattern cell and
+// place-odds warning, the weight ratios, the trainer-change and gelding
+// notes, the owner number, the name prefix, the runs since a rest, the
+// jockey's rank, and the course groups of a past run. The expected cells are written by hand from
 // the output rules.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "card_output_fixture.h"
+#include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_cell_style.h"
@@ -75,6 +79,12 @@ class CardScreenImageCellsTest : public test::CardOutputTest {
 
 TEST_F(CardScreenImageCellsTest, RunnerItemsInHtml) {
   Shared().DeveloperMode = true;
+  Shared().MainWindow.WindowFlag.Set(25, '1');  // check horses' names on pale aqua
+  card_.runners[0].OUFukuOddsLow = 1.1;
+  card_.runners[0].OUFukuOddsHigh = 1.19;
+  card_.runners[0].OUKisi.KCRankThisYear = 5;
+  card_.runners[0].OUBirthday = "20200315";
+  card_.runners[2].OUZogen = 10;
   card_.indexes.rows.resize(card_.runners.size());
   card_.indexes.rows[0].vlxDone = true;
   card_.indexes.rows[0].vlx[10] = "B";   // the pattern code
@@ -84,6 +94,29 @@ TEST_F(CardScreenImageCellsTest, RunnerItemsInHtml) {
     int item, runner;
     std::string expected;
   } cases[] = {
+      // Marks centred in their slot's colour.
+      {2, 1, "<TD ALIGN=\"center\"><FONT COLOR=\"" + HtmlColorText(TextColorOfKind(1)) + SJ(u8"\">◎</FONT></TD>")},
+      // The check horse's name on pale aqua; the scratched runner in silver.
+      {3, 1, SJ(u8"<TD NOWRAP  BGCOLOR=\"#80ffff\"><FONT COLOR=\"maroon\">$ゼルクアロー</FONT></TD>")},
+      {3, 3, SJ(u8"<TD NOWRAP ><FONT COLOR=\"silver\">*ゼルクスタージュニア</FONT></TD>")},
+      // A changed jockey not yet named: white text without background.
+      {6, 3, SJ(u8"<TD NOWRAP ><FONT COLOR=\"#ffffff\">(未定)</FONT></TD>")},
+      {7, 1, "<TD NOWRAP  ALIGN=\"center\">57</TD>"},
+      {7, 3, "<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"#ffffff\">56.5</FONT></TD>"},
+      // Odds above 9.9 in maroon.
+      {8, 2, "<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"#800000\">12.0</FONT></TD>"},
+      // The body weight and its change as two cells; a change of more than 7
+      // on yellow; no weight: two blank cells.
+      {9, 1, "<TD NOWRAP  ALIGN=\"right\">480</TD><TD ALIGN=\"right\">  0</TD>"},
+      {9, 3, "<TD NOWRAP  ALIGN=\"right\" BGCOLOR=\"#ffff00\">500</TD><TD ALIGN=\"right\">+10</TD>"},
+      {9, 2, SJ(u8"<TD NOWRAP  ALIGN=\"right\">　</TD><TD>　</TD>")},
+      {16, 1, SJ(u8"<TD NOWRAP >3月15日</TD>")},
+      {24, 1, SJ(u8"<TD ALIGN=\"right\" BGCOLOR=\"#ffff00\">連</TD>")},
+      // Developer mode: upper place odds below 1.2 on $8080FF.
+      {29, 1, SJ(u8"<TD NOWRAP  ALIGN=\"right\" BGCOLOR=\"#ff8080\">1.1～  1.2</TD>")},
+      // The jockey's rank without brackets, red for the top ten.
+      {86, 1, SJ(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"#ff0000\">5位</FONT></TD>")},
+      {150, 1, "<TD>000123</TD>"},
       {4, 1, SJ(u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#0000ff\"><FONT COLOR=\"#ffffff\">危</FONT></TD>")},
       {4, 2, SJ(u8"<TD>　</TD>")},
       {194, 1, "<TD NOWRAP  BGCOLOR=\"#c0ffff\">B   12</TD>"},
