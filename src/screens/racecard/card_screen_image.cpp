@@ -25,6 +25,7 @@
 #include "screens/racecard/card_screen_image_parts.h"
 #include "screens/racecard/card_tabs.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_text.h"
 #include "screens/racecard/race_data_items.h"
 
 namespace zelq {
@@ -75,7 +76,7 @@ std::string ImageCsvTitleOf(const RaceCard& card, int code, int column, std::str
            SJ(u8":外") + s + base + detail::SjisFromU8(kRates[mode]);
   }
   if (run > 0 && (item == 61 || item == 62)) return ImageCompactTitle(ReadCardDrawState(), run, sep);
-  title = ImageCsvTitle(item, run > 0);
+  title = ImageCsvTitle(run > 0 ? item : SiblingModeItem(card, item), run > 0);
   if (title.empty()) title = ImageCaptionText(card, code, column);
   if (sep == "\t") std::replace(title.begin(), title.end(), ',', '\t');
   return title;

@@ -12,6 +12,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
+#include "foundation/race_names.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
 #include "foundation/place_tallies.h"
@@ -185,7 +186,40 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
   if (n < 1 || n > static_cast<int>(card.runners.size())) return {};
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
   const std::string s(sep);
+  item = SiblingModeItem(card, item);
   switch (item) {
+    case 13: case 14: case 227: case 246: {
+      const std::string name = FitUmaName18(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
+      return ImageTabbed(IsCsvQuotedRunnerItem(item) ? QuoteCsvField(name) : name, sep);
+    }
+    case 29:
+      if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return s;
+      return StrFormat("%3.1f", r.OUFukuOddsLow) + s + StrFormat("%3.1f", r.OUFukuOddsHigh);
+    case 78: case 79: case 80: case 81: case 82: {
+      UmaIndexEntry e;
+      if (!SiblingEntry(card, n, item - 77, e)) return s;
+      const int wins = e.UXDosu[0];
+      if (wins > 0 || ShowUnwonSiblings()) return StripSpaces(e.UXName.view(), 18) + s + std::to_string(wins);
+      return s + "0";
+    }
+    case 85: case 87: case 89: case 91: {
+      const KCRecord& k = item <= 87 ? r.OUKisi : r.OUChok;
+      const PlacingCounts& p = item == 85 || item == 89 ? k.KCThisYear : k.KCLastYear;
+      const int sum = p[0] + p[1] + p[2] + p[3];
+      std::string out = std::to_string(p[0]);
+      if (sum < 1) return out + s + s + s;
+      for (int upTo : {0, 1, 2}) {
+        int wins = 0;
+        for (int i = 0; i <= upTo; ++i) wins += p[static_cast<size_t>(i)];
+        out += s + StrFormat("%3.1f", 100.0 * wins / sum);
+      }
+      return out;
+    }
+    case 86: case 88: case 90: case 92: {
+      const KCRecord& k = item <= 88 ? r.OUKisi : r.OUChok;
+      const int rank = item == 86 || item == 90 ? k.KCRankThisYear : k.KCRankLastYear;
+      return rank > 0 ? std::to_string(rank) : std::string();
+    }
     case 0: return ImageFrameCsv(card, r, sep);
     case 3: return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
     case 5:

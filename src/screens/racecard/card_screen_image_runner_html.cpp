@@ -100,6 +100,7 @@ std::string ImageTimeOddsCells(RaceCard& card, int item, int n) {
 
 std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item, int n) {
   const HtmlCellTags& t = HtmlTags();
+  item = SiblingModeItem(card, item);
   // Item 9's text holds its second cell: only the weight's leading blanks go.
   std::string text = RunnerItemText(card, item, n, kOutHtml);
   if (item != 9) text = std::string(TrimBlanks(text));

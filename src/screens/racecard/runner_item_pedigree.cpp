@@ -52,7 +52,7 @@ std::string SiblingText(const Cell& c, int n) {
   if (!SiblingEntry(c.card, c.n, n, e)) return {};
   const int wins = e.UXDosu[0];
   std::string t = StrFormat("[%d]", wins);
-  if (wins > 0 || Shared().DenmaMain.WindowFlag.IsOn(kShowUnwonSiblings)) {
+  if (wins > 0 || ShowUnwonSiblings()) {
     t += StripSpaces(e.UXName.view(), 18);
   }
   return t;
@@ -63,9 +63,7 @@ std::string SiblingText(const Cell& c, int n) {
 std::optional<std::string> PedigreeItemText(const Cell& c, int item) {
   const O_UD& r = c.row;
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
-  const bool siblingsMode =
-      c.card.layout.tabs.content == 3 && c.card.itemState.kettoMode == KettoMode::kSiblings;
-  if (siblingsMode && item >= 17 && item <= 20) item += 61;  // 78 to 81
+  item = SiblingModeItem(c.card, item);
   switch (item) {
     case 17: return TypeMode(c.card) ? KettoType(Name(r.OUFName), "Type ") : Name(r.OUFName);
     case 18: return Type2Mode(c.card) ? Name(r.OUFName) : Name(r.OUMName);
@@ -104,6 +102,13 @@ std::optional<std::string> PedigreeItemText(const Cell& c, int item) {
 }  // namespace zelq::runner_item
 
 namespace zelq {
+
+bool ShowUnwonSiblings() { return Shared().DenmaMain.WindowFlag.IsOn(runner_item::kShowUnwonSiblings); }
+
+int SiblingModeItem(const RaceCard& card, int item) {
+  const bool siblingsMode = card.layout.tabs.content == 3 && card.itemState.kettoMode == KettoMode::kSiblings;
+  return siblingsMode && item >= 17 && item <= 20 ? item + 61 : item;
+}
 
 bool SiblingEntry(RaceCard& card, int runner, int n, UmaIndexEntry& entry) {
   if (runner < 1 || runner > static_cast<int>(card.runners.size()) || n < 1 || n > 5) return false;

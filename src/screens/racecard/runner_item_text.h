@@ -29,6 +29,11 @@ std::string RunnerCommentText(const RaceCard& card, int item, int runner);
 // by earned money; false when there is none. The sibling list is asked
 // once per runner and kept on its row ("--" when the horse has none).
 bool SiblingEntry(RaceCard& card, int runner, int n, UmaIndexEntry& entry);
+// "主な兄弟馬で未勝利の兄弟馬名も表示する": siblings without a win are named too.
+bool ShowUnwonSiblings();
+// The pedigree tab shows the siblings in place of items 17 to 20 (as 78 to
+// 81): the item a column's code stands for.
+int SiblingModeItem(const RaceCard& card, int item);
 
 // The text of a past-run set placeholder shown as one column (expansion
 // switched off): "過去走" and the set letter, or the 60-run views' labels.

@@ -145,11 +145,25 @@ TEST_F(CardScreenImageCellsTest, RunnerItemsInHtml) {
 }
 
 TEST_F(CardScreenImageCellsTest, RunnerItemsInCsv) {
+  O_UD& a = card_.runners[0];
+  a.OUFukuOddsLow = 1.1;
+  a.OUFukuOddsHigh = 1.5;
+  a.OUKisi.KCThisYear = {10, 5, 5, 30};
+  a.OUKisi.KCRankThisYear = 5;
+  a.OUOwnrName = SJ(u8"ゼルクホールディングス");
+  Shared().DenmaMain.WindowFlag.Set(17, '1');  // names cut to 18 bytes
   const struct {
     int item, runner;
     std::string expected;
   } cases[] = {
       {4, 1, SJ(u8"危")}, {4, 2, ""}, {228, 1, "123"}, {228, 2, ""},
+      // Place odds as two fields.
+      {29, 1, "1.1,1.5"}, {29, 2, ","},
+      // The year's wins and three rates in per cent; without runs three
+      // empty fields.
+      {85, 1, "10,20.0,30.0,40.0"}, {85, 2, "0,,,"},
+      {86, 1, "5"}, {86, 2, ""},
+      {13, 1, SJ(u8"ゼルクホールディン")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ImageCsvRunnerCell(card_, c.item, c.runner, ","), c.expected) << c.item << " " << c.runner;
