@@ -16,6 +16,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
@@ -54,6 +57,8 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_virtual_result.h"
+#include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -239,9 +244,11 @@ class ProgramWalkTest : public test::SessionFixture {
   // Every menu item and button `window` shows, except the ones that close it
   // ("...閉じる") and those named in `skip`, triggered once; each menu is prepared as its
   // showing prepares it. `state` describes what an item may change.
-  // With `bar`, only the menus of that menu bar.
+  // With `bar`, only the menus of that menu bar; `prepare` runs before
+  // each item.
   void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
-                           const std::function<std::string()>& state, QMenuBar* bar = nullptr) {
+                           const std::function<std::string()>& state, QMenuBar* bar = nullptr,
+                           const std::function<void()>& prepare = {}) {
     std::set<QAction*> done;
     std::vector<QPointer<QMenu>> menus;
     for (QMenu* m : window->findChildren<QMenu*>()) {
@@ -266,6 +273,7 @@ class ProgramWalkTest : public test::SessionFixture {
           continue;
         }
         done.insert(a.data());
+        if (prepare) prepare();
         const bool checked = a->isChecked();
         const std::string before = state();
         const QPointer<QAction> item = a;
@@ -290,6 +298,7 @@ class ProgramWalkTest : public test::SessionFixture {
           b->text().contains(Q(u8"閉じる"))) {
         continue;
       }
+      if (prepare) prepare();
       const bool checked = b->isChecked();
       const std::string before = state();
       const QPointer<QAbstractButton> button = b;
@@ -865,6 +874,7 @@ class ProgramWalkTest : public test::SessionFixture {
                  [&] { w->findChild<QAction*>(QStringLiteral("mmOptTanSum"))->trigger(); }, {});
       EXPECT_TRUE(LastMessage().starts_with(SJ(u8"◆全体"))) << LastMessage();
     }
+    WalkOddsBoxViews(w);
     // Back to the card's race with only the card's odds window open.
     for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
     for (TfmDods* other : Windows<TfmDods>()) {
@@ -879,6 +889,123 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"オッズ"));
     // The card as it was: maximized.
     card->parentWidget()->showMaximized();
+  }
+
+  // The builder views 24-26 and the virtual result of view 29: every button
+  // and menu item of the box panel and the builder acts on a mix of A, B
+  // and C marks with the cursor in the middle row; clicks in the box grid
+  // mark, sort and set the virtual places.
+  void WalkOddsBoxViews(TfmDods* w) {
+    OddsScreen& s = w->screen();
+    OddsBoxPanel* panel = w->boxPanel();
+    QTableWidget* box = panel->boxGrid();
+    const int n = std::min(s.runners(), 18);
+    ASSERT_GE(n, 8);
+    const auto boxState = [&] {
+      std::string t = std::to_string(s.CurrentView) + "/" + std::to_string(s.BoxSortMode) + "/" +
+                      std::to_string(s.SelTypeRen) + std::to_string(s.SelType3Ren) + std::to_string(s.SelType3Tan) +
+                      "/" + std::to_string(s.FilterLow) + "-" + std::to_string(s.FilterHigh) + "/" +
+                      std::to_string(s.BoxSortItem) + "/" + std::to_string(s.MadeBets.size()) + "/";
+      for (const auto& marks : s.BoxMarks) {
+        for (const uint8_t m : marks) t += static_cast<char>('0' + m);
+      }
+      for (const bool hidden : s.BoxHideFlags) t += hidden ? '1' : '0';
+      for (const int p : s.VirtualOrder) t += "/" + std::to_string(p);
+      return t;
+    };
+    const auto mixMarks = [&] {
+      for (auto& marks : s.BoxMarks) marks.fill(0);
+      for (int r = 1; r <= n; ++r) {
+        const size_t h = static_cast<size_t>(BoxRowHorse(s, r));
+        s.BoxMarks[0][h] = r % 2;
+        s.BoxMarks[1][h] = r % 3 == 0;
+        s.BoxMarks[2][h] = r % 4 == 0;
+      }
+      box->setCurrentCell(n / 2, 0);
+    };
+    const auto columnOf = [&](int item) {
+      for (int c = 0; c < box->columnCount(); ++c) {
+        if (s.BoxItemAt(c) == item) return c;
+      }
+      return -1;
+    };
+    // The race's odds from their first source again (the walk left the
+    // last source it chose), in this window; then the day's next races up
+    // to one with odds (the generated days price their main races).
+    const uint8_t openAsNew = s.OpenAsNew;
+    s.OpenAsNew = 0;
+    s.ChangeOddsSource(0);
+    s.OpenAsNew = openAsNew;
+    int steps = 0;
+    while ((s.Odds->OddsFlags & 63) == 0 && steps < 12 && s.StepRace(1)) {
+      ++steps;
+      test::Settle(session_->window());
+      ASSERT_EQ(Windows<TfmDods>().size(), 1u) << LastMessage();
+    }
+    ASSERT_NE(s.Odds->OddsFlags & 63, 0) << "no race of the day with odds";
+    w->dispModeButton(kDispColour)->click();
+    for (int v = 24; v <= 26; ++v) {
+      w->viewChooser()->setCurrentIndex(v);
+      test::Settle(session_->window());
+      ASSERT_EQ(s.CurrentView, v);
+      ASSERT_TRUE(box->isVisibleTo(w)) << v;
+      ASSERT_TRUE(panel->builderPanel()->isVisibleTo(w)) << v;
+      const std::array<bool, 27> hidden = s.BoxHideFlags;
+      ExpectEveryItemActs(panel->boxPanel(), {}, boxState, nullptr, mixMarks);
+      ExpectEveryItemActs(panel->builderPanel(), {}, boxState, nullptr, mixMarks);
+      s.BoxHideFlags = hidden;  // the items "表示項目" switched, shown as before
+      s.LayoutView();
+      // A click on a mark column toggles the row's mark and remakes the
+      // combinations (a box of three runners, no filter); the header sorts.
+      for (auto& marks : s.BoxMarks) marks.fill(0);
+      s.SelTypeRen = s.SelType3Ren = s.SelType3Tan = 0;
+      panel->builderPanel()->findChild<QCheckBox*>(QStringLiteral("ckbOddsFilter"))->setChecked(false);
+      const int a = columnOf(8);
+      ASSERT_GE(a, 0);
+      for (int row = 1, marked = 0; row <= n && marked < 3; ++row) {
+        if (s.Odds->Excluded[static_cast<size_t>(BoxRowHorse(s, row))] != 0) continue;
+        emit box->cellClicked(row, a);
+        ++marked;
+      }
+      test::Settle(session_->window());
+      EXPECT_EQ(s.MadeBets.size(), v == 24 ? 3u : v == 25 ? 1u : 6u) << v;
+      EXPECT_EQ(w->grid()->rowCount(), static_cast<int>(s.MadeBets.size()) + 1) << v;
+      if (v == 26) Screenshot(w, "odds-box-builder");
+      emit box->cellClicked(0, columnOf(0));
+      EXPECT_EQ(s.BoxSortItem, 0);
+    }
+    // "30:仮想結果": the A, B and C columns set the places of the memo.
+    w->viewChooser()->setCurrentIndex(29);
+    test::Settle(session_->window());
+    ASSERT_EQ(s.CurrentView, 29);
+    ASSERT_TRUE(box->isVisibleTo(w));
+    ASSERT_TRUE(panel->memo()->isVisibleTo(w));
+    EXPECT_FALSE(w->mainPanel()->isVisibleTo(w)) << "the memo stands in the grid's place";
+    EXPECT_TRUE(panel->memo()->toPlainText().contains(Q(u8"←Ａ，Ｂ，Ｃに１～３着の馬番を指定して下さい")));
+    const std::array<bool, 27> hidden = s.BoxHideFlags;
+    ExpectEveryItemActs(panel->boxPanel(), {}, boxState);
+    s.BoxHideFlags = hidden;
+    s.LayoutView();
+    for (int place = 1; place <= 3; ++place) {
+      const int column = columnOf(7 + place);
+      ASSERT_GE(column, 0);
+      int row = 0;
+      for (int r = 1; r <= n && row == 0; ++r) {
+        if (s.Odds->Excluded[static_cast<size_t>(r)] == 0 && s.VirtualOrder[1] != r && s.VirtualOrder[2] != r) row = r;
+      }
+      emit box->cellClicked(row, column);
+      test::Settle(session_->window());
+      EXPECT_EQ(s.VirtualOrder[static_cast<size_t>(place)], row);
+    }
+    const QString memo = panel->memo()->toPlainText();
+    for (const char8_t* line : {u8"１着", u8"２着", u8"３着", u8"単勝", u8"複勝", u8"馬単"}) {
+      EXPECT_TRUE(memo.contains(Q(line))) << memo.toStdString();
+    }
+    Screenshot(w, "odds-virtual-result");
+    for (; steps > 0; --steps) {
+      s.StepRace(-1);
+      test::Settle(session_->window());
+    }
   }
 
   std::unique_ptr<AppSession> session_;

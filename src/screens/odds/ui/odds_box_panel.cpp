@@ -23,6 +23,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/code_colors.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/mark_colors.h"
@@ -97,6 +98,8 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   memDods_ = new QPlainTextEdit(window);
   memDods_->setObjectName("memDods");
   memDods_->setReadOnly(true);
+  // The payout lines are aligned in columns of characters.
+  memDods_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), memDods_->font().pointSize()));
   memDods_->hide();
   BuildBuilder();
 }

@@ -479,7 +479,9 @@ void TfmDods::FillGrid() {
   if (!ready_) return;
   const OddsFrame& f = screen_.frame();
   dgDods_->setVisible(f.gridVisible);
-  plMain_->setVisible(!f.gridVisible && f.panels.chart < 0);
+  // The charts and view 29's memo take the grid's place; otherwise the
+  // panel behind it says why there is no grid.
+  plMain_->setVisible(!f.gridVisible && f.panels.chart < 0 && !f.panels.memo);
   plMain_->setText(ToQString(f.mainCaption));
   spbOtherOdds_->setEnabled(true);
   if (!f.gridVisible) return;
