@@ -9,6 +9,7 @@
 #include "foundation/class_code.h"
 #include "foundation/time_colors.h"
 #include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
 #include "foundation/code_chars.h"
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
@@ -21,6 +22,8 @@
 #include "foundation/text_cell.h"
 #include "foundation/text_trim.h"
 #include "foundation/csv_fields.h"
+#include "foundation/racecourse.h"
+#include "foundation/course_flags.h"
 #include "foundation/shared_state.h"
 #include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/card_indexes.h"
@@ -84,6 +87,8 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
       }
       break;
     }
+    case 202: cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
+    case 203: cell = PlaceCodeName(run.OSJyoCD.view()); break;
     case 94: cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
     case 95: {
       PastRunServices& sv = CurrentPastRunServices();
@@ -136,6 +141,36 @@ std::string ImageCompactCells(RaceCard& card, const CardDrawState& s, int item, 
   else if (weeks == 1) third = HtmlCell("=", 2, {}, 0, 0, "yellow");
   else third = SJ(u8"<TD>　</TD>");
   return first + second + third;
+}
+
+// A rotation column (items 58-60): the run of the rotation position (unless
+// "空欄を詰める" is ticked) in the form of its rotation choice; a week
+// without a race "－" in gray, a week beyond the horse's runs a blank cell.
+std::string ImageHtmlRotationCell(RaceCard& card, const CardDrawState& s, int item, int run, int n) {
+  const HtmlCellTags& t = HtmlTags();
+  O_UD& runner = card.runners[static_cast<size_t>(n - 1)];
+  if (!s.pressRota) {
+    const int index = CurrentPastRunServices().RunIndexAtWeek(card, runner, run);
+    if (index == -1) return "<TD" + t.HtmlCenterAttr + SJ(u8"><FONT COLOR=\"gray\">－</FONT></TD>");
+    if (index < 0) return SJ(u8"<TD>　</TD>");
+    run = index + 1;
+  }
+  const OS_UD* os = CardRun(card, n, run);
+  if (os == nullptr || IsEndEntry(*os) || os->OSStatus == kRunRaceMissing) return SJ(u8"<TD>　</TD>");
+  CardDrawState pressed = s;
+  pressed.pressRota = true;
+  RowLook look;
+  look.back = vga::kWhite;
+  CellPaint p = PastRunCell(card, pressed, run * 1000 + item, n, look, 8, 64);
+  if (p.style.back == 0) p.style.back = vga::kWhite;
+  const std::string text = HtmlEscape(TrimBlanks(p.text));
+  if (text.empty()) return SJ(u8"<TD>　</TD>");
+  const int code = 200 + s.rotaChoice;
+  const bool nowrap = code == 200 || code == 203 || (code >= 205 && code <= 218) || (code >= 221 && code <= 227) ||
+                      code == 229;
+  if (code == 201 || code == 219 || code == 220 || code == 229) p.style.draw = CellDraw::kRight;
+  if (code == 202 || code == 203) p.style.draw = CellDraw::kCentre;
+  return ImageCellOpen(p, nowrap) + ImageCellBody(p, text) + "</TD>";
 }
 
 }  // namespace
@@ -274,16 +309,29 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
                              std::string_view sep) {
   const std::string marker = std::string(sep) + "NoData" + std::string(sep);
   std::string cell = marker;
-  OS_UD* os = CardRun(card, n, run);
+  // A rotation column stands for the run of its rotation position (unless
+  // "空欄を詰める" is ticked) in the form of the rotation choice.
+  CardDrawState state = s;
+  int value = item;
+  if (item >= 58 && item <= 60) {
+    value = 200 + s.rotaChoice;
+    if (!s.pressRota) {
+      const int index = CurrentPastRunServices().RunIndexAtWeek(card, card.runners[static_cast<size_t>(n - 1)], run);
+      run = index < 0 ? 0 : index + 1;
+    }
+    state.pressRota = true;
+  }
+  OS_UD* os = run >= 1 ? CardRun(card, n, run) : nullptr;
   if (os != nullptr && !IsEndEntry(*os) && os->OSStatus != kRunRaceMissing) {
     EnsureRunLoaded(card, card.runners[static_cast<size_t>(n - 1)], *os);
     if ((item == 61 || item == 62) && os->OSKyori != 0) return ImageCompactCsv(card, s, *os, sep);
     if (os->OSKyori != 0 || (item >= 48 && item <= 52)) {
-      cell = ImageTabbed(PastRunItemText(card, s, item, run, n, kOutCsv, sep), sep);
-      if (os->OSKyori != 0) ImageCsvPastValue(*os, item, sep, cell);
+      cell = ImageTabbed(PastRunItemText(card, state, item, run, n, kOutCsv, sep), sep);
+      if (os->OSKyori != 0) ImageCsvPastValue(*os, value, sep, cell);
     }
   }
-  if (cell != marker) return cell;
+  if (cell != marker) return cell.empty() && value >= 200 ? SJ(u8"－") : cell;
+  item = value;
   const std::string one(sep);
   switch (item) {
     case 61: case 62: return one + one + one;
@@ -334,22 +382,57 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
     static const char* const kBars[] = {"black", "red", "green", "blue", "gray"};
     return "<TD" + t.HtmlCenterAttr + " BGCOLOR=\"" + kBars[item - 48] + "\">" + SJ(u8"　") + "</TD>";
   }
+  if (item >= 58 && item <= 60) return ImageHtmlRotationCell(card, s, item, run, n);
+  if (item == 56) return SJ(u8"<TD>　</TD>");
   std::string text;
   // The past-run texts are not escaped by their catalogue (race names and
   // jockey names come from the data).
   if (present && os->OSKyori != 0) {
     text = HtmlEscape(TrimBlanks(PastRunItemText(card, s, item, run, n, kOutHtml)));
   }
-  if (!present && item >= 200 && item <= 230) {
-    return "<TD" + t.HtmlCenterAttr + SJ(u8"><FONT COLOR=\"gray\">－</FONT></TD>");
-  }
   if (text.empty()) return SJ(u8"<TD>　</TD>");
+  switch (item) {
+    case 4: case 54: case 81: return t.HtmlTdNowrap + text + "</TD>";
+    case 5: case 28: case 39: case 40: case 45: case 46: case 70: case 80: case 83:
+      return t.HtmlTdRight + text + "</TD>";
+    case 19: case 20: case 84: case 96: return t.HtmlTdNowrapRight + text + "</TD>";
+    case 57: case 85: case 100: return t.HtmlTdNowrapCenter + text + "</TD>";
+    case 65: case 66: case 67: case 68: case 69:
+      return (text.size() > 24 ? std::string("<TD>") : t.HtmlTdNowrap) + text + "</TD>";
+    default: break;
+  }
   RowLook look;
   look.back = vga::kWhite;
-  const CellPaint p = PastRunCell(card, s, run * 1000 + item, n, look, 8, 64);
-  CellPaint shown = p;
-  if (shown.style.back == 0) shown.style.back = vga::kWhite;
-  return ImageCellOpen(shown, false) + ImageCellBody(shown, text) + "</TD>";
+  CellPaint p = PastRunCell(card, s, run * 1000 + item, n, look, 8, 64);
+  if (p.style.back == 0) p.style.back = vga::kWhite;
+  bool nowrap = false;
+  switch (item) {
+    case 0: case 79:
+      // A negative interval on blue, its text in white so that it stays
+      // readable.
+      p.style.draw = CellDraw::kRight;
+      if (os->OSKankaku < 0) {
+        p.style.back = vga::kBlue;
+        p.style.text = vga::kWhite;
+      }
+      break;
+    case 2: {
+      nowrap = true;
+      const int place = StrToIntZ(os->OSJyoCD.view());
+      if (place < 1 || place > 10) p.style.text = vga::kBlue;
+      break;
+    }
+    case 3:
+      nowrap = true;
+      p.style.text = os->OSStatus == kRunReloadFailed ? vga::kBlack : vga::kBlue;
+      break;
+    case 25:
+      p.style.draw = CellDraw::kRight;
+      if (os->OSPci != 0) p.style.text = GoodLast3F(*os) ? vga::kRed : vga::kGray;
+      break;
+    default: break;
+  }
+  return ImageCellOpen(p, nowrap) + ImageCellBody(p, text) + "</TD>";
 }
 
 }  // namespace zelq

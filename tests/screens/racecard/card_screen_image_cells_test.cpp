@@ -193,5 +193,52 @@ TEST_F(CardScreenImageCellsTest, CourseGroupsOfAPastRun) {
   }
 }
 
+// Past-run cells: the prefixes and forms of the output table, and the
+// rotation columns in the form of their rotation choice.
+TEST_F(CardScreenImageCellsTest, PastRunItems) {
+  OS_UD& latest = card_.runners[0].OURuns[0];
+  latest.OSKankaku = -2;  // a negative interval
+  latest.OSRaceName = SJ(u8"ダービー<G1>");
+  latest.OSSyussoTosu = 16;
+  latest.OSPci = 452;
+  OS_UD& older = card_.runners[0].OURuns[2];
+  older.OSJyoCD = "42";  // a local racecourse
+  CardDrawState s = ReadCardDrawState();
+  const struct {
+    int item, run;
+    std::string html;
+  } cases[] = {
+      {0, 1, SJ(u8"<TD ALIGN=\"right\" BGCOLOR=\"#0000ff\"><FONT COLOR=\"#ffffff\">初</FONT></TD>")},
+      {2, 1, SJ(u8"<TD NOWRAP  BGCOLOR=\"#ffff00\">東京</TD>")},
+      {3, 1, SJ(u8"<TD NOWRAP ><FONT COLOR=\"#0000ff\">ダービー&lt;G1&gt;</FONT></TD>")},
+      {5, 1, "<TD ALIGN=\"right\">16</TD>"},
+      {25, 1, "<TD ALIGN=\"right\"><FONT COLOR=\"#808080\">45.2</FONT></TD>"},
+      {56, 1, SJ(u8"<TD>　</TD>")},
+      {57, 1, "<TD NOWRAP  ALIGN=\"center\">5.12</TD>"},
+      {84, 1, SJ(u8"<TD NOWRAP  ALIGN=\"right\">4歳</TD>")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImageHtmlPastCell(card_, s, c.item, c.run, 1), c.html) << c.item << " " << c.run;
+  }
+  const std::string local = ImageHtmlPastCell(card_, s, 2, 3, 1);
+  EXPECT_EQ(local.rfind("<TD NOWRAP ><FONT COLOR=\"#0000ff\">", 0), 0u) << local;
+
+  // Rotation choice 2 (the distance): centred on the surface's colour; in
+  // CSV the surface letter and the whole distance.
+  s.rotaChoice = 2;
+  s.pressRota = true;  // "空欄を詰める": the runs one after the other
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 1, 1), "<TD ALIGN=\"center\" BGCOLOR=\"#00ffff\">18</TD>");
+  EXPECT_EQ(ImageCsvPastCell(card_, s, 58, 1, 1, ","), SJ(u8"芝1800"));
+  s.rotaChoice = 3;  // the racecourse
+  EXPECT_EQ(ImageCsvPastCell(card_, s, 59, 1, 1, ","), SJ(u8"東京"));
+  // By weeks: the latest run lies three weeks back, none two weeks back;
+  // a week beyond the horse's runs gives a blank cell.
+  s.pressRota = false;
+  EXPECT_EQ(ImageCsvPastCell(card_, s, 58, 3, 1, ","), SJ(u8"東京"));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 2, 1), SJ(u8"<TD ALIGN=\"center\"><FONT COLOR=\"gray\">－</FONT></TD>"));
+  EXPECT_EQ(ImageCsvPastCell(card_, s, 58, 2, 1, ","), SJ(u8"－"));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 40, 1), SJ(u8"<TD>　</TD>"));
+}
+
 }  // namespace
 }  // namespace zelq
