@@ -15,6 +15,7 @@
 #include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
 #include "foundation/width_convert.h"
+#include "foundation/year_window.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
 #include "foundation/racecourse.h"
@@ -41,9 +42,17 @@ std::string PdfCourseText(const Denma& h) {
   const bool dirt = (h.courseFlags & kCourseDirt) != 0;
   if (!dirt && (h.place == 4 || h.place == 6 || h.place == 8)) {
     out += SJ(u8"・");
-    out += (h.courseFlags & 0x08) != 0 ? SJ(u8"外") : SJ(u8"内");
+    if ((h.courseFlags & 0x08) != 0) {
+      out += SJ(u8"外");
+    } else if (h.place == 4 && CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
+      out += SJ(u8"直線");
+    } else {
+      out += SJ(u8"内");
+    }
   }
-  return out + StrFormat(" %4dm", h.distance);
+  out += StrFormat(" %4dm", h.distance);
+  if ((h.courseFlags & 0x03) == 0 && !h.courseDivision.empty()) out += " (" + h.courseDivision + ")";
+  return out;
 }
 
 void PdfHeader(PdfPageBuilder& b) {

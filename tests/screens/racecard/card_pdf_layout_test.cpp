@@ -275,5 +275,32 @@ TEST_F(CardPdfLayoutTest, TheOddsNoteNamesTheSource) {
   EXPECT_TRUE(note().empty());
 }
 
+// The course line of the header: inner, outer or straight course at the
+// racecourses with two turf loops, and the course division of a turf race.
+TEST_F(CardPdfLayoutTest, TheCourseLineNamesTheLoopAndTheDivision) {
+  const struct {
+    int place, distance, flags;
+    const char* division;
+    std::string expected;
+  } cases[] = {
+      {4, 1000, 0, "", SJ(u8"芝・直線 1000m")},
+      {4, 1600, 0x08, "B", SJ(u8"芝・外 1600m (B)")},
+      {8, 1400, 0, "C", SJ(u8"芝・内 1400m (C)")},
+      {5, 1600, 0, "A", SJ(u8"芝 1600m (A)")},
+  };
+  for (const auto& c : cases) {
+    card_.header.place = static_cast<uint8_t>(c.place);
+    card_.header.distance = static_cast<uint16_t>(c.distance);
+    card_.header.courseFlags = static_cast<uint8_t>(c.flags);
+    card_.header.courseDivision = c.division;
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, PdfCardSettings{});
+    std::string course;
+    for (const PdfCardStep& st : pages[0].steps) {
+      if (st.kind == PdfCardStep::Kind::kText && st.u0 == 1005 && st.v0 == 86) course = st.text;
+    }
+    EXPECT_EQ(course, c.expected) << c.place << " " << c.distance;
+  }
+}
+
 }  // namespace
 }  // namespace zelq
