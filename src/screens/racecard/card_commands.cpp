@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_hooks.h"
+#include "screens/racecard/card_realtime_fetch.h"
 #include "screens/racecard/card_link_keys.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/card_odds.h"
@@ -119,6 +120,8 @@ void RaceCard::FunctionKeyPressed(int code) {
     EditRaceComment(*this);
   } else if (IsCardLinkKey(code)) {
     PressCardLinkKey(*this, code);
+  } else if (code == 30) {
+    DownloadCardRealtime(*this, card_rt::kAllOdds);  // Shift+F10 "オッズ取得"
   } else if (code == 32) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {

@@ -1,6 +1,7 @@
 // Clicks, double clicks and keys of the race card's runner grids as core
 // routines: what a cell means, which screen it opens, and the marks it sets.
 #include "screens/racecard/card_grid_clicks.h"
+#include "screens/racecard/card_manual_entry.h"
 
 #include "app/open_requests.h"
 #include "app/open_screens.h"
@@ -266,13 +267,13 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
   switch (item) {
     case 8:
       if (CardSettings().WindowFlag2.IsOn(kClickFlag2ManualWinOdds)) {
-        ClickSay(ScreenRegistry::NotBuiltText(u8"単勝オッズの手入力"));
+        BeginManualEntry(card, 10);
       } else {
         card.OpenUmaData(row);
       }
       return ClickDone();
     case 9:
-      ClickSay(ScreenRegistry::NotBuiltText(u8"馬体重の手入力"));
+      BeginManualEntry(card, 11);
       return ClickDone();
     case 75: {
       RunnerItemText(card, 75, row, 0);  // the sale text is kept on the row

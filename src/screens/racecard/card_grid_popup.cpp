@@ -1,6 +1,7 @@
 // The runner grids' pop-up menu: the items a cell offers and their captions,
 // and the items that run without a widget.
 #include "screens/racecard/card_grid_popup.h"
+#include "screens/racecard/card_videos.h"
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -113,11 +114,6 @@ void AddKettoHorseItems(KettoMenu& m, RaceCard& card, const O_UD& r) {
   }
 }
 
-bool KettoNotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
-  return false;
-}
-
 }  // namespace
 
 KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
@@ -137,6 +133,7 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
     card.currentRow = row;
     const O_UD& r = card.runners[static_cast<size_t>(row - 1)];
     m.linkKind = code >= 0 ? CursorLinkKind(code) : -1;
+    m.code = code;
     m.cellText = code >= 0 ? CardCellText(card, code, row, false) : std::string();
     AddKettoHorseItems(m, card, r);
     const size_t columnFirst = m.items.size();
@@ -249,7 +246,9 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kSireOffspring: return OpenCardLink(card, CardLink::kSireHistory);
     case KettoItem::kTrainerHorses: return OpenCardLink(card, CardLink::kTrainerHorses);
     case KettoItem::kRaceVideo:
-    case KettoItem::kPaddockVideo: return KettoNotBuilt(u8"レーシングビュアー");
+    case KettoItem::kPaddockVideo:
+      PlayPastRunVideo(card, row, m.code, item.id == KettoItem::kPaddockVideo);
+      return true;
     default: return false;  // the window's own items
   }
 }

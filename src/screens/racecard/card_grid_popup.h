@@ -43,6 +43,7 @@ struct KettoMenu {
   bool range = false;    // the range items only
   bool layoutItems = false;  // the window adds the layout items
   std::string labelText;     // the menu over a label: the text its copy item copies
+  int code = -1;             // the clicked column's code (the past-run videos)
 };
 
 // The menu for the cell of column code `code` (-1 when none) and runner row

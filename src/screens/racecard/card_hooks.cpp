@@ -50,16 +50,8 @@ void CardHooks::RaceResults(RaceCard& card) {
   }
 }
 
-void CardHooks::FunctionKey(RaceCard&, int code) {
-  // The screens of the keys that the card's later parts build.
-  struct Key {
-    int code;
-    const char8_t* screen;
-  };
-  static constexpr Key kKeys[] = {{30, u8"オッズ取得"}};
-  for (const Key& k : kKeys) {
-    if (k.code == code) Vlm().messenger().Show(ScreenRegistry::NotBuiltText(k.screen));
-  }
+void CardHooks::FunctionKey(RaceCard&, int) {
+  // Every function key of the card is built into it; nothing is left here.
 }
 
 CardHooks& CurrentCardHooks() {

@@ -56,7 +56,7 @@ class CardHooks {
   virtual void ReloadBetState(RaceCard&) {}
 
   // A function key whose command is not built into the card itself. The
-  // neutral answer says that the key's screen is not built yet.
+  // neutral answer does nothing.
   virtual void FunctionKey(RaceCard& card, int code);
 };
 

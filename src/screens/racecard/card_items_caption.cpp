@@ -1,4 +1,5 @@
 #include "screens/racecard/card_items_caption.h"
+#include "screens/racecard/card_ht_bar.h"
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -49,7 +50,7 @@ ItemCaptionText ItemCaption(const RaceCard& card, int item, int pastRun, int pas
     const bool firstOfRun = column <= 0 || ColumnCodeAt(cols, column - 1) / 1000 != pastRun ||
                             cols.sourcePos[static_cast<size_t>(column - 1)] !=
                                 cols.sourcePos[static_cast<size_t>(column)];
-    const PastRunCaption c = PastRunItemCaption(pastItem, pastRun, ReadCardDrawState(), multi, firstOfRun);
+    const PastRunCaption c = PastRunItemCaption(pastItem, pastRun, ReadCardDrawState(card), multi, firstOfRun);
     out.caption = c.text;
     out.text = c.textColor;
     out.back = c.back;

@@ -9,6 +9,7 @@
 #include "screens/racecard/race_card.h"
 #include "store/race_row_parts.h"
 #include "store/store_state.h"
+#include "userdata/marks_state.h"
 #include "userdata/mining_values.h"
 
 namespace zelq {
@@ -66,7 +67,9 @@ void RefreshMiningRow(RaceCard& card, int row, bool updateSlot1) {
   int time = 0;
   int diff = 0;
   int rank = 0;
-  GetDmMiningTime(CardMiningRunnerId(card, row), &time, &diff, &rank);
+  if (GetDmMiningTime(CardMiningRunnerId(card, row), &time, &diff, &rank)) {
+    card.miningKind = Marks().TimeMiningStamp;
+  }
   r.OUMiningTime = time;
   r.OUMiningRank = static_cast<uint8_t>(rank);
   if (!updateSlot1 || Shared().DenmaMain.IndexNo[0] != 0) return;
@@ -89,7 +92,9 @@ void RefreshTmScoreRow(RaceCard& card, int row) {
   int score = 0;
   int gap = 0;
   int rank = 0;
-  GetTmMiningScore(CardMiningRunnerId(card, row), false, &score, &gap, &rank);
+  if (GetTmMiningScore(CardMiningRunnerId(card, row), false, &score, &gap, &rank)) {
+    card.tmMiningKind = Marks().MatchMiningStamp;
+  }
   r.OUTmScore = score;
   r.OUTmRank = static_cast<uint8_t>(rank);
 }

@@ -8,19 +8,14 @@
 #include "foundation/sjis_literal.h"
 #include "intake/odds/odds_loader.h"
 #include "intake/odds/odds_texts.h"
+#include "screens/racecard/card_going.h"
 #include "screens/racecard/card_links.h"
+#include "screens/racecard/card_manual_entry.h"
 #include "screens/racecard/race_card.h"
 #include "store/os_ud.h"
 
 namespace zelq {
 namespace {
-
-// The body weight of the runner's latest run; 0 when it has none.
-int CardOddsLastWeight(const O_UD& r) {
-  if (r.OURuns.empty() || IsEndEntry(r.OURuns[0])) return 0;
-  const int w = r.OURuns[0].OSBataiju;
-  return w == 999 ? 0 : w;
-}
 
 void CopyCardOddsToRow(const TOddsData& odds, O_UD& r) {
   const int h = r.OUUmaban;
@@ -37,7 +32,7 @@ void CopyCardOddsToRow(const TOddsData& odds, O_UD& r) {
     r.OUBataiju = static_cast<uint16_t>(odds.BodyWeight[i]);
     int change = odds.WeightChange[i];
     if (change == 999 && odds.WeightSource == 9) {
-      const int last = CardOddsLastWeight(r);
+      const int last = CardLastBodyWeight(r);
       if (last > 0) change = odds.BodyWeight[i] - last;
     }
     r.OUZogen = change;
@@ -47,12 +42,25 @@ void CopyCardOddsToRow(const TOddsData& odds, O_UD& r) {
 
 }  // namespace
 
+int CardLastBodyWeight(const O_UD& r) {
+  if (r.OURuns.empty() || IsEndEntry(r.OURuns[0])) return 0;
+  const int w = r.OURuns[0].OSBataiju;
+  return w == 999 ? 0 : w;
+}
+
 std::string CardOddsHint(const RaceCard& card) {
   std::string hint = SJ(u8"|[単複オッズ] ");
   if (card.oddsLoaded && (card.odds.OddsFlags & kOddsTanFukuWaku) != 0) {
     hint += OddsSourceName(card.odds.Sources[0]) + " (" + OddsTimingName(card.odds.Timings[0]) + ")";
   } else {
     hint += SJ(u8"無/手入力");
+  }
+  auto kind = [](const std::string& k) { return !k.empty() && k[0] != ' ' && k[0] != '0'; };
+  if (kind(card.miningKind)) {
+    hint += SJ(u8" / [マイニング] ") + card.miningKind[0] + ":" + MiningKindName(card.miningKind[0]);
+  }
+  if (kind(card.tmMiningKind)) {
+    hint += SJ(u8" / [対戦型マイニング] ") + card.tmMiningKind[0] + ":" + MiningKindName(card.tmMiningKind[0]);
   }
   return hint;
 }
@@ -61,6 +69,7 @@ bool LoadCardOdds(RaceCard& card) {
   if (card.kind != kCardNormal || card.runnerCount > 18 || card.raceKey.empty()) return false;
   const Denma& h = card.header;
   const RaceAttributes attrs{h.raceKind, h.grade, static_cast<uint8_t>(h.classCode)};
+  card.oddsLoaded = false;
   const bool loaded = LoadRaceOdds(card.raceKey, h.month + h.dayOfMonth, card.odds, attrs, card.runnerCount);
   if (loaded) {
     for (O_UD& r : card.runners) CopyCardOddsToRow(card.odds, r);
@@ -78,12 +87,13 @@ bool LoadCardOdds(RaceCard& card) {
     }
     card.oddsLoaded = true;
   }
+  const bool typed = ApplyManualEntries(card);
   card.oddsHint = CardOddsHint(card);
   if (card.view() != nullptr) {
     card.view()->ArrangeGrids(true);
     card.view()->RefreshGrids();
   }
-  return loaded;
+  return loaded || typed;
 }
 
 bool OpenFlashResults(RaceCard& card) {

@@ -78,6 +78,16 @@ class CardRaceDay {
   virtual std::vector<std::string> ChokyoVideoLines() const { return {}; }
   // Lets the menu fetch its training-video lists; false when it cannot.
   virtual bool UpdateChokyoVideoLists() { return false; }
+  // Completes a going or weather of the race's row that is missing (0 or
+  // above 9) from what the menu holds: the stored results once the race has
+  // started, else the day's announcements.
+  virtual void CompleteGoingWeather(int /*index*/) {}
+  // When the menu's day last received its meeting information, as
+  // "yyyy/mm/dd hh:mm:ss"; empty when unknown.
+  virtual std::string MeetingInfoTime() const { return {}; }
+  // The menu's fetch of the day's meeting information ("開催情報"); false
+  // when it did not run (it has said why).
+  virtual bool FetchMeetingInfo() { return false; }
 };
 
 }  // namespace zelq

@@ -117,7 +117,11 @@ void RaceCard::FillRunnerFromLine(O_UD& row, int n, const std::string& line,
   auto mining = [&](int32_t* time, uint8_t* rank) {
     *time = kNoIndexValue;
     *rank = 0;
-    if (!hooks.RunnerLineMiningOff() && LineMiningTime(line, time, rank)) return;
+    if (!hooks.RunnerLineMiningOff() && LineMiningTime(line, time, rank)) {
+      // The line's mining kind (position 141) is the kind the card holds.
+      if (miningKind.empty() && line.size() > 140) miningKind = line.substr(140, 1);
+      return;
+    }
     int r = 0;
     if (hooks.GetMiningTime(umaNoKey, time, &r)) *rank = static_cast<uint8_t>(r);
   };

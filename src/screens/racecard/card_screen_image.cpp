@@ -1,4 +1,5 @@
 // The screen-image output of the race card (CSV and HTML of any tab).
+#include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/card_screen_image.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ std::string ImageCsvTitleOf(const RaceCard& card, int code, int column, std::str
     return base + SJ(u8":1着") + s + base + SJ(u8":2着") + s + base + SJ(u8":3着") + s + base +
            SJ(u8":外") + s + base + detail::SjisFromU8(kRates[mode]);
   }
-  if (run > 0 && (item == 61 || item == 62)) return ImageCompactTitle(ReadCardDrawState(), run, sep);
+  if (run > 0 && (item == 61 || item == 62)) return ImageCompactTitle(ReadCardDrawState(card), run, sep);
   title = ImageCsvTitle(run > 0 ? item : SiblingModeItem(card, item), run > 0);
   if (title.empty()) title = ImageCaptionText(card, code, column);
   if (sep == "\t") std::replace(title.begin(), title.end(), ',', '\t');
@@ -182,7 +183,7 @@ std::string OutputScreenImage(RaceCard& card, int kind, const ScreenImageRange& 
   const int left = range.left < 0 ? 0 : range.left;
   const int right = range.right < 0 || range.right > last ? last : range.right;
   const std::vector<int> cols = ImageColumns(card, left, right, limit);
-  const CardDrawState s = ReadCardDrawState();
+  const CardDrawState s = ReadCardDrawState(card);
   const bool busy = card.busy;
   card.busy = true;  // grid events wait while the columns are read
 

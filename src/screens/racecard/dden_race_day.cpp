@@ -1,5 +1,9 @@
 #include "screens/racecard/dden_race_day.h"
 
+#include "foundation/data_paths.h"
+#include "foundation/file_info.h"
+#include "foundation/str_format.h"
+#include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
@@ -69,6 +73,30 @@ bool DdenRaceDay::PlainMeetingColours() const {
 
 void DdenRaceDay::ReloadDay() {
   if (TDden* m = menu()) m->ReloadRaceDay();
+}
+
+void DdenRaceDay::CompleteGoingWeather(int index) {
+  TDden* m = menu();
+  if (m == nullptr || !m->Day.ValidIndex(index)) return;
+  const RaceTable& t = m->Day.RaceRows[static_cast<size_t>(index)];
+  // The menu's refresh of item 14 (going) completes both when either is missing.
+  const bool missing = t.Going == 0 || t.Going > 9 || t.Weather == 0 || t.Weather > 9;
+  if (missing) m->RefreshRaceState(index, t.Going == 0 || t.Going > 9 ? 14 : 15);
+}
+
+std::string DdenRaceDay::MeetingInfoTime() const {
+  const TDden* m = menu();
+  if (m == nullptr || m->Day.DayDate.size() != 8) return {};
+  const std::string path = EventFilePath(std::string_view(m->Day.DayDate).substr(2));
+  if (path.empty()) return {};
+  const DateTime t = FileDateByName(path);
+  if (t.year <= 0) return {};
+  return StrFormat("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+bool DdenRaceDay::FetchMeetingInfo() {
+  TDden* m = menu();
+  return m != nullptr && RunDdenCommand(*m, kDdenMeetingInfo, u8"開催情報取得");
 }
 
 }  // namespace zelq

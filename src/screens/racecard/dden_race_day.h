@@ -34,6 +34,9 @@ class DdenRaceDay : public CardRaceDay {
   void SelectRace(int index) override;
   bool PlainMeetingColours() const override;
   void ReloadDay() override;
+  void CompleteGoingWeather(int index) override;
+  std::string MeetingInfoTime() const override;
+  bool FetchMeetingInfo() override;
 
   // The menu; null once it has gone.
   TDden* menu() { return presence_.expired() ? nullptr : menu_; }

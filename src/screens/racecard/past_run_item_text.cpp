@@ -1,4 +1,5 @@
 // Texts of the past-run items and of the rotation codes.
+#include "screens/racecard/card_ht_bar.h"
 #include <string>
 
 #include "foundation/blank_text.h"
@@ -241,7 +242,7 @@ std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD&
 
 std::string PastRunItemText(RaceCard& card, int item, int runNo, int runnerNo, int kind,
                             std::string_view sep) {
-  return PastRunItemText(card, ReadCardDrawState(), item, runNo, runnerNo, kind, sep);
+  return PastRunItemText(card, ReadCardDrawState(card), item, runNo, runnerNo, kind, sep);
 }
 
 std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, int runNo,

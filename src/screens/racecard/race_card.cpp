@@ -58,6 +58,8 @@ void RaceCard::ShowRace() {
   indexes.guideState = 0;
   indexes.ext = {};
   ForgetRunExtIndexes();
+  miningKind.clear();
+  tmMiningKind.clear();
 
   // The header, and on a normal card the kind the race's stage gives.
   if (kind == kCardTokubetsu) {
@@ -127,8 +129,10 @@ void RaceCard::ShowRace() {
   FinishRows();
 
   ApplyRealtimeChanges();
+  htBar.filter.distance = header.distance;  // the bar's distance follows the race
   oddsLoaded = false;
   LoadCardOdds(*this);
+  UpdateGoingWeather(*this);
   jogaiLines.clear();
   LoadJogaiLines(header.RaceId(), jogaiLines);
   hooks.AfterRows(*this);

@@ -13,6 +13,8 @@
 #include "app/window_history.h"
 #include "foundation/refresh.h"
 #include "screens/racecard/card_columns.h"
+#include "screens/racecard/card_going.h"
+#include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/card_header_view.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_layout.h"
@@ -46,6 +48,14 @@ class CardView : public HistoryWindow {
   virtual void PopupOutLinkMenu() {}
   // The race comment changed: the race-comment panel is shown again.
   virtual void RaceCommentChanged() {}
+  // The going and weather panels (RaceCard::going) are to be shown again.
+  virtual void GoingWeatherChanged() {}
+  // The race's real-time state changed (odds, results): the tool bar's
+  // indicators are to be checked again.
+  virtual void RaceStateChanged() {}
+  // A manual entry starts (RaceCard::entryMode): the entry panel is shown
+  // on the cursor runner (row 1 for a series).
+  virtual void ShowEntryPanel() {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
 };
@@ -105,6 +115,10 @@ class RaceCard : public RefreshReceiver {
   bool oddsLoaded = false;       // LoadCardOdds found odds for this race
   std::string oddsHint;          // the odds part of the card's status line
   CardHeaderView panels;         // texts of the header panel
+  CardGoingPanels going;         // plBaba and plTenko (UpdateGoingWeather)
+  // The data kinds of the loaded time-type and match-type mining data (the
+  // first character is the kind digit); empty while none is loaded.
+  std::string miningKind, tmMiningKind;
   std::string caption;
   int umaKigoWidth = 2;          // characters of the horse-symbol column
 
@@ -122,6 +136,11 @@ class RaceCard : public RefreshReceiver {
   // The colour base of the corrected-time colouring (1 to 999): the saved one
   // when the card keeps it, else 100 at creation and at every race switch.
   int colourBase = 100;
+  // The corrected-time bar's controls (card_ht_bar.h).
+  CardHtBar htBar;
+  // The manual entry's mode: the Tag of the command that started it (units
+  // digit 0 win odds, 1 body weight; tens digit 0 row after row, 1 one horse).
+  int entryMode = 0;
 
   // ---- cursor and busy state ----
   int currentRow = 1;            // 1-based, within 1 .. runnerCount

@@ -45,9 +45,13 @@ bool IsKokyuUma(RaceCard& card, int n) {
     return false;
   }
   if (m == 4500 && k < 40) return true;
+  // A horse without a past run has not run since its earnings were halved
+  // either, but nothing shows a demotion: it does not count.
+  bool walked = false;
   for (OS_UD& run : r.OURuns) {
     if (IsEndEntry(run)) break;
     if (run.OSStatus >= kRunNoRunFirst) continue;
+    walked = true;
     if (run.OSStatus == kRunNotLoaded || run.OSStatus == kRunReload) EnsureRunLoaded(card, r, run);
     const int b = UmaAgeAtYear(key, run.OSYear.view());
     const std::string month = run.OSMonth.str();
@@ -62,7 +66,7 @@ bool IsKokyuUma(RaceCard& card, int n) {
     }
     if (run.OSKakutei == 1 || (run.OSKakutei == 2 && run.OSClass >= 144)) return false;
   }
-  return true;
+  return walked;
 }
 
 }  // namespace zelq

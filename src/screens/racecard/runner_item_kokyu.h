@@ -8,8 +8,10 @@ namespace zelq {
 
 class RaceCard;
 
-// Runner n (1-based); false outside the runner list. Runs of the runner
-// that are not loaded yet are loaded on the way.
+// Runner n (1-based); false outside the runner list and for a runner with
+// no past run to walk (unless its earned money is exactly 4500 in a race
+// below 1000万下, which needs no walk). Runs of the runner that are not
+// loaded yet are loaded on the way.
 bool IsKokyuUma(RaceCard& card, int n);
 
 }  // namespace zelq

@@ -436,10 +436,12 @@ TEST_F(CardLinksTest, FunctionKeysRunTheirLinks) {
   for (int row = 1; row <= card.runnerCount; ++row) {
     EXPECT_TRUE(card.indexes.rows[static_cast<size_t>(row - 1)].bestHoseiDone) << row;
   }
-  // The real-time odds fetch is not a link: its screen is not built yet.
+  // The real-time odds fetch is not a link: without JV-Link it stops with
+  // its message.
   EXPECT_FALSE(IsCardLinkKey(30));
   card.FunctionKeyPressed(30);
-  EXPECT_EQ(messages(), std::vector<std::string>{ScreenRegistry::NotBuiltText(u8"オッズ取得")});
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages().back(), SJ(u8"データの取得ができないため、処理を中止しました"));
 }
 
 // Shift+F5 "過去ﾚｰｽ": the earlier editions by the race's grade, special race

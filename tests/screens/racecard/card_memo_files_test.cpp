@@ -10,6 +10,9 @@
 #include "card_fixture.h"
 #include "foundation/course_flags.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/cp932.h"
+#include "foundation/external_files.h"
+#include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -88,6 +91,44 @@ TEST_F(CardMemoFilesTest, OldStyleCourseMemoNamesAndTheRaceFile) {
   OpenRace(card);
   // The first ten bytes of the heading "3回東京2日目".
   EXPECT_EQ(RaceFileName(card), SJ(u8"2024年3回東京2日11Ｒ"));
+}
+
+// Names from the data become memo file names only as one safe file-name
+// component: a horse named with "／" and ".." gets a file inside the horses'
+// folder.
+TEST_F(CardMemoFilesTest, AHorseNameWithSlashesAndDotsStaysInItsFolder) {
+  test::FakeCommonDialogs dialogs;
+  RaceCard card;
+  OpenRace(card);
+  const struct {
+    const char8_t* name;
+    const char8_t* file;  // the memo file's name in the folder
+  } cases[] = {
+      {u8"ゼルク／アロー", u8"ゼルク／アロー.TXT"},
+      {u8"..", u8"__.TXT"},
+      {u8"../..／..", u8".._..／...TXT"},
+      {u8"ゼルク/../アロー", u8"ゼルク_.._アロー.TXT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(c.name));
+    card.runners[0].OUIndex.UXName = detail::SjisFromU8(c.name);
+    card.runners[0].OUBamei2 = "";
+    card.currentRow = 1;
+    const std::vector<OutLinkItem> items = OutLinkRunnerItems(card, 1);
+    ASSERT_FALSE(items.empty());
+    ASSERT_EQ(items[0].tag, 1);
+    dialogs.external.clear();
+    ASSERT_TRUE(OpenRunnerMemo(card, items[0]));
+    ASSERT_EQ(dialogs.external.size(), 1u);
+    const ExternalFilesRequest& r = dialogs.external[0];
+    EXPECT_EQ(r.mode, 1);
+    bool exists = true;
+    const std::string file = ExternalTextFile(r.folder, r.name1, r.name2, &exists);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(file, r.folder + detail::SjisFromU8(c.file));
+    const std::filesystem::path path = SjisToPath(file);
+    EXPECT_EQ(path.parent_path(), SjisToPath(r.folder).parent_path());
+  }
 }
 
 }  // namespace

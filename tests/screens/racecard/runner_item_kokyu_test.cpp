@@ -30,6 +30,13 @@ OS_UD PastRun(const char* yy, const char* mm, const char* dd, int order, int cls
   return run;
 }
 
+// A past-run slot that holds no run (a race the horse did not run in).
+OS_UD NoRun() {
+  OS_UD run;
+  run.OSStatus = kRunNoRunFirst;
+  return run;
+}
+
 class KokyuTest : public test::VlmTest {
  protected:
   // A race of 20yy-mm-dd at Niigata of class code `cls` with one runner born
@@ -69,7 +76,10 @@ TEST_F(KokyuTest, FourYearOldsFromTheSummerSeries) {
       {"money of 2500", 20, 2500, {}, false},
       {"open class", 128, 3000, {}, false},
       {"4500 in 500万下 ignores the runs", 20, 4500, {PastRun("10", "07", "18", 1)}, true},
-      {"no run at all", 20, 3000, {}, true},
+      // Nothing to walk: not demoted (a defined answer where the rule gives none).
+      {"no run at all", 20, 3000, {}, false},
+      {"only runs that were not held", 20, 3000, {NoRun()}, false},
+      {"4500 in 500万下 without a run", 20, 4500, {}, true},
   };
   for (const auto& c : cases) {
     Race("10", "08", "14", c.cls, c.money, c.runs);
@@ -97,7 +107,7 @@ TEST_F(KokyuTest, OldRacesTheSettingAndOtherAges) {
   Race("06", "05", "20", 20, 3000, {});
   card_.runners[0].OUIndex.UXCode = "02100001";  // four in 2006
   EXPECT_FALSE(IsKokyuUma(card_, 1));
-  Race("10", "08", "14", 20, 3000, {});
+  Race("10", "08", "14", 20, 3000, {PastRun("10", "05", "02", 5)});
   EXPECT_TRUE(IsKokyuUma(card_, 1));
   Shared().MainWindow.WindowFlag.SetOn(96, true);
   EXPECT_FALSE(IsKokyuUma(card_, 1));

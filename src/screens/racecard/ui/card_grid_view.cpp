@@ -1,4 +1,5 @@
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/card_ht_bar.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -73,7 +74,7 @@ CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
   uiFont_ = MapFont("MS UI Gothic", 9);
   uiFont_.setPixelSize(2 * unit_);
   uiFont_.setStyleStrategy(QFont::NoAntialias);
-  state_ = ReadCardDrawState();
+  state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
 }
 
@@ -119,7 +120,7 @@ int CardGridView::ColumnChars(int code) const {
 }
 
 void CardGridView::Rebuild() {
-  state_ = ReadCardDrawState();
+  state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
   model_->Reset(ColumnCount());
   for (int c = 0; c < ColumnCount(); ++c) {
@@ -145,7 +146,7 @@ CellPaint CardGridView::CellAt(int col, int row, bool selected, bool focused) co
 }
 
 void CardGridView::paintEvent(QPaintEvent* event) {
-  state_ = ReadCardDrawState();
+  state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
   QTableView::paintEvent(event);
 }

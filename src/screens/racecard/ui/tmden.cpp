@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -363,6 +364,10 @@ void TMden::CardLoaded() {
 }
 
 void TMden::RaceCommentChanged() { ShowRaceComment(); }
+
+void TMden::ShowEntryPanel() {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"単勝オッズ・馬体重の入力"));
+}
 
 void TMden::ShowRaceComment() {
   const std::string text = RaceCommentText(card_);

@@ -57,6 +57,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void PopupSearchMenu(bool trend) override;
   void PopupOutLinkMenu() override;
   void RaceCommentChanged() override;
+  void ShowEntryPanel() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.
   void ShowRaceOfIndex(int raceIndex) override;
