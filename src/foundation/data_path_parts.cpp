@@ -23,6 +23,13 @@ std::string Year4(std::string_view twoDigitYearText) {
 }
 
 std::string Pad4(int value) {
+  // Years, nearly always: formatted without the formatter, asked for by
+  // every store path a record's writers build.
+  if (value >= 0 && value <= 9999) {
+    std::string text(4, '0');
+    for (int i = 3; i >= 0; --i, value /= 10) text[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    return text;
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%4.4d", value);
   return text;

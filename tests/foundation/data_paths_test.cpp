@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/data_path_parts.h"
 #include "foundation/sjis_literal.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
@@ -276,6 +277,14 @@ TEST_F(FindTokuFileTest, LooksThreeDaysEachWayAcrossMonthEnds) {
   Touch("240428");
   EXPECT_EQ(FindTokuFile("240501"), TokuFilePath("240428"));
   EXPECT_EQ(FindTokuFile("24/501"), "");
+}
+
+TEST(DataPathPartsTest, Pad4GivesFourDigitsAtLeast) {
+  const struct {
+    int value;
+    const char* text;
+  } cases[] = {{0, "0000"}, {7, "0007"}, {2024, "2024"}, {9999, "9999"}, {12345, "12345"}, {-5, "-0005"}};
+  for (const auto& c : cases) EXPECT_EQ(paths::Pad4(c.value), c.text) << c.value;
 }
 
 }  // namespace
