@@ -138,11 +138,10 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   if (size == 0) return true;
   void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
   if (p == MAP_FAILED) return false;
-  // The file's pages mapped at once, without copies (a write fault would
-  // copy each): one call instead of a fault per page. Only advice.
-#ifdef MADV_POPULATE_READ
-  ::madvise(p, size, MADV_POPULATE_READ);
-#endif
+  // The pages are mapped as they are first read (the system maps a few
+  // neighbours with each): a registration compares only the slots it
+  // writes, and mapping every page at once made the system fill the holes
+  // of the vote-count files with zeroed pages just to compare them.
   data_ = static_cast<char*>(p);
   size_ = size;
   // Up to the end of the last page: past it the mapping has no memory.
