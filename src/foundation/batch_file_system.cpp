@@ -44,6 +44,18 @@ struct BatchFileSystem::Image {
     if (dirtyPages.size() <= last) dirtyPages.resize(last + 1, 0);
     for (size_t page = at / kPage; page <= last; ++page) dirtyPages[page] = 1;
   }
+  // Zero bytes up to `size`, as writing them would add.
+  void Grow(size_t size) {
+    if (size <= bytes.size()) return;
+    const size_t from = bytes.size();
+    bytes.resize(size);
+    changed = true;
+    modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
+    if (whole) return;
+    const size_t last = (size - 1) / kPage;
+    if (dirtyPages.size() <= last) dirtyPages.resize(last + 1, 0);
+    for (size_t page = from / kPage; page <= last; ++page) dirtyPages[page] = 1;
+  }
   void Replace() {
     bytes.clear();
     dirtyPages.clear();
@@ -124,6 +136,12 @@ class ImageFile final : public RandomAccessFile {
   }
   IoStatus Size(int64_t* size) override {
     *size = static_cast<int64_t>(image_->bytes.size());
+    return IoStatus::Ok();
+  }
+  IoStatus SetSize(int64_t size) override {
+    if (!writable_) return IoStatus::FromErrno(EBADF);
+    if (size < static_cast<int64_t>(image_->bytes.size())) return IoStatus::FromErrno(EINVAL);
+    image_->Grow(static_cast<size_t>(size));
     return IoStatus::Ok();
   }
   IoStatus Close() override { return IoStatus::Ok(); }

@@ -44,6 +44,18 @@ bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
   return false;
 }
 
+bool StoreFile::GrowTo(int64_t size) {
+  int64_t now = 0;
+  IoStatus status = file_ ? file_->Size(&now) : IoStatus::FromErrno(EBADF);
+  if (status.ok() && size > now) status = file_->SetSize(size);
+  // A held copy of the file would need the zeros: it is read again.
+  if (status.ok() && size > now) Store().UmaFiles().Forget(name_);
+  if (status.ok()) return true;
+  Store().UmaFiles().Forget(name_);
+  if (report_) ShowStoreIoError(name_, status);
+  return false;
+}
+
 int64_t StoreFile::Size() {
   int64_t size = -1;
   const IoStatus status = file_ ? file_->Size(&size) : IoStatus::FromErrno(EBADF);

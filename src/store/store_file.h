@@ -34,6 +34,10 @@ class StoreFile {
   // is shown as an input/output error (unless kQuiet); the cached copy of the
   // file is then dropped.
   bool WriteAt(int64_t offset, std::string_view bytes);
+  // Grows the file to `size` bytes with zero bytes, without a buffer of
+  // them (the file system may leave them unwritten, as a hole); a smaller
+  // size changes nothing. False as WriteAt.
+  bool GrowTo(int64_t size);
   // The file's size, or -1 (shown as an input/output error) when it cannot
   // be told.
   int64_t Size();

@@ -197,8 +197,12 @@ bool VoteDayPart::SaveJvHyosu(std::string_view raceKey, int group, std::string_v
   bool written = size >= 0;
   const int64_t whole = size / length;
   if (written && whole < slot) {
-    written = file.WriteAt(whole * length,
-                           std::string(static_cast<size_t>((slot - whole) * length), '\0'));
+    // The slots before this one hold nothing: zero bytes, a cut last slot
+    // cleared too.
+    if (size > whole * length) {
+      written = file.WriteAt(whole * length, std::string(static_cast<size_t>(size - whole * length), '\0'));
+    }
+    written = written && file.GrowTo(slot * length);
   }
   written = written && file.WriteAt(slot * length, buffer.substr(0, bytes));
   written = file.Close() && written;

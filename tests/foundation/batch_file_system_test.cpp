@@ -57,6 +57,33 @@ TEST_F(BatchFileSystemTest, ChangesAreSeenAtOnceAndReachTheDiskAtTheCommit) {
   EXPECT_FALSE(batch_.Changed());
 }
 
+TEST_F(BatchFileSystemTest, AFileGrownByItsSizeReadsZerosAndReachesTheDiskSo) {
+  // An existing file grown by a little (its changed pages go through the
+  // journal), one grown by much (written whole beside it), a new one.
+  const struct {
+    const char* name;
+    size_t before;  // bytes on the disk, none for a new file
+    int64_t grown;
+  } cases[] = {{"LITTLE.DAT", 20000, 24000}, {"MUCH.DAT", 5000, 40000}, {"NEW.DAT", 0, 12288}};
+  std::string expected[3];
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& c = cases[i];
+    if (c.before > 0) WriteAll(dir_ / c.name, std::string(c.before, 'a'));
+    std::unique_ptr<RandomAccessFile> f;
+    ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / c.name, AccessMode::kCreate, &f).ok());
+    ASSERT_TRUE(f->SetSize(c.grown).ok());
+    EXPECT_FALSE(f->SetSize(c.grown - 1).ok()) << c.name;
+    ASSERT_TRUE(f->WriteAt(c.grown, "end").ok());
+    expected[i] = std::string(c.before, 'a') + std::string(static_cast<size_t>(c.grown) - c.before, '\0') + "end";
+    EXPECT_EQ(Read(c.name), expected[i]) << c.name;
+  }
+  std::unique_ptr<RandomAccessFile> reader;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "NEW.DAT", AccessMode::kRead, &reader).ok());
+  EXPECT_FALSE(reader->SetSize(20000).ok());
+  ASSERT_TRUE(batch_.Commit().ok());
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ReadAll(dir_ / cases[i].name), expected[i]) << cases[i].name;
+}
+
 TEST_F(BatchFileSystemTest, RenamesRemovalsAndMissingFilesActAsOnTheDisk) {
   WriteAll(dir_ / "OLD.DAT", "old");
   WriteAll(dir_ / "GONE.DAT", "gone");
