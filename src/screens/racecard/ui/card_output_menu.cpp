@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <span>
+
 #include "app/tvlm.h"
 #include "foundation/output_item_sets.h"
 #include "foundation/ui/qt_text.h"
@@ -43,6 +45,34 @@ constexpr Switch kImageRaceDataFirst{u8"　[設定] レースデータ項目を�
 constexpr Switch kImageRaceDataStart{u8"　[設定] レースデータ項目を行頭に付加する", 40};
 constexpr Switch kImageRaceDataEnd{u8"　[設定] レースデータ項目を行末に付加する", 41};
 
+// The horse-data outputs' switches: UMA_DATA WindowFlag positions, kept in
+// the actions' data as -(kUmaSwitch + position).
+constexpr int kUmaSwitch = 1000;
+constexpr Switch kUmaHtmlSwitches[] = {
+    {u8"　[設定] コメントがある場合、別行にする", 15},
+    {u8"　[設定] 上部馬データエリアも表形式にする", 20},
+    {u8"　[設定] コメントがある戦歴のみ出力する", 25},
+    {u8"　[設定] 出力レース数を制限する", 26},
+};
+constexpr Switch kUmaCsvSwitches[] = {
+    {u8"　[設定] 項目名を付加する", 16},
+    {u8"　[設定] 馬データエリアを先頭行に付加する", 17},
+    {u8"　[設定] 馬データエリアを行頭に付加する", 18},
+    {u8"　[設定] 馬データエリアを行末に付加する", 19},
+    {u8"　[設定] 過去走を同一レコード内に並べる", 36},
+    {u8"　[設定] 出力レース数を制限する", 27},
+};
+
+// The flag string and position of a switch's action data.
+FlagString& SwitchFlags(int data, int* position) {
+  *position = -data;
+  if (*position > kUmaSwitch) {
+    *position -= kUmaSwitch;
+    return Shared().UmaData.WindowFlag;
+  }
+  return Shared().DenmaMain.WindowFlag;
+}
+
 // The horse-data outputs of every runner: the menu's titles and tags.
 struct HorseDataItem {
   const char8_t* caption;
@@ -72,10 +102,10 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
     connect(a, &QAction::triggered, this, [this, kind] { CardOutputClick(card_, kind); });
     return a;
   };
-  auto setting = [this](const Switch& s) {
+  auto setting = [this](const Switch& s, int base = 0) {
     QAction* a = pmTextOut_->addAction(Q(s.caption));
     a->setCheckable(true);
-    a->setData(-s.position);
+    a->setData(-(base + s.position));
     connect(a, &QAction::triggered, this, [this] {
       StoreSwitches();
       QTimer::singleShot(0, this, [this] { Popup(); });
@@ -164,7 +194,12 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
     for (const char8_t* star : {u8"★１", u8"★２", u8"★３", u8"★４", u8"★５", u8"★６"}) add(Q(star));
     sub->addSeparator();
     add(Q(html ? u8"上部馬データエリアのみ出力する(HTML)" : u8"馬データエリアのみ出力する(CSV形式)"));
+    // Their switches, kept for the horse data screen that reads them.
+    for (const Switch& w : html ? std::span<const Switch>(kUmaHtmlSwitches) : std::span<const Switch>(kUmaCsvSwitches)) {
+      setting(w, kUmaSwitch);
+    }
   }
+  again(u8"　[設定] 馬データエリアの項目を設定する", "pmSetUmaCsvItem", [] { return SetupUmaCsvItems(); });
   raceLimit_ = again(u8"レース数制限", "pmUdOutRaceLimit", [] { return AskHorseDataRaceLimit(); });
   connect(pmTextOut_, &QMenu::aboutToShow, this, [this] { Prepare(); });
 
@@ -176,7 +211,6 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
 void CardOutputMenu::Prepare() {
   pastLimit_->setText(ToQString(PastLimitCaption()));
   raceLimit_->setText(ToQString(RaceLimitCaption()));
-  const FlagString& flags = Shared().DenmaMain.WindowFlag;
   auto walk = [&](QMenu* m, auto& self) -> void {
     for (QAction* a : m->actions()) {
       if (a->menu() != nullptr) {
@@ -186,7 +220,8 @@ void CardOutputMenu::Prepare() {
       if (!a->data().isValid()) continue;
       const int d = a->data().toInt();
       if (a->isCheckable()) {
-        a->setChecked(flags.IsOn(-d));
+        int position = 0;
+        a->setChecked(SwitchFlags(d, &position).IsOn(position));
       } else {
         a->setEnabled(CardOutputWritten(d));
       }
@@ -196,9 +231,10 @@ void CardOutputMenu::Prepare() {
 }
 
 void CardOutputMenu::StoreSwitches() {
-  FlagString& flags = Shared().DenmaMain.WindowFlag;
   for (QAction* a : pmTextOut_->actions()) {
-    if (a->isCheckable() && a->data().isValid()) flags.SetOn(-a->data().toInt(), a->isChecked());
+    if (!a->isCheckable() || !a->data().isValid()) continue;
+    int position = 0;
+    SwitchFlags(a->data().toInt(), &position).SetOn(position, a->isChecked());
   }
 }
 

@@ -117,6 +117,39 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
   EXPECT_EQ(out->virtualCardAction()->text(), Q(u8"仮想出馬表形式出力(&V)"));
 }
 
+// The horse-data outputs' switches show and store the UMA_DATA flags that
+// the horse data screen reads.
+TEST_F(CardLayoutMenusTest, TheHorseDataSwitchesStoreTheirFlags) {
+  CardOutputMenu* out = OutputMenu();
+  emit out->menu()->aboutToShow();
+  auto find = [&](const char8_t* caption, int nth) {
+    int seen = 0;
+    for (QAction* a : out->menu()->actions()) {
+      if (a->text() == Q(caption) && seen++ == nth) return a;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+  QAction* titles = find(u8"　[設定] 項目名を付加する", 1);  // the second: the horse data's
+  QAction* firstLine = find(u8"　[設定] 馬データエリアを先頭行に付加する", 0);
+  QAction* csvLimit = find(u8"　[設定] 出力レース数を制限する", 1);
+  ASSERT_NE(titles, nullptr);
+  ASSERT_NE(firstLine, nullptr);
+  ASSERT_NE(csvLimit, nullptr);
+  EXPECT_TRUE(titles->isChecked());  // on by default
+  EXPECT_FALSE(firstLine->isChecked());
+  const bool screenTitles = Shared().DenmaMain.WindowFlag.IsOn(16);
+  titles->trigger();
+  firstLine->trigger();
+  csvLimit->trigger();
+  const FlagString& uma = Shared().UmaData.WindowFlag;
+  EXPECT_FALSE(uma.IsOn(16));
+  EXPECT_TRUE(uma.IsOn(17));
+  EXPECT_TRUE(uma.IsOn(27));
+  EXPECT_FALSE(uma.IsOn(26));
+  EXPECT_EQ(Shared().DenmaMain.WindowFlag.IsOn(16), screenTitles);  // the card's own flags untouched
+  ASSERT_NE(out->menu()->findChild<QAction*>("pmSetUmaCsvItem"), nullptr);
+}
+
 TEST_F(CardLayoutMenusTest, TheOutputMenuWritesTheCardAsCsvAndHtml) {
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
