@@ -16,6 +16,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/bulk_card_outputs.h"
+#include "screens/raceday/bulk_index_files.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
 #include "support/fake_common_dialogs.h"
@@ -205,6 +206,17 @@ TEST_F(BulkCardRunTest, AnalysisCsvTitleLine) {
   env_.messenger().Script(Answer::kOverwrite);
   OutputBulkCards(*day_, 10);
   EXPECT_EQ(Written("DE240602.CSV"), SingleCard(0, 10));
+}
+
+TEST_F(BulkCardRunTest, IndexFilesTellOfRacesBeforeTheDraw) {
+  // Kyoto 11R is still before the draw: it is left out, after the notice.
+  Vlm().VelmorDir = PathToSjis(env_.dir() / "data");
+  const size_t before = messages().size();
+  OutputExternalIndexDay(*day_, 1);
+  ASSERT_EQ(messages().size(), before + 2);
+  EXPECT_EQ(messages()[before], SJ(u8"枠順未確定のレースがあります。枠順未確定のレースは出力されません"));
+  EXPECT_EQ(messages().back(), SJ(u8"0 レースの出力が完了しました"));
+  EXPECT_FALSE(std::filesystem::exists(env_.dir() / "data" / "DUMMY_DATA" / "DMY240602.CSV"));
 }
 
 TEST_F(BulkCardRunTest, ARefusedSelectionOrFileWritesNothing) {

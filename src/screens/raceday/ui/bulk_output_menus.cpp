@@ -22,6 +22,8 @@
 #include "screens/racecard/card_output.h"
 #include "screens/raceday/bulk_bet_outputs.h"
 #include "screens/raceday/bulk_card_outputs.h"
+#include "screens/raceday/bulk_index_files.h"
+#include "screens/raceday/bulk_my_export.h"
 #include "screens/raceday/bulk_run.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
@@ -294,10 +296,32 @@ void AddBulkFileItems(QMenu* file, TDden& day) {
   QAction* cards = file->addAction(Q(u8"出馬表一括出力(&O)\tF8"));
   cards->setObjectName(QStringLiteral("mmTextOut"));
   QObject::connect(cards, &QAction::triggered, file, [&day] { PopupBulkCardOutputMenu(day); });
+  QMenu* index = file->addMenu(Q(u8"外部指数用ファイル出力"));
+  index->menuAction()->setObjectName(QStringLiteral("mmTextOutZIMenu"));
+  struct IndexItem {
+    const char8_t* caption;
+    int kind;
+  };
+  for (const IndexItem& item : {IndexItem{u8"この開催の全レースの [ZI値] 外部指数ファイルを出力する", 0},
+                                IndexItem{u8"この開催の全レースの [７走補正値] 外部指数ファイルを出力する", 2},
+                                IndexItem{u8"この開催の全レースの [VLX] 外部指数ファイルを出力する(テスト中)", 3}}) {
+    QAction* one = index->addAction(Q(item.caption));
+    one->setObjectName(QStringLiteral("mmTextOutZI%1").arg(item.kind));
+    QObject::connect(one, &QAction::triggered, file, [&day, kind = item.kind] { OutputExternalIndexDay(day, kind); });
+    QAction* days = index->addAction(Q(u8"この開催から過去に指定した開催日数分、上の出力を繰り返す"));
+    days->setObjectName(QStringLiteral("mmTextOutZIn%1").arg(item.kind));
+    QObject::connect(days, &QAction::triggered, file, [&day, kind = item.kind] { OutputExternalIndexDays(day, kind); });
+  }
+  // The personal-data export is in the menu but not shown.
+  QAction* myData = file->addAction(Q(u8"個人データをエクスポートするる"));
+  myData->setObjectName(QStringLiteral("mmExportMyData"));
+  myData->setVisible(false);
+  QObject::connect(myData, &QAction::triggered, file, [&day] { ExportPersonalData(day); });
 }
 
 void RegisterBulkOutputs() {
   SetDdenCommand(kDdenBulkOutput, [](TDden& day) { PopupBulkCardOutputMenu(day); });
+  SetDdenCommand(kDdenDummyIndex, [](TDden& day) { OutputExternalIndexDay(day, 1); });
   SetBulkWaitRunner([](const BulkWaitJob& job) {
     RunWithWait(BulkMainWindow(), false, [&job](WaitSession& wait) { job(wait); });
   });

@@ -228,9 +228,12 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
     EXPECT_TRUE(w->findChild<QAction*>(QString::fromLatin1(name))->isVisible()) << name;
   }
   const size_t before = messenger_.texts().size();
-  w->findChild<QAction*>(QStringLiteral("mmTextOutDummy"))->trigger();
+  w->findChild<QAction*>(QStringLiteral("mmTextOutVlxCsv"))->trigger();
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「外部指数ファイル出力」の画面はまだ作られていません"));
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「出馬表一括出力」の画面はまだ作られていません"));
+  // The dummy index files of the day are written.
+  w->findChild<QAction*>(QStringLiteral("mmTextOutDummy"))->trigger();
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"レースの出力が完了しました")));
 }
 
 // The first day of the README's sample, from its stored records.
