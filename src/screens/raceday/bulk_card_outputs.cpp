@@ -7,6 +7,7 @@
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_chooser.h"
+#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/html_pieces.h"
 #include "foundation/messages.h"
@@ -193,6 +194,61 @@ void OutputBulkCards(TDden& menu, int kind) {
     return;
   }
   Vlm().messenger().Show(BulkCardDoneText(file, result));
+}
+
+static std::string FormattedCardExtension(int kind) {
+  return kind == 99 ? "VLX" : kind == 98 ? "VLI" : "HTM";
+}
+
+int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait) {
+  TVLM& v = Vlm();
+  const std::string folder = AddBackslash(v.VelmorDir) + "ODATA";
+  if ((kind != 98 && kind != 99 && kind != 100) || menu.Day.DayDate.size() != 8 || !FolderExists(folder)) {
+    return -1;
+  }
+  const std::string base = AddBackslash(folder) + menu.Day.DayDate.substr(2);
+  const int total = menu.Day.RaceCount;
+  const int step = v.BeginProgress(total);
+  static const std::string& waitText = SJ(u8"出馬表一括出力中 ");
+  DdenRaceDay day(menu);
+  OutputTextFile out;
+  int place = -1;
+  int count = 0;
+  for (int p = 1; p <= total; ++p) {
+    v.SetProgressPosition(p / step);
+    if (wait.PollWait(waitText + BulkRaceOfCount(p, total))) break;
+    const RaceTable& row = menu.Day.RaceRows[static_cast<size_t>(p - 1)];
+    if (row.PlaceCode != place) {
+      // The file of the racecourse before is finished; a failure ends the run.
+      if (out.is_open() && !out.Close()) break;
+      place = row.PlaceCode;
+      const std::string file = base + StrFormat("%2.2d.", place) + FormattedCardExtension(kind);
+      if (!OpenOutputTextFile(file, &out, kOutputReplaceSilently)) break;
+    }
+    if (kind == 98 && ((row.CourseFlags & kCourseJump) != 0 || row.ClassCode <= 15)) continue;
+    RaceCard card;
+    card.day = &day;
+    card.parentNode = menu.OwnNode;
+    card.raceIndex = p - 1;
+    card.raceRecord = menu.GetRaceLine(p - 1);
+    card.noReproduction = menu.NotReold;
+    card.ShowRace();
+    WriteCardOutput(card, out, kind, false, true);
+    ++count;
+    v.ProcessMessages();
+  }
+  v.EndProgress();
+  if (out.is_open()) out.Close();
+  return count;
+}
+
+void OutputFormattedCards(TDden& menu, int kind) {
+  if (!Shared().DeveloperMode) return;
+  int n = -1;
+  RunBulkWait([&](WaitSession& wait) { n = WriteFormattedCardFiles(menu, kind, wait); });
+  if (n < 0) return;
+  Vlm().messenger().Show(AddBackslash(Vlm().VelmorDir) + "ODATA/" + menu.Day.DayDate.substr(2) + "__." +
+                         FormattedCardExtension(kind) + "\r\n\n" + SJ(u8"への出力が終了しました"));
 }
 
 std::string BulkStarCaption(std::string_view userName, int number, std::string_view designCaption) {

@@ -57,6 +57,15 @@ std::string BulkCardDoneText(std::string_view file, const BulkCardResult& result
 // The menu item: race selection, file, run, message.
 void OutputBulkCards(TDden& menu, int kind);
 
+// The developer's formatted outputs of every race of the day (kinds 99 VLX,
+// 98 VLI, 100 VLX HTML), one file per racecourse in the data folder's
+// "ODATA" folder (nothing without that folder): ODATA/ + yymmdd + "%2.2d." of
+// the place + extension. Kind 98 skips jump races and races of class code 15
+// and below. Gives the number of races written, -1 when nothing was done.
+int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait);
+// The menu items: the files and the message.
+void OutputFormattedCards(TDden& menu, int kind);
+
 // The caption of a ★ item: the user's tab name, else "★" + the full-width
 // number (numbers above 0), else the design caption; "★" in front of a
 // caption that lacks it.

@@ -219,6 +219,30 @@ TEST_F(BulkCardRunTest, IndexFilesTellOfRacesBeforeTheDraw) {
   EXPECT_FALSE(std::filesystem::exists(env_.dir() / "data" / "DUMMY_DATA" / "DMY240602.CSV"));
 }
 
+TEST_F(BulkCardRunTest, FormattedOutputsGoToOneFilePerRacecourse) {
+  Vlm().VelmorDir = PathToSjis(env_.dir() / "data");
+  const size_t before = messages().size();
+  Vlm().DeveloperMode = true;
+  OutputFormattedCards(*day_, 99);  // no ODATA folder: nothing
+  EXPECT_EQ(messages().size(), before);
+  std::filesystem::create_directories(env_.dir() / "data" / "ODATA");
+  Vlm().DeveloperMode = false;
+  OutputFormattedCards(*day_, 99);  // only in the developer mode
+  EXPECT_TRUE(std::filesystem::is_empty(env_.dir() / "data" / "ODATA"));
+
+  Vlm().DeveloperMode = true;
+  test::StoppingWait wait;
+  OutputFormattedCards(*day_, 99);
+  EXPECT_EQ(messages().back(), Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました"));
+  std::string tokyo, kyoto;
+  for (int i = 0; i < day_->Day.RaceCount; ++i) {
+    (day_->Day.RaceRows[i].PlaceCode == 5 ? tokyo : kyoto) += SingleCard(i, 99);
+  }
+  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060205.VLX"), tokyo);
+  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060208.VLX"), kyoto);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "data" / "ODATA"), {}), 2);
+}
+
 TEST_F(BulkCardRunTest, ARefusedSelectionOrFileWritesNothing) {
   test::StoppingWait wait;
   const size_t before = messages().size();

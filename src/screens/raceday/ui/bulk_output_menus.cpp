@@ -319,6 +319,18 @@ void AddBulkFileItems(QMenu* file, TDden& day) {
   QObject::connect(myData, &QAction::triggered, file, [&day] { ExportPersonalData(day); });
 }
 
+void AddBulkDeveloperItems(QMenu* out2, TDden& day) {
+  QAction* both = out2->addAction(Q(u8"VLX+VLA"));
+  both->setObjectName(QStringLiteral("mmVlxVla"));
+  QObject::connect(both, &QAction::triggered, out2, [&day] { RunBulkCardKind(day, 51); });
+  for (const BulkKindItem& item : {BulkKindItem{u8"出馬表 整形VLX形式出力", 99}, BulkKindItem{u8"出馬表 整形VLI形式出力", 98},
+                                   BulkKindItem{u8"出馬表 整形VLX(HTML)形式出力", 100}}) {
+    QAction* a = out2->addAction(Q(item.caption));
+    a->setObjectName(QStringLiteral("mmTextOutEx%1").arg(item.kind));
+    QObject::connect(a, &QAction::triggered, out2, [&day, kind = item.kind] { OutputFormattedCards(day, kind); });
+  }
+}
+
 void RegisterBulkOutputs() {
   SetDdenCommand(kDdenBulkOutput, [](TDden& day) { PopupBulkCardOutputMenu(day); });
   SetDdenCommand(kDdenDummyIndex, [](TDden& day) { OutputExternalIndexDay(day, 1); });

@@ -26,6 +26,10 @@ void AddBulkBetOutputItems(QMenu* menu, TDden& day);
 // "外部指数用ファイル出力" and the hidden personal-data export of the file menu.
 void AddBulkFileItems(QMenu* file, TDden& day);
 
+// The developer mode's items of "ﾌｧｲﾙ出力2": the formatted outputs per
+// racecourse and "VLX+VLA" (its writers are not built: it says so).
+void AddBulkDeveloperItems(QMenu* out2, TDden& day);
+
 // Installs F8's command, the developer mode's dummy index files and the wait
 // window of the bulk runs; once, with the race-day screens.
 void RegisterBulkOutputs();

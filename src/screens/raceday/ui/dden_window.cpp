@@ -312,6 +312,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
     const char8_t* screen = name == kDdenDummyIndex ? u8"外部指数ファイル出力" : u8"出馬表一括出力";
     connect(a, &QAction::triggered, this, [this, name, screen] { RunDdenCommand(*core_, name, screen); });
   }
+  AddBulkDeveloperItems(out2, *core_);
 
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   QAction* eventLog = view->addAction(Q(u8"開催情報データ"));
