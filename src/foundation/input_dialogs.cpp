@@ -33,16 +33,16 @@ bool SelectSearchAge(int& minAge, int& maxAge) {
 }
 
 bool InputRange(int& low, int& high, int option) {
+  // Its callers ask for odds ranges, stored times 10.
   RangeInputRequest r;
   r.low = low;
   r.high = high;
-  r.minimum = -999999;
-  r.maximum = 999999;
-  r.scale = 1;
-  r.kind = 1;
-  r.format = "%1d";
+  r.minimum = 0;
+  r.maximum = 9999999;
+  r.scale = 10;
+  r.format = "%3.1f";
   r.option = option;
-  r.prompt = RangeInputModel(r).Prompt();
+  r.prompt = SJ(u8"オッズの上限と下限を指定して下さい");
   if (!Dialogs().InputRange(r)) return false;
   low = r.low;
   high = r.high;

@@ -19,7 +19,8 @@ int ShowDataDumpAtEnd(std::string_view text, std::string_view title);
 // The age-range chooser "検索対象世代の選択"; false (ages unchanged) when cancelled.
 bool SelectSearchAge(int& minAge, int& maxAge);
 
-// The range input "範囲入力" with two integers; they change only when confirmed.
+// The range input "範囲入力" for odds stored times 10 (shown "%3.1f", 0.0 to
+// 999999.9); the two change only when confirmed. `option` 1 enlarges it.
 bool InputRange(int& low, int& high, int option);
 // The same with limits and a display scale: a scale of 0 becomes 10 unless
 // `kind` is set; the format defaults by scale (10 "%3.1f", 100 "%4.2f", else

@@ -76,6 +76,15 @@ TEST_F(InputDialogsTest, RangeExDefaultsByScale) {
   EXPECT_FALSE(InputRange(low, high, 0));
   EXPECT_EQ(low, 1);
   EXPECT_EQ(high, 2);
+  // The odds range: odds times 10 in tenths, up to 999999.9, so the
+  // filter's widest default (9999999) is accepted as it stands.
+  const RangeInputRequest& odds = dialogs_.ranges.back();
+  EXPECT_EQ(odds.scale, 10);
+  EXPECT_EQ(odds.format, "%3.1f");
+  EXPECT_EQ(odds.prompt, SJ(u8"オッズの上限と下限を指定して下さい"));
+  EXPECT_EQ(RangeInputModel(odds).Text(125), "12.5");
+  EXPECT_EQ(RangeInputModel(odds).Check(0, 9999999), "");
+  EXPECT_EQ(RangeInputModel(odds).Check(-1, 10), SJ(u8"下限が範囲外です"));
 }
 
 TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {

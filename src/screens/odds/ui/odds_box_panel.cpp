@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +36,7 @@
 #include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_box_cells.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
 
@@ -109,9 +111,8 @@ void OddsBoxPanel::BuildBuilder() {
   plBuilder_->setObjectName("plBuilder");
   auto* row = new QHBoxLayout(plBuilder_);
   row->setContentsMargins(0, 0, 0, 0);
-  rgMakeType_ = new QWidget(plBuilder_);
+  rgMakeType_ = new QGroupBox(Q(u8"目作成タイプ (軸はA)"), plBuilder_);
   rgMakeType_->setObjectName("rgMakeType");
-  rgMakeType_->setToolTip(Q(u8"目作成タイプ (軸はA)"));
   new QGridLayout(rgMakeType_);
   makeTypes_ = new QButtonGroup(this);
   connect(makeTypes_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -122,8 +123,10 @@ void OddsBoxPanel::BuildBuilder() {
   row->addWidget(rgMakeType_);
 
   auto* marks = new QGridLayout;
-  const auto command = [&](const char8_t* caption, const char* name, int r, int c, std::function<void()> f) {
+  const auto command = [&](const char8_t* caption, const char* name, int r, int c, std::function<void()> f,
+                           const char8_t* hint = nullptr) {
     QPushButton* b = BoxPanelButton(plBuilder_, caption, name);
+    if (hint != nullptr) b->setToolTip(Q(hint));
     connect(b, &QPushButton::clicked, this, [this, f] { MarkCommand(f); });
     marks->addWidget(b, r, c);
   };
@@ -137,9 +140,9 @@ void OddsBoxPanel::BuildBuilder() {
   command(u8"A", "spbMarkUMarkA", 1, 2, [this] { MarkBoxFromHorseMarks(screen_, 0); });
   command(u8"B", "spbMarkUMarkB", 1, 3, [this] { MarkBoxFromHorseMarks(screen_, 1); });
   command(u8"C", "spbMarkUMarkC", 1, 4, [this] { MarkBoxFromHorseMarks(screen_, 2); });
-  command(u8"全A", "spbAllMarkA", 2, 2, [this] { MarkBoxAll(screen_, 0); });
-  command(u8"全B", "spbAllMarkB", 2, 3, [this] { MarkBoxAll(screen_, 1); });
-  command(u8"全C", "spbAllMarkC", 2, 4, [this] { MarkBoxAll(screen_, 2); });
+  command(u8"全A", "spbAllMarkA", 2, 2, [this] { MarkBoxAll(screen_, 0); }, u8"消印以外の全馬をAにマークします");
+  command(u8"全B", "spbAllMarkB", 2, 3, [this] { MarkBoxAll(screen_, 1); }, u8"消印以外の全馬をBにマークします");
+  command(u8"全C", "spbAllMarkC", 2, 4, [this] { MarkBoxAll(screen_, 2); }, u8"消印以外の全馬をCにマークします");
   spbMarkCopyMenu_ = BoxPanelButton(plBuilder_, u8"入替・コピー", "spbMarkCopyMenu");
   connect(spbMarkCopyMenu_, &QPushButton::clicked, this,
           [this] { PopupMarkCopy(spbMarkCopyMenu_->mapToGlobal(QPoint(0, spbMarkCopyMenu_->height()))); });
@@ -157,20 +160,20 @@ void OddsBoxPanel::BuildBuilder() {
   cbxVRate_->setObjectName("cbxVRate");
   sttOddsFilter_ = new QLabel(plBuilder_);
   sttOddsFilter_->setObjectName("sttOddsFilter");
+  sttOddsFilter_->installEventFilter(this);
   QPushButton* range = BoxPanelButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
   for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_, cbxVRate_}) {
-    connect(c, &QCheckBox::toggled, this, [this] { Remake(); });
+    c->setAutoFillBackground(true);
+    connect(c, &QCheckBox::toggled, this, [this] {
+      ShowOddsFilter();
+      Remake();
+    });
     filter->addWidget(c);
   }
+  sttOddsFilter_->setAutoFillBackground(true);
   filter->addWidget(sttOddsFilter_);
   filter->addWidget(range);
-  connect(range, &QPushButton::clicked, this, [this] {
-    int low = screen_.FilterLow, high = screen_.FilterHigh;
-    if (!InputRange(low, high, 0)) return;
-    screen_.FilterLow = low;
-    screen_.FilterHigh = high;
-    Remake();
-  });
+  connect(range, &QPushButton::clicked, this, [this] { EditOddsFilter(); });
   row->addLayout(filter);
 
   auto* order = new QVBoxLayout;
@@ -247,7 +250,7 @@ void OddsBoxPanel::Refresh() {
     orders_->button(2)->setVisible(ExtIndexInUse());
     cbxVRate_->setVisible(Vlm().DeveloperMode);
     spbMarkCopyMenu_->setText(v == 24 ? Q(u8"マークコピー") : Q(u8"入替・コピー"));
-    sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
+    ShowOddsFilter();
   }
   if (p.builder && !remaking_) {
     // Showing a builder view makes its combinations anew (the relayout
@@ -259,6 +262,27 @@ void OddsBoxPanel::Refresh() {
   }
   if (p.memo) memDods_->setPlainText(ToQString(VirtualPayoutText(screen_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   FillBoxGrid();
+}
+
+void OddsBoxPanel::ShowOddsFilter() {
+  sttOddsFilter_->setText(QString::asprintf("%3.1f ～ %3.1f", screen_.FilterLow / 10.0, screen_.FilterHigh / 10.0));
+  // Aqua while the filter is on; "無投票を含める" too while it counts.
+  const auto paint = [](QWidget* w, bool on) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, on ? QColor(Qt::cyan) : w->style()->standardPalette().color(QPalette::Button));
+    w->setPalette(p);
+  };
+  paint(sttOddsFilter_, ckbOddsFilter_->isChecked());
+  paint(ckbNoSale_, ckbOddsFilter_->isChecked() && ckbNoSale_->isChecked());
+}
+
+void OddsBoxPanel::EditOddsFilter() {
+  int low = screen_.FilterLow, high = screen_.FilterHigh;
+  if (!InputRange(low, high, screen_.WindowMode.IsOn(odds_mode::kLarge) ? 1 : 0)) return;
+  screen_.FilterLow = low;
+  screen_.FilterHigh = high;
+  ShowOddsFilter();
+  Remake();
 }
 
 void OddsBoxPanel::Remake() {
@@ -335,6 +359,10 @@ bool OddsBoxPanel::eventFilter(QObject* watched, QEvent* event) {
     // A click sorts by win popularity, the right button by horse number.
     SortBoxRows(screen_, static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? 0 : 6);
     Refresh();
+    return true;
+  }
+  if (watched == sttOddsFilter_ && event->type() == QEvent::MouseButtonPress) {
+    EditOddsFilter();
     return true;
   }
   if (watched == dgBOX_ && event->type() == QEvent::KeyPress) {
@@ -439,6 +467,9 @@ void OddsBoxPanel::BuildMarkCopy() {
   pairs(u8"全馬のマークの内容をコピーする", "pmBoxCopyMarks",
         {{u8"Ａ　→　Ｂ", 12}, {u8"Ｂ　→　Ａ", 21}, {u8"Ａ　→　Ｃ", 13}, {u8"Ｃ　→　Ａ", 31}, {u8"Ｂ　→　Ｃ", 23}, {u8"Ｃ　→　Ｂ", 32}},
         2, true);
+  QAction* clearAll = pmMarkCopy_->addAction(Q(u8"マークを全てクリアする"));
+  clearAll->setObjectName("pmBoxClearAll");
+  connect(clearAll, &QAction::triggered, this, [this] { MarkCommand([this] { ClearBoxMarks(screen_, 7); }); });
   QAction* plate = pmMarkCopy_->addAction(Q(u8"マークを買い目テンプレートへ転送"));
   plate->setObjectName("pmBoxSendTemplate");
   connect(plate, &QAction::triggered, this, [] { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目")); });

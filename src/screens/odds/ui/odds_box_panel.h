@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPoint;
@@ -65,6 +66,11 @@ class OddsBoxPanel : public QObject {
   void BuildBuilder();
   void FillBoxGrid();
   void FillMakeTypes();
+  // ShowOddsFilter: the range text and the filter's colours.
+  void ShowOddsFilter();
+  // "範囲指定" or a click on the range text: the bounds through the range
+  // dialog, the combinations made anew.
+  void EditOddsFilter();
   void MarkCommand(const std::function<void()>& command);
   void FillSelItems();
   void BuildMarkCopy();
@@ -81,7 +87,7 @@ class OddsBoxPanel : public QObject {
   QLabel *lbBoxCount_, *lbBoxSortUmaTitle_, *lbBoxKitai_, *sttOddsFilter_;
   QTableWidget* dgBOX_;
   QPlainTextEdit* memDods_;
-  QWidget* rgMakeType_;
+  QGroupBox* rgMakeType_;
   QButtonGroup* makeTypes_;
   QCheckBox *ckbOddsFilter_, *ckbNoSale_, *cbxVRate_;
   QButtonGroup* orders_;

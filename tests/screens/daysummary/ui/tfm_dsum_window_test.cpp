@@ -231,12 +231,12 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
   EXPECT_EQ(messenger_.texts().size(), before);
 
-  // "変更" asks for the win-odds range of the colours (odds times 10); the
-  // label shows it as odds.
+  // "変更" asks for the win-odds range of the colours (kept as odds times
+  // 10); the dialog and the label show it as odds.
   test::AnswerModal<QDialog>([](QDialog* dialog) {
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->text(), QStringLiteral("50"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("60"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("125"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->text(), QStringLiteral("5.0"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("6.0"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("12.5"));
     for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
       if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK")) b->click();
     }

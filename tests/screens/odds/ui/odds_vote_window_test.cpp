@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -225,6 +229,40 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
     EXPECT_TRUE(umark->isVisible());
     umark->hide();
   }
+
+  // The odds filter: a click on the range text opens the range dialog in
+  // odds (its widest range accepted as it stands); the text, and
+  // "無投票を含める" while both count, turn aqua.
+  QWidget* builder = panel->builderPanel();
+  EXPECT_EQ(builder->findChild<QGroupBox*>(QStringLiteral("rgMakeType"))->title(), Q(u8"目作成タイプ (軸はA)"));
+  auto* rangeText = builder->findChild<QLabel*>(QStringLiteral("sttOddsFilter"));
+  auto* filterOn = builder->findChild<QCheckBox*>(QStringLiteral("ckbOddsFilter"));
+  auto* noSale = builder->findChild<QCheckBox*>(QStringLiteral("ckbNoSale"));
+  EXPECT_EQ(rangeText->text(), Q(u8"0.0 ～ 999999.9"));
+  QString shownHigh;
+  test::AnswerModal<QDialog>([&shownHigh](QDialog* d) {
+    shownHigh = d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->text();
+    d->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("10.0"));
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), rangeText->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(rangeText, &click);
+  test::Settle(s.window());
+  EXPECT_EQ(shownHigh, QStringLiteral("999999.9"));
+  EXPECT_EQ(screen.FilterLow, 100);
+  EXPECT_EQ(screen.FilterHigh, 9999999);
+  EXPECT_EQ(rangeText->text(), Q(u8"10.0 ～ 999999.9"));
+  EXPECT_NE(rangeText->palette().color(QPalette::Window), QColor(Qt::cyan));
+  filterOn->click();
+  EXPECT_EQ(rangeText->palette().color(QPalette::Window), QColor(Qt::cyan));
+  EXPECT_NE(noSale->palette().color(QPalette::Window), QColor(Qt::cyan));
+  noSale->click();
+  EXPECT_EQ(noSale->palette().color(QPalette::Window), QColor(Qt::cyan));
+  filterOn->click();
+  EXPECT_NE(noSale->palette().color(QPalette::Window), QColor(Qt::cyan));
+  EXPECT_EQ(builder->findChild<QPushButton*>(QStringLiteral("spbAllMarkB"))->toolTip(),
+            Q(u8"消印以外の全馬をBにマークします"));
 
   // "オッズ" is kept: the window opened again starts with it and the items.
   panel->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbBoxSortOdds"))->click();
