@@ -33,7 +33,9 @@ class PastRunServices {
  public:
   virtual ~PastRunServices() = default;
   // Comment `kind` of the run: 0 forecast, 1 result, 2 KOL, 3 KOL next, 4 race.
-  virtual std::string RunComment(const O_UD&, const OS_UD&, int) { return {}; }
+  // The neutral answer reads the comment stores by the run's key when the
+  // run is loaded.
+  virtual std::string RunComment(const O_UD& runner, const OS_UD& run, int kind);
   // External index A to D (0 to 3) of the run: false when missing; a value
   // of -999999 when the run has none. The neutral answer reads the index
   // settings of the past runs (card_ext_indexes.h).

@@ -1,9 +1,11 @@
 // Comment items of a runner: this race's comments, those of the newest
-// past run, and the horse, check-horse, jockey and trainer comments. The
-// newest run's comments are read only when that run is loaded.
+// past run, and the horse, check-horse, jockey and trainer comments; and the
+// comments of any past run for the past-run columns. A run's comments are
+// read only when that run is loaded.
 #include <string>
 
 #include "foundation/str_format.h"
+#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "screens/racecard/runner_item_text.h"
@@ -35,6 +37,19 @@ std::string Kol(std::string_view key, std::string_view mmdd, int kind) {
 }
 
 }  // namespace
+
+std::string PastRunServices::RunComment(const O_UD&, const OS_UD& run, int kind) {
+  if (run.OSStatus < 1 || run.OSStatus > 3) return {};
+  const std::string key = RunRunnerKey(run);
+  const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
+  std::string t;
+  switch (kind) {
+    case 0: case 1: return YosKek(key, kind);
+    case 2: case 3: return Kol(key, mmdd, kind - 2);
+    case 4: GetRaceComment(key.substr(0, 8), &t); return t;
+    default: return {};
+  }
+}
 
 std::string RunnerCommentText(const RaceCard& card, int item, int runner) {
   if (runner < 1 || runner > static_cast<int>(card.runners.size())) return {};

@@ -4,10 +4,12 @@
 // jockey, the body weight's two cells, the developer's pattern cell and
 // place-odds warning, the weight ratios, the trainer-change and gelding
 // notes, the owner number, the name prefix, the runs since a rest, the
-// jockey's rank, and the course groups of a past run. The expected cells are written by hand from
+// jockey's rank, the course groups and comments of a past run, and the
+// rotation columns. The expected cells are written by hand from
 // the output rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "card_output_fixture.h"
@@ -18,7 +20,9 @@
 #include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/card_screen_image_parts.h"
 #include "screens/racecard/race_card.h"
+#include "store/os_ud.h"
 #include "userdata/check_horses.h"
+#include "userdata/comment_stores.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
 
@@ -220,6 +224,14 @@ TEST_F(CardScreenImageCellsTest, PastRunItems) {
   for (const auto& c : cases) {
     EXPECT_EQ(ImageHtmlPastCell(card_, s, c.item, c.run, 1), c.html) << c.item << " " << c.run;
   }
+  // The run's result comment from the comment store, escaped; in CSV as it
+  // was stored.
+  std::filesystem::create_directories(env_.dir().path() / "DATA");
+  latest.OSUmaban = "03";
+  ASSERT_TRUE(SetYosKekComment(RunRunnerKey(latest), SJ(u8"逃げ<粘る>"), 1, false));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 66, 1, 1), SJ(u8"<TD NOWRAP >逃げ&lt;粘る&gt;</TD>"));
+  EXPECT_EQ(ImageCsvPastCell(card_, s, 66, 1, 1, ","), SJ(u8"逃げ<粘る>"));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 65, 1, 1), SJ(u8"<TD>　</TD>"));  // no forecast comment
   const std::string local = ImageHtmlPastCell(card_, s, 2, 3, 1);
   EXPECT_EQ(local.rfind("<TD NOWRAP ><FONT COLOR=\"#0000ff\">", 0), 0u) << local;
 
