@@ -1,5 +1,6 @@
 #include "screens/racecard/ui/card_pdf_writer.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QFontMetricsF>
@@ -57,11 +58,21 @@ class QtNewspaperPdf final : public NewspaperPdfSink {
       Shared().messenger().Show(SJ(u8"PDFファイルが開かれていません"));
       return;
     }
-    for (const PdfCardPage& page : NewspaperPdfPages(card)) {
+    // The hourglass and the main window's progress while the race is laid
+    // out and drawn, one step per page.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SharedState& shared = Shared();
+    const std::vector<PdfCardPage> pages = NewspaperPdfPages(card);
+    shared.BeginProgress(static_cast<int>(pages.size()) + 1, 1);
+    int step = 1;
+    for (const PdfCardPage& page : pages) {
       if (!fresh_) NewPage();
       DrawPdfCardPage(painter_.get(), page);
       fresh_ = false;
+      shared.SetProgressPosition(++step);
     }
+    shared.EndProgress();
+    QApplication::restoreOverrideCursor();
   }
   void NewPage() override {
     if (writer_ == nullptr || fresh_) return;
