@@ -597,6 +597,13 @@ TEST_F(PatV50OddsFilesTest, PairAndTripleFiles) {
   const std::string uo = BuildPatV50Record(PatV50File::kUO, Race(4), *o);
   EXPECT_EQ(uo.substr(42, 6), "0 1231");
   EXPECT_EQ(uo.substr(144, 25), "00 1- 2   0.0   1.5   2.2");
+
+  // Trifecta odds alone make no file.
+  o->OddsFlags = kOddsSanrentan;
+  const std::filesystem::path folder = env_.dir() / "pat";
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(WritePatV50Odds(PathToSjis(folder), Race(4), *o));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 }  // namespace

@@ -283,6 +283,14 @@ TEST_F(OddsSeriesFilesTest, RealTimeFilesFromTheFirstCondition) {
   }
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(RtOddsFilePath(kRace11, 1))));
 
+  // A file of the race and kind is replaced.
+  ASSERT_TRUE(SaveTextFile(RtOddsFilePath(kRace12, 1), "old"));
+  env_.messenger().Script(Answer::kYes);
+  OutputDaySeriesOdds(*day_, 70);
+  std::string replaced;
+  EXPECT_TRUE(LoadTextFile(RtOddsFilePath(kRace12, 1), &replaced));
+  EXPECT_EQ(replaced, race12_[2] + "\r\n");
+
   // No: nothing is made.
   std::filesystem::remove(SjisToPath(RtOddsFilePath(kRace12, 1)));
   env_.messenger().Script(Answer::kNo);
