@@ -84,6 +84,7 @@ std::string ImageCsvTitleOf(const RaceCard& card, int code, int column, std::str
 }
 
 std::string ImageHtmlHeaderRow(const RaceCard& card, const std::vector<int>& cols) {
+  const CardDrawState s = ReadCardDrawState();
   std::string row = "<TR BGCOLOR=\"silver\">";
   for (int c : cols) {
     const int code = ColumnCodeAt(card.columns, c);
@@ -93,7 +94,8 @@ std::string ImageHtmlHeaderRow(const RaceCard& card, const std::vector<int>& col
     if (back == kCaptionDefaultColor || back == vga::kBtnFace) back = vga::kSilver;
     std::string text = HtmlEscape(cap.caption);
     if (TrimBlanks(text).empty()) text = SJ(u8"　");
-    const int span = ImageHtmlSpan(item, run > 0);
+    const bool rotation = run > 0 && item >= 58 && item <= 60 && ImageRotationTwoCells(s);
+    const int span = rotation ? 2 : ImageHtmlSpan(item, run > 0);
     std::string attrs = span > 1 ? StrFormat(" COLSPAN=%d ", span) : std::string();
     const bool nowrap = run == 0 ? ((item >= 37 && item <= 54) || (item >= 65 && item <= 72))
                                  : (item >= 65 && item <= 69);

@@ -146,17 +146,21 @@ std::string ImageCompactCells(RaceCard& card, const CardDrawState& s, int item, 
 // A rotation column (items 58-60): the run of the rotation position (unless
 // "空欄を詰める" is ticked) in the form of its rotation choice; a week
 // without a race "－" in gray, a week beyond the horse's runs a blank cell.
+// With "着順を常に表示" and a choice other than the finish, a second cell
+// holds the finish on the class-change colour.
 std::string ImageHtmlRotationCell(RaceCard& card, const CardDrawState& s, int item, int run, int n) {
   const HtmlCellTags& t = HtmlTags();
+  const bool twoCells = ImageRotationTwoCells(s);
+  const std::string span = twoCells ? " COLSPAN=2" : "";
   O_UD& runner = card.runners[static_cast<size_t>(n - 1)];
   if (!s.pressRota) {
     const int index = CurrentPastRunServices().RunIndexAtWeek(card, runner, run);
-    if (index == -1) return "<TD" + t.HtmlCenterAttr + SJ(u8"><FONT COLOR=\"gray\">－</FONT></TD>");
-    if (index < 0) return SJ(u8"<TD>　</TD>");
+    if (index == -1) return "<TD" + t.HtmlCenterAttr + span + SJ(u8"><FONT COLOR=\"gray\">－</FONT></TD>");
+    if (index < 0) return "<TD" + span + SJ(u8">　</TD>");
     run = index + 1;
   }
-  const OS_UD* os = CardRun(card, n, run);
-  if (os == nullptr || IsEndEntry(*os) || os->OSStatus == kRunRaceMissing) return SJ(u8"<TD>　</TD>");
+  OS_UD* os = CardRun(card, n, run);
+  if (os == nullptr || IsEndEntry(*os) || os->OSStatus == kRunRaceMissing) return "<TD" + span + SJ(u8">　</TD>");
   CardDrawState pressed = s;
   pressed.pressRota = true;
   RowLook look;
@@ -164,16 +168,25 @@ std::string ImageHtmlRotationCell(RaceCard& card, const CardDrawState& s, int it
   CellPaint p = PastRunCell(card, pressed, run * 1000 + item, n, look, 8, 64);
   if (p.style.back == 0) p.style.back = vga::kWhite;
   const std::string text = HtmlEscape(TrimBlanks(p.text));
-  if (text.empty()) return SJ(u8"<TD>　</TD>");
   const int code = 200 + s.rotaChoice;
   const bool nowrap = code == 200 || code == 203 || (code >= 205 && code <= 218) || (code >= 221 && code <= 227) ||
                       code == 229;
   if (code == 201 || code == 219 || code == 220 || code == 229) p.style.draw = CellDraw::kRight;
   if (code == 202 || code == 203) p.style.draw = CellDraw::kCentre;
-  return ImageCellOpen(p, nowrap) + ImageCellBody(p, text) + "</TD>";
+  std::string out = text.empty() ? SJ(u8"<TD>　</TD>") : ImageCellOpen(p, nowrap) + ImageCellBody(p, text) + "</TD>";
+  if (twoCells) {
+    CellPaint finish;
+    finish.style.back = ClassChangeColor(card.header.classCode, os->OSClass, 0);
+    if (finish.style.back == 0) finish.style.back = vga::kWhite;
+    const std::string place = HtmlEscape(TrimBlanks(ChakuMark(ShownPosition(s, *os), os->OSIjyo)));
+    out += ImageCellOpen(finish, false) + ImageCellBody(finish, place) + "</TD>";
+  }
+  return out;
 }
 
 }  // namespace
+
+bool ImageRotationTwoCells(const CardDrawState& s) { return s.rotaChaku && s.rotaChoice != 0; }
 
 bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
 

@@ -47,6 +47,9 @@ int ImageHtmlSpan(int item, bool pastRun);
 // last) and its body (a blank cell "　", a text colour other than black as
 // FONT).
 bool ImageHasHorse(const O_UD& r);
+// "着順を常に表示" with a rotation choice other than the finish: the rotation
+// columns take a second HTML cell (and their caption two columns).
+bool ImageRotationTwoCells(const CardDrawState& s);
 int ImageCheckHorseType(const O_UD& r);
 bool ImageCountItem(int item);
 bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate);

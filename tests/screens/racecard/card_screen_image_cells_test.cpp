@@ -13,11 +13,16 @@
 #include <string>
 
 #include "card_output_fixture.h"
+#include "foundation/class_code.h"
 #include "foundation/html_pieces.h"
 #include "foundation/mark_colors.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/code_chars.h"
 #include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card_columns.h"
+#include "screens/racecard/card_layout_settings.h"
+#include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/card_screen_image_parts.h"
 #include "screens/racecard/race_card.h"
 #include "store/os_ud.h"
@@ -28,6 +33,12 @@
 
 namespace zelq {
 namespace {
+
+size_t CountColspan2(const std::string& html) {
+  size_t n = 0;
+  for (size_t at = html.find("<TH COLSPAN=2 "); at != std::string::npos; at = html.find("<TH COLSPAN=2 ", at + 1)) ++n;
+  return n;
+}
 
 class CardScreenImageCellsTest : public test::CardOutputTest {
  protected:
@@ -250,6 +261,31 @@ TEST_F(CardScreenImageCellsTest, PastRunItems) {
   EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 2, 1), SJ(u8"<TD ALIGN=\"center\"><FONT COLOR=\"gray\">－</FONT></TD>"));
   EXPECT_EQ(ImageCsvPastCell(card_, s, 58, 2, 1, ","), SJ(u8"－"));
   EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 40, 1), SJ(u8"<TD>　</TD>"));
+
+  // "着順を常に表示": a second cell with the finish on the class-change
+  // colour; the empty forms span both cells, and so does the caption.
+  s.rotaChaku = true;
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 2, 1),
+            SJ(u8"<TD ALIGN=\"center\" COLSPAN=2><FONT COLOR=\"gray\">－</FONT></TD>"));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 40, 1), SJ(u8"<TD COLSPAN=2>　</TD>"));
+  latest.OSKakutei = latest.OSNyusen = 2;
+  s.rotaChoice = 2;
+  const std::string change = HtmlColorText(ClassChangeColor(card_.header.classCode, latest.OSClass, 0));
+  EXPECT_EQ(ImageHtmlPastCell(card_, s, 58, 3, 1),
+            "<TD ALIGN=\"center\" BGCOLOR=\"#00ffff\">18</TD><TD BGCOLOR=\"" + change + SJ(u8"\">２</TD>"));
+
+  // The stored switches give the caption its two columns.
+  FlagString& f = Shared().DenmaMain.WindowFlag;
+  f.Set(53, '1');
+  f.SetSlice(54, "02");
+  card_.layout.itemLists[0] = "1" + IntToCode2(3) + "1" + IntToCode2(175);
+  card_.layout.pastRunSets[0] = "1" + IntToCode2(58);
+  CardLayoutSettings().DispNSouCount[0] = 2;
+  card_.layout.SelectTab(card_.layout.tabs.ShowContentTab(18));
+  BuildColumns(card_);
+  const std::string table = ScreenImageText(card_, 340);
+  CardLayoutSettings().DispNSouCount[0] = std::nullopt;
+  EXPECT_EQ(CountColspan2(table), 2u) << table;
 }
 
 }  // namespace
