@@ -1,7 +1,8 @@
-// The time-series condition items of the race-day menu's bet and odds
-// output pop-up on the offscreen platform, in a program started as main
-// starts it: the PART captions, the choice of the PART combination, the
-// condition settings item, and the time-series outputs that apply them.
+// The odds items of the race-day menu's bet and odds output pop-up on the
+// offscreen platform, in a program started as main starts it: each output
+// item offers its races under its own title; the PART captions, the choice
+// of the PART combination, the condition settings item, and the time-series
+// outputs that apply them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +126,60 @@ TEST_F(DdenSeriesMenuTest, ThePartCombinationIsChosenShownAndApplied) {
   // Kept in the settings file.
   s.vlm().SaveIniFile();
   EXPECT_NE(test::ReadAll(dir_ / "config/ZELQ.INI").find("OutCondCont=134"), std::string::npos);
+}
+
+// Every odds output of the pop-up that works on chosen races offers them
+// under its operation's title (cancelled here, so nothing is written).
+TEST_F(DdenSeriesMenuTest, EveryOddsItemOffersItsRacesUnderItsTitle) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenPopup(s, "");
+  ASSERT_NE(w, nullptr);
+  w->betOddsOutputMenu()->close();
+  const struct {
+    const char* item;
+    const char8_t* title;
+  } cases[] = {
+      {"pmOutPatOdds", u8"擬似PAT V50形式"},
+      {"pmJikeiOutCsv0", u8"単勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv1", u8"複勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv6", u8"単複時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv2", u8"連勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv3", u8"枠連(8x8枠固定)時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv5", u8"馬連(18頭固定)時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv10", u8"指定単勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv11", u8"指定複勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv16", u8"指定単勝+複勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv12", u8"指定連勝時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv13", u8"指定枠連時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv15", u8"指定馬連時系列オッズ(CSV形式)"},
+      {"pmJikeiOutCsv50", u8"JV-Data単複枠連"},
+      {"pmJikeiOutCsv55", u8"JV-Data馬連"},
+      {"pmJikeiOutCsv70", u8"JV-Data速報オッズデータ生成・単複枠連"},
+      {"pmJikeiOutCsv75", u8"JV-Data速報オッズデータ生成・馬連"},
+      {"pmJikeiOutCsv77", u8"JV-Data速報オッズデータ生成・単複枠連+馬連"},
+      {"pmJikeiOutCsv116", u8"３連複人気順CSV形式"},
+      {"pmJikeiOutCsv117", u8"３連単人気順CSV形式"},
+      {"pmJikeiOutCsv100", u8"人気マトリクスCSV形式"},
+      {"pmJikeiOutCsv101", u8"馬単マトリクスCSV形式"},
+      {"pmJikeiOutCsv616", u8"３連複人気順CSV形式"},
+      {"pmJikeiOutCsv617", u8"３連単人気順CSV形式"},
+      {"pmJikeiOutCsv600", u8"人気マトリクスCSV形式"},
+      {"pmJikeiOutCsv601", u8"馬単マトリクスCSV形式"},
+  };
+  for (const auto& c : cases) {
+    QAction* a = Item(w, QString::fromLatin1(c.item));
+    ASSERT_NE(a, nullptr) << c.item;
+    QString title;
+    test::AnswerModal<TfmSelRace>([&title](TfmSelRace* d) {
+      title = d->windowTitle();
+      d->reject();
+    });
+    const size_t said = messenger_.texts().size();
+    a->trigger();
+    test::Settle(s.window());
+    EXPECT_EQ(title, Q(c.title) + Q(u8"・一括出力レースの選択")) << c.item;
+    EXPECT_EQ(messenger_.texts().size(), said) << c.item;
+  }
 }
 
 // A combination stored by hand that no item offers checks none; the
