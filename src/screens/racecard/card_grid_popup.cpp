@@ -1,6 +1,7 @@
 // The runner grids' pop-up menu: the items a cell offers and their captions,
 // and the items that run without a widget.
 #include "screens/racecard/card_grid_popup.h"
+#include "screens/racecard/card_manual_entry.h"
 #include "screens/racecard/card_videos.h"
 
 #include "app/open_requests.h"
@@ -171,6 +172,11 @@ KettoMenu BuildKettoMenu(RaceCard& card, int code, int row, bool multiCell) {
   if (runner) {
     AddKettoItem(m, KettoItem::kCheckJockeyType, SJ(u8"ﾁｪｯｸ騎手ｵﾝ/ｵﾌ"));
     AddKettoItem(m, KettoItem::kCheckTrainerType, SJ(u8"ﾁｪｯｸ調教師ｵﾝ/ｵﾌ"));
+    if (card.kind == kCardNormal) {
+      AddKettoItem(m, KettoItem::kEntWinOdds, SJ(u8"単勝オッズの入力"));
+      m.items.back().separatorBefore = true;
+      AddKettoItem(m, KettoItem::kEntBodyWeight, SJ(u8"馬体重の入力"));
+    }
   }
   m.layoutItems = card.layout.tabs.content >= 18 && card.layout.tabs.content <= 42;
   return m;
@@ -245,6 +251,10 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kBreederData: return OpenCardLink(card, CardLink::kBreederData);
     case KettoItem::kSireOffspring: return OpenCardLink(card, CardLink::kSireHistory);
     case KettoItem::kTrainerHorses: return OpenCardLink(card, CardLink::kTrainerHorses);
+    case KettoItem::kEntWinOdds:
+    case KettoItem::kEntBodyWeight:
+      BeginManualEntry(card, item.id == KettoItem::kEntWinOdds ? 10 : 11);
+      return true;
     case KettoItem::kRaceVideo:
     case KettoItem::kPaddockVideo:
       PlayPastRunVideo(card, row, m.code, item.id == KettoItem::kPaddockVideo);

@@ -23,6 +23,8 @@ enum class KettoItem {
   kRaceVideo, kPaddockVideo,
   // The grid.
   kSelectAll, kCheckJockeyType, kCheckTrainerType,
+  // The manual entries of the row's runner (normal cards).
+  kEntWinOdds, kEntBodyWeight,
   // A selection of several cells.
   kRangeCopyHtmlTitled, kRangeCopyHtml, kRangeCopyCsv, kRangeCopyCsvExcel, kRangeFileHtml,
   kRangeFileCsv,

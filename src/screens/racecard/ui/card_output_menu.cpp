@@ -282,6 +282,7 @@ void AddCardLayoutAndOutputMenus(QWidget* window, QMenuBar* bar) {
   // Kept hidden: a developer's sample of the layouts.
   add("mmMakeSampleRF", u8"競馬新聞サンプル作成", [&card] { MakeNewspaperSamplePdf(card); })->setVisible(false);
   QMenu* settings = bar->addMenu(Q(u8"この画面の設定(&C)"));
+  settings->setObjectName("mmCardSettings");
   QAction* edit = settings->addAction(Q(u8"タブ・表示項目のレイアウトの変更"));
   edit->setMenu(layout->editLayoutMenu());
   settings->addAction(layout->defaultTabAction());

@@ -1,5 +1,8 @@
 #include "screens/racecard/ui/card_tool_bar_view.h"
 
+#include "screens/racecard/card_videos.h"
+#include "screens/racecard/ui/card_realtime_menus.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -117,7 +120,8 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   spbLoadJvMenu_->setText(Q(u8"▼"));
   spbLoadJvMenu_->setToolTip(Q(u8"JV速報データのダウンロードメニュー(&D)"));
   connect(spbLoadJvMenu_, &QPushButton::clicked, this, [this] {
-    if (card_.kind == kCardNormal) NotBuilt(u8"JV速報データのダウンロード");
+    if (card_.kind != kCardNormal) return;
+    if (QMenu* rt = CardRealtimeMenu(window())) PopupBelow(rt, spbLoadJvMenu_);
   });
   QPushButton* results = MakeButton(14, "spbSeiseki");
   connect(results, &QPushButton::clicked, this, [this] {
@@ -126,6 +130,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   });
   spbPlayRV_ = MakeButton(-1, "spbPlayRV");
   spbPlayRV_->setText(Q(u8"▶"));
+  connect(spbPlayRV_, &QPushButton::clicked, this, [this] { PlayCardRaceVideo(card_); });
 
   QPushButton* change = MakeButton(17, "spbDispChange");
   connect(change, &QPushButton::clicked, this,
@@ -156,7 +161,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   // "オッズ投票": the odds window in its voting mode.
   connect(MakeButton(21, "spbOddsBet"), &QPushButton::clicked, this,
           [this] { OpenCardLink(card_, CardLink::kOddsBet); });
-  connect(MakeButton(23, "spbPaddock"), &QPushButton::clicked, this, [this] { NotBuilt(u8"パドック映像"); });
+  connect(MakeButton(23, "spbPaddock"), &QPushButton::clicked, this, [this] { PlayCardPaddockVideo(card_); });
 
   // The newspaper-style PDF card's menu.
   QPushButton* pdf = MakeButton(22, "spbPDFMenu");

@@ -41,7 +41,13 @@
 #include "screens/racecard/silks_panel.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_small_commands.h"
+#include "screens/racecard/card_going.h"
+#include "screens/racecard/card_ht_bar.h"
+#include "screens/racecard/card_realtime_fetch.h"
+#include "screens/racecard/ui/card_entry_panel.h"
 #include "screens/racecard/ui/card_grid_input.h"
+#include "screens/racecard/ui/card_ht_bar_view.h"
+#include "screens/racecard/ui/card_realtime_menus.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_index_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
@@ -101,7 +107,16 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   lbClass_ = Panel(this, "lbClass");
   plKyori_ = Panel(this, "plKyori");
   plTousu_ = Panel(this, "plTousu");
-  for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_}) {
+  // The going and weather of the race; a double click fetches the meeting
+  // information.
+  plBaba_ = Panel(this, "plBaba");
+  plTenko_ = Panel(this, "plTenko");
+  for (QLabel* l : {plBaba_, plTenko_}) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setProperty("goingPanel", true);
+    l->setVisible(false);
+  }
+  for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_, plTenko_, plBaba_}) {
     header->addWidget(l);
   }
   plCourseGroup_ = new CardCourseGroupView(card_, this);
@@ -150,6 +165,10 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   buttons->addWidget(plDosuMode_);
   plVLXGuide_ = new CardVlxGuidePanel(card_, this);
   buttons->addWidget(plVLXGuide_);
+  plHTBar_ = new CardHtBarView(card_, this);
+  plHTBar_->setVisible(false);
+  plHTBar_->repaint = [this] { RefreshGrids(); };
+  buttons->addWidget(plHTBar_);
   connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
     const ColourBaseChange change = ColourBaseEdited(card_, position);
     if (change.position != position) {
@@ -221,6 +240,9 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   dgDen0_->onColumnDragged = [this] { SaveColumnWidths(false); };
   dgWork_->onColumnDragged = [this] { SaveColumnWidths(true); };
   gridInput_ = new CardGridInput(this, card_, dgDen0_, dgWork_);
+  // The manual entry panel over the left grid's rows; the window's keys
+  // wait while it is shown.
+  plEntData_ = new CardEntryPanel(card_, dgDen0_, this);
   // The grids' pop-up over the race title, with the copy of its text.
   lbTitle_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(lbTitle_, &QLabel::customContextMenuRequested, this,
@@ -357,6 +379,8 @@ void TMden::CardLoaded() {
     const QSignalBlocker quiet(edHTST_);
     edHTST_->setValue(card_.colourBase);
   }
+  RestoreHtBarChoice(card_);
+  plHTBar_->ShowState();
   toolBar_->SetOtherRaceCount(static_cast<int>(otherIndex_.size()));
   toolBar_->RaceLoaded();
   ArrangeGrids(true);
@@ -365,8 +389,23 @@ void TMden::CardLoaded() {
 
 void TMden::RaceCommentChanged() { ShowRaceComment(); }
 
-void TMden::ShowEntryPanel() {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"単勝オッズ・馬体重の入力"));
+void TMden::ShowEntryPanel() { plEntData_->ShowEntry(); }
+
+void TMden::GoingWeatherChanged() { ShowGoingWeather(); }
+
+void TMden::RaceStateChanged() { toolBar_->RaceLoaded(); }
+
+void TMden::ShowGoingWeather() {
+  auto show = [](QLabel* l, const CardGoingPanel& p) {
+    l->setVisible(p.visible);
+    if (!p.visible) return;
+    l->setText(TmdenSjis(p.caption));
+    l->setToolTip(TmdenSjis(p.hint));
+    l->setStyleSheet(QString("color: %1; background-color: %2;")
+                         .arg(p.blueText ? "blue" : "black", p.greyBack ? "#E0E0E0" : "white"));
+  };
+  show(plBaba_, card_.going.going);
+  show(plTenko_, card_.going.weather);
 }
 
 void TMden::ShowRaceComment() {
@@ -406,6 +445,7 @@ void TMden::ShowPanels() {
   plTousu_->setText(TmdenSjis(p.fieldSize));
   plTousu_->setToolTip(TmdenSjis(p.fieldSizeHint));
   ShowContentPanels();
+  ShowGoingWeather();
   ShowRaceMarks();
   ShowRaceComment();
   lbShoukin_->setText(TmdenSjis(p.prize));
@@ -622,6 +662,8 @@ void TMden::SelectTab(int index) {
   if (index < 0 || index > kLastContentKind || index >= tcMden_->count()) return;
   card_.busy = true;  // the tab bar's own handler waits
   card_.layout.SelectTab(index);
+  // A corrected-time or class tab shows the bar's items it kept.
+  if (RestoreHtBarChoice(card_)) plHTBar_->ShowState();
   BuildColumns(card_);
   if (card_.layout.tabs.TabCount() != tcMden_->count()) {
     // The temporary tab went with the change.
@@ -640,6 +682,7 @@ void TMden::ShowContentPanels() {
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
   plHTST_->setVisible(p.colourBase);
   plDosuMode_->setVisible(p.dosuMode);
+  plHTBar_->setVisible(p.htBar);
   // The guide's own test of the standard times (ContentPanels is told none
   // are missing): it computes the index first.
   const int content = card_.layout.tabs.content;
@@ -709,6 +752,7 @@ void TMden::BuildMenus() {
   for (QAction* a : findChildren<QAction*>("mnSetToolBtnItems")) {
     connect(a, &QAction::triggered, this, [this] { toolBar_->PopupSettings(); });
   }
+  AddCardRealtimeMenus(this, card_, bar);
   AddCardLinkMenus(this, card_, bar);
   CardSmallCommandHooks hooks;
   hooks.repaint = [this] { RefreshGrids(); };
@@ -777,7 +821,15 @@ void TMden::PopupOtherRaces() {
 }
 
 bool TMden::eventFilter(QObject* watched, QEvent* event) {
-  if (FilterChildWindowKey(event, keys_)) return true;
+  // While the entry panel is shown its edit takes every key.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const bool inEntry = plEntData_ != nullptr && !plEntData_->isHidden() && widget != nullptr &&
+                       (widget == plEntData_ || plEntData_->isAncestorOf(widget));
+  if (!inEntry && FilterChildWindowKey(event, keys_)) return true;
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("goingPanel").toBool()) {
+    FetchCardMeetingInfo(card_);
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched->property("colourBaseLabel").toBool()) {
     edHTST_->setValue(100);
     return true;

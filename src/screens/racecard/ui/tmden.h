@@ -23,6 +23,8 @@ class QTabBar;
 namespace zelq {
 
 class CardCourseGroupView;
+class CardEntryPanel;
+class CardHtBarView;
 class CardVlxGuidePanel;
 class CardGridInput;
 class CardJogaiPage;
@@ -58,6 +60,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void PopupOutLinkMenu() override;
   void RaceCommentChanged() override;
   void ShowEntryPanel() override;
+  void GoingWeatherChanged() override;
+  void RaceStateChanged() override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   // RaceDayCard: the race chosen in the race-day menu's race list.
   void ShowRaceOfIndex(int raceIndex) override;
@@ -102,6 +106,10 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardJogaiPage* jogaiPage() const { return tsJogai_; }
   QWidget* colourBasePanel() const { return plHTST_; }
   QSpinBox* colourBaseEdit() const { return edHTST_; }
+  QLabel* goingPanel() const { return plBaba_; }
+  QLabel* weatherPanel() const { return plTenko_; }
+  CardEntryPanel* entryPanel() const { return plEntData_; }
+  CardHtBarView* hoseiTimeBar() const { return plHTBar_; }
   // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
   const std::vector<int>& offeredRaces() const { return offered_; }
 
@@ -126,6 +134,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // The race-comment panel and the window's height with it.
   void ShowRaceComment();
   void ShowRaceMarks();
+  // plBaba and plTenko from RaceCard::going.
+  void ShowGoingWeather();
   void ApplyMenus();
   void BuildMenus();
   void ShowContentPanels();
@@ -136,6 +146,10 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   RaceCard card_;
   QLabel *lbDate_, *plKaisai_, *lbRaceNo_, *plTime_, *lbTitle_, *lbClass_, *plKyori_, *plTousu_;
   QLabel* lbShoukin_;
+  QLabel* plBaba_ = nullptr;
+  QLabel* plTenko_ = nullptr;
+  CardEntryPanel* plEntData_ = nullptr;
+  CardHtBarView* plHTBar_ = nullptr;
   QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
   QTabBar* tcMden_;
   CardGridView* dgDen0_;

@@ -211,15 +211,16 @@ TEST_F(CardLayoutMenusTest, TheGridPopupHidesTheClickedColumnsItem) {
 TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   CardLayoutMenus* layout = LayoutMenus();
   CardOutputMenu* out = OutputMenu();
-  // The window's bar: "表示(&V)", then these two, then "検索(&S)" and the
-  // marks and comments.
+  // The window's bar: "表示(&V)", then these two, the edit menu, then
+  // "検索(&S)" and the marks and comments.
   auto* bar = window_->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   const QList<QAction*> all = bar->actions();
-  ASSERT_EQ(all.size(), 5);
+  ASSERT_EQ(all.size(), 6);
   EXPECT_EQ(all[0]->text(), Q(u8"表示(&V)"));
-  EXPECT_EQ(all[3]->text(), Q(u8"検索(&S)"));
-  EXPECT_EQ(all[4]->text(), Q(u8"印・コメント(&M)"));
+  EXPECT_EQ(all[3]->text(), Q(u8"編集(&E)"));
+  EXPECT_EQ(all[4]->text(), Q(u8"検索(&S)"));
+  EXPECT_EQ(all[5]->text(), Q(u8"印・コメント(&M)"));
   const QList<QAction*> menus = all.mid(1, 2);
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), Q(u8"ﾌｧｲﾙ(&F)"));
@@ -234,9 +235,10 @@ TEST_F(CardLayoutMenusTest, TheMenuBarCarriesTheOutputAndLayoutCommands) {
   EXPECT_EQ(file[6]->text(), Q(u8"競馬新聞サンプル作成"));
   EXPECT_FALSE(file[6]->isVisible());
   const QList<QAction*> settings = menus[1]->menu()->actions();
-  ASSERT_EQ(settings.size(), 2);
+  ASSERT_EQ(settings.size(), 3);
   EXPECT_EQ(settings[0]->menu(), layout->editLayoutMenu());
   EXPECT_EQ(settings[1], layout->defaultTabAction());
+  EXPECT_EQ(settings[2]->text(), Q(u8"単勝オッズの手入力を認める(未取得段階のみ)"));
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   EXPECT_GE(items->x() + items->width(), bar->width() - 30 - 82 - items->width());
 
   // "オッズ投票" opens the odds window, a second press brings it to the
-  // front; buttons without their screens say so once; "勝負服等" shows the
-  // bottom.
+  // front; "パドック映像" asks JV-Link for today's paddock video, and the
+  // program without one says so once; "勝負服等" shows the bottom.
   const size_t before = messenger_.texts().size();
   bar->button(21)->click();
   bar->button(21)->click();
@@ -107,7 +107,9 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   EXPECT_EQ(messenger_.texts().size(), before);
   bar->button(23)->click();
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「パドック映像」の画面はまだ作られていません"));
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"JV-Linkがインストールされていないか、JV-Linkのフォルダが設定されていません.\r\n\r\n"
+               u8"データ提供サービスのホームページを表示しますか？"));
   const bool bottom = !w->bottomArea()->isHidden();
   bar->button(11)->click();
   EXPECT_EQ(!w->bottomArea()->isHidden(), !bottom);
