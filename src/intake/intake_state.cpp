@@ -55,9 +55,12 @@ int IntakeState::DownloadRealtimeData(int kind, std::string_view key) {
     ShowJvLinkMissing();
     return kRealtimeFailed;
   }
+  LastRealtimeCounts = {};
   if (RealtimeWindowRunner) return RealtimeWindowRunner(kind, key);
   RealtimeFetch fetch(*this, jvLink());
-  return fetch.Run(kind, key);
+  const int r = fetch.Run(kind, key);
+  LastRealtimeCounts = fetch.counts();
+  return r;
 }
 
 void IntakeState::ShowJvLinkMissing() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "intake/realtime_fetch.h"
 #include "store/store_state.h"
 
 namespace zelq {
@@ -44,6 +45,9 @@ class IntakeState : public StoreState {
   // intake/realtime_fetch.h; -3 after the JV-Link-missing message when
   // JV-Link was not recognised.
   int DownloadRealtimeData(int kind, std::string_view key);
+  // The payouts and final race results that the last real-time fetch
+  // registered (its window's fetch included).
+  RealtimeCounts LastRealtimeCounts;
   // The real-time download window (intake/ui/ent_jvrd_window.h) that runs
   // the fetch when installed; without it the fetch runs here.
   std::function<int(int kind, std::string_view key)> RealtimeWindowRunner;

@@ -44,6 +44,7 @@ int EntJvrdWindow::RealtimeFetch() {
   IntakeState& v = Intake();
   zelq::RealtimeFetch fetch(v, v.jvLink());
   const int result = fetch.Run(kind_, key_);
+  v.LastRealtimeCounts = fetch.counts();
   running_ = false;
   stop_->setEnabled(false);
   if (!keepOpen_) {

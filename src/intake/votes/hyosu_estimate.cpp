@@ -72,8 +72,8 @@ int EstimateSimple(const HyosuRecord& rec, const Simple& s, int32_t votes, bool 
   return Finish(tenths, floor, net + 1 > v * 1.1L, c);
 }
 
-constexpr Simple kTan{0, 8, 7.88L}, kWaku{2, 7.75L, 7.38L}, kUmaren{3, 7.75L, 7.38L},
-    kUmatan{5, 7.5L, 7.38L}, kSanrenpuku{6, 7.5L, 7.38L}, kSanrentan{7, 7.25L, 7.38L};
+constexpr Simple kEstTan{0, 8, 7.88L}, kEstWaku{2, 7.75L, 7.38L}, kEstUmaren{3, 7.75L, 7.38L},
+    kEstUmatan{5, 7.5L, 7.38L}, kEstSanrenpuku{6, 7.5L, 7.38L}, kEstSanrentan{7, 7.25L, 7.38L};
 
 int64_t WideThird(const HyosuRecord& rec, int a, int b, bool largest) {
   const int n = std::min(rec.RunnerCount, kMaxOddsHorses);
@@ -207,32 +207,32 @@ bool IsNewHyosuRule(const HyosuRecord& rec) {
 
 int CalcTanOddsByHyosu(const HyosuRecord& rec, int horse) {
   if (horse < 1 || horse > kHyosuHorseSlots) return 0;
-  return EstimateSimple(rec, kTan, rec.Tan[horse], IsHorse(horse) && rec.RunnerRefund[horse]);
+  return EstimateSimple(rec, kEstTan, rec.Tan[horse], IsHorse(horse) && rec.RunnerRefund[horse]);
 }
 
 int CalcWakuOddsByHyosu(const HyosuRecord& rec, int index) {
   if (index < 0 || index >= kWakuPairCount) return 0;
-  return EstimateSimple(rec, kWaku, rec.Waku[index], rec.WakuRefund[index]);
+  return EstimateSimple(rec, kEstWaku, rec.Waku[index], rec.WakuRefund[index]);
 }
 
 int CalcUmarenOddsByHyosu(const HyosuRecord& rec, int index) {
   if (index < 0 || index >= kUmarenPairCount) return 0;
-  return EstimateSimple(rec, kUmaren, rec.Umaren[index], rec.PairRefund[index]);
+  return EstimateSimple(rec, kEstUmaren, rec.Umaren[index], rec.PairRefund[index]);
 }
 
 int CalcUmatanOddsByHyosu(const HyosuRecord& rec, int index) {
   if (index < 0 || index >= kUmatanPairCount) return 0;
-  return EstimateSimple(rec, kUmatan, rec.Umatan[index], rec.UmatanRefund[index]);
+  return EstimateSimple(rec, kEstUmatan, rec.Umatan[index], rec.UmatanRefund[index]);
 }
 
 int CalcSanrenpukuOddsByHyosu(const HyosuRecord& rec, int index) {
   if (index < 0 || index >= kSanrenpukuCount) return 0;
-  return EstimateSimple(rec, kSanrenpuku, rec.Sanrenpuku[index], rec.SanrenpukuRefund[index]);
+  return EstimateSimple(rec, kEstSanrenpuku, rec.Sanrenpuku[index], rec.SanrenpukuRefund[index]);
 }
 
 int CalcSanrentanOddsByHyosu(const HyosuRecord& rec, int index) {
   if (index < 0 || index >= kSanrentanCount) return 0;
-  return EstimateSimple(rec, kSanrentan, rec.Sanrentan[index], rec.SanrentanRefund[index]);
+  return EstimateSimple(rec, kEstSanrentan, rec.Sanrentan[index], rec.SanrentanRefund[index]);
 }
 
 int64_t MaxWideThirdVotes(const HyosuRecord& rec, int a, int b) { return WideThird(rec, a, b, true); }
