@@ -1,5 +1,6 @@
 #include "screens/raceday/bulk_bet_outputs.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/tvlm.h"
@@ -11,6 +12,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/file_chooser.h"
 #include "foundation/folder_path.h"
+#include "foundation/html_pieces.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/output_files.h"
@@ -21,6 +23,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/weekdays.h"
+#include "screens/raceday/fo_list_html.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
@@ -77,6 +80,7 @@ std::string BulkBetFileName(int form, std::string_view date8) {
     }
     case kBetFormList: return AddBackslash(v.TextOutDir) + "FL" + yymmdd + ".TXT";
     case kBetFormCsv: return AddBackslash(v.TextOutDir) + "FF" + yymmdd + ".CSV";
+    case kBetFormHtml: return AddBackslash(v.TextOutDir) + "FH" + yymmdd + ".htm";
     default: return {};
   }
 }
@@ -93,7 +97,7 @@ std::string WarsHeading(const RaceTable& row, std::string_view date8) {
 
 void OutputDayBets(TDden& menu, int form) {
   const RaceDay& day = menu.Day;
-  if (day.DayDate.size() != 8 || form < kBetFormPatBet || form > kBetFormCsv) return;
+  if (day.DayDate.size() != 8 || form < kBetFormPatBet || form > kBetFormHtml) return;
   TVLM& v = Vlm();
   if (!PrepareBetSelection(menu)) {
     v.messenger().Show(SJ(u8"買い目データのあるレースがありません"));
@@ -117,7 +121,8 @@ void OutputDayBets(TDden& menu, int form) {
     case kBetFormList:
       file = SelectTextOutputFile(SJ(u8"買い目リスト形式テキスト一括出力ファイル名の指定"), initial);
       break;
-    default: file = SelectCsvOutputFile(SJ(u8"買い目CSV形式一括出力ファイル名の指定"), initial); break;
+    case kBetFormCsv: file = SelectCsvOutputFile(SJ(u8"買い目CSV形式一括出力ファイル名の指定"), initial); break;
+    default: file = SelectHtmlOutputFile(SJ(u8"買い目HTML形式一括出力ファイル名の指定"), initial); break;
   }
   if (file.empty()) return;
   OutputTextFile out;
@@ -127,6 +132,7 @@ void OutputDayBets(TDden& menu, int form) {
   TPmemData memo;
   TFoList list;
   int count = 0;
+  if (form == kBetFormHtml) out.WriteLine(HtmlHeader(menu.WindowCaption()));
   for (int p = 1; p <= static_cast<int>(races.size()) && !out.failed(); ++p) {
     const RaceTable& row = day.RaceRows[static_cast<size_t>(races[static_cast<size_t>(p - 1)])];
     v.SetProgressPosition(p / step);
@@ -141,13 +147,21 @@ void OutputDayBets(TDden& menu, int form) {
         WriteFoListText(memo, list, 0, &text, row.PostTime, mode);
         ++count;
         break;
-      default:
+      case kBetFormCsv:
         WriteFoCsv(memo, list, 0, &text);
         ++count;
         break;
+      default: {
+        // Every ticket with the totals; the odds are read when a column needs them.
+        auto odds = std::make_unique<TOddsData>();
+        WriteFoListHtml(&text, 1, true, 0, memo, list, *odds, row.ShortName, 0);
+        ++count;
+        break;
+      }
     }
     out.Write(text);
   }
+  if (form == kBetFormHtml) out.WriteLine(HtmlFooter());
   ClearFoList(list);
   v.EndProgress();
   if (!out.Close()) return;

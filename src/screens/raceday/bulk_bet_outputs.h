@@ -3,8 +3,8 @@
 // bet tickets the user keeps for the chosen races of the shown day, read
 // from the month's bet memo file race by race and written into one file in
 // one of the forms of bets/bet_outputs.h: the PAT bet text (0), the ticket
-// list (1), the ticket CSV (2), and the WARS text with a heading per
-// racecourse.
+// list (1), the ticket CSV (2), the ticket HTML tables (3, fo_list_html.h)
+// and the WARS text with a heading per racecourse.
 
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ struct RaceTable;
 inline constexpr int kBetFormPatBet = 0;
 inline constexpr int kBetFormList = 1;
 inline constexpr int kBetFormCsv = 2;
+inline constexpr int kBetFormHtml = 3;
 
 // Offers the races of the day: a race with bet data chosen (a cancelled one
 // only choosable), a race without none not choosable, with the note
@@ -28,13 +29,13 @@ bool PrepareBetSelection(TDden& menu);
 
 // The default file of a form: the PAT bet day file (the PAT bet folder, else
 // the bet memo folder, + the PatBetDayFName template of the day, else
-// yymmdd + ".BET"), "FL", "FF" + yymmdd in the text output folder.
+// yymmdd + ".BET"), "FL", "FF", "FH" + yymmdd in the text output folder.
 std::string BulkBetFileName(int form, std::string_view date8);
 
 // The racecourse heading of the WARS form (between two rule lines).
 std::string WarsHeading(const RaceTable& row, std::string_view date8);
 
-// The menu items of the forms 0 to 2, and "買い目 &WARS形式".
+// The menu items of the forms 0 to 3, and "買い目 &WARS形式".
 void OutputDayBets(TDden& menu, int form);
 void OutputDayWarsBets(TDden& menu);
 

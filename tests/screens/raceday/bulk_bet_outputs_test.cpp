@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "app/tvlm.h"
+#include "bets/bets_state.h"
 #include "bets/fo_data.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bulk_test_support.h"
 #include "foundation/cp932.h"
+#include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
 #include "race_day_fixture.h"
 #include "screens/raceday/bulk_bet_outputs.h"
@@ -141,6 +143,20 @@ TEST_F(BulkBetOutputsTest, PatBetDayFileAndCounting) {
   EXPECT_EQ(code_, 2002);
   EXPECT_EQ(asked_.title, SJ(u8"買い目CSV形式一括出力ファイル名の指定"));
   EXPECT_EQ(asked_.initialName, Vlm().TextOutDir + "FF240602.CSV");
+  EXPECT_TRUE(messages().back().ends_with(" 2" + SJ(u8" レース分の出力が終了しました")));
+
+  // The HTML form: one table per race between the page head and foot.
+  Bets().OutFieldFlag = "100102";
+  OutputDayBets(*day_, kBetFormHtml);
+  EXPECT_EQ(code_, 2003);
+  EXPECT_EQ(asked_.title, SJ(u8"買い目HTML形式一括出力ファイル名の指定"));
+  EXPECT_EQ(asked_.initialName, Vlm().TextOutDir + "FH240602.htm");
+  const std::string html = test::ReadWholeFile(env_.dir() / "txt" / "FH240602.htm");
+  EXPECT_TRUE(html.starts_with(HtmlHeader(day_->WindowCaption()) + "\r\n"));
+  EXPECT_TRUE(html.ends_with("<BR><BR>\r\n" + HtmlFooter() + "\r\n"));
+  size_t tables = 0;
+  for (size_t at = html.find("</TABLE>"); at != std::string::npos; at = html.find("</TABLE>", at + 1)) ++tables;
+  EXPECT_EQ(tables, 2u);
   EXPECT_TRUE(messages().back().ends_with(" 2" + SJ(u8" レース分の出力が終了しました")));
 }
 

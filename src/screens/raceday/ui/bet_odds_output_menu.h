@@ -3,8 +3,8 @@
 // the day's bet tickets and odds, and their settings. The odds files for
 // other programs, the time-series and popularity outputs, their two check
 // settings, the time-series conditions they apply and the column choice of
-// the bet HTML table work; so do the bet-ticket forms (ui/bulk_output_menus.h)
-// except the HTML form, which says that it is not built yet.
+// the bet HTML table work, and so do the bet-ticket forms
+// (ui/bulk_output_menus.h).
 
 #include <functional>
 

@@ -283,8 +283,7 @@ void AddBulkBetOutputItems(QMenu* menu, TDden& day) {
   for (const Item& item : {Item{u8"買い目 &PatBet形式", "mmOutPatBet", [d] { OutputDayBets(*d, kBetFormPatBet); }},
                            Item{u8"買い目 リスト形式(&L)", "mmOutFoList", [d] { OutputDayBets(*d, kBetFormList); }},
                            Item{u8"買い目 CSV形式(&F)", "mmOutFoCsv", [d] { OutputDayBets(*d, kBetFormCsv); }},
-                           Item{u8"買い目 HTML形式(&V)", "mmOutFoHtml",
-                                [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目HTML形式")); }},
+                           Item{u8"買い目 HTML形式(&V)", "mmOutFoHtml", [d] { OutputDayBets(*d, kBetFormHtml); }},
                            Item{u8"買い目 &WARS形式", "mmOutWars", [d] { OutputDayWarsBets(*d); }}}) {
     QAction* a = menu->addAction(Q(item.caption));
     a->setObjectName(QString::fromLatin1(item.name));

@@ -104,17 +104,12 @@ TEST_F(DdenBetsTest, F9OffersTheOutputsAndTheHtmlColumnChoice) {
   ASSERT_EQ(QApplication::activePopupWidget(), menu);
   menu->close();
 
-  // An output that is not built yet says so; the ticket CSV acts (this day
-  // has no tickets).
+  // The ticket forms act (this day has no tickets).
   const size_t before = messenger_.texts().size();
   for (QAction* a : menu->actions()) {
     if (a->text() == Q(u8"買い目 HTML形式(&V)")) a->trigger();
   }
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「買い目HTML形式」の画面はまだ作られていません"));
-  for (QAction* a : menu->actions()) {
-    if (a->text() == Q(u8"買い目 CSV形式(&F)")) a->trigger();
-  }
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"買い目データのあるレースがありません"));
 
   // The column chooser starts from every column; the user drops the first

@@ -95,5 +95,32 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// The file menu's external index files and the hidden personal-data export;
+// the bet and odds pop-up's ticket forms.
+TEST_F(DdenBulkOutputsTest, FileMenuExportsAndBetForms) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  QAction* zi = w->findChild<QAction*>(QStringLiteral("mmTextOutZI0"));
+  ASSERT_NE(zi, nullptr);
+  zi->trigger();
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"レースの出力が完了しました")));
+  for (const char* name : {"mmTextOutZI2", "mmTextOutZI3", "mmTextOutZIn0", "mmTextOutZIn2", "mmTextOutZIn3"}) {
+    EXPECT_NE(w->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+  }
+  QAction* myData = w->findChild<QAction*>(QStringLiteral("mmExportMyData"));
+  ASSERT_NE(myData, nullptr);
+  EXPECT_FALSE(myData->isVisible());
+
+  // A day without tickets: the ticket forms say so.
+  for (const char* name : {"mmOutPatBet", "mmOutFoList", "mmOutFoCsv", "mmOutFoHtml", "mmOutWars"}) {
+    if (std::string_view(name) == "mmOutWars") test::AnswerModal<TfmSelRace>([](TfmSelRace* d) { d->reject(); });
+    w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    if (std::string_view(name) != "mmOutWars") {
+      EXPECT_EQ(messenger_.texts().back(), SJ(u8"買い目データのあるレースがありません")) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zelq
