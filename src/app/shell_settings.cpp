@@ -201,6 +201,9 @@ void RegisterSharedSections(SettingsRegistry& r) {
   }
   r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
         &UmaDataSettings::HtmlOutRaceLimit);
+  for (size_t i = 0; i < 6; ++i) {
+    r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData, &UmaDataSettings::TabTitle, i);
+  }
 }
 
 }  // namespace

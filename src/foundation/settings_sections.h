@@ -166,6 +166,9 @@ struct UmaDataSettings {
   // 0 or below the mining prediction.
   FlagString WindowFlag{kUmaDataFlagDefault};
   std::array<int, 4> IndexNo{1, 1, 1, 1};
+  // "TabTitle1" to "TabTitle6": the titles of the horse data window's user
+  // tabs; empty means the default caption.
+  std::array<std::string, 6> TabTitle;
 };
 
 }  // namespace zelq

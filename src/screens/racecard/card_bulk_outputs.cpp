@@ -103,6 +103,15 @@ std::string RaceLimitCaption() {
   return SJ(u8"　[設定] レース数の変更 ( 現在 [ ") + now + SJ(u8" ] )");
 }
 
+std::string HorseDataStarCaption(int tab) {
+  static const char8_t* const kDigits[] = {u8"１", u8"２", u8"３", u8"４", u8"５", u8"６"};
+  if (tab < 1 || tab > 6) return {};
+  std::string title(TrimBlanks(Shared().UmaData.TabTitle[static_cast<size_t>(tab - 1)]));
+  if (title.empty()) title = detail::SjisFromU8(kDigits[tab - 1]);
+  const std::string star = SJ(u8"★");
+  return title.rfind(star, 0) == 0 ? title : star + title;
+}
+
 std::string NewspaperPdfFileName() { return AddBackslash(Shared().TextOutDir) + "ZERF.pdf"; }
 
 bool NewspaperPdfAllowed(const RaceCard& card) {

@@ -34,6 +34,11 @@ bool AskHorseDataRaceLimit();
 // The captions of the two limit items of the output menu.
 std::string PastLimitCaption();
 std::string RaceLimitCaption();
+// The caption of the horse-data outputs' ★ item of user tab 1 to 6: the
+// horse data window's title of that tab ([UMA_DATA] TabTitle), or the tab's
+// full-width digit when it has none, with "★" in front unless it starts
+// with one.
+std::string HorseDataStarCaption(int tab);
 
 // The newspaper PDF of the card: the fixed file "ZERF.pdf" of the text
 // output folder, and the refusal of 100 runners or more (message

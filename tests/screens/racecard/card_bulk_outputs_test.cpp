@@ -79,6 +79,18 @@ TEST_F(CardBulkOutputsTest, LimitsAndTheirCaptions) {
   EXPECT_EQ(ScreenImagePastLimit(), 60);
 }
 
+// The ★ items of the horse-data outputs take the horse data window's user
+// tab titles.
+TEST_F(CardBulkOutputsTest, StarItemsTakeTheUserTabTitles) {
+  std::array<std::string, 6>& titles = Shared().UmaData.TabTitle;
+  titles = {"", SJ(u8"血統"), SJ(u8"★調教"), " ", "", ""};
+  const struct {
+    int tab;
+    std::string caption;
+  } cases[] = {{1, SJ(u8"★１")}, {2, SJ(u8"★血統")}, {3, SJ(u8"★調教")}, {4, SJ(u8"★４")}, {6, SJ(u8"★６")}};
+  for (const auto& c : cases) EXPECT_EQ(HorseDataStarCaption(c.tab), c.caption) << c.tab;
+}
+
 TEST_F(CardBulkOutputsTest, ThePdfIsRefusedFromOneHundredRunners) {
   const struct {
     int runners;

@@ -187,11 +187,14 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
                                              : u8"馬データ・★画面イメージ全馬一括(CSV形式)"));
     sub->setObjectName(html ? "pmOutAllUmaHtml" : "pmOutAllUmaCsv");
     auto add = [this, sub](const QString& text) {
-      connect(sub->addAction(text), &QAction::triggered, this,
+      QAction* a = sub->addAction(text);
+      connect(a, &QAction::triggered, this,
               [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ")); });
+      return a;
     };
     for (const HorseDataItem& h : kHorseDataItems) add(Q(h.caption));
-    for (const char8_t* star : {u8"★１", u8"★２", u8"★３", u8"★４", u8"★５", u8"★６"}) add(Q(star));
+    // Titled by the horse data window's user tabs when the menu opens.
+    for (int tab = 1; tab <= 6; ++tab) starItems_.push_back(add(ToQString(HorseDataStarCaption(tab))));
     sub->addSeparator();
     add(Q(html ? u8"上部馬データエリアのみ出力する(HTML)" : u8"馬データエリアのみ出力する(CSV形式)"));
     // Their switches, kept for the horse data screen that reads them.
@@ -211,6 +214,9 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
 void CardOutputMenu::Prepare() {
   pastLimit_->setText(ToQString(PastLimitCaption()));
   raceLimit_->setText(ToQString(RaceLimitCaption()));
+  for (size_t i = 0; i < starItems_.size(); ++i) {
+    starItems_[i]->setText(ToQString(HorseDataStarCaption(static_cast<int>(i % 6) + 1)));
+  }
   auto walk = [&](QMenu* m, auto& self) -> void {
     for (QAction* a : m->actions()) {
       if (a->menu() != nullptr) {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -41,6 +43,7 @@ class CardOutputMenu : public QObject {
   QAction* mmOutVden_;
   QAction* pastLimit_ = nullptr;  // "　[設定] 過去走数の変更 ..."
   QAction* raceLimit_ = nullptr;  // "　[設定] レース数の変更 ..."
+  std::vector<QAction*> starItems_;  // the ★ items of both horse-data submenus, tabs 1 to 6 each
 };
 
 CardOutputMenu* InstallCardOutputMenu(QWidget* window, RaceCard& card);
