@@ -8,6 +8,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_comments.h"
+#include "screens/racecard/card_going.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/card_realtime_fetch.h"
 #include "screens/racecard/card_link_keys.h"
@@ -89,6 +90,10 @@ void RaceCard::PressResults(bool ctrl) {
     return;
   }
   resultsOpenedKey = raceKey;
+  // The stored results settle the going and weather. Shown before the
+  // results open: a day that changed under the card closes it on the way.
+  UpdateGoingWeather(*this);
+  if (view_ != nullptr) view_->GoingWeatherChanged();
   if (!ctrl) CurrentCardHooks().RaceResults(*this);
 }
 
@@ -112,8 +117,7 @@ void RaceCard::FunctionKeyPressed(int code) {
   } else if (code == 2 || code == 22) {
     // The forecast and result comments of the cursor runner; the entry-list
     // card has no result comment.
-    if (code == 22 && kind == kCardEntryList) return;
-    EditCommentItem(*this, code == 2 ? 37 : 39, currentRow);
+    StartCommentEntry(*this, code == 2 ? 0 : 1);
   } else if (code == 24) {
     if (view_ != nullptr) view_->PopupOutLinkMenu();
   } else if (code == 29) {

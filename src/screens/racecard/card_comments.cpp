@@ -300,4 +300,21 @@ void ShowKolCommentList(RaceCard& card) {
   ShowDataDump(KolCommentListText(card), SJ(u8"KOLコメント・メモデータの一覧"));
 }
 
+bool StartCommentEntry(RaceCard& card, int tag) {
+  static constexpr int kContents[] = {7, 9, 10};
+  static constexpr int kItems[] = {37, 39, 40};
+  if (tag < 0 || tag > 2) return false;
+  if (tag == 0 && card.kind != kCardNormal && card.kind != kCardEntryList) return false;
+  if (tag == 1 && card.kind != kCardNormal) return false;
+  const int row = card.currentRow;
+  if (row < 1 || row > card.runnerCount) return false;
+  const int index = card.layout.tabs.ShowContentTab(kContents[tag]);
+  if (card.view() != nullptr) {
+    card.view()->SelectTab(index);
+  } else {
+    card.layout.SelectTab(index);
+  }
+  return EditCommentItem(card, kItems[tag], row);
+}
+
 }  // namespace zelq

@@ -18,6 +18,13 @@ inline constexpr int kFlagEditPrevComments = 38;
 // check date) changed; the grids are then repainted.
 bool EditCommentItem(RaceCard& card, int item, int row);
 
+// The comment entry of the menus, F2 and Shift+F2 and the grid pop-up:
+// Tag 0 the forecast comment (tab "予想ｺﾒ", item 37; kinds 0 and 3), 1 the
+// result comment (content 9, item 39; kind 0), 2 the horse comment (content
+// 10, item 40; every kind). The comment's tab is shown first, then the
+// editor of the cursor runner; nothing without a cursor runner.
+bool StartCommentEntry(RaceCard& card, int tag);
+
 // The editor's caption of a comment of this race on runner `row`: the race's
 // short name, frame, horse number and name ("仮枠" on an entry-list card).
 std::string CommentCaptionOfRace(const RaceCard& card, int row);

@@ -209,9 +209,9 @@ bool RunKettoItem(RaceCard& card, const KettoMenu& m, const KettoMenuItem& item)
     case KettoItem::kSiblings: return OpenCardLink(card, CardLink::kSiblings);
     case KettoItem::kHanro: return OpenCardLink(card, CardLink::kHillTraining);
     case KettoItem::kChokyoVideo: return PlayRunnerChokyoVideo(card, row);
-    case KettoItem::kForecastComment: return EditCommentItem(card, 37, row);
-    case KettoItem::kResultComment: return EditCommentItem(card, 39, row);
-    case KettoItem::kUmaComment: return EditCommentItem(card, 40, row);
+    case KettoItem::kForecastComment: return StartCommentEntry(card, 0);
+    case KettoItem::kResultComment: return StartCommentEntry(card, 1);
+    case KettoItem::kUmaComment: return StartCommentEntry(card, 2);
     case KettoItem::kDeleteCheckHorse:
       CheckHorses().DeleteCheckHorse(r.OUIndex.UXCode.view());
       if (card.view() != nullptr) card.view()->RefreshGrids();

@@ -56,6 +56,8 @@ class CardView : public HistoryWindow {
   // A manual entry starts (RaceCard::entryMode): the entry panel is shown
   // on the cursor runner (row 1 for a series).
   virtual void ShowEntryPanel() {}
+  // Shows tab `index` of the card's tab layout (the columns built again).
+  virtual void SelectTab(int /*index*/) {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
 };

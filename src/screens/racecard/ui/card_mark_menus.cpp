@@ -97,11 +97,9 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   add(menu, "mmRMark2", u8"レース印&2 を設定する", [&card] { ChooseCardRaceMark(card, 2); });
   add(menu, "mmRMark3", u8"レース印&3 を設定する", [&card] { ChooseCardRaceMark(card, 3); });
   menu->addSeparator();
-  add(menu, "mmEntYosoComm", u8"予想コメントの入力", [&card] { EditCommentItem(card, 37, card.currentRow); });
-  add(menu, "mmEntKekkaComm", u8"結果コメントの入力", [&card] {
-    if (card.kind != kCardEntryList) EditCommentItem(card, 39, card.currentRow);
-  });
-  add(menu, "mmEntUmaComm", u8"馬コメントの入力", [&card] { EditCommentItem(card, 40, card.currentRow); });
+  add(menu, "mmEntYosoComm", u8"予想コメントの入力", [&card] { StartCommentEntry(card, 0); });
+  add(menu, "mmEntKekkaComm", u8"結果コメントの入力", [&card] { StartCommentEntry(card, 1); });
+  add(menu, "mmEntUmaComm", u8"馬コメントの入力", [&card] { StartCommentEntry(card, 2); });
   add(menu, "mmEntRaceComm", u8"レースコメントの入力", [&card] { EditRaceComment(card); });
   add(menu, "mmDispKolComm", u8"KOLコメント・メモ一覧(&M)", [&card] { ShowKolCommentList(card); });
   QAction* editPrev = menu->addAction(Q(u8"前走のコメントの編集を許可する"));

@@ -1,5 +1,7 @@
 #include "screens/racecard/ui/tmden.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -683,6 +685,12 @@ void TMden::ShowContentPanels() {
   plHTST_->setVisible(p.colourBase);
   plDosuMode_->setVisible(p.dosuMode);
   plHTBar_->setVisible(p.htBar);
+  // "★項目設定" edits the items of tabs 17 to 42 and the past-run sets a
+  // tab's columns use; on the other tabs it has nothing to edit.
+  const std::array<bool, kPastRunSetCount> sets = card_.layout.SetsUsedBy(card_.layout.tabs.content);
+  const bool anySet = std::find(sets.begin(), sets.end(), true) != sets.end();
+  const int shown = card_.layout.tabs.content;
+  toolBar_->button(19)->setEnabled((shown >= 17 && shown <= kLastContentKind) || anySet);
   // The guide's own test of the standard times (ContentPanels is told none
   // are missing): it computes the index first.
   const int content = card_.layout.tabs.content;

@@ -76,7 +76,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void StepTab(int step);
   // Shows tab `index` (indexes above 42 are ignored): its content, the
   // grids laid out again and the content's panels.
-  void SelectTab(int index);
+  void SelectTab(int index) override;
   // Puts the cursor on runner n (1 to the runner count; others are ignored).
   void SelectRunnerRow(int n);
   // "現在の画面の位置と幅を初期値とする": the window's place becomes the card's
