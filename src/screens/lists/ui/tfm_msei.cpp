@@ -40,6 +40,8 @@
 #include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/year_window.h"
@@ -141,19 +143,6 @@ QToolButton* MseiButton(QWidget* parent, const char* name, const QString& text) 
   return b;
 }
 
-QAction* MseiItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
-
-QLabel* MseiLabel(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  return l;
-}
-
 }  // namespace
 
 TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
@@ -179,9 +168,9 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
        {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1], lastYear_, nextYear_, diary_, win5_, leftItems_}) {
     tools->addWidget(b);
   }
-  lbDate_ = MseiLabel(body, "lbDate");
-  lbKaisai_ = MseiLabel(body, "lbKaisai");
-  lbCourse_ = MseiLabel(body, "lbCourse");
+  lbDate_ = NamedLabel(body, "lbDate");
+  lbKaisai_ = NamedLabel(body, "lbKaisai");
+  lbCourse_ = NamedLabel(body, "lbCourse");
   tools->addSpacing(8);
   tools->addWidget(lbDate_);
   tools->addWidget(lbKaisai_);
@@ -213,15 +202,8 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->installEventFilter(this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->setStyleSheet(QStringLiteral("QTableView::item:focus { border: 1px solid #800000; }"));
-  QPalette plain = grid_->palette();
-  plain.setColor(QPalette::Highlight, Qt::transparent);
-  plain.setColor(QPalette::HighlightedText, Qt::black);
-  grid_->setPalette(plain);
-  empty_ = new QLabel(Q(u8"データが登録されていないか、または不足しています"), stack_);
-  empty_->setObjectName("plNoData");
-  empty_->setAlignment(Qt::AlignCenter);
-  empty_->setFocusPolicy(Qt::StrongFocus);
+  FrameCursorCell(grid_);
+  empty_ = NoDataLabel(stack_, Q(u8"データが登録されていないか、または不足しています"));
   empty_->installEventFilter(this);
   stack_->addWidget(grid_);
   stack_->addWidget(empty_);
@@ -234,14 +216,14 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   for (size_t i = 0; i < averages_.size(); ++i) {
-    averages_[i] = MseiLabel(stats, "lbAverage");
+    averages_[i] = NamedLabel(stats, "lbAverage");
     (i < 4 ? left : right)->addWidget(averages_[i]);
   }
-  lbHyosuKei_ = MseiLabel(stats, "lbHyosuKei");
+  lbHyosuKei_ = NamedLabel(stats, "lbHyosuKei");
   right->addWidget(lbHyosuKei_);
   auto* favs = new QVBoxLayout;
   for (size_t i = 0; i < favourites_.size(); ++i) {
-    favourites_[i] = MseiLabel(stats, i < 3 ? "lbChaku" : "lbNinki");
+    favourites_[i] = NamedLabel(stats, i < 3 ? "lbChaku" : "lbNinki");
     favourites_[i]->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), 9));
     favs->addWidget(favourites_[i]);
   }
@@ -306,36 +288,36 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
 TfmMsei::~TfmMsei() { Vlm().receivers().Remove(this); }
 
 void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options) {
-  MseiItem(file, "mmTextOut", Q(u8"テキストファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
-  MseiItem(file, "mmDiary", Q(u8"本日メモ(日記)を開く\tF7"), [this] { FunctionKey(7); });
-  MseiItem(file, "mmPlaceMemo", Q(u8"場所メモを開く"), [this] {
+  AddNamedItem(file, "mmTextOut", Q(u8"テキストファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
+  AddNamedItem(file, "mmDiary", Q(u8"本日メモ(日記)を開く\tF7"), [this] { FunctionKey(7); });
+  AddNamedItem(file, "mmPlaceMemo", Q(u8"場所メモを開く"), [this] {
     if (menu_.KaisaiKey.size() == 6) OpenPlaceMemo(menu_.KaisaiKey.substr(0, 2), this);
   });
-  MseiItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"), [this] { FunctionKey(25); });
+  AddNamedItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"), [this] { FunctionKey(25); });
   file->addSeparator();
-  MseiItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
+  AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
   static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4",
                                                           u8"レースコメント\tF5", u8"売上げ\tShift+F2"};
   auto* tabItems = new QActionGroup(view);
   for (int t = 0; t < kMseiTabCount; ++t) {
-    QAction* a = MseiItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
+    QAction* a = AddNamedItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
     a->setCheckable(true);
     a->setData(t);
     tabItems->addAction(a);
   }
   view->addSeparator();
-  QAction* back = MseiItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
-  QAction* forth = MseiItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
-  MseiItem(view, "mmOtherPlace", Q(u8"同日他場の検索\tF10"), [this] { FunctionKey(10); });
-  MseiItem(view, "mmKaisaiList", Q(u8"同場開催選択\tShift+F10"), [this] { FunctionKey(30); });
-  QAction* last = MseiItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
-  QAction* next = MseiItem(view, "mmSameNextYear", Q(u8"翌年同日\tShift+F4"), [this] { FunctionKey(24); });
+  QAction* back = AddNamedItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
+  QAction* forth = AddNamedItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
+  AddNamedItem(view, "mmOtherPlace", Q(u8"同日他場の検索\tF10"), [this] { FunctionKey(10); });
+  AddNamedItem(view, "mmKaisaiList", Q(u8"同場開催選択\tShift+F10"), [this] { FunctionKey(30); });
+  QAction* last = AddNamedItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
+  QAction* next = AddNamedItem(view, "mmSameNextYear", Q(u8"翌年同日\tShift+F4"), [this] { FunctionKey(24); });
   view->addSeparator();
-  MseiItem(view, "mmCourseRecord", Q(u8"コースレコード一覧\tF6"), [this] { FunctionKey(6); });
-  MseiItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
-  MseiItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
-  MseiItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
+  AddNamedItem(view, "mmCourseRecord", Q(u8"コースレコード一覧\tF6"), [this] { FunctionKey(6); });
+  AddNamedItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
+  AddNamedItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
+  AddNamedItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
   // The race lists of the day, the days around it or the whole meeting.
   static const std::pair<const char8_t*, int> kLists[] = {
       {u8"勝馬一覧", 1}, {u8"連対馬一覧", 2}, {u8"1～3着馬一覧", 3}, {u8"全馬一覧", 28}, {u8"1番人気馬", 101}};
@@ -343,7 +325,7 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
   for (const auto& [title, kind] : kLists) {
     QMenu* sub = search->addMenu(Q(title));
     for (int range = 0; range < 3; ++range) {
-      MseiItem(sub, "mmRaceList", Q(kRanges[range]), [this, kind = kind, range] {
+      AddNamedItem(sub, "mmRaceList", Q(kRanges[range]), [this, kind = kind, range] {
         if (menu_.KaisaiKey.size() != 6) return;
         std::string keys;
         if (range == 0) keys = menu_.KaisaiKey;
@@ -362,32 +344,20 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
     }
   }
 
-  struct Option {
-    const char* name;
-    const char8_t* caption;
-    int pos;
-  };
-  static const Option kOptions[] = {
+  static const FlagOptionItem kOptions[] = {
       {"mmStripe", u8"背景色をストライプ表示にする", msei_flag::kStripes},
       {"mmTateKei", u8"縦罫線を表示する", msei_flag::kVerticalLines},
       {"mmYokoKei", u8"横罫線を表示する", msei_flag::kHorizontalLines},
       {"mmLarge", u8"この画面の表以外の文字等をを拡大する", msei_flag::kLarge},
   };
-  std::vector<std::pair<QAction*, int>> checks;
-  for (const Option& o : kOptions) {
-    QAction* a = MseiItem(options, o.name, Q(o.caption), [] {});
-    a->setCheckable(true);
-    checks.emplace_back(a, o.pos);
-    connect(a, &QAction::triggered, this, [this, pos = o.pos](bool on) {
-      ResultsSettings().WindowFlag.SetOn(pos, on);
-      LayoutGrid();
-    });
-  }
+  AddFlagOptionItems(
+      options, kOptions, [](int pos) { return ResultsSettings().WindowFlag.IsOn(pos); },
+      [this](int pos, bool on) {
+        ResultsSettings().WindowFlag.SetOn(pos, on);
+        LayoutGrid();
+      });
   options->addSeparator();
-  MseiItem(options, "mmLeftItems", Q(u8"左側共通表示項目の設定"), [this] { PopupLeftItems(); });
-  connect(options, &QMenu::aboutToShow, this, [checks] {
-    for (const auto& [a, pos] : checks) a->setChecked(ResultsSettings().WindowFlag.IsOn(pos));
-  });
+  AddNamedItem(options, "mmLeftItems", Q(u8"左側共通表示項目の設定"), [this] { PopupLeftItems(); });
 
   connect(view, &QMenu::aboutToShow, this, [this, last, next, back, forth, tabItems] {
     for (QAction* a : tabItems->actions()) a->setChecked(a->data().toInt() == tabs_->currentIndex());
@@ -546,7 +516,7 @@ void TfmMsei::PopupKaisaiList(int place, int year) {
     }
     const QString caption =
         ToQString(RaceKeyText(key, 11)) + QLatin1Char('\t') + ToQString(Date6ToJpText(v.GetKaisaiDate(key)));
-    QAction* a = MseiItem(popup, "pmKaisaiItem", caption, [this, key] { MoveTo(key); });
+    QAction* a = AddNamedItem(popup, "pmKaisaiItem", caption, [this, key] { MoveTo(key); });
     a->setCheckable(true);
     a->setChecked(CompareTextCI(key, menu_.KaisaiKey) == 0);
   }
@@ -556,14 +526,14 @@ void TfmMsei::PopupKaisaiList(int place, int year) {
     none->setEnabled(false);
   }
   popup->addSeparator();
-  QAction* before = MseiItem(popup, "pmKaisaiPrevYear", Q(u8"前年開催へ(&B)"), [again, place, year] { again(place, year - 1); });
+  QAction* before = AddNamedItem(popup, "pmKaisaiPrevYear", Q(u8"前年開催へ(&B)"), [again, place, year] { again(place, year - 1); });
   before->setEnabled(year > 1986);
-  QAction* after = MseiItem(popup, "pmKaisaiNextYear", Q(u8"翌年開催へ(&N)"), [again, place, year] { again(place, year + 1); });
+  QAction* after = AddNamedItem(popup, "pmKaisaiNextYear", Q(u8"翌年開催へ(&N)"), [again, place, year] { again(place, year + 1); });
   after->setEnabled(year < v.CurYear);
   QMenu* places = popup->addMenu(Q(u8"場所変更(&P)"));
   places->setObjectName("pmSelPlaceM");
   for (int code = 1; code <= 10; ++code) {
-    MseiItem(places, "pmSelPlace", ToQString(PlaceName(code)) + QStringLiteral("(&%1)").arg(code % 10),
+    AddNamedItem(places, "pmSelPlace", ToQString(PlaceName(code)) + QStringLiteral("(&%1)").arg(code % 10),
              [again, code, year] { again(code, year); });
   }
   popup->popup(kaisaiList_->mapToGlobal(QPoint(0, kaisaiList_->height())));
@@ -575,7 +545,7 @@ void TfmMsei::PopupLeftItems() {
   popup->setAttribute(Qt::WA_DeleteOnClose);
   for (const int item : kMseiLeftOrder) {
     const QString title = item == 0 ? Q(u8"レース番号") : ToQString(MeetingResults::LeftItemTitle(item)).trimmed();
-    QAction* a = MseiItem(popup, "pmLeftItem", title, [] {});
+    QAction* a = AddNamedItem(popup, "pmLeftItem", title, [] {});
     a->setCheckable(true);
     a->setChecked(!menu_.IsLeftItemHidden(item));
     a->setEnabled(item != 0);
@@ -759,11 +729,11 @@ void TfmMsei::PreparePopup(QMenu* menu) {
   const OS_UD& run = r->run;
   const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
   const std::string raceId = RaceKeyToRaceId(r->raceKey, mmdd);
-  MseiItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
+  AddNamedItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
     const std::string key = raceId.substr(0, 10) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
     Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{node(), this});
   });
-  MseiItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), [raceId, run] {
+  AddNamedItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), [raceId, run] {
     AddCourseToGroupBySelect(raceId, run.OSKyori, run.OSTrackCD);
   });
   menu->addSeparator();
@@ -776,7 +746,7 @@ void TfmMsei::PopupTextOut() {
   popup->setObjectName("pmTextOut");
   popup->setAttribute(Qt::WA_DeleteOnClose);
   const auto item = [this](QMenu* m, const char8_t* caption, int tag) {
-    MseiItem(m, "pmTextOutItem", Q(caption), [this, tag] { RunBatchOutput(tag); })->setEnabled(menu_.RaceCount > 0);
+    AddNamedItem(m, "pmTextOutItem", Q(caption), [this, tag] { RunBatchOutput(tag); })->setEnabled(menu_.RaceCount > 0);
   };
   item(popup, u8"成績(整形テキスト)", 0);
   item(popup, u8"成績上がり(整形テキスト)", 1);
@@ -793,7 +763,7 @@ void TfmMsei::PopupTextOut() {
   for (const char8_t* t : kImageTabs) item(images, t, tag++);
   for (int k = 1; k <= 8; ++k) {
     const std::string title = StarTabTitle(k, ResultsSettings().TabTitle[static_cast<size_t>(k - 1)]) + SJ(u8"タブ");
-    MseiItem(images, "pmTextOutItem", ToQString(title), [this, t = 473 + k] { RunBatchOutput(t); })
+    AddNamedItem(images, "pmTextOutItem", ToQString(title), [this, t = 473 + k] { RunBatchOutput(t); })
         ->setEnabled(menu_.RaceCount > 0);
   }
   static const std::pair<const char8_t*, int> kTops[] = {{u8"上位・成績一覧(HTML)", 420},
@@ -811,7 +781,7 @@ void TfmMsei::PopupTextOut() {
                                                          {u8"[設定] 配当も出力する(HTML)", 12},
                                                          {u8"[設定] 馬印も出力する(HTML)", 13}};
   for (const auto& [caption, pos] : kHtml) {
-    QAction* a = MseiItem(popup, "pmHtmlOut", Q(caption), [] {});
+    QAction* a = AddNamedItem(popup, "pmHtmlOut", Q(caption), [] {});
     a->setCheckable(true);
     a->setChecked(ResultsSettings().WindowFlag.IsOn(pos));
     connect(a, &QAction::triggered, this, [this, pos = pos](bool on) {

@@ -37,6 +37,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_jv_fetch.h"
@@ -70,15 +71,6 @@ namespace {
 // The real-time fetch of one race's results by its race id.
 constexpr int kDseiRealtimeResultsOfRace = 4;
 
-QLabel* DseiPanel(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setMargin(2);
-  return l;
-}
-
 }  // namespace
 
 TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
@@ -89,12 +81,12 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
   auto* row1 = new QHBoxLayout;
-  lbDate_ = DseiPanel(this, "lbDate");
-  lbRaceNo_ = DseiPanel(this, "lbRaceNo");
-  plKaisai_ = DseiPanel(this, "plKaisai");
-  lbClass_ = DseiPanel(this, "lbClass");
-  plTousu_ = DseiPanel(this, "plTousu");
-  plTime_ = DseiPanel(this, "plTime");
+  lbDate_ = SunkenPanelLabel(this, "lbDate");
+  lbRaceNo_ = SunkenPanelLabel(this, "lbRaceNo");
+  plKaisai_ = SunkenPanelLabel(this, "plKaisai");
+  lbClass_ = SunkenPanelLabel(this, "lbClass");
+  plTousu_ = SunkenPanelLabel(this, "plTousu");
+  plTime_ = SunkenPanelLabel(this, "plTime");
   for (QLabel* l : {lbDate_, lbRaceNo_, plKaisai_, lbClass_, plTousu_, plTime_}) row1->addWidget(l);
   row1->addStretch();
   sbBackRace_ = new QPushButton(Q(u8"前のレース"), this);
@@ -163,12 +155,12 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   top->addLayout(row1);
 
   auto* row2 = new QHBoxLayout;
-  lbTitle_ = DseiPanel(this, "lbTitle");
+  lbTitle_ = SunkenPanelLabel(this, "lbTitle");
   lbTitle_->installEventFilter(this);
-  plKyori_ = DseiPanel(this, "plKyori");
+  plKyori_ = SunkenPanelLabel(this, "plKyori");
   plKyori_->installEventFilter(this);
-  plBaba_ = DseiPanel(this, "plBaba");
-  plTenko_ = DseiPanel(this, "plTenko");
+  plBaba_ = SunkenPanelLabel(this, "plBaba");
+  plTenko_ = SunkenPanelLabel(this, "plTenko");
   lbHenkan_ = new QLabel(Q(u8"返還有り"), this);
   lbHenkan_->setObjectName("lbHenkan");
   lbHenkan_->setStyleSheet("color: red;");
@@ -186,7 +178,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   plRaceComm_->setObjectName("plRaceComm");
   auto* commentRow = new QHBoxLayout(plRaceComm_);
   commentRow->setContentsMargins(0, 0, 0, 0);
-  lbRaceComm_ = DseiPanel(plRaceComm_, "lbRaceComm");
+  lbRaceComm_ = SunkenPanelLabel(plRaceComm_, "lbRaceComm");
   lbRaceComm_->installEventFilter(this);
   auto* editComment = new QPushButton(Q(u8"編集"), plRaceComm_);
   editComment->setObjectName("spbEditRaceComm");
@@ -209,7 +201,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     auto* h = new QHBoxLayout(frame);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(Q(kPools[i]), frame));
-    payouts_[static_cast<size_t>(i)] = DseiPanel(frame, "plPay");
+    payouts_[static_cast<size_t>(i)] = SunkenPanelLabel(frame, "plPay");
     payouts_[static_cast<size_t>(i)]->setObjectName(QString("plPay%1").arg(i));
     h->addWidget(payouts_[static_cast<size_t>(i)], 1);
     payoutFrames_[static_cast<size_t>(i)] = frame;
@@ -223,7 +215,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   row3->addWidget(pbLap_);
   const auto field = [&](const char8_t* caption, const char* name) {
     row3->addWidget(new QLabel(Q(caption), this));
-    QLabel* l = DseiPanel(this, name);
+    QLabel* l = SunkenPanelLabel(this, name);
     row3->addWidget(l);
     return l;
   };

@@ -30,6 +30,8 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_dialog_settings.h"
@@ -65,13 +67,6 @@ constexpr int kSeiMenuMinHeight = 360;
 
 const char8_t* const kSeiMenuPlaces[11] = {u8"全場", u8"札幌", u8"函館", u8"福島", u8"新潟", u8"東京",
                                            u8"中山", u8"中京", u8"京都", u8"阪神", u8"小倉"};
-
-QAction* SeiMenuItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
 
 int SeiMenuModeOfSettings() {
   const int mode = ResultsDialogSettings().SeiMenuFlag.Number(sei_menu_flag::kMode + 1, 2);
@@ -142,16 +137,8 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->installEventFilter(this);
-  // The cursor cell in a maroon frame, its colours kept.
-  grid_->setStyleSheet(QStringLiteral("QTableView::item:focus { border: 1px solid #800000; }"));
-  QPalette plain = grid_->palette();
-  plain.setColor(QPalette::Highlight, Qt::transparent);
-  plain.setColor(QPalette::HighlightedText, Qt::black);
-  grid_->setPalette(plain);
-  empty_ = new QLabel(Q(u8"成績データがありません"), stack_);
-  empty_->setObjectName("plNoData");
-  empty_->setAlignment(Qt::AlignCenter);
-  empty_->setFocusPolicy(Qt::StrongFocus);
+  FrameCursorCell(grid_);
+  empty_ = NoDataLabel(stack_, Q(u8"成績データがありません"));
   empty_->installEventFilter(this);
   stack_->addWidget(grid_);
   stack_->addWidget(empty_);
@@ -204,7 +191,7 @@ void TfmSeiMenu::BuildMenus(QMenu* view, QMenu* options) {
   auto* modes = new QActionGroup(view);
   static const char8_t* const kModeItems[3] = {u8"開催名\tF4", u8"ﾚｰｽ名\tF5", u8"勝馬名\tF6"};
   for (int i = 0; i < 3; ++i) {
-    QAction* a = SeiMenuItem(view, "mmMode", Q(kModeItems[i]), [this, i] { SetMode(2 * i); });
+    QAction* a = AddNamedItem(view, "mmMode", Q(kModeItems[i]), [this, i] { SetMode(2 * i); });
     a->setCheckable(true);
     a->setData(2 * i);
     modes->addAction(a);
@@ -213,19 +200,14 @@ void TfmSeiMenu::BuildMenus(QMenu* view, QMenu* options) {
     for (QAction* a : modes->actions()) a->setChecked(a->data().toInt() == list_.mode);
   });
   view->addSeparator();
-  SeiMenuItem(view, "mmPlace", Q(u8"場所限定\tF3"), [this] { FunctionKey(3); });
-  SeiMenuItem(view, "mmMemo", Q(u8"メモ有無\tF8"), [this] { FunctionKey(8); });
-  SeiMenuItem(view, "mmPrevYear", Q(u8"前年\tF9"), [this] { FunctionKey(9); });
-  SeiMenuItem(view, "mmNextYear", Q(u8"翌年\tF10"), [this] { FunctionKey(10); });
+  AddNamedItem(view, "mmPlace", Q(u8"場所限定\tF3"), [this] { FunctionKey(3); });
+  AddNamedItem(view, "mmMemo", Q(u8"メモ有無\tF8"), [this] { FunctionKey(8); });
+  AddNamedItem(view, "mmPrevYear", Q(u8"前年\tF9"), [this] { FunctionKey(9); });
+  AddNamedItem(view, "mmNextYear", Q(u8"翌年\tF10"), [this] { FunctionKey(10); });
   view->addSeparator();
-  SeiMenuItem(view, "mmClose", Q(u8"閉じる\tF12"), [this] { FunctionKey(12); });
+  AddNamedItem(view, "mmClose", Q(u8"閉じる\tF12"), [this] { FunctionKey(12); });
 
-  struct Option {
-    const char* name;
-    const char8_t* caption;
-    int pos;
-  };
-  static const Option kOptions[] = {
+  static const FlagOptionItem kOptions[] = {
       {"mmStatusBar", u8"ステータスバー", sei_menu_flag::kStatusBar},
       {"mmDispMemo", u8"本日メモ(日記)の有無の表示", sei_menu_flag::kMemoMarks},
       {"mmPreferFlat", u8"メインレースの判定で平地レースを優先する", sei_menu_flag::kPreferFlat},
@@ -233,27 +215,23 @@ void TfmSeiMenu::BuildMenus(QMenu* view, QMenu* options) {
       {"mmYokoKei", u8"横罫線を表示する", sei_menu_flag::kHorizontalLines},
       {"mmLarge", u8"この画面の表以外の文字等をを拡大する", sei_menu_flag::kLarge},
   };
-  std::vector<std::pair<QAction*, int>> checks;
-  for (const Option& o : kOptions) {
-    QAction* a = SeiMenuItem(options, o.name, Q(o.caption), [] {});
-    a->setCheckable(true);
-    checks.push_back({a, o.pos});
-    connect(a, &QAction::triggered, this, [this, pos = o.pos](bool on) {
-      ResultsDialogSettings().SeiMenuFlag.SetOn(pos + 1, on);
-      list_.memoMarks = ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kMemoMarks);
-      list_.gradePrefix = ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kGradePrefix);
-      if (pos == sei_menu_flag::kPreferFlat) {
-        list_.preferFlat = on;
-        for (SeiMenuLine& l : list_.lines) l.file.MainRaceText.clear();
-      }
-      LayoutScreen();
-    });
-  }
+  AddFlagOptionItems(
+      options, kOptions, [](int pos) { return ResultsDialogSettings().SeiMenuOn(pos); },
+      [this](int pos, bool on) {
+        ResultsDialogSettings().SeiMenuFlag.SetOn(pos + 1, on);
+        list_.memoMarks = ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kMemoMarks);
+        list_.gradePrefix = ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kGradePrefix);
+        if (pos == sei_menu_flag::kPreferFlat) {
+          list_.preferFlat = on;
+          for (SeiMenuLine& l : list_.lines) l.file.MainRaceText.clear();
+        }
+        LayoutScreen();
+      });
   QMenu* stripes = options->addMenu(Q(u8"背景色"));
   auto* stripeGroup = new QActionGroup(stripes);
   static const char8_t* const kStripes[4] = {u8"ストライプ表示無し", u8"曜日で色分けする", u8"日付ごと", u8"１行ごと"};
   for (int i = 0; i < 4; ++i) {
-    QAction* a = SeiMenuItem(stripes, "mmStripe", Q(kStripes[i]), [this, i] {
+    QAction* a = AddNamedItem(stripes, "mmStripe", Q(kStripes[i]), [this, i] {
       list_.background = i;
       ResultsDialogSettings().SeiMenuFlag.Set(sei_menu_flag::kBackground + 1, static_cast<char>('0' + i));
       model_->Reset();
@@ -262,8 +240,7 @@ void TfmSeiMenu::BuildMenus(QMenu* view, QMenu* options) {
     a->setData(i);
     stripeGroup->addAction(a);
   }
-  connect(options, &QMenu::aboutToShow, this, [this, checks, stripeGroup] {
-    for (const auto& [a, pos] : checks) a->setChecked(ResultsDialogSettings().SeiMenuOn(pos));
+  connect(options, &QMenu::aboutToShow, this, [this, stripeGroup] {
     for (QAction* a : stripeGroup->actions()) a->setChecked(a->data().toInt() == list_.background);
   });
 }
@@ -359,7 +336,7 @@ void TfmSeiMenu::OpenCell(int row, int col) {
 void TfmSeiMenu::PreparePopup(QMenu* menu) {
   const int row = grid_->currentIndex().row();
   SeiMenuLine* line = list_.LineOfRow(row);
-  QAction* memo = SeiMenuItem(menu, "pmDiary", Q(u8"本日メモの表示・作成・編集"), [this, line] {
+  QAction* memo = AddNamedItem(menu, "pmDiary", Q(u8"本日メモの表示・作成・編集"), [this, line] {
     if (line != nullptr) OpenDiary(line->key.substr(2), this);
   });
   memo->setEnabled(line != nullptr);

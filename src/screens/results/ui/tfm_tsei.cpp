@@ -40,6 +40,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/weekdays.h"
@@ -100,12 +101,6 @@ class TseiMarkDelegate : public QStyledItemDelegate {
   }
 };
 
-QLabel* TseiLabel(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  return l;
-}
-
 }  // namespace
 
 TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
@@ -114,17 +109,17 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   auto* top = new QVBoxLayout(body);
   top->setContentsMargins(4, 4, 4, 4);
   auto* head = new QHBoxLayout;
-  date_ = TseiLabel(body, "lbDate");
-  meeting_ = TseiLabel(body, "lbKaisai");
-  postTime_ = TseiLabel(body, "lbTime");
-  raceNo_ = TseiLabel(body, "lbRaceNo");
-  title_ = TseiLabel(body, "lbTitle");
-  class_ = TseiLabel(body, "lbClass");
-  distance_ = TseiLabel(body, "lbDistance");
+  date_ = NamedLabel(body, "lbDate");
+  meeting_ = NamedLabel(body, "lbKaisai");
+  postTime_ = NamedLabel(body, "lbTime");
+  raceNo_ = NamedLabel(body, "lbRaceNo");
+  title_ = NamedLabel(body, "lbTitle");
+  class_ = NamedLabel(body, "lbClass");
+  distance_ = NamedLabel(body, "lbDistance");
   distance_->setAutoFillBackground(true);
-  count_ = TseiLabel(body, "lbTosu");
-  going_ = TseiLabel(body, "lbBaba");
-  weather_ = TseiLabel(body, "lbTenko");
+  count_ = NamedLabel(body, "lbTosu");
+  going_ = NamedLabel(body, "lbBaba");
+  weather_ = NamedLabel(body, "lbTenko");
   for (QLabel* l : {date_, meeting_, postTime_, raceNo_, title_, class_, distance_, count_, going_, weather_}) {
     head->addWidget(l);
   }
@@ -148,9 +143,9 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   lap_->setObjectName("pbLap");
   laps->addWidget(new QLabel(QStringLiteral("LAP"), body), 0, 0);
   laps->addWidget(lap_, 0, 1, 1, 3);
-  pass_ = TseiLabel(body, "lbTuka");
-  last_ = TseiLabel(body, "lbAgari");
-  average_ = TseiLabel(body, "lbAve");
+  pass_ = NamedLabel(body, "lbTuka");
+  last_ = NamedLabel(body, "lbAgari");
+  average_ = NamedLabel(body, "lbAve");
   laps->addWidget(new QLabel(Q(u8"通過"), body), 1, 0);
   laps->addWidget(pass_, 1, 1);
   laps->addWidget(new QLabel(Q(u8"上り"), body), 1, 2);
@@ -165,7 +160,7 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   QFont fixed = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
   for (int i = 0; i < 8; ++i) {
     pays->addWidget(new QLabel(Q(kPools[i]), body), 0, i);
-    auto* p = TseiLabel(body, "lbPay");
+    auto* p = NamedLabel(body, "lbPay");
     p->setObjectName(QStringLiteral("lbPay%1").arg(i));
     p->setFont(fixed);
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -176,8 +171,8 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
 
   auto* foot = new QHBoxLayout;
   scratchedTitle_ = new QLabel(Q(u8"取消・除外馬"), body);
-  scratched_ = TseiLabel(body, "lbTorikeshi");
-  source_ = TseiLabel(body, "lbSource");
+  scratched_ = NamedLabel(body, "lbTorikeshi");
+  source_ = NamedLabel(body, "lbSource");
   foot->addWidget(scratchedTitle_);
   foot->addWidget(scratched_);
   foot->addStretch();
@@ -197,7 +192,7 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   dev->setContentsMargins(0, 0, 0, 0);
   auto* stdButton = new QPushButton(Q(u8"基準ﾀｲﾑ"), developer_);
   stdButton->setObjectName("btnStdTime");
-  stdTime_ = TseiLabel(developer_, "lbStdTime");
+  stdTime_ = NamedLabel(developer_, "lbStdTime");
   auto* output = new QPushButton(Q(u8"出力"), developer_);
   output->setObjectName("btnOutput");
   auto* records = new QPushButton(QStringLiteral("JVData"), developer_);

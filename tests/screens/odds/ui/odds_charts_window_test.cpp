@@ -24,6 +24,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
 #include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/qt_color.h"
 #include "register_screens.h"
 #include "screens/odds/odds_chart_data.h"
 #include "screens/odds/odds_info_texts.h"

@@ -1,0 +1,59 @@
+#include "foundation/ui/named_widgets.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <utility>
+#include <vector>
+
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+
+QLabel* NamedLabel(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QLabel* SunkenPanelLabel(QWidget* parent, const char* name) {
+  QLabel* l = NamedLabel(parent, name);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setMargin(2);
+  return l;
+}
+
+QLabel* NoDataLabel(QWidget* parent, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName("plNoData");
+  l->setAlignment(Qt::AlignCenter);
+  l->setFocusPolicy(Qt::StrongFocus);
+  return l;
+}
+
+QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
+                      std::function<void()> act) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
+  return a;
+}
+
+void AddFlagOptionItems(QMenu* menu, std::span<const FlagOptionItem> items,
+                        std::function<bool(int pos)> isOn,
+                        std::function<void(int pos, bool on)> set) {
+  std::vector<std::pair<QAction*, int>> checks;
+  for (const FlagOptionItem& o : items) {
+    QAction* a = menu->addAction(Q(o.caption));
+    a->setObjectName(o.name);
+    a->setCheckable(true);
+    checks.emplace_back(a, o.pos);
+    QObject::connect(a, &QAction::triggered, menu, [set, pos = o.pos](bool on) { set(pos, on); });
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, menu,
+                   [checks = std::move(checks), isOn = std::move(isOn)] {
+                     for (const auto& [a, pos] : checks) a->setChecked(isOn(pos));
+                   });
+}
+
+}  // namespace zelq
