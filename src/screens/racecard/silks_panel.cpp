@@ -1,6 +1,7 @@
 #include "screens/racecard/silks_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/code_colors.h"
 #include "foundation/mark_colors.h"
@@ -79,6 +80,20 @@ std::string FukuNumberTextOf(int b, const std::function<FukuFrameOwner(int)>& fr
   return number;
 }
 
+void FukuFrameNumberLook(FukuCell& c, std::string text, uint8_t frame) {
+  CellStyle& st = c.paint.style;
+  c.paint.text = std::move(text);
+  st.back = WakuColor(frame);
+  st.text = WakuFontColor(frame);
+  st.draw = CellDraw::kCentre;
+}
+
+void FukuSilksLook(FukuCell& c, int32_t ownerCode) {
+  c.silks = ownerCode > 0;
+  c.ownerCode = ownerCode;
+  c.paint.style.draw = CellDraw::kNone;
+}
+
 void FukuJockeyLook(FukuCell& c, const KCRecord& kisi) {
   if (kisi.KCCode <= 0) return;
   CellStyle& st = c.paint.style;
@@ -112,15 +127,10 @@ FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool
   const O_UD& r = card.runners[static_cast<size_t>(index)];
   switch (row) {
     case 0:
-      c.paint.text = FukuNumberText(card, index);
-      st.back = WakuColor(r.OUWakuban);
-      st.text = WakuFontColor(r.OUWakuban);
-      st.draw = CellDraw::kCentre;
+      FukuFrameNumberLook(c, FukuNumberText(card, index), r.OUWakuban);
       break;
     case 1:
-      c.silks = r.OUOwnrCode > 0;
-      c.ownerCode = r.OUOwnrCode;
-      st.draw = CellDraw::kNone;
+      FukuSilksLook(c, r.OUOwnrCode);
       break;
     case 2:
       FukuJockeyLook(c, r.OUKisi);

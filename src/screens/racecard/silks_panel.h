@@ -10,6 +10,7 @@
 // ("BottomHeight"); [MAIN_WINDOW] WindowFlag 25 the check-horse name
 // background.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -65,9 +66,13 @@ struct FukuCell {
   int ownerCode = 0;
   int pointSize = 9;
 };
-// The jockey row (name in his area's colour on his check colour) and the
-// horse-name row (small maroon text, a lighter back on odd columns, yellow
-// for a checked horse) of a column, for the race card and the results window.
+// The rows the race card and the results window share: the horse number
+// centred on its frame's colours, the owner's silks (none without an owner
+// code), the jockey (name in his area's colour on his check colour) and the
+// horse name (small maroon text, a lighter back on odd columns, yellow for a
+// checked horse) of a column.
+void FukuFrameNumberLook(FukuCell& c, std::string text, uint8_t frame);
+void FukuSilksLook(FukuCell& c, int32_t ownerCode);
 void FukuJockeyLook(FukuCell& c, const KCRecord& kisi);
 void FukuHorseNameLook(FukuCell& c, const UmaIndexEntry& horse, int col);
 // `popularity`: "人気" is down, else "印".

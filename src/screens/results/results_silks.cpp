@@ -48,10 +48,7 @@ FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSi
   const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
   switch (row) {
     case 0:
-      c.paint.text = ResultSilksNumberText(sd, n);
-      st.back = WakuColor(r.Wakuban);
-      st.text = WakuFontColor(r.Wakuban);
-      st.draw = CellDraw::kCentre;
+      FukuFrameNumberLook(c, ResultSilksNumberText(sd, n), r.Wakuban);
       break;
     case 1:
       c.paint.text = ChakuText(r.Chakujun, r.IjoCode);
@@ -60,9 +57,7 @@ FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSi
                                                                                               : vga::kSilver;
       break;
     case 2:
-      c.silks = r.OwnerCode > 0;
-      c.ownerCode = r.OwnerCode;
-      st.draw = CellDraw::kNone;
+      FukuSilksLook(c, r.OwnerCode);
       break;
     case 3:
       FukuJockeyLook(c, r.Kisi);
