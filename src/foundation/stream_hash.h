@@ -16,6 +16,7 @@ namespace zelq {
 class StreamHash {
  public:
   void Add(std::string_view bytes) {
+    if (bytes.empty()) return;
     count_ += bytes.size();
     const char* p = bytes.data();
     size_t n = bytes.size();
