@@ -12,6 +12,7 @@
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/intake_state.h"
 #include "intake/jv_features.h"
@@ -24,13 +25,6 @@
 
 namespace zelq {
 namespace {
-
-QAction* AddGuideItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
 
 // Runs `act` on the loaded race only.
 std::function<void()> OnRace(TfmDsei& w, std::function<void(const S_SD&)> act) {
@@ -76,7 +70,7 @@ void AddResultsFileItems(TfmDsei& w, QMenu& file) {
        OnRace(w, [](const S_SD& sd) { UpdateResultTrainingVideos(sd); }));
   separator();
   file.addSeparator();
-  AddGuideItem(&file, "Exit1", Q(u8"この画面を閉じる(&X)\tF12"), [&w] { w.CloseWindow(); });
+  AddNamedItem(&file, "Exit1", Q(u8"この画面を閉じる(&X)\tF12"), [&w] { w.CloseWindow(); });
 }
 
 void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit) {
@@ -90,16 +84,16 @@ void AddResultsGuideEditItems(TfmDsei& w, QMenu& edit) {
   QObject::connect(bookmark, &QAction::triggered, &w, [&w](bool on) {
     if (!w.screen().loadFailed()) SetResultBookmark(w.screen().sd(), on);
   });
-  AddGuideItem(&edit, "mmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), OnRace(w, [&w](const S_SD& sd) {
+  AddNamedItem(&edit, "mmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), OnRace(w, [&w](const S_SD& sd) {
                  if (AddResultCourseToGroup(sd)) w.RepaintGrid();
                }));
 }
 
 void AddResultsVideoItems(TfmDsei& w, QMenu& search) {
   search.addSeparator();
-  QAction* race = AddGuideItem(&search, "mmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
+  QAction* race = AddNamedItem(&search, "mmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
                                OnRace(w, PlayRaceVideoOf));
-  QAction* paddock = AddGuideItem(&search, "mmLinkRacingViewerP", Q(u8"このレースのパドック映像をレーシングビュアーで表示する"),
+  QAction* paddock = AddNamedItem(&search, "mmLinkRacingViewerP", Q(u8"このレースのパドック映像をレーシングビュアーで表示する"),
                                   OnRace(w, PlayPaddockVideoOf));
   QObject::connect(&search, &QMenu::aboutToShow, race, [race, paddock] {
     race->setVisible(ResultsVideoLinksOn());
@@ -109,16 +103,16 @@ void AddResultsVideoItems(TfmDsei& w, QMenu& search) {
 
 void AddResultsViewItems(TfmDsei& w, QMenu& view) {
   view.addSeparator();
-  AddGuideItem(&view, "mmDispKolCom", Q(u8"KOLコメント・メモ一覧(&M)"), OnRace(w, [](const S_SD& sd) {
+  AddNamedItem(&view, "mmDispKolCom", Q(u8"KOLコメント・メモ一覧(&M)"), OnRace(w, [](const S_SD& sd) {
                  ShowDataDump(BuildCommentsText(sd), SJ(u8"KOLコメント・メモデータの一覧"));
                }));
-  AddGuideItem(&view, "N34", Q(u8"コーナー位置\tShift+F5"), OnRace(w, ShowCornerOrder));
+  AddNamedItem(&view, "N34", Q(u8"コーナー位置\tShift+F5"), OnRace(w, ShowCornerOrder));
   view.addSeparator();
-  AddGuideItem(&view, "mmDataKubun", Q(u8"データ区分"),
+  AddNamedItem(&view, "mmDataKubun", Q(u8"データ区分"),
                OnRace(w, [](const S_SD& sd) { Vlm().messenger().Show(DataKindText(sd)); }));
-  AddGuideItem(&view, "mmDispRawData", Q(u8"JRA-VANデータの表示"), [&w] { ShowResultRecords(w.screen()); });
-  AddGuideItem(&view, "mmDispUIData", Q(u8"UIデータの表示"), [&w] { ShowResultIndexEntries(w.screen()); });
-  AddGuideItem(&view, "mmDispCsvRaceData", Q(u8"CSVレースデータ"), [&w] { ShowResultCsvData(w.screen()); });
+  AddNamedItem(&view, "mmDispRawData", Q(u8"JRA-VANデータの表示"), [&w] { ShowResultRecords(w.screen()); });
+  AddNamedItem(&view, "mmDispUIData", Q(u8"UIデータの表示"), [&w] { ShowResultIndexEntries(w.screen()); });
+  AddNamedItem(&view, "mmDispCsvRaceData", Q(u8"CSVレースデータ"), [&w] { ShowResultCsvData(w.screen()); });
 }
 
 void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner) {
@@ -126,16 +120,16 @@ void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner) {
   if (videos && runner >= 1 && StrToIntZ("20" + w.screen().sd().Year2) > 2006) {
     const SU_SD& r = w.screen().sd().Runners[static_cast<size_t>(runner - 1)];
     const QString name = ToQString(StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest).replace('&', "&&");
-    AddGuideItem(&menu, "mmPlayChokyoVideo", name + Q(u8" の直前の調教映像を再生する"),
+    AddNamedItem(&menu, "mmPlayChokyoVideo", name + Q(u8" の直前の調教映像を再生する"),
                  [&w, runner] { PlayResultTrainingVideo(w.screen().sd(), runner); });
   }
   if (videos) {
-    AddGuideItem(&menu, "pmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
+    AddNamedItem(&menu, "pmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示する"),
                  OnRace(w, PlayRaceVideoOf));
   }
   if (w.tab() >= kResultFixedTabs) {
     const int k = w.tab() - 12;
-    AddGuideItem(&menu, "pmRenameStarTab", Q(u8"この★タブの名前を変更する"), [&w, k] {
+    AddNamedItem(&menu, "pmRenameStarTab", Q(u8"この★タブの名前を変更する"), [&w, k] {
       if (RenameStarTab(k)) w.ShowStarTabTitles();
     });
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/number_texts.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_layout_edits.h"
 #include "screens/results/results_settings.h"
@@ -18,13 +19,6 @@
 
 namespace zelq {
 namespace {
-
-QAction* AddLayoutItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
 
 // The stored layout of user tab k (1..8); empty stands for the default.
 std::string& UserLayoutOf(int k) { return ResultsSettings().DispFieldFlag[static_cast<size_t>(k - 1)]; }
@@ -65,14 +59,14 @@ void AddResultsLayoutPopupItems(TfmDsei& w, QMenu& menu, int item) {
   if (tab >= kResultFixedTabs) {
     // The user tab's own layout.
     const int k = tab - (kResultFixedTabs - 1);
-    AddLayoutItem(&menu, "pmSetThisItem", Q(u8"この画面の項目レイアウトを設定する"),
+    AddNamedItem(&menu, "pmSetThisItem", Q(u8"この画面の項目レイアウトを設定する"),
                   [&w] { EditResultsTabLayout(w); });
-    AddLayoutItem(&menu, "pmUnvisibleThis", Q(u8"この項目を非表示にする"), [&w, k, item] {
+    AddNamedItem(&menu, "pmUnvisibleThis", Q(u8"この項目を非表示にする"), [&w, k, item] {
       std::string& layout = UserLayoutOf(k);
       if (layout.empty()) layout = DefaultUserLayout(k);
       if (HideLayoutItem(layout, item)) w.RebuildColumns();
     });
-    AddLayoutItem(&menu, "pmResetItemOrder", Q(u8"この画面の項目表示順等を初期値に戻す"), [&w, k, tab] {
+    AddNamedItem(&menu, "pmResetItemOrder", Q(u8"この画面の項目表示順等を初期値に戻す"), [&w, k, tab] {
       UserLayoutOf(k) = ResetUserLayout(tab);
       w.RebuildColumns();
     });
@@ -82,10 +76,10 @@ void AddResultsLayoutPopupItems(TfmDsei& w, QMenu& menu, int item) {
   const ResultsState& st = ResultsSettings();
   for (int k = 1; k <= 8; ++k) {
     QString caption = ToQString(StarTabTitle(k, st.TabTitle[static_cast<size_t>(k - 1)]));
-    AddLayoutItem(copy, "pmCopyItemOrder", caption.replace('&', QStringLiteral("&&")),
+    AddNamedItem(copy, "pmCopyItemOrder", caption.replace('&', QStringLiteral("&&")),
                   [&w, k] { CopyResultsLayout(w, k); });
   }
-  AddLayoutItem(&menu, "pmSetFixedCol", Q(u8"左端固定項目数を一時的に変更する"),
+  AddNamedItem(&menu, "pmSetFixedCol", Q(u8"左端固定項目数を一時的に変更する"),
                 [&w] { ChangeResultsFixedColumns(w); })
       ->setEnabled(w.grid()->model()->columnCount() > 1);
 }
@@ -96,7 +90,7 @@ void AddResultsLayoutOptionItems(TfmDsei& w, QMenu& options) {
   users->setObjectName("mmSetUserDispItemS");
   for (int k = 1; k <= 8; ++k) {
     const std::string name = "mmSetUserDispItem" + std::to_string(k);
-    AddLayoutItem(users, name.c_str(), Q(u8"ユーザー★") + ToQString(ZenkakuDigits(k)),
+    AddNamedItem(users, name.c_str(), Q(u8"ユーザー★") + ToQString(ZenkakuDigits(k)),
                   [&w, k] { EditResultsUserLayout(w, k); });
   }
 }

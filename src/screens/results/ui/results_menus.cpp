@@ -11,6 +11,7 @@
 #include "app/ui/shared_menus.h"
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_links.h"
 #include "screens/results/results_settings.h"
@@ -32,21 +33,14 @@ QString DataCaption(const std::string& text, const char8_t* tail) {
   return ToQString(text).replace('&', QStringLiteral("&&")) + Q(tail);
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
-
 QAction* AddLink(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, ResultLink link) {
-  return AddItem(menu, name, Q(caption), [&w, link] {
+  return AddNamedItem(menu, name, Q(caption), [&w, link] {
     OpenResultLink(w.screen(), link, w.CursorRunner(), static_cast<QWidget*>(&w));
   });
 }
 
 QAction* AddSearch(QMenu* menu, TfmDsei& w, const char* name, const char8_t* caption, int kind) {
-  return AddItem(menu, name, Q(caption),
+  return AddNamedItem(menu, name, Q(caption),
                  [&w, kind] { OpenResultSearch(w.screen(), kind, static_cast<QWidget*>(&w)); });
 }
 
@@ -83,12 +77,12 @@ void PreparePastRaceMenu(TfmDsei& w, QMenu& menu) {
 void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddResultsFileItems(w, *AddResultsFileMenu(w, bar));
   QMenu* edit = bar.addMenu(Q(u8"編集(&E)"));
-  QAction* stime = AddItem(edit, "mmSTime", Q(u8"基準タイム\tF5"), [&w] { w.screen().FunctionKeyPressed(5); });
+  QAction* stime = AddNamedItem(edit, "mmSTime", Q(u8"基準タイム\tF5"), [&w] { w.screen().FunctionKeyPressed(5); });
   QObject::connect(edit, &QMenu::aboutToShow, stime, [&w, stime] {
     stime->setEnabled(!w.screen().loadFailed() && !w.screen().sd().IsJump());
   });
-  AddItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
-  AddItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
+  AddNamedItem(edit, "mmEditSCom", Q(u8"結果コメントの入力(&R)\tF2"), [&w] { w.CommentCommand(false); });
+  AddNamedItem(edit, "mmEditYCom", Q(u8"予想コメントの入力(&Y)"), [&w] { w.CommentCommand(true); });
   AddResultsUserEditItems(w, *edit);
   AddResultsGuideEditItems(w, *edit);
 
@@ -118,7 +112,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(search, w, "mmChild", u8"牝馬の産駒検索", ResultLink::kMaresOffspring);
   search->addSeparator();
   const auto history = [&w](QMenu* m, const char* name, const char8_t* caption, ResultHistoryList list) {
-    AddItem(m, name, Q(caption),
+    AddNamedItem(m, name, Q(caption),
             [&w, list] { OpenResultHistoryList(w.screen(), list, static_cast<QWidget*>(&w)); });
   };
   history(search, "mmDlogThis", u8"この成績をレース検索で一覧(&R)", ResultHistoryList::kThisRace);
@@ -140,7 +134,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   history(day, "mmDlogToday", u8"１着馬", ResultHistoryList::kDayWinners);
   history(day, "N70", u8"全馬", ResultHistoryList::kDayAll);
   search->addSeparator();
-  AddItem(search, "mmOpenKakoRaceMenu", Q(u8"過去レース検索メニューを開く\tShift+F9"),
+  AddNamedItem(search, "mmOpenKakoRaceMenu", Q(u8"過去レース検索メニューを開く\tShift+F9"),
           [&w] { w.ShowPastRaceMenu(); });
   std::vector<QAction*> graded = AddResultsGradeItems(w, *search, "mmGradeNo");
   AddSearch(search, w, "mmSrSameRace", u8"同条件レース検索(条件変更可)", 0);
@@ -165,7 +159,7 @@ void BuildResultsMenuBar(TfmDsei& w, QMenuBar& bar) {
   AddLink(view, w, "mmDispOdds", u8"オッズ画面(&O)\tF7", ResultLink::kOdds);
   AddLink(view, w, "mmPmem", u8"買い目画面(&P)\tF11", ResultLink::kBetMemo);
   view->addSeparator();
-  AddItem(view, "mmDispShokin", Q(u8"入着賞金"), [&w] {
+  AddNamedItem(view, "mmDispShokin", Q(u8"入着賞金"), [&w] {
     if (!w.screen().loadFailed()) NewPrizeDialog(&w)->ShowResultPrize(w.screen().sd());
   });
   AddLink(view, w, "mmDispCourseData", u8"コース図・解説", ResultLink::kCourseMap);
@@ -189,7 +183,7 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   if (grid->selectionModel()->selectedIndexes().size() > 1) {
     // A range: its copies and outputs only.
     const auto range = [&](const char* name, const char8_t* caption, int tag) {
-      AddItem(&menu, name, Q(caption), [&w, tag] { RunRangeOutput(w, tag); });
+      AddNamedItem(&menu, name, Q(caption), [&w, tag] { RunRangeOutput(w, tag); });
     };
     range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(HTML/レース名等付き)", 1360);
     range("pmRangeCopy", u8"選択範囲をクリップボードにコピー(HTML/表内データのみ)", 1361);
@@ -232,14 +226,14 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   }
   if (!text.empty()) {
     menu.addSeparator();
-    AddItem(&menu, "pmCopy", DataCaption(text, u8" をクリップボードにコピーする\tCtrl+C"),
+    AddNamedItem(&menu, "pmCopy", DataCaption(text, u8" をクリップボードにコピーする\tCtrl+C"),
             [text] { QApplication::clipboard()->setText(ToQString(text)); });
     if (runner > 0) {
       const int kind = FileKindOfItem(item);
-      AddItem(&menu, "pmMemoFile", DataCaption(text, u8" のメモファイルを開く"),
+      AddNamedItem(&menu, "pmMemoFile", DataCaption(text, u8" のメモファイルを開く"),
               [text, kind, owner] { ShowExternalFile(text, "", "", kind, owner, 1); });
       if (ShowExternalFile(text, "", "", kind, owner, 2)) {
-        AddItem(&menu, "pmExtFile", DataCaption(text, u8" の外部ファイルを開く"),
+        AddNamedItem(&menu, "pmExtFile", DataCaption(text, u8" の外部ファイルを開く"),
                 [text, kind, owner] { ShowExternalFile(text, "", "", kind, owner, 0); });
       }
     }
@@ -249,16 +243,16 @@ void PrepareResultsGridMenu(TfmDsei& w, QMenu& menu) {
   menu.addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS"));
   menu.addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE"));
   BuildUmaLinkMenu(&menu, text.empty() ? name : text);
-  AddItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {
+  AddNamedItem(&menu, "pmSelectAll", Q(u8"全て選択\tCtrl+A"), [grid] {
     // Every cell below the titles.
     QAbstractItemModel* m = grid->model();
     if (m->rowCount() < 2 || m->columnCount() < 1) return;
     grid->selectionModel()->select(QItemSelection(m->index(1, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
                                    QItemSelectionModel::ClearAndSelect);
   });
-  AddItem(&menu, "pmPrevRace", Q(u8"↑前のレース"), [&w] { w.StepRace(-1); });
-  AddItem(&menu, "pmNextRace", Q(u8"↓次のレース"), [&w] { w.StepRace(1); });
-  AddItem(&menu, "pmClose", Q(u8"閉じる"), [&w] { w.CloseWindow(); });
+  AddNamedItem(&menu, "pmPrevRace", Q(u8"↑前のレース"), [&w] { w.StepRace(-1); });
+  AddNamedItem(&menu, "pmNextRace", Q(u8"↓次のレース"), [&w] { w.StepRace(1); });
+  AddNamedItem(&menu, "pmClose", Q(u8"閉じる"), [&w] { w.CloseWindow(); });
 }
 
 void PrepareResultsOutLinkMenu(TfmDsei& w, QMenu& menu) {

@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/blank_text.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_bulk_comments.h"
@@ -22,13 +23,6 @@
 
 namespace zelq {
 namespace {
-
-QAction* AddUserItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> act) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
-  return a;
-}
 
 // A caption made of data: "&" doubled so it shows as itself.
 QString UserDataCaption(const std::string& text, const char8_t* tail) {
@@ -60,7 +54,7 @@ void AddMarkItems(TfmDsei& w, QMenu& edit) {
       if (!ResultMarkSetInUse(set)) continue;
       FillPaletteItems(sub, set, 100, [&w, set](int i) { SetAllResultMarks(w.screen(), set * 100 + i); });
       sub->addSeparator();
-      AddUserItem(sub, "mmSetAllUMarkEnter", Q(u8"[入力]"),
+      AddNamedItem(sub, "mmSetAllUMarkEnter", Q(u8"[入力]"),
                   [&w, set] { SetAllResultMarks(w.screen(), -(set * 100) - 1); });
     }
   });
@@ -68,11 +62,11 @@ void AddMarkItems(TfmDsei& w, QMenu& edit) {
   clear->setObjectName("mmClearAllUMarkS");
   std::vector<QAction*> sets;
   for (int set = 1; set <= 8; ++set) {
-    sets.push_back(AddUserItem(clear, "mmClearAllUMark", QString(),
+    sets.push_back(AddNamedItem(clear, "mmClearAllUMark", QString(),
                                [&w, set] { ClearAllResultMarks(w.screen(), set); }));
   }
   clear->addSeparator();
-  AddUserItem(clear, "mmClearAllUMark0", Q(u8"全て"), [&w] { ClearAllResultMarks(w.screen(), 0); });
+  AddNamedItem(clear, "mmClearAllUMark0", Q(u8"全て"), [&w] { ClearAllResultMarks(w.screen(), 0); });
   QObject::connect(clear, &QMenu::aboutToShow, clear, [sets] {
     for (int set = 1; set <= 8; ++set) {
       sets[static_cast<size_t>(set - 1)]->setText(ToQString(SetAllMarkCaption(set)));
@@ -83,7 +77,7 @@ void AddMarkItems(TfmDsei& w, QMenu& edit) {
   emit clear->aboutToShow();
   for (int k = 1; k <= 3; ++k) {
     static const char* const kNames[] = {"N113", "N213", "N310"};
-    AddUserItem(&edit, kNames[k - 1], Q(u8"レース印&%1 を設定する").arg(k),
+    AddNamedItem(&edit, kNames[k - 1], Q(u8"レース印&%1 を設定する").arg(k),
                 [&w, k] { ChooseResultRaceMark(w.screen(), k); });
   }
 }
@@ -92,10 +86,10 @@ void AddMarkItems(TfmDsei& w, QMenu& edit) {
 
 void AddResultsUserEditItems(TfmDsei& w, QMenu& edit) {
   edit.addSeparator();
-  AddUserItem(&edit, "mmFukaTime", Q(u8"付加タイム\tF6"), [&w] { EnterResultAddedTime(w.screen(), w.CursorRunner()); });
-  AddUserItem(&edit, "mmClearAllFukaTime", Q(u8"設定されている付加タイムを全てクリアする"),
+  AddNamedItem(&edit, "mmFukaTime", Q(u8"付加タイム\tF6"), [&w] { EnterResultAddedTime(w.screen(), w.CursorRunner()); });
+  AddNamedItem(&edit, "mmClearAllFukaTime", Q(u8"設定されている付加タイムを全てクリアする"),
               [&w] { ClearAllResultAddedTimes(w.screen()); });
-  AddUserItem(&edit, "mmSetFukaTimeAll", Q(u8"入線した全馬に同一の付加タイムを設定する"),
+  AddNamedItem(&edit, "mmSetFukaTimeAll", Q(u8"入線した全馬に同一の付加タイムを設定する"),
               [&w] { SetAllResultAddedTimes(w.screen()); });
   edit.addSeparator();
   AddMarkItems(w, edit);
@@ -104,10 +98,10 @@ void AddResultsUserEditItems(TfmDsei& w, QMenu& edit) {
   comments->setObjectName("mmSetAllCommS");
   static const char* const kNames[] = {"N115", "mmSetAllComm", "KOL1", "KOL2"};
   for (const int kind : {kBulkForecast, kBulkResult, kBulkKolStakeholder, kBulkKolMemo}) {
-    AddUserItem(comments, kNames[kind], ToQString(BulkCommentKindName(kind)),
+    AddNamedItem(comments, kNames[kind], ToQString(BulkCommentKindName(kind)),
                 [&w, kind] { SetAllResultComments(w.screen(), kind); });
   }
-  AddUserItem(&edit, "N14", Q(u8"レースコメントの入力(&R)\tShift+F2"), [&w] { w.EditRaceComment(); });
+  AddNamedItem(&edit, "N14", Q(u8"レースコメントの入力(&R)\tShift+F2"), [&w] { w.EditRaceComment(); });
 }
 
 void PopupResultsMarkMenu(TfmDsei& w, int set, int runner, const QPoint& at) {
@@ -127,7 +121,7 @@ void AddResultsCheckItems(TfmDsei& w, QMenu& menu, int runner, int item) {
   const std::string name = StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest;
   const std::string horseKey = r.Horse.UXCode.str();
   menu.addSeparator();
-  AddUserItem(&menu, "mmFukaTime2", Q(u8"付加タイムの入力"), [&w, runner] { EnterResultAddedTime(w.screen(), runner); });
+  AddNamedItem(&menu, "mmFukaTime2", Q(u8"付加タイムの入力"), [&w, runner] { EnterResultAddedTime(w.screen(), runner); });
   // The check horse: registered (a type chosen), its type changed, removed.
   const bool listed = CheckHorses().FindCheckHorse(horseKey) >= 0;
   QMenu* types = MakeCheckHorseTypeMenu(&menu, [&w, horseKey](int type) {
@@ -138,7 +132,7 @@ void AddResultsCheckItems(TfmDsei& w, QMenu& menu, int runner, int item) {
   types->menuAction()->setObjectName("pmSetCheckUma");
   menu.addMenu(types);
   if (listed) {
-    AddUserItem(&menu, "pmDelCheckUma", UserDataCaption(name, u8" をチェック馬から削除する"), [&w, horseKey] {
+    AddNamedItem(&menu, "pmDelCheckUma", UserDataCaption(name, u8" をチェック馬から削除する"), [&w, horseKey] {
       CheckHorses().DeleteCheckHorse(horseKey);
       w.RepaintGrid();
     });
@@ -170,14 +164,14 @@ void AddResultsCheckItems(TfmDsei& w, QMenu& menu, int runner, int item) {
     const bool inList = list == 1 ? FindCheckKetto(checkName) >= 0
                                   : list == 2 ? FindCheckOwner(checkName) >= 0 : FindCheckBreeder(checkName) >= 0;
     if (inList) {
-      AddUserItem(&menu, "pmDelCheckName", UserDataCaption(checkName, kWhat[list][1]), [list, checkName] {
+      AddNamedItem(&menu, "pmDelCheckName", UserDataCaption(checkName, kWhat[list][1]), [list, checkName] {
         if (list == 1) DeleteCheckKetto(checkName);
         if (list == 2) DeleteCheckOwner(checkName);
         if (list == 3) DeleteCheckBreeder(checkName);
       });
-      AddUserItem(&menu, "pmTypeCheckName", UserDataCaption(checkName, kWhat[list][2]), choose);
+      AddNamedItem(&menu, "pmTypeCheckName", UserDataCaption(checkName, kWhat[list][2]), choose);
     } else {
-      AddUserItem(&menu, "pmAddCheckName", UserDataCaption(checkName, kWhat[list][0]), choose);
+      AddNamedItem(&menu, "pmAddCheckName", UserDataCaption(checkName, kWhat[list][0]), choose);
     }
   }
   // The jockey's or trainer's check flag on their columns.
