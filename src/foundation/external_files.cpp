@@ -148,6 +148,12 @@ void OpenDiary(std::string_view date6, void* owner) {
                    std::string("00") + d.substr(0, 2) + "0000");
 }
 
+std::string DiaryFile(std::string_view date6) {
+  if (!IsDate6(date6)) return {};
+  const std::string d(TrimView(date6));
+  return DiaryFolder(d) + "DI" + d + ".TXT";
+}
+
 bool DiaryExists(std::string_view date6) {
   if (!IsDate6(date6)) return false;
   const std::string d(TrimView(date6));

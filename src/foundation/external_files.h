@@ -60,6 +60,9 @@ bool ShowExternalFile(std::string_view name1, std::string_view name2, std::strin
 // is not made, and the file is then reported as not created); then shows it
 // in mode 3.
 void OpenDiary(std::string_view date6, void* owner);
+// The diary file of a "yymmdd" date ("DI" + date + ".TXT" in the diary
+// folder); empty for an invalid date.
+std::string DiaryFile(std::string_view date6);
 // False for an invalid date; otherwise whether the diary file exists.
 bool DiaryExists(std::string_view date6);
 // The racecourse memo of a racecourse code, in mode 3.

@@ -3,7 +3,6 @@
 #include "foundation/data_paths.h"
 #include "foundation/file_info.h"
 #include "foundation/str_format.h"
-#include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
@@ -96,7 +95,9 @@ std::string DdenRaceDay::MeetingInfoTime() const {
 
 bool DdenRaceDay::FetchMeetingInfo() {
   TDden* m = menu();
-  return m != nullptr && RunDdenCommand(*m, kDdenMeetingInfo, u8"開催情報取得");
+  if (m == nullptr) return false;
+  m->spbJvKaisaiClick();
+  return true;
 }
 
 }  // namespace zelq

@@ -5,10 +5,22 @@
 // actions are the menu's (TDden, race_day_check_horses.cpp).
 
 #include <string>
+#include <string_view>
 
 #include "foundation/color.h"
 
 namespace zelq {
+
+struct KCRecord;
+
+// The jockey (kind 0) or trainer (kind 1) of a runner line's code when the
+// master table holds it; nullptr otherwise.
+const KCRecord* DayRunnerPerson(std::string_view code, int kind);
+
+// Offsets (from 0) of a card runner line that the day's runner pages read.
+inline constexpr int kDayRunnerSexCode = 78;
+inline constexpr int kDayRunnerTrainerCode = 85;
+inline constexpr size_t kDayRunnerNameBytes = 36;
 
 inline constexpr int kCheckHorseColumns = 13;
 

@@ -47,8 +47,11 @@ constexpr int kCheckDayTrainerCode = 85;
 constexpr int kCheckDayJockeyCode = 112;
 constexpr size_t kCheckDayNameBytes = 36;
 
-// The jockey (kind 0) or trainer (kind 1) of a code when the master holds it.
-const KCRecord* CheckDayPerson(std::string_view code, int kind) {
+const KCRecord* CheckDayPerson(std::string_view code, int kind) { return DayRunnerPerson(code, kind); }
+
+}  // namespace
+
+const KCRecord* DayRunnerPerson(std::string_view code, int kind) {
   const int n = StrToIntZ(code);
   if (n <= 0) return nullptr;
   const auto& table = kind == 0 ? Vlm().KisiTable : Vlm().ChokTable;
@@ -57,8 +60,6 @@ const KCRecord* CheckDayPerson(std::string_view code, int kind) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 const CheckHorseColumn& CheckHorseColumnInfo(int column) {
   static const CheckHorseColumn kColumns[kCheckHorseColumns] = {
@@ -259,11 +260,8 @@ void TDden::CheckHorseCellClicked(int row, int column) {
 }
 
 void TDden::DoCursorHorseAction(int action, int value) {
-  // The training-video list's rows come with that list; until then only the
-  // check-horse page gives a runner.
-  const int at = CheckHorseRowIndex(CheckCursorRow);
-  if (at < 0) return;
-  const int entry = Day.CheckHorseRows[static_cast<size_t>(at)];
+  const int entry = CursorRunner();
+  if (entry < 0) return;
   const std::string key = EntryHorseKey(entry);
   const std::string line = EntryRunnerLine(entry);
   if (key.empty()) return;

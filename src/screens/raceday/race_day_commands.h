@@ -17,15 +17,12 @@ inline constexpr std::string_view kDdenVlaCsv = "mmTextOutVlaCsv";      // "出�
 inline constexpr std::string_view kDdenDummyIndex = "mmTextOutDummy";   // dummy external index files
 
 // The commands of the function keys and buttons whose parts come later.
-inline constexpr std::string_view kDdenMeetingInfo = "spbJvKaisai";    // F5, "開催情報"
 inline constexpr std::string_view kDdenDaySummary = "mmDaySummary";    // F7 "本日集計"
 inline constexpr std::string_view kDdenBulkOutput = "mmBulkOutput";    // F8 "一括出力"
 inline constexpr std::string_view kDdenOtherOutput = "mmOtherOutput";  // F9 "他出力"
-inline constexpr std::string_view kDdenDayMemo = "mmDayMemo";          // Shift+F2 "本日メモ"
 inline constexpr std::string_view kDdenJvBulk = "mmJvBulk";            // Shift+F5 "JV一括取"
 inline constexpr std::string_view kDdenDayBalance = "mmDayBalance";    // Shift+F7 "本日収支"
 inline constexpr std::string_view kDdenWin5 = "mmWin5";                // Shift+F11 "WIN5"
-inline constexpr std::string_view kDdenWin5Fetch = "spbGetWin5";      // "WIN5データ取得・更新"
 
 using DdenCommand = std::function<void(TDden&)>;
 // Installs (or, with an empty command, removes) the command of a name.

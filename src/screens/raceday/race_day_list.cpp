@@ -132,28 +132,6 @@ ListCellStyle TDden::ListStyle() const {
   return s;
 }
 
-void TDden::LoadEventLines() {
-  Events = DayEventLines{};
-  if (Day.DayDate.size() != 8) return;
-  const std::string path = EventFilePath(std::string_view(Day.DayDate).substr(2));
-  std::string text;
-  if (path.empty() || !LoadTextFile(path, &text)) return;
-  // The event list leads each record with 8 characters of its own.
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) Events.lines.push_back(std::string(8, ' ') + line);
-    start = end + 1;
-  }
-  const DateTime written = FileDateByName(path);
-  if (written.year > 0) {
-    Events.fetchedAt = StrFormat("%2.2d%2.2d%2.2d%2.2d", written.month, written.day, written.hour, written.minute);
-  }
-}
-
 // The filter panel and the sort of the list's rows.
 
 bool TDden::RaceHasComment(int index) const {

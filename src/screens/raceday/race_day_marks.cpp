@@ -11,6 +11,13 @@
 #include "foundation/text_trim.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/comment_stores.h"
+#include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
+#include "foundation/str_format.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_lines.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -85,6 +92,45 @@ void TDden::mmDelAllRaceCommClick() {
   for (const RaceTable& row : Day.RaceRows) DeleteRaceComment(row.RaceKey, false);
   v.ChangedCommentKey.clear();
   BroadcastFormMessage(kRefreshComments);
+}
+
+int TDden::mmEntAllTDUMarkkClick() {
+  SharedState& s = Shared();
+  if (Day.RaceCount == 0 ||
+      s.messenger().Ask(SJ(u8"特別登録の馬印を一括して読み込みますか？\r\n\r\n(既に馬印が設定されている場合は上書きされます)"),
+                        Buttons::kYesNo, Answer::kNo) != Answer::kYes) {
+    return 0;
+  }
+  static const std::string man = SJ(u8"万");
+  int count = 0;
+  const int divisor = s.BeginProgress(Day.RaceCount);
+  for (int i = 0; i < Day.RaceCount; ++i) {
+    s.SetProgressPosition((i + 1) / divisor);
+    const RaceTable& race = Day.RaceRows[static_cast<size_t>(i)];
+    // Races above the newcomers' class, the classes of prize limits left out.
+    const std::string cls = ClassText(race.ClassCode, race.CourseFlags);
+    const bool prizeClass = cls.find(man) != std::string::npos && !cls.empty() && cls[0] >= '1' && cls[0] <= '9';
+    if (race.ClassCode < 16 || prizeClass) continue;
+    const bool drawn = race.DataKind == '2' || race.DataKind == '6' || race.DataKind == '7';
+    for (int n = 1; n <= race.EntryCount; ++n) {
+      const std::string line = Day.GetRunnerLine(i, n);
+      const std::string key(FieldView(line, card_runner::kHorseKey, 8));
+      const int horseNo = StrToIntZ(FieldView(line, card_runner::kHorseNumber, 2));
+      if (key.size() != 8) continue;
+      for (int set = 1; set <= 8; ++set) {
+        const std::string mark = GetTkUmaMark(race.RaceKey, key, set);
+        if (TrimBlanks(mark).empty()) continue;
+        const bool stored = drawn && horseNo >= 1
+                                ? SetUmaMark(race.RaceKey + StrFormat("%2.2d", horseNo), mark, false, set)
+                                : SetVdumUmaMark(race.RaceKey, key, mark, set);
+        count += stored ? 1 : 0;
+      }
+    }
+  }
+  s.EndProgress();
+  s.messenger().Show(count > 0 ? std::to_string(count) + SJ(u8" 個の馬印を設定しました")
+                               : SJ(u8"特別登録では、本日のレースの馬印はありませんでした"));
+  return count;
 }
 
 }  // namespace zelq

@@ -90,6 +90,7 @@ TDden::TDden(DdenView& view) : view_(view) {
 TDden::~TDden() {
   TVLM& v = Vlm();
   v.receivers().Remove(this);
+  WriteDiary();
   DenmaMenuSettings& s = v.DenmaMenu;
   ForOwnFlags(*this, [&](int n, bool& on) { s.WindowFlag.SetOn(n, on); });
   s.SortType = SortKinds[0];
@@ -154,6 +155,8 @@ bool TDden::LoadRaceDay(std::string_view date6, bool quietFailure) {
   sw.normalOnly = NormalOnly;
   sw.useUnfixed = UseMikakutei;
   // A day that does not load leaves the shown one as it was.
+  // The memo of the shown day is kept before another day is read.
+  WriteDiary();
   RaceDay loaded;
   bool ok = false;
   if (quietFailure) {
@@ -178,9 +181,16 @@ void TDden::AfterLoad() {
   LoadRaceMarks();
   RvCheckDate.clear();
   LoadWin5Progress();
-  LoadEventLines();
   InitRaceSelection(Selection);
   Filter.TakePlaces(Day);
+  // The post-time and course changes of the notices reach the rows before
+  // the list is filtered and drawn.
+  loadingDay_ = true;
+  LoadEventList();
+  loadingDay_ = false;
+  UpdateWeatherPanels();
+  LoadDiary();
+  BuildVideoList();
   ApplyListFilter();
   if (OwnNode != 0) Vlm().RenameHistoryNode(OwnNode, WindowCaption());
   view_.DayLoaded();

@@ -7,7 +7,11 @@
 // and the function keys. Its Qt window implements DdenView and shows what
 // this class holds.
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +21,8 @@
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
 #include "screens/raceday/day_check_horses.h"
+#include "screens/raceday/day_events.h"
+#include "screens/raceday/day_videos.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_day_win5.h"
 #include "screens/raceday/race_list_filter.h"
@@ -28,6 +34,7 @@
 namespace zelq {
 
 struct FoReadRequest;
+class WaitSession;
 
 class RaceDayCard;
 
@@ -45,7 +52,25 @@ class DdenView : public HistoryWindow {
   // The rows, marks or states changed: the grids and the list are repainted
   // and the status bar rewritten (a window that only reloads does that).
   virtual void RefreshGrids() { DayLoaded(); }
+  // The event list, the weather panels, the memo or the video list changed.
+  virtual void EventsChanged() {}
+  virtual void DiaryChanged() {}
+  virtual void VideosChanged() {}
+  // The page control pcDenma (pages kDdenPage*).
+  virtual void ShowPage(int /*page*/) {}
+  virtual int CurrentPage() const { return -1; }
+  // Runs a long job with the wait window (its stop closes it at once) over
+  // the main window, which is disabled meanwhile; without a window the job
+  // runs with a wait that never stops.
+  virtual void RunWaited(const std::function<void(WaitSession&)>& job);
 };
+
+// The pages of pcDenma.
+inline constexpr int kDdenPageCheckHorses = 0;
+inline constexpr int kDdenPageVideos = 1;
+inline constexpr int kDdenPageMemo = 2;
+inline constexpr int kDdenPageWin5 = 3;
+inline constexpr int kDdenPageEvents = 4;
 
 // One item of the race-list menu: a header (new column for every racecourse
 // after the first), a separator or a race (its index as the tag).
@@ -365,10 +390,79 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // What the cells of the list items `listItems` read for a race.
   ListRaceFacts FactsOfRace(int index, const std::vector<int>& listItems) const;
   ListCellStyle ListStyle() const;
-  // The day's weather-and-going announcements from its change-notice file
-  // (the time the file was written as the time they were fetched).
-  void LoadEventLines();
+  // The day's change notices (race_day_events.cpp): Events holds the lines
+  // with their sort prefixes in announcement order and the time the file was
+  // written (standing for the time they were fetched); EventItems the event
+  // list; WeatherPanels the panel of each meeting column (shown when set).
+  // LoadEventList also applies the post-time and course changes to the rows.
   DayEventLines Events;
+  std::vector<DayEventItem> EventItems;
+  std::string UpdateDateText;  // "<date and time> 最終更新", empty without a file
+  std::array<std::optional<WeatherLook>, kMaxDayMeetings> WeatherPanels;
+  void LoadEventList();
+  void UpdateWeatherPanels();
+  // Appends "hh:mm " + text to the event list.
+  void AddEventLine(std::string_view text);
+  // A double click on item `item`: the horse data or the card of its link.
+  void lbxEventDblClick(int item);
+  // "開催情報をクリップボードにコピーする".
+  void mmCopyKaisaiClick();
+  // "特別登録の馬印を一括して取り込む"; the number of marks stored.
+  int mmEntAllTDUMarkkClick();
+
+  // Real-time data of the day (race_day_download.cpp). Days from today to
+  // the shown day: 0 today, 1 tomorrow, negative for a past day.
+  int DayDistance() const;
+  // "JV一括取得▼": tag 1 results, 2 body weights, 8 mining (by date); 10-16,
+  // 20, 21, 30 and 40 odds, time series and vote counts of chosen races.
+  void mmDownloadJvRdClick(int tag);
+  // "開催情報" (F5): the meeting information, then WIN5, body weights and
+  // mining as near the day is. A request while one runs is ignored.
+  void spbJvKaisaiClick();
+  // "WIN5データ取得・更新".
+  void spbUpdateWin5DataClick();
+  bool KaisaiBusy = false;   // the meeting information is being fetched
+  bool Downloading = false;  // a fetch runs: the grids start no JV-Link look-ups
+
+  // The day memo "本日メモ" (race_day_diary.cpp): the text as its file holds
+  // it (CR LF), the path and write time of the file it was loaded from.
+  std::string DiaryText;
+  bool DiaryModified = false;
+  std::string DiaryPath;
+  std::int64_t DiaryTime = 0;
+  bool DiaryLoading = false;
+  void LoadDiary();
+  // Saves a changed memo to the file it was loaded from (a blank memo
+  // deletes the file); an unchanged one is reloaded when its file changed.
+  void SaveDiary();
+  void ReloadDiaryIfChanged();
+  // The memo was typed into.
+  void SetDiaryText(std::string text);
+
+  // The training videos of the day's runners (race_day_videos.cpp).
+  std::vector<DayVideoLine> VideoLines;
+  // The weeks searched (1-4, [DENMA_MENU] WindowFlag character 9).
+  int VideoWeeks() const;
+  void BuildVideoList();
+  // The same column again only reverses the order.
+  void SortVideoList(int column);
+  void ResortVideoList();
+  // The line of grid row `row` (1..count) in the shown order; -1 otherwise.
+  int VideoListRowIndex(int row) const;
+  // Row 0 the headers, rows 1.. the lines.
+  CheckHorseCellLook VideoCell(int row, int column) const;
+  // A double click or Enter on a cell (the row becomes the cursor row):
+  // the card, the horse, the trainer or the video.
+  void VideoCellClicked(int row, int column);
+  int VideoCursorRow = 0;
+  // "%1d 週内" and "計 %1d 件".
+  std::string VideoRangeText() const;
+  std::string VideoCountText() const;
+  void spbGetCMVListClick();
+  void spbCVScanRangeClick();
+  // "再生": the video of a grid row.
+  void spbPlayCVClick(int row);
+  static const std::vector<std::string>& VideoHeaders();
   bool ParallelView() const { return DispOldType; }
   // The parallel view (race_day_parallel.cpp, parallel_items.h): its
   // columns, the race of grid `grid` at row `row` (row 1 = the column's first
@@ -429,6 +523,15 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   bool OpenNearMeeting(int step);
   void ImportFocusFile(int format, std::string_view title, bool ignoreDate);
   void ImportFocusClipboard(int format);
+  void SortVideoLinesBy(int column);
+  std::string VideoSortKey(const DayVideoLine& line, int column) const;
+  // The runner of the cursor row: of the video list while one of its cells
+  // acts, else of the check horses; -1 when none.
+  int CursorRunner() const;
+  bool videoCursor_ = false;
+  // Writes a changed memo to its file; false when that failed.
+  bool WriteDiary();
+  bool loadingDay_ = false;
 
   DdenView& view_;
   int current_ = -1;

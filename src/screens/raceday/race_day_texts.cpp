@@ -100,10 +100,9 @@ void TDden::RunLaterFunctionKey(int code) {
     const char8_t* screen;
   };
   static constexpr Key kKeys[] = {
-      {5, kDdenMeetingInfo, u8"開催情報取得"},
       {7, kDdenDaySummary, u8"本日集計"},      {8, kDdenBulkOutput, u8"出馬表一括出力"},
-      {9, kDdenOtherOutput, u8"買い目・オッズ出力"}, {22, kDdenDayMemo, u8"本日メモ"},
-      {25, kDdenJvBulk, u8"JV一括取得"},       {27, kDdenDayBalance, u8"本日収支"}};
+      {9, kDdenOtherOutput, u8"買い目・オッズ出力"}, {25, kDdenJvBulk, u8"JV一括取得"},
+      {27, kDdenDayBalance, u8"本日収支"}};
   for (const Key& k : kKeys) {
     if (k.code == code) RunDdenCommand(*this, k.name, k.screen);
   }
@@ -115,6 +114,8 @@ void TDden::RunFunctionKey(int code) {
     case 2: pmInputRMarkClick(1); break;
     case 3: OpenCardAnalysis(2, 0); break;     // jockeys
     case 4: mmScan1UmaClick(); break;
+    case 5: spbJvKaisaiClick(); break;
+    case 22: view_.ShowPage(kDdenPageMemo); break;  // "本日メモ入力"
     case 26: mmDispHanroClick(); break;
     case 31: spbVWin5Click(); break;
     case 23: OpenCardAnalysis(2, 1); break;    // trainers

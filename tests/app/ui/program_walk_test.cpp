@@ -50,6 +50,7 @@
 #include "app/ui/main_window.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
+#include "foundation/clipboard.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
@@ -341,8 +342,12 @@ class ProgramWalkTest : public test::SessionFixture {
         const bool notReold = day.NotReold;
         const std::string shownDay = day.Day.DayDate;
         // Shift+F9 and Shift+F10 may show the meeting before or after.
-        PressFunctionKey(grid, n, shift,
-                         [&] { return day.NotReold != notReold || day.Day.DayDate != shownDay; });
+        const int page = menu->pages()->currentIndex();
+        // F5 shows the meeting information's page, Shift+F2 the memo's.
+        PressFunctionKey(grid, n, shift, [&] {
+          return day.NotReold != notReold || day.Day.DayDate != shownDay ||
+                 menu->pages()->currentIndex() != page;
+        });
         ASSERT_EQ(Windows<DdenWindow>().size(), 1u) << "F" << n << " closed the menu";
         // The day summary (F7, Shift+F7) takes the keys while it is open: it
         // is closed again, which gives them back to the menu.
@@ -361,14 +366,20 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
     // The list's rows, order, items and pages are what its filter, sort,
-    // place-order and item commands change.
+    // place-order and item commands change; the meeting information and the
+    // memo show their pages, the copy fills the clipboard.
+    menu->pages()->setCurrentIndex(0);
+    grid->setFocus();
     ExpectEveryItemActs(menu, {}, [&] {
+      std::string copied;
+      Clipboard().GetText(&copied);
       std::string rows;
       for (const int r : day.ListRows()) rows += std::to_string(r) + ",";
       return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount) +
              std::to_string(day.DispOldType) + "/" + rows + "/" + std::to_string(day.SortKinds[2]) +
              std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) + day.ListHidden +
-             day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs();
+             day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs() + "/" +
+             std::to_string(menu->pages()->currentIndex()) + copied;
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
     // The walk flipped every item of the item menus: the default ones again.
@@ -394,10 +405,11 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(closer_.titles.back(), Q(u8"レース印の選択"));
     menu->SetParallelView(true);
     closer_.Stop();
-    // "開催情報" says what it can do.
-    const size_t before = messenger_.texts().size();
+    // "開催情報" fetches the meeting information and shows its page.
+    menu->pages()->setCurrentIndex(0);
     menu->findChild<QToolButton*>(QStringLiteral("spbJvKaisai"))->click();
-    EXPECT_EQ(messenger_.texts().size(), before + 1);
+    test::Settle(session_->window());
+    EXPECT_EQ(menu->pages()->currentIndex(), kDdenPageEvents);
 
     // A card of the first race, opened from the menu's grid.
     emit menu->grid(0)->doubleClicked(menu->grid(0)->model()->index(1, 0));

@@ -1,16 +1,12 @@
 #include "screens/raceday/ui/check_horse_day_view.h"
 
-#include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStackedLayout>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
@@ -21,75 +17,17 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/runner_cell_grid.h"
 #include "userdata/ui/check_horse_panel.h"
 
 namespace zelq {
-// Row 0 the headers, rows 1.. the entries in display order.
-class CheckHorseDayModel : public QAbstractTableModel {
- public:
-  explicit CheckHorseDayModel(TDden& core) : core_(core) {}
-  void Reload() {
-    beginResetModel();
-    endResetModel();
-  }
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(core_.Day.CheckHorseRows.size()) + 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kCheckHorseColumns;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return ToQString(core_.CheckHorseCell(index.row(), index.column()).text);
-  }
-  CheckHorseCellLook Look(const QModelIndex& index) const {
-    return core_.CheckHorseCell(index.row(), index.column());
-  }
-
- private:
-  TDden& core_;
-};
-
-namespace {
-
-class CheckHorseDayPainter : public QStyledItemDelegate {
- public:
-  CheckHorseDayPainter(const CheckHorseDayModel& model, QObject* parent)
-      : QStyledItemDelegate(parent), model_(model) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const CheckHorseCellLook look = model_.Look(index);
-    const QRect r = option.rect;
-    p->save();
-    p->fillRect(r, ToQColor(look.brush));
-    QFont font = option.font;
-    if (look.smaller) font.setPointSizeF(std::max(font.pointSizeF() - 1, 1.0));
-    p->setFont(font);
-    if (look.typeBadge) {
-      p->setPen(Qt::NoPen);
-      p->setBrush(ToQColor(look.badge));
-      p->drawRoundedRect(r.adjusted(2, 2, 0, 0), 4, 4);
-      p->setPen(ToQColor(look.textColor));
-      p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
-    } else {
-      p->setPen(ToQColor(look.textColor));
-      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
-    }
-    if ((option.state & QStyle::State_HasFocus) != 0 && index.row() > 0) {
-      p->setPen(QColor(0x80, 0x00, 0x00));
-      p->setBrush(Qt::NoBrush);
-      p->drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    p->restore();
-  }
-
- private:
-  const CheckHorseDayModel& model_;
-};
-
-}  // namespace
 
 CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
-    : QWidget(parent), core_(core), model_(new CheckHorseDayModel(core)) {
+    : QWidget(parent),
+      core_(core),
+      model_(new RunnerCellModel([&core] { return static_cast<int>(core.Day.CheckHorseRows.size()) + 1; },
+                                 kCheckHorseColumns,
+                                 [&core](int row, int column) { return core.CheckHorseCell(row, column); })) {
   setObjectName(QStringLiteral("plCUList"));
   model_->setParent(this);
   grid_ = new QTableView(this);
@@ -99,7 +37,7 @@ CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setItemDelegate(new CheckHorseDayPainter(*model_, grid_));
+  grid_->setItemDelegate(new RunnerCellPainter(*model_, grid_));
   empty_ = new QLabel(ToQString(SJ(u8"チェック馬は出走していません")), this);
   empty_->setObjectName(QStringLiteral("lbNoCheckUma"));
   empty_->setAlignment(Qt::AlignCenter);

@@ -16,7 +16,7 @@ class QTableView;
 namespace zelq {
 
 class TDden;
-class CheckHorseDayModel;
+class RunnerCellModel;
 
 class CheckHorseDayView : public QWidget {
   Q_OBJECT
@@ -39,7 +39,7 @@ class CheckHorseDayView : public QWidget {
   void Act(int action, int value = 0);
 
   TDden& core_;
-  CheckHorseDayModel* model_;
+  RunnerCellModel* model_;
   QTableView* grid_;
   QLabel* empty_;
   QStackedLayout* stack_;

@@ -27,11 +27,14 @@
 #include "app/open_screens.h"
 #include "app/race_day_openers.h"
 #include "app/shell_geometry.h"
+#include "app/ui/wait_window.h"
 #include "foundation/screen_scale.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/bulk_output_menus.h"
 #include "screens/raceday/ui/check_horse_day_view.h"
+#include "screens/raceday/ui/day_video_view.h"
+#include "screens/raceday/ui/meeting_info_view.h"
 #include "screens/raceday/ui/parallel_view.h"
 #include "screens/raceday/ui/race_day_command_menus.h"
 #include "screens/raceday/ui/race_filter_panel.h"
@@ -97,6 +100,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
                      static_cast<QWidget*>(jvKaisai_), static_cast<QWidget*>(dayLabel_)}) {
     tools->addWidget(w);
   }
+  jvKaisai_->setToolTip(Q(u8"Data Labから開催情報データを取得します(最新の馬体重も取得されます)"));
+  jvBulk_ = MakeButton(this, "spbGetJvRtds", u8"JV一括取得▼");
+  jvMenu_ = MakeJvDownloadMenu(this, *core_);
+  connect(jvBulk_, &QToolButton::clicked, this, [this] { PopupJvDownload(); });
+  tools->addWidget(jvBulk_);
   vwin5_ = MakeButton(this, "spbVWin5", u8"仮WIN5");
   connect(vwin5_, &QToolButton::clicked, this, [this] { core_->spbVWin5Click(); });
   tools->addWidget(vwin5_);
@@ -108,7 +116,9 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   connect(prevMeeting, &QToolButton::clicked, this, [this] { core_->mmOpenBackKaisaiClick(); });
   connect(nextMeeting, &QToolButton::clicked, this, [this] { core_->mmOpenNextKaisaiClick(); });
   connect(aden, &QToolButton::clicked, this, [this] { core_->OpenCardAnalysis(0, 0); });
-  connect(jvKaisai_, &QToolButton::clicked, this, [this] { core_->RunFunctionKey(5); });
+  connect(jvKaisai_, &QToolButton::clicked, this, [this] { core_->spbJvKaisaiClick(); });
+  baba_ = new WeatherPanelsView(*core_, this);
+  layout->addWidget(baba_);
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
 
   parallel_ = new ParallelView(*core_, this);
@@ -128,9 +138,6 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   itemMenus_ = new RaceItemMenus(this, *core_, [this] { RefreshGrids(); });
   connect(selItems_, &QToolButton::clicked, this, [this] { PopupItemMenu(); });
 
-  notices_ = new QListWidget(this);
-  notices_->setObjectName(QStringLiteral("lbxEvent"));
-  notices_->setMaximumHeight(90);
   pcDenma_ = BuildPages();
   pageSlot_ = new QVBoxLayout;
   layout->addLayout(pageSlot_);
@@ -196,11 +203,9 @@ void DdenWindow::PlacePages() {
                                            : side_->pageSlot();
   bottom_->setVisible(!core_->DispOldType && core_->Extend);
   if (target == pagesAt_) return;
-  for (QWidget* w : {static_cast<QWidget*>(notices_), static_cast<QWidget*>(pcDenma_)}) {
-    if (pagesAt_ != nullptr) pagesAt_->removeWidget(w);
-    target->addWidget(w);
-    w->show();
-  }
+  if (pagesAt_ != nullptr) pagesAt_->removeWidget(pcDenma_);
+  target->addWidget(pcDenma_);
+  pcDenma_->show();
   pagesAt_ = target;
 }
 
@@ -212,17 +217,19 @@ QTabWidget* DdenWindow::BuildPages() {
   pages->setMaximumHeight(160);
   checks_ = new CheckHorseDayView(*core_, pages);
   pages->addTab(checks_, Q(u8"チェック馬"));
-  auto* videos = new QTableWidget(0, 9, pages);
-  videos->setObjectName(QStringLiteral("dgCMVL"));
-  pages->addTab(videos, Q(u8"調教映像"));
+  videos_ = new DayVideoView(*core_, pages);
+  pages->addTab(videos_, Q(u8"調教映像"));
   memDden_ = new QPlainTextEdit(pages);
   memDden_->setObjectName(QStringLiteral("memDden"));
-  // The day memo is kept once its file is read and written; until then it
-  // takes no typing that would be lost.
-  memDden_->setReadOnly(true);
-  memDden_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Typing goes to the core at once; the memo is saved when it loses the
+  // focus, before another day loads and when the window closes.
+  connect(memDden_, &QPlainTextEdit::textChanged, this, [this] {
+    core_->SetDiaryText(FromQString(memDden_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+  });
   pages->addTab(memDden_, Q(u8"本日メモ"));
   pages->addTab(MakeWin5Page(pages, *core_, &memWin5_), Q(u8"WIN5経過"));
+  events_ = new EventPage(*core_, pages);
+  pages->addTab(events_, Q(u8"開催情報"));
   const int page = core_->PageNo;
   pages->setCurrentIndex(page >= 0 && page < pages->count() ? page : 0);
   connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -253,10 +260,11 @@ void DdenWindow::ArrangeWindow() {
   // The grids and the meeting-information list: the grid font, rows of 2u + 2.
   TVLM& v = Vlm();
   const int u = v.GridFontSize(0);
-  QFont gridFont = notices_->font();
+  QListWidget* notices = noticeList();
+  QFont gridFont = notices->font();
   gridFont.setPointSize(v.GridFontSize(1));
-  notices_->setFont(gridFont);
-  for (int i = 0; i < notices_->count(); ++i) notices_->item(i)->setSizeHint(QSize(0, 2 * u + 2));
+  notices->setFont(gridFont);
+  for (int i = 0; i < notices->count(); ++i) notices->item(i)->setSizeHint(QSize(0, 2 * u + 2));
   for (QTableWidget* g : findChildren<QTableWidget*>()) {
     g->setFont(gridFont);
     g->verticalHeader()->setMinimumSectionSize(1);
@@ -287,6 +295,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   next->setObjectName(QStringLiteral("mmOpenNextKaisai"));
   connect(next, &QAction::triggered, this, [this] { core_->mmOpenNextKaisaiClick(); });
   AddDayMarkDeletionItems(file, *core_);
+  AddMeetingInfoItems(file, *core_, [this] { PopupJvDownload(); });
   QAction* exit = file->addAction(Q(u8"出馬表レース選択メニューを閉じる(&X)"));
   exit->setObjectName(QStringLiteral("DenMExit"));
   connect(exit, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -426,7 +435,6 @@ void DdenWindow::PopupBetOddsOutput() {
 }
 
 void DdenWindow::DayLoaded() {
-  const RaceDay& day = core_->Day;
   ArrangeWindow();
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
@@ -436,17 +444,15 @@ void DdenWindow::DayLoaded() {
   ShowWin5State(*core_, vwin5_, memWin5_);
   side_->ShowDay();
   SetParallelView(core_->DispOldType);
-  notices_->clear();
-  for (const std::string& line : SplitTextLines(day.NoticeText)) notices_->addItem(ToQString(line));
   for (auto [action, on] : {std::pair{normalOnly_, core_->NormalOnly},
                             std::pair{useUnfixed_, core_->UseMikakutei},
                             std::pair{notReold_, core_->NotReold}}) {
     const QSignalBlocker block(action);
     action->setChecked(on);
   }
-  for (int i = 0; i < notices_->count(); ++i) {
-    notices_->item(i)->setSizeHint(QSize(0, 2 * Vlm().GridFontSize(0) + 2));
-  }
+  EventsChanged();
+  DiaryChanged();
+  VideosChanged();
   UpdateStatusBar();
   if (sub_ != nullptr && !sub_->isVisible()) {
     // The saved place (0: the defaults), the saved width or the whole area's,
@@ -463,6 +469,39 @@ void DdenWindow::DayLoaded() {
     sub_->show();
   }
   ApplyWidthMode();
+}
+
+QListWidget* DdenWindow::noticeList() const { return events_->list(); }
+
+void DdenWindow::EventsChanged() {
+  events_->Reload();
+  baba_->Reload();
+}
+
+void DdenWindow::DiaryChanged() {
+  QString text = ToQString(core_->DiaryText);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (memDden_->toPlainText() == text) return;
+  const QSignalBlocker block(memDden_);
+  memDden_->setPlainText(text);
+}
+
+void DdenWindow::VideosChanged() { videos_->Reload(); }
+
+void DdenWindow::ShowPage(int page) {
+  if (page < 0 || page >= pcDenma_->count()) return;
+  pcDenma_->setCurrentIndex(page);
+  if (page == kDdenPageMemo) memDden_->setFocus();
+}
+
+int DdenWindow::CurrentPage() const { return pcDenma_->currentIndex(); }
+
+void DdenWindow::RunWaited(const std::function<void(WaitSession&)>& job) {
+  RunWithWait(this, true, [&](WaitSession& wait) { job(wait); });
+}
+
+void DdenWindow::PopupJvDownload() {
+  if (isVisible()) jvMenu_->popup(jvBulk_->mapToGlobal(QPoint(0, jvBulk_->height())));
 }
 
 void DdenWindow::PopupItemMenu() {
@@ -561,6 +600,7 @@ void DdenWindow::Activated() {
     if (at.left != sub_->x()) sub_->move(at.left, sub_->y());
   }
   if (core_->OwnNode != 0) v.SelectHistoryNode(core_->OwnNode);
+  core_->ReloadDiaryIfChanged();
   v.SetFunctionKeys(this, [this](void*, int code) { core_->RunFunctionKey(code); }, 24,
                     TDden::FunctionKeyLabels());
   if (core_->pendingColumn() > 0) {
@@ -629,6 +669,11 @@ bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
     sortMenu_->popup(lbSort_->mapToGlobal(QPoint(0, lbSort_->height())));
     return true;
   }
+  if (watched == memDden_) {
+    // Entering the memo reads an outside edit; leaving it saves the memo.
+    if (event->type() == QEvent::FocusIn) core_->ReloadDiaryIfChanged();
+    if (event->type() == QEvent::FocusOut) core_->SaveDiary();
+  }
   if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
   // A horse name dropped on a parallel grid: where the horse runs.
   if (qobject_cast<ParallelGrid*>(watched->parent()) != nullptr && HandleHorseNameDrop(event, *core_)) {
@@ -638,6 +683,7 @@ bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DdenWindow::closeEvent(QCloseEvent* event) {
+  core_->SaveDiary();
   // The sub-window passes its close on to this widget while it is whole.
   if (sub_ != nullptr && sub_->isVisible() && !sub_->isMinimized() && !sub_->isMaximized()) {
     DenmaMenuSettings& saved = Vlm().DenmaMenu;
@@ -651,6 +697,9 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterRaceDayScreens() {
+  SetDdenCommand(kDdenJvBulk, [](TDden& menu) {
+    if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupJvDownload();
+  });
   RegisterBulkOutputs();
   SetDdenCommand(kDdenOtherOutput, [](TDden& menu) {
     if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupBetOddsOutput();

@@ -25,6 +25,9 @@ class QVBoxLayout;
 
 namespace zelq {
 class CheckHorseDayView;
+class DayVideoView;
+class EventPage;
+class WeatherPanelsView;
 class RaceFilterPanel;
 class RaceItemMenus;
 class RaceSidePanel;
@@ -54,6 +57,13 @@ class DdenWindow : public QWidget, public DdenView {
   void BringToFront() override;
   void* OwnerHandle() override { return this; }
   int CursorRace() const override { return RaceAtCursor(); }
+  void EventsChanged() override;
+  void DiaryChanged() override;
+  void VideosChanged() override;
+  // The memo page also takes the focus into the memo ("本日メモ入力").
+  void ShowPage(int page) override;
+  int CurrentPage() const override;
+  void RunWaited(const std::function<void(WaitSession&)>& job) override;
 
   // The window became the active one: history node, function keys, pending
   // selection, status bar.
@@ -89,7 +99,14 @@ class DdenWindow : public QWidget, public DdenView {
   // "並列表示形式(旧表示形式)にする" (also "表示切換"): the parallel grids or the list.
   void SetParallelView(bool on);
   QLabel* statusLabel() const { return status_; }
-  QListWidget* noticeList() const { return notices_; }
+  // The event list of the page "開催情報" (the day's notes first).
+  QListWidget* noticeList() const;
+  EventPage* eventPage() const { return events_; }
+  WeatherPanelsView* weatherPanels() const { return baba_; }
+  DayVideoView* videoPage() const { return videos_; }
+  // "JV一括取得▼" (Shift+F5): its pop-up under the button.
+  void PopupJvDownload();
+  QMenu* jvDownloadMenu() const { return jvMenu_; }
   QAction* normalOnlyAction() const { return normalOnly_; }
   QAction* largeAction() const { return large_; }
   QTabWidget* pages() const { return pcDenma_; }
@@ -140,7 +157,11 @@ class DdenWindow : public QWidget, public DdenView {
   RaceItemMenus* itemMenus_ = nullptr;
   QToolButton* selItems_ = nullptr;
   QAction* dispOldType_ = nullptr;
-  QListWidget* notices_ = nullptr;
+  EventPage* events_ = nullptr;
+  WeatherPanelsView* baba_ = nullptr;
+  DayVideoView* videos_ = nullptr;
+  QMenu* jvMenu_ = nullptr;
+  QToolButton* jvBulk_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* lbSort_ = nullptr;
   QToolButton* jvKaisai_ = nullptr;

@@ -178,7 +178,7 @@ QWidget* MakeWin5Page(QWidget* parent, TDden& core, QPlainTextEdit** memo) {
   fetch->setText(Q(u8"WIN5データ取得・更新"));
   TDden* d = &core;
   QObject::connect(fetch, &QToolButton::clicked, page,
-                   [d] { RunDdenCommand(*d, kDdenWin5Fetch, u8"WIN5データ取得"); });
+                   [d] { d->spbUpdateWin5DataClick(); });
   *memo = new QPlainTextEdit(page);
   (*memo)->setObjectName(QStringLiteral("memWin5"));
   (*memo)->setReadOnly(true);

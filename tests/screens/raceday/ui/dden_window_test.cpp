@@ -167,16 +167,18 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   ASSERT_EQ(Menus(s).size(), 1u);
   DdenWindow* w = Menus(s)[0];
   QTabWidget* pages = w->pages();
-  ASSERT_EQ(pages->count(), 4);
+  ASSERT_EQ(pages->count(), 5);
   EXPECT_EQ(pages->currentIndex(), 3);
   auto press = [](QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent down(QEvent::KeyPress, key, mods, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     QApplication::sendEvent(target, &down);
   };
+  press(w->grid(0), Qt::Key_Space);
+  EXPECT_EQ(pages->currentIndex(), 4);
   press(w->grid(0), Qt::Key_Space);  // after the last the first
   EXPECT_EQ(pages->currentIndex(), 0);
   press(w->grid(0), Qt::Key_Space, Qt::ShiftModifier);  // before the first the last
-  EXPECT_EQ(pages->currentIndex(), 3);
+  EXPECT_EQ(pages->currentIndex(), 4);
   pages->setCurrentIndex(2);
   w->memo()->setFocus();
   ASSERT_TRUE(w->memo()->hasFocus());
@@ -184,7 +186,7 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   press(w->memo(), Qt::Key_Escape);  // consumed in the memo: the window stays
   QApplication::processEvents();
   EXPECT_EQ(pages->currentIndex(), 2);
-  EXPECT_TRUE(w->memo()->toPlainText().isEmpty());  // not kept yet: takes no typing
+  EXPECT_EQ(w->memo()->toPlainText(), QStringLiteral(" "));  // typed into the memo
   EXPECT_EQ(Menus(s).size(), 1u);
   EXPECT_EQ(w->core().PageNo, 2);
 

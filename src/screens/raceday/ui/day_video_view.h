@@ -1,0 +1,51 @@
+#pragma once
+// The race-day menu's page "調教映像": the range and count of the list, the
+// buttons that fetch the list, change the range, list every fetched video
+// and play one, over the grid dgCMVL of the day's runners' training videos
+// drawn from the core's cells. A click on the header row sorts (the same
+// column again reverses), a double click or Enter acts on the cell. With no
+// video listed the grid gives way to "該当データがありません".
+
+#include <QWidget>
+
+class QLabel;
+class QStackedLayout;
+class QTableView;
+class QToolButton;
+
+namespace zelq {
+
+class TDden;
+class RunnerCellModel;
+
+class DayVideoView : public QWidget {
+  Q_OBJECT
+
+ public:
+  DayVideoView(TDden& core, QWidget* parent = nullptr);
+
+  // Labels, rows and cells again (after a load, a fetch or a sort).
+  void Reload();
+
+  QTableView* grid() const { return grid_; }
+  QLabel* rangeLabel() const { return range_; }
+  QLabel* countLabel() const { return count_; }
+  QLabel* emptyLabel() const { return empty_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QToolButton* AddButton(const char* name, const char8_t* caption, const char8_t* hint);
+
+  TDden& core_;
+  RunnerCellModel* model_;
+  QTableView* grid_;
+  QLabel* range_;
+  QLabel* count_;
+  QLabel* empty_;
+  QStackedLayout* stack_;
+  QWidget* bar_;
+};
+
+}  // namespace zelq

@@ -1,0 +1,45 @@
+#pragma once
+// The grids of the race-day menu's runner pages (the check horses, the
+// training videos): a model over the core's cells (row 0 the headers, rows
+// 1.. the runners) and the painter that draws a cell as the core's look says
+// (background, text colour, the check type's rounded badge, the focused cell
+// framed in maroon).
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "screens/raceday/day_check_horses.h"
+
+namespace zelq {
+
+class RunnerCellModel : public QAbstractTableModel {
+ public:
+  RunnerCellModel(std::function<int()> rows, int columns, std::function<CheckHorseCellLook(int, int)> cell,
+                  QObject* parent = nullptr)
+      : QAbstractTableModel(parent), rows_(std::move(rows)), columns_(columns), cell_(std::move(cell)) {}
+  void Reload() {
+    beginResetModel();
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  CheckHorseCellLook Look(const QModelIndex& index) const { return cell_(index.row(), index.column()); }
+
+ private:
+  std::function<int()> rows_;
+  int columns_;
+  std::function<CheckHorseCellLook(int, int)> cell_;
+};
+
+class RunnerCellPainter : public QStyledItemDelegate {
+ public:
+  RunnerCellPainter(const RunnerCellModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  const RunnerCellModel& model_;
+};
+
+}  // namespace zelq
