@@ -51,6 +51,7 @@
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/clipboard.h"
+#include "intake/realtime_fetch.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
@@ -488,6 +489,16 @@ class ProgramWalkTest : public test::SessionFixture {
     // The PDF card is written and handed to the desktop's viewer; the names
     // go to the clipboard.
     test::FakeLauncher viewer;
+    // The meeting information asks the data service, which may have nothing
+    // new: the requests are counted.
+    int fetches = 0;
+    const auto runner = session_->vlm().RealtimeWindowRunner;
+    session_->vlm().RealtimeWindowRunner = [&fetches, runner](int kind, std::string_view key) {
+      ++fetches;
+      if (runner) return runner(kind, key);
+      RealtimeFetch fetch(Intake(), Intake().jvLink());
+      return fetch.Run(kind, key);
+    };
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
                          QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
@@ -499,8 +510,9 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(tabs->currentIndex()) + "/" +
              std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
              std::to_string(card->bottomArea()->isVisible()) + "/" + shown.layout.toolButtons + "/" +
-             Shared().DenmaMain.WindowFlag.At(2);
+             Shared().DenmaMain.WindowFlag.At(2) + "/" + std::to_string(fetches);
     });
+    session_->vlm().RealtimeWindowRunner = runner;
     ASSERT_EQ(Windows<TMden>().size(), 1u);
     closer_.Stop();
 
