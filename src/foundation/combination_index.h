@@ -13,6 +13,10 @@
 namespace zelq {
 
 inline constexpr int kMaxOddsHorses = 18;
+// A runner count cut to the horses the odds tables number (0 to 18).
+constexpr int OddsTableHorses(int runners) {
+  return runners < 0 ? 0 : (runners > kMaxOddsHorses ? kMaxOddsHorses : runners);
+}
 inline constexpr int kWakuPairCount = 36;
 inline constexpr int kUmarenPairCount = 153;
 inline constexpr int kUmatanPairCount = 306;

@@ -44,7 +44,7 @@ std::string BoxSortedTriple(int a, int b, int c) {
 
 // The made combinations of one view and make type, unsorted.
 void GenerateBoxBets(const OddsScreen& s, int view, int type, std::vector<std::string>& out) {
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   const auto A = [&](int h) { return BoxMarkOf(s, 0, h); };
   const auto B = [&](int h) { return BoxMarkOf(s, 1, h); };
   const auto C = [&](int h) { return BoxMarkOf(s, 2, h); };
@@ -195,7 +195,7 @@ BoxBuildResult MakeBoxBets(OddsScreen& s, const BoxBuildOptions& opt) {
   std::vector<std::string>& bets = s.MadeBets;
   bets.clear();
   const int view = s.CurrentView;
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   const bool useC = view == 25 || view == 26;
   for (int h = 1; h <= n; ++h) {
     if (BoxMarkOf(s, 0, h) || BoxMarkOf(s, 1, h) || (useC && BoxMarkOf(s, 2, h))) ++r.selected;
@@ -277,7 +277,7 @@ void ClearBoxMarks(OddsScreen& s, int bits) {
 }
 
 void MarkBoxAB(OddsScreen& s) {
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   for (int h = 1; h <= n; ++h) {
     const std::string mark = BoxHorseMark(s, h);
     const bool excluded = BoxHorseExcluded(s, h);
@@ -291,7 +291,7 @@ void MarkBoxAB(OddsScreen& s) {
 
 void MarkBoxFromHorseMarks(OddsScreen& s, int which) {
   if (which < 0 || which > 2) return;
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   for (int h = 1; h <= n; ++h) {
     const std::string mark = BoxHorseMark(s, h);
     const std::string_view t = TrimView(mark);
@@ -302,7 +302,7 @@ void MarkBoxFromHorseMarks(OddsScreen& s, int which) {
 
 void MarkBoxAll(OddsScreen& s, int which) {
   if (which < 0 || which > 2) return;
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   for (int h = 1; h <= n; ++h) {
     s.BoxMarks[static_cast<size_t>(which)][static_cast<size_t>(h)] =
         TrimView(BoxHorseMark(s, h)) != SJ(u8"消") && !BoxHorseExcluded(s, h) ? 1 : 0;
@@ -310,14 +310,14 @@ void MarkBoxAll(OddsScreen& s, int which) {
 }
 
 bool ToggleBoxMark(OddsScreen& s, int horse, int which) {
-  if (which < 0 || which > 2 || horse < 1 || horse > std::min(s.runners(), 18) || BoxHorseExcluded(s, horse)) return false;
+  if (which < 0 || which > 2 || horse < 1 || horse > s.shownRunners() || BoxHorseExcluded(s, horse)) return false;
   uint8_t& m = s.BoxMarks[static_cast<size_t>(which)][static_cast<size_t>(horse)];
   m = m != 0 ? 0 : 1;
   return true;
 }
 
 void MarkBoxRows(OddsScreen& s, int tag, int row) {
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   const bool lower = tag % 1000 / 100 == 1;
   const bool clear = tag / 1000 == 1;
   const int mark = tag % 100;
@@ -336,7 +336,7 @@ void MarkBoxRows(OddsScreen& s, int tag, int row) {
 void SwapBoxMarks(OddsScreen& s, int tag) {
   const int x = tag / 10 - 1, y = tag % 10 - 1;
   if (x < 0 || x > 2 || y < 0 || y > 2 || x == y) return;
-  for (int h = 1; h <= std::min(s.runners(), 18); ++h) {
+  for (int h = 1; h <= s.shownRunners(); ++h) {
     std::swap(s.BoxMarks[static_cast<size_t>(x)][static_cast<size_t>(h)], s.BoxMarks[static_cast<size_t>(y)][static_cast<size_t>(h)]);
   }
 }
@@ -344,7 +344,7 @@ void SwapBoxMarks(OddsScreen& s, int tag) {
 void CopyBoxMarks(OddsScreen& s, int tag) {
   const int x = tag / 10 - 1, y = tag % 10 - 1;
   if (x < 0 || x > 2 || y < 0 || y > 2 || x == y) return;
-  for (int h = 1; h <= std::min(s.runners(), 18); ++h) {
+  for (int h = 1; h <= s.shownRunners(); ++h) {
     s.BoxMarks[static_cast<size_t>(y)][static_cast<size_t>(h)] = s.BoxMarks[static_cast<size_t>(x)][static_cast<size_t>(h)];
   }
 }

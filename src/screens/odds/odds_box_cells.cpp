@@ -73,7 +73,7 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
   cell.back = kBoxGridColor;
   const TOddsData* o = s.Odds;
   const int h = BoxRowHorse(s, row);
-  if (o == nullptr || h < 1 || h > std::min(s.runners(), 18)) return cell;
+  if (o == nullptr || h < 1 || h > s.shownRunners()) return cell;
   static const TOddsUma kNoHorse{};
   const TOddsUma& u = h <= static_cast<int>(s.UmaList.size()) ? s.UmaList[static_cast<size_t>(h - 1)] : kNoHorse;
   const size_t x = static_cast<size_t>(h);

@@ -38,7 +38,7 @@ std::string WheelOdds(double s) { return s > 0 ? StrFormat("%4.2f", 1.0 / s) : s
 
 std::string OddsScreen::SelUmaLabel() const {
   const int h = SelectedHorse;
-  if (Odds == nullptr || h < 1 || h > std::min(runners(), kMaxOddsHorses)) return {};
+  if (Odds == nullptr || h < 1 || h > shownRunners()) return {};
   const size_t x = static_cast<size_t>(h);
   if (Odds->Excluded[x] != 0) return SJ(u8"は 取消し です");
   return SelUmaPhrase(CurrentView) +
@@ -73,7 +73,7 @@ OddsScreen::SelUmaTotals OddsScreen::ShowSelUmaTotals() const {
 }
 
 bool OddsScreen::ChooseUMark(int set, int horse, int tag) {
-  if (set < 1 || set > 8 || horse < 1 || horse > std::min(runners(), kMaxOddsHorses) || RaceKey.size() < 8) {
+  if (set < 1 || set > 8 || horse < 1 || horse > shownRunners() || RaceKey.size() < 8) {
     return false;
   }
   const std::string mark = UmaMarkText(set, tag);

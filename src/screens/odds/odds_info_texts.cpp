@@ -13,8 +13,6 @@
 namespace zelq {
 namespace {
 
-int InfoRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 std::string InfoSourceOfGroup(const TOddsData& odds, int group) {
   return OddsSourceName(odds.Sources[static_cast<size_t>(group)]) + " [" +
          OddsTimingName(odds.Timings[static_cast<size_t>(group)]) + "]";
@@ -59,7 +57,7 @@ std::string BasicDataDumpText(std::string_view raceKey, const TOddsData& odds) {
   }
   t += SJ(u8"複勝対象数　　　") + StrFormat("%d", odds.FukuPlaces) + "\r\n\r\n";
   double win = 0, place = 0;
-  for (int h = 1; h <= InfoRunners(odds); ++h) {
+  for (int h = 1; h <= OddsTableHorses(odds.RunnerCount); ++h) {
     if (odds.TanOdds[static_cast<size_t>(h)] > 0) win += CalcWinProbability(odds, h) * 100;
     if (odds.FukuOddsHigh[static_cast<size_t>(h)] > 0) place += CalcPlaceProbability(odds, h) * 100;
   }
@@ -80,7 +78,7 @@ std::string TanSumText(const TOddsData& odds, const OddsShareSums& sums, const s
                        int markSet) {
   std::array<TanSumTotals, 3> totals{};  // all, not "消", marked and not "消"
   const double rw = odds.ReturnRates[kBetTan], rx = odds.ReturnRates[kBetUmatan];
-  for (int h = 1; h <= InfoRunners(odds); ++h) {
+  for (int h = 1; h <= OddsTableHorses(odds.RunnerCount); ++h) {
     const double w = odds.TanOdds[static_cast<size_t>(h)];
     if (w <= 0) continue;
     const double u = sums.UmatanFirst[static_cast<size_t>(h)];
@@ -114,7 +112,7 @@ std::string TanOptValueText(const TOddsData& odds, const OddsShareSums& sums) {
   int count = 0;
   double ts = 0, tt = 0, tu = 0, tsum = 0, best = 0;
   std::string letters;
-  for (int h = 1; h <= InfoRunners(odds); ++h) {
+  for (int h = 1; h <= OddsTableHorses(odds.RunnerCount); ++h) {
     const double w = odds.TanOdds[static_cast<size_t>(h)];
     const double u = sums.UmatanFirst[static_cast<size_t>(h)];
     const double t = sums.SanrentanFirst[static_cast<size_t>(h)];

@@ -51,7 +51,7 @@ void OddsScreen::BuildNinkiOrder() {
 
 void OddsScreen::BuildUmarenPartners() {
   if (Odds == nullptr) return UmarenPartners.fill(0);
-  const int n = std::clamp(Odds->RunnerCount, 0, kMaxOddsHorses);
+  const int n = shownRunners();
   if (IsUmarenSold(RaceKey, Odds->RunnerCount)) {
     FillPartnerOrder(NinkiOrder[1], n, UmarenPartners, 999999.9, [](const TOddsData& o, int f, int i) {
       return o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(f, i))];
@@ -66,7 +66,7 @@ void OddsScreen::BuildUmarenPartners() {
 
 void OddsScreen::BuildUmatanPartners() {
   if (Odds == nullptr) return UmatanPartners.fill(0);
-  const int n = std::clamp(Odds->RunnerCount, 0, kMaxOddsHorses);
+  const int n = shownRunners();
   FillPartnerOrder(NinkiOrder[1], n, UmatanPartners, 0, [](const TOddsData& o, int f, int i) {
     return o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(f, i))];
   }, *Odds);

@@ -10,7 +10,7 @@
 namespace zelq {
 
 int EstimatePlacePayout(const TOddsData& odds, std::string_view raceKey, int h, int j, int k, bool developer) {
-  const int n = std::clamp(odds.RunnerCount, 0, kMaxOddsHorses);
+  const int n = OddsTableHorses(odds.RunnerCount);
   for (const int x : {h, j, k}) {
     if (x < 1 || x > n || odds.Excluded[static_cast<size_t>(x)] != 0) return 0;
   }

@@ -13,8 +13,6 @@
 namespace zelq {
 namespace {
 
-int RankRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 // 1 + the count of priced values below `own`; 0 when `own` is 0.
 template <class Values>
 int RankAmong(const Values& values, int32_t own) {
@@ -58,7 +56,7 @@ void PartnerOrder(const TOddsData& odds, OddsOrder& order, int32_t (*pairOdds)(c
 }  // namespace
 
 int HorseAtWinRank(const TOddsData& odds, int rank) {
-  for (int h = 1; h <= RankRunners(odds); ++h) {
+  for (int h = 1; h <= OddsTableHorses(odds.RunnerCount); ++h) {
     if (odds.TanNinki[static_cast<size_t>(h)] == rank) return h;
   }
   return 0;
@@ -80,7 +78,7 @@ double TrioOddsFromTrifecta(const TOddsData& odds, int a, int b, int c) {
 double TrifectaPairAxisOdds(const TOddsData& odds, int first, int second) {
   if ((odds.OddsFlags & kOddsSanrentan) == 0 || first == 0 || second == 0 || first == second) return 0;
   double sum = 0;
-  for (int k = 1; k <= RankRunners(odds); ++k) {
+  for (int k = 1; k <= OddsTableHorses(odds.RunnerCount); ++k) {
     if (k == first || k == second) continue;
     const int slot = SanrentanIndex(first, second, k);
     if (slot < 0) continue;
@@ -99,7 +97,7 @@ int WakurenOddsRank(const TOddsData& odds, int a, int b) {
 int UmarenOddsRank(const TOddsData& odds, int a, int b) {
   const int slot = UmarenPairIndex(a, b);
   if (slot < 0) return 0;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::vector<int32_t> values;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) values.push_back(odds.UmarenOdds[static_cast<size_t>(UmarenPairIndex(i, j))]);
@@ -110,7 +108,7 @@ int UmarenOddsRank(const TOddsData& odds, int a, int b) {
 int UmatanOddsRank(const TOddsData& odds, int first, int second) {
   const int slot = UmatanPairIndex(first, second);
   if (slot < 0) return 0;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::vector<int32_t> values;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
@@ -126,7 +124,7 @@ int WideOddsRank(const TOddsData& odds, int a, int b) {
   const int32_t low = odds.WideOddsLow[static_cast<size_t>(slot)];
   const int32_t high = odds.WideOddsHigh[static_cast<size_t>(slot)];
   if (low == 0 || high == 0) return 0;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   int lower = 0;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
@@ -140,7 +138,7 @@ int WideOddsRank(const TOddsData& odds, int a, int b) {
 }
 
 int SanrenpukuOddsRank(const TOddsData& odds, int a, int b, int c) {
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   if (n < 3) return 1;
   const int slot = SanrenpukuIndex(a, b, c);
   if (slot < 0) return 0;
@@ -158,7 +156,7 @@ int SanrenpukuOddsRank(const TOddsData& odds, int a, int b, int c) {
 int SanrentanOddsRank(const TOddsData& odds, int first, int second, int third) {
   const int slot = SanrentanIndex(first, second, third);
   if (slot < 0) return 0;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::vector<int32_t> values;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
@@ -245,7 +243,7 @@ std::string OddsRangeCountsOfKeys(const std::vector<std::string>& keys) {
 void ListSanrenpukuByOdds(const TOddsData& odds, std::vector<std::string>& list, std::string& summary) {
   list.clear();
   if ((odds.OddsFlags & kOddsSanrenpuku) == 0) return;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::array<int, 6> counts{};
   for (int d = 1; d <= n; ++d) {
     for (int f = d + 1; f <= n; ++f) {
@@ -267,7 +265,7 @@ void ListSanrenpukuByOdds(const TOddsData& odds, std::vector<std::string>& list,
 void ListSanrentanByOdds(const TOddsData& odds, std::vector<std::string>& list, std::string& summary) {
   list.clear();
   if ((odds.OddsFlags & kOddsSanrentan) == 0) return;
-  const int n = RankRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::array<int, 6> counts{};
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {

@@ -344,6 +344,8 @@ class OddsScreen : public RefreshReceiver {
   bool placeTwoOnly() const { return placeTwoOnly_; }
   OddsView* view() const { return view_; }
   int runners() const { return Odds != nullptr ? Odds->RunnerCount : 0; }
+  // The horses the odds show: the runners, at most the 18 the tables hold.
+  int shownRunners() const { return OddsTableHorses(runners()); }
 
   void InstallFunctionKeys();
   void FunctionKeyPressed(int code);

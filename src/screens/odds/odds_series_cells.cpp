@@ -52,7 +52,7 @@ SeriesShowOptions SeriesOptionsOf(const OddsScreen& screen) {
 SeriesCellPainter::SeriesCellPainter(const OddsScreen& screen, const OddsCellPainter& cells)
     : s_(screen), cells_(cells), opt_(SeriesOptionsOf(screen)), ts_(screen.TimeSeries) {
   view_ = screen.CurrentView;
-  n_ = std::clamp(screen.runners(), 0, 18);
+  n_ = screen.shownRunners();
 }
 
 OddsCell SeriesCellPainter::Blank() const {

@@ -43,7 +43,7 @@ std::string JikeiOddsHtml(double tenths, const std::string& text) {
 class JikeiHtmlWriter {
  public:
   JikeiHtmlWriter(const OddsScreen& s, int kind)
-      : s_(s), kind_(kind), opt_(SeriesOptionsOf(s)), ts_(s.TimeSeries), n_(std::clamp(s.runners(), 0, 18)) {
+      : s_(s), kind_(kind), opt_(SeriesOptionsOf(s)), ts_(s.TimeSeries), n_(s.shownRunners()) {
     const std::string& right = HtmlTags().HtmlRightAttr;
     align_ = TrimView(right).empty() ? std::string() : right;
     quinella_ = IsUmarenSold(s.RaceKey, n_);

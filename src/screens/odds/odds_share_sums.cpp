@@ -8,12 +8,10 @@
 namespace zelq {
 namespace {
 
-int ShareRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 double InverseOdds(int32_t stored) { return stored > 0 ? 10.0 / stored : 0.0; }
 
 void CalcRenShares(std::string_view raceKey, const TOddsData& o, OddsShareSums& s) {
-  const int n = ShareRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   const bool sold = IsUmarenSold(raceKey, o.RunnerCount);
   const double rate = (sold ? o.ReturnRates[kBetUmaren] : o.ReturnRates[kBetWakuren]) / 1000.0;
   for (int i = 1; i <= n; ++i) {
@@ -32,7 +30,7 @@ void CalcRenShares(std::string_view raceKey, const TOddsData& o, OddsShareSums& 
 
 void CalcWideShares(std::string_view raceKey, const TOddsData& o, OddsShareSums& s) {
   if (!IsWideSold(raceKey, o.RunnerCount) || (o.OddsFlags & kOddsWide) == 0) return;
-  const int n = ShareRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   const double rate = o.ReturnRates[kBetWide] / 1000.0;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
@@ -45,7 +43,7 @@ void CalcWideShares(std::string_view raceKey, const TOddsData& o, OddsShareSums&
 }
 
 void CalcOrderedShares(const TOddsData& o, OddsShareSums& s) {
-  const int n = ShareRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (i == j) continue;
@@ -100,7 +98,7 @@ void CalcShareSums(std::string_view raceKey, const TOddsData& odds, OddsShareSum
 void CalcUmatanFromSanrentan(const TOddsData& o, std::array<int32_t, kUmatanPairCount>& table) {
   table.fill(0);
   if ((o.OddsFlags & kOddsSanrentan) == 0) return;
-  const int n = ShareRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (i == j || o.Excluded[static_cast<size_t>(i)] || o.Excluded[static_cast<size_t>(j)]) continue;

@@ -157,7 +157,7 @@ void KeepCumulative(SnapshotList& ts, int n) {
 }  // namespace
 
 int32_t EstimatePlaceVotes(const TimeSeriesSnapshot& s, int h, int runners, bool nested) {
-  const int n = std::clamp(runners, 0, 18);
+  const int n = OddsTableHorses(runners);
   const int e = n >= 8 ? 3 : 2;
   int a1 = 0, a2 = 0;
   for (int x = 1; x <= n; ++x) {
@@ -197,7 +197,7 @@ int32_t EstimatePlaceVotes(const TimeSeriesSnapshot& s, int h, int runners, bool
 
 SnapshotList LoadWinSeries(const std::vector<std::string>& lines, const SeriesLoadInputs& in) {
   SnapshotList ts;
-  const int n = std::clamp(in.runners, 0, 18);
+  const int n = OddsTableHorses(in.runners);
   for (const std::string& line : lines) {
     if (!SeriesLineUsable(line, '1')) continue;
     TimeSeriesSnapshot s = SnapshotHead(line, in.raceDate);
@@ -247,7 +247,7 @@ SnapshotList LoadWinSeries(const std::vector<std::string>& lines, const SeriesLo
 SnapshotList LoadPairSeries(const std::vector<std::string>& lines, const SeriesLoadInputs& in, int selected,
                           bool quinella) {
   SnapshotList ts;
-  const int n = std::clamp(in.runners, 0, 18);
+  const int n = OddsTableHorses(in.runners);
   if (selected < 1 || selected > 18) return ts;
   const char digit = quinella ? '2' : '1';
   for (const std::string& line : lines) {
@@ -276,7 +276,7 @@ SnapshotList LoadPairSeries(const std::vector<std::string>& lines, const SeriesL
 int SnapshotWinRank(const TimeSeriesSnapshot& s, int h, int runners) {
   if (h < 1 || h > 18 || s.odds[h] <= 0) return 0;
   int rank = 1;
-  for (int x = 1; x <= std::min(runners, 18); ++x) {
+  for (int x = 1; x <= OddsTableHorses(runners); ++x) {
     if (x != h && s.odds[x] > 0 && s.odds[x] < s.odds[h]) ++rank;
   }
   return rank;
@@ -286,7 +286,7 @@ int SnapshotPlaceRank(const TimeSeriesSnapshot& s, int h, int runners, bool lowe
   const auto& o = lower ? s.placeLow : s.placeHigh;
   if (h < 1 || h > 18 || o[h] <= 0) return 0;
   int rank = 1;
-  for (int x = 1; x <= std::min(runners, 18); ++x) {
+  for (int x = 1; x <= OddsTableHorses(runners); ++x) {
     if (x != h && o[x] > 0 && o[x] < o[h]) ++rank;
   }
   return rank;
@@ -305,7 +305,7 @@ int IntervalRankOf(const SnapshotList& ts, int i, int j, int h, int runners, boo
   const int64_t d = increase(h);
   if (d <= 0) return 0;
   int rank = 1;
-  for (int x = 1; x <= std::min(runners, 18); ++x) {
+  for (int x = 1; x <= OddsTableHorses(runners); ++x) {
     if (x != h && increase(x) > d) ++rank;
   }
   return rank;

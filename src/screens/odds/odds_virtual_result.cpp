@@ -84,7 +84,7 @@ bool VirtualValid(int p, int n, int before1, int before2) {
 void SortBoxRows(OddsScreen& s, int item) {
   if (item == -1) item = s.BoxSortItem;
   for (int r = 1; r <= 18; ++r) s.BoxOrder[static_cast<size_t>(r)] = static_cast<uint8_t>(r);
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   if (item < 0 || s.Odds == nullptr) return;
   s.BoxSortItem = item;
   std::vector<std::pair<std::string, int>> keys;
@@ -102,7 +102,7 @@ int BoxRowHorse(const OddsScreen& s, int row) {
 }
 
 bool SetVirtualPlace(OddsScreen& s, int row, int place) {
-  if (row < 1 || row > std::min(s.runners(), 18) || place < 1 || place > 3 || s.Odds == nullptr) return false;
+  if (row < 1 || row > s.shownRunners() || place < 1 || place > 3 || s.Odds == nullptr) return false;
   if (s.Odds->Excluded[static_cast<size_t>(row)] != 0) return false;
   s.VirtualOrder[static_cast<size_t>(place)] = row;
   return true;
@@ -118,7 +118,7 @@ std::string VirtualPayoutText(const OddsScreen& s) {
   }
   if (s.Odds == nullptr) return t;
   const TOddsData& o = *s.Odds;
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   const bool v1 = VirtualValid(p1, n, 0, 0);
   const bool v2 = v1 && VirtualValid(p2, n, p1, 0);
   const bool v3 = v2 && VirtualValid(p3, n, p1, p2);

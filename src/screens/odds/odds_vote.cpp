@@ -142,7 +142,7 @@ VoteList BuildVoteList(const OddsScreen& s, int onlyType) {
   VoteList list;
   list.lines.push_back(s.RaceKey);
   if (s.Odds == nullptr) return list;
-  const int n = std::min(s.runners(), kMaxOddsHorses);
+  const int n = s.shownRunners();
   for (int type = 0; type < 8; ++type) {
     if (onlyType >= 0 && type != onlyType) continue;
     ForEachVoteCombo(type, n, [&](const VoteCombo& v) {
@@ -196,7 +196,7 @@ int SendVoteList(const OddsScreen& s, const std::vector<std::string>& list) {
   memo.RaceKey = s.RaceKey;
   memo.Month = s.RaceMonthDay.substr(0, 2);
   memo.Day = s.RaceMonthDay.size() >= 4 ? s.RaceMonthDay.substr(2, 2) : std::string();
-  memo.RunnerCount = static_cast<uint8_t>(std::clamp(s.runners(), 0, 18));
+  memo.RunnerCount = static_cast<uint8_t>(s.shownRunners());
   if (s.Odds != nullptr) {
     memo.RaceCond = s.Odds->ClassCode;
     memo.AgeLimit = s.Odds->RaceKind;

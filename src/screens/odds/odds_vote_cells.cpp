@@ -136,7 +136,7 @@ VoteCombo VoteCellView23(const OddsScreen& s, int c, int r, int n) {
 
 VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
   if (s.Odds == nullptr || r < 1 || c < 0) return {};
-  const int n = std::min(s.runners(), 18);
+  const int n = s.shownRunners();
   const int sel = s.SelectedHorse;
   int x = 0, y = 0, z = 0;
   switch (s.CurrentView) {

@@ -299,7 +299,7 @@ void OddsBoxPanel::Remake() {
 }
 
 void OddsBoxPanel::FillBoxGrid() {
-  const int n = std::min(screen_.runners(), 18);
+  const int n = screen_.shownRunners();
   std::vector<int> items;
   for (int c = 0; c < 27 && screen_.BoxItemAt(c) != 255; ++c) items.push_back(screen_.BoxItemAt(c));
   dgBOX_->setColumnCount(static_cast<int>(items.size()));
