@@ -59,7 +59,7 @@ bool OddsCellPainter::UnderlinesCursorRow() const {
   return listed && s_.WindowMode.IsOn(odds_mode::kLineCursor);
 }
 
-int OddsCellPainter::Runners() const { return std::clamp(s_.Odds->RunnerCount, 0, 18); }
+int OddsCellPainter::Runners() const { return s_.shownRunners(); }
 
 double OddsCellPainter::RatePercent(int betType) const {
   return s_.Odds->ReturnRates[static_cast<size_t>(betType)] / 10.0;

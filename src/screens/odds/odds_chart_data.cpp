@@ -30,8 +30,6 @@ Color ChartBracketColour(int runners, int horse) {
   return c == 0 ? 0x808080 : c;
 }
 
-int ChartRunners(const ChartInputs& in) { return std::clamp(in.odds->RunnerCount, 0, kMaxOddsHorses); }
-
 // The horse at position p of a chart: p itself in horse-number order, else
 // the horse of that win popularity.
 int ChartHorseAt(const ChartInputs& in, int p, bool byNumber) {
@@ -78,7 +76,7 @@ Color ChartColor(int scheme, int runners, int horse, int position) {
 std::vector<ChartPoint> TanSharePie(const ChartInputs& in, bool byNumber, int scheme) {
   std::vector<ChartPoint> slices;
   if (!ChartWinLoaded(in)) return slices;
-  const int n = ChartRunners(in);
+  const int n = OddsTableHorses(in.odds->RunnerCount);
   for (int p = n; p >= 1; --p) {
     const int h = ChartHorseAt(in, p, byNumber);
     const double share = ChartWinShare(in, h);
@@ -92,7 +90,7 @@ std::vector<ChartPoint> TanSharePie(const ChartInputs& in, bool byNumber, int sc
 ShareBarSeries ShareBars(const ChartInputs& in, bool byNumber) {
   ShareBarSeries bars;
   if (!ChartWinLoaded(in)) return bars;
-  const int n = ChartRunners(in);
+  const int n = OddsTableHorses(in.odds->RunnerCount);
   for (int p = n; p >= 1; --p) {
     const int h = ChartHorseAt(in, p, byNumber);
     const double share = ChartWinShare(in, h);

@@ -10,8 +10,6 @@
 namespace zelq {
 namespace {
 
-int ComboRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 bool ComboExcluded(const TOddsData& o, int h) { return o.Excluded[static_cast<size_t>(h)] != 0; }
 
 int RankOfKey(const std::vector<std::string>& list, const std::string& key) {
@@ -52,7 +50,7 @@ void BuildUmarenList(const TOddsData& o, OddsComboLists& lists) {
   auto& list = lists.lists[kComboUmaren];
   list.clear();
   if ((o.OddsFlags & kOddsUmaren) == 0) return;
-  const int n = ComboRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       const int32_t v = o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(i, j))];
@@ -66,7 +64,7 @@ void BuildWideList(const TOddsData& o, OddsComboLists& lists) {
   auto& list = lists.lists[kComboWide];
   list.clear();
   if ((o.OddsFlags & kOddsWide) == 0) return;
-  const int n = ComboRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       const int32_t v = o.WideOddsLow[static_cast<size_t>(UmarenPairIndex(i, j))];
@@ -80,7 +78,7 @@ void BuildUmatanList(const TOddsData& o, OddsComboLists& lists) {
   auto& list = lists.lists[kComboUmatan];
   list.clear();
   if ((o.OddsFlags & kOddsUmatan) == 0) return;
-  const int n = ComboRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (i == j || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
@@ -101,7 +99,7 @@ void BuildSanrentanList(const TOddsData& o, OddsComboLists& lists) {
 void BuildSanrenpukuAxisList(const TOddsData& o, int p, OddsComboLists& lists) {
   auto& list = lists.lists[kComboSanrenpukuAxis];
   list.clear();
-  const int n = ComboRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   if ((o.OddsFlags & kOddsSanrenpuku) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
@@ -115,7 +113,7 @@ void BuildSanrenpukuAxisList(const TOddsData& o, int p, OddsComboLists& lists) {
 void BuildSanrentanAxisList(const TOddsData& o, int p, int place, OddsComboLists& lists) {
   auto& list = lists.lists[kComboSanrentanAxis];
   list.clear();
-  const int n = ComboRunners(o);
+  const int n = OddsTableHorses(o.RunnerCount);
   if ((o.OddsFlags & kOddsSanrentan) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {

@@ -49,7 +49,7 @@ double ShareRank(double share) { return 20001.0 - std::round(share * 10000.0); }
 
 int HorseItemRank(const OddsScreen& s, int code, int h) {
   const TOddsData& o = *s.Odds;
-  const int n = std::clamp(o.RunnerCount, 0, 18);
+  const int n = s.shownRunners();
   if (h < 1 || h > n) return 0;
   const OddsShareSums& m = s.ShareSums;
   const auto value = [&](int i) -> double {

@@ -161,7 +161,7 @@ void OddsScreen::SortHorses(int item, int listNo) {
   SortModes[static_cast<size_t>(listNo)] = item;
   auto& order = SortedHorses[static_cast<size_t>(listNo)];
   order.fill(0);
-  const int n = std::clamp(Odds->RunnerCount, 0, 18);
+  const int n = shownRunners();
   std::vector<std::pair<std::string, int>> keys;
   for (int h = 1; h <= n; ++h) {
     const size_t x = static_cast<size_t>(h);

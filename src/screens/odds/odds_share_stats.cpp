@@ -12,13 +12,11 @@
 namespace zelq {
 namespace {
 
-int StatsRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 void CalcTanShareSpread(const TOddsData& o, OddsShareStats& s) {
   const int rate = o.ReturnRates[kBetTan];
   int k = 0;
   double q = 0;
-  for (int h = 1; h <= StatsRunners(o); ++h) {
+  for (int h = 1; h <= OddsTableHorses(o.RunnerCount); ++h) {
     const int32_t v = o.TanOdds[static_cast<size_t>(h)];
     if (v <= 0) continue;
     const double share = rate / 1000.0 / (v / 10.0 + 0.05);
@@ -38,7 +36,7 @@ void CalcTanShareSpread(const TOddsData& o, OddsShareStats& s) {
 void CalcRenShareSpread(const TOddsData& o, const OddsShareSums& sums, OddsShareStats& s) {
   int k = 0;
   double q = 0;
-  for (int h = 1; h <= StatsRunners(o); ++h) {
+  for (int h = 1; h <= OddsTableHorses(o.RunnerCount); ++h) {
     const double share = sums.Ren[static_cast<size_t>(h)];
     if (share <= 0) continue;
     q += (share / 2) * (share / 2);  // each pair is counted in both horses' sums
@@ -106,7 +104,7 @@ OddsStatLabel FukuTop3Share(const TOddsData& odds, int view) {
   label.visible = true;
   int found = 0;
   double sum = 0;
-  for (int h = 1; h <= StatsRunners(odds); ++h) {
+  for (int h = 1; h <= OddsTableHorses(odds.RunnerCount); ++h) {
     const int rank = odds.FukuNinki[static_cast<size_t>(h)];
     if (rank < 1 || rank > 3) continue;
     sum += CalcPlaceProbability(odds, h);

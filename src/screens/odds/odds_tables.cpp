@@ -16,8 +16,6 @@
 namespace zelq {
 namespace {
 
-int TableRunners(const TOddsData& odds) { return std::clamp(odds.RunnerCount, 0, kMaxOddsHorses); }
-
 int TableReturnRate(std::string_view raceKey, const TOddsData& odds) {
   const char grade = odds.Grade == '\0' ? ' ' : odds.Grade;
   return IsSpecialRateRace(raceKey, grade, odds.RaceKind) ? 788 : 738;
@@ -65,7 +63,7 @@ std::string TableName(const std::vector<std::string>& names, int h) {
 std::string WinShareTotal(const TOddsData& odds, const std::array<int, 3>& h) {
   double sum = 0;
   for (const int x : h) {
-    if (x < 1 || x > TableRunners(odds) || odds.TanOdds[static_cast<size_t>(x)] <= 0) return {};
+    if (x < 1 || x > OddsTableHorses(odds.RunnerCount) || odds.TanOdds[static_cast<size_t>(x)] <= 0) return {};
     sum += CalcWinProbability(odds, x);
   }
   return StrFormat("%3.1f", sum * 100);
@@ -185,7 +183,7 @@ bool WriteOddsMatrixCsv(std::string_view raceKey, const TOddsData& odds, OddsOrd
   if (!exacta && umaren && (odds.OddsFlags & kOddsUmaren) == 0) return false;
   if (columns[1] == 0 && columns[2] == 0) BuildPopularityOrder(odds, columns);
   const std::string sep = tab ? "\t" : ",";
-  const int n = TableRunners(odds);
+  const int n = OddsTableHorses(odds.RunnerCount);
   std::string numbers = SJ(u8"馬番"), tan = SJ(u8"単勝");
   for (int slot = 1; slot <= n; ++slot) {
     const int c = columns[static_cast<size_t>(slot)];

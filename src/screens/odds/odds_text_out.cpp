@@ -58,7 +58,7 @@ OddsOutputRace::OddsOutputRace(OddsScreen& s) : screen(s), odds(*s.Odds), ctx(Od
   showResults = !s.WindowMode.IsOn(odds_mode::kNotDispRes);
 }
 
-int OddsOutputRace::Runners() const { return std::clamp(odds.RunnerCount, 0, 18); }
+int OddsOutputRace::Runners() const { return OddsTableHorses(odds.RunnerCount); }
 
 const TOddsUma& OddsOutputRace::Uma(int h) const {
   static const TOddsUma kNoHorse;
