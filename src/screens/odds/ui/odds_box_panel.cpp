@@ -38,20 +38,10 @@
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
+#include "screens/odds/ui/odds_buttons.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
 
 namespace zelq {
-
-namespace {
-
-QPushButton* BoxPanelButton(QWidget* parent, const char8_t* caption, const char* name) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-}  // namespace
 
 OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, QWidget* window)
     : QObject(window), screen_(screen), relayout_(std::move(relayout)), window_(window) {
@@ -67,7 +57,7 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   lbBoxSortUmaTitle_->setObjectName("lbBoxSortUmaTitle");
   lbBoxSortUmaTitle_->installEventFilter(this);
   head->addWidget(lbBoxSortUmaTitle_, 1);
-  spbSelItems_ = BoxPanelButton(plBox_, u8"表示項目", "spbSelItems");
+  spbSelItems_ = OddsButton(plBox_, u8"表示項目", "spbSelItems");
   head->addWidget(spbSelItems_);
   box->addLayout(head);
   pmSelItems_ = new QMenu(plBox_);
@@ -125,8 +115,7 @@ void OddsBoxPanel::BuildBuilder() {
   auto* marks = new QGridLayout;
   const auto command = [&](const char8_t* caption, const char* name, int r, int c, std::function<void()> f,
                            const char8_t* hint = nullptr) {
-    QPushButton* b = BoxPanelButton(plBuilder_, caption, name);
-    if (hint != nullptr) b->setToolTip(Q(hint));
+    QPushButton* b = OddsButton(plBuilder_, caption, name, hint);
     connect(b, &QPushButton::clicked, this, [this, f] { MarkCommand(f); });
     marks->addWidget(b, r, c);
   };
@@ -143,7 +132,7 @@ void OddsBoxPanel::BuildBuilder() {
   command(u8"全A", "spbAllMarkA", 2, 2, [this] { MarkBoxAll(screen_, 0); }, u8"消印以外の全馬をAにマークします");
   command(u8"全B", "spbAllMarkB", 2, 3, [this] { MarkBoxAll(screen_, 1); }, u8"消印以外の全馬をBにマークします");
   command(u8"全C", "spbAllMarkC", 2, 4, [this] { MarkBoxAll(screen_, 2); }, u8"消印以外の全馬をCにマークします");
-  spbMarkCopyMenu_ = BoxPanelButton(plBuilder_, u8"入替・コピー", "spbMarkCopyMenu");
+  spbMarkCopyMenu_ = OddsButton(plBuilder_, u8"入替・コピー", "spbMarkCopyMenu");
   connect(spbMarkCopyMenu_, &QPushButton::clicked, this,
           [this] { PopupMarkCopy(spbMarkCopyMenu_->mapToGlobal(QPoint(0, spbMarkCopyMenu_->height()))); });
   marks->addWidget(spbMarkCopyMenu_, 2, 0, 1, 2);
@@ -161,7 +150,7 @@ void OddsBoxPanel::BuildBuilder() {
   sttOddsFilter_ = new QLabel(plBuilder_);
   sttOddsFilter_->setObjectName("sttOddsFilter");
   sttOddsFilter_->installEventFilter(this);
-  QPushButton* range = BoxPanelButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
+  QPushButton* range = OddsButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
   for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_, cbxVRate_}) {
     c->setAutoFillBackground(true);
     connect(c, &QCheckBox::toggled, this, [this] {
@@ -182,8 +171,8 @@ void OddsBoxPanel::BuildBuilder() {
       std::pair{u8"目順", "spbBoxSortFocus"}, std::pair{u8"オッズ", "spbBoxSortOdds"},
       std::pair{u8"指数和", "spbBoxSortIndexSum"}};
   for (int i = 0; i < 3; ++i) {
-    QPushButton* b = BoxPanelButton(plBuilder_, orderButtons[static_cast<size_t>(i)].first,
-                                    orderButtons[static_cast<size_t>(i)].second);
+    QPushButton* b = OddsButton(plBuilder_, orderButtons[static_cast<size_t>(i)].first,
+                                orderButtons[static_cast<size_t>(i)].second);
     b->setCheckable(true);
     b->setChecked(i == screen_.BoxSortMode);
     orders_->addButton(b, i);
@@ -194,7 +183,7 @@ void OddsBoxPanel::BuildBuilder() {
     screen_.BoxSortMode = id;
     Remake();
   });
-  QPushButton* plate = BoxPanelButton(plBuilder_, u8"買い目テンプレートへ", "spbOpenPmemPlate");
+  QPushButton* plate = OddsButton(plBuilder_, u8"買い目テンプレートへ", "spbOpenPmemPlate");
   connect(plate, &QPushButton::clicked, this, [] {
     Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目"));
   });

@@ -21,6 +21,7 @@
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_vote.h"
+#include "screens/odds/ui/odds_buttons.h"
 
 namespace zelq {
 
@@ -45,13 +46,6 @@ QColor VoteLineColor(int type) {
     case 7: return Qt::blue;
     default: return Qt::black;
   }
-}
-
-QPushButton* VotePanelButton(QWidget* parent, const char8_t* caption, const char* name) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
 }
 
 // The text lines of the labels: CR LF shown as line breaks.
@@ -96,10 +90,10 @@ OddsVotePanel::OddsVotePanel(OddsScreen& screen, std::function<void()> repaintGr
   lbVoteCount_ = new QLabel(this);
   lbVoteCount_->setObjectName("lbVoteCount");
   column->addWidget(lbVoteCount_);
-  spbTransVote_ = VotePanelButton(this, u8"買い目転送", "spbTransVote");
-  spbClearAllVote_ = VotePanelButton(this, u8"全マーククリア", "spbClearAllVote");
-  spbAllMark_ = VotePanelButton(this, u8"全マーク", "spbAllMark");
-  spbAllClear_ = VotePanelButton(this, u8"全クリア", "spbAllClear");
+  spbTransVote_ = OddsButton(this, u8"買い目転送", "spbTransVote");
+  spbClearAllVote_ = OddsButton(this, u8"全マーククリア", "spbClearAllVote");
+  spbAllMark_ = OddsButton(this, u8"全マーク", "spbAllMark");
+  spbAllClear_ = OddsButton(this, u8"全クリア", "spbAllClear");
   for (QPushButton* b : {spbTransVote_, spbClearAllVote_, spbAllMark_, spbAllClear_}) column->addWidget(b);
 
   pmVote_ = new QMenu(this);

@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
+#include "screens/odds/ui/odds_buttons.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/odds_vote_panel.h"
@@ -48,13 +49,6 @@
 
 namespace zelq {
 namespace {
-
-QPushButton* DodsButton(QWidget* parent, const char8_t* caption, const char* name) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 // The odds sources of "別オッズ": caption and the source number.
 struct DodsSource {
@@ -90,7 +84,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   cbxDods_->setFocusPolicy(Qt::NoFocus);
   for (int v = 0; v < kOddsViewCount; ++v) cbxDods_->addItem(ToQString(ViewComboItem(v)));
   row1->addWidget(cbxDods_);
-  spbDispChange_ = DodsButton(this, u8"画面選", "spbDispChange");
+  spbDispChange_ = OddsButton(this, u8"画面選", "spbDispChange");
   row1->addWidget(spbDispChange_);
   static const char* const kModeNames[5] = {"spbODM0", "spbODM1", "spbODM2", "spbODM4", "spbODM3"};
   for (int m = 0; m < kOddsDispModes; ++m) {
@@ -104,13 +98,13 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
     connect(b, &QPushButton::clicked, this, [this, m] { screen_.PressDispMode(m); });
   }
   row1->addStretch();
-  spbNextRace_ = DodsButton(this, u8"次のレース", "spbNextRace");
-  spbBackRace_ = DodsButton(this, u8"前のレース", "spbBackRace");
-  spbOtherRace_ = DodsButton(this, u8"他ﾚｰｽ", "spbOtherRace");
-  spSeiseki_ = DodsButton(this, u8"結果", "spSeiseki");
-  spbOtherOdds_ = DodsButton(this, u8"別オッズ", "spbOtherOdds");
-  spbUpdate_ = DodsButton(this, u8"最新", "spbUpdate");
-  spbClose_ = DodsButton(this, u8"閉じる", "spbClose");
+  spbNextRace_ = OddsButton(this, u8"次のレース", "spbNextRace");
+  spbBackRace_ = OddsButton(this, u8"前のレース", "spbBackRace");
+  spbOtherRace_ = OddsButton(this, u8"他ﾚｰｽ", "spbOtherRace");
+  spSeiseki_ = OddsButton(this, u8"結果", "spSeiseki");
+  spbOtherOdds_ = OddsButton(this, u8"別オッズ", "spbOtherOdds");
+  spbUpdate_ = OddsButton(this, u8"最新", "spbUpdate");
+  spbClose_ = OddsButton(this, u8"閉じる", "spbClose");
   for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_, spbOtherOdds_, spbUpdate_,
                          spbClose_}) {
     row1->addWidget(b);

@@ -25,6 +25,7 @@
 #include "screens/odds/odds_series_outputs.h"
 #include "screens/odds/odds_text_out.h"
 #include "screens/odds/odds_window_commands.h"
+#include "screens/odds/ui/odds_buttons.h"
 #include "screens/odds/ui/odds_series_panel.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_links.h"
@@ -50,22 +51,15 @@ constexpr DodsOutEntry kDodsCsvEntries[] = {
     {u8"３連単人気順CSV形式(項目名付)", kOutSanrentanCsv},   {nullptr, -1},
     {u8"人気マトリクスCSV形式", kOutMatrixCsv},              {u8"馬単マトリクスCSV形式", kOutUmatanMatrixCsv},
 };
-QPushButton* CommandButton(QWidget* parent, const char8_t* caption, const char* name, const char8_t* hint) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  if (hint != nullptr) b->setToolTip(Q(hint));
-  return b;
-}
 
 }  // namespace
 
 void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
-  spbLoadJvOdds_ = CommandButton(this, u8"JVオッズ取得", "spbLoadJvOdds", u8"オッズデータを取得・更新する");
-  spbLoadJvMenu_ = CommandButton(this, u8"▼", "spbLoadJvMenu", nullptr);
-  spbUpdateJikeiData_ = CommandButton(this, u8"時系列データ更新", "spbUpdateJikeiData",
-                                      u8"単複枠連と馬連の時系列オッズデータを更新する");
-  spbPmem_ = CommandButton(this, u8"買い目", "spbPmem", u8"買い目画面を開く");
+  spbLoadJvOdds_ = OddsButton(this, u8"JVオッズ取得", "spbLoadJvOdds", u8"オッズデータを取得・更新する");
+  spbLoadJvMenu_ = OddsButton(this, u8"▼", "spbLoadJvMenu");
+  spbUpdateJikeiData_ = OddsButton(this, u8"時系列データ更新", "spbUpdateJikeiData",
+                                   u8"単複枠連と馬連の時系列オッズデータを更新する");
+  spbPmem_ = OddsButton(this, u8"買い目", "spbPmem", u8"買い目画面を開く");
   for (QPushButton* b : {spbLoadJvOdds_, spbLoadJvMenu_, spbUpdateJikeiData_, spbPmem_}) buttonRow->addWidget(b);
   connect(spbLoadJvOdds_, &QPushButton::clicked, this, [this] { FetchJvOdds(screen_, jv_rt::kAllOdds); });
   connect(spbLoadJvMenu_, &QPushButton::clicked, this, [this] { PopupJvRtData(); });
@@ -81,7 +75,7 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
   row->setContentsMargins(0, 0, 0, 0);
   static constexpr const char8_t* kModes[5] = {u8"表示1", u8"表示2", u8"３連複", u8"３連単", u8"複勝"};
   for (int m = 0; m < 5; ++m) {
-    QPushButton* b = CommandButton(plUmaOddsBtn_, kModes[m], "spbUOddsMode", nullptr);
+    QPushButton* b = OddsButton(plUmaOddsBtn_, kModes[m], "spbUOddsMode");
     b->setObjectName(QStringLiteral("spbUOddsMode%1").arg(m));
     b->setCheckable(true);
     spbUOddsMode_[static_cast<size_t>(m)] = b;
@@ -89,8 +83,8 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
     connect(b, &QPushButton::clicked, this, [this, m] { SetUmaOddsMode(screen_, m); });
   }
   row->addSpacing(12);
-  spbUOddsBamei_ = CommandButton(plUmaOddsBtn_, u8"馬名", "spbUOddsBamei", nullptr);
-  spbUOddsSide_ = CommandButton(plUmaOddsBtn_, u8"▼", "spbUOddsSide", nullptr);
+  spbUOddsBamei_ = OddsButton(plUmaOddsBtn_, u8"馬名", "spbUOddsBamei");
+  spbUOddsSide_ = OddsButton(plUmaOddsBtn_, u8"▼", "spbUOddsSide");
   for (QPushButton* b : {spbUOddsBamei_, spbUOddsSide_}) {
     b->setCheckable(true);
     row->addWidget(b);
@@ -117,7 +111,7 @@ void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
   static constexpr const char8_t* kPlaces[4] = {u8"全着", u8"１着", u8"２着", u8"３着"};
   static constexpr const char* kPlaceNames[4] = {"spb3TUNCall", "spb3TUNC1", "spb3TUNC2", "spb3TUNC3"};
   for (int n = 0; n < 4; ++n) {
-    QPushButton* b = CommandButton(pl3TUNinC_, kPlaces[n], kPlaceNames[n], nullptr);
+    QPushButton* b = OddsButton(pl3TUNinC_, kPlaces[n], kPlaceNames[n]);
     b->setCheckable(true);
     spb3TUNC_[static_cast<size_t>(n)] = b;
     places->addWidget(b);
