@@ -34,6 +34,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/form_texts.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
@@ -81,15 +82,6 @@ QString ColourSheet(Color c) {
       .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
 }
 
-QLabel* Panel(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setMargin(2);
-  return l;
-}
-
 }  // namespace
 
 TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
@@ -101,18 +93,18 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
   auto* header = new QHBoxLayout;
-  lbDate_ = Panel(this, "lbDate");
-  plKaisai_ = Panel(this, "plKaisai");
-  lbRaceNo_ = Panel(this, "lbRaceNo");
-  plTime_ = Panel(this, "plTime");
-  lbTitle_ = Panel(this, "lbTitle");
-  lbClass_ = Panel(this, "lbClass");
-  plKyori_ = Panel(this, "plKyori");
-  plTousu_ = Panel(this, "plTousu");
+  lbDate_ = SunkenPanelLabel(this, "lbDate");
+  plKaisai_ = SunkenPanelLabel(this, "plKaisai");
+  lbRaceNo_ = SunkenPanelLabel(this, "lbRaceNo");
+  plTime_ = SunkenPanelLabel(this, "plTime");
+  lbTitle_ = SunkenPanelLabel(this, "lbTitle");
+  lbClass_ = SunkenPanelLabel(this, "lbClass");
+  plKyori_ = SunkenPanelLabel(this, "plKyori");
+  plTousu_ = SunkenPanelLabel(this, "plTousu");
   // The going and weather of the race; a double click fetches the meeting
   // information.
-  plBaba_ = Panel(this, "plBaba");
-  plTenko_ = Panel(this, "plTenko");
+  plBaba_ = SunkenPanelLabel(this, "plBaba");
+  plTenko_ = SunkenPanelLabel(this, "plTenko");
   for (QLabel* l : {plBaba_, plTenko_}) {
     l->setAlignment(Qt::AlignCenter);
     l->setProperty("goingPanel", true);
@@ -135,7 +127,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   spbOther2_->setObjectName("spbOther2");
   spbClose_ = new QPushButton(Q(u8"出馬表を閉じる"), this);
   spbClose_->setObjectName("spbClose");
-  lbShoukin_ = Panel(this, "lbShoukin");
+  lbShoukin_ = SunkenPanelLabel(this, "lbShoukin");
   spbDispBottom_ = new QPushButton(Q(u8"勝負服等"), this);
   spbDispBottom_->setObjectName("spbDispBottom");
   spbDispBottom_->setToolTip(Q(u8"画面下部に各馬の勝負服を一覧表示します"));
@@ -268,9 +260,9 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   plRaceComm_->setObjectName("plRaceComm");
   auto* comm = new QHBoxLayout(plRaceComm_);
   comm->setContentsMargins(0, 0, 0, 0);
-  auto* commTitle = Panel(plRaceComm_, "plRaceCommTitle");
+  auto* commTitle = SunkenPanelLabel(plRaceComm_, "plRaceCommTitle");
   commTitle->setText(Q(u8"レースコメント"));
-  lbRaceComm_ = Panel(plRaceComm_, "lbRaceComm");
+  lbRaceComm_ = SunkenPanelLabel(plRaceComm_, "lbRaceComm");
   lbRaceComm_->setWordWrap(true);
   auto* editComm = new QPushButton(Q(u8"編集"), plRaceComm_);
   editComm->setObjectName("spbEditRaceComm");
