@@ -2,10 +2,8 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QStackedLayout>
 #include <QTableView>
 #include <algorithm>
@@ -118,23 +116,15 @@ void CheckHorseDayView::BuildPopup() {
 }
 
 bool CheckHorseDayView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
-    if (core_.Day.CheckHorseRows.empty()) return true;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
-    if (at.isValid() && at.row() == 0) {
-      if (mouse->button() == Qt::LeftButton) core_.CheckHorseListSort(at.column());
-      return true;
-    }
-    if (at.isValid()) core_.CheckCursorRow = at.row();
+  // An empty list takes no clicks (not even a sort by its header row).
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress && core_.Day.CheckHorseRows.empty()) {
+    return true;
   }
-  if (watched == grid_ && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      const QModelIndex at = grid_->currentIndex();
-      if (at.isValid() && at.row() > 0) core_.CheckHorseCellClicked(at.row(), at.column());
-      return true;
-    }
+  if (RunnerGridEvent(
+          *grid_, watched, event, [this](int column) { core_.CheckHorseListSort(column); },
+          [this](int row) { core_.CheckCursorRow = row; },
+          [this](int row, int column) { core_.CheckHorseCellClicked(row, column); })) {
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -3,9 +3,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QStackedLayout>
 #include <QTableView>
 #include <QToolButton>
@@ -116,22 +114,11 @@ bool DayVideoView::eventFilter(QObject* watched, QEvent* event) {
     core_.spbCVScanRangeClick();
     return true;
   }
-  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
-    if (at.isValid() && at.row() == 0) {
-      if (mouse->button() == Qt::LeftButton) core_.SortVideoList(at.column());
-      return true;
-    }
-    if (at.isValid()) core_.VideoCursorRow = at.row();
-  }
-  if (watched == grid_ && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      const QModelIndex at = grid_->currentIndex();
-      if (at.isValid() && at.row() > 0) core_.VideoCellClicked(at.row(), at.column());
-      return true;
-    }
+  if (RunnerGridEvent(
+          *grid_, watched, event, [this](int column) { core_.SortVideoList(column); },
+          [this](int row) { core_.VideoCursorRow = row; },
+          [this](int row, int column) { core_.VideoCellClicked(row, column); })) {
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,7 +1,10 @@
 #include "screens/raceday/ui/runner_cell_grid.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 
 #include "foundation/ui/qt_color.h"
@@ -38,6 +41,28 @@ void RunnerCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->drawRect(r.adjusted(0, 0, -1, -1));
   }
   p->restore();
+}
+
+bool RunnerGridEvent(QTableView& grid, QObject* watched, QEvent* event, const std::function<void(int)>& sort,
+                     const std::function<void(int)>& setCursorRow, const std::function<void(int, int)>& act) {
+  if (watched == grid.viewport() && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = grid.indexAt(mouse->position().toPoint());
+    if (at.isValid() && at.row() == 0) {
+      if (mouse->button() == Qt::LeftButton) sort(at.column());
+      return true;
+    }
+    if (at.isValid()) setCursorRow(at.row());
+  }
+  if (watched == &grid && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const QModelIndex at = grid.currentIndex();
+      if (at.isValid() && at.row() > 0) act(at.row(), at.column());
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zelq

@@ -3,11 +3,14 @@
 // training videos): a model over the core's cells (row 0 the headers, rows
 // 1.. the runners) and the painter that draws a cell as the core's look says
 // (background, text colour, the check type's rounded badge, the focused cell
-// framed in maroon).
+// framed in maroon), and what a click or a key on such a grid does.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <functional>
+
+class QEvent;
+class QTableView;
 
 #include "screens/raceday/day_check_horses.h"
 
@@ -41,5 +44,13 @@ class RunnerCellPainter : public QStyledItemDelegate {
  private:
   const RunnerCellModel& model_;
 };
+
+// The clicks and keys of a runner grid, for its page's event filter (the
+// grid and its viewport watched): a click on the header row sorts by its
+// column (left button only) and goes no further, a click on a runner makes
+// its row the cursor row, Enter acts on the current runner cell. Returns
+// whether the event is used up.
+bool RunnerGridEvent(QTableView& grid, QObject* watched, QEvent* event, const std::function<void(int)>& sort,
+                     const std::function<void(int)>& setCursorRow, const std::function<void(int, int)>& act);
 
 }  // namespace zelq
