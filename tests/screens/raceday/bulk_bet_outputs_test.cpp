@@ -33,7 +33,7 @@ TFoData BulkTicket(int type, int h1, int h2, int amount) {
   return fo;
 }
 
-class BulkBetOutputsTest : public test::VlmTest {
+class BulkBetOutputsTest : public test::BulkDayTest {
  protected:
   BulkBetOutputsTest() {
     test::StoreCardDay("20240602", 10);
@@ -46,7 +46,6 @@ class BulkBetOutputsTest : public test::VlmTest {
       return r.initialName.empty() ? PathToSjis(env_.dir() / "txt" / "WARS.TXT") : r.initialName;
     };
   }
-  ~BulkBetOutputsTest() override { SetRaceSelectionDialog(nullptr); }
 
   std::string Folder(const char* name) {
     std::filesystem::create_directories(env_.dir() / name);
@@ -67,35 +66,6 @@ class BulkBetOutputsTest : public test::VlmTest {
     day_ = std::make_unique<TDden>(view_);
     ASSERT_TRUE(day_->OpenRaceDay(test::kCardDay6));
   }
-  int IndexOf(const std::string& raceKey) const {
-    for (int i = 0; i < day_->Day.RaceCount; ++i) {
-      if (day_->Day.RaceRows[i].RaceKey == raceKey) return i;
-    }
-    return -1;
-  }
-  // The dialog confirms what it was offered (or the given order of races).
-  void Confirm(std::vector<std::string> order = {}) {
-    SetRaceSelectionDialog([this, order](TSelRaceCond& copy, TDden&, int operation) {
-      offered_ = copy;
-      code_ = operation;
-      if (!order.empty()) {
-        copy.State.fill(kRaceNotChosen);
-        for (size_t i = 0; i < order.size(); ++i) {
-          copy.Order[i] = IndexOf(order[i]);
-          copy.State[static_cast<size_t>(IndexOf(order[i]))] = kRaceChosen;
-        }
-      }
-      return true;
-    });
-  }
-  const std::vector<std::string>& messages() { return env_.messenger().texts(); }
-
-  test::FakeDdenView view_;
-  std::unique_ptr<TDden> day_;
-  test::FakeCommonDialogs dialogs_;
-  FileChooserRequest asked_;
-  TSelRaceCond offered_;
-  int code_ = 0;
 };
 
 TEST_F(BulkBetOutputsTest, ADayWithoutTicketsSaysSo) {

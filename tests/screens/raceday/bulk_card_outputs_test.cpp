@@ -96,7 +96,7 @@ TEST(BulkCardKindsTest, StarCaptions) {
 }
 
 // The card day of 2024-06-02 (Tokyo and Kyoto, races 1-12, three runners).
-class BulkCardRunTest : public test::VlmTest {
+class BulkCardRunTest : public test::BulkDayTest {
  protected:
   BulkCardRunTest() {
     test::StoreCardDay();
@@ -104,17 +104,12 @@ class BulkCardRunTest : public test::VlmTest {
     EXPECT_TRUE(day_->OpenRaceDay(test::kCardDay6));
     std::filesystem::create_directories(env_.dir() / "txt");
     Vlm().TextOutDir = PathToSjis(env_.dir() / "txt") + "/";
-    SetRaceSelectionDialog([this](TSelRaceCond& copy, TDden&, int operation) {
-      offered_ = copy;
-      code_ = operation;
-      return true;
-    });
+    Confirm();
     dialogs_.onFile = [this](const FileChooserRequest& r) {
       asked_ = r;
       return r.initialName;
     };
   }
-  ~BulkCardRunTest() override { SetRaceSelectionDialog(nullptr); }
 
   // The single-card output of the race at `index`, as the card's own menu
   // writes it into a file of its own.
@@ -134,14 +129,6 @@ class BulkCardRunTest : public test::VlmTest {
     return test::ReadWholeFile(env_.dir() / "single.txt");
   }
   std::string Written(const char* name) { return test::ReadWholeFile(env_.dir() / "txt" / name); }
-  const std::vector<std::string>& messages() { return env_.messenger().texts(); }
-
-  test::FakeDdenView view_;
-  std::unique_ptr<TDden> day_;
-  test::FakeCommonDialogs dialogs_;
-  FileChooserRequest asked_;
-  TSelRaceCond offered_;
-  int code_ = 0;
 };
 
 TEST_F(BulkCardRunTest, StoppedAfterThreeRacesTheFileHoldsThoseThree) {

@@ -10,8 +10,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +36,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "support/temp_dir.h"
 #include "../../../app/ui/session_fixture.h"
+#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -50,16 +49,7 @@ class DdenBetsTest : public test::SessionFixture {
   DdenWindow* OpenToday(AppSession& s) {
     std::filesystem::create_directories(dir_ / "config");
     test::WriteAll(dir_ / "config/ZELQ.INI", "[IPAT]\r\nIpatKanyuNo=87654321\r\n");
-    EXPECT_TRUE(s.Start({}));
-    s.window().show();
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) return w;
-    }
-    return nullptr;
+    return test::OpenTodaysRaceDay(s);
   }
   static QAction* ActionOf(QMenu* menu, const QString& name) {
     for (QAction* a : menu->actions()) {

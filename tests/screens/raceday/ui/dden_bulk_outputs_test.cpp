@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -26,6 +24,7 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "support/fake_common_dialogs.h"
 #include "../../../app/ui/session_fixture.h"
+#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -33,16 +32,7 @@ namespace {
 class DdenBulkOutputsTest : public test::SessionFixture {
  protected:
   DdenWindow* OpenToday(AppSession& s) {
-    EXPECT_TRUE(s.Start({}));
-    s.window().show();
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) return w;
-    }
-    return nullptr;
+    return test::OpenTodaysRaceDay(s);
   }
   static QAction* ItemOf(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions()) {

@@ -7,8 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -17,6 +15,7 @@
 
 #include "../race_day_fixture.h"
 #include "../../../app/ui/session_fixture.h"
+#include "race_day_session.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -41,19 +40,10 @@ class DdenListFilterTest : public test::SessionFixture {
   // Today's card day (東京 and 京都, races 1-12, post times 10:00 + 30
   // minutes a race) in the list view of the window the main window opens.
   DdenWindow* OpenListOfToday(AppSession& s) {
-    EXPECT_TRUE(s.Start({}));
-    s.window().show();
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<DdenWindow*>(sub->widget())) {
-        w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
-        return w;
-      }
-    }
-    return nullptr;
+    DdenWindow* w = test::OpenTodaysRaceDay(s);
+    if (w == nullptr) return nullptr;
+    w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+    return w;
   }
   // "place race-number" of every row under the header.
   static std::vector<QString> Rows(DdenWindow* w) {

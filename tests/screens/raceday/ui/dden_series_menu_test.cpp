@@ -9,8 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 
 #include "../race_day_fixture.h"
@@ -24,6 +22,7 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "support/temp_dir.h"
 #include "../../../app/ui/session_fixture.h"
+#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -35,16 +34,7 @@ class DdenSeriesMenuTest : public test::SessionFixture {
   DdenWindow* OpenPopup(AppSession& s, const std::string& ini) {
     std::filesystem::create_directories(dir_ / "config");
     test::WriteAll(dir_ / "config/ZELQ.INI", ini);
-    EXPECT_TRUE(s.Start({}));
-    s.window().show();
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    DdenWindow* w = nullptr;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<DdenWindow*>(sub->widget())) w = d;
-    }
+    DdenWindow* w = test::OpenTodaysRaceDay(s);
     if (w == nullptr) return nullptr;
     w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
     EXPECT_EQ(QApplication::activePopupWidget(), w->betOddsOutputMenu());

@@ -10,8 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -29,6 +27,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "../../../app/ui/session_fixture.h"
+#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -37,13 +36,7 @@ class SelRaceDialogTest : public test::SessionFixture {
  protected:
   // Today's races in the race-day menu, with tickets of 東京 3R and 11R.
   DdenWindow* OpenWithBets(AppSession& s) {
-    EXPECT_TRUE(s.Start({}));
-    s.window().show();
-    test::StoreCardDay("20240601");
-    test::ChooseNextItem();  // today
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    DdenWindow* w = Windows<DdenWindow>(s).empty() ? nullptr : Windows<DdenWindow>(s)[0];
+    DdenWindow* w = test::OpenTodaysRaceDay(s);
     if (w == nullptr) return nullptr;
     CopyToClipboard(SJ(u8"東京3R 単勝 1 100円\r\n東京11R 単勝 3 1000円\r\n"));
     test::AnswerModal<FoReadDialog>([](FoReadDialog* d) { d->okButton()->click(); });
