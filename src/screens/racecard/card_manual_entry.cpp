@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/width_convert.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/card_settings.h"
@@ -75,9 +76,9 @@ void BeginManualEntry(RaceCard& card, int tag) {
 
 std::string WinOddsEntryText(std::string_view typed) {
   if (typed == kEntryBlanks) return std::string(kEntryBlanks);
-  const double x = StrToFloatZ(typed);
-  const int v = std::clamp(static_cast<int>(x * 10 + 0.1), 0, 9999);
-  return StrFormat("%4d", v);
+  // Limited before the conversion: a typed "1e300" is a number too.
+  const double x = std::clamp(StrToFloatZ(typed) * 10 + 0.1, 0.0, 9999.0);
+  return StrFormat("%4d", static_cast<int>(x));
 }
 
 void ApplyTypedBodyWeight(O_UD& runner, int value) {
@@ -96,18 +97,20 @@ EntryNext ConfirmManualEntry(RaceCard& card, int row, std::string_view edited, b
   if (!text.empty() && row >= 1 && row <= card.runnerCount && row <= static_cast<int>(card.runners.size())) {
     O_UD& r = card.runners[static_cast<size_t>(row - 1)];
     const bool weight = EntryIsWeight(card.entryMode);
-    const std::string stored = weight ? text.substr(0, 4) : WinOddsEntryText(text);
+    const std::string stored = weight ? FitBytes(text, 4) : WinOddsEntryText(text);
+    // The row takes the value as the cell keeps it, as the next load reads it.
+    const std::string_view kept = TrimView(stored);
     if (!WriteRaceWorkCell(card.raceKey, CardEntryMmdd(card), weight ? 1 : 0, stored, r.OUUmaban)) {
       Vlm().messenger().Show(SJ(u8"データの保存ができませんでした"));
     } else if (!weight) {
-      r.OUTanOdds = StrToFloatZ(text);
+      r.OUTanOdds = StrToIntZ(kept) / 10.0;
       if (card.view() != nullptr) card.view()->RefreshGrids();
     } else {
-      if (text == kEntryBlanks) {
+      if (kept.empty()) {
         r.OUBataiju = 0;
         r.OUZogen = 999;
       } else {
-        ApplyTypedBodyWeight(r, StrToIntZ(text));
+        ApplyTypedBodyWeight(r, StrToIntZ(kept));
       }
       if (card.view() != nullptr) {
         card.view()->ArrangeGrids(false);

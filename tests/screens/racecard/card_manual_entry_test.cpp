@@ -135,6 +135,37 @@ TEST_F(CardManualEntryTest, TheTypedValuesComeBackWithTheNextLoad) {
   EXPECT_EQ(Stored(again, 1), "        ");
 }
 
+// A typed value past what the file's four columns hold shows on the row as
+// it is kept, so the card looks the same when the race is opened again.
+TEST_F(CardManualEntryTest, TheRowShowsTheTypedValueAsItIsKept) {
+  const struct {
+    int tag;
+    const char* typed;
+    double odds;
+    int weight;
+  } cases[] = {
+      {10, "-3", 0, 0}, {10, "1e300", 999.9, 0}, {10, "0.95", 0.9, 0}, {11, "12345", 0, 1234},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RaceCard card;
+    OpenRace(card);
+    ASSERT_TRUE(StartManualEntry(card, c.tag));
+    ConfirmManualEntry(card, 1, c.typed, false);
+    RaceCard again;
+    OpenRace(again);
+    LoadCardOdds(again);
+    for (const RaceCard* shown : {&card, &again}) {
+      if (EntryIsWeight(c.tag)) {
+        EXPECT_EQ(shown->runners[0].OUBataiju, c.weight);
+      } else {
+        EXPECT_DOUBLE_EQ(shown->runners[0].OUTanOdds, c.odds);
+      }
+    }
+    ConfirmManualEntry(card, 1, "", true);  // the next case starts from blanks
+  }
+}
+
 TEST_F(CardManualEntryTest, EntriesAreRefusedWithTheirMessages) {
   const std::string past = SJ(u8"過去のレースの単勝オッズ及び馬体重の入力・変更はできません");
   const struct {
