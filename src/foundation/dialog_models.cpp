@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
@@ -50,7 +51,10 @@ std::string RangeInputModel::Prompt() const {
 
 int RangeInputModel::Parse(std::string_view text) const {
   const double v = StrToFloatZ(TrimView(text));
-  return static_cast<int>(std::lround(r_.scale > 1 ? v * r_.scale : v));
+  // Held to the int range first, so a huge typed number stays out of the
+  // range (and is refused) instead of wrapping to some small value.
+  constexpr double kLimit = std::numeric_limits<int>::max();
+  return static_cast<int>(std::lround(std::clamp(r_.scale > 1 ? v * r_.scale : v, -kLimit, kLimit)));
 }
 
 std::string RangeInputModel::Check(int low, int high) const {

@@ -107,6 +107,24 @@ TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {
   EXPECT_EQ(RangeInputModel(r).Parse("41.6"), 42);
 }
 
+// A typed number past what the range can hold is refused as out of range,
+// never taken as another value.
+TEST_F(InputDialogsTest, RangeModelRefusesHugeTypedNumbers) {
+  RangeInputRequest r;
+  r.minimum = 0;
+  r.maximum = 9999999;
+  r.scale = 10;
+  const RangeInputModel m(r);
+  for (const char* typed : {"429496730", "1e10", "1e300"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(m.Check(0, m.Parse(typed)), SJ(u8"上限が範囲外です"));
+  }
+  for (const char* typed : {"-429496730", "-1e300"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(m.Check(m.Parse(typed), 10), SJ(u8"下限が範囲外です"));
+  }
+}
+
 TEST_F(InputDialogsTest, AddTimeKeepsTheWindowPlace) {
   env_.vlm().Seiseki.FukaWindowLeft = 100;
   env_.vlm().Seiseki.FukaWindowTop = 50;
