@@ -23,7 +23,15 @@ int FetchChangeNotices(IntakeState& vlm, std::string_view raceId) {
   FileSystem& fs = vlm.files();
   const std::filesystem::path e = SjisToPath(event);
   const std::filesystem::path t = SjisToPath(ChangeNoticeTempPath(event));
-  if (fs.Stat(t).exists) fs.Remove(t);
+  // A temporary file without a notices file holds the notices of a fetch
+  // that could not put them back: they return first.
+  if (fs.Stat(t).exists) {
+    if (!fs.Stat(e).exists) {
+      if (!fs.Rename(t, e).ok()) return kRealtimeFailed;
+    } else {
+      fs.Remove(t);
+    }
+  }
   // The fetch writes the day's notices afresh into an empty place; the old
   // file waits beside it. One that cannot be moved aside is not fetched over.
   if (fs.Stat(e).exists && !fs.Rename(e, t).ok()) return kRealtimeFailed;
@@ -33,7 +41,8 @@ int FetchChangeNotices(IntakeState& vlm, std::string_view raceId) {
   if (r < 0 || !fs.Stat(e).exists || fs.Stat(e).size == 0) {
     if (fs.Stat(t).exists) {
       if (fs.Stat(e).exists) fs.Remove(e);
-      fs.Rename(t, e);
+      // Kept beside it when it cannot go back; the next fetch restores it.
+      if (!fs.Rename(t, e).ok()) return r < 0 ? r : kRealtimeFailed;
     } else if (fs.Stat(e).exists && fs.Stat(e).size == 0) {
       fs.Remove(e);
     }

@@ -6,6 +6,7 @@
 #include "foundation/data_paths.h"
 #include "intake/realtime_fetch.h"
 #include "intake_fixture.h"
+#include "support/faulty_file_system.h"
 
 namespace zelq {
 namespace {
@@ -100,6 +101,33 @@ TEST_F(ChangeNoticeFetchTest, AnOldTemporaryFileIsNotTakenForTheNotices) {
   EXPECT_EQ(FetchChangeNotices(vlm(), kNoticeRaceId), kRealtimeFailed);
   EXPECT_EQ(EventText(), kOld);
   EXPECT_FALSE(std::filesystem::exists(temp_));
+  vlm().RealtimeWindowRunner = nullptr;
+}
+
+// When the old notices cannot be moved back after a failed fetch, they stay
+// in the temporary file, and the next fetch puts them back before it starts.
+TEST_F(ChangeNoticeFetchTest, OldNoticesThatCannotBeMovedBackAreKeptForTheNextFetch) {
+  PutOldFile();
+  test::FaultyFileSystem faulty;
+  vlm().set_files(&faulty);
+  vlm().RealtimeWindowRunner = [&](int, std::string_view) {
+    test::WriteAll(event_, "WE partial\r\n");
+    faulty.refuseRename = true;
+    return kRealtimeFailed;
+  };
+  EXPECT_EQ(FetchChangeNotices(vlm(), kNoticeRaceId), kRealtimeFailed);
+  ASSERT_TRUE(std::filesystem::exists(temp_));
+  EXPECT_EQ(test::ReadAll(temp_), kOld);
+
+  faulty.refuseRename = false;
+  vlm().RealtimeWindowRunner = [&](int, std::string_view) {
+    EXPECT_EQ(test::ReadAll(temp_), kOld);  // moved aside again, not thrown away
+    return kRealtimeNoData;
+  };
+  EXPECT_EQ(FetchChangeNotices(vlm(), kNoticeRaceId), kRealtimeNoData);
+  EXPECT_EQ(EventText(), kOld);
+  EXPECT_FALSE(std::filesystem::exists(temp_));
+  vlm().set_files(nullptr);
   vlm().RealtimeWindowRunner = nullptr;
 }
 

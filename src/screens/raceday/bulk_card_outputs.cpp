@@ -214,16 +214,23 @@ int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait) {
   OutputTextFile out;
   int place = -1;
   int count = 0;
+  bool failed = false;
   for (int p = 1; p <= total; ++p) {
     v.SetProgressPosition(p / step);
     if (wait.PollWait(waitText + BulkRaceOfCount(p, total))) break;
     const RaceTable& row = menu.Day.RaceRows[static_cast<size_t>(p - 1)];
     if (row.PlaceCode != place) {
       // The file of the racecourse before is finished; a failure ends the run.
-      if (out.is_open() && !out.Close()) break;
+      if (out.is_open() && !out.Close()) {
+        failed = true;
+        break;
+      }
       place = row.PlaceCode;
       const std::string file = base + StrFormat("%2.2d.", place) + FormattedCardExtension(kind);
-      if (!OpenOutputTextFile(file, &out, kOutputReplaceSilently)) break;
+      if (!OpenOutputTextFile(file, &out, kOutputReplaceSilently)) {
+        failed = true;
+        break;
+      }
     }
     if (kind == 98 && ((row.CourseFlags & kCourseJump) != 0 || row.ClassCode <= 15)) continue;
     RaceCard card;
@@ -238,8 +245,9 @@ int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait) {
     v.ProcessMessages();
   }
   v.EndProgress();
-  if (out.is_open()) out.Close();
-  return count;
+  // A file that could not be written has been told of: the run is not done.
+  if (out.is_open() && !out.Close()) failed = true;
+  return failed ? -1 : count;
 }
 
 void OutputFormattedCards(TDden& menu, int kind) {

@@ -61,7 +61,8 @@ void OutputBulkCards(TDden& menu, int kind);
 // 98 VLI, 100 VLX HTML), one file per racecourse in the data folder's
 // "ODATA" folder (nothing without that folder): ODATA/ + yymmdd + "%2.2d." of
 // the place + extension. Kind 98 skips jump races and races of class code 15
-// and below. Gives the number of races written, -1 when nothing was done.
+// and below. Gives the number of races written, -1 when nothing was done
+// or a file could not be written (the failure has been shown).
 int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait);
 // The menu items: the files and the message.
 void OutputFormattedCards(TDden& menu, int kind);

@@ -20,6 +20,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
 #include "support/fake_common_dialogs.h"
+#include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -228,6 +229,27 @@ TEST_F(BulkCardRunTest, FormattedOutputsGoToOneFilePerRacecourse) {
   EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060205.VLX"), tokyo);
   EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060208.VLX"), kyoto);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "data" / "ODATA"), {}), 2);
+}
+
+// A racecourse's file that cannot be written ends the run with the save
+// failure, never with the message that the output is done.
+TEST_F(BulkCardRunTest, AFormattedFileThatCannotBeWrittenIsNotReportedDone) {
+  Vlm().VelmorDir = PathToSjis(env_.dir() / "data");
+  std::filesystem::create_directories(env_.dir() / "data" / "ODATA");
+  Vlm().DeveloperMode = true;
+  test::StoppingWait wait;
+  const std::string done = Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました");
+  for (const char* failing : {"24060205", "24060208"}) {
+    SCOPED_TRACE(failing);
+    test::FaultyFileSystem faulty;
+    faulty.failWritesTo = failing;
+    Vlm().set_files(&faulty);
+    const size_t before = messages().size();
+    OutputFormattedCards(*day_, 99);
+    Vlm().set_files(nullptr);
+    ASSERT_GT(messages().size(), before);
+    EXPECT_NE(messages().back(), done);
+  }
 }
 
 TEST_F(BulkCardRunTest, ARefusedSelectionOrFileWritesNothing) {
