@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,6 +64,27 @@ TEST_F(DdenCheckHorsesTest, AHorsePutOnTheCheckListAppearsWithItsRace) {
   EXPECT_EQ(m->index(1, 4).data().toString(), Q(u8" 1"));
   EXPECT_EQ(m->index(1, 5).data().toString(), Q(u8"ゼルクアロー"));  // as the card names it
   EXPECT_NE(w->statusLabel()->text().indexOf(Q(u8"チェック馬 1頭")), -1);
+
+  // A click on the header row sorts by its column, a click on the runner
+  // makes it the cursor row, Enter on its race column opens the race's card.
+  TDden& core = w->core();
+  QWidget* cells = page->grid()->viewport();
+  auto click = [cells, page, m](int row, int column) {
+    const QPoint at = page->grid()->visualRect(m->index(row, column)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, cells->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(cells, &press);
+  };
+  click(0, 2);
+  EXPECT_EQ(core.SortKinds[0], 2);
+  core.CheckCursorRow = 0;
+  click(1, 3);
+  EXPECT_EQ(core.CheckCursorRow, 1);
+  const qsizetype windows = s.window().mdiArea()->subWindowList().size();
+  page->grid()->setCurrentIndex(m->index(1, 0));
+  Press(page->grid(), Qt::Key_Return);
+  test::Settle(s.window());
+  EXPECT_EQ(s.window().mdiArea()->subWindowList().size(), windows + 1);
 
   // Removing it from the page's pop-up empties the page again.
   page->grid()->setCurrentIndex(m->index(1, 5));
