@@ -28,14 +28,7 @@ CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
                                  [&core](int row, int column) { return core.CheckHorseCell(row, column); })) {
   setObjectName(QStringLiteral("plCUList"));
   model_->setParent(this);
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("dgCUList"));
-  grid_->setModel(model_);
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setItemDelegate(new RunnerCellPainter(*model_, grid_));
+  grid_ = NewRunnerGrid(*model_, "dgCUList", this);
   empty_ = new QLabel(ToQString(SJ(u8"チェック馬は出走していません")), this);
   empty_->setObjectName(QStringLiteral("lbNoCheckUma"));
   empty_->setAlignment(Qt::AlignCenter);

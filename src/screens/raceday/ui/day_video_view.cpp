@@ -61,14 +61,7 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   });
   range_->installEventFilter(this);
 
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("dgCMVL"));
-  grid_->setModel(model_);
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setItemDelegate(new RunnerCellPainter(*model_, grid_));
+  grid_ = NewRunnerGrid(*model_, "dgCMVL", this);
   empty_ = new QLabel(Q(u8"該当データがありません"), this);
   empty_->setObjectName(QStringLiteral("lbNoCMVL"));
   empty_->setAlignment(Qt::AlignCenter);

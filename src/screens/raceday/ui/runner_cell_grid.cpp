@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
@@ -41,6 +42,18 @@ void RunnerCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->drawRect(r.adjusted(0, 0, -1, -1));
   }
   p->restore();
+}
+
+QTableView* NewRunnerGrid(RunnerCellModel& model, const char* name, QWidget* parent) {
+  auto* grid = new QTableView(parent);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->setModel(&model);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setItemDelegate(new RunnerCellPainter(model, grid));
+  return grid;
 }
 
 bool RunnerGridEvent(QTableView& grid, QObject* watched, QEvent* event, const std::function<void(int)>& sort,

@@ -11,6 +11,7 @@
 
 class QEvent;
 class QTableView;
+class QWidget;
 
 #include "screens/raceday/day_check_horses.h"
 
@@ -44,6 +45,10 @@ class RunnerCellPainter : public QStyledItemDelegate {
  private:
   const RunnerCellModel& model_;
 };
+
+// A runner grid named `name` over `model`: no header sections (row 0 holds
+// the headers), one cell at a time, not editable, drawn by RunnerCellPainter.
+QTableView* NewRunnerGrid(RunnerCellModel& model, const char* name, QWidget* parent);
 
 // The clicks and keys of a runner grid, for its page's event filter (the
 // grid and its viewport watched): a click on the header row sorts by its
