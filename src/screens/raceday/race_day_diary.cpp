@@ -23,8 +23,14 @@ FileStat DiaryStat(const std::string& path) {
 }  // namespace
 
 void TDden::LoadDiary() {
+  const std::string path = Day.DayDate.size() == 8 ? DiaryFile(std::string_view(Day.DayDate).substr(2)) : std::string();
+  // Text of this same file that could not be saved stays for the next try.
+  if (DiaryModified && !path.empty() && path == DiaryPath) {
+    view_.DiaryChanged();
+    return;
+  }
   DiaryText.clear();
-  DiaryPath = Day.DayDate.size() == 8 ? DiaryFile(std::string_view(Day.DayDate).substr(2)) : std::string();
+  DiaryPath = path;
   DiaryLoading = true;
   DiaryTime = 0;
   const FileStat st = DiaryStat(DiaryPath);

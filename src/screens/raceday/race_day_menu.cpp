@@ -147,6 +147,11 @@ int TDden::OpenHorseSearch(std::string_view joinedKeys, std::string_view caption
 void TDden::Close() { view_.CloseWindow(); }
 
 bool TDden::LoadRaceDay(std::string_view date6, bool quietFailure) {
+  // The memo of the shown day is kept before another day is read; one that
+  // cannot be saved keeps its day shown rather than being dropped.
+  if (!WriteDiary() && (Day.DayDate.size() != 8 || std::string_view(Day.DayDate).substr(2) != date6)) {
+    return false;
+  }
   if (OwnNode != 0) Vlm().History.CloseHistoryChildren(OwnNode);
   CallingCard = nullptr;
   current_ = -1;
@@ -155,8 +160,6 @@ bool TDden::LoadRaceDay(std::string_view date6, bool quietFailure) {
   sw.normalOnly = NormalOnly;
   sw.useUnfixed = UseMikakutei;
   // A day that does not load leaves the shown one as it was.
-  // The memo of the shown day is kept before another day is read.
-  WriteDiary();
   RaceDay loaded;
   bool ok = false;
   if (quietFailure) {

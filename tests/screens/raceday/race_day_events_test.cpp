@@ -254,5 +254,29 @@ TEST_F(RaceDayEventsTest, AnotherDayLoadSavesTheShownDaysMemo) {
   EXPECT_TRUE(d.DiaryText.empty());
 }
 
+// A memo that cannot be saved (its folder is missing) is never dropped by a
+// day change: the shown day stays with the typed text, and reloading that
+// same day keeps it too. Once it can be saved, the change goes ahead.
+TEST_F(RaceDayEventsTest, AMemoThatCannotBeSavedKeepsTheShownDay) {
+  test::StoreCardDay("20240609");
+  TDden d(view_);
+  ASSERT_TRUE(d.OpenRaceDay(test::kCardDay6));
+  ASSERT_FALSE(std::filesystem::exists(DiaryPath().parent_path()));
+  d.SetDiaryText("typed");
+  const size_t before = env_.messenger().texts().size();
+  EXPECT_FALSE(d.LoadRaceDay("240609"));
+  EXPECT_GT(env_.messenger().texts().size(), before);  // the save failure is told
+  EXPECT_EQ(d.Day.DayDate, "20240602");
+  EXPECT_EQ(d.DiaryText, "typed");
+  EXPECT_TRUE(d.DiaryModified);
+  ASSERT_TRUE(d.LoadRaceDay(test::kCardDay6));
+  EXPECT_EQ(d.DiaryText, "typed");
+
+  std::filesystem::create_directories(DiaryPath().parent_path());
+  ASSERT_TRUE(d.LoadRaceDay("240609"));
+  EXPECT_EQ(test::ReadAll(DiaryPath()), "typed");
+  EXPECT_EQ(d.Day.DayDate, "20240609");
+}
+
 }  // namespace
 }  // namespace zelq
