@@ -154,8 +154,7 @@ void OutputDayBets(TDden& menu, int form) {
       default: {
         // Every ticket with the totals; the odds are read when a column needs them.
         auto odds = std::make_unique<TOddsData>();
-        WriteFoListHtml(&text, 1, true, 0, memo, list, *odds, row.ShortName, 0);
-        ++count;
+        if (WriteFoListHtml(&text, 1, true, 0, memo, list, *odds, row.ShortName, 0)) ++count;
         break;
       }
     }

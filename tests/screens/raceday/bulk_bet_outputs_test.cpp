@@ -128,6 +128,13 @@ TEST_F(BulkBetOutputsTest, PatBetDayFileAndCounting) {
   for (size_t at = html.find("</TABLE>"); at != std::string::npos; at = html.find("</TABLE>", at + 1)) ++tables;
   EXPECT_EQ(tables, 2u);
   EXPECT_TRUE(messages().back().ends_with(" 2" + SJ(u8" レース分の出力が終了しました")));
+
+  // No column chosen: no table is written, and none is counted.
+  Bets().OutFieldFlag = "000000";
+  env_.messenger().Script(Answer::kOverwrite);
+  OutputDayBets(*day_, kBetFormHtml);
+  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "txt" / "FH240602.htm").find("<TABLE"), std::string::npos);
+  EXPECT_TRUE(messages().back().ends_with(" 0" + SJ(u8" レース分の出力が終了しました")));
 }
 
 TEST_F(BulkBetOutputsTest, TheListFormAsksItsMode) {
