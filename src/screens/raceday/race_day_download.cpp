@@ -116,12 +116,10 @@ void TDden::mmDownloadJvRdClick(int tag) {
       const bool cardOpen = OwnNode != 0 && (v.History.HasHistoryChild(OwnNode, "Mden") ||
                                              v.History.HasHistoryChild(OwnNode, "fmAden") ||
                                              v.History.HasHistoryChild(OwnNode, "fmDsum"));
-      if (r > 0 && !cardOpen && (!LoadRaceDay(std::string_view(Day.DayDate).substr(2), true) ||
-                                 Day.RaceCount == 0)) {
-        v.messenger().Show(SJ(u8"レースが中止または無効になったため、有効なレースがありませんので画面を閉じます.\r\n\r\n"
-                              u8"中止・無効レースを表示させるためには、他の日付の出馬表レース選択画面を開いて、"
-                              u8"設定メニューで指定してから開いてください."));
-        Close();
+      if (r > 0 && !cardOpen &&
+          !ReloadOrClose(SJ(u8"レースが中止または無効になったため、有効なレースがありませんので画面を閉じます.\r\n\r\n"
+                            u8"中止・無効レースを表示させるためには、他の日付の出馬表レース選択画面を開いて、"
+                            u8"設定メニューで指定してから開いてください."))) {
         return;
       }
       summary = "\r\n\r\n" + StrFormat(SJ(u8"   全%1dレース中   [ 配当 : %1dR  全成績 : %1dR ]").c_str(),

@@ -220,6 +220,21 @@ bool TDden::ReloadRaceDay() {
   return Day.DayDate.size() == 8 && LoadRaceDay(std::string_view(Day.DayDate).substr(2));
 }
 
+bool TDden::ReloadOrClose(const std::string& message) {
+  if (Day.DayDate.size() == 8 && LoadRaceDay(std::string_view(Day.DayDate).substr(2), true) &&
+      Day.RaceCount > 0) {
+    return true;
+  }
+  Shared().messenger().Show(message);
+  Close();
+  return false;
+}
+
+void TDden::mmNormalOnlyClick(bool on) {
+  NormalOnly = on;
+  ReloadOrClose(NoValidDay());
+}
+
 void TDden::DenMFileClick() {
   view_.BringToFront();
   const std::string day = Day.DayDate.size() == 8 ? Day.DayDate.substr(2) : std::string();

@@ -109,6 +109,11 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // 0 loaded, 1 load failed, 2 cancelled.
   int ChooseDay(std::string_view date6 = {});
   bool ReloadRaceDay();
+  // Reloads the shown day quietly; when that leaves no race, shows
+  // `message`, closes the window and answers false.
+  bool ReloadOrClose(const std::string& message);
+  // "中止・無効のレースを表示しない": switches the filter and reloads the day.
+  void mmNormalOnlyClick(bool on);
   // "他開催": another day; a failed load closes the window after its message.
   void DenMFileClick();
 

@@ -162,6 +162,24 @@ TEST_F(RaceDayDownloadTest, ResultsThatCancelEveryRaceCloseTheMenu) {
                u8"設定メニューで指定してから開いてください."));
 }
 
+TEST_F(RaceDayDownloadTest, HidingCancelledRacesClosesTheMenuWhenNoneIsLeft) {
+  std::unique_ptr<TDden> d = Open("20240602");
+  const int loads = view_.loads;
+  // With valid races left the day is reloaded and the window stays.
+  d->mmNormalOnlyClick(true);
+  EXPECT_TRUE(d->NormalOnly);
+  EXPECT_EQ(view_.loads, loads + 1);
+  EXPECT_EQ(d->Day.RaceCount, 23);  // the card day's one cancelled race is dropped
+  EXPECT_EQ(view_.closed, 0);
+  d->mmNormalOnlyClick(false);
+  for (test::DayRace race : test::CardDayRaces()) {
+    ASSERT_EQ(Vlm().EntDenRA(test::DayRaRecord("20240602", race, '9', "20240602")), 1);
+  }
+  d->mmNormalOnlyClick(true);
+  EXPECT_EQ(view_.closed, 1);
+  EXPECT_EQ(LastMessage(), SJ(u8"有効なレースがありませんので画面を閉じます."));
+}
+
 TEST_F(RaceDayDownloadTest, ByRaceTheChosenRacesAreFetchedInTheirKinds) {
   std::unique_ptr<TDden> d = Open("20240602");
   // Only 東京 2R is chosen.

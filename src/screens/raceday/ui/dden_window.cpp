@@ -347,10 +347,7 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
                           core_->UseMikakutei);
   notReold_ = checkItem("mmNotReold", u8"ここから開く出馬表では再現処理をしない", core_->NotReold);
   // The two switches of the loader take effect with a reload of the day.
-  connect(normalOnly_, &QAction::toggled, this, [this](bool on) {
-    core_->NormalOnly = on;
-    core_->ReloadRaceDay();
-  });
+  connect(normalOnly_, &QAction::toggled, this, [this](bool on) { core_->mmNormalOnlyClick(on); });
   connect(useUnfixed_, &QAction::toggled, this, [this](bool on) {
     core_->UseMikakutei = on;
     core_->ReloadRaceDay();
