@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -355,6 +356,19 @@ void DdenWindow::BuildMenus(QVBoxLayout* layout) {
   connect(notReold_, &QAction::toggled, this, [this](bool on) { core_->NotReold = on; });
   dispOldType_ = checkItem("mmDispOldType", u8"並列表示形式(旧表示形式)にする", core_->DispOldType);
   connect(dispOldType_, &QAction::toggled, this, [this](bool on) { SetParallelView(on); });
+  // The parallel view's width mode, one of three.
+  view->addSeparator();
+  auto* widthModes = new QActionGroup(this);
+  const char savedMode = Vlm().DenmaMenu.WindowFlag.At(2);
+  int tag = 0;
+  for (auto [name, caption] : {std::pair{"mmAutoWidth", u8"場数で自動"}, std::pair{"mmMaxWidth", u8"３場サイズに固定する"},
+                               std::pair{"mmFixedWidth", u8"任意のサイズを記憶する"}}) {
+    QAction* a = checkItem(name, caption, savedMode == '0' + tag || (tag == 0 && savedMode != '1' && savedMode != '2'));
+    widthModes->addAction(a);
+    connect(a, &QAction::triggered, this, [this, tag] { mmMaxWidthClick(tag); });
+    ++tag;
+  }
+  view->addSeparator();
   AddPlaceOrderItems(view->addMenu(Q(u8"場所表示順の指定")), *core_);
   QAction* items = view->addAction(Q(u8"表示項目の設定"));
   items->setObjectName(QStringLiteral("mmSelItems"));
@@ -574,6 +588,15 @@ void DdenWindow::ApplyWidthMode() {
                                         parallel_->GridWidth(), saved, v.ClientWidthLimit(),
                                         layout()->minimumSize().width());
   if (client > 0) sub_->resize(client + frame, sub_->height());
+}
+
+void DdenWindow::mmMaxWidthClick(int tag) {
+  DenmaMenuSettings& saved = Vlm().DenmaMenu;
+  saved.WindowFlag.Set(2, static_cast<char>('0' + tag));
+  if (tag == 2 && core_->DispOldType && sub_ != nullptr && !sub_->isMinimized() && !sub_->isMaximized()) {
+    saved.WindowWidth = sub_->width();
+  }
+  ApplyWidthMode();
 }
 
 int DdenWindow::RaceAtCursor() const {

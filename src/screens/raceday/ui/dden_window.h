@@ -137,6 +137,10 @@ class DdenWindow : public QWidget, public DdenView {
   void UpdateStatusBar();
   // The window's width by the width mode (not while maximized or minimized).
   void ApplyWidthMode();
+  // "場数で自動" 0, "３場サイズに固定する" 1, "任意のサイズを記憶する" 2:
+  // stores the mode (mode 2 remembers the parallel view's present width)
+  // and lays the window out again.
+  void mmMaxWidthClick(int tag);
   // The grids' pop-up, on the race at the cursor.
   void GridPopup(int column, QPoint at);
   // The file menu's bet items: batch vote, imports, deletions.

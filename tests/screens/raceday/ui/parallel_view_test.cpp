@@ -3,9 +3,13 @@
 // keys across its grids, and the cells a double click acts on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,6 +87,46 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   test::Settle(s.window());
   EXPECT_EQ(messenger_.texts().size(), said);
   EXPECT_EQ(s.window().mdiArea()->subWindowList().size(), windows);
+}
+
+
+TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreResultDay("20240526", {"05", "08"}, 4);
+  ASSERT_TRUE(OpenDdenForDay("240526"));
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  ASSERT_TRUE(w->core().ParallelView());
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  auto item = [&](const char* name) {
+    QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  };
+  const int threeGrids = 3 * w->grid(0)->width() + 18;
+  EXPECT_TRUE(item("mmMaxWidth")->isChecked());  // the stored mode
+  EXPECT_EQ(w->width(), threeGrids);
+  // "場数で自動": the two meetings' grids (the tools may need more).
+  item("mmAutoWidth")->trigger();
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '0');
+  EXPECT_TRUE(item("mmAutoWidth")->isChecked());
+  EXPECT_FALSE(item("mmMaxWidth")->isChecked());
+  EXPECT_EQ(w->width(), std::max(2 * w->grid(0)->width() + 18, w->layout()->minimumSize().width()));
+  // "任意のサイズを記憶する" keeps the width the user gave the window.
+  sub->resize(threeGrids + 150, sub->height());
+  item("mmFixedWidth")->trigger();
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '2');
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowWidth, threeGrids + 150);
+  EXPECT_EQ(sub->width(), threeGrids + 150);
+  // "３場サイズに固定する" again.
+  item("mmMaxWidth")->trigger();
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '1');
+  EXPECT_EQ(w->width(), threeGrids);
 }
 
 }  // namespace
