@@ -50,6 +50,8 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   QToolButton* all = AddButton("spbChokyoMVList", u8"他リスト一覧", u8"本年分の取得済み全調教映像リストを一覧表示する");
   QToolButton* play = AddButton("spbPlayCV", u8"調教映像再生", u8"カーソルの位置の馬の調教映像を再生する");
   for (QToolButton* b : {fetch, all, play}) bar->addWidget(b);
+  fetch_ = fetch;
+  play_ = play;
   bar->addStretch();
   box->addWidget(bar_);
   connect(change, &QToolButton::clicked, this, [this] { core_.spbCVScanRangeClick(); });
@@ -85,6 +87,11 @@ QToolButton* DayVideoView::AddButton(const char* name, const char8_t* caption, c
   b->setText(Q(caption));
   if (hint != nullptr) b->setToolTip(Q(hint));
   return b;
+}
+
+void DayVideoView::SetNarrow(bool narrow) {
+  fetch_->setText(Q(narrow ? u8"リスト取得" : u8"映像リスト取得"));
+  play_->setText(Q(narrow ? u8"再生" : u8"調教映像再生"));
 }
 
 void DayVideoView::Reload() {

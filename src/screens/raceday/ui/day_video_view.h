@@ -26,6 +26,9 @@ class DayVideoView : public QWidget {
 
   // Labels, rows and cells again (after a load, a fetch or a sort).
   void Reload();
+  // The short button captions ("リスト取得", "再生") while the page sits in
+  // the list view's narrow side panel, the long ones elsewhere.
+  void SetNarrow(bool narrow);
 
   QTableView* grid() const { return grid_; }
   QLabel* rangeLabel() const { return range_; }
@@ -46,6 +49,8 @@ class DayVideoView : public QWidget {
   QLabel* empty_;
   QStackedLayout* stack_;
   QWidget* bar_;
+  QToolButton* fetch_ = nullptr;
+  QToolButton* play_ = nullptr;
 };
 
 }  // namespace zelq

@@ -203,6 +203,7 @@ void DdenWindow::PlacePages() {
                         : core_->Extend    ? static_cast<QVBoxLayout*>(bottom_->layout())
                                            : side_->pageSlot();
   bottom_->setVisible(!core_->DispOldType && core_->Extend);
+  if (videos_ != nullptr) videos_->SetNarrow(target == side_->pageSlot());
   if (target == pagesAt_) return;
   if (pagesAt_ != nullptr) pagesAt_->removeWidget(pcDenma_);
   target->addWidget(pcDenma_);

@@ -32,6 +32,7 @@
 #include "register_screens.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/day_video_view.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "../../../app/ui/session_fixture.h"
 
@@ -236,6 +237,37 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   // The dummy index files of the day are written.
   w->findChild<QAction*>(QStringLiteral("mmTextOutDummy"))->trigger();
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"レースの出力が完了しました")));
+}
+
+// The training-video page's buttons: short captions in the list view's
+// side panel, long ones under the parallel view's grids; the same commands.
+TEST_F(DdenWindowTest, TheVideoButtonsFollowThePagesPlace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Menus(s).size(), 1u);
+  DdenWindow* w = Menus(s)[0];
+  auto caption = [w](const char* name) {
+    auto* b = w->videoPage()->findChild<QToolButton*>(QString::fromLatin1(name));
+    return b != nullptr ? b->text() : QString();
+  };
+  const struct {
+    bool parallel;
+    const char8_t* fetch;
+    const char8_t* play;
+  } cases[] = {{false, u8"リスト取得", u8"再生"},
+               {true, u8"映像リスト取得", u8"調教映像再生"},
+               {false, u8"リスト取得", u8"再生"}};
+  for (const auto& c : cases) {
+    w->SetParallelView(c.parallel);
+    EXPECT_EQ(caption("spbGetCMVList"), Q(c.fetch)) << c.parallel;
+    EXPECT_EQ(caption("spbPlayCV"), Q(c.play)) << c.parallel;
+    EXPECT_EQ(caption("spbChokyoMVList"), Q(u8"他リスト一覧"));
+  }
 }
 
 // The first day of the README's sample, from its stored records.
