@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -715,6 +716,16 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
     saved.WindowHeight = r.height();
   }
   event->accept();
+}
+
+void DdenWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // "任意のサイズを記憶する": the parallel view keeps the width the user gives it.
+  DenmaMenuSettings& saved = Vlm().DenmaMenu;
+  if (saved.WindowFlag.At(2) == '2' && core_->DispOldType && sub_ != nullptr && sub_->isVisible() &&
+      !sub_->isMinimized() && !sub_->isMaximized()) {
+    saved.WindowWidth = sub_->width();
+  }
 }
 
 void RegisterRaceDayScreens() {

@@ -122,6 +122,7 @@ class DdenWindow : public QWidget, public DdenView {
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus(QVBoxLayout* layout);

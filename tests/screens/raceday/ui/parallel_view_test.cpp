@@ -123,6 +123,9 @@ TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
   EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '2');
   EXPECT_EQ(s.vlm().DenmaMenu.WindowWidth, threeGrids + 150);
   EXPECT_EQ(sub->width(), threeGrids + 150);
+  // and the width the user gives it later.
+  sub->resize(threeGrids + 80, sub->height());
+  EXPECT_EQ(s.vlm().DenmaMenu.WindowWidth, threeGrids + 80);
   // "３場サイズに固定する" again.
   item("mmMaxWidth")->trigger();
   EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '1');
