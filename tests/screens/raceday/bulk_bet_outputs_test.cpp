@@ -121,7 +121,7 @@ TEST_F(BulkBetOutputsTest, PatBetDayFileAndCounting) {
   EXPECT_EQ(code_, 2003);
   EXPECT_EQ(asked_.title, SJ(u8"買い目HTML形式一括出力ファイル名の指定"));
   EXPECT_EQ(asked_.initialName, Vlm().TextOutDir + "FH240602.htm");
-  const std::string html = test::ReadWholeFile(env_.dir() / "txt" / "FH240602.htm");
+  const std::string html = test::ReadAll(env_.dir() / "txt" / "FH240602.htm");
   EXPECT_TRUE(html.starts_with(HtmlHeader(day_->WindowCaption()) + "\r\n"));
   EXPECT_TRUE(html.ends_with("<BR><BR>\r\n" + HtmlFooter() + "\r\n"));
   size_t tables = 0;
@@ -133,7 +133,7 @@ TEST_F(BulkBetOutputsTest, PatBetDayFileAndCounting) {
   Bets().OutFieldFlag = "000000";
   env_.messenger().Script(Answer::kOverwrite);
   OutputDayBets(*day_, kBetFormHtml);
-  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "txt" / "FH240602.htm").find("<TABLE"), std::string::npos);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "txt" / "FH240602.htm").find("<TABLE"), std::string::npos);
   EXPECT_TRUE(messages().back().ends_with(" 0" + SJ(u8" レース分の出力が終了しました")));
 }
 
@@ -175,14 +175,14 @@ TEST_F(BulkBetOutputsTest, WarsHeadsEachChangeOfRacecourse) {
   const std::string expected = rule + "\r\n" + tokyo + "\r\n" + rule + "\r\n" + " 1R   3  3- 5\r\n" +  //
                                "\r\n" + rule + "\r\n" + kyoto + "\r\n" + rule + "\r\n" + " 2R   7\r\n" +    //
                                "\r\n" + rule + "\r\n" + tokyo + "\r\n" + rule + "\r\n" + " 3R      1- 2\r\n" + "\r\n";
-  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "txt" / "WARS.TXT"), expected);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "txt" / "WARS.TXT"), expected);
   EXPECT_EQ(messages().back(), PathToSjis(env_.dir() / "txt" / "WARS.TXT") + SJ(u8" へ") + "\r\n\n 3" +
                                    SJ(u8" レース分の出力が終了しました"));
 
   // A second run is appended (the same-name question offers it first).
   env_.messenger().Script(Answer::kAppend);
   OutputDayWarsBets(*day_);
-  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "txt" / "WARS.TXT"), expected + expected);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "txt" / "WARS.TXT"), expected + expected);
 }
 
 }  // namespace

@@ -127,9 +127,9 @@ class BulkCardRunTest : public test::BulkDayTest {
     EXPECT_TRUE(OpenOutputTextFile(name, &out, kOutputReplaceSilently));
     WriteCardOutput(card, out, kind, index == 0, true);
     EXPECT_TRUE(out.Close());
-    return test::ReadWholeFile(env_.dir() / "single.txt");
+    return test::ReadAll(env_.dir() / "single.txt");
   }
-  std::string Written(const char* name) { return test::ReadWholeFile(env_.dir() / "txt" / name); }
+  std::string Written(const char* name) { return test::ReadAll(env_.dir() / "txt" / name); }
 };
 
 TEST_F(BulkCardRunTest, StoppedAfterThreeRacesTheFileHoldsThoseThree) {
@@ -226,8 +226,8 @@ TEST_F(BulkCardRunTest, FormattedOutputsGoToOneFilePerRacecourse) {
   for (int i = 0; i < day_->Day.RaceCount; ++i) {
     (day_->Day.RaceRows[i].PlaceCode == 5 ? tokyo : kyoto) += SingleCard(i, 99);
   }
-  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060205.VLX"), tokyo);
-  EXPECT_EQ(test::ReadWholeFile(env_.dir() / "data" / "ODATA" / "24060208.VLX"), kyoto);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "data" / "ODATA" / "24060205.VLX"), tokyo);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "data" / "ODATA" / "24060208.VLX"), kyoto);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "data" / "ODATA"), {}), 2);
 }
 

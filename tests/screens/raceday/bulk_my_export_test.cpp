@@ -58,7 +58,7 @@ class BulkMyExportTest : public test::VlmTest {
       return r.initialName;
     };
   }
-  std::string Written() { return test::ReadWholeFile(env_.dir() / "txt" / "MY240602.CSV"); }
+  std::string Written() { return test::ReadAll(env_.dir() / "txt" / "MY240602.CSV"); }
   // A summary line: the title fitted to 18 bytes, a tab and the count.
   static std::string Sum(const std::string& fitted, int count) {
     return SJ(u8"　") + fitted + "\t" + std::string(count < 10 ? "   " : "  ") + std::to_string(count) + SJ(u8"件") + "\r\n";

@@ -1,13 +1,11 @@
 #pragma once
 // What the race-day menu's bulk-output tests share: a wait window whose
 // "中断" is pressed at a chosen poll, installed as the bulk runs' wait window
-// for the helper's lifetime, whole-file reading, and the fixture of the runs
+// for the helper's lifetime, and the fixture of the runs
 // over a day whose race selection dialog and file chooser are scripted.
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,13 +51,6 @@ class StoppingWait final : public WaitView {
   int stopAt_;
   WaitSession* session_ = nullptr;
 };
-
-inline std::string ReadWholeFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A bulk run's day (`day_`, opened by the test) with its race selection
 // dialog and file chooser: `Confirm` makes the dialog confirm and record

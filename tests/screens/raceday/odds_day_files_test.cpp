@@ -33,13 +33,6 @@
 namespace zelq {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 constexpr const char* kTokyo1 = "05243101";
 constexpr const char* kKyoto2 = "08243102";
 
@@ -92,7 +85,7 @@ TEST_F(OddsDayFilesTest, TheMjhDayFileHoldsEveryRaceWithOdds) {
   Vlm().MjhOutputDir = out;
   OutputDayExtendedMjh(*day_);
   // The races come back as the input file has them, in day order.
-  EXPECT_EQ(ReadAll(env_.dir() / "mjhout" / "RX240602.TXT"), inputText_);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "mjhout" / "RX240602.TXT"), inputText_);
   EXPECT_EQ(messages().back(), out + "RX240602.TXT" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
   EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
 
@@ -100,7 +93,7 @@ TEST_F(OddsDayFilesTest, TheMjhDayFileHoldsEveryRaceWithOdds) {
   // no race has odds) and on again afterwards.
   Vlm().MjhOutputDir = Vlm().MJHOddsDir;
   OutputDayExtendedMjh(*day_);
-  EXPECT_EQ(ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), "");
+  EXPECT_EQ(test::ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), "");
   EXPECT_TRUE(messages().back().ends_with(" 0" + SJ(u8" レース分の出力が終了しました")));
   EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
 
@@ -116,7 +109,7 @@ TEST_F(OddsDayFilesTest, AStoppedDayRunWritesNoFileAndRestoresTheSwitch) {
   Vlm().set_progress(stop);
   OutputDayExtendedMjh(*day_);
   Vlm().set_progress(env_.progress());
-  EXPECT_EQ(ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), inputText_);  // kept as it was
+  EXPECT_EQ(test::ReadAll(env_.dir() / "mjhin" / "RX240602.TXT"), inputText_);  // kept as it was
   EXPECT_EQ(messages().back(), SJ(u8"出力を中断しました"));
   EXPECT_TRUE(OddsSourceEnabled(kSourceMjh));
   EXPECT_FALSE(Vlm().StopRequested);
@@ -132,7 +125,7 @@ TEST_F(OddsDayFilesTest, AStoppedDayRunWritesNoFileAndRestoresTheSwitch) {
   Vlm().set_progress(stop2);
   OutputDayOddsCsv(*day_);
   Vlm().set_progress(env_.progress());
-  EXPECT_EQ(ReadAll(env_.dir() / "csv" / "OD240602.CSV"), "old\r\n");
+  EXPECT_EQ(test::ReadAll(env_.dir() / "csv" / "OD240602.CSV"), "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "csv"), {}), 1);
   EXPECT_TRUE(OddsSourceEnabled(kSourceCsv));
 }
@@ -151,7 +144,7 @@ TEST_F(OddsDayFilesTest, TheOddsCsvOfTheDayGoesToTheChosenFile) {
   EXPECT_FALSE(OddsSourceEnabled(kSourceCsv));
   SetOddsSourceEnabled(kSourceCsv, true);
   EXPECT_EQ(title, SJ(u8"オッズCSV形式一括出力ファイル名の指定"));
-  const std::string text = ReadAll(env_.dir() / "csv" / "OD240602.CSV");
+  const std::string text = test::ReadAll(env_.dir() / "csv" / "OD240602.CSV");
   // One line per runner of the two races with odds, Tokyo first.
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
   EXPECT_TRUE(text.starts_with("0524310101, 10,")) << text.substr(0, 20);
@@ -166,7 +159,7 @@ TEST_F(OddsDayFilesTest, TheOddsCsvOfTheDayGoesToTheChosenFile) {
   OutputDayOddsCsv(*day_);
   SetOddsSourceEnabled(kSourceMjh, true);
   EXPECT_EQ(messages().back(), folder + "OTHER.CSV" + SJ(u8" へ") + "\r\n\n 2" + SJ(u8" レース分の出力が終了しました"));
-  EXPECT_TRUE(ReadAll(env_.dir() / "csv" / "OTHER.CSV").starts_with("0524310101, 10,"));
+  EXPECT_TRUE(test::ReadAll(env_.dir() / "csv" / "OTHER.CSV").starts_with("0524310101, 10,"));
 
   // Nothing chosen: nothing happens.
   dialogs.onFile = nullptr;
@@ -285,7 +278,7 @@ TEST_F(OddsDayGeneratedTest, PatV50FilesOfEveryGroup) {
     const std::filesystem::path written = out / PatV50FileName(file, row.RaceKey);
     ASSERT_TRUE(std::filesystem::exists(written)) << written;
     EXPECT_EQ(std::filesystem::file_size(written), length) << written;
-    EXPECT_EQ(ReadAll(written).back(), '\r') << written;
+    EXPECT_EQ(test::ReadAll(written).back(), '\r') << written;
   }
   // Every race of the day with a result has its result file; no work file
   // is left behind.

@@ -31,13 +31,6 @@ using devtools::JvRecordBuilder;
 constexpr const char* kRace11 = "2024060205030111";
 constexpr const char* kRace12 = "2024060205030112";
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // One win, place and bracket snapshot: data kind, announcement, win total
 // and the win odds of horses 1 and 2.
 std::string WinSnapshot(const char* raceId, char kind, const char* happyo, int total, int odds1, int odds2) {
@@ -150,13 +143,13 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   // 11R finds nothing at 14:50 (its only snapshot lies before it) and is
   // not counted, but gets its last snapshot; 15:00 also lies after all its
   // snapshots, so the third gives none. 12R's post at 15:40 aims at 15:30.
-  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), SeriesFixture("series_win_1234.csv"));
+  EXPECT_EQ(test::ReadAll(env_.dir() / "win.csv"), SeriesFixture("series_win_1234.csv"));
   EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、 23 レース中 1 レース出力しました．"));
   EXPECT_EQ(Vlm().JikeiCondNo, 2);  // the odds window's condition stays
 
   // A run stopped after both races had their lines leaves the file it
   // appends to as it was; a whole run appends after the old lines.
-  const std::string before = ReadFile(env_.dir() / "win.csv");
+  const std::string before = test::ReadAll(env_.dir() / "win.csv");
   env_.messenger().Script(Answer::kAppend);
   Vlm().OddsFile.OddsFileFlag.Set(17, '1');  // the title line is held back too
   test::StopButton stop;
@@ -164,7 +157,7 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   Vlm().set_progress(stop);
   OutputDaySeriesOdds(*day_, 10);
   Vlm().set_progress(env_.progress());
-  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"), before);
+  EXPECT_EQ(test::ReadAll(env_.dir() / "win.csv"), before);
   EXPECT_EQ(messages().back(), SJ(u8"出力を中断しました") + "\r\n" + file + "\r\n\r\n" +
                                    SJ(u8"に、 12 レース中 1 レース出力しました．"));
   env_.messenger().Script(Answer::kAppend);
@@ -173,7 +166,7 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsOfFourConditionsInOrder) {
   // The title line for 18 runners, then each race's last snapshot: the
   // first and third lines of the reference.
   const std::vector<std::string> reference = SplitTextLines(SeriesFixture("series_win_1234.csv"));
-  EXPECT_EQ(ReadFile(env_.dir() / "win.csv"),
+  EXPECT_EQ(test::ReadAll(env_.dir() / "win.csv"),
             before +
                 SJ(u8"レースID,区分,月日時分,頭数,単勝票数, 1番, 2番, 3番, 4番, 5番, 6番, 7番, 8番, 9番,"
                    u8"10番,11番,12番,13番,14番,15番,16番,17番,18番\r\n") +
@@ -218,7 +211,7 @@ TEST_F(OddsSeriesFilesTest, ChosenSnapshotsAsDataServiceRecords) {
     Vlm().OddsFile.OutCondCont = c.conditions;
     OutputDaySeriesOdds(*day_, c.kind);
     EXPECT_EQ(title, SJ(u8"JV-Dataオッズ仕様・") + c.name + SJ(u8"・指定時系列オッズ一括出力ファイル名の指定"));
-    EXPECT_EQ(ReadFile(SjisToPath(file)), c.expected) << c.kind;
+    EXPECT_EQ(test::ReadAll(SjisToPath(file)), c.expected) << c.kind;
     EXPECT_EQ(messages().back(), file + "\r\n\r\n" + c.count) << c.kind;
   }
 }
@@ -234,7 +227,7 @@ TEST_F(OddsSeriesFilesTest, FullSeriesFileByteByByte) {
   Vlm().JikeiretsuOutputDir = PathToSjis(env_.dir() / "series");
   Vlm().OddsFile.OddsFileFlag.Set(17, '1');
   OutputDaySeriesOdds(*day_, 6);
-  EXPECT_EQ(ReadFile(env_.dir() / "series" / "JD05243111.CSV"), SeriesFixture("series_full_win_place_05243111.csv"));
+  EXPECT_EQ(test::ReadAll(env_.dir() / "series" / "JD05243111.CSV"), SeriesFixture("series_full_win_place_05243111.csv"));
   EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 2 レース出力しました．"));
 }
 
@@ -242,7 +235,7 @@ TEST_F(OddsSeriesFilesTest, FullSeriesFileOfEachRace) {
   Vlm().JikeiretsuOutputDir = PathToSjis(env_.dir() / "series");
   env_.messenger().Script(Answer::kYes);  // create the folder
   OutputDaySeriesOdds(*day_, 0);
-  const std::string text = ReadFile(env_.dir() / "series" / "JT05243112.CSV");
+  const std::string text = test::ReadAll(env_.dir() / "series" / "JT05243112.CSV");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
   EXPECT_TRUE(std::filesystem::exists(env_.dir() / "series" / "JT05243111.CSV"));
   EXPECT_EQ(messages().back(), SJ(u8" 23 レース中 2 レース出力しました．"));

@@ -27,17 +27,10 @@
 namespace zelq {
 namespace {
 
-std::string ReadTableFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A reference file kept with LF line breaks, in CR LF.
 std::string TableReference(const char* name) {
   std::string text;
-  for (char c : ReadTableFile(std::filesystem::path(ZELQ_RACEDAY_FIXTURES) / name)) {
+  for (char c : test::ReadAll(std::filesystem::path(ZELQ_RACEDAY_FIXTURES) / name)) {
     if (c == '\n') text += '\r';
     text += c;
   }
@@ -82,8 +75,8 @@ TEST_F(OddsTableFilesTest, PopularityMatrixOfEachRaceWithOdds) {
   std::filesystem::create_directories(env_.dir() / "tables");
   std::ofstream(Table("XR05243101.CSV"), std::ios::binary) << "old\r\n";
   OutputDayOddsTables(*day_, 100);
-  EXPECT_EQ(ReadTableFile(Table("XR05243101.CSV")), TableReference("popularity_matrix_05243101.csv"));
-  EXPECT_FALSE(ReadTableFile(Table("XR08243102.CSV")).empty());
+  EXPECT_EQ(test::ReadAll(Table("XR05243101.CSV")), TableReference("popularity_matrix_05243101.csv"));
+  EXPECT_FALSE(test::ReadAll(Table("XR08243102.CSV")).empty());
   // A race without odds keeps the file made for it, empty.
   ASSERT_TRUE(std::filesystem::exists(Table("XR05243102.CSV")));
   EXPECT_EQ(std::filesystem::file_size(Table("XR05243102.CSV")), 0u);
@@ -118,7 +111,7 @@ TEST_F(OddsTableFilesTest, RaceDataLineHeadsTheTableWhenSet) {
   Vlm().OddsFile.OutRaceData = 1;
   OutputDayOddsTables(*day_, 100);
   // The day list's short name is cut to 12 bytes.
-  EXPECT_EQ(ReadTableFile(Table("XR05243101.CSV")),
+  EXPECT_EQ(test::ReadAll(Table("XR05243101.CSV")),
             SJ(u8"2024060205030101,06月,02日,東京,1R,第1レース特,10:00発走,10頭,芝 左回り,1600m") + "\r\n" +
                 TableReference("popularity_matrix_05243101.csv"));
 }
