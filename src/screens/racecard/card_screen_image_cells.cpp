@@ -108,14 +108,10 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
 // fields, so both outputs agree.
 std::string ImageCompactCells(RaceCard& card, const CardDrawState& s, int item, OS_UD& os) {
   const std::string csv = ImageCompactCsv(card, s, os, ",");
-  std::vector<std::string> f;
-  for (size_t from = 0;;) {
-    const size_t comma = csv.find(',', from);
-    std::string field = csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+  std::vector<std::string> f = ImageCommaFields(csv);
+  for (std::string& field : f) {
     if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
-    f.push_back(HtmlEscape(TrimBlanks(field)));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
+    field = HtmlEscape(TrimBlanks(field));
   }
   if (f.size() < 3) return SJ(u8"<TD>　</TD><TD>　</TD><TD>　</TD>");
   const int surface = os.OSCourseFlags & 3;
@@ -187,6 +183,16 @@ std::string ImageHtmlRotationCell(RaceCard& card, const CardDrawState& s, int it
 }  // namespace
 
 bool ImageRotationTwoCells(const CardDrawState& s) { return s.rotaChaku && s.rotaChoice != 0; }
+
+std::vector<std::string> ImageCommaFields(const std::string& csv) {
+  std::vector<std::string> f;
+  for (size_t from = 0;;) {
+    const size_t comma = csv.find(',', from);
+    f.emplace_back(csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) return f;
+    from = comma + 1;
+  }
+}
 
 bool ImageHasHorse(const O_UD& r) { return !TrimBlanks(r.OUIndex.UXCode.view()).empty(); }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/place_tallies.h"
 
@@ -55,5 +56,8 @@ bool ImageCountItem(int item);
 bool ImageCounts(RaceCard& card, int item, int n, Dosu4& counts, double& rate);
 std::string ImageCellOpen(const CellPaint& p, bool nowrap, const std::string& extra = {});
 std::string ImageCellBody(const CellPaint& p, std::string text);
+// The fields of an output line cut at every comma, as they stand (no quotes
+// read, no blanks dropped); an empty line is one empty field.
+std::vector<std::string> ImageCommaFields(const std::string& csv);
 
 }  // namespace zelq

@@ -74,13 +74,7 @@ std::string ImageSlice(const std::string& text, size_t from, size_t len) {
 std::string ImageTimeOddsCells(RaceCard& card, int item, int n) {
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
   const std::string csv = RunnerItemText(card, item, n, kOutCsv);
-  std::vector<std::string> f;
-  for (size_t from = 0;;) {
-    const size_t comma = csv.find(',', from);
-    f.emplace_back(csv.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
+  const std::vector<std::string> f = ImageCommaFields(csv);
   if (f.size() < 2) {
     if (r.OUTorikeshi != 0) return HtmlCell(SJ(u8"取消"), 13, "red") + SJ(u8"<TD>　</TD>");
     return HtmlCell(SJ(u8"　"), 13, "silver") + SJ(u8"<TD>　</TD>");
