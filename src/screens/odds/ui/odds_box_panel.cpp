@@ -32,6 +32,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_box_cells.h"
@@ -49,12 +50,10 @@ OddsBoxPanel::OddsBoxPanel(OddsScreen& screen, std::function<void()> relayout, Q
   plBox_->setObjectName("plBox");
   auto* box = new QVBoxLayout(plBox_);
   box->setContentsMargins(0, 0, 0, 0);
-  lbBoxCount_ = new QLabel(plBox_);
-  lbBoxCount_->setObjectName("lbBoxCount");
+  lbBoxCount_ = NamedLabel(plBox_, "lbBoxCount");
   box->addWidget(lbBoxCount_);
   auto* head = new QHBoxLayout;
-  lbBoxSortUmaTitle_ = new QLabel(plBox_);
-  lbBoxSortUmaTitle_->setObjectName("lbBoxSortUmaTitle");
+  lbBoxSortUmaTitle_ = NamedLabel(plBox_, "lbBoxSortUmaTitle");
   lbBoxSortUmaTitle_->installEventFilter(this);
   head->addWidget(lbBoxSortUmaTitle_, 1);
   spbSelItems_ = OddsButton(plBox_, u8"表示項目", "spbSelItems");
@@ -147,8 +146,7 @@ void OddsBoxPanel::BuildBuilder() {
   // developer's tool, shown in the developer mode only).
   cbxVRate_ = new QCheckBox(Q(u8"★"), plBuilder_);
   cbxVRate_->setObjectName("cbxVRate");
-  sttOddsFilter_ = new QLabel(plBuilder_);
-  sttOddsFilter_->setObjectName("sttOddsFilter");
+  sttOddsFilter_ = NamedLabel(plBuilder_, "sttOddsFilter");
   sttOddsFilter_->installEventFilter(this);
   QPushButton* range = OddsButton(plBuilder_, u8"範囲指定", "spbOddsFilter");
   for (QCheckBox* c : {ckbOddsFilter_, ckbNoSale_, cbxVRate_}) {
@@ -189,8 +187,7 @@ void OddsBoxPanel::BuildBuilder() {
   });
   order->addWidget(plate);
   row->addLayout(order);
-  lbBoxKitai_ = new QLabel(plBuilder_);
-  lbBoxKitai_->setObjectName("lbBoxKitai");
+  lbBoxKitai_ = NamedLabel(plBuilder_, "lbBoxKitai");
   row->addWidget(lbBoxKitai_, 1);
   plBuilder_->hide();
 }

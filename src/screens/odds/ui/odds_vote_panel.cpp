@@ -17,6 +17,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
@@ -84,11 +85,9 @@ OddsVotePanel::OddsVotePanel(OddsScreen& screen, std::function<void()> repaintGr
   lbKaimeList_->setWordWrap(true);
   lbKaimeList_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   column->addWidget(lbKaimeList_, 1);
-  lbVoteCount2_ = new QLabel(this);
-  lbVoteCount2_->setObjectName("lbVoteCount2");
+  lbVoteCount2_ = NamedLabel(this, "lbVoteCount2");
   column->addWidget(lbVoteCount2_);
-  lbVoteCount_ = new QLabel(this);
-  lbVoteCount_->setObjectName("lbVoteCount");
+  lbVoteCount_ = NamedLabel(this, "lbVoteCount");
   column->addWidget(lbVoteCount_);
   spbTransVote_ = OddsButton(this, u8"買い目転送", "spbTransVote");
   spbClearAllVote_ = OddsButton(this, u8"全マーククリア", "spbClearAllVote");
