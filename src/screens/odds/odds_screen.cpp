@@ -418,7 +418,6 @@ OddsLayoutInputs OddsScreen::LayoutInputs() const {
 
 void OddsScreen::LayoutView() {
   LayingOut = true;
-  // The per-horse lists follow the selected horse.
   // The per-horse lists of the selected horse; the others stay as built.
   if (Odds != nullptr && (CurrentView == 12 || CurrentView == 14)) {
     BuildSanrenpukuAxisList(*Odds, SelectedHorse, ComboLists);
