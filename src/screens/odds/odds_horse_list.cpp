@@ -50,7 +50,7 @@ OddsScreen::SelUmaTotals OddsScreen::ShowSelUmaTotals() const {
   SelUmaTotals t;
   const int h = SelectedHorse;
   const int n = runners();
-  if (Odds == nullptr || h < 1 || h > std::min(n, kMaxOddsHorses)) return t;
+  if (Odds == nullptr || h < 1 || h > shownRunners()) return t;
   const size_t x = static_cast<size_t>(h);
   if (IsWakurenSold(RaceKey, n)) {
     int waku = h <= static_cast<int>(UmaList.size()) ? UmaList[x - 1].Wakuban : 0;

@@ -37,7 +37,7 @@ bool VotesPairIn(const auto& pairs, int a, int b, bool ordered) {
 
 }  // namespace
 
-int ResultVotes::runners() const { return std::clamp(static_cast<int>(rec.RunnerCount), 0, kMaxOddsHorses); }
+int ResultVotes::runners() const { return OddsTableHorses(rec.RunnerCount); }
 
 void ResultVotes::Forget() {
   rec = HyosuRecord{};
