@@ -18,12 +18,6 @@ namespace {
 constexpr Color kWhite = 0xFFFFFF, kAqua = 0xFFFF00, kYellow = 0x00FFFF, kBtnFace = 0xF0F0F0;
 constexpr Color kPaleAqua = 0xFFFF80;  // RGB(128,255,255)
 
-// The bytes at 1-based `pos`; empty beyond the line.
-std::string_view EventField(std::string_view line, size_t pos, size_t len) {
-  if (pos - 1 >= line.size()) return {};
-  return line.substr(pos - 1, len);
-}
-
 int EventCode(std::string_view line, size_t pos) { return StrToIntZ(EventField(line, pos, 1)); }
 
 Color WeatherBack(int code) {
@@ -45,6 +39,11 @@ std::string CodeName(std::string_view name, int code) {
 }
 
 }  // namespace
+
+std::string_view EventField(std::string_view line, size_t pos, size_t len) {
+  if (pos - 1 >= line.size()) return {};
+  return line.substr(pos - 1, len);
+}
 
 std::string FindLatestWeatherRecord(std::string_view raceId) {
   if (raceId.size() < 14) return {};

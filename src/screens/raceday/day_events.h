@@ -24,6 +24,10 @@
 
 namespace zelq {
 
+// The `len` bytes of a change-notice line at 1-based `pos`; empty beyond
+// the line.
+std::string_view EventField(std::string_view line, size_t pos, size_t len);
+
 // The shortest "WE" line that holds its three codes.
 inline constexpr size_t kWeatherRecordLength = 37;
 

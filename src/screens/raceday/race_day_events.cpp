@@ -16,15 +16,11 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "screens/raceday/day_events.h"
 #include "screens/raceday/race_day_menu.h"
 
 namespace zelq {
 namespace {
-
-std::string_view NoticeField(std::string_view line, size_t pos, size_t len) {
-  if (pos - 1 >= line.size()) return {};
-  return line.substr(pos - 1, len);
-}
 
 std::string EventDateTimeText(const DateTime& t) {
   return StrFormat("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -50,19 +46,19 @@ void TDden::LoadEventList() {
       const std::string_view line = TrimView(raw);
       if (line.empty()) continue;
       if (line.starts_with("TC") && line.size() > 38) {
-        const int index = Day.FindRaceIndex(NoticeField(line, 12, 16));
+        const int index = Day.FindRaceIndex(EventField(line, 12, 16));
         if (index >= 0) {
           RaceTable& row = Day.RaceRows[static_cast<size_t>(index)];
-          row.PostTime = std::string(NoticeField(line, 36, 2)) + ":" + std::string(NoticeField(line, 38, 2));
+          row.PostTime = std::string(EventField(line, 36, 2)) + ":" + std::string(EventField(line, 38, 2));
           row.PostTimeChanged = true;
           changed = true;
         }
       } else if (line.starts_with("CC") && line.size() > 40) {
-        const int index = Day.FindRaceIndex(NoticeField(line, 12, 16));
+        const int index = Day.FindRaceIndex(EventField(line, 12, 16));
         if (index >= 0) {
           RaceTable& row = Day.RaceRows[static_cast<size_t>(index)];
-          const int distance = StrToIntZ(NoticeField(line, 36, 4));
-          const int track = StrToIntZ(NoticeField(line, 40, 2));
+          const int distance = StrToIntZ(EventField(line, 36, 4));
+          const int track = StrToIntZ(EventField(line, 40, 2));
           if (distance > 0) row.Distance = static_cast<std::uint16_t>(distance);
           if (track > 0) {
             row.TrackCode = static_cast<std::uint8_t>(track);
