@@ -1,49 +1,126 @@
 #include "foundation/line_file_reader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "foundation/text_files.h"
 
 namespace zelq {
+namespace {
+
+// A mapped window's walk faults its pages in, the system mapping several
+// neighbours with each, at a fraction of what a read() copy costs; the window
+// bounds the memory the mapping holds.
+constexpr size_t kLineWindowBytes = size_t{16} << 20;
+// Pieces of a few hundred kilobytes stay in the processor's cache between
+// their read and the walk of their lines.
+constexpr size_t kLinePieceBytes = size_t{256} << 10;
+
+}  // namespace
 
 LineFileReader::LineFileReader(FileSystem& fs, std::filesystem::path path, size_t piece)
-    : fs_(fs), path_(std::move(path)), piece_(piece == 0 ? 1 : piece) {}
+    : fs_(fs), path_(std::move(path)), piece_(piece) {}
+
+LineFileReader::~LineFileReader() { Close(); }
+
+void LineFileReader::Close() {
+  if (window_ != nullptr) ::munmap(window_, windowSize_);
+  window_ = nullptr;
+  windowSize_ = 0;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  file_.reset();
+}
 
 IoStatus LineFileReader::Open() {
-  file_.reset();
+  Close();
   buffer_.clear();
+  bytes_ = {};
   begin_ = 0;
+  windowAt_ = 0;
   end_ = false;
+  if (&fs_ == &RealFileSystem()) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return status_ = IoStatus::FromErrno(errno);
+    struct stat st{};
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) return status_ = IoStatus::Ok();
+    // A folder is refused below; a pipe or device is read.
+    ::close(fd_);
+    fd_ = -1;
+  }
   status_ = fs_.OpenForRead(path_, &file_);
   return status_;
 }
 
 bool LineFileReader::Fill() {
-  if (!file_) end_ = true;
-  if (end_ || !status_.ok()) return false;
+  if (end_ || !status_.ok() || (fd_ < 0 && !file_)) return false;
+  return fd_ >= 0 ? MapMore() : ReadMore();
+}
+
+bool LineFileReader::ReadMore() {
   // What is not taken moves to the front; the buffer grows only for a line
   // longer than itself.
-  const size_t left = buffer_.size() - begin_;
+  const size_t left = bytes_.size() - begin_;
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, left);
     buffer_.resize(left);
     begin_ = 0;
   }
-  buffer_.reserve(left + piece_);
+  buffer_.reserve(left + (piece_ == 0 ? kLinePieceBytes : piece_));
   size_t got = 0;
   status_ = file_->ReadInto(buffer_.room(), buffer_.roomSize(), &got);
-  if (!status_.ok()) return false;
-  if (got == 0) {
+  if (status_.ok()) buffer_.grow(got);
+  bytes_ = buffer_.view();
+  if (status_.ok() && got == 0) end_ = true;
+  return status_.ok() && got > 0;
+}
+
+bool LineFileReader::MapMore() {
+  // The next window starts at the page of the first byte not taken and
+  // reaches past the bytes at hand (twice as far for a line longer than a
+  // window). The file's size is asked each time, so a file that grew is
+  // read on and one that shrank ends where it ends now.
+  const int64_t from = windowAt_ + static_cast<int64_t>(begin_);
+  const int64_t known = windowAt_ + static_cast<int64_t>(bytes_.size());
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) {
+    status_ = IoStatus::FromErrno(errno);
+    return false;
+  }
+  if (st.st_size <= known) {
     end_ = true;
     return false;
   }
-  buffer_.grow(got);
+  static const int64_t page = ::sysconf(_SC_PAGESIZE);
+  const int64_t start = from / page * page;
+  const int64_t wanted = std::max<int64_t>(static_cast<int64_t>(piece_ == 0 ? kLineWindowBytes : piece_),
+                                           2 * (known - start));
+  const size_t size = static_cast<size_t>(std::min<int64_t>(wanted, st.st_size - start));
+  void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, start);
+  if (p == MAP_FAILED) {
+    status_ = IoStatus::FromErrno(errno);
+    return false;
+  }
+  if (window_ != nullptr) ::munmap(window_, windowSize_);
+  window_ = static_cast<char*>(p);
+  windowSize_ = size;
+  const size_t skip = static_cast<size_t>(from - start);
+  bytes_ = std::string_view(window_ + skip, size - skip);
+  windowAt_ = from;
+  begin_ = 0;
+  end_ = start + static_cast<int64_t>(size) >= st.st_size;
   return true;
 }
 
 bool LineFileReader::Next(std::string_view* line) {
   for (;;) {
-    const std::string_view piece = buffer_.view().substr(begin_);
+    const std::string_view piece = bytes_.substr(begin_);
     std::string_view rest = piece;
     const std::string_view taken = TakeTextLine(&rest);
     const size_t used = piece.size() - rest.size();

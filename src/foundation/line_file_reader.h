@@ -2,9 +2,13 @@
 // The lines of a text file read in pieces, for files too large to hold
 // whole (a registration's input: a season is some 100 MB). Lines end at
 // CR LF, LF or CR, as TakeTextLine splits them, also where a piece of the
-// file ends between the CR and the LF. One buffer is used over and over, so
-// walking a file costs its reading and no fresh memory.
+// file ends between the CR and the LF.
+// A file of the machine's file system is mapped a window at a time and its
+// lines are views into the mapping: no copy into a buffer, and memory bound
+// by the window however large the file. Other file systems (tests) are read
+// in pieces into one buffer used over and over.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -16,8 +20,12 @@ namespace zelq {
 
 class LineFileReader {
  public:
-  // `piece`: the bytes read at a time (tests read in tiny pieces).
-  LineFileReader(FileSystem& fs, std::filesystem::path path, size_t piece = size_t{4} << 20);
+  // `piece`: the bytes read or mapped at a time, 0 for the defaults (tests
+  // use tiny pieces).
+  LineFileReader(FileSystem& fs, std::filesystem::path path, size_t piece = 0);
+  ~LineFileReader();
+  LineFileReader(const LineFileReader&) = delete;
+  LineFileReader& operator=(const LineFileReader&) = delete;
 
   // (Re)opens the file at its first line.
   IoStatus Open();
@@ -27,17 +35,28 @@ class LineFileReader {
   const IoStatus& status() const { return status_; }
 
  private:
-  // Reads more after what is not taken yet; false at the end or on failure.
+  // Makes bytes after what is not taken yet available; false at the end or
+  // on failure.
   bool Fill();
+  bool ReadMore();
+  bool MapMore();
+  void Close();
 
   FileSystem& fs_;
   std::filesystem::path path_;
-  std::unique_ptr<SequentialFile> file_;
   size_t piece_;
-  ByteBuffer buffer_;
-  size_t begin_ = 0;  // the first byte not taken
-  bool end_ = false;  // the file has no more bytes
+  std::string_view bytes_;  // the bytes at hand: of the buffer or the window
+  size_t begin_ = 0;        // the first of them not taken
+  bool end_ = false;        // the file has no more bytes
   IoStatus status_;
+  // Read in pieces.
+  std::unique_ptr<SequentialFile> file_;
+  ByteBuffer buffer_;
+  // Mapped: the file, and the window's mapping and its place in the file.
+  int fd_ = -1;
+  char* window_ = nullptr;
+  size_t windowSize_ = 0;
+  int64_t windowAt_ = 0;
 };
 
 // The number of lines of the file, as LineFileReader walks them.

@@ -47,13 +47,72 @@ TEST(LineFileReader, SplitsAsTheWholeTextIsSplitWhereverThePiecesEnd) {
     test::WriteAll(dir / "f.txt", std::string(text));
     std::vector<std::string> expected;
     for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
-    for (const size_t piece : {1, 2, 3, 5, 4096}) {
-      EXPECT_EQ(ReadLines(RealFileSystem(), dir / "f.txt", piece), expected)
-          << "text " << text << ", piece " << piece;
+    // The machine's file system maps windows of the file; another (here
+    // one that fails nothing) reads pieces into a buffer.
+    test::FaultyFileSystem other;
+    for (FileSystem* fs : {&RealFileSystem(), static_cast<FileSystem*>(&other)}) {
+      for (const size_t piece : {1, 2, 3, 5, 4096, 0}) {
+        EXPECT_EQ(ReadLines(*fs, dir / "f.txt", piece), expected)
+            << "text " << text << ", piece " << piece << (fs == &other ? ", read" : ", mapped");
+      }
+      int count = -1;
+      ASSERT_TRUE(CountFileLines(*fs, dir / "f.txt", &count).ok());
+      EXPECT_EQ(count, static_cast<int>(expected.size())) << text;
     }
-    int count = -1;
-    ASSERT_TRUE(CountFileLines(RealFileSystem(), dir / "f.txt", &count).ok());
-    EXPECT_EQ(count, static_cast<int>(expected.size())) << text;
+  }
+}
+
+TEST(LineFileReader, WalksWindowsOfManyPagesAndLinesLongerThanAWindow) {
+  // Lines of every length up to several windows, their ends mixed, so
+  // windows start inside lines, between CR and LF and at page bounds.
+  std::string text;
+  const std::string_view ends[] = {"\r\n", "\n", "\r"};
+  for (int i = 0; i < 400; ++i) {
+    text.append(static_cast<size_t>(i * 977 % 23000), static_cast<char>('A' + i % 26));
+    text.append(ends[i % 3]);
+  }
+  test::TempDir dir;
+  test::WriteAll(dir / "f.txt", text);
+  std::vector<std::string> expected;
+  for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
+  test::FaultyFileSystem other;
+  for (FileSystem* fs : {&RealFileSystem(), static_cast<FileSystem*>(&other)}) {
+    for (const size_t piece : {size_t{4096}, size_t{5000}, size_t{3}, size_t{0}}) {
+      EXPECT_EQ(ReadLines(*fs, dir / "f.txt", piece), expected) << piece;
+    }
+  }
+}
+
+TEST(LineFileReader, AFileThatGrowsOrShrinksWhileReadEndsWhereItEndsThen) {
+  test::TempDir dir;
+  const std::string line(999, 'x');
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += line + "\r\n";
+  test::WriteAll(dir / "f.txt", text);
+  std::string_view got;
+  {
+    LineFileReader reader(RealFileSystem(), dir / "f.txt", 4096);
+    ASSERT_TRUE(reader.Open().ok());
+    ASSERT_TRUE(reader.Next(&got));
+    // Cut inside the 7th line, past the window the reader holds.
+    std::filesystem::resize_file(dir / "f.txt", 6 * 1001 + 500);
+    std::vector<std::string> rest;
+    while (reader.Next(&got)) rest.emplace_back(got);
+    EXPECT_TRUE(reader.status().ok());
+    ASSERT_EQ(rest.size(), 6u);
+    EXPECT_EQ(rest[4], line);
+    EXPECT_EQ(rest[5], line.substr(0, 500));
+  }
+  test::WriteAll(dir / "f.txt", text);
+  {
+    LineFileReader reader(RealFileSystem(), dir / "f.txt", 4096);
+    ASSERT_TRUE(reader.Open().ok());
+    ASSERT_TRUE(reader.Next(&got));
+    std::filesystem::resize_file(dir / "f.txt", text.size() + 7);
+    int lines = 1;
+    while (reader.Next(&got)) ++lines;
+    EXPECT_EQ(lines, 11);
+    EXPECT_EQ(got.size(), 7u);  // the grown part: zero bytes
   }
 }
 
@@ -74,6 +133,9 @@ TEST(LineFileReader, OpenAgainStartsOverAndMissingFileIsNotFound) {
   EXPECT_FALSE(missing.Next(&line));
   int count = 0;
   EXPECT_EQ(CountFileLines(RealFileSystem(), dir / "none.txt", &count).error, IoError::kNotFound);
+  LineFileReader folder(RealFileSystem(), dir.path());
+  EXPECT_FALSE(folder.Open().ok());
+  EXPECT_FALSE(folder.Next(&line));
 }
 
 TEST(LineFileReader, AFailedReadEndsTheLinesWithTheFailure) {
