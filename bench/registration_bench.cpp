@@ -12,8 +12,10 @@
 //   their ratios. Argument 1: the commits synced to the disk (the default
 //   of every run) and the copy synced as well; 0: neither.
 // - BM_SecondRegistrationAgainstRead: registering the same file again into
-//   the store that holds it (nothing changes), against reading the file line
-//   by line as the registration reads it.
+//   the store that holds it (nothing changes), against a plain read of the
+//   file (read() in pieces, once, as any program reads a file: the ratio the
+//   registration is held to) and against walking its lines as the
+//   registration does (counted, then walked: the line_walk ratios).
 // - BM_SeasonsAsSeparateProcesses: consecutive seasons registered into one
 //   folder, each by a `zelq-tool register` process of its own, as a user
 //   loading decades would: the 2nd, 10th and 30th season's wall and
@@ -154,9 +156,10 @@ double Median(std::vector<double> v) {
   return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The medians of the rounds of two pieces of work and their ratios.
+// The medians of the rounds of two pieces of work and their ratios (named
+// `ratio`_wall_ratio and `ratio`_cpu_ratio when `ratio` is given).
 void ReportPair(benchmark::State& state, const std::string& a, const std::vector<Times>& as,
-                const std::string& b, const std::vector<Times>& bs) {
+                const std::string& b, const std::vector<Times>& bs, const std::string& ratio = "") {
   auto median = [](const std::vector<Times>& ts, double Times::*field) {
     std::vector<double> v;
     for (const Times& t : ts) v.push_back(t.*field);
@@ -168,8 +171,9 @@ void ReportPair(benchmark::State& state, const std::string& a, const std::vector
   state.counters[a + "_cpu_s"] = ac;
   state.counters[b + "_s"] = bw;
   state.counters[b + "_cpu_s"] = bc;
-  state.counters["wall_ratio"] = bw > 0 ? aw / bw : 0;
-  state.counters["cpu_ratio"] = bc > 0 ? ac / bc : 0;
+  const std::string prefix = ratio.empty() ? "" : ratio + "_";
+  state.counters[prefix + "wall_ratio"] = bw > 0 ? aw / bw : 0;
+  state.counters[prefix + "cpu_ratio"] = bc > 0 ? ac / bc : 0;
 }
 
 // Runs the program with its arguments as a process of its own, its output
@@ -215,6 +219,19 @@ Times CopyFile(const std::filesystem::path& from, const std::filesystem::path& t
   return t;
 }
 
+// A plain read of the file: read() in pieces of 128 KB into one buffer, as
+// `cat` reads; the bytes read, or -1 when the file could not be read.
+int64_t PlainRead(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::vector<char> piece(size_t{128} << 10);
+  int64_t total = 0;
+  ssize_t got = 0;
+  while ((got = ::read(fd, piece.data(), piece.size())) > 0) total += got;
+  ::close(fd);
+  return got < 0 ? -1 : total;
+}
+
 void BM_SeasonAgainstCopy(benchmark::State& state) {
   const std::string text = SeasonText(2024);
   const bool durable = state.range(0) != 0;
@@ -241,12 +258,15 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
   store.vlm->UpdateToday();
   const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
   if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered");
-  std::vector<Times> agains, reads;
+  std::vector<Times> agains, reads, walks;
   for (auto _ : state) {
     agains.push_back(Measure([&] {
       if (RegisterFile(store, file) <= 0) state.SkipWithError("the season was not registered again");
     }));
     reads.push_back(Measure([&] {
+      if (PlainRead(file) != static_cast<int64_t>(text.size())) state.SkipWithError("the read failed");
+    }));
+    walks.push_back(Measure([&] {
       // Counted, then walked, as a registration walks it.
       int lines = 0;
       zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
@@ -259,6 +279,7 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
     }));
   }
   ReportPair(state, "again", agains, "read", reads);
+  ReportPair(state, "again", agains, "line_walk", walks, "line_walk");
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
