@@ -3,7 +3,6 @@
 #include "foundation/cp932.h"
 #include "foundation/line_file_reader.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/stream_hash.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
 #include "store/line_resume.h"
@@ -104,7 +103,7 @@ namespace {
 // Skips the lines a killed run of the same source committed, as its resume
 // note says; the lines are walked from the start again when they are not
 // the note's. The note's counts go to `r`.
-int ResumePoint(StoreState& vlm, std::string_view source, RecordLines& lines, StreamHash* done,
+int ResumePoint(StoreState& vlm, std::string_view source, RecordLines& lines, LineResumeHash* done,
                 DispatchPart::LineRegistration& r) {
   std::string bytes;
   LineResumeNote note;
@@ -112,7 +111,7 @@ int ResumePoint(StoreState& vlm, std::string_view source, RecordLines& lines, St
       !ParseLineResume(bytes, &note) || note.source != source || note.lines > lines.count()) {
     return 0;
   }
-  StreamHash hash;
+  LineResumeHash hash;
   for (int i = 0; i < note.lines; ++i) AddResumeLine(hash, lines.Next());
   if (hash.Value() != note.hash) {
     lines.Restart();
@@ -164,7 +163,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   vlm.ChokStored = false;
   StoreErrorGathering errors(vlm);
   // How far the lines are done, noted in each commit (line_resume.h).
-  StreamHash doneHash;
+  LineResumeHash doneHash;
   int done = 0;
   int unread = 0;
   const std::filesystem::path notePath = SjisToPath(vlm.VelmorDir + kLineResumeName);

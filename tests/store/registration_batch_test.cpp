@@ -410,7 +410,7 @@ TEST_F(RegistrationKillTest, APowerLossLeavesTheStoreAsOfACommitAndTheNextRunGoe
 }
 
 TEST(LineResumeNote, IsTakenOnlyWhole) {
-  const std::string good = "ZELQRESM1\r\nC:\\JV\\season.txt\r\n1200\r\n00ff00ff00ff00fa\r\n1100 90 10\r\n";
+  const std::string good = "ZELQRESM2\r\nC:\\JV\\season.txt\r\n1200\r\n00ff00ff00ff00fa\r\n1100 90 10\r\n";
   LineResumeNote note;
   ASSERT_TRUE(ParseLineResume(good, &note));
   EXPECT_EQ(note.source, "C:\\JV\\season.txt");
@@ -426,12 +426,13 @@ TEST(LineResumeNote, IsTakenOnlyWhole) {
   } bad[] = {
       {"cut short", good.substr(0, good.size() - 1)},
       {"a line missing", good.substr(0, good.rfind("1100"))},
-      {"other magic", "ZELQRESM2" + good.substr(9)},
-      {"no lines done", "ZELQRESM1\r\nx\r\n0\r\n00ff00ff00ff00fa\r\n0 0 0\r\n"},
-      {"a hash of 15 digits", "ZELQRESM1\r\nx\r\n5\r\n0ff00ff00ff00fa\r\n1 1 1\r\n"},
-      {"upper-case hash", "ZELQRESM1\r\nx\r\n5\r\n00FF00FF00FF00FA\r\n1 1 1\r\n"},
-      {"a count above the lines", "ZELQRESM1\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n6 0 0\r\n"},
-      {"a count not a number", "ZELQRESM1\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n1 x 0\r\n"},
+      {"other magic", "ZELQRESM3" + good.substr(9)},
+      {"an earlier program's note, of another hash", "ZELQRESM1" + good.substr(9)},
+      {"no lines done", "ZELQRESM2\r\nx\r\n0\r\n00ff00ff00ff00fa\r\n0 0 0\r\n"},
+      {"a hash of 15 digits", "ZELQRESM2\r\nx\r\n5\r\n0ff00ff00ff00fa\r\n1 1 1\r\n"},
+      {"upper-case hash", "ZELQRESM2\r\nx\r\n5\r\n00FF00FF00FF00FA\r\n1 1 1\r\n"},
+      {"a count above the lines", "ZELQRESM2\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n6 0 0\r\n"},
+      {"a count not a number", "ZELQRESM2\r\nx\r\n5\r\n00ff00ff00ff00fa\r\n1 x 0\r\n"},
       {"empty", ""},
   };
   for (const auto& b : bad) EXPECT_FALSE(ParseLineResume(b.bytes, &note)) << b.why;
