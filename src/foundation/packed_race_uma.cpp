@@ -66,6 +66,11 @@ std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed) {
 }
 
 bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> id) {
+  bool exact = false;
+  return UnpackRaceUmaId(packed, id, &exact);
+}
+
+bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> id, bool* exact) {
   const uint32_t value = GetUInt24(packed.data() + 3);
   const int horse = static_cast<int>(value % 64);
   const int meeting = static_cast<int>((value >> 14) % 64);
@@ -87,6 +92,13 @@ bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> id)
   // Old numeric codes are the digit + 1 as two digits; every other code is a
   // byte and one digit, so a digit beyond 9 cannot be written.
   if (kind != 1 && digit > 9) return false;
+  // What IsRaceId would ask of the id written below: every number fits its
+  // digits, so only the racecourse byte and the date can fail. Checked on
+  // the numbers, since a history's every slot is read this way.
+  if (!oldForm && !IsAsciiLetter(kind) && !(kind >= '0' && kind <= '9')) return false;
+  if (month < 1 || month > 12 || dayOfMonth < 1) return false;
+  // Packing takes old numeric codes up to 13 and two-digit race numbers only.
+  *exact = (kind != 1 || digit <= 12) && race <= 99;
   const char courseLetter = oldForm ? static_cast<char>('A' + kind - 2) : static_cast<char>(kind);
   char* p = PutDigits(id.data(), static_cast<unsigned>(year), 4);
   p = PutDigits(p, static_cast<unsigned>(month), 2);
@@ -101,7 +113,7 @@ bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> id)
   p = PutDigits(p, static_cast<unsigned>(meetingDay), 2);
   p = PutDigits(p, static_cast<unsigned>(race), 2);
   PutDigits(p, static_cast<unsigned>(horse), 2);
-  return IsRaceId(std::string_view(id.data(), id.size()));
+  return true;
 }
 
 }  // namespace zelq

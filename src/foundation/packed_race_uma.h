@@ -41,5 +41,9 @@ std::string UnpackRaceUmaId(std::span<const uint8_t, 6> packed);
 // The same written into `out`, for loops over many keys; false (with `out`
 // unspecified) when it is not a valid race id.
 bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> out);
+// The same, and *exact tells whether PackRaceUmaId of that id gives these
+// bytes back: a key not written by it (an old numeric racecourse beyond 13, a
+// race number beyond 99) may still unpack, to an id that packs otherwise.
+bool UnpackRaceUmaId(std::span<const uint8_t, 6> packed, std::span<char, 18> out, bool* exact);
 
 }  // namespace zelq

@@ -105,7 +105,10 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   *status = IoStatus::Ok();
   FileSystem& fs = Store().files();
   File* file = Find(name);
-  const std::filesystem::path path = file ? file->path_ : SjisToPath(name);
+  // The held copy's path, not a copy of it: this runs for every record.
+  std::filesystem::path fresh;
+  if (file == nullptr) fresh = SjisToPath(name);
+  const std::filesystem::path& path = file ? file->path_ : fresh;
   const FileStat st = fs.Stat(path);
   if (!st.exists || st.isFolder) {
     // A file gone behind our back: the open ones may be gone with it.
@@ -133,7 +136,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     files_.push_back(std::make_unique<File>());
     file = files_.back().get();
     file->name_ = name;
-    file->path_ = path;
+    file->path_ = fresh;
   }
   file->kind_ = kind;
   file->recordSize_ = recordSize;

@@ -25,15 +25,30 @@ bool IsFinalOverseasKind(char kind) { return kind == '7' || kind == 'A' || kind 
 
 // Adds the runs of `count` slots of a block. Of two runs of one day at one
 // racecourse the first is kept, unless the later one is a final overseas run.
-void AddSlots(std::string_view block, int count, std::string_view key, std::vector<RunnerId>* ids) {
+// With `history`, also keeps the slots while they stay exact.
+void AddSlots(std::string_view block, int count, std::string_view key, std::vector<RunnerId>* ids,
+              StoredHistory* history) {
   for (int i = 0; i < count; ++i) {
     const auto* slot = reinterpret_cast<const uint8_t*>(block.data() + 4 + i * kSlotSize);
     RunnerId id;
-    if (!UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6), id)) continue;
+    bool exact = false;
+    if (!UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6), id, &exact)) {
+      if (history != nullptr) history->exact = false;
+      continue;
+    }
     if (!ids->empty() && std::memcmp(ids->back().data(), id.data(), 10) == 0) {
       const std::string line = Store().ReadKaigaiRaceUma(IdView(id), key);
       if (line.size() >= 3 && IsFinalOverseasKind(line[2])) ids->back() = id;
+      if (history != nullptr) history->exact = false;
       continue;
+    }
+    if (history != nullptr && history->exact) {
+      if (exact && (ids->empty() || ids->back() < id)) {
+        PackedRaceUmaKey& kept = history->slots.emplace_back();
+        std::memcpy(kept.data(), slot, kSlotSize);
+      } else {
+        history->exact = false;
+      }
     }
     ids->push_back(id);
   }
@@ -143,29 +158,36 @@ int FindRaceBlock(std::string_view key, bool report) {
   return k < 0 ? -1 : GetUInt16(index->record(k).data() + 3);
 }
 
-int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report) {
+namespace {
+
+// LoadRaceHistory, the first blocks' file named `file` and its first block
+// read into `first`; with `history`, the slots kept while exact.
+int LoadHistory(std::string_view key, const std::string& file, std::string* first,
+                std::vector<RunnerId>* ids, StoredHistory* history, bool report) {
   ids->clear();
+  if (history != nullptr) {
+    history->slots.clear();
+    history->exact = true;
+  }
   const int block = FindRaceBlock(key, report);
   if (block < 0) return block;
-  const std::string name = UmaRaceFilePath(key, 0);
-  RaceFileCache::File* file = Held().ForRead(name);
-  if (file == nullptr) {
-    if (!StatStoreFile(name).exists) return -1;
-    if (report) ShowStoreIoError(name, IoStatus::FromErrno(EIO));
+  RaceFileCache::File* held = Held().ForRead(file);
+  if (held == nullptr) {
+    if (!StatStoreFile(file).exists) return -1;
+    if (report) ShowStoreIoError(file, IoStatus::FromErrno(EIO));
     return -2;
   }
-  std::string first;
-  IoStatus status = file->ReadAt(int64_t{block} * kBlockSize, kBlockSize, &first);
+  IoStatus status = held->ReadAt(int64_t{block} * kBlockSize, kBlockSize, first);
   if (!status.ok()) {
-    Held().Drop(file);
-    if (report) ShowStoreIoError(name, status);
+    Held().Drop(held);
+    if (report) ShowStoreIoError(file, status);
     return -2;
   }
   const Serial serial = KeySerial(key);
-  if (first.size() != static_cast<size_t>(kBlockSize) || SerialAt(first.data()) != serial)
+  if (first->size() != static_cast<size_t>(kBlockSize) || SerialAt(first->data()) != serial)
     return -1;
-  const int count = static_cast<uint8_t>(first[3]);
-  AddSlots(first, std::min(count, kBlockSlots), key, ids);
+  const int count = static_cast<uint8_t>((*first)[3]);
+  AddSlots(*first, std::min(count, kBlockSlots), key, ids, history);
   if (count <= kBlockSlots) return block;
 
   const std::string moreName = UmaRaceFilePath(key, 1);
@@ -181,25 +203,48 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool repor
       ids->clear();
       return -1;
     }
-    AddSlots(more->record(k), std::min(count - d * kBlockSlots, kBlockSlots), key, ids);
+    AddSlots(more->record(k), std::min(count - d * kBlockSlots, kBlockSlots), key, ids, history);
   }
   return block;
 }
 
-bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids) {
-  if (block < 0 || key.size() != 8) return false;
-  const std::string name = UmaRaceFilePath(key, 0);
-  // A history is rewritten only in a file that is there.
+// The first blocks' file of a history held for writing; a history is
+// rewritten only in a file that is there.
+RaceFileCache::File* HistoryFileForWrite(const std::string& name) {
   if (Held().ForRead(name) == nullptr) {
     ShowStoreIoError(name, IoStatus::FromErrno(ENOENT));
-    return false;
+    return nullptr;
   }
   IoStatus status;
   RaceFileCache::File* file = Held().ForWrite(name, &status);
-  if (file == nullptr) {
-    ShowStoreIoError(name, status);
-    return false;
-  }
+  if (file == nullptr) ShowStoreIoError(name, status);
+  return file;
+}
+
+// Writes the packed runs, in order, as the history's blocks.
+bool WritePacked(std::string_view key, int block, RaceFileCache::File* file,
+                 const std::string& name, const std::vector<PackedRaceUmaKey>& packed) {
+  const Serial serial = KeySerial(key);
+  const Block b = MakeBlock(serial, static_cast<int>(packed.size()), packed, 0);
+  if (!WriteHeld(file, name, int64_t{block} * kBlockSize, BlockView(b))) return false;
+  return packed.size() <= static_cast<size_t>(kBlockSlots) ||
+         WriteContinuations(key, serial, packed);
+}
+
+// The history of exact slots written with the slots changed.
+bool WriteSlots(std::string_view key, int block, StoredHistory* history) {
+  if (block < 0 || key.size() != 8) return false;
+  RaceFileCache::File* file = HistoryFileForWrite(history->file);
+  return file != nullptr && WritePacked(key, block, file, history->file, history->slots);
+}
+
+}  // namespace
+
+bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids) {
+  if (block < 0 || key.size() != 8) return false;
+  const std::string name = UmaRaceFilePath(key, 0);
+  RaceFileCache::File* file = HistoryFileForWrite(name);
+  if (file == nullptr) return false;
   std::sort(ids->begin(), ids->end());
   std::vector<PackedRaceUmaKey> packed;
   packed.reserve(ids->size());
@@ -217,11 +262,43 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
     LogRefusal(SJ(u8"[RewriteUmaRaceIndex]出走数が255を超えます : "), key, "");
     return false;
   }
-  const Serial serial = KeySerial(key);
-  const Block b = MakeBlock(serial, static_cast<int>(packed.size()), packed, 0);
-  if (!WriteHeld(file, name, int64_t{block} * kBlockSize, BlockView(b))) return false;
-  return packed.size() <= static_cast<size_t>(kBlockSlots) ||
-         WriteContinuations(key, serial, packed);
+  return WritePacked(key, block, file, name, packed);
+}
+
+int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report) {
+  std::string first;
+  return LoadHistory(key, UmaRaceFilePath(key, 0), &first, ids, nullptr, report);
+}
+
+int LoadRaceHistory(std::string_view key, StoredHistory* history, bool report) {
+  history->file = UmaRaceFilePath(key, 0);
+  const int block =
+      LoadHistory(key, history->file, &history->first, &history->ids, history, report);
+  if (block < 0) history->exact = false;
+  return block;
+}
+
+bool AddRun(std::string_view key, int block, StoredHistory* history, const RunnerId& id) {
+  PackedRaceUmaKey packed;
+  // A run that cannot be packed or would overflow the count byte is refused
+  // by the rewrite, with its message.
+  if (!history->exact || history->slots.size() >= static_cast<size_t>(kMaxRuns) ||
+      !PackRaceUmaId(IdView(id), packed)) {
+    history->ids.push_back(id);
+    return WriteRaceHistory(key, block, &history->ids);
+  }
+  const auto at = std::lower_bound(history->ids.begin(), history->ids.end(), id);
+  history->slots.insert(history->slots.begin() + (at - history->ids.begin()), packed);
+  return WriteSlots(key, block, history);
+}
+
+bool RemoveRun(std::string_view key, int block, StoredHistory* history, size_t at) {
+  if (!history->exact) {
+    history->ids.erase(history->ids.begin() + static_cast<std::ptrdiff_t>(at));
+    return WriteRaceHistory(key, block, &history->ids);
+  }
+  history->slots.erase(history->slots.begin() + static_cast<std::ptrdiff_t>(at));
+  return WriteSlots(key, block, history);
 }
 
 }  // namespace uma

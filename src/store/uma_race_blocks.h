@@ -4,6 +4,7 @@
 // allocation per run.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,26 @@ int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool repor
 // line in the registration error text; a history of more runs than the count
 // byte holds is refused the same way.
 bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids);
+
+// A history loaded for a change. When its stored slots are exactly what
+// WriteRaceHistory writes for its runs (each slot the packing of its run,
+// the runs ascending, none merged on loading), `slots` holds them, and a run
+// added or removed is written without sorting and packing the others again:
+// a season adds some 48,000 runs to histories of up to 255. Kept from one
+// change to the next for its memory.
+struct StoredHistory {
+  std::vector<RunnerId> ids;
+  std::vector<PackedRaceUmaKey> slots;
+  bool exact = false;
+  std::string file;   // the first blocks' file of the key
+  std::string first;  // the first block as read
+};
+
+// LoadRaceHistory into *history.
+int LoadRaceHistory(std::string_view key, StoredHistory* history, bool report);
+// Adds a run that is not in the history, or removes its run `at`, and writes
+// the history as WriteRaceHistory would (the history is spent then).
+bool AddRun(std::string_view key, int block, StoredHistory* history, const RunnerId& id);
+bool RemoveRun(std::string_view key, int block, StoredHistory* history, size_t at);
 
 }  // namespace zelq::uma

@@ -35,25 +35,22 @@ bool UmaStorePart::UpdateJvURIX(std::string_view record) {
     return false;
   }
   const bool deletion = record[2] == '0';
-  std::vector<RunnerId> ids;
-  ids.reserve(64);
-  const int block = LoadRaceHistory(key, &ids, true);
+  // Kept between calls for its memory: a season updates some 48,000 histories.
+  thread_local StoredHistory history;
+  const int block = LoadRaceHistory(key, &history, true);
   if (block == -2) return false;  // a history that cannot be read is not replaced
   if (block < 0) return deletion || CreateUmaRaceIndex(key, idText);
 
+  const std::vector<RunnerId>& ids = history.ids;
   const auto found = std::find(ids.begin(), ids.end(), id);
   if (found != ids.end() && deletion) {
     if (DeveloperMode) {
       messenger().Show(SJ(u8"馬毎レース情報の削除") + "\r\n" +
                        std::string(FieldView(record, 0, 76)));
     }
-    ids.erase(found);
-    return WriteRaceHistory(key, block, &ids);
+    return RemoveRun(key, block, &history, static_cast<size_t>(found - ids.begin()));
   }
-  if (found == ids.end() && !deletion) {
-    ids.push_back(id);
-    return WriteRaceHistory(key, block, &ids);
-  }
+  if (found == ids.end() && !deletion) return AddRun(key, block, &history, id);
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "foundation/race_keys.h"
@@ -121,6 +123,58 @@ TEST(UnpackRaceUmaId, EmptyForWhatIsNoRaceId) {
   bad = packed;
   PutUInt24(15u << 20, bad.data() + 3);  // racecourse digit 15: two digits
   EXPECT_EQ(UnpackRaceUmaId(bad), "");
+}
+
+// The id a packed key stands for, from the layout of packed_race_uma.h (a
+// race number over 99 keeps its last two digits); empty when it is not a
+// race id.
+std::string IdOfLayout(const PackedRaceUmaKey& p) {
+  const uint32_t v = GetUInt24(p.data() + 3);
+  const uint8_t kind = p[2];
+  const bool old = kind >= 1 && kind <= 27;
+  const bool lettered = (kind >= 'A' && kind <= 'Z') || (kind >= 'a' && kind <= 'z');
+  const int offset = p[1] >> 1;
+  const int digit = static_cast<int>(v >> 20);
+  char course[3] = {};
+  if (kind == 1) {
+    std::snprintf(course, sizeof course, "%02d", digit + 1);
+  } else {
+    if (digit > 9) return "";
+    course[0] = old ? static_cast<char>('A' + kind - 2) : static_cast<char>(kind);
+    course[1] = static_cast<char>('0' + digit);
+  }
+  char id[40];
+  std::snprintf(id, sizeof id, "%04d%02d%02d%s%02d%02d%02d%02d", old ? 1971 - offset : 1972 + offset,
+                ((p[1] & 1) << 3) | (p[0] >> 5), p[0] & 31, course,
+                static_cast<int>((v >> 14) & 63), lettered ? 0 : static_cast<int>((v >> 10) & 15),
+                static_cast<int>(lettered ? ((v >> 6) & 255) % 100 : (v >> 6) & 15),
+                static_cast<int>(v & 63));
+  return std::string_view(id).size() == 18 && IsRaceId(id) ? id : "";
+}
+
+// Keys of every racecourse kind with random dates and numbers unpack to the
+// id of the layout; and the race histories keep a stored key as it is only
+// when packing its id gives the same bytes, which the unpacking tells.
+TEST(UnpackRaceUmaId, GivesTheIdOfTheLayoutAndTellsWhetherItPacksBack) {
+  std::mt19937 random(56);
+  const uint8_t kinds[] = {1, 2, 14, 27, '0', '5', '9', 'A', 'K', 'Z', 'a', 'z', 0, 28, '-'};
+  int exact = 0, inexact = 0;
+  for (int i = 0; i < 300000; ++i) {
+    PackedRaceUmaKey packed;
+    for (auto& b : packed) b = static_cast<uint8_t>(random());
+    packed[2] = kinds[static_cast<size_t>(i) % std::size(kinds)];
+    char id[18];
+    bool isExact = false;
+    const bool unpacked = UnpackRaceUmaId(packed, id, &isExact);
+    ASSERT_EQ(unpacked ? std::string(id, sizeof id) : "", IdOfLayout(packed));
+    if (!unpacked) continue;
+    PackedRaceUmaKey again{};
+    const bool packsBack = PackRaceUmaId(std::string_view(id, sizeof id), again) && again == packed;
+    ASSERT_EQ(isExact, packsBack) << std::string(id, sizeof id);
+    ++(isExact ? exact : inexact);
+  }
+  EXPECT_GT(exact, 10000);
+  EXPECT_GT(inexact, 1000);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
@@ -99,6 +101,51 @@ TEST_F(UmaRaceHistoryTest, RunnerRecordsAddAndDeleteRuns) {
   EXPECT_TRUE(vlm().UpdateJvURIX(SeRecord(RunnerIdOf(0), "21099999", '0')));
   EXPECT_EQ(fs::file_size(Data("2021/UR2021.IDX")), 5u);
   EXPECT_TRUE(env_.messenger().texts().empty());
+}
+
+// Runs arriving in any order, and deletions, leave the files a whole
+// rewrite of the loaded history leaves: histories of one to three blocks.
+TEST_F(UmaRaceHistoryTest, ChangedHistoriesAreWhatAWholeRewriteWrites) {
+  const auto files = [&] {
+    return ReadAll(Data("2021/UR20210.DAT")) + "|" + ReadAll(Data("2021/UR20211.DAT"));
+  };
+  const auto rewritten = [&] {
+    std::vector<std::string> ids;
+    const int block = vlm().LoadUmaRaceIndex(kKey, ids);
+    EXPECT_TRUE(vlm().RewriteUmaRaceIndex(kKey, block, ids));
+    return files();
+  };
+  struct Change {
+    int run;
+    char dataKind;
+  };
+  std::vector<Change> changes;
+  for (int i = 0; i < 90; ++i) changes.push_back({i * 37 % 90, '7'});  // every run, shuffled
+  for (int run : {89, 0, 42, 43, 50}) changes.push_back({run, '0'});
+  for (const Change& c : changes) {
+    ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(RunnerIdOf(c.run), kKey, c.dataKind)));
+    const std::string after = files();
+    ASSERT_EQ(rewritten(), after) << c.run << c.dataKind;
+  }
+  EXPECT_EQ(Keys(), NewestFirst(89, 51) + NewestFirst(50, 44) + NewestFirst(42, 1));
+}
+
+// A stored history that is not in the form a rewrite gives (its runs out of
+// order) is put in that form when a run is added.
+TEST_F(UmaRaceHistoryTest, AHistoryOutOfOrderIsRewrittenWhole) {
+  Deliver(3);
+  std::string first = ReadAll(Data("2021/UR20210.DAT"));
+  ASSERT_EQ(first.size(), 256u);
+  std::swap_ranges(first.begin() + 4, first.begin() + 10, first.begin() + 10);
+  ASSERT_TRUE(vlm().CloseStoreFiles());
+  test::WriteAll(Data("2021/UR20210.DAT"), first);
+  ASSERT_TRUE(vlm().UpdateJvURIX(SeRecord(RunnerIdOf(3), kKey)));
+  EXPECT_EQ(Keys(), NewestFirst(4));
+  const std::string after = ReadAll(Data("2021/UR20210.DAT"));
+  std::vector<std::string> ids;
+  vlm().LoadUmaRaceIndex(kKey, ids);
+  ASSERT_TRUE(vlm().RewriteUmaRaceIndex(kKey, 0, ids));
+  EXPECT_EQ(ReadAll(Data("2021/UR20210.DAT")), after);
 }
 
 TEST_F(UmaRaceHistoryTest, RunsBeforeAndAfterADate) {
