@@ -1,7 +1,9 @@
 #include "foundation/number_parse.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -63,19 +65,53 @@ bool ParseInteger(std::string_view s, T& out) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Eight bytes as a word, the first the lowest byte.
+uint64_t EightBytes(const char* p) {
+  uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+// Every byte of the word is '0' to '9': its high half is 3, and adding 6
+// leaves it 3 (no byte of high half 3 carries into the next).
+bool EightDigits(uint64_t w) {
+  return ((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+         0x3333333333333333ull;
+}
+
+// The value of eight digits, the first the most significant: pairs, then
+// fours, then all eight combined by multiplications instead of a chain of
+// eight steps.
+uint64_t EightDigitsValue(uint64_t w) {
+  w = (w & 0x0F0F0F0F0F0F0F0Full) * 2561 >> 8;
+  w = (w & 0x00FF00FF00FF00FFull) * 6553601 >> 16;
+  return (w & 0x0000FFFF0000FFFFull) * 42949672960001ull >> 32;
+}
+
 }  // namespace
 
 int32_t StrToIntZ(std::string_view text) {
   // Most fields are plain digits of a fixed width (vote counts have 11);
   // those need no grammar. Up to 18 digits fit in 64 bits; a value past the
-  // 32-bit range is not an integer of the type, as in the grammar.
-  if (!text.empty() && text.size() <= 18) {
-    int64_t v = 0;
+  // 32-bit range is not an integer of the type, as in the grammar. The
+  // digits before the last multiple of eight go one by one, the rest eight
+  // at a time.
+  const size_t n = text.size();
+  if (n > 0 && n <= 18) {
+    const char* p = text.data();
+    uint64_t v = 0;
     size_t i = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
-    if (i == text.size()) {
-      return v <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(v) : 0;
+    for (; i < n % 8 && IsDigit(p[i]); ++i) v = v * 10 + static_cast<uint64_t>(p[i] - '0');
+    if (i == n % 8) {
+      for (; i < n; i += 8) {
+        const uint64_t w = EightBytes(p + i);
+        if (!EightDigits(w)) break;
+        v = v * 100000000 + EightDigitsValue(w);
+      }
     }
+    constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+    if (i == n) return v <= kMax ? static_cast<int32_t>(v) : 0;
   }
   int32_t v = 0;
   return ParseInteger(text, v) ? v : 0;

@@ -72,8 +72,71 @@ TEST(StrToIntZ, AcceptsOnlyWholeIntegerTexts) {
       {"99999999999", 0},
       {"999999999999999999", 0},
       {"000000000000000012", 12},
+      {"00000000000", 0},
+      {"4294967295", 0},
+      {"4294967296", 0},
+      {"00000000004294967295", 0},
+      {"0000000000000000001", 1},
+      {"-02147483648", INT32_MIN},
+      {"+12345678901", 0},
+      // digits taken eight at a time: every way a byte beside '0'-'9' can
+      // look like a digit to a test of the whole word
+      {"12345678", 12345678},
+      {"123456789", 123456789},
+      {"00000000000000001", 1},
+      {"1234567:", 0},
+      {"1234567/", 0},
+      {":2345678", 0},
+      {"/2345678", 0},
+      {"123\xfa5678", 0},
+      {"123\xf95678", 0},
+      {"\xff\xff\xff\xff\xff\xff\xff\xff", 0},
+      {"\xb0\xb1\xb2\xb3\xb4\xb5\xb6\xb7", 0},
+      {"\x10\x11\x12\x13\x14\x15\x16\x17", 0},
+      {"12345678 ", 0},
+      {" 2345678", 2345678},
+      {"-1234567", -1234567},
+      {"000\xfa000000", 0},
+      {std::string("1234\0" "678", 8), 0},
+      {std::string("123\0" "4567890", 11), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToIntZ(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(StrToIntZ, DigitTextsOfEveryLengthAndEveryByteThatIsNoDigit) {
+  // The value of a text of digits: itself within the 32-bit range, else 0.
+  auto digitsValue = [](const std::string& t) -> int32_t {
+    uint64_t v = 0;
+    for (const char c : t) {
+      v = v * 10 + static_cast<uint64_t>(c - '0');
+      if (v > INT32_MAX) return 0;
+    }
+    return static_cast<int32_t>(v);
+  };
+  const char* const digits = "9081726354";
+  for (size_t length = 1; length <= 20; ++length) {
+    for (size_t start = 0; start < 10; ++start) {
+      std::string t;
+      for (size_t i = 0; i < length; ++i) t.push_back(i < length / 2 && start % 2 == 0 ? '0' : digits[(start + i * 3) % 10]);
+      ASSERT_EQ(StrToIntZ(t), digitsValue(t)) << t;
+      // One byte that is no digit, at every place, makes it no number.
+      for (const char bad : {'/', ':', '.', 'a', '\0', '\x80', '\xfa', '\xff', '\xb5', '\x15'}) {
+        for (size_t at = 0; at < length; ++at) {
+          std::string broken = t;
+          broken[at] = bad;
+          ASSERT_EQ(StrToIntZ(broken), 0) << broken << " at " << at;
+        }
+      }
+      // A blank, a sign: only before the digits.
+      for (const char c : {' ', '+', '-'}) {
+        for (size_t at = 1; at < length; ++at) {
+          std::string broken = t;
+          broken[at] = c;
+          ASSERT_EQ(StrToIntZ(broken), 0) << broken;
+        }
+      }
+    }
+  }
 }
 
 TEST(StrToInt64Z, TrimsAndReportsTextsThatAreNoNumber) {
