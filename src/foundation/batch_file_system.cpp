@@ -23,42 +23,71 @@ struct BatchFileSystem::Image {
   bool changed = false;  // since the last commit
   bool whole = false;    // replaced or created: committed as a whole file
   uint64_t lastUse = 0;  // the batch's count of opens when it was last opened
+  // Pages changed since the last commit: the journal writes of a file not
+  // written whole.
   std::vector<uint8_t> dirtyPages;
+  // Pages written since the image was made. The others at or after
+  // zeroFrom hold zero bytes (the image was created or grown there): a
+  // vote-count file grown to its length leaves most of its pages so, and
+  // neither comparing, nor committing, nor memory touches them.
+  std::vector<uint8_t> writtenPages;
+  size_t zeroFrom = 0;
+  // The file's length on the disk as of the last commit.
+  size_t committedSize = 0;
 
+  KnownZeroPages Zeros() const { return {&writtenPages, zeroFrom}; }
+  bool KnownZero(size_t at, size_t n) const {
+    if (n == 0) return true;
+    for (size_t page = at / kPage; page <= (at + n - 1) / kPage; ++page) {
+      if (!Zeros().Zero(page, kPage)) return false;
+    }
+    return true;
+  }
+  static bool AllZero(std::string_view data) {
+    return data.empty() || (data[0] == 0 && std::memcmp(data.data(), data.data() + 1, data.size() - 1) == 0);
+  }
+  static void Mark(std::vector<uint8_t>& pages, size_t at, size_t end) {
+    const size_t last = (end - 1) / kPage;
+    if (pages.size() <= last) pages.resize(last + 1, 0);
+    for (size_t page = at / kPage; page <= last; ++page) pages[page] = 1;
+  }
+
+  void Loaded() { zeroFrom = committedSize = bytes.size(); }
   void Wrote(int64_t offset, std::string_view data) {
     const size_t at = static_cast<size_t>(offset);
+    const size_t end = at + data.size();
     // Writing what is there changes nothing: a run that registers stored
     // records again commits nothing and keeps the files mapped, not copied.
-    if (at + data.size() <= bytes.size() && bytes.view().substr(at, data.size()) == data) return;
+    if (end <= bytes.size() && (KnownZero(at, data.size()) ? AllZero(data) : bytes.view().substr(at, data.size()) == data)) {
+      return;
+    }
+    // Zero bytes before a write past the end are left unwritten.
+    if (at > bytes.size()) bytes.resize(at);
     if (at == bytes.size()) {
       // An append (the common growth of a file): no zero fill first.
       bytes.append(data);
     } else {
-      if (bytes.size() < at + data.size()) bytes.resize(at + data.size());
-      if (!data.empty()) std::memcpy(bytes.data() + at, data.data(), data.size());
+      if (bytes.size() < end) bytes.resize(end);
+      bytes.overwrite(at, data);
     }
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
-    if (whole || data.empty()) return;
-    const size_t last = (at + data.size() - 1) / kPage;
-    if (dirtyPages.size() <= last) dirtyPages.resize(last + 1, 0);
-    for (size_t page = at / kPage; page <= last; ++page) dirtyPages[page] = 1;
+    if (data.empty()) return;
+    Mark(writtenPages, at, end);
+    Mark(dirtyPages, at, end);
   }
-  // Zero bytes up to `size`, as writing them would add.
+  // Zero bytes up to `size`, as writing them would add (left unwritten).
   void Grow(size_t size) {
     if (size <= bytes.size()) return;
-    const size_t from = bytes.size();
     bytes.resize(size);
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
-    if (whole) return;
-    const size_t last = (size - 1) / kPage;
-    if (dirtyPages.size() <= last) dirtyPages.resize(last + 1, 0);
-    for (size_t page = from / kPage; page <= last; ++page) dirtyPages[page] = 1;
   }
   void Replace() {
     bytes.clear();
     dirtyPages.clear();
+    writtenPages.clear();
+    zeroFrom = 0;
     exists = true;
     whole = true;
     changed = true;
@@ -67,6 +96,8 @@ struct BatchFileSystem::Image {
   void Removed() {
     bytes.release();
     dirtyPages.clear();
+    writtenPages.clear();
+    zeroFrom = committedSize = 0;
     exists = false;
     whole = false;
     changed = true;
@@ -75,6 +106,7 @@ struct BatchFileSystem::Image {
     changed = false;
     whole = false;
     dirtyPages.clear();
+    committedSize = bytes.size();
   }
 };
 
@@ -206,6 +238,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   if (st.exists) {
     *status = ReadWholeFile(base_, p, &image->bytes);
     if (!status->ok()) return nullptr;
+    image->Loaded();
     image->exists = true;
     image->readOnly = st.readOnly;
     image->modifiedSeconds = st.modifiedSeconds;
@@ -420,12 +453,13 @@ IoStatus BatchFileSystem::Commit() {
       // one it has is replaced by a file written beside it (a read-only one
       // keeps its mark: written in place).
       const char kind = !BaseStat(path).exists ? 'N' : image.readOnly ? 'F' : 'R';
-      entries.push_back({kind, name, 0, bytes});
+      entries.push_back({kind, name, 0, bytes, image.Zeros()});
       continue;
     }
     // The runs of changed pages, as journal writes.
     const size_t first = entries.size();
     size_t changedBytes = 0;
+    size_t writtenEnd = 0;
     for (size_t page = 0; page < image.dirtyPages.size();) {
       if (!image.dirtyPages[page]) {
         ++page;
@@ -438,14 +472,21 @@ IoStatus BatchFileSystem::Commit() {
         const std::string_view run = bytes.substr(from, std::min(end * Image::kPage, bytes.size()) - from);
         entries.push_back({'W', name, from, run});
         changedBytes += run.size();
+        writtenEnd = from + run.size();
       }
       page = end;
+    }
+    // A file grown by zero bytes after its last write grows on the disk by
+    // its last byte; the rest of the growth is left as a hole.
+    if (bytes.size() > image.committedSize && writtenEnd < bytes.size()) {
+      entries.push_back({'W', name, bytes.size() - 1, bytes.substr(bytes.size() - 1)});
+      changedBytes += 1;
     }
     // Journal writes reach the disk twice; a file changed over more than
     // half its length is cheaper written once, whole, beside it.
     if (!image.readOnly && changedBytes > bytes.size() / 2) {
       entries.resize(first);
-      entries.push_back({'R', name, 0, bytes});
+      entries.push_back({'R', name, 0, bytes, image.Zeros()});
     }
   }
   if (!entries.empty()) {

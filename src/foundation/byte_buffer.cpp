@@ -18,6 +18,9 @@ namespace {
 constexpr size_t kMapStep = size_t{2} << 20;
 // From here on a buffer is mapped memory.
 constexpr size_t kMapFrom = size_t{1} << 20;
+// From here on a buffer grown by zero bytes is: they cost no memory there
+// until written.
+constexpr size_t kMapZerosFrom = size_t{64} << 10;
 
 size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
 
@@ -38,18 +41,20 @@ class KeptRegions {
   }
   // Moves kept regions into [range + from, range + to), a part of a mapping
   // not touched yet: their pages take the place of new ones, without a copy.
-  void Fill(char* range, size_t from, size_t to) {
+  // Gives where the pieces moved in end.
+  size_t Fill(char* range, size_t from, size_t to) {
     size_t capacity = 0;
     while (from < to) {
       char* piece = TakeAtMost(to - from, &capacity);
-      if (piece == nullptr) return;
+      if (piece == nullptr) break;
       if (::mremap(piece, capacity, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, range + from) ==
           MAP_FAILED) {
         ::munmap(piece, capacity);
-        return;
+        break;
       }
       from += capacity;
     }
+    return from;
   }
   void Give(char* p, size_t capacity) {
     {
@@ -99,6 +104,7 @@ ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
+      untouchedFrom_(std::exchange(other.untouchedFrom_, 0)),
       memory_(std::exchange(other.memory_, Memory::kHeap)) {}
 
 ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
@@ -107,6 +113,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
+    untouchedFrom_ = std::exchange(other.untouchedFrom_, 0);
     memory_ = std::exchange(other.memory_, Memory::kHeap);
   }
   return *this;
@@ -129,7 +136,7 @@ void ByteBuffer::release() {
       break;
   }
   data_ = nullptr;
-  size_ = capacity_ = 0;
+  size_ = capacity_ = untouchedFrom_ = 0;
   memory_ = Memory::kHeap;
 }
 
@@ -146,20 +153,23 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   size_ = size;
   // Up to the end of the last page: past it the mapping has no memory.
   capacity_ = RoundUp(size, static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+  untouchedFrom_ = capacity_;
   memory_ = Memory::kFile;
   return true;
 }
 
-void ByteBuffer::Allocate(size_t capacity) {
+void ByteBuffer::Allocate(size_t capacity, bool kept) {
   Memory memory = Memory::kHeap;
   char* p = nullptr;
-  if (capacity < kMapFrom && memory_ != Memory::kMapped) {
+  size_t untouched = 0;  // of the new memory, from here on
+  if (capacity < (kept ? kMapFrom : kMapZerosFrom) && memory_ != Memory::kMapped) {
     // On the heap: grown in place where the allocator can.
     p = static_cast<char*>(std::realloc(memory_ == Memory::kHeap ? data_ : nullptr, capacity));
     if (p == nullptr) throw std::bad_alloc();
+    untouched = capacity;
     if (memory_ == Memory::kHeap) {
       data_ = p;
-      capacity_ = capacity;
+      capacity_ = untouchedFrom_ = capacity;
       return;
     }
   } else {
@@ -170,14 +180,15 @@ void ByteBuffer::Allocate(size_t capacity) {
       // made of several such parts may not be remapped whole: it is copied.
       void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
       if (q != MAP_FAILED) {
-        Kept().Fill(static_cast<char*>(q), capacity_, capacity);
+        const size_t filled = kept ? Kept().Fill(static_cast<char*>(q), capacity_, capacity) : capacity_;
+        if (filled > capacity_) untouchedFrom_ = filled;
         data_ = static_cast<char*>(q);
         capacity_ = capacity;
         return;
       }
     }
     p = MapBytes(capacity);
-    Kept().Fill(p, 0, capacity);
+    untouched = kept ? Kept().Fill(p, 0, capacity) : 0;
     memory = Memory::kMapped;
   }
   // The bytes move into the new memory (a mapped file, or heap bytes
@@ -188,22 +199,29 @@ void ByteBuffer::Allocate(size_t capacity) {
   data_ = p;
   size_ = size;
   capacity_ = capacity;
+  untouchedFrom_ = std::max(untouched, size);
   memory_ = memory;
 }
 
-void ByteBuffer::reserve(size_t n) {
+void ByteBuffer::Reserve(size_t n, bool kept) {
   if (n <= capacity_) return;
   // Doubling keeps a run of appends linear; mapped buffers grow in 2 MB steps.
   size_t capacity = std::max(n, capacity_ * 2);
-  capacity = capacity < kMapFrom ? std::max<size_t>(capacity, 64) : RoundUp(capacity, kMapStep);
-  Allocate(capacity);
+  capacity = capacity < (kept ? kMapFrom : kMapZerosFrom) ? std::max<size_t>(capacity, 64)
+                                                          : RoundUp(capacity, kMapStep);
+  Allocate(capacity, kept);
 }
+
+void ByteBuffer::reserve(size_t n) { Reserve(n, true); }
 
 void ByteBuffer::resize(size_t n) {
   Own();
   if (n > size_) {
-    reserve(n);
-    std::memset(data_ + size_, 0, n - size_);
+    // Grown by zero bytes: fresh memory needs no writing, and the pages of
+    // zeros that are never written cost nothing.
+    Reserve(n, false);
+    const size_t written = std::min(n, untouchedFrom_);
+    if (written > size_) std::memset(data_ + size_, 0, written - size_);
   }
   size_ = n;
 }
@@ -218,6 +236,18 @@ void ByteBuffer::append(std::string_view bytes) {
   if (own) bytes = std::string_view(data_ + from, bytes.size());
   std::memmove(data_ + size_, bytes.data(), bytes.size());
   size_ += bytes.size();
+  Touched(size_);
+}
+
+void ByteBuffer::overwrite(size_t at, std::string_view bytes) {
+  if (bytes.empty()) return;
+  // Bytes of this buffer move with it when it leaves a mapped file.
+  const bool own = data_ != nullptr && bytes.data() >= data_ && bytes.data() < data_ + size_;
+  const size_t from = own ? static_cast<size_t>(bytes.data() - data_) : 0;
+  Own();
+  if (own) bytes = std::string_view(data_ + from, bytes.size());
+  std::memmove(data_ + at, bytes.data(), bytes.size());
+  Touched(at + bytes.size());
 }
 
 void ByteBuffer::assign(std::string_view bytes) {

@@ -15,6 +15,10 @@
 // there already: a new or growing buffer is made of kept pieces moved into
 // place (their pages remapped, not copied); ReleaseKept gives the memory to
 // the system at the end of a run.
+// Zero bytes added by resize are not written where the memory has never
+// been touched (fresh mapped memory reads as zero): a file grown to a
+// length it mostly leaves empty (a vote-count file) then costs memory only
+// for the pages written, and such a growth takes fresh memory, not kept.
 // Allocation failure throws std::bad_alloc, as a std::string would.
 
 #include <cstddef>
@@ -32,8 +36,10 @@ class ByteBuffer {
   ~ByteBuffer();
 
   const char* data() const { return data_; }
+  // For writing the bytes in place (all of them may be written).
   char* data() {
     Own();
+    Touched(size_);
     return data_;
   }
   size_t size() const { return size_; }
@@ -47,6 +53,8 @@ class ByteBuffer {
   void resize(size_t n);
   void append(std::string_view bytes);
   void assign(std::string_view bytes);
+  // Writes `bytes` over those at `at` (at + bytes.size() <= size()).
+  void overwrite(size_t at, std::string_view bytes);
   // Empty; the memory is kept for the bytes that come next.
   void clear() {
     Own();
@@ -63,6 +71,7 @@ class ByteBuffer {
   // counts what it put there.
   char* room() {
     Own();
+    Touched(capacity_);
     return data_ + size_;
   }
   size_t roomSize() const { return capacity_ - size_; }
@@ -73,15 +82,25 @@ class ByteBuffer {
 
  private:
   enum class Memory { kHeap, kMapped, kFile };
-  void Allocate(size_t capacity);
+  // `kept`: the memory added may be made of kept pieces (else it is fresh).
+  void Allocate(size_t capacity, bool kept = true);
+  void Reserve(size_t n, bool kept);
   // A mapped file moves to memory of its own before it is changed.
   void Own() {
     if (memory_ == Memory::kFile) Allocate(capacity_);
+  }
+  // The memory below `end` may have been written.
+  void Touched(size_t end) {
+    if (end > untouchedFrom_) untouchedFrom_ = end;
   }
 
   char* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  // From here to capacity_ the memory has never been written: it reads as
+  // zero bytes (fresh mapped memory only; heap and kept memory count as
+  // written).
+  size_t untouchedFrom_ = 0;
   Memory memory_ = Memory::kHeap;
 };
 

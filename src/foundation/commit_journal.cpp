@@ -134,23 +134,23 @@ class RangeWriter {
   // Writes the whole content of a file written anew; its pages of zero
   // bytes are left as holes that read back as zeros (the vote-count slots
   // of races not yet run are most of such a file), so they take no room on
-  // the disk and no time to write.
-  IoStatus WriteWhole(const std::filesystem::path& p, std::string_view bytes) {
+  // the disk and no time to write. Pages of `zeros` are not even read.
+  IoStatus WriteWhole(const std::filesystem::path& p, std::string_view bytes, const KnownZeroPages& zeros) {
     constexpr size_t kPage = 4096;
+    const auto zeroPage = [&](size_t at) {
+      return zeros.Zero(at / kPage, kPage) || JournalZeroPage(bytes.data() + at, std::min(kPage, bytes.size() - at));
+    };
     IoStatus s = Write(p, 0, {});
     // Whatever a file of the name held must not show through a hole.
     if (s.ok()) s = open_->SetSize(0);
     size_t end = 0;  // of the bytes written
     for (size_t at = 0; s.ok() && at < bytes.size();) {
-      const size_t n = std::min(kPage, bytes.size() - at);
-      if (JournalZeroPage(bytes.data() + at, n)) {
-        at += n;
+      if (zeroPage(at)) {
+        at += std::min(kPage, bytes.size() - at);
         continue;
       }
-      size_t to = at + n;
-      while (to < bytes.size() && !JournalZeroPage(bytes.data() + to, std::min(kPage, bytes.size() - to))) {
-        to += std::min(kPage, bytes.size() - to);
-      }
+      size_t to = at + std::min(kPage, bytes.size() - at);
+      while (to < bytes.size() && !zeroPage(to)) to += std::min(kPage, bytes.size() - to);
       s = open_->WriteAt(static_cast<int64_t>(at), bytes.substr(at, to - at));
       end = at = to;
     }
@@ -210,7 +210,7 @@ IoStatus WriteBeforeCommit(FileSystem& fs, const std::vector<JournalEntry>& entr
     // A replacement left by a run that failed to take it back starts over.
     IoStatus s = e.kind == 'R' ? fs.Remove(p) : IoStatus::Ok();
     if (s.error == IoError::kNotFound) s = IoStatus::Ok();
-    if (s.ok()) s = writer.WriteWhole(p, e.bytes);
+    if (s.ok()) s = writer.WriteWhole(p, e.bytes, e.zeros);
     if (s.ok()) s = writer.Close();
     if (!s.ok()) {
       writer.Close();

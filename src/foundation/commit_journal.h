@@ -52,6 +52,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/file_system.h"
@@ -60,12 +61,30 @@ namespace zelq {
 
 inline constexpr std::string_view kCommitJournalMagic = "ZELQJRN3";
 
+// The pages (4 KB) of a file's bytes known to be zero without reading
+// them: those at or after `from` whose flag in `written` is 0 or lies past
+// its end. A file written whole leaves them as holes unread, so memory
+// that was never written is not touched by the commit either.
+struct KnownZeroPages {
+  const std::vector<uint8_t>* written = nullptr;
+  uint64_t from = UINT64_MAX;
+
+  bool Zero(size_t page, size_t pageBytes) const {
+    return page * pageBytes >= from && (written == nullptr || page >= written->size() || (*written)[page] == 0);
+  }
+};
+
 // One change of a journal; `bytes` are not owned.
 struct JournalEntry {
+  JournalEntry() = default;
+  JournalEntry(char k, std::string p, uint64_t at, std::string_view b, KnownZeroPages z = {})
+      : kind(k), path(std::move(p)), offset(at), bytes(b), zeros(z) {}
+
   char kind = 'W';  // 'W', 'F', 'D', 'N' or 'R' as above ('N' and 'R' read back have no bytes)
   std::string path;  // relative to the journal's folder in a journal; a file-system path to apply
   uint64_t offset = 0;
   std::string_view bytes;
+  KnownZeroPages zeros;  // of 'N' and 'R' bytes; not in the journal
 };
 
 // Where the replacement of an 'R' entry's file is written: "<file>.zelq-new".

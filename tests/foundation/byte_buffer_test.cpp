@@ -1,0 +1,65 @@
+#include "foundation/byte_buffer.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace zelq {
+namespace {
+
+bool AllZero(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
+
+// The pages of the buffer's bytes that the system has given memory.
+size_t ResidentPages(const ByteBuffer& b) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(b.data()) / page * page;
+  const size_t length = reinterpret_cast<uintptr_t>(b.data()) + b.size() - start;
+  std::vector<unsigned char> resident((length + page - 1) / page);
+  EXPECT_EQ(::mincore(reinterpret_cast<void*>(start), length, resident.data()), 0);
+  size_t n = 0;
+  for (const unsigned char r : resident) n += r & 1;
+  return n;
+}
+
+TEST(ByteBufferTest, BytesAddedByAGrowthAreZeroWhateverTheMemoryHeldBefore) {
+  // Small (heap) and large (mapped) buffers, each filled, emptied and grown
+  // again, and a new buffer made of the memory a filled one gave back.
+  for (const size_t n : {size_t{1000}, size_t{200} << 10, size_t{5} << 20}) {
+    ByteBuffer b;
+    b.append(std::string(n, 'x'));
+    b.clear();
+    b.resize(n + 4096);
+    EXPECT_TRUE(AllZero(b.view())) << n;
+    b.overwrite(n / 2, "ab");
+    EXPECT_EQ(b.view().substr(n / 2 - 1, 4), std::string_view("\0ab\0", 4)) << n;
+    b.release();
+    ByteBuffer filled;
+    filled.append(std::string(n, 'y'));
+    filled.release();
+    ByteBuffer next;
+    next.append("head");
+    next.reserve(n * 2);  // made of the kept memory where it is mapped
+    next.resize(n * 2);
+    EXPECT_EQ(next.view().substr(0, 4), "head") << n;
+    EXPECT_TRUE(AllZero(next.view().substr(4))) << n;
+  }
+  ByteBuffer::ReleaseKept();
+}
+
+TEST(ByteBufferTest, ZerosOfALargeGrowthTakeNoMemoryUntilWritten) {
+  ByteBuffer b;
+  b.append(std::string(100, 'h'));
+  b.resize(size_t{32} << 20);
+  b.overwrite(size_t{16} << 20, "mid");
+  b.resize(size_t{48} << 20);
+  // The head's page, the written one and few others, not 12,288 pages.
+  EXPECT_LT(ResidentPages(b), 64u);
+  EXPECT_EQ(b.view().substr(size_t{16} << 20, 3), "mid");
+  EXPECT_TRUE(AllZero(b.view().substr(100, (size_t{16} << 20) - 100)));
+}
+
+}  // namespace
+}  // namespace zelq
