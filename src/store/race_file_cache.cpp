@@ -21,10 +21,15 @@ void RaceFileCache::CheckFileSystem() {
 }
 
 RaceFileCache::File* RaceFileCache::Find(const std::string& name) {
+  if (last_ != nullptr && last_->name_ == name) {
+    last_->lastUse_ = ++useClock_;
+    return last_;
+  }
   for (const auto& f : files_) {
     if (f->name_ == name) {
       f->lastUse_ = ++useClock_;
-      return f.get();
+      last_ = f.get();
+      return last_;
     }
   }
   return nullptr;
@@ -46,7 +51,8 @@ RaceFileCache::File* RaceFileCache::Open(const std::string& name, AccessMode mod
     files_.erase(oldest);
   }
   files_.push_back(std::move(file));
-  return files_.back().get();
+  last_ = files_.back().get();
+  return last_;
 }
 
 RaceFileCache::File* RaceFileCache::ForRead(const std::string& name) {
@@ -70,6 +76,7 @@ void RaceFileCache::Drop(const File* file) {
   const auto it = std::find_if(files_.begin(), files_.end(),
                                [&](const auto& f) { return f.get() == file; });
   if (it == files_.end()) return;
+  if (last_ == file) last_ = nullptr;
   (*it)->file_->Close();
   files_.erase(it);
 }
@@ -78,6 +85,7 @@ bool RaceFileCache::CloseAll() {
   bool ok = true;
   for (const auto& f : files_) ok = f->file_->Close().ok() && ok;
   files_.clear();
+  last_ = nullptr;
   return ok;
 }
 

@@ -73,6 +73,9 @@ class RaceFileCache {
 
   size_t maxFiles_;
   std::vector<std::unique_ptr<File>> files_;
+  // The file found or opened last, asked first: records come race by race,
+  // so most calls ask for the file of the call before.
+  File* last_ = nullptr;
   FileSystem* fs_ = nullptr;
   uint64_t useClock_ = 0;
 };

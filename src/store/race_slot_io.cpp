@@ -1,6 +1,9 @@
 // Slot reads and writes of the meeting files, and the race and payout slots.
 #include "store/race_slot_io.h"
 
+#include <array>
+
+
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
@@ -32,24 +35,66 @@ RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path)
   return file;
 }
 
+void ReadBytesInto(const std::string& path, int64_t offset, size_t n, std::string* out) {
+  out->clear();
+  if (path.empty() || offset < 0) return;
+  RaceFileCache::File* file = Store().RaceFiles().ForRead(path);
+  if (file == nullptr || !file->ReadAt(offset, n, out).ok()) out->clear();
+}
+
+// A file name with what it was made from: the race key, and the folder and
+// the current year (which widens two-digit years) of the application state.
+struct SlotFileName {
+  const SlotKind* kind = nullptr;
+  std::string raceKey;
+  std::string folder;
+  int curYear = 0;
+  std::string path;
+};
+
 }  // namespace
+
+const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey) {
+  thread_local std::array<SlotFileName, 4> names;
+  SlotFileName* name = &names[0];
+  for (SlotFileName& n : names) {
+    if (n.kind == &kind || n.kind == nullptr) {
+      name = &n;
+      break;
+    }
+  }
+  const StoreState& shared = Store();
+  if (name->kind != &kind || name->raceKey != raceKey || name->curYear != shared.CurYear ||
+      name->folder != shared.SeDataDir) {
+    name->kind = &kind;
+    name->raceKey = raceKey;
+    name->folder = shared.SeDataDir;
+    name->curYear = shared.CurYear;
+    name->path = kind.path(raceKey);
+  }
+  return name->path;
+}
 
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n) {
   std::string out;
-  if (path.empty() || offset < 0) return out;
-  RaceFileCache::File* file = Store().RaceFiles().ForRead(path);
-  if (file == nullptr || !file->ReadAt(offset, n, &out).ok()) out.clear();
+  ReadBytesInto(path, offset, n, &out);
   return out;
 }
 
 std::string ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse) {
+  std::string out;
+  ReadRawUnit(kind, raceKey, horse, &out);
+  return out;
+}
+
+void ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string* out) {
+  out->clear();
   const int64_t pos = SlotPosition(kind, raceKey, horse);
-  if (pos < 0) return {};
-  return ReadFileBytes(kind.path(raceKey), pos, kind.unit);
+  if (pos >= 0) ReadBytesInto(SlotFile(kind, raceKey), pos, kind.unit, out);
 }
 
 bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string_view unit) {
-  const std::string path = kind.path(raceKey);
+  const std::string& path = SlotFile(kind, raceKey);
   const int64_t pos = SlotPosition(kind, raceKey, horse);
   if (path.empty() || pos < 0 || unit.size() != kind.unit) return false;
   RaceFileCache::File* file = OpenForWrite(kind, path);

@@ -14,6 +14,11 @@ namespace zelq::race_slots {
 // stored, whatever it holds; shorter or empty when the file or the slot is
 // missing or the key is refused.
 std::string ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse);
+// The same into *out, whose memory a caller reading many units keeps.
+void ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string* out);
+// The kind's file of the race key (kind.path), kept for the last race key
+// of each kind: a season's records come race by race.
+const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey);
 // Up to n bytes of the file at `offset`; empty when the file is missing.
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n);
 // Writes the unit into its slot, first filling the file up to the slot with
@@ -37,5 +42,6 @@ RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view re
 // The stored record of the runner as it is (a slot unit, or a second-file line
 // with CR LF), deletions included; empty when there is none.
 std::string ReadRawRunner(std::string_view raceKey, int horse);
+void ReadRawRunner(std::string_view raceKey, int horse, std::string* out);
 
 }  // namespace zelq::race_slots

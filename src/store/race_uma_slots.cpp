@@ -11,6 +11,7 @@
 #include "store/race_slot_io.h"
 #include "store/race_text_lines.h"
 #include "store/store_state.h"
+#include "store/text_record_files.h"
 
 namespace zelq {
 namespace race_slots {
@@ -123,15 +124,33 @@ bool ReadRaceBlock(const SlotKind& kind, std::string_view raceKey, int n, std::s
 
 RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view record) {
   if (horse > kSlotHorses) return WriteSecondFileRunner(raceKey, record);
-  const std::string unit = UnitOf(record, kSeUnit);
-  if (unit.empty()) return RunnerWrite::kFailed;
+  // A record of the unit's length with its CR LF is its own unit: written
+  // as it stands, not copied.
+  const bool asItStands = RecordBody(record).size() == kSeUnit - 2 && record.size() >= kSeUnit &&
+                          record.substr(kSeUnit - 2, 2) == "\r\n";
+  std::string made;
+  if (!asItStands) {
+    made = UnitOf(record, kSeUnit);
+    if (made.empty()) return RunnerWrite::kFailed;
+  }
+  const std::string_view unit = asItStands ? record.substr(0, kSeUnit) : std::string_view(made);
   return WriteUnit(kUmaSlots, raceKey, horse, unit) ? RunnerWrite::kWritten : RunnerWrite::kFailed;
 }
 
 std::string ReadRawRunner(std::string_view raceKey, int horse) {
-  if (horse < 1 || horse > kMaxHorse || raceKey.size() < 8) return {};
-  if (horse > kSlotHorses) return ReadSecondFileRunner(raceKey, horse);
-  return ReadRawUnit(kUmaSlots, raceKey, horse);
+  std::string out;
+  ReadRawRunner(raceKey, horse, &out);
+  return out;
+}
+
+void ReadRawRunner(std::string_view raceKey, int horse, std::string* out) {
+  out->clear();
+  if (horse < 1 || horse > kMaxHorse || raceKey.size() < 8) return;
+  if (horse > kSlotHorses) {
+    *out = ReadSecondFileRunner(raceKey, horse);
+  } else {
+    ReadRawUnit(kUmaSlots, raceKey, horse, out);
+  }
 }
 
 }  // namespace race_slots

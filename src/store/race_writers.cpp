@@ -103,8 +103,10 @@ bool RaceFilesPart::EntJvSE(std::string_view record) {
   const int horse = StrToIntZ(FieldView(record, kUmabanOffset, 2));
   if (IsResultStage(h.kind) && horse > 0) {
     if (horse > kMaxHorse) return false;
-    // A second-file line with its CR LF is as long as a slot unit.
-    const std::string stored = ReadRawRunner(h.raceKey, horse);
+    // A second-file line with its CR LF is as long as a slot unit. Kept
+    // between records for its memory.
+    thread_local std::string stored;
+    ReadRawRunner(h.raceKey, horse, &stored);
     RunnerWrite written = RunnerWrite::kKept;
     if (!StoredIsAsNew(stored, kSeUnit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
     if (written == RunnerWrite::kKept) {

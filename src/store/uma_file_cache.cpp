@@ -89,10 +89,8 @@ int32_t UmaFileCache::File::FindFirstBytes(std::string_view key) {
 }
 
 UmaFileCache::File* UmaFileCache::Find(std::string_view name) {
-  for (auto& f : files_) {
-    if (f->name_ == name) return f.get();
-  }
-  return nullptr;
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStatus* status,
@@ -131,11 +129,13 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     if (files_.size() >= kMaxFiles) {
       const auto oldest = std::min_element(
           files_.begin(), files_.end(), [](auto& a, auto& b) { return a->lastUse_ < b->lastUse_; });
+      byName_.erase((*oldest)->name_);
       files_.erase(oldest);
     }
     files_.push_back(std::make_unique<File>());
     file = files_.back().get();
     file->name_ = name;
+    byName_.emplace(name, file);
     file->path_ = fresh;
   }
   file->kind_ = kind;
@@ -189,7 +189,11 @@ void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view
 }
 
 void UmaFileCache::Forget(std::string_view name) {
-  std::erase_if(files_, [name](const auto& f) { return f->name_ == name; });
+  const auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  const File* file = it->second;
+  byName_.erase(it);
+  std::erase_if(files_, [file](const auto& f) { return f.get() == file; });
 }
 
 }  // namespace zelq

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/file_system.h"
@@ -90,7 +91,10 @@ class UmaFileCache {
   void Wrote(std::string_view name, int64_t offset, std::string_view bytes);
   // Drops the copy of the file, if any.
   void Forget(std::string_view name);
-  void Clear() { files_.clear(); }
+  void Clear() {
+    files_.clear();
+    byName_.clear();
+  }
 
   // The open race-history files.
   RaceFileCache& Handles() { return handles_; }
@@ -107,6 +111,13 @@ class UmaFileCache {
   // of some ten birth years.
   static constexpr size_t kMaxHandles = 32;
   std::vector<std::unique_ptr<File>> files_;
+  // The held files by name: every record asks for several of them, and
+  // their names differ only near their ends.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, File*, NameHash, std::equal_to<>> byName_;
   uint64_t useClock_ = 0;
   RaceFileCache handles_{kMaxHandles};
 };

@@ -245,6 +245,32 @@ TEST_F(RaceStoreTest, SlotsLieWhereTheArithmeticPutsThem) {
   EXPECT_EQ(vlm().GetJraRaceData(KeyOf(1, 13), 0), "");
 }
 
+// The meeting files of one race key are named anew when the data folder or
+// the current year (which widens two-digit years) changed between records.
+TEST_F(RaceStoreTest, SlotFilesFollowTheDataFolderAndTheYearWindow) {
+  const std::string id = RaceIdOf(1, 1);
+  const std::string key = KeyOf(1, 1);
+  const auto storedRunner = [&](int horse) {
+    const std::string bytes = FileBytes(SeiUmaFilePath(key, 1));
+    return bytes.size() >= 555u * horse ? bytes.substr(555u * (horse - 1), 555) : "<none>";
+  };
+  vlm().CurYear = 2024;
+  ASSERT_TRUE(vlm().EntJvSE(SeRecord(id, 1)));
+  const std::string first = SeiUmaFilePath(key, 1);
+  EXPECT_EQ(storedRunner(1), race_slots::UnitOf(SeRecord(id, 1), 555));
+
+  vlm().CurYear = 2000;  // "24" is 1924 now
+  ASSERT_NE(SeiUmaFilePath(key, 1), first);
+  ASSERT_TRUE(vlm().EntJvSE(SeRecord(id, 2)));
+  EXPECT_EQ(storedRunner(2), race_slots::UnitOf(SeRecord(id, 2), 555));
+
+  vlm().CurYear = 2024;
+  vlm().SeDataDir = PathToSjis(SjisToPath(vlm().VelmorDir) / "OTHER") + "/";
+  ASSERT_TRUE(vlm().EntJvSE(SeRecord(id, 3)));
+  EXPECT_EQ(storedRunner(3), race_slots::UnitOf(SeRecord(id, 3), 555));
+  EXPECT_EQ(FileBytes(first).size(), 555u);  // the first file kept its one runner
+}
+
 TEST_F(RaceStoreTest, RunnerIndexEntryHoldsTheRunnersMainFields) {
   const std::string se = SeRecord(RaceIdOf(2, 11), 7);
   const std::string entry = race_slots::BuildRaceUmaIdx(se);
