@@ -375,6 +375,9 @@ IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
   if (const auto it = images_.find(Key(p)); it != images_.end() && it->second->exists) {
     return IoStatus::FromErrno(ENOTDIR);
   }
+  // A folder known to be there is there still: folders go only through
+  // the system, after a commit that forgets what was known.
+  if (const auto it = stats_.find(Key(p)); it != stats_.end() && it->second.isFolder) return IoStatus::Ok();
   // The folder and those above it may come into being.
   for (fs::path f = p.lexically_normal(); !f.empty(); f = f.parent_path()) {
     stats_.erase(f.native());

@@ -123,8 +123,12 @@ class RangeWriter {
     if (!open_ || path_ != p.native()) {
       const IoStatus closed = Close();
       if (!closed.ok()) return closed;
-      fs_.CreateFolders(p.parent_path());
-      const IoStatus s = fs_.OpenRandomAccess(p, AccessMode::kCreate, &open_);
+      // The folder is made only when missing (the batch made it already,
+      // except when a journal is made again after a kill).
+      IoStatus s = fs_.OpenRandomAccess(p, AccessMode::kCreate, &open_);
+      if (s.error == IoError::kNotFound && fs_.CreateFolders(p.parent_path()).ok()) {
+        s = fs_.OpenRandomAccess(p, AccessMode::kCreate, &open_);
+      }
       if (!s.ok()) return s;
       path_ = p.native();
       written_.push_back(p);
@@ -141,8 +145,13 @@ class RangeWriter {
       return zeros.Zero(at / kPage, kPage) || JournalZeroPage(bytes.data() + at, std::min(kPage, bytes.size() - at));
     };
     IoStatus s = Write(p, 0, {});
-    // Whatever a file of the name held must not show through a hole.
-    if (s.ok()) s = open_->SetSize(0);
+    // Whatever a file of the name held must not show through a hole. A
+    // file just made is not cut: cutting a file to nothing has the machine's
+    // file system write it back when it is closed, a wait for each file
+    // (the commit's syncs put the files on the disk anyway).
+    int64_t held = 0;
+    if (s.ok()) s = open_->Size(&held);
+    if (s.ok() && held > 0) s = open_->SetSize(0);
     size_t end = 0;  // of the bytes written
     for (size_t at = 0; s.ok() && at < bytes.size();) {
       if (zeroPage(at)) {

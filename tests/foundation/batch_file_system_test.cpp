@@ -427,6 +427,20 @@ TEST(CommitJournalTest, AReplacementIsRenamedAfterTheCommitPointAndRemovedWithou
   EXPECT_EQ(ReadAll(dir / "A.DAT"), "r");
 }
 
+TEST(CommitJournalTest, AFileWrittenWholeShowsNothingOfWhatItsNameHeldAndGetsItsFolder) {
+  // A new file whose name holds the bytes of a killed run, and one whose
+  // folder is gone: each is the commit's bytes, its zero pages read as zeros.
+  test::TempDir dir;
+  FileSystem& fs = RealFileSystem();
+  std::string bytes(12288, '\0');
+  bytes.replace(4096, 3, "mid");
+  bytes += "end";
+  WriteAll(dir / "OLD.DAT", std::string(20000, 'x'));
+  ASSERT_TRUE(CommitThroughJournal(fs, dir / "J", {{'N', "OLD.DAT", 0, bytes}, {'N', "SUB/NEW.DAT", 0, bytes}}).ok());
+  EXPECT_EQ(ReadAll(dir / "OLD.DAT"), bytes);
+  EXPECT_EQ(ReadAll(dir / "SUB" / "NEW.DAT"), bytes);
+}
+
 TEST_F(BatchFileSystemTest, OneFileUnderEveryWayOfNamingIt) {
   WriteAt("A.DAT", 0, "abc", AccessMode::kCreate);
   const std::string folder = dir_.path().native();
