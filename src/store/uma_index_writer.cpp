@@ -11,14 +11,15 @@
 #include "store/store_file.h"
 #include "store/store_state.h"
 #include "store/uma_files.h"
+#include "store/uma_lookup.h"
 
 namespace zelq {
 namespace {
 
 using namespace uma;
 
-std::string IndexFileOf(std::string_view record) {
-  return UmaIndexPath(RecordBirthYear(record), PartOfSexCode(record[kUmSex]));
+const std::string& IndexFileOf(std::string_view record) {
+  return HorseFileName(HorseFile::kIndex, RecordBirthYear(record), PartOfSexCode(record[kUmSex]));
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ bool UmaStorePart::AppendUmaIndexEntry(std::string_view record, int recordNo) {
 bool UmaStorePart::RewriteUmaIndexEntry(std::string_view record, int recordNo, int entryNo) {
   std::array<char, kEntrySize> ud;
   if (entryNo < 0 || !BuildUmaIndexEntry(record, ud, recordNo)) return false;
-  const std::string fileName = IndexFileOf(record);
+  const std::string& fileName = IndexFileOf(record);
   StoreFile file;
   const IoStatus opened = file.Open(fileName, AccessMode::kReadWrite);
   if (!opened.ok()) {

@@ -2,6 +2,7 @@
 // or by its name over the birth years of an age range.
 #include "store/uma_lookup.h"
 
+#include <array>
 #include <cstring>
 
 #include "foundation/data_paths.h"
@@ -9,6 +10,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "store/store_file.h"
+#include "store/kept_file_name.h"
 #include "store/store_state.h"
 #include "store/uma_file_cache.h"
 #include "store/uma_files.h"
@@ -21,7 +23,7 @@ namespace {
 // The horse index file of a year and part as held in memory; nullptr when
 // the file is missing or unreadable (the latter is shown).
 UmaFileCache::File* HorseIndex(int birthYear, int part) {
-  const std::string name = UmaIndexPath(birthYear, part);
+  const std::string& name = HorseFileName(HorseFile::kIndex, birthYear, part);
   IoStatus status;
   UmaFileCache::File* file = Store().UmaFiles().Get(UmaFileCache::Kind::kHorseIndex, name, &status);
   if (!status.ok()) ShowStoreIoError(name, status);
@@ -47,6 +49,21 @@ int LocateInPart(UmaIndexEntry& entry, std::string_view key, int part, bool* liv
 }
 
 }  // namespace
+
+const std::string& HorseFileName(HorseFile which, int birthYear, int part) {
+  const auto make = [&] {
+    return which == HorseFile::kIndex ? UmaIndexPath(birthYear, part) : UmaDataPath(birthYear, part);
+  };
+  // Birth years 1900 to 2099, parts 1 and 2.
+  const int year = birthYear - 1900;
+  if (year < 0 || year >= 200 || (part != 1 && part != 2)) {
+    thread_local std::array<std::string, 2> odd;
+    return odd[static_cast<size_t>(which)] = make();
+  }
+  thread_local std::array<std::array<KeptFileName, 200 * 2>, 2> kept;
+  return kept[static_cast<size_t>(which)][static_cast<size_t>(year * 2 + part - 1)].Get(
+      Store().UmDataDir, 0, make);
+}
 
 int LocateHorse(UmaIndexEntry& entry, bool* live) {
   *live = false;

@@ -12,6 +12,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "store/kept_file_name.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
@@ -69,6 +70,28 @@ void LogRefusal(std::string_view what, std::string_view key, std::string_view id
 
 RaceFileCache& Held() { return Store().UmaFiles().Handles(); }
 
+// The names of a history's files: the first blocks (UmaRaceFilePath 0), the
+// continuation blocks (1) and the index (UmaRaceIndexPath).
+enum class HistoryFile { kFirst, kMore, kIndex };
+
+// The name of the key's history file, kept for each two-digit birth year:
+// every runner record asks for one, its horse's birth year changing from
+// runner to runner.
+const std::string& HistoryFileName(std::string_view key, HistoryFile which) {
+  const auto make = [&] {
+    return which == HistoryFile::kIndex ? UmaRaceIndexPath(key)
+                                        : UmaRaceFilePath(key, which == HistoryFile::kMore ? 1 : 0);
+  };
+  if (key.size() != 8 || key[0] < '0' || key[0] > '9' || key[1] < '0' || key[1] > '9') {
+    thread_local std::array<std::string, 3> odd;
+    return odd[static_cast<size_t>(which)] = make();
+  }
+  thread_local std::array<std::array<KeptFileName, 100>, 3> kept;
+  const StoreState& store = Store();
+  return kept[static_cast<size_t>(which)][static_cast<size_t>((key[0] - '0') * 10 + (key[1] - '0'))]
+      .Get(store.UmDataDir, store.CurYear, make);
+}
+
 // The file held open for writing, created with its folder when missing; a
 // failure is shown as an input/output error.
 RaceFileCache::File* HeldForWrite(const std::string& name) {
@@ -110,7 +133,7 @@ int64_t WholeUnitsEnd(RaceFileCache::File* file, const std::string& name, int64_
 
 bool WriteContinuations(std::string_view key, Serial serial,
                         const std::vector<PackedRaceUmaKey>& packed) {
-  const std::string name = UmaRaceFilePath(key, 1);
+  const std::string& name = HistoryFileName(key, HistoryFile::kMore);
   const int last = (static_cast<int>(packed.size()) - 1) / kBlockSlots;
   for (int d = 1; d <= last; ++d) {
     IoStatus status;
@@ -147,7 +170,7 @@ Block MakeBlock(Serial serial, int countOrNumber, const std::vector<PackedRaceUm
 int FindRaceBlock(std::string_view key, bool report) {
   if (key.size() != 8) return -1;
   IoStatus status;
-  const std::string name = UmaRaceIndexPath(key);
+  const std::string& name = HistoryFileName(key, HistoryFile::kIndex);
   UmaFileCache::File* index = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, name, &status);
   if (!status.ok()) {
     if (report) ShowStoreIoError(name, status);
@@ -190,7 +213,7 @@ int LoadHistory(std::string_view key, const std::string& file, std::string* firs
   AddSlots(*first, std::min(count, kBlockSlots), key, ids, history);
   if (count <= kBlockSlots) return block;
 
-  const std::string moreName = UmaRaceFilePath(key, 1);
+  const std::string& moreName = HistoryFileName(key, HistoryFile::kMore);
   UmaFileCache::File* more = Store().UmaFiles().Get(UmaFileCache::Kind::kRaceMore, moreName, &status);
   if (!status.ok()) {
     ids->clear();
@@ -242,7 +265,7 @@ bool WriteSlots(std::string_view key, int block, StoredHistory* history) {
 
 bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* ids) {
   if (block < 0 || key.size() != 8) return false;
-  const std::string name = UmaRaceFilePath(key, 0);
+  const std::string& name = HistoryFileName(key, HistoryFile::kFirst);
   RaceFileCache::File* file = HistoryFileForWrite(name);
   if (file == nullptr) return false;
   std::sort(ids->begin(), ids->end());
@@ -267,11 +290,11 @@ bool WriteRaceHistory(std::string_view key, int block, std::vector<RunnerId>* id
 
 int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report) {
   std::string first;
-  return LoadHistory(key, UmaRaceFilePath(key, 0), &first, ids, nullptr, report);
+  return LoadHistory(key, HistoryFileName(key, HistoryFile::kFirst), &first, ids, nullptr, report);
 }
 
 int LoadRaceHistory(std::string_view key, StoredHistory* history, bool report) {
-  history->file = UmaRaceFilePath(key, 0);
+  history->file = HistoryFileName(key, HistoryFile::kFirst);
   const int block =
       LoadHistory(key, history->file, &history->first, &history->ids, history, report);
   if (block < 0) history->exact = false;
@@ -340,7 +363,7 @@ bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view run
     LogRefusal(SJ(u8"[CreateUmaRaceIndex]格納できないJcID : "), key, runnerId);
     return false;
   }
-  const std::string name = UmaRaceFilePath(key, 0);
+  const std::string& name = HistoryFileName(key, HistoryFile::kFirst);
   RaceFileCache::File* file = HeldForWrite(name);
   if (file == nullptr) return false;
   const int64_t end = WholeUnitsEnd(file, name, kBlockSize);
@@ -353,7 +376,7 @@ bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view run
   const Block b = MakeBlock(KeySerial(key), 1, {packed}, 0);
   if (!WriteHeld(file, name, end, BlockView(b))) return false;
 
-  const std::string indexName = UmaRaceIndexPath(key);
+  const std::string& indexName = HistoryFileName(key, HistoryFile::kIndex);
   RaceFileCache::File* index = HeldForWrite(indexName);
   if (index == nullptr) return false;
   const int64_t indexEnd = WholeUnitsEnd(index, indexName, kRaceIndexEntrySize);

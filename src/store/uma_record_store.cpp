@@ -109,7 +109,7 @@ bool UmaStorePart::StoreUmaRecord(std::string_view given) {
   const std::string_view key = record.substr(kUmKey, 8);
   if (!IsUmaKey(key) || StrToIntZ(key.substr(2)) == 0) return false;
   const int year = RecordBirthYear(record);
-  const std::string fileName = UmaDataPath(year, PartOfSexCode(record[kUmSex]));
+  const std::string& fileName = HorseFileName(HorseFile::kData, year, PartOfSexCode(record[kUmSex]));
 
   UmaIndexEntry entry;
   InitUmaIndexEntry(entry, key, FieldToInt(record, kUmSex, 1));

@@ -283,6 +283,10 @@ TEST_F(UmaRecordStoreTest, DamagedFilesAreReportedNotOverwritten) {
   ASSERT_TRUE(vlm().RewriteUmaIndexEntry(UmRecord("21012345", "ONE"), 1, 0));
   EXPECT_FALSE(vlm().StoreUmaRecord(UmRecord("21012345", "ONE", '4', "20240501")));
   EXPECT_EQ(Stored("21000002"), UmRecord("21000002", "TWO").substr(0, 1575));
+  // A stored record cut short at the end of its file is not written over.
+  fs::resize_file(Data("2021/UM20211.DAT"), 1577 + 1000);
+  EXPECT_FALSE(vlm().StoreUmaRecord(UmRecord("21000002", "TWO", '4', "20240601")));
+  EXPECT_EQ(fs::file_size(Data("2021/UM20211.DAT")), 1577u + 1000);
 
   entry.UXPtr = 2;  // beyond the end of the file
   EXPECT_FALSE(vlm().ReadUmaRecord(entry, text));

@@ -1,0 +1,29 @@
+#pragma once
+// A store file's name kept between the records of a registration, which ask
+// for the same few names over and over: made again when the data folder or
+// the current year (which widens two-digit years in names) it was made
+// under changed. Private to store/.
+
+#include <string>
+
+namespace zelq {
+
+class KeptFileName {
+ public:
+  // The kept name, or make() when the folder or current year differ.
+  template <typename Make>
+  const std::string& Get(const std::string& folder, int curYear, Make make) {
+    if (path_.empty() || curYear_ != curYear || folder_ != folder) {
+      path_ = make();
+      folder_ = folder;
+      curYear_ = curYear;
+    }
+    return path_;
+  }
+
+ private:
+  std::string folder_, path_;
+  int curYear_ = 0;
+};
+
+}  // namespace zelq
