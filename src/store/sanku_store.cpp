@@ -1,5 +1,7 @@
 // Offspring records: the SK writer, reads by record number, lookups by key
 // and by parents, and removal.
+#include <utility>
+
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/record_fields.h"
@@ -34,6 +36,34 @@ bool RewriteStoreFile(const std::string& name, std::string_view bytes) {
   return status.ok();
 }
 
+// FindSankuByParents of the part; *found (when asked) is the record found,
+// as GetSankuRecordAt reads it.
+int FindByParents(BreedingPart& part, std::string_view key, std::string_view parents, int sex,
+                  std::string* found) {
+  if (parents.size() != kSkParentsSize || key.size() != 8) return -2;
+  const std::string path = SankuFilePath(key, sex, 'I');
+  UmaFileCache::File* index =
+      path.empty() ? nullptr : HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, path, kSkParentsSize);
+  if (index == nullptr) return -1;
+  // The first entry with these parents comes from the copy's table (a
+  // season's offspring records would otherwise scan their birth year's
+  // index each); the entries after it are few, siblings of one year.
+  const int32_t first = index->FindFirstBytes(parents);
+  if (first < 0) return -1;
+  // Reading a record below leaves the held copies as they are.
+  const std::string_view all = index->bytes();
+  for (size_t at = static_cast<size_t>(first) * kSkParentsSize; at + kSkParentsSize <= all.size();
+       at += kSkParentsSize) {
+    if (all[at + 15] != parents[15] || all.substr(at, kSkParentsSize) != parents) continue;
+    const int n = static_cast<int>(at / kSkParentsSize);
+    std::string stored = part.GetSankuRecordAt(key, sex, n);
+    if (FieldView(stored, kSkKeyAt, 8) != key) continue;
+    if (found != nullptr) *found = std::move(stored);
+    return n;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool BreedingPart::EntJvSK(std::string_view given) {
@@ -55,8 +85,13 @@ bool BreedingPart::EntJvSK(std::string_view given) {
       if (moved >= 0) DeleteSankuRecord(key, 3 - sex, moved);
     }
   } else {
-    n = FindSankuByParents(key, parents, sex);
+    std::string stored;
+    n = FindByParents(*this, key, parents, sex, &stored);
     if (n == -2) return false;
+    // An offspring stored already, as new or newer, is seen in the record
+    // its parents were found by, without reading it again.
+    if (n >= 0 && FieldView(stored, kRecordMakeDateAt, 8) >= FieldView(record, kRecordMakeDateAt, 8))
+      return true;
     // A horse whose parents were corrected since its entry was written is
     // found by its key, so it is not stored twice.
     if (n < 0) n = FindSankuIndexByKey(key, sex);
@@ -87,25 +122,7 @@ int BreedingPart::FindSankuIndexByKey(std::string_view key, int sex) {
 }
 
 int BreedingPart::FindSankuByParents(std::string_view key, std::string_view parents, int sex) {
-  if (parents.size() != kSkParentsSize || key.size() != 8) return -2;
-  const std::string path = SankuFilePath(key, sex, 'I');
-  UmaFileCache::File* index =
-      path.empty() ? nullptr : HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, path, kSkParentsSize);
-  if (index == nullptr) return -1;
-  // The first entry with these parents comes from the copy's table (a
-  // season's offspring records would otherwise scan their birth year's
-  // index each); the entries after it are few, siblings of one year.
-  const int32_t first = index->FindFirstBytes(parents);
-  if (first < 0) return -1;
-  // Reading a record below leaves the held copies as they are.
-  const std::string_view all = index->bytes();
-  for (size_t at = static_cast<size_t>(first) * kSkParentsSize; at + kSkParentsSize <= all.size();
-       at += kSkParentsSize) {
-    if (all[at + 15] != parents[15] || all.substr(at, kSkParentsSize) != parents) continue;
-    const int n = static_cast<int>(at / kSkParentsSize);
-    if (FieldView(GetSankuRecordAt(key, sex, n), kSkKeyAt, 8) == key) return n;
-  }
-  return -1;
+  return FindByParents(*this, key, parents, sex, nullptr);
 }
 
 std::string BreedingPart::FindSankuRecord(std::string_view key) {
