@@ -191,13 +191,18 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
   folderPrefix_ = folder == "." ? std::string() : folder.ends_with('/') ? folder : folder + '/';
 }
 
-bool BatchFileSystem::Inside(const std::string& key) const {
+bool BatchFileSystem::Inside(std::string_view key) const {
   return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
 }
 
 BatchFileSystem::~BatchFileSystem() = default;
 
 std::string BatchFileSystem::Key(const fs::path& p) {
+  std::string normal;
+  return std::string(KeyView(p, &normal));
+}
+
+std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal) {
   // Store paths are mostly normal already: normalizing is for the few with
   // "." or ".." parts or doubled separators (asked on every open).
   const std::string& s = p.native();
@@ -209,30 +214,37 @@ std::string BatchFileSystem::Key(const fs::path& p) {
       plain = false;
     }
   }
-  return plain ? s : p.lexically_normal().native();
+  if (plain) return s;
+  *normal = p.lexically_normal().native();
+  return *normal;
 }
 
 FileStat BatchFileSystem::BaseStat(const fs::path& p) {
+  std::string normal;
+  return BaseStat(p, KeyView(p, &normal));
+}
+
+FileStat BatchFileSystem::BaseStat(const fs::path& p, std::string_view key) {
   // The files below change only through the batch (which holds what it
   // changes) until the commit, and folders only as CreateFolders makes
   // them: a file's facts are asked for once.
-  std::string key = Key(p);
   if (const auto it = stats_.find(key); it != stats_.end()) return it->second;
   const FileStat st = base_.Stat(p);
-  stats_.emplace(std::move(key), st);
+  stats_.emplace(std::string(key), st);
   return st;
 }
 
 std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
   *status = IoStatus::Ok();
-  const std::string key = Key(p);
+  std::string normal;
+  const std::string_view key = KeyView(p, &normal);
   if (!Inside(key)) return nullptr;
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
     it->second->lastUse = ++opens_;
     return it->second;
   }
-  const FileStat st = BaseStat(p);
+  const FileStat st = BaseStat(p, key);
   if (st.exists && st.isFolder) return nullptr;
   auto image = std::make_shared<Image>();
   if (st.exists) {
@@ -256,12 +268,13 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
     image->Replace();
   }
   image->lastUse = ++opens_;
-  images_.emplace(key, image);
+  images_.emplace(std::string(key), image);
   return image;
 }
 
 IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) {
-  const auto it = images_.find(Key(p));
+  std::string normal;
+  const auto it = images_.find(KeyView(p, &normal));
   if (it == images_.end()) return base_.OpenForRead(p, out);
   if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
   *out = std::make_unique<ImageReader>(it->second);
@@ -387,9 +400,11 @@ IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
-  if (!Inside(Key(p))) return base_.Stat(p);
-  const auto it = images_.find(Key(p));
-  if (it == images_.end()) return BaseStat(p);
+  std::string normal;
+  const std::string_view key = KeyView(p, &normal);
+  if (!Inside(key)) return base_.Stat(p);
+  const auto it = images_.find(key);
+  if (it == images_.end()) return BaseStat(p, key);
   FileStat st;
   if (!it->second->exists) return st;
   st.exists = true;

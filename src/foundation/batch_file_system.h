@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -80,16 +81,28 @@ class BatchFileSystem final : public FileSystem {
   // (or is a folder) and `create` is false.
   std::shared_ptr<Image> Held(const std::filesystem::path& p, bool create, IoStatus* status);
   static std::string Key(const std::filesystem::path& p);
+  // The key without a copy where the path's text is normal already (most
+  // store paths; *normal holds it otherwise): files are opened and their
+  // facts asked for once or more per record.
+  static std::string_view KeyView(const std::filesystem::path& p, std::string* normal);
   // Whether the file of `key` lies inside the journal's folder.
-  bool Inside(const std::string& key) const;
+  bool Inside(std::string_view key) const;
   // Stat of the file system below, remembered until the commit.
   FileStat BaseStat(const std::filesystem::path& p);
+  FileStat BaseStat(const std::filesystem::path& p, std::string_view key);
+  // Maps by key that are searched with a view of it.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  template <typename T>
+  using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 
   FileSystem& base_;
   std::filesystem::path journalPath_;
   std::string folderPrefix_;  // Key of the journal's folder and "/", empty for "."
-  std::unordered_map<std::string, std::shared_ptr<Image>> images_;
-  std::unordered_map<std::string, FileStat> stats_;
+  KeyMap<std::shared_ptr<Image>> images_;
+  KeyMap<FileStat> stats_;
   uint64_t opens_ = 0;
   std::string failedPath_;
   bool durable_ = true;

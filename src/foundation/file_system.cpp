@@ -319,8 +319,24 @@ class PosixFileSystem final : public FileSystem {
     }
     const bool mapped = stated && S_ISREG(st.st_mode) && st.st_size >= kMapFrom &&
                         out->MapFile(fd, static_cast<size_t>(st.st_size));
+    if (mapped || !stated) {
+      ::close(fd);
+      return mapped ? IoStatus::Ok() : FileSystem::LoadWhole(p, out);
+    }
+    // Read from the descriptor open already, into room for the size told
+    // and one byte more (a file that grew meanwhile is read to its end).
+    IoStatus s;
+    for (out->reserve(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);;) {
+      if (out->roomSize() == 0) out->reserve(out->size() + (size_t{1} << 16));
+      const ssize_t got = ::read(fd, out->room(), out->roomSize());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) s = IoStatus::FromErrno(errno);
+      if (got <= 0) break;
+      out->grow(static_cast<size_t>(got));
+    }
     ::close(fd);
-    return mapped ? IoStatus::Ok() : FileSystem::LoadWhole(p, out);
+    if (!s.ok()) out->clear();
+    return s;
   }
 
   IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {

@@ -1,6 +1,9 @@
 #include "store/store_file.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
 
 #include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
@@ -10,11 +13,28 @@
 #include "store/uma_file_cache.h"
 
 namespace zelq {
+namespace {
+
+// The path of a store file's name. A registration opens the same few
+// thousand files again and again (a horse file for each horse record, a
+// vote-count file for each vote record), and making a path converts the
+// name and splits it into its parts each time: the paths are kept.
+const std::filesystem::path& StoreFilePath(std::string_view name) {
+  constexpr size_t kKeptPaths = 8192;
+  thread_local std::unordered_map<std::string, std::filesystem::path> paths;
+  thread_local std::string key;
+  key.assign(name);
+  if (const auto it = paths.find(key); it != paths.end()) return it->second;
+  if (paths.size() >= kKeptPaths) paths.clear();
+  return paths.emplace(key, SjisToPath(name)).first->second;
+}
+
+}  // namespace
 
 IoStatus StoreFile::Open(std::string_view name, AccessMode mode) {
   Close();
   name_ = name;
-  return Store().files().OpenRandomAccess(SjisToPath(name), mode, &file_);
+  return Store().files().OpenRandomAccess(StoreFilePath(name), mode, &file_);
 }
 
 bool StoreFile::OpenCreating(std::string_view name, bool report) {
@@ -89,7 +109,7 @@ bool MakeStoreFolder(std::string_view name, std::string_view tag, bool withSepar
   return false;
 }
 
-FileStat StatStoreFile(std::string_view name) { return Store().files().Stat(SjisToPath(name)); }
+FileStat StatStoreFile(std::string_view name) { return Store().files().Stat(StoreFilePath(name)); }
 
 void ShowStoreIoError(std::string_view name, const IoStatus& status) {
   Store().messenger().Show(

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/whole_file.h"
+#include "support/temp_dir.h"
+
 namespace zelq {
 namespace {
 
@@ -59,6 +62,18 @@ TEST(ByteBufferTest, ZerosOfALargeGrowthTakeNoMemoryUntilWritten) {
   EXPECT_LT(ResidentPages(b), 64u);
   EXPECT_EQ(b.view().substr(size_t{16} << 20, 3), "mid");
   EXPECT_TRUE(AllZero(b.view().substr(100, (size_t{16} << 20) - 100)));
+}
+
+TEST(ByteBufferTest, ASmallFileIsReadWholeOverWhatTheBufferHeld) {
+  test::TempDir dir;
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{5000}}) {
+    const std::string bytes(size, 'f');
+    test::WriteAll(dir / "small.bin", bytes);
+    ByteBuffer b;
+    b.append(std::string(10000, 's'));
+    ASSERT_TRUE(ReadWholeFile(RealFileSystem(), dir / "small.bin", &b).ok()) << size;
+    EXPECT_EQ(b.view(), bytes) << size;
+  }
 }
 
 }  // namespace
