@@ -49,8 +49,9 @@ IoStatus LineFileReader::Open() {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return status_ = IoStatus::FromErrno(errno);
     struct stat st{};
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) return status_ = IoStatus::Ok();
-    // A folder is refused below; a pipe or device is read.
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) return status_ = IoStatus::Ok();
+    // A folder is refused below; a pipe, a device and a file of no size
+    // (also one of the system's own that has bytes all the same) are read.
     ::close(fd_);
     fd_ = -1;
   }
@@ -103,6 +104,13 @@ bool LineFileReader::MapMore() {
                                            2 * (known - start));
   const size_t size = static_cast<size_t>(std::min<int64_t>(wanted, st.st_size - start));
   void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, start);
+  if (p == MAP_FAILED && window_ == nullptr) {
+    // A file system that cannot map its files is read from the start.
+    ::close(fd_);
+    fd_ = -1;
+    status_ = fs_.OpenForRead(path_, &file_);
+    return status_.ok() && ReadMore();
+  }
   if (p == MAP_FAILED) {
     status_ = IoStatus::FromErrno(errno);
     return false;

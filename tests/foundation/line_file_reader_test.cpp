@@ -138,6 +138,15 @@ TEST(LineFileReader, OpenAgainStartsOverAndMissingFileIsNotFound) {
   EXPECT_FALSE(folder.Next(&line));
 }
 
+TEST(LineFileReader, ASystemFileOfNoSizeIsReadAllTheSame) {
+  // The system's own files tell a size of 0 and have lines all the same.
+  const std::filesystem::path status = "/proc/self/status";
+  if (!std::filesystem::exists(status)) GTEST_SKIP() << "no " << status;
+  const std::vector<std::string> lines = ReadLines(RealFileSystem(), status, 0);
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_TRUE(lines.front().starts_with("Name:")) << lines.front();
+}
+
 TEST(LineFileReader, AFailedReadEndsTheLinesWithTheFailure) {
   test::TempDir dir;
   test::WriteAll(dir / "f.txt", "one\r\ntwo\r\nthree\r\n");
