@@ -20,6 +20,8 @@ class KeptFileName {
     }
     return path_;
   }
+  // Made again at the next Get.
+  void Clear() { path_.clear(); }
 
  private:
   std::string folder_, path_;

@@ -5,6 +5,7 @@
 
 
 #include "foundation/sjis_literal.h"
+#include "store/kept_file_name.h"
 #include "store/race_file_cache.h"
 #include "store/store_file.h"
 #include "store/store_state.h"
@@ -42,14 +43,11 @@ void ReadBytesInto(const std::string& path, int64_t offset, size_t n, std::strin
   if (file == nullptr || !file->ReadAt(offset, n, out).ok()) out->clear();
 }
 
-// A file name with what it was made from: the race key, and the folder and
-// the current year (which widens two-digit years) of the application state.
+// The file name of a kind kept for its last race key.
 struct SlotFileName {
   const SlotKind* kind = nullptr;
   std::string raceKey;
-  std::string folder;
-  int curYear = 0;
-  std::string path;
+  KeptFileName name;
 };
 
 }  // namespace
@@ -63,16 +61,13 @@ const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey) {
       break;
     }
   }
-  const StoreState& shared = Store();
-  if (name->kind != &kind || name->raceKey != raceKey || name->curYear != shared.CurYear ||
-      name->folder != shared.SeDataDir) {
+  if (name->kind != &kind || name->raceKey != raceKey) {
     name->kind = &kind;
     name->raceKey = raceKey;
-    name->folder = shared.SeDataDir;
-    name->curYear = shared.CurYear;
-    name->path = kind.path(raceKey);
+    name->name.Clear();
   }
-  return name->path;
+  const StoreState& store = Store();
+  return name->name.Get(store.SeDataDir, store.CurYear, [&] { return kind.path(raceKey); });
 }
 
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n) {
