@@ -64,14 +64,13 @@ bool IsRaceId(std::string_view id) {
 
 std::string RaceIdToRaceKey(std::string_view id) {
   if (id.size() < 14) return {};
-  std::string key;
-  key.reserve(10);
-  key.append(id.substr(8, 2));
-  key.append(id.substr(2, 2));
-  key.push_back(NumStrToCodeChar(id.substr(10, 2)));
-  key.push_back(NumStrToCodeChar(id.substr(12, 2)));
-  key.append(id.substr(14, 4));
-  return key;
+  // Put together in place and made a string once: every race, payout and
+  // runner record of a registration asks for its key.
+  char key[10] = {id[8], id[9], id[2], id[3], NumStrToCodeChar(id.substr(10, 2)),
+                  NumStrToCodeChar(id.substr(12, 2))};
+  const std::string_view tail = id.substr(14, 4);
+  tail.copy(key + 6, tail.size());
+  return std::string(key, 6 + tail.size());
 }
 
 std::string RaceKeyToRaceId(std::string_view key, std::string_view mmdd) {

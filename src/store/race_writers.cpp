@@ -25,7 +25,8 @@ RecordHead HeadOf(std::string_view record) {
   h.place = StrToIntZ(FieldView(record, kPlaceOffset, 2));
   h.kind = race_text::DataKind(record);
   h.raceId = FieldView(record, kRaceIdOffset, kRaceIdLength);
-  h.raceKey = RaceIdToRaceKey(h.raceId).substr(0, 8);
+  h.raceKey = RaceIdToRaceKey(h.raceId);
+  if (h.raceKey.size() > 8) h.raceKey.resize(8);
   return h;
 }
 
