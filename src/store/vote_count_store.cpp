@@ -5,6 +5,7 @@
 
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
+#include "foundation/digit_words.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -59,17 +60,33 @@ int32_t VoteEntry(std::string_view record, size_t at) {
   return StrToIntZ(text.substr(0, 11));
 }
 
-void PutEntry(std::string& buffer, size_t at, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (size_t i = 0; i < kVoteEntryBytes; ++i) {
-    buffer[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  }
+// VoteEntry of a whole field of eleven digits, read as two overlapping words
+// (a record holds some 5,000 of them); other fields take VoteEntry.
+// REQUIRES: the field lies inside the record.
+int32_t VoteEntryInRecord(std::string_view record, size_t at) {
+  const char* p = record.data() + at;
+  const uint64_t head = EightBytes(p), tail = EightBytes(p + 3);
+  if (p[11] == ' ' || p[11] == '-' || !EightDigits(head) || !EightDigits(tail)) return VoteEntry(record, at);
+  const uint64_t votes = EightDigitsValue(head) / 100000 * 100000000 + EightDigitsValue(tail);
+  // Past the 32-bit range the field is not a number of the entry's type.
+  return votes <= static_cast<uint64_t>(INT32_MAX) ? static_cast<int32_t>(votes) : 0;
 }
 
+void PutEntry(char* out, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  for (size_t i = 0; i < kVoteEntryBytes; ++i) out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void PutEntry(std::string& buffer, size_t at, int32_t value) { PutEntry(buffer.data() + at, value); }
+
 void PutRun(std::string& buffer, size_t at, std::string_view record, const VoteRun& run) {
-  for (int i = 0; i < run.count; ++i) {
-    PutEntry(buffer, at + static_cast<size_t>(i) * kVoteEntryBytes,
-             VoteEntry(record, run.at + static_cast<size_t>(i) * run.step));
+  // Records reach here at least as long as their layout; a shorter one
+  // would take the field-by-field reading.
+  const size_t last = run.at + static_cast<size_t>(run.count - 1) * run.step;
+  const bool whole = run.count > 0 && last + kVoteText <= record.size();
+  char* out = buffer.data() + at;
+  for (size_t i = 0, field = run.at; i < static_cast<size_t>(run.count); ++i, field += run.step) {
+    PutEntry(out + i * kVoteEntryBytes, whole ? VoteEntryInRecord(record, field) : VoteEntry(record, field));
   }
 }
 

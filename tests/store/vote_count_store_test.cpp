@@ -146,6 +146,40 @@ TEST_F(VoteCountTest, H6StoresTrifectaOnlyWhenSold) {
   EXPECT_EQ(Entry(g, 72 + 4895 * 4), 9);  // "****": refunded, still counted
 }
 
+// Counts are read as numbers of the program's integer grammar: digits with
+// blanks before them, a sign or "$" hex; anything else, or a value past the
+// 32-bit range, is 0. A blank or "-" popularity marks no count (-1).
+TEST_F(VoteCountTest, CountTextsReadAsNumbers) {
+  const struct {
+    const char* votes;
+    const char* popularity;
+    int32_t entry;
+  } cases[] = {
+      {"00000004321", "0001", 4321},       {"02147483647", "0002", 2147483647},
+      {"02147483648", "0003", 0},          {"99999999999", "0004", 0},
+      {"        123", "0005", 123},        {"123        ", "0006", 0},
+      {"           ", "0007", 0},          {"-0000000012", "0008", -12},
+      {"$00000000FF", "0009", 255},        {"0000000012/", "0010", 0},
+      {"0000000012:", "0011", 0},          {"/0000000012", "0012", 0},
+      {"00000000012", " 001", -1},         {"00000000012", "-001", -1},
+      {"00000" "\xFA" "00012", "0013", 0},  {"0" "\xFF" "000000012", "0014", 0},
+  };
+  devtools::JvRecordBuilder b("H6");
+  b.Header('5', "20240108").SetRaceId(kRaceId).Set("HatubaiFlag", 7);
+  int i = 0;
+  for (const auto& c : cases) {
+    b.SetAt("HyoSanrentanHyo", i, c.votes).SetAt("HyoSanrentanNinki", i, c.popularity);
+    ++i;
+  }
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(vlm().EntJvH1H6(b.Take()));
+  const std::vector<char> g = Read(6);
+  ASSERT_FALSE(g.empty());
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(Entry(g, 72 + k * 4), cases[k].entry) << "\"" << cases[k].votes << "\" " << cases[k].popularity;
+  }
+}
+
 TEST_F(VoteCountTest, AdvanceSaleRecordsFollowTheOptionAndNeverReplaceFinalCounts) {
   vlm().Entd.WindowFlag.Set(4, '0');
   EXPECT_TRUE(vlm().EntJvH1H6(H1('2')));
