@@ -18,6 +18,11 @@ namespace {
 // neighbours with each, at a fraction of what a read() copy costs; the window
 // bounds the memory the mapping holds.
 constexpr size_t kLineWindowBytes = size_t{16} << 20;
+// A file up to this size is mapped whole, so that a second walk (a
+// registration counts the lines, then registers them) finds its pages mapped
+// already instead of faulting them in again; that walk gives the pages back
+// a window at a time as it leaves them.
+constexpr int64_t kWholeMapBytes = int64_t{128} << 20;
 // Pieces of a few hundred kilobytes stay in the processor's cache between
 // their read and the walk of their lines.
 constexpr size_t kLinePieceBytes = size_t{256} << 10;
@@ -29,16 +34,55 @@ LineFileReader::LineFileReader(FileSystem& fs, std::filesystem::path path, size_
 
 LineFileReader::~LineFileReader() { Close(); }
 
-void LineFileReader::Close() {
-  if (window_ != nullptr) ::munmap(window_, windowSize_);
+void LineFileReader::Unmap() {
+  if (window_ != nullptr) ::munmap(window_ + released_, windowSize_ - released_);
   window_ = nullptr;
   windowSize_ = 0;
+  released_ = 0;
+  releasing_ = false;
+}
+
+void LineFileReader::Close() {
+  Unmap();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   file_.reset();
 }
 
+bool LineFileReader::WalkAgain() {
+  if (window_ == nullptr || windowStart_ != 0 || released_ != 0) return false;
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  // The same file, unchanged since it was mapped, and the mapping holds it whole.
+  const bool same = ::fstat(fd, &st) == 0 && st.st_dev == mapped_.st_dev && st.st_ino == mapped_.st_ino &&
+                    st.st_size == mapped_.st_size && st.st_mtim.tv_sec == mapped_.st_mtim.tv_sec &&
+                    st.st_mtim.tv_nsec == mapped_.st_mtim.tv_nsec &&
+                    static_cast<int64_t>(windowSize_) == st.st_size;
+  if (!same) {
+    ::close(fd);
+    return false;
+  }
+  ::close(fd_);
+  fd_ = fd;
+  bytes_ = std::string_view(window_, windowSize_);
+  begin_ = 0;
+  windowAt_ = 0;
+  end_ = true;
+  releasing_ = true;
+  status_ = IoStatus::Ok();
+  return true;
+}
+
+void LineFileReader::ReleaseWalked() {
+  static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t walked = begin_ / page * page;
+  ::munmap(window_ + released_, walked - released_);
+  released_ = walked;
+}
+
 IoStatus LineFileReader::Open() {
+  if (WalkAgain()) return status_;
   Close();
   buffer_.clear();
   bytes_ = {};
@@ -100,8 +144,10 @@ bool LineFileReader::MapMore() {
   }
   static const int64_t page = ::sysconf(_SC_PAGESIZE);
   const int64_t start = from / page * page;
-  const int64_t wanted = std::max<int64_t>(static_cast<int64_t>(piece_ == 0 ? kLineWindowBytes : piece_),
-                                           2 * (known - start));
+  const int64_t window = piece_ != 0               ? static_cast<int64_t>(piece_)
+                         : st.st_size <= kWholeMapBytes ? st.st_size
+                                                        : static_cast<int64_t>(kLineWindowBytes);
+  const int64_t wanted = std::max<int64_t>(window, 2 * (known - start));
   const size_t size = static_cast<size_t>(std::min<int64_t>(wanted, st.st_size - start));
   void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, start);
   if (p == MAP_FAILED && window_ == nullptr) {
@@ -115,9 +161,11 @@ bool LineFileReader::MapMore() {
     status_ = IoStatus::FromErrno(errno);
     return false;
   }
-  if (window_ != nullptr) ::munmap(window_, windowSize_);
+  Unmap();
   window_ = static_cast<char*>(p);
   windowSize_ = size;
+  windowStart_ = start;
+  mapped_ = st;
   const size_t skip = static_cast<size_t>(from - start);
   bytes_ = std::string_view(window_ + skip, size - skip);
   windowAt_ = from;
@@ -127,6 +175,8 @@ bool LineFileReader::MapMore() {
 }
 
 bool LineFileReader::Next(std::string_view* line) {
+  // The line given before is no longer in use.
+  if (releasing_ && begin_ - released_ >= kLineWindowBytes) ReleaseWalked();
   for (;;) {
     const std::string_view piece = bytes_.substr(begin_);
     std::string_view rest = piece;

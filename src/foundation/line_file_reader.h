@@ -5,8 +5,12 @@
 // file ends between the CR and the LF.
 // A file of the machine's file system is mapped a window at a time and its
 // lines are views into the mapping: no copy into a buffer, and memory bound
-// by the window however large the file. Other file systems (tests) are read
+// by the window however large the file. A file up to 128 MB is mapped whole
+// and kept mapped when it is opened again unchanged, so the second walk
+// takes no page faults; that walk gives the pages back as it leaves them. Other file systems (tests) are read
 // in pieces into one buffer used over and over.
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +44,11 @@ class LineFileReader {
   bool Fill();
   bool ReadMore();
   bool MapMore();
+  // Open of a file mapped whole and unchanged since: its walk starts again
+  // in the same mapping.
+  bool WalkAgain();
+  void ReleaseWalked();
+  void Unmap();
   void Close();
 
   FileSystem& fs_;
@@ -52,11 +61,17 @@ class LineFileReader {
   // Read in pieces.
   std::unique_ptr<SequentialFile> file_;
   ByteBuffer buffer_;
-  // Mapped: the file, and the window's mapping and its place in the file.
+  // Mapped: the file, the window's mapping, the place in the file of the
+  // bytes at hand and of the mapping, the file's facts when it was mapped,
+  // and the bytes at the mapping's front given back in a second walk.
   int fd_ = -1;
   char* window_ = nullptr;
   size_t windowSize_ = 0;
   int64_t windowAt_ = 0;
+  int64_t windowStart_ = 0;
+  struct stat mapped_{};
+  size_t released_ = 0;
+  bool releasing_ = false;
 };
 
 // The number of lines of the file, as LineFileReader walks them.

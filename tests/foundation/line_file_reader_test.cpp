@@ -138,6 +138,51 @@ TEST(LineFileReader, OpenAgainStartsOverAndMissingFileIsNotFound) {
   EXPECT_FALSE(folder.Next(&line));
 }
 
+TEST(LineFileReader, EachOpenWalksTheFileAsItIsThen) {
+  // A file mapped whole is walked again in its mapping while unchanged (the
+  // second walk giving pages back past every 16 MB); a file changed, grown
+  // or replaced since is read as it is now.
+  std::string text;
+  const std::string_view ends[] = {"\r\n", "\n", "\r"};
+  for (int i = 0; text.size() < (size_t{37} << 20); ++i) {
+    text.append(static_cast<size_t>(i * 7919 % 150000), static_cast<char>('a' + i % 26));
+    text.append(ends[i % 3]);
+  }
+  text += "last";
+  std::vector<std::string> expected;
+  for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
+  test::TempDir dir;
+  const std::filesystem::path f = dir / "f.txt";
+  test::WriteAll(f, text);
+  LineFileReader reader(RealFileSystem(), f);
+  auto walk = [&reader] {
+    std::vector<std::string> lines;
+    if (!reader.Open().ok()) return std::vector<std::string>{"<not opened>"};
+    std::string_view line;
+    while (reader.Next(&line)) lines.emplace_back(line);
+    return lines;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(walk(), expected) << "walk " << i;
+
+  // The same size, other bytes.
+  text[5] = '\n';
+  test::WriteAll(f, text);
+  expected.clear();
+  for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
+  ASSERT_EQ(walk(), expected);
+  EXPECT_EQ(walk(), expected);
+  // Grown.
+  text += "\r\nmore";
+  test::WriteAll(f, text);
+  expected.back() = "last";
+  expected.emplace_back("more");
+  EXPECT_EQ(walk(), expected);
+  // Replaced by another file.
+  test::WriteAll(dir / "g.txt", "other\r\nfile");
+  std::filesystem::rename(dir / "g.txt", f);
+  EXPECT_EQ(walk(), (std::vector<std::string>{"other", "file"}));
+}
+
 TEST(LineFileReader, ASystemFileOfNoSizeIsReadAllTheSame) {
   // The system's own files tell a size of 0 and have lines all the same.
   const std::filesystem::path status = "/proc/self/status";
