@@ -154,10 +154,19 @@ class ImageFile final : public RandomAccessFile {
   ImageFile(std::shared_ptr<Image> image, bool writable)
       : image_(std::move(image)), writable_(writable) {}
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
+    std::string_view bytes;
+    const IoStatus s = ReadView(offset, n, nullptr, &bytes);
+    out->assign(bytes);
+    return s;
+  }
+  // The image's bytes themselves: comparing stored records with new ones
+  // copies nothing.
+  IoStatus ReadView(int64_t offset, size_t n, std::string* /*scratch*/, std::string_view* out) override {
+    *out = {};
     if (offset < 0) return IoStatus::FromErrno(EINVAL);
     const std::string_view b = image_->bytes.view();
     const size_t from = std::min(static_cast<size_t>(offset), b.size());
-    out->assign(b.substr(from, std::min(n, b.size() - from)));
+    *out = b.substr(from, std::min(n, b.size() - from));
     return IoStatus::Ok();
   }
   IoStatus WriteAt(int64_t offset, std::string_view bytes) override {

@@ -74,6 +74,15 @@ class RandomAccessFile {
   // Reads up to n bytes at `offset` into *out (replacing its content); fewer
   // at the end of the file.
   virtual IoStatus ReadAt(int64_t offset, size_t n, std::string* out) = 0;
+  // The same bytes as a view, without a copy where the file is held in
+  // memory: *out then shows the held bytes and is valid until the file is
+  // next written or its size changed (through any handle) or closed. Other
+  // files read into *scratch, which *out then shows.
+  virtual IoStatus ReadView(int64_t offset, size_t n, std::string* scratch, std::string_view* out) {
+    const IoStatus s = ReadAt(offset, n, scratch);
+    *out = s.ok() ? std::string_view(*scratch) : std::string_view();
+    return s;
+  }
   // Writes all of `bytes` at `offset`, extending the file when needed.
   virtual IoStatus WriteAt(int64_t offset, std::string_view bytes) = 0;
   // The file's size now.

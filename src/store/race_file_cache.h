@@ -32,6 +32,10 @@ class RaceFileCache {
     IoStatus ReadAt(int64_t offset, size_t n, std::string* out) {
       return file_->ReadAt(offset, n, out);
     }
+    // As RandomAccessFile::ReadView: valid until the file is next written.
+    IoStatus ReadView(int64_t offset, size_t n, std::string* scratch, std::string_view* out) {
+      return file_->ReadView(offset, n, scratch, out);
+    }
     // Writes all bytes at `offset`; a short write is a failure.
     IoStatus WriteAt(int64_t offset, std::string_view bytes) {
       return file_->WriteAt(offset, bytes);

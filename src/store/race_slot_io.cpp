@@ -36,11 +36,18 @@ RaceFileCache::File* OpenForWrite(const SlotKind& kind, const std::string& path)
   return file;
 }
 
-void ReadBytesInto(const std::string& path, int64_t offset, size_t n, std::string* out) {
-  out->clear();
-  if (path.empty() || offset < 0) return;
+std::string_view ReadBytesView(const std::string& path, int64_t offset, size_t n, std::string* scratch) {
+  scratch->clear();
+  if (path.empty() || offset < 0) return {};
   RaceFileCache::File* file = Store().RaceFiles().ForRead(path);
-  if (file == nullptr || !file->ReadAt(offset, n, out).ok()) out->clear();
+  std::string_view bytes;
+  if (file == nullptr || !file->ReadView(offset, n, scratch, &bytes).ok()) return {};
+  return bytes;
+}
+
+void ReadBytesInto(const std::string& path, int64_t offset, size_t n, std::string* out) {
+  const std::string_view bytes = ReadBytesView(path, offset, n, out);
+  if (bytes.data() != out->data()) out->assign(bytes);
 }
 
 // The file name of a kind kept for its last race key.
@@ -86,6 +93,13 @@ void ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse, std:
   out->clear();
   const int64_t pos = SlotPosition(kind, raceKey, horse);
   if (pos >= 0) ReadBytesInto(SlotFile(kind, raceKey), pos, kind.unit, out);
+}
+
+std::string_view ReadRawUnitView(const SlotKind& kind, std::string_view raceKey, int horse,
+                                 std::string* scratch) {
+  scratch->clear();
+  const int64_t pos = SlotPosition(kind, raceKey, horse);
+  return pos >= 0 ? ReadBytesView(SlotFile(kind, raceKey), pos, kind.unit, scratch) : std::string_view();
 }
 
 bool WriteUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string_view unit) {

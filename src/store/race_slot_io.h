@@ -16,6 +16,10 @@ namespace zelq::race_slots {
 std::string ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse);
 // The same into *out, whose memory a caller reading many units keeps.
 void ReadRawUnit(const SlotKind& kind, std::string_view raceKey, int horse, std::string* out);
+// The same as a view of the held file's bytes (or of *scratch), valid until
+// the file is next written: a stored unit is compared without a copy.
+std::string_view ReadRawUnitView(const SlotKind& kind, std::string_view raceKey, int horse,
+                                 std::string* scratch);
 // The kind's file of the race key (kind.path), kept for the last race key
 // of each kind: a season's records come race by race.
 const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey);
@@ -43,5 +47,7 @@ RunnerWrite WriteRunner(std::string_view raceKey, int horse, std::string_view re
 // with CR LF), deletions included; empty when there is none.
 std::string ReadRawRunner(std::string_view raceKey, int horse);
 void ReadRawRunner(std::string_view raceKey, int horse, std::string* out);
+// The same as a view (ReadRawUnitView), valid until the file is next written.
+std::string_view ReadRawRunnerView(std::string_view raceKey, int horse, std::string* scratch);
 
 }  // namespace zelq::race_slots

@@ -144,13 +144,18 @@ std::string ReadRawRunner(std::string_view raceKey, int horse) {
 }
 
 void ReadRawRunner(std::string_view raceKey, int horse, std::string* out) {
-  out->clear();
-  if (horse < 1 || horse > kMaxHorse || raceKey.size() < 8) return;
+  const std::string_view stored = ReadRawRunnerView(raceKey, horse, out);
+  if (stored.data() != out->data()) out->assign(stored);
+}
+
+std::string_view ReadRawRunnerView(std::string_view raceKey, int horse, std::string* scratch) {
+  scratch->clear();
+  if (horse < 1 || horse > kMaxHorse || raceKey.size() < 8) return {};
   if (horse > kSlotHorses) {
-    *out = ReadSecondFileRunner(raceKey, horse);
-  } else {
-    ReadRawUnit(kUmaSlots, raceKey, horse, out);
+    *scratch = ReadSecondFileRunner(raceKey, horse);
+    return *scratch;
   }
+  return ReadRawUnitView(kUmaSlots, raceKey, horse, scratch);
 }
 
 }  // namespace race_slots

@@ -57,7 +57,8 @@ int RaceFilesPart::EntJvRA(std::string_view record) {
   int result = -1;
   if (IsCardStage(h.kind)) result = store().EntDenRA(record);
   if (!IsResultStage(h.kind)) return result;
-  if (StoredIsAsNew(ReadRawUnit(kRaceSlots, h.raceKey, 1), kRaUnit, h.raceKey, record)) return 0;
+  std::string scratch;
+  if (StoredIsAsNew(ReadRawUnitView(kRaceSlots, h.raceKey, 1, &scratch), kRaUnit, h.raceKey, record)) return 0;
   const std::string unit = UnitOf(record, kRaUnit);
   if (unit.empty() || !SaveJvRace(h.raceKey, unit)) return result;
   if (IsFinal(h.kind) && store().UpdateCalendarEntry(h.raceId, false)) {
@@ -73,7 +74,8 @@ bool RaceFilesPart::EntJvHR(std::string_view record, bool rewriteEqual) {
   if (!record.starts_with("HR")) return false;
   const RecordHead h = HeadOf(record);
   if (!IsCentral(h.place) || h.raceKey.size() < 8) return false;
-  const std::string stored = ReadRawUnit(kHaiSlots, h.raceKey, 1);
+  std::string scratch;
+  const std::string_view stored = ReadRawUnitView(kHaiSlots, h.raceKey, 1, &scratch);
   if (IsSlotOfRace(stored, kHrUnit, h.raceKey)) {
     const std::string mine = race_text::Precedence(record);
     const std::string theirs = race_text::Precedence(stored);
@@ -104,10 +106,11 @@ bool RaceFilesPart::EntJvSE(std::string_view record) {
   const int horse = StrToIntZ(FieldView(record, kUmabanOffset, 2));
   if (IsResultStage(h.kind) && horse > 0) {
     if (horse > kMaxHorse) return false;
-    // A second-file line with its CR LF is as long as a slot unit. Kept
-    // between records for its memory.
-    thread_local std::string stored;
-    ReadRawRunner(h.raceKey, horse, &stored);
+    // A second-file line with its CR LF is as long as a slot unit. Read
+    // without a copy where the file is held (the view lasts until the write
+    // below); the scratch string is kept between records for its memory.
+    thread_local std::string scratch;
+    const std::string_view stored = ReadRawRunnerView(h.raceKey, horse, &scratch);
     RunnerWrite written = RunnerWrite::kKept;
     if (!StoredIsAsNew(stored, kSeUnit, h.raceKey, record)) written = WriteRunner(h.raceKey, horse, record);
     if (written == RunnerWrite::kKept) {

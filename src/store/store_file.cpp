@@ -53,6 +53,12 @@ IoStatus StoreFile::ReadAt(int64_t offset, size_t n, std::string* out) {
   return file_->ReadAt(offset, n, out);
 }
 
+IoStatus StoreFile::ReadView(int64_t offset, size_t n, std::string* scratch, std::string_view* out) {
+  *out = {};
+  if (!file_) return IoStatus::FromErrno(EBADF);
+  return file_->ReadView(offset, n, scratch, out);
+}
+
 bool StoreFile::WriteAt(int64_t offset, std::string_view bytes) {
   const IoStatus status = file_ ? file_->WriteAt(offset, bytes) : IoStatus::FromErrno(EBADF);
   if (status.ok()) {

@@ -30,6 +30,9 @@ class StoreFile {
   const std::string& name() const { return name_; }
   // Reads up to n bytes at `offset`; fewer at the end of the file.
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out);
+  // The same as a view (RandomAccessFile::ReadView): valid until the file is
+  // next written or closed.
+  IoStatus ReadView(int64_t offset, size_t n, std::string* scratch, std::string_view* out);
   // Writes all bytes at `offset`. False after a failed or short write, which
   // is shown as an input/output error (unless kQuiet); the cached copy of the
   // file is then dropped.

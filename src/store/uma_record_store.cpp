@@ -55,8 +55,10 @@ bool UpdateStoredRecord(std::string_view record, const UmaIndexEntry& entry, int
                         StoreFile& file) {
   const std::string& fileName = file.name();
   const int64_t at = int64_t{entry.UXPtr} * kRecordSize;
-  std::string stored;
-  const IoStatus read = file.ReadAt(at, kRecordSize, &stored);
+  // Without a copy where the file is held: the view lasts until the write.
+  std::string scratch;
+  std::string_view stored;
+  const IoStatus read = file.ReadView(at, kRecordSize, &scratch, &stored);
   if (!read.ok()) {
     ShowStoreIoError(fileName, read);
     return false;

@@ -127,6 +127,50 @@ TEST_F(BatchFileSystemTest, PagesOfAGrowthNeverWrittenAreLeftUntouchedAndBecomeH
   }
 }
 
+TEST_F(BatchFileSystemTest, AHeldFileIsReadAsAViewOfItsBytesAndOtherFilesThroughTheScratch) {
+  // A small stored file (read) and a large one (mapped), and the disk's own.
+  const std::string large = std::string(100 << 10, 'L') + "tail";
+  WriteAll(dir_ / "S.DAT", "0123456789");
+  WriteAll(dir_ / "L.DAT", large);
+  struct Case {
+    FileSystem* fs;
+    const char* name;
+    int64_t at;
+    size_t n;
+    std::string_view expected;
+    bool held;
+  };
+  const Case cases[] = {
+      {&batch_, "S.DAT", 2, 3, "234", true},
+      {&batch_, "S.DAT", 8, 5, "89", true},  // fewer at the end
+      {&batch_, "S.DAT", 20, 5, "", true},
+      {&batch_, "L.DAT", 100 << 10, 10, "tail", true},
+      {&real_, "S.DAT", 2, 3, "234", false},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<RandomAccessFile> f;
+    ASSERT_TRUE(c.fs->OpenRandomAccess(dir_ / c.name, AccessMode::kReadWrite, &f).ok()) << c.name;
+    std::string scratch = "old";
+    std::string_view view;
+    ASSERT_TRUE(f->ReadView(c.at, c.n, &scratch, &view).ok()) << c.name << c.at;
+    EXPECT_EQ(view, c.expected) << c.name << c.at;
+    // A held file's bytes are shown where they are; the scratch is left.
+    EXPECT_EQ(scratch == "old", c.held) << c.name << c.at;
+    if (!c.held) EXPECT_EQ(view.data(), scratch.data());
+  }
+  // A write is seen by the next view; the disk's file is unchanged.
+  std::unique_ptr<RandomAccessFile> f;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "L.DAT", AccessMode::kReadWrite, &f).ok());
+  std::string scratch;
+  std::string_view view;
+  ASSERT_TRUE(f->WriteAt(100 << 10, "TAIL").ok());
+  ASSERT_TRUE(f->ReadView(100 << 10, 4, &scratch, &view).ok());
+  EXPECT_EQ(view, "TAIL");
+  EXPECT_FALSE(f->ReadView(-1, 4, &scratch, &view).ok());
+  EXPECT_TRUE(view.empty());
+  EXPECT_EQ(ReadAll(dir_ / "L.DAT"), large);
+}
+
 TEST_F(BatchFileSystemTest, RenamesRemovalsAndMissingFilesActAsOnTheDisk) {
   WriteAll(dir_ / "OLD.DAT", "old");
   WriteAll(dir_ / "GONE.DAT", "gone");
