@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/digit_words.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 
@@ -63,8 +64,13 @@ constexpr KindShape kShapes[] = {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool Digits(std::string_view s) {
-  for (char c : s) {
-    if (!IsDigit(c)) return false;
+  // Eight at a time: every record's make date and race key are checked.
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    if (!EightDigits(EightBytes(s.data() + i))) return false;
+  }
+  for (; i < s.size(); ++i) {
+    if (!IsDigit(s[i])) return false;
   }
   return true;
 }
@@ -87,6 +93,14 @@ bool MonthDay(std::string_view mmdd) {
 }
 
 bool Date(std::string_view d) {
+  if (d.size() == 8) {
+    // yyyymmdd as one word: its digits, then its value's parts.
+    const uint64_t w = EightBytes(d.data());
+    if (!EightDigits(w)) return false;
+    const auto v = static_cast<int>(EightDigitsValue(w));
+    const int month = v / 100 % 100, day = v % 100;
+    return YearInWindow(v / 10000) && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+  }
   return Digits(d.substr(0, 4)) && YearInWindow(Number(d.substr(0, 4))) && MonthDay(d.substr(4, 4));
 }
 

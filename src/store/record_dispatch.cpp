@@ -62,6 +62,8 @@ class RecordLines {
     if (unreadable_) count_ = 0;
   }
   int count() const { return count_; }
+  // The lines are split from a text or a file and hold no line ends.
+  bool split() const { return fromText_ || file_ != nullptr; }
   // The first line, without taking it.
   std::string_view First() const {
     if (file_ != nullptr) return first_;
@@ -220,7 +222,8 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
       if (notes) AddResumeLine(doneHash, line);
       done = i + 1;
       if (IntakeOnlyKind(line)) continue;
-      const RecordResult one = StoreCheckedRecord(vlm, line, false, errors);
+      const RecordResult one = lines.split() ? StoreCheckedLine(vlm, line, false, errors)
+                                             : StoreCheckedRecord(vlm, line, false, errors);
       switch (one.outcome) {
         case RecordOutcome::kStored:
           ++r.registered;

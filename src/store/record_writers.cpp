@@ -64,9 +64,15 @@ int StoreRecordOfKind(StoreState& vlm, std::string_view record, bool realtime) {
 
 RecordResult StoreCheckedRecord(StoreState& vlm, std::string_view record, bool realtime,
                                 const StoreErrorGathering& errors) {
+  // A body shorter than two bytes names no kind, nor does its record.
+  if (!HasRecordWriter(record)) return {};
+  return StoreCheckedLine(vlm, RecordBody(record), realtime, errors);
+}
+
+RecordResult StoreCheckedLine(StoreState& vlm, std::string_view body, bool realtime,
+                              const StoreErrorGathering& errors) {
   RecordResult r;
-  if (!HasRecordWriter(record)) return r;
-  const std::string_view body = RecordBody(record);
+  if (!HasRecordWriter(body)) return r;
   r.reason = RecordRefusal(body);
   if (!r.reason.empty()) {
     r.writer = 0;

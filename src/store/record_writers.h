@@ -37,5 +37,10 @@ struct RecordResult {
 // writer's result.
 RecordResult StoreCheckedRecord(StoreState& vlm, std::string_view record, bool realtime,
                                 const StoreErrorGathering& errors);
+// StoreCheckedRecord of a line that holds no CR or LF (a line of a file or a
+// text as TakeTextLine splits them), which is its own body: the same result
+// without looking for a line end.
+RecordResult StoreCheckedLine(StoreState& vlm, std::string_view line, bool realtime,
+                              const StoreErrorGathering& errors);
 
 }  // namespace zelq

@@ -257,6 +257,50 @@ TEST_F(RecordDispatchTest, MalformedRecordsAreRefusedCountedAndNeverReplaceAStor
   EXPECT_EQ(vlm().DispatchRecord(year9999), 0);
 }
 
+// Lines split from a text hold no line ends and are checked as they stand;
+// records of a list are cut at their first line end first. Both ways give
+// the same results and refusals.
+TEST_F(RecordDispatchTest, LinesOfATextAndRecordsOfAListAreCheckedAlike) {
+  const std::string ra = SeasonLines().at("RA"), se = SeasonLines().at("SE");
+  auto with = [](std::string body, size_t at, std::string_view bytes) { return body.replace(at, bytes.size(), bytes); };
+  const std::vector<std::string> records = {
+      ra,
+      with(ra, 11, "9999"),                    // race of year 9999
+      ra.substr(0, ra.size() - 1),             // short
+      with(ra, ra.size() / 2, std::string(1, '\0')),
+      with(ra, 10, ":"),                       // make date of a byte after '9'
+      with(ra, 3, "/"),                        // and before '0'
+      with(ra, 7, "\xff"),
+      with(ra, 7, "0001"),                     // make date of month 00
+      with(ra, 9, "32"),                       // and of day 32
+      with(se, 14, "\x80"),                    // race key's month
+      se,
+  };
+  std::string text;
+  std::vector<std::string> withEnds;
+  for (const std::string& r : records) {
+    text += r + "\r\n";
+    withEnds.push_back(r + "\r\n");
+  }
+  const std::vector<std::string_view> list(withEnds.begin(), withEnds.end());
+  const DispatchPart::LineRegistration fromText = vlm().RegisterRecordText(text, "f.txt");
+  const DispatchPart::LineRegistration fromList = vlm().RegisterRecordLines(list, "f.txt");
+  EXPECT_EQ(fromText.lines, 11);
+  EXPECT_EQ(fromText.registered, 2);
+  EXPECT_EQ(fromText.refused, 9);
+  EXPECT_EQ(fromList.registered, fromText.registered);
+  EXPECT_EQ(fromList.refused, fromText.refused);
+  EXPECT_EQ(fromList.log, fromText.log);
+  ASSERT_EQ(fromText.log.size(), 9u);
+  const char* reasons[] = {"malformed key field",    "shorter than its layout", "NUL byte in the record",
+                           "malformed make date",    "malformed make date",     "malformed make date",
+                           "malformed make date",    "malformed make date",     "malformed key field"};
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_NE(fromText.log[i].find(std::string("refused, ") + reasons[i] + ": "), std::string::npos)
+        << fromText.log[i];
+  }
+}
+
 TEST_F(RecordDispatchTest, HillTrainingFileGoesToTheBatchWriter) {
   devtools::JvRecordBuilder b("HC");
   b.Header('1', "20240110").Set("TresenKubun", 1).Set("ChokyoDate", "20240110")
