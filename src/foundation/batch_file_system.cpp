@@ -1,6 +1,7 @@
 #include "foundation/batch_file_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -12,6 +13,15 @@
 namespace zelq {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Moves on with every change a batch makes to what Stat answers (of any
+// batch, so that no two batches share a number).
+std::atomic<uint64_t> batchFactsVersion{1};
+void BatchFactsChanged() { batchFactsVersion.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace
 
 struct BatchFileSystem::Image {
   static constexpr size_t kPage = 4096;
@@ -61,6 +71,7 @@ struct BatchFileSystem::Image {
     if (end <= bytes.size() && (KnownZero(at, data.size()) ? AllZero(data) : bytes.view().substr(at, data.size()) == data)) {
       return;
     }
+    BatchFactsChanged();
     // Zero bytes before a write past the end are left unwritten.
     if (at > bytes.size()) bytes.resize(at);
     if (at == bytes.size()) {
@@ -79,11 +90,13 @@ struct BatchFileSystem::Image {
   // Zero bytes up to `size`, as writing them would add (left unwritten).
   void Grow(size_t size) {
     if (size <= bytes.size()) return;
+    BatchFactsChanged();
     bytes.resize(size);
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
   }
   void Replace() {
+    BatchFactsChanged();
     bytes.clear();
     dirtyPages.clear();
     writtenPages.clear();
@@ -94,6 +107,7 @@ struct BatchFileSystem::Image {
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
   }
   void Removed() {
+    BatchFactsChanged();
     bytes.release();
     dirtyPages.clear();
     writtenPages.clear();
@@ -198,13 +212,14 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
     : base_(base), journalPath_(std::move(journalPath)) {
   const std::string folder = Key(journalPath_.parent_path().empty() ? fs::path(".") : journalPath_.parent_path());
   folderPrefix_ = folder == "." ? std::string() : folder.ends_with('/') ? folder : folder + '/';
+  BatchFactsChanged();
 }
 
 bool BatchFileSystem::Inside(std::string_view key) const {
   return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
 }
 
-BatchFileSystem::~BatchFileSystem() = default;
+BatchFileSystem::~BatchFileSystem() { BatchFactsChanged(); }
 
 std::string BatchFileSystem::Key(const fs::path& p) {
   std::string normal;
@@ -277,6 +292,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
     image->Replace();
   }
   image->lastUse = ++opens_;
+  BatchFactsChanged();
   images_.emplace(std::string(key), image);
   return image;
 }
@@ -329,6 +345,7 @@ IoStatus BatchFileSystem::OpenRandomAccess(const fs::path& p, AccessMode mode,
 }
 
 IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
+  BatchFactsChanged();
   if (!Inside(Key(from)) || !Inside(Key(to))) {
     // A file outside the folder is the system's at once; what the batch
     // holds of either name is made first.
@@ -374,6 +391,7 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
 }
 
 IoStatus BatchFileSystem::Remove(const fs::path& p) {
+  BatchFactsChanged();
   if (!Inside(Key(p))) return base_.Remove(p);
   const auto it = images_.find(Key(p));
   if (it == images_.end()) {
@@ -401,11 +419,21 @@ IoStatus BatchFileSystem::CreateFolders(const fs::path& p) {
   // the system, after a commit that forgets what was known.
   if (const auto it = stats_.find(Key(p)); it != stats_.end() && it->second.isFolder) return IoStatus::Ok();
   // The folder and those above it may come into being.
+  BatchFactsChanged();
   for (fs::path f = p.lexically_normal(); !f.empty(); f = f.parent_path()) {
     stats_.erase(f.native());
     if (f == f.parent_path()) break;
   }
   return base_.CreateFolders(p);
+}
+
+uint64_t BatchFileSystem::FactsVersion() const {
+  return batchFactsVersion.load(std::memory_order_relaxed);
+}
+
+uint64_t BatchFileSystem::FactsVersionOf(const fs::path& p) {
+  std::string normal;
+  return Inside(KeyView(p, &normal)) ? FactsVersion() : 0;
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
@@ -424,6 +452,7 @@ FileStat BatchFileSystem::Stat(const fs::path& p) {
 }
 
 IoStatus BatchFileSystem::SetReadOnly(const fs::path& p, bool readOnly) {
+  BatchFactsChanged();
   const auto it = images_.find(Key(p));
   if (it != images_.end()) {
     if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
@@ -457,6 +486,8 @@ IoStatus BatchFileSystem::ListFolder(const fs::path& p, std::vector<std::string>
 }
 
 IoStatus BatchFileSystem::Commit() {
+  // Committed files take the disk's facts.
+  BatchFactsChanged();
   // A fixed order: the same batch gives the same journal.
   std::vector<const std::pair<const std::string, std::shared_ptr<Image>>*> changed;
   for (const auto& entry : images_) {
@@ -542,6 +573,7 @@ IoStatus BatchFileSystem::Commit() {
 }
 
 void BatchFileSystem::Discard() {
+  BatchFactsChanged();
   images_.clear();
   stats_.clear();
 }

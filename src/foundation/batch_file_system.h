@@ -50,6 +50,11 @@ class BatchFileSystem final : public FileSystem {
   IoStatus Remove(const std::filesystem::path& p) override;
   IoStatus CreateFolders(const std::filesystem::path& p) override;
   FileStat Stat(const std::filesystem::path& p) override;
+  // The files inside the folder change only through the batch until it
+  // commits (the run holds the folder's writer lock, and reads come from
+  // its images or its remembered facts).
+  uint64_t FactsVersion() const override;
+  uint64_t FactsVersionOf(const std::filesystem::path& p) override;
   IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
   IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
 

@@ -119,6 +119,13 @@ class FileSystem {
   // Creates the folder with all its parents; ok when it exists already.
   virtual IoStatus CreateFolders(const std::filesystem::path& p) = 0;
   virtual FileStat Stat(const std::filesystem::path& p) = 0;
+  // For files whose facts change only through this file system: a number
+  // that changes with every change it makes, so that one who kept a file's
+  // Stat with FactsVersionOf(file) may keep it while FactsVersion() is
+  // still that number. 0 (the default): files may change behind it, and
+  // only Stat can tell.
+  virtual uint64_t FactsVersion() const { return 0; }
+  virtual uint64_t FactsVersionOf(const std::filesystem::path&) { return 0; }
   virtual IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) = 0;
   // The names in a folder, without "." and "..", in no particular order.
   virtual IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) = 0;

@@ -103,10 +103,18 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   *status = IoStatus::Ok();
   FileSystem& fs = Store().files();
   File* file = Find(name);
+  if (file != nullptr && file->kind_ == kind && file->recordSize_ == recordSize &&
+      file->factsVersion_ != 0 && file->factsVersion_ == fs.FactsVersion()) {
+    // Nothing changed the file system's files since the last look.
+    file->lastUse_ = ++useClock_;
+    return file;
+  }
   // The held copy's path, not a copy of it: this runs for every record.
   std::filesystem::path fresh;
   if (file == nullptr) fresh = SjisToPath(name);
   const std::filesystem::path& path = file ? file->path_ : fresh;
+  // Taken before the look: a change during it shows at the next use.
+  const uint64_t version = fs.FactsVersionOf(path);
   const FileStat st = fs.Stat(path);
   if (!st.exists || st.isFolder) {
     // A file gone behind our back: the open ones may be gone with it.
@@ -120,6 +128,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     // After our own write the file's new time is taken on first sight.
     file->stamp_ = st;
     file->stampPending_ = false;
+    file->factsVersion_ = version;
     file->lastUse_ = ++useClock_;
     return file;
   }
@@ -149,6 +158,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   }
   file->stamp_.size = static_cast<int64_t>(file->bytes_.size());
   file->stampPending_ = false;
+  file->factsVersion_ = version;
   file->tablesStale_ = true;
   file->lastUse_ = ++useClock_;
   return file;

@@ -10,7 +10,9 @@
 // (the keyed stores' keys hashed: FindFirstBytes checks the bytes).
 //
 // A copy is checked against the file's size and modification time at every
-// use and read again when the file changed behind it. Writers of these files
+// use and read again when the file changed behind it; not while the file
+// system tells that nothing changed since the last check (a registration
+// batch, whose files change only through it). Writers of these files
 // report each successful write (Wrote), so the copy follows without a reread
 // (the file's new time is taken at the next use), and drop the copy after a
 // failed one (Forget).
@@ -78,6 +80,9 @@ class UmaFileCache {
     std::string bytes_;
     FileStat stamp_;
     bool stampPending_ = false;  // written by us since the last look at the file
+    // The file system's FactsVersionOf the file at the last look: while it
+    // stays, the file is as that look found it, with our writes.
+    uint64_t factsVersion_ = 0;
     FirstIndexTable first_, firstLive_;
     bool tablesStale_ = true;
     uint64_t lastUse_ = 0;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/commit_journal.h"
 #include "foundation/stream_hash.h"
@@ -495,6 +497,52 @@ TEST_F(BatchFileSystemTest, OneFileUnderEveryWayOfNamingIt) {
   // A name with dots that are no path parts is a name of its own.
   EXPECT_FALSE(batch_.Stat(folder + "/.A.DAT").exists);
   EXPECT_FALSE(batch_.Stat(folder + "/A.DAT.").exists);
+}
+
+// The facts of the batch's files stay as last asked while its facts
+// version stays: reads, looks and writes of the bytes already there leave
+// it; every change of a file, a commit and a discard move it.
+TEST_F(BatchFileSystemTest, TheFactsVersionMovesWithEveryChangeOfAFile) {
+  WriteAll(dir_ / "A.DAT", "abcdef");
+  WriteAll(dir_ / "B.DAT", "b");
+  EXPECT_EQ(real_.FactsVersion(), 0u);
+  EXPECT_EQ(batch_.FactsVersionOf(dir_.path().parent_path() / "OUT.DAT"), 0u);
+  EXPECT_EQ(batch_.FactsVersionOf(dir_ / "A.DAT"), batch_.FactsVersion());
+  Read("A.DAT");
+  WriteAt("A.DAT", 0, "a", AccessMode::kReadWrite);  // held from here
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const std::vector<Step> steps = {
+      {"read", [&] { Read("A.DAT"); }, false},
+      {"look", [&] { batch_.Stat(dir_ / "A.DAT"); batch_.Stat(dir_ / "NONE.DAT"); }, false},
+      {"same bytes", [&] { WriteAt("A.DAT", 2, "cd", AccessMode::kReadWrite); }, false},
+      {"open held", [&] { WriteAt("A.DAT", 0, "", AccessMode::kReadWrite); }, false},
+      {"other bytes", [&] { WriteAt("A.DAT", 2, "CD", AccessMode::kReadWrite); }, true},
+      {"growth", [&] {
+         std::unique_ptr<RandomAccessFile> f;
+         ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "A.DAT", AccessMode::kReadWrite, &f).ok());
+         ASSERT_TRUE(f->SetSize(100).ok());
+       }, true},
+      {"first open", [&] { WriteAt("B.DAT", 0, "b", AccessMode::kReadWrite); }, true},
+      {"whole write", [&] { ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "A.DAT", "abcdef").ok()); }, true},
+      {"rename", [&] { ASSERT_TRUE(batch_.Rename(dir_ / "B.DAT", dir_ / "C.DAT").ok()); }, true},
+      {"remove", [&] { ASSERT_TRUE(batch_.Remove(dir_ / "C.DAT").ok()); }, true},
+      {"folder", [&] { ASSERT_TRUE(batch_.CreateFolders(dir_ / "SUB").ok()); }, true},
+      {"commit", [&] { ASSERT_TRUE(batch_.Commit().ok()); }, true},
+      {"discard", [&] { batch_.Discard(); }, true},
+  };
+  for (const Step& step : steps) {
+    const uint64_t before = batch_.FactsVersion();
+    step.act();
+    EXPECT_EQ(batch_.FactsVersion() != before, step.moves) << step.what;
+  }
+  // Another batch never takes up a number of this one.
+  const uint64_t last = batch_.FactsVersion();
+  BatchFileSystem other(real_, dir_ / "JOURNAL2");
+  EXPECT_NE(other.FactsVersion(), last);
 }
 
 }  // namespace

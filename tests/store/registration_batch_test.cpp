@@ -15,7 +15,9 @@
 #include "foundation/whole_file.h"
 #include "store/line_resume.h"
 #include "store/registration_batch.h"
+#include "store/store_file.h"
 #include "store/store_state.h"
+#include "store/uma_file_cache.h"
 #include "support/faulty_file_system.h"
 #include "support/killing_file_system.h"
 #include "support/power_loss_file_system.h"
@@ -407,6 +409,40 @@ TEST_F(RegistrationKillTest, APowerLossLeavesTheStoreAsOfACommitAndTheNextRunGoe
     if (ResumedAfter() > 0) ++resumed;
   }
   EXPECT_GE(resumed, 3);
+}
+
+// Inside a run's batch a held copy of a horse file is not checked against
+// the file at every use; every change made through the batch still shows,
+// also one its writers do not report to the copy.
+TEST(RegistrationBatchFiles, HeldHorseFileCopiesFollowEveryChangeMadeThroughTheBatch) {
+  test::TestVlm env;
+  StoreState& vlm = env.vlm();
+  const fs::path file = env.dir() / "DATA" / "KEYS.IDX";
+  fs::create_directories(file.parent_path());
+  test::WriteAll(file, "AAAABBBB");
+  RegistrationBatch batch(vlm);
+  ASSERT_TRUE(batch.active());
+  const std::string name = PathToSjis(file);
+  const auto held = [&] {
+    IoStatus status;
+    const UmaFileCache::File* f = vlm.UmaFiles().Get(UmaFileCache::Kind::kKeyedIndex, name, &status, 4);
+    return f ? std::string(f->bytes()) : std::string("(none)");
+  };
+  EXPECT_EQ(held(), "AAAABBBB");
+  EXPECT_EQ(held(), "AAAABBBB");
+  ASSERT_TRUE(WriteWholeFile(vlm.files(), file, "CCCCDDDDEEEE").ok());  // not reported
+  EXPECT_EQ(held(), "CCCCDDDDEEEE");
+  {
+    StoreFile f;
+    ASSERT_TRUE(f.Open(name, AccessMode::kReadWrite).ok());
+    ASSERT_TRUE(f.WriteAt(4, "XXXX"));
+  }
+  EXPECT_EQ(held(), "CCCCXXXXEEEE");
+  ASSERT_TRUE(vlm.files().Remove(file).ok());
+  EXPECT_EQ(held(), "(none)");
+  int registered = 0, failed = 0;
+  EXPECT_TRUE(batch.Finish(registered, failed));
+  EXPECT_FALSE(fs::exists(file));
 }
 
 TEST(LineResumeNote, IsTakenOnlyWhole) {
