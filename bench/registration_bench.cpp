@@ -19,8 +19,9 @@
 // - BM_SeasonsAsSeparateProcesses: consecutive seasons registered into one
 //   folder, each by a `zelq-tool register` process of its own, as a user
 //   loading decades would: the 2nd, 10th and 30th season's wall and
-//   processor time, and the 10th and 30th against the 2nd (one process
-//   would hide the cost of the first season's memory).
+//   processor time (each the median of it and its neighbours), and the 10th
+//   and 30th against the 2nd (one process would hide the cost of the first
+//   season's memory).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -303,18 +304,25 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
     }
   }
   // The first season fills an empty folder; from the second on, each season
-  // adds to a store that grows.
-  const Times& second = times[1];
+  // adds to a store that grows. A single registration moves by a fifth with
+  // the machine's load, so each figure is the median of three neighbouring
+  // seasons (the 2nd-4th, the 9th-11th, the 28th-30th).
+  auto around = [&](int n, double Times::*field) {
+    const int from = std::clamp(n - 1, 2, std::max(2, count - 2));
+    std::vector<double> v;
+    for (int i = from; i < from + 3 && i <= count; ++i) v.push_back(times[static_cast<size_t>(i - 1)].*field);
+    return Median(v);
+  };
+  const double secondWall = around(2, &Times::wall), secondCpu = around(2, &Times::cpu);
   for (const int n : {2, 10, 30}) {
     if (n > count) continue;
-    const Times& t = times[static_cast<size_t>(n - 1)];
     std::string name = "season";
     name += std::to_string(n);
-    state.counters[name + "_s"] = t.wall;
-    state.counters[name + "_cpu_s"] = t.cpu;
+    state.counters[name + "_s"] = around(n, &Times::wall);
+    state.counters[name + "_cpu_s"] = around(n, &Times::cpu);
     if (n == 2) continue;
-    state.counters[name + "_to_2nd"] = t.wall / second.wall;
-    state.counters[name + "_to_2nd_cpu"] = t.cpu / second.cpu;
+    state.counters[name + "_to_2nd"] = around(n, &Times::wall) / secondWall;
+    state.counters[name + "_to_2nd_cpu"] = around(n, &Times::cpu) / secondCpu;
   }
 }
 
