@@ -35,6 +35,7 @@ LineFileReader::LineFileReader(FileSystem& fs, std::filesystem::path path, size_
 LineFileReader::~LineFileReader() { Close(); }
 
 void LineFileReader::Unmap() {
+  watch_.Stop();
   if (window_ != nullptr) ::munmap(window_ + released_, windowSize_ - released_);
   window_ = nullptr;
   windowSize_ = 0;
@@ -65,6 +66,7 @@ bool LineFileReader::WalkAgain() {
   }
   ::close(fd_);
   fd_ = fd;
+  watch_.Watch(window_, windowSize_);
   bytes_ = std::string_view(window_, windowSize_);
   begin_ = 0;
   windowAt_ = 0;
@@ -89,7 +91,7 @@ IoStatus LineFileReader::Open() {
   begin_ = 0;
   windowAt_ = 0;
   end_ = false;
-  if (&fs_ == &RealFileSystem()) {
+  if (&fs_ == &RealFileSystem() && watch_.Ready()) {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return status_ = IoStatus::FromErrno(errno);
     struct stat st{};
@@ -164,6 +166,7 @@ bool LineFileReader::MapMore() {
   Unmap();
   window_ = static_cast<char*>(p);
   windowSize_ = size;
+  watch_.Watch(window_, windowSize_);
   windowStart_ = start;
   mapped_ = st;
   const size_t skip = static_cast<size_t>(from - start);
@@ -186,8 +189,17 @@ bool LineFileReader::Next(std::string_view* line) {
     // the first half of a CR LF. At the end of the file it is whole.
     const bool open = used == taken.size() || (rest.empty() && piece[used - 1] == '\r');
     if (!piece.empty() && (!open || end_)) {
-      *line = taken;
       begin_ += used;
+      if (window_ == nullptr) {
+        *line = taken;
+        return true;
+      }
+      line_.assign(taken);
+      if (watch_.Lost()) {
+        status_ = IoStatus::FromErrno(EIO);
+        return false;
+      }
+      *line = line_;
       return true;
     }
     if (!Fill() && (!status_.ok() || piece.empty())) return false;

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
+#include "foundation/mapped_read_guard.h"
 
 namespace zelq {
 
@@ -72,6 +74,11 @@ class LineFileReader {
   struct stat mapped_{};
   size_t released_ = 0;
   bool releasing_ = false;
+  // A line of the mapping is given as a copy made while the mapping is
+  // watched, so a file cut short by another program meanwhile is reported
+  // (status()) rather than read as zeros or stopping the program.
+  MappedReadWatch watch_;
+  std::string line_;
 };
 
 // The number of lines of the file, as LineFileReader walks them.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -190,6 +194,54 @@ TEST(LineFileReader, ASystemFileOfNoSizeIsReadAllTheSame) {
   const std::vector<std::string> lines = ReadLines(RealFileSystem(), status, 0);
   ASSERT_GT(lines.size(), 3u);
   EXPECT_TRUE(lines.front().starts_with("Name:")) << lines.front();
+}
+
+TEST(LineFileReader, AFileCutInsideTheMappedBytesEndsWithAFailureNotAStop) {
+  test::TempDir dir;
+  const std::string line(199, 'y');
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += line + "\r\n";  // 20 MB, mapped whole
+  test::WriteAll(dir / "f.txt", text);
+  for (const bool again : {false, true}) {
+    LineFileReader reader(RealFileSystem(), dir / "f.txt");
+    ASSERT_TRUE(reader.Open().ok());
+    std::string_view got;
+    if (again) {
+      // The second walk of an unchanged file goes on in the first's mapping.
+      while (reader.Next(&got)) {
+      }
+      ASSERT_TRUE(reader.Open().ok());
+    }
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(reader.Next(&got));
+    const std::string before(got);
+    // Another program writes the file anew: the pages the reader mapped are gone.
+    std::filesystem::resize_file(dir / "f.txt", 0);
+    EXPECT_EQ(before, line);  // a line already given stays as it was
+    int more = 0;
+    while (reader.Next(&got)) ++more;
+    EXPECT_FALSE(reader.status().ok()) << again;
+    EXPECT_LT(more, 100) << again;
+    test::WriteAll(dir / "f.txt", text);
+  }
+}
+
+TEST(LineFileReaderDeathTest, AFaultOutsideAWatchedMappingStillStopsTheProgram) {
+  test::TempDir dir;
+  test::WriteAll(dir / "f.bin", std::string(8192, 'z'));
+  {
+    // A reader watches its mapping while it exists.
+    LineFileReader reader(RealFileSystem(), dir / "f.bin");
+    ASSERT_TRUE(reader.Open().ok());
+  }
+  EXPECT_DEATH(
+      {
+        const int fd = ::open((dir / "f.bin").c_str(), O_RDWR);
+        char* p = static_cast<char*>(::mmap(nullptr, 8192, PROT_READ, MAP_SHARED, fd, 0));
+        ::ftruncate(fd, 0);
+        volatile char c = p[100];
+        (void)c;
+      },
+      "");
 }
 
 TEST(LineFileReader, AFailedReadEndsTheLinesWithTheFailure) {
