@@ -49,6 +49,9 @@ class KeptRegions {
       if (piece == nullptr) break;
       if (::mremap(piece, capacity, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, range + from) ==
           MAP_FAILED) {
+        // The system may have let go of the target before the move failed:
+        // fresh memory goes back there, so the range stays whole.
+        ::mmap(range + from, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
         ::munmap(piece, capacity);
         break;
       }
