@@ -91,7 +91,7 @@ IoStatus LineFileReader::Open() {
   begin_ = 0;
   windowAt_ = 0;
   end_ = false;
-  if (&fs_ == &RealFileSystem() && watch_.Ready()) {
+  if (fs_.MapsFiles() && watch_.Ready()) {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return status_ = IoStatus::FromErrno(errno);
     struct stat st{};
