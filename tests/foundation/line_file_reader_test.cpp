@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -51,13 +47,13 @@ TEST(LineFileReader, SplitsAsTheWholeTextIsSplitWhereverThePiecesEnd) {
     test::WriteAll(dir / "f.txt", std::string(text));
     std::vector<std::string> expected;
     for (const std::string_view v : SplitTextLineViews(text)) expected.emplace_back(v);
-    // The machine's file system maps windows of the file; another (here
-    // one that fails nothing) reads pieces into a buffer.
+    // The machine's file system, and another over it (here one that fails
+    // nothing).
     test::FaultyFileSystem other;
     for (FileSystem* fs : {&RealFileSystem(), static_cast<FileSystem*>(&other)}) {
       for (const size_t piece : {1, 2, 3, 5, 4096, 0}) {
         EXPECT_EQ(ReadLines(*fs, dir / "f.txt", piece), expected)
-            << "text " << text << ", piece " << piece << (fs == &other ? ", read" : ", mapped");
+            << "text " << text << ", piece " << piece << (fs == &other ? ", other" : ", machine's");
       }
       int count = -1;
       ASSERT_TRUE(CountFileLines(*fs, dir / "f.txt", &count).ok());
@@ -66,9 +62,9 @@ TEST(LineFileReader, SplitsAsTheWholeTextIsSplitWhereverThePiecesEnd) {
   }
 }
 
-TEST(LineFileReader, WalksWindowsOfManyPagesAndLinesLongerThanAWindow) {
-  // Lines of every length up to several windows, their ends mixed, so
-  // windows start inside lines, between CR and LF and at page bounds.
+TEST(LineFileReader, WalksPiecesOfManyLinesAndLinesLongerThanAPiece) {
+  // Lines of every length up to several pieces, their ends mixed, so pieces
+  // start inside lines and between CR and LF.
   std::string text;
   const std::string_view ends[] = {"\r\n", "\n", "\r"};
   for (int i = 0; i < 400; ++i) {
@@ -87,7 +83,7 @@ TEST(LineFileReader, WalksWindowsOfManyPagesAndLinesLongerThanAWindow) {
   }
 }
 
-TEST(LineFileReader, AFileThatGrowsOrShrinksWhileReadEndsWhereItEndsThen) {
+TEST(LineFileReader, AFileThatShrinksWhileReadFailsAndOneThatGrowsIsReadOn) {
   test::TempDir dir;
   const std::string line(999, 'x');
   std::string text;
@@ -98,14 +94,13 @@ TEST(LineFileReader, AFileThatGrowsOrShrinksWhileReadEndsWhereItEndsThen) {
     LineFileReader reader(RealFileSystem(), dir / "f.txt", 4096);
     ASSERT_TRUE(reader.Open().ok());
     ASSERT_TRUE(reader.Next(&got));
-    // Cut inside the 7th line, past the window the reader holds.
+    // Cut inside the 7th line, past the piece the reader holds: the whole
+    // lines before the cut are given, the cut one is not.
     std::filesystem::resize_file(dir / "f.txt", 6 * 1001 + 500);
     std::vector<std::string> rest;
     while (reader.Next(&got)) rest.emplace_back(got);
-    EXPECT_TRUE(reader.status().ok());
-    ASSERT_EQ(rest.size(), 6u);
-    EXPECT_EQ(rest[4], line);
-    EXPECT_EQ(rest[5], line.substr(0, 500));
+    EXPECT_FALSE(reader.status().ok());
+    EXPECT_EQ(rest, std::vector<std::string>(5, line));
   }
   test::WriteAll(dir / "f.txt", text);
   {
@@ -143,9 +138,8 @@ TEST(LineFileReader, OpenAgainStartsOverAndMissingFileIsNotFound) {
 }
 
 TEST(LineFileReader, EachOpenWalksTheFileAsItIsThen) {
-  // A file mapped whole is walked again in its mapping while unchanged (the
-  // second walk giving pages back past every 16 MB); a file changed, grown
-  // or replaced since is read as it is now.
+  // An unchanged file walked again gives the same lines; a file changed,
+  // grown or replaced since is read as it is now.
   std::string text;
   const std::string_view ends[] = {"\r\n", "\n", "\r"};
   for (int i = 0; text.size() < (size_t{37} << 20); ++i) {
@@ -196,52 +190,34 @@ TEST(LineFileReader, ASystemFileOfNoSizeIsReadAllTheSame) {
   EXPECT_TRUE(lines.front().starts_with("Name:")) << lines.front();
 }
 
-TEST(LineFileReader, AFileCutInsideTheMappedBytesEndsWithAFailureNotAStop) {
+TEST(LineFileReader, AFileCutWhileReadEndsWithAFailure) {
   test::TempDir dir;
   const std::string line(199, 'y');
   std::string text;
-  for (int i = 0; i < 100000; ++i) text += line + "\r\n";  // 20 MB, mapped whole
+  for (int i = 0; i < 100000; ++i) text += line + "\r\n";  // 20 MB
   test::WriteAll(dir / "f.txt", text);
+  constexpr size_t kPiece = size_t{64} << 10;
   for (const bool again : {false, true}) {
-    LineFileReader reader(RealFileSystem(), dir / "f.txt");
+    LineFileReader reader(RealFileSystem(), dir / "f.txt", kPiece);
     ASSERT_TRUE(reader.Open().ok());
     std::string_view got;
     if (again) {
-      // The second walk of an unchanged file goes on in the first's mapping.
+      // The second walk of the file, as a registration makes it.
       while (reader.Next(&got)) {
       }
       ASSERT_TRUE(reader.Open().ok());
     }
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(reader.Next(&got));
-    const std::string before(got);
-    // Another program writes the file anew: the pages the reader mapped are gone.
+    // Another program writes the file anew.
     std::filesystem::resize_file(dir / "f.txt", 0);
-    EXPECT_EQ(before, line);  // a line already given stays as it was
+    EXPECT_EQ(got, line);  // a line already given stays as it was
+    // At most the lines of the piece read before the cut come, then the failure.
     int more = 0;
     while (reader.Next(&got)) ++more;
     EXPECT_FALSE(reader.status().ok()) << again;
-    EXPECT_LT(more, 100) << again;
+    EXPECT_LE(static_cast<size_t>(more) * (line.size() + 2), kPiece) << again;
     test::WriteAll(dir / "f.txt", text);
   }
-}
-
-TEST(LineFileReaderDeathTest, AFaultOutsideAWatchedMappingStillStopsTheProgram) {
-  test::TempDir dir;
-  test::WriteAll(dir / "f.bin", std::string(8192, 'z'));
-  {
-    // A reader watches its mapping while it exists.
-    LineFileReader reader(RealFileSystem(), dir / "f.bin");
-    ASSERT_TRUE(reader.Open().ok());
-  }
-  EXPECT_DEATH(
-      {
-        const int fd = ::open((dir / "f.bin").c_str(), O_RDWR);
-        char* p = static_cast<char*>(::mmap(nullptr, 8192, PROT_READ, MAP_SHARED, fd, 0));
-        ::ftruncate(fd, 0);
-        volatile char c = p[100];
-        (void)c;
-      },
-      "");
 }
 
 TEST(LineFileReader, AFailedReadEndsTheLinesWithTheFailure) {
