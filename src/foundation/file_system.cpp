@@ -305,8 +305,6 @@ class PosixFileSystem final : public FileSystem {
   }
 
  public:
-  bool MapsFiles() const override { return true; }
-
   IoStatus LoadWhole(const fs::path& p, ByteBuffer* out) override {
     // Small files are read: a mapping costs more calls than their bytes.
     constexpr off_t kMapFrom = 64 << 10;

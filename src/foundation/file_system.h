@@ -144,9 +144,6 @@ class FileSystem {
   // The whole file into `out`: read here; the machine's file system maps a
   // large file copy-on-write (byte_buffer.h).
   virtual IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out);
-  // Its paths name files of the machine that can be opened and mapped
-  // directly (a reader of large files maps them instead of reading them).
-  virtual bool MapsFiles() const { return false; }
 };
 
 // The machine's file system (POSIX calls). One instance for the process.
