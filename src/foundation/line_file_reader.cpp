@@ -26,7 +26,8 @@ IoStatus LineFileReader::Open() {
   end_ = false;
   read_ = 0;
   status_ = fs_.OpenForRead(path_, &file_);
-  // The system's own files tell a size of 0 and are read to their end.
+  // The size a file cut meanwhile is told by; the system's own files tell
+  // 0 and are read to their end.
   opened_ = status_.ok() ? fs_.Stat(path_).size : 0;
   return status_;
 }
