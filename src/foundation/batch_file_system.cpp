@@ -21,6 +21,11 @@ namespace {
 std::atomic<uint64_t> batchFactsVersion{1};
 void BatchFactsChanged() { batchFactsVersion.fetch_add(1, std::memory_order_relaxed); }
 
+// Stored files read a piece at a time hold a descriptor each until they are
+// loaded or their batch commits; past this many, files are loaded at once.
+constexpr int kMaxUnreadFiles = 256;
+std::atomic<int> unreadFiles{0};
+
 }  // namespace
 
 struct BatchFileSystem::Image {
@@ -44,6 +49,52 @@ struct BatchFileSystem::Image {
   size_t zeroFrom = 0;
   // The file's length on the disk as of the last commit.
   size_t committedSize = 0;
+
+  // A stored file not read whole yet: until it is written (or read much),
+  // its bytes are the file's below, read a piece at a time. A registration
+  // compares a few slots of most files it opens, and reading those few
+  // costs less than mapping the file and a fault for every page looked at.
+  struct Unread {
+    FileSystem* base;
+    std::filesystem::path path;
+    size_t size;
+    std::unique_ptr<RandomAccessFile> file;  // opened at the first piece
+    int smallPieces = 0;
+    Unread(FileSystem* b, std::filesystem::path p, size_t n) : base(b), path(std::move(p)), size(n) {
+      unreadFiles.fetch_add(1, std::memory_order_relaxed);
+    }
+    ~Unread() { unreadFiles.fetch_sub(1, std::memory_order_relaxed); }
+  };
+  std::unique_ptr<Unread> unread;
+  // Pieces read below this size count towards loading the file whole: many
+  // small ones (the runner slots of a meeting file) cost more as calls than
+  // the file's pages.
+  static constexpr size_t kSmallPiece = 4096;
+  static constexpr int kSmallPieces = 16;
+
+  size_t Size() const { return unread ? unread->size : bytes.size(); }
+  // Reads the file whole where it is still unread; its bytes are then held.
+  IoStatus Load() {
+    if (!unread) return IoStatus::Ok();
+    const IoStatus s = ReadWholeFile(*unread->base, unread->path, &bytes);
+    if (!s.ok()) return s;
+    unread.reset();
+    Loaded();
+    return s;
+  }
+  // The bytes at `offset` read from the file below into *scratch, where the
+  // image is unread and the piece is worth reading alone; false otherwise
+  // (the caller loads the image).
+  bool ReadPiece(int64_t offset, size_t n, std::string* scratch, IoStatus* status) {
+    if (!unread) return false;
+    if (n < kSmallPiece && ++unread->smallPieces > kSmallPieces) return false;
+    if (!unread->file) {
+      *status = unread->base->OpenRandomAccess(unread->path, AccessMode::kRead, &unread->file);
+      if (!status->ok()) return false;
+    }
+    *status = unread->file->ReadAt(offset, n, scratch);
+    return true;
+  }
 
   KnownZeroPages Zeros() const { return {&writtenPages, zeroFrom}; }
   bool KnownZero(size_t at, size_t n) const {
@@ -97,6 +148,7 @@ struct BatchFileSystem::Image {
   }
   void Replace() {
     BatchFactsChanged();
+    unread.reset();
     bytes.clear();
     dirtyPages.clear();
     writtenPages.clear();
@@ -108,6 +160,7 @@ struct BatchFileSystem::Image {
   }
   void Removed() {
     BatchFactsChanged();
+    unread.reset();
     bytes.release();
     dirtyPages.clear();
     writtenPages.clear();
@@ -154,8 +207,9 @@ class ImageWriter final : public WritableFile {
  public:
   explicit ImageWriter(std::shared_ptr<Image> image) : image_(std::move(image)) {}
   IoStatus Append(std::string_view bytes) override {
-    image_->Wrote(static_cast<int64_t>(image_->bytes.size()), bytes);
-    return IoStatus::Ok();
+    const IoStatus s = image_->Load();
+    if (s.ok()) image_->Wrote(static_cast<int64_t>(image_->bytes.size()), bytes);
+    return s;
   }
   IoStatus Close() override { return IoStatus::Ok(); }
 
@@ -169,15 +223,22 @@ class ImageFile final : public RandomAccessFile {
       : image_(std::move(image)), writable_(writable) {}
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
     std::string_view bytes;
-    const IoStatus s = ReadView(offset, n, nullptr, &bytes);
-    out->assign(bytes);
+    const IoStatus s = ReadView(offset, n, out, &bytes);
+    if (bytes.data() != out->data()) out->assign(bytes);
     return s;
   }
   // The image's bytes themselves: comparing stored records with new ones
-  // copies nothing.
-  IoStatus ReadView(int64_t offset, size_t n, std::string* /*scratch*/, std::string_view* out) override {
+  // copies nothing. A piece of an unread file is read into *scratch.
+  IoStatus ReadView(int64_t offset, size_t n, std::string* scratch, std::string_view* out) override {
     *out = {};
     if (offset < 0) return IoStatus::FromErrno(EINVAL);
+    IoStatus s;
+    if (image_->ReadPiece(offset, n, scratch, &s)) {
+      if (s.ok()) *out = *scratch;
+      return s;
+    }
+    s = image_->Load();
+    if (!s.ok()) return s;
     const std::string_view b = image_->bytes.view();
     const size_t from = std::min(static_cast<size_t>(offset), b.size());
     *out = b.substr(from, std::min(n, b.size() - from));
@@ -186,18 +247,31 @@ class ImageFile final : public RandomAccessFile {
   IoStatus WriteAt(int64_t offset, std::string_view bytes) override {
     if (!writable_) return IoStatus::FromErrno(EBADF);
     if (offset < 0) return IoStatus::FromErrno(EINVAL);
-    image_->Wrote(offset, bytes);
-    return IoStatus::Ok();
+    // Writing what an unread file holds changes nothing and reads only the
+    // piece compared.
+    if (image_->unread && static_cast<size_t>(offset) + bytes.size() <= image_->unread->size) {
+      thread_local std::string stored;
+      IoStatus s;
+      if (image_->ReadPiece(offset, bytes.size(), &stored, &s)) {
+        if (!s.ok()) return s;
+        if (stored == bytes) return s;
+      }
+    }
+    const IoStatus s = image_->Load();
+    if (s.ok()) image_->Wrote(offset, bytes);
+    return s;
   }
   IoStatus Size(int64_t* size) override {
-    *size = static_cast<int64_t>(image_->bytes.size());
+    *size = static_cast<int64_t>(image_->Size());
     return IoStatus::Ok();
   }
   IoStatus SetSize(int64_t size) override {
     if (!writable_) return IoStatus::FromErrno(EBADF);
-    if (size < static_cast<int64_t>(image_->bytes.size())) return IoStatus::FromErrno(EINVAL);
-    image_->Grow(static_cast<size_t>(size));
-    return IoStatus::Ok();
+    if (size < static_cast<int64_t>(image_->Size())) return IoStatus::FromErrno(EINVAL);
+    if (size == static_cast<int64_t>(image_->Size())) return IoStatus::Ok();
+    const IoStatus s = image_->Load();
+    if (s.ok()) image_->Grow(static_cast<size_t>(size));
+    return s;
   }
   IoStatus Close() override { return IoStatus::Ok(); }
 
@@ -272,9 +346,14 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   if (st.exists && st.isFolder) return nullptr;
   auto image = std::make_shared<Image>();
   if (st.exists) {
-    *status = ReadWholeFile(base_, p, &image->bytes);
-    if (!status->ok()) return nullptr;
-    image->Loaded();
+    if (unreadFiles.load(std::memory_order_relaxed) < kMaxUnreadFiles) {
+      image->unread = std::make_unique<Image::Unread>(&base_, p, static_cast<size_t>(std::max<int64_t>(st.size, 0)));
+      image->committedSize = image->unread->size;
+    } else {
+      *status = ReadWholeFile(base_, p, &image->bytes);
+      if (!status->ok()) return nullptr;
+      image->Loaded();
+    }
     image->exists = true;
     image->readOnly = st.readOnly;
     image->modifiedSeconds = st.modifiedSeconds;
@@ -302,6 +381,8 @@ IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<Sequent
   const auto it = images_.find(KeyView(p, &normal));
   if (it == images_.end()) return base_.OpenForRead(p, out);
   if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
+  // An unread image is the file below.
+  if (it->second->unread) return base_.OpenForRead(p, out);
   *out = std::make_unique<ImageReader>(it->second);
   return IoStatus::Ok();
 }
@@ -371,6 +452,7 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
     return IoStatus::FromErrno(ENOENT);
   }
   if (!image->exists) return IoStatus::FromErrno(ENOENT);
+  if (const IoStatus loaded = image->Load(); !loaded.ok()) return loaded;
   const FileStat target = Stat(to);
   if (target.isFolder) return IoStatus::FromErrno(EISDIR);
   if (!target.exists) {
@@ -446,7 +528,7 @@ FileStat BatchFileSystem::Stat(const fs::path& p) {
   if (!it->second->exists) return st;
   st.exists = true;
   st.readOnly = it->second->readOnly;
-  st.size = static_cast<int64_t>(it->second->bytes.size());
+  st.size = static_cast<int64_t>(it->second->Size());
   st.modifiedSeconds = it->second->modifiedSeconds;
   return st;
 }
@@ -566,8 +648,11 @@ IoStatus BatchFileSystem::Commit() {
   auto pastBound = unheld.begin();
   while (pastBound != unheld.end() && (kept += (*pastBound)->bytes.size()) <= kKeptImageBytes) ++pastBound;
   const std::unordered_set<const Image*> dropped(pastBound, unheld.end());
+  // Unread images no handle holds keep a descriptor and no bytes: they are
+  // opened again.
   std::erase_if(images_, [&](const auto& entry) {
-    return !entry.second->exists || dropped.count(entry.second.get()) > 0;
+    return !entry.second->exists || (entry.second->unread && entry.second.use_count() == 1) ||
+           dropped.count(entry.second.get()) > 0;
   });
   return IoStatus::Ok();
 }

@@ -129,8 +129,8 @@ TEST_F(BatchFileSystemTest, PagesOfAGrowthNeverWrittenAreLeftUntouchedAndBecomeH
   }
 }
 
-TEST_F(BatchFileSystemTest, AHeldFileIsReadAsAViewOfItsBytesAndOtherFilesThroughTheScratch) {
-  // A small stored file (read) and a large one (mapped), and the disk's own.
+TEST_F(BatchFileSystemTest, AStoredFileIsReadThroughTheScratchUntilItIsHeldAndThenAsAView) {
+  // A small stored file and a large one, and the disk's own.
   const std::string large = std::string(100 << 10, 'L') + "tail";
   WriteAll(dir_ / "S.DAT", "0123456789");
   WriteAll(dir_ / "L.DAT", large);
@@ -140,14 +140,13 @@ TEST_F(BatchFileSystemTest, AHeldFileIsReadAsAViewOfItsBytesAndOtherFilesThrough
     int64_t at;
     size_t n;
     std::string_view expected;
-    bool held;
   };
   const Case cases[] = {
-      {&batch_, "S.DAT", 2, 3, "234", true},
-      {&batch_, "S.DAT", 8, 5, "89", true},  // fewer at the end
-      {&batch_, "S.DAT", 20, 5, "", true},
-      {&batch_, "L.DAT", 100 << 10, 10, "tail", true},
-      {&real_, "S.DAT", 2, 3, "234", false},
+      {&batch_, "S.DAT", 2, 3, "234"},
+      {&batch_, "S.DAT", 8, 5, "89"},  // fewer at the end
+      {&batch_, "S.DAT", 20, 5, ""},
+      {&batch_, "L.DAT", 100 << 10, 10, "tail"},
+      {&real_, "S.DAT", 2, 3, "234"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<RandomAccessFile> f;
@@ -156,21 +155,63 @@ TEST_F(BatchFileSystemTest, AHeldFileIsReadAsAViewOfItsBytesAndOtherFilesThrough
     std::string_view view;
     ASSERT_TRUE(f->ReadView(c.at, c.n, &scratch, &view).ok()) << c.name << c.at;
     EXPECT_EQ(view, c.expected) << c.name << c.at;
-    // A held file's bytes are shown where they are; the scratch is left.
-    EXPECT_EQ(scratch == "old", c.held) << c.name << c.at;
-    if (!c.held) EXPECT_EQ(view.data(), scratch.data());
+    EXPECT_EQ(view.data(), scratch.data()) << c.name << c.at;
   }
-  // A write is seen by the next view; the disk's file is unchanged.
+  // Once written, the file is held: a view shows its bytes where they are,
+  // the write included; the disk's file is unchanged.
   std::unique_ptr<RandomAccessFile> f;
   ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "L.DAT", AccessMode::kReadWrite, &f).ok());
-  std::string scratch;
+  std::string scratch = "old";
   std::string_view view;
   ASSERT_TRUE(f->WriteAt(100 << 10, "TAIL").ok());
   ASSERT_TRUE(f->ReadView(100 << 10, 4, &scratch, &view).ok());
   EXPECT_EQ(view, "TAIL");
+  EXPECT_EQ(scratch, "old");
   EXPECT_FALSE(f->ReadView(-1, 4, &scratch, &view).ok());
   EXPECT_TRUE(view.empty());
   EXPECT_EQ(ReadAll(dir_ / "L.DAT"), large);
+}
+
+TEST_F(BatchFileSystemTest, AStoredFileIsHeldOnlyOnceChangedOrReadInManySmallPieces) {
+  const std::string stored = std::string(8 << 10, 's') + std::string(8 << 10, '\0') + "end";
+  WriteAll(dir_ / "A.DAT", stored);
+  std::unique_ptr<RandomAccessFile> f;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "A.DAT", AccessMode::kReadWrite, &f).ok());
+  int64_t size = 0;
+  ASSERT_TRUE(f->Size(&size).ok());
+  EXPECT_EQ(size, static_cast<int64_t>(stored.size()));
+  EXPECT_EQ(batch_.Stat(dir_ / "A.DAT").size, size);
+  // Writing the bytes it holds (zeros of a hole too) neither changes nor
+  // holds it; nor does a growth to its own size.
+  ASSERT_TRUE(f->WriteAt(100, "sss").ok());
+  ASSERT_TRUE(f->WriteAt(9000, std::string(5000, '\0')).ok());
+  ASSERT_TRUE(f->SetSize(size).ok());
+  EXPECT_FALSE(batch_.Changed());
+  EXPECT_EQ(batch_.HeldBytes(), 0u);
+  // Many small pieces: it is then held and shown in place.
+  std::string scratch;
+  std::string_view view;
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(f->ReadView(i * 10, 10, &scratch, &view).ok());
+  EXPECT_EQ(view, "ssssssssss");
+  EXPECT_NE(view.data(), scratch.data());
+  EXPECT_EQ(batch_.HeldBytes(), stored.size());
+  EXPECT_FALSE(batch_.Changed());
+
+  // Another file, changed through a handle kept open over a commit: its
+  // later writes are seen and committed as well.
+  WriteAll(dir_ / "B.DAT", "0123456789");
+  std::unique_ptr<RandomAccessFile> b;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "B.DAT", AccessMode::kReadWrite, &b).ok());
+  ASSERT_TRUE(batch_.Commit().ok());
+  ASSERT_TRUE(b->WriteAt(4, "x").ok());
+  ASSERT_TRUE(b->SetSize(12).ok());
+  std::string read;
+  ASSERT_TRUE(b->ReadAt(3, 20, &read).ok());
+  EXPECT_EQ(read, std::string("3x56789\0\0", 9));
+  EXPECT_EQ(Read("B.DAT"), std::string("0123x56789\0\0", 12));
+  EXPECT_EQ(ReadAll(dir_ / "B.DAT"), "0123456789");
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(ReadAll(dir_ / "B.DAT"), std::string("0123x56789\0\0", 12));
 }
 
 TEST_F(BatchFileSystemTest, RenamesRemovalsAndMissingFilesActAsOnTheDisk) {
