@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "foundation/commit_journal.h"
+#include "foundation/piece_reader.h"
 #include "foundation/whole_file.h"
 
 namespace zelq {
@@ -20,11 +21,6 @@ namespace {
 // batch, so that no two batches share a number).
 std::atomic<uint64_t> batchFactsVersion{1};
 void BatchFactsChanged() { batchFactsVersion.fetch_add(1, std::memory_order_relaxed); }
-
-// Stored files read a piece at a time hold a descriptor each until they are
-// loaded or their batch commits; past this many, files are loaded at once.
-constexpr int kMaxUnreadFiles = 256;
-std::atomic<int> unreadFiles{0};
 
 }  // namespace
 
@@ -58,19 +54,15 @@ struct BatchFileSystem::Image {
     FileSystem* base;
     std::filesystem::path path;
     size_t size;
-    std::unique_ptr<RandomAccessFile> file;  // opened at the first piece
-    int smallPieces = 0;
-    Unread(FileSystem* b, std::filesystem::path p, size_t n) : base(b), path(std::move(p)), size(n) {
-      unreadFiles.fetch_add(1, std::memory_order_relaxed);
-    }
-    ~Unread() { unreadFiles.fetch_sub(1, std::memory_order_relaxed); }
+    PieceReader pieces;
+    Unread(FileSystem* b, std::filesystem::path p, size_t n) : base(b), path(p), size(n), pieces(*b, p) {}
   };
   std::unique_ptr<Unread> unread;
-  // Pieces read below this size count towards loading the file whole: many
-  // small ones (the runner slots of a meeting file) cost more as calls than
-  // the file's pages.
-  static constexpr size_t kSmallPiece = 4096;
-  static constexpr int kSmallPieces = 16;
+  // Larger pieces load the file whole: a file read whole again and again is
+  // read once. So does a file read in many places (the horse files of a
+  // season): its pages then cost less than the reads.
+  static constexpr size_t kLargePiece = 64 << 10;
+  static constexpr int kFileReads = 128;
 
   size_t Size() const { return unread ? unread->size : bytes.size(); }
   // Reads the file whole where it is still unread; its bytes are then held.
@@ -87,12 +79,8 @@ struct BatchFileSystem::Image {
   // (the caller loads the image).
   bool ReadPiece(int64_t offset, size_t n, std::string* scratch, IoStatus* status) {
     if (!unread) return false;
-    if (n < kSmallPiece && ++unread->smallPieces > kSmallPieces) return false;
-    if (!unread->file) {
-      *status = unread->base->OpenRandomAccess(unread->path, AccessMode::kRead, &unread->file);
-      if (!status->ok()) return false;
-    }
-    *status = unread->file->ReadAt(offset, n, scratch);
+    if (n > kLargePiece || unread->pieces.fileReads() >= kFileReads) return false;
+    *status = unread->pieces.ReadAt(offset, n, scratch);
     return true;
   }
 
@@ -346,14 +334,8 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   if (st.exists && st.isFolder) return nullptr;
   auto image = std::make_shared<Image>();
   if (st.exists) {
-    if (unreadFiles.load(std::memory_order_relaxed) < kMaxUnreadFiles) {
-      image->unread = std::make_unique<Image::Unread>(&base_, p, static_cast<size_t>(std::max<int64_t>(st.size, 0)));
-      image->committedSize = image->unread->size;
-    } else {
-      *status = ReadWholeFile(base_, p, &image->bytes);
-      if (!status->ok()) return nullptr;
-      image->Loaded();
-    }
+    image->unread = std::make_unique<Image::Unread>(&base_, p, static_cast<size_t>(std::max<int64_t>(st.size, 0)));
+    image->committedSize = image->unread->size;
     image->exists = true;
     image->readOnly = st.readOnly;
     image->modifiedSeconds = st.modifiedSeconds;

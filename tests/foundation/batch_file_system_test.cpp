@@ -172,8 +172,8 @@ TEST_F(BatchFileSystemTest, AStoredFileIsReadThroughTheScratchUntilItIsHeldAndTh
   EXPECT_EQ(ReadAll(dir_ / "L.DAT"), large);
 }
 
-TEST_F(BatchFileSystemTest, AStoredFileIsHeldOnlyOnceChangedOrReadInManySmallPieces) {
-  const std::string stored = std::string(8 << 10, 's') + std::string(8 << 10, '\0') + "end";
+TEST_F(BatchFileSystemTest, AStoredFileIsHeldOnlyOnceChangedOrReadInALargePiece) {
+  const std::string stored = std::string(40 << 10, 's') + std::string(40 << 10, '\0') + "end";
   WriteAll(dir_ / "A.DAT", stored);
   std::unique_ptr<RandomAccessFile> f;
   ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "A.DAT", AccessMode::kReadWrite, &f).ok());
@@ -184,15 +184,20 @@ TEST_F(BatchFileSystemTest, AStoredFileIsHeldOnlyOnceChangedOrReadInManySmallPie
   // Writing the bytes it holds (zeros of a hole too) neither changes nor
   // holds it; nor does a growth to its own size.
   ASSERT_TRUE(f->WriteAt(100, "sss").ok());
-  ASSERT_TRUE(f->WriteAt(9000, std::string(5000, '\0')).ok());
+  ASSERT_TRUE(f->WriteAt(50000, std::string(20000, '\0')).ok());
   ASSERT_TRUE(f->SetSize(size).ok());
   EXPECT_FALSE(batch_.Changed());
   EXPECT_EQ(batch_.HeldBytes(), 0u);
-  // Many small pieces: it is then held and shown in place.
+  // Small pieces come through the scratch; a large one holds it, and it is
+  // then shown in place.
   std::string scratch;
   std::string_view view;
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(f->ReadView(i * 10, 10, &scratch, &view).ok());
   EXPECT_EQ(view, "ssssssssss");
+  EXPECT_EQ(view.data(), scratch.data());
+  EXPECT_EQ(batch_.HeldBytes(), 0u);
+  ASSERT_TRUE(f->ReadView(0, stored.size(), &scratch, &view).ok());
+  EXPECT_EQ(view, stored);
   EXPECT_NE(view.data(), scratch.data());
   EXPECT_EQ(batch_.HeldBytes(), stored.size());
   EXPECT_FALSE(batch_.Changed());

@@ -1,0 +1,95 @@
+#include "foundation/piece_reader.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace zelq {
+namespace {
+
+constexpr size_t kWindowBytes = 32 << 10;
+constexpr size_t kWindowAlign = 4096;
+
+std::atomic<uint64_t> nextReaderId{1};
+// The readers with an open file, the last used first.
+std::mutex openMutex;
+std::list<PieceReader*> openReaders;
+
+struct Window {
+  uint64_t reader = 0;
+  int64_t at = 0;
+  std::string bytes;
+  uint64_t lastUse = 0;
+
+  // Whether the window holds the piece, or all of it the file has.
+  bool Holds(uint64_t id, int64_t offset, size_t n) const {
+    if (reader != id || offset < at) return false;
+    const auto end = at + static_cast<int64_t>(bytes.size());
+    return offset + static_cast<int64_t>(n) <= end || (bytes.size() < kWindowBytes && offset <= end);
+  }
+};
+
+struct Windows {
+  std::array<Window, 8> windows;
+  uint64_t clock = 0;
+};
+
+}  // namespace
+
+PieceReader::PieceReader(FileSystem& fs, std::filesystem::path path)
+    : fs_(fs), path_(std::move(path)), id_(nextReaderId.fetch_add(1, std::memory_order_relaxed)) {}
+
+PieceReader::~PieceReader() {
+  const std::lock_guard lock(openMutex);
+  if (file_) openReaders.erase(openAt_);
+}
+
+IoStatus PieceReader::ReadFile(int64_t offset, size_t n, std::string* out) {
+  // Held through the read: another thread's reader may close this file.
+  const std::lock_guard lock(openMutex);
+  if (file_) {
+    openReaders.splice(openReaders.begin(), openReaders, openAt_);
+  } else {
+    const IoStatus s = fs_.OpenRandomAccess(path_, AccessMode::kRead, &file_);
+    if (!s.ok()) return s;
+    openAt_ = openReaders.insert(openReaders.begin(), this);
+    if (openReaders.size() > static_cast<size_t>(kMaxOpenFiles)) {
+      openReaders.back()->file_.reset();
+      openReaders.pop_back();
+    }
+  }
+  ++fileReads_;
+  return file_->ReadAt(offset, n, out);
+}
+
+IoStatus PieceReader::ReadAt(int64_t offset, size_t n, std::string* out) {
+  if (n > kWindowPiece || offset < 0) return ReadFile(offset, n, out);
+  thread_local Windows pool;
+  Window* window = nullptr;
+  for (Window& w : pool.windows) {
+    if (w.Holds(id_, offset, n)) {
+      window = &w;
+      break;
+    }
+  }
+  if (window == nullptr) {
+    window = &pool.windows[0];
+    for (Window& w : pool.windows) {
+      if (w.lastUse < window->lastUse) window = &w;
+    }
+    // From the piece's page, or from the piece where it would run past.
+    int64_t at = offset / kWindowAlign * kWindowAlign;
+    if (offset + static_cast<int64_t>(n) > at + static_cast<int64_t>(kWindowBytes)) at = offset;
+    window->reader = 0;
+    const IoStatus s = ReadFile(at, kWindowBytes, &window->bytes);
+    if (!s.ok()) return s;
+    window->reader = id_;
+    window->at = at;
+  }
+  window->lastUse = ++pool.clock;
+  const auto from = static_cast<size_t>(offset - window->at);
+  out->assign(std::string_view(window->bytes).substr(std::min(from, window->bytes.size()), n));
+  return IoStatus::Ok();
+}
+
+}  // namespace zelq
