@@ -18,6 +18,7 @@ std::list<PieceReader*> openReaders;
 struct Window {
   uint64_t reader = 0;
   int64_t at = 0;
+  size_t asked = 0;  // fewer bytes than asked: the file ends there
   std::string bytes;
   uint64_t lastUse = 0;
 
@@ -25,12 +26,12 @@ struct Window {
   bool Holds(uint64_t id, int64_t offset, size_t n) const {
     if (reader != id || offset < at) return false;
     const auto end = at + static_cast<int64_t>(bytes.size());
-    return offset + static_cast<int64_t>(n) <= end || (bytes.size() < kWindowBytes && offset <= end);
+    return offset + static_cast<int64_t>(n) <= end || (bytes.size() < asked && offset <= end);
   }
 };
 
 struct Windows {
-  std::array<Window, 8> windows;
+  std::array<Window, 32> windows;
   uint64_t clock = 0;
 };
 
@@ -77,16 +78,27 @@ IoStatus PieceReader::ReadAt(int64_t offset, size_t n, std::string* out) {
     for (Window& w : pool.windows) {
       if (w.lastUse < window->lastUse) window = &w;
     }
-    // From the piece's page, or from the piece where it would run past.
+    // From the piece's page: a whole window where the file is read near
+    // where it was last (a meeting's slots one after another), else the
+    // pages of the piece (slots looked up here and there).
+    const int64_t end = offset + static_cast<int64_t>(n);
+    const auto whole = static_cast<int64_t>(kWindowBytes);
+    const bool near = lastEnd_ >= 0 && offset >= lastEnd_ - whole && offset <= lastEnd_ + whole;
     int64_t at = offset / kWindowAlign * kWindowAlign;
-    if (offset + static_cast<int64_t>(n) > at + static_cast<int64_t>(kWindowBytes)) at = offset;
+    int64_t length = near ? whole : (end - at + kWindowAlign - 1) / kWindowAlign * kWindowAlign;
+    if (end > at + length) {
+      at = offset;
+      length = whole;
+    }
     window->reader = 0;
-    const IoStatus s = ReadFile(at, kWindowBytes, &window->bytes);
+    const IoStatus s = ReadFile(at, static_cast<size_t>(length), &window->bytes);
     if (!s.ok()) return s;
     window->reader = id_;
     window->at = at;
+    window->asked = static_cast<size_t>(length);
   }
   window->lastUse = ++pool.clock;
+  lastEnd_ = offset + static_cast<int64_t>(n);
   const auto from = static_cast<size_t>(offset - window->at);
   out->assign(std::string_view(window->bytes).substr(std::min(from, window->bytes.size()), n));
   return IoStatus::Ok();

@@ -1,9 +1,10 @@
 #pragma once
 // Pieces of a file that does not change while it is read, read with
-// positioned reads instead of mapping it. Small pieces come through a few
-// windows of the file kept per thread (shared by every file read so): the
-// slots of a meeting file are read one after another, and one read of a
-// window answers many of them. Mapping a stored file to compare a few of its
+// positioned reads instead of mapping it. Small pieces come through windows
+// of the file kept per thread (shared by every file read so): the slots of
+// a meeting file are read one after another, and one read of a window
+// answers many of them; a piece far from the one before takes only its own
+// pages (horse files are looked up here and there). Mapping a stored file to compare a few of its
 // records cost a page fault for every page looked at, and a fault costs more
 // than a read on a virtual machine; the windows' memory is reused, so it
 // faults once.
@@ -48,6 +49,7 @@ class PieceReader {
   std::list<PieceReader*>::iterator openAt_;  // in the readers with open files
   uint64_t id_;  // names the file's windows: never used again for another
   int fileReads_ = 0;
+  int64_t lastEnd_ = -1;  // where the last small piece ended
 };
 
 }  // namespace zelq

@@ -40,11 +40,17 @@ TEST(PieceReaderTest, PiecesAreTheFilesBytesWhereverTheyLieAndFewerAtItsEnd) {
       {99990, 555},   {100000, 10},     {120000, 10},     // at the end and after it
       {0, 0},         {40000, 70000},                     // none, a large piece
   };
-  for (const Case& c : cases) {
-    std::string out = "old";
-    ASSERT_TRUE(reader->ReadAt(c.at, c.n, &out).ok()) << c.at;
-    const size_t from = std::min(static_cast<size_t>(c.at), bytes.size());
-    EXPECT_EQ(out, bytes.substr(from, c.n)) << c.at << " " << c.n;
+  // In order (read a window at a time), then backwards by a fresh reader
+  // (each piece's own pages).
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) reader = Open(dir / "A.DAT");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+      std::string out = "old";
+      ASSERT_TRUE(reader->ReadAt(c.at, c.n, &out).ok()) << c.at;
+      const size_t from = std::min(static_cast<size_t>(c.at), bytes.size());
+      EXPECT_EQ(out, bytes.substr(from, c.n)) << pass << " " << c.at << " " << c.n;
+    }
   }
 }
 
