@@ -369,6 +369,13 @@ IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<Sequent
   return IoStatus::Ok();
 }
 
+IoStatus BatchFileSystem::LoadWhole(const fs::path& p, ByteBuffer* out) {
+  std::string normal;
+  const auto it = images_.find(KeyView(p, &normal));
+  if (it == images_.end() || it->second->unread) return base_.LoadWhole(p, out);
+  return FileSystem::LoadWhole(p, out);
+}
+
 IoStatus BatchFileSystem::OpenForWrite(const fs::path& p, WriteMode mode,
                                        std::unique_ptr<WritableFile>* out) {
   IoStatus status;

@@ -42,6 +42,9 @@ class BatchFileSystem final : public FileSystem {
 
   IoStatus OpenForRead(const std::filesystem::path& p,
                        std::unique_ptr<SequentialFile>* out) override;
+  // A file the batch has not read or changed is loaded by the file system
+  // below (which may map it); a held one is copied from its image.
+  IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out) override;
   IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode mode,
                         std::unique_ptr<WritableFile>* out) override;
   IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode mode,

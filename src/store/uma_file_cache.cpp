@@ -175,14 +175,16 @@ void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view
   const int before = file->records();
   const int firstK = static_cast<int>(static_cast<size_t>(offset) / size);
   const size_t end = static_cast<size_t>(offset) + bytes.size();
-  if (file->bytes_.size() < end) file->bytes_.resize(end, '\0');
+  if (file->bytes_.size() < end) file->bytes_.resize(end);
   const bool horses = file->kind_ == Kind::kHorseIndex;
   for (size_t i = 0; i < bytes.size() / size; ++i) {
     const int k = firstK + static_cast<int>(i);
     const bool existed = k < before;
     const uint32_t oldKey = existed ? file->KeyOf(k) : 0;
     const bool oldLive = existed && (!horses || file->IsLive(k));
-    bytes.substr(i * size, size).copy(file->bytes_.data() + k * size, size);
+    // A mapped copy is copied into memory only at its first change.
+    const std::string_view record = bytes.substr(i * size, size);
+    if (file->bytes_.view().substr(k * size, size) != record) file->bytes_.overwrite(k * size, record);
     if (file->tablesStale_) continue;
     const uint32_t key = file->KeyOf(k);
     const bool live = !horses || file->IsLive(k);

@@ -35,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
 #include "store/first_index_table.h"
 #include "store/race_file_cache.h"
@@ -77,7 +78,7 @@ class UmaFileCache {
     size_t recordSize_ = 1;
     std::string name_;
     std::filesystem::path path_;
-    std::string bytes_;
+    ByteBuffer bytes_;  // the file mapped where the file system maps it
     FileStat stamp_;
     bool stampPending_ = false;  // written by us since the last look at the file
     // The file system's FactsVersionOf the file at the last look: while it

@@ -219,6 +219,35 @@ TEST_F(BatchFileSystemTest, AStoredFileIsHeldOnlyOnceChangedOrReadInALargePiece)
   EXPECT_EQ(ReadAll(dir_ / "B.DAT"), std::string("0123x56789\0\0", 12));
 }
 
+TEST_F(BatchFileSystemTest, AFileLoadedWholeIsTheBatchsOwnViewOfIt) {
+  const std::string large(100 << 10, 'l');
+  WriteAll(dir_ / "UNREAD.DAT", large);
+  WriteAll(dir_ / "LOOKED.DAT", large);
+  WriteAll(dir_ / "CHANGED.DAT", "0123");
+  WriteAll(dir_ / "GONE.DAT", "gone");
+  std::unique_ptr<RandomAccessFile> looked;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "LOOKED.DAT", AccessMode::kRead, &looked).ok());
+  WriteAt("CHANGED.DAT", 4, "45", AccessMode::kReadWrite);
+  ASSERT_TRUE(batch_.Remove(dir_ / "GONE.DAT").ok());
+  struct Case {
+    const char* name;
+    IoError error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"UNREAD.DAT", IoError::kNone, large},
+      {"LOOKED.DAT", IoError::kNone, large},
+      {"CHANGED.DAT", IoError::kNone, "012345"},
+      {"GONE.DAT", IoError::kNotFound, ""},
+      {"NONE.DAT", IoError::kNotFound, ""},
+  };
+  for (const Case& c : cases) {
+    ByteBuffer bytes;
+    EXPECT_EQ(batch_.LoadWhole(dir_ / c.name, &bytes).error, c.error) << c.name;
+    EXPECT_EQ(bytes.view(), c.expected) << c.name;
+  }
+}
+
 TEST_F(BatchFileSystemTest, RenamesRemovalsAndMissingFilesActAsOnTheDisk) {
   WriteAll(dir_ / "OLD.DAT", "old");
   WriteAll(dir_ / "GONE.DAT", "gone");
