@@ -149,7 +149,10 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   }
   file->kind_ = kind;
   file->recordSize_ = recordSize;
-  *status = ReadWholeFile(fs, path, &file->bytes_);
+  // A file that changes only through this file system (a registration's
+  // batch) may be held mapped; other files are copied, so that a change
+  // behind our back never shows under the tables built from them.
+  *status = version != 0 ? ReadWholeFile(fs, path, &file->bytes_) : ReadFileInto(fs, path, &file->bytes_);
   // The stamp is taken before the read: a change during the read shows next time.
   file->stamp_ = st;
   if (!status->ok()) {

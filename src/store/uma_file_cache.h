@@ -78,7 +78,7 @@ class UmaFileCache {
     size_t recordSize_ = 1;
     std::string name_;
     std::filesystem::path path_;
-    ByteBuffer bytes_;  // the file mapped where the file system maps it
+    ByteBuffer bytes_;  // mapped where the file changes only through the batch
     FileStat stamp_;
     bool stampPending_ = false;  // written by us since the last look at the file
     // The file system's FactsVersionOf the file at the last look: while it
