@@ -1,5 +1,7 @@
 #include "store/registration_batch.h"
 
+#include <malloc.h>
+
 #include "foundation/batch_file_system.h"
 #include "foundation/byte_buffer.h"
 #include "foundation/commit_journal.h"
@@ -17,6 +19,16 @@ namespace {
 
 constexpr char kJournalName[] = "ZELQJRNL.DAT";
 constexpr char kKcRebuildName[] = "ZELQKCRB.DAT";
+
+// While a run's batches hold file images, the heap keeps what is freed
+// (and grows by 64 MB at a time) instead of giving memory back to the
+// system and asking for it again: each fresh page costs a page fault, and
+// a batch frees and takes again much of what it holds. The system's
+// defaults come back at the end of the run.
+void KeepFreedHeap(bool keep) {
+  mallopt(M_TRIM_THRESHOLD, keep ? 1 << 30 : 128 << 10);
+  mallopt(M_TOP_PAD, keep ? 64 << 20 : 0);
+}
 
 // Reads again the tables held in memory that follow the files: after a
 // killed run's commit was finished, or after a batch that could not be
@@ -88,6 +100,7 @@ RegistrationBatch::RegistrationBatch(StoreState& vlm) : vlm_(vlm) {
   batch_ = std::make_unique<BatchFileSystem>(base, SjisToPath(vlm.VelmorDir + kJournalName));
   batch_->set_durable(DurableCommits());
   vlm.set_files(batch_.get());
+  KeepFreedHeap(true);
 }
 
 RegistrationBatch::~RegistrationBatch() { FinishCommits(); }
@@ -187,6 +200,7 @@ bool RegistrationBatch::FinishCommits() {
   vlm_.set_files(before_);
   batch_.reset();
   ByteBuffer::ReleaseKept();
+  KeepFreedHeap(false);
   if (!committed) ReloadStoreTables(vlm_);
   return committed && ok;
 }
