@@ -45,6 +45,15 @@ struct BatchFileSystem::Image {
   size_t zeroFrom = 0;
   // The file's length on the disk as of the last commit.
   size_t committedSize = 0;
+  // The batch's total of the bytes of the images it holds, while this one
+  // is among them, and this one's bytes as counted in it: HeldBytes is
+  // asked often, and a walk of every image would cost more.
+  size_t* heldTotal = nullptr;
+  size_t counted = 0;
+  void Recount() {
+    if (heldTotal) *heldTotal += bytes.size() - counted;
+    counted = bytes.size();
+  }
 
   // A stored file not read whole yet: until it is written (or read much),
   // its bytes are the file's below, read a piece at a time. A registration
@@ -72,6 +81,7 @@ struct BatchFileSystem::Image {
     if (!s.ok()) return s;
     unread.reset();
     Loaded();
+    Recount();
     return s;
   }
   // The bytes at `offset` read from the file below into *scratch, where the
@@ -120,6 +130,7 @@ struct BatchFileSystem::Image {
       if (bytes.size() < end) bytes.resize(end);
       bytes.overwrite(at, data);
     }
+    Recount();
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
     if (data.empty()) return;
@@ -131,6 +142,7 @@ struct BatchFileSystem::Image {
     if (size <= bytes.size()) return;
     BatchFactsChanged();
     bytes.resize(size);
+    Recount();
     changed = true;
     modifiedSeconds = static_cast<int64_t>(std::time(nullptr));
   }
@@ -138,6 +150,7 @@ struct BatchFileSystem::Image {
     BatchFactsChanged();
     unread.reset();
     bytes.clear();
+    Recount();
     dirtyPages.clear();
     writtenPages.clear();
     zeroFrom = 0;
@@ -150,6 +163,7 @@ struct BatchFileSystem::Image {
     BatchFactsChanged();
     unread.reset();
     bytes.release();
+    Recount();
     dirtyPages.clear();
     writtenPages.clear();
     zeroFrom = committedSize = 0;
@@ -281,7 +295,41 @@ bool BatchFileSystem::Inside(std::string_view key) const {
   return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
 }
 
-BatchFileSystem::~BatchFileSystem() { BatchFactsChanged(); }
+BatchFileSystem::~BatchFileSystem() {
+  BatchFactsChanged();
+  // Handles may outlive the batch: their images count no more.
+  for (auto& entry : images_) Unhold(*entry.second);
+}
+
+void BatchFileSystem::Hold(std::string_view key, std::shared_ptr<Image> image) {
+  const auto it = images_.find(key);
+  if (it != images_.end() && it->second == image) return;
+  if (!image->heldTotal) {
+    image->heldTotal = &heldBytes_;
+    image->counted = 0;
+    image->Recount();
+  }
+  if (it == images_.end()) {
+    images_.emplace(std::string(key), std::move(image));
+  } else {
+    Unhold(*it->second);
+    it->second = std::move(image);
+  }
+}
+
+void BatchFileSystem::Unhold(Image& image) {
+  if (!image.heldTotal) return;
+  heldBytes_ -= image.counted;
+  image.heldTotal = nullptr;
+  image.counted = 0;
+}
+
+void BatchFileSystem::Forget(std::string_view key) {
+  const auto it = images_.find(key);
+  if (it == images_.end()) return;
+  Unhold(*it->second);
+  images_.erase(it);
+}
 
 std::string BatchFileSystem::Key(const fs::path& p) {
   std::string normal;
@@ -354,7 +402,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   }
   image->lastUse = ++opens_;
   BatchFactsChanged();
-  images_.emplace(std::string(key), image);
+  Hold(key, image);
   return image;
 }
 
@@ -422,8 +470,8 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
     if (Inside(Key(from)) || Inside(Key(to))) {
       const IoStatus committed = Commit();
       if (!committed.ok()) return committed;
-      images_.erase(Key(from));
-      images_.erase(Key(to));
+      Forget(Key(from));
+      Forget(Key(to));
       stats_.clear();
     }
     return base_.Rename(from, to);
@@ -454,10 +502,11 @@ IoStatus BatchFileSystem::Rename(const fs::path& from, const fs::path& to) {
   image->whole = true;
   image->changed = true;
   image->dirtyPages.clear();
-  images_[Key(to)] = image;
+  // The old name lets go of the image before the new one takes it.
   auto gone = std::make_shared<Image>();
   gone->Removed();
-  images_[Key(from)] = gone;
+  Hold(Key(from), gone);
+  Hold(Key(to), image);
   return IoStatus::Ok();
 }
 
@@ -478,7 +527,7 @@ IoStatus BatchFileSystem::Remove(const fs::path& p) {
   }
   auto gone = std::make_shared<Image>();
   gone->Removed();
-  images_[Key(p)] = gone;
+  Hold(Key(p), gone);
   return IoStatus::Ok();
 }
 
@@ -640,23 +689,22 @@ IoStatus BatchFileSystem::Commit() {
   // Unread images no handle holds keep a descriptor and no bytes: they are
   // opened again.
   std::erase_if(images_, [&](const auto& entry) {
-    return !entry.second->exists || (entry.second->unread && entry.second.use_count() == 1) ||
-           dropped.count(entry.second.get()) > 0;
+    const bool drop = !entry.second->exists || (entry.second->unread && entry.second.use_count() == 1) ||
+                      dropped.count(entry.second.get()) > 0;
+    if (drop) Unhold(*entry.second);
+    return drop;
   });
   return IoStatus::Ok();
 }
 
 void BatchFileSystem::Discard() {
   BatchFactsChanged();
+  for (auto& entry : images_) Unhold(*entry.second);
   images_.clear();
   stats_.clear();
 }
 
-size_t BatchFileSystem::HeldBytes() const {
-  size_t n = 0;
-  for (const auto& entry : images_) n += entry.second->bytes.size();
-  return n;
-}
+size_t BatchFileSystem::HeldBytes() const { return heldBytes_; }
 
 bool BatchFileSystem::Changed() const {
   return std::any_of(images_.begin(), images_.end(), [](const auto& e) { return e.second->changed; });

@@ -93,6 +93,12 @@ class BatchFileSystem final : public FileSystem {
   // store paths; *normal holds it otherwise): files are opened and their
   // facts asked for once or more per record.
   static std::string_view KeyView(const std::filesystem::path& p, std::string* normal);
+  // Puts `image` under `key` (the image there before, if another, is held
+  // no more) and counts its bytes in HeldBytes.
+  void Hold(std::string_view key, std::shared_ptr<Image> image);
+  // The image is held no more: its bytes leave HeldBytes.
+  void Unhold(Image& image);
+  void Forget(std::string_view key);
   // Whether the file of `key` lies inside the journal's folder.
   bool Inside(std::string_view key) const;
   // Stat of the file system below, remembered until the commit.
@@ -110,6 +116,7 @@ class BatchFileSystem final : public FileSystem {
   std::filesystem::path journalPath_;
   std::string folderPrefix_;  // Key of the journal's folder and "/", empty for "."
   KeyMap<std::shared_ptr<Image>> images_;
+  size_t heldBytes_ = 0;  // The bytes of the images in images_
   KeyMap<FileStat> stats_;
   uint64_t opens_ = 0;
   std::string failedPath_;

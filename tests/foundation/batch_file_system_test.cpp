@@ -271,6 +271,55 @@ TEST_F(BatchFileSystemTest, RenamesRemovalsAndMissingFilesActAsOnTheDisk) {
   EXPECT_EQ(ReadAll(dir_ / "NEW.DAT"), "old");
 }
 
+TEST_F(BatchFileSystemTest, TheBytesHeldFollowWritesTruncationsDropsAndCommits) {
+  WriteAll(dir_ / "A.DAT", std::string(10000, 'a'));
+  std::unique_ptr<RandomAccessFile> a;
+  std::unique_ptr<RandomAccessFile> b;
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "A.DAT", AccessMode::kReadWrite, &a).ok());
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "B.DAT", AccessMode::kCreate, &b).ok());
+  EXPECT_EQ(batch_.HeldBytes(), 0u);  // A is unread, B empty
+  ASSERT_TRUE(a->WriteAt(0, "x").ok());
+  ASSERT_TRUE(b->WriteAt(0, std::string(5000, 'b')).ok());
+  ASSERT_TRUE(b->SetSize(8000).ok());
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "C.DAT", "whole").ok());
+  EXPECT_EQ(batch_.HeldBytes(), 10000u + 8000 + 5);
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "C.DAT", "ab").ok());  // truncated first
+  EXPECT_EQ(batch_.HeldBytes(), 10000u + 8000 + 2);
+  // A removed or renamed-over image leaves the count; its handle writes on
+  // uncounted.
+  ASSERT_TRUE(batch_.Remove(dir_ / "B.DAT").ok());
+  ASSERT_TRUE(b->WriteAt(8000, "more").ok());
+  EXPECT_EQ(batch_.HeldBytes(), 10000u + 2);
+  ASSERT_TRUE(batch_.Rename(dir_ / "A.DAT", dir_ / "D.DAT").ok());
+  EXPECT_EQ(batch_.HeldBytes(), 10000u + 2);
+  ASSERT_TRUE(batch_.Rename(dir_ / "C.DAT", dir_ / "D.DAT").ok());
+  ASSERT_TRUE(a->WriteAt(10000, "tail").ok());
+  EXPECT_EQ(batch_.HeldBytes(), 2u);
+  EXPECT_EQ(Read("D.DAT"), "ab");
+
+  // A commit keeps the images last used up to its bound and drops the rest.
+  batch_.set_durable(false);
+  const std::string half(BatchFileSystem::kKeptImageBytes / 2, 'h');
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "E.DAT", half).ok());
+  ASSERT_TRUE(WriteWholeFile(batch_, dir_ / "F.DAT", half).ok());
+  EXPECT_EQ(batch_.HeldBytes(), 2 + 2 * half.size());
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(batch_.HeldBytes(), 2 * half.size());  // D, used first, dropped
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(batch_.HeldBytes(), 2 * half.size());
+  ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "E.DAT", AccessMode::kReadWrite, &a).ok());
+  ASSERT_TRUE(a->WriteAt(half.size(), "e").ok());
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(batch_.HeldBytes(), 2 * half.size() + 1);  // E is held by its handle
+  a.reset();
+  ASSERT_TRUE(batch_.Commit().ok());
+  EXPECT_EQ(batch_.HeldBytes(), half.size() + 1);  // F, used before E, dropped
+  WriteAt("D.DAT", 2, "c", AccessMode::kReadWrite);
+  EXPECT_EQ(batch_.HeldBytes(), half.size() + 1 + 3);
+  batch_.Discard();
+  EXPECT_EQ(batch_.HeldBytes(), 0u);
+}
+
 TEST(CommitJournalTest, ACommittedJournalIsFinishedAndAnUncommittedOneThrownAway) {
   test::TempDir dir;
   FileSystem& fs = RealFileSystem();
