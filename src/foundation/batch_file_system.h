@@ -78,8 +78,10 @@ class BatchFileSystem final : public FileSystem {
   // Whether the batch changed anything since the last commit.
   bool Changed() const;
   // The committed images no handle holds that a commit keeps for the next
-  // batch, at most.
-  static constexpr size_t kKeptImageBytes = size_t{64} << 20;
+  // batch, at most: what the next batch touches again is mostly among the
+  // last used, and the memory of images not kept serves the next batch's
+  // images instead of fresh pages.
+  static constexpr size_t kKeptImageBytes = size_t{16} << 20;
 
   struct Image;
 

@@ -91,9 +91,10 @@ TEST_F(BatchFileSystemTest, PagesOfAGrowthNeverWrittenAreLeftUntouchedAndBecomeH
   // A file made and grown far beyond what is written in it (as a vote-count
   // file is): neither the batch nor its commit touches the memory of the
   // zero pages, which reach the disk as holes; grown again by a later batch
-  // it stays so.
+  // it stays so (the file is within what a commit keeps).
   constexpr int64_t kMB = int64_t{1} << 20;
-  std::string expected(static_cast<size_t>(48 * kMB), '\0');
+  static_assert(12 * kMB <= BatchFileSystem::kKeptImageBytes);
+  std::string expected(static_cast<size_t>(12 * kMB), '\0');
   auto put = [&](int64_t at, std::string_view bytes) {
     expected.replace(static_cast<size_t>(at), bytes.size(), bytes);
   };
@@ -103,29 +104,29 @@ TEST_F(BatchFileSystemTest, PagesOfAGrowthNeverWrittenAreLeftUntouchedAndBecomeH
     std::unique_ptr<RandomAccessFile> f;
     ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "VOTES.DAT", AccessMode::kCreate, &f).ok());
     ASSERT_TRUE(f->WriteAt(0, "head").ok());
-    ASSERT_TRUE(f->SetSize(32 * kMB).ok());
-    ASSERT_TRUE(f->WriteAt(20 * kMB + 10, std::string(50000, '\0')).ok());  // zeros over zeros
-    ASSERT_TRUE(f->WriteAt(20 * kMB, "slot").ok());
+    ASSERT_TRUE(f->SetSize(8 * kMB).ok());
+    ASSERT_TRUE(f->WriteAt(5 * kMB + 10, std::string(50000, '\0')).ok());  // zeros over zeros
+    ASSERT_TRUE(f->WriteAt(5 * kMB, "slot").ok());
   }
   ASSERT_TRUE(batch_.Commit().ok());
   put(0, "head");
-  put(20 * kMB, "slot");
+  put(5 * kMB, "slot");
   {
     std::unique_ptr<RandomAccessFile> f;
     ASSERT_TRUE(batch_.OpenRandomAccess(dir_ / "VOTES.DAT", AccessMode::kReadWrite, &f).ok());
-    ASSERT_TRUE(f->WriteAt(36 * kMB, "late").ok());
-    ASSERT_TRUE(f->SetSize(48 * kMB).ok());  // past the last write
+    ASSERT_TRUE(f->WriteAt(9 * kMB, "late").ok());
+    ASSERT_TRUE(f->SetSize(12 * kMB).ok());  // past the last write
   }
   ASSERT_TRUE(batch_.Commit().ok());
-  put(36 * kMB, "late");
+  put(9 * kMB, "late");
   rusage after{};
   ::getrusage(RUSAGE_SELF, &after);
-  // 12,288 pages of 4 KB were grown; a few dozen were written.
-  EXPECT_LT(after.ru_minflt - before.ru_minflt, 2000);
+  // 3,072 pages of 4 KB were grown; a few dozen were written.
+  EXPECT_LT(after.ru_minflt - before.ru_minflt, 1000);
   EXPECT_EQ(ReadAll(dir_ / "VOTES.DAT"), expected);
   EXPECT_EQ(Read("VOTES.DAT"), expected);
   if (test::HolesPossible(dir_.path())) {
-    EXPECT_LT(test::AllocatedBytes(dir_ / "VOTES.DAT"), 4 * kMB);
+    EXPECT_LT(test::AllocatedBytes(dir_ / "VOTES.DAT"), 1 * kMB);
   }
 }
 
