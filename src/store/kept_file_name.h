@@ -4,6 +4,8 @@
 // the current year (which widens two-digit years in names) it was made
 // under changed. Private to store/.
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace zelq {
@@ -26,6 +28,22 @@ class KeptFileName {
  private:
   std::string folder_, path_;
   int curYear_ = 0;
+};
+
+// Kept names of one kind of file by a small number (a birth year and part):
+// a number outside the table has its name made each time.
+template <size_t N>
+class KeptFileNames {
+ public:
+  template <typename Make>
+  const std::string& Get(int index, const std::string& folder, int curYear, Make make) {
+    if (index < 0 || static_cast<size_t>(index) >= N) return odd_ = make();
+    return names_[static_cast<size_t>(index)].Get(folder, curYear, make);
+  }
+
+ private:
+  std::array<KeptFileName, N> names_;
+  std::string odd_;
 };
 
 }  // namespace zelq

@@ -86,10 +86,10 @@ bool YearInWindow(int year) {
   return year >= now - 89 && year <= now + 1;
 }
 
+bool MonthDayInRange(int month, int day) { return month >= 1 && month <= 12 && day >= 1 && day <= 31; }
+
 bool MonthDay(std::string_view mmdd) {
-  if (!Digits(mmdd)) return false;
-  const int month = Number(mmdd.substr(0, 2)), day = Number(mmdd.substr(2, 2));
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+  return Digits(mmdd) && MonthDayInRange(Number(mmdd.substr(0, 2)), Number(mmdd.substr(2, 2)));
 }
 
 bool Date(std::string_view d) {
@@ -98,8 +98,7 @@ bool Date(std::string_view d) {
     const uint64_t w = EightBytes(d.data());
     if (!EightDigits(w)) return false;
     const auto v = static_cast<int>(EightDigitsValue(w));
-    const int month = v / 100 % 100, day = v % 100;
-    return YearInWindow(v / 10000) && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    return YearInWindow(v / 10000) && MonthDayInRange(v / 100 % 100, v % 100);
   }
   return Digits(d.substr(0, 4)) && YearInWindow(Number(d.substr(0, 4))) && MonthDay(d.substr(4, 4));
 }

@@ -56,13 +56,9 @@ const std::string& HorseFileName(HorseFile which, int birthYear, int part) {
   };
   // Birth years 1900 to 2099, parts 1 and 2.
   const int year = birthYear - 1900;
-  if (year < 0 || year >= 200 || (part != 1 && part != 2)) {
-    thread_local std::array<std::string, 2> odd;
-    return odd[static_cast<size_t>(which)] = make();
-  }
-  thread_local std::array<std::array<KeptFileName, 200 * 2>, 2> kept;
-  return kept[static_cast<size_t>(which)][static_cast<size_t>(year * 2 + part - 1)].Get(
-      Store().UmDataDir, 0, make);
+  const int index = year >= 0 && year < 200 && (part == 1 || part == 2) ? year * 2 + part - 1 : -1;
+  thread_local std::array<KeptFileNames<200 * 2>, 2> kept;
+  return kept[static_cast<size_t>(which)].Get(index, Store().UmDataDir, 0, make);
 }
 
 int LocateHorse(UmaIndexEntry& entry, bool* live) {

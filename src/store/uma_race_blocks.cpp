@@ -82,14 +82,11 @@ const std::string& HistoryFileName(std::string_view key, HistoryFile which) {
     return which == HistoryFile::kIndex ? UmaRaceIndexPath(key)
                                         : UmaRaceFilePath(key, which == HistoryFile::kMore ? 1 : 0);
   };
-  if (key.size() != 8 || key[0] < '0' || key[0] > '9' || key[1] < '0' || key[1] > '9') {
-    thread_local std::array<std::string, 3> odd;
-    return odd[static_cast<size_t>(which)] = make();
-  }
-  thread_local std::array<std::array<KeptFileName, 100>, 3> kept;
+  const bool twoDigits = key.size() == 8 && key[0] >= '0' && key[0] <= '9' && key[1] >= '0' && key[1] <= '9';
+  thread_local std::array<KeptFileNames<100>, 3> kept;
   const StoreState& store = Store();
-  return kept[static_cast<size_t>(which)][static_cast<size_t>((key[0] - '0') * 10 + (key[1] - '0'))]
-      .Get(store.UmDataDir, store.CurYear, make);
+  return kept[static_cast<size_t>(which)].Get(twoDigits ? (key[0] - '0') * 10 + (key[1] - '0') : -1,
+                                              store.UmDataDir, store.CurYear, make);
 }
 
 // The file held open for writing, created with its folder when missing; a
