@@ -7,9 +7,9 @@
 #include <ctime>
 #include <unordered_set>
 
+#include "foundation/byte_buffer.h"
 #include "foundation/commit_journal.h"
 #include "foundation/piece_reader.h"
-#include "foundation/whole_file.h"
 
 namespace zelq {
 
@@ -60,11 +60,9 @@ struct BatchFileSystem::Image {
   // compares a few slots of most files it opens, and reading those few
   // costs less than mapping the file and a fault for every page looked at.
   struct Unread {
-    FileSystem* base;
-    std::filesystem::path path;
     size_t size;
     PieceReader pieces;
-    Unread(FileSystem* b, std::filesystem::path p, size_t n) : base(b), path(p), size(n), pieces(*b, p) {}
+    Unread(FileSystem& base, const std::filesystem::path& p, size_t n) : size(n), pieces(base, p) {}
   };
   std::unique_ptr<Unread> unread;
   // Larger pieces load the file whole: a file read whole again and again is
@@ -77,7 +75,7 @@ struct BatchFileSystem::Image {
   // Reads the file whole where it is still unread; its bytes are then held.
   IoStatus Load() {
     if (!unread) return IoStatus::Ok();
-    const IoStatus s = ReadWholeFile(*unread->base, unread->path, &bytes);
+    const IoStatus s = unread->pieces.ReadWhole(&bytes);
     if (!s.ok()) return s;
     unread.reset();
     Loaded();
@@ -382,7 +380,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   if (st.exists && st.isFolder) return nullptr;
   auto image = std::make_shared<Image>();
   if (st.exists) {
-    image->unread = std::make_unique<Image::Unread>(&base_, p, static_cast<size_t>(std::max<int64_t>(st.size, 0)));
+    image->unread = std::make_unique<Image::Unread>(base_, p, static_cast<size_t>(std::max<int64_t>(st.size, 0)));
     image->committedSize = image->unread->size;
     image->exists = true;
     image->readOnly = st.readOnly;

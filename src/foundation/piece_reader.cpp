@@ -4,6 +4,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "foundation/whole_file.h"
+
 namespace zelq {
 namespace {
 
@@ -62,6 +64,8 @@ IoStatus PieceReader::ReadFile(int64_t offset, size_t n, std::string* out) {
   ++fileReads_;
   return file_->ReadAt(offset, n, out);
 }
+
+IoStatus PieceReader::ReadWhole(ByteBuffer* out) { return ReadWholeFile(fs_, path_, out); }
 
 IoStatus PieceReader::ReadAt(int64_t offset, size_t n, std::string* out) {
   if (n > kWindowPiece || offset < 0) return ReadFile(offset, n, out);

@@ -4,10 +4,10 @@
 // of the file kept per thread (shared by every file read so): the slots of
 // a meeting file are read one after another, and one read of a window
 // answers many of them; a piece far from the one before takes only its own
-// pages (horse files are looked up here and there). Mapping a stored file to compare a few of its
-// records cost a page fault for every page looked at, and a fault costs more
-// than a read on a virtual machine; the windows' memory is reused, so it
-// faults once.
+// pages (horse files are looked up here and there). Mapping a stored file
+// to compare a few of its records cost a page fault for every page looked
+// at, and a fault costs more than a read on a virtual machine; the windows'
+// memory is reused, so it faults once.
 // The file is opened at the first read that needs it and kept open; past
 // kMaxOpenFiles readers (a batch may look into thousands of files) the one
 // that read least recently closes its file, to open it again when needed.
@@ -39,6 +39,8 @@ class PieceReader {
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out);
   // The reads of the file itself so far (pieces not found in a window).
   int fileReads() const { return fileReads_; }
+  // The whole file, read at once (whole_file.h).
+  IoStatus ReadWhole(ByteBuffer* out);
 
  private:
   IoStatus ReadFile(int64_t offset, size_t n, std::string* out);
