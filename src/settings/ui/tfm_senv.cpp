@@ -163,7 +163,9 @@ TfmSEnv::TfmSEnv(SetEnvModel& model, QWidget* parent) : QDialog(parent), model_(
   SetHelpContext(this, model_.helpContext());
   model_.SelectLastUsedPage();
   SyncTree();
-  WatchKeys(this);
+  // The form sees every key of its controls first, also of controls a page
+  // makes later.
+  qApp->installEventFilter(this);
   ckbLarge_->setChecked(model_.large());
   if (model_.large()) ckbLargeClick(true);
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmSEnv::ckbLargeClick);
@@ -186,7 +188,6 @@ void TfmSEnv::BuildTree() {
     items.push_back(item);
   }
   tree_->expandAll();
-  tree_->installEventFilter(this);
 }
 
 void TfmSEnv::SyncTree() {
@@ -250,13 +251,13 @@ void TfmSEnv::Rescale(int from, int to) {
   pcSetEnv_->currentWidget()->update();
 }
 
-void TfmSEnv::WatchKeys(QWidget* root) {
-  for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
 bool TfmSEnv::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget == this || widget->window() != this) {
     return QDialog::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);

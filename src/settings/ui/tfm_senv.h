@@ -54,7 +54,6 @@ class TfmSEnv : public QDialog {
   void tvSetEnvClick(QTreeWidgetItem* item);
   void ckbLargeClick(bool ticked);
   void Rescale(int from, int to);
-  void WatchKeys(QWidget* root);
 
   SetEnvModel& model_;
   QWidget* plMenu_ = nullptr;

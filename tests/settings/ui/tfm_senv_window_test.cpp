@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -170,12 +171,20 @@ TEST_F(TfmSEnvWindowTest, EnterGoesToOkF1OpensThePagesHelpAndOkNeverWritesTheSet
   SettingsNotices notices;
   env_.vlm().receivers().Add(&notices);
   bool stillOpen = false;
-  QString focused;
+  QString focused, focusedFromEdit;
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
     d->tree()->setFocus();
     PressIn(d->tree(), Qt::Key_Return);
     stillOpen = d->isVisible();
     focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+    // An edit box of a page, as the pages make them.
+    auto* edit = new QLineEdit(d->pages()->currentWidget());
+    edit->setObjectName(QStringLiteral("edTyped"));
+    edit->show();
+    edit->setFocus();
+    PressIn(edit, Qt::Key_Enter);
+    stillOpen = stillOpen && d->isVisible();
+    focusedFromEdit = d->focusWidget() ? d->focusWidget()->objectName() : QString();
     PressIn(d->tree(), Qt::Key_F1);
     d->findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
     d->okButton()->click();
@@ -184,6 +193,7 @@ TEST_F(TfmSEnvWindowTest, EnterGoesToOkF1OpensThePagesHelpAndOkNeverWritesTheSet
   env_.vlm().receivers().Remove(&notices);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(focused, QStringLiteral("btnOK"));
+  EXPECT_EQ(focusedFromEdit, QStringLiteral("btnOK"));
   const std::string page17 = FaqUrl(HelpContextToFaqId(32018));
   EXPECT_EQ(browser.urls, (std::vector<std::string>{page17, page17}));
   EXPECT_TRUE(notices.codes.empty());
