@@ -219,6 +219,31 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
             SJ(u8"[環境設定]\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
                u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．"));
   EXPECT_FALSE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+
+  // At 80% it fits: the dialog and its text shrink, and come back unticked;
+  // the box's state is kept for the next opening.
+  env_.vlm().MainWindow.WindowFlag.SetSlice(kLargeRateFlag, "080");
+  int smaller = 0, back = 0;
+  qreal font = 0, smallerFont = 0;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    height = d->height();
+    font = d->font().pointSizeF();
+    d->largeBox()->click();
+    ticked = d->largeBox()->isChecked();
+    smaller = d->height();
+    smallerFont = d->font().pointSizeF();
+    d->largeBox()->click();
+    back = d->height();
+    d->largeBox()->click();
+    d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  env_.vlm().ShowSetEnvDialog(9, false);
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(smaller, (height * 80 + 50) / 100);
+  EXPECT_DOUBLE_EQ(smallerFont, font * 0.8);
+  EXPECT_EQ(back, height);
+  EXPECT_EQ(env_.messenger().texts().size(), 1u);
+  EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
 }
 
 TEST_F(TfmSEnvWindowTest, TheRaceMarkChoosersListSettingsOpenPage12) {
