@@ -18,6 +18,7 @@
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 
@@ -28,6 +29,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterShellScreens(registry);
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
+  // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
+  AddCommentImportCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();

@@ -7,7 +7,8 @@
 // used (each does its work or says in one message that its screen is not
 // built yet), Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
-// keys, items and buttons, and a race's results opened from it. First on the README's
+// keys, items and buttons, and a race's results opened from it; a race comment
+// imported from a file. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -81,6 +82,8 @@
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/comment_import.h"
+#include "userdata/ui/comment_choice_dialog.h"
 
 namespace zelq {
 namespace {
@@ -1039,6 +1042,23 @@ class ProgramWalkTest : public test::SessionFixture {
     }
   }
 
+  // "コメント" > "ファイルからのコメント等の一括登録" > "レースコメントのインポート":
+  // a file of one race's comment, overwriting, counted as new.
+  void ImportRaceComment() {
+    const fs::path file = dir_ / "race-comments.csv";
+    test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
+    test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(file.string()));
+      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+      d->accept();
+    });
+    for (QAction* a : session_->window().findChildren<QAction*>(QStringLiteral("mmLoadRaceComm"))) {
+      if (a->data().toInt() == 0) a->trigger();  // the race marks share the handler
+    }
+    test::Settle(session_->window());
+    EXPECT_EQ(LastMessage(), CommentImportSummary(CommentImportKind::kRace, {.added = 1}));
+  }
+
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
   bool pictures_ = false;
@@ -1060,6 +1080,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
   WalkMeetingResults();
+  ImportRaceComment();
   closer_.Start();
   MainWindow& main = session_->window();
   // The real-time download's window opens and closes within the command;
