@@ -114,6 +114,9 @@ TEST(ZelqTool, UnwritableTargetFails) {
   const Outcome r = Tool({"generate", "--year", "2024", "--small", "--out", file});
   EXPECT_EQ(r.code, kToolFailed);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  const Outcome span = Tool({"generate", "--from", "2023", "--to", "2024", "--small", "--out", file});
+  EXPECT_EQ(span.code, kToolFailed);
+  EXPECT_NE(span.err.find("cannot write"), std::string::npos) << span.err;
   test::WriteAll(dir / "file", "x");
   const Outcome f = Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
   EXPECT_EQ(f.code, kToolFailed);
