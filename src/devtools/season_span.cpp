@@ -72,7 +72,10 @@ JvRecordBuilder TkRecord(const SeasonWorld& w, const Race& r, SeasonRandom& rng,
   b.Set("Ryakusyo10", LeftBytes(r.name, 20)).Set("Ryakusyo6", LeftBytes(r.name, 12)).Set("Ryakusyo3", LeftBytes(r.name, 6));
   b.Set("Kubun", 1).Set("Nkai", r.nkai).Set("GradeCD", std::string(1, r.grade));
   b.Set("SyubetuCD", r.syubetu).Set("KigoCD", r.kigo).Set("JyuryoCD", r.jyuryo);
-  for (int i = 0; i < 5; ++i) b.SetAt("JyokenCD", i, i == 4 || (i == 0) == (r.ageGroup == 2) ? r.jyoken : 0);
+  // By age as in the race's RA: 2, 3, 4, 5 and up, and the youngest eligible.
+  const bool ages[5] = {r.ageGroup == 2, r.ageGroup == 3 || r.ageGroup == 30, r.ageGroup >= 30,
+                        r.ageGroup >= 30, true};
+  for (int i = 0; i < 5; ++i) b.SetAt("JyokenCD", i, ages[i] ? r.jyoken : 0);
   b.Set("Kyori", r.kyori).Set("TrackCD", r.track).Set("CourseKubunCD", "A ").Set("HandiDate", 0);
   std::vector<int> horses;
   for (const Runner& u : r.runners) horses.push_back(u.horse);

@@ -115,6 +115,12 @@ const SpanFacts& TenSeasons() {
         if (SpanNum(r, "DelKubun") == 1) career.second = static_cast<int>(SpanNum(r, "DelDate"));
         x.jockeyYears[code].insert(s.year);
       });
+      // Special registrations name horses of the world by their numbers.
+      ForEachSpanRecord(s, "TK", [&](std::string_view r) {
+        for (int i = 0; i < SpanNum(r, "TorokuTosu"); ++i) {
+          x.names[SpanNum(r, "TokuUmaKettoNum", i)].insert(SpanTrimmed(SpanField(r, "TokuUmaBamei", i)));
+        }
+      });
       x.sales[s.year] = static_cast<int>(s.Count("HS"));
       x.specials[s.year] = static_cast<int>(s.Count("TK"));
     }
@@ -138,13 +144,19 @@ TEST(SeasonSpanTest, TenSeasonsAreWellFormedAndHangTogether) {
   EXPECT_GT(acrossSeasons, 1000);
   EXPECT_GT(bornInSpan, 1000);
   for (const auto& [year, count] : x.sales) EXPECT_GT(count, 0) << year;
+  int specials = 0;
+  for (const auto& [year, count] : x.specials) specials += count;
+  EXPECT_GT(specials, 0);
 }
 
 TEST(SeasonSpanTest, EveryPedigreeNumberNamesOneHorse) {
   const SpanFacts& x = TenSeasons();
   for (const auto& [ketto, names] : x.names) {
     ASSERT_EQ(names.size(), 1u) << ketto;
-    ASSERT_EQ(x.birthYears.at(ketto).size(), 1u) << ketto;
+    const auto born = x.birthYears.find(ketto);  // none for a nominee that never ran
+    if (born != x.birthYears.end()) {
+      ASSERT_EQ(born->second.size(), 1u) << ketto;
+    }
   }
   std::set<int64_t> bred;
   for (const auto& [number, b] : x.breeding) EXPECT_TRUE(bred.insert(b.ketto).second) << number;
