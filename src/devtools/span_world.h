@@ -26,7 +26,7 @@ struct SpanWorld {
   std::vector<Person> jockeys, trainers;
   std::vector<Holder> owners, breeders;
   std::vector<BreedingHorse> breeding;
-  // Racehorses from foals on, youngest first; retired ones leave (the best
+  // Racehorses from foals on, oldest first; retired ones leave (the best
   // as breeding horses).
   std::vector<Horse> horses;
 };
