@@ -41,12 +41,14 @@ bool ImportPhoneVoteText(std::string_view raceKey, std::string_view mmdd, int ru
                          std::vector<std::string>* out, const std::vector<std::string>& source,
                          std::vector<std::string>* refused = nullptr);
 
-// ImportRefusedLine for each line of the race that names a ticket the
-// converters cannot take, appended to `refused` (when given): an amount
-// below 0 or past ten digits, horses outside 1-18 or named twice in one
-// ticket, brackets outside 1-8 (bets/bet_words.h,
-// ImportTicketHorsesAllowed); of the bet CSV also a multi type it does not
-// know. "<n>行目: <the line, trimmed, at most 80 bytes>".
+// `refused` (when given) of the free text, the bet CSV and the telephone
+// votes receives ImportRefusedLine of each line of the race that names a
+// ticket they cannot take: an amount below 0 or past ten digits, horses
+// outside 1-18 or named twice in one ticket, brackets outside 1-8
+// (bets/bet_words.h, ImportTicketHorsesAllowed); of the bet CSV also a multi
+// type it does not know, of the telephone votes a bet digit outside 1-8.
+
+// "<n>行目: <the line, trimmed, at most 80 bytes>".
 std::string ImportRefusedLine(size_t lineNo, std::string_view line);
 // The one message that names the refused lines (the first ten, then how
 // many more).
