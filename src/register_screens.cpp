@@ -14,6 +14,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
+#include "settings/ui/entd_window.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -51,6 +52,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallKeychainSecretStore();
   // The batch bet list the race-day menu hands imported tickets to.
   InstallFoReadDialog();
+  // "データ解凍･登録": archives extracted into the entry folder and registered.
+  RegisterEntdCommand();
 }
 
 }  // namespace zelq
