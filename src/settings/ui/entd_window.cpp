@@ -542,8 +542,13 @@ void ShowEntdWindow(QWidget* owner) {
 }
 
 void RegisterEntdCommand() {
-  Commands().Add({"bbEntd", 0, SJ(u8"データ登録(&D)"), SJ(u8"データ解凍･登録"), false, true,
-                  [](const OpenContext& ctx) { ShowEntdWindow(static_cast<QWidget*>(ctx.owner)); }});
+  MenuCommand command;
+  command.name = "bbEntd";
+  command.menu = SJ(u8"データ登録(&D)");
+  command.caption = SJ(u8"データ解凍･登録");
+  command.separatorBefore = true;
+  command.run = [](const OpenContext& ctx) { ShowEntdWindow(static_cast<QWidget*>(ctx.owner)); };
+  Commands().Add(std::move(command));
 }
 
 }  // namespace zelq
