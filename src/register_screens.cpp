@@ -14,6 +14,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
+#include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
@@ -57,6 +58,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallFoReadDialog();
   // The settings dialog "環境設定" and its openers.
   RegisterSetEnvScreens(registry);
+  // "データ解凍･登録": archives extracted into the entry folder and registered.
+  RegisterEntdCommand();
 }
 
 }  // namespace zelq

@@ -36,6 +36,12 @@ std::string SeiUmaFilePath(std::string_view raceKey, int part);
 std::string SeiUmaIndexPath(std::string_view raceKey, int part);
 // HY folder: "yyyy/HYkyyyyMP.DAT"; kind 1 to 6, else refused.
 std::string HyosuFilePath(std::string_view raceKey, int kind);
+// HY folder: the odds file of the older KOL service, prefix + key + extension
+// ("YP" + "241234" + ".KO3"), in the year folder of the key's two-digit year
+// ("2024/") when `yearFolder`. The key is six ASCII letters and digits, the
+// first two digits; prefix and extension are the registration's own.
+std::string KolOddsFilePath(std::string_view prefix, std::string_view key,
+                            std::string_view extension, bool yearFolder);
 // DE folder: "yyyy/DKyyyymmdd.DAT" of a "yymmdd" date; kind "R" (races) or
 // "U" (runners) of the race cards of that day.
 std::string DenFilePath(std::string_view date6, char kind);

@@ -82,6 +82,22 @@ std::string HyosuFilePath(std::string_view raceKey, int kind) {
   return MeetingStem(Shared().HyDataDir, raceKey, prefix) + ".DAT";
 }
 
+std::string KolOddsFilePath(std::string_view prefix, std::string_view key,
+                            std::string_view extension, bool yearFolder) {
+  constexpr size_t kKeyLength = 6;
+  if (key.size() != kKeyLength || !AllDigits(key.substr(0, 2))) return {};
+  for (const char c : key) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return {};
+  }
+  std::string path = Shared().HyDataDir;
+  if (yearFolder) path += Year4(key.substr(0, 2)) + "/";
+  path += prefix;
+  path += key;
+  path += extension;
+  return path;
+}
+
 std::string DenFilePath(std::string_view date6, char kind) {
   if (!IsDate6(date6) || !DigitDate6(date6) || !IsRaceFileKind(kind)) return {};
   return DayFile(date6, std::string("D") + kind);

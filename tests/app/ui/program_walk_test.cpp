@@ -1111,6 +1111,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
       main.menuBar());
   EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
   closer_.Stop();
+  // "データ解凍･登録" opened its window on the entry folder, and it closed.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR データ解凍･登録")));
   const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
