@@ -94,7 +94,7 @@ void ReadHeader(jv::RaView ra, S_SD& sd) {
   const char weather = ra.Char(Ra::TenkoCD);
   sd.TenkoCode = weather >= '0' && weather <= '9' ? static_cast<uint8_t>(weather - '0') : 0;
   sd.Distance = static_cast<uint16_t>(ra.Int(Ra::Kyori));
-  // Prizes in 100 yen: the first six of eight digits, as the day's screens show them.
+  // Prizes: the first six of eight digits.
   for (int i = 0; i < 5; ++i) sd.Prize[static_cast<size_t>(i)] = ra.Int(Ra::Honsyokin.Part(0, 6), i);
   for (int i = 0; i < 3; ++i) {
     sd.AddedPrize[static_cast<size_t>(i)] = ra.Int(Ra::Fukasyokin, i) * 100;
