@@ -1,45 +1,8 @@
 #include "devtools/jv_layout.h"
 
-#include "devtools/jv_layout_common.h"
+#include "foundation/jv_layouts.h"
 
 namespace zelq::devtools {
-
-namespace layout {
-
-JvLayout Begin(const char* kind, int length) {
-  JvLayout l{kind, length, {}, {}};
-  l.fields = {{"RecordSpec", 1, 2, H}, {"DataKubun", 3, 1, H}, {"MakeDate", 4, 8, N}};
-  return l;
-}
-
-void AddRaceId(JvLayout& l, int pos, bool withRace) {
-  l.fields.push_back({"Year", pos, 4, N});
-  l.fields.push_back({"MonthDay", pos + 4, 4, N});
-  l.fields.push_back({"JyoCD", pos + 8, 2, N});
-  l.fields.push_back({"Kaiji", pos + 10, 2, N});
-  l.fields.push_back({"Nichiji", pos + 12, 2, N});
-  if (withRace) l.fields.push_back({"RaceNum", pos + 14, 2, N});
-}
-
-void AddRaceNames(JvLayout& l) {
-  l.fields.insert(l.fields.end(), {
-      {"YoubiCD", 28, 1, N}, {"TokuNum", 29, 4, N},
-      {"Hondai", 33, 60, W}, {"Fukudai", 93, 60, W}, {"Kakko", 153, 60, W},
-      {"HondaiEng", 213, 120, H}, {"FukudaiEng", 333, 120, H}, {"KakkoEng", 453, 120, H},
-      {"Ryakusyo10", 573, 20, W}, {"Ryakusyo6", 593, 12, W}, {"Ryakusyo3", 605, 6, W},
-      {"Kubun", 611, 1, N}, {"Nkai", 612, 3, N}, {"GradeCD", 615, 1, H},
-  });
-}
-
-void AddPlacings(JvLayout& l, const std::string& name, int pos, int width, int count, int step) {
-  if (count == 1) {
-    l.fields.push_back({name, pos, width, N, 6, width});
-  } else {
-    l.fields.push_back({name, pos, width, N, count, step, 6, width});
-  }
-}
-
-}  // namespace layout
 
 namespace {
 
@@ -74,11 +37,15 @@ const JvField* JvLayout::Find(std::string_view name) const {
 
 const std::vector<const JvLayout*>& AllJvLayouts() {
   static const std::vector<JvLayout> tables = [] {
-    std::vector<JvLayout> all = RaceJvLayouts();
-    for (auto* family : {MasterJvLayouts, OtherJvLayouts, NoticeJvLayouts}) {
-      for (JvLayout& l : family()) all.push_back(std::move(l));
+    std::vector<JvLayout> all;
+    for (const jv::KindInfo& k : jv::AllKinds()) {
+      JvLayout& l = all.emplace_back(JvLayout{std::string(k.kind), k.length, {}, {}});
+      for (const jv::FieldInfo& f : k.fields) {
+        l.fields.push_back({std::string(f.name), f.pos, f.len, f.type, f.count, f.step, f.count2,
+                            f.step2});
+      }
+      l.BuildIndex();
     }
-    for (JvLayout& l : all) l.BuildIndex();
     return all;
   }();
   static const std::vector<const JvLayout*> pointers = [] {

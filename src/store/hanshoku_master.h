@@ -19,18 +19,21 @@
 // number at 11 (8), name at 38 (36), birth year at 194 (4), sex code at 198,
 // sire's number at 227 (8), dam's number at 235 (8).
 
+#include "foundation/jv_layouts_master.h"
+
 namespace zelq {
 
-inline constexpr int kHnRecordSize = 245;
-inline constexpr int kHnTextSize = 243;  // without CR LF
-inline constexpr int kHnNumberAt = 11;
-inline constexpr int kHnNumberSize = 8;
-inline constexpr int kHnNameAt = 38;
-inline constexpr int kHnNameSize = 36;
-inline constexpr int kHnBirthYearAt = 194;
-inline constexpr int kHnSexAt = 198;
-inline constexpr int kHnSireAt = 227;
-inline constexpr int kHnDamAt = 235;
+// From the HN layout (foundation/jv_layouts_master.h).
+inline constexpr int kHnRecordSize = jv::HnKind::kLength;
+inline constexpr int kHnTextSize = kHnRecordSize - 2;  // without CR LF
+inline constexpr int kHnNumberAt = jv::Hn::HansyokuNum.Offset();
+inline constexpr int kHnNumberSize = jv::Hn::HansyokuNum.len;
+inline constexpr int kHnNameAt = jv::Hn::Bamei.Offset();
+inline constexpr int kHnNameSize = jv::Hn::Bamei.len;
+inline constexpr int kHnBirthYearAt = jv::Hn::BirthYear.Offset();
+inline constexpr int kHnSexAt = jv::Hn::SexCD.Offset();
+inline constexpr int kHnSireAt = jv::Hn::HansyokuFNum.Offset();
+inline constexpr int kHnDamAt = jv::Hn::HansyokuMNum.Offset();
 
 inline constexpr int kMareEntrySize = 52;
 inline constexpr int kMareNameAt = 8;

@@ -60,7 +60,7 @@ std::string BreedingPart::FindSireLineEntry(int number) {
   for (int tried = 0; tried < kMostTried && number > 0; ++tried) {
     const std::string text = RecordCodeText(number, kHnNumberSize);
     for (const std::string& line : KeitoList) {
-      if (FieldView(line, 11, kHnNumberSize) == text) return line;
+      if (FieldView(line, kHnNumberAt, kHnNumberSize) == text) return line;
     }
     number = ParentOf(GetHanshokuRecord(number, 1), kHnSireAt);
   }

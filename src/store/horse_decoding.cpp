@@ -1,21 +1,8 @@
 // Horse and offspring records decoded into a horse with its runs.
 //
-// Horse record (UM) values read, offsets from 0: make date 5 (6), horse key
-// 13 (8), deregistration 21, registration and deregistration dates 22, 30
-// (8 each), birth date 38 (8), name 46 (18) and 64 (18), Latin name 118 (60),
-// stabling 178, symbol 198 (2), sex 200, coat colour 202 (2), sire 212 (36),
-// dam 256 (36), dam's sire 380 (8) and 388 (36), second dam 432 (36), sire's
-// dam's sire 556 (8) and 564 (36), second dam's sire 732 (8) and 740 (36),
-// trainer 821 (5) and 826 (8), invitation region 834 (20), breeder 854 (6)
-// and 860 (70), place of production 930 (20), owner 950 (6) and 956 (64),
-// prize money from 1020 (8 of 9 digits, flat and jumps), placing counts from
-// 1074 (3 digits each, six per group).
-//
-// Offspring record (SK) values: make date 5 (6), horse key 13 (8), birth
-// date 21 (8), sex 29, coat colour 31 (2), breeder 38 (6), place of
-// production 44 (20), sire 64 (8), dam 72 (8), dam's sire 96 (8), second dam
-// 104 (8), sire's dam's sire 128 (8), second dam's sire 160 (8), third dam
-// 168 (8).
+// The horse (UM) and offspring (SK) records are read through their layouts
+// (foundation/jv_layouts_master.h): the horse key is the pedigree number
+// without its first two digits, the make date keeps its last six.
 #include "store/horse_rows_part.h"
 
 #include <algorithm>
@@ -24,6 +11,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
+#include "foundation/jv_layouts_master.h"
 #include "store/horse_row_checks.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
@@ -35,23 +23,25 @@
 namespace zelq {
 namespace {
 
-int Int(std::string_view rec, int offset, int length) { return FieldToInt(rec, offset, length); }
+namespace Um = jv::Um;
+namespace Sk = jv::Sk;
 
 // The text cut to n bytes on a character boundary.
 std::string Cut(std::string_view text, size_t n) {
   return std::string(text.substr(0, SjisBoundary(text, n)));
 }
 
-int DigitAt(std::string_view rec, int offset) {
-  const std::string_view c = FieldView(rec, offset, 1);
+template <class Kind>
+int DigitAt(jv::RecordView<Kind> rec, const jv::Field<Kind>& f) {
+  const std::string_view c = rec.Text(f);
   return !c.empty() && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
 }
 
-// Six placing counts (1st to 5th, unplaced) at `offset` as the four counts
+// The six placing counts (1st to 5th, unplaced) of a field as the four counts
 // of a group: 1st, 2nd, 3rd and the rest together.
-std::array<int, 4> Placings(std::string_view um, int offset) {
+std::array<int, 4> Placings(jv::UmView um, const jv::Field<jv::UmKind>& f) {
   std::array<int, 4> c{};
-  for (int i = 0; i < 6; ++i) c[static_cast<size_t>(std::min(i, 3))] += Int(um, offset + 3 * i, 3);
+  for (int i = 0; i < f.count; ++i) c[static_cast<size_t>(std::min(i, 3))] += um.Int(f, i);
   return c;
 }
 
@@ -70,16 +60,18 @@ void SetDosu(O_UD& horse, int group, const std::array<int, 4>& c) {
   }
 }
 
-void DecodePlacings(std::string_view um, O_UD& horse) {
-  const auto turf = Sum({Placings(um, 1110), Placings(um, 1128), Placings(um, 1146)});
-  const auto dirt = Sum({Placings(um, 1164), Placings(um, 1182), Placings(um, 1200)});
-  SetDosu(horse, kDosuAll, Placings(um, 1074));
+void DecodePlacings(jv::UmView um, O_UD& horse) {
+  const auto turf = Sum({Placings(um, Um::ChakuSibaChoku), Placings(um, Um::ChakuSibaMigi),
+                         Placings(um, Um::ChakuSibaHidari)});
+  const auto dirt = Sum({Placings(um, Um::ChakuDirtChoku), Placings(um, Um::ChakuDirtMigi),
+                         Placings(um, Um::ChakuDirtHidari)});
+  SetDosu(horse, kDosuAll, Placings(um, Um::ChakuSogo));
   SetDosu(horse, kDosuFlat, Sum({turf, dirt}));
   SetDosu(horse, kDosuTurf, turf);
   SetDosu(horse, kDosuDirt, dirt);
-  SetDosu(horse, kDosuJump, Placings(um, 1218));
-  SetDosu(horse, kDosuTurfHeavy, Sum({Placings(um, 1272), Placings(um, 1290)}));
-  SetDosu(horse, kDosuDirtHeavy, Sum({Placings(um, 1344), Placings(um, 1362)}));
+  SetDosu(horse, kDosuJump, Placings(um, Um::ChakuSyogai));
+  SetDosu(horse, kDosuTurfHeavy, Sum({Placings(um, Um::ChakuSibaOmo), Placings(um, Um::ChakuSibaFuryo)}));
+  SetDosu(horse, kDosuDirtHeavy, Sum({Placings(um, Um::ChakuDirtOmo), Placings(um, Um::ChakuDirtFuryo)}));
 }
 
 // Weeks since the run before, for the runs from `first` on (newest first, up
@@ -117,45 +109,51 @@ void HorseRowsPart::AppendUmaRuns(std::string_view horseKey, O_UD& horse) {
   horse.OURuns.push_back(MakeEndEntry());
 }
 
-bool HorseRowsPart::DecodeUmaRecord(std::string_view um, O_UD& horse) {
-  if (!um.starts_with("UM")) return false;
+bool HorseRowsPart::DecodeUmaRecord(std::string_view bytes, O_UD& horse) {
+  if (!bytes.starts_with("UM")) return false;
+  const jv::UmView um(bytes);
   StoreState& vlm = Store();
-  horse.OUMakeDate = FieldView(um, 5, 6);
-  horse.OUIndex.UXCode = FieldView(um, 13, 8);
-  horse.OUMassyo = DigitAt(um, 21);
-  horse.OUTorokuDate = FieldView(um, 22, 8);
-  horse.OUMassyoDate = FieldView(um, 30, 8);
-  horse.OUBirthday = FieldView(um, 38, 8);
-  horse.OUIndex.UXName = FieldView(um, 46, 18);
-  horse.OUBamei2 = StripSpaces(FieldView(um, 64, 18), 18);
-  horse.OUBameiEng = std::string(TrimView(FieldView(um, 118, 60)));
-  const std::string_view stable = FieldView(um, 178, 1);
+  horse.OUMakeDate = um.Text(Um::MakeDate.Part(2, 6));
+  horse.OUIndex.UXCode = um.Text(Um::KettoNum.Part(2, 8));
+  horse.OUMassyo = DigitAt(um, Um::DelKubun);
+  horse.OUTorokuDate = um[Um::RegDate];
+  horse.OUMassyoDate = um[Um::DelDate];
+  horse.OUBirthday = um[Um::BirthDate];
+  horse.OUIndex.UXName = um.Text(Um::Bamei.Part(0, 18));
+  horse.OUBamei2 = StripSpaces(um.Text(Um::Bamei.Part(18, 18)), 18);
+  horse.OUBameiEng = std::string(TrimView(um[Um::BameiEng]));
+  const std::string_view stable = um[Um::ZaikyuFlag];
   horse.OUJraStable = stable == "0" ? 2 : stable == "1" ? 1 : 0;
-  horse.OUUmaKigo = static_cast<uint8_t>(Int(um, 198, 2));
-  horse.OUSex = static_cast<uint8_t>(DigitAt(um, 200));
+  horse.OUUmaKigo = static_cast<uint8_t>(um.Int(Um::UmaKigoCD));
+  horse.OUSex = static_cast<uint8_t>(DigitAt(um, Um::SexCD));
   horse.OUIndex.UXSex = horse.OUSex;
-  horse.OUKeiro = static_cast<uint8_t>(Int(um, 202, 2));
-  horse.OUFName = ZenkakuFieldText(FieldView(um, 212, 36), 36);
-  horse.OUMName = ZenkakuFieldText(FieldView(um, 256, 36), 36);
-  horse.OUMFCode = Int(um, 380, 8);
-  horse.OUMFName = ZenkakuFieldText(FieldView(um, 388, 36), 36);
-  horse.OUMMName = ZenkakuFieldText(FieldView(um, 432, 36), 36);
-  horse.OUFMFCode = Int(um, 556, 8);
-  horse.OUFMFName = ZenkakuFieldText(FieldView(um, 564, 36), 36);
-  horse.OUMMFCode = Int(um, 732, 8);
-  horse.OUMMFName = ZenkakuFieldText(FieldView(um, 740, 36), 36);
-  horse.OUChok = vlm.GetChokByCodeStr(FieldView(um, 821, 5));
-  if (horse.OUChok.KCRecNo < 0) horse.OUChok.KCName = FieldView(um, 826, 8);
-  horse.OUShotai = std::string(FieldView(um, 834, 20));
-  horse.OUIndex.UXBrdrCode = Int(um, 854, 6);
-  horse.OUBrdrName = ZenkakuNameText(FieldView(um, 860, 70), 70);
-  horse.OUSanti = Cut(FieldView(um, 930, 20), 12);
-  horse.OUOwnrCode = Int(um, 950, 6);
-  horse.OUOwnrName = ZenkakuNameText(FieldView(um, 956, 64), 64);
-  horse.OUHonsho = Int(um, 1020, 8) + Int(um, 1029, 8);
-  horse.OUFukasho = Int(um, 1038, 8) + Int(um, 1047, 8);
-  horse.OUShutoku = Int(um, 1056, 8);
-  horse.OUShutokuJ = Int(um, 1065, 8);
+  horse.OUKeiro = static_cast<uint8_t>(um.Int(Um::KeiroCD));
+  // Three generations of ancestors: sire 0, dam 1, dam's sire 4, second dam
+  // 5, sire's dam's sire 8, second dam's sire 12.
+  const auto ancestor = [&](int i) { return ZenkakuFieldText(um.Text(Um::Ketto3Bamei, i), 36); };
+  horse.OUFName = ancestor(0);
+  horse.OUMName = ancestor(1);
+  horse.OUMFCode = um.Int(Um::Ketto3HansyokuNum, 4);
+  horse.OUMFName = ancestor(4);
+  horse.OUMMName = ancestor(5);
+  horse.OUFMFCode = um.Int(Um::Ketto3HansyokuNum, 8);
+  horse.OUFMFName = ancestor(8);
+  horse.OUMMFCode = um.Int(Um::Ketto3HansyokuNum, 12);
+  horse.OUMMFName = ancestor(12);
+  horse.OUChok = vlm.GetChokByCodeStr(um[Um::ChokyosiCode]);
+  if (horse.OUChok.KCRecNo < 0) horse.OUChok.KCName = um[Um::ChokyosiRyakusyo];
+  horse.OUShotai = std::string(um[Um::Syotai]);
+  horse.OUIndex.UXBrdrCode = um.Int(Um::BreederCode);
+  horse.OUBrdrName = ZenkakuNameText(um[Um::BreederName], 70);
+  horse.OUSanti = Cut(um[Um::SanchiName], 12);
+  horse.OUOwnrCode = um.Int(Um::BanusiCode);
+  horse.OUOwnrName = ZenkakuNameText(um[Um::BanusiName], 64);
+  // Money in 100 yen: the first eight of nine digits.
+  const auto money = [&](const jv::Field<jv::UmKind>& f) { return um.Int(f.Part(0, 8)); };
+  horse.OUHonsho = money(Um::RuikeiHonsyoHeiti) + money(Um::RuikeiHonsyoSyogai);
+  horse.OUFukasho = money(Um::RuikeiFukaHeichi) + money(Um::RuikeiFukaSyogai);
+  horse.OUShutoku = money(Um::RuikeiSyutokuHeichi);
+  horse.OUShutokuJ = money(Um::RuikeiSyutokuSyogai);
   DecodePlacings(um, horse);
   horse.OUIndex.UXPtr = -2;
   horse.OUDecoded = 1;
@@ -164,25 +162,27 @@ bool HorseRowsPart::DecodeUmaRecord(std::string_view um, O_UD& horse) {
   return true;
 }
 
-bool HorseRowsPart::DecodeSankuRecord(std::string_view sk, std::string_view name, O_UD& horse) {
-  if (!sk.starts_with("SK")) return false;
+bool HorseRowsPart::DecodeSankuRecord(std::string_view bytes, std::string_view name, O_UD& horse) {
+  if (!bytes.starts_with("SK")) return false;
+  const jv::SkView sk(bytes);
   StoreState& vlm = Store();
-  horse.OUMakeDate = FieldView(sk, 5, 6);
-  horse.OUIndex.UXCode = FieldView(sk, 13, 8);
-  horse.OUBirthday = FieldView(sk, 21, 8);
-  horse.OUSex = static_cast<uint8_t>(DigitAt(sk, 29));
+  horse.OUMakeDate = sk.Text(Sk::MakeDate.Part(2, 6));
+  horse.OUIndex.UXCode = sk.Text(Sk::KettoNum.Part(2, 8));
+  horse.OUBirthday = sk[Sk::BirthDate];
+  horse.OUSex = static_cast<uint8_t>(DigitAt(sk, Sk::SexCD));
   horse.OUIndex.UXSex = horse.OUSex;
-  horse.OUKeiro = static_cast<uint8_t>(Int(sk, 31, 2));
+  horse.OUKeiro = static_cast<uint8_t>(sk.Int(Sk::KeiroCD));
   horse.OUIndex.UXKeiro = horse.OUKeiro;
-  horse.OUIndex.UXBrdrCode = Int(sk, 38, 6);
-  horse.OUSanti = Cut(FieldView(sk, 44, 20), 12);
-  horse.OUIndex.UXKtF1Code = Int(sk, 64, 8);
-  horse.OUIndex.UXKtM1Code = Int(sk, 72, 8);
-  horse.OUMFCode = Int(sk, 96, 8);
-  horse.OUIndex.UXKtM2Code = Int(sk, 104, 8);
-  horse.OUFMFCode = Int(sk, 128, 8);
-  horse.OUMMFCode = Int(sk, 160, 8);
-  horse.OUIndex.UXKtM3Code = Int(sk, 168, 8);
+  horse.OUIndex.UXBrdrCode = sk.Int(Sk::BreederCode);
+  horse.OUSanti = Cut(sk[Sk::SanchiName], 12);
+  // Breeding numbers of three generations, in the order of the horse record's.
+  horse.OUIndex.UXKtF1Code = sk.Int(Sk::HansyokuNum, 0);
+  horse.OUIndex.UXKtM1Code = sk.Int(Sk::HansyokuNum, 1);
+  horse.OUMFCode = sk.Int(Sk::HansyokuNum, 4);
+  horse.OUIndex.UXKtM2Code = sk.Int(Sk::HansyokuNum, 5);
+  horse.OUFMFCode = sk.Int(Sk::HansyokuNum, 8);
+  horse.OUMMFCode = sk.Int(Sk::HansyokuNum, 12);
+  horse.OUIndex.UXKtM3Code = sk.Int(Sk::HansyokuNum, 13);
   horse.OUIndex.UXName = Cut(name, 18);
   horse.OUIndex.UXPtr = -3;
   horse.OUDecoded = 1;
@@ -197,7 +197,7 @@ bool HorseRowsPart::DecodeSankuRecord(std::string_view sk, std::string_view name
   horse.OUFMFName = HanshokuName(horse.OUFMFCode, 1);
   if (horse.OUIndex.UXName.empty() && !horse.OUMName.empty()) {
     const std::string named = ZenkakuToHankaku(horse.OUMName.view()) + SJ(u8"の") +
-                              std::string(FieldView(horse.OUBirthday.view(), 2, 2));
+                              std::string(sk.Text(Sk::BirthDate.Part(2, 2)));  // year's last digits
     horse.OUIndex.UXName = Cut(named, 18);
   }
   AppendRuns(horse);

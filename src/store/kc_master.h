@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/jv_layouts_master.h"
+
 namespace zelq {
 
 struct KCMasterLayout {
@@ -42,15 +44,23 @@ struct KCMasterLayout {
   std::string indexTag;     // prefix of the index update's messages
 };
 
-inline constexpr int kKCCodeAt = 11;
-inline constexpr int kKCCodeSize = 5;
-inline constexpr int kKCMakeDateAt = 3;
-inline constexpr int kKCDeregisteredAt = 16;
-inline constexpr int kKCLicenseAt = 17;
-inline constexpr int kKCBirthDateAt = 33;
-inline constexpr int kKCBlockSize = 1052;
-inline constexpr int kKCFlatCountsAt = 44;
-inline constexpr int kKCJumpCountsAt = 80;
+// Places shared by the jockey (KS) and trainer (CH) records, from their
+// layouts; the yearly blocks of both are alike, counted from the block start.
+inline constexpr int kKCCodeAt = jv::Ks::KisyuCode.Offset();
+inline constexpr int kKCCodeSize = jv::Ks::KisyuCode.len;
+inline constexpr int kKCMakeDateAt = jv::Ks::MakeDate.Offset();
+inline constexpr int kKCDeregisteredAt = jv::Ks::DelKubun.Offset();
+inline constexpr int kKCLicenseAt = jv::Ks::IssueDate.Offset();
+inline constexpr int kKCBirthDateAt = jv::Ks::BirthDate.Offset();
+inline constexpr int kKCBlockSize = jv::Ks::SetYear.step;
+inline constexpr int kKCBlockYearSize = jv::Ks::SetYear.len;  // the block's year, at its start
+inline constexpr int kKCFlatCountsAt = jv::Ks::ChakuHeichi.pos - jv::Ks::SetYear.pos;
+inline constexpr int kKCJumpCountsAt = jv::Ks::ChakuSyogai.pos - jv::Ks::SetYear.pos;
+static_assert(jv::Ch::ChokyosiCode.pos == jv::Ks::KisyuCode.pos &&
+              jv::Ch::BirthDate.pos == jv::Ks::BirthDate.pos &&
+              jv::Ch::SetYear.step == kKCBlockSize &&
+              jv::Ch::ChakuHeichi.pos - jv::Ch::SetYear.pos == kKCFlatCountsAt &&
+              jv::Ch::ChakuSyogai.pos - jv::Ch::SetYear.pos == kKCJumpCountsAt);
 inline constexpr int kKCCountSize = 6;
 inline constexpr int kKCCounts = 6;
 inline constexpr int kKCShortNameSlot = 9;

@@ -45,8 +45,8 @@ bool KCMasterPart::UpdateKCIndex(const KCMasterLayout& l, int n, std::string_vie
   const auto block = [&](int i) {
     return record.substr(static_cast<size_t>(l.thisYearBlock + i * kKCBlockSize), kKCBlockSize);
   };
-  entry += FieldView(block(0), 0, 4);
-  entry.resize(static_cast<size_t>(l.headSize) + 4, ' ');
+  entry += block(0).substr(0, kKCBlockYearSize);
+  entry.resize(static_cast<size_t>(l.headSize + kKCBlockYearSize), ' ');
   const bool withJump = MainWindow.WindowFlag.Digit(69) > 0;
   AppendSums(entry, block(0), withJump);
   AppendSums(entry, block(1), withJump);

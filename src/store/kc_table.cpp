@@ -270,7 +270,7 @@ KCRecord KCMasterPart::MatchKisiByName(std::string_view name, int year, int mode
       a.resize(std::min<size_t>(a.size(), 8));
     }
     if (key != shape(a) && key != shape(r.KCSurname.view())) continue;
-    matches.emplace_back(&r, reference - FieldToInt(r.KCBirthDate.view(), 0, 4));
+    matches.emplace_back(&r, reference - StrToIntZ(r.KCBirthDate.view().substr(0, 4)));
     if (codes != nullptr) {
       char code[16];
       std::snprintf(code, sizeof code, "%5.5d\r\n", r.KCCode);

@@ -18,51 +18,54 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/jv_layouts_race.h"
 #include "foundation/record_fields.h"
 
 namespace zelq::race_row {
 
-// RA
-inline constexpr int kRaRaceId = 11;          // 16
-inline constexpr int kRaMonth = 15;           // 2
-inline constexpr int kRaDay = 17;             // 2
-inline constexpr int kRaTokuNum = 28;         // 4
-inline constexpr int kRaHondai = 32;          // 60, main title
-inline constexpr int kRaFukudai = 92;         // 60, subtitle
-inline constexpr int kRaKakko = 152;          // 60, text in brackets
-inline constexpr int kRaHondaiEng = 212;      // 120
-inline constexpr int kRaRyakusyo6 = 592;      // 12, the 6-character abbreviation
-inline constexpr int kRaRyakusyo6Tail = 598;  // 4, its characters 4 and 5
-inline constexpr int kRaRyakusyo3 = 604;      // 6, the 3-character abbreviation
-inline constexpr int kRaNkai = 611;           // 3, edition number
-inline constexpr int kRaGrade = 614;          // 1
-inline constexpr int kRaSyubetu = 616;        // 2, race kind
-inline constexpr int kRaKigo = 618;           // 3, race symbol
-inline constexpr int kRaJyuryo = 621;         // 1, weight type
-inline constexpr int kRaJyoken = 634;         // 3, condition of the youngest group
-inline constexpr int kRaKyori = 697;          // 4
-inline constexpr int kRaTrack = 705;          // 2
-inline constexpr int kRaCourseKubun = 709;    // 2
-inline constexpr int kRaHonsyokin1 = 713;     // 6 of 8, first prize
-inline constexpr int kRaHonsyokin2 = 721;     // 6 of 8, second prize
-inline constexpr int kRaFukasyokin = 801;     // + 8 x place (1-3), 8 each
-inline constexpr int kRaHassoTime = 873;      // 4
-inline constexpr int kRaTorokuTosu = 881;     // 2
-inline constexpr int kRaSyussoTosu = 883;     // 2
-inline constexpr int kRaTenko = 887;          // 1
-inline constexpr int kRaSibaBaba = 888;       // 1
-inline constexpr int kRaDirtBaba = 889;       // 1
-inline constexpr int kRaLap = 890;            // + 3 x (lap - 1), laps 1-25, 3 each
-inline constexpr int kRaLaps = 25;
-inline constexpr int kRaMileMinutes = 965;    // 1, jumps mile time
-inline constexpr int kRaMileSeconds = 966;    // 3, seconds and tenths
-inline constexpr int kRaLast3F = 975;         // 3
-inline constexpr int kRaLast4F = 978;         // 3
-inline constexpr int kRaCorner = 981;         // + 72 x (corner entry - 1): number 1, laps 1, order 70
-inline constexpr int kRaCornerStep = 72;
-inline constexpr int kRaCornerOrder = 2;      // the passing order within a corner entry
-inline constexpr int kRaCornerOrderLength = 70;
-inline constexpr int kRaRecordUp = 1269;      // 1
+// RA, from its layout (foundation/jv_layouts_race.h).
+namespace ra_ = jv::Ra;
+inline constexpr int kRaRaceId = ra_::Year.Offset();                   // 16
+inline constexpr int kRaMonth = ra_::MonthDay.Offset();                // 2
+inline constexpr int kRaDay = ra_::MonthDay.Offset() + 2;              // 2
+inline constexpr int kRaTokuNum = ra_::TokuNum.Offset();               // 4
+inline constexpr int kRaHondai = ra_::Hondai.Offset();                 // 60, main title
+inline constexpr int kRaFukudai = ra_::Fukudai.Offset();               // 60, subtitle
+inline constexpr int kRaKakko = ra_::Kakko.Offset();                   // 60, text in brackets
+inline constexpr int kRaHondaiEng = ra_::HondaiEng.Offset();           // 120
+inline constexpr int kRaRyakusyo6 = ra_::Ryakusyo6.Offset();           // 12, the 6-character abbreviation
+inline constexpr int kRaRyakusyo6Tail = ra_::Ryakusyo6.Offset() + 6;   // 4, its characters 4 and 5
+inline constexpr int kRaRyakusyo3 = ra_::Ryakusyo3.Offset();           // 6, the 3-character abbreviation
+inline constexpr int kRaNkai = ra_::Nkai.Offset();                     // 3, edition number
+inline constexpr int kRaGrade = ra_::GradeCD.Offset();                 // 1
+inline constexpr int kRaSyubetu = ra_::SyubetuCD.Offset();             // 2, race kind
+inline constexpr int kRaKigo = ra_::KigoCD.Offset();                   // 3, race symbol
+inline constexpr int kRaJyuryo = ra_::JyuryoCD.Offset();               // 1, weight type
+inline constexpr int kRaJyoken = ra_::JyokenCD.Offset(4);              // 3, condition of the youngest group
+inline constexpr int kRaKyori = ra_::Kyori.Offset();                   // 4
+inline constexpr int kRaTrack = ra_::TrackCD.Offset();                 // 2
+inline constexpr int kRaCourseKubun = ra_::CourseKubunCD.Offset();     // 2
+inline constexpr int kRaHonsyokin1 = ra_::Honsyokin.Offset(0);         // 6 of 8, first prize
+inline constexpr int kRaHonsyokin2 = ra_::Honsyokin.Offset(1);         // 6 of 8, second prize
+// + 8 x place (1-3), 8 each: one step before the first place's amount
+inline constexpr int kRaFukasyokin = ra_::Fukasyokin.Offset() - ra_::Fukasyokin.step;
+inline constexpr int kRaHassoTime = ra_::HassoTime.Offset();           // 4
+inline constexpr int kRaTorokuTosu = ra_::TorokuTosu.Offset();         // 2
+inline constexpr int kRaSyussoTosu = ra_::SyussoTosu.Offset();         // 2
+inline constexpr int kRaTenko = ra_::TenkoCD.Offset();                 // 1
+inline constexpr int kRaSibaBaba = ra_::SibaBabaCD.Offset();           // 1
+inline constexpr int kRaDirtBaba = ra_::DirtBabaCD.Offset();           // 1
+inline constexpr int kRaLap = ra_::LapTime.Offset();                   // + 3 x (lap - 1), laps 1-25, 3 each
+inline constexpr int kRaLaps = ra_::LapTime.count;
+inline constexpr int kRaMileMinutes = ra_::SyogaiMileTime.Offset();    // 1, jumps mile time
+inline constexpr int kRaMileSeconds = ra_::SyogaiMileTime.Offset() + 1;  // 3, seconds and tenths
+inline constexpr int kRaLast3F = ra_::HaronTimeL3.Offset();            // 3
+inline constexpr int kRaLast4F = ra_::HaronTimeL4.Offset();            // 3
+inline constexpr int kRaCorner = ra_::Corner.Offset();  // + 72 x (corner entry - 1): number 1, laps 1, order 70
+inline constexpr int kRaCornerStep = ra_::Corner.step;
+inline constexpr int kRaCornerOrder = ra_::Jyuni.pos - ra_::Corner.pos;  // the passing order within a corner entry
+inline constexpr int kRaCornerOrderLength = ra_::Jyuni.len;
+inline constexpr int kRaRecordUp = ra_::RecordUpKubun.Offset();        // 1
 
 // Places of one runner's values in an SE record or an index entry.
 struct RunnerLayout {
@@ -73,19 +76,30 @@ struct RunnerLayout {
   int odds, ninki, honsho, agari, timeSa, recordUp, dmMinutes, dmSeconds, dmRank;
 };
 
+namespace se_ = jv::Se;
 inline constexpr RunnerLayout kSeRunner{
-    555, 27, 32, 40, 58, 76, 78, 84, 85, 90, 98, 104, 288, 294, 296, 306, 322,
-    324, 327, 331, 332, 334, 336, 338, 342, 351, 359, 363, 365, 390, 531, 535, 537, 538, 550};
+    static_cast<size_t>(jv::SeKind::kLength),
+    se_::Wakuban.Offset(), se_::KettoNum.Offset() + 2,  // the stored horse key: its last 8 digits
+    se_::Bamei.Offset(), se_::Bamei.Offset() + 18, se_::UmaKigoCD.Offset(), se_::SexCD.Offset(),
+    se_::TozaiCD.Offset(), se_::ChokyosiCode.Offset(), se_::ChokyosiRyakusyo.Offset(),
+    se_::BanusiCode.Offset(), se_::BanusiName.Offset(), se_::Futan.Offset(), se_::Blinker.Offset(),
+    se_::KisyuCode.Offset(), se_::KisyuRyakusyo.Offset(), se_::MinaraiCD.Offset(),
+    se_::BaTaijyu.Offset(), se_::ZogenFugo.Offset(), se_::IJyoCD.Offset(),
+    se_::NyusenJyuni.Offset(), se_::KakuteiJyuni.Offset(), se_::DochakuKubun.Offset(),
+    se_::Time.Offset(), se_::ChakusaCD.Offset(), se_::Jyuni1c.Offset(), se_::Odds.Offset(),
+    se_::Ninki.Offset(), se_::Honsyokin.Offset(), se_::HaronTimeL3.Offset(),
+    se_::TimeDiff.Offset(), se_::RecordUpKubun.Offset(), se_::DMTime.Offset(),
+    se_::DMTime.Offset() + 1, se_::DMJyuni.Offset()};
 inline constexpr RunnerLayout kIdxRunner{
     102, 7, 10, 18, -1, 36, 38, -1, 39, -1, -1, -1, 44, 47, 48, -1, 53,
     54, 57, 61, 62, 64, -1, 66, 70, 73, 81, 85, 87, 93, 96, -1, -1, -1, -1};
 
 // Further SE values of the runner lookups.
-inline constexpr int kSeChokCodeName = 85;    // 13, trainer code and short name
-inline constexpr int kSeOwnerCodeName = 98;   // 70, owner code and name
-inline constexpr int kSeFukusyoku = 168;      // 60, racing-silks description
-inline constexpr int kSeKisiNameBefore = 314; // 8, jockey before a change
-inline constexpr int kSeChakuUma = 393;       // 46, first placed-horse block
+inline constexpr int kSeChokCodeName = se_::ChokyosiCode.Offset();      // 13, trainer code and short name
+inline constexpr int kSeOwnerCodeName = se_::BanusiCode.Offset();       // 70, owner code and name
+inline constexpr int kSeFukusyoku = se_::Fukusyoku.Offset();            // 60, racing-silks description
+inline constexpr int kSeKisiNameBefore = se_::KisyuRyakusyoBefore.Offset();  // 8, jockey before a change
+inline constexpr int kSeChakuUma = se_::ChakuUmaKettoNum.Offset();      // 46, first placed-horse block
 
 // The value of the field in the record; empty for an offset of -1.
 inline std::string_view Field(std::string_view rec, int offset, int length) {

@@ -9,6 +9,7 @@
 #include "foundation/course_flags.h"
 #include "foundation/course_table.h"
 #include "foundation/csv_fields.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/date_texts.h"
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
@@ -117,7 +118,7 @@ std::string Item(int code, std::string_view ra, std::string_view runners, const 
     case 6: return std::string(1, run.OSNichi);
     case 7: return std::to_string(StrToIntZ(run.OSRaceNum.view()));
     case 8: return q(run.OSRaceName.view());
-    case 9: return q(Trimmed(AbbrevRaceName(FieldView(ra, 32, 60), 0)));
+    case 9: return q(Trimmed(AbbrevRaceName(jv::RaView(ra)[jv::Ra::Hondai], 0)));
     case 10: return q(ClassShortText(run.OSClass, run.OSCourseFlags));
     case 11: return std::to_string(run.OSClass | 3);
     case 12: return q(Trimmed(std::string(1, run.OSGrade)));
@@ -138,7 +139,7 @@ std::string Item(int code, std::string_view ra, std::string_view runners, const 
                                      run.OSGrade, run.OSCourseKubun.view());
       return full == 0 ? std::string() : std::to_string(full);
     }
-    case 23: return std::to_string(StrToIntZ(FieldView(ra, 713, 6)));
+    case 23: return std::to_string(jv::RaView(ra).Int(jv::Ra::Honsyokin.Part(0, 6)));
     case 24: {
       const std::string t = run.OSHassoTime.str();
       return t.size() == 4 ? t.substr(0, 2) + ":" + t.substr(2, 2) : std::string();

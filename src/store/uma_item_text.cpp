@@ -4,6 +4,7 @@
 
 #include "store/store_state.h"
 #include "foundation/blank_text.h"
+#include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/width_convert.h"
@@ -18,23 +19,28 @@ std::string Format(const char* format, int value) {
   return text;
 }
 
+namespace Um = jv::Um;
+
 // The item from the horse record.
-std::string FromRecord(std::string_view um, int kind) {
+std::string FromRecord(std::string_view bytes, int kind) {
+  const jv::UmView um(bytes);
   switch (kind) {
-    case 0: return ZenkakuNameText(FieldView(um, 860, 70), 18);
-    case 1: return ZenkakuNameText(FieldView(um, 956, 64), 18);
-    case 2: return std::string(FieldView(um, 202, 2));
-    case 3: return std::string(FieldView(um, 40, 6));
-    case 4: return std::string(FieldView(um, 930, 12));
-    case 5: return std::string(FieldView(um, 834, 10));
-    case 6: return ZenkakuToHankakuN(FieldView(um, 212, 36), 36);
-    case 7: return ZenkakuToHankakuN(FieldView(um, 256, 36), 36);
-    case 8: return ZenkakuToHankakuN(FieldView(um, 388, 36), 36);
-    case 9: return ZenkakuToHankakuN(FieldView(um, 432, 36), 36);
-    case 10: return std::string(FieldView(um, 1020, 8));
-    case 11: return std::string(FieldView(um, 1038, 8));
-    case 12: return std::string(FieldView(um, 1056, 8));
-    case 13: return std::string(FieldView(um, 1065, 8));
+    case 0: return ZenkakuNameText(um[Um::BreederName], 18);
+    case 1: return ZenkakuNameText(um[Um::BanusiName], 18);
+    case 2: return std::string(um[Um::KeiroCD]);
+    case 3: return std::string(um.Text(Um::BirthDate.Part(2, 6)));  // yymmdd
+    case 4: return std::string(um.Text(Um::SanchiName.Part(0, 12)));
+    case 5: return std::string(um.Text(Um::Syotai.Part(0, 10)));
+    // Ancestors: sire 0, dam 1, dam's sire 4, second dam 5.
+    case 6: return ZenkakuToHankakuN(um.Text(Um::Ketto3Bamei, 0), 36);
+    case 7: return ZenkakuToHankakuN(um.Text(Um::Ketto3Bamei, 1), 36);
+    case 8: return ZenkakuToHankakuN(um.Text(Um::Ketto3Bamei, 4), 36);
+    case 9: return ZenkakuToHankakuN(um.Text(Um::Ketto3Bamei, 5), 36);
+    // Money in 100 yen: the first eight of nine digits.
+    case 10: return std::string(um.Text(Um::RuikeiHonsyoHeiti.Part(0, 8)));
+    case 11: return std::string(um.Text(Um::RuikeiFukaHeichi.Part(0, 8)));
+    case 12: return std::string(um.Text(Um::RuikeiSyutokuHeichi.Part(0, 8)));
+    case 13: return std::string(um.Text(Um::RuikeiSyutokuSyogai.Part(0, 8)));
     default: return {};
   }
 }
@@ -68,19 +74,20 @@ std::string EntryCode(const UmaIndexEntry& e, int kind) {
 }
 
 // The record's code of a name item, in brackets; empty for other items.
-std::string RecordCode(std::string_view um, int kind) {
-  int offset = -1, length = 8;
+std::string RecordCode(std::string_view bytes, int kind) {
+  const jv::UmView um(bytes);
+  std::string_view value;
   switch (kind) {
-    case 0: offset = 854; length = 6; break;
-    case 1: offset = 950; length = 6; break;
-    case 6: offset = 204; break;
-    case 7: offset = 248; break;
-    case 8: offset = 380; break;
-    case 9: offset = 424; break;
+    case 0: value = um[Um::BreederCode]; break;
+    case 1: value = um[Um::BanusiCode]; break;
+    case 6: value = um.Text(Um::Ketto3HansyokuNum, 0); break;
+    case 7: value = um.Text(Um::Ketto3HansyokuNum, 1); break;
+    case 8: value = um.Text(Um::Ketto3HansyokuNum, 4); break;
+    case 9: value = um.Text(Um::Ketto3HansyokuNum, 5); break;
     default: return {};
   }
   std::string code = "(";
-  code += FieldView(um, offset, length);
+  code += value;
   code += ')';
   return code;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/date_steps.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -17,10 +18,11 @@ using namespace uma;
 
 bool UmaStorePart::UpdateJvURIX(std::string_view record) {
   if (record.substr(0, 2) != "SE") return false;
-  const std::string_view key = FieldView(record, 32, 8);
+  const jv::SeView se(record);
+  const std::string_view key = se.Text(jv::Se::KettoNum.Part(2, 8));  // the stored horse key
   RunnerId id{};
-  const std::string_view race = FieldView(record, 11, 16);
-  const std::string_view horse = FieldView(record, 28, 2);
+  const std::string_view race = se.Span(jv::Se::Year, jv::Se::RaceNum);
+  const std::string_view horse = se[jv::Se::Umaban];
   race.copy(id.data(), race.size());
   horse.copy(id.data() + race.size(), horse.size());
   const std::string_view idText(id.data(), race.size() + horse.size());
@@ -29,7 +31,7 @@ bool UmaStorePart::UpdateJvURIX(std::string_view record) {
       RegErrorText += SJ(u8"[UpdateJvURIX]不正なJcID : ");
       RegErrorText += idText;
       RegErrorText += "\r\n[";
-      RegErrorText += FieldView(record, 0, 98);
+      RegErrorText += se.Span(jv::Se::RecordSpec, jv::Se::ChokyosiRyakusyo);
       RegErrorText += "]\r\n";
     }
     return false;
@@ -46,7 +48,7 @@ bool UmaStorePart::UpdateJvURIX(std::string_view record) {
   if (found != ids.end() && deletion) {
     if (DeveloperMode) {
       messenger().Show(SJ(u8"馬毎レース情報の削除") + "\r\n" +
-                       std::string(FieldView(record, 0, 76)));
+                       std::string(se.Span(jv::Se::RecordSpec, jv::Se::Bamei)));
     }
     return RemoveRun(key, block, &history, static_cast<size_t>(found - ids.begin()));
   }

@@ -5,6 +5,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/horse_ages.h"
+#include "foundation/jv_layouts_master.h"
 #include "foundation/katakana_words.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -54,16 +55,18 @@ bool CheckHorseList::FillCheckHorseRecord(TCheckUmaList& entry) {
   u.UXMark = ' ';
   u.UXPtr = kUXPtrNone;
   u.UXName = "";
-  const std::string sanku = v.FindSankuRecord(key);
-  if (!sanku.empty()) {
-    const int dam = FieldToInt(sanku, 72, 8);
+  const std::string record = v.FindSankuRecord(key);
+  if (!record.empty()) {
+    const jv::SkView sk(record);
+    // The three-generation breeding numbers start with the sire and the dam.
+    const int dam = sk.Int(jv::Sk::HansyokuNum, 1);
     u.UXName = LeftBytes(TrimView(ZenkakuToHankaku(v.GetHanshokuName(dam, 2))), kNameBytes);
-    u.UXSex = static_cast<uint8_t>(FieldToInt(sanku, 29, 1));
-    u.UXKtF1Code = FieldToInt(sanku, 64, 8);
+    u.UXSex = static_cast<uint8_t>(sk.Int(jv::Sk::SexCD));
+    u.UXKtF1Code = sk.Int(jv::Sk::HansyokuNum, 0);
     u.UXKtM1Code = dam;
-    u.UXBrdrCode = FieldToInt(sanku, 38, 6);
-    u.UXKeiro = static_cast<uint8_t>(FieldToInt(sanku, 31, 2));
-    u.UXBirth = FieldView(sanku, 25, 4);
+    u.UXBrdrCode = sk.Int(jv::Sk::BreederCode);
+    u.UXKeiro = static_cast<uint8_t>(sk.Int(jv::Sk::KeiroCD));
+    u.UXBirth = sk.Text(jv::Sk::BirthDate.Part(4, 4));  // month and day
     const std::string registered = v.GetUmaNameMeaning(key, 4, "");
     if (!registered.empty()) u.UXName = LeftBytes(registered, kNameBytes);
   }

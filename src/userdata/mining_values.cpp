@@ -5,6 +5,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -66,9 +67,12 @@ int RankAmong(const std::array<int, N>& v, int n, int self, bool larger) {
   return rank;
 }
 
-// The race's record of a mining kind when it holds the race id.
+// The race's record of a mining kind (DM or TM, whose heads are alike) when it
+// holds the race id.
+static_assert(jv::Dm::Year.pos == jv::Tm::Year.pos && jv::Dm::MakeDate.pos == jv::Tm::MakeDate.pos);
 bool IsRecordOf(std::string_view record, std::string_view kind, std::string_view raceId) {
-  return record.starts_with(kind) && FieldView(record, 11, 16) == raceId.substr(0, 16);
+  return record.starts_with(kind) &&
+         jv::DmView(record).Span(jv::Dm::Year, jv::Dm::RaceNum) == raceId.substr(0, 16);
 }
 
 }  // namespace
@@ -143,10 +147,13 @@ bool GetDmMiningTime(std::string_view raceId, int* time, int* diff, int* rank) {
   if (path.empty() || !LoadTextFile(path, &record) || !IsRecordOf(record, "DM", raceId)) {
     return false;
   }
-  m.TimeMiningStamp = FieldToStr(record, 2, 9);
+  const jv::DmView dm(record);
+  m.TimeMiningStamp = std::string(dm.Span(jv::Dm::DataKubun, jv::Dm::MakeDate));
   std::array<int, kMiningHorses + 1> times{};
   for (int a = 1; a <= kMiningHorses; ++a) {
-    times[a] = FieldToInt(record, 15 * a + 18, 1) * 6000 + FieldToInt(record, 15 * a + 19, 4);
+    // Minutes, then seconds to the hundredth.
+    times[a] = dm.Int(jv::Dm::DMTime.Part(0, 1), a - 1) * 6000 +
+               dm.Int(jv::Dm::DMTime.Part(1, 4), a - 1);
   }
   *time = times[horse];
   if (*time > 0) {
@@ -165,9 +172,10 @@ bool GetTmMiningScore(std::string_view raceId, bool gapMode, int* score, int* ga
   if (raceId.size() < 18 || horse < 1 || horse > kMiningHorses) return false;
   const std::string record = Vlm().ReadJvTM(raceId.substr(0, 16));
   if (!IsRecordOf(record, "TM", raceId)) return false;
-  m.MatchMiningStamp = FieldToStr(record, 2, 9);
+  const jv::TmView tm(record);
+  m.MatchMiningStamp = std::string(tm.Span(jv::Tm::DataKubun, jv::Tm::MakeDate));
   std::array<int, kMiningHorses + 1> scores{};
-  for (int a = 1; a <= kMiningHorses; ++a) scores[a] = FieldToInt(record, 6 * a + 27, 4);
+  for (int a = 1; a <= kMiningHorses; ++a) scores[a] = tm.Int(jv::Tm::TMScore, a - 1);
   *score = scores[horse];
   if (*score > 0) {
     *rank = RankAmong(scores, kMiningHorses, horse, true);

@@ -6,6 +6,7 @@
 #include "bets/bets_state.h"
 #include "bets/pmem_store.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layouts_notice.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -22,6 +23,7 @@
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_reader.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_layout.h"
 #include "userdata/marks_race.h"
 #include "userdata/marks_state.h"
 #include "userdata/mining_values.h"
@@ -139,22 +141,22 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
     if (h == 0) continue;
     const std::string line = day.GetRunnerLine(index, h);
     if (line.empty()) continue;
-    e.Jockeys[k] = v.FindKisiByCodeStr(FieldView(line, 112, 5));
-    e.Trainers[k] = v.FindChokByCodeStr(FieldView(line, 85, 5));
+    e.Jockeys[k] = v.FindKisiByCodeStr(FieldView(line, card_runner::kJockeyCode, 5));
+    e.Trainers[k] = v.FindChokByCodeStr(FieldView(line, card_runner::kTrainerCode, 5));
     if (h < kHorseSlots) {
       e.TopWinPop[k] = odds.TanNinki[static_cast<size_t>(h)];
       e.TopWinOdds[k] = odds.TanOdds[static_cast<size_t>(h)];
       e.TopCorners[k] = odds.Corners[static_cast<size_t>(h)];
     }
     for (size_t s = 0; s < kDsumMarkSets; ++s) {
-      e.TopMarks[k][s] = FieldToStr(marks[s], 2 * (h - 1) + 6, 2);
+      e.TopMarks[k][s] = FieldToStr(marks[s], zelq::marks::UmaMarkAt(h), zelq::marks::kUmaMarkSize);
     }
     UmaIndexEntry& top = e.TopHorses[k];
-    top.UXCode = FieldView(line, 32, 8);
-    top.UXSex = static_cast<std::uint8_t>(FieldToInt(line, 78, 1));
+    top.UXCode = FieldView(line, card_runner::kHorseKey, 8);
+    top.UXSex = static_cast<std::uint8_t>(FieldToInt(line, card_runner::kSex, 1));
     e.SireNames[k] = "?";
     e.DamSireNames[k] = "?";
-    if (v.FindHorseByPedigreeNo(top) < 0) top.UXName = FieldView(line, 40, 18);
+    if (v.FindHorseByPedigreeNo(top) < 0) top.UXName = FieldView(line, card_runner::kHorseName, card_runner::kHorseNameShown);
   }
 
   FillDsumRunners(e, odds);
@@ -172,9 +174,10 @@ void DaySummary::ApplyJockeyChanges() {
   for (std::string_view raw : SplitTextLineViews(text)) {
     const std::string_view line = TrimView(raw);
     if (!line.starts_with("JC") || line.size() < 81) continue;
-    const std::string key = RaceIdToRaceKey(line.substr(11, 16));
-    const int horse = FieldToInt(line, 35, 2);
-    const int code = FieldToInt(line, 76, 5);
+    const jv::JcView jc(line);
+    const std::string key = RaceIdToRaceKey(jc.Span(jv::Jc::Year, jv::Jc::RaceNum));
+    const int horse = jc.Int(jv::Jc::Umaban);
+    const int code = jc.Int(jv::Jc::KisyuCodeAfter);
     for (TDsumData& e : EntryList) {
       if (!e.HasResult() || e.RaceKey != key) continue;
       for (size_t k = 0; k < 3; ++k) {
@@ -291,7 +294,9 @@ int DaySummary::HandleRefresh(int code) {
       const std::string marks = ReadUmaMarkRecord(e.RaceKey, kind);
       for (size_t k = 0; k < 3; ++k) {
         const int h = e.Order[k + 1];
-        if (h != 0) e.TopMarks[k][static_cast<size_t>(kind - 1)] = FieldToStr(marks, 2 * (h - 1) + 6, 2);
+        if (h == 0) continue;
+        e.TopMarks[k][static_cast<size_t>(kind - 1)] =
+            FieldToStr(marks, zelq::marks::UmaMarkAt(h), zelq::marks::kUmaMarkSize);
       }
     }
     if (!key.empty()) break;

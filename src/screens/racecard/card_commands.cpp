@@ -3,6 +3,7 @@
 #include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
 #include "foundation/record_fields.h"
@@ -51,7 +52,7 @@ CardMenuState UpdateMenusForKind(const RaceCard& card) {
     const std::string no = std::to_string(row.raceNo);
     o.menuText = PlaceName(row.placeCode) + no + "R";
     o.buttonText = PlaceLetter(row.placeCode) + no;
-    const std::string name = StripSpaces(FieldView(card.day->RaceLine(i), 32, 60), 60);
+    const std::string name = StripSpaces(jv::RaView(card.day->RaceLine(i))[jv::Ra::Hondai], 60);
     o.hint = PlaceName(row.placeCode) + no + "R " + name + SJ(u8" へ移動");
     s.otherRaces.push_back(std::move(o));
   }

@@ -6,7 +6,8 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
-#include "foundation/record_fields.h"
+#include "foundation/jv_layouts_notice.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "screens/racecard/race_card.h"
@@ -14,24 +15,22 @@
 namespace zelq {
 namespace {
 
-// Fields of a stored runner (SE) record, 0-based.
-constexpr int kSeFutan = 288, kSeKisiCode = 296, kSeKisiName = 306, kSeMinarai = 322;
-
 // A jockey change without a jockey (code 0, shown as " (未定)"): the race's
 // stored runner record says who rides once it names someone; until then the
 // row keeps " (未定)".
 void TakeStoredJockey(TVLM& v, const std::string& raceKey, int n, O_UD& row) {
-  const std::string se = v.GetJraRaceData(raceKey, n);
-  if (!se.starts_with("SE")) return;
-  const int code = FieldToInt(se, kSeKisiCode, 5);
-  const std::string_view name = TrimBlanks(FieldView(se, kSeKisiName, 8));
+  const std::string record = v.GetJraRaceData(raceKey, n);
+  if (!record.starts_with("SE")) return;
+  const jv::SeView se(record);
+  const int code = se.Int(jv::Se::KisyuCode);
+  const std::string_view name = TrimBlanks(se[jv::Se::KisyuRyakusyo]);
   if (code <= 0 && name.empty()) return;
-  row.OUFutan = static_cast<uint16_t>(FieldToInt(se, kSeFutan, 3));
-  row.OUKisi = v.GetKisiByCodeStr(FieldView(se, kSeKisiCode, 5));
+  row.OUFutan = static_cast<uint16_t>(se.Int(jv::Se::Futan));
+  row.OUKisi = v.GetKisiByCodeStr(se[jv::Se::KisyuCode]);
   if (row.OUKisi.KCName.empty() || row.OUKisi.KCName == "--------") {
-    row.OUKisi.KCName = FieldView(se, kSeKisiName, 8);
+    row.OUKisi.KCName = se[jv::Se::KisyuRyakusyo];
   }
-  row.OUMinarai = static_cast<uint8_t>(FieldToInt(se, kSeMinarai, 1));
+  row.OUMinarai = static_cast<uint8_t>(se.Int(jv::Se::MinaraiCD));
 }
 
 }  // namespace
@@ -44,23 +43,26 @@ bool RaceCard::ApplyRealtimeChanges() {
   TVLM& v = Vlm();
   const std::string raceId = header.RaceId();
   bool applied = false;
+  // Withdrawals (AV) and jockey changes (JC) share the race id and horse number.
+  static_assert(jv::Av::Umaban.pos == jv::Jc::Umaban.pos && jv::Av::RaceNum.pos == jv::Jc::RaceNum.pos);
   for (const std::string& line : SplitTextLines(text)) {
-    if (line.empty() || FieldView(line, 11, 16) != raceId) continue;
-    const int n = FieldToInt(line, 35, 2);
+    const jv::JcView jc(line);
+    if (line.empty() || jc.Span(jv::Jc::Year, jv::Jc::RaceNum) != raceId) continue;
+    const int n = jc.Int(jv::Jc::Umaban);
     if (n < 1 || n > runnerCount || n > static_cast<int>(runners.size())) continue;
     O_UD& row = runners[static_cast<size_t>(n - 1)];
     if (line.starts_with("AV")) {
       row.OUTorikeshi = 1;
     } else if (line.starts_with("JC")) {
-      row.OUFutan = static_cast<uint16_t>(FieldToInt(line, 73, 3));
-      row.OUMinarai = static_cast<uint8_t>(FieldToInt(line, 115, 1));
-      const int code = FieldToInt(line, 76, 5);
+      row.OUFutan = static_cast<uint16_t>(jc.Int(jv::Jc::FutanAfter));
+      row.OUMinarai = static_cast<uint8_t>(jc.Int(jv::Jc::MinaraiCDAfter));
+      const int code = jc.Int(jv::Jc::KisyuCodeAfter);
       if (code == 0) {
         row.OUKisi = InitKCRecord(0);
         row.OUKisi.KCCode = -1;
         row.OUKisi.KCName = SJ(u8" (未定)");
       } else {
-        row.OUKisi = v.GetKisiByCodeStr(FieldView(line, 76, 5));
+        row.OUKisi = v.GetKisiByCodeStr(jc[jv::Jc::KisyuCodeAfter]);
       }
       row.OUKisiChanged = 1;
     } else {

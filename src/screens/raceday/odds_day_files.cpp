@@ -29,9 +29,10 @@ namespace zelq {
 namespace {
 
 // Card runner line offsets beyond race_table.h's.
-constexpr size_t kOddsRunnerFutan = 104;    // 3 bytes, tenths of a kilogram
-constexpr size_t kOddsRunnerBlinker = 110;  // '1' with blinkers
-constexpr size_t kOddsRunnerApprentice = 138;
+constexpr size_t kOddsRunnerFutan = card_runner::FromSe(jv::Se::Futan);  // tenths of a kilogram
+constexpr size_t kOddsRunnerBlinker = card_runner::FromSe(jv::Se::Blinker);  // '1' with blinkers
+constexpr size_t kOddsRunnerApprentice = card_runner::FromSe(jv::Se::MinaraiCD);
+static_assert(kOddsRunnerFutan == 104 && kOddsRunnerBlinker == 110 && kOddsRunnerApprentice == 138);
 
 std::string FieldOf(const std::string& line, size_t at, size_t n) {
   std::string f = at < line.size() ? line.substr(at, n) : std::string();
@@ -106,7 +107,7 @@ OddsFileRace DayOddsFileRace(const RaceDay& day, int index) {
   race.postTime = row.PostTime;
   race.raceKind = row.RaceKind;
   race.classCode = row.ClassCode;
-  race.raceName = FieldOf(day.GetRaceLine(index), 32, 60);
+  race.raceName = FieldOf(day.GetRaceLine(index), jv::Ra::Hondai.Offset(), jv::Ra::Hondai.len);
   for (int h = 1; h <= row.EntryCount; ++h) {
     const std::string line = day.GetRunnerLine(index, h);
     OddsFileRunner e;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/jv_layouts_race.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_trim.h"
 
@@ -73,7 +74,7 @@ void RaceDay::SplitMeetings() {
     ++MeetingRaceCount[column];
     if (!courseTaken[column] && (row.CourseFlags & (kCourseDirt | kCourseJump)) == 0) {
       courseTaken[column] = true;
-      MeetingCourse[column] = std::string(TrimView(FieldView(RaceLines[i], 709, 2)));
+      MeetingCourse[column] = std::string(TrimView(jv::RaView(RaceLines[i])[jv::Ra::CourseKubunCD]));
     }
     RaceRows.push_back(std::move(row));
   }

@@ -44,8 +44,8 @@ void SortAndStrip(std::vector<std::string>& lines, size_t prefix) {
 // " %2dR " notice middle: racecourse name and race number of a runner line,
 // then its horse and jockey names.
 std::string RunnerNoticeTail(std::string_view line) {
-  return PlaceName(StrToIntZ(FieldView(line, 19, 2))) +
-         StrFormat(" %2dR ", StrToIntZ(FieldView(line, 25, 2))) +
+  return PlaceName(StrToIntZ(FieldView(line, cr::FromSe(jv::Se::JyoCD), 2))) +
+         StrFormat(" %2dR ", StrToIntZ(FieldView(line, cr::FromSe(jv::Se::RaceNum), 2))) +
          std::string(FieldView(line, cr::kHorseName, cr::kHorseNameShown)) + "  " +
          std::string(FieldView(line, cr::kJockeyName, 8));
 }

@@ -25,20 +25,32 @@
 
 #include "foundation/class_code.h"
 #include "foundation/course_flags.h"
+#include "foundation/jv_layouts_race.h"
 
 namespace zelq {
 
 namespace card_runner {
+// Offset from 0 in a card runner line of an SE field (element 0) of the three
+// pieces above.
+constexpr size_t FromSe(const jv::Field<jv::SeKind>& f) {
+  const int at = f.Offset();
+  const int second = jv::Se::Futan.Offset(), third = jv::Se::DMKubun.Offset();
+  return static_cast<size_t>(at < second ? at : at < third ? 104 + (at - second) : 140 + (at - third));
+}
 // Offsets from 0 within a card runner line.
 inline constexpr size_t kLength = 157;
-inline constexpr size_t kDataKind = 2;
-inline constexpr size_t kRaceId = 11;        // 16 bytes
-inline constexpr size_t kFrame = 27;         // 1 byte
-inline constexpr size_t kHorseNumber = 28;   // 2 bytes
-inline constexpr size_t kHorseKey = 32;      // 8 bytes
-inline constexpr size_t kHorseName = 40;     // 18 bytes as the lists show it
+inline constexpr size_t kDataKind = FromSe(jv::Se::DataKubun);
+inline constexpr size_t kRaceId = FromSe(jv::Se::Year);            // 16 bytes
+inline constexpr size_t kFrame = FromSe(jv::Se::Wakuban);          // 1 byte
+inline constexpr size_t kHorseNumber = FromSe(jv::Se::Umaban);     // 2 bytes
+inline constexpr size_t kHorseKey = FromSe(jv::Se::KettoNum) + 2;  // 8 bytes
+inline constexpr size_t kHorseName = FromSe(jv::Se::Bamei);        // 18 bytes as the lists show it
 inline constexpr size_t kHorseNameShown = 18;
-inline constexpr size_t kJockeyName = 122;   // 8 bytes
+inline constexpr size_t kSex = FromSe(jv::Se::SexCD);              // 1 byte
+inline constexpr size_t kTrainerCode = FromSe(jv::Se::ChokyosiCode);  // 5 bytes
+inline constexpr size_t kJockeyCode = FromSe(jv::Se::KisyuCode);   // 5 bytes
+inline constexpr size_t kJockeyName = FromSe(jv::Se::KisyuRyakusyo);  // 8 bytes
+static_assert(kJockeyName == 122 && FromSe(jv::Se::DMJyuni) == 154);
 }  // namespace card_runner
 
 // A race record's data kind: "0" withdrawn and "9" cancelled races are not run.

@@ -5,6 +5,7 @@
 #include "app/tvlm.h"
 #include "foundation/class_code.h"
 #include "foundation/course_flags.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/cp932.h"
 #include "foundation/pace_index.h"
 #include "foundation/race_keys.h"
@@ -21,24 +22,21 @@
 #include "foundation/win5_texts.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_layout.h"
 #include "userdata/marks_race.h"
 #include "userdata/mining_values.h"
 
 namespace zelq {
 namespace {
 
-constexpr size_t kSeSize = 555;
+constexpr size_t kSeSize = jv::SeKind::kLength;
 constexpr int kMarkHorses = 18;  // a horse-mark record holds 18 horses
+constexpr int kYoungestCondition = 4;  // the condition code of the youngest group
 
-// 1-based positions of the published record layouts.
-std::string_view SdLoadField(std::string_view rec, int pos, int len) {
-  return FieldView(rec, pos - 1, len);
-}
-int SdLoadInt(std::string_view rec, int pos, int len) { return FieldToInt(rec, pos - 1, len); }
-char SdLoadChar(std::string_view rec, int pos) {
-  const std::string_view f = SdLoadField(rec, pos, 1);
-  return f.empty() ? ' ' : f[0];
-}
+namespace Ra = jv::Ra;
+namespace Se = jv::Se;
+namespace Hr = jv::Hr;
+
 uint8_t SdLoadHexKind(char c) {
   if (c >= '1' && c <= '9') return static_cast<uint8_t>(c - '0');
   if (c == 'A') return 10;
@@ -53,15 +51,15 @@ std::string_view RunnerRecord(std::string_view runners, int slot) {
   return r.substr(0, 2) == "SE" ? r : std::string_view{};
 }
 
-int AdjustedLast3F(std::string_view se, bool jump) {
-  int l3 = SdLoadInt(se, 391, 3);
+int AdjustedLast3F(jv::SeView se, bool jump) {
+  int l3 = se.Int(Se::HaronTimeL3);
   if (l3 == 999) l3 = 0;
   if (!jump && l3 >= 1 && l3 <= 249) l3 += 600;
   return l3;
 }
 
-void ReadHeader(std::string_view ra, S_SD& sd) {
-  const std::string id(SdLoadField(ra, 12, 16));
+void ReadHeader(jv::RaView ra, S_SD& sd) {
+  const std::string id(ra.Span(Ra::Year, Ra::RaceNum));
   const std::string key = RaceIdToRaceKey(id);
   if (key.size() >= 8) {
     sd.PlaceCode = key.substr(0, 2);
@@ -70,80 +68,82 @@ void ReadHeader(std::string_view ra, S_SD& sd) {
     sd.NichiChar = key[5];
     sd.RaceNo = key.substr(6, 2);
   }
-  sd.MonthText = std::string(SdLoadField(ra, 16, 2));
-  sd.DayText = std::string(SdLoadField(ra, 18, 2));
-  sd.WeekdayCode = static_cast<uint8_t>(SdLoadInt(ra, 28, 1));
-  sd.RaDataKind = SdLoadHexKind(SdLoadChar(ra, 3));
-  sd.RaceName = AbbrevRaceName(TrimView(SdLoadField(ra, 33, 60)), 0);
-  sd.RaceNameEn = std::string(TrimView(SdLoadField(ra, 213, 120)));
-  sd.JushoKai = SdLoadInt(ra, 612, 3);
-  sd.StartTime = std::string(SdLoadField(ra, 874, 4));
-  sd.StartTimeOld = std::string(SdLoadField(ra, 878, 4));
-  sd.GradeChar = SdLoadChar(ra, 615);
-  sd.ClassCode = EncodeClassCode(SdLoadInt(ra, 635, 3), sd.GradeChar);
-  sd.RaceKind = static_cast<uint8_t>(SdLoadInt(ra, 617, 2));
-  sd.RaceSymbol = std::string(SdLoadField(ra, 619, 3));
-  sd.WeightType = static_cast<uint8_t>(SdLoadInt(ra, 622, 1));
+  sd.MonthText = std::string(ra.Text(Ra::MonthDay.Part(0, 2)));
+  sd.DayText = std::string(ra.Text(Ra::MonthDay.Part(2, 2)));
+  sd.WeekdayCode = static_cast<uint8_t>(ra.Int(Ra::YoubiCD));
+  sd.RaDataKind = SdLoadHexKind(ra.Char(Ra::DataKubun));
+  sd.RaceName = AbbrevRaceName(TrimView(ra[Ra::Hondai]), 0);
+  sd.RaceNameEn = std::string(TrimView(ra[Ra::HondaiEng]));
+  sd.JushoKai = ra.Int(Ra::Nkai);
+  sd.StartTime = std::string(ra[Ra::HassoTime]);
+  sd.StartTimeOld = std::string(ra[Ra::HassoTimeBefore]);
+  sd.GradeChar = ra.Char(Ra::GradeCD);
+  sd.ClassCode = EncodeClassCode(ra.Int(Ra::JyokenCD, kYoungestCondition), sd.GradeChar);
+  sd.RaceKind = static_cast<uint8_t>(ra.Int(Ra::SyubetuCD));
+  sd.RaceSymbol = std::string(ra[Ra::KigoCD]);
+  sd.WeightType = static_cast<uint8_t>(ra.Int(Ra::JyuryoCD));
   sd.SymbolWeight = EncodeRaceSymbolWeight(sd.RaceKind, sd.RaceSymbol, sd.WeightType);
-  sd.TokuNo = SdLoadInt(ra, 29, 4);
-  sd.EntryCount = static_cast<uint8_t>(std::clamp(SdLoadInt(ra, 882, 2), 0, kResultSlots));
-  sd.StarterCount = static_cast<uint8_t>(std::clamp(SdLoadInt(ra, 884, 2), 0, kResultSlots));
-  sd.TrackCode = static_cast<uint8_t>(SdLoadInt(ra, 706, 2));
-  sd.TrackFlags = MakeCourseFlags(sd.TrackCode, SdLoadChar(ra, 617));
-  sd.CourseKubun = std::string(TrimView(SdLoadField(ra, 710, 2)));
-  const char going = (sd.TrackFlags & 3) == 1 ? SdLoadChar(ra, 890) : SdLoadChar(ra, 889);
+  sd.TokuNo = ra.Int(Ra::TokuNum);
+  sd.EntryCount = static_cast<uint8_t>(std::clamp(ra.Int(Ra::TorokuTosu), 0, kResultSlots));
+  sd.StarterCount = static_cast<uint8_t>(std::clamp(ra.Int(Ra::SyussoTosu), 0, kResultSlots));
+  sd.TrackCode = static_cast<uint8_t>(ra.Int(Ra::TrackCD));
+  sd.TrackFlags = MakeCourseFlags(sd.TrackCode, ra.Char(Ra::SyubetuCD));
+  sd.CourseKubun = std::string(TrimView(ra[Ra::CourseKubunCD]));
+  const char going = (sd.TrackFlags & 3) == 1 ? ra.Char(Ra::DirtBabaCD) : ra.Char(Ra::SibaBabaCD);
   sd.BabaCode = going >= '0' && going <= '9' ? static_cast<uint8_t>(going - '0') : 0;
-  const char weather = SdLoadChar(ra, 888);
+  const char weather = ra.Char(Ra::TenkoCD);
   sd.TenkoCode = weather >= '0' && weather <= '9' ? static_cast<uint8_t>(weather - '0') : 0;
-  sd.Distance = static_cast<uint16_t>(SdLoadInt(ra, 698, 4));
-  for (int i = 0; i < 5; ++i) sd.Prize[static_cast<size_t>(i)] = SdLoadInt(ra, 714 + 8 * i, 6);
+  sd.Distance = static_cast<uint16_t>(ra.Int(Ra::Kyori));
+  // Prizes: the first six of eight digits.
+  for (int i = 0; i < 5; ++i) sd.Prize[static_cast<size_t>(i)] = ra.Int(Ra::Honsyokin.Part(0, 6), i);
   for (int i = 0; i < 3; ++i) {
-    sd.AddedPrize[static_cast<size_t>(i)] = SdLoadInt(ra, 810 + 8 * i, 8) * 100;
+    sd.AddedPrize[static_cast<size_t>(i)] = ra.Int(Ra::Fukasyokin, i) * 100;
   }
 }
 
-void ReadCorners(std::string_view ra, S_SD& sd) {
+void ReadCorners(jv::RaView ra, S_SD& sd) {
   size_t next = 0;
   std::array<std::string, 4> raw;
   for (int i = 4; i >= 1; --i) {
-    std::string_view text = TrimView(SdLoadField(ra, 984 + 72 * (i - 1), 70));
+    std::string_view text = TrimView(ra.Text(Ra::Jyuni, i - 1));
     if (text.empty()) continue;
     const size_t blanks = text.find("   ");
     if (blanks != std::string_view::npos) text = TrimView(text.substr(0, blanks));
     const std::string letters = CornerLetters(text);
-    const std::string number = HankakuToZenkaku(SdLoadField(ra, 982 + 72 * (i - 1), 1));
+    const std::string number = HankakuToZenkaku(ra.Text(Ra::Corner, i - 1));
     raw[next] = letters;
     sd.CornerText[next++] = number + SJ(u8"角 : ") + letters;
   }
-  if (SdLoadChar(ra, 3) == '7') return;  // final data: positions from the runners
+  if (ra.Char(Ra::DataKubun) == '7') return;  // final data: positions from the runners
   int k = 3;
   for (size_t t = 0; t < next && k >= 0; ++t, --k) {
     if (!raw[t].empty()) ReadCornerPositions(raw[t], k, sd);
   }
 }
 
-void ReadLaps(std::string_view ra, S_SD& sd) {
+void ReadLaps(jv::RaView ra, S_SD& sd) {
   if (sd.IsJump()) {
-    sd.Laps[0] = static_cast<uint16_t>(SdLoadInt(ra, 966, 1));
-    sd.Laps[1] = static_cast<uint16_t>(SdLoadInt(ra, 967, 3));
-    sd.Laps[2] = static_cast<uint16_t>(SdLoadInt(ra, 979, 3));
-    sd.Laps[3] = static_cast<uint16_t>(SdLoadInt(ra, 976, 3));
+    // The mile time as minutes and seconds, then the last four and three furlongs.
+    sd.Laps[0] = static_cast<uint16_t>(ra.Int(Ra::SyogaiMileTime.Part(0, 1)));
+    sd.Laps[1] = static_cast<uint16_t>(ra.Int(Ra::SyogaiMileTime.Part(1, 3)));
+    sd.Laps[2] = static_cast<uint16_t>(ra.Int(Ra::HaronTimeL4));
+    sd.Laps[3] = static_cast<uint16_t>(ra.Int(Ra::HaronTimeL3));
     return;
   }
-  for (int i = 0; i < 25; ++i) {
-    sd.Laps[static_cast<size_t>(i)] = static_cast<uint16_t>(SdLoadInt(ra, 891 + 3 * i, 3));
+  for (int i = 0; i < Ra::LapTime.count; ++i) {
+    sd.Laps[static_cast<size_t>(i)] = static_cast<uint16_t>(ra.Int(Ra::LapTime, i));
   }
 }
 
-void ReadRaceNotices(std::string_view ra, const S_SD& sd, std::string& notice) {
-  const char before = SdLoadChar(ra, 616);
+void ReadRaceNotices(jv::RaView ra, const S_SD& sd, std::string& notice) {
+  const char before = ra.Char(Ra::GradeCDBefore);
   if (before >= 'A' && before <= 'C') {
     notice += SJ(u8"◆このレースはグレードが変更になっています") + "\r\n" +
               SJ(u8"　(変更前のグレードは [ G") + std::string(1, static_cast<char>('1' + before - 'A')) +
               " ] )\r\n";
   }
-  const int oldDistance = SdLoadInt(ra, 702, 4);
-  const int oldTrack = SdLoadInt(ra, 708, 2);
+  const int oldDistance = ra.Int(Ra::KyoriBefore);
+  const int oldTrack = ra.Int(Ra::TrackCDBefore);
   if (oldDistance > 0 || oldTrack > 0) {
     const int d = oldDistance > 0 ? oldDistance : sd.Distance;
     const CourseFlags flags =
@@ -156,57 +156,63 @@ void ReadRaceNotices(std::string_view ra, const S_SD& sd, std::string& notice) {
   }
 }
 
-void ReadPayouts(std::string_view hr, S_SD& sd) {
-  if (hr.substr(0, 2) != "HR") return;
-  sd.HrDataKind = SdLoadHexKind(SdLoadChar(hr, 3));
-  static constexpr int kFlagPos[8] = {50, 51, 52, 53, 54, 56, 57, 58};
+// Horse or bracket `k` (from 0) of a combination of `width`-digit numbers.
+template <class F>
+uint8_t Member(jv::HrView hr, const F& kumi, int i, int k, int width) {
+  return static_cast<uint8_t>(hr.Int(kumi.Part(k * width, width), i));
+}
+
+void ReadPayouts(std::string_view bytes, S_SD& sd) {
+  if (bytes.substr(0, 2) != "HR") return;
+  const jv::HrView hr(bytes);
+  sd.HrDataKind = SdLoadHexKind(hr.Char(Hr::DataKubun));
+  // Refund flags by bet type, skipping the reserved sixth.
+  static constexpr int kFlagOf[8] = {0, 1, 2, 3, 4, 6, 7, 8};
   for (int b = 0; b < 8; ++b) {
-    if (SdLoadChar(hr, kFlagPos[b]) == '1') sd.RefundMask |= static_cast<uint16_t>(1u << b);
+    if (hr.Char(Hr::HenkanFlag, kFlagOf[b]) == '1') sd.RefundMask |= static_cast<uint16_t>(1u << b);
   }
+  // Payouts: the first eight of nine digits.
+  auto pay = [&](const auto& f, int i) { return hr.Int(f.Part(0, 8), i); };
   for (int i = 0; i < 3; ++i) {
     const auto u = static_cast<size_t>(i);
-    sd.TanUma[u] = static_cast<uint8_t>(SdLoadInt(hr, 103 + 13 * i, 2));
-    sd.TanPay[u] = SdLoadInt(hr, 105 + 13 * i, 8);
-    sd.WakuPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 207 + 13 * i, 1)),
-                      static_cast<uint8_t>(SdLoadInt(hr, 208 + 13 * i, 1))};
-    sd.WakuPay[u] = SdLoadInt(hr, 209 + 13 * i, 8);
-    sd.WakuNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 218 + 13 * i, 2));
-    sd.UmarenPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 246 + 16 * i, 2)),
-                        static_cast<uint8_t>(SdLoadInt(hr, 248 + 16 * i, 2))};
-    sd.UmarenPay[u] = SdLoadInt(hr, 250 + 16 * i, 8);
-    sd.UmarenNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 259 + 16 * i, 3));
-    sd.SanrenpukuTriple[u] = {static_cast<uint8_t>(SdLoadInt(hr, 550 + 18 * i, 2)),
-                              static_cast<uint8_t>(SdLoadInt(hr, 552 + 18 * i, 2)),
-                              static_cast<uint8_t>(SdLoadInt(hr, 554 + 18 * i, 2))};
-    sd.SanrenpukuPay[u] = SdLoadInt(hr, 556 + 18 * i, 8);
-    sd.SanrenpukuNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 565 + 18 * i, 3));
+    sd.TanUma[u] = static_cast<uint8_t>(hr.Int(Hr::PayTansyoKumi, i));
+    sd.TanPay[u] = pay(Hr::PayTansyoPay, i);
+    sd.WakuPair[u] = {Member(hr, Hr::PayWakurenKumi, i, 0, 1), Member(hr, Hr::PayWakurenKumi, i, 1, 1)};
+    sd.WakuPay[u] = pay(Hr::PayWakurenPay, i);
+    sd.WakuNinki[u] = static_cast<uint8_t>(hr.Int(Hr::PayWakurenNinki, i));
+    sd.UmarenPair[u] = {Member(hr, Hr::PayUmarenKumi, i, 0, 2), Member(hr, Hr::PayUmarenKumi, i, 1, 2)};
+    sd.UmarenPay[u] = pay(Hr::PayUmarenPay, i);
+    sd.UmarenNinki[u] = static_cast<uint8_t>(hr.Int(Hr::PayUmarenNinki, i));
+    sd.SanrenpukuTriple[u] = {Member(hr, Hr::PaySanrenpukuKumi, i, 0, 2),
+                              Member(hr, Hr::PaySanrenpukuKumi, i, 1, 2),
+                              Member(hr, Hr::PaySanrenpukuKumi, i, 2, 2)};
+    sd.SanrenpukuPay[u] = pay(Hr::PaySanrenpukuPay, i);
+    sd.SanrenpukuNinki[u] = static_cast<uint16_t>(hr.Int(Hr::PaySanrenpukuNinki, i));
   }
   for (int i = 0; i < 5; ++i) {
     const auto u = static_cast<size_t>(i);
-    sd.FukuUma[u] = static_cast<uint8_t>(SdLoadInt(hr, 142 + 13 * i, 2));
-    sd.FukuPay[u] = SdLoadInt(hr, 144 + 13 * i, 8);
+    sd.FukuUma[u] = static_cast<uint8_t>(hr.Int(Hr::PayFukusyoKumi, i));
+    sd.FukuPay[u] = pay(Hr::PayFukusyoPay, i);
   }
   for (int i = 0; i < 7; ++i) {
     const auto u = static_cast<size_t>(i);
-    sd.WidePair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 294 + 16 * i, 2)),
-                      static_cast<uint8_t>(SdLoadInt(hr, 296 + 16 * i, 2))};
-    sd.WidePay[u] = SdLoadInt(hr, 298 + 16 * i, 8);
-    sd.WideNinki[u] = static_cast<uint8_t>(SdLoadInt(hr, 307 + 16 * i, 3));
+    sd.WidePair[u] = {Member(hr, Hr::PayWideKumi, i, 0, 2), Member(hr, Hr::PayWideKumi, i, 1, 2)};
+    sd.WidePay[u] = pay(Hr::PayWidePay, i);
+    sd.WideNinki[u] = static_cast<uint8_t>(hr.Int(Hr::PayWideNinki, i));
   }
   for (int i = 0; i < 6; ++i) {
     const auto u = static_cast<size_t>(i);
-    sd.UmatanPair[u] = {static_cast<uint8_t>(SdLoadInt(hr, 454 + 16 * i, 2)),
-                        static_cast<uint8_t>(SdLoadInt(hr, 456 + 16 * i, 2))};
-    sd.UmatanPay[u] = SdLoadInt(hr, 458 + 16 * i, 8);
-    sd.UmatanNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 467 + 16 * i, 3));
-    sd.SanrentanTriple[u] = {static_cast<uint8_t>(SdLoadInt(hr, 604 + 19 * i, 2)),
-                             static_cast<uint8_t>(SdLoadInt(hr, 606 + 19 * i, 2)),
-                             static_cast<uint8_t>(SdLoadInt(hr, 608 + 19 * i, 2))};
-    sd.SanrentanPay[u] = SdLoadInt(hr, 610 + 19 * i, 8);
-    sd.SanrentanNinki[u] = static_cast<uint16_t>(SdLoadInt(hr, 619 + 19 * i, 4));
+    sd.UmatanPair[u] = {Member(hr, Hr::PayUmatanKumi, i, 0, 2), Member(hr, Hr::PayUmatanKumi, i, 1, 2)};
+    sd.UmatanPay[u] = pay(Hr::PayUmatanPay, i);
+    sd.UmatanNinki[u] = static_cast<uint16_t>(hr.Int(Hr::PayUmatanNinki, i));
+    sd.SanrentanTriple[u] = {Member(hr, Hr::PaySanrentanKumi, i, 0, 2),
+                             Member(hr, Hr::PaySanrentanKumi, i, 1, 2),
+                             Member(hr, Hr::PaySanrentanKumi, i, 2, 2)};
+    sd.SanrentanPay[u] = pay(Hr::PaySanrentanPay, i);
+    sd.SanrentanNinki[u] = static_cast<uint16_t>(hr.Int(Hr::PaySanrentanNinki, i));
   }
   for (int n = 1; n <= sd.EntryCount; ++n) {
-    sd.Runners[static_cast<size_t>(n - 1)].RefundFlag = SdLoadChar(hr, 58 + n) == '1' ? 1 : 0;
+    sd.Runners[static_cast<size_t>(n - 1)].RefundFlag = hr.Char(Hr::HenkanUma, n - 1) == '1' ? 1 : 0;
   }
 }
 
@@ -218,62 +224,66 @@ void ReadMarks(const std::string& raceKey, S_SD& sd) {
     const int horses = std::min<int>(sd.EntryCount, kMarkHorses);
     for (int n = 1; n <= horses; ++n) {
       sd.Runners[static_cast<size_t>(n - 1)].UmaMarks[static_cast<size_t>(set - 1)] =
-          std::string(SdLoadField(record, 2 * n + 5, 2));
+          std::string(FieldView(record, marks::UmaMarkAt(n), marks::kUmaMarkSize));
     }
   }
 }
 
 // The head of a weight or jockey change notice.
-std::string ChangeHead(std::string_view se, const SU_SD& r) {
+std::string ChangeHead(jv::SeView se, const SU_SD& r) {
   return SJ(u8"◆") + std::to_string(r.Umaban) + SJ(u8"番 ") +
-         ResultNoBlanks(SdLoadField(se, 41, 18)) + r.NameRest + " " +
+         ResultNoBlanks(se.Text(Se::Bamei.Part(0, 18))) + r.NameRest + " " +
          ResultNoBlanks(r.Kisi.KCName.view()) + "(" +
          std::string(TrimView(KinryoText(r.Kinryo, r.MinaraiCode))) + ")";
 }
 
-void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, bool& miningOk,
+void ReadRunner(jv::SeView se, const S_SD& sd, const std::string& raceId, bool& miningOk,
                 const ResultLoadOptions& options, SU_SD& r, std::string& notice) {
-  r.Horse.UXCode = SdLoadField(se, 33, 8);
-  r.Horse.UXName = SdLoadField(se, 41, 18);
-  r.SexCode = static_cast<uint8_t>(SdLoadInt(se, 79, 1));
+  // The stored horse code is the pedigree number without its first two digits.
+  r.Horse.UXCode = se.Text(Se::KettoNum.Part(2, 8));
+  r.Horse.UXName = se.Text(Se::Bamei.Part(0, 18));
+  r.SexCode = static_cast<uint8_t>(se.Int(Se::SexCD));
   r.Horse.UXSex = r.SexCode;
   r.Horse.UXPtr = kUXPtrNone;
-  r.NameRest = ResultNoBlanks(SdLoadField(se, 59, 18));
-  r.Wakuban = static_cast<uint8_t>(SdLoadInt(se, 28, 1));
-  r.Chakujun = static_cast<uint8_t>(SdLoadInt(se, 335, 2));
-  r.Nyusen = static_cast<uint8_t>(SdLoadInt(se, 333, 2));
-  r.IjoCode = static_cast<uint8_t>(SdLoadInt(se, 332, 1));
-  r.Ninki = static_cast<uint8_t>(SdLoadInt(se, 364, 2));
-  r.Kinryo = static_cast<uint16_t>(SdLoadInt(se, 289, 3));
-  r.RaceTime = static_cast<uint16_t>(ParseTimeCode4(SdLoadField(se, 339, 4)));
-  r.Chakusa = std::string(SdLoadField(se, 343, 3));
-  r.BodyWeight = static_cast<uint16_t>(SdLoadInt(se, 325, 3));
-  const std::string_view diff = SdLoadField(se, 328, 4);
+  r.NameRest = ResultNoBlanks(se.Text(Se::Bamei.Part(18, 18)));
+  r.Wakuban = static_cast<uint8_t>(se.Int(Se::Wakuban));
+  r.Chakujun = static_cast<uint8_t>(se.Int(Se::KakuteiJyuni));
+  r.Nyusen = static_cast<uint8_t>(se.Int(Se::NyusenJyuni));
+  r.IjoCode = static_cast<uint8_t>(se.Int(Se::IJyoCD));
+  r.Ninki = static_cast<uint8_t>(se.Int(Se::Ninki));
+  r.Kinryo = static_cast<uint16_t>(se.Int(Se::Futan));
+  r.RaceTime = static_cast<uint16_t>(ParseTimeCode4(se[Se::Time]));
+  r.Chakusa = std::string(se[Se::ChakusaCD]);
+  r.BodyWeight = static_cast<uint16_t>(se.Int(Se::BaTaijyu));
+  const std::string_view diff = se.Span(Se::ZogenFugo, Se::ZogenSa);
   if (TrimView(diff).empty()) {
     r.WeightDiff = 999;
   } else {
-    r.WeightDiff = SdLoadInt(se, 329, 3) * (diff[0] == '-' ? -1 : 1);
+    r.WeightDiff = se.Int(Se::ZogenSa) * (diff[0] == '-' ? -1 : 1);
   }
   r.Last3F = static_cast<uint16_t>(AdjustedLast3F(se, sd.IsJump()));
-  if (r.Chakujun >= 1 && r.Chakujun <= 5) r.EarnedPrize = static_cast<uint16_t>(SdLoadInt(se, 366, 6));
-  if (r.Chakujun >= 1 && r.Chakujun <= 3) r.EarnedAdded = SdLoadInt(se, 374, 8);
+  // Prize in 100 yen: the first six of eight digits.
+  if (r.Chakujun >= 1 && r.Chakujun <= 5) {
+    r.EarnedPrize = static_cast<uint16_t>(se.Int(Se::Honsyokin.Part(0, 6)));
+  }
+  if (r.Chakujun >= 1 && r.Chakujun <= 3) r.EarnedAdded = se.Int(Se::Fukasyokin);
   TVLM& v = Vlm();
-  r.Kisi = v.GetKisiByCodeStr(SdLoadField(se, 297, 5));
-  if (r.Kisi.KCRecNo < 0) r.Kisi.KCName = SdLoadField(se, 307, 8);
-  r.Chok = v.GetChokByCodeStr(SdLoadField(se, 86, 5));
-  r.Blinker = static_cast<uint8_t>(SdLoadInt(se, 295, 1));
-  r.MinaraiCode = static_cast<uint8_t>(SdLoadInt(se, 323, 1));
-  r.UmaSymbol = static_cast<uint8_t>(SdLoadInt(se, 77, 2));
-  r.TanOdds = static_cast<uint16_t>(SdLoadInt(se, 360, 4));
-  r.OwnerCode = SdLoadInt(se, 99, 6);
-  r.OwnerName = ZenkakuNameText(SdLoadField(se, 105, 64), 64);
-  r.Fukushoku = ResultNoBlanks(SdLoadField(se, 169, 60));
+  r.Kisi = v.GetKisiByCodeStr(se[Se::KisyuCode]);
+  if (r.Kisi.KCRecNo < 0) r.Kisi.KCName = se[Se::KisyuRyakusyo];
+  r.Chok = v.GetChokByCodeStr(se[Se::ChokyosiCode]);
+  r.Blinker = static_cast<uint8_t>(se.Int(Se::Blinker));
+  r.MinaraiCode = static_cast<uint8_t>(se.Int(Se::MinaraiCD));
+  r.UmaSymbol = static_cast<uint8_t>(se.Int(Se::UmaKigoCD));
+  r.TanOdds = static_cast<uint16_t>(se.Int(Se::Odds));
+  r.OwnerCode = se.Int(Se::BanusiCode);
+  r.OwnerName = ZenkakuNameText(se[Se::BanusiName], 64);
+  r.Fukushoku = ResultNoBlanks(se[Se::Fukusyoku]);
 
   // Mining: the record's values unless the main window takes them elsewhere.
   const bool miningSource = Shared().MainWindow.WindowFlag.IsOn(77);
   if (!miningSource) {
-    r.MiningTime = SdLoadInt(se, 538, 1) * 6000 + SdLoadInt(se, 539, 4);
-    r.MiningRank = static_cast<uint8_t>(SdLoadInt(se, 551, 2));
+    r.MiningTime = se.Int(Se::DMTime.Part(0, 1)) * 6000 + se.Int(Se::DMTime.Part(1, 4));
+    r.MiningRank = static_cast<uint8_t>(se.Int(Se::DMJyuni));
   }
   const std::string runnerId = raceId + StrFormat("%2.2d", r.Umaban);
   if (options.realtimeMining && miningOk &&
@@ -291,21 +301,23 @@ void ReadRunner(std::string_view se, const S_SD& sd, const std::string& raceId, 
     r.TmScore = score;
     r.TmRank = static_cast<uint8_t>(rank);
   }
+  static constexpr jv::Field<jv::SeKind> kCorners[4] = {Se::Jyuni1c, Se::Jyuni2c, Se::Jyuni3c,
+                                                         Se::Jyuni4c};
   for (int k = 0; k < 4; ++k) {
     if (r.Corner[static_cast<size_t>(k)] == 0) {
-      r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(SdLoadInt(se, 352 + 2 * k, 2));
+      r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(se.Int(kCorners[k]));
     }
   }
   r.FukaTime = GetFukaTime(sd.HorseKey(r.Umaban));
 
-  if (SdLoadInt(se, 292, 3) > 0) {
+  if (se.Int(Se::FutanBefore) > 0) {
     notice += ChangeHead(se, r) + SJ(u8" は斤量が変更になっています") + "\r\n" +
               SJ(u8"　(変更前の斤量は [ ") +
-              KinryoText(SdLoadInt(se, 292, 3), SdLoadInt(se, 324, 1)) + " ] )\r\n";
+              KinryoText(se.Int(Se::FutanBefore), se.Int(Se::MinaraiCDBefore)) + " ] )\r\n";
   }
-  if (SdLoadInt(se, 302, 5) > 0) {
+  if (se.Int(Se::KisyuCodeBefore) > 0) {
     notice += ChangeHead(se, r) + SJ(u8" は騎手が変更になっています") + "\r\n" +
-              SJ(u8"　(変更前の騎手は [ ") + ResultNoBlanks(SdLoadField(se, 315, 8)) +
+              SJ(u8"　(変更前の騎手は [ ") + ResultNoBlanks(se[Se::KisyuRyakusyoBefore]) +
               " ] )\r\n";
   }
 }
@@ -371,7 +383,7 @@ void PlaceRunners(std::string_view runners, S_SD& sd, ResultLoad& load) {
     if (r.IjoCode != 7 || !TrimView(r.Chakusa).empty() || r.RowPos == 0 || r.RowPos >= n) continue;
     const int next = sd.ArrivalOrder[static_cast<size_t>(r.RowPos + 1)];
     const std::string_view se = RunnerRecord(runners, next - 1);
-    if (next > 0 && !se.empty()) r.Chakusa = std::string(SdLoadField(se, 346, 3));
+    if (next > 0 && !se.empty()) r.Chakusa = std::string(jv::SeView(se)[Se::ChakusaCDP]);
   }
   for (int row = 1; row <= n; ++row) load.arrivalRows[static_cast<size_t>(row)] = sd.ArrivalOrder[static_cast<size_t>(row)];
   for (int s = 0; s < n; ++s) {
@@ -490,14 +502,15 @@ std::array<int, 4> LapSums(const std::array<uint16_t, 25>& laps, int distance) {
   return sums;
 }
 
-bool LoadRace(std::string_view ra, std::string_view hr, std::string_view runners, S_SD& sd,
+bool LoadRace(std::string_view bytes, std::string_view hr, std::string_view runners, S_SD& sd,
               ResultLoad& load, const ResultLoadOptions& options) {
   sd = S_SD{};
   load = ResultLoad{};
-  if (ra.substr(0, 2) != "RA") return false;
+  if (bytes.substr(0, 2) != "RA") return false;
+  const jv::RaView ra(bytes);
   ReadHeader(ra, sd);
-  const std::string raceId(SdLoadField(ra, 12, 16));
-  const char record = SdLoadChar(ra, 1270);
+  const std::string raceId(ra.Span(Ra::Year, Ra::RaceNum));
+  const char record = ra.Char(Ra::RecordUpKubun);
   load.recordKind = record == '1' ? 1 : record == '2' ? 2 : 0;
   load.win5Leg = Win5LegOfRace(raceId);
   ReadCorners(ra, sd);
@@ -516,7 +529,7 @@ bool LoadRace(std::string_view ra, std::string_view hr, std::string_view runners
     r.Umaban = static_cast<uint8_t>(s + 1);
     r.ExtraFlags = 0;
     const std::string_view se = RunnerRecord(runners, s);
-    if (!se.empty()) ReadRunner(se, sd, raceId, miningOk, options, r, load.notice);
+    if (!se.empty()) ReadRunner(jv::SeView(se), sd, raceId, miningOk, options, r, load.notice);
   }
   RankRunners(sd, load.dataShort);
   PlaceRunners(runners, sd, load);

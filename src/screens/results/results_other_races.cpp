@@ -4,6 +4,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -19,7 +20,7 @@ std::vector<OtherRaceItem> OtherRaceItems(const S_SD& sd, std::string* title) {
   const std::string raceId = RaceKeyToRaceId(sd.RaceKey(), sd.MonthText + sd.DayText);
   if (raceId.empty()) return items;
   const std::string records = v.GetDayRaceRecords(raceId);
-  constexpr size_t kUnit = 1272;
+  constexpr size_t kUnit = jv::RaKind::kLength;
   for (size_t pos = 0; pos + kUnit <= records.size() && items.size() < 12; pos += kUnit) {
     const std::string_view ra = std::string_view(records).substr(pos, kUnit);
     const bool full = ra.starts_with("RA") && (ra[2] == '6' || ra[2] == '7');
@@ -27,9 +28,9 @@ std::vector<OtherRaceItem> OtherRaceItems(const S_SD& sd, std::string* title) {
       *title = SJ(u8"【　") + RaceKeyText(sd.RaceKey().substr(0, 6), 6) + SJ(u8"　】");
     }
     if (!full) continue;
-    OS_UD race = MakeRunOfRunnerId(FieldView(ra, 11, 16));
+    OS_UD race = MakeRunOfRunnerId(jv::RaView(ra).Span(jv::Ra::Year, jv::Ra::RaceNum));
     v.DecodeRaceUmaIdx(ra, {}, race);
-    const int raceNo = StrToIntZ(FieldView(ra, 25, 2));
+    const int raceNo = jv::RaView(ra).Int(jv::Ra::RaceNum);
     const char8_t* surface = (race.OSCourseFlags & 2) != 0 ? u8"障" : (race.OSCourseFlags & 1) != 0 ? u8"ダ " : u8"芝";
     std::string name = race.OSRaceName.str();
     while (!name.empty() && name.back() == ' ') name.pop_back();

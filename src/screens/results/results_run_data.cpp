@@ -16,6 +16,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
+#include "screens/raceday/race_table.h"
 #include "screens/results/results_horse_data.h"
 #include "screens/results/results_settings.h"
 #include "store/run_of_runner_id.h"
@@ -109,14 +110,14 @@ void FindNextRunInCards(const S_SD& sd, SU_SD& r) {
     if (!AppendFileToStrings(&lines, DenFilePath(day, 'U'), false)) continue;
     ++files;
     for (const std::string& line : lines) {
-      if (FieldView(line, 32, 8) != horseKey) continue;
+      if (FieldView(line, card_runner::kHorseKey, 8) != horseKey) continue;
       SuNextRun& n = r.Next;
-      const std::string raceId(FieldView(line, 11, 16));
+      const std::string raceId(FieldView(line, card_runner::kRaceId, 16));
       n.NextId = raceId;
-      n.Interval = WeeksBetween(sd.Date6(), FieldView(raceId, 2, 6));
+      n.Interval = WeeksBetween(sd.Date6(), std::string_view(raceId).substr(2, 6));  // yymmdd
       RunRaceMarks(raceId, n.RaceMarks);
-      n.Run.Kisi = v.GetKisiByCodeStr(FieldView(line, 112, 5));
-      n.Wakuban = static_cast<uint8_t>(StrToIntZ(FieldView(line, 27, 1)));
+      n.Run.Kisi = v.GetKisiByCodeStr(FieldView(line, card_runner::kJockeyCode, 5));
+      n.Wakuban = static_cast<uint8_t>(StrToIntZ(FieldView(line, card_runner::kFrame, 1)));
       const std::string raceLine = v.ReadDenRaceRecord(raceId);
       if (!raceLine.empty()) {
         OS_UD race = MakeRunOfRunnerId(raceId);
@@ -130,7 +131,7 @@ void FindNextRunInCards(const S_SD& sd, SU_SD& r) {
         n.Run.Runners = race.OSTorokuTosu;
       }
       // Past the entry stage without a bracket: the horse does not run.
-      if (n.Wakuban == 0 && !raceLine.empty() && FieldView(raceLine, 2, 1) != "1") {
+      if (n.Wakuban == 0 && !raceLine.empty() && jv::RaView(raceLine)[jv::Ra::DataKubun] != "1") {
         n.NextId += "00";
         n.Run.IjoCode = 1;
         n.Run.Chakujun = 0;

@@ -5,6 +5,7 @@
 #include "app/tvlm.h"
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/record_fields.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -22,6 +23,7 @@
 #include "screens/results/results_user_times.h"
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_layout.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -89,7 +91,7 @@ bool ResultsScreen::FetchRaceRecords(std::string_view key, bool realtime, std::s
 
 void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
   TVLM& v = Vlm();
-  const int count = std::clamp(FieldToInt(ra, 881, 2), 0, kResultSlots);
+  const int count = std::clamp(jv::RaView(ra).Int(jv::Ra::TorokuTosu), 0, kResultSlots);
   const std::string runners = count > 0 ? v.GetJraRaceData(shownKey_, 100 + count) : std::string();
   ResultLoadOptions options;
   options.realtimeMining = ResultsSettings().IsOn(results_flag::kRealtimeMining);
@@ -136,7 +138,7 @@ void ResultsScreen::ReloadMarks() {
     const std::string record = inUse ? ReadUmaMarkRecord(key, set) : std::string();
     for (int n = 1; n <= std::min<int>(sd_.EntryCount, 18); ++n) {
       SU_SD& r = sd_.Runners[static_cast<size_t>(n - 1)];
-      r.UmaMarks[static_cast<size_t>(set - 1)] = std::string(FieldView(record, 2 * n + 4, 2));
+      r.UmaMarks[static_cast<size_t>(set - 1)] = std::string(FieldView(record, marks::UmaMarkAt(n), marks::kUmaMarkSize));
       // The previous run's mark of a central race, when the grid read it.
       const int prevPlace = r.Prev.PrevId.size() == 18 ? StrToIntZ(r.Prev.PrevId.substr(8, 2)) : 0;
       if (inUse && (r.ExtraFlags & kExtraPrevDetail) != 0 && prevPlace >= 1 && prevPlace <= 10) {
@@ -236,8 +238,9 @@ bool ResultsScreen::OpenRaceFromCard(std::string_view key, std::string_view mmdd
   requestedKey_ = std::string(key);
   std::string ra, hr;
   if (!FetchRaceRecords(key, false, ra, hr)) return false;
-  const std::string_view md = FieldView(ra, 15, 4);
-  if (md != mmdd && !(FieldView(ra, 13, 2) == "96" && mmdd == "0929")) return false;
+  const jv::RaView race(ra);
+  const std::string_view md = race[jv::Ra::MonthDay];
+  if (md != mmdd && !(race.Text(jv::Ra::Year.Part(2, 2)) == "96" && mmdd == "0929")) return false;
   ShowRace(ra, hr);
   return true;
 }
