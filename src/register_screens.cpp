@@ -14,9 +14,11 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
+#include "settings/ui/register_setenv.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 
@@ -27,6 +29,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterShellScreens(registry);
   RegisterIntakeScreens(registry);
   InstallCommentDialogs();
+  // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
+  AddCommentImportCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();
@@ -51,6 +55,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallKeychainSecretStore();
   // The batch bet list the race-day menu hands imported tickets to.
   InstallFoReadDialog();
+  // The settings dialog "環境設定" and its openers.
+  RegisterSetEnvScreens(registry);
 }
 
 }  // namespace zelq

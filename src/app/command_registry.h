@@ -2,7 +2,8 @@
 // CommandRegistry: the main window's menu commands, keyed by the handler
 // name of the menu item (and its tag, for items that share a handler). The
 // main window builds its menu bar from the commands present, in the order
-// they were added; each subsystem adds its commands (with their captions)
+// they were added (items of one sub-menu gathered where its first item came);
+// each subsystem adds its commands (with their captions)
 // when it is built, so a command whose target is not there yet has no item.
 // Developer commands go to the developer menu, shown only in developer mode.
 
@@ -22,6 +23,8 @@ struct MenuCommand {
   bool developerOnly = false;
   bool separatorBefore = false;
   std::function<void(const OpenContext&)> run;
+  // The sub-menu of `menu` the item goes into (its caption), empty for none.
+  std::string submenu = {};
 };
 
 class CommandRegistry {

@@ -13,10 +13,13 @@ namespace zelq {
 // Race history lists of jockeys, trainers or sires ("%5.5d" / "%8.8d" codes joined).
 struct DispKisiDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); std::string codes; bool trainers = false; };
 struct DispSireDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); int mode = 0; std::string codes; };
-// Keys or ids separated by CR LF, with optional pair and description lists.
+// Keys or ids separated by CR LF, with optional pair and description lists;
+// or, with `workData`, the races of its entries (a 10-character runner key
+// followed by the entry's data), which the list shows as its work data.
 struct DispRaceListDlogReq {
   ZELQ_SCREEN(bool, u8"成績検索");
   std::string keys, pairs, descriptions;
+  std::vector<std::string> workData = {};
 };
 struct DispRaceListDlogExReq {
   ZELQ_SCREEN(bool, u8"成績検索");

@@ -29,6 +29,13 @@ QMenu* MenuNamed(QMenuBar* bar, const QString& caption) {
   return bar->addMenu(caption);
 }
 
+QMenu* SubMenuNamed(QMenu* menu, const QString& caption) {
+  for (QAction* a : menu->actions()) {
+    if (a->menu() != nullptr && a->text() == caption) return a->menu();
+  }
+  return menu->addMenu(caption);
+}
+
 }  // namespace
 
 void BuildMainMenus(MainWindow& w) {
@@ -43,6 +50,7 @@ void BuildMainMenus(MainWindow& w) {
   w.developerMenu_->setObjectName(QStringLiteral("mmTEST"));
   for (const MenuCommand& c : Commands().commands()) {
     QMenu* menu = c.developerOnly ? w.developerMenu_ : MenuNamed(bar, ToQString(c.menu));
+    if (!c.submenu.empty()) menu = SubMenuNamed(menu, ToQString(c.submenu));
     if (c.separatorBefore) menu->addSeparator();
     QAction* a = AddItem(menu, ToQString(c.caption), QString::fromStdString(c.name));
     a->setData(c.tag);

@@ -4,7 +4,8 @@
 
 namespace zelq {
 
-// Installs the Qt comment editor as Comments().editor.
+// Installs the Qt comment editor as Comments().editor and "処理の選択" as
+// Comments().choice.
 void InstallCommentDialogs();
 
 }  // namespace zelq

@@ -7,7 +7,8 @@
 // used (each does its work or says in one message that its screen is not
 // built yet), Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
-// keys, items and buttons, and a race's results opened from it. First on the README's
+// keys, items and buttons, and a race's results opened from it; a race comment
+// imported from a file. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -81,6 +82,8 @@
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/comment_import.h"
+#include "userdata/ui/comment_choice_dialog.h"
 
 namespace zelq {
 namespace {
@@ -130,6 +133,8 @@ class ProgramWalkTest : public test::SessionFixture {
   std::string LastMessage() const {
     return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
   }
+  // How often the settings dialog opened under the walk's closer.
+  qsizetype SettingsOpened() const { return closer_.titles.count(Q(u8"環境設定")); }
 
   // The program started on a JV-Data folder of `season` (its settings point
   // the JV-Link folder at it), as scripts/run starts it on the sample.
@@ -499,6 +504,7 @@ class ProgramWalkTest : public test::SessionFixture {
       RealtimeFetch fetch(Intake(), Intake().jvLink());
       return fetch.Run(kind, key);
     };
+    const qsizetype settings = SettingsOpened();
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
                          QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
@@ -514,6 +520,8 @@ class ProgramWalkTest : public test::SessionFixture {
     });
     session_->vlm().RealtimeWindowRunner = runner;
     ASSERT_EQ(Windows<TMden>().size(), 1u);
+    // The external-index and newspaper settings open the settings dialog.
+    EXPECT_GT(SettingsOpened(), settings);
     closer_.Stop();
 
     // Escape on the open output menu closes the menu, not the card.
@@ -701,6 +709,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // user-data test clears some); "成績" is the view shown already; "全取得"
     // fetches the silks the panel shows once more: nothing to see.
     const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+    const qsizetype settings = SettingsOpened();
     ExpectEveryItemActs(r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")}, [r] {
       std::string layouts;
       for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
@@ -710,6 +719,7 @@ class ProgramWalkTest : public test::SessionFixture {
       return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" + layouts +
              ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" + clip;
     });
+    EXPECT_GT(SettingsOpened(), settings);  // "外部指数の設定(環境設定)"
     // The windows its items opened closed again, the results in front.
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
       if (!before.contains(sub)) sub->close();
@@ -1032,6 +1042,23 @@ class ProgramWalkTest : public test::SessionFixture {
     }
   }
 
+  // "コメント" > "ファイルからのコメント等の一括登録" > "レースコメントのインポート":
+  // a file of one race's comment, overwriting, counted as new.
+  void ImportRaceComment() {
+    const fs::path file = dir_ / "race-comments.csv";
+    test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
+    test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(file.string()));
+      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+      d->accept();
+    });
+    for (QAction* a : session_->window().findChildren<QAction*>(QStringLiteral("mmLoadRaceComm"))) {
+      if (a->data().toInt() == 0) a->trigger();  // the race marks share the handler
+    }
+    test::Settle(session_->window());
+    EXPECT_EQ(LastMessage(), CommentImportSummary(CommentImportKind::kRace, {.added = 1}));
+  }
+
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
   bool pictures_ = false;
@@ -1053,6 +1080,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
   WalkMeetingResults();
+  ImportRaceComment();
   closer_.Start();
   MainWindow& main = session_->window();
   // The real-time download's window opens and closes within the command;
@@ -1081,6 +1109,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         return shown;
       },
       main.menuBar());
+  EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
   closer_.Stop();
   const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);

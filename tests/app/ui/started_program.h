@@ -28,6 +28,7 @@ class StartedProgram {
 
   TVLM& vlm() { return session_->vlm(); }
   MainWindow& window() { return session_->window(); }
+  AppSession& session() { return *session_; }
   RecordingMessenger& messenger() { return messenger_; }
   FixedClock& clock() { return clock_; }
   const TempDir& dir() const { return dir_; }
