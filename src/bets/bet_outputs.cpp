@@ -243,7 +243,7 @@ void WriteWarsRaceLine(const TPmemData& memo, const TFoList& list, std::string* 
   for (const auto& p : list) {
     if (pairs >= 6) break;
     const TFoData& fo = *p;
-    if (fo.Horse1 == 0 || fo.BetType != (quinella ? kFoQuinella : kFoBracket)) continue;
+    if (fo.Horse1 == 0 || IsStruckOut(fo) || fo.BetType != (quinella ? kFoQuinella : kFoBracket)) continue;
     line += quinella ? StrFormat(" %2d-%2d", fo.Horse1, fo.Horse2) : StrFormat("    %1d%1d", fo.Horse1, fo.Horse2);
     ++pairs;
   }

@@ -193,7 +193,8 @@ bool JudgeSingleHit(const JudgeRace& r, int type, int h1, int h2, int h3, int64_
     case kFoTrifecta:
       if (h1 == o[0] && h2 == o[1] && h3 == o[2]) return hit(r.trifecta[0]);
       if (r.d12) return h2 == o[0] && h1 == o[1] && h3 == o[2] ? hit(r.trifecta[1]) : false;
-      if (r.d23) return h1 == o[0] && h3 == o[1] && h2 == o[2] ? hit(r.trifecta[1]) : false;
+      // Only a 1st-2nd dead heat ends the tests; 2nd-3rd goes on to 3rd-4th.
+      if (r.d23 && h1 == o[0] && h3 == o[1] && h2 == o[2]) return hit(r.trifecta[1]);
       if (r.d34) {
         if (h1 == o[0] && h2 == o[1] && h3 == o[3]) return hit(r.trifecta[1]);
         if (r.d45 && h1 == o[0] && h2 == o[1] && h3 == o[4]) return hit(r.trifecta[2]);

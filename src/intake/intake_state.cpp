@@ -32,8 +32,8 @@ zelq::JvLink& IntakeState::jvLink() {
   return *jvLink_;
 }
 
-bool IntakeState::IsUmatanSoldRace(std::string_view raceKey) const {
-  return IsUmatanSold(raceKey);
+bool IntakeState::IsUmatanSoldRace(std::string_view raceId) const {
+  return IsUmatanSold(raceId);
 }
 
 OddsState& IntakeState::Odds() {

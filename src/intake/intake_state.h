@@ -34,7 +34,7 @@ class IntakeState : public StoreState {
   // (The member JvLink holds the [JV_LINK] settings, hence zelq::JvLink.)
   zelq::JvLink& jvLink();
   // The race-row decoders ask the odds rules which races sold exacta and trio.
-  bool IsUmatanSoldRace(std::string_view raceKey) const override;
+  bool IsUmatanSoldRace(std::string_view raceId) const override;
   void SetJvLink(std::shared_ptr<zelq::JvLink> link) { jvLink_ = std::move(link); }
   // The start-up check: sets and returns JvLinkRecognised (a local JV-Link
   // counts when its folder holds stored or real-time data).

@@ -151,6 +151,7 @@ bool HorseRowsPart::DecodeUmaRecord(std::string_view bytes, O_UD& horse) {
   // Money in 100 yen: the first eight of nine digits.
   const auto money = [&](const jv::Field<jv::UmKind>& f) { return um.Int(f.Part(0, 8)); };
   horse.OUHonsho = money(Um::RuikeiHonsyoHeiti) + money(Um::RuikeiHonsyoSyogai);
+  horse.OUHonshoJ = money(Um::RuikeiHonsyoSyogai);
   horse.OUFukasho = money(Um::RuikeiFukaHeichi) + money(Um::RuikeiFukaSyogai);
   horse.OUShutoku = money(Um::RuikeiSyutokuHeichi);
   horse.OUShutokuJ = money(Um::RuikeiSyutokuSyogai);

@@ -71,6 +71,7 @@ struct O_UD {
   int32_t OUMMFCode = 0;
   int32_t OUFMFCode = 0;
   int32_t OUHonsho = 0;          // main prize money, flat plus jumps
+  int32_t OUHonshoJ = 0;         // the part of OUHonsho won over jumps
   int32_t OUFukasho = 0;         // added money, flat plus jumps
   int32_t OUShutoku = 0;         // earned prize money, flat
   int32_t OUShutokuJ = 0;        // earned prize money, jumps

@@ -104,8 +104,8 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
 
 }  // namespace
 
-bool RaceRowsPart::IsUmatanSoldRace(std::string_view raceKey) const {
-  return raceKey.size() >= 4 && FullYear(raceKey.substr(2, 2)) >= 2003;
+bool RaceRowsPart::IsUmatanSoldRace(std::string_view raceId) const {
+  return raceId.size() >= 4 && StrToIntZ(raceId.substr(0, 4)) >= 2003;
 }
 
 void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run) {
@@ -134,7 +134,7 @@ void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run)
   if (order < 1 || order > 3) return;
   // Exacta, trio and trifecta only where the race sold the bet types of 2002;
   // before that the bytes of their entries are not read.
-  if (!IsUmatanSoldRace(RaceIdToRaceKey(FieldView(hr, kHrRaceId, 16)))) return;
+  if (!IsUmatanSoldRace(FieldView(hr, kHrRaceId, 16))) return;
   const Payout trio = FindPayout(hr, kSanfuku, 0, 1, h);
   run.OSPaySanfuku = trio.pay;
   run.OSNinkiSanfuku = static_cast<uint16_t>(trio.popularity);

@@ -64,10 +64,11 @@ class RaceRowsPart : public virtual SharedState {
                             std::string_view entries);
   // The payouts of the runner's confirmed order.
   void DecodeRacePayouts(int order, std::string_view hr, OS_UD& run);
-  // Whether the race (8-character key) sold exacta and trio, the bet types
-  // of 2002. The odds rules above the store decide (the intake overrides
-  // this); the store alone counts every race from 2003.
-  virtual bool IsUmatanSoldRace(std::string_view raceKey) const;
+  // Whether the race (16-character race id, whose own date decides; the
+  // calendar lacks race days until their final results) sold exacta and
+  // trio, the bet types of 2002. The odds rules above the store decide (the
+  // intake overrides this); the store alone counts every race from 2003.
+  virtual bool IsUmatanSoldRace(std::string_view raceId) const;
   // A local race from its race line and the horse's runner line.
   bool DecodeLocalRace(std::string_view raLine, std::string_view horseKey, OS_UD& run);
   // An overseas race; without a runner line it is read by runner id and horse key.

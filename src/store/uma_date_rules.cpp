@@ -65,6 +65,7 @@ void ApplyCountedRun(O_UD& horse, const OS_UD& run, int sign) {
   }
   if (!jump || FullYear(run.OSYear.view()) < 2000) AddEarnings(horse, run, sign);
   horse.OUHonsho = NotBelowZero(horse.OUHonsho + int64_t{sign} * run.OSHonsho * 10);
+  if (jump) horse.OUHonshoJ = NotBelowZero(horse.OUHonshoJ + int64_t{sign} * run.OSHonsho * 10);
 }
 
 // A run the tallies do not count: a win or second place at a local or
@@ -159,7 +160,7 @@ int RebuildUmaRunsToDate(O_UD& horse, std::string_view date6, bool skip, HorseRo
   bool halvingPending = horse.OUShutoku > 0 && IsEarningsHalved(key, date6);
   int deregistered = DateNumAt3(horse.OUMassyoDate.view());
   if (deregistered <= 0) deregistered = 9999999;
-  horse.OUHonsho = horse.OUShutoku = horse.OUShutokuJ = 0;
+  horse.OUHonsho = horse.OUHonshoJ = horse.OUShutoku = horse.OUShutokuJ = 0;
   horse.OUDosu.fill(0);
 
   int state = 0;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/tvlm.h"
 #include "bets_test_env.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/race_keys.h"
+#include "intake/odds/odds_loader.h"
 #include "intake/odds/odds_record.h"
 #include "multi_spec.h"
+#include "store/race_row_fixtures.h"
 
 namespace zelq {
 namespace {
@@ -231,6 +238,72 @@ TEST_F(JudgementTest, FillFromOddsSetsTheRunnersAndTheResult) {
   EXPECT_EQ(m.OrderFromPayout, 1);
   EXPECT_EQ(m.Order, (std::array<uint8_t, 5>{4, 2, 0, 0, 0}));
   EXPECT_EQ(m.DeadHeat[0], 1);
+}
+
+// A stored race of ten runners with three horses tied for second (dead
+// heats 2nd-3rd and 3rd-4th), judged from its loaded result: a trifecta
+// with the fourth finisher third still meets the 3rd-4th test.
+TEST_F(JudgementTest, TwoDeadHeatsOfAStoredRace) {
+  const std::string id = "2024060105030811";
+  test::RaceSpec race;
+  race.raceId = id;
+  // Horse 3 wins; 1, 7 and 9 share second (loaded in horse order); 2 fifth.
+  const int order[11] = {0, 2, 5, 1, 6, 7, 8, 2, 9, 2, 10};
+  for (int h = 1; h <= 10; ++h) {
+    race.runners.push_back({h, h <= 6 ? h : 6 + (h - 5) / 2, order[h], order[h], "1350", 350,
+                            {1, 1, 1, 1}, 1000 + h, 2000 + h, 10 * h, h, 0});
+  }
+  ASSERT_TRUE(test::StoreRace(race));
+  devtools::JvRecordBuilder hr("HR");
+  hr.Header('2', "20240601").SetRaceId(id).Set("TorokuTosu", 10).Set("SyussoTosu", 10);
+  hr.SetAt("PayTansyoKumi", 0, 3).SetAt("PayTansyoPay", 0, 300);
+  const int trifecta[][2] = {{30107, 2000}, {30701, 2100}, {30109, 2200},
+                             {30901, 2300}, {30709, 2400}, {30907, 2500}};
+  for (int k = 0; k < 6; ++k) {
+    hr.SetAt("PaySanrentanKumi", k, trifecta[k][0]).SetAt("PaySanrentanPay", k, trifecta[k][1]);
+  }
+  ASSERT_TRUE(hr.ok()) << hr.error();
+  ASSERT_TRUE(env_.vlm().EntJvHR(hr.Take(), false));
+
+  auto odds = std::make_unique<TOddsData>();
+  odds->OddsMask = 0x7F;  // the result only
+  ASSERT_TRUE(LoadRaceOdds(RaceIdToRaceKey(id), "0601", *odds, {13, ' ', 0}, 10));
+  TPmemData m = test::TestMemo(RaceIdToRaceKey(id), "0601", 0);
+  FillPmemFromOdds(m, *odds);
+  ASSERT_EQ(m.Order, (std::array<uint8_t, 5>{3, 1, 7, 9, 2}));
+  ASSERT_EQ(m.DeadHeat, (std::array<uint8_t, 4>{0, 1, 1, 0}));
+
+  EXPECT_EQ(Pay(m, kFoTrifecta, 3, 1, 7), 200);
+  EXPECT_EQ(Pay(m, kFoTrifecta, 3, 7, 1), 210);   // 2nd-3rd swapped
+  EXPECT_EQ(Pay(m, kFoTrifecta, 3, 1, 9), 210);   // the fourth finisher third
+  EXPECT_EQ(Pay(m, kFoTrifecta, 3, 9, 1), -1);
+  // A box of 3, 1 and 9: only 3-1-9 of its six combinations hits.
+  const std::string box = Spec(0, 0, false, {3, 1, 9});
+  EXPECT_EQ(Pay(m, kFoTrifectaBox, 1, 0, 0, box), 210);
+
+  TFoList list;
+  TFoData& single = AddFo(list);
+  single.BetType = kFoTrifecta;
+  single.Horse1 = 3;
+  single.Horse2 = 1;
+  single.Horse3 = 9;
+  single.Amount = 2;
+  TFoData& multi = AddFo(list);
+  multi.BetType = kFoTrifectaBox;
+  multi.Horse1 = 1;
+  multi.MultiSpec = box;
+  multi.Points = 6;
+  multi.Amount = 1;
+  multi.Area = 1;
+  EXPECT_EQ(TallyFoList(m, list), (1 << kFoTrifecta) | 128);
+  EXPECT_EQ(m.Stake, 2 + 6);
+  EXPECT_EQ(m.Return, 2 * 210 + 210);
+  EXPECT_EQ(m.TopPayout, 210);
+  int64_t ret = 0, stake = 0, count = 0;
+  EXPECT_TRUE(TallyArea(1, m, list, &ret, &stake, &count));
+  EXPECT_EQ(ret, 210);
+  EXPECT_EQ(stake, 6);
+  EXPECT_EQ(count, 6);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(HorseDecodingTest, HorseRecordWithItsRunsNewestFirst) {
   EXPECT_EQ(horse.OUOwnrCode, 654321);
   EXPECT_EQ(horse.OUOwnrName, SJ(u8"テストオーナー"));
   EXPECT_EQ(horse.OUHonsho, 12345 + 100);
+  EXPECT_EQ(horse.OUHonshoJ, 100);
   EXPECT_EQ(horse.OUFukasho, 500);
   EXPECT_EQ(horse.OUShutoku, 9876);
   EXPECT_EQ(horse.OUMark, '*');  // a sire named in Latin letters

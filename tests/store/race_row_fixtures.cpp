@@ -37,7 +37,7 @@ std::string KettoOf(const RaceSpec& race, int umaban) {
 std::string BuildRa(const RaceSpec& race) {
   JvRecordBuilder b("RA");
   const int n = static_cast<int>(race.runners.size());
-  b.Header('7', race.raceId.substr(0, 8)).SetRaceId(race.raceId);
+  b.Header(race.dataKind, race.raceId.substr(0, 8)).SetRaceId(race.raceId);
   if (!race.name.empty()) b.Set("Hondai", race.name);
   b.Set("GradeCD", std::string(1, race.grade)).Set("SyubetuCD", race.kind).Set("KigoCD", "A01");
   b.Set("JyuryoCD", 3).SetAt("JyokenCD", 4, race.jyoken);
@@ -54,7 +54,7 @@ std::string BuildRa(const RaceSpec& race) {
 
 std::string BuildSe(const RaceSpec& race, const RunnerSpec& u) {
   JvRecordBuilder b("SE");
-  b.Header('7', race.raceId.substr(0, 8)).SetRaceId(race.raceId);
+  b.Header(race.dataKind, race.raceId.substr(0, 8)).SetRaceId(race.raceId);
   b.Set("Wakuban", u.waku).Set("Umaban", u.umaban).Set("KettoNum", KettoOf(race, u.umaban));
   b.Set("Bamei", Name(u.umaban)).Set("UmaKigoCD", 0).Set("SexCD", 1 + u.umaban % 2);
   b.Set("TozaiCD", 1).Set("ChokyosiCode", u.trainer).Set("ChokyosiRyakusyo", "TRAINER");

@@ -35,6 +35,7 @@ struct RunnerSpec {
 
 struct RaceSpec {
   std::string raceId;        // 16 characters
+  char dataKind = '7';       // '5': race-day results, before the final ones
   int distance = 1600;
   int track = 11;            // turf, left-handed
   int kind = 13;

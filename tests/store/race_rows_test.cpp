@@ -329,21 +329,27 @@ TEST_F(RaceRowsTest, RaceOf2001DecodesWithoutTheBetTypesOf2002) {
 
 // 2002: exacta and trio were sold from a trial meeting at 福島 on 2002-06-15
 // and nationwide from 2002-07-13; a dead heat for first before that has its
-// second win entry, but the bytes of the exacta entries are not read.
+// second win entry, but the bytes of the exacta entries are not read. On
+// race day, before the final results, the calendar does not hold the day:
+// the race id's own date decides.
 TEST_F(RaceRowsTest, TheBetTypesOf2002CountFromTheDayTheyWereSold) {
   const struct {
     const char* raceId;
     bool sold;
+    char dataKind;
   } cases[] = {
-      {"2002030206020301", false},  // 中山 2002-03-02
-      {"2002061503010101", true},   // 福島 2002-06-15, the trial meeting
-      {"2002061505030101", false},  // 東京 2002-06-15
-      {"2002071304020101", true},   // 新潟 2002-07-13
+      {"2002030206020301", false, '7'},  // 中山 2002-03-02
+      {"2002061503010101", true, '7'},   // 福島 2002-06-15, the trial meeting
+      {"2002061505030101", false, '7'},  // 東京 2002-06-15
+      {"2002071304020101", true, '7'},   // 新潟 2002-07-13
+      {"2002092106040101", true, '5'},   // 中山 2002-09-21, race-day results
+      {"2002061504010201", false, '5'},  // 新潟 2002-06-15, race-day results
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.raceId);
     RaceSpec r;
     r.raceId = c.raceId;
+    r.dataKind = c.dataKind;
     r.runners = {
         {1, 1, 1, 1, "1350", 350, {1, 1, 1, 1}, 1, 1, 21, 1, 50000},
         {2, 2, 1, 1, "1350", 348, {2, 2, 2, 2}, 2, 2, 35, 2, 50000},

@@ -29,7 +29,9 @@ OddsRaceRef Prepare(std::string_view raceKey, std::string_view mmdd, TOddsData& 
     odds.ReturnRates[static_cast<size_t>(b)] =
         static_cast<int16_t>(TakeoutRate(b, ref.raceId, race.grade, race.raceKind));
   }
-  odds.ReturnRateClass = GetReturnRateClass(ref.raceKey, race.grade, race.raceKind);
+  // From the race id's own date: on race day the calendar does not hold the
+  // day until the final results come in.
+  odds.ReturnRateClass = GetReturnRateClass(ref.raceId, race.grade, race.raceKind);
   return ref;
 }
 

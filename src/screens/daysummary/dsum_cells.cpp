@@ -22,6 +22,7 @@
 #include "screens/daysummary/dsum_cell_parts.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_settings.h"
+#include "screens/daysummary/dsum_text_parts.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -369,11 +370,7 @@ void DsumSireCell(CellPaint& c, DaySummary& d, const DsumGridState& st, TDsumDat
   c.groupLine = col == 1 || col == 7;
   c.buttonFaceLine = !c.groupLine;
   if (e.Order[k + 1] == 0) return;
-  std::string& name = dam ? e.DamSireNames[k] : e.SireNames[k];
-  if (name == "?") {
-    const std::string found = Vlm().GetUmaItemText(e.TopHorses[k], dam ? 8 : 6);
-    if (!found.empty()) name = found;
-  }
+  const std::string& name = dsum_text::SireName(e, k, dam);
   (void)d;
   if (st.typeName) {
     const int type = CheckKettoType(name);

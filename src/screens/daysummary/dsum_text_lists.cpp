@@ -59,10 +59,21 @@ void ClosingBlock(std::string& out, int width) {
   Line(out, "");
 }
 
+// The sire (dam sire) of a stored horse; empty when its record is not
+// stored, where the item lookup would give the code "(0)" of the blank entry.
+std::string StoredSireName(const UmaIndexEntry& horse, bool dam) {
+  TVLM& v = Vlm();
+  UmaIndexEntry entry = horse;
+  if (entry.UXPtr < 0 && v.FindHorseByPedigreeNo(entry) < 0) return {};
+  std::string um;
+  if (!v.ReadUmaRecord(entry, um) || um.empty()) return {};
+  return v.GetUmaItemText(entry, dam ? 8 : 6);
+}
+
 const std::string& SireName(TDsumData& e, size_t k, bool dam) {
   std::string& name = dam ? e.DamSireNames[k] : e.SireNames[k];
   if (name == "?") {
-    const std::string found = Vlm().GetUmaItemText(e.TopHorses[k], dam ? 8 : 6);
+    const std::string found = StoredSireName(e.TopHorses[k], dam);
     if (!found.empty()) name = found;
   }
   return name;

@@ -135,8 +135,8 @@ void WriteUmarenCsv(OddsOutputRace& r, OutputTextFile& file) {
     const std::string wide(TrimView(FormatWideCell(r.ctx, a, b, false).text));
     const size_t at = wide.find(tilde);
     if (at != std::string::npos) {
-      f.push_back(std::string(TrimView(std::string_view(wide).substr(0, at))));
-      f.push_back(std::string(TrimView(std::string_view(wide).substr(at + tilde.size()))));
+      f.push_back(wide.substr(0, at));
+      f.push_back(wide.substr(at + tilde.size()));
     } else {
       f.push_back(wide);
       f.emplace_back();

@@ -40,6 +40,9 @@ void FillPartnerOrder(int favourite, int n, OddsOrder& order, double unpriced, i
 void OddsScreen::BuildNinkiOrder() {
   NinkiOrder.fill(0);
   if (Odds == nullptr) return;
+  // Ranked anew from the win odds, equal odds sharing a rank: some sources
+  // bring ranks that break the ties.
+  if (Odds->OddsFlags & kOddsTanFukuWaku) RankOddsPopularity(*Odds, true);
   if (BuildPopularityOrder(*Odds, NinkiOrder) != 0) return;
   // No ranks in the odds: the horse list's popularity (the card's).
   TOddsData byList = *Odds;

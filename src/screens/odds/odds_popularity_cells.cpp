@@ -107,7 +107,7 @@ OddsCell OddsCellPainter::UmarenListCell(int col, int row, bool wide) const {
   };
   if (col == 0) return RankCell("%3d", row);
   if (col == 1) {
-    c.text = StrFormat(wide ? "%2d-%2d" : "%2.2d-%2.2d", a, b);
+    c.text = StrFormat("%2.2d-%2.2d", a, b);
     if (wide ? hits.IsWideHit(a, b) : hits.IsUmarenHit(a, b)) {
       c.back = odds_colors::kHitColor;
     } else if (!wide && IsUmarenBelowWakuren(o, a, b)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/odds_timing.h"
 #include "foundation/racecourse.h"
@@ -73,7 +74,7 @@ std::string OddsCaption(const std::string& raceKey, const std::string& title, co
     c += PlaceName(StrToIntZ(raceKey.substr(0, 2)));
     c += StrFormat("%2dR ", StrToIntZ(raceKey.substr(6, 2)));
   }
-  c += title;
+  c += TrimBlanks(title);  // a race without a name is all full-width blanks
   const std::string start = TrimOddsText(startTime);
   if (!start.empty()) c += SJ(u8"  [発走 ") + start + "]";
   return c;

@@ -237,7 +237,7 @@ std::string AnalysisCsv(RaceCard& card, int variant) {
         std::to_string(lastPosition),
         std::to_string(card.runnerCount),
         StrFormat("%6d", r.OUShutoku / 10),
-        StrFormat("%6d", (jump ? r.OUShutokuJ : r.OUHonsho) / 10),
+        StrFormat("%6d", (jump ? r.OUHonshoJ : r.OUHonsho - r.OUHonshoJ) / 10),
         StrFormat("%2d", r.OUNinki),
         StrFormat("%6.1f", r.OUTanOdds),
         std::to_string(r.OUChakujun),

@@ -169,9 +169,8 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       s.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(s.back));
       return;
     case 9:
-      if (time == 0) return;
-      t = TimeToText(time);
-      if (st.standardTime != 0 && time <= st.standardTime) s.text = vga::kRed;
+      t = TimeToText(time);  // "------" without a time
+      if (st.standardTime != 0 && time != 0 && time <= st.standardTime) s.text = vga::kRed;
       if (r.Nyusen == 1 && load.recordKind != 0) {
         s.back = load.recordKind == 1 ? vga::kBlue : vga::kRed;
         s.text = vga::kWhite;

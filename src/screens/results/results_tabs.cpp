@@ -8,7 +8,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/results/results_ext_index.h"
 #include "screens/results/results_items.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {
@@ -208,6 +211,11 @@ std::string ResultSortKey(const S_SD& sd, const SU_SD& r, int item, int markInde
   const std::string tie = StrFormat("%2d", r.RowPos > 0 ? r.RowPos : 99);
   const int time = r.RaceTime;
   switch (item) {
+    case 5: {
+      // Check horses first, by their type.
+      const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
+      return StrFormat("%1d%2d", type < 0 ? 1 : 0, type < 0 ? 0 : type) + tie;
+    }
     case 9:
       return StrFormat("%5d", time > 0 ? time : 99999) + tie;
     case 12:
@@ -247,7 +255,14 @@ std::string ResultSortKey(const S_SD& sd, const SU_SD& r, int item, int markInde
     return StrFormat("%3d", markIndex >= 0 ? markIndex : 999) + r.UmaMarks[static_cast<size_t>(mark - 1)] +
            tie;
   }
-  (void)sd;
+  if (ExtIndexSlotOfItem(item) >= 0) {
+    // Rank, then the value, larger first for an index ranked that way.
+    int rank = 0;
+    ResultExtIndexInfo info;
+    const int32_t value = GetRunnerExtIndex(sd, r.Umaban, ResultsIndexOfItem(item), &rank, &info);
+    return StrFormat("%4.4d%8.8d", rank, info.rankType == 0 ? 1000000 - value : value) +
+           (rank != 0 ? "x" : "y") + tie;
+  }
   return tie;
 }
 

@@ -322,6 +322,71 @@ TEST_F(PayoutRatesTest, EstimatedWinOddsOfACampaignRaceTakeTheRaise) {
   }
 }
 
+// On race day the calendar does not hold the day until final results come
+// in: the race's class and rates then follow from the race id alone. Only
+// the vote records of a campaign race are stored here.
+TEST_F(PayoutRatesTest, CampaignRaceOddsWithoutTheCalendarDay) {
+  devtools::SeasonOptions options;
+  options.votesRace = 5;
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, options);
+  ASSERT_TRUE(season.problem.empty()) << season.problem;
+  std::string id;
+  RaceAttributes attributes;
+  int runners = 0;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      const std::string rid(r.substr(11, 16));
+      // The 2-year-old win campaign of 2023 ran from June 3 to September 3;
+      // July 1 had a campaign of its own.
+      if (!id.empty() || StrToIntZ(r.substr(616, 2)) != 11 || rid.substr(14, 2) != "05" ||
+          rid.substr(0, 8) < "20230603" || rid.substr(0, 8) > "20230903" ||
+          rid.substr(0, 8) == "20230701") {
+        return;
+      }
+      id = rid;
+      attributes = {11, r[614], 0};
+      runners = StrToIntZ(r.substr(881, 2));
+    });
+  }
+  ASSERT_FALSE(id.empty());
+  std::vector<std::string> lines;
+  std::string h1Line;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "H1" && f.kind != "H6") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      if (r.substr(11, 16) != id) return;
+      lines.emplace_back(r.substr(0, r.size() - 2));
+      if (f.kind == "H1") h1Line = lines.back();
+    });
+  }
+  ASSERT_FALSE(h1Line.empty());
+  ASSERT_GE(env_.vlm().RegisterFromFile(lines), 1);
+  ASSERT_EQ(GetSpecialRateKind(RaceIdToRaceKey(id), attributes.grade, 11), 0)
+      << "the calendar must not hold " << id;
+
+  devtools::JvRecordBuilder h1("H1");
+  h1.SetRaw(1, h1Line);
+  const int64_t winNet = StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
+  auto odds = std::make_unique<TOddsData>();
+  ASSERT_EQ(LoadRaceOddsFromSource(kSourceVotes, RaceIdToRaceKey(id), id.substr(4, 4), attributes,
+                                   runners, *odds), 0);
+  EXPECT_EQ(odds->ReturnRateClass, 7);
+  EXPECT_EQ(odds->ReturnRates[0], 850);
+  int compared = 0;
+  for (int i = 0; i < runners; ++i) {
+    const int horse = StrToIntZ(h1.Get("HyoTansyoKumi", i));
+    const int64_t votes = StrToInt64Z(h1.Get("HyoTansyoHyo", i));
+    if (horse < 1 || votes <= 0) continue;
+    // 80% of the pool plus 5%, each cut to tenths of odds.
+    const int64_t want = winNet * 8 / votes + winNet / (2 * votes);
+    if (want < 11) continue;
+    EXPECT_EQ(odds->TanOdds[horse], want) << "horse " << horse;
+    ++compared;
+  }
+  EXPECT_GE(compared, 5);
+}
+
 TEST_F(PayoutRatesTest, ClassOfSpecialKindsFromATable) {
   const PayoutRateTable t = PayoutRateTable::Parse(
       "rate 19860101 738 738 738 738 738 738 738 738 738\n"

@@ -68,6 +68,35 @@ TEST_F(DsumCsvOutputTest, TheDayCsvEqualsItsFile) {
   EXPECT_EQ(DsumCsvText(d, 50, true), DsumCsvFixture("dsum_csv_day_clip.txt"));
 }
 
+// A winner whose horse record is not stored has no sire to look up: its
+// sire and dam sire stay "?" in the day CSV, never a code "(0)".
+TEST_F(DsumCsvOutputTest, AWinnerWithoutAHorseRecordKeepsQuestionMarks) {
+  DaySummary d;
+  d.LoadDay(day_);
+  d.SortEntries(0);
+  d.WindowFlag.SetOn(dsum_flag::kCsvTitle, false);
+  const std::string key = RaceIdToRaceKey(test::DsumRaceId(2));
+  bool found = false;
+  for (TDsumData& e : d.EntryList) {
+    if (e.RaceKey != key) continue;
+    e.TopHorses[0].UXCode = "21999999";  // no such horse stored
+    e.TopHorses[0].UXPtr = -1;
+    found = true;
+  }
+  ASSERT_TRUE(found);
+  // 東京 2R's line of the file, with its winner's sire and dam sire unknown.
+  const std::string file = DsumCsvFixture("dsum_csv_day.txt");
+  const size_t from = file.find("\r\n" + test::DsumRaceId(2) + ",") + 2;
+  std::string expected = file.substr(from, file.find("\r\n", from) + 2 - from);
+  const std::string known = "," + SJ(u8"ベータ") + ",," + SJ(u8"ゼータ") + ",";
+  ASSERT_NE(expected.find(known), std::string::npos);
+  expected.replace(expected.find(known), known.size(), ",?,,?,");
+  const std::string out = DsumCsvText(d, 50);
+  const size_t at = out.find(test::DsumRaceId(2) + ",");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(out.substr(at, out.find("\r\n", at) + 2 - at), expected);
+}
+
 TEST_F(DsumCsvOutputTest, MarkSetFiveLeavesTheRaceMarkColumnEmpty) {
   // 東京 1R's winner (horse 3) carries "◎" in horse mark set 5.
   const std::string key = RaceIdToRaceKey(test::DsumRaceId(1));

@@ -4,15 +4,29 @@
 // list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/combination_index.h"
+#include "foundation/blank_text.h"
+#include "foundation/data_paths.h"
+#include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "odds_cell_races.h"
 #include "odds_fixture.h"
+#include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_openers.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_text_out.h"
+#include "screens/odds/odds_ranks.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/results/s_sd.h"
+#include "foundation/folder_path.h"
+#include "foundation/output_files.h"
+#include "foundation/text_files.h"
+#include "support/temp_dir.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -210,6 +224,108 @@ TEST_F(OddsHorseListTest, PartnersOfTheFavouriteAndTheNameList) {
   s.BuildNameList();
   ASSERT_EQ(s.NameList.size(), s.UmaList.size());
   EXPECT_EQ(s.NameList[0], SJ(u8"アルファワン"));
+}
+
+// Real-time odds records of race 1 of the first day (a race without votes)
+// stored where a real-time fetch puts them, its card opened. Horses 1-6
+// have win odds 2.0 5.0 3.0 9.0 3.0 5.0, ranked by the source 1 4 2 6 3 5
+// (ties broken); the others come above them in number order.
+class StoredOddsTest : public test::OddsSeasonTest {
+ protected:
+  void SetUp() override {
+    test::OddsSeasonTest::SetUp();
+    const int index = menu_.IndexOfRace(1);
+    ASSERT_GE(index, 0);
+    raceId_ = menu_.menu.Day.RaceRows[static_cast<size_t>(index)].RaceId();
+    OpenCardOfRace(1);
+    n_ = card_.runnerCount;
+    ASSERT_GE(n_, 6);
+    ASSERT_LE(n_, 18);
+    devtools::JvRecordBuilder o1 = Head("O1");
+    o1.Set("TansyoFlag", 7).Set("FukusyoFlag", 7).Set("WakurenFlag", 0).Set("FukuChakuBaraiKey", 3);
+    const int tan[6] = {20, 50, 30, 90, 30, 50};
+    const int brought[6] = {1, 4, 2, 6, 3, 5};
+    for (int h = 1; h <= n_; ++h) {
+      o1.SetAt("OddsTansyoUmaban", h - 1, h);
+      o1.SetAt("OddsTansyoOdds", h - 1, h <= 6 ? tan[h - 1] : 100 + 10 * h);
+      o1.SetAt("OddsTansyoNinki", h - 1, h <= 6 ? brought[h - 1] : h);
+      o1.SetAt("OddsFukusyoUmaban", h - 1, h).SetAt("OddsFukusyoOddsLow", h - 1, 11);
+      o1.SetAt("OddsFukusyoOddsHigh", h - 1, 20);
+    }
+    Save(o1, 1);
+  }
+  devtools::JvRecordBuilder Head(const char* kind) const {
+    devtools::JvRecordBuilder b(kind);
+    b.Header('1', raceId_.substr(0, 8)).SetRaceId(raceId_).Set("HappyoTime", raceId_.substr(4, 4) + "0930");
+    b.Set("TorokuTosu", n_).Set("SyussoTosu", n_);
+    return b;
+  }
+  void Save(devtools::JvRecordBuilder& b, int kind) const {
+    ASSERT_TRUE(b.ok()) << b.error();
+    std::string record = b.record();
+    record.resize(record.size() - 2);
+    ASSERT_TRUE(SaveStringsToFile({record}, RtOddsFilePath(raceId_, kind)));
+  }
+  OddsScreen& Open() {
+    OpenOddsOfCard(card_, 0, 0, w_.screen);
+    EXPECT_NE(w_.screen.Odds, nullptr);
+    return w_.screen;
+  }
+  std::string raceId_;
+  int n_ = 0;
+  test::RecordingOddsView w_;
+};
+
+// The window ranks the win odds anew, equal odds sharing a rank, so no
+// horse holds a rank that a tie skips.
+TEST_F(StoredOddsTest, EqualWinOddsShareTheirPopularity) {
+  OddsScreen& s = Open();
+  ASSERT_EQ(s.Odds->TanOdds[4], 90);
+  const uint8_t ranks[6] = {1, 4, 2, 6, 2, 4};
+  for (int h = 1; h <= 6; ++h) EXPECT_EQ(s.Odds->TanNinki[h], ranks[h - 1]) << "horse " << h;
+  EXPECT_EQ(s.Odds->TanNinki[7], 7);
+  EXPECT_EQ(HorseAtWinRank(*s.Odds, 2), 3);
+  EXPECT_EQ(HorseAtWinRank(*s.Odds, 3), 0);
+  EXPECT_EQ(HorseAtWinRank(*s.Odds, 5), 0);
+  const uint8_t order[7] = {0, 1, 3, 5, 2, 6, 4};
+  for (size_t slot = 1; slot <= 6; ++slot) EXPECT_EQ(s.NinkiOrder[slot], order[slot]) << slot;
+}
+
+// Race 1 has no name: the caption carries none of its padding.
+TEST_F(StoredOddsTest, ACaptionWithoutARaceName) {
+  ASSERT_EQ(TrimBlanks(card_.header.raceName), "");
+  OddsScreen& s = Open();
+  const std::string start = card_.header.startTime;
+  ASSERT_EQ(start.size(), 5u) << start;  // "hh:mm"
+  EXPECT_EQ(s.caption(), SJ(u8"オッズ ") + PlaceName(card_.header.place) + " 1R " + SJ(u8"  [発走 ") + start + "]");
+}
+
+// The wide list names its pairs as the quinella list does, and the
+// quinella CSV trims the wide range as a whole before splitting it.
+TEST_F(StoredOddsTest, WidePairsAndTheQuinellaCsvWideFields) {
+  devtools::JvRecordBuilder o2 = Head("O2");
+  o2.Set("UmarenFlag", 7).SetAt("OddsUmarenKumi", 0, 103).SetAt("OddsUmarenOdds", 0, 50);
+  Save(o2, 2);
+  devtools::JvRecordBuilder o3 = Head("O3");
+  o3.Set("WideFlag", 7).SetAt("OddsWideKumi", 0, 103).SetAt("OddsWideOddsLow", 0, 15);
+  o3.SetAt("OddsWideOddsHigh", 0, 104);
+  Save(o3, 3);
+  OddsScreen& s = Open();
+  s.CurrentView = 9;
+  EXPECT_EQ(OddsCellPainter(s).Cell(1, 1).text, "01-03");
+  s.CurrentView = 8;
+  EXPECT_EQ(OddsCellPainter(s).Cell(1, 1).text, "01-03");
+
+  Vlm().OddsFile.OddsFileFlag.SetOn(odds_out_flag::kCsvForExcel, false);
+  const std::filesystem::path path = env_.dir() / "umaren.csv";
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(PathToSjis(path), &file, 1));
+  ASSERT_TRUE(WriteOddsOutput(s, kOutUmarenCsv, file));
+  ASSERT_TRUE(file.Close());
+  // "  1.5～ 10.4" trimmed: "1.5" and " 10.4".
+  const std::string text = test::ReadAll(path);
+  EXPECT_NE(text.find("\r\n1,1,3,"), std::string::npos) << text;
+  EXPECT_NE(text.find(",1.5, 10.4,"), std::string::npos) << text;
 }
 
 TEST_F(OddsHorseListTest, ExactaListOfEighteenWithTwoHorsesOut) {

@@ -149,11 +149,51 @@ TEST_F(CardCsvOutputTest, SwitchesAndJumpRacesChangeSingleFields) {
   const std::string analysis = CardCsvText(card_, 10);
   EXPECT_EQ(analysis.substr(analysis.find("\r\n") - 19, 21), ",202406010503011101\r\n");
   Shared().Aden.WindowFlag.Set(9, '0');
-  // A jump race takes the jump class earnings as the prize total (field 29).
+  // A jump race takes the jump prize total (field 29).
   card_.header.courseFlags = kCourseJump;
   card_.runners[0].OUShutokuJ = 7770;
+  card_.runners[0].OUHonshoJ = 5550;
   const std::string jump = CardCsvText(card_, 10);
-  EXPECT_NE(jump.find(",  1200,   777, 2,"), std::string::npos);
+  EXPECT_NE(jump.find(",  1200,   555, 2,"), std::string::npos);
+}
+
+// Field 29 of the analysis CSV from stored horse records: the flat prize
+// total for a flat race, the jump prize total for a jump race (the record's
+// amounts in hundreds of yen, the field in tens of thousands).
+TEST_F(CardCsvOutputTest, TheAnalysisPrizeTotalOfTheRaceKind) {
+  constexpr std::string_view kFlatId = "2024060105030111";
+  constexpr std::string_view kJumpId = "2024060105030108";
+  auto um = [](int n, int flat, int jump) {
+    devtools::JvRecordBuilder b("UM");
+    b.Header('1', "20240527").Set("KettoNum", 2020100000 + n).Set("DelKubun", 0);
+    b.Set("RegDate", "20220601").Set("DelDate", "00000000").Set("BirthDate", "20200412");
+    b.Set("Bamei", SJ(u8"ゼルクアロー") + std::to_string(n)).Set("SexCD", 1);
+    b.Set("RuikeiHonsyoHeiti", flat).Set("RuikeiHonsyoSyogai", jump);
+    b.Set("RuikeiSyutokuHeichi", 99990).Set("RuikeiSyutokuSyogai", 88880);
+    return b.Take();
+  };
+  devtools::JvRecordBuilder jumpRa = test::CardRa(kJumpId, '2', 2);
+  jumpRa.Set("TrackCD", 53);
+  ASSERT_TRUE(test::RegisterRecords({test::CardRa(kFlatId, '2', 1).Take(), test::CardSe(kFlatId, '2', 1).Take(),
+                                     jumpRa.Take(), test::CardSe(kJumpId, '2', 1).Take(),
+                                     test::CardSe(kJumpId, '2', 2).Take(), um(1, 450000, 123400),
+                                     um(2, 300000, 200000)}));
+  test::StoredRaceDay menu;
+  ASSERT_TRUE(menu.Load("240601"));
+  const auto field29 = [&](int raceNo, size_t row) {
+    const int index = menu.IndexOfRace(raceNo);
+    EXPECT_GE(index, 0);
+    if (index < 0) return std::string("no race");
+    RaceCard card;
+    menu.Open(card, index);
+    std::string line = CardCsvText(card, 10);
+    for (size_t i = 0; i < row; ++i) line = line.substr(line.find("\r\n") + 2);
+    size_t at = 0;
+    for (int f = 1; f < 29; ++f) at = line.find(',', at) + 1;
+    return line.substr(at, line.find(',', at) - at);
+  };
+  EXPECT_EQ(field29(11, 0), "  4500");  // 45,000,000 yen on the flat
+  EXPECT_EQ(field29(8, 1), "  2000");   // 20,000,000 yen over jumps
 }
 
 TEST_F(CardCsvOutputTest, AVirtualCardReadsNoIndexEntries) {

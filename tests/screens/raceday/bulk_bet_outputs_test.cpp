@@ -161,7 +161,11 @@ TEST_F(BulkBetOutputsTest, TheListFormAsksItsMode) {
 TEST_F(BulkBetOutputsTest, WarsHeadsEachChangeOfRacecourse) {
   Store("05243101", {BulkTicket(kFoWin, 3, 0, 0), BulkTicket(kFoQuinella, 3, 5, 0)});
   Store("08243102", {BulkTicket(kFoWin, 7, 0, 0)});
-  Store("05243103", {BulkTicket(kFoQuinella, 1, 2, 0)});
+  // Struck-out tickets are left out of the line.
+  TFoData struckWin = BulkTicket(kFoWin, 4, 0, 0);
+  TFoData struckPair = BulkTicket(kFoQuinella, 4, 9, 0);
+  struckWin.Mark = struckPair.Mark = StrikeMark();
+  Store("05243103", {struckWin, struckPair, BulkTicket(kFoQuinella, 1, 2, 0)});
   Open();
   Confirm({"05243101", "08243102", "05243103"});
   OutputDayWarsBets(*day_);

@@ -16,6 +16,7 @@
 #include "results_fixture.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/results_tabs.h"
 #include "support/test_vlm.h"
 #include "userdata/external_index_reader.h"
 #include "userdata/marks_state.h"
@@ -124,6 +125,21 @@ TEST_F(ResultsExtIndexTest, EveryRunnerReadFromAnExistingFile) {
   EXPECT_EQ(GetRunnerExtIndex(screen_.sd(), 2, 1, &found, &info), -999999);
   EXPECT_EQ(found, 0);
   EXPECT_EQ(info.title, "");
+}
+
+// The 上り tab sorts by an index's rank: the definition ranks larger
+// values first (70 and 60 above 55); a horse missing from the file ranks
+// last.
+TEST_F(ResultsExtIndexTest, TheUpperTabSortsByTheIndexRank) {
+  ResultsSettings().IndexNo[0] = 1;
+  ResultsSettings().IndexNo[2] = 1;
+  WriteIndexFile("0524230101,55\r\n0524230102,70\r\n0524230103,60\r\n");
+  for (const int item : {23, 183, 127, 185}) {
+    EXPECT_EQ(SortRunnersByItem(screen_.sd(), item), (std::vector<int>{2, 3, 1})) << item;
+  }
+  WriteIndexFile("0524230101,55\r\n0524230103,60\r\n");
+  Marks().ExtIndexSlots[kResultExtSlot] = ExtIndexSlot{};  // read the file again
+  EXPECT_EQ(SortRunnersByItem(screen_.sd(), 23), (std::vector<int>{3, 1, 2}));
 }
 
 TEST_F(ResultsExtIndexTest, SomeRunnersMissingAndTheAdviceForALargeFile) {

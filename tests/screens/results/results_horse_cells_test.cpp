@@ -8,12 +8,14 @@
 
 #include <memory>
 
+#include "app/tvlm.h"
 #include "foundation/odds_timing.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "results_fixture.h"
 #include "screens/results/results_items.h"
 #include "screens/results/results_screen.h"
+#include "screens/results/results_tabs.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"
 
@@ -39,6 +41,36 @@ class ResultHorseCellsTest : public test::VlmTest {
   ColumnMap map_;
   ResultGridState st_;
 };
+
+// Sorting the 上り tab by Ｃ puts the check horses first, by their type.
+TEST_F(ResultHorseCellsTest, CheckHorsesSortFirstByTheirType) {
+  EXPECT_EQ(SortRunnersByItem(screen_->sd(), 5), (std::vector<int>{1, 2, 3}));
+  const std::pair<int, int> checks[] = {{3, 2}, {2, 1}};  // horse, type
+  for (const auto& [horse, type] : checks) {
+    TCheckUmaList entry;
+    entry.uma = screen_->sd().Runners[static_cast<size_t>(horse - 1)].Horse;
+    entry.type = type;
+    entry.date = "240601";
+    CheckHorses().TakeCheckHorseEntry(entry, true);
+  }
+  EXPECT_EQ(SortRunnersByItem(screen_->sd(), 5), (std::vector<int>{2, 3, 1}));
+}
+
+// A runner without a time shows "------" in the time column.
+TEST_F(ResultHorseCellsTest, NoTimeIsDrawnAsDashes) {
+  constexpr std::string_view kId = "2024060805020312";
+  devtools::JvRecordBuilder ra = test::ResultRa(kId, '7', 2);
+  ASSERT_EQ(Vlm().EntJvRA(test::Body(ra)), 1);
+  for (int h = 1; h <= 2; ++h) {
+    devtools::JvRecordBuilder se = test::ResultSe(kId, '7', h);
+    if (h == 1) se.Set("Time", 0);
+    ASSERT_TRUE(Vlm().EntJvSE(test::Body(se)));
+  }
+  screen_ = std::make_unique<ResultsScreen>(nullptr);
+  ASSERT_TRUE(screen_->OpenRace("05242312"));
+  ASSERT_EQ(screen_->sd().Runners[0].RaceTime, 0);
+  EXPECT_EQ(Cell(9).text, "------");
+}
 
 TEST_F(ResultHorseCellsTest, CheckHorseBadgeAndNameColour) {
   EXPECT_TRUE(Cell(5).pieces.empty());
