@@ -17,6 +17,8 @@
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
 #include "support/faulty_file_system.h"
+#include "userdata/comment_files.h"
+#include "userdata/comment_lines.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_race.h"
@@ -299,6 +301,19 @@ TEST_F(CommentImportTest, AFailedWriteEndsTheRunAndGivesBackCursorAndBar) {
   // The failure is the last word; what was written is announced.
   EXPECT_NE(Last().find(SJ(u8"保存ができませんでした")), std::string::npos) << Last();
   EXPECT_EQ(Broadcasts(kRefreshComments), 1);
+}
+
+TEST_F(CommentImportTest, ABatchWritesEachFileOnceAndReadsItsCopy) {
+  const std::string file = RaceCommentFileName("05231101");
+  {
+    CommentFileBatch batch;
+    ASSERT_TRUE(batch.Use(file));
+    ASSERT_TRUE(SetRaceComment("05231101", "one", false));
+    ASSERT_TRUE(SetRaceComment("05231102", "two", false));
+    EXPECT_FALSE(fs::exists(SjisToPath(file)));  // written when the batch ends
+    EXPECT_EQ(Race("05231102"), "two");
+  }
+  EXPECT_EQ(ReadAll(SjisToPath(file)), "05231101,one\r\n05231102,two\r\n");
 }
 
 TEST_F(CommentImportTest, RaceMarks) {
