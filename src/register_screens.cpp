@@ -14,6 +14,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
+#include "settings/ui/register_setenv.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -54,6 +55,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallKeychainSecretStore();
   // The batch bet list the race-day menu hands imported tickets to.
   InstallFoReadDialog();
+  // The settings dialog "環境設定" and its openers.
+  RegisterSetEnvScreens(registry);
 }
 
 }  // namespace zelq

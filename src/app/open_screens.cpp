@@ -224,7 +224,11 @@ bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::str
   return opened;
 }
 
-void ShowPdfCardSettings() { Vlm().ShowSetEnvDialog(kPdfCardSettingsPage, true); }
+// The page it was left at is the one the menu's settings command opens next.
+void ShowPdfCardSettings() {
+  TVLM& v = Vlm();
+  v.SettingsPage = v.ShowSetEnvDialog(kPdfCardSettingsPage, true);
+}
 
 bool EditTextModal(std::string* text) { return Vlm().Screens().Call(EditTextModalReq{text}); }
 

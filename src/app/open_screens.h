@@ -80,7 +80,8 @@ bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx
 // The browser window of an address; counted as one more browser window.
 bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::string_view caption);
 
-// The settings at the newspaper PDF page with the tree shown.
+// The settings at the newspaper PDF page with the tree shown; the page it
+// was left at is the one the main menu's settings command opens next.
 void ShowPdfCardSettings();
 
 // The modal data editor; true and the text replaced when confirmed.

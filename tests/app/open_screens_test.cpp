@@ -147,10 +147,11 @@ TEST_F(OpenScreensTest, PdfCardSettingsOpenAtTheirPageWithTheTree) {
   std::vector<std::pair<int, bool>> asked;
   screens().Set<SetEnvDialogReq>([&](const SetEnvDialogReq& r, const OpenContext&) {
     asked.emplace_back(r.page, r.showTree);
-    return r.page;
+    return 19;  // left at another page
   });
   ShowPdfCardSettings();
   EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{23, true}}));
+  EXPECT_EQ(Vlm().SettingsPage, 19);
 }
 
 }  // namespace

@@ -103,10 +103,21 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
 
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::StartedProgram env;
-  env.window().findAction(QStringLiteral("mnSetEnv"))->trigger();
+  // Every command of the main menu has its screen now; a screen not built
+  // (the horse data) answers its opener with one message.
+  env.vlm().Screens().Call(DispUmaDataReq{"2019100001"});
   ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(SetEnvDialogReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「環境設定」の画面はまだ作られていません"));
+  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(DispUmaDataReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「馬データ」の画面はまだ作られていません"));
+  // The settings command opens its dialog.
+  QString settings;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    settings = d->windowTitle();
+    d->reject();
+  });
+  env.window().findAction(QStringLiteral("mnSetEnv"))->trigger();
+  EXPECT_EQ(settings, QStringLiteral("環境設定"));
+  EXPECT_EQ(env.messenger().texts().size(), 1u);
   // A built one opens its screen: the file registration asks for its file,
   // and a cancelled choice says nothing.
   QString title;

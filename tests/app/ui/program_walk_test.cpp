@@ -133,6 +133,8 @@ class ProgramWalkTest : public test::SessionFixture {
   std::string LastMessage() const {
     return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
   }
+  // How often the settings dialog opened under the walk's closer.
+  qsizetype SettingsOpened() const { return closer_.titles.count(Q(u8"環境設定")); }
 
   // The program started on a JV-Data folder of `season` (its settings point
   // the JV-Link folder at it), as scripts/run starts it on the sample.
@@ -502,6 +504,7 @@ class ProgramWalkTest : public test::SessionFixture {
       RealtimeFetch fetch(Intake(), Intake().jvLink());
       return fetch.Run(kind, key);
     };
+    const qsizetype settings = SettingsOpened();
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
                          QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
@@ -517,6 +520,8 @@ class ProgramWalkTest : public test::SessionFixture {
     });
     session_->vlm().RealtimeWindowRunner = runner;
     ASSERT_EQ(Windows<TMden>().size(), 1u);
+    // The external-index and newspaper settings open the settings dialog.
+    EXPECT_GT(SettingsOpened(), settings);
     closer_.Stop();
 
     // Escape on the open output menu closes the menu, not the card.
@@ -704,6 +709,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // user-data test clears some); "成績" is the view shown already; "全取得"
     // fetches the silks the panel shows once more: nothing to see.
     const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+    const qsizetype settings = SettingsOpened();
     ExpectEveryItemActs(r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")}, [r] {
       std::string layouts;
       for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
@@ -713,6 +719,7 @@ class ProgramWalkTest : public test::SessionFixture {
       return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" + layouts +
              ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" + clip;
     });
+    EXPECT_GT(SettingsOpened(), settings);  // "外部指数の設定(環境設定)"
     // The windows its items opened closed again, the results in front.
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
       if (!before.contains(sub)) sub->close();
@@ -1102,6 +1109,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         return shown;
       },
       main.menuBar());
+  EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
   closer_.Stop();
   const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);

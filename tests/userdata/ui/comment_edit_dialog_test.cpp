@@ -13,7 +13,9 @@
 
 #include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
+#include "../../app/ui/session_fixture.h"
 #include "../../app/ui/started_program.h"
+#include "settings/ui/tfm_senv.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
@@ -87,7 +89,18 @@ TEST_F(CommentEditDialogTest, TemplateMenu) {
   ASSERT_EQ(actions.size(), 5);  // two templates, a separator, the fixed tail
   EXPECT_EQ(FromQString(actions[0]->text()), SJ(u8"「hello」"));
   EXPECT_TRUE(actions[1]->isSeparator());
-  EXPECT_FALSE(actions[4]->isEnabled());  // no settings page joined
+  // "【設定】 定型文の作成": the settings dialog at the template page, without its tree.
+  ASSERT_TRUE(actions[4]->isEnabled());
+  int page = -1;
+  bool tree = true;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* s) {
+    page = s->model().activePage();
+    tree = s->menuPanel()->isVisible();
+    s->reject();
+  });
+  actions[4]->trigger();
+  EXPECT_EQ(page, 24);
+  EXPECT_FALSE(tree);
   actions[0]->trigger();
   d.templateMenu()->close();
   EXPECT_EQ(d.memo()->toPlainText(), QStringLiteral("abhello"));

@@ -36,6 +36,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
+#include "settings/ui/tfm_senv.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -183,6 +184,30 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
 // race's odds (odds_cell_races.h).
 // A double click on the mark column of view 0 opens the mark menu of the
 // preferred set; "クリア(&C)" clears the horse's stored mark.
+// The settings commands of the window open the settings dialog without its
+// tree: "環境設定のオッズを開く" at the odds page, "指定時系列オッズ条件設定" at the
+// time-series page.
+TEST_F(TfmDodsWindowTest, TheSettingsCommandsOpenTheirPages) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  for (const auto& [item, page] : {std::pair{"mmOpenSetEnv", 8}, std::pair{"pmJikeiCond", 21}}) {
+    int shown = -1;
+    bool tree = true;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      shown = d->model().activePage();
+      tree = d->menuPanel()->isVisible();
+      d->reject();
+    });
+    QAction* a = w->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+    test::Settle(s.window());
+    EXPECT_EQ(shown, page) << item;
+    EXPECT_FALSE(tree) << item;
+  }
+}
+
 TEST_F(TfmDodsWindowTest, TheMarkColumnsMenuClearsTheStoredMark) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));

@@ -23,6 +23,7 @@
 #include "register_screens.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/ui/tmden.h"
+#include "settings/ui/tfm_senv.h"
 
 namespace zelq {
 namespace {
@@ -78,9 +79,18 @@ TEST_F(CardIndexViewTest, FinishCountOptionsCourseMapAndIndexSettings) {
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(distance, &dbl);
   EXPECT_EQ(messenger_.texts().size(), said + 2);
+  // The index settings: the settings dialog at the external-index page, without its tree.
+  int page = -1;
+  bool tree = true;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    page = d->model().activePage();
+    tree = d->menuPanel()->isVisible();
+    d->reject();
+  });
   w->findChild<QAction*>("mmSetEnvExtIdx")->trigger();
-  ASSERT_EQ(messenger_.texts().size(), said + 3);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「環境設定」の画面はまだ作られていません"));
+  EXPECT_EQ(page, 17);
+  EXPECT_FALSE(tree);
+  EXPECT_EQ(messenger_.texts().size(), said + 2);
 }
 
 }  // namespace

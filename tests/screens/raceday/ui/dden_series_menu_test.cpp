@@ -20,6 +20,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "settings/ui/tfm_senv.h"
 #include "support/temp_dir.h"
 #include "../../../app/ui/session_fixture.h"
 #include "race_day_session.h"
@@ -107,11 +108,19 @@ TEST_F(DdenSeriesMenuTest, ThePartCombinationIsChosenShownAndApplied) {
                                            "\r\n" + SJ(u8"馬連 の速報オッズファイルを生成しますか？"));
 
   // The condition settings: the settings dialog at its time-series page
-  // (not built yet, so it says so), then the pop-up again.
+  // without its tree, then the pop-up again.
   w->findChild<QAction*>(QStringLiteral("mmTextOutP"))->trigger();
+  int page = -1;
+  bool tree = true;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    page = d->model().activePage();
+    tree = d->menuPanel()->isVisible();
+    d->reject();
+  });
   Item(w, QStringLiteral("pmSetJikeiCond"))->trigger();
   ASSERT_TRUE(PopupCameBack(s, w));
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「環境設定」の画面はまだ作られていません"));
+  EXPECT_EQ(page, 21);
+  EXPECT_FALSE(tree);
 
   // Kept in the settings file.
   s.vlm().SaveIniFile();

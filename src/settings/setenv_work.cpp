@@ -1,0 +1,40 @@
+#include "settings/setenv_work.h"
+
+#include "screens/odds/odds_settings.h"
+#include "screens/results/results_settings.h"
+#include "userdata/course_groups.h"
+#include "userdata/marks_state.h"
+
+namespace zelq {
+
+SettingsWork CopySettings(TVLM& v) {
+  SettingsWork w;
+  w.Folders = static_cast<const ShellFolders&>(v);
+  w.MainWindow = v.MainWindow;
+  w.TextOut = v.TextOut;
+  w.Mark = v.Mark;
+  w.OddsFile = v.OddsFile;
+  w.JvLink = v.JvLink;
+  w.DenmaMain = v.DenmaMain;
+  w.Entd = v.Entd;
+  w.UmaData = v.UmaData;
+  w.HelpMode = v.HelpMode;
+  const ResultsState& results = v.Part<ResultsState>();
+  w.SeisekiWindowFlag = results.WindowFlag;
+  w.SeisekiIndexNo = results.IndexNo;
+  const OddsWindowState& odds = v.Part<OddsWindowState>();
+  w.OddsWindowMode = odds.WindowMode;
+  w.JikeiAHyo = odds.JikeiAHyo;
+  w.JikeiASahre = odds.JikeiASahre;
+  w.JikeiARate = odds.JikeiARate;
+  w.UmaLinks = v.UmaLinkList.items;
+  w.UmaVarLinks = v.UmaVarLinkList.items;
+  w.RaceLinks = v.RaceLinkList.items;
+  w.ExtIndexes = v.Part<MarkState>().ExtIndexList;
+  const CourseGroupState& groups = v.Part<CourseGroupState>();
+  w.CourseGroups = groups.groups;
+  w.CourseGroupMembers = groups.members;
+  return w;
+}
+
+}  // namespace zelq
