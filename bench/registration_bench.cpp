@@ -16,12 +16,14 @@
 //   file (read() in pieces, once, as any program reads a file: the ratio the
 //   registration is held to) and against walking its lines as the
 //   registration does (counted, then walked: the line_walk ratios).
-// - BM_SeasonsAsSeparateProcesses: consecutive seasons registered into one
-//   folder, each by a `zelq-tool register` process of its own, as a user
-//   loading decades would: the 2nd, 10th and 30th season's wall and
-//   processor time (each the median of it and its neighbours), and the 10th
-//   and 30th against the 2nd (one process would hide the cost of the first
-//   season's memory).
+// - BM_SeasonsAsSeparateProcesses: consecutive seasons of one generated
+//   world (SeasonSpan: the same horses, people and pedigrees season after
+//   season) registered into one folder, each by a `zelq-tool register`
+//   process of its own, as a user loading decades would: the 2nd, 10th and
+//   30th season's wall and processor time (each the median of it and its
+//   neighbours), the 10th and 30th against the 2nd (one process would hide
+//   the cost of the first season's memory), the mean per season, and the
+//   store's size against the input's. Argument: the number of seasons.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -39,6 +41,7 @@
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
 #include "foundation/line_file_reader.h"
@@ -284,17 +287,35 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
+// Bytes of the files under a folder.
+int64_t FolderBytes(const std::filesystem::path& folder) {
+  int64_t bytes = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) bytes += static_cast<int64_t>(e.file_size());
+  }
+  return bytes;
+}
+
 void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int first = 2025 - count;
   std::vector<Times> times(static_cast<size_t>(count));
+  int64_t input = 0, stored = 0;
   for (auto _ : state) {
     BenchStore store(kSeasonEnd);
     const std::filesystem::path folder = store.dir / "SEASONS";
     std::filesystem::create_directories(folder);
+    // The seasons of one world: a horse's history grows across them.
+    zelq::devtools::SeasonSpan span(first, 2024);
+    zelq::devtools::GeneratedSeason season;
+    input = 0;
     for (int i = 0; i < count; ++i) {
       state.PauseTiming();
-      const std::filesystem::path file = PutFile(store.dir, "season.txt", SeasonText(first + i));
+      span.Next(&season);
+      std::string text;
+      for (const auto& file : season.files) text += file.records;
+      input += static_cast<int64_t>(text.size());
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
       state.ResumeTiming();
       times[static_cast<size_t>(i)] = RegisterInProcess(folder, file);
       if (times[static_cast<size_t>(i)].wall < 0) {
@@ -302,7 +323,17 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
         return;
       }
     }
+    state.PauseTiming();
+    stored = FolderBytes(folder);
+    state.ResumeTiming();
   }
+  state.counters["input_mb"] = static_cast<double>(input) / 1e6;
+  state.counters["store_mb"] = static_cast<double>(stored) / 1e6;
+  state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
+  double wall = 0, cpu = 0;
+  for (const Times& t : times) wall += t.wall, cpu += t.cpu;
+  state.counters["per_season_s"] = wall / count;
+  state.counters["per_season_cpu_s"] = cpu / count;
   // The first season fills an empty folder; from the second on, each season
   // adds to a store that grows. A single registration moves by a fifth with
   // the machine's load, so each figure is the median of three neighbouring
@@ -330,6 +361,6 @@ BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeasonAgainstCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SecondRegistrationAgainstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SeasonsAsSeparateProcesses)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeasonsAsSeparateProcesses)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

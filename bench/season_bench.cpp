@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 
 namespace {
 
@@ -24,5 +25,23 @@ BENCHMARK(BM_GenerateSmallSeason)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateFullSeason(benchmark::State& state) { GenerateSeasonBench(state, false); }
 BENCHMARK(BM_GenerateFullSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Consecutive full seasons of one world, a season at a time: the time per
+// season, which should not grow with the span.
+void BM_GenerateSpan(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  size_t records = 0;
+  for (auto _ : state) {
+    zelq::devtools::SeasonSpan span(2025 - count, 2024);
+    zelq::devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      for (const zelq::devtools::JvDataFile& f : season.files) records += f.count;
+    }
+  }
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.counters["seasons"] = count;
+}
+BENCHMARK(BM_GenerateSpan)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

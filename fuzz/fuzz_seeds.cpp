@@ -9,7 +9,10 @@
 //   jvfolder, readers       a few bytes to start from (those targets read
 //                           their input as choices);
 //   safe_name               names with separators, dots, control characters
-//                           and broken double-byte characters.
+//                           and broken double-byte characters;
+//   bet_imports             bet files of each form (free text, bet CSV, WARS,
+//                           telephone votes), in code page 932 and UTF-8,
+//                           with and without a byte order mark.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,9 +63,34 @@ void WriteBytes(const std::filesystem::path& folder, const char* name) {
   }
 }
 
+// The first byte chooses the form (0 free text, 1 bet CSV, 2 WARS, 3
+// telephone votes; 4 added: lines of any race); the rest is the file.
+void WriteBetImports(const std::filesystem::path& folder) {
+  const std::string text = reinterpret_cast<const char*>(
+      u8"東京11R\r\n３連単　1→2→3 1,000円\r\nワイド 3-7 1.5K\r\n馬連 3-3 100\r\n単勝 3 -100\r\n"
+      u8"枠連 8-8 300円\r\n\r\n\r\n\r\n\r\n\r\n複勝 4 200\r\n12345 ID:abc\r\n");
+  const std::string csv =
+      "2024060105030211,0,0,3,0,0,1000,3.3,330,a,\x81\x9D\r\n2024060105030211,0,87,2,5,0,200,,0,D,,1,3\r\n"
+      "2024060105030211,0,81,1,2,1,100,,0,A,,4,5,6,7\r\n2024060105030211,0,0,5,0,0,200\r\n"
+      "RX2024060105030211,0,2,3,12,0,100,,,A,\r\n";
+  const std::string wars = "11R   3  3- 7  5- 9\r\n12R   4  1- 2\r\n\r\n\r\n\r\n11R        38\r\n";
+  const std::string phone = "05\r\n11103010\r\n118030701005\r\n113380020\r\n08399010\r\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    char form;
+    std::string bytes;
+  } seeds[] = {
+      {"text_utf8", 0, text},         {"text_bom", 4, bom + text}, {"csv", 1, csv},
+      {"csv_bom", 5, bom + csv},      {"wars", 2, wars},           {"phone", 3, phone},
+      {"phone_any", 7, phone},        {"text_cp932", 0, "\x94\x6E\x98\x41 3-7 500\r\n"},
+  };
+  for (const auto& s : seeds) Write(folder / (std::string("bet_imports_") + s.name), std::string(1, s.form) + s.bytes);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers|safe_name]\n");
+    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers|safe_name|bet_imports]\n");
     return 2;
   }
   namespace dv = zelq::devtools;
@@ -83,6 +111,10 @@ int main(int argc, char** argv) {
                                  "\xE0\\", "\xB1\xB2."};
     int n = 0;
     for (const std::string& name : names) Write(folder / ("safe_name_" + std::to_string(n++)), name);
+    return 0;
+  }
+  if (target == "bet_imports") {
+    WriteBetImports(folder);
     return 0;
   }
   if (target == "jvfolder" || target == "readers") {

@@ -24,7 +24,7 @@ struct MenuCommand {
   bool separatorBefore = false;
   std::function<void(const OpenContext&)> run;
   // The sub-menu of `menu` the item goes into (its caption), empty for none.
-  std::string submenu;
+  std::string submenu = {};
 };
 
 class CommandRegistry {

@@ -19,7 +19,7 @@ struct DispSireDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); int mode = 0; std:
 struct DispRaceListDlogReq {
   ZELQ_SCREEN(bool, u8"成績検索");
   std::string keys, pairs, descriptions;
-  std::vector<std::string> workData;
+  std::vector<std::string> workData = {};
 };
 struct DispRaceListDlogExReq {
   ZELQ_SCREEN(bool, u8"成績検索");

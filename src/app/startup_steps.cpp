@@ -12,7 +12,10 @@
 #include "foundation/status_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/folder_lock.h"
+#include "store/data_folder_writer.h"
 #include "store/registration_batch.h"
+#include "store/store_file.h"
 
 namespace zelq {
 
@@ -64,6 +67,33 @@ void LoadStartupTables() {
   v.LoadChokTable();
   v.LoadCalendar();
   v.LoadYoungSireList();
+}
+
+bool SetUpStore() {
+  TVLM& v = Vlm();
+  // The repairs write the folder: only as its writer, and never under
+  // another program's registration (whose commit would be taken back).
+  FolderWriterLock lock;
+  std::string holder;
+  IoStatus status;
+  const FolderWriterLock::Outcome outcome =
+      v.VelmorDir.empty() ? FolderWriterLock::Outcome::kTaken
+                          : lock.Take(SjisToPath(v.VelmorDir), &holder, &status);
+  if (outcome == FolderWriterLock::Outcome::kTaken) {
+    LoadStartupTables();
+    v.CorrectCalendarData();
+    v.RepairUmaYearFolders();
+    return true;
+  }
+  if (outcome == FolderWriterLock::Outcome::kHeldElsewhere) {
+    v.LogStartup("Data folder held by another process (" + holder + "): no start-up repairs");
+    v.messenger().Show(FolderRegisteringText(v.VelmorDir, holder), MessageKind::kWarning);
+  } else {
+    ShowStoreIoError(v.VelmorDir, status);
+  }
+  // Only read: the store's files are as the writer leaves them.
+  LoadStartupTables();
+  return false;
 }
 
 std::string DataVolumeText() {

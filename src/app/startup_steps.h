@@ -47,6 +47,13 @@ bool CheckDataFolder(bool settingsFileFound, DataFolderDialog& dialog);
 // at the end of the run).
 void LoadStartupTables();
 
+// The store at the program's start, under the data folder's writer lock:
+// a killed registration's commit settled, the tables loaded, the calendar
+// corrected and horse year folders of the wrong century moved. While
+// another process holds the folder (a registration running), it says so,
+// loads the tables only and gives false: the folder is left as it is.
+bool SetUpStore();
+
 // The data-volume status: the data folder, the registered meeting days of
 // the calendar (or that there is no data), jockeys and trainers held, and
 // the free disk space; lines joined by CR LF.

@@ -17,7 +17,8 @@ BetFileState LoadBetFileLines(std::string_view fileName, std::vector<std::string
   const IoStatus s = ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes);
   if (s.error == IoError::kNotFound) return BetFileState::kMissing;
   if (!s.ok()) return BetFileState::kUnreadable;
-  *lines = SplitTextLines(bytes);
+  // A byte order mark an editor put before the first line is none of its race's.
+  *lines = SplitTextLines(SkipByteOrderMark(bytes));
   return BetFileState::kRead;
 }
 

@@ -6,7 +6,9 @@
 #include "bets/bet_words.h"
 #include "bets/fo_data.h"
 #include "bets/multi_tickets.h"
+#include "foundation/cp932.h"
 #include "foundation/csv_fields.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_ids.h"
 #include "foundation/race_keys.h"
@@ -45,6 +47,11 @@ int64_t ImportNumber(std::string_view text) {
   return StrToInt64Z(t);
 }
 
+// "<n>行目: <line>" of a refused source line (n counted from 1).
+void NoteRefusedImportLine(std::vector<std::string>* refused, size_t index, std::string_view line) {
+  if (refused != nullptr) refused->push_back(ImportRefusedLine(index + 1, line));
+}
+
 class ProgressScope {
  public:
   explicit ProgressScope(size_t steps) { Vlm().BeginProgress(static_cast<int>(steps)); }
@@ -54,7 +61,8 @@ class ProgressScope {
 }  // namespace
 
 bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runners*/,
-                     std::vector<std::string>* out, const std::vector<std::string>& source) {
+                     std::vector<std::string>* out, const std::vector<std::string>& source,
+                     std::vector<std::string>* refused) {
   ProgressScope progress(source.size());
   std::string lineKey = kNoRaceKey, lineMmdd = kNoMmdd;
   int betType = -1, blanks = 0;
@@ -74,7 +82,8 @@ bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runn
       justMarked = true;
     }
     blanks = 0;
-    if (ImportIdLine(line)) {
+    const bool idLine = ImportIdLine(line);
+    if (idLine) {
       if (!justMarked) out->emplace_back(kImportIdBlock);
       justMarked = true;
       lineKey = kNoRaceKey;
@@ -89,8 +98,14 @@ bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runn
     if (mmdd.empty()) lineMmdd = kNoMmdd;
     if (lineKey.substr(0, 2) != placeBefore) betType = -1;
     std::string ticket;
-    ParseBetWords(&betType, &ticket, rest);
+    bool refusedTicket = false;
+    ParseBetWords(&betType, &ticket, rest, &refusedTicket);
     if (betType < 0 || !RaceKeysMatch(raceKey, lineKey, mmdd, lineMmdd)) continue;
+    // An identification line is no ticket: its text goes on unusable, as before.
+    if (refusedTicket && !idLine) {
+      NoteRefusedImportLine(refused, n, source[n]);
+      continue;
+    }
     const std::string key = lineKey == kNoRaceKey ? std::string(raceKey) : lineKey;
     const std::string day = lineMmdd == kNoMmdd ? std::string(mmdd) : lineMmdd;
     out->push_back(key + day + " " + std::to_string(betType) + ticket);
@@ -99,7 +114,7 @@ bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runn
 }
 
 bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*/, std::vector<std::string>* out,
-                 const std::vector<std::string>& source) {
+                 const std::vector<std::string>& source, std::vector<std::string>* refused) {
   ProgressScope progress(source.size());
   bool produced = false;
   std::vector<std::string> f;
@@ -109,14 +124,20 @@ bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*
     if (count <= 9) continue;
     const std::string id(StripIdPrefix(f[0]));
     if (!IsRaceId(id) || id.size() < 16) continue;
-    const int64_t h1 = ImportNumber(f[3]);
-    if (h1 < 1 || h1 > kFoMaxHorse) continue;
     const std::string key = RaceIdToRaceKey(id.substr(0, 16));
     const std::string day = id.substr(4, 4);
     if (!RaceKeysMatch(raceKey, key, mmdd, day)) continue;
+    // A ticket of the race that cannot be taken is named, never dropped unsaid.
+    auto refuse = [&] { NoteRefusedImportLine(refused, n, source[n]); };
+    const int64_t h1 = ImportNumber(f[3]);
     const int64_t type = ImportNumber(f[2]), amount = ImportNumber(f[6]);
-    if (type < 0 || amount < 0 || amount > 9'999'999'999LL) continue;  // a negative amount is refused
-    std::string mark = f[10].substr(0, 2);
+    // A negative amount would widen the amount's ten digits.
+    if (h1 < 1 || h1 > kFoMaxHorse || type < 0 || amount < 0 || amount > 9'999'999'999LL) {
+      refuse();
+      continue;
+    }
+    // A line of seven fields has ten with the appended commas: no mark.
+    std::string mark = count > 10 ? f[10].substr(0, 2) : std::string();
     mark.resize(2, ' ');
     const double odds = StrToFloatZ(f[7]);
     const long long odds10 = std::min(9'999'999LL, std::max(0LL, std::llround(odds * 10)));
@@ -124,7 +145,11 @@ bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*
     std::string line = key + day + area;
     if (type <= 8) {
       const int64_t h2 = ImportNumber(f[4]), h3 = ImportNumber(f[5]);
-      if (h2 < 0 || h2 > kFoMaxHorse || h3 < 0 || h3 > kFoMaxHorse) continue;
+      if (h2 < 0 || h2 > kFoMaxHorse || h3 < 0 || h3 > kFoMaxHorse ||
+          (type <= 7 && !ImportTicketHorsesAllowed(static_cast<int>(type), h1, h2, h3))) {
+        refuse();
+        continue;
+      }
       line += StrFormat("%1d%2.2d%2.2d%2.2d%10.10lld", static_cast<int>(type), static_cast<int>(h1),
                         static_cast<int>(h2), static_cast<int>(h3), static_cast<long long>(amount)) +
               mark + StrFormat("%7.7lld", odds10);
@@ -138,7 +163,10 @@ bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*
       code = code == kFoCsvTrifectaAxis1Multi ? kFoTrifectaAxis1 : kFoTrifectaAxis12;
       flag = 1;
     }
-    if (!IsKnownMultiBetType(code)) continue;
+    if (!IsKnownMultiBetType(code)) {
+      refuse();
+      continue;
+    }
     const bool formation = code == kFoTrioFormation || code == kFoTrifectaFormation;
     const int64_t n1 = ImportNumber(f[3]), n2 = ImportNumber(f[4]), n3 = ImportNumber(f[5]);
     int axis1 = 0, axis2 = 0;
@@ -231,10 +259,12 @@ bool ImportWarsText(std::string_view raceKey, std::string_view mmdd, int /*runne
 }
 
 bool ImportPhoneVoteText(std::string_view raceKey, std::string_view mmdd, int /*runners*/,
-                         std::vector<std::string>* out, const std::vector<std::string>& source) {
+                         std::vector<std::string>* out, const std::vector<std::string>& source,
+                         std::vector<std::string>* refused) {
   std::string lineKey = kNoRaceKey;
   bool produced = false;
-  for (const std::string& raw : source) {
+  for (size_t n = 0; n < source.size(); ++n) {
+    const std::string& raw = source[n];
     const std::string_view line = TrimView(raw);
     if (line.empty() || line[0] == ';') continue;
     const std::string_view after = line.size() > 2 ? TrimView(line.substr(2)) : std::string_view();
@@ -267,17 +297,35 @@ bool ImportPhoneVoteText(std::string_view raceKey, std::string_view mmdd, int /*
       h3 = field(7, 2);
       amount = field(9, 3);
     } else {
+      NoteRefusedImportLine(refused, n, raw);
       continue;
     }
-    if (h1 < 1 || h1 > kFoMaxHorse || h2 < 0 || h2 > kFoMaxHorse || h3 < 0 || h3 > kFoMaxHorse || amount < 0) continue;
-    if (type >= 2 && h2 == 0) continue;
-    if (type >= 6 && h3 == 0) continue;
+    // Brackets outside 1-8, horses outside 1-18 or named twice: named, not
+    // dropped later without a word.
+    if (amount < 0 || !ImportTicketHorsesAllowed(static_cast<int>(type), h1, h2, h3)) {
+      NoteRefusedImportLine(refused, n, raw);
+      continue;
+    }
     out->push_back(lineKey + std::string(mmdd) + " " + std::to_string(type) +
                    StrFormat("%2.2d%2.2d%2.2d%10.10lld", static_cast<int>(h1), static_cast<int>(h2),
                              static_cast<int>(h3), static_cast<long long>(amount * 100)));
     produced = true;
   }
   return produced;
+}
+
+std::string ImportRefusedLine(size_t lineNo, std::string_view line) {
+  return std::to_string(lineNo) + SJ(u8"行目: ") + std::string(SjisCut(TrimView(line), 80));
+}
+
+std::string ImportRefusalText(const std::vector<std::string>& refused) {
+  constexpr size_t kNamed = 10;
+  std::string text = SJ(u8"次の行の買い目は金額または馬番・枠番が正しくないため読み込みませんでした");
+  for (size_t i = 0; i < refused.size() && i < kNamed; ++i) text += "\r\n" + refused[i];
+  if (refused.size() > kNamed) {
+    text += "\r\n" + SJ(u8"ほか ") + std::to_string(refused.size() - kNamed) + SJ(u8" 行");
+  }
+  return text;
 }
 
 }  // namespace zelq

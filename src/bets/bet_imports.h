@@ -12,8 +12,9 @@
 // block of tickets.
 //
 // Each converter takes the memo's race key, mmdd and runner count, appends
-// to `out` and drops source lines that name another race. Amounts below 0
-// and horses above 18 are refused.
+// to `out` and drops source lines that name another race. Tickets of the
+// race with an amount below 0, horses above 18 and the like are refused and
+// named (ImportRefusedLine).
 
 #include <string>
 #include <string_view>
@@ -26,16 +27,31 @@ inline constexpr std::string_view kImportIdBlock = "@@BLNK@@02";
 
 // Free bet text; true when a line with text was met.
 bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int runners,
-                     std::vector<std::string>* out, const std::vector<std::string>& source);
+                     std::vector<std::string>* out, const std::vector<std::string>& source,
+                     std::vector<std::string>* refused = nullptr);
 // The ticket CSV of the bet outputs ("RX" before the race id allowed); true
 // when a line was produced.
 bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int runners, std::vector<std::string>* out,
-                 const std::vector<std::string>& source);
+                 const std::vector<std::string>& source, std::vector<std::string>* refused = nullptr);
 // WARS log text; true when a line was produced.
 bool ImportWarsText(std::string_view raceKey, std::string_view mmdd, int runners,
                     std::vector<std::string>* out, const std::vector<std::string>& source);
 // Telephone-voting key sequences; true when a line was produced.
 bool ImportPhoneVoteText(std::string_view raceKey, std::string_view mmdd, int runners,
-                         std::vector<std::string>* out, const std::vector<std::string>& source);
+                         std::vector<std::string>* out, const std::vector<std::string>& source,
+                         std::vector<std::string>* refused = nullptr);
+
+// `refused` (when given) of the free text, the bet CSV and the telephone
+// votes receives ImportRefusedLine of each line of the race that names a
+// ticket they cannot take: an amount below 0 or past ten digits, horses
+// outside 1-18 or named twice in one ticket, brackets outside 1-8
+// (bets/bet_words.h, ImportTicketHorsesAllowed); of the bet CSV also a multi
+// type it does not know, of the telephone votes a bet digit outside 1-8.
+
+// "<n>行目: <the line, trimmed, at most 80 bytes>".
+std::string ImportRefusedLine(size_t lineNo, std::string_view line);
+// The one message that names the refused lines (the first ten, then how
+// many more).
+std::string ImportRefusalText(const std::vector<std::string>& refused);
 
 }  // namespace zelq

@@ -287,7 +287,28 @@ void ParseRaceHeader(std::string_view memoKey, std::string_view memoMmdd, std::s
   *rest = bad ? std::string() : text.substr(std::min(end, text.size()));
 }
 
-void ParseBetWords(int* betType, std::string* ticketText, std::string_view line) {
+bool ImportTicketHorsesAllowed(int type, int64_t a, int64_t b, int64_t c) {
+  const auto horse = [](int64_t h) { return h >= 1 && h <= 18; };
+  switch (type) {
+    case 0:
+    case 1:
+      return horse(a) && b == 0 && c == 0;
+    case 2:  // brackets, the same one twice allowed
+      return a >= 1 && a <= 8 && b >= 1 && b <= 8 && c == 0;
+    case 3:
+    case 4:
+    case 5:
+      return horse(a) && horse(b) && a != b && c == 0;
+    case 6:
+    case 7:
+      return horse(a) && horse(b) && horse(c) && a != b && b != c && a != c;
+    default:
+      return false;
+  }
+}
+
+void ParseBetWords(int* betType, std::string* ticketText, std::string_view line, bool* refused) {
+  if (refused != nullptr) *refused = false;
   std::string s = std::string(line) + "     ";
   const std::pair<const std::string*, int> words[] = {
       {&SJ(u8"ワイド"), 4}, {&SJ(u8"単勝"), 0}, {&SJ(u8"複勝"), 1}, {&SJ(u8"枠連"), 2}, {&SJ(u8"馬連"), 3},
@@ -328,44 +349,49 @@ void ParseBetWords(int* betType, std::string* ticketText, std::string_view line)
   const size_t c = numbers.size();
   auto num = [&](size_t k) { return k < c ? numbers[k] : 0; };
   auto sep = [&](size_t k) { return k < c ? separators[k] : std::string(); };
-  auto amount = [](int64_t v) { return v >= 100 && v % 100 == 0 && v <= 9'999'999'999LL ? v : 0; };
+  auto amount = [](int64_t v) { return v >= 100 && v % 100 == 0 ? v : 0; };
   const std::string arrow = SJ(u8"→");
   auto ordered = [&](const std::string& w) { return w == arrow || w == ">"; };
-  auto horses = [](std::initializer_list<int64_t> hs) {
-    for (int64_t h : hs) {
-      if (h < 0 || h > 18) return false;
-    }
-    return true;
-  };
-  auto text = [&](int64_t a, int64_t b, int64_t cc, int64_t amt) {
-    if (!horses({a, b, cc})) return false;
-    *ticketText = StrFormat("%2.2d%2.2d%2.2d%10.10lld", static_cast<int>(a), static_cast<int>(b),
-                            static_cast<int>(cc), static_cast<long long>(amount(amt)));
-    return true;
-  };
+  // The rule the line fits: its bet type, the numbers of its horses and of
+  // its amount.
+  int type = *betType;
+  size_t h[3] = {0, c, c}, amountAt = c;
+  bool fits = true;
   const int t = *betType;
-  bool done = false;
   if ((t == 0 || t == 1) && c >= 1 && c <= 2) {
-    done = text(num(0), 0, 0, num(1));
+    h[0] = 0, amountAt = 1;
   } else if (t >= 2 && t <= 5 && c >= 2 && c <= 3 && sep(2) != "-") {
-    done = text(num(0), num(1), 0, num(2));
+    h[0] = 0, h[1] = 1, amountAt = 2;
   } else if ((t == 6 || t == 7) && c >= 3 && c <= 4) {
-    done = text(num(0), num(1), num(2), num(3));
+    h[0] = 0, h[1] = 1, h[2] = 2, amountAt = 3;
   } else if (c >= 2 && c <= 3 && sep(1) == "-" && sep(2) != "-") {
-    done = text(num(0), num(1), 0, num(2));
-    *betType = 3;
+    h[0] = 0, h[1] = 1, amountAt = 2, type = 3;
   } else if (c >= 3 && c <= 4 && sep(1) == "-" && sep(2) == "-" && sep(3) != "-") {
-    done = text(num(0), num(1), num(2), num(3));
-    *betType = 6;
+    h[0] = 0, h[1] = 1, h[2] = 2, amountAt = 3, type = 6;
   } else if (c >= 2 && c <= 3 && ordered(sep(1)) && !ordered(sep(2))) {
-    done = text(num(0), num(1), 0, num(2));
-    *betType = 5;
+    h[0] = 0, h[1] = 1, amountAt = 2, type = 5;
   } else if (c >= 3 && c <= 4 && ordered(sep(1)) && ordered(sep(2))) {
-    done = text(num(0), num(1), num(2), num(3));
-    *betType = 7;
+    h[0] = 0, h[1] = 1, h[2] = 2, amountAt = 3, type = 7;
   } else if (c >= 3 && c <= 6 && sep(1) != "-" && sep(2) == "-" && sep(3) != "-") {
-    done = text(num(1), num(2), 0, num(3));
-    *betType = 3;
+    h[0] = 1, h[1] = 2, amountAt = 3, type = 3;
+  } else {
+    fits = false;
+  }
+  bool done = false;
+  if (fits) {
+    const int64_t a = num(h[0]), b = num(h[1]), cc = num(h[2]), amt = num(amountAt);
+    // Refused as the bet CSV refuses them: a negative amount ("-" just
+    // before it), one past ten digits, and horses or brackets the ticket
+    // cannot have.
+    const bool badAmount = (amountAt < c && (sep(amountAt) == "-" || amt < 0)) || amt > 9'999'999'999LL;
+    if (badAmount || !ImportTicketHorsesAllowed(type, a, b, cc)) {
+      if (refused != nullptr) *refused = true;
+    } else {
+      *betType = type;
+      *ticketText = StrFormat("%2.2d%2.2d%2.2d%10.10lld", static_cast<int>(a), static_cast<int>(b),
+                              static_cast<int>(cc), static_cast<long long>(amount(amt)));
+      done = true;
+    }
   }
   if (!done) {
     ticketText->clear();

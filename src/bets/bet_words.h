@@ -5,6 +5,7 @@
 // Ticket text (what ParseBetWords gives for an accepted line): the three
 // horses "%2.2d" each ("00" none) and the amount in yen "%10.10d".
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,18 @@ void ParseRaceHeader(std::string_view memoKey, std::string_view memoMmdd, std::s
 
 // The bet type (0-7; -1 none yet: kept from the line before when the line
 // names none) and the ticket text of a normalized line. A line that fits no
-// rule gives its tokens joined by commas, which no screen accepts; so does
-// one naming a horse above 18.
-void ParseBetWords(int* betType, std::string* ticketText, std::string_view line);
+// rule gives its tokens joined by commas, which no screen accepts. So does a
+// line that fits one but names a ticket the imports refuse (a negative
+// amount, one past ten digits, horses or brackets the bet type cannot
+// have: ImportTicketHorsesAllowed); it sets *refused (when given), and the
+// bet type stays as it was.
+void ParseBetWords(int* betType, std::string* ticketText, std::string_view line,
+                   bool* refused = nullptr);
+
+// Whether a ticket of the bet type (0-7) may have these numbers (0: none):
+// a horse 1-18 for win and place; two brackets 1-8 for a bracket quinella;
+// two different horses 1-18 for quinella, wide and exacta; three for trio
+// and trifecta.
+bool ImportTicketHorsesAllowed(int type, int64_t a, int64_t b, int64_t c);
 
 }  // namespace zelq

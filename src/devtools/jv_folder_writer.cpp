@@ -37,4 +37,42 @@ bool WriteSeasonFolder(FileSystem& fs, const GeneratedSeason& season,
   return true;
 }
 
+SeasonFileStream::SeasonFileStream(FileSystem& fs, std::filesystem::path file)
+    : fs_(fs), file_(std::move(file)), temp_(file_.string() + ".zelq-tmp") {}
+
+SeasonFileStream::~SeasonFileStream() {
+  if (out_) {
+    out_->Close();
+    out_.reset();
+    fs_.Remove(temp_);
+  }
+}
+
+bool SeasonFileStream::Add(const GeneratedSeason& season, std::string* error) {
+  if (failed_) return Fail(error, "cannot write " + file_.string());
+  if (!out_ && !fs_.OpenForWrite(temp_, WriteMode::kTruncate, &out_).ok()) {
+    failed_ = true;
+    return Fail(error, "cannot write " + file_.string());
+  }
+  for (const JvDataFile& f : season.files) {
+    if (!out_->Append(f.records).ok()) {
+      failed_ = true;
+      return Fail(error, "cannot write " + file_.string());
+    }
+  }
+  return true;
+}
+
+bool SeasonFileStream::Finish(std::string* error) {
+  if (failed_ || !out_) return Fail(error, "cannot write " + file_.string());
+  const bool closed = out_->Close().ok();
+  out_.reset();
+  if (!closed || !fs_.SyncAll({temp_}, {}).ok() || !fs_.Rename(temp_, file_).ok()) {
+    fs_.Remove(temp_);
+    failed_ = true;
+    return Fail(error, "cannot write " + file_.string());
+  }
+  return true;
+}
+
 }  // namespace zelq::devtools

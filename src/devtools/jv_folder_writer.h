@@ -15,6 +15,7 @@
 // from-time of an open.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "devtools/season_generator.h"
@@ -32,5 +33,23 @@ bool WriteSeasonFile(FileSystem& fs, const GeneratedSeason& season,
                      const std::filesystem::path& file, std::string* error);
 bool WriteSeasonFolder(FileSystem& fs, const GeneratedSeason& season,
                        const std::filesystem::path& root, std::string* error);
+
+// One text file of consecutive seasons written a season at a time, so that
+// no more than one season is held: the seasons go to a temporary file beside
+// the target ("<name>.zelq-tmp"), which Finish syncs and renames over the
+// target; a failed run leaves the target as it was.
+class SeasonFileStream {
+ public:
+  SeasonFileStream(FileSystem& fs, std::filesystem::path file);
+  ~SeasonFileStream();
+  bool Add(const GeneratedSeason& season, std::string* error);
+  bool Finish(std::string* error);
+
+ private:
+  FileSystem& fs_;
+  std::filesystem::path file_, temp_;
+  std::unique_ptr<WritableFile> out_;
+  bool failed_ = false;
+};
 
 }  // namespace zelq::devtools

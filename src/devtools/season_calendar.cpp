@@ -50,14 +50,18 @@ void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng) {
       const int week = static_cast<int>(b) * kWeekendsPerBlock + k;
       for (int sunday = 0; sunday < 2; ++sunday) {
         const int64_t serial = firstSaturday + 7 * week + sunday;
+        const int date = DateOf(serial);
         // Jockeys ride at one racecourse a day.
-        std::vector<int> jockeys(w.jockeys.size());
-        for (size_t i = 0; i < jockeys.size(); ++i) jockeys[i] = static_cast<int>(i);
+        std::vector<int> jockeys;
+        for (size_t i = 0; i < w.jockeys.size(); ++i) {
+          const Person& j = w.jockeys[i];
+          if (j.active && j.issueDate <= date) jockeys.push_back(static_cast<int>(i));
+        }
         rng.Shuffle(jockeys);
         for (size_t c = 0; c < courses.size(); ++c) {
           CourseDay d;
           d.serial = static_cast<int>(serial);
-          d.date = DateOf(serial);
+          d.date = date;
           d.jyo = courses[c];
           d.kaiji = kaiji[c];
           d.nichiji = 2 * k + sunday + 1;

@@ -53,6 +53,18 @@ std::string Stamp(int date, int hour, int minute) {
   return text;
 }
 
+// O1 (win, place, bracket quinella) always; O2-O6 from the years their
+// bet types were sold.
+bool OddsSold(const BetSales& s, int odds) {
+  switch (odds) {
+    case 1: return s.umaren;
+    case 2: return s.wide;
+    case 3: case 4: return s.umatan;
+    case 5: return s.sanrentan;
+    default: return true;
+  }
+}
+
 void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
   size_t race = 0;
   for (size_t day = 0; day < w.days.size();) {
@@ -97,9 +109,15 @@ void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
             break;
           case 2: files.Add(f, HrRecord(w, r, bc)); break;
           case 3: if (r.votesRecorded) files.Add(f, H1Record(w, r, bc, raceVotes[i - race])); break;
-          case 4: if (r.votesRecorded) files.Add(f, H6Record(w, r, bc, raceVotes[i - race])); break;
+          case 4:
+            if (r.votesRecorded && raceVotes[i - race].sales.sanrentan) {
+              files.Add(f, H6Record(w, r, bc, raceVotes[i - race]));
+            }
+            break;
           default:
-            if (r.votesRecorded) files.Add(f, oddsRecords[i - race][static_cast<size_t>(k - 5)]);
+            if (r.votesRecorded && OddsSold(raceVotes[i - race].sales, k - 5)) {
+              files.Add(f, oddsRecords[i - race][static_cast<size_t>(k - 5)]);
+            }
             break;
         }
       }
@@ -118,12 +136,7 @@ void AddMasterFiles(SeasonWorld& w, Files& files) {
   for (const Horse& h : w.horses) {
     if (h.runs.empty()) continue;
     ++horses;
-    for (int b : Pedigree(w, h)) {
-      if (b >= 0 && !w.breeding[static_cast<size_t>(b)].used) {
-        w.breeding[static_cast<size_t>(b)].used = true;
-        ++breeding;
-      }
-    }
+    breeding += MarkAncestors(w, h, 5);
   }
   JvDataFile* f = &files.Open("DIFF", "UM", year, Stamp(last, 20, 0), horses);
   for (const Horse& h : w.horses) {
@@ -165,6 +178,15 @@ size_t GeneratedSeason::Count(std::string_view kind) const {
   return n;
 }
 
+void WriteSeasonFiles(SeasonWorld& w, bool odds, GeneratedSeason& season) {
+  Files files(season);
+  JvDataFile& schedule = files.Open("YSCH", "YS", std::to_string(w.year),
+                                    Stamp((w.year - 1) * 10000 + 1220, 12, 0), w.days.size());
+  for (int day = 0; day < static_cast<int>(w.days.size()); ++day) files.Add(schedule, YsRecord(w, day));
+  AddRaceFiles(w, files, odds);
+  AddMasterFiles(w, files);
+}
+
 GeneratedSeason GenerateSeason(int year, const SeasonOptions& options) {
   GeneratedSeason season;
   season.year = year;
@@ -176,13 +198,7 @@ GeneratedSeason GenerateSeason(int year, const SeasonOptions& options) {
   BuildPeopleAndHorses(w, options.small, rng, names);
   BuildCalendar(w, options.small, rng);
   RunRaces(w, rng, names);
-
-  Files files(season);
-  JvDataFile& schedule = files.Open("YSCH", "YS", std::to_string(year),
-                                    Stamp((year - 1) * 10000 + 1220, 12, 0), w.days.size());
-  for (int day = 0; day < static_cast<int>(w.days.size()); ++day) files.Add(schedule, YsRecord(w, day));
-  AddRaceFiles(w, files, options.odds);
-  AddMasterFiles(w, files);
+  WriteSeasonFiles(w, options.odds, season);
   return season;
 }
 

@@ -8,22 +8,18 @@ namespace zelq::devtools {
 
 namespace {
 
-// A racehorse's placings by the categories of its master record.
-struct HorseTally {
-  Placings total{}, turfStraight{}, turfRight{}, turfLeft{}, dirtStraight{}, dirtRight{},
-      dirtLeft{}, jump{};
-  std::array<Placings, 4> turfGoing{}, dirtGoing{}, jumpGoing{};
-  std::array<Placings, 6> band{};
-  std::array<int, 4> styles{};
-  int64_t flatPrize = 0, jumpPrize = 0;
-  int starts = 0;
-};
+void SetPlacings(JvRecordBuilder& b, const std::string& name, const Placings& p) {
+  const JvField* f = b.Field(name);
+  for (int k = 0; k < 6; ++k) b.SetAt(f, k, p[static_cast<size_t>(k)]);
+}
+
+}  // namespace
 
 HorseTally TallyHorse(const SeasonWorld& w, const Horse& h) {
-  HorseTally t;
-  t.total = h.prior;
+  HorseTally t = h.past;
+  AddPlacings(t.total, h.prior);
   for (int c : h.prior) t.starts += c;
-  t.flatPrize = h.priorPrize;
+  t.flatPrize += h.priorPrize;
   for (const auto& [raceIndex, runnerIndex] : h.runs) {
     const Race& r = w.races[static_cast<size_t>(raceIndex)];
     const Runner& u = r.runners[static_cast<size_t>(runnerIndex)];
@@ -53,13 +49,6 @@ HorseTally TallyHorse(const SeasonWorld& w, const Horse& h) {
   return t;
 }
 
-void SetPlacings(JvRecordBuilder& b, const std::string& name, const Placings& p) {
-  const JvField* f = b.Field(name);
-  for (int k = 0; k < 6; ++k) b.SetAt(f, k, p[static_cast<size_t>(k)]);
-}
-
-}  // namespace
-
 JvRecordBuilder UmRecord(const SeasonWorld& w, const Horse& h, int makeDate) {
   const Person& t = w.trainers[static_cast<size_t>(h.trainer)];
   const Holder& br = w.breeders[static_cast<size_t>(h.breeder)];
@@ -67,9 +56,9 @@ JvRecordBuilder UmRecord(const SeasonWorld& w, const Horse& h, int makeDate) {
   const int born = h.birthDate / 10000;
   JvRecordBuilder b("UM");
   b.Header(w.year - born == 2 ? '1' : '4', Date8(makeDate));
-  b.Set("KettoNum", h.kettoNum).Set("DelKubun", 0).Set("RegDate", (born + 2) * 10000 + 415);
-  b.Set("DelDate", 0).Set("BirthDate", h.birthDate).Set("Bamei", h.name);
-  b.Set("BameiKana", h.kana).Set("BameiEng", h.eng).Set("ZaikyuFlag", 1);
+  b.Set("KettoNum", h.kettoNum).Set("DelKubun", h.delDate ? 1 : 0).Set("RegDate", (born + 2) * 10000 + 415);
+  b.Set("DelDate", h.delDate).Set("BirthDate", h.birthDate).Set("Bamei", h.name);
+  b.Set("BameiKana", h.kana).Set("BameiEng", h.eng).Set("ZaikyuFlag", h.delDate ? 0 : 1);
   b.Set("UmaKigoCD", 0).Set("SexCD", h.sex).Set("HinsyuCD", 1).Set("KeiroCD", h.keiro);
   const std::vector<int> pedigree = Pedigree(w, h);
   for (int i = 0; i < 14; ++i) {

@@ -14,6 +14,39 @@ namespace zelq::devtools {
 using Placings = std::array<int, 6>;
 
 inline void AddPlacing(Placings& p, int order) { ++p[static_cast<size_t>(order >= 6 ? 5 : order - 1)]; }
+inline void AddPlacings(Placings& to, const Placings& p) {
+  for (size_t k = 0; k < to.size(); ++k) to[k] += p[k];
+}
+
+// A jockey's or a trainer's placings over some seasons: flat and jump, per
+// racecourse (flat, jump), per distance band (turf and dirt, short, middle,
+// long), and prize money.
+struct PersonTally {
+  Placings flat{}, jump{};
+  std::array<Placings, 20> course{};
+  std::array<Placings, 6> band{};
+  int64_t prizeFlat = 0, prizeJump = 0;
+
+  void Add(const PersonTally& o) {
+    AddPlacings(flat, o.flat);
+    AddPlacings(jump, o.jump);
+    for (size_t i = 0; i < course.size(); ++i) AddPlacings(course[i], o.course[i]);
+    for (size_t i = 0; i < band.size(); ++i) AddPlacings(band[i], o.band[i]);
+    prizeFlat += o.prizeFlat;
+    prizeJump += o.prizeJump;
+  }
+};
+
+// A racehorse's placings by the categories of its master record.
+struct HorseTally {
+  Placings total{}, turfStraight{}, turfRight{}, turfLeft{}, dirtStraight{}, dirtRight{},
+      dirtLeft{}, jump{};
+  std::array<Placings, 4> turfGoing{}, dirtGoing{}, jumpGoing{};
+  std::array<Placings, 6> band{};
+  std::array<int, 4> styles{};
+  int64_t flatPrize = 0, jumpPrize = 0;
+  int starts = 0;
+};
 
 struct PersonName {
   std::string full;   // family, a full-width blank, given
@@ -33,12 +66,14 @@ struct Person {
   int minarai = 0;      // jockeys: apprentice code
   int trainer = -1;     // jockeys: stable trainer index, -1 freelance
   bool used = false;
-  // This season: flat and jump placings, per racecourse (flat, jump), per
-  // distance band (turf and dirt, short, middle, long), prize money.
-  Placings flat{}, jump{};
-  std::array<Placings, 20> course{};
-  std::array<Placings, 6> band{};
-  int64_t prizeFlat = 0, prizeJump = 0;
+  // Of a world over many seasons: licensed and not yet retired, the last
+  // season of the career, and the date the licence ends (0 while it runs).
+  bool active = true;
+  int lastYear = 9999;
+  int delDate = 0;
+  PersonTally season;      // this season
+  PersonTally lastSeason;  // the season before (none in a single season)
+  PersonTally career;      // the seasons before this one
 };
 
 // An owner or a breeder.
@@ -47,8 +82,11 @@ struct Holder {
   std::string nameCo, name, kana, eng;
   std::string extra;  // owner: racing silks; breeder: prefecture
   bool used = false;
-  Placings placings{};
+  bool active = true;  // still takes new horses
+  Placings placings{};  // this season
   int64_t prize = 0;
+  Placings careerPlacings{};  // the seasons before this one
+  int64_t careerPrize = 0;
 };
 
 struct BreedingHorse {
@@ -62,6 +100,10 @@ struct BreedingHorse {
   int sire = -1, dam = -1;  // indexes, -1 unknown
   std::string birthplace;
   bool used = false;
+  // Of a world over many seasons: the last season it covers mares, and how
+  // well it ran (its offspring's ability leans toward it).
+  int lastYear = 9999;
+  int ability = 60;
 };
 
 struct Horse {
@@ -81,6 +123,10 @@ struct Horse {
   int style = 2;        // usual running style 1-4
   Placings prior{};     // placings before this season
   int64_t priorPrize = 0;
+  HorseTally past{};    // its own runs of the seasons before (a world over many seasons)
+  int firstYear = 0;    // its first and last season in training (a world over many seasons)
+  int lastYear = 0;
+  int delDate = 0;      // the date its registration ends, in its last season
   std::vector<std::pair<int, int>> runs;  // (race, runner) of this season
 };
 

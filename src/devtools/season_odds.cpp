@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "devtools/season_steps.h"
+#include "intake/odds/sale_rules.h"
 
 namespace zelq::devtools {
 
@@ -10,6 +11,20 @@ int64_t Payout(double chance, double returnRate) {
   const double yen = 100.0 * returnRate / chance;
   const int64_t tens = yen >= 9.9e8 ? 99999999 : static_cast<int64_t>(yen / 10.0);
   return tens * 10 < 100 ? 100 : tens * 10;
+}
+
+BetSales SalesOf(const SeasonWorld& w, const Race& r) {
+  const std::string id = RaceIdOf(w, r);
+  const int n = static_cast<int>(r.runners.size());
+  // A full field for the date-bound types: the field's own rules for
+  // quinella and wide are those of the payouts below.
+  BetSales s;
+  s.wakuren = IsWakurenSold(id, n);
+  s.umaren = IsUmarenSold(id, 18);
+  s.wide = IsWideSold(id, 18);
+  s.umatan = IsUmatanSold(id);
+  s.sanrentan = IsSanrentanSold(id);
+  return s;
 }
 
 namespace {

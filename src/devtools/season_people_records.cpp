@@ -12,36 +12,39 @@ void SetPlacings(JvRecordBuilder& b, const std::string& name, int element, const
   for (int k = 0; k < 6; ++k) b.SetAt(name, element, k, p[static_cast<size_t>(k)]);
 }
 
-// This year's, last year's (nothing) and career records of a jockey or a
-// trainer; the season is the whole career here.
+// This year's, last year's and career records of a jockey or a trainer.
 void SetYearRecords(JvRecordBuilder& b, const SeasonWorld& w, const Person& p) {
   static const char* const kCourses[] = {"Sapporo", "Hakodate", "Fukushima", "Niigata", "Tokyo",
                                          "Nakayama", "Chukyo", "Kyoto", "Hanshin", "Kokura"};
   static const char* const kBands[] = {"ChakuSibaShort", "ChakuSibaMiddle", "ChakuSibaLong",
                                        "ChakuDirtShort", "ChakuDirtMiddle", "ChakuDirtLong"};
-  const Placings none{};
+  PersonTally career = p.career;
+  career.Add(p.season);
   for (int e = 0; e < 3; ++e) {
-    const bool season = e != 1;
+    const PersonTally& t = e == 0 ? p.season : e == 1 ? p.lastSeason : career;
     b.SetAt("SetYear", e, e == 1 ? w.year - 1 : w.year);
-    b.SetAt("HonSyokinHeichi", e, season ? p.prizeFlat : 0);
-    b.SetAt("HonSyokinSyogai", e, season ? p.prizeJump : 0);
+    b.SetAt("HonSyokinHeichi", e, t.prizeFlat);
+    b.SetAt("HonSyokinSyogai", e, t.prizeJump);
     b.SetAt("FukaSyokinHeichi", e, 0).SetAt("FukaSyokinSyogai", e, 0);
-    SetPlacings(b, "ChakuHeichi", e, season ? p.flat : none);
-    SetPlacings(b, "ChakuSyogai", e, season ? p.jump : none);
+    SetPlacings(b, "ChakuHeichi", e, t.flat);
+    SetPlacings(b, "ChakuSyogai", e, t.jump);
     for (size_t c = 0; c < 10; ++c) {
       const std::string course = std::string("Chaku") + kCourses[c];
-      SetPlacings(b, course + "Heichi", e, season ? p.course[2 * c] : none);
-      SetPlacings(b, course + "Syogai", e, season ? p.course[2 * c + 1] : none);
+      SetPlacings(b, course + "Heichi", e, t.course[2 * c]);
+      SetPlacings(b, course + "Syogai", e, t.course[2 * c + 1]);
     }
-    for (size_t k = 0; k < 6; ++k) SetPlacings(b, kBands[k], e, season ? p.band[k] : none);
+    for (size_t k = 0; k < 6; ++k) SetPlacings(b, kBands[k], e, t.band[k]);
   }
 }
 
 // This year's and career records of an owner or a breeder.
 void SetHolderRecords(JvRecordBuilder& b, const SeasonWorld& w, const Holder& h) {
+  Placings career = h.careerPlacings;
+  AddPlacings(career, h.placings);
   for (int e = 0; e < 2; ++e) {
-    b.SetAt("SetYear", e, w.year).SetAt("HonSyokinTotal", e, h.prize).SetAt("FukaSyokinTotal", e, 0);
-    SetPlacings(b, "ChakuKaisu", e, h.placings);
+    b.SetAt("SetYear", e, w.year).SetAt("HonSyokinTotal", e, e == 0 ? h.prize : h.careerPrize + h.prize);
+    b.SetAt("FukaSyokinTotal", e, 0);
+    SetPlacings(b, "ChakuKaisu", e, e == 0 ? h.placings : career);
   }
 }
 
@@ -50,7 +53,8 @@ void SetHolderRecords(JvRecordBuilder& b, const SeasonWorld& w, const Holder& h)
 JvRecordBuilder KsRecord(const SeasonWorld& w, const Person& p, int makeDate) {
   JvRecordBuilder b("KS");
   b.Header('1', Date8(makeDate));
-  b.Set("KisyuCode", p.code).Set("DelKubun", 0).Set("IssueDate", p.issueDate).Set("DelDate", 0);
+  b.Set("KisyuCode", p.code).Set("DelKubun", p.delDate ? 1 : 0).Set("IssueDate", p.issueDate);
+  b.Set("DelDate", p.delDate);
   b.Set("BirthDate", p.birthDate).Set("KisyuName", p.name.full).Set("KisyuNameKana", p.name.kana);
   b.Set("KisyuRyakusyo", p.name.brief).Set("KisyuNameEng", p.name.eng).Set("SexCD", p.sex);
   b.Set("SikakuCD", 1).Set("MinaraiCD", p.minarai).Set("TozaiCD", p.tozai);
@@ -67,7 +71,8 @@ JvRecordBuilder KsRecord(const SeasonWorld& w, const Person& p, int makeDate) {
 JvRecordBuilder ChRecord(const SeasonWorld& w, const Person& p, int makeDate) {
   JvRecordBuilder b("CH");
   b.Header('1', Date8(makeDate));
-  b.Set("ChokyosiCode", p.code).Set("DelKubun", 0).Set("IssueDate", p.issueDate).Set("DelDate", 0);
+  b.Set("ChokyosiCode", p.code).Set("DelKubun", p.delDate ? 1 : 0).Set("IssueDate", p.issueDate);
+  b.Set("DelDate", p.delDate);
   b.Set("BirthDate", p.birthDate).Set("ChokyosiName", p.name.full);
   b.Set("ChokyosiNameKana", p.name.kana).Set("ChokyosiRyakusyo", p.name.brief);
   b.Set("ChokyosiNameEng", p.name.eng).Set("SexCD", p.sex).Set("TozaiCD", p.tozai);

@@ -161,23 +161,25 @@ JvRecordBuilder HrRecord(const SeasonWorld& w, const Race& r, const BetChances& 
     const int umaban = Placed(r, k + 1).umaban;
     pay("Fukusyo", k, umaban, bc.place[static_cast<size_t>(umaban - 1)], 0.8, bc.place);
   }
-  if (n >= 9) {
+  const BetSales sold = SalesOf(w, r);
+  if (sold.wakuren) {
     const int wa = std::min(first.waku, second.waku), wb = std::max(first.waku, second.waku);
     pay("Wakuren", 0, wa * 10 + wb, bc.wakuren[static_cast<size_t>(WakuPairIndex(wa, wb))], 0.775, bc.wakuren);
   }
   const int lo = std::min(u1, u2), hi = std::max(u1, u2);
-  pay("Umaren", 0, lo * 100 + hi, bc.umaren[static_cast<size_t>(UmarenPairIndex(lo, hi))], 0.775, bc.umaren);
+  if (sold.umaren) pay("Umaren", 0, lo * 100 + hi, bc.umaren[static_cast<size_t>(UmarenPairIndex(lo, hi))], 0.775, bc.umaren);
   const std::pair<int, int> pairs[3] = {{u1, u2}, {u1, u3}, {u2, u3}};
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < 3 && sold.wide; ++k) {
     const int a = std::min(pairs[k].first, pairs[k].second), c = std::max(pairs[k].first, pairs[k].second);
     pay("Wide", k, a * 100 + c, bc.wide[static_cast<size_t>(UmarenPairIndex(a, c))], 0.775, bc.wide);
   }
+  if (!sold.umatan) return b;
   pay("Umatan", 0, u1 * 100 + u2, bc.umatan[static_cast<size_t>(UmatanPairIndex(u1, u2))], 0.75, bc.umatan);
   int s[3] = {u1, u2, u3};
   std::sort(s, s + 3);
   pay("Sanrenpuku", 0, s[0] * 10000 + s[1] * 100 + s[2],
       bc.sanrenpuku[static_cast<size_t>(SanrenpukuIndex(s[0], s[1], s[2]))], 0.75, bc.sanrenpuku);
-  pay("Sanrentan", 0, u1 * 10000 + u2 * 100 + u3,
+  if (sold.sanrentan) pay("Sanrentan", 0, u1 * 10000 + u2 * 100 + u3,
       bc.sanrentan[static_cast<size_t>(SanrentanIndex(u1, u2, u3))], 0.725, bc.sanrentan);
   return b;
 }

@@ -339,10 +339,11 @@ void Record(SeasonWorld& w, int raceIndex) {
     if (u.order == 1 && !r.jump && h.level < 4) ++h.level;
     for (Person* p : {&w.jockeys[static_cast<size_t>(u.jockey)], &w.trainers[static_cast<size_t>(h.trainer)]}) {
       p->used = true;
-      AddPlacing(r.jump ? p->jump : p->flat, u.order);
-      AddPlacing(p->course[static_cast<size_t>((d.jyo - 1) * 2 + (r.jump ? 1 : 0))], u.order);
-      if (!r.jump) AddPlacing(p->band[static_cast<size_t>(band)], u.order);
-      (r.jump ? p->prizeJump : p->prizeFlat) += u.prize;
+      PersonTally& s = p->season;
+      AddPlacing(r.jump ? s.jump : s.flat, u.order);
+      AddPlacing(s.course[static_cast<size_t>((d.jyo - 1) * 2 + (r.jump ? 1 : 0))], u.order);
+      if (!r.jump) AddPlacing(s.band[static_cast<size_t>(band)], u.order);
+      (r.jump ? s.prizeJump : s.prizeFlat) += u.prize;
     }
     for (Holder* o : {&w.owners[static_cast<size_t>(h.owner)], &w.breeders[static_cast<size_t>(h.breeder)]}) {
       o->used = true;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,27 @@
 
 namespace zelq::devtools {
 
+struct GeneratedSeason;
+
+// New pedigree numbers: the birth year, then a serial of that year.
+class PedigreeNumbers {
+ public:
+  // A new 10-digit pedigree number of the birth year.
+  int64_t Next(int birthYear) {
+    return static_cast<int64_t>(birthYear) * 1000000 + 100000 + ++serial_[birthYear];
+  }
+
+ private:
+  std::map<int, int> serial_;
+};
+
 // Jockeys, trainers, owners, breeders, breeding horses and racehorses (fewer
 // horses for a small season).
 void BuildPeopleAndHorses(SeasonWorld& w, bool small, SeasonRandom& rng, NameMaker& names);
 
 // The racing days of the year (or, small, of its first two weekends at two
-// racecourses), with the meeting numbers, going and the jockeys of each day.
+// racecourses), with the meeting numbers, going and the jockeys of each day
+// (those active and licensed by that day).
 void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng);
 
 // Twelve races a day: conditions, fields, results, odds and prize money;
@@ -34,11 +50,19 @@ struct BetChances {
 };
 BetChances ComputeBetChances(const Race& r);
 
+// The bet types a race sold, by its date as the store's rules have them
+// (bracket quinella also by its field).
+struct BetSales {
+  bool wakuren = true, umaren = true, wide = true, umatan = true, sanrentan = true;
+};
+BetSales SalesOf(const SeasonWorld& w, const Race& r);
+
 // The votes of a race (units of 100 yen): win and place by horse number,
 // the combinations by slot (-1 for none), the totals in bet-type order.
 struct RaceVotes {
   int runners = 0;
   bool wakurenSold = false;
+  BetSales sales;
   int placesPaid = 0;
   std::array<int64_t, 19> tan{}, fuku{};
   std::vector<int64_t> waku, umaren, wide, umatan, trio, trifecta;
@@ -82,6 +106,14 @@ JvRecordBuilder BrRecord(const SeasonWorld& w, const Holder& h, int makeDate);
 JvRecordBuilder HnRecord(const BreedingHorse& b, const SeasonWorld& w, int makeDate);
 JvRecordBuilder SkRecord(const SeasonWorld& w, const Horse& h, int makeDate);
 
+// The season's files in time-stamp order: schedule, races (with the odds
+// records when asked), then the masters of every horse, person and
+// breeding horse involved.
+void WriteSeasonFiles(SeasonWorld& w, bool odds, GeneratedSeason& season);
+
+// A racehorse's placings: those before the season and its runs of the season.
+HorseTally TallyHorse(const SeasonWorld& w, const Horse& h);
+
 // Text helpers of the record writers.
 std::string Date8(int yyyymmdd);
 // Tenths of a second as the record's m-ss-t digits.
@@ -91,5 +123,8 @@ int MinSecTenths(int tenths);
 std::string RaceIdOf(const SeasonWorld& w, const Race& r);
 // The 14 breeding-horse indexes of a horse's three generations (-1 unknown).
 std::vector<int> Pedigree(const SeasonWorld& w, const Horse& h);
+// Marks the breeding horses of `generations` generations above a horse as
+// used; the number newly marked.
+size_t MarkAncestors(SeasonWorld& w, const Horse& h, int generations);
 
 }  // namespace zelq::devtools

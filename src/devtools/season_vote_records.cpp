@@ -40,12 +40,13 @@ int64_t Sum(const std::vector<int64_t>& votes) {
 }  // namespace
 
 RaceVotes ComputeRaceVotes(const SeasonWorld& w, const Race& r, const BetChances& bc) {
-  (void)w;
   RaceVotes v;
   const int n = std::min(static_cast<int>(r.runners.size()), 18);
   const double pool = static_cast<double>(r.winPool);
   v.runners = n;
-  v.wakurenSold = n >= 9;
+  v.sales = SalesOf(w, r);
+  v.wakurenSold = v.sales.wakuren;
+  const BetSales& sold = v.sales;
   v.placesPaid = n >= 8 ? 3 : n >= 5 ? 2 : 0;
   v.waku.assign(kWakuPairCount, -1);
   v.umaren.assign(kUmarenPairCount, -1);
@@ -71,17 +72,17 @@ RaceVotes ComputeRaceVotes(const SeasonWorld& w, const Race& r, const BetChances
     for (int c = 1; c <= n; ++c) {
       if (c == a) continue;
       const int ex = UmatanPairIndex(a, c);
-      v.umatan[ex] = Votes(pool * kUmatanPool, bc.umatan[static_cast<size_t>(ex)]);
+      if (sold.umatan) v.umatan[ex] = Votes(pool * kUmatanPool, bc.umatan[static_cast<size_t>(ex)]);
       if (c > a) {
         const int k = UmarenPairIndex(a, c);
-        v.umaren[k] = Votes(pool * kUmarenPool, bc.umaren[static_cast<size_t>(k)]);
-        v.wide[k] = Votes(pool * kWidePool / 3, bc.wide[static_cast<size_t>(k)]);
+        if (sold.umaren) v.umaren[k] = Votes(pool * kUmarenPool, bc.umaren[static_cast<size_t>(k)]);
+        if (sold.wide) v.wide[k] = Votes(pool * kWidePool / 3, bc.wide[static_cast<size_t>(k)]);
       }
       for (int e = 1; e <= n; ++e) {
         if (e == a || e == c) continue;
         const int t = SanrentanIndex(a, c, e);
-        v.trifecta[t] = Votes(trifectaPool, bc.sanrentan[static_cast<size_t>(t)]);
-        if (a < c && c < e) {
+        if (sold.sanrentan) v.trifecta[t] = Votes(trifectaPool, bc.sanrentan[static_cast<size_t>(t)]);
+        if (sold.umatan && a < c && c < e) {
           const int k = SanrenpukuIndex(a, c, e);
           v.trio[k] = Votes(pool * kSanrenpukuPool, bc.sanrenpuku[static_cast<size_t>(k)]);
         }
@@ -104,7 +105,9 @@ JvRecordBuilder H1Record(const SeasonWorld& w, const Race& r, const BetChances& 
   JvRecordBuilder b("H1");
   b.Header('5', Date8(d.makeDate)).SetRaceId(RaceIdOf(w, r));
   b.Set("TorokuTosu", v.runners).Set("SyussoTosu", v.runners);
-  for (int i = 0; i < 7; ++i) b.SetAt("HatubaiFlag", i, i == 2 && !v.wakurenSold ? 0 : 7);
+  const bool sold[7] = {true, true, v.wakurenSold, v.sales.umaren, v.sales.wide, v.sales.umatan,
+                        v.sales.umatan};
+  for (int i = 0; i < 7; ++i) b.SetAt("HatubaiFlag", i, sold[i] ? 7 : 0);
   b.Set("FukuChakuBaraiKey", v.placesPaid);
   for (int i = 0; i < 28; ++i) b.SetAt("HenkanUma", i, 0);
   for (int i = 0; i < 8; ++i) b.SetAt("HenkanWaku", i, 0).SetAt("HenkanDoWaku", i, 0);

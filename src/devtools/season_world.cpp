@@ -1,6 +1,5 @@
 // People, breeding horses and racehorses of a generated season.
 #include <algorithm>
-#include <map>
 
 #include "devtools/season_steps.h"
 
@@ -29,17 +28,6 @@ int RandomCoat(SeasonRandom& rng) {
   static const std::vector<int> coats = {1, 1, 1, 2, 3, 3, 3, 3, 4, 4, 4, 5, 6, 7, 7, 11};
   return rng.Pick(coats);
 }
-
-class PedigreeNumbers {
- public:
-  // A new 10-digit pedigree number of the birth year.
-  int64_t Next(int birthYear) {
-    return static_cast<int64_t>(birthYear) * 1000000 + 100000 + ++serial_[birthYear];
-  }
-
- private:
-  std::map<int, int> serial_;
-};
 
 void AddPeople(SeasonWorld& w, SeasonRandom& rng, NameMaker& names) {
   for (int i = 0; i < kTrainers; ++i) {
@@ -206,6 +194,26 @@ std::vector<int> Pedigree(const SeasonWorld& w, const Horse& h) {
     }
   }
   return slots;
+}
+
+}  // namespace zelq::devtools
+
+namespace zelq::devtools {
+
+namespace {
+
+size_t MarkFrom(SeasonWorld& w, int b, int generations) {
+  if (b < 0 || generations <= 0) return 0;
+  BreedingHorse& x = w.breeding[static_cast<size_t>(b)];
+  size_t marked = x.used ? 0 : 1;
+  x.used = true;
+  return marked + MarkFrom(w, x.sire, generations - 1) + MarkFrom(w, x.dam, generations - 1);
+}
+
+}  // namespace
+
+size_t MarkAncestors(SeasonWorld& w, const Horse& h, int generations) {
+  return MarkFrom(w, h.sire, generations) + MarkFrom(w, h.dam, generations);
 }
 
 }  // namespace zelq::devtools

@@ -317,7 +317,11 @@ class PosixFileSystem final : public FileSystem {
       ::close(fd);
       return IoStatus::FromErrno(EISDIR);
     }
-    const bool mapped = stated && S_ISREG(st.st_mode) && st.st_size >= kMapFrom &&
+    // A file with holes is read, not mapped: a file system in memory that
+    // is full cannot supply a hole's page to a mapping (the process would
+    // die of SIGBUS), while a read gives its zeros, or an error to report.
+    const bool holes = static_cast<int64_t>(st.st_blocks) * 512 < static_cast<int64_t>(st.st_size);
+    const bool mapped = stated && S_ISREG(st.st_mode) && st.st_size >= kMapFrom && !holes &&
                         out->MapFile(fd, static_cast<size_t>(st.st_size));
     if (mapped || !stated) {
       ::close(fd);

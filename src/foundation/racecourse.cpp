@@ -118,7 +118,7 @@ const std::array<std::string, kCountryCells>& CountryLetters() {
   return table;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimCodeSpaces(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -194,7 +194,7 @@ std::string PlaceCodeFullName(std::string_view code) {
 
 std::string PlaceCodeLetter(std::string_view code) {
   const std::string& unknown = SJ(u8"？");
-  if (TrimBlanks(code).empty()) return unknown;
+  if (TrimCodeSpaces(code).empty()) return unknown;
   if (IsCapital(code[0])) {
     const int i = CountryIndex(code);
     return i >= 0 && i < kCountryCells ? CountryLetters()[i] : unknown;
@@ -204,7 +204,7 @@ std::string PlaceCodeLetter(std::string_view code) {
 }
 
 std::string AltPlaceCode(std::string_view code) {
-  if (TrimBlanks(code).empty()) return {};
+  if (TrimCodeSpaces(code).empty()) return {};
   if (IsCapital(code[0])) {
     static const std::vector<Cell> countries = {
         {"A4", "61"}, {"A6", "62"}, {"A8", "63"}, {"B2", "64"}, {"B4", "71"},

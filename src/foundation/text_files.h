@@ -34,6 +34,13 @@ bool SaveStringsToFile(const std::vector<std::string>& lines, std::string_view f
 // was after the optional clearing, when the file cannot be read.
 bool AppendFileToStrings(std::vector<std::string>* lines, std::string_view fileName, bool keep);
 
+// The UTF-8 byte order mark an editor may put before a text.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The text without a leading byte order mark: no part of the first line.
+inline std::string_view SkipByteOrderMark(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 // Splits text into lines at CR LF, LF or CR; a final line break adds no
 // empty line.
 std::vector<std::string> SplitTextLines(std::string_view text);

@@ -27,8 +27,12 @@ IoStatus WriteWholeFile(FileSystem& fs, const std::filesystem::path& p, std::str
   const IoStatus closed = file->Close();
   if (s.ok()) s = closed;
   if (s.ok()) s = fs.Rename(tmp, p);
-  if (!s.ok()) fs.Remove(tmp);
-  return s;
+  if (!s.ok()) {
+    fs.Remove(tmp);
+    return s;
+  }
+  // The new name too is to survive a power loss, not only the bytes.
+  return fs.SyncFolder(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."));
 }
 
 }  // namespace zelq

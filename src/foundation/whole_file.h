@@ -1,9 +1,10 @@
 #pragma once
 // Reading and writing a file in one piece. A whole-file write never leaves
 // half a file behind: the bytes go to a temporary file beside the target
-// ("<name>.zelq-tmp"), which is synced and then renamed over the target, so
-// after a full disk, a refused write or a crash the old content is still
-// there. These routines show no message; the callers report.
+// ("<name>.zelq-tmp"), which is synced and then renamed over the target,
+// and the folder is synced, so after a full disk, a refused write or a
+// crash the old content is still there, and after the write returned the
+// new content stays, also over a power loss. These routines show no message; the callers report.
 
 #include <algorithm>
 #include <cstdint>

@@ -210,7 +210,7 @@ bool LocalJvLink::LoadFile(size_t index) {
   if (!ReadWholeFile(fs_, files_[index].path, &text_).ok()) return false;
   // A file saved by an editor may begin with a UTF-8 byte order mark; it is
   // no part of the first record (whose kind it would hide).
-  if (std::string_view(text_).starts_with("\xEF\xBB\xBF")) offset_ = 3;
+  offset_ = text_.size() - SkipByteOrderMark(text_).size();
   return true;
 }
 

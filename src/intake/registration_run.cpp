@@ -28,15 +28,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 // Records between two turns of the user interface.
 constexpr int kRecordsPerBreath = 64;
 
-// The kind a line names, as a log and a window can show it.
-std::string UnreadKindText(std::string_view line) {
-  const auto plain = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  };
-  return line.size() >= 2 && plain(line[0]) && plain(line[1]) ? std::string(line.substr(0, 2))
-                                                              : std::string("??");
-}
-
 }  // namespace
 
 int RegistrationResult::UnreadLines() const {

@@ -33,4 +33,10 @@ std::string FolderBusyText(std::string_view folder, std::string_view holder) {
   return text + SJ(u8"が書き込み中です") + "\r\n" + SJ(u8"書き込みは行いませんでした");
 }
 
+std::string FolderRegisteringText(std::string_view folder, std::string_view holder) {
+  std::string text = SJ(u8"データフォルダ ") + std::string(folder) + SJ(u8" には他のプログラム");
+  if (!holder.empty()) text += "(" + std::string(holder) + ")";
+  return text + SJ(u8"がデータを登録中です") + "\r\n" + SJ(u8"起動時のデータフォルダの修復は行いませんでした");
+}
+
 }  // namespace zelq

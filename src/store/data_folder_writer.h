@@ -34,4 +34,9 @@ class DataFolderWriter {
 // not known).
 std::string FolderBusyText(std::string_view folder, std::string_view holder);
 
+// "データフォルダ <folder> には他のプログラム(<holder>)がデータを登録中です",
+// CR LF, "起動時のデータフォルダの修復は行いませんでした": the program's start
+// while another writer holds the folder.
+std::string FolderRegisteringText(std::string_view folder, std::string_view holder);
+
 }  // namespace zelq

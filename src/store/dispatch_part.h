@@ -3,6 +3,7 @@
 // (store_state.h) that hands a record line to the writer of its kind.
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class DispatchPart : public virtual SharedState {
     int failed = 0;      // a write of the store failed
     int errors = 0;      // error messages of the store, gathered (store/store_errors.h)
     bool unreadable = false;  // the file could not be read (from some line on)
+    // Lines no writer here takes, by their kind (UnreadKindText): kinds
+    // without a writer, and those only the data intake stores (WF, TM, JG).
+    std::map<std::string, int> unreadByKind;
     // One line per refused record ("<source>:<line>: refused, <reason>:
     // <first 80 bytes>") and per error message of the store
     // ("<source>:<line>: <text>"), code page 932, in order.

@@ -37,7 +37,12 @@ int RegisterTextFile(std::string_view fileName) {
                          std::to_string(lines) + SJ(u8" 件]."));
   });
   if (r.unreadable && r.lines == 0) return -1;
-  vlm.messenger().Show(std::to_string(r.registered) + SJ(u8" 件のデータを登録しました"));
+  std::string text = std::to_string(r.registered) + SJ(u8" 件のデータを登録しました");
+  for (const auto& [kind, count] : r.unreadByKind) {
+    text += "\r\n" + SJ(u8"種別 ") + kind + SJ(u8" の ") + std::to_string(count) +
+            SJ(u8" 行は読み込みませんでした");
+  }
+  vlm.messenger().Show(text);
   return r.registered;
 }
 

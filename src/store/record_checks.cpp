@@ -186,4 +186,12 @@ std::string_view RecordRefusal(std::string_view body) {
   return {};
 }
 
+std::string UnreadKindText(std::string_view line) {
+  const auto plain = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  return line.size() >= 2 && plain(line[0]) && plain(line[1]) ? std::string(line.substr(0, 2))
+                                                              : std::string("??");
+}
+
 }  // namespace zelq

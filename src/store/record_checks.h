@@ -28,9 +28,14 @@
 // Kinds without a layout here (odds, the race-day change records) are not
 // checked: no writer of the registration takes them.
 
+#include <string>
 #include <string_view>
 
 namespace zelq {
+
+// The kind a line names (its first two characters), as a log and a window
+// can show it; "??" when they are not letters or digits.
+std::string UnreadKindText(std::string_view line);
 
 // Why the record is refused, or empty when it has the shape of its kind.
 // `body` is the record without its line end. REQUIRES: Shared() is set (the

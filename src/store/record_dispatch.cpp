@@ -47,15 +47,16 @@ class RecordLines {
  public:
   explicit RecordLines(std::span<const std::string_view> list)
       : list_(list), count_(static_cast<int>(list.size())) {}
-  explicit RecordLines(std::string_view text) : text_(text), rest_(text), fromText_(true) {
-    for (std::string_view t = text; !t.empty(); TakeTextLine(&t)) ++count_;
+  explicit RecordLines(std::string_view text)
+      : text_(SkipByteOrderMark(text)), rest_(text_), fromText_(true) {
+    for (std::string_view t = text_; !t.empty(); TakeTextLine(&t)) ++count_;
   }
   // A file that cannot be read has no lines (unreadable()).
   explicit RecordLines(LineFileReader& file) : file_(&file) {
     std::string_view line;
     if (file.Open().ok()) {
       while (file.Next(&line)) {
-        if (count_++ == 0) first_ = line;
+        if (count_++ == 0) first_ = SkipByteOrderMark(line);
       }
     }
     unreadable_ = !file.status().ok() || !file.Open().ok();
@@ -71,19 +72,26 @@ class RecordLines {
       std::string_view t = text_;
       return TakeTextLine(&t);
     }
-    return list_.empty() ? std::string_view() : list_[0];
+    return list_.empty() ? std::string_view() : SkipByteOrderMark(list_[0]);
   }
+  // A byte order mark an editor put before the first line is no part of
+  // its record, however the lines came.
   std::string_view Next() {
+    const bool first = !taken_;
+    taken_ = true;
     if (file_ != nullptr) {
       std::string_view line;
       if (!file_->Next(&line) && !file_->status().ok()) unreadable_ = true;
-      return line;
+      return first ? SkipByteOrderMark(line) : line;
     }
-    return fromText_ ? TakeTextLine(&rest_) : list_[at_++];
+    if (fromText_) return TakeTextLine(&rest_);
+    const std::string_view line = list_[at_++];
+    return first ? SkipByteOrderMark(line) : line;
   }
   void Restart() {
     rest_ = text_;
     at_ = 0;
+    taken_ = false;
     if (file_ != nullptr && !file_->Open().ok()) unreadable_ = true;
   }
   // A read of the file failed: the lines from there on are not there.
@@ -96,6 +104,7 @@ class RecordLines {
   LineFileReader* file_ = nullptr;
   std::string first_;  // of a file
   bool unreadable_ = false;
+  bool taken_ = false;  // a line was taken since the start
   size_t at_ = 0;
   int count_ = 0;
 };
@@ -221,7 +230,10 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
       }
       if (notes) AddResumeLine(doneHash, line);
       done = i + 1;
-      if (IntakeOnlyKind(line)) continue;
+      if (IntakeOnlyKind(line)) {
+        ++r.unreadByKind[UnreadKindText(line)];
+        continue;
+      }
       const RecordResult one = lines.split() ? StoreCheckedLine(vlm, line, false, errors)
                                              : StoreCheckedRecord(vlm, line, false, errors);
       switch (one.outcome) {
@@ -239,6 +251,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
           commits.RecordFailed(r.registered, r.failed);
           break;
         case RecordOutcome::kNoWriter:
+          ++r.unreadByKind[UnreadKindText(line)];
           break;
       }
       commits.RecordDone(r.registered, r.failed);

@@ -55,10 +55,18 @@ bool& RegistrationBatch::DurableCommits() {
 
 bool SettleUnfinishedCommit(StoreState& vlm) {
   if (vlm.VelmorDir.empty() || dynamic_cast<BatchFileSystem*>(&vlm.files()) != nullptr) return true;
+  const std::filesystem::path journal = SjisToPath(vlm.VelmorDir + kJournalName);
+  std::filesystem::path pending = journal;
+  pending += ".new";
+  if (!vlm.files().Stat(journal).exists && !vlm.files().Stat(pending).exists) return true;
+  // A commit left by a live writer is that writer's, being made: only the
+  // folder's writer settles one, and a killed writer holds the lock no more.
+  FolderWriterLock lock;
+  if (lock.Take(SjisToPath(vlm.VelmorDir)) != FolderWriterLock::Outcome::kTaken) return true;
   bool finished = false;
   std::string refused;
   const IoStatus recovered =
-      RecoverCommit(vlm.files(), SjisToPath(vlm.VelmorDir + kJournalName), &finished, &refused);
+      RecoverCommit(vlm.files(), journal, &finished, &refused);
   if (!refused.empty()) {
     // Never a file outside the data folder: the journal stays for the user to look at.
     vlm.messenger().Show(SJ(u8"コミットジャーナル ") + vlm.VelmorDir + kJournalName +

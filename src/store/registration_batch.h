@@ -30,7 +30,10 @@ class StoreState;
 // Finishes or throws away the commit a killed run left in the data folder
 // (RecoverCommit) and reloads the tables read from files it changed. At the
 // start, before the tables are loaded, and before every run's batches.
-// False (shown as an input/output error) when it could not be settled.
+// False (shown as an input/output error) when it could not be settled. A
+// commit is settled only under the folder's writer lock: while another
+// process holds it, what it finds is that process's commit being made, and
+// it is left alone (true).
 bool SettleUnfinishedCommit(StoreState& vlm);
 
 class RegistrationBatch {

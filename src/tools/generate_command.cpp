@@ -1,8 +1,10 @@
-// zelq-tool generate and generate-folder: a synthetic season as JV-Data.
+// zelq-tool generate and generate-folder: synthetic seasons as JV-Data, one
+// year or consecutive years of one world.
 #include <ostream>
 
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "tools/tool_args.h"
 #include "tools/tool_command.h"
 
@@ -10,43 +12,89 @@ namespace zelq::tools {
 
 namespace {
 
+struct GenerateRequest {
+  long long from = 0, to = 0, seed = 1;
+  bool span = false;  // --from/--to: one world over the years
+  std::string out;
+  std::string problem;
+};
+
+GenerateRequest ParseGenerate(const ToolArgs& parsed) {
+  GenerateRequest r;
+  r.problem = parsed.error;
+  const bool year = parsed.values.count("year") > 0;
+  const bool from = parsed.values.count("from") > 0, to = parsed.values.count("to") > 0;
+  auto yearOf = [&](const char* name, long long* value) {
+    if (r.problem.empty() && !ParseToolInt(parsed.values.at(name), 1990, 2099, value)) {
+      r.problem = std::string("--") + name + " must be a year from 1990 to 2099";
+    }
+  };
+  if (r.problem.empty() && year && (from || to)) r.problem = "give --year or --from and --to, not both";
+  if (r.problem.empty() && from != to) r.problem = "--from and --to go together";
+  if (r.problem.empty() && !year && !from) r.problem = "--year is required (or --from and --to)";
+  if (r.problem.empty() && !parsed.values.count("out")) r.problem = "--out is required";
+  if (year) {
+    yearOf("year", &r.from);
+    r.to = r.from;
+  } else if (from && to) {
+    yearOf("from", &r.from);
+    yearOf("to", &r.to);
+    r.span = true;
+    if (r.problem.empty() && r.to < r.from) r.problem = "--to must not be before --from";
+  }
+  if (r.problem.empty() && parsed.values.count("seed") &&
+      !ParseToolInt(parsed.values.at("seed"), 0, 0x7FFFFFFFFFFFFFFFLL, &r.seed)) {
+    r.problem = "--seed must be a whole number from 0";
+  }
+  if (r.problem.empty()) r.out = parsed.values.at("out");
+  if (r.problem.empty() && r.out.empty()) r.problem = "--out must not be empty";
+  return r;
+}
+
 int Generate(const char* command, const std::vector<std::string>& args, bool folder,
              std::ostream& out, std::ostream& err) {
-  const ToolArgs parsed = ParseToolArgs(args, {"year", "out", "seed"}, {"small"});
-  std::string problem = parsed.error;
-  long long year = 0, seed = 1;
-  if (problem.empty() && !parsed.values.count("year")) problem = "--year is required";
-  if (problem.empty() && !parsed.values.count("out")) problem = "--out is required";
-  if (problem.empty() && !ParseToolInt(parsed.values.at("year"), 1990, 2099, &year)) {
-    problem = "--year must be a year from 1990 to 2099";
-  }
-  if (problem.empty() && parsed.values.count("seed") &&
-      !ParseToolInt(parsed.values.at("seed"), 0, 0x7FFFFFFFFFFFFFFFLL, &seed)) {
-    problem = "--seed must be a whole number from 0";
-  }
-  if (problem.empty() && parsed.values.at("out").empty()) problem = "--out must not be empty";
-  if (!problem.empty()) {
-    err << "zelq-tool " << command << ": " << problem << "\n";
+  const ToolArgs parsed = ParseToolArgs(args, {"year", "from", "to", "out", "seed"}, {"small"});
+  const GenerateRequest r = ParseGenerate(parsed);
+  if (!r.problem.empty()) {
+    err << "zelq-tool " << command << ": " << r.problem << "\n";
     return kToolBadUsage;
   }
   devtools::SeasonOptions options;
-  options.seed = static_cast<uint64_t>(seed);
+  options.seed = static_cast<uint64_t>(r.seed);
   options.small = parsed.Has("small");
-  const devtools::GeneratedSeason season = devtools::GenerateSeason(static_cast<int>(year), options);
-  if (!season.problem.empty()) {
-    err << "zelq-tool " << command << ": " << season.problem << "\n";
+  auto fail = [&](const std::string& problem) {
+    err << "zelq-tool " << command << ": " << problem << "\n";
     return kToolFailed;
-  }
-  const std::string& target = parsed.values.at("out");
+  };
+  size_t races = 0, runners = 0, horses = 0;
   std::string error;
-  const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, target, &error)
-                              : devtools::WriteSeasonFile(RealFileSystem(), season, target, &error);
-  if (!written) {
-    err << "zelq-tool " << command << ": " << error << "\n";
-    return kToolFailed;
+  if (!r.span) {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(static_cast<int>(r.from), options);
+    if (!season.problem.empty()) return fail(season.problem);
+    const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
+                                : devtools::WriteSeasonFile(RealFileSystem(), season, r.out, &error);
+    if (!written) return fail(error);
+    out << "wrote " << season.Count("RA") << " races, " << season.Count("SE") << " runners and "
+        << season.Count("UM") << " horses of " << r.from << " to " << r.out << "\n";
+    return kToolOk;
   }
-  out << "wrote " << season.Count("RA") << " races, " << season.Count("SE") << " runners and "
-      << season.Count("UM") << " horses of " << year << " to " << target << "\n";
+  // A season at a time: the world between seasons is small, a season's
+  // records are not.
+  devtools::SeasonSpan span(static_cast<int>(r.from), static_cast<int>(r.to), options);
+  devtools::SeasonFileStream file(RealFileSystem(), r.out);
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    if (!season.problem.empty()) return fail(season.problem);
+    const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
+                                : file.Add(season, &error);
+    if (!written) return fail(error);
+    races += season.Count("RA");
+    runners += season.Count("SE");
+    horses += season.Count("UM");
+  }
+  if (!folder && !file.Finish(&error)) return fail(error);
+  out << "wrote " << races << " races, " << runners << " runners and " << horses
+      << " horse masters of " << r.from << "-" << r.to << " to " << r.out << "\n";
   return kToolOk;
 }
 

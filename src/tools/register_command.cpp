@@ -59,6 +59,9 @@ int RunRegister(const std::vector<std::string>& args, std::ostream& out, std::os
     for (const std::string& line : r.log) err << "zelq-tool register: " << SjisToUtf8(line) << "\n";
     out << file << ": " << r.registered << " of " << r.lines << " lines registered, " << r.refused
         << " refused, " << r.failed << " failed\n";
+    for (const auto& [kind, count] : r.unreadByKind) {
+      out << file << ": not read: " << count << " lines of the kind " << kind << "\n";
+    }
     registered += r.registered;
     refused += r.refused;
     failed += r.failed;

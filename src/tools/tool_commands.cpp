@@ -6,10 +6,12 @@ namespace zelq::tools {
 
 const std::vector<ToolCommand>& ToolCommands() {
   static const std::vector<ToolCommand> commands = {
-      {"generate", "--year YYYY --out FILE [--small] [--seed N]",
-       "write a synthetic season as one JV-Data text file", RunGenerate},
-      {"generate-folder", "--year YYYY --out DIR [--small] [--seed N]",
-       "write a synthetic season as a local JV-Data folder", RunGenerateFolder},
+      {"generate", "--year YYYY | --from YYYY --to YYYY --out FILE [--small] [--seed N]",
+       "write a synthetic season, or consecutive seasons of one world, as one JV-Data text file",
+       RunGenerate},
+      {"generate-folder", "--year YYYY | --from YYYY --to YYYY --out DIR [--small] [--seed N]",
+       "write a synthetic season, or consecutive seasons of one world, as a local JV-Data folder",
+       RunGenerateFolder},
       {"register", "--data-folder DIR FILE...",
        "register JV-Data text files into a data folder and print the number registered",
        RunRegister},

@@ -5,6 +5,7 @@
 #include "bets/bet_words.h"
 #include "bets/fo_data.h"
 #include "bets_test_env.h"
+#include "foundation/input_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 
@@ -126,6 +127,48 @@ TEST_F(BetImportsTest, FreeText) {
   EXPECT_FALSE(ImportFocusText(kKey, kMmdd, 16, &out, {"", ";x"}));
 }
 
+// What the bet CSV refuses the free text refuses too, and each converter
+// names the refused lines of the race.
+TEST_F(BetImportsTest, RefusedTicketsAreNamed) {
+  std::vector<std::string> out, refused;
+  EXPECT_TRUE(ImportFocusText(kKey, kMmdd, 16, &out,
+                              {SJ(u8"単勝 3 -100"), SJ(u8"単勝 3 999999999999円"), SJ(u8"馬連 3-3 100"),
+                               SJ(u8"3単 1→1→1 100"), SJ(u8"枠連 3-9 100"), SJ(u8"枠連 3-3 100"),
+                               SJ(u8"中山11R 馬連 3-3 100")},
+                              &refused));
+  EXPECT_EQ(out, std::vector<std::string>{kHead + " 20303000000000100"});
+  EXPECT_EQ(refused, (std::vector<std::string>{SJ(u8"1行目: 単勝 3 -100"), SJ(u8"2行目: 単勝 3 999999999999円"),
+                                               SJ(u8"3行目: 馬連 3-3 100"), SJ(u8"4行目: 3単 1→1→1 100"),
+                                               SJ(u8"5行目: 枠連 3-9 100")}));
+
+  out.clear();
+  refused.clear();
+  EXPECT_TRUE(ImportFoCsv(kKey, kMmdd, 16, &out,
+                          {"2024060105030211,0,2,3,9,0,100,,,A,", "2024060105030211,0,5,4,4,0,100,,,A,",
+                           "2024060105030211,0,2,8,8,0,100,,,A,", "2024060105030212,0,2,3,9,0,100,,,A,"},
+                          &refused));
+  EXPECT_EQ(out, std::vector<std::string>{kHead + "A2080800" "0000000100" "  " "0000000"});
+  EXPECT_EQ(refused, (std::vector<std::string>{"1" + SJ(u8"行目: ") + "2024060105030211,0,2,3,9,0,100,,,A,",
+                                               "2" + SJ(u8"行目: ") + "2024060105030211,0,5,4,4,0,100,,,A,"}));
+
+  out.clear();
+  refused.clear();
+  EXPECT_TRUE(ImportPhoneVoteText(kKey, kMmdd, 16, &out, {"05", "11399010", "116030300002", "11388001"}, &refused));
+  EXPECT_EQ(out, std::vector<std::string>{std::string("05000011") + kMmdd + " 20808000000000100"});
+  EXPECT_EQ(refused, (std::vector<std::string>{"2" + SJ(u8"行目: ") + "11399010",
+                                               "3" + SJ(u8"行目: ") + "116030300002"}));
+  EXPECT_EQ(ImportRefusalText({"a", "b"}),
+            SJ(u8"次の行の買い目は金額または馬番・枠番が正しくないため読み込みませんでした") + "\r\na\r\nb");
+}
+
+// Bet text saved as UTF-8 is the same bet text: a wide ticket stays one.
+TEST_F(BetImportsTest, Utf8BetTextReadsAsTheSameTickets) {
+  const std::string utf8 = reinterpret_cast<const char*>(u8"ワイド 3-7 1500円\r\n");
+  std::vector<std::string> out;
+  EXPECT_TRUE(ImportFocusText(kKey, kMmdd, 16, &out, SplitTextLines(InputTextToSjis(utf8))));
+  EXPECT_EQ(out, std::vector<std::string>{kHead + " 40307000000001500"});
+}
+
 TEST_F(BetImportsTest, TicketCsv) {
   const std::vector<std::string> source = {
       SJ(u8"レースID,返還フラグ,券種,\t目１,目２,目３,購入金額,オッズ,的中時の配当,\tエリア,マーク,一括購入目用馬番"),
@@ -151,6 +194,15 @@ TEST_F(BetImportsTest, TicketCsv) {
       kHead + "A9010000" "0000000100" "  " "0000000" "720000" "000000" "101000000000000000",
   };
   EXPECT_EQ(out, expected);
+
+  // Seven fields are ten with the commas added: the ticket has no mark, and
+  // nothing of the line before it (which had one) comes into it.
+  out.clear();
+  EXPECT_TRUE(ImportFoCsv(kKey, kMmdd, 16, &out,
+                          {SJ(u8"2024060105030211,0,0,3,0,0,1000,3.3,330,a,◎"),
+                           "2024060105030211,0,0,5,0,0,200"}));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1], kHead + " 0050000" "0000000200" "  " "0000000");
 }
 
 TEST_F(BetImportsTest, WarsAndPhoneVoteText) {

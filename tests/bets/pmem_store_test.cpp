@@ -53,6 +53,17 @@ TEST_F(PmemStoreTest, NewRaceAppendsWithOneNoticeAndARewriteSendsNone) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A month file an editor saved with a byte order mark: its first race is
+// found, and a rewrite stores it once, without the mark.
+TEST_F(PmemStoreTest, AByteOrderMarkBeforeTheFirstRaceIsPassedOver) {
+  std::filesystem::create_directories(Month().parent_path());
+  test::WriteAll(Month(), "\xEF\xBB\xBF" + JoinTextLines({Line(kRace1, "a"), Line(kRace2, "b")}));
+  EXPECT_EQ(ReadPdCsvLine(kRace1), Line(kRace1, "a"));
+  EXPECT_TRUE(HasBetTickets(kRace1));
+  ASSERT_TRUE(WritePdCsvLine(Line(kRace1, "c")));
+  EXPECT_EQ(test::ReadAll(Month()), JoinTextLines({Line(kRace1, "c"), Line(kRace2, "b")}));
+}
+
 TEST_F(PmemStoreTest, RefusedLinesWriteNothing) {
   const struct {
     const char* what;

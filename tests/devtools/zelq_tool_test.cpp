@@ -51,6 +51,30 @@ TEST(ZelqTool, GenerateFolderWritesStoredFiles) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "stored/BLOD"));
 }
 
+// A span is one world: the file holds every season in turn, and the folder
+// the stored files of each.
+TEST(ZelqTool, GenerateWritesConsecutiveSeasons) {
+  test::TempDir dir;
+  const std::string file = (dir / "seasons.txt").string();
+  const Outcome r = Tool({"generate", "--from", "2022", "--to", "2023", "--small", "--out", file});
+  ASSERT_EQ(r.code, kToolOk) << r.err;
+  EXPECT_NE(r.out.find("192 races"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2022-2023"), std::string::npos) << r.out;
+  const std::string bytes = test::ReadAll(file);
+  EXPECT_EQ(bytes.substr(0, 2), "YS");
+  ASSERT_NE(bytes.find("RA72023"), std::string::npos);
+  EXPECT_LT(bytes.rfind("RA72022"), bytes.find("RA72023"));
+  EXPECT_FALSE(fs::exists(file + ".zelq-tmp"));
+
+  const fs::path folder = dir / "jv";
+  ASSERT_EQ(Tool({"generate-folder", "--from", "2022", "--to", "2023", "--small", "--out", folder.string()}).code,
+            kToolOk);
+  std::map<std::string, int> years;
+  for (const auto& e : fs::directory_iterator(folder / "stored/DIFF")) ++years[e.path().filename().string().substr(2, 4)];
+  EXPECT_EQ(years.size(), 2u);
+  EXPECT_TRUE(fs::is_directory(folder / "stored/HOSE"));
+}
+
 TEST(ZelqTool, BadArgumentsFailWithAMessage) {
   test::TempDir dir;
   const std::string out = (dir / "x.txt").string();
@@ -71,6 +95,10 @@ TEST(ZelqTool, BadArgumentsFailWithAMessage) {
       {{"generate", "--year", "2024", "--out", out, "--seed", "-1"}, "--seed must be"},
       {{"generate", "--year", "2024", "--out", ""}, "--out must not be empty"},
       {{"generate-folder", "--year", "2024"}, "--out is required"},
+      {{"generate", "--from", "2020", "--out", out}, "--from and --to go together"},
+      {{"generate", "--year", "2020", "--from", "2020", "--to", "2021", "--out", out}, "not both"},
+      {{"generate", "--from", "2021", "--to", "2020", "--out", out}, "--to must not be before --from"},
+      {{"generate", "--from", "1980", "--to", "2020", "--out", out}, "--from must be a year"},
   };
   for (const Case& c : cases) {
     const Outcome r = Tool(c.args);
@@ -86,6 +114,9 @@ TEST(ZelqTool, UnwritableTargetFails) {
   const Outcome r = Tool({"generate", "--year", "2024", "--small", "--out", file});
   EXPECT_EQ(r.code, kToolFailed);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  const Outcome span = Tool({"generate", "--from", "2023", "--to", "2024", "--small", "--out", file});
+  EXPECT_EQ(span.code, kToolFailed);
+  EXPECT_NE(span.err.find("cannot write"), std::string::npos) << span.err;
   test::WriteAll(dir / "file", "x");
   const Outcome f = Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
   EXPECT_EQ(f.code, kToolFailed);

@@ -189,6 +189,28 @@ TEST(DurableCommitTest, APowerLossAtAnyChangeOfACommitLeavesEveryFileAsBeforeOrE
   EXPECT_GT(asAfter, 0);
 }
 
+TEST(DurableCommitTest, AFileWrittenWholeKeepsItsNewContentOverALaterPowerLoss) {
+  test::TempDir dir;
+  WriteAll(dir / "ZELQ.INI", "from-time old");
+  WriteAll(dir / "OTHER", "x");
+  long changes = 0;
+  {
+    test::TempDir scratch;
+    WriteAll(scratch / "ZELQ.INI", "from-time old");
+    test::PowerLossFileSystem files(scratch.path(), 0);
+    ASSERT_TRUE(WriteWholeFile(files, scratch / "ZELQ.INI", "from-time new").ok());
+    changes = files.changes();
+  }
+  // The power fails at the first change after the write returned.
+  ASSERT_TRUE(test::KilledInChild([&] {
+    test::PowerLossFileSystem files(dir.path(), changes + 1);
+    ASSERT_TRUE(WriteWholeFile(files, dir / "ZELQ.INI", "from-time new").ok());
+    files.Remove(dir / "OTHER");
+  }));
+  EXPECT_EQ(ReadAll(dir / "ZELQ.INI"), "from-time new");
+  EXPECT_FALSE(fs::exists(dir / "ZELQ.INI.zelq-tmp"));
+}
+
 TEST(DurableCommitTest, PagesOfZerosOfAFileWrittenAnewAreHolesThatReadBackAsZeros) {
   test::TempDir dir;
   std::string bytes(int64_t{2} << 20, '\0');

@@ -1,6 +1,13 @@
 #include "foundation/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/byte_buffer.h"
 
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -73,6 +80,49 @@ TEST(RandomAccessFileTest, FaultyFileSystemRefusesAndFillsUp) {
   EXPECT_EQ(f->WriteAt(4, "efgh").error, IoError::kNoSpace);  // a full disk writes what fits
   f->Close();
   EXPECT_EQ(ReadAll(dir / "f.dat"), "abcdef");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// A file system in memory, full, holding a file with holes: loading the file
+// whole gives its bytes (zeros in the holes) or an error, never a fault.
+// Needs a mount of its own (a private mount namespace); skipped where the
+// system does not allow one.
+TEST(LoadWholeTest, AFileWithHolesOnAFullFileSystemInMemoryIsReadOrRefused) {
+  test::TempDir dir;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=512k") != 0) {
+      ::_exit(77);
+    }
+    const std::filesystem::path sparse = dir / "H1SPARSE.DAT";
+    int fd = ::open(sparse.c_str(), O_CREAT | O_RDWR, 0600);
+    if (fd < 0 || ::ftruncate(fd, 1 << 20) != 0 || ::pwrite(fd, "x", 1, 0) != 1) ::_exit(2);
+    ::close(fd);
+    // Every page of the file system taken.
+    fd = ::open((dir / "FILL").c_str(), O_CREAT | O_WRONLY, 0600);
+    const std::string page(4096, 'f');
+    while (::write(fd, page.data(), page.size()) > 0) {
+    }
+    ::close(fd);
+    ByteBuffer bytes;
+    const IoStatus s = RealFileSystem().LoadWhole(sparse, &bytes);
+    if (!s.ok()) ::_exit(0);
+    size_t nonZero = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) nonZero += bytes.data()[i] != 0;
+    ::_exit(bytes.size() == (1u << 20) && nonZero == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount of its own here";
+  EXPECT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

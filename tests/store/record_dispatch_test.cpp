@@ -301,6 +301,35 @@ TEST_F(RecordDispatchTest, LinesOfATextAndRecordsOfAListAreCheckedAlike) {
   }
 }
 
+// However the lines come, an editor's byte order mark before the first is
+// passed over, and lines no writer takes are counted by their kind.
+TEST_F(RecordDispatchTest, AByteOrderMarkIsPassedOverAndUnreadLinesAreCountedByKind) {
+  const std::string lines[] = {"\xEF\xBB\xBF" + Line("UM"), O1Line(), "WF" + std::string(40, '0'),
+                               "ZZ unknown", Line("KS")};
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  const fs::path file = env_.dir() / "marked.txt";
+  test::WriteAll(file, text);
+  const std::vector<std::string_view> list(std::begin(lines), std::end(lines));
+  const std::map<std::string, int> unread = {{"O1", 1}, {"WF", 1}, {"ZZ", 1}};
+  const struct {
+    const char* way;
+    DispatchPart::LineRegistration r;
+  } ways[] = {
+      {"file", vlm().RegisterRecordFile(PathToSjis(file))},
+      {"text", vlm().RegisterRecordText(text, "marked")},
+      {"list", vlm().RegisterRecordLines(list, "")},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    EXPECT_EQ(w.r.lines, 5);
+    EXPECT_EQ(w.r.registered, 2);
+    EXPECT_EQ(w.r.refused, 0);
+    EXPECT_EQ(w.r.failed, 0);
+    EXPECT_EQ(w.r.unreadByKind, unread);
+  }
+}
+
 TEST_F(RecordDispatchTest, HillTrainingFileGoesToTheBatchWriter) {
   devtools::JvRecordBuilder b("HC");
   b.Header('1', "20240110").Set("TresenKubun", 1).Set("ChokyoDate", "20240110")
@@ -332,7 +361,7 @@ TEST_F(RecordDispatchTest, RegisterTextFileShowsItsMessages) {
   const auto& texts = env_.messenger().texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], SJ(u8"ファイル:") + name + SJ(u8"の登録を開始します[ 3 件]."));
-  EXPECT_EQ(texts[1], SJ(u8"2 件のデータを登録しました"));
+  EXPECT_EQ(texts[1], SJ(u8"2 件のデータを登録しました\r\n種別 O1 の 1 行は読み込みませんでした"));
   test::WriteAll(file, "");
   EXPECT_EQ(RegisterTextFile(name), 0);
   EXPECT_EQ(texts.back(), SJ(u8"0 件のデータを登録しました"));

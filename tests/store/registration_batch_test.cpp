@@ -12,6 +12,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/batch_file_system.h"
 #include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/line_resume.h"
 #include "store/registration_batch.h"
@@ -244,6 +245,61 @@ TEST_F(RegistrationKillTest, ASecondWriterOfTheFolderIsRefusedAndWritesNothing) 
   ExpectSameFiles(Tree(DataFolder(env)), expected);
   Register(env, 0);
   ExpectSameFiles(Tree(DataFolder(env)), expected);
+}
+
+TEST_F(RegistrationKillTest, TheProgramStartedDuringAToolsCommitLeavesTheFolderAlone) {
+  std::map<std::string, std::string> expected;
+  {
+    test::TestVlm whole;
+    Register(whole, 0);
+    expected = Tree(DataFolder(whole));
+  }
+  test::TestVlm env;
+  int paused[2], goOn[2];
+  ASSERT_EQ(::pipe(paused), 0);
+  ASSERT_EQ(::pipe(goOn), 0);
+  const pid_t tool = ::fork();
+  ASSERT_GE(tool, 0);
+  if (tool == 0) {
+    // The tool, stopped at the commit point of its first batch: the journal
+    // and the files the batch created are there, not yet committed.
+    PausingFileSystem files(paused[1], goOn[0]);
+    env.vlm().set_files(&files);
+    LoadStartupTables();
+    const auto r = env.vlm().RegisterRecordText(text_, "season");
+    ::_exit(r.failed == 0 && r.registered > 0 ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(paused[0], &c, 1), 1);
+  // A horse year folder of the wrong century, which the start moves when it may.
+  const fs::path wrongYear = SjisToPath(env.vlm().UmDataDir) / "2040" / "UM20401.DAT";
+  fs::create_directories(wrongYear.parent_path());
+  test::WriteAll(wrongYear, "horse");
+  const auto before = Tree(DataFolder(env));
+  ASSERT_TRUE(before.count("ZELQJRNL.DAT.new")) << "the tool stopped elsewhere";
+
+  // The program starts on the folder meanwhile.
+  EXPECT_FALSE(SetUpStore());
+  ExpectSameFiles(Tree(DataFolder(env)), before);
+  ASSERT_FALSE(env.messenger().texts().empty());
+  const std::string message = env.messenger().texts().back();
+  EXPECT_NE(message.find(env.vlm().VelmorDir), std::string::npos) << SjisToUtf8(message);
+  EXPECT_NE(message.find(SJ(u8"他のプログラム(") + std::to_string(tool) + " "), std::string::npos)
+      << SjisToUtf8(message);
+  EXPECT_NE(message.find(SJ(u8"がデータを登録中です")), std::string::npos) << SjisToUtf8(message);
+
+  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(tool, &status, 0), tool);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const int fd : {paused[0], paused[1], goOn[0], goOn[1]}) ::close(fd);
+  // The tool's run is whole; a start on the free folder repairs it.
+  auto withWrongYear = expected;
+  withWrongYear[fs::relative(wrongYear, DataFolder(env)).generic_string()] = "horse";
+  ExpectSameFiles(Tree(DataFolder(env)), withWrongYear);
+  EXPECT_TRUE(SetUpStore());
+  EXPECT_FALSE(fs::exists(wrongYear));
+  EXPECT_TRUE(fs::exists(wrongYear.parent_path().parent_path() / "1940" / "UM19401.DAT"));
 }
 
 TEST_F(RegistrationKillTest, AKilledRunOfOtherLinesUnderTheSameNameStartsAgainFromLineOne) {

@@ -66,9 +66,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   v.DecideStartupLog(logAsked);
   ReadCommandLine(args);
   if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
-  LoadStartupTables();
-  v.CorrectCalendarData();
-  v.RepairUmaYearFolders();
+  SetUpStore();
   if (families_) families_(v.Screens());
   window_->Attach();
   InstallSimpleEditor(*window_);

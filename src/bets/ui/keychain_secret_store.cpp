@@ -2,6 +2,8 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QEventLoop>
 
 #include "bets/secret_store.h"
@@ -23,12 +25,25 @@ QKeychain::Error RunKeychainJob(QKeychain::Job& job) {
   return job.error();
 }
 
+// Whether the session runs a secret service or a wallet that the keychain
+// talks to.
+bool DesktopSecretServiceRunning() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || bus.interface() == nullptr) return false;
+  for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5"}) {
+    if (bus.interface()->isServiceRegistered(QString::fromLatin1(name)).value()) return true;
+  }
+  return false;
+}
+
 SecretResult KeychainResult(QKeychain::Error error) {
   switch (error) {
     case QKeychain::NoError: return SecretResult::kDone;
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented: return SecretResult::kNoStore;
-    default: return SecretResult::kFailed;
+    // Without a secret service (or a session bus) the keychain reports only
+    // that something went wrong: that is no store, not a failed one.
+    default: return DesktopSecretServiceRunning() ? SecretResult::kFailed : SecretResult::kNoStore;
   }
 }
 

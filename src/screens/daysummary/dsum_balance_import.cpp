@@ -6,6 +6,7 @@
 #include "bets/fo_data.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
+#include "foundation/input_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
@@ -32,11 +33,12 @@ bool DsumHasAmount(const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> DsumImportFocusCsv(const DaySummary& d, const std::vector<std::string>& csv) {
+std::vector<std::string> DsumImportFocusCsv(const DaySummary& d, const std::vector<std::string>& csv,
+                                            std::vector<std::string>* refused) {
   std::vector<std::string> lines;
   if (csv.empty() || d.DayDate.size() < 8) return lines;
   // A key of zeros names no race: the lines of every race of the day.
-  ImportFoCsv("00000000", std::string_view(d.DayDate).substr(4, 4), 18, &lines, csv);
+  ImportFoCsv("00000000", std::string_view(d.DayDate).substr(4, 4), 18, &lines, csv, refused);
   if (std::none_of(lines.begin(), lines.end(), DsumIsTicketLine)) lines.clear();
   return lines;
 }
@@ -69,7 +71,8 @@ DsumDrop ReadDsumDroppedFiles(const std::vector<DsumDroppedFile>& files) {
                                         SJ(u8"]が見つからないか、パス名を含むファイル名が長すぎる可能性があります(255字以内)．"));
       continue;
     }
-    std::vector<std::string> lines = SplitTextLines(text);
+    // A file saved as UTF-8 is read as such; a byte order mark is no line's.
+    std::vector<std::string> lines = SplitTextLines(InputTextToSjis(text));
     if (lines.empty()) {
       drop.messages.push_back(SJ(u8"ファイル[") + f.name + SJ(u8"]内には有効なデータがありません."));
       continue;

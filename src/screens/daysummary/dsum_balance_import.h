@@ -12,8 +12,10 @@ namespace zelq {
 class DaySummary;
 
 // The ticket (import) lines of the day's races in bet CSV lines; empty when
-// none.
-std::vector<std::string> DsumImportFocusCsv(const DaySummary& d, const std::vector<std::string>& csv);
+// none. Lines of the day's races that name a ticket the import refuses go to
+// `refused` (bets/bet_imports.h, ImportRefusedLine).
+std::vector<std::string> DsumImportFocusCsv(const DaySummary& d, const std::vector<std::string>& csv,
+                                            std::vector<std::string>* refused = nullptr);
 
 // Amounts of ticket lines (yen in characters 21-30). With `always` every
 // line without an amount gets 100 yen; otherwise only when no line has an

@@ -18,6 +18,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/date_texts.h"
 #include "foundation/file_chooser.h"
+#include "foundation/input_text.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -97,15 +98,15 @@ bool DayFocusTicketValid(std::string& line, int n) {
 
 // The importer of a format: 0 bet text, 1 bet CSV, 2 WARS, 3 phone vote.
 bool DayFocusImport(int format, std::string_view mmdd, std::vector<std::string>* out,
-                 const std::vector<std::string>& source) {
+                    const std::vector<std::string>& source, std::vector<std::string>* refused) {
   // A key of zeros names no race, so a source line may name any race; the
   // day's races are found afterwards.
   constexpr std::string_view anyRace = "00000000";
   switch (format) {
-    case 0: return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source);
-    case 1: return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source);
+    case 0: return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
+    case 1: return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
     case 2: return ImportWarsText(anyRace, mmdd, kFocusMaxHorse, out, source);
-    default: return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source);
+    default: return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
   }
 }
 
@@ -185,7 +186,10 @@ FoReadRequest TDden::FocusBatchRequest(std::vector<std::string>& lines, int mode
 bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
                               std::vector<std::string>* lines) const {
   lines->clear();
-  if (!source.empty()) DayFocusImport(format, mmdd, lines, source);
+  std::vector<std::string> refused;
+  if (!source.empty()) DayFocusImport(format, mmdd, lines, source, &refused);
+  // Tickets that cannot be taken are named before anything else is said.
+  if (!refused.empty()) Vlm().messenger().Show(ImportRefusalText(refused), MessageKind::kWarning);
   // Block markers name no race; the check removes them with the other strays.
   if (std::all_of(lines->begin(), lines->end(), [](const std::string& l) {
         return l == kImportBlankBlock || l == kImportIdBlock;
@@ -207,7 +211,8 @@ void TDden::ImportFocusFile(int format, std::string_view title, bool ignoreDate)
   }
   std::vector<std::string> lines;
   const std::string mmdd = ignoreDate ? std::string() : Day.DayDate.substr(4, 4);
-  if (ImportFocusSource(format, SplitTextLines(text), mmdd, &lines)) ShowFocusBatch(lines, 0);
+  // A file saved as UTF-8 is read as such; a byte order mark is no line's.
+  if (ImportFocusSource(format, SplitTextLines(InputTextToSjis(text)), mmdd, &lines)) ShowFocusBatch(lines, 0);
 }
 
 void TDden::ImportFocusClipboard(int format) {

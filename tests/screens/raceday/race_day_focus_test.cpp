@@ -3,15 +3,18 @@
 // the batch vote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/tvlm.h"
+#include "bets/bet_imports.h"
 #include "bets/fo_data.h"
 #include "bets/fo_read.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/pw_store.h"
 #include "bets/w5_data.h"
+#include "foundation/cp932.h"
 #include "foundation/date_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
@@ -136,6 +139,8 @@ TEST_F(RaceDayFocusTest, ImportedFilesGiveTheExpectedFocusLines) {
     std::function<void(TDden&)> command;
   } cases[] = {
       {"text.txt", "text.expected", [](TDden& d) { d.mmReadFocusClick(0); }},
+      // The same text saved as UTF-8 with a byte order mark.
+      {"text_utf8.txt", "text.expected", [](TDden& d) { d.mmReadFocusClick(0); }},
       {"focus.csv", "focus_csv.expected", [](TDden& d) { d.mmReadFocusCSVClick(0); }},
       {"phone.txt", "phone.expected", [](TDden& d) { d.mmReadFocusARSClick(); }},
   };
@@ -156,6 +161,40 @@ TEST_F(RaceDayFocusTest, ImportedFilesGiveTheExpectedFocusLines) {
     }
   }
   SetFoReadOpener(nullptr);
+}
+
+// Tickets of the day's races that cannot be taken are named in one message,
+// whatever the form they come in.
+TEST_F(RaceDayFocusTest, RefusedTicketsAreNamedWithTheirLines) {
+  const struct {
+    int format;
+    std::vector<std::string> source;
+    std::vector<std::string> named;
+  } cases[] = {
+      {0,
+       {SJ(u8"東京11R"), SJ(u8"単勝 3 -100"), SJ(u8"単勝 3 999999999999円"), SJ(u8"馬連 3-3 100円"),
+        SJ(u8"3単 1→1→1 100円"), SJ(u8"枠連 9-9 100円"), SJ(u8"単勝 3 100円")},
+       {SJ(u8"2行目: 単勝 3 -100"), SJ(u8"3行目: 単勝 3 999999999999円"), SJ(u8"4行目: 馬連 3-3 100円"),
+        SJ(u8"5行目: 3単 1→1→1 100円"), SJ(u8"6行目: 枠連 9-9 100円")}},
+      {1,
+       {"2024060205030111,0,2,3,12,0,100,,,A,", "2024060205030111,0,3,4,4,0,100,,,A,",
+        "2024060205030111,0,0,3,0,0,-100,,,A,", "2024060205030111,0,0,3,0,0,100,,,A,"},
+       {SJ(u8"1行目: 2024060205030111,0,2,3,12,0,100,,,A,"), SJ(u8"2行目: 2024060205030111,0,3,4,4,0,100,,,A,"),
+        SJ(u8"3行目: 2024060205030111,0,0,3,0,0,-100,,,A,")}},
+      {3, {"05", "11399010", "114030301", "11103010"}, {SJ(u8"2行目: 11399010"), SJ(u8"3行目: 114030301")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const size_t before = messages().size();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(d().ImportFocusSource(c.format, c.source, "0602", &lines));
+    // Only the good ticket is left, the last line of each source.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.starts_with("@@"); }), 1);
+    ASSERT_EQ(messages().size(), before + 1);
+    const std::string& said = messages().back();
+    for (const std::string& n : c.named) EXPECT_NE(said.find("\r\n" + n), std::string::npos) << SjisToUtf8(n);
+    EXPECT_EQ(said, ImportRefusalText(c.named));
+  }
 }
 
 TEST_F(RaceDayFocusTest, ImportsGoToTheShownDay) {

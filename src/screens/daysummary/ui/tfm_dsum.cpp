@@ -34,10 +34,12 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
+#include "bets/bet_imports.h"
 #include "bets/fo_read.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/input_text.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/date_texts.h"
@@ -758,13 +760,15 @@ void TfmDsum::ReadFocusCsv() {
   // The chooser hands the clipboard's text over through this file.
   const std::string base = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
   core_.TempBalanceFile = base == "%%tmp2%%.dat" ? SJ(u8"(クリップボード)") : name;
-  ImportFocusLines(SplitTextLines(text));
+  ImportFocusLines(SplitTextLines(InputTextToSjis(text)));
 }
 
 void TfmDsum::ImportFocusLines(const std::vector<std::string>& csv) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<std::string> lines = DsumImportFocusCsv(core_, csv);
+  std::vector<std::string> refused;
+  std::vector<std::string> lines = DsumImportFocusCsv(core_, csv, &refused);
   QApplication::restoreOverrideCursor();
+  if (!refused.empty()) Vlm().messenger().Show(ImportRefusalText(refused), MessageKind::kWarning);
   if (lines.empty()) {
     Vlm().messenger().Show(SJ(u8"この日のレースの有効な買い目データが見つかりませんでした"));
     return;

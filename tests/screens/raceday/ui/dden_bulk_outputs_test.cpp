@@ -22,6 +22,7 @@
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "settings/ui/tfm_senv.h"
 #include "support/fake_common_dialogs.h"
 #include "../../../app/ui/session_fixture.h"
 #include "race_day_session.h"
@@ -78,6 +79,22 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   EXPECT_TRUE(std::filesystem::file_size(dir_ / "txt" / "DN240601.TXT") > 0);
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"(24 レース出力完了)"))) << SjisToUtf8(messenger_.texts().back());
   EXPECT_TRUE(s.window().isEnabled());
+
+  // The newspaper settings: the settings dialog at their page with its tree,
+  // remembered for the main menu's settings command.
+  int page = -1;
+  bool tree = false;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    page = d->model().activePage();
+    tree = d->menuPanel()->isVisible();
+    d->reject();
+  });
+  ItemOf(menu, Q(u8"　[設定]　競馬新聞形式の設定"))->trigger();
+  test::Settle(s.window());
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  EXPECT_EQ(page, 23);
+  EXPECT_TRUE(tree);
+  EXPECT_EQ(s.vlm().SettingsPage, 23);
 
   // The same pop-up from the file menu.
   w->findChild<QAction*>(QStringLiteral("mmTextOut"))->trigger();

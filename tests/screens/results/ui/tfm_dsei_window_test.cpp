@@ -8,6 +8,7 @@
 
 #include <deque>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/lap_strip_view.h"
+#include "settings/ui/tfm_senv.h"
 #include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/time_figures_panel.h"
@@ -312,6 +314,32 @@ TEST_F(TfmDseiWindowTest, TheRaceDayMenuOpensTheResultsOrTheCardInResultsMode) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"レースが終了していません"));
   // No race there.
   EXPECT_EQ(menu->OpenResultsAt(999), -1);
+}
+
+// "外部指数の設定(環境設定)" opens the settings dialog at the external-index
+// page without its tree.
+TEST_F(TfmDseiWindowTest, TheExternalIndexSettingsOpenTheirPage) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->OpenResultsAt(0), 0);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
+  int page = -1;
+  bool tree = true;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    page = d->model().activePage();
+    tree = d->menuPanel()->isVisible();
+    d->reject();
+  });
+  QAction* settings = Windows<TfmDsei>(s)[0]->findChild<QAction*>(QStringLiteral("mmSetExtIdx"));
+  ASSERT_NE(settings, nullptr);
+  settings->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(page, 17);
+  EXPECT_FALSE(tree);
 }
 
 TEST_F(TfmDseiWindowTest, TimeFiguresStandardTimeAndWinShareDeviation) {

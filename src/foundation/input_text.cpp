@@ -1,0 +1,99 @@
+#include "foundation/input_text.h"
+
+#include "foundation/cp932.h"
+#include "foundation/text_files.h"
+
+namespace zelq {
+namespace {
+
+// Decodes the UTF-8 character at *at and moves past it; false when the
+// bytes there are no valid UTF-8 character.
+bool NextUtf8(std::string_view s, size_t* at, char32_t* cp) {
+  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(*at);
+  size_t n = 0;
+  char32_t v = 0;
+  if (c < 0x80) {
+    *cp = c;
+    ++*at;
+    return true;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 1;
+    v = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 2;
+    v = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 3;
+    v = c & 0x07;
+  } else {
+    return false;
+  }
+  for (size_t k = 1; k <= n; ++k) {
+    if (*at + k >= s.size() || (b(*at + k) & 0xC0) != 0x80) return false;
+    v = v << 6 | (b(*at + k) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if ((n == 2 && v < 0x800) || (n == 3 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF)) {
+    return false;
+  }
+  *cp = v;
+  *at += n + 1;
+  return true;
+}
+
+bool JapaneseTextChar(char32_t cp) {
+  return (cp >= 0x3000 && cp <= 0x30FF) ||  // punctuation, hiragana, katakana
+         (cp >= 0x4E00 && cp <= 0x9FFF) ||  // kanji
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width and half-width forms
+         (cp >= 0x2460 && cp <= 0x24FF) ||  // circled numbers
+         cp == 0x2192 || cp == 0x25CE || cp == 0x25CB || cp == 0x25B2 || cp == 0x25B3 ||
+         cp == 0x2606 || cp == 0x2605 || cp == 0x00D7;  // arrows and marks of bet texts
+}
+
+// Valid code page 932: every lead byte has its trail byte and every code a
+// character.
+bool ValidSjis(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (!IsSjisLead(c)) {
+      if (SjisCodeToUnicode(c) == 0) return false;
+      ++i;
+      continue;
+    }
+    if (i + 1 >= s.size() || SjisCodeToUnicode(SjisCodeAt(s, i)) == 0) return false;
+    i += 2;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadsAsUtf8(std::string_view bytes) {
+  const std::string_view text = SkipByteOrderMark(bytes);
+  const bool marked = text.size() != bytes.size();
+  bool high = false, japanese = true;
+  for (size_t at = 0; at < text.size();) {
+    char32_t cp = 0;
+    if (!NextUtf8(text, &at, &cp)) return false;
+    if (cp < 0x80) continue;
+    high = true;
+    if (!JapaneseTextChar(cp)) japanese = false;
+  }
+  if (!high) return marked;
+  return marked || japanese || !ValidSjis(text);
+}
+
+std::string InputTextToSjis(std::string_view bytes, bool* replaced) {
+  if (replaced != nullptr) *replaced = false;
+  const std::string_view text = SkipByteOrderMark(bytes);
+  if (!ReadsAsUtf8(bytes)) return std::string(text);
+  return Utf8ToSjis(text, replaced);
+}
+
+}  // namespace zelq

@@ -1,0 +1,282 @@
+#include "devtools/season_span.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "devtools/jv_layout.h"
+#include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
+
+namespace zelq::devtools {
+namespace {
+
+// A field of a record by its name in the record kind's layout.
+std::string_view SpanField(std::string_view record, std::string_view name, int i = 0) {
+  const JvLayout* layout = FindJvLayout(record.substr(0, 2));
+  const JvField* f = layout ? layout->Find(name) : nullptr;
+  if (!f) {
+    ADD_FAILURE() << "no field " << name;
+    return {};
+  }
+  return FieldView(record, static_cast<size_t>(f->Offset(i)), static_cast<size_t>(f->len));
+}
+
+int64_t SpanNum(std::string_view record, std::string_view name, int i = 0) {
+  return StrToInt64Z(SpanField(record, name, i));
+}
+
+std::string SpanTrimmed(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ')) s.remove_suffix(1);
+  while (s.size() >= 2 && s.substr(s.size() - 2) == "\x81\x40") s.remove_suffix(2);
+  while (!s.empty() && (s.back() == ' ')) s.remove_suffix(1);
+  return std::string(s);
+}
+
+template <typename Fn>
+void ForEachSpanRecord(const GeneratedSeason& s, std::string_view kind, Fn&& fn) {
+  for (const JvDataFile& f : s.files) {
+    if (f.kind == kind) ForEachRecord(f, fn);
+  }
+}
+
+struct SpanRun {
+  int64_t ketto;
+  int date;
+  int age;
+  int jockey;
+};
+
+struct Breeding {
+  int64_t ketto;
+  int birthYear, sex, sire, dam;
+};
+
+// What the tests read from ten small seasons of one world, gathered while
+// the seasons stream by.
+struct SpanFacts {
+  std::string problem;                           // of the generator
+  std::map<int64_t, std::set<std::string>> names;  // pedigree number -> names
+  std::map<int64_t, std::set<int>> birthYears;
+  std::map<int64_t, int> delDate;                // retired horses
+  std::map<int64_t, std::pair<int, int>> parents;  // racehorse -> sire, dam numbers
+  std::map<int, Breeding> breeding;              // by breeding number
+  std::map<int, std::pair<int, int>> jockeys;    // code -> licence from, to (0 running)
+  std::map<int, std::set<int>> jockeyYears;      // code -> seasons of its masters
+  std::vector<SpanRun> runs;
+  std::map<int64_t, std::set<int>> runYears;
+  std::map<int, int> sales;                      // year -> HS records
+  std::map<int, int> specials;                   // year -> TK records
+  std::vector<std::string> firstSeasonFiles;
+};
+
+const SpanFacts& TenSeasons() {
+  static const SpanFacts facts = [] {
+    SpanFacts x;
+    SeasonSpan span(2015, 2024, {.seed = 5, .small = true});
+    GeneratedSeason s;
+    while (span.Next(&s)) {
+      if (x.problem.empty()) x.problem = s.problem;
+      if (x.firstSeasonFiles.empty()) {
+        for (const JvDataFile& f : s.files) x.firstSeasonFiles.push_back(f.records);
+      }
+      ForEachSpanRecord(s, "UM", [&](std::string_view r) {
+        const int64_t k = SpanNum(r, "KettoNum");
+        x.names[k].insert(SpanTrimmed(SpanField(r, "Bamei")));
+        x.birthYears[k].insert(static_cast<int>(SpanNum(r, "BirthDate") / 10000));
+        if (SpanNum(r, "DelKubun") == 1) x.delDate[k] = static_cast<int>(SpanNum(r, "DelDate"));
+      });
+      ForEachSpanRecord(s, "SE", [&](std::string_view r) {
+        const int64_t k = SpanNum(r, "KettoNum");
+        x.names[k].insert(SpanTrimmed(SpanField(r, "Bamei")));
+        const std::string_view id = SpanField(r, "Year");
+        const int date = static_cast<int>(StrToInt64Z(id) * 10000 + SpanNum(r, "MonthDay"));
+        x.runs.push_back({k, date, static_cast<int>(SpanNum(r, "Barei")), static_cast<int>(SpanNum(r, "KisyuCode"))});
+        x.runYears[k].insert(date / 10000);
+      });
+      ForEachSpanRecord(s, "SK", [&](std::string_view r) {
+        x.parents[SpanNum(r, "KettoNum")] = {static_cast<int>(SpanNum(r, "HansyokuNum", 0)),
+                                         static_cast<int>(SpanNum(r, "HansyokuNum", 1))};
+      });
+      ForEachSpanRecord(s, "HN", [&](std::string_view r) {
+        const int64_t k = SpanNum(r, "KettoNum");
+        x.names[k].insert(SpanTrimmed(SpanField(r, "Bamei")));
+        x.birthYears[k].insert(static_cast<int>(SpanNum(r, "BirthYear")));
+        x.breeding[static_cast<int>(SpanNum(r, "HansyokuNum"))] = {
+            k, static_cast<int>(SpanNum(r, "BirthYear")), static_cast<int>(SpanNum(r, "SexCD")),
+            static_cast<int>(SpanNum(r, "HansyokuFNum")), static_cast<int>(SpanNum(r, "HansyokuMNum"))};
+      });
+      ForEachSpanRecord(s, "KS", [&](std::string_view r) {
+        const int code = static_cast<int>(SpanNum(r, "KisyuCode"));
+        auto& career = x.jockeys[code];
+        career.first = static_cast<int>(SpanNum(r, "IssueDate"));
+        if (SpanNum(r, "DelKubun") == 1) career.second = static_cast<int>(SpanNum(r, "DelDate"));
+        x.jockeyYears[code].insert(s.year);
+      });
+      // Special registrations name horses of the world by their numbers.
+      ForEachSpanRecord(s, "TK", [&](std::string_view r) {
+        for (int i = 0; i < SpanNum(r, "TorokuTosu"); ++i) {
+          x.names[SpanNum(r, "TokuUmaKettoNum", i)].insert(SpanTrimmed(SpanField(r, "TokuUmaBamei", i)));
+        }
+      });
+      x.sales[s.year] = static_cast<int>(s.Count("HS"));
+      x.specials[s.year] = static_cast<int>(s.Count("TK"));
+    }
+    return x;
+  }();
+  return facts;
+}
+
+TEST(SeasonSpanTest, TenSeasonsAreWellFormedAndHangTogether) {
+  const SpanFacts& x = TenSeasons();
+  ASSERT_EQ(x.problem, "");
+  ASSERT_EQ(x.sales.size(), 10u);
+  ASSERT_GT(x.runs.size(), 10000u);
+  // Horses run in more than one season, and later seasons' runners were
+  // born inside the span.
+  int acrossSeasons = 0, bornInSpan = 0;
+  for (const auto& [ketto, years] : x.runYears) {
+    acrossSeasons += years.size() >= 2;
+    bornInSpan += *x.birthYears.at(ketto).begin() >= 2015;
+  }
+  EXPECT_GT(acrossSeasons, 1000);
+  EXPECT_GT(bornInSpan, 1000);
+  for (const auto& [year, count] : x.sales) EXPECT_GT(count, 0) << year;
+  int specials = 0;
+  for (const auto& [year, count] : x.specials) specials += count;
+  EXPECT_GT(specials, 0);
+}
+
+TEST(SeasonSpanTest, EveryPedigreeNumberNamesOneHorse) {
+  const SpanFacts& x = TenSeasons();
+  for (const auto& [ketto, names] : x.names) {
+    ASSERT_EQ(names.size(), 1u) << ketto;
+    const auto born = x.birthYears.find(ketto);  // none for a nominee that never ran
+    if (born != x.birthYears.end()) {
+      ASSERT_EQ(born->second.size(), 1u) << ketto;
+    }
+  }
+  std::set<int64_t> bred;
+  for (const auto& [number, b] : x.breeding) EXPECT_TRUE(bred.insert(b.ketto).second) << number;
+}
+
+TEST(SeasonSpanTest, RunsLieInTheRacingYearsAtAgesTwoToTen) {
+  const SpanFacts& x = TenSeasons();
+  for (const SpanRun& r : x.runs) {
+    const int born = *x.birthYears.at(r.ketto).begin();
+    ASSERT_GE(r.age, 2) << r.ketto;
+    ASSERT_LE(r.age, 10) << r.ketto;
+    ASSERT_EQ(r.age, r.date / 10000 - born) << r.ketto;
+    const auto retired = x.delDate.find(r.ketto);
+    if (retired != x.delDate.end()) {
+      ASSERT_LE(r.date, retired->second) << r.ketto;
+    }
+  }
+  EXPECT_GT(x.delDate.size(), 500u);
+}
+
+TEST(SeasonSpanTest, SiresAndDamsAreBreedingHorsesBornBeforeWithFiveGenerations) {
+  const SpanFacts& x = TenSeasons();
+  ASSERT_FALSE(x.parents.empty());
+  int fromRacehorses = 0;
+  for (const auto& [number, b] : x.breeding) fromRacehorses += number >= 20000000;
+  EXPECT_GT(fromRacehorses, 0);
+  for (const auto& [ketto, parents] : x.parents) {
+    const int born = *x.birthYears.at(ketto).begin();
+    const auto sire = x.breeding.find(parents.first), dam = x.breeding.find(parents.second);
+    ASSERT_NE(sire, x.breeding.end()) << ketto;
+    ASSERT_NE(dam, x.breeding.end()) << ketto;
+    EXPECT_EQ(sire->second.sex, 1);
+    EXPECT_EQ(dam->second.sex, 2);
+    ASSERT_LT(sire->second.birthYear, born) << ketto;
+    ASSERT_LT(dam->second.birthYear, born) << ketto;
+    // Five generations: parents, then four more above them.
+    std::vector<int> generation{parents.first, parents.second};
+    for (int g = 2; g <= 5; ++g) {
+      std::vector<int> above;
+      for (int n : generation) {
+        const Breeding& b = x.breeding.at(n);
+        ASSERT_TRUE(x.breeding.count(b.sire) && x.breeding.count(b.dam)) << ketto << " generation " << g;
+        above.push_back(b.sire);
+        above.push_back(b.dam);
+      }
+      generation = std::move(above);
+    }
+  }
+}
+
+TEST(SeasonSpanTest, JockeysRideWithinTheirCareers) {
+  const SpanFacts& x = TenSeasons();
+  for (const SpanRun& r : x.runs) {
+    const auto j = x.jockeys.find(r.jockey);
+    ASSERT_NE(j, x.jockeys.end()) << r.jockey;
+    ASSERT_LE(j->second.first, r.date) << r.jockey;
+    if (j->second.second != 0) {
+      ASSERT_LE(r.date, j->second.second) << r.jockey;
+    }
+  }
+  int retired = 0, licensed = 0;
+  for (const auto& [code, career] : x.jockeys) {
+    retired += career.second != 0;
+    licensed += career.first >= 20160101;
+  }
+  EXPECT_GT(retired, 5);
+  EXPECT_GT(licensed, 5);
+}
+
+TEST(SeasonSpanTest, SameSeedGivesTheSameSeasons) {
+  SeasonSpan span(2015, 2016, {.seed = 5, .small = true});
+  GeneratedSeason s;
+  ASSERT_TRUE(span.Next(&s));
+  std::vector<std::string> files;
+  for (const JvDataFile& f : s.files) files.push_back(f.records);
+  EXPECT_TRUE(files == TenSeasons().firstSeasonFiles);
+  ASSERT_TRUE(span.Next(&s));
+  EXPECT_EQ(s.year, 2016);
+  EXPECT_FALSE(span.Next(&s));
+}
+
+// Bet types appear in the years they were first sold: wide from 1999,
+// exacta and trio from 2002, trifecta from August 2004.
+TEST(SeasonSpanTest, BetTypesOnlyFromTheirYears) {
+  SeasonSpan span(1998, 2005, {.seed = 2, .small = true, .odds = true});
+  GeneratedSeason s;
+  std::map<int, std::map<std::string, int>> counts;  // year -> what was seen
+  while (span.Next(&s)) {
+    ASSERT_EQ(s.problem, "");
+    auto& c = counts[s.year];
+    c["H6"] = static_cast<int>(s.Count("H6"));
+    c["O3"] = static_cast<int>(s.Count("O3"));
+    c["O4"] = static_cast<int>(s.Count("O4"));
+    c["O6"] = static_cast<int>(s.Count("O6"));
+    ForEachSpanRecord(s, "HR", [&](std::string_view r) {
+      c["wide"] += SpanNum(r, "PayWideKumi") != 0;
+      c["exacta"] += SpanNum(r, "PayUmatanKumi") != 0;
+      c["trifecta"] += SpanNum(r, "PaySanrentanKumi") != 0;
+    });
+  }
+  // Small seasons race in January: 1999's came before the wide was sold.
+  for (int year : {1998, 1999}) {
+    EXPECT_EQ(counts[year]["wide"], 0) << year;
+    EXPECT_EQ(counts[year]["O3"], 0) << year;
+  }
+  for (int year = 1998; year <= 2001; ++year) {
+    EXPECT_EQ(counts[year]["exacta"], 0) << year;
+    EXPECT_EQ(counts[year]["O4"], 0) << year;
+  }
+  for (int year = 1998; year <= 2004; ++year) {
+    EXPECT_EQ(counts[year]["trifecta"], 0) << year;
+    EXPECT_EQ(counts[year]["H6"] + counts[year]["O6"], 0) << year;
+  }
+  EXPECT_GT(counts[2000]["wide"], 0);
+  EXPECT_GT(counts[2003]["exacta"], 0);
+  EXPECT_GT(counts[2003]["O4"], 0);
+  EXPECT_GT(counts[2005]["trifecta"], 0);
+  EXPECT_GT(counts[2005]["H6"], 0);
+  EXPECT_GT(counts[2005]["O6"], 0);
+}
+
+}  // namespace
+}  // namespace zelq::devtools
