@@ -15,6 +15,7 @@
 #include "userdata/check_lists_files.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_files.h"
+#include "userdata/comment_lines.h"
 #include "userdata/comment_notice.h"
 #include "userdata/comment_stores.h"
 #include "userdata/import_run.h"
@@ -99,6 +100,27 @@ bool StoreRefuses(CommentImportKind kind, const CommentImportLine& l) {
   return true;
 }
 
+// The store file a line is kept in (StoreRefuses false).
+std::string StoreFileOf(CommentImportKind kind, const CommentImportLine& l) {
+  const int k = StoreKind(kind);
+  switch (kind) {
+    case CommentImportKind::kJockey:
+    case CommentImportKind::kTrainer:
+      return KisiChokCommentFileName(k, l.code);
+    case CommentImportKind::kUma:
+      return UmaCommentFileName(UmaKeyToKettoNum(l.key));
+    case CommentImportKind::kRace:
+      return RaceCommentFileName(l.key);
+    case CommentImportKind::kForecast:
+    case CommentImportKind::kResult:
+      return YosKekCommentFileName(l.key, k);
+    case CommentImportKind::kKolStakeholder:
+    case CommentImportKind::kKolMemo:
+      return KolCommentFileName(l.key, k);
+  }
+  return {};
+}
+
 bool StoreComment(CommentImportKind kind, const CommentImportLine& l, std::string_view text) {
   const int k = StoreKind(kind);
   switch (kind) {
@@ -180,6 +202,7 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
   const bool backwards = RunnerKind(kind);
   CommentImportCounts& c = result.counts;
   ImportRun run(lines.size(), busy);
+  CommentFileBatch batch;
   int choice = kImportAfter;  // the per-conflict dialog's first focus, then its last answer
   std::vector<std::string> f;
   CommentImportLine line;
@@ -189,6 +212,13 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
     // Spreadsheets copy their cells as TAB-separated lines.
     SplitCsvLine(text, f, text.find('\t') != std::string::npos);
     if (!FindCommentImportLine(kind, f, &line, &result.otherLength)) continue;
+    const bool refused = StoreRefuses(kind, line);
+    // The lines of one file follow each other (a day's runners): each file
+    // is written once for them. A failed write was shown by the store.
+    if (!refused && !batch.Use(StoreFileOf(kind, line))) {
+      result.failed = true;
+      break;
+    }
     const std::string stored = StoredComment(kind, line);
     int* counter = nullptr;
     std::string value = line.comment;
@@ -213,13 +243,13 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
       if (action == kImportAfter) value = stored + separator + line.comment;
       if (action == kImportBefore) value = line.comment + separator + stored;
     }
-    // A failed write was shown by the store; the lines after it are not read.
-    if (!StoreRefuses(kind, line) && !StoreComment(kind, line, value)) {
+    if (!refused && !StoreComment(kind, line, value)) {
       result.failed = true;
       break;
     }
     ++*counter;
   }
+  if (!result.failed && !batch.Flush()) result.failed = true;
   return result;
 }
 

@@ -130,6 +130,12 @@ bool ReadComment(std::string_view fileName, std::string_view key, const CommentL
                  std::string* text) {
   text->clear();
   if (fileName.empty() || key.empty()) return false;
+  if (const CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
+    for (const std::string& line : copy->lines) {
+      if (StartsWithKey(line, key)) return CommentOfLine(line, layout, text);
+    }
+    return false;
+  }
   std::string bytes;
   if (!ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) return false;
   for (const std::string& line : SplitTextLines(bytes)) {
@@ -140,6 +146,12 @@ bool ReadComment(std::string_view fileName, std::string_view key, const CommentL
 
 bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::string_view line) {
   if (fileName.empty() || key.empty()) return false;
+  if (CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
+    EraseFirst(copy->lines, key);
+    copy->lines.emplace_back(line);
+    copy->changed = true;
+    return true;
+  }
   std::vector<std::string> lines;
   bool exists = false;
   if (!LoadLines(fileName, &lines, &exists)) return false;
@@ -151,11 +163,66 @@ bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::st
 
 bool RemoveCommentLine(std::string_view fileName, std::string_view key) {
   if (fileName.empty() || key.empty()) return false;
+  if (CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
+    if (!copy->exists || !EraseFirst(copy->lines, key)) return false;
+    copy->changed = true;
+    return true;
+  }
   std::vector<std::string> lines;
   bool exists = false;
   if (!LoadLines(fileName, &lines, &exists) || !exists) return false;
   if (!EraseFirst(lines, key)) return false;
   return SaveStringsToFile(lines, fileName);
+}
+
+namespace {
+CommentFileBatch* g_openBatch = nullptr;
+}  // namespace
+
+CommentFileBatch::CommentFileBatch() {
+  if (g_openBatch == nullptr) g_openBatch = this;
+}
+
+CommentFileBatch::~CommentFileBatch() {
+  Flush();
+  if (g_openBatch == this) g_openBatch = nullptr;
+}
+
+bool CommentFileBatch::Use(std::string_view fileName) {
+  if (holding_ && file_ == fileName) return true;
+  const bool flushed = Flush();
+  holding_ = false;
+  if (!flushed) return false;
+  // A second batch holds nothing: its changes are written as always.
+  if (g_openBatch != this || fileName.empty()) return true;
+  copy_ = Copy();
+  if (!LoadLines(fileName, &copy_.lines, &copy_.exists)) return false;
+  file_ = std::string(fileName);
+  holding_ = true;
+  return true;
+}
+
+bool CommentFileBatch::Flush() {
+  if (!holding_ || !copy_.changed) return true;
+  copy_.changed = false;
+  bool saved = false;
+  if (copy_.exists) {
+    saved = SaveStringsToFile(copy_.lines, file_);
+  } else {
+    // A new file, made as a single replacement makes one.
+    std::string text = JoinTextLines(copy_.lines);
+    if (text.size() >= 2) text.resize(text.size() - 2);
+    saved = SaveTextFile(file_, text);
+  }
+  // After a failure the file keeps what it held, and reads go to it again.
+  holding_ = saved;
+  copy_.exists = true;
+  return saved;
+}
+
+CommentFileBatch::Copy* CommentFileBatch::CopyOf(std::string_view fileName) {
+  CommentFileBatch* b = g_openBatch;
+  return b != nullptr && b->holding_ && b->file_ == fileName ? &b->copy_ : nullptr;
 }
 
 }  // namespace zelq

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -45,5 +46,43 @@ bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::st
 // the file is missing or no line matches, and, after the failure has been
 // shown, when it cannot be read or written.
 bool RemoveCommentLine(std::string_view fileName, std::string_view key);
+
+// A run of changes written once per file: while a batch is open, the reads
+// and changes of its current file (Use) go to a copy of the file's lines,
+// which Flush (or Use of another file, or the end of the batch) writes whole
+// through a temporary file and a rename when it changed. Other files are
+// read and written as always. Bulk imports open one, so that a day's file is
+// not written again for each of its lines. One batch at a time.
+class CommentFileBatch {
+ public:
+  CommentFileBatch();
+  // Flushes; a failure is shown.
+  ~CommentFileBatch();
+  CommentFileBatch(const CommentFileBatch&) = delete;
+  CommentFileBatch& operator=(const CommentFileBatch&) = delete;
+
+  // Makes `fileName` the current file, the one before flushed first. False,
+  // after the failure was shown, when that write failed or the new file
+  // exists but cannot be read; no file is current then. A batch opened while
+  // another is open holds no file.
+  bool Use(std::string_view fileName);
+  // Writes the current file's copy when it changed; false after a shown
+  // failure (the file keeps what it held before).
+  bool Flush();
+
+  // For the line routines above: the open batch's copy of `fileName`, or
+  // nullptr when no batch holds that file.
+  struct Copy {
+    std::vector<std::string> lines;
+    bool exists = false;
+    bool changed = false;
+  };
+  static Copy* CopyOf(std::string_view fileName);
+
+ private:
+  std::string file_;
+  Copy copy_;
+  bool holding_ = false;
+};
 
 }  // namespace zelq

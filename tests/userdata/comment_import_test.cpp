@@ -16,6 +16,9 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
+#include "support/faulty_file_system.h"
+#include "userdata/comment_files.h"
+#include "userdata/comment_lines.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_race.h"
@@ -280,6 +283,37 @@ TEST_F(CommentImportTest, MissingFileAndStopAskNothingMore) {
   mmLoadRaceCommClick(0);
   EXPECT_EQ(messenger().texts().size(), said);
   EXPECT_EQ(Race("05231101"), "");
+}
+
+TEST_F(CommentImportTest, AFailedWriteEndsTheRunAndGivesBackCursorAndBar) {
+  test::FaultyFileSystem disk;
+  disk.failWritesTo = "RC05231";  // the race-comment file of racecourse 05
+  vlm().set_files(&disk);
+  ChooseFileOf({"RX04231101,a", "RX05231101,b", "RX06231101,c"});
+  choice_.answers = {kImportOverwrite};
+  std::vector<bool> busy;
+  mmLoadRaceCommClick(0, [&busy](bool on) { busy.push_back(on); });
+  vlm().set_files(nullptr);
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(env_.progress().shown());
+  EXPECT_EQ(Race("04231101"), "a");
+  EXPECT_EQ(Race("06231101"), "");
+  // The failure is the last word; what was written is announced.
+  EXPECT_NE(Last().find(SJ(u8"保存ができませんでした")), std::string::npos) << Last();
+  EXPECT_EQ(Broadcasts(kRefreshComments), 1);
+}
+
+TEST_F(CommentImportTest, ABatchWritesEachFileOnceAndReadsItsCopy) {
+  const std::string file = RaceCommentFileName("05231101");
+  {
+    CommentFileBatch batch;
+    ASSERT_TRUE(batch.Use(file));
+    ASSERT_TRUE(SetRaceComment("05231101", "one", false));
+    ASSERT_TRUE(SetRaceComment("05231102", "two", false));
+    EXPECT_FALSE(fs::exists(SjisToPath(file)));  // written when the batch ends
+    EXPECT_EQ(Race("05231102"), "two");
+  }
+  EXPECT_EQ(ReadAll(SjisToPath(file)), "05231101,one\r\n05231102,two\r\n");
 }
 
 TEST_F(CommentImportTest, RaceMarks) {

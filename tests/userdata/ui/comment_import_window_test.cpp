@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "support/fake_common_dialogs.h"
 #include "userdata/comment_import.h"
 #include "userdata/ui/comment_choice_dialog.h"
 
@@ -56,6 +57,33 @@ TEST(CommentImportWindowTest, TheCommentMenuHoldsTheImportsInItsSubMenus) {
   EXPECT_EQ(Captions(workData), (QStringList{"レース検索で一覧　(レースID+データ)",
                                              "馬データ検索で一覧　(馬名/血統登録番号+データ)"}));
   EXPECT_EQ(comments->actions().back()->text(), QStringLiteral("　レースIDリストファイルで検索"));
+}
+
+TEST(CommentImportWindowTest, TheChoiceDialogKeepsItsSwitchAndJoiningText) {
+  test::StartedProgram program;
+  test::FakeCommonDialogs dialogs;
+  dialogs.onText = [](std::string* text) {
+    *text = "//";
+    return true;
+  };
+  CommentChoiceRequest request;
+  request.mode = 1;
+  request.initialChoice = 6;
+  request.title = "[x]";
+  request.oldComment = "stored";
+  request.newComment = "new";
+  CommentChoiceWindow w(request);
+  EXPECT_FALSE(w.button(kImportAsk)->isEnabled());  // no "毎回選択" for one conflict
+  EXPECT_TRUE(w.button(kImportStop)->isDefault());
+  for (QPushButton* b : w.findChildren<QPushButton*>()) {
+    if (b->text() == QStringLiteral("変更")) b->click();
+  }
+  EXPECT_EQ(program.vlm().MainWindow.CommentSeparator, "//");
+  EXPECT_EQ(w.separatorLabel()->text(), QStringLiteral("//"));
+  w.skipIdenticalBox()->setChecked(false);
+  w.button(kImportSkip)->click();
+  EXPECT_EQ(w.choice(), kImportSkip);
+  EXPECT_FALSE(program.vlm().MainWindow.WindowFlag.IsOn(105));
 }
 
 TEST(CommentImportWindowTest, ARaceCommentImportIsShownOnTheRaceCard) {
