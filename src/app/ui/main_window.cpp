@@ -146,15 +146,7 @@ void MainWindow::Attach() {
           [](bool on) { Vlm().HistoryPanelVisible = on; });
   connect(keys_, &QToolBar::visibilityChanged, this,
           [](bool on) { Vlm().FunctionKeys.visible = on; });
-  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-    if (w == nullptr) return;
-    // The child windows get the room of the menu panel (it comes back when
-    // the last one closes), and each shows whole within the client area.
-    if (Vlm().MenuPanelVisible) {
-      Vlm().ShowMenuPanel(false);
-      layout()->activate();  // the client area's new size, now
-    }
-    FitChildWindow(w, mdi_->viewport()->size());
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
     if (auto* screen = qobject_cast<ScreenWindow*>(w)) screen->Activated();
   });
   v.SetShellWindow(this);
@@ -172,6 +164,8 @@ void MainWindow::Attach() {
 
 void MainWindow::RestorePlace() {
   const MainWindowSettings& m = Vlm().MainWindow;
+  // Nothing kept yet: the default size as it is.
+  if (m.MainWidth <= 0 || m.MainHeight <= 0) return;
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (shown == nullptr) return;
   const QRect a = shown->availableGeometry();

@@ -639,8 +639,6 @@ void DdenWindow::Activated() {
     if (at.left != sub_->x()) sub_->move(at.left, sub_->y());
   }
   if (core_->OwnNode != 0) v.SelectHistoryNode(core_->OwnNode);
-  // The client area may have grown (the menu panel gave way): the width again.
-  ApplyWidthMode();
   core_->ReloadDiaryIfChanged();
   v.SetFunctionKeys(this, [this](void*, int code) { core_->RunFunctionKey(code); }, 24,
                     TDden::FunctionKeyLabels());
