@@ -3,6 +3,7 @@
 #include "app/race_day_openers.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "intake/realtime_fetch.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -57,8 +58,8 @@ void AddRegistration(CommandRegistry& r, const char* name, const char8_t* captio
 void RegisterShellCommands(CommandRegistry& r) {
   r.Add({"mmDenma", 0, SJ(u8"ファイル(&F)"), SJ(u8"出馬表(&R)"), false, false,
          [](const OpenContext&) {
-           Vlm().ShowMenuPanel(false);
-           OpenDdenForChosenDay();
+           // The menu panel gives way to the window once one opened.
+           if (OpenDdenForChosenDay()) Vlm().ShowMenuPanel(false);
          }});
   AddRegistration(r, "mmEntJvDiff", u8"差分データ登録(&D)", 1);
   AddRegistration(r, "mmEntJvWeek", u8"今週のデータ登録(&W)", 2);
@@ -66,9 +67,12 @@ void RegisterShellCommands(CommandRegistry& r) {
   AddRegistration(r, "mmEntJvSetup15", u8"セットアップデータ登録(過去15年)(&Y)", 4);
   r.Add({"mmEntJvRealtime", 0, SJ(u8"データ登録(&D)"), SJ(u8"リアルタイムデータのダウンロード(&R)"),
          false, true, [](const OpenContext& ctx) {
-           // Today's results, the fetch a user starts by hand.
+           // Today's results, the fetch a user starts by hand: its window
+           // closes by itself, so a message says what came.
            TVLM& v = Vlm();
-           if (v.Screens().Call(RealtimeFetchReq{1, v.Today}, ctx) > 0) v.LoadCalendar();
+           const int result = v.Screens().Call(RealtimeFetchReq{1, v.Today}, ctx);
+           if (result > 0) v.LoadCalendar();
+           if (const std::string said = RealtimeResultText(result); !said.empty()) v.messenger().Show(said);
          }});
   r.Add({"mmEntFromFile", 0, SJ(u8"開発(&T)"), SJ(u8"ファイルからのデータ登録"), true, false,
          [](const OpenContext& ctx) {

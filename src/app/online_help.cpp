@@ -8,8 +8,6 @@
 namespace zelq {
 namespace {
 
-constexpr int kNoProgramForAddress = 31;
-
 }  // namespace
 
 std::string HelpFailureText(int code, int context) {
@@ -31,10 +29,8 @@ bool ShowOnlineHelp(int context) {
   SharedState& v = Shared();
   if (v.HelpMode != 1) return false;
   const std::string url = FaqUrl(HelpContextToFaqId(context));
-  if (url.empty() || !Launcher().OpenUrl(url)) {
-    v.messenger().Show(HelpFailureText(kNoProgramForAddress, context));
-  }
-  return true;
+  // No address named, or no browser took it: the program's own help answers.
+  return !url.empty() && Launcher().OpenUrl(url);
 }
 
 }  // namespace zelq

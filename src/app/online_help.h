@@ -1,7 +1,7 @@
 #pragma once
-// F1 help in help mode 1: the help context of the form, control or menu item
-// under the key becomes an online help page (foundation/help_links.h),
-// opened in the desktop's browser through the process launcher.
+// F1 help in help mode 1 where the user named a help address: the help
+// context of the form, control or menu item under the key becomes an online
+// help page (foundation/help_links.h), opened in the desktop's browser.
 
 #include <string>
 
@@ -12,11 +12,10 @@ namespace zelq {
 // "ヘルプの表示ができません．( " + code + " / No." + context + " )".
 std::string HelpFailureText(int code, int context);
 
-// The help handler of the main window. False when the help mode is not 1
-// (the help file answers instead). Otherwise opens the page of the context
-// and gives true; a page that cannot be opened (no help host configured,
-// no browser) is reported with HelpFailureText of code 31, the code this
-// system gives when no program takes the address.
+// The online page of a help context in help mode 1 where the user named a
+// help address ([MAIN_WINDOW] HelpHost). True when a browser took it; false
+// in help mode 2, without an address or when no browser answered, and the
+// caller shows the program's own help instead.
 bool ShowOnlineHelp(int context);
 
 }  // namespace zelq

@@ -4,6 +4,8 @@
 // character unit and font size for the table-size setting. The window gives
 // its sizes as a ShellFrame (pixels); nothing here knows a widget.
 
+#include <vector>
+
 namespace zelq {
 
 // The main window's client area and the bars and panels that take room from it.
@@ -42,6 +44,25 @@ struct ChildPlace {
 // The activation rule: a child that is not maximized and whose left is below
 // 0 or beyond the width limit goes to the default left, and likewise its top.
 ChildPlace ChildActivationPlace(ChildPlace place, bool maximized, const ShellFrame& f);
+
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+// The main window's place at the start: the one kept at the last exit
+// (`saved`, a width or height not above 0 meaning none), else `fallback`
+// in the middle of the screen; no larger than the screen's available area
+// and moved into it.
+ScreenRect MainWindowPlace(ScreenRect saved, ScreenRect available, int fallbackWidth, int fallbackHeight);
+
+// "並べて表示": `count` windows in a grid of the client area (`width` x
+// `height`), as many columns as rows or one more, the cells filling it.
+std::vector<ScreenRect> TileCells(int count, int width, int height);
+// "重ねて表示": window i one `step` right of and below window i - 1, its
+// size `wanted` cut to what is left of the client area, starting again at
+// the corner where the next one would leave less than half of it.
+std::vector<ScreenRect> CascadePlaces(const std::vector<ScreenRect>& wanted, int width, int height, int step);
 
 // The grid's character unit in pixels for a table-size step 0..5: pixels
 // per inch / 12 - 2, -1, 0, +1, +2, +3; another step counts as 1.

@@ -124,6 +124,11 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "DCSVTop", SK::kInteger, mw, &W::DCSVTop);
   r.Add(s, "DCSVWidth", SK::kInteger, mw, &W::DCSVWidth);
   r.Add(s, "DCSVHeight", SK::kInteger, mw, &W::DCSVHeight);
+  r.Add(s, "MainLeft", SK::kInteger, mw, &W::MainLeft);
+  r.Add(s, "MainTop", SK::kInteger, mw, &W::MainTop);
+  r.Add(s, "MainWidth", SK::kInteger, mw, &W::MainWidth);
+  r.Add(s, "MainHeight", SK::kInteger, mw, &W::MainHeight);
+  r.Add(s, "MainMaximized", SK::kInteger, mw, &W::MainMaximized);
   r.Add(s, "SelRaceSaveFlags", K, mw, &W::SelRaceSaveFlags);
   r.Add(s, "KettoCorrect", SK::kInteger, mw, &W::KettoCorrect);
   SettingKey help{s, "HelpHost", K, kDefaultHelpHost, 0, {}, {}};

@@ -9,7 +9,7 @@ void SetIpatVoteSender(IpatVoteSender* sender) { Bets().sender = sender; }
 
 bool IpatLinkEnabled() {
   if (!Vlm().NoOnlineBetting && Bets().sender != nullptr) return true;
-  Vlm().messenger().Show(SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."), MessageKind::kInformation);
+  Vlm().messenger().Show(SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."), MessageKind::kInformation);
   return false;
 }
 

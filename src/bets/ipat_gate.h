@@ -35,7 +35,7 @@ class IpatVoteSender {
 void SetIpatVoteSender(IpatVoteSender* sender);
 
 // True when online voting may go on. Otherwise shows
-// "このヴェルモアでは、IPAT連動等に関する機能は使えません." and gives false: the
+// "このZELQでは、IPAT連動等に関する機能は使えません." and gives false: the
 // "-nopat" switch is set or no sender is installed.
 bool IpatLinkEnabled();
 

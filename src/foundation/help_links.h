@@ -8,9 +8,9 @@
 
 namespace zelq {
 
-// The online help pages' host until the settings name another ([MAIN_WINDOW]
-// HelpHost): the data service's site.
-inline constexpr const char* kDefaultHelpHost = "https://jra-van.jp";
+// The online help pages' host until the settings name one ([MAIN_WINDOW]
+// HelpHost): none, so F1 shows the program's own help.
+inline constexpr const char* kDefaultHelpHost = "";
 
 // Sets the help mode of the application state: mode 2 makes the help file the
 // program folder + "ZELQ.HLP" and stores 2 as the settings' help mode; any

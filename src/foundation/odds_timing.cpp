@@ -20,7 +20,7 @@ std::string SourceName(std::string_view condition) {
     case 7: return SJ(u8"MJHodds形式");
     case 8: return SJ(u8"FHWARSログ");
     case 9: return SJ(u8"FHRACEログ");
-    case 10: return "VELMOR CSV";
+    case 10: return "ZELQ CSV";
     case 11: return SJ(u8"KOL確定");
     case 12: return SJ(u8"KOL予想");
     case 13: return SJ(u8"FKEIBADOログ");

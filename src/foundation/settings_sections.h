@@ -74,6 +74,9 @@ struct MainWindowSettings {
   std::string CommentSeparator = CommentSeparatorDefault();
   int BrowsLeft = -99, BrowsTop = -99, BrowsWidth = -99, BrowsHeight = -99;
   int DCSVLeft = -99, DCSVTop = -99, DCSVWidth = -99, DCSVHeight = -99;
+  // The main window's own place at the last exit, and whether it was maximised.
+  int MainLeft = -99, MainTop = -99, MainWidth = -99, MainHeight = -99;
+  int MainMaximized = 0;
   std::string SelRaceSaveFlags;
   // The user's pedigree corrections ("VL_HCDF.LST", "VL_HCDM.LST") apply: 1 on, 0 off.
   int KettoCorrect = 1;

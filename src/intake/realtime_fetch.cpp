@@ -107,6 +107,14 @@ int RealtimeFetch::Route(int kind, std::string_view record) {
   return 1;
 }
 
+std::string RealtimeResultText(int result) {
+  if (result > 0) return SJ(u8"速報データを登録しました ( ") + std::to_string(result) + SJ(u8" 件 )");
+  if (result == 0 || result == kRealtimeNoData || result == kRealtimeNothingStored) {
+    return SJ(u8"新しい速報データはありません");
+  }
+  return {};
+}
+
 int RealtimeFetch::Run(int kind, std::string_view key) {
   counts_ = {};
   notices_.clear();

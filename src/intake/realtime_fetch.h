@@ -46,6 +46,11 @@ struct RealtimeCounts {
   int raceResults = 0;  // RA records of data kind 6, 7 or 9 registered
 };
 
+// What a fetch the user started by hand ends with, to say in one message:
+// the records registered, or that nothing new came; empty after a failure
+// (its own message was shown) or the stop button.
+std::string RealtimeResultText(int result);
+
 class RealtimeFetch {
  public:
   RealtimeFetch(IntakeState& vlm, JvLink& link) : vlm_(vlm), link_(link) {}

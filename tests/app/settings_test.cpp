@@ -259,11 +259,10 @@ TEST_F(SettingsTest, OnlineHelpChosenAfterTheBuiltInOneIsStored) {
   EXPECT_EQ(v().HelpFile, "");
 }
 
-TEST_F(SettingsTest, HelpHostIsASettingWithTheDataServicesSiteAsDefault) {
+TEST_F(SettingsTest, HelpHostIsASettingThatNamesNoneByDefault) {
   EXPECT_FALSE(v().LoadIniFile());
-  EXPECT_EQ(v().HelpHost, kDefaultHelpHost);
-  EXPECT_EQ(FaqUrl(161), std::string(kDefaultHelpHost) +
-                             "/faq2/userqa.do?user=jravan&faq=faq01_velmor&id=161");
+  EXPECT_EQ(v().HelpHost, "");
+  EXPECT_EQ(FaqUrl(161), "");
   LoadFrom("[MAIN_WINDOW]\r\nHelpHost=https://help.example/\r\n");
   EXPECT_EQ(FaqUrl(0), "https://help.example/faq2/usernavi.do?user=jravan&faq=faq01_velmor");
   EXPECT_EQ(Saved("MAIN_WINDOW", "HelpHost"), "https://help.example/");

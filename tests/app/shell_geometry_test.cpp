@@ -87,3 +87,59 @@ TEST(ShellGeometry, GridUnitAndFontSizeFollowTheStep) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(ShellGeometry, TheMainWindowStartsWhereItWasAndWithinTheScreen) {
+  const ScreenRect screen{0, 0, 1600, 1000};
+  const struct {
+    const char* what;
+    ScreenRect saved, place;
+  } cases[] = {
+      {"none kept: the default size in the middle", {-99, -99, -99, -99}, {288, 140, 1024, 720}},
+      {"kept", {100, 50, 1200, 800}, {100, 50, 1200, 800}},
+      {"larger than the screen", {0, 0, 6000, 1400}, {0, 0, 1600, 1000}},
+      {"partly off the right and bottom", {900, 700, 1000, 500}, {600, 500, 1000, 500}},
+      {"off the left and top", {-300, -40, 800, 600}, {0, 0, 800, 600}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MainWindowPlace(c.saved, screen, 1024, 720), c.place) << c.what;
+  // A small screen: the default size is cut to it.
+  EXPECT_EQ(MainWindowPlace({}, {0, 24, 800, 576}, 1024, 720), (ScreenRect{0, 24, 800, 576}));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(ShellGeometry, TiledWindowsFillTheClientAreaAndStayInIt) {
+  EXPECT_TRUE(TileCells(0, 1000, 600).empty());
+  EXPECT_EQ(TileCells(1, 1000, 600), (std::vector<ScreenRect>{{0, 0, 1000, 600}}));
+  EXPECT_EQ(TileCells(2, 1000, 600), (std::vector<ScreenRect>{{0, 0, 500, 600}, {500, 0, 500, 600}}));
+  // Three: two above, one below as wide as the area.
+  EXPECT_EQ(TileCells(3, 1000, 600),
+            (std::vector<ScreenRect>{{0, 0, 500, 300}, {500, 0, 500, 300}, {0, 300, 1000, 300}}));
+  for (int n = 1; n <= 12; ++n) {
+    for (const ScreenRect& r : TileCells(n, 1001, 677)) {
+      EXPECT_GE(r.left, 0) << n;
+      EXPECT_GE(r.top, 0) << n;
+      EXPECT_LE(r.left + r.width, 1001) << n;
+      EXPECT_LE(r.top + r.height, 677) << n;
+    }
+  }
+}
+
+TEST(ShellGeometry, CascadedWindowsStepAndStayInTheClientArea) {
+  const std::vector<ScreenRect> wanted = {{0, 0, 700, 500}, {0, 0, 2000, 300}, {0, 0, 400, 400}};
+  EXPECT_EQ(CascadePlaces(wanted, 1000, 600, 30),
+            (std::vector<ScreenRect>{{0, 0, 700, 500}, {30, 30, 970, 300}, {60, 60, 400, 400}}));
+  // A small area starts again at its corner.
+  const std::vector<ScreenRect> small = CascadePlaces(wanted, 100, 80, 30);
+  EXPECT_EQ(small[1], (ScreenRect{30, 30, 70, 50}));
+  EXPECT_EQ(small[2], (ScreenRect{0, 0, 100, 80}));
+}
+
+}  // namespace
+}  // namespace zelq

@@ -154,7 +154,7 @@ TEST_F(VoteDataTest, NoVotingSwitchShowsItsMessageOnceAndSendsNothing) {
   const size_t shown = Messages().size();
   EXPECT_FALSE(VoteRaceTickets(memo_, list_, 0, 1));
   EXPECT_EQ(Messages().size(), shown + 1);
-  EXPECT_EQ(Messages().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
+  EXPECT_EQ(Messages().back(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
   EXPECT_TRUE(sender_.votes.empty());
   EXPECT_EQ(list_[0]->VoteRef, "");
   Vlm().NoOnlineBetting = false;

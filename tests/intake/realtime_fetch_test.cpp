@@ -129,6 +129,22 @@ TEST_F(RealtimeFetchTest, FailuresGiveTheirResultCodes) {
   EXPECT_EQ(env_.messenger().texts().back(), JvErrorText(-101));
 }
 
+TEST(RealtimeResultText, SaysWhatAFetchByHandBrought) {
+  const std::string nothing = SJ(u8"新しい速報データはありません");
+  const struct {
+    int result;
+    std::string text;
+  } cases[] = {
+      {3, SJ(u8"速報データを登録しました ( 3 件 )")},
+      {0, nothing},
+      {kRealtimeNoData, nothing},
+      {kRealtimeNothingStored, nothing},
+      {kRealtimeFailed, ""},   // its own message was shown
+      {kRealtimeStopped, ""},  // the user stopped it
+  };
+  for (const auto& c : cases) EXPECT_EQ(RealtimeResultText(c.result), c.text) << c.result;
+}
+
 TEST_F(RealtimeFetchTest, DownloadNeedsARecognisedJvLink) {
   PutJvFile("realtime/0B11/20240106.txt", RaceRecord("WH1", "2024010606010101", 847));
   vlm().JvLinkRecognised = false;

@@ -1,9 +1,15 @@
 #include "app/ui/child_windows.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/shell_geometry.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSize>
 
 #include "app/tvlm.h"
 
@@ -115,6 +121,57 @@ void CloseChildWindow(QWidget* child, QWidget* opener) {
       break;
     }
   }
+}
+
+namespace {
+
+std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
+  std::vector<QMdiSubWindow*> out;
+  for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder)) {
+    if (w->isVisible() && !w->isMinimized()) out.push_back(w);
+  }
+  return out;
+}
+
+}  // namespace
+
+void FitChildWindow(QMdiSubWindow* window, QSize client) {
+  if (window->isMaximized() || window->isMinimized() || client.isEmpty()) return;
+  const QSize size = window->size().expandedTo(window->minimumSizeHint()).boundedTo(client);
+  if (size != window->size()) window->resize(size);
+  const int x = std::clamp(window->x(), 0, std::max(0, client.width() - window->width()));
+  const int y = std::clamp(window->y(), 0, std::max(0, client.height() - window->height()));
+  if (x != window->x() || y != window->y()) window->move(x, y);
+}
+
+void TileWithinClient(QMdiArea* area) {
+  const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
+  const QSize client = area->viewport()->size();
+  const std::vector<ScreenRect> cells = TileCells(static_cast<int>(windows.size()), client.width(), client.height());
+  for (size_t i = 0; i < windows.size(); ++i) {
+    windows[i]->showNormal();
+    const ScreenRect& c = cells[i];
+    // A window may not shrink below its own minimum: it then overlaps its
+    // neighbour but stays inside the area.
+    windows[i]->setGeometry(c.left, c.top, c.width, c.height);
+  }
+}
+
+void CascadeWithinClient(QMdiArea* area) {
+  const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
+  const QSize client = area->viewport()->size();
+  std::vector<ScreenRect> wanted;
+  for (QMdiSubWindow* w : windows) {
+    w->showNormal();
+    wanted.push_back({0, 0, w->width(), w->height()});
+  }
+  const int step = std::max(16, area->fontMetrics().height() + 8);
+  const std::vector<ScreenRect> places = CascadePlaces(wanted, client.width(), client.height(), step);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    windows[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
+    windows[i]->raise();
+  }
+  if (!windows.empty()) area->setActiveSubWindow(windows.back());
 }
 
 }  // namespace zelq

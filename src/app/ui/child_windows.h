@@ -10,6 +10,7 @@ class QEvent;
 class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
+class QSize;
 class QWidget;
 
 namespace zelq {
@@ -60,6 +61,15 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
 // Shows `child` (its sub-window when it has one), raised and made the
 // workspace's active window.
 void ShowChildWindow(QWidget* child);
+
+// "並べて表示" and "重ねて表示" within the workspace's visible area: the
+// windows that are not minimised are shown normal and placed inside it, so
+// that neither the workspace nor the main window grows.
+void TileWithinClient(QMdiArea* area);
+// A child window that is neither maximised nor minimised: at least as large
+// as its controls need, at most the client area `client`, and moved into it.
+void FitChildWindow(QMdiSubWindow* window, QSize client);
+void CascadeWithinClient(QMdiArea* area);
 
 // Closes `child` (its sub-window when it has one) and, when it lay in a
 // workspace, makes the still shown window `opener` lies in the active one:

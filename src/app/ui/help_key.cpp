@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/online_help.h"
+#include "app/ui/window_help_view.h"
 #include "foundation/file_info.h"
 #include "foundation/process_launcher.h"
 #include "foundation/shared_state.h"
@@ -29,12 +30,21 @@ int HelpContextOf(const QWidget* widget) {
   return 0;
 }
 
-void ShowHelpContext(int context) {
-  // In help mode 2 the help file opens with the desktop's program for it,
-  // at its start: no viewer here knows the help contexts.
-  if (!ShowOnlineHelp(context) && !Shared().HelpFile.empty() && HasFileAttr(Shared().HelpFile, 0)) {
-    Launcher().OpenLocalFile(Shared().HelpFile);
+void ShowHelpFor(QWidget* where) {
+  // The web pages where the user named a help address, the help file where
+  // one is chosen and present; otherwise (and when neither opens) the
+  // program's own help of the window.
+  if (ShowOnlineHelp(HelpContextOf(where))) return;
+  if (Shared().HelpMode == 2 && !Shared().HelpFile.empty() && HasFileAttr(Shared().HelpFile, 0) &&
+      Launcher().OpenLocalFile(Shared().HelpFile)) {
+    return;
   }
+  ShowWindowHelp(where);
+}
+
+void ShowHelpContext(int) {
+  QWidget* focus = QApplication::focusWidget();
+  ShowHelpFor(focus != nullptr ? focus : QApplication::activeWindow());
 }
 
 void InstallHelpKey(QWidget* mainWindow) {
@@ -42,8 +52,7 @@ void InstallHelpKey(QWidget* mainWindow) {
   key->setContext(Qt::ApplicationShortcut);
   QObject::connect(key, &QShortcut::activated, mainWindow, [] {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) focus = QApplication::activeWindow();
-    ShowHelpContext(HelpContextOf(focus));
+    ShowHelpFor(focus != nullptr ? focus : QApplication::activeWindow());
   });
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// F1 on any window of the program: the help context of the focused control
-// (or of the nearest window around it that has one) goes to the help
-// handler (app/online_help.h). A control's context is its Qt property
-// "helpContext"; a control without one in a window without one gives 0,
-// the top page of the online help.
+// F1 on any window of the program. A control's help context (its Qt
+// property "helpContext", else the nearest window's around it, else 0)
+// chooses the online page where the user named a help address.
 
 class QObject;
 class QWidget;
@@ -14,7 +12,12 @@ void SetHelpContext(QObject* object, int context);
 // The context of the widget or of the nearest parent that has one; 0 when none.
 int HelpContextOf(const QWidget* widget);
 
-// Opens the help of a context as F1 does (a help button of a dialog).
+// F1 in `where`: the online page of its help context where the user named a
+// help address (foundation/help_links.h), the help file where it is chosen
+// and present, else the program's own help of the window
+// (app/ui/window_help_view.h).
+void ShowHelpFor(QWidget* where);
+// The same for the focused control (a help button of a dialog).
 void ShowHelpContext(int context);
 
 // Installs F1 as a shortcut of the whole application, owned by `mainWindow`.

@@ -8,6 +8,7 @@
 
 #include "app/command_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "foundation/ui/qt_text.h"
@@ -84,10 +85,11 @@ void BuildMainMenus(MainWindow& w) {
                    });
 
   QMenu* window = bar->addMenu(QStringLiteral("ウインドウ(&W)"));
+  QMdiArea* area = w.mdiArea();
   QObject::connect(AddItem(window, QStringLiteral("重ねて表示(&C)"), QStringLiteral("mmCascade")),
-                   &QAction::triggered, w.mdiArea(), &QMdiArea::cascadeSubWindows);
+                   &QAction::triggered, area, [area] { CascadeWithinClient(area); });
   QObject::connect(AddItem(window, QStringLiteral("並べて表示(&T)"), QStringLiteral("mmTile")),
-                   &QAction::triggered, w.mdiArea(), &QMdiArea::tileSubWindows);
+                   &QAction::triggered, area, [area] { TileWithinClient(area); });
 
   AddStoreCommands(w.developerMenu_, &w, [] { return Vlm().HasOpenChildren(true); });
   bar->addMenu(w.developerMenu_);

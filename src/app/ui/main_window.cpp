@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QDockWidget>
 #include <QLabel>
@@ -12,13 +13,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/cell_hint_filter.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/function_key_bar.h"
+#include "app/ui/help_key.h"
+#include "app/ui/window_help_view.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
@@ -55,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   addToolBar(Qt::BottomToolBarArea, keys_);
   progress_ = std::make_unique<MainProgress>(bar_, statusText_, dateText_,
                                              [this](bool on) { SetStoppable(on); });
-  resize(1024, 720);
+  resize(kDefaultWidth, kDefaultHeight);
 }
 
 MainWindow::~MainWindow() {
@@ -153,6 +159,34 @@ void MainWindow::Attach() {
   v.ApplyToolbarSettings();
   RefreshShell();
   menuPanel_->RefreshStatus();
+  RestorePlace();
+}
+
+void MainWindow::RestorePlace() {
+  const MainWindowSettings& m = Vlm().MainWindow;
+  // Nothing kept yet: the default size as it is.
+  if (m.MainWidth <= 0 || m.MainHeight <= 0) return;
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shown == nullptr) return;
+  const QRect a = shown->availableGeometry();
+  const ScreenRect place = MainWindowPlace({m.MainLeft, m.MainTop, m.MainWidth, m.MainHeight},
+                                           {a.x(), a.y(), a.width(), a.height()}, kDefaultWidth, kDefaultHeight);
+  resize(place.width, place.height);
+  move(place.left, place.top);
+  if (m.MainMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::KeepPlace() {
+  MainWindowSettings& m = Vlm().MainWindow;
+  // The place it comes back to from maximised is the one kept.
+  const QRect r = (isMaximized() || isMinimized()) ? normalGeometry() : QRect(pos(), size());
+  if (r.width() > 0 && r.height() > 0) {
+    m.MainLeft = r.x();
+    m.MainTop = r.y();
+    m.MainWidth = r.width();
+    m.MainHeight = r.height();
+  }
+  m.MainMaximized = isMaximized() ? 1 : 0;
 }
 
 void MainWindow::AddScreen(ScreenWindow* screen) {
@@ -223,8 +257,17 @@ void MainWindow::CheckTableSize() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != this) return false;
+  if (widget == nullptr) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // F1 in a dialog: its own help (a modal dialog holds back the shortcut).
+  if (widget->window() != this) {
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier &&
+        widget->window() != ShownWindowHelp() && !widget->inherits("QMenu")) {
+      ShowHelpFor(widget);
+      return true;
+    }
+    return false;
+  }
   const bool press = event->type() == QEvent::KeyPress;
   bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
   bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
@@ -233,6 +276,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (key->key() == Qt::Key_Shift) shift = press;
   if (key->key() == Qt::Key_Control) ctrl = press;
   Vlm().UpdateFunctionKeyRow(shift, ctrl);
+  // F1 that reached a control (the application's shortcut takes it first
+  // where the window system delivers it).
+  if (press && key->key() == Qt::Key_F1 && !ctrl && !shift) {
+    ShowHelpFor(widget);
+    return true;
+  }
   if (press && key->key() >= Qt::Key_F2 && key->key() <= Qt::Key_F12 && !ctrl) {
     return Vlm().FunctionKeys.Press(key->key() - Qt::Key_F1 + 1, shift);
   }
@@ -281,6 +330,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  if (attached_) KeepPlace();
   if (Closed) Closed();
 }
 

@@ -93,6 +93,13 @@ class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceive
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The place and state kept in the settings at the last exit, fitted to
+  // the screen (Attach), and kept again when the window closes.
+  void RestorePlace();
+  void KeepPlace();
+  static constexpr int kDefaultWidth = 1024;
+  static constexpr int kDefaultHeight = 720;
+
   void BuildToolBar();
   void BuildStatusBar();
   void SetStoppable(bool on);

@@ -34,6 +34,10 @@ class ScreenWindow : public QMdiSubWindow, public HistoryWindow {
   // the handler gets n for Fn and 20 + n for Shift+Fn.
   void SetKeys(int count, std::vector<std::string> labels, std::function<void(int code)> handler);
 
+  // Its key labels and count as SetKeys gave them (for the help window).
+  const std::vector<std::string>& keyLabels() const { return keyLabels_; }
+  int keyCount() const { return keyCount_; }
+
   // The main window calls this when the screen became the active child.
   void Activated();
 

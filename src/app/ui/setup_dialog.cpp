@@ -21,14 +21,14 @@ SetupDialog::SetupDialog(QWidget* parent)
       plBottom_(new QWidget(this)),
       edFolder_(new QLineEdit(plEntryFolder_)) {
   setObjectName(QStringLiteral("fmSetup"));
-  setWindowTitle(QStringLiteral("VELMOR brisvale JV データフォルダの指定"));
+  setWindowTitle(QStringLiteral("ZELQ データフォルダの指定"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   lbGuide_->setObjectName(QStringLiteral("lbGuide"));
   lbGuide_->setWordWrap(true);
   edFolder_->setObjectName(QStringLiteral("edFolder"));
 
   auto* entry = new QVBoxLayout(plEntryFolder_);
-  auto* caption = new QLabel(QStringLiteral("VELMOR brisvale JV 用のデータフォルダの指定(&F)"),
+  auto* caption = new QLabel(QStringLiteral("ZELQ 用のデータフォルダの指定(&F)"),
                              plEntryFolder_);
   caption->setBuddy(edFolder_);
   entry->addWidget(caption);
@@ -70,12 +70,12 @@ void SetupDialog::showEvent(QShowEvent* event) {
   if (SilentCreate) {
     plEntryFolder_->hide();
     plBottom_->hide();
-    setWindowTitle(QStringLiteral("VELMOR brisvale JV フォルダ作成"));
-    lbGuide_->setText(QStringLiteral("VELMOR brisvale JV 用のデータフォルダを作成しています"));
+    setWindowTitle(QStringLiteral("ZELQ フォルダ作成"));
+    lbGuide_->setText(QStringLiteral("ZELQ 用のデータフォルダを作成しています"));
     adjustSize();
   } else {
     lbGuide_->setText(QStringLiteral(
-        "これまでに、VELMOR brisvale JVで使用していたデータフォルダがある場合は、そのフォルダを"
+        "これまでに、ZELQ で使用していたデータフォルダがある場合は、そのフォルダを"
         "指定して下さい。無い場合は、新しく作成するフォルダ名を指定して下さい。"));
   }
   QDialog::showEvent(event);
@@ -83,7 +83,7 @@ void SetupDialog::showEvent(QShowEvent* event) {
 
 void SetupDialog::ChooseFolder() {
   const QString chosen = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("VELMOR brisvaleのデータ"), edFolder_->text());
+      this, QStringLiteral("ZELQ のデータ"), edFolder_->text());
   if (!chosen.isEmpty()) {
     edFolder_->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
   }

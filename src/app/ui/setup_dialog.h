@@ -1,5 +1,5 @@
 #pragma once
-// The data-folder dialog "VELMOR brisvale JV データフォルダの指定": the user
+// The data-folder dialog "ZELQ データフォルダの指定": the user
 // accepts or chooses the data folder; OK creates the layout below it
 // (SetupDataFolder) and closes, a failure keeps the dialog open. In silent
 // mode it only tells that the data folder is being created.

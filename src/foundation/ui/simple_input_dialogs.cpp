@@ -1,14 +1,20 @@
 #include "foundation/ui/simple_input_dialogs.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -158,14 +164,43 @@ int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_v
   d.setWindowTitle(caption.empty() ? QStringLiteral("項目選択") : ToQString(caption));
   auto* layout = new QVBoxLayout(&d);
   layout->addWidget(Prompt(d, prompt));
+  // The lines scroll, so that a long list (a season's days) leaves OK and
+  // Cancel on the screen.
+  auto* scroll = new QScrollArea(&d);
+  scroll->setObjectName(QStringLiteral("sbItems"));
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* lines = new QWidget(scroll);
+  auto* linesLayout = new QVBoxLayout(lines);
   auto* group = new QButtonGroup(&d);
+  QRadioButton* preset = nullptr;
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(ToQString(items[i]), &d);
+    auto* b = new QRadioButton(ToQString(items[i]), lines);
     group->addButton(b, static_cast<int>(i));
-    layout->addWidget(b);
-    if (static_cast<int>(i) == defaultIndex) b->setChecked(true);
+    linesLayout->addWidget(b);
+    if (static_cast<int>(i) == defaultIndex) {
+      b->setChecked(true);
+      preset = b;
+    }
   }
+  linesLayout->addStretch(1);
+  scroll->setWidget(lines);
+  layout->addWidget(scroll, 1);
   QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  // As tall as the lines need, at most two thirds of the screen.
+  const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
+                                                                          : QGuiApplication::primaryScreen();
+  const int most = screen != nullptr ? screen->availableGeometry().height() * 2 / 3 : 480;
+  const QSize need = lines->sizeHint();
+  scroll->setMinimumWidth(need.width() + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+  scroll->setMinimumHeight(std::min(need.height() + 2 * scroll->frameWidth(), std::max(120, most - 120)));
+  if (preset != nullptr) {
+    preset->setFocus();
+    // Once laid out (and whenever the lines' room changes), the preset line
+    // is scrolled into view.
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, &d,
+                     [scroll, preset] { scroll->ensureWidgetVisible(preset); });
+  }
   if (d.exec() != QDialog::Accepted) return -1;
   return group->checkedId();
 }

@@ -19,7 +19,7 @@
 //   13 level 3 and up: 136 trio odds of n with every pair j < k of the
 //      other horses
 // The level is character 31 of WindowFlag of [MAIN_WINDOW] as a digit.
-// The files that the odds source "VELMOR CSV" reads are such lines of many
+// The files that the odds source "ZELQ CSV" reads are such lines of many
 // races: "OD" + yymmdd + ".CSV".
 
 #include <string>

@@ -17,7 +17,7 @@ const std::array<std::string, 23>& SourceNames() {
       SJ(u8"PAT Win95/98"),       SJ(u8"PAT for WIN"),
       SJ(u8"不明"),               SJ(u8"MJHodds形式"),
       SJ(u8"FHWARS会議室ログ"),   SJ(u8"FHRACE掲示板ログ"),
-      SJ(u8"VELMOR CSV形式オッズ"), SJ(u8"KOL確定オッズ"),
+      SJ(u8"ZELQ CSV形式オッズ"), SJ(u8"KOL確定オッズ"),
       SJ(u8"KOL予想オッズ"),      SJ(u8"FKEIBADO会議室ログ"),
       SJ(u8"IPAT"),               SJ(u8"PAT V50"),
       SJ(u8"PAT V60"),            SJ(u8"指定時系列オッズ"),

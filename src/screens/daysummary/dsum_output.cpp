@@ -5,6 +5,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
 #include "foundation/file_ops.h"
+#include "foundation/folder_path.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
@@ -31,15 +32,16 @@ const char8_t* DsumOutputScreenName(int kind) {
 }
 
 // The file of `kind`, asked with its dialog and title; empty when cancelled.
-std::string DsumAskOutputFile(int kind) {
-  if (DsumIsTextKind(kind)) return SelectTextOutputFile(SJ(u8"本日集計整形テキスト形式出力ファイル名の指定"), {});
-  if (kind >= 10 && kind <= 39) return SelectHtmlOutputFile(SJ(u8"本日集計HTML形式出力ファイル名の指定"), {});
+std::string DsumAskOutputFile(const DaySummary& d, int kind) {
+  const std::string initial = DsumOutputFileName(d, kind);
+  if (DsumIsTextKind(kind)) return SelectTextOutputFile(SJ(u8"本日集計整形テキスト形式出力ファイル名の指定"), initial);
+  if (kind >= 10 && kind <= 39) return SelectHtmlOutputFile(SJ(u8"本日集計HTML形式出力ファイル名の指定"), initial);
   const char8_t* title = u8"CSV形式出力ファイル名の指定";
   if (kind == 50) title = u8"本日集計CSV形式出力ファイル名の指定";
   else if (kind == 60) title = u8"レースコメントエクスポート(CSV形式)ファイル名の指定";
   else if (kind >= 61 && kind <= 63) title = u8"レース印エクスポート(CSV形式)ファイル名の指定";
   else if (kind == 68 || kind == 69) title = u8"レースID出力・ファイル名の指定";
-  return SelectCsvOutputFile(detail::SjisFromU8(title), {});
+  return SelectCsvOutputFile(detail::SjisFromU8(title), initial);
 }
 
 // Writes kind `kind` into `out`. The HTML (10-39), screen-image CSV (70-89)
@@ -68,6 +70,14 @@ class DsumBusyScope {
 
 }  // namespace
 
+std::string DsumOutputFileName(const DaySummary& d, int kind) {
+  if (d.DayDate.size() != 8) return {};
+  const char* extension = ".CSV";
+  if (kind < 0 || DsumIsTextKind(kind)) extension = ".TXT";
+  else if (kind >= 10 && kind <= 39) extension = ".HTM";
+  return AddBackslash(Vlm().TextOutDir) + (kind < 0 ? "ST" : "SK") + d.DayDate.substr(2) + extension;
+}
+
 bool DsumOutputKindBuilt(int kind) {
   return DsumIsTextKind(kind) || DsumIsCsvTextKind(kind) || DsumIsHtmlKind(kind) || DsumIsImageKind(kind);
 }
@@ -88,7 +98,7 @@ void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
     name = TempFileName1();
     DeleteFileForce(name);
   } else {
-    name = DsumAskOutputFile(kind);
+    name = DsumAskOutputFile(d, kind);
     if (name.empty()) return;
   }
   {
@@ -113,7 +123,8 @@ void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
 void DsumOutText(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   static const char8_t* const kTitles[] = {u8"配当データ", u8"ワイドと馬連オッズの対比表", u8"馬単・表裏と馬連の対比表"};
   if (tag < 0 || tag > 2) return;
-  const std::string name = SelectTextOutputFile(detail::SjisFromU8(kTitles[tag]) + SJ(u8"の出力ファイル名の指定"), {});
+  const std::string name = SelectTextOutputFile(detail::SjisFromU8(kTitles[tag]) + SJ(u8"の出力ファイル名の指定"),
+                                                DsumOutputFileName(d, -1 - tag));
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;

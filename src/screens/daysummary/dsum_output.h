@@ -18,6 +18,11 @@ class DaySummary;
 // Sets (true) and clears the hourglass around a writer.
 using DsumBusyCursor = std::function<void(bool)>;
 
+// The name the file dialogs offer for output kind `kind` of the day (-1 to
+// -3: the comparison tables): the text output folder + "SK" (the lists) or
+// "ST" (the tables) + "yymmdd" + ".TXT", ".HTM" or ".CSV" by kind.
+std::string DsumOutputFileName(const DaySummary& d, int kind);
+
 // True when the writer of output kind `kind` is built.
 bool DsumOutputKindBuilt(int kind);
 

@@ -178,6 +178,12 @@ bool WriteOddsOutput(OddsScreen& s, int tag, OutputTextFile& file) {
   return true;
 }
 
+std::string OddsTextOutputName(const OddsScreen& s, int tag) {
+  if (s.RaceKey.size() < 8 || s.RaceMonthDay.size() != 4) return {};
+  return AddBackslash(Vlm().TextOutDir) + "OT" + s.RaceKey.substr(2, 2) + s.RaceMonthDay + s.RaceKey.substr(0, 2) +
+         s.RaceKey.substr(6, 2) + (IsOddsCsvOutput(tag) ? ".CSV" : ".TXT");
+}
+
 bool RunOddsTextOutput(OddsScreen& s, int tag) {
   if (!IsOddsLayoutTag(tag)) return false;
   // Checked before the file is chosen and opened, so an existing file is
@@ -186,9 +192,10 @@ bool RunOddsTextOutput(OddsScreen& s, int tag) {
     Vlm().messenger().Show(OddsOutputNotLoadedText(tag), MessageKind::kWarning);
     return false;
   }
+  const std::string initial = OddsTextOutputName(s, tag);
   const std::string name = IsOddsCsvOutput(tag)
-                               ? SelectCsvOutputFile(SJ(u8"CSV形式出力ファイル名の指定"), "")
-                               : SelectTextOutputFile(SJ(u8"整形テキスト形式出力ファイル名の指定"), "");
+                               ? SelectCsvOutputFile(SJ(u8"CSV形式出力ファイル名の指定"), initial)
+                               : SelectTextOutputFile(SJ(u8"整形テキスト形式出力ファイル名の指定"), initial);
   if (name.empty()) return false;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 1)) return false;

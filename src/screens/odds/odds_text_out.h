@@ -62,8 +62,12 @@ bool WriteOddsOutput(OddsScreen& screen, int tag, OutputTextFile& file);
 // overwrite), writes, closes and, with the clipboard option, puts the
 // file's whole text on the clipboard. False when nothing was written.
 bool RunOddsTextOutput(OddsScreen& screen, int tag);
+// The name its dialog offers: the text output folder, "OT", the year of the
+// race key, the race's month and day, its racecourse and race number, and
+// ".TXT" (".CSV" for the CSV layouts). Empty without a race.
+std::string OddsTextOutputName(const OddsScreen& screen, int tag);
 
-// The own odds CSV ("VELMOR仕様CSV形式出力"): the default name is the CSV
+// The own odds CSV ("ZELQ仕様CSV形式出力"): the default name is the CSV
 // output folder (the odds data folder when none is set), "OD", the year of
 // the race key, the race's month and day and ".CSV".
 std::string OwnOddsCsvDefaultName(const OddsScreen& screen);

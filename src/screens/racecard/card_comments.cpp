@@ -231,7 +231,7 @@ bool EditRaceComment(RaceCard& card) {
     return CommentSay(SJ(u8"仮想出馬表からのレースコメントの入力はできません"));
   }
   if (card.raceKey.empty()) return false;
-  const bool changed = EditComment(card.raceKey, card.caption + SJ(u8" のレースコメント"), kEditRace) == 1;
+  const bool changed = EditComment(card.raceKey, card.caption + " ", kEditRace) == 1;
   if (changed && card.view() != nullptr) card.view()->RaceCommentChanged();
   return changed;
 }

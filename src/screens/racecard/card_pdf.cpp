@@ -9,6 +9,7 @@
 #include "foundation/cp932.h"
 #include "foundation/process_launcher.h"
 #include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_pdf_settings.h"
@@ -52,7 +53,12 @@ namespace {
 bool OpenWrittenPdf(const std::string& file) {
   std::error_code ec;
   if (!std::filesystem::exists(SjisToPath(file), ec)) return false;
-  return Launcher().OpenLocalFile(file);
+  if (Launcher().OpenLocalFile(file)) return true;
+  // No viewer answered: the file is written all the same, so say where.
+  Shared().messenger().Show(SJ(u8"PDFファイルを表示するプログラムが見つかりません.\r\n\r\n") + file +
+                                SJ(u8"\r\nに出力しました."),
+                            MessageKind::kWarning);
+  return false;
 }
 
 // The nine settings the sample varies, put back whatever happens: the sample

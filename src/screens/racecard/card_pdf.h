@@ -32,7 +32,8 @@ void SetNewspaperPdf(NewspaperPdfSink* sink);
 // or more, a document already open) or not written.
 bool WriteNewspaperPdfFile(RaceCard& card, const std::string& fileName);
 // "競馬新聞形式出力(PD&F)→表示": the fixed file "ZERF.pdf" of the text output
-// folder, replaced without asking, then opened with the desktop's viewer.
+// folder, replaced without asking, then opened with the desktop's viewer;
+// without a viewer a message names the file written.
 bool ShowNewspaperPdf(RaceCard& card);
 // "競馬新聞サンプル作成": the same race on six pages of different layouts
 // (columns, one line, VLX; colour and monochrome) into the fixed file, then

@@ -55,7 +55,7 @@ DayRunEnd RunOverDayRaces(const std::vector<int>& races, const std::function<boo
 // chosen (menu.Selection holds them).
 bool SelectOutputRaces(TDden& menu, const std::string& title, const std::string& note, int operation);
 
-// "ヴェルモア仕様(CSV形式)(&O)": the odds CSV of the day, every race in day order.
+// "ZELQ仕様(CSV形式)(&O)": the odds CSV of the day, every race in day order.
 void OutputDayOddsCsv(TDden& menu);
 // "拡張MJH形式(CSV形式)": the extended MJH file of the day in the MJH output folder.
 void OutputDayExtendedMjh(TDden& menu);

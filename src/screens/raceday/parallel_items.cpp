@@ -128,8 +128,9 @@ int MeetingWindowWidth(char mode, bool parallel, int meetings, int gridWidth, in
                        int toolsWidth) {
   if (mode == '2') return savedWidth > 0 ? savedWidth : widthLimit;
   if (!parallel) return widthLimit;
-  if (mode == '1') return 3 * gridWidth + 18;
-  return std::max(toolsWidth, std::clamp(meetings, 1, 3) * gridWidth + 18);
+  // Never narrower than the tool bar.
+  const int grids = mode == '1' ? 3 : std::clamp(meetings, 1, 3);
+  return std::max(toolsWidth, grids * gridWidth + 18);
 }
 
 }  // namespace zelq

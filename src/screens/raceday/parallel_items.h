@@ -51,7 +51,8 @@ ParallelPlace ParallelArrowTarget(int meetings, const std::array<int, 3>& counts
 // ([DENMA_MENU] WindowFlag character 2): '2' "任意のサイズを記憶する" the saved
 // width (the width limit when none is saved); the list view the width
 // limit; '1' "３場サイズに固定する" three grids + 18; otherwise ("場数で自動")
-// the meetings' grids + 18, at least `toolsWidth`.
+// the meetings' grids + 18; both at least `toolsWidth` (the tool bar shows
+// whole).
 int MeetingWindowWidth(char mode, bool parallel, int meetings, int gridWidth, int savedWidth, int widthLimit,
                        int toolsWidth);
 

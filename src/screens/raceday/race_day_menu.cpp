@@ -51,6 +51,28 @@ class QuietLoad {
   Messenger* before_;
 };
 
+// Counts what is said while it lives, passing it on: a load that failed
+// and said why needs no second message.
+class SaidCounter final : public Messenger {
+ public:
+  SaidCounter() : before_(Shared().SwapMessenger(this)) {}
+  ~SaidCounter() override { Shared().SwapMessenger(before_); }
+  SaidCounter(const SaidCounter&) = delete;
+  SaidCounter& operator=(const SaidCounter&) = delete;
+  void Show(std::string_view text, MessageKind kind) override {
+    ++said;
+    before_->Show(text, kind);
+  }
+  Answer Ask(std::string_view text, Buttons buttons, Answer focus) override {
+    ++said;
+    return before_->Ask(text, buttons, focus);
+  }
+  int said = 0;
+
+ private:
+  Messenger* before_;
+};
+
 std::string NoValidDay() { return SJ(u8"有効なレースがありませんので画面を閉じます."); }
 
 // The WindowFlag characters this window writes back, with their switches.
@@ -91,7 +113,16 @@ TDden::~TDden() {
   TVLM& v = Vlm();
   v.receivers().Remove(this);
   WriteDiary();
-  DenmaMenuSettings& s = v.DenmaMenu;
+  KeepSettings();
+  if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
+  if (OwnNode != 0) {
+    v.History.CloseHistoryChildren(OwnNode);
+    v.RemoveHistoryNode(OwnNode);
+  }
+}
+
+void TDden::KeepSettings() {
+  DenmaMenuSettings& s = Vlm().DenmaMenu;
   ForOwnFlags(*this, [&](int n, bool& on) { s.WindowFlag.SetOn(n, on); });
   s.SortType = SortKinds[0];
   s.SortType2 = SortKinds[1];
@@ -100,11 +131,6 @@ TDden::~TDden() {
   s.HideFlag2 = ParallelHidden;
   s.PageNo = PageNo;
   s.VSepPos = SidePanelWidth;
-  if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
-  if (OwnNode != 0) {
-    v.History.CloseHistoryChildren(OwnNode);
-    v.RemoveHistoryNode(OwnNode);
-  }
 }
 
 void TDden::Register(NodeId parent) {
@@ -113,8 +139,13 @@ void TDden::Register(NodeId parent) {
 
 bool TDden::OpenChosenDay() {
   Register(Vlm().RaceCardRoot);
-  const int r = ChooseDay();
-  if (r == 1) Shared().messenger().Show(NoValidDay());
+  int r = 0, said = 0;
+  {
+    SaidCounter counter;
+    r = ChooseDay();
+    said = counter.said;
+  }
+  if (r == 1 && said == 0) Shared().messenger().Show(NoValidDay());
   return r == 0;
 }
 

@@ -90,6 +90,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // Writes the window's own switches, sort kinds, hidden-item flags, page
   // and side-panel width back.
   ~TDden() override;
+  // Its switches, sorts, hidden items, page and panel width into the
+  // settings (at the close, and again when it is deleted).
+  void KeepSettings();
   TDden(const TDden&) = delete;
   TDden& operator=(const TDden&) = delete;
 

@@ -21,7 +21,7 @@ RaceCommentBar RaceCommentBarOf(std::string_view raceKey) {
 
 bool EditRaceCommentOf(std::string_view raceKey, std::string_view caption) {
   if (raceKey.size() < 8) return false;
-  return EditComment(raceKey.substr(0, 8), std::string(caption) + SJ(u8"のレースコメント"), kEditRace) == 1;
+  return EditComment(raceKey.substr(0, 8), std::string(caption) + " ", kEditRace) == 1;
 }
 
 std::string CheckHorseHint(const SU_SD& runner) {

@@ -17,7 +17,7 @@ struct RaceCommentBar {
 };
 RaceCommentBar RaceCommentBarOf(std::string_view raceKey);
 
-// Edits the race comment under the title `caption` + "のレースコメント";
+// Edits the race comment under the title `caption` + " のレースコメント";
 // true when it was stored or deleted.
 bool EditRaceCommentOf(std::string_view raceKey, std::string_view caption);
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <filesystem>
@@ -114,6 +116,52 @@ TEST_F(SessionTest, OnlineHelpChosenDuringARunSurvivesTheRestart) {
   EXPECT_EQ(s.vlm().HelpMode, 1);
   EXPECT_EQ(s.vlm().HelpFile, "");
   EXPECT_EQ(s.vlm().MainWindow.WindowFlag.At(122), '1');
+}
+
+// The main window comes back where it was, and maximised when it was; a
+// kept place larger than the screen is fitted to it.
+TEST_F(SessionTest, TheMainWindowKeepsItsPlaceAndMaximisedState) {
+  QSize kept;
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    s.window().setGeometry(40, 30, 700, 500);  // or as small as it may be
+    s.window().show();
+    test::Settle(s.window());
+    // (no larger than the screen, which is what comes back)
+    kept = s.window().size().boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(s.window().close());
+  }
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    EXPECT_EQ(s.window().size(), kept);
+    EXPECT_FALSE(s.window().windowState() & Qt::WindowMaximized);
+    s.window().show();
+    s.window().showMaximized();
+    test::Settle(s.window());
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(s.window().close());
+  }
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    EXPECT_TRUE(s.window().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(s.vlm().MainWindow.MainMaximized, 1);
+    s.vlm().MainWindow.MainMaximized = 0;
+    s.vlm().MainWindow.MainWidth = available.width() * 4;
+    s.vlm().MainWindow.MainHeight = available.height() + 300;
+    s.vlm().SaveIniFile();
+    s.window().CanClose = nullptr;
+    s.window().Closed = nullptr;
+  }
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  EXPECT_LE(s.window().width(), available.width());
+  EXPECT_LE(s.window().height(), available.height());
+  EXPECT_TRUE(available.contains(s.window().geometry()));
 }
 
 TEST_F(SessionTest, ExitRefusedKeepsTheWindowAndWritesNothing) {

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_help_view.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/clipboard.h"
@@ -78,6 +81,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
+#include "window_fit.h"
 #include "foundation/clipboard.h"
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
@@ -99,6 +103,7 @@ class ModalCloser {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titles.push_back(d->windowTitle());
+        if (check) check(d);
         d->reject();
       }
     });
@@ -106,6 +111,8 @@ class ModalCloser {
   void Start() { timer_.start(); }
   void Stop() { timer_.stop(); }
   QStringList titles;
+  // Looks at each dialog before it is cancelled.
+  std::function<void(QDialog*)> check;
 
  private:
   QTimer timer_;
@@ -118,6 +125,15 @@ void Screenshot(QWidget* w, const char* name) {
   test::Settle(*w->window());
   w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name) +
                  QStringLiteral(".png"));
+}
+
+// The walk's look at each window (within the screen, controls whole, F1)
+// needs a screen of a user's size, 1024x768 or more: run the walk with the
+// platform given such a screen, e.g. QT_QPA_PLATFORM=
+// "offscreen:configfile=<build>/tests/app/ui/walk_screen_1600x1000.json".
+bool WalkScreen() {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  return screen.width() >= 1024 && screen.height() >= 768;
 }
 
 class ProgramWalkTest : public test::SessionFixture {
@@ -147,12 +163,25 @@ class ProgramWalkTest : public test::SessionFixture {
     session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
     ASSERT_TRUE(session_->Start({}));
     MainWindow& main = session_->window();
-    main.resize(1280, 860);
+    // As a user starts it on this screen: at its own place, then maximised.
     main.show();
     test::Settle(main);
+    CheckWindow(&main, "the main window at its start");
+    main.showMaximized();
+    test::Settle(main);
+    closer_.check = [this](QDialog* d) { CheckWindow(d, "a dialog"); };
     EXPECT_EQ(main.statusText()->text(), Q(u8"登録されているデータはありません"));
     if (pictures) Screenshot(&main, "main-window-before");
     pictures_ = pictures;
+    // "ファイル" > "出馬表" before any registration: one message says why,
+    // and the menu panel stays.
+    const size_t said = messenger_.texts().size();
+    main.findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(main);
+    ASSERT_EQ(messenger_.texts().size(), said + 1);
+    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"成績データがありません"))) << LastMessage();
+    EXPECT_TRUE(main.menuPanel()->isVisibleTo(&main));
+    EXPECT_TRUE(session_->vlm().MenuPanelVisible);
   }
 
   // "データ登録" > "セットアップデータ登録", executed in its dialog.
@@ -199,6 +228,38 @@ class ProgramWalkTest : public test::SessionFixture {
     QApplication::processEvents();
   }
 
+  // A window the walk opened: within the screen (a child window within the
+  // client area), no control narrower than its text, cut off or over
+  // another; F1 in it shows its help. Each fault is said once.
+  void CheckWindow(QWidget* window, const std::string& what) {
+    if (window == nullptr || !window->isVisible() || !WalkScreen()) return;
+    for (const QString& fault : test::WindowFitFaults(window)) {
+      if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
+    }
+    if (!helpChecked_.insert(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle()).second) {
+      return;
+    }
+    // F1 in the window brought to the front, as a user presses it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    QMdiSubWindow* front = session_->window().mdiArea()->activeSubWindow();
+    if (sub != nullptr) session_->window().mdiArea()->setActiveSubWindow(sub);
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    Press(focus, Qt::Key_F1);
+    if (sub != nullptr && front != nullptr) session_->window().mdiArea()->setActiveSubWindow(front);
+    test::Settle(session_->window(), 5);
+    QWidget* help = ShownWindowHelp();
+    EXPECT_NE(help, nullptr) << "F1 in " << window->windowTitle().toStdString() << " (" << what << ") showed no help";
+    if (help == nullptr) return;
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(help->windowTitle().contains(title.left(4))) << help->windowTitle().toStdString() << " for "
+                                                            << title.toStdString();
+    for (const QString& fault : test::WindowFitFaults(help)) {
+      if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (help)";
+    }
+    help->close();
+    test::Settle(session_->window(), 5);
+  }
+
   // Runs `act` and checks that it did its work or showed one message: a new
   // message, a dialog, a pop-up menu, another set of windows, or `changed`
   // true afterwards.
@@ -206,10 +267,24 @@ class ProgramWalkTest : public test::SessionFixture {
                   const std::function<bool()>& changed) {
     const size_t messages = messenger_.texts().size();
     const qsizetype dialogs = closer_.titles.size();
-    const qsizetype windows = session_->window().mdiArea()->subWindowList().size();
+    const QList<QMdiSubWindow*> subsBefore = session_->window().mdiArea()->subWindowList();
+    const qsizetype windows = subsBefore.size();
     const qsizetype topLevels = VisibleTopLevels();
+    QList<QWidget*> topsBefore;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (t->isVisible()) topsBefore << t;
+    }
     act();
     test::Settle(session_->window(), 5);
+    // The windows it opened fit the screen and answer F1.
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (!subsBefore.contains(sub)) CheckWindow(sub, what);
+    }
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (t->isVisible() && !topsBefore.contains(t) && !t->inherits("QMenu") && t != ShownWindowHelp()) {
+        CheckWindow(t, what);
+      }
+    }
     const size_t said = messenger_.texts().size() - messages;
     bool popup = false;
     if (QWidget* menu = QApplication::activePopupWidget()) {
@@ -334,6 +409,7 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GT(day.Day.RaceCount, 0);
     const QString chosen = chooserLines_[line < 0 ? chooserLines_.size() + line : line];
     EXPECT_TRUE(chosen.startsWith(ToQString(day.DayText()))) << chosen.toStdString();
+    CheckWindow(menu->subWindow(), "the race-day menu");
     menu->subWindow()->showMaximized();
     if (pictures_) Screenshot(menu->subWindow(), "race-day-menu");
 
@@ -423,6 +499,7 @@ class ProgramWalkTest : public test::SessionFixture {
     std::vector<TMden*> cards = Windows<TMden>();
     ASSERT_EQ(cards.size(), 1u) << LastMessage();
     TMden* card = cards[0];
+    CheckWindow(card->parentWidget(), "the race card");
     EXPECT_EQ(card->card().raceIndex, 0);
     EXPECT_GT(card->card().runnerCount, 0);
     QWidget* cardGrid = card->grid();
@@ -567,14 +644,12 @@ class ProgramWalkTest : public test::SessionFixture {
   void WalkDaySummary(TfmDsum* sum) {
     const QPointer<TfmDsum> alive = sum;
     // "場所" is the sort already chosen and "再読込み" reads the same day
-    // again: both leave what is shown as it was. The download does nothing
-    // while the filters pressed before it leave no race shown (the window's
-    // own test presses it with races shown). No highlight is set here, so
+    // again: both leave what is shown as it was. No highlight is set here, so
     // "ハイライト表示のリセット" has none to take away (the window's own test
     // resets one).
     CopyToClipboard("");
     const QStringList same = {QStringLiteral("spbSort"), QStringLiteral("mmReload"),
-                              QStringLiteral("mmDownloadJvRtds"), QStringLiteral("mmStopHighLight")};
+                              QStringLiteral("mmStopHighLight")};
     ExpectEveryItemActs(sum, same, [alive] {
       if (alive.isNull()) return std::string("closed");
       const DaySummary& d = alive->core();
@@ -774,6 +849,7 @@ class ProgramWalkTest : public test::SessionFixture {
       if (auto* w = qobject_cast<TfmSeiMenu*>(sub)) list = w;
     }
     ASSERT_NE(list, nullptr);
+    CheckWindow(list, "the results by date");
     ASSERT_GT(list->list().rowCount(), 0);
     list->grid()->setCurrentIndex(list->grid()->model()->index(0, 2));
     Press(list->grid(), Qt::Key_Return);
@@ -783,6 +859,7 @@ class ProgramWalkTest : public test::SessionFixture {
       if (auto* w = qobject_cast<TfmMsei*>(sub)) menu = w;
     }
     ASSERT_NE(menu, nullptr) << LastMessage();
+    CheckWindow(menu, "the meeting results menu");
     ASSERT_GT(menu->menu().RaceCount, 0);
     const QPointer<TfmMsei> alive = menu;
     const auto state = [&] {
@@ -834,6 +911,39 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(alive.isNull());
     list->close();
+    test::Settle(main);
+  }
+
+  // "並べて表示" and "重ねて表示" with the race-day menu, a card, its odds
+  // and the results by date open: the windows stay within the client area
+  // and the main window keeps its size.
+  void WalkArrangement() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(-1);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    emit menu->grid(0)->doubleClicked(menu->grid(0)->model()->index(1, 0));
+    test::Settle(main);
+    ASSERT_EQ(Windows<TMden>().size(), 1u) << LastMessage();
+    Press(Windows<TMden>()[0]->grid(), Qt::Key_F10);
+    test::Settle(main);
+    main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
+    test::Settle(main);
+    const QRect before = main.geometry();
+    for (const char* item : {"mmTile", "mmCascade"}) {
+      main.findAction(QString::fromLatin1(item))->trigger();
+      test::Settle(main);
+      EXPECT_EQ(main.geometry(), before) << item;
+      const QRect client = main.mdiArea()->viewport()->rect();
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        EXPECT_TRUE(client.contains(sub->geometry()))
+            << item << " " << sub->windowTitle().toStdString() << " " << sub->x() << "," << sub->y() << " "
+            << sub->width() << "x" << sub->height() << " in " << client.width() << "x" << client.height();
+      }
+      if (WalkScreen()) {
+        for (const QString& fault : test::WindowFitFaults(&main)) ADD_FAILURE() << item << ": " << fault.toStdString();
+      }
+    }
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) sub->close();
     test::Settle(main);
   }
 
@@ -1061,6 +1171,7 @@ class ProgramWalkTest : public test::SessionFixture {
 
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
+  std::set<QString> reported_, helpChecked_;
   bool pictures_ = false;
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
@@ -1081,13 +1192,12 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkRaceDay(-1);  // the sample's first day
   WalkMeetingResults();
   ImportRaceComment();
+  WalkArrangement();
   closer_.Start();
   MainWindow& main = session_->window();
-  // The real-time download's window opens and closes within the command;
-  // with no window open there is nothing to cascade or tile and the
+  // With no window open there is nothing to cascade or tile and the
   // function-key guide holds no keys (those of the windows are pressed above).
-  QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmEntJvRealtime"),
-                      QStringLiteral("btn_mmEntJvRealtime"), QStringLiteral("mmCascade"),
+  QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmCascade"),
                       QStringLiteral("mmTile")};
   for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
   // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +215,39 @@ TEST_F(CommonDialogsUiTest, RangeDialogRefusesAReversedRange) {
   EXPECT_TRUE(InputRangeEx(low, high, 0, 999, 10, "", "", "", 0, 0, 0));
   EXPECT_EQ(low, 50);
   EXPECT_EQ(high, 73);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// A season of days: the lines scroll within the screen, OK and Cancel stay
+// on it, and the preset line is in view.
+TEST_F(CommonDialogsUiTest, AChoiceOfManyLinesScrollsWithinTheScreen) {
+  std::vector<std::string> days;
+  for (int i = 0; i < 120; ++i) days.push_back(SJ(u8"2023年12月") + std::to_string(i) + SJ(u8"日(日)  東京  京都"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  WhenShown<QDialog>([&](QDialog* d) {
+    EXPECT_LE(d->frameGeometry().height(), screen.height());
+    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
+    ASSERT_EQ(lines.size(), 120);
+    auto* scroll = d->findChild<QScrollArea*>(QStringLiteral("sbItems"));
+    ASSERT_NE(scroll, nullptr);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(lines[100]->isChecked());
+    // The preset line shows in the scrolled part.
+    const QRect line(lines[100]->mapTo(scroll->viewport(), QPoint(0, 0)), lines[100]->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(line))
+        << line.y() << " in " << scroll->viewport()->height();
+    for (QAbstractButton* b : d->findChildren<QPushButton*>()) {
+      EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    }
+    lines[3]->setChecked(true);
+    d->accept();
+  });
+  EXPECT_EQ(Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), days, 100), 3);
 }
 
 }  // namespace

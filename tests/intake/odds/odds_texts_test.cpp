@@ -31,7 +31,7 @@ TEST(OddsTextsTest, TimingNames) {
 TEST(OddsTextsTest, SourceNames) {
   EXPECT_EQ(U8(OddsSourceName(0)), "データ無し");
   EXPECT_EQ(U8(OddsSourceName(1)), "DataLab票数");
-  EXPECT_EQ(U8(OddsSourceName(10)), "VELMOR CSV形式オッズ");
+  EXPECT_EQ(U8(OddsSourceName(10)), "ZELQ CSV形式オッズ");
   EXPECT_EQ(U8(OddsSourceName(19)), "指定時系列オッズ[ PART 2 ]");
   EXPECT_EQ(U8(OddsSourceName(22)), "Data Lab時系列");
   for (int unknown : {6, 23, 99, -1}) EXPECT_EQ(U8(OddsSourceName(unknown)), "不明") << unknown;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/sjis_literal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +69,9 @@ TEST(RealtimeWindowTest, RealtimeCommandFetchesTodaysResultsInItsWindowWhichThen
   EXPECT_TRUE(stopEnabled);
   EXPECT_EQ(ShownFetchWindow(), nullptr);
   EXPECT_FALSE(env.vlm().GetDayRaceRecords(raceId).empty());
-  EXPECT_TRUE(env.messenger().texts().empty());
+  // One message says what came.
+  ASSERT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_TRUE(env.messenger().texts()[0].starts_with(SJ(u8"速報データを登録しました ( "))) << env.messenger().texts()[0];
 }
 
 TEST(RealtimeWindowTest, RealtimeWindowCanStayOpenForItsCaller) {

@@ -13,6 +13,8 @@
 #include "dsum_fixture.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
+#include "foundation/folder_path.h"
+#include "app/tvlm.h"
 #include "foundation/output_files.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
@@ -161,6 +163,8 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   DsumTextOutS(d, 5, busy);
   ASSERT_EQ(dialogs.files.size(), 1u);
   EXPECT_EQ(dialogs.files[0].title, SJ(u8"本日集計整形テキスト形式出力ファイル名の指定"));
+  // The dialog offers the day's file in the text output folder.
+  EXPECT_EQ(dialogs.files[0].initialName, AddBackslash(Vlm().TextOutDir) + "SK" + d.DayDate.substr(2) + ".TXT");
   EXPECT_EQ(test::ReadAll(env_.dir() / "list.txt"), DsumTextFixture("dsum_text_kind5.txt"));
   EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
 
@@ -170,11 +174,13 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   DsumOutText(d, 1, busy);
   ASSERT_EQ(dialogs.files.size(), 2u);
   EXPECT_EQ(dialogs.files[1].title, SJ(u8"ワイドと馬連オッズの対比表の出力ファイル名の指定"));
+  EXPECT_EQ(dialogs.files[1].initialName, AddBackslash(Vlm().TextOutDir) + "ST" + d.DayDate.substr(2) + ".TXT");
   EXPECT_EQ(test::ReadAll(env_.dir() / "table.txt"), DsumTextFixture("dsum_wide_umaren.txt"));
 
-  // A cancelled dialog writes nothing.
+  // A cancelled dialog writes nothing; the HTML lists offer their name too.
   dialogs.onFile = nullptr;
-  DsumTextOutS(d, 0, busy);
+  DsumTextOutS(d, 10, busy);
+  EXPECT_EQ(dialogs.files.back().initialName, AddBackslash(Vlm().TextOutDir) + "SK" + d.DayDate.substr(2) + ".HTM");
   DsumOutText(d, 2, busy);
   EXPECT_EQ(dialogs.files.size(), 4u);
   EXPECT_EQ(cursor.size(), 4u);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
@@ -127,7 +128,11 @@ TEST_F(OddsTextOutTest, MenuEntryWritesTheChosenFileAndCopiesIt) {
   EXPECT_TRUE(RunOddsTextOutput(w_.screen, kOutUmarenText));
   ASSERT_EQ(dialogs.files.size(), 1u);
   EXPECT_EQ(dialogs.files[0].title, SJ(u8"整形テキスト形式出力ファイル名の指定"));
-  EXPECT_TRUE(dialogs.files[0].initialName.empty());
+  // The dialog offers the race's file in the text output folder.
+  EXPECT_EQ(dialogs.files[0].initialName, AddBackslash(Vlm().TextOutDir) + "OT" + w_.screen.RaceKey.substr(2, 2) +
+                                              w_.screen.RaceMonthDay + w_.screen.RaceKey.substr(0, 2) +
+                                              w_.screen.RaceKey.substr(6, 2) + ".TXT");
+  EXPECT_EQ(w_.screen.RaceMonthDay.size(), 4u);
   EXPECT_EQ(test::ReadAll(SjisToPath(name)), OutFixture("umaren.txt"));
   std::string clip;
   ClipboardText(&clip);
@@ -144,6 +149,7 @@ TEST_F(OddsTextOutTest, MenuEntryWritesTheChosenFileAndCopiesIt) {
   dialogs.onFile = nullptr;
   EXPECT_FALSE(RunOddsTextOutput(w_.screen, kOutWakurenCsv));
   EXPECT_EQ(dialogs.files.back().title, SJ(u8"CSV形式出力ファイル名の指定"));
+  EXPECT_TRUE(dialogs.files.back().initialName.ends_with(".CSV"));
   // Tags 8 and 9 are no layouts.
   EXPECT_FALSE(RunOddsTextOutput(w_.screen, 8));
   EXPECT_EQ(dialogs.files.size(), 3u);

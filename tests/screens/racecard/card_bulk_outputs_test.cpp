@@ -8,11 +8,15 @@
 #include "card_output_fixture.h"
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/cp932.h"
 #include "screens/racecard/card_bulk_outputs.h"
+#include "screens/racecard/card_pdf.h"
 #include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
 #include "support/fake_common_dialogs.h"
+#include "support/fake_launcher.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -103,6 +107,39 @@ TEST_F(CardBulkOutputsTest, ThePdfIsRefusedFromOneHundredRunners) {
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"100頭以上の出馬表では競馬新聞形式の出力はできません"));
   Shared().TextOutDir = "/tmp/out/";
   EXPECT_EQ(NewspaperPdfFileName(), "/tmp/out/ZERF.pdf");
+}
+
+// "→表示" with no PDF viewer: the file is written and a message names it.
+TEST_F(CardBulkOutputsTest, AShownPdfWithoutAViewerSaysWhereItWasWritten) {
+  struct TouchingPdf : NewspaperPdfSink {
+    bool Open(const std::string& name, const std::string&) override {
+      file = name;
+      return true;
+    }
+    void WriteRace(RaceCard&) override {}
+    void NewPage() override {}
+    bool Close() override { return test::WriteAll(SjisToPath(file), "%PDF"), true; }
+    std::string file;
+  } pdf;
+  SetNewspaperPdf(&pdf);
+  Shared().TextOutDir = PathToSjis(env_.dir().path()) + "/";
+  test::FakeLauncher viewer;
+  for (const bool opens : {true, false}) {
+    viewer.openOk = opens;
+    const size_t said = env_.messenger().texts().size();
+    EXPECT_EQ(ShowNewspaperPdf(card_), opens);
+    ASSERT_EQ(viewer.files.size(), opens ? 1u : 2u);
+    EXPECT_EQ(viewer.files.back(), NewspaperPdfFileName());
+    if (opens) {
+      EXPECT_EQ(env_.messenger().texts().size(), said);
+    } else {
+      ASSERT_EQ(env_.messenger().texts().size(), said + 1);
+      EXPECT_EQ(env_.messenger().texts().back(),
+                SJ(u8"PDFファイルを表示するプログラムが見つかりません.\r\n\r\n") + NewspaperPdfFileName() +
+                    SJ(u8"\r\nに出力しました."));
+    }
+  }
+  SetNewspaperPdf(nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "screens/racecard/race_card_openers.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
+#include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -283,6 +284,24 @@ TEST_F(CardMarkCommandsTest, CommentNoticesOfTheRaceAskForThePanelOrTheGrids) {
   }
   ASSERT_TRUE(SetRaceComment(kMarkCmdKey11, SJ(u8"重馬場注意"), false));
   EXPECT_EQ(RaceCommentText(card), SJ(u8"重馬場注意"));
+}
+
+// The editor's title names the race once, then the kind of comment once.
+TEST_F(CardMarkCommandsTest, TheRaceCommentEditorIsTitledOnce) {
+  struct TitleEditor : CommentEditorDialog {
+    CommentEditorResult Edit(const CommentEditorRequest& r) override {
+      title = r.title;
+      return {r.text, false};
+    }
+    std::string title;
+  } editor;
+  Comments().editor = &editor;
+  RaceCard card;
+  Open(card, AddRace(kMarkCmdRace11, '2', 3));
+  card.caption = SJ(u8"東京11R 白梅カップ");
+  EXPECT_FALSE(EditRaceComment(card));  // nothing typed: nothing stored
+  EXPECT_EQ(editor.title, SJ(u8"東京11R 白梅カップ のレースコメント"));
+  Comments().editor = nullptr;
 }
 
 TEST_F(CardMarkCommandsTest, TheKolListOfAFixtureRaceIsAsWritten) {

@@ -131,6 +131,8 @@ TEST(ParallelWindowTest, WidthByTheWidthMode) {
   for (const Case& c : cases) {
     EXPECT_EQ(MeetingWindowWidth(c.mode, c.parallel, c.meetings, 200, c.saved, 1000, 300), c.width) << c.what;
   }
+  // The three meetings' size no narrower than a wide tool bar.
+  EXPECT_EQ(MeetingWindowWidth('1', true, 1, 200, 0, 1000, 700), 700);
 }
 
 class ParallelDayTest : public test::VlmTest {

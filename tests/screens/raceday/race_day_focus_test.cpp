@@ -249,7 +249,7 @@ TEST_F(RaceDayFocusTest, TheBatchVoteTakesTheStoredTicketsWithAStake) {
   EXPECT_EQ(lines, expected);
   // Without a sender (as the program ships) the vote stops at its gate.
   d().mmSomeIpatBetClick();
-  EXPECT_EQ(messages().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
+  EXPECT_EQ(messages().back(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
 }
 
 TEST_F(RaceDayFocusTest, DeletionsRepaintOnce) {

@@ -241,12 +241,12 @@ TEST_F(RaceDayMenuTest, ClosingTheMenuClosesItsCards) {
 TEST_F(RaceDayMenuTest, ChosenDays) {
   test::FakeCommonDialogs dialogs;
   {
-    // No day to offer: the loader's word, then the window's.
+    // No day to offer: the loader's word alone, one message for one failure.
     TDden d(view_);
     EXPECT_FALSE(d.OpenChosenDay());
     EXPECT_TRUE(dialogs.itemLists.empty());
-    ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages().back(), SJ(u8"有効なレースがありませんので画面を閉じます."));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back().substr(0, SJ(u8"成績データがありません。").size()), SJ(u8"成績データがありません。"));
   }
   test::StoreCardDay();                              // race-card files, 2024-06-02
   test::StoreResultDay("20240525", {"05", "08"}, 2);  // a registered meeting day only
@@ -255,7 +255,7 @@ TEST_F(RaceDayMenuTest, ChosenDays) {
     // Cancelled: false without a message.
     TDden d(view_);
     EXPECT_FALSE(d.OpenChosenDay());
-    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().size(), 1u);
   }
   // Every loadable day, newest first, preset on the newest one not after today.
   ASSERT_EQ(dialogs.itemLists.size(), 1u);

@@ -32,6 +32,7 @@
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "intake/realtime_fetch.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "bets/bet_imports.h"
@@ -49,6 +50,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "app/open_screens.h"
 #include "screens/daysummary/dsum_clicks.h"
@@ -105,7 +107,8 @@ TfmDsum::TfmDsum(QWidget* parent) : QWidget(parent) {
   setAcceptDrops(true);
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
-  auto* bar = new QHBoxLayout;
+  // The tool bar goes on in a second row where the window is narrow.
+  auto* bar = new FlowLayout;
   BuildToolBar(bar);
   top->addLayout(bar);
 
@@ -192,7 +195,7 @@ TfmDsum::~TfmDsum() {
   if (OwnNode != 0 && v.IsHistoryNode(OwnNode)) v.RemoveHistoryNode(OwnNode);
 }
 
-void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
+void TfmDsum::BuildToolBar(FlowLayout* bar) {
   struct Sort {
     const char* name;
     const char8_t* caption;
@@ -294,10 +297,9 @@ void TfmDsum::BuildToolBar(QHBoxLayout* bar) {
   spbSetLeftItems_ = DsumButton(this, "spbSetLeftItems", u8"表示項目▼");
   connect(spbSetLeftItems_, &QToolButton::clicked, this, [this] { PopupLeftItems(); });
   bar->addWidget(spbSetLeftItems_);
-  bar->addStretch();
   QToolButton* close = DsumButton(this, "spbClose", u8"閉じる");
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
-  bar->addWidget(close);
+  bar->AddPushedRight(close);
 }
 
 void TfmDsum::BuildOddsPanel(QHBoxLayout* row) {
@@ -656,8 +658,7 @@ void TfmDsum::DoubleClicked() {
     case DsumRequest::kJockeyData: DispKisiData(e.Jockeys[static_cast<size_t>(r.number - 1)], ctx); break;
     case DsumRequest::kTrainerData: DispChokData(e.Trainers[static_cast<size_t>(r.number - 1)], ctx); break;
     case DsumRequest::kRaceComment:
-      if (EditComment(e.RaceKey, PlaceName(e.PlaceCode) + StrFormat(" %1dR ", static_cast<int>(e.RaceNo)) +
-                                     SJ(u8"のレースコメント"),
+      if (EditComment(e.RaceKey, PlaceName(e.PlaceCode) + StrFormat(" %1dR ", static_cast<int>(e.RaceNo)),
                       kEditRace) != 0) {
         RepaintGrids();
       }
@@ -711,10 +712,13 @@ void TfmDsum::OpenResults(int entryIndex) {
 void TfmDsum::DownloadResults() {
   // Nothing displayed: no race to take the day's id from.
   const std::string id = DsumFirstRaceId(core_);
-  if (id.empty()) return;
+  if (id.empty()) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
   TVLM& v = Vlm();
-  // The fetch shows its own window and messages.
-  v.DownloadRealtimeData(1, id);
+  // The fetch shows its own window and failures; what came is said after it.
+  const int result = v.DownloadRealtimeData(1, id);
   v.LoadCalendar();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   busy_ = true;
@@ -722,6 +726,7 @@ void TfmDsum::DownloadResults() {
   busy_ = false;
   RepaintGrids();
   QApplication::restoreOverrideCursor();
+  if (const std::string said = RealtimeResultText(result); !said.empty()) v.messenger().Show(said);
 }
 
 void TfmDsum::UpdateOdds() {

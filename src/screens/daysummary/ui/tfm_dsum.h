@@ -34,6 +34,8 @@ class QVBoxLayout;
 
 namespace zelq {
 
+class FlowLayout;
+
 class DsumGridView;
 class TDden;
 
@@ -138,7 +140,7 @@ class TfmDsum : public QWidget, public HistoryWindow, public RefreshReceiver {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildToolBar(QHBoxLayout* bar);
+  void BuildToolBar(FlowLayout* bar);
   void BuildMenus(QVBoxLayout* layout);
   void BuildOddsPanel(QHBoxLayout* row);
   void InstallFunctionKeys();

@@ -718,7 +718,7 @@ void TfmMsei::EditRaceComment() {
   if (r == nullptr) return;
   SelectTab(kMseiTabComment);
   const std::string title =
-      PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) + StrFormat(SJ(u8" %1dR のレースコメント").c_str(), StrToIntZ(r->raceKey.substr(6, 2)));
+      PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) + StrFormat(" %1dR ", StrToIntZ(r->raceKey.substr(6, 2)));
   if (EditComment(r->raceKey, title, kEditRace) == 1) model_->Reset();
   grid_->setCurrentIndex(model_->index(row - 1, menu_.FirstTabColumn()));
 }

@@ -62,7 +62,7 @@ constexpr DodsSource kDodsSources[] = {
     {u8"&7 : PAT Win95/98", 4},         {u8"&8 : PAT for WIN", 5},
     {u8"&9 : MJHodds形式", 7},          {u8"&A : FHWARS会議室ログ", 8},
     {u8"&B : FHRACE掲示板ログ", 9},     {u8"&C : FKEIBADO会議室ログ", 13},
-    {u8"&D : VELMOR CSV形式オッズ", 10}, {u8"&E : KOL確定オッズ", 11},
+    {u8"&D : ZELQ CSV形式オッズ", 10}, {u8"&E : KOL確定オッズ", 11},
     {u8"&F : KOL予想オッズ", 12},
 };
 
@@ -115,7 +115,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
 
   plJraPremium_ = new QLabel(this);
   plJraPremium_->setObjectName("plJraPremium");
-  plJraPremium_->setToolTip(Q(u8"このヴェルモアが最新バージョンでない場合には、判定が正しくない可能性があります"));
+  plJraPremium_->setToolTip(Q(u8"このZELQが最新バージョンでない場合には、判定が正しくない可能性があります"));
   plJraPremium_->hide();
   top->addWidget(plJraPremium_);
   lbFukuSu_ = new QLabel(Q(u8"◆複勝は２着までの払い戻しです◆"), this);
@@ -495,6 +495,19 @@ void TfmDods::FillGrid() {
   for (int r = 0; r < f.rows; ++r) {
     dgDods_->setRowHeight(r, height);
     for (int c = 0; c < f.columns; ++c) dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));
+  }
+  // A column is never narrower than its widest text (the layout's widths
+  // count characters, and proportional figures can take more).
+  const QFontMetrics metrics(dgDods_->font());
+  for (int c = 0; c < f.columns; ++c) {
+    if (dgDods_->columnWidth(c) == 0) continue;
+    int widest = 0;
+    for (int r = 0; r < f.rows; ++r) {
+      const QTableWidgetItem* item = dgDods_->item(r, c);
+      if (item == nullptr || dgDods_->columnSpan(r, c) > 1) continue;
+      widest = std::max(widest, metrics.horizontalAdvance(OddsGridItemShownText(*item)) + 6);
+    }
+    if (widest > dgDods_->columnWidth(c)) dgDods_->setColumnWidth(c, widest);
   }
 }
 

@@ -229,7 +229,7 @@ void TfmDods::BuildTextOutMenu() {
   addOption(u8"　[設定] 項目名を付加する", "pmJikeiCsvAddTitle", odds_out_flag::kJikeiAddTitle);
   addOption(u8"　[設定] ファイル名を自動的に付ける", "pmJikeiCsvAutoFName", odds_out_flag::kJikeiAutoName);
   pmTextOut_->addSeparator();
-  QAction* own = pmTextOut_->addAction(Q(u8"VELMOR仕様CSV形式出力"));
+  QAction* own = pmTextOut_->addAction(Q(u8"ZELQ仕様CSV形式出力"));
   own->setObjectName("pmCsvOut");
   connect(own, &QAction::triggered, this, [this] { RunOwnOddsCsv(screen_); });
   connect(pmTextOut_, &QMenu::aboutToShow, this, [options] {

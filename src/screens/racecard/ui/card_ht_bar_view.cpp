@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,6 +34,9 @@ QComboBox* HtBarCombo(QWidget* parent, const char* name, const QStringList& item
   c->setObjectName(name);
   c->addItems(items);
   c->setFocusPolicy(Qt::NoFocus);
+  // As wide as its longest choice, never squeezed below it.
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c->setMinimumWidth(c->sizeHint().width());
   return c;
 }
 
@@ -70,9 +74,17 @@ QStringList PlaceItems() {
 
 CardHtBarView::CardHtBarView(RaceCard& card, QWidget* parent) : QWidget(parent), card_(card) {
   setObjectName("plHTBar");
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
+  // Two rows, so that every button and box shows its text whole: the
+  // filters, then the result boxes and the three items.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  auto* row2 = new QHBoxLayout;
+  for (QHBoxLayout* r : {row, row2}) {
+    r->setSpacing(2);
+    rows->addLayout(r);
+  }
   auto* surfaces = new QButtonGroup(this);
   const struct {
     int tag;
@@ -123,9 +135,12 @@ CardHtBarView::CardHtBarView(RaceCard& card, QWidget* parent) : QWidget(parent),
   cbxHTClass_ = HtBarCombo(this, "cbxHTClass", classes);
   spbNotAvail_ = HtBarButton(this, "spbNotAvail", u8"脚", false);
   spbNotAvail_->installEventFilter(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{spbHTRange_, edHTKyori_, cbxHTRange_, spbHT3F_, ckbHTNoHin_,
-                                                    cbxSelChaku_, cbxHTPlace_, cbxHTClass_, spbNotAvail_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{spbHTRange_, edHTKyori_, cbxHTRange_, spbHT3F_, ckbHTNoHin_}) {
     row->addWidget(w);
+  }
+  row->addStretch();
+  for (QWidget* w : std::initializer_list<QWidget*>{cbxSelChaku_, cbxHTPlace_, cbxHTClass_, spbNotAvail_}) {
+    row2->addWidget(w);
   }
   connect(spbHTRange_, &QPushButton::toggled, this, [this](bool on) {
     card_.htBar.filter.distanceOn = on;
@@ -171,8 +186,9 @@ CardHtBarView::CardHtBarView(RaceCard& card, QWidget* parent) : QWidget(parent),
   spbSetDispItem_ = HtBarButton(this, "spbSetDispItem", u8"表示", false);
   spbSetDispItem_->setToolTip(Q(u8"ここを押すと、３項目まとめて変更できます"));
   for (QWidget* w : std::initializer_list<QWidget*>{cbxLeftItem_, cbxMidItem_, cbxRightItem_, spbSetDispItem_}) {
-    row->addWidget(w);
+    row2->addWidget(w);
   }
+  row2->addStretch();
   for (QComboBox* c : {cbxLeftItem_, cbxMidItem_, cbxRightItem_}) {
     connect(c, &QComboBox::currentIndexChanged, this, [this] { ItemsChanged(); });
   }

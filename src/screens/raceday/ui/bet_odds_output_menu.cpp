@@ -46,7 +46,7 @@ QMenu* BuildBetOddsOutputMenu(QWidget* owner, TDden& day, std::function<void()> 
     const char* name;
     int tag;  // of "mmOutOddsCsvClick"; -1 the pseudo PAT V50 files
   };
-  for (const OddsFileItem& item : {OddsFileItem{u8"ヴェルモア仕様(CSV形式)(&O)", "mmOutOddsCsv", 0},
+  for (const OddsFileItem& item : {OddsFileItem{u8"ZELQ仕様(CSV形式)(&O)", "mmOutOddsCsv", 0},
                                    OddsFileItem{u8"拡張MJH形式(CSV形式)", "mmOutOddsMjh", 1},
                                    OddsFileItem{u8"擬似PAT V50 形式", "pmOutPatOdds", -1}}) {
     QAction* a = menu->addAction(Q(item.caption));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QScrollArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +53,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -86,7 +88,8 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(2, 2, 2, 2);
   BuildMenus(layout);
 
-  auto* tools = new QHBoxLayout;
+  // The tool bar goes on in a second row where the window is narrow.
+  auto* tools = new FlowLayout;
   auto* other = MakeButton(this, "SpeedButton1", u8"他開催");
   auto* aden = MakeButton(this, "spbAden", u8"出馬表分析");
   jvKaisai_ = MakeButton(this, "spbJvKaisai", u8"開催情報");
@@ -111,8 +114,6 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   connect(vwin5_, &QToolButton::clicked, this, [this] { core_->spbVWin5Click(); });
   tools->addWidget(vwin5_);
   tools->addWidget(MakeRaceDayFindButton(this, *core_));
-  tools->addStretch();
-  tools->addWidget(close);
   layout->addLayout(tools);
   connect(other, &QToolButton::clicked, this, [this] { core_->DenMFileClick(); });
   connect(prevMeeting, &QToolButton::clicked, this, [this] { core_->mmOpenBackKaisaiClick(); });
@@ -130,13 +131,21 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     g->viewport()->setAcceptDrops(true);
     connect(g, &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) { GridPopup(c, at); });
   }
-  layout->addWidget(parallel_, 1);
+  // The meetings' grids scroll sideways where the client area is narrower.
+  parallelScroll_ = new QScrollArea(this);
+  parallelScroll_->setObjectName(QStringLiteral("sbParallel"));
+  parallelScroll_->setFrameShape(QFrame::NoFrame);
+  parallelScroll_->setWidgetResizable(true);
+  parallelScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  parallelScroll_->setWidget(parallel_);
+  layout->addWidget(parallelScroll_, 1);
   BuildListArea(layout);
   auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
-  tools->insertWidget(tools->count() - 2, changeMode);
+  tools->addWidget(changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
   selItems_ = MakeButton(this, "spbSelItems", u8"表示項目▼");
-  tools->insertWidget(tools->count() - 2, selItems_);
+  tools->addWidget(selItems_);
+  tools->AddPushedRight(close);
   itemMenus_ = new RaceItemMenus(this, *core_, [this] { RefreshGrids(); });
   connect(selItems_, &QToolButton::clicked, this, [this] { PopupItemMenu(); });
 
@@ -577,7 +586,11 @@ void DdenWindow::SetParallelView(bool on) {
   splitter_->setVisible(!on);
   PlacePages();
   parallel_->setVisible(on);
-  if (!on && !core_->ListRows().empty()) list_->grid()->setFocus();
+  parallelScroll_->setVisible(on);
+  // The list takes the focus only in the front window: a reload from
+  // another window (bets sent from the odds) leaves that one in front.
+  const bool front = sub_ == nullptr || sub_->mdiArea() == nullptr || sub_->mdiArea()->activeSubWindow() == sub_;
+  if (!on && front && !core_->ListRows().empty()) list_->grid()->setFocus();
   ApplyWidthMode();
 }
 
@@ -589,7 +602,11 @@ void DdenWindow::ApplyWidthMode() {
   const int client = MeetingWindowWidth(v.DenmaMenu.WindowFlag.At(2), core_->DispOldType, core_->Day.MeetingCount,
                                         parallel_->GridWidth(), saved, v.ClientWidthLimit(),
                                         layout()->minimumSize().width());
-  if (client > 0) sub_->resize(client + frame, sub_->height());
+  // A width the program chooses is never wider than the client area: the
+  // grids scroll instead (the user's own width stays as given).
+  const int area = sub_->mdiArea() != nullptr ? sub_->mdiArea()->viewport()->width() - frame : client;
+  const bool chosen = v.DenmaMenu.WindowFlag.At(2) == '2';
+  if (client > 0) sub_->resize((chosen ? client : std::min(client, std::max(area, 100))) + frame, sub_->height());
 }
 
 void DdenWindow::mmMaxWidthClick(int tag) {
@@ -706,6 +723,9 @@ bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DdenWindow::closeEvent(QCloseEvent* event) {
   core_->SaveDiary();
+  // The settings file is written when the program closes, before the
+  // window itself is deleted: its choices (the list view) go there now.
+  core_->KeepSettings();
   // The sub-window passes its close on to this widget while it is whole.
   if (sub_ != nullptr && sub_->isVisible() && !sub_->isMinimized() && !sub_->isMaximized()) {
     DenmaMenuSettings& saved = Vlm().DenmaMenu;

@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QScrollArea;
 class QListWidget;
 class QMdiSubWindow;
 class QMenu;
@@ -150,6 +151,7 @@ class DdenWindow : public QWidget, public DdenView {
   std::unique_ptr<TDden> core_;
   QMdiSubWindow* sub_ = nullptr;
   QLabel* dayLabel_ = nullptr;
+  QScrollArea* parallelScroll_ = nullptr;
   ParallelView* parallel_ = nullptr;
   RaceListView* list_ = nullptr;
   RaceFilterPanel* filters_ = nullptr;

@@ -207,6 +207,12 @@ void ParallelGrid::keyPressEvent(QKeyEvent* event) {
       break;
   }
   QTableView::keyPressEvent(event);
+  // Page Up, Home and the arrows stop at the first race: the title row is
+  // no cursor place.
+  if (currentRow() == 0 && rowCount() > 1) {
+    setCurrentRow(1);
+    scrollToTop();
+  }
 }
 
 void ParallelGrid::focusInEvent(QFocusEvent* event) {

@@ -39,6 +39,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_jv_fetch.h"
 #include "screens/results/results_comments.h"
@@ -121,20 +122,24 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     row1->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, k] { ChooseResultRaceMark(screen_, k); });
   }
+  top->addLayout(row1);
+  // The buttons on a row of their own, so that the race's fields above show
+  // whole at the window's default size.
+  auto* buttons = new QHBoxLayout;
   spbOtherRace_ = new QPushButton(Q(u8"他レース"), this);
   spbOtherRace_->setObjectName("spbOtherRace");
   spbGradeNoScan_ = new QPushButton(Q(u8"過去レース▼"), this);
   spbGradeNoScan_->setObjectName("spbGradeNoScan");
-  for (QPushButton* b : {spbOtherRace_, sbBackRace_, sbNextRace_, spbInfo_, sbClose_}) {
+  for (QPushButton* b : {spbOtherRace_, sbBackRace_, sbNextRace_, spbInfo_}) {
     b->setFocusPolicy(Qt::NoFocus);
-    row1->addWidget(b);
+    buttons->addWidget(b);
   }
   // The link buttons of the tool bar.
-  const auto linkButton = [this, row1](const char* name, const char8_t* caption, std::function<void()> act) {
+  const auto linkButton = [this, buttons](const char* name, const char8_t* caption, std::function<void()> act) {
     auto* b = new QPushButton(Q(caption), this);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
-    row1->addWidget(b);
+    buttons->addWidget(b);
     connect(b, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
     return b;
   };
@@ -147,12 +152,15 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   linkButton("spbDispOdds", u8"オッズ", link(ResultLink::kOdds));
   linkButton("spbDispCourseData", u8"コース図", link(ResultLink::kCourseMap));
   spbGradeNoScan_->setFocusPolicy(Qt::NoFocus);
-  row1->addWidget(spbGradeNoScan_);
+  buttons->addWidget(spbGradeNoScan_);
+  buttons->addStretch();
+  sbClose_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(sbClose_);
   connect(spbGradeNoScan_, &QPushButton::clicked, this, [this] { ShowPastRaceMenu(); });
   // The race-number label opens the other-race menu, the course label the
   // course map.
   lbRaceNo_->installEventFilter(this);
-  top->addLayout(row1);
+  top->addLayout(buttons);
 
   auto* row2 = new QHBoxLayout;
   lbTitle_ = SunkenPanelLabel(this, "lbTitle");
@@ -193,7 +201,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   auto* payPage = new QWidget(this);
   auto* payLayout = new QVBoxLayout(payPage);
   payLayout->setContentsMargins(0, 0, 0, 0);
-  auto* pays = new QGridLayout;
+  // The payouts go on in further rows where the window is narrow.
+  auto* pays = new FlowLayout(nullptr, 4);
   static const char8_t* const kPools[8] = {u8"単 勝", u8"複 勝", u8"枠 連", u8"馬 連",
                                            u8"ワイド", u8"馬 単", u8"３連複", u8"３連単"};
   for (int i = 0; i < 8; ++i) {
@@ -205,14 +214,15 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     payouts_[static_cast<size_t>(i)]->setObjectName(QString("plPay%1").arg(i));
     h->addWidget(payouts_[static_cast<size_t>(i)], 1);
     payoutFrames_[static_cast<size_t>(i)] = frame;
-    pays->addWidget(frame, i / 4, i % 4);
+    pays->addWidget(frame);
   }
   payLayout->addLayout(pays);
 
-  // Laps, splits and pace.
-  auto* row3 = new QHBoxLayout;
+  // Laps on a row of their own (as long as the race has laps), then the
+  // splits and pace, so that neither covers the other.
   pbLap_ = new LapStripView(this);
-  row3->addWidget(pbLap_);
+  payLayout->addWidget(pbLap_, 0, Qt::AlignLeft);
+  auto* row3 = new FlowLayout(nullptr, 4);
   const auto field = [&](const char8_t* caption, const char* name) {
     row3->addWidget(new QLabel(Q(caption), this));
     QLabel* l = SunkenPanelLabel(this, name);
@@ -226,7 +236,6 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   diffs_[2] = field(u8"前後5F差", "edDiff5");
   edAvg_ = field(u8"平均", "edAvg");
   edPci_ = field(u8"PCI", "edPci");
-  row3->addStretch();
   payLayout->addLayout(row3);
   auto* row4 = new QHBoxLayout;
   times_ = new TimeFiguresPanel(screen_, this);

@@ -371,7 +371,10 @@ void TfmSeiMenu::LayoutScreen() {
   }
   int limit = v.ClientWidthLimit();
   if (mdiArea() != nullptr) limit = std::max(limit, mdiArea()->viewport()->width());
-  resize(std::min(width + 24 + (size().width() - widget()->width()), std::max(limit, 300)), height());
+  // A maximised or minimised window keeps the size its state gives it.
+  if (!isMaximized() && !isMinimized()) {
+    resize(std::min(width + 24 + (size().width() - widget()->width()), std::max(limit, 300)), height());
+  }
   model_->Reset();
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/code_colors.h"
 #include "foundation/run_times.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_screen.h"
@@ -20,8 +21,8 @@ namespace zelq {
 
 TimeFiguresPanel::TimeFiguresPanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
   setObjectName("plTimeFigures");
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Goes on in a second row where the window is narrow: every figure whole.
+  auto* row = new FlowLayout(this, 4);
   row->addWidget(new QLabel(Q(u8"基準タイム"), this));
   edStx_ = new QLineEdit(this);
   edStx_->setObjectName("edStx");
@@ -56,7 +57,6 @@ TimeFiguresPanel::TimeFiguresPanel(ResultsScreen& screen, QWidget* parent) : QWi
     figures_[i] = l;
     row->addWidget(l);
   }
-  row->addStretch();
 }
 
 void TimeFiguresPanel::ShowStandardTime() {

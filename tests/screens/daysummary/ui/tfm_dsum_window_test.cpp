@@ -196,15 +196,17 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_FALSE(turf->isChecked());
   EXPECT_EQ(d.RowCount(), 24);
   // Every race of the generated day is settled: "未確" empties the list, and
-  // F10 then has no race to fetch by and does nothing.
+  // F10 then has no race to fetch by and says so.
   w->findChild<QToolButton*>(QStringLiteral("spbSelNotEnd"))->click();
   EXPECT_EQ(d.RowCount(), 0);
   EXPECT_TRUE(w->noDataLabel()->isVisibleTo(w));
   Press(w, Qt::Key_F10);
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"データがありません"));
   Press(w, Qt::Key_Return);
   w->findChild<QToolButton*>(QStringLiteral("spbSelAllC"))->click();
   EXPECT_EQ(d.RowCount(), 24);
-  EXPECT_EQ(messenger_.texts().size(), before);
+  EXPECT_EQ(messenger_.texts().size(), before + 1);
   w->findChild<QToolButton*>(QStringLiteral("spbSort"))->click();
 
   // A bet CSV file dropped on the window: 100 yen on horse 1 of the first
@@ -229,7 +231,7 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(d.RowEntry(1)->TicketCount, 1);
   EXPECT_EQ(d.RowEntry(1)->Stake, 1);
   for (int r = 2; r <= d.RowCount(); ++r) EXPECT_EQ(d.RowEntry(r)->TicketCount, 0) << r;
-  EXPECT_EQ(messenger_.texts().size(), before);
+  EXPECT_EQ(messenger_.texts().size(), before + 1);
 
   // "変更" asks for the win-odds range of the colours (kept as odds times
   // 10); the dialog and the label show it as odds.

@@ -5,6 +5,8 @@
 // opens the guide's help.
 #include <gtest/gtest.h>
 
+#include "app/ui/window_help_view.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -91,7 +93,11 @@ TEST_F(CardVlxGuideWindowTest, TheIndexTabShowsTheGuideAndItsButtons) {
   ASSERT_NE(help, nullptr);
   const size_t messages = messenger_.texts().size();
   help->click();
-  EXPECT_TRUE(!launcher.urls.empty() || messenger_.texts().size() > messages);
+  // No help address named: the program's own help of the window.
+  EXPECT_TRUE(launcher.urls.empty());
+  EXPECT_EQ(messenger_.texts().size(), messages);
+  ASSERT_NE(ShownWindowHelp(), nullptr);
+  ShownWindowHelp()->close();
 
   // Another tab hides the guide.
   w->SelectTab(0);

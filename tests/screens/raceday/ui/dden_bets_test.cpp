@@ -191,7 +191,7 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？"));
   EXPECT_TRUE(HasBetTickets("2024060105030111"));
   w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"このヴェルモアでは、IPAT連動等に関する機能は使えません."));
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
 }
 
 // The batch list's own commands in the window: a header click sorts (twice

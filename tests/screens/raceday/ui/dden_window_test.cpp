@@ -25,6 +25,7 @@
 #include "../race_day_fixture.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
+#include "bets/bet_files.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
@@ -359,6 +360,43 @@ TEST_F(DdenWindowTest, TheListViewShowsEveryRaceAndItsMarksCellChoosesAMark) {
     EXPECT_FALSE(empty.raceList()->grid()->isVisibleTo(&empty));
     EXPECT_EQ(empty.raceList()->emptyLabel()->text(), Q(u8"該当レースがありません"));
   }
+}
+
+// The list view chosen comes back after a restart; bets stored from another
+// window (the odds' "買い目転送") leave that window in front.
+TEST_F(DdenWindowTest, TheListViewStaysAndABetChangeLeavesTheFrontWindow) {
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    s.window().show();
+    test::StoreCardDay("20240601");  // today
+    test::ChooseNextItem();
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    ASSERT_EQ(Menus(s).size(), 1u);
+    DdenWindow* w = Menus(s)[0];
+    w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+    ASSERT_FALSE(w->core().DispOldType);
+    emit w->raceList()->grid()->doubleClicked(w->raceList()->grid()->model()->index(3, 2));
+    test::Settle(s.window());
+    QMdiSubWindow* card = s.window().mdiArea()->activeSubWindow();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(qobject_cast<TMden*>(card->widget()), nullptr);
+    NotifyBetsChanged(w->core().Day.RaceRows[2].RaceKey);
+    test::Settle(s.window());
+    EXPECT_EQ(s.window().mdiArea()->activeSubWindow(), card);
+    messenger_.set_fallback(Answer::kYes);
+    ASSERT_TRUE(s.window().close());
+  }
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Menus(s).size(), 1u);
+  EXPECT_FALSE(Menus(s)[0]->core().DispOldType);
+  EXPECT_TRUE(Menus(s)[0]->raceList()->isVisibleTo(Menus(s)[0]));
 }
 
 }  // namespace

@@ -53,7 +53,13 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   }
   // "３場サイズに固定する" (the default width mode): three grids wide.
   EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '1');
-  EXPECT_EQ(w->width(), 3 * w->grid(0)->width() + 18);
+  // ... no narrower than its tool bar, no wider than the client area.
+  {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const int room = sub->mdiArea()->viewport()->width() - (sub->width() - w->width());
+    EXPECT_EQ(w->width(), std::min(std::max(3 * w->grid(0)->width() + 18, w->layout()->minimumSize().width()), room));
+  }
   EXPECT_TRUE(view->placeLabel(2)->text().contains(Q(u8"阪神"))) << view->placeLabel(2)->text().toStdString();
 
   // Right across the grids, from the last grid to the first at the next
@@ -79,6 +85,15 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   QApplication::sendEvent(QApplication::focusWidget(), &right);
   EXPECT_EQ(w->RaceAtCursor(), 3);
   EXPECT_TRUE(w->grid(0)->hasFocus());
+
+  // Page Up and Up stop at the first race, never on the title row.
+  for (const int k : {Qt::Key_PageUp, Qt::Key_Up}) {
+    w->SetCursorRace(k == Qt::Key_Up ? 0 : 2);  // 東京 1R or 3R
+    QKeyEvent up(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &up);
+    EXPECT_EQ(w->grid(0)->currentRow(), 1) << k;
+    EXPECT_EQ(w->RaceAtCursor(), 0) << k;
+  }
 
   // A double click on the title row does nothing.
   const size_t said = messenger_.texts().size();
@@ -108,7 +123,9 @@ TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
     EXPECT_NE(a, nullptr) << name;
     return a;
   };
-  const int threeGrids = 3 * w->grid(0)->width() + 18;
+  // No wider than the client area.
+  const int room = sub->mdiArea()->viewport()->width() - (sub->width() - w->width());
+  const int threeGrids = std::min(3 * w->grid(0)->width() + 18, room);
   EXPECT_TRUE(item("mmMaxWidth")->isChecked());  // the stored mode
   EXPECT_EQ(w->width(), threeGrids);
   // "場数で自動": the two meetings' grids (the tools may need more).
@@ -116,7 +133,7 @@ TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
   EXPECT_EQ(s.vlm().DenmaMenu.WindowFlag.At(2), '0');
   EXPECT_TRUE(item("mmAutoWidth")->isChecked());
   EXPECT_FALSE(item("mmMaxWidth")->isChecked());
-  EXPECT_EQ(w->width(), std::max(2 * w->grid(0)->width() + 18, w->layout()->minimumSize().width()));
+  EXPECT_EQ(w->width(), std::min(std::max(2 * w->grid(0)->width() + 18, w->layout()->minimumSize().width()), room));
   // "任意のサイズを記憶する" keeps the width the user gave the window.
   sub->resize(threeGrids + 150, sub->height());
   item("mmFixedWidth")->trigger();

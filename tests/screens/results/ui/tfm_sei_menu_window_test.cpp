@@ -140,12 +140,20 @@ TEST_F(TfmSeiMenuWindowTest, ListsTheGeneratedYearAndOpensAMeeting) {
   Press(w->emptyText(), Qt::Key_F10);
   EXPECT_EQ(w->shownYear(), 2024);
 
-  // F3 steps the place filter: 札幌 has no day.
+  // F3 steps the place filter: 札幌 has no day. A maximised list stays
+  // maximised at its size.
+  w->showMaximized();
+  test::Settle(s.window());
+  const QSize maximised = w->size();
   Press(w->grid(), Qt::Key_F3);
   EXPECT_EQ(w->placeChoice()->currentText(), Q(u8"札幌"));
   EXPECT_EQ(list.rowCount(), 0);
+  test::Settle(s.window());
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(w->size(), maximised);
   w->placeChoice()->setCurrentIndex(0);
   EXPECT_EQ(list.rowCount(), 4);
+  w->showNormal();
 
   // F5: a line per meeting with its main race.
   Press(w->grid(), Qt::Key_F5);

@@ -1,0 +1,17 @@
+#pragma once
+// What a window must look like on the user's screen, checked by the walk:
+// it lies within the screen's available area (a child window within the
+// client area), and no control that a visible layout places is narrower
+// than its text, cut off by the window's edge or overlapping a sibling.
+// Each fault is one line naming the window and the control.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zelq::test {
+
+QStringList WindowFitFaults(QWidget* window);
+
+}  // namespace zelq::test
