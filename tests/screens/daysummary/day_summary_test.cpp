@@ -21,6 +21,7 @@
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/raceday/race_day.h"
 #include "screens/raceday/race_day_loader.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/data_paths.h"
@@ -671,6 +672,18 @@ TEST_F(DaySummaryTest, DroppedFilesAndTheTemporaryBalance) {
   const std::vector<std::string> lines = DsumImportFocusCsv(d, drop.lines);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(DsumImportFocusCsv(d, {"not a bet file"}).empty());
+
+  // The same file saved as UTF-8 with a byte order mark and a mark "◎":
+  // its first line is a ticket too; a ticket of horse 19 is named.
+  const std::string utf8 = (dir / "utf8.csv").string();
+  test::WriteAll(utf8, "\xEF\xBB\xBF" + test::DsumRaceId(5) + reinterpret_cast<const char*>(u8",1,0,1,0,0,300,,,A,◎\r\n") +
+                           test::DsumRaceId(5) + ",1,0,19,0,0,100,,,A,\r\n");
+  const DsumDrop marked = ReadDsumDroppedFiles({{utf8, utf8}});
+  std::vector<std::string> refused;
+  const std::vector<std::string> fromUtf8 = DsumImportFocusCsv(d, marked.lines, &refused);
+  ASSERT_EQ(fromUtf8.size(), 1u);
+  EXPECT_EQ(fromUtf8[0].substr(30, 2), SJ(u8"◎"));
+  EXPECT_EQ(refused, std::vector<std::string>{"2" + SJ(u8"行目: ") + test::DsumRaceId(5) + ",1,0,19,0,0,100,,,A,"});
   // The checked lines as the batch bet list hands them back, applied to the
   // window's entries only.
   FoReadRequest request;
