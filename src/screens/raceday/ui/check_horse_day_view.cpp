@@ -1,5 +1,6 @@
 #include "screens/raceday/ui/check_horse_day_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>

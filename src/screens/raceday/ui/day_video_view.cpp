@@ -1,5 +1,6 @@
 #include "screens/raceday/ui/day_video_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -22,6 +22,7 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "results_window_fixture.h"
 #include "screens/results/results_settings.h"
