@@ -31,6 +31,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "store/run_of_runner_id.h"
+#include "store/uma_files.h"
 
 namespace zelq {
 namespace {
@@ -153,7 +154,7 @@ bool HorseRowsPart::DecodeUmaRecord(std::string_view um, O_UD& horse) {
   horse.OUOwnrCode = Int(um, 950, 6);
   horse.OUOwnrName = ZenkakuNameText(FieldView(um, 956, 64), 64);
   horse.OUHonsho = Int(um, 1020, 8) + Int(um, 1029, 8);
-  horse.OUHonshoJ = Int(um, 1029, 8);
+  horse.OUHonshoJ = Int(um, uma::kUmMainJump, 8);
   horse.OUFukasho = Int(um, 1038, 8) + Int(um, 1047, 8);
   horse.OUShutoku = Int(um, 1056, 8);
   horse.OUShutokuJ = Int(um, 1065, 8);
