@@ -26,6 +26,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/help_links.h"
 #include "foundation/refresh.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/ui/tfm_senv.h"
@@ -168,6 +169,8 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
 TEST_F(TfmSEnvWindowTest, EnterGoesToOkF1OpensThePagesHelpAndOkNeverWritesTheSettingsFile) {
   const std::string ini = test::ReadAll(env_.dir() / "config/ZELQ.INI");
   test::FakeLauncher browser;
+  // The web pages answer F1 only where the user named a help address.
+  Shared().HelpHost = "http://help.example";
   SettingsNotices notices;
   env_.vlm().receivers().Add(&notices);
   bool stillOpen = false;
