@@ -135,15 +135,6 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
 
 }  // namespace
 
-void FitChildWindow(QMdiSubWindow* window, QSize client) {
-  if (window->isMaximized() || window->isMinimized() || client.isEmpty()) return;
-  const QSize size = window->size().expandedTo(window->minimumSizeHint()).boundedTo(client);
-  if (size != window->size()) window->resize(size);
-  const int x = std::clamp(window->x(), 0, std::max(0, client.width() - window->width()));
-  const int y = std::clamp(window->y(), 0, std::max(0, client.height() - window->height()));
-  if (x != window->x() || y != window->y()) window->move(x, y);
-}
-
 void TileWithinClient(QMdiArea* area) {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
   const QSize client = area->viewport()->size();

@@ -66,9 +66,6 @@ void ShowChildWindow(QWidget* child);
 // windows that are not minimised are shown normal and placed inside it, so
 // that neither the workspace nor the main window grows.
 void TileWithinClient(QMdiArea* area);
-// A child window that is neither maximised nor minimised: at least as large
-// as its controls need, at most the client area `client`, and moved into it.
-void FitChildWindow(QMdiSubWindow* window, QSize client);
 void CascadeWithinClient(QMdiArea* area);
 
 // Closes `child` (its sub-window when it has one) and, when it lay in a
