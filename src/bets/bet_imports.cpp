@@ -22,6 +22,11 @@ namespace {
 const std::string kNoRaceKey = "00000000";
 const std::string kNoMmdd = "0000";
 
+// The month-day of an import line where its source names none: the memo's,
+// or zeros when the caller ignores the date, so that the line keeps its
+// positions and the race-day menu completes it.
+std::string ImportLineMmdd(std::string_view mmdd) { return mmdd.empty() ? kNoMmdd : std::string(mmdd); }
+
 bool ImportDigit(char c) { return c >= '0' && c <= '9'; }
 
 // " ID:" with a digit before it and a visible character after it that is
@@ -107,7 +112,7 @@ bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runn
       continue;
     }
     const std::string key = lineKey == kNoRaceKey ? std::string(raceKey) : lineKey;
-    const std::string day = lineMmdd == kNoMmdd ? std::string(mmdd) : lineMmdd;
+    const std::string day = lineMmdd == kNoMmdd ? ImportLineMmdd(mmdd) : lineMmdd;
     out->push_back(key + day + " " + std::to_string(betType) + ticket);
   }
   return met;
@@ -227,7 +232,7 @@ bool ImportWarsText(std::string_view raceKey, std::string_view mmdd, int /*runne
     const int race = static_cast<int>(ImportNumber(std::string_view(src).substr(digitsStart, r - digitsStart)));
     lineKey = lineKey.substr(0, 6) + StrFormat("%2.2d", race);
     if (!RaceKeysMatch(raceKey, lineKey, mmdd, lineMmdd)) continue;
-    const std::string head = lineKey + (lineMmdd == kNoMmdd ? std::string(mmdd) : lineMmdd);
+    const std::string head = lineKey + (lineMmdd == kNoMmdd ? ImportLineMmdd(mmdd) : lineMmdd);
     const std::string text = src.substr(r + 1);
     const int64_t win = text.size() >= 4 ? ImportNumber(std::string_view(text).substr(2, 2)) : -1;
     if (win >= 1 && win <= kFoMaxHorse) {
@@ -306,7 +311,7 @@ bool ImportPhoneVoteText(std::string_view raceKey, std::string_view mmdd, int /*
       NoteRefusedImportLine(refused, n, raw);
       continue;
     }
-    out->push_back(lineKey + std::string(mmdd) + " " + std::to_string(type) +
+    out->push_back(lineKey + ImportLineMmdd(mmdd) + " " + std::to_string(type) +
                    StrFormat("%2.2d%2.2d%2.2d%10.10lld", static_cast<int>(h1), static_cast<int>(h2),
                              static_cast<int>(h3), static_cast<long long>(amount * 100)));
     produced = true;

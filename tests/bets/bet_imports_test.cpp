@@ -225,5 +225,23 @@ TEST_F(BetImportsTest, WarsAndPhoneVoteText) {
   EXPECT_EQ(out, phone);
 }
 
+// With the date ignored (no month-day given) every converter still writes
+// the import line's four month-day characters, as zeros, so the ticket's
+// fields stay at their positions.
+TEST_F(BetImportsTest, LinesWithoutAMonthDayKeepTheirPositions) {
+  std::vector<std::string> text, wars, phone;
+  EXPECT_TRUE(ImportFocusText(kKey, "", 16, &text, {SJ(u8"単勝 3 100円")}));
+  EXPECT_TRUE(ImportWarsText(kKey, "", 16, &wars, {"11R   3  3- 7"}));
+  EXPECT_TRUE(ImportPhoneVoteText(kKey, "", 16, &phone, {"05", "11103010"}));
+  for (const auto* lines : {&text, &wars, &phone}) {
+    ASSERT_FALSE(lines->empty());
+    const std::string& line = lines->back();
+    EXPECT_EQ(line.substr(8, 4), "0000") << line;
+    ASSERT_GE(line.size(), 30u) << line;
+    EXPECT_EQ(line.substr(13, 1).find_first_not_of("0123456789"), std::string::npos) << line;
+  }
+  EXPECT_EQ(phone.back(), std::string("05000011") + "0000" + " 00300000000001000");
+}
+
 }  // namespace
 }  // namespace zelq
