@@ -1,6 +1,7 @@
 // Importing forecast comments from a file in overwrite mode: a season holds
 // about 48,000 runners, and a user loads a whole season (or three) at once.
-// Every line reads its day's store file and rewrites it.
+// Each store file is read once and written once for the lines that follow
+// one another in it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

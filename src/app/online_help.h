@@ -7,11 +7,6 @@
 
 namespace zelq {
 
-// The message for a failed opening by the system's failure code: the
-// texts of codes 0, 2, 3, 5, 8, 26 and 27, any other code
-// "ヘルプの表示ができません．( " + code + " / No." + context + " )".
-std::string HelpFailureText(int code, int context);
-
 // The online page of a help context in help mode 1 where the user named a
 // help address ([MAIN_WINDOW] HelpHost). True when a browser took it; false
 // in help mode 2, without an address or when no browser answered, and the

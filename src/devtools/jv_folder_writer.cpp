@@ -38,7 +38,7 @@ bool WriteSeasonFolder(FileSystem& fs, const GeneratedSeason& season,
 }
 
 SeasonFileStream::SeasonFileStream(FileSystem& fs, std::filesystem::path file)
-    : fs_(fs), file_(std::move(file)), temp_(file_.string() + ".zelq-tmp") {}
+    : fs_(fs), file_(std::move(file)), temp_(TemporaryPathFor(file_)) {}
 
 SeasonFileStream::~SeasonFileStream() {
   if (out_) {

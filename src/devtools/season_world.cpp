@@ -196,10 +196,6 @@ std::vector<int> Pedigree(const SeasonWorld& w, const Horse& h) {
   return slots;
 }
 
-}  // namespace zelq::devtools
-
-namespace zelq::devtools {
-
 namespace {
 
 size_t MarkFrom(SeasonWorld& w, int b, int generations) {

@@ -5,21 +5,13 @@
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
 #include "foundation/file_system.h"
+#include "foundation/csv_fields.h"
 #include "foundation/folder_path.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_case.h"
 
 namespace zelq {
-namespace {
-
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
-  return out;
-}
-
-}  // namespace
 
 bool EnsureEntryFolder() {
   const std::string folder = Shared().EntdDir;
@@ -60,11 +52,11 @@ std::string ExtractionFailureText(const UnlhaResult& r) {
   if (!r.refused.empty()) {
     std::vector<std::string> names;
     for (const UnlhaRefusal& m : r.refused) names.push_back(m.member);
-    text = SJ(u8"展開しなかったファイル: ") + JoinNames(names);
+    text = SJ(u8"展開しなかったファイル: ") + JoinCsvFields(names, ", ");
   }
   if (!r.damaged.empty()) {
     if (!text.empty()) text += " / ";
-    text += SJ(u8"壊れているファイル: ") + JoinNames(r.damaged);
+    text += SJ(u8"壊れているファイル: ") + JoinCsvFields(r.damaged, ", ");
   }
   return text;
 }

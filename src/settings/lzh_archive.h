@@ -24,9 +24,6 @@
 
 namespace zelq {
 
-// The library is linked into the program: decompression is always there.
-constexpr bool UnlhaLoaded() { return true; }
-
 // One member that was not written, with why (code page 932 name as stored).
 struct UnlhaRefusal {
   enum class Why { kParentPart, kAbsolute, kLink };

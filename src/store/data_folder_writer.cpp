@@ -27,16 +27,27 @@ DataFolderWriter::DataFolderWriter(StoreState& vlm) {
   }
 }
 
-std::string FolderBusyText(std::string_view folder, std::string_view holder) {
-  std::string text = SJ(u8"データフォルダ ") + std::string(folder) + SJ(u8" は他のプロセス");
+namespace {
+
+// "データフォルダ <folder> <whom>(<holder>)<doing>" and the line of what was
+// left undone.
+std::string FolderHeldText(std::string_view folder, std::string_view holder, const std::string& whom,
+                           const std::string& doing, const std::string& notDone) {
+  std::string text = SJ(u8"データフォルダ ") + std::string(folder) + whom;
   if (!holder.empty()) text += "(" + std::string(holder) + ")";
-  return text + SJ(u8"が書き込み中です") + "\r\n" + SJ(u8"書き込みは行いませんでした");
+  return text + doing + "\r\n" + notDone;
+}
+
+}  // namespace
+
+std::string FolderBusyText(std::string_view folder, std::string_view holder) {
+  return FolderHeldText(folder, holder, SJ(u8" は他のプロセス"), SJ(u8"が書き込み中です"),
+                        SJ(u8"書き込みは行いませんでした"));
 }
 
 std::string FolderRegisteringText(std::string_view folder, std::string_view holder) {
-  std::string text = SJ(u8"データフォルダ ") + std::string(folder) + SJ(u8" には他のプログラム");
-  if (!holder.empty()) text += "(" + std::string(holder) + ")";
-  return text + SJ(u8"がデータを登録中です") + "\r\n" + SJ(u8"起動時のデータフォルダの修復は行いませんでした");
+  return FolderHeldText(folder, holder, SJ(u8" には他のプログラム"), SJ(u8"がデータを登録中です"),
+                        SJ(u8"起動時のデータフォルダの修復は行いませんでした"));
 }
 
 }  // namespace zelq

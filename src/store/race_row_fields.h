@@ -27,14 +27,14 @@ namespace zelq::race_row {
 namespace ra_ = jv::Ra;
 inline constexpr int kRaRaceId = ra_::Year.Offset();                   // 16
 inline constexpr int kRaMonth = ra_::MonthDay.Offset();                // 2
-inline constexpr int kRaDay = ra_::MonthDay.Offset() + 2;              // 2
+inline constexpr int kRaDay = ra_::MonthDay.Part(2, 2).Offset();      // 2
 inline constexpr int kRaTokuNum = ra_::TokuNum.Offset();               // 4
 inline constexpr int kRaHondai = ra_::Hondai.Offset();                 // 60, main title
 inline constexpr int kRaFukudai = ra_::Fukudai.Offset();               // 60, subtitle
 inline constexpr int kRaKakko = ra_::Kakko.Offset();                   // 60, text in brackets
 inline constexpr int kRaHondaiEng = ra_::HondaiEng.Offset();           // 120
 inline constexpr int kRaRyakusyo6 = ra_::Ryakusyo6.Offset();           // 12, the 6-character abbreviation
-inline constexpr int kRaRyakusyo6Tail = ra_::Ryakusyo6.Offset() + 6;   // 4, its characters 4 and 5
+inline constexpr int kRaRyakusyo6Tail = ra_::Ryakusyo6.Part(6, 4).Offset(); // 4, its characters 4 and 5
 inline constexpr int kRaRyakusyo3 = ra_::Ryakusyo3.Offset();           // 6, the 3-character abbreviation
 inline constexpr int kRaNkai = ra_::Nkai.Offset();                     // 3, edition number
 inline constexpr int kRaGrade = ra_::GradeCD.Offset();                 // 1
@@ -58,7 +58,7 @@ inline constexpr int kRaDirtBaba = ra_::DirtBabaCD.Offset();           // 1
 inline constexpr int kRaLap = ra_::LapTime.Offset();                   // + 3 x (lap - 1), laps 1-25, 3 each
 inline constexpr int kRaLaps = ra_::LapTime.count;
 inline constexpr int kRaMileMinutes = ra_::SyogaiMileTime.Offset();    // 1, jumps mile time
-inline constexpr int kRaMileSeconds = ra_::SyogaiMileTime.Offset() + 1;  // 3, seconds and tenths
+inline constexpr int kRaMileSeconds = ra_::SyogaiMileTime.Part(1, 3).Offset();  // 3, seconds and tenths
 inline constexpr int kRaLast3F = ra_::HaronTimeL3.Offset();            // 3
 inline constexpr int kRaLast4F = ra_::HaronTimeL4.Offset();            // 3
 inline constexpr int kRaCorner = ra_::Corner.Offset();  // + 72 x (corner entry - 1): number 1, laps 1, order 70
@@ -79,8 +79,8 @@ struct RunnerLayout {
 namespace se_ = jv::Se;
 inline constexpr RunnerLayout kSeRunner{
     static_cast<size_t>(jv::SeKind::kLength),
-    se_::Wakuban.Offset(), se_::KettoNum.Offset() + 2,  // the stored horse key: its last 8 digits
-    se_::Bamei.Offset(), se_::Bamei.Offset() + 18, se_::UmaKigoCD.Offset(), se_::SexCD.Offset(),
+    se_::Wakuban.Offset(), se_::KettoNum.Part(2, 8).Offset(),  // the stored horse key: its last 8 digits
+    se_::Bamei.Offset(), se_::Bamei.Part(18, 18).Offset(), se_::UmaKigoCD.Offset(), se_::SexCD.Offset(),
     se_::TozaiCD.Offset(), se_::ChokyosiCode.Offset(), se_::ChokyosiRyakusyo.Offset(),
     se_::BanusiCode.Offset(), se_::BanusiName.Offset(), se_::Futan.Offset(), se_::Blinker.Offset(),
     se_::KisyuCode.Offset(), se_::KisyuRyakusyo.Offset(), se_::MinaraiCD.Offset(),
@@ -89,7 +89,7 @@ inline constexpr RunnerLayout kSeRunner{
     se_::Time.Offset(), se_::ChakusaCD.Offset(), se_::Jyuni1c.Offset(), se_::Odds.Offset(),
     se_::Ninki.Offset(), se_::Honsyokin.Offset(), se_::HaronTimeL3.Offset(),
     se_::TimeDiff.Offset(), se_::RecordUpKubun.Offset(), se_::DMTime.Offset(),
-    se_::DMTime.Offset() + 1, se_::DMJyuni.Offset()};
+    se_::DMTime.Part(1, 4).Offset(), se_::DMJyuni.Offset()};
 inline constexpr RunnerLayout kIdxRunner{
     102, 7, 10, 18, -1, 36, 38, -1, 39, -1, -1, -1, 44, 47, 48, -1, 53,
     54, 57, 61, 62, 64, -1, 66, 70, 73, 81, 85, 87, 93, 96, -1, -1, -1, -1};

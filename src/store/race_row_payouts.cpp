@@ -12,6 +12,7 @@
 
 #include "store/store_state.h"
 #include "foundation/horse_codes.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/year_window.h"
 #include "store/race_row_parts.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace race_row;
 
-constexpr int kHrRaceId = 11;
 
 struct PayEntry {
   int at;          // first entry
@@ -83,7 +83,7 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
   const std::string_view own = RunnerAt(all, l.unit, n);
   if (own.empty()) return 0;
   // A payout record of another race pays nothing here.
-  const bool ownRace = RaceIdToRaceKey(FieldView(hr, kHrRaceId, 16)) == RunRaceKey(run);
+  const bool ownRace = RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)) == RunRaceKey(run);
   Store().DecodeRacePayouts(IntAt(own, l.kakutei, 2), ownRace ? hr : std::string_view(), run);
   run.OSUma.UXCode = Field(own, l.umaKey, 8);
   run.OSUma.UXName = Field(own, l.name18, 18);
@@ -134,7 +134,7 @@ void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run)
   if (order < 1 || order > 3) return;
   // Exacta, trio and trifecta only where the race sold the bet types of 2002;
   // before that the bytes of their entries are not read.
-  if (!IsUmatanSoldRace(FieldView(hr, kHrRaceId, 16))) return;
+  if (!IsUmatanSoldRace(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum))) return;
   const Payout trio = FindPayout(hr, kSanfuku, 0, 1, h);
   run.OSPaySanfuku = trio.pay;
   run.OSNinkiSanfuku = static_cast<uint16_t>(trio.popularity);

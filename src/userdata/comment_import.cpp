@@ -2,6 +2,8 @@
 // one notice and the summary.
 #include "userdata/comment_import.h"
 
+#include "foundation/input_text.h"
+
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/common_dialogs.h"
@@ -273,7 +275,8 @@ bool ChooseImportFile(std::string_view title, std::vector<std::string>* lines) {
     case ListFileState::kRead:
       break;
   }
-  *lines = SplitTextLines(text);
+  // A file saved as UTF-8 is read as such; a byte order mark is no line's.
+  *lines = SplitTextLines(InputTextToSjis(text));
   return true;
 }
 

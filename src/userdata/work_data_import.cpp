@@ -1,5 +1,7 @@
 #include "userdata/work_data_import.h"
 
+#include "foundation/text_files.h"
+
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -48,12 +50,6 @@ std::string UmaEntry(const std::string& field, const std::string& data) {
     return std::string(key) + "," + data;
   }
   return {};
-}
-
-std::string JoinedLines(const std::vector<std::string>& entries) {
-  std::string text;
-  for (const std::string& e : entries) text += e + "\r\n";
-  return text;
 }
 
 // Hides the menu panel for the list screen; shows it again when none opened.
@@ -158,7 +154,7 @@ void mmLoadWorkDataUClick(const OpenContext& ctx) {
     return;
   }
   DispSumaFromListReq req;
-  req.lines = JoinedLines(entries);
+  req.lines = JoinTextLines(entries);
   OpenListScreen(req, ctx);
 }
 
@@ -172,7 +168,7 @@ void mmDlogScanByRaceIDListClick(const OpenContext& ctx) {
     return;
   }
   DispRaceListDlogReq req;
-  req.keys = JoinedLines(keys);
+  req.keys = JoinTextLines(keys);
   OpenListScreen(req, ctx);
 }
 

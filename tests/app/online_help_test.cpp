@@ -1,4 +1,4 @@
-// F1 help: the online page of a help context and the failure texts.
+// F1 help: the online page of a help context.
 #include "app/online_help.h"
 #include "app/window_help.h"
 
@@ -10,23 +10,6 @@
 
 namespace zelq {
 namespace {
-
-TEST(HelpFailureText, KnownCodesAndTheRest) {
-  const struct {
-    int code;
-    std::string text;
-  } cases[] = {
-      {0, SJ(u8"メモリまたはリソースが不足しています。")},
-      {2, SJ(u8"指定されたファイルが見つかりませんでした。")},
-      {3, SJ(u8"指定されたパスが見つかりませんでした。")},
-      {5, SJ(u8"オペレーティングシステムが、指定されたファイルへのアクセスを拒否しました。")},
-      {8, SJ(u8"操作を完了するのに十分なメモリがありません。")},
-      {26, SJ(u8"共有違反が発生しました。")},
-      {27, SJ(u8"ファイル名の関連付けが不完全または無効です。")},
-      {31, SJ(u8"ヘルプの表示ができません．( 31 / No.20003 )")},
-  };
-  for (const auto& c : cases) EXPECT_EQ(HelpFailureText(c.code, 20003), c.text) << c.code;
-}
 
 class OnlineHelpTest : public test::VlmTest {
  protected:

@@ -203,6 +203,45 @@ class PausingFileSystem final : public FileSystem {
   bool once_ = false;
 };
 
+// A registration of `text` in a forked process, stopped at its first batch's
+// commit point (the journal and the files the batch created are there, not
+// yet committed) until Finish lets it go on.
+class PausedWriter {
+ public:
+  PausedWriter(test::TestVlm& env, const std::string& text) {
+    if (::pipe(paused_) != 0 || ::pipe(goOn_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      PausingFileSystem files(paused_[1], goOn_[0]);
+      env.vlm().set_files(&files);
+      LoadStartupTables();
+      const auto r = env.vlm().RegisterRecordText(text, "season");
+      ::_exit(r.failed == 0 && r.registered > 0 ? 0 : 1);
+    }
+    char c = 0;
+    stopped_ = pid_ > 0 && ::read(paused_[0], &c, 1) == 1;
+  }
+  ~PausedWriter() {
+    for (const int fd : {paused_[0], paused_[1], goOn_[0], goOn_[1]}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  bool stopped() const { return stopped_; }
+  pid_t pid() const { return pid_; }
+  // Lets the writer finish; true when its run registered without a failure.
+  bool Finish() {
+    char c = 'g';
+    int status = 0;
+    return ::write(goOn_[1], &c, 1) == 1 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  int paused_[2] = {-1, -1}, goOn_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  bool stopped_ = false;
+};
+
 TEST_F(RegistrationKillTest, ASecondWriterOfTheFolderIsRefusedAndWritesNothing) {
   std::map<std::string, std::string> expected;
   {
@@ -211,21 +250,10 @@ TEST_F(RegistrationKillTest, ASecondWriterOfTheFolderIsRefusedAndWritesNothing) 
     expected = Tree(DataFolder(whole));
   }
   test::TestVlm env;
-  int paused[2], goOn[2];
-  ASSERT_EQ(::pipe(paused), 0);
-  ASSERT_EQ(::pipe(goOn), 0);
-  const pid_t first = ::fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
-    // The first writer, stopped in the middle of its run.
-    PausingFileSystem files(paused[1], goOn[0]);
-    env.vlm().set_files(&files);
-    LoadStartupTables();
-    const auto r = env.vlm().RegisterRecordText(text_, "season");
-    ::_exit(r.failed == 0 ? 0 : 1);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(paused[0], &c, 1), 1);
+  // The first writer, stopped in the middle of its run.
+  PausedWriter writer(env, text_);
+  ASSERT_TRUE(writer.stopped());
+  const pid_t first = writer.pid();
   const auto before = Tree(DataFolder(env));
   // The second writer, while the first holds the folder.
   const auto second = env.vlm().RegisterRecordText(text_, "season");
@@ -236,11 +264,7 @@ TEST_F(RegistrationKillTest, ASecondWriterOfTheFolderIsRefusedAndWritesNothing) 
   const std::string message = env.messenger().texts().back();
   EXPECT_NE(message.find(env.vlm().VelmorDir), std::string::npos) << SjisToUtf8(message);
   EXPECT_NE(message.find("(" + std::to_string(first) + " "), std::string::npos) << SjisToUtf8(message);
-  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(first, &status, 0), first);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  for (const int fd : {paused[0], paused[1], goOn[0], goOn[1]}) ::close(fd);
+  EXPECT_TRUE(writer.Finish());
   // The store is that of the first run alone; afterwards the folder is free.
   ExpectSameFiles(Tree(DataFolder(env)), expected);
   Register(env, 0);
@@ -255,22 +279,10 @@ TEST_F(RegistrationKillTest, TheProgramStartedDuringAToolsCommitLeavesTheFolderA
     expected = Tree(DataFolder(whole));
   }
   test::TestVlm env;
-  int paused[2], goOn[2];
-  ASSERT_EQ(::pipe(paused), 0);
-  ASSERT_EQ(::pipe(goOn), 0);
-  const pid_t tool = ::fork();
-  ASSERT_GE(tool, 0);
-  if (tool == 0) {
-    // The tool, stopped at the commit point of its first batch: the journal
-    // and the files the batch created are there, not yet committed.
-    PausingFileSystem files(paused[1], goOn[0]);
-    env.vlm().set_files(&files);
-    LoadStartupTables();
-    const auto r = env.vlm().RegisterRecordText(text_, "season");
-    ::_exit(r.failed == 0 && r.registered > 0 ? 0 : 1);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(paused[0], &c, 1), 1);
+  // The tool, stopped at the commit point of its first batch.
+  PausedWriter writer(env, text_);
+  ASSERT_TRUE(writer.stopped());
+  const pid_t tool = writer.pid();
   // A horse year folder of the wrong century, which the start moves when it may.
   const fs::path wrongYear = SjisToPath(env.vlm().UmDataDir) / "2040" / "UM20401.DAT";
   fs::create_directories(wrongYear.parent_path());
@@ -288,11 +300,7 @@ TEST_F(RegistrationKillTest, TheProgramStartedDuringAToolsCommitLeavesTheFolderA
       << SjisToUtf8(message);
   EXPECT_NE(message.find(SJ(u8"がデータを登録中です")), std::string::npos) << SjisToUtf8(message);
 
-  ASSERT_EQ(::write(goOn[1], &c, 1), 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(tool, &status, 0), tool);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  for (const int fd : {paused[0], paused[1], goOn[0], goOn[1]}) ::close(fd);
+  EXPECT_TRUE(writer.Finish());
   // The tool's run is whole; a start on the free folder repairs it.
   auto withWrongYear = expected;
   withWrongYear[fs::relative(wrongYear, DataFolder(env)).generic_string()] = "horse";

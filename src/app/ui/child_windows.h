@@ -10,7 +10,6 @@ class QEvent;
 class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
-class QSize;
 class QWidget;
 
 namespace zelq {

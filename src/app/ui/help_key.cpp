@@ -30,11 +30,11 @@ int HelpContextOf(const QWidget* widget) {
   return 0;
 }
 
-void ShowHelpFor(QWidget* where) {
+void ShowHelpFor(QWidget* where, int context) {
   // The web pages where the user named a help address, the help file where
   // one is chosen and present; otherwise (and when neither opens) the
   // program's own help of the window.
-  if (ShowOnlineHelp(HelpContextOf(where))) return;
+  if (ShowOnlineHelp(context > 0 ? context : HelpContextOf(where))) return;
   if (Shared().HelpMode == 2 && !Shared().HelpFile.empty() && HasFileAttr(Shared().HelpFile, 0) &&
       Launcher().OpenLocalFile(Shared().HelpFile)) {
     return;
@@ -42,18 +42,15 @@ void ShowHelpFor(QWidget* where) {
   ShowWindowHelp(where);
 }
 
-void ShowHelpContext(int) {
+void ShowHelpContext(int context) {
   QWidget* focus = QApplication::focusWidget();
-  ShowHelpFor(focus != nullptr ? focus : QApplication::activeWindow());
+  ShowHelpFor(focus != nullptr ? focus : QApplication::activeWindow(), context);
 }
 
 void InstallHelpKey(QWidget* mainWindow) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
   key->setContext(Qt::ApplicationShortcut);
-  QObject::connect(key, &QShortcut::activated, mainWindow, [] {
-    QWidget* focus = QApplication::focusWidget();
-    ShowHelpFor(focus != nullptr ? focus : QApplication::activeWindow());
-  });
+  QObject::connect(key, &QShortcut::activated, mainWindow, [] { ShowHelpContext(0); });
 }
 
 }  // namespace zelq

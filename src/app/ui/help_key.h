@@ -16,8 +16,10 @@ int HelpContextOf(const QWidget* widget);
 // help address (foundation/help_links.h), the help file where it is chosen
 // and present, else the program's own help of the window
 // (app/ui/window_help_view.h).
-void ShowHelpFor(QWidget* where);
-// The same for the focused control (a help button of a dialog).
+// A `context` above 0 stands for the one of `where`.
+void ShowHelpFor(QWidget* where, int context = 0);
+// The same for the focused control (a help button of a dialog), with the
+// help context the caller names, or the control's own for 0.
 void ShowHelpContext(int context);
 
 // Installs F1 as a shortcut of the whole application, owned by `mainWindow`.

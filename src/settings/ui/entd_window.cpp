@@ -397,7 +397,6 @@ void TfmEntd::dgEntdDblClick(int gridRow, int column) {
 }
 
 void TfmEntd::RunFiles(const std::vector<std::string>& names, bool single) {
-  if (!UnlhaLoaded()) return;
   EntdRun run(this, AskAfterExtractMode(this), oldFolder_);
   if (!run.CanStart()) return;
   for (QLabel* l : {inputFile_, fileCount_, updateFile_, dataType_, contents_, contents2_}) l->clear();
