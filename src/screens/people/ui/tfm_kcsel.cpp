@@ -82,19 +82,33 @@ class KCSelModel : public QAbstractTableModel {
 
 namespace {
 
-// The cursor row's underline, when that option is on.
+// Each cell filled with its background and its text drawn 2 pixels in,
+// cut at the cell's edge; the cursor cell framed in maroon and, with that
+// option, the cursor row underlined.
 class KCSelDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
     const auto* view = qobject_cast<const QTableView*>(parent());
-    if (view == nullptr || !PeopleSettings().On(kc_flag::kUnderline)) return;
-    if (view->currentIndex().row() != index.row()) return;
-    painter->save();
-    painter->setPen(Qt::black);
     const QRect r = option.rect;
-    painter->drawLine(r.left(), r.bottom() - 1, r.right() + 1, r.bottom() - 1);
+    painter->save();
+    painter->setClipRect(r);
+    painter->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
+    painter->setFont(option.font);
+    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    const QRect text = r.adjusted(2, 0, -1, 0);
+    const int align = index.data(Qt::TextAlignmentRole).toInt();
+    painter->drawText(text, (align & Qt::AlignHCenter) != 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    const QModelIndex cursor = view != nullptr ? view->currentIndex() : QModelIndex();
+    if (cursor.row() == index.row() && PeopleSettings().On(kc_flag::kUnderline)) {
+      painter->setPen(Qt::black);
+      painter->drawLine(r.left(), r.bottom() - 1, r.right() + 1, r.bottom() - 1);
+    }
+    if (cursor == index) {
+      painter->setPen(QColor(0x80, 0, 0));
+      painter->drawRect(r.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
   }
 };
@@ -149,6 +163,9 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->installEventFilter(this);
   FrameCursorCell(grid_);
+  grid_->setStyleSheet({});  // the delegate frames the cursor cell
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_->viewport(),
+          [this] { grid_->viewport()->update(); });
   empty_ = NoDataLabel(stack_, Q(u8"該当するデータがありません"));
   empty_->installEventFilter(this);
   stack_->addWidget(grid_);
@@ -220,8 +237,13 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
 KCSelPanel::~KCSelPanel() { Vlm().receivers().Remove(this); }
 
 void KCSelPanel::BuildTop(QWidget* top) {
-  auto* row = new QHBoxLayout(top);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Two rows: the filters, then the switches and the commands.
+  auto* rows = new QVBoxLayout(top);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(second);
   static const std::pair<const char8_t*, int> kActive[] = {
       {u8"現役", kKCActive}, {u8"抹消", kKCRetiredOnly}, {u8"全て", kKCAll}, {u8"現役+", kKCActivePlus}};
   static const char* const kActiveNames[] = {"SpeedButton3", "SpeedButton4", "SpeedButton2", "SpeedButton1"};
@@ -279,6 +301,7 @@ void KCSelPanel::BuildTop(QWidget* top) {
     Refresh();
   });
   row->addWidget(checkTypes_);
+  row->addStretch();
   markOnly_ = new QCheckBox(Q(u8"マークのみ"), top);
   markOnly_->setObjectName(QStringLiteral("cbSelMark"));
   markOnly_->setFocusPolicy(Qt::NoFocus);
@@ -287,13 +310,13 @@ void KCSelPanel::BuildTop(QWidget* top) {
     list_.ApplyFilters();
     Refresh();
   });
-  row->addWidget(markOnly_);
+  second->addWidget(markOnly_);
   fixedName_ = new QCheckBox(Q(u8"名前欄固定"), top);
   fixedName_->setObjectName(QStringLiteral("cbFixedName"));
   fixedName_->setFocusPolicy(Qt::NoFocus);
   connect(fixedName_, &QCheckBox::toggled, this, [this] { ApplyLayout(); });
-  row->addWidget(fixedName_);
-  row->addStretch();
+  second->addWidget(fixedName_);
+  second->addStretch();
   commandPanel_ = new QWidget(top);
   commandPanel_->setObjectName(QStringLiteral("plCommands"));
   auto* commands = new QHBoxLayout(commandPanel_);
@@ -307,7 +330,7 @@ void KCSelPanel::BuildTop(QWidget* top) {
     list_.BulkRaceHistory(true, Ctx());
   });
   for (QToolButton* b : {data, dlog, markDlog}) commands->addWidget(b);
-  row->addWidget(commandPanel_);
+  second->addWidget(commandPanel_);
 }
 
 void KCSelPanel::ShowOpened() {
@@ -358,6 +381,10 @@ void KCSelPanel::UpdateStatus() {
   statusLeft_->setText(ToQString(list_.StatusLeft()));
   statusRight_->setText(ToQString(list_.StatusRight()));
   const bool marks = list_.MarkedCount() > 0;
+  // Without a row there is nobody to show.
+  for (const char* name : {"spbSeiSeki", "spbDlog"}) {
+    if (auto* b = findChild<QToolButton*>(QLatin1String(name))) b->setEnabled(list_.RowCount() > 0);
+  }
   if (auto* b = findChild<QToolButton*>(QStringLiteral("spbMarkDlog"))) b->setEnabled(marks);
   if (auto* a = findChild<QAction*>(QStringLiteral("mmMarkDlog"))) a->setEnabled(marks);
 }
@@ -409,8 +436,9 @@ void KCSelPanel::ApplyLayout() {
   const int unit = std::max(4, v.GridFontSize(0));
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(unit * 2 + 2);
-  grid_->setStyleSheet(QStringLiteral("QTableView { background-color: %1; }")
-                           .arg(ToQColor(static_cast<Color>(v.MainWindow.BackColor)).name()));
+  QPalette colours = grid_->palette();
+  colours.setColor(QPalette::Base, ToQColor(static_cast<Color>(v.MainWindow.BackColor)));
+  grid_->setPalette(colours);
   daysRate_->setVisible(list_.tab == kKCTabPrevYear && !list_.chooser());
   Refresh();
 }
