@@ -80,7 +80,13 @@ void KCList::OpenList() {
 void KCList::OpenSearch(std::string_view codes, std::string_view name, std::string_view caption) {
   Opened();
   const bool named = !TrimView(name).empty();
-  title = !caption.empty() ? std::string(caption) : CKListTitle(kind_, named ? "1" : "", name);
+  if (!caption.empty()) {
+    title = std::string(caption);
+  } else if (named) {
+    title = (kind_ == 0 ? SJ(u8"騎手検索 [") : SJ(u8"調教師検索 [")) + std::string(name) + "]";
+  } else {
+    title = CKListTitle(kind_, {}, {});
+  }
   // A jockey looked for by name may have retired since.
   if (named && kind_ == 0) activeFilter = kKCAll;
   RebuildVisible();

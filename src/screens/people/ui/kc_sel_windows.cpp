@@ -21,6 +21,7 @@
 namespace zelq {
 
 TfmKCSel::TfmKCSel(int kind, QWidget* parent) : ScreenWindow("fmKCSel", parent) {
+  Vlm().KCSelResult = 0;
   panel_ = new KCSelPanel(kind, false, this);
   setWidget(panel_);
   setWindowTitle(ToQString(panel_->list().title));
@@ -137,14 +138,13 @@ void RegisterPeopleScreens(ScreenRegistry& registry) {
     return Vlm().KCSelResult > 0;
   });
   const std::string file = SJ(u8"ファイル(&F)");
-  const std::string comments = SJ(u8"コメント(&C)");
   Commands().Add({"mmKisiList", 0, file, SJ(u8"騎手一覧"), false, true,
                   [](const OpenContext& ctx) { OpenFromMenu(0, false, ctx); }});
   Commands().Add({"mmChokList", 0, file, SJ(u8"調教師一覧"), false, false,
                   [](const OpenContext& ctx) { OpenFromMenu(1, false, ctx); }});
-  Commands().Add({"mmKisiComment", 0, comments, SJ(u8"騎手コメント"), false, true,
+  Commands().Add({"mmKisiComment", 0, file, SJ(u8"騎手コメント"), false, false,
                   [](const OpenContext& ctx) { OpenFromMenu(0, true, ctx); }});
-  Commands().Add({"mmChokComment", 0, comments, SJ(u8"調教師コメント"), false, false,
+  Commands().Add({"mmChokComment", 0, file, SJ(u8"調教師コメント"), false, false,
                   [](const OpenContext& ctx) { OpenFromMenu(1, true, ctx); }});
 }
 
