@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -16,11 +15,9 @@
 
 #include <algorithm>
 
-#include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
-#include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/wait_window.h"
 #include "foundation/refresh_codes.h"
@@ -474,43 +471,6 @@ bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return ScreenWindow::eventFilter(watched, event);
-}
-
-namespace {
-
-TfmSuma* NewSumaWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmSuma;
-  if (area != nullptr) area->addSubWindow(w);
-  // At the child windows' place, within the client area whatever the
-  // workspace chose when it took the window.
-  TVLM& v = Vlm();
-  w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
-  w->move(ChildLeftDefault(), ChildTopDefault());
-  return w;
-}
-
-}  // namespace
-
-void RegisterHorseSearchScreens(ScreenRegistry& registry) {
-  registry.Set<SendToSumaReq>([](const SendToSumaReq& r, const OpenContext& ctx) {
-    TfmSuma* w = NewSumaWindow(ctx);
-    SumaList& list = w->list();
-    list.StartMode = 101;
-    list.StartText = r.keys;
-    list.IncludeUnregistered = r.includeUnregistered ? 1 : 0;
-    w->StartByMode();
-    w->ShowWindow();
-    return true;
-  });
-  registry.Set<SendListToSumaReq>([](const SendListToSumaReq& r, const OpenContext& ctx) {
-    TfmSuma* w = NewSumaWindow(ctx);
-    w->list().StartMode = 101;
-    w->list().IncludeUnregistered = r.includeUnregistered ? 1 : 0;
-    const int listed = w->OpenKeyList(r.lines);
-    w->ShowWindow();
-    return listed;
-  });
 }
 
 }  // namespace zelq
