@@ -11,6 +11,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -45,6 +46,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterListsScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
+  // The horse search window the senders of horse lists open.
+  RegisterHorseSearchScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

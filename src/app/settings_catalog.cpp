@@ -17,6 +17,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterOddsWindowSettings(r);
     RegisterDsumSettings(r);
     RegisterPeopleSettings(r);
+    RegisterSumaSettings(r);
     return r;
   }();
   return registry;

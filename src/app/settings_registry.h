@@ -97,6 +97,7 @@ void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/result
 void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_settings.cpp
 void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsum_settings.cpp
 void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_settings.cpp
+void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/suma_settings.cpp
 
 // ---- templates ----
 

@@ -82,6 +82,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
 #include "window_fit.h"
@@ -553,6 +554,9 @@ class ProgramWalkTest : public test::SessionFixture {
         if (n == 10 && !shift) WalkOdds(card);
       }
     }
+    WalkHorseSearch(card);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
     const size_t atEnd = messenger_.texts().size();
     Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
     EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
@@ -638,9 +642,62 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(cardGrid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TMden>().empty());
+    // The horse searches the menus' items opened go first, so that F12 is the menu's.
+    CloseHorseSearches();
+    session_->window().mdiArea()->setActiveSubWindow(menu->subWindow());
     Press(menu->grid(0), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+
+  void CloseHorseSearches() {
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TfmSuma*>(sub) != nullptr) sub->close();
+    }
+    test::Settle(session_->window());
+  }
+
+  // "出走馬を馬データ検索で一覧(&U)": the horse search window with the card's
+  // runners, its keys, items and buttons, closed by F12. The load keys F3
+  // and F7 act only while its new-scan buttons show, which a sent list hides.
+  void WalkHorseSearch(TMden* card) {
+    QMdiArea* area = session_->window().mdiArea();
+    const QList<QMdiSubWindow*> before = area->subWindowList();
+    card->findChild<QAction*>(QStringLiteral("mmSuma"))->trigger();
+    test::Settle(session_->window());
+    TfmSuma* w = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr) w = qobject_cast<TfmSuma*>(sub);
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the horse search");
+    EXPECT_EQ(w->windowTitle(), Q(u8"馬データ検索 [登録馬 対象]"));
+    EXPECT_EQ(w->list().count(), card->card().runnerCount);
+    area->setActiveSubWindow(w);
+    QWidget* grid = w->grid();
+    grid->setFocus();
+    const auto state = [w] {
+      return w->statusPanel(1)->text().toStdString() + "/" + std::to_string(w->tabs()->currentIndex()) + "/" +
+             std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString();
+    };
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        if (!shift && (n == 3 || n == 7)) continue;
+        if (shift && n != 5 && n != 6) continue;
+        PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
+      }
+    }
+    // The menus of its menu bar (not the child window's system menu).
+    ExpectEveryItemActs(w, {}, state, w->findChild<QMenuBar*>());
+    for (int t = 0; t < w->tabs()->count(); ++t) {
+      w->SelectTab(t);
+      EXPECT_EQ(static_cast<int>(w->columns().size()), w->grid()->model()->columnCount());
+    }
+    const QPointer<TfmSuma> alive = w;
+    area->setActiveSubWindow(w);
+    Press(grid, Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
   }
 
   // The day summary F7 opened: every item and button of it, its rows,

@@ -1,0 +1,105 @@
+#pragma once
+// The horse search window's list (the core of TfmSuma): up to 99999 horses
+// (TXuma) in load order until sorted, the display direction, the mark count
+// and the list services the window's commands and the entry points use.
+// Lookups go through the running state's store (Vlm()).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/horse/search/suma_txuma.h"
+#include "store/kc_record.h"
+
+namespace zelq {
+
+// A long load shows its progress text through this and stops after the
+// unit in which it answered true (the wait window's stop button).
+using SumaWaitPoll = std::function<bool(std::string_view text)>;
+
+class SumaList {
+ public:
+  SumaList();
+
+  std::vector<TXuma> Horses;
+  int MaxHorses = 99999;
+  // 1: horses known only from offspring records may join the list.
+  int IncludeUnregistered = 0;
+  int StartMode = 0;
+  std::string StartText;
+  int SortItem = -1;          // item code of the sort, -1 load order
+  bool SortAscending = true;  // row r shows entry r - 1, else count - r
+  int MarkCount = 0;
+  bool NoCloseConfirm = false;
+  KCRecord BlankTrainer;      // the trainer of unregistered horses
+
+  int count() const { return static_cast<int>(Horses.size()); }
+
+  // The horse record of an 8-character key (or a 10-digit pedigree number),
+  // or with IncludeUnregistered its offspring record. True when added.
+  bool AddHorseByKey(std::string_view key);
+  // Refused at MaxHorses, for a text that is not a UM record or is a deleted
+  // one (data kind "0"). Appends, sets LoadNo to the new count and SortItem -1.
+  bool AddHorseRecord(std::string_view record);
+  // As AddHorseRecord for an SK record; refused unless IncludeUnregistered.
+  bool AddOffspringRecord(std::string_view record);
+  // False unless the key has 8 characters; searches from the end.
+  bool HasHorseKey(std::string_view key) const;
+  // Empties the list; SortItem 0 and ascending.
+  void ClearList();
+  void DeleteEntry(int index);
+  // The entry a grid row (1-based) shows; -1 outside the list.
+  int RowToIndex(int row) const;
+  // MarkCount: entries whose Mark byte is exactly 1.
+  void CountMarks();
+
+  // LoadKeyText: the horses of StartText, 8 characters a key (a shorter rest
+  // is ignored); StartText is emptied. Gives the end message.
+  std::string LoadKeyText(const SumaWaitPoll& poll);
+  // OpenKeyList: the horses whose keys begin the lines (CR LF or LF); an
+  // added horse gets the rest of its line, trimmed, as WorkData. Gives the
+  // end message; NoCloseConfirm is set while fewer than 1000 are listed.
+  std::string OpenKeyList(std::string_view lines, const SumaWaitPoll& poll);
+  // "見つかりませんでした" or n + " 頭 読み込みました".
+  static std::string LoadedText(int added);
+
+  // Status panel 1: "合計 n 頭 / マーク数 m ".
+  std::string CountText() const;
+  // Status panel 2 in list view: the sort state.
+  std::string SortText() const;
+  // Status panel 0: "カーソル位置 r 頭目" (empty for an empty list).
+  std::string CursorText(int row) const;
+  // StartByMode's loading: mode 101 adds the keys of StartText
+  // (LoadKeyText); every mode but 0 then sets NoCloseConfirm while fewer
+  // than 1000 horses are listed. Gives the end message (empty for mode 0).
+  std::string StartLoad(const SumaWaitPoll& poll);
+  // Closing without a question: an empty list, NoCloseConfirm, or the
+  // program closing.
+  bool ClosesWithoutAsking(bool programClosing) const;
+
+ private:
+  bool Append(TXuma&& horse);
+};
+
+// Which commands are enabled (UpdateControls): the menus "編集(&E)",
+// "検索(&S)", "ﾂｰﾙ(&T)" and the buttons "検索", "集計", "戦歴" need horses; the
+// search steps also search conditions; the load items the new-scan buttons;
+// the mark items a mark.
+struct SumaControls {
+  bool listMenus = false;
+  bool searchSteps = false;
+  bool loadItems = false;
+  bool markItems = false;
+};
+SumaControls SumaControlStates(const SumaList& list, bool newScanButtons, bool hasSearchConditions);
+
+// "馬データ検索" + text + " [登録馬+未登録馬 対象]" (IncludeUnregistered 1)
+// or " [登録馬 対象]".
+std::string SumaCaption(int includeUnregistered, std::string_view text);
+
+// "馬データ検索を終了しますか？"
+const std::string& SumaCloseQuestion();
+
+}  // namespace zelq

@@ -1,0 +1,476 @@
+#include "screens/horse/search/ui/tfm_suma.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/screen_registry.h"
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
+#include "app/ui/wait_window.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/run_texts.h"
+#include "foundation/screen_scale.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/horse/search/suma_cells.h"
+#include "screens/horse/search/suma_items.h"
+#include "screens/horse/search/suma_settings.h"
+
+namespace zelq {
+
+// The grid's cells: the columns of the current tab, a horse a row.
+class SumaModel : public QAbstractTableModel {
+ public:
+  SumaModel(const SumaList& list, const std::vector<SumaColumn>& columns, const FlagString& flags, QObject* parent)
+      : QAbstractTableModel(parent), list_(list), columns_(columns), flags_(flags) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.count(); }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const int item = columns_[static_cast<size_t>(section)].item;
+    if (role == Qt::DisplayRole) return ToQString(SumaItemTitle(item));
+    return {};
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int row = index.row() + 1;
+    const int at = list_.RowToIndex(row);
+    if (at < 0 || index.column() >= columnCount()) return {};
+    const int item = columns_[static_cast<size_t>(index.column())].item;
+    switch (role) {
+      case Qt::DisplayRole:
+        return ToQString(SumaCellText(list_.Horses[static_cast<size_t>(at)], item, row,
+                                      flags_.IsOn(suma_flag::kRowNumbers)));
+      case Qt::BackgroundRole: {
+        if (index.column() < fixedColumns) return QBrush(QColor(0xE0, 0xE0, 0xE0));
+        const bool alternate = flags_.IsOn(suma_flag::kStripes) && row % 2 == 0;
+        return QBrush(ToQColor(GridBgColor(alternate)));
+      }
+      case Qt::ForegroundRole:
+        if (item == 0 && (list_.Horses[static_cast<size_t>(at)].Mark & 1) != 0) return QBrush(Qt::red);
+        return QBrush(Qt::black);
+      default: return {};
+    }
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  int fixedColumns = 0;
+
+ private:
+  const SumaList& list_;
+  const std::vector<SumaColumn>& columns_;
+  const FlagString& flags_;
+};
+
+namespace {
+
+constexpr int kSumaImage = 3;
+// Shown for 1.8 seconds.
+constexpr int kSumaMessageMs = 1800;
+
+QToolButton* SumaButton(QWidget* parent, const char* name, const char8_t* text) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(Q(text));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+// The menu items that follow the window's switches (WindowFlag positions).
+constexpr FlagOptionItem kSumaViewItems[] = {
+    {"mmDispNo", u8"行番号を表示する", suma_flag::kRowNumbers},
+    {"mmYokoKei", u8"横罫線を表示する", suma_flag::kHorizontalLines},
+    {"mmTateKei", u8"縦罫線を表示する", suma_flag::kVerticalLines},
+    {"mmUseStripe", u8"背景色をストライプ表示にする", suma_flag::kStripes},
+    {"mmUseLineCursor", u8"カーソル行にアンダーラインを表示する", suma_flag::kUnderline},
+    {"mmLarge", u8"この画面の表以外の文字等をを拡大する", suma_flag::kLarge},
+};
+
+}  // namespace
+
+TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaSettings().WindowFlag) {
+  setWindowTitle(Q(u8"馬データ検索"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  basePointSize_ = font().pointSizeF() > 0 ? font().pointSizeF() : 9;
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QMenuBar(body);
+  top->setMenuBar(bar);
+
+  // Rows that go on below where the window is narrow.
+  auto* toolRow = new QWidget(body);
+  auto* tools = new FlowLayout(toolRow);
+  tools->setContentsMargins(0, 0, 0, 0);
+  searchButton_ = SumaButton(body, "spbSearch", u8"検索");
+  tallyButton_ = SumaButton(body, "spbSummary", u8"集計");
+  historyButton_ = SumaButton(body, "spbUmaGroup", u8"戦歴");
+  fixLeft_ = SumaButton(body, "spbFixLeft", u8"左項目固定");
+  fixLeft_->setCheckable(true);
+  itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
+  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_}) tools->addWidget(b);
+  top->addWidget(toolRow);
+
+  tabs_ = new QTabBar(body);
+  tabs_->setObjectName("tcSuma");
+  tabs_->setFocusPolicy(Qt::NoFocus);
+  tabs_->setUsesScrollButtons(true);
+  for (int t = 0; t < kSumaFirstUserTab; ++t) tabs_->addTab(ToQString(SumaBuiltInTabTitle(t)));
+  const SumaState& settings = SumaSettings();
+  for (int n = 0; n < kSumaUserTabCount; ++n) {
+    tabs_->addTab(ToQString(SumaUserTabTitle(n, settings.TabTitle[static_cast<size_t>(n)])));
+    const std::string& stored = settings.DispFieldFlag[static_cast<size_t>(n)];
+    layouts_[static_cast<size_t>(n)] = stored.empty() ? SumaDefaultUserLayout(n) : stored;
+  }
+  top->addWidget(tabs_);
+
+  stack_ = new QStackedWidget(body);
+  grid_ = new QTableView(stack_);
+  grid_->setObjectName("dgSuma");
+  model_ = new SumaModel(list_, columns_, flags_, this);
+  grid_->setModel(model_);
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { background-color: #008000; color: white; }"));
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->installEventFilter(this);
+  FrameCursorCell(grid_);
+  empty_ = NoDataLabel(stack_, Q(u8"データがありません"));
+  empty_->installEventFilter(this);
+  stack_->addWidget(grid_);
+  stack_->addWidget(empty_);
+  top->addWidget(stack_, 1);
+
+  message_ = new QLabel(stack_);
+  message_->setObjectName("plMessage");
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setStyleSheet(QStringLiteral("QLabel { background-color: #80FF80; border: 1px solid gray; padding: 8px; }"));
+  message_->hide();
+  messageTimer_ = new QTimer(this);
+  messageTimer_->setSingleShot(true);
+  connect(messageTimer_, &QTimer::timeout, this, [this] { HideMessagePanel(); });
+
+  auto* statusBar = new QWidget(body);
+  auto* statusRow = new FlowLayout(statusBar);
+  statusRow->setContentsMargins(0, 0, 0, 0);
+  const char* const names[] = {"plStbSuma0", "plStbSuma1", "plStbSuma2"};
+  for (size_t i = 0; i < status_.size(); ++i) {
+    status_[i] = SunkenPanelLabel(statusBar, names[i]);
+    statusRow->addWidget(status_[i]);
+  }
+  top->addWidget(statusBar);
+  setWidget(body);
+
+  QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
+  edit_ = bar->addMenu(Q(u8"編集(&E)"));
+  search_ = bar->addMenu(Q(u8"検索(&S)"));
+  tools_ = bar->addMenu(Q(u8"ﾂｰﾙ(&T)"));
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  BuildMenus(file, view);
+
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int) {
+    BuildTabItems();
+    ApplyLayout();
+  });
+  connect(searchButton_, &QToolButton::clicked, this, [this] { FunctionKey(6); });
+  connect(tallyButton_, &QToolButton::clicked, this, [this] { FunctionKey(9); });
+  connect(historyButton_, &QToolButton::clicked, this, [this] { FunctionKey(5); });
+  connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
+  connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCursorStatus(); });
+
+  TVLM& v = Vlm();
+  resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  move(ChildLeftDefault(), ChildTopDefault());
+  // The initial tab; one above the last is reset in the settings.
+  const int tab = TakeSumaInitialTab();
+  flags_ = SumaSettings().WindowFlag;
+  {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(tab);
+  }
+  BuildTabItems();
+  ApplyLayout();
+  v.receivers().Add(this);
+}
+
+TfmSuma::~TfmSuma() {
+  Vlm().receivers().Remove(this);
+  // The switches the menus changed go back into the settings.
+  FlagString& stored = SumaSettings().WindowFlag;
+  for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
+                        suma_flag::kVerticalLines, suma_flag::kStripes, suma_flag::kNoNameMark,
+                        suma_flag::kShowMishouri, suma_flag::kWorkLineNo, suma_flag::kDragRange,
+                        suma_flag::kUnderline, suma_flag::kLarge}) {
+    stored.Set(pos, flags_.At(pos));
+  }
+}
+
+void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
+  loadItems_.push_back(AddNamedItem(file, "mmLoad", Q(u8"馬データ読み込み\tF3"), [this] { FunctionKey(3); }));
+  loadItems_.push_back(
+      AddNamedItem(file, "mnInputText", Q(u8"馬名リストファイル読み込み\tF7"), [this] { FunctionKey(7); }));
+  file->addSeparator();
+  AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
+
+  AddNamedItem(edit_, "pmMarkTlg", Q(u8"マーク　オン/オフ\tCtrl+M"), [this] { ToggleCursorMark(); });
+  AddNamedItem(edit_, "mnMarlAll", Q(u8"全馬をマーク"), [this] { SetAllMarks(1); });
+  markItems_.push_back(AddNamedItem(edit_, "mnClearMark", Q(u8"全マークのクリア"), [this] { SetAllMarks(0); }));
+
+  AddNamedItem(search_, "mmSearch", Q(u8"条件検索\tF6"), [this] { FunctionKey(6); });
+  AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
+               [this] { NotBuilt(u8"チェック馬への登録"); });
+
+  AddFlagOptionItems(
+      view, kSumaViewItems, [this](int pos) { return flags_.IsOn(pos); },
+      [this](int pos, bool on) {
+        flags_.SetOn(pos, on);
+        ApplyLayout();
+      });
+}
+
+void TfmSuma::SetKeys() {
+  std::vector<std::string> labels(24);
+  const char8_t* const first[] = {u8"馬ｺﾒﾝﾄ", u8"ﾃﾞｰﾀ読込", u8"マーク", u8"戦歴",    u8"検索",  u8"ﾘｽﾄ読込",
+                                  u8"出力",   u8"一覧/集計", u8"下段ﾊﾟﾈﾙ", u8"ソート", u8"閉じる"};
+  for (size_t i = 0; i < 11; ++i) labels[i + 1] = detail::SjisFromU8(first[i]);
+  labels[12 + 4] = SJ(u8"ﾏｰｸ戦歴");  // Shift+F5
+  labels[12 + 5] = SJ(u8"坂路一覧");  // Shift+F6
+  ScreenWindow::SetKeys(24, std::move(labels), [this](int code) { FunctionKey(code); });
+}
+
+void TfmSuma::NotBuilt(const char8_t* screen) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen)); }
+
+void TfmSuma::FunctionKey(int code) {
+  if (!grid_->isHidden()) {
+    grid_->setFocus();
+  } else {
+    empty_->setFocus();
+  }
+  switch (code) {
+    case 2: NotBuilt(u8"馬コメントの編集"); break;
+    case 3:
+      if (newScanButtons_) NotBuilt(u8"馬データ読み込み条件の設定");
+      break;
+    case 4: ToggleCursorMark(); break;
+    case 5: NotBuilt(u8"馬グループ戦歴"); break;
+    case 6: NotBuilt(u8"検索条件の設定"); break;
+    case 7:
+      if (newScanButtons_) NotBuilt(u8"馬名リストファイル読み込み");
+      break;
+    case 8: NotBuilt(u8"出力形式の選択"); break;
+    case 9: NotBuilt(u8"馬データ集計"); break;
+    case 10: NotBuilt(u8"下段１頭データ表示"); break;
+    case 11: NotBuilt(u8"キーソート"); break;
+    case 12: close(); break;
+    case 25: NotBuilt(u8"マーク馬の馬グループ戦歴"); break;
+    case 26: NotBuilt(u8"坂路調教一覧"); break;
+    default: break;
+  }
+}
+
+int TfmSuma::CursorRow() const {
+  const QModelIndex i = grid_->currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TfmSuma::ToggleCursorMark() {
+  const int at = list_.RowToIndex(CursorRow());
+  if (at < 0) return;
+  list_.Horses[static_cast<size_t>(at)].Mark ^= 1;
+  list_.CountMarks();
+  ResetModel();
+  UpdateControls();
+}
+
+void TfmSuma::SetAllMarks(uint8_t mark) {
+  for (TXuma& h : list_.Horses) h.Mark = mark;
+  list_.CountMarks();
+  ResetModel();
+  UpdateControls();
+}
+
+void TfmSuma::RegisterWindow(const std::string& text) {
+  const std::string caption = SumaCaption(list_.IncludeUnregistered, text);
+  setWindowTitle(ToQString(caption));
+  if (node() == 0) {
+    Register(Vlm().GeneralRoot, kSumaImage, caption);
+  } else {
+    Rename(caption);
+  }
+  SetKeys();
+}
+
+template <class Job>
+auto TfmSuma::WithWait(Job&& job) {
+  return RunWithWait(this, false, [&](WaitSession& wait) {
+    wait.StartWait();
+    return job([&wait](std::string_view text) { return wait.PollWait(text); });
+  });
+}
+
+void TfmSuma::StartByMode() {
+  RegisterWindow("");
+  HideMessagePanel();
+  ShowCursorStatus();
+  UpdateControls();
+  std::string said;
+  if (list_.StartMode == 101) {
+    said = WithWait([this](const SumaWaitPoll& poll) { return list_.StartLoad(poll); });
+  } else {
+    said = list_.StartLoad({});
+  }
+  if (!said.empty()) ShowMessagePanel(said);
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+}
+
+int TfmSuma::OpenKeyList(std::string_view lines) {
+  RegisterWindow("");
+  HideMessagePanel();
+  const std::string said =
+      WithWait([this, lines](const SumaWaitPoll& poll) { return list_.OpenKeyList(lines, poll); });
+  ShowMessagePanel(said);
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+  return list_.count();
+}
+
+void TfmSuma::SelectTab(int tab) {
+  if (tab >= 0 && tab < kSumaTabCount) tabs_->setCurrentIndex(tab);
+}
+
+void TfmSuma::BuildTabItems() { columns_ = BuildSumaTabItems(tabs_->currentIndex(), layouts_); }
+
+void TfmSuma::ApplyLayout() {
+  TVLM& v = Vlm();
+  // Everything but the grid enlarged while "この画面の表以外の文字等をを拡大する" is on.
+  const int percent = flags_.IsOn(suma_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont controls = font();
+  controls.setPointSizeF(basePointSize_ * percent / 100.0);
+  for (QWidget* w : {static_cast<QWidget*>(tabs_), static_cast<QWidget*>(empty_), static_cast<QWidget*>(message_)}) {
+    w->setFont(controls);
+  }
+  for (QLabel* l : status_) l->setFont(controls);
+  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_}) b->setFont(controls);
+  const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1)));
+  grid_->setFont(gridFont);
+  grid_->horizontalHeader()->setFont(gridFont);
+  // The grid's character unit, at least the font's digit width so texts fit.
+  const int unit = std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
+  grid_->setShowGrid(flags_.IsOn(suma_flag::kHorizontalLines) || flags_.IsOn(suma_flag::kVerticalLines));
+  ResetModel();
+  const int limit = std::max(40, grid_->viewport()->width() - 2);
+  const bool rowNumbers = flags_.IsOn(suma_flag::kRowNumbers);
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    grid_->setColumnWidth(static_cast<int>(i), SumaColumnWidth(tabs_->currentIndex(), columns_[i].item, unit,
+                                                               v.MainWindow.CellSize, limit, rowNumbers));
+  }
+  grid_->verticalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setDefaultSectionSize(std::max(2 * unit + 2, QFontMetrics(gridFont).height() + 2));
+  bool keep = fixLeft_->isChecked();
+  model_->fixedColumns = SumaFixedColumns(columns_, fixLeft_->isChecked(), &keep);
+  if (keep != fixLeft_->isChecked()) {
+    const QSignalBlocker quiet(fixLeft_);
+    fixLeft_->setChecked(keep);
+  }
+  itemSetting_->setVisible(tabs_->currentIndex() >= kSumaFirstUserTab);
+  grid_->viewport()->update();
+}
+
+void TfmSuma::ResetModel() {
+  const QModelIndex at = grid_->currentIndex();
+  model_->Reset();
+  if (at.isValid() && at.row() < model_->rowCount()) {
+    grid_->setCurrentIndex(model_->index(at.row(), std::min(at.column(), std::max(0, model_->columnCount() - 1))));
+  }
+}
+
+void TfmSuma::UpdateRowCount() {
+  const bool any = list_.count() > 0;
+  stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
+  if (any && !grid_->currentIndex().isValid()) grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+void TfmSuma::UpdateControls() {
+  const SumaControls c = SumaControlStates(list_, newScanButtons_, false);
+  for (QMenu* m : {edit_, search_, tools_}) m->menuAction()->setEnabled(c.listMenus);
+  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_}) b->setEnabled(c.listMenus);
+  for (QAction* a : loadItems_) a->setEnabled(c.loadItems);
+  for (QAction* a : markItems_) a->setEnabled(c.markItems);
+  status_[1]->setText(ToQString(list_.CountText()));
+  status_[2]->setText(ToQString(list_.SortText()));
+  ShowCursorStatus();
+}
+
+void TfmSuma::ShowCursorStatus() { status_[0]->setText(ToQString(list_.CursorText(CursorRow()))); }
+
+void TfmSuma::PlaceMessagePanel() {
+  message_->adjustSize();
+  const QSize area = stack_->size();
+  message_->move(std::max(0, (area.width() - message_->width()) / 2),
+                 std::max(0, (area.height() - message_->height()) / 2));
+}
+
+void TfmSuma::ShowMessagePanel(const std::string& text) {
+  message_->setText(ToQString(text));
+  PlaceMessagePanel();
+  message_->show();
+  message_->raise();
+  messageTimer_->start(kSumaMessageMs);
+}
+
+void TfmSuma::HideMessagePanel() {
+  messageTimer_->stop();
+  message_->hide();
+}
+
+void TfmSuma::resizeEvent(QResizeEvent* event) {
+  ScreenWindow::resizeEvent(event);
+  if (message_->isVisible()) PlaceMessagePanel();
+}
+
+void TfmSuma::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout) ApplyLayout();
+}
+
+bool TfmSuma::CanCloseScreen() {
+  if (list_.ClosesWithoutAsking(Vlm().Closing)) return true;
+  return Vlm().messenger().Ask(SumaCloseQuestion()) != Answer::kNo;
+}
+
+bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_M && (k->modifiers() & Qt::ControlModifier) != 0) {
+      ToggleCursorMark();
+      return true;
+    }
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelq

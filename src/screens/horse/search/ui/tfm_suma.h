@@ -1,0 +1,114 @@
+#pragma once
+// TfmSuma: the horse search window "馬データ検索". It shows what its SumaList
+// holds, one horse a row below the title row, in the columns of the current
+// tab; the status line counts horses and marks and says the sort state; a
+// light green panel reports the result of a load for 1.8 seconds.
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ui/screen_window.h"
+#include "foundation/flag_string.h"
+#include "foundation/refresh.h"
+#include "screens/horse/search/suma_layout.h"
+#include "screens/horse/search/suma_list.h"
+
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+namespace zelq {
+
+class ScreenRegistry;
+class SumaModel;
+
+class TfmSuma : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmSuma(QWidget* parent = nullptr);
+  ~TfmSuma() override;
+
+  SumaList& list() { return list_; }
+
+  // The start after the opener set the list's StartMode, StartText and
+  // IncludeUnregistered.
+  void StartByMode();
+  // The horses whose keys begin the lines, each with the rest of its line
+  // as work data; gives the number listed.
+  int OpenKeyList(std::string_view lines);
+
+  // Caption "馬データ検索" + text + the unregistered note; joins the window
+  // history under the main window's fixed root.
+  void RegisterWindow(const std::string& text);
+  void BuildTabItems();
+  void ApplyLayout();
+  void UpdateControls();
+  void UpdateRowCount();
+  void ShowMessagePanel(const std::string& text);
+  void HideMessagePanel();
+  void ShowCursorStatus();
+  // The function keys: n for Fn, 20 + n for Shift+Fn.
+  void FunctionKey(int code);
+  void SelectTab(int tab);
+  void OnRefresh(int code, intptr_t param) override;
+
+  // The grid row of the cursor (1-based; 0 none).
+  int CursorRow() const;
+  const std::vector<SumaColumn>& columns() const { return columns_; }
+  QTableView* grid() const { return grid_; }
+  QLabel* emptyText() const { return empty_; }
+  QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
+  QLabel* messagePanel() const { return message_; }
+  QTabBar* tabs() const { return tabs_; }
+  QMenu* editMenu() const { return edit_; }
+  QMenu* searchMenu() const { return search_; }
+  QMenu* toolMenu() const { return tools_; }
+
+ protected:
+  bool CanCloseScreen() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus(QMenu* file, QMenu* view);
+  void SetKeys();
+  void NotBuilt(const char8_t* screen);
+  void ToggleCursorMark();
+  void SetAllMarks(uint8_t mark);
+  void PlaceMessagePanel();
+  // The model read again; the cursor stays on its row.
+  void ResetModel();
+  template <class Job>
+  auto WithWait(Job&& job);
+
+  SumaList list_;
+  FlagString flags_;  // WindowFlag while the window is open
+  std::vector<SumaColumn> columns_;
+  std::array<std::string, 8> layouts_;
+  SumaModel* model_;
+  QTabBar* tabs_;
+  QStackedWidget* stack_;
+  QTableView* grid_;
+  QLabel *empty_, *message_;
+  std::array<QLabel*, 3> status_{};
+  QTimer* messageTimer_;
+  QToolButton *searchButton_, *tallyButton_, *historyButton_, *fixLeft_, *itemSetting_;
+  QMenu *edit_, *search_, *tools_;
+  std::vector<QAction*> loadItems_, markItems_;
+  bool newScanButtons_ = false;
+  double basePointSize_ = 9;
+};
+
+// Puts the horse search window behind SendToSumaReq and SendListToSumaReq.
+void RegisterHorseSearchScreens(ScreenRegistry& registry);
+
+}  // namespace zelq
