@@ -16,6 +16,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterResultsSettings(r);
     RegisterOddsWindowSettings(r);
     RegisterDsumSettings(r);
+    RegisterStxSettings(r);
     return r;
   }();
   return registry;
