@@ -14,27 +14,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PutFileWord(std::string& bytes, size_t offset, int value) {
+void PutStxFileWord(std::string& bytes, size_t offset, int value) {
   bytes[offset] = static_cast<char>(value & 0xFF);
   bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
 // A file of the format: 65,280 bytes, the first year at offset 0.
-std::string OldFile(int firstYear) {
+std::string StxOldFileBytes(int firstYear) {
   std::string b(65280, '\0');
-  PutFileWord(b, 0, firstYear);
+  PutStxFileWord(b, 0, firstYear);
   return b;
 }
 // The directory byte of (year index, place, meeting k) names `block`; a
 // block 6-254 is marked in use in the block-use map.
-void DirectoryEntry(std::string& b, int yearIndex, int place, int k, int block) {
+void StxDirectoryEntry(std::string& b, int yearIndex, int place, int k, int block) {
   b[384 + static_cast<size_t>(yearIndex) * 160 + static_cast<size_t>(place - 1) * 16 + k] =
       static_cast<char>(block);
   if (block >= 6 && block <= 254) b[128 + static_cast<size_t>(block)] = static_cast<char>(255);
 }
 // The word of day d, race r in block `block`.
-void BlockValue(std::string& b, int block, int day, int race, int value) {
-  PutFileWord(b, 1536 + static_cast<size_t>(block - 6) * 256 + static_cast<size_t>((day - 1) * 16 + race - 1) * 2,
+void StxBlockValue(std::string& b, int block, int day, int race, int value) {
+  PutStxFileWord(b, 1536 + static_cast<size_t>(block - 6) * 256 + static_cast<size_t>((day - 1) * 16 + race - 1) * 2,
               value);
 }
 
@@ -42,21 +42,21 @@ void BlockValue(std::string& b, int block, int day, int race, int value) {
 // 小倉 (10) meeting 8 in block 200; 2023 東京 (05) meeting 2 in block 6 with
 // races 11, 12, 13 and 16; meetings with blocks 5 and 255 (none) and a
 // block named in an unused byte of a row.
-std::string SampleOldFile() {
-  std::string b = OldFile(2019);
-  DirectoryEntry(b, 0, 1, 1, 254);
-  BlockValue(b, 254, 1, 1, 800);
-  DirectoryEntry(b, 3, 10, 8, 200);
-  BlockValue(b, 200, 1, 1, 700);
-  DirectoryEntry(b, 4, 5, 2, 6);
-  BlockValue(b, 6, 3, 11, 1458);
-  BlockValue(b, 6, 8, 12, 2000);
-  BlockValue(b, 6, 8, 13, 999);
-  BlockValue(b, 6, 1, 16, 998);
-  DirectoryEntry(b, 5, 2, 1, 5);
-  DirectoryEntry(b, 5, 3, 1, 255);
-  DirectoryEntry(b, 4, 4, 9, 7);  // byte 9 of the row: no meeting
-  BlockValue(b, 7, 1, 1, 997);
+std::string SampleStxOldFile() {
+  std::string b = StxOldFileBytes(2019);
+  StxDirectoryEntry(b, 0, 1, 1, 254);
+  StxBlockValue(b, 254, 1, 1, 800);
+  StxDirectoryEntry(b, 3, 10, 8, 200);
+  StxBlockValue(b, 200, 1, 1, 700);
+  StxDirectoryEntry(b, 4, 5, 2, 6);
+  StxBlockValue(b, 6, 3, 11, 1458);
+  StxBlockValue(b, 6, 8, 12, 2000);
+  StxBlockValue(b, 6, 8, 13, 999);
+  StxBlockValue(b, 6, 1, 16, 998);
+  StxDirectoryEntry(b, 5, 2, 1, 5);
+  StxDirectoryEntry(b, 5, 3, 1, 255);
+  StxDirectoryEntry(b, 4, 4, 9, 7);  // byte 9 of the row: no meeting
+  StxBlockValue(b, 7, 1, 1, 997);
   return b;
 }
 
@@ -70,7 +70,7 @@ class StxOldFileTest : public test::StxStoreTest {
 };
 
 TEST_F(StxOldFileTest, AFileBuiltFromTheOffsetsImportsTheValuesItHolds) {
-  const std::string file = Write(SampleOldFile());
+  const std::string file = Write(SampleStxOldFile());
   OldStxImage image;
   ASSERT_TRUE(ReadOldStxFile(file, &image));
   EXPECT_EQ(image.firstYear(), 2019);
@@ -115,20 +115,20 @@ TEST_F(StxOldFileTest, QuestionsAndRefusals) {
     bool named;
     int stored2023;
   };
-  std::string thisYear = OldFile(2024);
-  DirectoryEntry(thisYear, 0, 6, 2, 6);
-  BlockValue(thisYear, 6, 4, 10, 1500);
-  DirectoryEntry(thisYear, 1, 6, 2, 7);
-  BlockValue(thisYear, 7, 4, 10, 1600);
+  std::string thisYear = StxOldFileBytes(2024);
+  StxDirectoryEntry(thisYear, 0, 6, 2, 6);
+  StxBlockValue(thisYear, 6, 4, 10, 1500);
+  StxDirectoryEntry(thisYear, 1, 6, 2, 7);
+  StxBlockValue(thisYear, 7, 4, 10, 1600);
   const Case cases[] = {
-      {"first year 1969", OldFile(1969), true, Answer::kYes, SJ(u8"ファイルが不正です"), false, 0},
-      {"first year next year", OldFile(2025), true, Answer::kYes, SJ(u8"ファイルが不正です"), false, 0},
-      {"no value", OldFile(2020), true, Answer::kYes, SJ(u8"有効なデータがありません　2020～"), false, 0},
-      {"no year taken", SampleOldFile(), false, Answer::kYes,
+      {"first year 1969", StxOldFileBytes(1969), true, Answer::kYes, SJ(u8"ファイルが不正です"), false, 0},
+      {"first year next year", StxOldFileBytes(2025), true, Answer::kYes, SJ(u8"ファイルが不正です"), false, 0},
+      {"no value", StxOldFileBytes(2020), true, Answer::kYes, SJ(u8"有効なデータがありません　2020～"), false, 0},
+      {"no year taken", SampleStxOldFile(), false, Answer::kYes,
        SJ(u8"には以下のデータがありますが、登録対象年のデータがありません\r\n\r\n"
           u8"　 2019年　   1 レース\r\n　 2022年　   1 レース\r\n　 2023年　   2 レース\r\n"),
        true, 0},
-      {"answered No", SampleOldFile(), true, Answer::kNo, "", false, 0},
+      {"answered No", SampleStxOldFile(), true, Answer::kNo, "", false, 0},
       {"this year only", thisYear, true, Answer::kYes, SJ(u8"1 レース中 1 レース登録しました"), false, 0},
   };
   for (const Case& c : cases) {
@@ -155,7 +155,7 @@ TEST_F(StxOldFileTest, QuestionsAndRefusals) {
 TEST_F(StxOldFileTest, ACutOrMissingFileIsRefusedAndTheStoreKept) {
   FillStore();
   const std::string stx = StxFileBytes();
-  const std::string whole = SampleOldFile();
+  const std::string whole = SampleStxOldFile();
   for (const size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{384}, size_t{1536}, whole.size() - 1}) {
     model_.ImportOldFile(Write(whole.substr(0, n)));
     EXPECT_EQ(LastMessage(), SJ(u8"ファイルが不正です")) << n;
@@ -173,16 +173,16 @@ TEST_F(StxOldFileTest, TheDevelopersOutputOfAStoreIsTheFileOfTheFormat) {
   // First year 2020 (this year - 4); 2023 is year index 3. Days 10-12 have
   // no place in the format. 中山 meeting 1 takes block 6, 阪神 meeting 1
   // block 7.
-  std::string want = OldFile(2020);
+  std::string want = StxOldFileBytes(2020);
   want[384 + 3 * 160 + 5 * 16 + 1] = 6;
   want[384 + 3 * 160 + 8 * 16 + 1] = 7;
   want[128 + 6] = static_cast<char>(255);
   want[128 + 7] = static_cast<char>(255);
-  PutFileWord(want, 1536, 723);                       // day 1 race 1
-  PutFileWord(want, 1536 + 10 * 2, 1095);             // day 1 race 11
-  PutFileWord(want, 1536 + (16 + 4) * 2, 1102);       // day 2 race 5
-  PutFileWord(want, 1536 + 256 + 1 * 2, 832);         // day 1 race 2
-  PutFileWord(want, 1536 + 256 + (16 + 11) * 2, 1208);  // day 2 race 12
+  PutStxFileWord(want, 1536, 723);                       // day 1 race 1
+  PutStxFileWord(want, 1536 + 10 * 2, 1095);             // day 1 race 11
+  PutStxFileWord(want, 1536 + (16 + 4) * 2, 1102);       // day 2 race 5
+  PutStxFileWord(want, 1536 + 256 + 1 * 2, 832);         // day 1 race 2
+  PutStxFileWord(want, 1536 + 256 + (16 + 11) * 2, 1208);  // day 2 race 12
   EXPECT_EQ(test::ReadAll(SjisToPath(file)), want);
   EXPECT_EQ(LastMessage(), SJ(u8"[2020年～2024年]\r\n\r\n　有効データ数  5/5\r\n\nを ") + file +
                                SJ(u8" に書き込みました。"));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +81,9 @@ TEST(StxDialogTest, ExportsClearsAndImportsTheTimesOfAGeneratedSeason) {
     EXPECT_TRUE(w->allYearsBox()->isChecked());
     EXPECT_FALSE(w->button("spbMakeOld")->isVisibleTo(w));
     EXPECT_FALSE(w->emptyYearsBox()->isVisibleTo(w));
+    // With ZELQ_SCREENSHOT_DIR set, a picture of the dialog.
+    const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/standard-times.png"));
 
     // "CSV形式出力" shows its four layouts below the button.
     w->button("spbOutCsv")->click();
