@@ -127,8 +127,11 @@ TEST(StxDialogTest, ExportsClearsAndImportsTheTimesOfAGeneratedSeason) {
   });
   ASSERT_TRUE(Commands().Run("mmOpenDSTX", 0, OpenContext{0, &p.window()}));
   EXPECT_TRUE(opened);
-  // The enlargement is kept for the next opening.
-  EXPECT_EQ(StxDialogSettings().DSTXLarge, 1);
+  // The enlargement is kept in the settings file for the next opening.
+  ASSERT_TRUE(v.SaveIniFile());
+  EXPECT_NE(test::ReadAll(p.dir() / "config/ZELQ.INI").find("DSTXLarge=1"), std::string::npos);
+  StxDialogSettings().DSTXLarge = 0;
+  ASSERT_TRUE(v.LoadIniFile());
   TfmDSTX again(&p.window());
   EXPECT_TRUE(again.largeBox()->isChecked());
 }
