@@ -25,10 +25,12 @@
 #include "app/ui/started_program.h"
 #include "devtools/season_generator.h"
 #include "foundation/cp932.h"
+#include "foundation/help_links.h"
 #include "foundation/race_keys.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/stx_settings.h"
 #include "support/fake_common_dialogs.h"
+#include "support/fake_launcher.h"
 
 namespace zelq {
 namespace {
@@ -122,6 +124,11 @@ TEST(StxDialogTest, ExportsClearsAndImportsTheTimesOfAGeneratedSeason) {
     EXPECT_TRUE(w->model().CheckedYears().empty());
     w->button("spbSelAll")->click();
     EXPECT_EQ(w->model().CheckedYears(), std::vector<int>{2023});
+    // "ﾍﾙﾌﾟ(&H)" opens the dialog's help page where the user named a help address.
+    test::FakeLauncher browser;
+    Shared().HelpHost = "http://help.example";
+    w->button("btnHelp")->click();
+    EXPECT_EQ(browser.urls, std::vector<std::string>{FaqUrl(HelpContextToFaqId(22251))});
     w->largeBox()->setChecked(true);
     w->button("btnClose")->click();
   });
