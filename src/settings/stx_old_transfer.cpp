@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/common_dialogs.h"
 #include "foundation/file_chooser.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
@@ -118,8 +119,16 @@ void StxProcessing::ImportOldFile(std::string_view fileName) {
 }
 
 void StxProcessing::spbMakeOldClick() {
-  const std::string name = SelectOutputFile(SJ(u8"旧仕様基準タイムファイルの選択"),
-                                            Shared().VelmorDir + "STIME.DAT", OldStxFilter(), ".DAT");
+  // The output chooser as SelectOutputFile opens it, starting in the data
+  // folder, where the older program kept the file.
+  FileChooserRequest request;
+  request.mode = 4;
+  request.title = SJ(u8"旧仕様基準タイムファイルの選択");
+  request.folder = Shared().VelmorDir;
+  request.filter = OldStxFilter();
+  request.defaultExt = ".DAT";
+  request.initialName = Shared().VelmorDir + "STIME.DAT";
+  const std::string name = Dialogs().ChooseFile(request);
   if (name.empty()) return;
   MakeOldFile(name);
 }

@@ -153,6 +153,24 @@ TEST(StxDialogTest, TheDeveloperSeesYearsWithoutDataAndTheOlderOutput) {
   // 1970 to this year (2024).
   ASSERT_EQ(w.yearList()->count(), 55);
   EXPECT_EQ(w.yearList()->item(0)->text(), Q(u8"1970年 (最大   0 日分)"));
+
+  // "旧仕様作成" and "旧形式データの読込" choose their file in the data folder.
+  test::FakeCommonDialogs dialogs;
+  const std::string file = p.vlm().VelmorDir + "STIME.DAT";
+  dialogs.onFile = [&](const FileChooserRequest&) { return file; };
+  w.button("spbMakeOld")->click();
+  ASSERT_EQ(dialogs.files.size(), 1u);
+  EXPECT_EQ(dialogs.files[0].folder, p.vlm().VelmorDir);
+  EXPECT_EQ(dialogs.files[0].initialName, file);
+  EXPECT_EQ(test::ReadAll(SjisToPath(file)).size(), 65280u);
+  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"[2020年～2024年]\r\n\r\n　有効データ数  0/0\r\n\nを ") + file +
+                                              SJ(u8" に書き込みました。"));
+  w.button("spbEntryByOldFile")->click();
+  ASSERT_EQ(dialogs.files.size(), 2u);
+  EXPECT_EQ(dialogs.files[1].title, SJ(u8"旧仕様基準タイムファイルの選択"));
+  EXPECT_EQ(dialogs.files[1].folder, p.vlm().VelmorDir);
+  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"有効なデータがありません　2020～"));
+  w.reject();
 }
 
 }  // namespace
