@@ -18,6 +18,7 @@
 #include "screens/specialreg/ui/ttds_window.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
+#include "settings/ui/stx_dialog.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -66,6 +67,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterSetEnvScreens(registry);
   // "データ解凍･登録": archives extracted into the entry folder and registered.
   RegisterEntdCommand();
+  // "基準タイム処理": standard times exported, imported and cleared by year.
+  RegisterStxCommand();
 }
 
 }  // namespace zelq

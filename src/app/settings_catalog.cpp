@@ -18,6 +18,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDsumSettings(r);
     RegisterPeopleSettings(r);
     RegisterSumaSettings(r);
+    RegisterStxSettings(r);
     return r;
   }();
   return registry;
