@@ -16,6 +16,7 @@
 #include "screens/specialreg/ui/ttds_window.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
+#include "settings/ui/tfm_aurx.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -60,6 +61,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterSetEnvScreens(registry);
   // "データ解凍･登録": archives extracted into the entry folder and registered.
   RegisterEntdCommand();
+  // "馬データ戦歴インデックスの検査": the race-history indexes checked and rebuilt.
+  RegisterAurxCommand();
 }
 
 }  // namespace zelq

@@ -16,6 +16,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterResultsSettings(r);
     RegisterOddsWindowSettings(r);
     RegisterDsumSettings(r);
+    RegisterAurxSettings(r);
     return r;
   }();
   return registry;

@@ -1223,6 +1223,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   closer_.Stop();
   // "データ解凍･登録" opened its window on the entry folder, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR データ解凍･登録")));
+  // "馬データ戦歴インデックスの検査" opened its dialog, and it closed.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
   const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
