@@ -14,6 +14,7 @@
 #include "settings/aurx_block_order.h"
 #include "settings/aurx_memo.h"
 #include "settings/aurx_rebuild.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -50,7 +51,8 @@ class StopAt final : public WaitView {
   int poll_;
 };
 
-// One season registered once for the suite; each test starts from its files.
+// One season registered once for the suite; each test starts from a copy
+// of its data folder.
 class AurxRebuildTest : public test::VlmTest {
  protected:
   static void SetUpTestSuite() {
@@ -59,13 +61,24 @@ class AurxRebuildTest : public test::VlmTest {
     for (const auto& file : season.files) {
       devtools::ForEachRecord(file, [&](std::string_view r) { lines_->emplace_back(r.substr(0, r.size() - 2)); });
     }
+    data_ = new test::TempDir;
+    test::TestVlm env;
+    env.clock().Set(kNow);
+    env.vlm().UpdateToday();
+    env.vlm().RegisterFromFile(*lines_);
+    env.vlm().CloseStoreFiles();
+    fs::copy(env.dir() / "DATA", data_->path() / "DATA", fs::copy_options::recursive);
   }
-  static void TearDownTestSuite() { delete lines_; }
+  static void TearDownTestSuite() {
+    delete lines_;
+    delete data_;
+  }
 
   AurxRebuildTest() {
-    env_.clock().Set({2024, 12, 28, 10, 0, 0, 0});
+    env_.clock().Set(kNow);
     vlm().UpdateToday();
-    vlm().RegisterFromFile(*lines_);
+    fs::copy(data_->path() / "DATA", env_.dir() / "DATA", fs::copy_options::recursive);
+    vlm().LoadCalendar();
     registered_ = Histories(UmData());
   }
   TVLM& vlm() { return env_.vlm(); }
@@ -78,11 +91,14 @@ class AurxRebuildTest : public test::VlmTest {
     return {};
   }
 
+  static constexpr DateTime kNow{2024, 12, 28, 10, 0, 0, 0};
   static std::vector<std::string>* lines_;
+  static test::TempDir* data_;
   std::map<std::string, std::string> registered_;
   AurxMemo memo_;
 };
 std::vector<std::string>* AurxRebuildTest::lines_ = nullptr;
+test::TempDir* AurxRebuildTest::data_ = nullptr;
 
 TEST_F(AurxRebuildTest, ARebuildFromNothingGivesTheRegisteredFiles) {
   ASSERT_GT(registered_.size(), 3u);
