@@ -144,7 +144,8 @@ bool AurxRebuild::WalkLocal(int year) {
       }
       const std::string bytes = ReadOrEmpty(name);
       memo_.ShowFileName(name);
-      line += " " + PlaceCodeLetter(code);
+      line += ' ';
+      line += PlaceCodeLetter(code);
       if (Shared().DeveloperMode) line += StrFormat("%1d", static_cast<int>(bytes.size() / kSeUnit));
       WalkRecords(bytes, line);
     }
