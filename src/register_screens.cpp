@@ -19,6 +19,7 @@
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
+#include "settings/ui/tfm_aurx.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -69,6 +70,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterEntdCommand();
   // "基準タイム処理": standard times exported, imported and cleared by year.
   RegisterStxCommand();
+  // "馬データ戦歴インデックスの検査": the race-history indexes checked and rebuilt.
+  RegisterAurxCommand();
 }
 
 }  // namespace zelq

@@ -19,6 +19,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterPeopleSettings(r);
     RegisterSumaSettings(r);
     RegisterStxSettings(r);
+    RegisterAurxSettings(r);
     return r;
   }();
   return registry;

@@ -99,6 +99,7 @@ void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsu
 void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_settings.cpp
 void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/suma_settings.cpp
 void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
+void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
 
 // ---- templates ----
 

@@ -13,7 +13,7 @@
 namespace zelq {
 namespace {
 
-bool IsDigits(std::string_view s) {
+bool IsDigitName(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -34,7 +34,7 @@ bool HasForm(std::string_view name, std::string_view head, std::string_view tail
 void AddYearFiles(FileSystem& fs, const std::string& root, std::string_view head,
                   std::string_view tail, std::vector<std::string>* out) {
   for (const std::string& year : Names(fs, root)) {
-    if (year.size() != 4 || !IsDigits(year)) continue;
+    if (year.size() != 4 || !IsDigitName(year)) continue;
     for (const std::string& name : Names(fs, root + year)) {
       if (HasForm(name, head, tail)) out->push_back(root + year + "/" + name);
     }

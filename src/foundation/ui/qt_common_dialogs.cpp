@@ -20,6 +20,7 @@
 #include "foundation/ui/message_window.h"
 #include "foundation/ui/qt_clipboard.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_downloader.h"
 #include "foundation/ui/qt_launcher.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
@@ -157,15 +158,17 @@ bool QtCommonDialogs::ChooseColor(Color* color) {
 }
 
 struct CommonDialogsInstall::Parts {
-  explicit Parts(QWidget* owner) : dialogs(owner), items(owner) {}
+  explicit Parts(QWidget* owner) : dialogs(owner), items(owner), downloader(owner) {}
   QtCommonDialogs dialogs;
   QtItemSetDialogs items;
   QtClipboard clipboard;
   QtLauncher launcher;
+  QtDownloader downloader;
   CommonDialogs* dialogsBefore = nullptr;
   ItemSetDialogs* itemsBefore = nullptr;
   ClipboardAccess* clipboardBefore = nullptr;
   ProcessLauncher* launcherBefore = nullptr;
+  Downloader* downloaderBefore = nullptr;
 };
 
 CommonDialogsInstall::CommonDialogsInstall(QWidget* owner)
@@ -174,9 +177,11 @@ CommonDialogsInstall::CommonDialogsInstall(QWidget* owner)
   parts_->itemsBefore = SetItemDialogs(&parts_->items);
   parts_->clipboardBefore = SetClipboard(&parts_->clipboard);
   parts_->launcherBefore = SetLauncher(&parts_->launcher);
+  parts_->downloaderBefore = SetDownloader(&parts_->downloader);
 }
 
 CommonDialogsInstall::~CommonDialogsInstall() {
+  SetDownloader(parts_->downloaderBefore);
   SetLauncher(parts_->launcherBefore);
   SetClipboard(parts_->clipboardBefore);
   SetItemDialogs(parts_->itemsBefore);

@@ -22,7 +22,7 @@ inline constexpr int kDayRunnerSexCode = 78;
 inline constexpr int kDayRunnerTrainerCode = 85;
 inline constexpr size_t kDayRunnerNameBytes = 36;
 
-inline constexpr int kCheckHorseColumns = 13;
+inline constexpr int kDayCheckHorseColumns = 13;
 
 struct CheckHorseColumn {
   const char8_t* header;

@@ -62,12 +62,12 @@ const KCRecord* DayRunnerPerson(std::string_view code, int kind) {
 }
 
 const CheckHorseColumn& CheckHorseColumnInfo(int column) {
-  static const CheckHorseColumn kColumns[kCheckHorseColumns] = {
+  static const CheckHorseColumn kColumns[kDayCheckHorseColumns] = {
       {u8"場", 2},      {u8"Ｒ", 2},   {u8"レース名", 12},   {u8"距離", 4},
       {u8"番", 2},      {u8" 馬名", 15}, {u8"Ｃ", 2},          {u8"性", 2},
       {u8"齢", 2},      {u8"騎手", 8}, {u8"　　調教師", 12}, {u8"設定日", 10},
       {u8"チェック馬コメント", 80}};
-  return kColumns[column >= 0 && column < kCheckHorseColumns ? column : 0];
+  return kColumns[column >= 0 && column < kDayCheckHorseColumns ? column : 0];
 }
 
 CheckHorseCellLook CheckHorseHeaderCell(int column, int sortColumn) {
@@ -256,7 +256,7 @@ void TDden::CheckHorseCellClicked(int row, int column) {
   CheckCursorRow = row;
   if (CheckHorseRowIndex(row) < 0) return;
   static constexpr int kActions[] = {1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 3, 7, 6};
-  if (column >= 0 && column < kCheckHorseColumns) DoCursorHorseAction(kActions[column], 0);
+  if (column >= 0 && column < kDayCheckHorseColumns) DoCursorHorseAction(kActions[column], 0);
 }
 
 void TDden::DoCursorHorseAction(int action, int value) {

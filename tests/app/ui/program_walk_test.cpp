@@ -1353,6 +1353,15 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR データ解凍･登録")));
   // "基準タイム処理" opened its dialog, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
+  // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
+  // closed it opens its dialog, which closes.
+  main.mdiArea()->closeAllSubWindows();
+  test::Settle(main);
+  closer_.Start();
+  main.findAction(QStringLiteral("mmAURX"))->trigger();
+  test::Settle(main);
+  closer_.Stop();
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
   const QString registered = RegisteredLines(Status(*session_));
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());

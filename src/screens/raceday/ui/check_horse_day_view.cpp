@@ -25,7 +25,7 @@ CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
     : QWidget(parent),
       core_(core),
       model_(new RunnerCellModel([&core] { return static_cast<int>(core.Day.CheckHorseRows.size()) + 1; },
-                                 kCheckHorseColumns,
+                                 kDayCheckHorseColumns,
                                  [&core](int row, int column) { return core.CheckHorseCell(row, column); })) {
   setObjectName(QStringLiteral("plCUList"));
   model_->setParent(this);
@@ -52,7 +52,7 @@ void CheckHorseDayView::Reload() {
   const QFontMetrics metrics(grid_->font());
   const int unit = std::max(Vlm().GridFontSize(0), (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2);
   const int margin = Shared().MainWindow.CellSize;
-  for (int c = 0; c < kCheckHorseColumns; ++c) {
+  for (int c = 0; c < kDayCheckHorseColumns; ++c) {
     grid_->setColumnWidth(c, CheckHorseColumnInfo(c).width * unit + margin + 4);
   }
   grid_->verticalHeader()->setMinimumSectionSize(1);
