@@ -190,7 +190,36 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
   } else {
     SearchByDate(host);
   }
+  SortRowsWithinRaces();
   return true;
+}
+
+void RaceSearch::SortRowsWithinRaces() {
+  auto value = [this](const OS_UD& r) {
+    int v = 0;
+    switch (UmaSortOrder) {
+      case 1: v = r.OSKakutei; break;
+      case 2: v = r.OSNyusen; break;
+      case 3: v = r.OSNinki; break;
+      default: return StrToIntZ(r.OSUmaban.view());
+    }
+    return v == 0 ? 99 : v;
+  };
+  size_t start = 0;
+  while (start < Rows.size()) {
+    const std::string key = RunRaceKey(Rows[start]);
+    size_t end = start + 1;
+    while (end < Rows.size() && RunRaceKey(Rows[end]) == key) ++end;
+    if (end - start >= 2 && end - start <= 28) {
+      std::stable_sort(Rows.begin() + static_cast<std::ptrdiff_t>(start), Rows.begin() + static_cast<std::ptrdiff_t>(end),
+                       [&](const OS_UD& a, const OS_UD& b) {
+                         const int va = value(a), vb = value(b);
+                         if (va != vb) return va < vb;
+                         return StrToIntZ(a.OSUmaban.view()) < StrToIntZ(b.OSUmaban.view());
+                       });
+    }
+    start = end;
+  }
 }
 
 bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {

@@ -86,6 +86,11 @@ class RaceSearch {
   void AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
                  std::string_view entries, std::string_view hr);
 
+  // Reorders each run of 2 to 28 consecutive rows of one race by
+  // UmaSortOrder (0 horse number, 1 confirmed order, 2 order past the post,
+  // 3 popularity; a missing place or popularity last).
+  void SortRowsWithinRaces();
+
   RangeInfoTexts RangeInfo();
   // The caption with the group title.
   std::string ConditionCaption();
@@ -93,6 +98,7 @@ class RaceSearch {
   bool AsksBeforeClose() const { return !Rows.empty() && ListMode != 5; }
 
   int ListMode = 4;
+  int UmaSortOrder = ParseDlogWindowFlag("").umaSortOrder;
   std::vector<OS_UD> Rows;
   TSrDlog Cond;
   int RangeKind = 0;
