@@ -314,7 +314,15 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
     }
     if (entries.size() < 4 || entries.compare(0, 4, mmdd) != 0) continue;
     if (!ResultMatches(Cond, raceId, entries, RaceExt, *lookups_)) continue;
-    TakeRunners(raceId, r, {}, entered, key6, entries, hr, payTest, 0);
+    if (!payTest) {
+      // The payouts of the rows come from the day's block too, read once.
+      if (!paysRead) {
+        dayPays = v.GetDayHaiRecords(dayId);
+        paysRead = true;
+      }
+      hr = std::string(DayPayoutOf(dayPays, raceId));
+    }
+    TakeRunners(raceId, r, {}, entered, key6, entries, hr, true, 0);
   }
   return Rows.size() > before;
 }
