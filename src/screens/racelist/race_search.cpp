@@ -342,7 +342,7 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
                                  : std::string();
   // A runner is taken only on the race's own day of the meeting.
   if (key6Day.size() >= 6 &&
-      StrFormat("%2.2d", Base36Digit(key6Day[5])) != std::string(raceId.substr(12, 2))) {
+      StrFormat("%2.2d", Base36Digit(key6Day[5])) != std::string(PartOf(raceId, race_id::Nichiji))) {
     return false;
   }
   bool payoutChecked = hrRead;
@@ -505,19 +505,19 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const std::string& id = *it;
     OS_UD row{};
-    row.OSJyoCD = id.substr(8, 2);
-    row.OSYear = id.substr(2, 2);
-    row.OSKai = NumStrToCodeChar(id.substr(10, 2));
-    row.OSNichi = NumStrToCodeChar(id.substr(12, 2));
-    row.OSRaceNum = id.substr(14, 2);
-    row.OSUmaban = id.substr(16, 2);
-    row.OSMonth = id.substr(4, 2);
-    row.OSDay = id.substr(6, 2);
+    row.OSJyoCD = PartOf(id, race_id::Place);
+    row.OSYear = PartOf(id, race_id::Year2);
+    row.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
+    row.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
+    row.OSRaceNum = PartOf(id, race_id::RaceNum);
+    row.OSUmaban = PartOf(id, race_id::Umaban);
+    row.OSMonth = PartOf(id, race_id::Month);
+    row.OSDay = PartOf(id, race_id::Day);
     row.OSStatus = kRunNotLoaded;
     const std::string horseKey = id.size() >= 26 ? id.substr(18, 8) : std::string();
     row.OSUma.UXCode = horseKey;
     v.LoadRaceRow(row, horseKey);
-    const int place = StrToIntZ(id.substr(8, 2));
+    const int place = StrToIntZ(PartOf(id, race_id::Place));
     if (place >= 1 && place <= 10) {
       row.OSStatus = kRunReload;
       v.LoadRaceRowJra(row);
@@ -536,13 +536,13 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
 void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
                            std::string_view entries, std::string_view hr) {
   OS_UD row{};
-  row.OSJyoCD = raceId.substr(8, 2);
-  row.OSYear = raceId.substr(2, 2);
-  row.OSKai = NumStrToCodeChar(raceId.substr(10, 2));
-  row.OSNichi = NumStrToCodeChar(raceId.substr(12, 2));
-  row.OSRaceNum = raceId.substr(14, 2);
-  row.OSMonth = raceId.substr(4, 2);
-  row.OSDay = raceId.substr(6, 2);
+  row.OSJyoCD = PartOf(raceId, race_id::Place);
+  row.OSYear = PartOf(raceId, race_id::Year2);
+  row.OSKai = NumStrToCodeChar(PartOf(raceId, race_id::Kaiji));
+  row.OSNichi = NumStrToCodeChar(PartOf(raceId, race_id::Nichiji));
+  row.OSRaceNum = PartOf(raceId, race_id::RaceNum);
+  row.OSMonth = PartOf(raceId, race_id::Month);
+  row.OSDay = PartOf(raceId, race_id::Day);
   row.OSUmaban = StrFormat("%2.2d", p);
   row.OSStatus = kRunNotLoaded;
   row.OSTanOdds = -5.0;

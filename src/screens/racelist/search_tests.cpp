@@ -10,12 +10,14 @@
 #include "foundation/horse_ages.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/race_names.h"
 #include "foundation/run_times.h"
 #include "foundation/running_style.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "store/race_row_fields.h"
+#include "store/uma_mark_record.h"
 
 namespace zelq {
 namespace {
@@ -27,8 +29,7 @@ namespace hr = jv::Hr;
 constexpr const race_row::RunnerLayout& kE = race_row::kIdxRunner;
 // A race mark: 2 characters of kind and colour, then its text of 4.
 constexpr int kRaceMarkText = 2, kRaceMarkTextLength = 4;
-// A horse-mark record: the race mark, then 2 characters per horse number.
-constexpr int kHorseMarks = 6, kHorseMarkLength = 2;
+
 
 int EntryInt(std::string_view e, int offset, int length) { return FieldToInt(e, offset, length); }
 std::string_view EntryText(std::string_view e, int offset, int length) { return FieldView(e, offset, length); }
@@ -163,7 +164,7 @@ PayGroup PopularitiesOf(const HrView& h, int baken) {
 // mark, then 2 per horse number 1..18; beyond horse 18 blank.
 std::string_view HorseMark(std::string_view record, int p) {
   if (p < 1 || p > 18) return {};
-  return FieldView(record, kHorseMarks + kHorseMarkLength * (p - 1), kHorseMarkLength);
+  return FieldView(record, marks::UmaMarkAt(p), static_cast<int>(marks::kUmaMarkSize));
 }
 
 bool UmaMarkMatches(const std::bitset<128>& set, bool all, int markSet, std::string_view record, int p,
@@ -518,7 +519,7 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     return false;
   }
   if (!(c.AgeLow == 2 && c.AgeHigh == 19) &&
-      !InRange(UmaAgeAtYear(horseKey, raceId.substr(2, 2)), c.AgeLow, c.AgeHigh)) {
+      !InRange(UmaAgeAtYear(horseKey, PartOf(raceId, race_id::Year2)), c.AgeLow, c.AgeHigh)) {
     return false;
   }
   if (!(c.TaijuLow == 300 && c.TaijuHigh == 700) && !InRange(EntryInt(e, kE.bataiju, 3), c.TaijuLow, c.TaijuHigh)) {
