@@ -22,6 +22,7 @@
 // A race key holds no month and day: it becomes a race id only with the date
 // of its meeting day, which the caller supplies (usually from the calendar).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ namespace zelq {
 
 using RaceKey = std::string;
 using RaceId = std::string;
+
+inline constexpr size_t kRaceIdLength = 16;  // a race id with its race number
 
 // The parts of a race id above, as 0-based offset and length.
 struct IdPart {
