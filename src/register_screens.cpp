@@ -14,6 +14,7 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "settings/ui/entd_window.h"
@@ -50,6 +51,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open.
   RegisterHorseSearchScreens(registry);
+  // The race list window behind every race search, and "ファイル" > "レース検索".
+  RegisterRaceListScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

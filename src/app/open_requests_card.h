@@ -19,7 +19,7 @@ struct RaceSearchCond {
   int listMode = 0;             // what the list shows (0 jockeys, 1 trainers, 2 pairs, 5 races, 7 sires)
   int raceMode = 0;             // 4: races
   int rangeKind = 0;            // 1 every race stored, 2 between start and end, 6 the races of raceKeys
-  std::string start, end;       // range kind 2
+  std::string start, end;       // range kind 2: from start (the newest day) back to end
   int finishFrom = 0, finishTo = 0;
   int distanceFrom = 0, distanceTo = 0;
   int trackCode = 0;

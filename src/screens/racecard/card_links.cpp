@@ -168,8 +168,8 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       c.rangeKind = 2;
       const std::string date8 = StrFormat("%4.4d", FullYear(card.header.year)) + card.header.month +
                                 card.header.dayOfMonth;
-      c.end = PrevDayYyyymmdd(date8);
-      c.start = c.end.substr(0, 4) + "0101";
+      c.start = PrevDayYyyymmdd(date8);
+      c.end = c.start.substr(0, 4) + "0101";
       req.runAtOnce = true;
       req.item = 1001;
       return OpenSearch(card, req);

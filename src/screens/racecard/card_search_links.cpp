@@ -102,9 +102,10 @@ std::optional<DispRaceSearchReq> SameRaceSearch(const RaceCard& card, int a) {
   if (place == 5 || place == 6) c.places = {5, 6};
   if (place >= 7 && place <= 9) c.places = {7, 8, 9};
   const int year = FullYear(h.year);
+  // The search reads from its start (the newest day) back to its end.
   c.rangeKind = 2;
-  c.start = StrFormat("%4.4d0101", year - 10);
-  c.end = StrFormat("%4.4d1231", year - 1);
+  c.start = StrFormat("%4.4d1231", year - 1);
+  c.end = StrFormat("%4.4d0101", year - 10);
   req.runAtOnce = true;
   return req;
 }
@@ -133,8 +134,8 @@ std::optional<DispRaceSearchReq> SameCourseHistorySearch(const RaceCard& card, i
   if (c.jockeyCodes.empty() && c.trainerCodes.empty() && c.sireCodes.empty()) return std::nullopt;
   c.pairs = b == 3;
   c.rangeKind = tag >= 100 ? 2 : 1;
-  c.end = DayBeforeRace(card);
-  c.start = StrFormat("%4.4d0101", FullYear(card.header.year) - 3);
+  c.start = DayBeforeRace(card);
+  c.end = StrFormat("%4.4d0101", FullYear(card.header.year) - 3);
   if (b < 3) {
     c.distanceFrom = c.distanceTo = card.header.distance;
     c.places = {CardPlace(card)};

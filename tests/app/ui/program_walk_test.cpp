@@ -44,6 +44,7 @@
 #include <QChart>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
 #include "window_fit.h"
@@ -147,7 +149,11 @@ class ProgramWalkTest : public test::SessionFixture {
   std::vector<W*> Windows() {
     std::vector<W*> out;
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<W*>(sub->widget())) out.push_back(w);
+      if (auto* w = qobject_cast<W*>(sub->widget())) {
+        out.push_back(w);
+      } else if (auto* self = qobject_cast<W*>(static_cast<QObject*>(sub))) {
+        out.push_back(self);  // a screen that is its own sub-window
+      }
     }
     return out;
   }
@@ -274,6 +280,7 @@ class ProgramWalkTest : public test::SessionFixture {
     const qsizetype dialogs = closer_.titles.size();
     const QList<QMdiSubWindow*> subsBefore = session_->window().mdiArea()->subWindowList();
     const qsizetype windows = subsBefore.size();
+    QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
     const qsizetype topLevels = VisibleTopLevels();
     QList<QWidget*> topsBefore;
     for (QWidget* t : QApplication::topLevelWidgets()) {
@@ -300,6 +307,7 @@ class ProgramWalkTest : public test::SessionFixture {
                        session_->window().mdiArea()->subWindowList().size() != windows ||
                        VisibleTopLevels() != topLevels || (changed && changed());
     EXPECT_TRUE(acted) << what << " did nothing";
+    CloseNewRaceSearches(subsBefore, front, what);
     if (said > 1) {
       for (size_t i = messages; i < messenger_.texts().size(); ++i) {
         EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"まだ作られていません")), std::string::npos)
@@ -307,6 +315,74 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
   }
+  // The race searches an action opened are closed again (their rows kept in
+  // `searchRows_` by the action), so that the keys and items that follow
+  // reach the window they belong to.
+  void CloseNewRaceSearches(const QList<QMdiSubWindow*>& before, QMdiSubWindow* front, const std::string& what) {
+    QMdiArea* area = session_->window().mdiArea();
+    bool closed = false;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      auto* w = qobject_cast<TfmDlog*>(sub);
+      if (w == nullptr || before.contains(sub)) continue;
+      searchRows_[what] += w->search().Rows.size();
+      w->search().Rows.clear();  // closes without its question
+      w->CloseWindow();
+      closed = true;
+    }
+    if (!closed) return;
+    test::Settle(session_->window(), 5);
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (sub == front) area->setActiveSubWindow(front);
+    }
+  }
+  // The rows the race searches opened by the actions whose description
+  // starts with `what` listed.
+  size_t SearchRows(const std::string& what) const {
+    size_t rows = 0;
+    for (const auto& [action, n] : searchRows_) rows += action.starts_with(what) ? n : 0;
+    return rows;
+  }
+
+  // "ファイル" > "レース検索": the condition dialog is not there yet, so the
+  // window waits; "継続/再検索" lists the winners back from today; its keys
+  // and buttons each act or say that their screen is not built yet.
+  void WalkRaceSearch() {
+    MainWindow& main = session_->window();
+    const size_t said = messenger_.texts().size();
+    main.findAction(QStringLiteral("mmRaceSearch"))->trigger();
+    test::Settle(main);
+    std::vector<TfmDlog*> open = Windows<TfmDlog>();
+    ASSERT_EQ(open.size(), 1u);
+    TfmDlog* w = open[0];
+    CheckWindow(w, "the race search");
+    EXPECT_EQ(messenger_.texts().size(), said + 1);
+    messenger_.Script(Answer::kNo);  // no more after the first three-month gap
+    w->executeButton()->click();
+    test::Settle(main);
+    ASSERT_FALSE(w->search().Rows.empty());
+    for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
+    EXPECT_EQ(w->statusPanel(0)->text(),
+              ToQString(SJ(u8"合計 ") + std::to_string(w->search().Rows.size()) + SJ(u8" 件")));
+    const QPointer<TfmDlog> alive = w;
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        const std::string label = session_->vlm().FunctionKeys.Label(
+            shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
+        if (label.empty()) continue;
+        PressFunctionKey(w, n, shift, [] { return false; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
+      }
+    }
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute")},
+                        [&] { return std::to_string(alive.isNull() ? 0 : alive->search().Rows.size()); });
+    closer_.Stop();
+    messenger_.Script(Answer::kYes);  // the closing question
+    w->CloseWindow();
+    test::Settle(main);
+    EXPECT_TRUE(Windows<TfmDlog>().empty());
+  }
+
   // The tab of each open day summary ("本日収支" brings one to its balance tab).
   std::string SummaryTabs() {
     std::string tabs;
@@ -1299,6 +1375,7 @@ class ProgramWalkTest : public test::SessionFixture {
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
   std::set<QString> reported_, helpChecked_;
+  std::map<std::string, size_t> searchRows_;
   bool pictures_ = false;
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
@@ -1317,8 +1394,13 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   Register();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
+  // The race-day menu's winners and a results window's runners went to
+  // the race search.
+  EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
   WalkMeetingResults();
   WalkPeopleList();
+  EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
+  WalkRaceSearch();
   ImportRaceComment();
   WalkArrangement();
   closer_.Start();

@@ -174,8 +174,8 @@ TEST_F(CardLinksTest, SameRaceSearches) {
   const auto graded = SameRaceSearch(card, 2);
   ASSERT_TRUE(graded.has_value());
   EXPECT_EQ(graded->cond.places, (std::vector<int>{5, 6}));
-  EXPECT_EQ(graded->cond.start, "20050101");
-  EXPECT_EQ(graded->cond.end, "20141231");
+  EXPECT_EQ(graded->cond.start, "20141231");
+  EXPECT_EQ(graded->cond.end, "20050101");
   EXPECT_TRUE(graded->runAtOnce);
 }
 
@@ -342,7 +342,7 @@ TEST_F(CardLinksTest, EveryLinkSendsItsRequestThroughTheRegistry) {
   ASSERT_EQ(searches.size(), 4u);
   EXPECT_EQ(searches[0].places, std::vector<int>{card.header.place});
   EXPECT_EQ(searches[0].finishTo, 1);
-  EXPECT_EQ(searches[0].end.substr(0, 4) + "0101", searches[0].start);
+  EXPECT_EQ(searches[0].start.substr(0, 4) + "0101", searches[0].end);
   EXPECT_EQ(searches[1].listMode, 2);
   EXPECT_EQ(searches[1].jockeyCodes, StrFormat("%5.5d", r.OUKisi.KCCode));
   EXPECT_EQ(searches[2].listMode, 2);

@@ -26,6 +26,7 @@
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -34,7 +35,26 @@
 namespace zelq {
 namespace {
 
-class CardLinkMenusTest : public test::SessionFixture {};
+class CardLinkMenusTest : public test::SessionFixture {
+ protected:
+  // The conditions of the race searches opened since the last call, oldest
+  // first; their windows are closed again and the card is active again.
+  static std::vector<TSrDlog> Searches(AppSession& s, TMden* card) {
+    std::vector<TSrDlog> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+      auto* w = qobject_cast<TfmDlog*>(sub);
+      if (w == nullptr) continue;
+      out.push_back(w->search().Cond);
+      w->search().Rows.clear();
+      w->CloseWindow();
+    }
+    QApplication::processEvents();
+    for (QWidget* p = card; p != nullptr; p = p->parentWidget()) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) s.window().mdiArea()->setActiveSubWindow(sub);
+    }
+    return out;
+  }
+};
 
 TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   AppSession s(clock_, RegisterScreens, &messenger_);
@@ -43,18 +63,14 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
-  std::vector<RaceSearchCond> searches;
-  s.vlm().Screens().Set<DispRaceSearchReq>([&](const DispRaceSearchReq& r, const OpenContext&) {
-    searches.push_back(r.cond);
-    return true;
-  });
   QAction* sameCourse = w->findChild<QAction*>(QStringLiteral("mmRRSameCourse"));
   ASSERT_NE(sameCourse, nullptr);
   sameCourse->trigger();
+  std::vector<TSrDlog> searches = Searches(s, w);
   ASSERT_EQ(searches.size(), 1u);
-  EXPECT_EQ(searches[0].places, std::vector<int>{8});
-  EXPECT_EQ(searches[0].distanceFrom, card.header.distance);
-  EXPECT_EQ(searches[0].finishTo, 1);
+  EXPECT_EQ(searches[0].Place, 1 << 8);
+  EXPECT_EQ(searches[0].KyoriLow, card.header.distance);
+  EXPECT_EQ(searches[0].ChakuHigh, 1);
 
   const size_t before = messenger_.texts().size();
   w->findChild<QAction*>(QStringLiteral("mmTimeRank"))->trigger();
@@ -220,11 +236,6 @@ TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
   TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
-  std::vector<RaceSearchCond> searches;
-  s.vlm().Screens().Set<DispRaceSearchReq>([&](const DispRaceSearchReq& r, const OpenContext&) {
-    searches.push_back(r.cond);
-    return true;
-  });
   const size_t said = messenger_.texts().size();
 
   // F3: the search menu; the graded-race search only with a special race number.
@@ -243,18 +254,23 @@ TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
   EXPECT_TRUE(PopupItem(scan, "pmScanChakuRange2")->isChecked());
   PopupItem(scan, "pmScanSameCourse")->trigger();
   scan->close();
+  std::vector<TSrDlog> searches = Searches(s, w);
   ASSERT_EQ(searches.size(), 1u);
-  EXPECT_EQ(searches[0].places, std::vector<int>{8});
-  EXPECT_EQ(searches[0].distanceFrom, card.header.distance);
-  EXPECT_EQ(searches[0].finishTo, 2);
-  // A link to a screen not built yet says so once.
+  EXPECT_EQ(searches[0].Place, 1 << 8);
+  EXPECT_EQ(searches[0].KyoriLow, card.header.distance);
+  EXPECT_EQ(searches[0].ChakuHigh, 2);
+  // A jockey's history opens the race search, whose condition dialog is not
+  // built yet: one message.
   Press(w->grid(), Qt::Key_F3);
   scan = OpenPopup("pmScan");
   ASSERT_NE(scan, nullptr);
+  const size_t before = messenger_.texts().size();
   PopupItem(scan, "pmScanKisiDlog")->trigger();
   scan->close();
   QApplication::processEvents();
-  EXPECT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_GT(messenger_.texts().size(), said);
+  EXPECT_EQ(Searches(s, w).size(), 1u);
 
   // F4: the trend menu searches every finishing position; its setting toggles
   // and opens the menu again.
@@ -263,8 +279,9 @@ TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
   ASSERT_NE(trend, nullptr);
   PopupItem(trend, "pmDlogSameCond")->trigger();
   trend->close();
-  ASSERT_EQ(searches.size(), 2u);
-  EXPECT_EQ(searches[1].finishTo, 28);
+  searches = Searches(s, w);
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].ChakuHigh, 28);
   const bool askFirst = Shared().DenmaMain.WindowFlag.IsOn(59);
   Press(w->grid(), Qt::Key_F4);
   trend = OpenPopup("pmDlog");

@@ -44,6 +44,7 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/time_figures_panel.h"
 #include "screens/results/results_settings.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "store/store_state.h"
 #include "support/answering_editor.h"
 #include "userdata/comment_editor_dialog.h"
@@ -188,6 +189,20 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         popup->close();
       } else {
         EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
+      }
+      // The race searches of Shift+F10 and Shift+F11 wait for their
+      // condition dialog; they are closed with the results in front again.
+      bool searched = false;
+      for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+        if (auto* dlog = qobject_cast<TfmDlog*>(sub)) {
+          dlog->CloseWindow();
+          searched = true;
+        }
+      }
+      EXPECT_EQ(searched, shift && (n == 10 || n == 11)) << (shift ? "Shift+F" : "F") << n;
+      if (searched) {
+        test::Settle(s.window());
+        w->ShowWindow();
       }
       ASSERT_EQ(Windows<TfmDsei>(s).size(), 1u);
     }

@@ -1,0 +1,615 @@
+// The race search run: the day read, the key-list reads and the rows.
+#include "screens/racelist/race_search.h"
+
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/code_chars.h"
+#include "foundation/date_checks.h"
+#include "foundation/date_steps.h"
+#include "foundation/date_texts.h"
+#include "foundation/day_numbers.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/number_parse.h"
+#include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_trim.h"
+#include "foundation/year_window.h"
+#include "screens/racelist/store_lookups.h"
+#include "store/race_slots.h"
+
+namespace zelq {
+namespace {
+
+namespace ra = jv::Ra;
+using race_slots::kIdxUnit;
+using race_slots::kRaUnit;
+using race_slots::kHrUnit;
+
+constexpr int kSlotRaces = race_slots::kRacesPerDay;
+// The race number in a runner index entry (store/race_slots.h: bytes 5-6).
+constexpr int kIdxRaceNo = 5;
+constexpr int kIdxRaceNoLength = 2;
+
+int DayNum(std::string_view date6) { return DateNumYymmdd(date6); }
+
+std::string RaceIdOf(std::string_view ra) {
+  return std::string(jv::RaView(ra).Span(jv::Ra::Year, jv::Ra::RaceNum));
+}
+
+// The payout record of a race id among a day's payout records.
+std::string_view DayPayoutOf(std::string_view day, std::string_view raceId) {
+  for (size_t pos = 0; pos + kHrUnit <= day.size(); pos += kHrUnit) {
+    const std::string_view unit = day.substr(pos, kHrUnit);
+    if (jv::HrView(unit).Span(jv::Hr::Year, jv::Hr::RaceNum) == raceId) return unit;
+  }
+  return {};
+}
+
+// The index block (18 entries) of race number r among a day's blocks; an
+// entry holds the race number at its bytes 5-6.
+std::string_view DayIndexOf(std::string_view day, int race) {
+  const size_t size = kIdxUnit * race_slots::kSlotHorses;
+  for (size_t pos = 0; pos + kIdxUnit <= day.size(); pos += size) {
+    const std::string_view block = day.substr(pos, std::min(size, day.size() - pos));
+    if (FieldToInt(block, kIdxRaceNo, kIdxRaceNoLength) == race) return block;
+  }
+  return {};
+}
+
+bool IsKeyListChar(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'C') || (ch >= 'a' && ch <= 'c');
+}
+
+std::string UpperHex(int v) { return StrFormat("%1X", v); }
+
+}  // namespace
+
+const std::string& DefaultDlogWindowFlag() {
+  static const std::string flag = "1004010001100011111110001011001101000110000000000";
+  return flag;
+}
+
+DlogOptions ParseDlogWindowFlag(std::string_view stored) {
+  const std::string& def = DefaultDlogWindowFlag();
+  DlogOptions o;
+  o.flags = std::string(stored.substr(0, std::min(stored.size(), def.size())));
+  if (o.flags.size() < def.size()) o.flags += def.substr(o.flags.size());
+  auto at = [&o](int pos) { return o.flags[static_cast<size_t>(pos - 1)]; };
+  auto digit = [&](int pos) { return at(pos) >= '0' && at(pos) <= '9' ? at(pos) - '0' : 0; };
+  o.dateAscending = at(2) == '1';
+  o.dosuDigits = digit(3) == 5 ? 5 : 0;
+  o.dosuCols = digit(4) == 6 ? 6 : 4;
+  o.dispKakutei = at(5) == '1';
+  o.sumKakutei = at(6) == '1';
+  o.umaSortOrder = std::clamp(digit(10), 0, 3);
+  o.summaryTab = digit(13) * 10 + digit(14);
+  o.listTab = digit(22) * 10 + digit(23);
+  return o;
+}
+
+std::string ListModeCaption(int mode, int horses, bool multiOwner) {
+  switch (mode) {
+    case 0: return SJ(u8"騎手戦歴");
+    case 1: return SJ(u8"調教師戦歴");
+    case 2: return SJ(u8"騎手x調教師戦歴");
+    case 3:
+      return SJ(u8"馬グループ戦歴(") + StrFormat("%d", horses) + SJ(u8"頭)") + (multiOwner ? SJ(u8"(複数馬主有効)") : "");
+    case 5: return SJ(u8"レース一覧");
+    case 6: return SJ(u8"走間分析");
+    case 7: return SJ(u8"種牡馬戦歴");
+    default: return SJ(u8"レース検索");
+  }
+}
+
+RaceSearch::RaceSearch(std::shared_ptr<SearchLookups> lookups)
+    : lookups_(lookups ? std::move(lookups) : std::make_shared<StoreSearchLookups>()) {}
+
+void RaceSearch::Create() {
+  TVLM& v = Vlm();
+  ResetSrDlog(ListMode, Cond, kResetAll, v.CurYear);
+  ReadFrom = v.Today;
+  ReadTo = StrFormat("%4.4d0101", v.CurYear);
+  RangeMonths = 12;
+  RangeRows = 1000;
+}
+
+void RaceSearch::InitListMode() {
+  CaptionText = CaptionOverride.empty() ? ListModeCaption(ListMode, 0, false) : CaptionOverride;
+  ResetSrDlog(ListMode, Cond, kResetAll, Vlm().CurYear);
+}
+
+void RaceSearch::ClearRows() {
+  Rows.clear();
+  ExtIndexKind = 0;
+  ExtIndexName.clear();
+  SumFirst = SumLast = -1;
+}
+
+std::string RaceSearch::SearchStartDate() const {
+  std::string d = Rows.empty() ? (ReadFrom.size() >= 8 ? ReadFrom.substr(2, 6) : std::string())
+                               : PrevDayYymmdd(RunDate6(Rows.back()));
+  TVLM& v = Vlm();
+  v.UpdateToday();
+  if (d.empty() || DayNum(d) > v.TodayNum) d = v.TodayDate6;
+  return d;
+}
+
+int RaceSearch::LowerBound() const {
+  if (RangeKind == 2 && ReadTo.size() >= 8) return DayNum(ReadTo.substr(2, 6));
+  if (RangeKind == 3 && ReadFrom.size() >= 8) return DayNum(ReadFrom.substr(2, 6)) - RangeMonths * 365 / 12;
+  return DayNum("800101");
+}
+
+bool RaceSearch::Continue(SearchHost& host, std::string* message) {
+  if (Rows.size() > MaxRows) {
+    *message = SJ(u8"これ以上データを登録できません");
+    return false;
+  }
+  if (Cond.UseIndex) {
+    if (Cond.ExtIndex == 0) {
+      ExtIndexName = SJ(u8"マイニング");
+      ExtIndexKind = 9999;
+    } else if (Cond.ExtIndex == 1) {
+      ExtIndexName = SJ(u8"対戦型マイニング");
+      ExtIndexKind = 9996;
+    } else {
+      std::string title;
+      if (!lookups_->SelectExtIndex(Cond.ExtIndex - 2, &title)) {
+        *message = SJ(u8"指定された外部指数ファイルが読み込めません");
+        return false;
+      }
+      ExtIndexName = title;
+      ExtIndexKind = 1;
+    }
+  }
+  if (RangeKind == 9) {
+    std::vector<std::string> lines;
+    ExpandKeyList(RaceIdList, lines);
+    if (!lines.empty() && IsDate8(std::string_view(lines.back()).substr(0, 8))) {
+      ReadTo = NextDayYyyymmdd(lines.back().substr(0, 8));
+      RangeKind = 2;
+      SearchByDate(host);
+      RangeKind = 9;
+    }
+    SearchByKeyList(RaceIdList, host);
+  } else if ((RangeKind >= 5 && RangeKind <= 8) || RangeFixed) {
+    ClearRows();
+    if (RangeKind == 5) {
+      SearchByKeyList(MeetingList, host);
+    } else if (RangeKind == 7) {
+      SearchByRunnerIdList(RaceIdList, host);
+    } else if (RangeKind == 8) {
+      LoadRunnerIdList(RaceIdList, host);
+    } else {
+      SearchByKeyList(RaceIdList, host);
+    }
+  } else {
+    SearchByDate(host);
+  }
+  SortRowsWithinRaces();
+  return true;
+}
+
+void RaceSearch::SortRowsWithinRaces() {
+  auto value = [this](const OS_UD& r) {
+    int v = 0;
+    switch (UmaSortOrder) {
+      case 1: v = r.OSKakutei; break;
+      case 2: v = r.OSNyusen; break;
+      case 3: v = r.OSNinki; break;
+      default: return StrToIntZ(r.OSUmaban.view());
+    }
+    return v == 0 ? 99 : v;
+  };
+  size_t start = 0;
+  while (start < Rows.size()) {
+    const std::string key = RunRaceKey(Rows[start]);
+    size_t end = start + 1;
+    while (end < Rows.size() && RunRaceKey(Rows[end]) == key) ++end;
+    if (end - start >= 2 && end - start <= 28) {
+      std::stable_sort(Rows.begin() + static_cast<std::ptrdiff_t>(start), Rows.begin() + static_cast<std::ptrdiff_t>(end),
+                       [&](const OS_UD& a, const OS_UD& b) {
+                         const int va = value(a), vb = value(b);
+                         if (va != vb) return va < vb;
+                         return StrToIntZ(a.OSUmaban.view()) < StrToIntZ(b.OSUmaban.view());
+                       });
+    }
+    start = end;
+  }
+}
+
+bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {
+  if (RangeKind == 0 && (Cond.Place != 0 || Cond.Month != 0)) RangeKind = 1;
+  ClearRows();
+  return Continue(host, message);
+}
+
+void RaceSearch::SearchByDate(SearchHost& host) {
+  TVLM& v = Vlm();
+  const int lower = LowerBound();
+  std::string d = SearchStartDate();
+  std::string lastMatch;
+  while (!d.empty() && DayNum(d) >= lower) {
+    bool stop = false;
+    if (Cond.Month == 0 || InSet(Cond.Month, StrToIntZ(d.substr(2, 2)))) {
+      const std::string keys = v.GetDayKaisaiKeys(d);
+      for (size_t i = 0; i + 6 <= keys.size(); i += 6) {
+        if (ScanMeetingDay(std::string_view(keys).substr(i, 6), d.substr(2, 4)) && RangeKind == 0) lastMatch = d;
+        const std::string text = StrFormat(" %14s ", Date6ToJpText(d).c_str()) + SJ(u8"検索中") +
+                                 StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
+        if (host.PollWait(text)) stop = true;
+      }
+    }
+    if (stop) break;
+    if (RangeKind == 0 && !lastMatch.empty() && DayNum(lastMatch) - DayNum(d) > 91) {
+      if (!host.AskGoOn(SJ(u8"３ヶ月データがありませんでした") + "\r\n" + SJ(u8"検索を続けますか？"))) break;
+      lastMatch = d;
+    }
+    if (RangeKind == 4 && Rows.size() >= static_cast<size_t>(RangeRows)) break;
+    if (Rows.size() >= MaxRows) break;
+    d = PrevDayYymmdd(d);
+  }
+}
+
+bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
+  if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
+  const int place = StrToIntZ(key6.substr(0, 2));
+  if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
+  const int nichi = Base36Digit(key6[5]);
+  if (Cond.Nichi != 0 && (nichi > 15 || !InSet(Cond.Nichi, nichi))) return false;
+  TVLM& v = Vlm();
+  const std::string dayId = RaceKeyToRaceId(std::string(key6) + "01", mmdd);
+  const std::string races = v.GetDayRaceRecords(dayId);
+  if (races.size() < kRaUnit || !races.starts_with("RA")) return false;
+  const int count = std::min<int>(static_cast<int>((races.size() + 3) / kRaUnit), kSlotRaces);
+  const bool payTest = NeedsPayoutTest(Cond);
+  std::string dayPays, dayIndex;
+  bool paysRead = false, indexRead = false;
+  const size_t before = Rows.size();
+  for (int i = count - 1; i >= 0; --i) {
+    const std::string_view r = std::string_view(races).substr(static_cast<size_t>(i) * kRaUnit, kRaUnit);
+    const jv::RaView rv(r);
+    if (!r.starts_with("RA") || rv.Char(ra::DataKubun) != '7') continue;
+    const std::string raceId = RaceIdOf(r);
+    if (Cond.Kaime && !lookups_->HasBetTickets(raceId)) continue;
+    if (Cond.Win5Race && lookups_->Win5Leg(raceId) == 0) continue;
+    const int raceNo = rv.Int(ra::RaceNum);
+    if (Cond.RaceNo != 0 && (raceNo > 15 || !InSet(Cond.RaceNo, raceNo))) continue;
+    const int entered = rv.Int(ra::TorokuTosu);
+    const int counted = Cond.TousuKind == 1 ? rv.Int(ra::SyussoTosu) : entered;
+    if (counted < Cond.TousuLow || counted > Cond.TousuHigh) continue;
+    if (!RaceMatches(Cond, r, *lookups_)) continue;
+    const std::string raceKey = RaceIdToRaceKey(raceId);
+    if (!RaceMarksMatch(Cond, raceKey, *lookups_)) continue;
+    if (Cond.RaceComm || !Cond.RCommWord.empty()) {
+      const std::string comment = lookups_->RaceComment(raceKey.substr(0, 8));
+      if (TrimBlanks(comment).empty()) continue;
+      if (!Cond.RCommWord.empty() &&
+          !lookups_->MatchText(Cond.RCommWord, comment, !Cond.RCommCase, Cond.RCommRegex)) {
+        continue;
+      }
+    }
+    std::string hr;
+    if (payTest) {
+      if (!paysRead) {
+        dayPays = v.GetDayHaiRecords(dayId);
+        paysRead = true;
+      }
+      hr = std::string(DayPayoutOf(dayPays, raceId));
+      if (!hr.starts_with("HR") || !PayoutMatches(Cond, hr)) continue;
+    }
+    if (!indexRead) {
+      dayIndex = v.GetDayRaceUmaIdx(dayId);
+      indexRead = true;
+    }
+    std::string entries;
+    if (entered > race_slots::kSlotHorses) {
+      entries = v.GetJraRaceData(raceKey, 300 + entered);
+    } else {
+      entries = std::string(DayIndexOf(dayIndex, raceNo));
+    }
+    if (entries.size() < 4 || entries.compare(0, 4, mmdd) != 0) continue;
+    if (!ResultMatches(Cond, raceId, entries, RaceExt, *lookups_)) continue;
+    if (!payTest) {
+      // The payouts of the rows come from the day's block too, read once.
+      if (!paysRead) {
+        dayPays = v.GetDayHaiRecords(dayId);
+        paysRead = true;
+      }
+      hr = std::string(DayPayoutOf(dayPays, raceId));
+    }
+    TakeRunners(raceId, r, {}, entered, key6, entries, hr, true, 0);
+  }
+  return Rows.size() > before;
+}
+
+bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
+                             std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
+                             int onlyHorse) {
+  if (n < 1) return false;
+  const std::string raceKey = RaceIdToRaceKey(raceId);
+  const std::string marks1 =
+      Cond.UMark1.any() || Cond.AllUMark1 ? lookups_->UmaMarkRecord(raceKey, 1) : std::string();
+  const std::string marks2 = Cond.UMark2.any() || Cond.AllUMark2
+                                 ? lookups_->UmaMarkRecord(raceKey, Cond.UMark2Kind + 1)
+                                 : std::string();
+  const std::string marks3 = Cond.UMark3.any() || Cond.AllUMark3
+                                 ? lookups_->UmaMarkRecord(raceKey, Cond.UMark3Kind + 1)
+                                 : std::string();
+  // A runner is taken only on the race's own day of the meeting.
+  if (key6Day.size() >= 6 &&
+      StrFormat("%2.2d", Base36Digit(key6Day[5])) != std::string(PartOf(raceId, race_id::Nichiji))) {
+    return false;
+  }
+  bool payoutChecked = hrRead;
+  bool added = false;
+  for (int p = onlyHorse > 0 ? onlyHorse : 1; p <= (onlyHorse > 0 ? onlyHorse : n); ++p) {
+    const size_t at = static_cast<size_t>(p - 1) * kIdxUnit;
+    if (at >= entries.size()) break;
+    const std::string_view entry = entries.substr(at, std::min(kIdxUnit, entries.size() - at));
+    if (!RunnerMatches(Cond, entry, p, marks3, marks2, marks1, raceId, n, RaceExt, *lookups_)) continue;
+    if (!payoutChecked) {
+      hr = Vlm().GetJraRaceData(raceKey, 99);
+      payoutChecked = true;
+    }
+    if (!hr.starts_with("HR")) return added;
+    AddRunRow(raceId, ra, extraId, 0, p, entries, hr);
+    added = true;
+    if (Rows.size() >= MaxRows) break;
+  }
+  return added;
+}
+
+bool RaceSearch::ScanRaceKey(std::string_view key) {
+  if (key.empty() || key[0] == ' ') return false;
+  std::string_view extraId;
+  if (key.size() == 28) {
+    extraId = key.substr(10, 18);
+    key = key.substr(0, 10);
+  }
+  TVLM& v = Vlm();
+  const std::string raceKey8(key.substr(0, std::min<size_t>(8, key.size())));
+  if (Cond.Kaime || Cond.Win5Race) {
+    const std::string date = v.GetKaisaiDate(raceKey8);
+    if (date.empty()) return false;
+    const std::string id = RaceKeyToRaceId(raceKey8, date.substr(2, 4));
+    if (Cond.Kaime && !lookups_->HasBetTickets(id)) return false;
+    if (Cond.Win5Race && lookups_->Win5Leg(id) == 0) return false;
+  }
+  if (Cond.RaceComm || !Cond.RCommWord.empty()) {
+    const std::string comment = lookups_->RaceComment(raceKey8);
+    if (TrimBlanks(comment).empty()) return false;
+    if (!Cond.RCommWord.empty() && !lookups_->MatchText(Cond.RCommWord, comment, !Cond.RCommCase, Cond.RCommRegex)) {
+      return false;
+    }
+  }
+  const std::string r = v.GetJraRaceData(raceKey8, 0);
+  if (!r.starts_with("RA")) return false;
+  const std::string raceId = RaceIdOf(r);
+  if (!RaceMatches(Cond, r, *lookups_)) return false;
+  const int n = jv::RaView(r).Int(ra::TorokuTosu);
+  if (!RaceMarksMatch(Cond, raceKey8, *lookups_)) return false;
+  std::string hr;
+  const bool payTest = NeedsPayoutTest(Cond);
+  if (payTest) {
+    hr = v.GetJraRaceData(raceKey8, 99);
+    if (!hr.starts_with("HR") || !PayoutMatches(Cond, hr)) return false;
+  }
+  const std::string entries = n >= 1 ? v.GetJraRaceData(raceKey8, 300 + std::min(n, 28)) : std::string();
+  if (entries.size() < 4 || entries.compare(0, 4, raceId.substr(4, 4)) != 0) return false;
+  if (!ResultMatches(Cond, raceId, entries, RaceExt, *lookups_)) return false;
+  const int horse = key.size() >= 10 ? StrToIntZ(key.substr(8, 2)) : 0;
+  return TakeRunners(raceId, r, extraId, n, key, entries, hr, payTest, horse >= 1 ? horse : 0);
+}
+
+void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vector<std::string>& dest) const {
+  dest.clear();
+  if (source.empty()) return;
+  TVLM& v = Vlm();
+  const int lower = LowerBound(), upper = DayNum(SearchStartDate());
+  for (const std::string& raw : source) {
+    std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
+    if (RangeKind == 5) {
+      if (line.size() >= 5) line = line.substr(2, 2) + line.substr(0, 2) + line.substr(4, 1);
+    } else {
+      size_t run = 0;
+      while (run < line.size() && IsKeyListChar(line[run])) ++run;
+      if (run < 3) continue;
+      line.resize(run);
+      const int head = StrToIntZ(line.substr(0, 2));
+      if (head >= 19 && head <= 25) line = RaceIdToRaceKey(line);
+    }
+    if (line.size() < 4) continue;
+    const int place = StrToIntZ(line.substr(0, 2));
+    if (place < 1 || place > 10 || (Cond.Place != 0 && !InSet(Cond.Place, place))) continue;
+    const int kaiLow = line.size() >= 5 ? Base36Digit(line[4]) : 1, kaiHigh = line.size() >= 5 ? kaiLow : 9;
+    const int dayLow = line.size() >= 6 ? Base36Digit(line[5]) : 1, dayHigh = line.size() >= 6 ? dayLow : 12;
+    const int raceLow = line.size() > 7 ? StrToIntZ(line.substr(6, 2)) : 1, raceHigh = line.size() > 7 ? raceLow : 12;
+    if (kaiLow == 0 || dayLow == 0 || raceLow == 0) continue;
+    const std::string horse = line.size() > 8 ? line.substr(8, 2) : std::string();
+    for (int k = kaiLow; k <= kaiHigh; ++k) {
+      for (int j = dayLow; j <= dayHigh; ++j) {
+        if (Cond.Nichi != 0 && !InSet(Cond.Nichi, j)) continue;
+        const std::string dayKey = line.substr(0, 4) + UpperHex(k) + UpperHex(j);
+        const std::string date = v.GetKaisaiDate(dayKey);
+        if (date.size() < 6) continue;
+        const int num = DayNum(date);
+        if (num < lower || num > upper) continue;
+        if (Cond.Month != 0 && !InSet(Cond.Month, StrToIntZ(date.substr(2, 2)))) continue;
+        for (int r = raceLow; r <= raceHigh; ++r) {
+          if (Cond.RaceNo != 0 && !InSet(Cond.RaceNo, r)) continue;
+          const std::string rr = StrFormat("%2.2d", r);
+          dest.push_back(StrFormat("%4.4d", FullYear(date.substr(0, 2))) + date.substr(2, 4) + line.substr(0, 4) + rr + dayKey +
+                         rr + horse);
+        }
+      }
+    }
+  }
+  std::sort(dest.begin(), dest.end());
+  dest.erase(std::unique(dest.begin(), dest.end()), dest.end());
+}
+
+void RaceSearch::SearchByKeyList(const std::vector<std::string>& list, SearchHost& host) {
+  if (list.empty()) return;
+  std::vector<std::string> lines;
+  ExpandKeyList(list, lines);
+  const int total = static_cast<int>(lines.size());
+  for (int i = total - 1; i >= 0; --i) {
+    const std::string key = lines[static_cast<size_t>(i)].substr(14, 10);
+    ScanRaceKey(key);
+    const std::string text = StrFormat(" %14s ", RaceKeyText(key, 5).c_str()) + SJ(u8"検索中") +
+                             StrFormat(" %1d", static_cast<int>(Rows.size())) + SJ(u8"件登録(処理 ") +
+                             StrFormat("%1d/%1d)", total - i, total);
+    if (host.PollWait(text)) break;
+    if (RangeKind == 4 && Rows.size() >= static_cast<size_t>(RangeRows)) break;
+    if (Rows.size() >= MaxRows) break;
+  }
+}
+
+void RaceSearch::SearchByRunnerIdList(const std::vector<std::string>& list, SearchHost& host) {
+  std::vector<std::string> lines;
+  for (const std::string& raw : list) {
+    const std::string line = raw.substr(0, std::min<size_t>(36, raw.size()));
+    size_t run = 0;
+    while (run < line.size() && IsKeyListChar(line[run])) ++run;
+    if (run < 18) continue;
+    auto inSet = [&line](uint16_t set, size_t at) { return set == 0 || InSet(set, StrToIntZ(line.substr(at, 2))); };
+    if (!inSet(Cond.Place, 8) || !inSet(Cond.Nichi, 12) || !inSet(Cond.Month, 4) || !inSet(Cond.RaceNo, 14)) continue;
+    lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    const std::string key = RaceIdToRaceKey(it->substr(0, 18)) + (it->size() > 18 ? it->substr(18) : std::string());
+    ScanRaceKey(key);
+    const std::string text = StrFormat(" %21s ", RaceKeyText(key.substr(0, 10), 8).c_str()) + SJ(u8"検索中") +
+                             StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
+    if (host.PollWait(text) || Rows.size() >= MaxRows) break;
+  }
+}
+
+void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHost& host) {
+  std::vector<std::string> lines;
+  for (const std::string& line : list) {
+    if (line.size() >= 18 && IsRaceId(std::string_view(line).substr(0, 18))) lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  TVLM& v = Vlm();
+  const int total = static_cast<int>(lines.size());
+  int done = 0;
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    const std::string& id = *it;
+    OS_UD row{};
+    row.OSJyoCD = PartOf(id, race_id::Place);
+    row.OSYear = PartOf(id, race_id::Year2);
+    row.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
+    row.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
+    row.OSRaceNum = PartOf(id, race_id::RaceNum);
+    row.OSUmaban = PartOf(id, race_id::Umaban);
+    row.OSMonth = PartOf(id, race_id::Month);
+    row.OSDay = PartOf(id, race_id::Day);
+    row.OSStatus = kRunNotLoaded;
+    const std::string horseKey = id.size() >= 26 ? id.substr(18, 8) : std::string();
+    row.OSUma.UXCode = horseKey;
+    v.LoadRaceRow(row, horseKey);
+    const int place = StrToIntZ(PartOf(id, race_id::Place));
+    if (place >= 1 && place <= 10) {
+      row.OSStatus = kRunReload;
+      v.LoadRaceRowJra(row);
+    }
+    row.OSBanusiName.clear();
+    Rows.push_back(std::move(row));
+    ++done;
+    const std::string key = RaceIdToRaceKey(id.substr(0, 18));
+    const std::string text = StrFormat(" %14s ", RaceKeyText(key, 5).c_str()) + SJ(u8"検索中") +
+                             StrFormat(" %1d", static_cast<int>(Rows.size())) + SJ(u8"件登録(処理 ") +
+                             StrFormat("%1d/%1d)", done, total);
+    if (host.PollWait(text) || Rows.size() >= MaxRows) break;
+  }
+}
+
+void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
+                           std::string_view entries, std::string_view hr) {
+  OS_UD row{};
+  row.OSJyoCD = PartOf(raceId, race_id::Place);
+  row.OSYear = PartOf(raceId, race_id::Year2);
+  row.OSKai = NumStrToCodeChar(PartOf(raceId, race_id::Kaiji));
+  row.OSNichi = NumStrToCodeChar(PartOf(raceId, race_id::Nichiji));
+  row.OSRaceNum = PartOf(raceId, race_id::RaceNum);
+  row.OSMonth = PartOf(raceId, race_id::Month);
+  row.OSDay = PartOf(raceId, race_id::Day);
+  row.OSUmaban = StrFormat("%2.2d", p);
+  row.OSStatus = kRunNotLoaded;
+  row.OSTanOdds = -5.0;
+  TVLM& v = Vlm();
+  v.DecodeRaceUmaIdx(ra, entries, row);
+  v.DecodeRaceUmaEntryIdx(ra, hr, row, entries);
+  if (Cond.UseIndex && p >= 1 && p <= 18) {
+    row.OSIndexValue = RaceExt.value[static_cast<size_t>(p)];
+    row.OSIndexRank = RaceExt.rank[static_cast<size_t>(p)];
+    row.OSIndexGap = RaceExt.gap[static_cast<size_t>(p)];
+  }
+  if (row.OSTanOdds < 1.0) row.OSTanOdds = -5.0;
+  row.OSRepeat = static_cast<uint8_t>(copy);
+  if (ListMode == 6 && !extraId.empty()) row.OSPrevRaceId = extraId;
+  Rows.push_back(std::move(row));
+}
+
+RangeInfoTexts RaceSearch::RangeInfo() {
+  RangeInfoTexts t;
+  RangeDays = 0;
+  t.count = SJ(u8"合計 ") + StrFormat("%d", static_cast<int>(Rows.size())) + SJ(u8" 件");
+  auto span = [](const std::string& oldest, const std::string& newest, int* days) {
+    *days = DayNum(newest) - DayNum(oldest) + 1;
+    return Date6ToShortDotText(oldest) + SJ(u8"～") + Date6ToShortDotText(newest) + " (" + StrFormat("%d", *days) +
+           SJ(u8"日間)");
+  };
+  if (!Rows.empty()) t.range = SJ(u8"読み込み範囲 ") + span(RunDate6(Rows.back()), RunDate6(Rows.front()), &RangeDays);
+  if (SumFirst >= 0 && SumLast >= SumFirst && static_cast<size_t>(SumLast) < Rows.size()) {
+    t.sumCount = SJ(u8"集計期間件数計 ") + StrFormat("%d", SumLast - SumFirst + 1) + SJ(u8" 件");
+    t.sumRange = SJ(u8"集計範囲 ") + span(RunDate6(Rows[static_cast<size_t>(SumLast)]),
+                                           RunDate6(Rows[static_cast<size_t>(SumFirst)]), &RangeDays);
+  }
+  return t;
+}
+
+std::string RaceSearch::ConditionCaption() {
+  TVLM& v = Vlm();
+  auto name = [&v](const std::string& codes, bool jockey) {
+    if (codes.empty()) return std::string();
+    if (codes.size() > 5) return SJ(u8"(複数)");
+    const KCRecord& r = jockey ? v.FindKisi(StrToIntZ(codes)) : v.FindChok(StrToIntZ(codes));
+    std::string n;
+    for (const char ch : r.KCName.view()) {
+      if (ch != ' ') n += ch;
+    }
+    return n.substr(0, std::min<size_t>(8, n.size()));
+  };
+  if (GroupTitle.empty() || ListMode < 3 || ListMode == 7) {
+    switch (ListMode) {
+      case 0: GroupTitle = Cond.Kishu.empty() ? std::string() : SJ(u8"騎手：") + name(Cond.Kishu, true); break;
+      case 1: GroupTitle = Cond.Chokyo.empty() ? std::string() : SJ(u8"調教師：") + name(Cond.Chokyo, false); break;
+      case 2: {
+        auto orNone = [](const std::string& s) { return s.empty() ? SJ(u8"(無し)") : s; };
+        GroupTitle = SJ(u8"騎手：") + orNone(name(Cond.Kishu, true)) + SJ(u8" × 調教師：") +
+                     orNone(name(Cond.Chokyo, false));
+        break;
+      }
+      case 7:
+        GroupTitle = Cond.KettoF.size() > 8 ? SJ(u8"種牡馬：(複数)")
+                     : Cond.KettoF.empty()  ? std::string()
+                                            : SJ(u8"種牡馬：") + std::string(TrimBlanks(v.GetHanshokuName(
+                                                                     StrToIntZ(Cond.KettoF), 1)));
+        break;
+      default: break;
+    }
+  }
+  return GroupTitle.empty() ? CaptionText : CaptionText + SJ(u8"・") + GroupTitle;
+}
+
+}  // namespace zelq

@@ -1,0 +1,126 @@
+#pragma once
+// The race list window's core (form TfmDlog, caption "戦歴"): its list mode,
+// held conditions (TSrDlog), read range and rows, and the search run that
+// fills the rows. Rows are OS_UD runs, one per matching runner, appended in
+// reading order (newest race first); a later grid reads them by index and
+// a cell routine by the run's fields, so the list keeps them as values.
+//
+// Range kinds: 0 back to a 3-month gap without matches, 1 back to
+// 1980-01-01, 2 back to ReadTo, 3 back RangeMonths months, 4 until RangeRows
+// rows, 5 the meetings of MeetingList, 6 the races of RaceIdList, 7 the
+// runners of RaceIdList with the tests, 8 those runners without tests, 9 the
+// period down to the newest listed race and then the listed races. ReadFrom
+// is where a period read starts (the newest date), ReadTo where kind 2 ends.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/racelist/search_tests.h"
+#include "screens/racelist/sr_dlog.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+
+// What a read asks of the window while it runs.
+class SearchHost {
+ public:
+  virtual ~SearchHost() = default;
+  // Shows the progress text (at most every 200 ms) and pumps messages;
+  // true once the stop button was pressed.
+  virtual bool PollWait(std::string_view text) = 0;
+  // Range kind 0 after three months without a match: true goes on.
+  virtual bool AskGoOn(std::string_view question) = 0;
+};
+
+// The four status panels below the list.
+struct RangeInfoTexts {
+  std::string count, range, sumCount, sumRange;
+};
+
+// The options of the [DLOG] "WindowFlag" string that the window reads.
+struct DlogOptions {
+  std::string flags;          // completed to the default's length
+  bool dateAscending = false;
+  int dosuDigits = 0;         // 0 automatic, 5 fixed
+  int dosuCols = 4;           // 4 or 6
+  bool dispKakutei = false, sumKakutei = false;
+  int umaSortOrder = 0;       // 0 馬番, 1 確定着順, 2 入線順位, 3 人気
+  int summaryTab = 0, listTab = 0;
+};
+const std::string& DefaultDlogWindowFlag();
+DlogOptions ParseDlogWindowFlag(std::string_view stored);
+
+// The caption of a list mode.
+std::string ListModeCaption(int mode, int horses, bool multiOwner);
+
+class RaceSearch {
+ public:
+  explicit RaceSearch(std::shared_ptr<SearchLookups> lookups = nullptr);
+
+  // The window's creation state: conditions reset, ReadFrom today, ReadTo
+  // 1 January of this year, 12 months, 1000 rows.
+  void Create();
+  // Caption by the list mode (or CaptionOverride) and the conditions reset.
+  void InitListMode();
+  void ClearRows();
+
+  // Continue or re-search with the current range (button "継続/再検索").
+  // False, with `message` set, when nothing was read.
+  bool Continue(SearchHost& host, std::string* message);
+  // The period search's reading after the range dialog: the rows cleared,
+  // then Continue.
+  bool ReadPeriod(SearchHost& host, std::string* message);
+
+  // The reading loops.
+  void SearchByDate(SearchHost& host);
+  std::string SearchStartDate() const;  // yymmdd
+  bool ScanMeetingDay(std::string_view key6, std::string_view mmdd);
+  bool ScanRaceKey(std::string_view key);
+  void ExpandKeyList(const std::vector<std::string>& source, std::vector<std::string>& dest) const;
+  void SearchByKeyList(const std::vector<std::string>& list, SearchHost& host);
+  void SearchByRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
+  void LoadRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
+  void AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
+                 std::string_view entries, std::string_view hr);
+
+  // Reorders each run of 2 to 28 consecutive rows of one race by
+  // UmaSortOrder (0 horse number, 1 confirmed order, 2 order past the post,
+  // 3 popularity; a missing place or popularity last).
+  void SortRowsWithinRaces();
+
+  RangeInfoTexts RangeInfo();
+  // The caption with the group title.
+  std::string ConditionCaption();
+  // The closing question is asked only with rows and outside list mode 5.
+  bool AsksBeforeClose() const { return !Rows.empty() && ListMode != 5; }
+
+  int ListMode = 4;
+  int UmaSortOrder = ParseDlogWindowFlag("").umaSortOrder;
+  std::vector<OS_UD> Rows;
+  TSrDlog Cond;
+  int RangeKind = 0;
+  bool RangeFixed = false;
+  std::string ReadFrom, ReadTo;
+  int RangeMonths = 12, RangeRows = 1000;
+  size_t MaxRows = 3000000;
+  std::vector<std::string> RaceIdList, MeetingList;
+  std::string CaptionText, CaptionOverride, GroupTitle;
+  int RangeDays = 0;
+  int ExtIndexKind = 0;
+  std::string ExtIndexName;
+  int SumFirst = -1, SumLast = -1;
+  RaceExtIndex RaceExt;
+
+ private:
+  int LowerBound() const;
+  bool TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
+                   std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
+                   int onlyHorse);
+
+  std::shared_ptr<SearchLookups> lookups_;
+};
+
+}  // namespace zelq

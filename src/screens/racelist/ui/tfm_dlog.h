@@ -1,0 +1,72 @@
+#pragma once
+// TfmDlog: the race list window ("戦歴") of every race-history and
+// race-search command. It holds its RaceSearch (conditions, range, rows),
+// starts the search run under the wait window and shows the rows' count and
+// range in its four status panels; the list grids come later. Its three
+// buttons: "継続/再検索" (continue or re-search with the current range),
+// "期間指定検索" (the search-range dialog, then a fresh search) and
+// "検索条件" (the condition dialog, then a period search).
+
+#include <array>
+
+#include "app/ui/screen_window.h"
+#include "screens/racelist/race_search.h"
+#include "screens/racelist/search_openers.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zelq {
+
+class ScreenRegistry;
+
+class TfmDlog : public ScreenWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfmDlog(QWidget* parent = nullptr);
+  ~TfmDlog() override;
+
+  RaceSearch& search() { return search_; }
+
+  // Registers the window in the history under `parent` with the list mode's
+  // caption, sets the mode's buttons and shows it.
+  void ShowUnder(WindowHistory::NodeId parent);
+  // The run operations of the openers.
+  void Start(const SearchStart& start);
+  void RunList(int code);
+  void EditConditionThenReadPeriodSum(int code);
+
+  // The buttons.
+  void spbExecuteClick();
+  void spbReadClick();
+  void spbSrDlogClick();
+  // The function keys: n for Fn, 20 + n for Shift+Fn.
+  void FunctionKey(int code);
+
+  // The status panels, refreshed after every change of the rows.
+  void ShowRangeInfo();
+  QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i)]; }
+  QPushButton* executeButton() const { return execute_; }
+  QPushButton* readButton() const { return read_; }
+  QPushButton* conditionButton() const { return condition_; }
+
+ protected:
+  bool CanCloseScreen() override;
+
+ private:
+  void UpdateCaption();
+  void SetKeys();
+  void SayNotBuilt(const char8_t* screen);
+
+  RaceSearch search_;
+  QLabel* title_;
+  std::array<QLabel*, 4> panels_{};
+  QPushButton *execute_, *read_, *condition_;
+};
+
+// Puts the race list window behind the race-search requests and adds the
+// main window's "レース検索".
+void RegisterRaceListScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

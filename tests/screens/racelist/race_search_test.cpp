@@ -1,0 +1,156 @@
+// The search run over stored fixture races: the day read's order and
+// limits, the three-month question, key-list expansion through the
+// calendar, continued reads and the range texts.
+#include "screens/racelist/race_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../results/results_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "support/calendar_fixture.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+using devtools::JvRecordBuilder;
+
+// A host that never stops and answers the three-month question as told.
+struct Host : SearchHost {
+  bool goOn = false;
+  int questions = 0;
+  int polls = 0;
+  bool PollWait(std::string_view) override {
+    ++polls;
+    return false;
+  }
+  bool AskGoOn(std::string_view text) override {
+    ++questions;
+    EXPECT_NE(text.find(SJ(u8"３ヶ月データがありませんでした")), std::string_view::npos);
+    return goOn;
+  }
+};
+
+class RaceSearchTest : public test::VlmTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(SjisToPath(Vlm().VelmorDir));
+    // 東京, meeting 2 of 2010: days 2 (4/25), 3 (5/1) and 4 (5/2).
+    Store("2010050205020401", '7', 5);
+    Store("2010050205020402", '7', 6);
+    Store("2010050105020301", '7', 4);
+    Store("2010050105020302", '5', 4);  // flash results, not final
+    Store("2010042505020201", '7', 3);
+    // The race records put their days into the calendar.
+    Vlm().LoadCalendar();
+  }
+  static void Store(const std::string& id, char kind, int runners) {
+    TVLM& v = Vlm();
+    JvRecordBuilder ra = test::ResultRa(id, kind, runners);
+    ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1) << id;
+    for (int h = 1; h <= runners; ++h) {
+      JvRecordBuilder se = test::ResultSe(id, kind, h);
+      ASSERT_TRUE(v.EntJvSE(test::Body(se))) << id;
+    }
+    JvRecordBuilder hr = test::ResultHr(id, '2');
+    ASSERT_TRUE(v.EntJvHR(test::Body(hr), false)) << id;
+  }
+  RaceSearch Search(int mode, int rangeKind, const char* from) {
+    RaceSearch s(std::make_shared<NoSearchLookups>());
+    s.ListMode = mode;
+    s.Create();
+    s.InitListMode();
+    s.RangeKind = rangeKind;
+    s.ReadFrom = from;
+    return s;
+  }
+  static std::vector<std::string> Keys(const RaceSearch& s) {
+    std::vector<std::string> keys;
+    for (const OS_UD& r : s.Rows) keys.push_back(RunRunnerKey(r));
+    return keys;
+  }
+  Host host_;
+};
+
+TEST_F(RaceSearchTest, TheDayReadTakesFinalRacesNewestFirst) {
+  RaceSearch s = Search(4, 1, "20100531");
+  std::string message;
+  ASSERT_TRUE(s.Continue(host_, &message));
+  // Winners only in the race search; the day's last race first; the race
+  // that is not final is left out.
+  EXPECT_EQ(Keys(s), (std::vector<std::string>{"0510240201", "0510240101", "0510230101", "0510220101"}));
+  EXPECT_EQ(s.Rows[0].OSKakutei, 1);
+  EXPECT_EQ(RunDate6(s.Rows[0]), "100502");
+  const RangeInfoTexts t = s.RangeInfo();
+  EXPECT_EQ(t.count, SJ(u8"合計 4 件"));
+  EXPECT_EQ(t.range, SJ(u8"読み込み範囲 2010.4.25～2010.5.2 (8日間)"));
+  EXPECT_EQ(s.RangeDays, 8);
+  EXPECT_EQ(host_.questions, 0);
+
+  // Every runner in the race list mode.
+  RaceSearch all = Search(5, 1, "20100531");
+  ASSERT_TRUE(all.Continue(host_, &message));
+  EXPECT_EQ(all.Rows.size(), 6u + 5u + 4u + 3u);
+  EXPECT_EQ(RunRunnerKey(all.Rows[0]), "0510240201");
+  EXPECT_EQ(RunRunnerKey(all.Rows[5]), "0510240206");
+}
+
+TEST_F(RaceSearchTest, TheThreeMonthQuestionComesOnlyAfterAFirstMatch) {
+  // From the end of the year: more than 91 days without a match before the
+  // first one, then the question 92 days after the last match.
+  RaceSearch s = Search(4, 0, "20101231");
+  std::string message;
+  ASSERT_TRUE(s.Continue(host_, &message));
+  EXPECT_EQ(host_.questions, 1);
+  EXPECT_EQ(s.Rows.size(), 4u);
+  // Nothing matches: never a question.
+  RaceSearch none = Search(4, 0, "20101231");
+  none.Cond.Place = 1 << 1;
+  Host quiet;
+  ASSERT_TRUE(none.Continue(quiet, &message));
+  EXPECT_EQ(quiet.questions, 0);
+  EXPECT_TRUE(none.Rows.empty());
+}
+
+TEST_F(RaceSearchTest, ASecondContinueAppendsBelowTheOldestRow) {
+  RaceSearch s = Search(4, 4, "20100531");
+  s.RangeRows = 2;
+  std::string message;
+  ASSERT_TRUE(s.Continue(host_, &message));
+  EXPECT_EQ(Keys(s), (std::vector<std::string>{"0510240201", "0510240101"}));
+  EXPECT_EQ(s.SearchStartDate(), "100501");
+  ASSERT_TRUE(s.Continue(host_, &message));
+  EXPECT_EQ(Keys(s), (std::vector<std::string>{"0510240201", "0510240101", "0510230101"}));
+}
+
+TEST_F(RaceSearchTest, KeyListsExpandThroughTheCalendarAndSkipNoDataKind) {
+  test::StoreCalendarDays({"2005070201010101", "2005070301010201", "2005081301020101"});
+  RaceSearch s = Search(5, 6, "20240601");
+  std::vector<std::string> lines;
+  s.ExpandKeyList({"0105"}, lines);
+  ASSERT_EQ(lines.size(), 36u);
+  EXPECT_EQ(lines.front(), "20050702010501" "010511" "01");
+  EXPECT_EQ(lines.back(), "20050813010512" "010521" "12");
+  s.ExpandKeyList({"01052", "RX0105110305", "2005070301010201"}, lines);
+  EXPECT_EQ(lines.size(), 12u + 1u + 1u);
+  s.Cond.Place = 1 << 5;
+  s.ExpandKeyList({"0105"}, lines);
+  EXPECT_TRUE(lines.empty());
+
+  // The key-list read takes the race that is not final too.
+  RaceSearch list = Search(5, 6, "20240601");
+  list.RaceIdList = {"0510230201", "05102301"};
+  std::string message;
+  ASSERT_TRUE(list.Continue(host_, &message));
+  EXPECT_EQ(Keys(list), (std::vector<std::string>{"0510230201", "0510230101", "0510230102", "0510230103",
+                                                  "0510230104"}));
+}
+
+}  // namespace
+}  // namespace zelq
