@@ -13,6 +13,7 @@
 #include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_ids.h"
+#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
