@@ -184,6 +184,7 @@ void TfmDUMA::StoreGeometry() {
 
 void TfmDUMA::UmaShown() {
   if (!ready_) return;
+  ++shown_;
   setWindowTitle(ToQString(screen_.Caption()));
   const O_UD& h = screen_.Horse();
   lbUmaName_->setText(ToQString(std::string(h.OUIndex.UXName.view())));
@@ -215,6 +216,7 @@ void TfmDUMA::TabShown() {
 }
 
 void TfmDUMA::FlagsChanged(bool) {
+  ++shown_;
   sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
   dgUDS_->setShowGrid(screen_.Flag(uma_flag::kVLines) || screen_.Flag(uma_flag::kHLines));
   dgUDS_->setAlternatingRowColors(screen_.Flag(uma_flag::kStripe));

@@ -50,6 +50,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void PlaceFrame();
 
   // For tests and the walk.
+  int shownCount() const { return shown_; }
   QTabBar* tabs() const { return tcUD_; }
   QTableWidget* grid() const { return dgUDS_; }
   QLabel* mainPanel() const { return plMain_; }
@@ -86,6 +87,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QWidget* frame_ = nullptr;
   QPointer<QWidget> opener_;
   bool ready_ = false;
+  int shown_ = 0;
   bool geometryKept_ = false;
 };
 
