@@ -179,6 +179,28 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   EXPECT_EQ(s.CardRow(), n);
   EXPECT_EQ(s.RunCount(), runs);
 
+  // A runner without runs before the race: no tabs, "戦歴データがありません".
+  for (int m = 1; m <= card.runnerCount; ++m) {
+    if (StoredRunsBefore(card.runners[static_cast<size_t>(m - 1)].OUIndex.UXCode.str(), raceDay) != 0) continue;
+    ASSERT_TRUE(card.OpenUmaData(m));
+    test::Settle(p_->window());
+    TfmDUMA* debut = nullptr;
+    for (TfmDUMA* other : Windows()) {
+      if (other != w) debut = other;
+    }
+    ASSERT_NE(debut, nullptr);
+    EXPECT_EQ(debut->screen().RunCount(), 0);
+    EXPECT_FALSE(debut->tabs()->isVisibleTo(debut));
+    EXPECT_TRUE(debut->mainPanel()->isVisibleTo(debut));
+    EXPECT_EQ(debut->mainPanel()->text(), Q(u8"戦歴データがありません"));
+    EXPECT_TRUE(debut->statusText()->text().isEmpty());
+    debut->CloseWindow();
+    test::Settle(p_->window());
+    w->ShowWindow();
+    break;
+  }
+  ASSERT_EQ(Windows().size(), 1u);
+
   // Space walks the 21 tabs round; Shift+Space back.
   const int first = s.Tab();
   for (int i = 1; i <= kUmaTabCount; ++i) {
