@@ -13,6 +13,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "settings/ui/entd_window.h"
@@ -43,6 +44,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterResultsScreens(registry);
   // The meeting results menu the results-by-date list opens.
   RegisterListsScreens(registry);
+  // The jockey and trainer list, its chooser and the main menu's lists.
+  RegisterPeopleScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

@@ -16,7 +16,7 @@ std::string CKListTitle(int kind, std::string_view codes, std::string_view title
 bool SelectCK(int kind, KCRecord* record, std::string_view codes, std::string_view title) {
   TVLM& v = Vlm();
   v.KCSelResult = 0;
-  v.Screens().Call(SelectCKReq{kind, std::string(codes), CKListTitle(kind, codes, title)});
+  v.Screens().Call(SelectCKReq{kind, std::string(codes), CKListTitle(kind, codes, title), std::string(title)});
   const TVLM::KCTable& table = kind == 0 ? v.KisiTable : v.ChokTable;
   const int pick = v.KCSelResult;
   if (pick <= 0 || static_cast<size_t>(pick) > table.size()) return false;
@@ -25,8 +25,8 @@ bool SelectCK(int kind, KCRecord* record, std::string_view codes, std::string_vi
 }
 
 void OpenCKList(int kind, std::string_view codes, std::string_view title, const OpenContext& ctx) {
-  Vlm().Screens().Call(OpenCKListReq{kind, std::string(codes), CKListTitle(kind, codes, title)},
-                       ctx);
+  Vlm().Screens().Call(
+      OpenCKListReq{kind, std::string(codes), CKListTitle(kind, codes, title), std::string(title)}, ctx);
 }
 
 }  // namespace zelq

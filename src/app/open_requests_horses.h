@@ -35,16 +35,17 @@ struct DispChokDataReq { ZELQ_SCREEN(bool, u8"調教師データ"); KCRecord per
 // The jockey (kind 0) or trainer (kind 1) list "騎手・調教師一覧": modal for a
 // pick (the pick is left in KCSelResult), or an ordinary window. `codes`
 // limits it to the "%5.5d" codes it holds (empty: all); `title` is its
-// caption (CKListTitle).
+// caption (CKListTitle; empty: the list's own); `name` the name looked for,
+// if any (a jockey looked for by name may have retired).
 struct SelectCKReq {
   ZELQ_SCREEN(bool, u8"騎手・調教師一覧");
   int kind = 0;
-  std::string codes, title;
+  std::string codes, title, name;
 };
 struct OpenCKListReq {
   ZELQ_SCREEN(bool, u8"騎手・調教師一覧");
   int kind = 0;
-  std::string codes, title;
+  std::string codes, title, name;
 };
 
 // Horse search.

@@ -16,6 +16,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterResultsSettings(r);
     RegisterOddsWindowSettings(r);
     RegisterDsumSettings(r);
+    RegisterPeopleSettings(r);
     return r;
   }();
   return registry;

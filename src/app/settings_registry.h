@@ -96,6 +96,7 @@ void RegisterBetSettings(SettingsRegistry& reg);       // bets/bet_settings.cpp
 void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/results_settings.cpp
 void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_settings.cpp
 void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsum_settings.cpp
+void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_settings.cpp
 
 // ---- templates ----
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/combination_index.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_ids.h"
-#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 
@@ -25,13 +25,24 @@ int CountLimit(int kind) {
   }
 }
 
-// Odds of `width` digits at 1-based position `pos`, in tenths.
-void AddOdds(std::string& out, std::string_view rec, int pos, int width) {
-  out += StrFormat("%6.1f,", FieldToInt(rec, pos - 1, width) / 10.0);
+// Odds in tenths, element i of field f.
+template <class Kind>
+void AddOdds(std::string& out, jv::RecordView<Kind> rec, const jv::Field<Kind>& f, int i) {
+  out += StrFormat("%6.1f,", rec.Int(f, i) / 10.0);
 }
 
-void AddTotal(std::string& out, std::string_view rec, int pos) {
-  out += StrFormat("%11lld,", static_cast<long long>(StrToInt64Z(FieldView(rec, pos - 1, 11))));
+template <class Kind>
+void AddTotal(std::string& out, jv::RecordView<Kind> rec, const jv::Field<Kind>& f) {
+  out += StrFormat("%11lld,", static_cast<long long>(StrToInt64Z(rec.Text(f))));
+}
+
+// Race id, data kind, announcement time and the count shown: the header of
+// every odds kind.
+template <class Kind, class Names>
+std::string LineStart(jv::RecordView<Kind> rec, Names, int shown) {
+  return RaceIdForCsv(rec.Span(Names::Year, Names::RaceNum)) + "," +
+         std::string(rec.Text(Names::DataKubun)) + "," + std::string(rec.Text(Names::HappyoTime)) +
+         "," + StrFormat("%d,", shown);
 }
 
 std::string Header(int kind, int count) {
@@ -74,50 +85,68 @@ std::string Header(int kind, int count) {
   return h;
 }
 
-std::string DataLine(std::string_view rec, int kind, int shown, int count) {
-  std::string l = RaceIdForCsv(FieldView(rec, 11, 16)) + "," + std::string(FieldView(rec, 2, 1)) +
-                  "," + std::string(FieldView(rec, 27, 8)) + "," + StrFormat("%d,", shown);
+struct O1Names {
+  static constexpr auto Year = jv::O1::Year;
+  static constexpr auto RaceNum = jv::O1::RaceNum;
+  static constexpr auto DataKubun = jv::O1::DataKubun;
+  static constexpr auto HappyoTime = jv::O1::HappyoTime;
+};
+struct O2Names {
+  static constexpr auto Year = jv::O2::Year;
+  static constexpr auto RaceNum = jv::O2::RaceNum;
+  static constexpr auto DataKubun = jv::O2::DataKubun;
+  static constexpr auto HappyoTime = jv::O2::HappyoTime;
+};
+
+// Kinds 4 and 5 read a quinella (O2) record, the others a win, place and
+// bracket (O1) record.
+std::string DataLine(std::string_view bytes, int kind, int shown, int count) {
+  namespace O1 = jv::O1;
+  namespace O2 = jv::O2;
+  if (kind == 4 || kind == 5) {
+    const jv::O2View rec(bytes);
+    std::string l = LineStart(rec, O2Names{}, shown);
+    AddTotal(l, rec, O2::TotalHyoUmaren);
+    const int top = kind == 4 ? count : kMaxOddsHorses;
+    if (kind == 4 && count < 2) return l;
+    for (int a = 1; a <= top; ++a) {
+      for (int b = a + 1; b <= top; ++b) AddOdds(l, rec, O2::OddsUmarenOdds, UmarenPairIndex(a, b));
+    }
+    return l;
+  }
+  const jv::O1View rec(bytes);
+  std::string l = LineStart(rec, O1Names{}, shown);
   switch (kind) {
     case 0:
-      AddTotal(l, rec, 928);
-      for (int i = 0; i < count; ++i) AddOdds(l, rec, 46 + 8 * i, 4);
+      AddTotal(l, rec, O1::TotalHyoTansyo);
+      for (int i = 0; i < count; ++i) AddOdds(l, rec, O1::OddsTansyoOdds, i);
       break;
     case 1:
-      AddTotal(l, rec, 939);
+      AddTotal(l, rec, O1::TotalHyoFukusyo);
       for (int i = 0; i < count; ++i) {
-        AddOdds(l, rec, 270 + 12 * i, 4);
-        AddOdds(l, rec, 274 + 12 * i, 4);
+        AddOdds(l, rec, O1::OddsFukusyoOddsLow, i);
+        AddOdds(l, rec, O1::OddsFukusyoOddsHigh, i);
       }
       break;
     case 2:
     case 3: {
-      AddTotal(l, rec, 950);
+      AddTotal(l, rec, O1::TotalHyoWakuren);
       const int top = kind == 2 ? count : kBrackets;
       if (kind == 2 && count < 2) break;
       for (int a = 1; a <= top; ++a) {
         for (int b = kind == 2 ? a + 1 : a; b <= top; ++b) {
-          AddOdds(l, rec, 606 + 9 * WakuPairIndex(a, b), 5);
+          AddOdds(l, rec, O1::OddsWakurenOdds, WakuPairIndex(a, b));
         }
       }
       break;
     }
-    case 4:
-    case 5: {
-      AddTotal(l, rec, 2030);
-      const int top = kind == 4 ? count : kMaxOddsHorses;
-      if (kind == 4 && count < 2) break;
-      for (int a = 1; a <= top; ++a) {
-        for (int b = a + 1; b <= top; ++b) AddOdds(l, rec, 45 + 13 * UmarenPairIndex(a, b), 6);
-      }
-      break;
-    }
     case 6:
-      AddTotal(l, rec, 928);
-      AddTotal(l, rec, 939);
+      AddTotal(l, rec, O1::TotalHyoTansyo);
+      AddTotal(l, rec, O1::TotalHyoFukusyo);
       for (int i = 0; i < count; ++i) {
-        AddOdds(l, rec, 46 + 8 * i, 4);
-        AddOdds(l, rec, 270 + 12 * i, 4);
-        AddOdds(l, rec, 274 + 12 * i, 4);
+        AddOdds(l, rec, O1::OddsTansyoOdds, i);
+        AddOdds(l, rec, O1::OddsFukusyoOddsLow, i);
+        AddOdds(l, rec, O1::OddsFukusyoOddsHigh, i);
       }
       break;
     default: break;

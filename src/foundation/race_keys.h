@@ -22,6 +22,7 @@
 // A race key holds no month and day: it becomes a race id only with the date
 // of its meeting day, which the caller supplies (usually from the calendar).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,31 @@ namespace zelq {
 
 using RaceKey = std::string;
 using RaceId = std::string;
+
+inline constexpr size_t kRaceIdLength = 16;  // a race id with its race number
+
+// The parts of a race id above, as 0-based offset and length.
+struct IdPart {
+  int at;
+  int len;
+};
+namespace race_id {
+inline constexpr IdPart Year{0, 4};
+inline constexpr IdPart Year2{2, 2};  // the year's last two digits
+inline constexpr IdPart Month{4, 2};
+inline constexpr IdPart Day{6, 2};
+inline constexpr IdPart Place{8, 2};
+inline constexpr IdPart Kaiji{10, 2};
+inline constexpr IdPart Nichiji{12, 2};
+inline constexpr IdPart RaceNum{14, 2};
+inline constexpr IdPart Umaban{16, 2};
+}  // namespace race_id
+
+// The part of a race id; short or empty when the id ends before it.
+inline std::string_view PartOf(std::string_view id, IdPart p) {
+  if (static_cast<size_t>(p.at) >= id.size()) return {};
+  return id.substr(static_cast<size_t>(p.at), static_cast<size_t>(p.len));
+}
 
 // True for a race key: 6, 8 or 10 ASCII letters and digits; a key whose
 // racecourse begins with a letter, or of 6 bytes, passes as it is;

@@ -48,5 +48,6 @@ inline constexpr size_t kHcLine = 11;          // the stored part: 47 characters
 inline constexpr size_t kHcLineBytes = 47;
 inline constexpr size_t kHcGroupKey = 11;      // centre and date: 9 characters
 inline constexpr size_t kHcIdentityBytes = 23;
+inline constexpr size_t kHcStoredIdentity = 0;  // a stored line starts with it
 
 }  // namespace zelq

@@ -28,7 +28,7 @@ bool StoreTrainingDay(const std::string& path, TrainingDay& day) {
   if (!ReadStoredLines(path, &stored)) return false;
   std::unordered_map<std::string_view, std::vector<size_t>> byIdentity;
   for (size_t i = 0; i < stored.size(); ++i) {
-    byIdentity[FieldView(stored[i], 0, kHcIdentityBytes)].push_back(i);
+    byIdentity[FieldView(stored[i], kHcStoredIdentity, kHcIdentityBytes)].push_back(i);
   }
   std::vector<bool> removed(stored.size(), false);
   for (const std::string& id : day.identities) {

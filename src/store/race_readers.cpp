@@ -73,7 +73,7 @@ bool RaceFilesPart::ReadRaceIndexEntries(std::string_view raceKey, std::string& 
 
 std::string RaceFilesPart::GetRaceData(std::string_view raceId, std::string_view umaKey,
                                        int selector) {
-  const std::string_view place = FieldView(raceId, 8, 2);
+  const std::string_view place = PartOf(raceId, race_id::Place);
   if (place.size() < 2) return {};
   const bool numeric = IsDigits(place);
   const int code = numeric ? StrToIntZ(place) : 0;

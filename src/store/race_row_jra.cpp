@@ -10,6 +10,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "store/race_row_parts.h"
+#include "store/uma_mark_record.h"
 #include "store/race_rows_part.h"
 
 namespace zelq {
@@ -148,7 +149,7 @@ void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse) {
     const bool used = k == 1 || (k <= 3 && flags.IsOn(41 + k)) || (k >= 4 && flags.IsOn(74 + k));
     if (!used) continue;
     const std::string record = services.ReadUmaMarkRecord(raceKey, k);
-    run.OSUmaMark[static_cast<size_t>(k - 1)] = FieldView(record, 2 * horse + 4, 2);
+    run.OSUmaMark[static_cast<size_t>(k - 1)] = FieldView(record, marks::UmaMarkAt(horse), marks::kUmaMarkSize);
   }
 }
 

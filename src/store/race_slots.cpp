@@ -3,6 +3,7 @@
 
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "store/text_record_files.h"
@@ -15,12 +16,36 @@ std::string UmaIdxSlotFile(std::string_view raceKey) { return SeiUmaIndexPath(ra
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Pieces of the SE record copied into an index entry: {SE offset, length}.
-constexpr size_t kIdxPieces[][2] = {
-    {25, 5},   {32, 26}, {76, 3},   {85, 5},   {288, 3},  {294, 1}, {296, 5},
-    {322, 1},  {324, 12}, {338, 7}, {351, 20}, {390, 3},  {531, 4},
+namespace Se = jv::Se;
+
+// A piece of the SE record copied into an index entry: the bytes from the
+// start of `first` to the end of `last`.
+struct IdxPiece {
+  size_t at;
+  size_t length;
 };
-constexpr size_t kIdxNeeded = 535;  // the record must reach SE position 535
+constexpr IdxPiece PieceOf(const jv::Field<jv::SeKind>& first, const jv::Field<jv::SeKind>& last) {
+  return {static_cast<size_t>(first.Offset()), static_cast<size_t>(last.End() - first.Offset())};
+}
+constexpr IdxPiece kIdxPieces[] = {
+    PieceOf(Se::RaceNum, Se::Umaban),
+    // The pedigree number without its century, and the first 18 bytes of the name.
+    PieceOf(Se::KettoNum.Part(2, 8), Se::Bamei.Part(0, 18)),
+    PieceOf(Se::UmaKigoCD, Se::SexCD),
+    PieceOf(Se::ChokyosiCode, Se::ChokyosiCode),
+    PieceOf(Se::Futan, Se::Futan),
+    PieceOf(Se::Blinker, Se::Blinker),
+    PieceOf(Se::KisyuCode, Se::KisyuCode),
+    PieceOf(Se::MinaraiCD, Se::MinaraiCD),
+    PieceOf(Se::BaTaijyu, Se::KakuteiJyuni),
+    PieceOf(Se::Time, Se::ChakusaCD),
+    // Corners, odds, popularity and the first six digits of the prize money.
+    PieceOf(Se::Jyuni1c, Se::Honsyokin.Part(0, 6)),
+    PieceOf(Se::HaronTimeL3, Se::HaronTimeL3),
+    PieceOf(Se::TimeDiff, Se::TimeDiff),
+};
+static_assert(kIdxPieces[1].at == 32 && kIdxPieces[1].length == 26 && kIdxPieces[10].length == 20);
+constexpr size_t kIdxNeeded = static_cast<size_t>(Se::TimeDiff.End());
 
 }  // namespace
 
@@ -65,9 +90,10 @@ std::string BuildRaceUmaIdx(std::string_view record) {
   if (record.size() < kIdxNeeded) return {};
   std::string entry;
   entry.reserve(kIdxUnit);
-  entry += record.substr(15, 4);
-  entry += NumStrToCodeChar(record.substr(23, 2));
-  for (const auto& piece : kIdxPieces) entry += record.substr(piece[0], piece[1]);
+  const jv::SeView se(record);
+  entry += se.Text(Se::MonthDay);
+  entry += NumStrToCodeChar(se.Text(Se::Nichiji));
+  for (const IdxPiece& piece : kIdxPieces) entry += record.substr(piece.at, piece.length);
   entry += "\r\n";
   return entry;
 }

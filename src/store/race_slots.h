@@ -58,6 +58,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/race_keys.h"
+
 namespace zelq::race_slots {
 
 inline constexpr int kRacesPerDay = 12;
@@ -75,7 +77,6 @@ inline constexpr size_t kIdxLineHead = 10;     // race key and horse number
 // Record positions the store reads (offsets from 0).
 inline constexpr size_t kDataKindOffset = 2;
 inline constexpr size_t kRaceIdOffset = 11;
-inline constexpr size_t kRaceIdLength = 16;
 inline constexpr size_t kPlaceOffset = 19;         // racecourse code in the record
 inline constexpr size_t kUmabanOffset = 28;        // SE horse number, 2 bytes
 inline constexpr size_t kSeIdentityLength = 19;    // SE positions 12-30

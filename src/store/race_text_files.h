@@ -33,13 +33,14 @@
 
 #include <cstddef>
 
+#include "foundation/race_keys.h"
+
 namespace zelq::race_text {
 
 inline constexpr size_t kDataKindOffset = 2;
 inline constexpr size_t kMakeDateOffset = 3;
 inline constexpr size_t kMakeDateLength = 8;
 inline constexpr size_t kRaceIdOffset = 11;
-inline constexpr size_t kRaceIdLength = 16;
 inline constexpr size_t kUmabanOffset = 28;        // SE horse number, 2 bytes
 inline constexpr size_t kUmabanKettoLength = 12;   // horse number and pedigree number
 inline constexpr size_t kUmaKeyOffset = 32;        // SE horse key, 8 bytes

@@ -1,20 +1,20 @@
 #include "store/run_of_runner_id.h"
 
 #include "foundation/code_chars.h"
-#include "foundation/record_fields.h"
+#include "foundation/race_keys.h"
 
 namespace zelq {
 
 OS_UD MakeRunOfRunnerId(std::string_view id) {
   OS_UD run;
-  run.OSJyoCD = FieldView(id, 8, 2);
-  run.OSYear = FieldView(id, 2, 2);
-  run.OSKai = NumStrToCodeChar(FieldView(id, 10, 2));
-  run.OSNichi = NumStrToCodeChar(FieldView(id, 12, 2));
-  run.OSRaceNum = FieldView(id, 14, 2);
-  run.OSUmaban = FieldView(id, 16, 2);
-  run.OSMonth = FieldView(id, 4, 2);
-  run.OSDay = FieldView(id, 6, 2);
+  run.OSJyoCD = PartOf(id, race_id::Place);
+  run.OSYear = PartOf(id, race_id::Year2);
+  run.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
+  run.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
+  run.OSRaceNum = PartOf(id, race_id::RaceNum);
+  run.OSUmaban = PartOf(id, race_id::Umaban);
+  run.OSMonth = PartOf(id, race_id::Month);
+  run.OSDay = PartOf(id, race_id::Day);
   run.OSStatus = kRunNotLoaded;
   return run;
 }

@@ -72,9 +72,11 @@ uint16_t FlagWord(std::string_view record) {
 }  // namespace
 
 Serial KeySerial(std::string_view key) {
-  return (static_cast<Serial>(static_cast<uint8_t>(FieldToInt(key, 2, 2))) << 16) |
-         (static_cast<Serial>(static_cast<uint8_t>(FieldToInt(key, 4, 2))) << 8) |
-         static_cast<uint8_t>(FieldToInt(key, 6, 2));
+  // "yy" + a six-digit serial: the serial's digit pairs, a byte each.
+  constexpr int kSerialAt = 2;
+  return (static_cast<Serial>(static_cast<uint8_t>(FieldToInt(key, kSerialAt, 2))) << 16) |
+         (static_cast<Serial>(static_cast<uint8_t>(FieldToInt(key, kSerialAt + 2, 2))) << 8) |
+         static_cast<uint8_t>(FieldToInt(key, kSerialAt + 4, 2));
 }
 
 int RecordBirthYear(std::string_view record) {

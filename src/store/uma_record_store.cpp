@@ -20,6 +20,9 @@ namespace {
 
 using namespace uma;
 
+// Bytes of the stored record that the message about a clash shows.
+constexpr size_t kShownRecordHead = 50;
+
 // The record as stored: the first 1575 bytes of its body and CR LF.
 // REQUIRES: a body of 1575 bytes or more.
 std::array<char, kRecordSize> StoredForm(std::string_view body) {
@@ -46,7 +49,7 @@ void ShowPointerMismatch(const UmaIndexEntry& entry, std::string_view fileName,
   text += SJ(u8"：");
   text += FieldView(stored, kUmKey, 8);
   text += "\r\n\r\n";
-  text += FieldView(stored, 0, 50);
+  text += std::string_view(stored).substr(0, kShownRecordHead);
   Store().messenger().Show(text, MessageKind::kError);
 }
 

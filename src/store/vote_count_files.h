@@ -44,6 +44,16 @@ inline constexpr size_t kVoteGroupBytes[kVoteGroups + 1] = {0, 517, 717, 717, 13
 inline constexpr size_t kVoteRacesPerDay = 12;
 inline constexpr size_t kVoteHeadRaceId = 11;  // 16 characters
 inline constexpr size_t kVoteEntryBytes = 4;
+inline constexpr size_t kVoteTotalDigits = 11;
+
+// Offsets in a group's record (the table above).
+inline constexpr size_t kGroup1HeadBytes = 83;  // groups 1-5
+inline constexpr size_t kGroup1Totals = 83;     // win, place, bracket
+inline constexpr size_t kGroup1Refunds = 116;
+inline constexpr size_t kTanVotes = 149, kFukuVotes = 261, kWakuVotes = 373;
+inline constexpr size_t kComboTotal = 83, kComboRefund = 94, kComboVotes = 105;
+inline constexpr size_t kGroup6HeadBytes = 50;
+inline constexpr size_t kTrifectaTotal = 50, kTrifectaRefund = 61, kTrifectaVotes = 72;
 
 // Bytes of a group's record; 0 for a group outside 1-6.
 inline constexpr size_t VoteGroupBytes(int group) {

@@ -6,6 +6,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
 #include "foundation/digit_words.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -18,12 +19,14 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kH1BodyBytes = 28953;  // without CR LF
-constexpr size_t kH6BodyBytes = 102888;
-constexpr size_t kH1HeadBytes = 83;
-constexpr size_t kH6HeadBytes = 50;
-constexpr size_t kPlaceCode = 19;
-constexpr size_t kRaceId = 11;
+namespace H1 = jv::H1;
+namespace H6 = jv::H6;
+
+constexpr size_t kH1BodyBytes = jv::H1Kind::kLength - 2;  // without CR LF
+constexpr size_t kH6BodyBytes = jv::H6Kind::kLength - 2;
+constexpr size_t kPlaceCode = H1::JyoCD.Offset();
+constexpr size_t kRaceId = H1::Year.Offset();  // 16 characters, as in H6
+constexpr size_t kH6SaleFlag = H6::HatubaiFlag.Offset();
 constexpr int kAdvanceSaleFlag = 4;  // ENTD WindowFlag character
 
 // Eleven digits of votes and the first two characters of the popularity.
@@ -36,19 +39,33 @@ struct VoteRun {
   int count;
 };
 
-// The combination groups 2 to 5 of an H1 record.
+template <class Kind>
+constexpr VoteRun RunOf(const jv::Field<Kind>& votes) {
+  return {static_cast<size_t>(votes.Offset()), static_cast<size_t>(votes.step), votes.count};
+}
+
+// The combination groups 2 to 5 of an H1 record: the sale flag, vote total
+// and refund total of the group's bet type, and its vote counts.
 struct H1Group {
   int group;
   size_t saleFlag;
   size_t total, refundTotal;
   VoteRun votes;
 };
+constexpr H1Group GroupOf(int group, int bet, const jv::Field<jv::H1Kind>& votes) {
+  return {group, static_cast<size_t>(H1::HatubaiFlag.Offset(bet)),
+          static_cast<size_t>(H1::HyoTotal.Offset(bet)),
+          static_cast<size_t>(H1::HenkanHyoTotal.Offset(bet)), RunOf(votes)};
+}
+// Bet types in the order of the record's sale flags and totals.
+constexpr int kBetUmaren = 3, kBetWide = 4, kBetUmatan = 5, kBetSanrenpuku = 6;
 constexpr H1Group kH1Groups[] = {
-    {2, 34, 28832, 28909, {1467, 18, 153}},
-    {3, 35, 28843, 28920, {4221, 18, 153}},
-    {4, 36, 28854, 28931, {6975, 18, 306}},
-    {5, 37, 28865, 28942, {12485, 20, 816}},
+    GroupOf(2, kBetUmaren, H1::HyoUmarenHyo),
+    GroupOf(3, kBetWide, H1::HyoWideHyo),
+    GroupOf(4, kBetUmatan, H1::HyoUmatanHyo),
+    GroupOf(5, kBetSanrenpuku, H1::HyoSanrenpukuHyo),
 };
+static_assert(kH1Groups[0].saleFlag == 34 && kH1Groups[3].votes.at == 12485);
 constexpr int kExactaGroup = 4;
 constexpr size_t kExactaHorses = 18;
 
@@ -92,49 +109,58 @@ void PutRun(std::string& buffer, size_t at, std::string_view record, const VoteR
 
 // Exacta entries go by their combination; a combination that names no pair
 // of different horses 1 to 18 is skipped.
-void PutExacta(std::string& buffer, size_t at, std::string_view record, const VoteRun& run) {
+void PutExacta(std::string& buffer, size_t at, std::string_view record) {
+  const jv::H1View h1(record);
+  const VoteRun run = RunOf(H1::HyoUmatanHyo);
   for (int i = 0; i < run.count; ++i) {
-    const size_t votes = run.at + static_cast<size_t>(i) * run.step;
-    const int first = FieldToInt(record, static_cast<int>(votes) - 4, 2);
-    const int second = FieldToInt(record, static_cast<int>(votes) - 2, 2);
+    const int first = h1.Int(H1::HyoUmatanKumi.Part(0, 2), i);
+    const int second = h1.Int(H1::HyoUmatanKumi.Part(2, 2), i);
     if (first < 1 || second < 1 || first == second || first > static_cast<int>(kExactaHorses) ||
         second > static_cast<int>(kExactaHorses)) {
       continue;
     }
     const int index = (first - 1) * 17 + (second - 1) - (second > first ? 1 : 0);
+    const size_t votes = run.at + static_cast<size_t>(i) * run.step;
     PutEntry(buffer, at + static_cast<size_t>(index) * kVoteEntryBytes, VoteEntry(record, votes));
   }
 }
 
+// The three totals of win, place and bracket quinella, then their refund totals.
+constexpr size_t kGroup1TotalsBytes = 3 * kVoteTotalDigits;
+
 std::string Group1(std::string_view record) {
   std::string g(VoteGroupBytes(1), '\0');
-  g.replace(0, kH1HeadBytes, record.substr(0, kH1HeadBytes));
-  g.replace(83, 33, record.substr(28799, 33));
-  g.replace(116, 33, record.substr(28876, 33));
-  PutRun(g, 149, record, {85, 15, 28});
-  PutRun(g, 261, record, {505, 15, 28});
-  PutRun(g, 373, record, {925, 15, 36});
+  g.replace(0, kGroup1HeadBytes, record.substr(0, kGroup1HeadBytes));
+  g.replace(kGroup1Totals, kGroup1TotalsBytes,
+            record.substr(static_cast<size_t>(H1::HyoTotal.Offset()), kGroup1TotalsBytes));
+  g.replace(kGroup1Refunds, kGroup1TotalsBytes,
+            record.substr(static_cast<size_t>(H1::HenkanHyoTotal.Offset()), kGroup1TotalsBytes));
+  PutRun(g, kTanVotes, record, RunOf(H1::HyoTansyoHyo));
+  PutRun(g, kFukuVotes, record, RunOf(H1::HyoFukusyoHyo));
+  PutRun(g, kWakuVotes, record, RunOf(H1::HyoWakurenHyo));
   return g;
 }
 
 std::string CombinationGroup(std::string_view record, const H1Group& h) {
   std::string g(VoteGroupBytes(h.group), '\0');
-  g.replace(0, kH1HeadBytes, record.substr(0, kH1HeadBytes));
-  g.replace(83, 11, record.substr(h.total, 11));
-  g.replace(94, 11, record.substr(h.refundTotal, 11));
+  g.replace(0, kGroup1HeadBytes, record.substr(0, kGroup1HeadBytes));
+  g.replace(kComboTotal, kVoteTotalDigits, record.substr(h.total, kVoteTotalDigits));
+  g.replace(kComboRefund, kVoteTotalDigits, record.substr(h.refundTotal, kVoteTotalDigits));
   if (h.group == kExactaGroup) {
-    PutExacta(g, 105, record, h.votes);
+    PutExacta(g, kComboVotes, record);
   } else {
-    PutRun(g, 105, record, h.votes);
+    PutRun(g, kComboVotes, record, h.votes);
   }
   return g;
 }
 
 std::string Group6(std::string_view record) {
   std::string g(VoteGroupBytes(6), '\0');
-  g.replace(0, kH6HeadBytes, record.substr(0, kH6HeadBytes));
-  g.replace(50, 22, record.substr(102866, 22));
-  PutRun(g, 72, record, {56, 21, 4896});
+  g.replace(0, kGroup6HeadBytes, record.substr(0, kGroup6HeadBytes));
+  // The vote total and the refund total, adjacent.
+  g.replace(kTrifectaTotal, 2 * kVoteTotalDigits,
+            record.substr(static_cast<size_t>(H6::HyoTotal.Offset()), 2 * kVoteTotalDigits));
+  PutRun(g, kTrifectaVotes, record, RunOf(H6::HyoSanrentanHyo));
   return g;
 }
 
@@ -179,7 +205,7 @@ bool VoteDayPart::EntJvH1H6(std::string_view record) {
   const std::string_view raceId = body.substr(kRaceId, 16);
   const std::string raceKey = RaceIdToRaceKey(raceId);
   if (!h1) {
-    if (!IsSold(body[31])) return true;
+    if (!IsSold(body[kH6SaleFlag])) return true;
     if (advanceSale && HoldsFinalCounts(raceKey, 6, raceId)) return true;
     return SaveJvHyosu(raceKey, 6, Group6(body));
   }

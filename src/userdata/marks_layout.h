@@ -37,23 +37,19 @@
 #include <optional>
 #include <string_view>
 
+#include "store/uma_mark_record.h"
+
 namespace zelq::marks {
 
 inline constexpr int kRacesPerDay = 12;
 inline constexpr int kMarkHorses = 18;
 inline constexpr int kMarkSets = 8;
 
-inline constexpr size_t kUmaMarkSize = 2;
 inline constexpr size_t kRaceMarkSize = 6;
 
 inline constexpr int64_t kUmaRecordSize = 44;
 inline constexpr int64_t kUmaRecordText = 42;  // the record without CR LF
 inline constexpr int64_t kUmaDayBlock = kUmaRecordSize * kRacesPerDay;  // 528
-inline constexpr int64_t kUmaMarksOffset = 6;
-// Offset of horse h's mark (1-18) in a horse-mark record.
-inline constexpr int UmaMarkAt(int h) {
-  return static_cast<int>(kUmaMarksOffset + (h - 1) * static_cast<int64_t>(kUmaMarkSize));
-}
 inline constexpr int kUmaNewFileDays = 8;  // 96 records, 4224 bytes
 
 inline constexpr int64_t kRaceDayBlock = 74;

@@ -100,10 +100,21 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
   return sub;
 }
 
+void KeepWithinClientArea(QMdiSubWindow* sub) {
+  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  if (area == nullptr || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize client = area->viewport()->size();
+  if (client.isEmpty()) return;
+  const QPoint at(std::clamp(sub->x(), 0, std::max(0, client.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, client.height() - sub->height())));
+  if (at != sub->pos()) sub->move(at);
+}
+
 void ShowChildWindow(QWidget* child) {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   if (frame == nullptr) frame = child;
   frame->show();
+  KeepWithinClientArea(qobject_cast<QMdiSubWindow*>(frame));
   frame->raise();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
     if (sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);

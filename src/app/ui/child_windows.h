@@ -61,6 +61,11 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
 // workspace's active window.
 void ShowChildWindow(QWidget* child);
 
+// Moves a child window that is not maximised back into the workspace's
+// visible area (its top left corner first when it is larger than the area):
+// a window opened at a stored place on a smaller screen stays reachable.
+void KeepWithinClientArea(QMdiSubWindow* sub);
+
 // "並べて表示" and "重ねて表示" within the workspace's visible area: the
 // windows that are not minimised are shown normal and placed inside it, so
 // that neither the workspace nor the main window grows.

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -50,6 +51,7 @@ void ScreenWindow::Activated() {
 void ScreenWindow::ShowWindow() {
   if (isMinimized()) showNormal();
   show();
+  KeepWithinClientArea(this);
   if (mdiArea() != nullptr) mdiArea()->setActiveSubWindow(this);
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
-#include "foundation/record_fields.h"
+#include "foundation/jv_layouts_odds.h"
 #include "intake/intake_state.h"
 #include "intake/odds/odds_state.h"
 #include "intake/odds/odds_loader.h"
@@ -26,13 +26,14 @@ void Fill(OddsCacheSlot& slot, std::string_view raceKey, std::string_view mmdd, 
   if (t.method != 8) {
     const std::string line = ReadJikeiOdds(raceKey, mmdd, {t.method, t.value, t.choice}, runners, 0);
     if (line.compare(0, 2, "O1") != 0) return;
+    const jv::O1View o1(line);
     for (int n = 1; n <= runners; ++n) {
       const size_t h = static_cast<size_t>(n);
-      slot.tan[h] = static_cast<int16_t>(FieldToInt(line, 45 + 8 * (n - 1), 4));
-      slot.tanNinki[h] = static_cast<uint8_t>(FieldToInt(line, 49 + 8 * (n - 1), 2));
-      slot.fukuLow[h] = static_cast<int16_t>(FieldToInt(line, 269 + 12 * (n - 1), 4));
-      slot.fukuHigh[h] = static_cast<int16_t>(FieldToInt(line, 273 + 12 * (n - 1), 4));
-      slot.fukuNinki[h] = static_cast<uint8_t>(FieldToInt(line, 277 + 12 * (n - 1), 2));
+      slot.tan[h] = static_cast<int16_t>(o1.Int(jv::O1::OddsTansyoOdds, n - 1));
+      slot.tanNinki[h] = static_cast<uint8_t>(o1.Int(jv::O1::OddsTansyoNinki, n - 1));
+      slot.fukuLow[h] = static_cast<int16_t>(o1.Int(jv::O1::OddsFukusyoOddsLow, n - 1));
+      slot.fukuHigh[h] = static_cast<int16_t>(o1.Int(jv::O1::OddsFukusyoOddsHigh, n - 1));
+      slot.fukuNinki[h] = static_cast<uint8_t>(o1.Int(jv::O1::OddsFukusyoNinki, n - 1));
     }
     return;
   }

@@ -7,6 +7,9 @@
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/folder_path.h"
+#include "foundation/jv_layouts_odds.h"
+#include "foundation/jv_layouts_other.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
 #include "foundation/odds_timing.h"
 #include "foundation/output_ids.h"
@@ -110,7 +113,8 @@ uint8_t FromRecord(std::string record, int kind, int source, const OddsRaceRef& 
                    TOddsData& odds, uint8_t want) {
   const int group = kind - 1;
   if (!Wanted(odds, want, group) || record.size() < 3 || record[0] != 'O' ||
-      record[1] != static_cast<char>('0' + kind) || FieldView(record, 11, 16) != race.raceId) {
+      record[1] != static_cast<char>('0' + kind) ||
+      jv::O1View(record).Span(jv::O1::Year, jv::O1::RaceNum) != race.raceId) {
     return 0;
   }
   if (record.size() < 2 || record.compare(record.size() - 2, 2, "\r\n") != 0) record += "\r\n";
@@ -272,7 +276,10 @@ OddsRaceRef MakeOddsRaceRef(std::string_view raceKey, std::string_view mmdd, int
   r.raceId = RaceKeyToRaceId(r.raceKey, mmdd);
   r.runners = runners;
   const std::string ra = Store().GetJraRaceData(r.raceKey, 0);
-  r.postTime = ra.size() >= 877 ? std::string(FieldView(ra, 873, 4)) : std::string(4, ' ');
+  const jv::RaView view(ra);
+  r.postTime = ra.size() >= static_cast<size_t>(jv::Ra::HassoTime.End())
+                   ? std::string(view.Text(jv::Ra::HassoTime))
+                   : std::string(4, ' ');
   return r;
 }
 
@@ -318,16 +325,17 @@ bool LoadBodyWeights(const OddsRaceRef& race, TOddsData& odds) {
   const std::string path = BataijuTempPath(race.raceId);
   std::string wh;
   if (path.empty() || !ReadWholeFile(Shared().files(), SjisToPath(path), &wh).ok() ||
-      wh.size() < 845 || wh.compare(0, 2, "WH") != 0 || FieldView(wh, 11, 16) != race.raceId) {
+      wh.size() < 845 || wh.compare(0, 2, "WH") != 0 ||
+      jv::WhView(wh).Span(jv::Wh::Year, jv::Wh::RaceNum) != race.raceId) {
     return false;
   }
+  const jv::WhView rec(wh);
   for (int i = 0; i < kMaxOddsHorses; ++i) {
-    const int base = 35 + 45 * i;
-    const int h = FieldToInt(wh, base, 2);
+    const int h = rec.Int(jv::Wh::Umaban, i);
     if (h < 1 || h > kMaxOddsHorses) continue;
-    const std::string_view weight = FieldView(wh, base + 38, 3);
-    const char sign = wh[static_cast<size_t>(base + 41)];
-    const std::string_view change = FieldView(wh, base + 42, 3);
+    const std::string_view weight = rec.Text(jv::Wh::BaTaijyu, i);
+    const char sign = rec.Char(jv::Wh::ZogenFugo, i);
+    const std::string_view change = rec.Text(jv::Wh::ZogenSa, i);
     const int w = StrToIntZ(weight);
     const bool measured = w >= 2 && w <= 998;
     const bool changeKnown = measured && TrimView(change).size() == 3 && change != "999";

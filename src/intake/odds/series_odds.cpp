@@ -8,6 +8,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
 #include "foundation/odds_series_csv.h"
 #include "foundation/output_files.h"
@@ -28,6 +29,9 @@ int SeriesType(std::string_view raceKey, int runners, int betType) {
 // 0 the JT file, 1 the JU file.
 int SeriesPart(int betType) { return betType == 4 || betType == 5 ? 1 : 0; }
 
+constexpr auto kAnnouncedDay = jv::O1::HappyoTime.Part(0, 4);
+constexpr auto kAnnouncedTime = jv::O1::HappyoTime.Part(4, 4);
+
 char DataKind(std::string_view line) { return line.size() > 2 ? line[2] : ' '; }
 
 bool Usable(std::string_view line, char digit) {
@@ -40,18 +44,21 @@ bool IsFinal(std::string_view line) {
   return k == '3' || k == '4' || k == '5';
 }
 
-int64_t Total(std::string_view line, int pos) { return StrToInt64Z(FieldView(line, pos - 1, 11)); }
+template <class Kind>
+int64_t Total(std::string_view line, const jv::Field<Kind>& f) {
+  return StrToInt64Z(jv::RecordView<Kind>(line).Text(f));
+}
 
 // The vote total that method 5 measures a line by.
 int64_t VotesOf(std::string_view line, int betType) {
   switch (betType) {
-    case 0: return Total(line, 928);
-    case 1: return Total(line, 939);
+    case 0: return Total(line, jv::O1::TotalHyoTansyo);
+    case 1: return Total(line, jv::O1::TotalHyoFukusyo);
     case 2:
-    case 3: return Total(line, 950);
+    case 3: return Total(line, jv::O1::TotalHyoWakuren);
     case 4:
-    case 5: return Total(line, 2030);
-    case 6: return Total(line, 928) + Total(line, 939);
+    case 5: return Total(line, jv::O2::TotalHyoUmaren);
+    case 6: return Total(line, jv::O1::TotalHyoTansyo) + Total(line, jv::O1::TotalHyoFukusyo);
     default: return 0;
   }
 }
@@ -94,8 +101,10 @@ int PickByMeasure(const std::vector<std::string>& lines, char digit, std::string
     if (pick.method == 5) {
       h = static_cast<double>(VotesOf(line, betType));
     } else {
-      if (FieldView(line, 27, 4) != day) continue;
-      h = ParseHhmm(FieldView(line, 31, 4));
+      // Every odds kind keeps its announcement time ("MMDDhhmm") where O1 does.
+      const jv::O1View head(line);
+      if (head.Text(kAnnouncedDay) != day) continue;
+      h = ParseHhmm(head.Text(kAnnouncedTime));
     }
     if (h == sought) return i;
     if (h < sought) {
@@ -232,8 +241,9 @@ SeriesWinOdds GetLastJikeiTanOdds(std::string_view runnerKey, std::string_view m
   if (!ReadSeriesFile(RaceKeyToRaceId(runnerKey.substr(0, 8), mmdd), 0, lines)) return {-1, 0};
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (!Usable(*it, '1')) continue;
-    const int odds = FieldToInt(*it, 45 + 8 * (n - 1), 4);
-    if (odds > 0) return {odds, FieldToInt(*it, 49 + 8 * (n - 1), 2)};
+    const jv::O1View o1(*it);
+    const int odds = o1.Int(jv::O1::OddsTansyoOdds, n - 1);
+    if (odds > 0) return {odds, o1.Int(jv::O1::OddsTansyoNinki, n - 1)};
   }
   return {0, 0};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "intake/intake_state.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -14,16 +15,11 @@ namespace zelq {
 
 namespace {
 
-// Offsets in the group records (store/vote_count_files.h).
-constexpr size_t kDataKind = 2;
-constexpr size_t kPlacesPaid = 38;
-constexpr size_t kRunnerRefunds = 39;  // 18 characters
-constexpr size_t kGroup1Totals = 83;   // win, place, bracket; refunds at 116
-constexpr size_t kGroup1Refunds = 116;
-constexpr size_t kTanVotes = 149, kFukuVotes = 261, kWakuVotes = 373;
-constexpr size_t kComboTotal = 83, kComboRefund = 94, kComboVotes = 105;
-constexpr size_t kTrifectaTotal = 50, kTrifectaRefund = 61, kTrifectaVotes = 72;
-constexpr size_t kTotalDigits = 11;
+// A group record starts with the head of the H1 record as received.
+constexpr size_t kDataKind = jv::H1::DataKubun.Offset();
+constexpr size_t kPlacesPaid = jv::H1::FukuChakuBaraiKey.Offset();
+constexpr size_t kRunnerRefunds = jv::H1::HenkanUma.Offset();  // 18 of its 28 characters
+constexpr size_t kTotalDigits = kVoteTotalDigits;
 
 // A group record read from the store; empty when the store has none.
 std::string ReadGroup(std::string_view raceKey, int group) {

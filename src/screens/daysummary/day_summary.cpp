@@ -141,8 +141,8 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
     if (h == 0) continue;
     const std::string line = day.GetRunnerLine(index, h);
     if (line.empty()) continue;
-    e.Jockeys[k] = v.FindKisiByCodeStr(FieldView(line, card_runner::kJockeyCode, 5));
-    e.Trainers[k] = v.FindChokByCodeStr(FieldView(line, card_runner::kTrainerCode, 5));
+    e.Jockeys[k] = v.FindKisiByCodeStr(card_runner::SeText(line, jv::Se::KisyuCode));
+    e.Trainers[k] = v.FindChokByCodeStr(card_runner::SeText(line, jv::Se::ChokyosiCode));
     if (h < kHorseSlots) {
       e.TopWinPop[k] = odds.TanNinki[static_cast<size_t>(h)];
       e.TopWinOdds[k] = odds.TanOdds[static_cast<size_t>(h)];
@@ -152,11 +152,11 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
       e.TopMarks[k][s] = FieldToStr(marks[s], zelq::marks::UmaMarkAt(h), zelq::marks::kUmaMarkSize);
     }
     UmaIndexEntry& top = e.TopHorses[k];
-    top.UXCode = FieldView(line, card_runner::kHorseKey, 8);
-    top.UXSex = static_cast<std::uint8_t>(FieldToInt(line, card_runner::kSex, 1));
+    top.UXCode = card_runner::SeText(line, card_runner::kHorseKeyField);
+    top.UXSex = static_cast<std::uint8_t>(StrToIntZ(card_runner::SeText(line, jv::Se::SexCD)));
     e.SireNames[k] = "?";
     e.DamSireNames[k] = "?";
-    if (v.FindHorseByPedigreeNo(top) < 0) top.UXName = FieldView(line, card_runner::kHorseName, card_runner::kHorseNameShown);
+    if (v.FindHorseByPedigreeNo(top) < 0) top.UXName = card_runner::SeText(line, card_runner::kHorseNameField);
   }
 
   FillDsumRunners(e, odds);

@@ -8,6 +8,7 @@
 #include "foundation/combination_index.h"
 #include "foundation/date_steps.h"
 #include "foundation/day_numbers.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -18,7 +19,17 @@ namespace zelq {
 namespace {
 
 // A field at a 1-based position, as a number (blanks and junk read 0).
-int64_t SeriesField(std::string_view line, int pos, int len) { return StrToInt64Z(FieldView(line, pos - 1, len)); }
+// Element i of an odds field of a series line, as a number.
+template <class Kind>
+int64_t SeriesField(std::string_view line, const jv::Field<Kind>& f, int i = 0) {
+  return StrToInt64Z(jv::RecordView<Kind>(line).Text(f, i));
+}
+
+// Every odds kind keeps its announcement time ("MMDDhhmm") where O1 does.
+constexpr auto kAnnouncedDay = jv::O1::HappyoTime.Part(0, 4);
+constexpr auto kAnnouncedHour = jv::O1::HappyoTime.Part(4, 2);
+constexpr auto kAnnouncedMinute = jv::O1::HappyoTime.Part(6, 2);
+constexpr auto kAnnouncedTime = jv::O1::HappyoTime.Part(4, 4);
 
 bool SeriesLineUsable(std::string_view line, char digit) {
   if (line.size() < 3 || line[0] != 'O' || line[1] != digit) return false;
@@ -35,11 +46,13 @@ TimeSeriesSnapshot SnapshotHead(std::string_view line, std::string_view raceDate
   TimeSeriesSnapshot s;
   const char k = line[2];
   s.kind = static_cast<uint8_t>(k >= '3' ? 2 : k - '1');
-  const std::string announced = std::string(FieldView(line, 13, 2)) + std::string(FieldView(line, 27, 4));
+  const jv::O1View head(line);
+  const std::string announced =
+      std::string(head.Text(jv::O1::Year.Part(2, 2))) + std::string(head.Text(kAnnouncedDay));
   const int race = DateNumYymmdd(raceDate), day = DateNumYymmdd(announced);
   const int offset = race > 0 && day > 0 ? race - day : 0;
   s.dayOffset = static_cast<uint8_t>(offset >= 0 && offset <= 2 ? offset : 0);
-  s.time = std::string(FieldView(line, 31, 4)) + "00";
+  s.time = std::string(head.Text(kAnnouncedTime)) + "00";
   return s;
 }
 
@@ -201,15 +214,15 @@ SnapshotList LoadWinSeries(const std::vector<std::string>& lines, const SeriesLo
   for (const std::string& line : lines) {
     if (!SeriesLineUsable(line, '1')) continue;
     TimeSeriesSnapshot s = SnapshotHead(line, in.raceDate);
-    s.total = Clamp32(SeriesField(line, 928, 11));
-    s.placeTotal = Clamp32(SeriesField(line, 939, 11));
+    s.total = Clamp32(SeriesField(line, jv::O1::TotalHyoTansyo));
+    s.placeTotal = Clamp32(SeriesField(line, jv::O1::TotalHyoFukusyo));
     for (int i = 0; i < n; ++i) {
-      const int64_t win = SeriesField(line, 44 + 8 * i, 2);
-      if (win >= 1 && win <= 18) s.odds[win] = Clamp32(SeriesField(line, 46 + 8 * i, 4));
-      const int64_t place = SeriesField(line, 268 + 12 * i, 2);
+      const int64_t win = SeriesField(line, jv::O1::OddsTansyoUmaban, i);
+      if (win >= 1 && win <= 18) s.odds[win] = Clamp32(SeriesField(line, jv::O1::OddsTansyoOdds, i));
+      const int64_t place = SeriesField(line, jv::O1::OddsFukusyoUmaban, i);
       if (place >= 1 && place <= 18) {
-        s.placeLow[place] = Clamp32(SeriesField(line, 270 + 12 * i, 4));
-        s.placeHigh[place] = Clamp32(SeriesField(line, 274 + 12 * i, 4));
+        s.placeLow[place] = Clamp32(SeriesField(line, jv::O1::OddsFukusyoOddsLow, i));
+        s.placeHigh[place] = Clamp32(SeriesField(line, jv::O1::OddsFukusyoOddsHigh, i));
       }
     }
     const TimeSeriesSnapshot* prev = ts.empty() ? nullptr : &ts.back();
@@ -253,16 +266,17 @@ SnapshotList LoadPairSeries(const std::vector<std::string>& lines, const SeriesL
   for (const std::string& line : lines) {
     if (!SeriesLineUsable(line, digit)) continue;
     TimeSeriesSnapshot s = SnapshotHead(line, in.raceDate);
-    s.total = Clamp32(SeriesField(line, quinella ? 2030 : 950, 11));
+    s.total = Clamp32(quinella ? SeriesField(line, jv::O2::TotalHyoUmaren)
+                               : SeriesField(line, jv::O1::TotalHyoWakuren));
     const TimeSeriesSnapshot* prev = ts.empty() ? nullptr : &ts.back();
     for (int h = 1; h <= n; ++h) {
       if (h == selected) continue;
       if (quinella) {
         const int k = UmarenPairIndex(selected, h);
-        if (k >= 0) s.odds[h] = Clamp32(SeriesField(line, 45 + 13 * k, 6));
+        if (k >= 0) s.odds[h] = Clamp32(SeriesField(line, jv::O2::OddsUmarenOdds, k));
       } else {
         const int k = WakuPairIndex(selected, h);
-        if (k >= 0) s.odds[h] = Clamp32(SeriesField(line, 606 + 9 * k, 5));
+        if (k >= 0) s.odds[h] = Clamp32(SeriesField(line, jv::O1::OddsWakurenOdds, k));
       }
       const int32_t o = s.odds[h];
       s.votes[h] = o < 2 ? 0 : Clamp32(static_cast<int64_t>(in.rate / 100.0 * s.total / (o + 0.5) + 0.99));
@@ -446,12 +460,12 @@ TimeMenu BuildTimeMenu(std::string_view raceId, int kind) {
   const std::string prevMmdd = prevDay.size() == 6 ? prevDay.substr(2, 4) : std::string();
   for (const std::string& line : lines) {
     if (!SeriesLineUsable(line, kind == 0 ? '1' : '2')) continue;
-    const std::string_view mmdd = FieldView(line, 27, 4);
-    const int hours = static_cast<int>(SeriesField(line, 32, 2));
-    const int minutes = static_cast<int>(SeriesField(line, 34, 2));
+    const std::string_view mmdd = jv::O1View(line).Text(kAnnouncedDay);
+    const int hours = static_cast<int>(SeriesField(line, kAnnouncedHour));
+    const int minutes = static_cast<int>(SeriesField(line, kAnnouncedMinute));
     TimeMenuItem item;
     item.caption = StrFormat("%2d:%2.2d", hours, minutes);
-    const int tag = ParseHhmm(FieldView(line, 31, 4));
+    const int tag = ParseHhmm(jv::O1View(line).Text(kAnnouncedTime));
     if (!prevMmdd.empty() && mmdd == prevMmdd) {
       item.caption = SJ(u8"前") + item.caption;
       item.tag = -tag;

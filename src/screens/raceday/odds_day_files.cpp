@@ -28,16 +28,20 @@
 namespace zelq {
 namespace {
 
-// Card runner line offsets beyond race_table.h's.
-constexpr size_t kOddsRunnerFutan = card_runner::FromSe(jv::Se::Futan);  // tenths of a kilogram
-constexpr size_t kOddsRunnerBlinker = card_runner::FromSe(jv::Se::Blinker);  // '1' with blinkers
-constexpr size_t kOddsRunnerApprentice = card_runner::FromSe(jv::Se::MinaraiCD);
-static_assert(kOddsRunnerFutan == 104 && kOddsRunnerBlinker == 110 && kOddsRunnerApprentice == 138);
+static_assert(card_runner::FromSe(jv::Se::Futan) == 104 && card_runner::FromSe(jv::Se::MinaraiCD) == 138);
 
-std::string FieldOf(const std::string& line, size_t at, size_t n) {
-  std::string f = at < line.size() ? line.substr(at, n) : std::string();
-  f.resize(n, ' ');
-  return f;
+// SE field f of a card runner line, padded with blanks to its length.
+std::string FieldOf(const std::string& line, const jv::Field<jv::SeKind>& f) {
+  std::string text(card_runner::SeText(line, f));
+  text.resize(static_cast<size_t>(f.len), ' ');
+  return text;
+}
+
+// The race name of a race line, padded with blanks to its field's length.
+std::string RaceNameOf(std::string_view raceLine) {
+  std::string text(jv::RaView(raceLine).Text(jv::Ra::Hondai));
+  text.resize(static_cast<size_t>(jv::Ra::Hondai.len), ' ');
+  return text;
 }
 
 bool LoadDayRaceOdds(const RaceTable& row, TOddsData& odds) {
@@ -107,16 +111,16 @@ OddsFileRace DayOddsFileRace(const RaceDay& day, int index) {
   race.postTime = row.PostTime;
   race.raceKind = row.RaceKind;
   race.classCode = row.ClassCode;
-  race.raceName = FieldOf(day.GetRaceLine(index), jv::Ra::Hondai.Offset(), jv::Ra::Hondai.len);
+  race.raceName = RaceNameOf(day.GetRaceLine(index));
   for (int h = 1; h <= row.EntryCount; ++h) {
     const std::string line = day.GetRunnerLine(index, h);
     OddsFileRunner e;
-    e.frame = FieldOf(line, card_runner::kFrame, 1)[0];
-    e.name = FieldOf(line, card_runner::kHorseName, card_runner::kHorseNameShown);
-    e.futan = StrToIntZ(TrimView(FieldOf(line, kOddsRunnerFutan, 3)));
-    e.blinker = FieldOf(line, kOddsRunnerBlinker, 1) == "1";
-    e.jockey = FieldOf(line, card_runner::kJockeyName, 8);
-    const char a = FieldOf(line, kOddsRunnerApprentice, 1)[0];
+    e.frame = FieldOf(line, jv::Se::Wakuban)[0];
+    e.name = FieldOf(line, card_runner::kHorseNameField);
+    e.futan = StrToIntZ(TrimView(FieldOf(line, jv::Se::Futan)));  // tenths of a kilogram
+    e.blinker = FieldOf(line, jv::Se::Blinker) == "1";
+    e.jockey = FieldOf(line, jv::Se::KisyuRyakusyo);
+    const char a = FieldOf(line, jv::Se::MinaraiCD)[0];
     e.apprentice = a >= '0' && a <= '3' ? a - '0' : -1;
     race.entries.push_back(std::move(e));
   }

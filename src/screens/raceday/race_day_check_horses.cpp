@@ -84,7 +84,7 @@ std::string TDden::EntryRunnerLine(int entry) const {
 }
 
 std::string TDden::EntryHorseKey(int entry) const {
-  return std::string(FieldView(EntryRunnerLine(entry), card_runner::kHorseKey, 8));
+  return std::string(card_runner::SeText(EntryRunnerLine(entry), card_runner::kHorseKeyField));
 }
 
 void TDden::BuildCheckHorseList() {
@@ -127,7 +127,7 @@ std::string TDden::CheckHorseSortText(int entry, int column) const {
     case 2: return StrFormat("%2.2d%3.3d%4.4d", ClassRank9(race.ClassCode), surface, race.Distance) + base;
     case 3: return StrFormat("%3.3d%4.4d", surface, race.Distance) + base;
     case 4: return StrFormat("%2.2d", position) + base;
-    case 5: return std::string(FieldView(line, card_runner::kHorseName, 18)) + key;
+    case 5: return std::string(card_runner::SeText(line, card_runner::kHorseNameField)) + key;
     case 6: return StrFormat("%2.2d", list.CheckHorseType(key)) + base;
     case 7:
     case 8: {

@@ -27,7 +27,6 @@ namespace {
 
 namespace cr = card_runner;
 
-constexpr size_t kRaceIdLength = 16;
 constexpr size_t kRunnerPrefix = 37;  // race id, frame, horse number, horse name
 constexpr size_t kResultRaceLine = 890;
 
@@ -44,13 +43,13 @@ void SortAndStrip(std::vector<std::string>& lines, size_t prefix) {
 // " %2dR " notice middle: racecourse name and race number of a runner line,
 // then its horse and jockey names.
 std::string RunnerNoticeTail(std::string_view line) {
-  return PlaceName(StrToIntZ(FieldView(line, cr::FromSe(jv::Se::JyoCD), 2))) +
-         StrFormat(" %2dR ", StrToIntZ(FieldView(line, cr::FromSe(jv::Se::RaceNum), 2))) +
-         std::string(FieldView(line, cr::kHorseName, cr::kHorseNameShown)) + "  " +
-         std::string(FieldView(line, cr::kJockeyName, 8));
+  return PlaceName(StrToIntZ(cr::SeText(line, jv::Se::JyoCD))) +
+         StrFormat(" %2dR ", StrToIntZ(cr::SeText(line, jv::Se::RaceNum))) +
+         std::string(cr::SeText(line, cr::kHorseNameField)) + "  " +
+         std::string(cr::SeText(line, jv::Se::KisyuRyakusyo));
 }
 
-int HorseNumber(std::string_view line) { return StrToIntZ(FieldView(line, cr::kHorseNumber, 2)); }
+int HorseNumber(std::string_view line) { return StrToIntZ(cr::SeText(line, jv::Se::Umaban)); }
 
 // Step 5 of the card branch: a past day whose cards still hold unfixed races
 // is loaded from the results once, counted in race order up to the first race
@@ -95,12 +94,12 @@ void MatchRunners(RaceDay& day, const RaceDayLoadSwitches& sw) {
         (cancelled && drawn[r] && !sw.normalOnly && HorseNumber(l) == 0);
     if (excluded) {
       ++day.ExcludedCount;
-      notices.insert(0, "UX" + std::string(FieldView(l, cr::kHorseKey, 8)) +
+      notices.insert(0, "UX" + std::string(cr::SeText(l, cr::kHorseKeyField)) +
                             SJ(u8"枠確前【除外取消】") + RunnerNoticeTail(l) + "\r\n");
       continue;
     }
-    kept.push_back(std::string(FieldView(l, cr::kRaceId, 19)) +
-                   std::string(FieldView(l, cr::kHorseName, cr::kHorseNameShown)) + l);
+    kept.push_back(std::string(FieldView(l, cr::kRaceId, cr::kRunnerIdBytes)) +
+                   std::string(cr::SeText(l, cr::kHorseNameField)) + l);
   }
   day.NoticeText = notices + day.NoticeText;
   lines = std::move(kept);
@@ -151,7 +150,7 @@ bool LoadFromCards(RaceDay& day, std::string_view date6, const RaceDayLoadSwitch
     cancelled += IsCancelledKind(row.DataKind);
     if (row.DataKind != '1' || row.FirstRunner >= day.RunnerLines.size()) continue;
     const std::string& first = day.RunnerLines[row.FirstRunner];
-    if (StrToIntZ(FieldView(first, cr::kFrame, 1)) > 0) {
+    if (StrToIntZ(cr::SeText(first, jv::Se::Wakuban)) > 0) {
       --day.UnfixedRaceCount;
       row.DataKind = '2';
     }

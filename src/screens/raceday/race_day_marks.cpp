@@ -114,8 +114,8 @@ int TDden::mmEntAllTDUMarkkClick() {
     const bool drawn = race.DataKind == '2' || race.DataKind == '6' || race.DataKind == '7';
     for (int n = 1; n <= race.EntryCount; ++n) {
       const std::string line = Day.GetRunnerLine(i, n);
-      const std::string key(FieldView(line, card_runner::kHorseKey, 8));
-      const int horseNo = StrToIntZ(FieldView(line, card_runner::kHorseNumber, 2));
+      const std::string key(card_runner::SeText(line, card_runner::kHorseKeyField));
+      const int horseNo = StrToIntZ(card_runner::SeText(line, jv::Se::Umaban));
       if (key.size() != 8) continue;
       for (int set = 1; set <= 8; ++set) {
         const std::string mark = GetTkUmaMark(race.RaceKey, key, set);

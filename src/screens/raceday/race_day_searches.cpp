@@ -123,8 +123,8 @@ int TDden::ScanHorseNameList(std::vector<std::string> lines) {
         const RaceTable& race = Day.RaceRows[static_cast<size_t>(i)];
         for (int n = 0; n < race.EntryCount; ++n) {
           const std::string line = EntryRunnerLine(i * 100 + n);
-          if (line.size() < card_runner::kHorseName + 18 ||
-              line.compare(card_runner::kHorseName, 18, name) != 0) {
+          if (line.size() < card_runner::kHorseName + card_runner::kHorseNameField.len ||
+              card_runner::SeText(line, card_runner::kHorseNameField) != name) {
             continue;
           }
           text += name + SJ(u8"　【") + PlaceName(race.PlaceCode) + SJ(u8"】") +

@@ -98,7 +98,7 @@ std::string TDden::VideoSortKey(const DayVideoLine& line, int column) const {
   switch (column) {
     case 1: extra = StrFormat("%2.2d", race.RaceNo); break;
     case 2: extra = StrFormat("%2.2d", position); break;
-    case 3: extra = std::string(FieldView(runner, card_runner::kHorseName, 18)) + key; break;
+    case 3: extra = std::string(card_runner::SeText(runner, card_runner::kHorseNameField)) + key; break;
     case 4: {
       const int type = CheckHorses().FindCheckHorse(key) >= 0 ? CheckHorses().CheckHorseType(key) : 999;
       extra = StrFormat("%4.4d", type);

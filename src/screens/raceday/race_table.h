@@ -26,6 +26,7 @@
 #include "foundation/class_code.h"
 #include "foundation/course_flags.h"
 #include "foundation/jv_layouts_race.h"
+#include "foundation/record_fields.h"
 
 namespace zelq {
 
@@ -41,16 +42,20 @@ constexpr size_t FromSe(const jv::Field<jv::SeKind>& f) {
 inline constexpr size_t kLength = 157;
 inline constexpr size_t kDataKind = FromSe(jv::Se::DataKubun);
 inline constexpr size_t kRaceId = FromSe(jv::Se::Year);            // 16 bytes
-inline constexpr size_t kFrame = FromSe(jv::Se::Wakuban);          // 1 byte
-inline constexpr size_t kHorseNumber = FromSe(jv::Se::Umaban);     // 2 bytes
-inline constexpr size_t kHorseKey = FromSe(jv::Se::KettoNum) + 2;  // 8 bytes
-inline constexpr size_t kHorseName = FromSe(jv::Se::Bamei);        // 18 bytes as the lists show it
-inline constexpr size_t kHorseNameShown = 18;
-inline constexpr size_t kSex = FromSe(jv::Se::SexCD);              // 1 byte
-inline constexpr size_t kTrainerCode = FromSe(jv::Se::ChokyosiCode);  // 5 bytes
-inline constexpr size_t kJockeyCode = FromSe(jv::Se::KisyuCode);   // 5 bytes
-inline constexpr size_t kJockeyName = FromSe(jv::Se::KisyuRyakusyo);  // 8 bytes
-static_assert(kJockeyName == 122 && FromSe(jv::Se::DMJyuni) == 154);
+inline constexpr size_t kHorseName = FromSe(jv::Se::Bamei);  // 36 bytes
+static_assert(FromSe(jv::Se::KisyuRyakusyo) == 122 && FromSe(jv::Se::DMJyuni) == 154);
+// Race id, frame and horse number.
+inline constexpr size_t kRunnerIdBytes = FromSe(jv::Se::Umaban) + 2 - kRaceId;
+// The part of the pedigree number that is the horse key, and the name as the
+// lists show it.
+inline constexpr auto kHorseKeyField = jv::Se::KettoNum.Part(2, 8);
+inline constexpr auto kHorseNameField = jv::Se::Bamei.Part(0, 18);
+
+// SE field f (element 0) as a card runner line holds it; short or empty when
+// the line ends before it.
+inline std::string_view SeText(std::string_view line, const jv::Field<jv::SeKind>& f) {
+  return FieldView(line, static_cast<int>(FromSe(f)), f.len);
+}
 }  // namespace card_runner
 
 // A race record's data kind: "0" withdrawn and "9" cancelled races are not run.

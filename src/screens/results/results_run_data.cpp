@@ -110,14 +110,14 @@ void FindNextRunInCards(const S_SD& sd, SU_SD& r) {
     if (!AppendFileToStrings(&lines, DenFilePath(day, 'U'), false)) continue;
     ++files;
     for (const std::string& line : lines) {
-      if (FieldView(line, card_runner::kHorseKey, 8) != horseKey) continue;
+      if (card_runner::SeText(line, card_runner::kHorseKeyField) != horseKey) continue;
       SuNextRun& n = r.Next;
-      const std::string raceId(FieldView(line, card_runner::kRaceId, 16));
+      const std::string raceId(FieldView(line, card_runner::kRaceId, kRaceIdLength));
       n.NextId = raceId;
       n.Interval = WeeksBetween(sd.Date6(), std::string_view(raceId).substr(2, 6));  // yymmdd
       RunRaceMarks(raceId, n.RaceMarks);
-      n.Run.Kisi = v.GetKisiByCodeStr(FieldView(line, card_runner::kJockeyCode, 5));
-      n.Wakuban = static_cast<uint8_t>(StrToIntZ(FieldView(line, card_runner::kFrame, 1)));
+      n.Run.Kisi = v.GetKisiByCodeStr(card_runner::SeText(line, jv::Se::KisyuCode));
+      n.Wakuban = static_cast<uint8_t>(StrToIntZ(card_runner::SeText(line, jv::Se::Wakuban)));
       const std::string raceLine = v.ReadDenRaceRecord(raceId);
       if (!raceLine.empty()) {
         OS_UD race = MakeRunOfRunnerId(raceId);

@@ -8,8 +8,9 @@
 // built yet), the horse data window of a runner with its function keys,
 // Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
-// keys, items and buttons, and a race's results opened from it; a race comment
-// imported from a file. First on the README's
+// keys, items and buttons, and a race's results opened from it; the jockey
+// list through "ファイル" > "騎手一覧" with its keys, items and buttons; a
+// race comment imported from a file. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -81,6 +82,8 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/people/kc_list.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "session_fixture.h"
 #include "window_fit.h"
@@ -89,6 +92,7 @@
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
+#include "userdata/comment_stores.h"
 #include "userdata/ui/comment_choice_dialog.h"
 
 namespace zelq {
@@ -971,6 +975,72 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
+  // button of the list acts, on rows 1 and 3 marked and the cursor on row 2
+  // (a jockey with a comment among them); F12 closes it.
+  void WalkPeopleList() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    ASSERT_FALSE(v.KisiTable.empty());
+    ASSERT_TRUE(SetKisiChokComment(0, v.KisiTable.front().KCCode, SJ(u8"差しが決まる")));
+    main.findAction(QStringLiteral("mmKisiList"))->trigger();
+    test::Settle(main);
+    TfmKCSel* list = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmKCSel*>(sub)) list = w;
+    }
+    ASSERT_NE(list, nullptr) << LastMessage();
+    CheckWindow(list, "the jockey list");
+    KCSelPanel* panel = list->panel();
+    KCList& kc = panel->list();
+    ASSERT_GE(kc.RowCount(), 3);
+    EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 4), SJ(u8"成績"));
+    if (pictures_) Screenshot(list, "jockey-list");
+    const QPointer<TfmKCSel> alive = list;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      std::string shown = std::to_string(kc.tab) + "/" + std::to_string(kc.sortKey) + std::to_string(kc.descending) +
+                          "/" + std::to_string(kc.activeFilter) + std::to_string(kc.areaSet) +
+                          std::to_string(kc.nameFilter) + std::to_string(kc.markOnly) + "/";
+      for (int row = 1; row <= kc.RowCount(); ++row) {
+        shown += std::to_string(kc.RowEntry(row)->KCCode) + (KCList::IsMarked(*kc.RowEntry(row)) ? "*," : ",");
+      }
+      std::string clip;
+      ClipboardText(&clip);
+      return shown + clip;
+    };
+    const auto prepare = [&] {
+      if (alive.isNull()) return;
+      kc.ClearAllMarks();
+      kc.FlipMark(1);
+      kc.FlipMark(3);
+      panel->Refresh();
+      panel->grid()->setCurrentIndex(panel->grid()->model()->index(1, 1));
+      CopyToClipboard("");
+    };
+    closer_.Start();
+    QWidget* grid = panel->grid();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        if (v.FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n).empty()) {
+          continue;
+        }
+        prepare();
+        grid->setFocus();
+        PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the list";
+        list->ShowWindow();
+      }
+    }
+    ExpectEveryItemActs(list->widget(), {}, state, nullptr, prepare);
+    ASSERT_FALSE(alive.isNull());
+    closer_.Stop();
+    list->ShowWindow();
+    Press(panel->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
   // "並べて表示" and "重ねて表示" with the race-day menu, a card, its odds
   // and the results by date open: the windows stay within the client area
   // and the main window keeps its size.
@@ -1254,6 +1324,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkRaceDay(-1);  // the sample's first day
   WalkMeetingResults();
+  WalkPeopleList();
   ImportRaceComment();
   WalkArrangement();
   closer_.Start();

@@ -1,5 +1,7 @@
 #include "screens/odds/ui/odds_race_bars.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QEvent>
@@ -102,7 +104,6 @@ void OddsRaceBars::Refresh() {
 void OddsRaceBars::ShowRaceMarks() {
   const OddsRaceMarkBar bar = ShowOddsRaceMarks(screen_);
   plRMark_->setVisible(bar.visible);
-  plRMark_->setFixedWidth(bar.width);
   for (int k = 1; k <= 3; ++k) {
     const RaceMarkPanel& p = bar.marks[static_cast<size_t>(k - 1)];
     QPushButton* b = markButton(k);
@@ -111,6 +112,8 @@ void OddsRaceBars::ShowRaceMarks() {
     f.setPointSize(ScaleByPercent(p.marked ? 11 : 10, screen_.ScalePercent));
     b->setFont(f);
   }
+  // The bar's own width, widened where a larger font needs it for the marks.
+  plRMark_->setFixedWidth(std::max(bar.width, plRMark_->layout()->sizeHint().width()));
 }
 
 void OddsRaceBars::ShowRaceComment() {

@@ -82,12 +82,15 @@ void TfmVden::BuildInputs(QWidget* box) {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   meDate_ = new QLineEdit;
+  meDate_->setObjectName(QStringLiteral("meDate"));
   meDate_->setInputMask(QStringLiteral("999999"));
   meDate_->setMinimumWidth(70);
   meNKai_ = new QLineEdit;
+  meNKai_->setObjectName(QStringLiteral("meNKai"));
   meNKai_->setValidator(new QIntValidator(0, 999, meNKai_));
   meNKai_->setMaximumWidth(40);
   edRaceName_ = new QLineEdit;
+  edRaceName_->setObjectName(QStringLiteral("edRaceName"));
   edRaceName_->setMinimumWidth(240);
   cbxKai_ = VdenCombo(VdenNumbers(9), 4);
   cbxPlace_ = VdenCombo(VdenPlaceNames(), 5);
@@ -160,6 +163,7 @@ void TfmVden::BuildEntryPanel() {
   cbKisi_->setEditable(true);
   auto* pick = new QPushButton(Q(u8"参照"), plUmaEdit_);
   edKinryo_ = new QLineEdit(plUmaEdit_);
+  edKinryo_->setObjectName(QStringLiteral("edKinryo"));
   edKinryo_->setMaximumWidth(50);
   udKinryo_ = new QSpinBox(plUmaEdit_);
   udKinryo_->setRange(470, 995);

@@ -458,6 +458,8 @@ void RegisterResultsByDateCommand() {
                     Vlm().ShowMenuPanel(false);
                     auto* w = new TfmSeiMenu;
                     if (area != nullptr) area->addSubWindow(w);
+                    // At its own place, not where the workspace finds room.
+                    w->move(ChildLeftDefault(), ChildTopDefault());
                     w->OpenYear();
                     w->ShowWindow();
                   }});

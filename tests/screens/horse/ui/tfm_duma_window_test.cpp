@@ -48,7 +48,7 @@
 namespace zelq {
 namespace {
 
-void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void PressDumaKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, mods);
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods);
@@ -169,13 +169,13 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   EXPECT_TRUE(w->nextButton()->isEnabled());
 
   // PageDown: the card's next runner, and the card's cursor with it; one node.
-  Press(w, Qt::Key_PageDown);
+  PressDumaKey(w, Qt::Key_PageDown);
   EXPECT_EQ(s.CardRow(), n + 1);
   EXPECT_EQ(card.currentRow, n + 1);
   EXPECT_EQ(&s.Horse(), &card.runners[static_cast<size_t>(n)]);
   EXPECT_EQ(p_->vlm().History.Find(card.ownNode)->children.size(), 1u);
   EXPECT_EQ(s.RunCount(), StoredRunsBefore(card.runners[static_cast<size_t>(n)].OUIndex.UXCode.str(), raceDay));
-  Press(w, Qt::Key_PageUp);
+  PressDumaKey(w, Qt::Key_PageUp);
   EXPECT_EQ(s.CardRow(), n);
   EXPECT_EQ(s.RunCount(), runs);
 
@@ -204,14 +204,14 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   // Space walks the 21 tabs round; Shift+Space back.
   const int first = s.Tab();
   for (int i = 1; i <= kUmaTabCount; ++i) {
-    Press(w, Qt::Key_Space);
+    PressDumaKey(w, Qt::Key_Space);
     EXPECT_EQ(s.Tab(), (first + i) % kUmaTabCount);
     EXPECT_EQ(w->tabs()->currentIndex(), s.Tab());
     if (runs > 0) {
       EXPECT_EQ(w->dosuPanel()->isVisibleTo(w), IsUmaDosuTab(s.Tab()));
     }
   }
-  Press(w, Qt::Key_Space, Qt::ShiftModifier);
+  PressDumaKey(w, Qt::Key_Space, Qt::ShiftModifier);
   EXPECT_EQ(s.Tab(), (first + kUmaTabCount - 1) % kUmaTabCount);
 
   // Every function key acts or says in one message that its screen is not
@@ -234,7 +234,7 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   EXPECT_TRUE(s.Flag(uma_flag::kDispLimit));  // Shift+F10
   // Esc closes it; its node goes.
   const WindowHistory::NodeId own = s.OwnNode();
-  Press(w, Qt::Key_Escape);
+  PressDumaKey(w, Qt::Key_Escape);
   test::Settle(p_->window());
   EXPECT_TRUE(Windows().empty());
   EXPECT_FALSE(p_->vlm().History.IsHistoryNode(own));
@@ -269,11 +269,11 @@ TEST_F(TfmDumaWindowTest, FromTheResultsPageDownWalksTheFinishers) {
   ASSERT_GT(s.ListSize(), 1);
   EXPECT_EQ(s.RunCount(), StoredRuns(s.Horse().OUIndex.UXCode.str()));
   const std::string firstKey = s.Horse().OUIndex.UXCode.str();
-  Press(w, Qt::Key_PageDown);
+  PressDumaKey(w, Qt::Key_PageDown);
   EXPECT_EQ(s.ListPosition(), 1);
   EXPECT_NE(s.Horse().OUIndex.UXCode.str(), firstKey);
   EXPECT_EQ(s.RunCount(), StoredRuns(s.Horse().OUIndex.UXCode.str()));
-  for (int i = 0; i < s.ListSize() + 2; ++i) Press(w, Qt::Key_PageDown);
+  for (int i = 0; i < s.ListSize() + 2; ++i) PressDumaKey(w, Qt::Key_PageDown);
   EXPECT_EQ(s.ListPosition(), s.ListSize() - 1);
   EXPECT_EQ(p_->vlm().History.Find(r->screen().ownNode)->children.size(), 1u);
 }

@@ -1,0 +1,221 @@
+// The jockey and trainer list on the offscreen platform, in a started
+// program: a race card's jockeys listed and marked through its search
+// menu, a header sort, the keys of the list, a jockey picked for the
+// virtual card maker through the chooser, and the main menu's lists.
+#include "screens/people/ui/tfm_kcsel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+
+#include <set>
+
+#include "../../../app/ui/started_program.h"
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/function_keys.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/people/kc_list_columns.h"
+#include "screens/racecard/ui/tfm_vden.h"
+#include "screens/racecard/ui/tmden.h"
+
+namespace zelq {
+namespace {
+
+// A jockey master record of this year with `wins` flat wins.
+std::string Jockey(int code, const std::string& name, int wins) {
+  devtools::JvRecordBuilder b("KS");
+  b.Header('1', "20240501")
+      .Set("KisyuCode", code)
+      .Set("DelKubun", 0)
+      .Set("IssueDate", "20100301")
+      .Set("BirthDate", "19900101")
+      .Set("KisyuRyakusyo", name)
+      .Set("SexCD", 1)
+      .Set("SikakuCD", 1)
+      .Set("TozaiCD", 1);
+  b.SetAt("SetYear", 0, 2024).SetAt("SetYear", 1, 2023).SetAt("ChakuHeichi", 0, 0, wins);
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.record();
+}
+
+// A key pressed and released in `w`.
+void Press(QWidget* w, int key) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+  QApplication::processEvents();
+}
+
+std::vector<TfmKCSel*> Lists(AppSession& s) {
+  std::vector<TfmKCSel*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmKCSel*>(sub)) out.push_back(w);
+  }
+  return out;
+}
+
+std::set<int> ShownCodes(KCList& list, bool markedOnly) {
+  std::set<int> codes;
+  for (int row = 1; row <= list.RowCount(); ++row) {
+    const KCRecord* r = list.RowEntry(row);
+    if (!markedOnly || KCList::IsMarked(*r)) codes.insert(r->KCCode);
+  }
+  return codes;
+}
+
+TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) {
+  test::StartedProgram env;
+  AppSession& s = env.session();
+  s.window().show();
+  TMden* card = test::OpenTodaysCard(s, 0);
+  ASSERT_NE(card, nullptr) << (env.messenger().texts().empty() ? "" : env.messenger().texts().back());
+  std::set<int> cardJockeys;
+  for (int i = 0; i < card->card().runnerCount; ++i) cardJockeys.insert(card->card().runners[i].OUKisi.KCCode);
+  ASSERT_FALSE(cardJockeys.empty());
+  // The card's jockeys and two others in the jockey master, the card's
+  // with more wins the later they come.
+  TVLM& v = env.vlm();
+  int wins = 5;
+  for (const int code : cardJockeys) ASSERT_TRUE(v.EntJvKS(Jockey(code, SJ(u8"騎手") + std::to_string(code % 100), wins += 5)));
+  ASSERT_TRUE(v.EntJvKS(Jockey(2001, SJ(u8"別人一"), 1)));
+  ASSERT_TRUE(v.EntJvKS(Jockey(2002, SJ(u8"別人二"), 0)));
+  v.LoadKisiTable();
+
+  // "検索(&S)" > "全騎手現成績一覧": a list of the card's jockeys, marked.
+  QAction* search = card->findChild<QAction*>(QStringLiteral("mmListUpKisi"));
+  ASSERT_NE(search, nullptr);
+  search->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 1u) << (env.messenger().texts().empty() ? "" : env.messenger().texts().back());
+  TfmKCSel* w = Lists(s)[0];
+  KCList& list = w->panel()->list();
+  EXPECT_EQ(ShownCodes(list, false), cardJockeys);
+  EXPECT_EQ(ShownCodes(list, true), cardJockeys);
+  EXPECT_EQ(w->windowTitle(), Q(u8"騎手一覧"));
+  ASSERT_NE(v.History.Find(w->node()), nullptr);
+  EXPECT_EQ(v.History.Find(w->node())->parent, card->card().ownNode);
+  EXPECT_TRUE(w->panel()->statusLeft()->text().endsWith(
+      QStringLiteral("(%1 %2 %3)").arg(Q(u8"マーク")).arg(cardJockeys.size()).arg(Q(u8"件"))));
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 4), SJ(u8"成績"));
+
+  // The list opens sorted by this year's results (the setting's default); a
+  // click on "名前" sorts by name, then one on "本年成績(平地)" by the
+  // results again, most wins first.
+  EXPECT_EQ(list.sortKey, kc_col::kThisYear);
+  emit w->panel()->grid()->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(list.sortKey, kc_col::kName);
+  EXPECT_FALSE(list.descending);
+  const std::vector<int> map = list.ColumnMap();
+  const int column = static_cast<int>(std::find(map.begin(), map.end(), kc_col::kThisYear) - map.begin());
+  ASSERT_LT(column, static_cast<int>(map.size()));
+  emit w->panel()->grid()->horizontalHeader()->sectionClicked(column);
+  EXPECT_EQ(list.sortKey, kc_col::kThisYear);
+  EXPECT_TRUE(list.descending);
+  EXPECT_EQ(list.RowEntry(1)->KCCode, *cardJockeys.rbegin());
+  EXPECT_EQ(w->panel()->grid()->model()->index(0, 1).data().toString(),
+            ToQString(list.RowEntry(1)->KCName.str()));
+  EXPECT_TRUE(w->panel()->statusRight()->text().startsWith(Q(u8" ソート状態:本年着度数(平地)・降順")));
+  // F4 asks for the jockey data screen, which is not built yet.
+  w->panel()->grid()->setFocus();
+  const size_t said = env.messenger().texts().size();
+  w->panel()->FunctionKey(4);
+  ASSERT_EQ(env.messenger().texts().size(), said + 1);
+  EXPECT_EQ(env.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"騎手データ"));
+  // Space steps to the next tab; Escape closes the list.
+  Press(w->panel()->grid(), Qt::Key_Space);
+  EXPECT_EQ(w->panel()->tabs()->currentIndex(), 1);
+  Press(w->panel()->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(Lists(s).empty());
+
+  // The virtual card maker's "参照" beside "騎手": the chooser, cancelled,
+  // then a pick of 別人一.
+  s.window().findAction(QStringLiteral("mmVden"))->trigger();
+  test::Settle(s.window());
+  const std::vector<TfmVden*> makers = test::ChildWindows<TfmVden>(s);
+  ASSERT_EQ(makers.size(), 1u);
+  TfmVden* maker = makers[0];
+  Press(maker->grid(), Qt::Key_F3);
+  QPushButton* pick = nullptr;
+  for (QPushButton* b : maker->entryPanel()->findChildren<QPushButton*>()) {
+    if (b->text() == Q(u8"参照")) pick = b;
+  }
+  ASSERT_NE(pick, nullptr);
+  int rows = 0;
+  test::AnswerModal<TfmKCSelModal>([&rows](TfmKCSelModal* d) {
+    rows = d->panel()->list().RowCount();
+    d->panel()->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  pick->click();
+  EXPECT_EQ(rows, static_cast<int>(cardJockeys.size()) + 2);
+  EXPECT_EQ(v.KCSelResult, 0);
+  EXPECT_TRUE(maker->jockeyBox()->currentText().isEmpty());
+  QString title;
+  test::AnswerModal<TfmKCSelModal>([&title](TfmKCSelModal* d) {
+    title = d->windowTitle();
+    KCList& chooser = d->panel()->list();
+    // Sorted by name on showing; the marks of a chooser are not drawn.
+    EXPECT_EQ(chooser.sortKey, kc_col::kName);
+    for (int row = 1; row <= chooser.RowCount(); ++row) {
+      if (chooser.RowEntry(row)->KCCode == 2001) {
+        d->panel()->grid()->setCurrentIndex(d->panel()->grid()->model()->index(row - 1, 1));
+      }
+    }
+    Press(d->panel()->grid(), Qt::Key_Return);
+  });
+  pick->click();
+  EXPECT_EQ(title, Q(u8"騎手一覧"));
+  EXPECT_EQ(maker->jockeyBox()->currentText().trimmed(), Q(u8"別人一"));
+  EXPECT_GT(v.KCSelResult, 0);
+  EXPECT_EQ(v.KisiTable[static_cast<size_t>(v.KCSelResult - 1)].KCCode, 2001);
+}
+
+TEST(TfmKCSelWindow, TheMainMenuOpensTheListsAndTheCommentLists) {
+  test::StartedProgram env;
+  AppSession& s = env.session();
+  s.window().show();
+  TVLM& v = env.vlm();
+  ASSERT_TRUE(v.EntJvKS(Jockey(11, SJ(u8"甲"), 3)));
+  v.LoadKisiTable();
+  s.window().findAction(QStringLiteral("mmKisiList"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 1u);
+  TfmKCSel* jockeys = Lists(s)[0];
+  EXPECT_EQ(jockeys->windowTitle(), Q(u8"騎手一覧"));
+  EXPECT_EQ(v.History.Find(jockeys->node())->parent, v.RaceCardRoot);
+  EXPECT_EQ(jockeys->panel()->list().RowCount(), 1);
+  EXPECT_FALSE(v.MenuPanelVisible);
+  // The trainers' comment list: on the comment tab, five columns, nobody
+  // with a comment yet.
+  s.window().findAction(QStringLiteral("mmChokComment"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 2u);
+  TfmKCSel* comments = Lists(s)[1];
+  EXPECT_EQ(comments->windowTitle(), Q(u8"調教師一覧"));
+  EXPECT_EQ(comments->panel()->tabs()->currentIndex(), kKCTabComment);
+  EXPECT_EQ(comments->panel()->grid()->model()->columnCount(), 5);
+  EXPECT_EQ(comments->panel()->emptyText()->text(), Q(u8"該当するデータがありません"));
+  EXPECT_TRUE(comments->panel()->emptyText()->isVisibleTo(comments));
+  // F8: the output is not built yet, in one message.
+  const size_t said = env.messenger().texts().size();
+  comments->panel()->FunctionKey(8);
+  EXPECT_EQ(env.messenger().texts().size(), said + 1);
+  EXPECT_NE(env.messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelq
