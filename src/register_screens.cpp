@@ -6,6 +6,7 @@
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -57,6 +58,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();
   RegisterSpecialRegScreens(registry);
+  // The horse data window "競走馬データ", from every screen that offers a horse.
+  RegisterUmaDataScreens(registry);
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

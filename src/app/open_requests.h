@@ -29,7 +29,7 @@ using OpenRequest = std::variant<
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
-    DispOtherRankReq, DispPrizeReq, DispHorseGroupReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq,
+    DispOtherRankReq, DispPrizeReq, DispHorseGroupReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq, DispCardUmaReq,
     DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq>;
 

@@ -103,6 +103,13 @@ struct DispZosaReq {
   void* card = nullptr;
   std::string raceKey;
 };
+// The horse data of runner `row` (1-based) of the card, in card mode: the
+// window reads the card's own runner row and steps through its runners.
+struct DispCardUmaReq {
+  ZELQ_SCREEN(bool, u8"馬データ");
+  void* card = nullptr;
+  int row = 0;
+};
 struct DispFlashResultsReq { ZELQ_SCREEN(bool, u8"速報成績"); void* card = nullptr; };
 // The card analysis over the cards of the card's source (race-day menu,
 // special-registration list or virtual card maker): `kind` 0 every card,

@@ -206,6 +206,12 @@ void RegisterSharedSections(SettingsRegistry& r) {
   }
   r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
         &UmaDataSettings::HtmlOutRaceLimit);
+  for (const auto& [key, member] : {std::pair{"WindowLeft", &UmaDataSettings::WindowLeft},
+                                    std::pair{"WindowTop", &UmaDataSettings::WindowTop},
+                                    std::pair{"WindowWidth", &UmaDataSettings::WindowWidth},
+                                    std::pair{"WindowHeight", &UmaDataSettings::WindowHeight}}) {
+    r.Add("UMA_DATA", key, SK::kInteger, &SharedState::UmaData, member);
+  }
   for (size_t i = 0; i < 6; ++i) {
     r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData, &UmaDataSettings::TabTitle, i);
   }

@@ -1,6 +1,8 @@
 #include "screens/racecard/card_commands.h"
 
+#include "app/open_requests.h"
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_race.h"
@@ -101,7 +103,7 @@ void RaceCard::PressResults(bool ctrl) {
 bool RaceCard::OpenUmaData(int n) {
   if (n < 1 || n > runnerCount || n > static_cast<int>(runners.size())) return false;
   const OpenContext ctx{ownNode, view_ != nullptr ? view_->OwnerHandle() : nullptr};
-  return DispUmaData(runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str(), ctx);
+  return Vlm().Screens().Call(DispCardUmaReq{this, n}, ctx);
 }
 
 void RaceCard::FunctionKeyPressed(int code) {

@@ -60,6 +60,8 @@ class CardView : public HistoryWindow {
   virtual void SelectTab(int /*index*/) {}
   // The window as the owner of screens opened from the card.
   virtual void* OwnerHandle() { return nullptr; }
+  // The grid's cursor on runner n (a horse window stepping through the card).
+  virtual void SelectRunner(int /*n*/) {}
 };
 
 // A screen opened from a card that stays open when the card moves to

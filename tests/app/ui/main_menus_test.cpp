@@ -104,11 +104,11 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::StartedProgram env;
   // Every command of the main menu has its screen now; a screen not built
-  // (the horse data) answers its opener with one message.
-  env.vlm().Screens().Call(DispUmaDataReq{"2019100001"});
+  // (the pedigree table) answers its opener with one message.
+  env.vlm().Screens().Call(DispKettoHyoReq{"19100001"});
   ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(DispUmaDataReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「馬データ」の画面はまだ作られていません"));
+  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(DispKettoHyoReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「血統表」の画面はまだ作られていません"));
   // The settings command opens its dialog.
   QString settings;
   test::AnswerModal<QDialog>([&](QDialog* d) {

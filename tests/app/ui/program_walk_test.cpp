@@ -5,7 +5,8 @@
 // its races and tabs switched, every function key of both windows pressed
 // and every menu item and button of both and of the main window's menu bar
 // used (each does its work or says in one message that its screen is not
-// built yet), Escape on an open menu, a text output written; then the
+// built yet), the horse data window of a runner with its function keys,
+// Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
 // list through "ファイル" > "騎手一覧" with its keys, items and buttons; a
@@ -64,6 +65,7 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -684,6 +686,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // The external-index and newspaper settings open the settings dialog.
     EXPECT_GT(SettingsOpened(), settings);
     closer_.Stop();
+    // After the odds walk: the horse data's F10 opens the odds of its horse.
+    WalkHorseData(card);
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -778,6 +782,59 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The day summary F7 opened: every item and button of it, its rows,
   // sort, filters, tab and options being what they change.
+  // The horse data window of the card's first runner, in card mode: its
+  // keys and function keys; Escape closes it and what it opened goes.
+  void WalkHorseData(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    const std::vector<TfmDUMA*> horses = Windows<TfmDUMA>();
+    ASSERT_EQ(horses.size(), 1u) << LastMessage();
+    TfmDUMA* w = horses[0];
+    CheckWindow(w->parentWidget(), "the horse data window");
+    EXPECT_TRUE(w->screen().CardMode());
+    const std::string title = w->screen().Caption();
+    int shown = w->shownCount();
+    const auto changed = [&] {
+      const bool c = w->shownCount() != shown;
+      shown = w->shownCount();
+      return c;
+    };
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= (shift ? 12 : 11); ++n) {
+        // Keys without a label have no command here.
+        if (w->screen().FunctionKeyLabels()[static_cast<size_t>(shift ? n + 11 : n - 1)].empty()) continue;
+        const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+        PressFunctionKey(w, n, shift, changed);
+        // What the key opened (the odds of the horse, ...) closed again, the
+        // horse data in front.
+        for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+          if (!before.contains(sub)) sub->close();
+        }
+        test::Settle(session_->window(), 5);
+        w->ShowWindow();
+        ASSERT_EQ(Windows<TfmDUMA>().size(), 1u) << "F" << n << " closed the horse data";
+      }
+    }
+    closer_.Stop();
+    const int tab = w->screen().Tab();
+    Press(w, Qt::Key_Space);
+    EXPECT_EQ(w->screen().Tab(), (tab + 1) % w->tabs()->count());
+    Press(w, Qt::Key_PageDown);
+    EXPECT_EQ(card->card().currentRow, 2);
+    EXPECT_NE(w->screen().Caption(), title);
+    Press(w, Qt::Key_Escape);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDUMA>().empty());
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TMden*>(sub->widget()) == nullptr && qobject_cast<DdenWindow*>(sub->widget()) == nullptr) {
+        sub->close();
+      }
+    }
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+  }
+
   void WalkDaySummary(TfmDsum* sum) {
     const QPointer<TfmDsum> alive = sum;
     // "場所" is the sort already chosen and "再読込み" reads the same day
@@ -1178,6 +1235,12 @@ class ProgramWalkTest : public test::SessionFixture {
         if (n == 9 && !shift) {
           // The card's results: closed again, the odds window in front.
           for (TfmDsei* r : Windows<TfmDsei>()) r->CloseWindow();
+          test::Settle(session_->window());
+          w->ShowWindow();
+        }
+        if (!Windows<TfmDUMA>().empty()) {
+          // A horse's data: closed again, the odds window in front.
+          for (TfmDUMA* h : Windows<TfmDUMA>()) h->CloseWindow();
           test::Settle(session_->window());
           w->ShowWindow();
         }

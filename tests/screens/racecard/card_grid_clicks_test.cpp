@@ -48,6 +48,12 @@ struct ClicksOpened {
       lines.push_back("uma " + r.horseKey);
       return true;
     });
+    // The card's own runners open in card mode: the runner's key is logged.
+    s.Set<DispCardUmaReq>([this](const DispCardUmaReq& r, const OpenContext&) {
+      const auto* card = static_cast<const RaceCard*>(r.card);
+      lines.push_back("uma " + card->runners[static_cast<size_t>(r.row - 1)].OUIndex.UXCode.str());
+      return true;
+    });
     s.Set<DispKisiDataReq>([this](const DispKisiDataReq& r, const OpenContext&) {
       lines.push_back("jockey " + std::to_string(r.person.KCCode));
       return true;

@@ -94,16 +94,18 @@ TEST_F(CardSwitchTest, TheColourBaseIsKeptOnlyWhenTheSettingSaysSo) {
 TEST_F(CardSwitchTest, HorseDataOfARunnerOnlyForItsRows) {
   RaceCard card;
   Open(card, 1);  // three runners
-  std::vector<std::string> asked;
-  ASSERT_TRUE(Vlm().Screens().Set<DispUmaDataReq>([&](const DispUmaDataReq& r, const OpenContext&) {
-    asked.push_back(r.horseKey);
+  // The card hands over itself and the runner: the window reads its row.
+  std::vector<int> asked;
+  ASSERT_TRUE(Vlm().Screens().Set<DispCardUmaReq>([&](const DispCardUmaReq& r, const OpenContext&) {
+    EXPECT_EQ(r.card, &card);
+    asked.push_back(r.row);
     return true;
   }));
   EXPECT_FALSE(card.OpenUmaData(0));
   EXPECT_FALSE(card.OpenUmaData(4));
   EXPECT_TRUE(card.OpenUmaData(3));
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], "20100003");
+  EXPECT_EQ(asked[0], 3);
 }
 
 TEST_F(CardSwitchTest, ABetChangeReloadsTheBetStateOfItsRaceOrOfEveryCard) {

@@ -52,6 +52,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   // CardView
   void CardLoaded() override;
   void RefreshGrids() override;
+  void SelectRunner(int n) override { SelectRunnerRow(n); }
   void ArrangeGrids(bool adjustHeight) override;
   void SetBusy(bool busy) override;
   void PopupOtherRaces() override;

@@ -32,6 +32,7 @@
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
 #include "screens/racecard/card_ext_indexes.h"
@@ -217,8 +218,10 @@ TEST_F(TfmDodsWindowTest, TheBoxGridsItemMenuMarkMenuDrillDownAndStoredOrder) {
   box->setCurrentCell(1, columnOf(4));
   Press(box, Qt::Key_Return);
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_NE(LastMessage().find(detail::SjisFromU8(u8"馬データ")), std::string::npos);
+  EXPECT_EQ(messenger_.texts().size(), said) << LastMessage();
+  ASSERT_EQ(Windows<TfmDUMA>(s).size(), 1u);
+  Windows<TfmDUMA>(s)[0]->CloseWindow();
+  test::Settle(s.window());
   said = messenger_.texts().size();
   panel->BoxDoubleClicked(1, columnA);
   test::Settle(s.window());

@@ -2,6 +2,7 @@
 // it: opened from the race card of a registered race with its odds key,
 // showing the stored odds, switching tabs and views, following the card to
 // another race, raised again instead of opened twice, closed with Escape.
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 
 #include <gtest/gtest.h>
@@ -620,7 +621,7 @@ TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
   const struct {
     int item;
     const char8_t* screen;
-  } drills[] = {{8, u8"騎手データ"}, {6, u8"馬データ"}, {29, u8"調教師データ"}};
+  } drills[] = {{8, u8"騎手データ"}, {6, nullptr}, {29, u8"調教師データ"}};
   for (const auto& d : drills) {
     const int col = columnOf(d.item);
     if (col < 0) continue;
@@ -628,6 +629,14 @@ TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
     w->grid()->setCurrentCell(1, col);
     Press(w->grid(), Qt::Key_Return);
     test::Settle(s.window());
+    if (d.screen == nullptr) {  // the horse data window of the card's runner
+      EXPECT_EQ(messenger_.texts().size(), said) << LastMessage();
+      ASSERT_EQ(Windows<TfmDUMA>(s).size(), 1u);
+      EXPECT_TRUE(Windows<TfmDUMA>(s)[0]->screen().CardMode());
+      Windows<TfmDUMA>(s)[0]->CloseWindow();
+      test::Settle(s.window());
+      continue;
+    }
     ASSERT_EQ(messenger_.texts().size(), said + 1) << d.item;
     EXPECT_NE(LastMessage().find(detail::SjisFromU8(d.screen)), std::string::npos) << d.item;
   }

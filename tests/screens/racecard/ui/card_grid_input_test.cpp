@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -72,12 +73,9 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   RaceCard& card = w->card();
   ASSERT_GE(card.runnerCount, 2);
 
-  // Double clicks on runner 2's horse and jockey cells.
+  // Double clicks on runner 2's horse and jockey cells: the horse data window
+  // of the card's runner, the jockey data.
   std::vector<std::string> opened;
-  s.vlm().Screens().Set<DispUmaDataReq>([&](const DispUmaDataReq& r, const OpenContext&) {
-    opened.push_back("uma " + r.horseKey);
-    return true;
-  });
   s.vlm().Screens().Set<DispKisiDataReq>([&](const DispKisiDataReq& r, const OpenContext&) {
     opened.push_back("jockey " + std::to_string(r.person.KCCode));
     return true;
@@ -89,11 +87,18 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   ASSERT_GE(mark, 0);
   const O_UD& r2 = card.runners[1];
   DoubleClick(left, horse, 2);
+  test::Settle(s.window());
+  const std::vector<TfmDUMA*> horses = Windows<TfmDUMA>(s);
+  ASSERT_EQ(horses.size(), 1u);
+  EXPECT_EQ(&horses[0]->screen().Horse(), &r2);
+  horses[0]->CloseWindow();
+  test::Settle(s.window());
   DoubleClick(left, jockey, 2);
-  EXPECT_EQ(opened, (std::vector<std::string>{"uma " + r2.OUIndex.UXCode.str(),
-                                              "jockey " + std::to_string(r2.OUKisi.KCCode)}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"jockey " + std::to_string(r2.OUKisi.KCCode)}));
   DoubleClick(left, horse, 0);  // the captions: nothing
-  EXPECT_EQ(opened.size(), 2u);
+  test::Settle(s.window());
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(Windows<TfmDUMA>(s).empty());
 
   // A mark from the mark pop-up of runner 2's mark cell is stored and shown;
   // Delete on that cell clears it in the store and on the row.

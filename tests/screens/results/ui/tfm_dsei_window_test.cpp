@@ -33,6 +33,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -533,9 +534,11 @@ TEST_F(TfmDseiWindowTest, RangePopUpEscapeDoubleClicksAndTheRaceCard) {
   w->DoubleClickCell(0, nameColumn);
   w->DoubleClickCell(4, nameColumn);
   EXPECT_EQ(messenger_.texts().size(), before);
+  // The fixture's horse has no horse record: the window says so and goes.
   w->DoubleClickCell(1, nameColumn);
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「馬データ」の画面はまだ作られていません"));
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"馬データが登録されていません") + "\r\n\r\n" + SJ(u8"(血統登録番号:") + "2021100001");
 
   // F9: the race-day menu of the race's card.
   const size_t menus = Windows<DdenWindow>(s).size();

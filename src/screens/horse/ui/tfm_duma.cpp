@@ -1,0 +1,285 @@
+#include "screens/horse/ui/tfm_duma.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_data_geometry.h"
+#include "screens/horse/uma_data_rows.h"
+#include "store/race_rows_part.h"
+
+namespace zelq {
+namespace {
+
+QToolButton* DumaButton(QWidget* parent, const char* name, const char8_t* caption) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(Q(caption));
+  return b;
+}
+
+}  // namespace
+
+TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
+  setObjectName(QStringLiteral("fmDUMA"));
+  setWindowTitle(Q(u8"競走馬データ"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  menuBar_ = new QMenuBar(this);
+  layout->setMenuBar(menuBar_);
+
+  auto* bar = new QHBoxLayout;
+  spbBackUma_ = DumaButton(this, "spbBackUma", u8"↑前の馬");
+  spbNextUma_ = DumaButton(this, "spbNextUma", u8"↓次の馬");
+  connect(spbBackUma_, &QToolButton::clicked, this, [this] { screen_.spbBackUmaClick(); });
+  connect(spbNextUma_, &QToolButton::clicked, this, [this] { screen_.spbNextUmaClick(); });
+  lbUmaName_ = new QLabel(this);
+  lbUmaName_->setObjectName(QStringLiteral("lbUmaName"));
+  lbUmaName_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  plMassyo_ = new QLabel(Q(u8"中央抹消"), this);
+  plMassyo_->setObjectName(QStringLiteral("plMassyo"));
+  plMassyo_->hide();
+  bar->addWidget(spbBackUma_);
+  bar->addWidget(spbNextUma_);
+  bar->addWidget(lbUmaName_, 1);
+  bar->addWidget(plMassyo_);
+  layout->addLayout(bar);
+
+  tcUD_ = new QTabBar(this);
+  tcUD_->setObjectName(QStringLiteral("tcUD"));
+  tcUD_->setFocusPolicy(Qt::NoFocus);
+  for (const std::string& caption : screen_.TabCaptions()) tcUD_->addTab(ToQString(caption));
+  tcUD_->setCurrentIndex(screen_.Tab());
+  connect(tcUD_, &QTabBar::currentChanged, this, [this](int i) {
+    if (ready_ && i >= 0 && i != screen_.Tab()) screen_.tcUDChange(i);
+  });
+  layout->addWidget(tcUD_);
+
+  dgUDS_ = new QTableWidget(this);
+  dgUDS_->setObjectName(QStringLiteral("dgUDS"));
+  dgUDS_->verticalHeader()->hide();
+  dgUDS_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dgUDS_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  dgUDS_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dgUDS_->installEventFilter(this);
+  connect(dgUDS_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!ready_ || row < 0) return;
+    screen_.SetCurrentRow(row + 1);
+    ShowRowCounter();
+  });
+  plDosu_ = new QLabel(this);
+  plDosu_->setObjectName(QStringLiteral("plDosu"));
+  plDosu_->setAlignment(Qt::AlignCenter);
+  plMain_ = new QLabel(Q(u8"戦歴データがありません"), this);
+  plMain_->setObjectName(QStringLiteral("plMain"));
+  plMain_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(dgUDS_, 1);
+  layout->addWidget(plDosu_, 1);
+  layout->addWidget(plMain_, 1);
+  sbUD_ = new QLabel(this);
+  sbUD_->setObjectName(QStringLiteral("sbUD"));
+  layout->addWidget(sbUD_);
+  BuildMenus();
+  installEventFilter(this);
+  ready_ = true;
+}
+
+TfmDUMA::~TfmDUMA() {
+  ready_ = false;
+  if (Vlm().FunctionKeys.window() == this) Vlm().ResetFunctionKeys();
+}
+
+void TfmDUMA::BuildMenus() {
+  QMenu* file = menuBar_->addMenu(Q(u8"馬データ(&U)"));
+  QAction* back = file->addAction(Q(u8"↑前の馬\tPageUp"));
+  back->setObjectName(QStringLiteral("pmBackUma"));
+  connect(back, &QAction::triggered, this, [this] { screen_.spbBackUmaClick(); });
+  QAction* next = file->addAction(Q(u8"↓次の馬\tPageDown"));
+  next->setObjectName(QStringLiteral("pmNextUma"));
+  connect(next, &QAction::triggered, this, [this] { screen_.spbNextUmaClick(); });
+  QAction* reread = file->addAction(Q(u8"戦歴データ再取得＆表示\tShift+F9"));
+  reread->setObjectName(QStringLiteral("mmReread"));
+  connect(reread, &QAction::triggered, this, [this] { screen_.FunctionKeyPressed(29); });
+  file->addSeparator();
+  QAction* close = file->addAction(Q(u8"馬データ画面を閉じる(&X)\tF12"));
+  close->setObjectName(QStringLiteral("mmClose"));
+  connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
+
+  mnSettings_ = menuBar_->addMenu(Q(u8"この画面の設定(&C)"));
+  mnSettings_->setObjectName(QStringLiteral("mnSettings"));
+  for (const uma_flag::MenuFlag& f : uma_flag::kMenuFlags) {
+    QAction* a = mnSettings_->addAction(Q(f.caption));
+    a->setCheckable(true);
+    a->setChecked(screen_.Flag(f.position));
+    const int position = f.position;
+    connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
+  }
+}
+
+void TfmDUMA::ShowWindow() {
+  ShowChildWindow(this);
+  if (dgUDS_->isVisible() && dgUDS_->rowCount() > 0) dgUDS_->setFocus();
+  Activated();
+}
+
+void TfmDUMA::CloseWindow() {
+  StoreGeometry();
+  CloseChildWindow(this, opener_);
+}
+
+void TfmDUMA::CloseChildren() {
+  if (screen_.OwnNode() != 0) Vlm().History.CloseHistoryChildren(screen_.OwnNode());
+}
+
+void TfmDUMA::Activated() {
+  ChildWindowActivated(screen_.OwnNode(), [this] {
+    Vlm().SetFunctionKeys(
+        this,
+        [this](void*, int code) {
+          setFocus();
+          screen_.FunctionKeyPressed(code);
+        },
+        24, screen_.FunctionKeyLabels());
+  });
+}
+
+void TfmDUMA::PlaceFrame() {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame == nullptr) frame = this;
+  frame_ = frame;
+  frame->installEventFilter(this);
+  TVLM& v = Vlm();
+  UmaWindowLimits limits;
+  limits.clientWidth = v.ClientWidthLimit();
+  limits.clampedDesigned = v.ClampChildHeight(480);
+  const UmaWindowRect r =
+      UmaWindowGeometry(Shared().UmaData, screen_.Flag(uma_flag::kAutoWidth), limits);
+  frame->setGeometry(r.left, r.top, std::max(r.width, 200), std::max(r.height, 150));
+}
+
+void TfmDUMA::StoreGeometry() {
+  if (geometryKept_ || frame_ == nullptr) return;
+  geometryKept_ = true;
+  if (frame_->isMaximized() || frame_->isMinimized()) return;
+  const QRect g = frame_->geometry();
+  StoreUmaWindowRect(Shared().UmaData, {g.left(), g.top(), g.width(), g.height()});
+}
+
+void TfmDUMA::UmaShown() {
+  if (!ready_) return;
+  ++shown_;
+  setWindowTitle(ToQString(screen_.Caption()));
+  const O_UD& h = screen_.Horse();
+  lbUmaName_->setText(ToQString(std::string(h.OUIndex.UXName.view())));
+  plMassyo_->setVisible(h.OUMassyo != 0 && screen_.SourceKind() == kUmaSourceStored);
+  spbBackUma_->setVisible(screen_.NextBackVisible());
+  spbNextUma_->setVisible(screen_.NextBackVisible());
+  spbBackUma_->setEnabled(screen_.BackEnabled());
+  spbNextUma_->setEnabled(screen_.NextEnabled());
+  sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
+  if (Vlm().FunctionKeys.window() == this) Activated();
+  TabShown();
+}
+
+void TfmDUMA::TabShown() {
+  if (!ready_) return;
+  const bool runs = screen_.RunCount() > 0;
+  tcUD_->setVisible(runs && screen_.TabsVisible());
+  if (tcUD_->currentIndex() != screen_.Tab()) {
+    const QSignalBlocker quiet(tcUD_);
+    tcUD_->setCurrentIndex(screen_.Tab());
+  }
+  const bool dosu = IsUmaDosuTab(screen_.Tab());
+  plMain_->setVisible(!runs);
+  dgUDS_->setVisible(runs && !dosu);
+  plDosu_->setVisible(runs && dosu);
+  plDosu_->setText(ToQString(SJ(u8"着度数") + " " + std::to_string(screen_.DosuTab() + 1)));
+  FillGrid();
+  ShowRowCounter();
+}
+
+void TfmDUMA::FlagsChanged(bool) {
+  ++shown_;
+  sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
+  dgUDS_->setShowGrid(screen_.Flag(uma_flag::kVLines) || screen_.Flag(uma_flag::kHLines));
+  dgUDS_->setAlternatingRowColors(screen_.Flag(uma_flag::kStripe));
+  dgUDS_->viewport()->update();
+}
+
+void TfmDUMA::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void TfmDUMA::FillGrid() {
+  O_UD& h = screen_.Horse();
+  // The runs are completed from the store right before they are shown.
+  Vlm().LoadUmaRuns(h);
+  const int runs = screen_.RunCount();
+  const QSignalBlocker quiet(dgUDS_);
+  dgUDS_->clear();
+  dgUDS_->setColumnCount(kUmaBasicColumns);
+  QStringList titles;
+  for (const std::string& t : UmaBasicTitles()) titles << ToQString(t);
+  dgUDS_->setHorizontalHeaderLabels(titles);
+  dgUDS_->setRowCount(runs);
+  for (int i = 0; i < runs; ++i) {
+    const auto cells = UmaBasicCells(h.OURuns[static_cast<size_t>(i)]);
+    for (int c = 0; c < kUmaBasicColumns; ++c) {
+      dgUDS_->setItem(i, c, new QTableWidgetItem(ToQString(cells[static_cast<size_t>(c)])));
+    }
+  }
+  if (runs > 0) dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1, 0);
+  dgUDS_->resizeColumnsToContents();
+}
+
+void TfmDUMA::ShowRowCounter() { sbUD_->setText(ToQString(screen_.RowCounterText())); }
+
+bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_ && event->type() == QEvent::Close) {
+    StoreGeometry();
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool paging = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+    if (paging && !screen_.NextBackVisible()) return false;
+  }
+  ChildWindowKeys keys;
+  keys.functionKey = [this](int code) {
+    setFocus();
+    screen_.FunctionKeyPressed(code);
+  };
+  keys.close = [this] { CloseWindow(); };
+  keys.stepTab = [this](int step) { screen_.StepTab(step); };
+  keys.stepRace = [this](int step) { screen_.StepUma(step); };
+  if (FilterChildWindowKey(event, keys)) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfmDUMA::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace zelq

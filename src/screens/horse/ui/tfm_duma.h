@@ -1,0 +1,97 @@
+#pragma once
+// TfmDUMA: the horse data window "競走馬データ", an MDI child showing what its
+// UmaDataScreen holds: the horse name and next/back buttons, the 21 tabs,
+// the past-run grid or the finish-count panel, the bottom status bar with
+// the row counter; its menus carry the window's switches. Keys, function
+// keys and buttons go back to the screen.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "screens/horse/uma_data_screen.h"
+
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTabBar;
+class QTableWidget;
+class QToolButton;
+
+namespace zelq {
+
+class ScreenRegistry;
+
+class TfmDUMA : public QWidget, public UmaDataView {
+  Q_OBJECT
+
+ public:
+  explicit TfmDUMA(QWidget* parent = nullptr);
+  ~TfmDUMA() override;
+
+  UmaDataScreen& screen() { return screen_; }
+
+  // HistoryWindow
+  std::string FormName() const override { return "fmDUMA"; }
+  void ShowWindow() override;
+  void CloseWindow() override;
+  // UmaDataView
+  void UmaShown() override;
+  void TabShown() override;
+  void FlagsChanged(bool relayout) override;
+  void SetBusy(bool busy) override;
+  void* OwnerHandle() override { return static_cast<QWidget*>(this); }
+  void CloseChildren() override;
+
+  // The window it was opened from: brought to the front when this one closes.
+  void SetOpener(QWidget* opener) { opener_ = opener; }
+  // Brought to the front: history node and function keys.
+  void Activated();
+  // The sub-window it lies in (or itself) is placed as the settings say.
+  void PlaceFrame();
+
+  // For tests and the walk.
+  int shownCount() const { return shown_; }
+  QTabBar* tabs() const { return tcUD_; }
+  QTableWidget* grid() const { return dgUDS_; }
+  QLabel* mainPanel() const { return plMain_; }
+  QLabel* dosuPanel() const { return plDosu_; }
+  QLabel* statusText() const { return sbUD_; }
+  QLabel* nameLabel() const { return lbUmaName_; }
+  QToolButton* nextButton() const { return spbNextUma_; }
+  QToolButton* backButton() const { return spbBackUma_; }
+  QMenu* settingsMenu() const { return mnSettings_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void FillGrid();
+  void ShowRowCounter();
+  void StoreGeometry();
+
+  UmaDataScreen screen_;
+  QMenuBar* menuBar_ = nullptr;
+  QMenu* mnSettings_ = nullptr;
+  QLabel* lbUmaName_ = nullptr;
+  QLabel* plMassyo_ = nullptr;
+  QToolButton* spbBackUma_ = nullptr;
+  QToolButton* spbNextUma_ = nullptr;
+  QTabBar* tcUD_ = nullptr;
+  QTableWidget* dgUDS_ = nullptr;
+  QLabel* plMain_ = nullptr;
+  QLabel* plDosu_ = nullptr;
+  QLabel* sbUD_ = nullptr;
+  QWidget* frame_ = nullptr;
+  QPointer<QWidget> opener_;
+  bool ready_ = false;
+  int shown_ = 0;
+  bool geometryKept_ = false;
+};
+
+// Installs the window behind the five horse data wrappers and the card's.
+void RegisterUmaDataScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

@@ -1,0 +1,112 @@
+// The horse data window's function keys: labels by mode and the command of
+// each key number (F2-F12 as 2-12, Shift+F2-F12 as 22-32). A key without a
+// label has no command; a command whose screen is not built says so.
+#include <array>
+
+#include "app/open_requests.h"
+#include "app/open_screens.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_data_screen.h"
+#include "screens/racecard/race_card.h"
+#include "store/race_rows_part.h"
+#include "userdata/comment_edit.h"
+
+namespace zelq {
+namespace {
+
+// Index of a key number in the 24 labels (0 F1 .. 11 F12, 12 Shift+F1 ..).
+constexpr size_t LabelIndex(int code) { return static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1); }
+
+}  // namespace
+
+std::vector<std::string> UmaDataScreen::FunctionKeyLabels() const {
+  std::vector<std::string> labels(24);
+  auto set = [&](int code, std::string text) { labels[LabelIndex(code)] = std::move(text); };
+  const bool card = card_ != nullptr;
+  const bool ownCard = card && cardKind_ != 1 && cardKind_ != 2;
+  set(2, SJ(u8"馬ｺﾒﾝﾄ"));
+  if (card) set(3, SJ(u8"騎手"));
+  if (ownCard) set(4, SJ(u8"本日騎乗"));
+  set(5, SJ(u8"調教師"));
+  if (ownCard) set(6, SJ(u8"本日同厩"));
+  set(7, SJ(u8"対戦馬"));
+  set(8, SJ(u8"出力"));
+  set(9, SJ(u8"血統表"));
+  if (card && cardKind_ == 0) {
+    set(10, SJ(u8"オッズ"));
+    set(11, SJ(u8"買い目"));
+  }
+  set(12, SJ(u8"閉じる"));
+  if (ownCard) set(22, SJ(u8"馬印1"));
+  set(23, SJ(u8"勝負服DL"));
+  set(24, SJ(u8"ﾚｰｽ一覧"));
+  set(25, SJ(u8"今週ﾚｰｽ"));
+  set(26, SJ(u8"兄弟馬"));
+  set(27, SJ(u8"坂路調教"));
+  set(29, SJ(u8"再表示"));
+  set(30, SJ(u8"表示限定"));
+  return labels;
+}
+
+void UmaDataScreen::NotBuilt(const char8_t* screen) const {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
+}
+
+void UmaDataScreen::RereadRuns() {
+  O_UD& h = Horse();
+  for (OS_UD& r : h.OURuns) {
+    if (r.OSStatus != kRunEnd) r.OSStatus = kRunReload;
+  }
+  Vlm().LoadUmaRuns(h);
+  view_.UmaShown();
+}
+
+void UmaDataScreen::FunctionKeyPressed(int code) {
+  if (code < 2 || code > 32 || (code > 12 && code < 22)) return;
+  if (FunctionKeyLabels()[LabelIndex(code)].empty()) return;
+  const O_UD& h = Horse();
+  const std::string key = h.OUIndex.UXCode.str();
+  const std::string name(h.OUIndex.UXName.view());
+  const OpenContext ctx{ownNode_, view_.OwnerHandle()};
+  switch (code) {
+    case 2: EditComment(key, name, kEditUma); break;
+    case 3: DispKisiData(h.OUKisi, ctx); break;
+    case 4: NotBuilt(u8"本日騎乗"); break;
+    case 5: DispChokData(h.OUChok, ctx); break;
+    case 6: NotBuilt(u8"本日同厩"); break;
+    case 7: NotBuilt(u8"対戦馬"); break;
+    case 8: NotBuilt(u8"馬データ出力"); break;
+    case 9: Vlm().Screens().Call(DispKettoHyoReq{key}, ctx); break;
+    case 10:
+      if (card_ != nullptr) {
+        Vlm().Screens().Call(DispCardOddsReq{card_, card_->raceKey, card_->header.month + card_->header.dayOfMonth,
+                                             0, cardRow_},
+                             ctx);
+      }
+      break;
+    case 11:
+      if (card_ != nullptr) Vlm().Screens().Call(DispBetMemoReq{card_, card_->raceKey}, ctx);
+      break;
+    case 12: view_.CloseWindow(); break;
+    case 22: NotBuilt(u8"馬印"); break;
+    case 23: NotBuilt(u8"勝負服"); break;
+    case 24: {
+      DispHorseGroupReq req;
+      req.keys = key;
+      req.caption = caption_;
+      Vlm().Screens().Call(req, ctx);
+      break;
+    }
+    case 25: NotBuilt(u8"今週出走馬検索"); break;
+    case 26: Vlm().Screens().Call(DispUmaBrothersReq{key, name}, ctx); break;
+    case 27: DispHanroOfUmas(key, {}, 0, ctx); break;
+    case 29: RereadRuns(); break;
+    case 30: SetFlag(uma_flag::kDispLimit, !Flag(uma_flag::kDispLimit)); break;
+    default: break;
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,181 @@
+#pragma once
+// UmaDataScreen: the horse data window "競走馬データ" (TfmDUMA) without its
+// widgets. It holds one horse (an O_UD with its runs, newest first, closed
+// by the end entry) from one of three sources: the stored horse record
+// (source kind 0), a race card's runner row (card mode, source kind 1: the
+// card's row is read, never copied or freed) or the offspring record of a
+// horse without a horse record (source kind 3). It keeps the entry points
+// other screens call, next/back over a card or a horse list, the tabs, the
+// window's switches ([UMA_DATA] "WindowFlag"), the caption, the function
+// keys and the window history node. Its Qt window implements UmaDataView
+// and shows what this class holds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window_history.h"
+#include "foundation/flag_string.h"
+#include "store/o_ud.h"
+
+namespace zelq {
+
+class RaceCard;
+
+// What the screen asks of its window.
+class UmaDataView : public HistoryWindow {
+ public:
+  // A horse was shown: caption, header, grid and row counter again.
+  virtual void UmaShown() {}
+  // The tab changed (grid or count panel, columns again).
+  virtual void TabShown() {}
+  // A switch changed: repaint, and with `relayout` the columns again.
+  virtual void FlagsChanged(bool /*relayout*/) {}
+  // The hourglass cursor while a horse is read.
+  virtual void SetBusy(bool) {}
+  // The window as the owner of screens opened from it.
+  virtual void* OwnerHandle() { return nullptr; }
+  // A screen opened from this one closes (next/back closes them).
+  virtual void CloseChildren() {}
+};
+
+inline constexpr int kUmaSourceStored = 0;
+inline constexpr int kUmaSourceCard = 1;
+inline constexpr int kUmaSourceSanku = 3;
+
+// Card kinds of the window: 0 normal card, 1 special-registration card, 2
+// virtual card without marks, 3 virtual card with its own marks and comments
+// (the entry list before the draw keeps its marks in files of its own).
+int UmaCardKindOf(int raceCardKind);
+
+// Removes the runs dated after `date6` ("yymmdd", compared as "yyyymmdd");
+// a run whose own date is not a valid "yymmdd" stays, and an invalid
+// `date6` removes nothing.
+void DropUmaRunsAfter(O_UD& horse, std::string_view date6);
+
+class UmaDataScreen {
+ public:
+  using NodeId = WindowHistory::NodeId;
+
+  // Reads the switches and the opening tab from the settings (creation).
+  explicit UmaDataScreen(UmaDataView& view);
+  // Writes back the tab and the switches, removes the history node.
+  ~UmaDataScreen();
+  UmaDataScreen(const UmaDataScreen&) = delete;
+  UmaDataScreen& operator=(const UmaDataScreen&) = delete;
+
+  // ---- entry points (true when a horse is shown; the opener closes the
+  // window and says why on false) ----
+  // An 8-character horse key or a 10-digit registration number.
+  bool OpenUma(std::string_view key, NodeId parent);
+  // As OpenUma, without the runs dated after `date6` ("yymmdd").
+  bool OpenUmaUntil(std::string_view key, std::string_view date6, NodeId parent);
+  // Keys of 8 characters joined; `n` 1-based (0 or beyond the list: 1).
+  bool OpenUmaList(std::string_view keys, int n, NodeId parent);
+  bool OpenSankuUma(std::string_view key, std::string_view name, NodeId parent);
+  bool OpenUmaOrSanku(std::string_view key, std::string_view name, NodeId parent);
+  // Card mode: runner `n` (1-based) of the card, under the card's node.
+  bool OpenCardUma(RaceCard& card, int n);
+  // The card goes away before the window: its row is no longer read.
+  void ForgetCard() { card_ = nullptr; cardRow_ = 0; }
+  // Source kind 0 outside card mode only: another horse in this window
+  // (its node renamed); false when not found (the window keeps its horse).
+  bool ReloadUma(std::string_view key, std::string_view date6 = {});
+  bool ReloadSankuUma(std::string_view key, std::string_view name);
+  // The race the horse was opened for (8 characters): its row is marked.
+  void SetForRace(std::string_view raceKey) { forRaceKey_ = std::string(raceKey.substr(0, 8)); }
+
+  // Shows the current horse: caption, history node, buttons, row counter.
+  void ShowUma();
+  bool FindUma();
+  bool LoadUma();
+
+  // ---- next and back (PageDown / PageUp, "↓次の馬" / "↑前の馬") ----
+  void spbNextUmaClick() { StepUma(1); }
+  void spbBackUmaClick() { StepUma(-1); }
+  void StepUma(int step);
+  bool NextEnabled() const;
+  bool BackEnabled() const;
+  // Hidden in source kind 0 without a list.
+  bool NextBackVisible() const;
+
+  // ---- tabs ----
+  int Tab() const { return tab_; }
+  // tcUDChange: the tab shown (0..20).
+  void tcUDChange(int tab);
+  // Space (+1) / Shift+Space (-1), wrapping around.
+  void StepTab(int step);
+  int DosuTab() const { return dosuTab_; }
+  // Tab captions (the user tabs from their titles).
+  std::vector<std::string> TabCaptions() const;
+
+  // ---- switches ----
+  const FlagString& Flags() const { return flags_; }
+  bool Flag(int position) const { return flags_.IsOn(position); }
+  void SetFlag(int position, bool on);
+
+  // ---- function keys: labels (0 F1 .. 11 F12, 12.. with Shift) and codes
+  // 2-12, 22-32 ----
+  std::vector<std::string> FunctionKeyLabels() const;
+  void FunctionKeyPressed(int code);
+  // Shift+F9 "再表示": the runs read again.
+  void RereadRuns();
+
+  // ---- what is shown ----
+  const O_UD& Horse() const;
+  O_UD& Horse();
+  int RunCount() const;
+  const std::string& Caption() const { return caption_; }
+  // "n走前/全m走" of the current row; empty without runs.
+  std::string RowCounterText() const;
+  int CurrentRow() const { return currentRow_; }
+  void SetCurrentRow(int row);
+  // The tab control and the header are shown (a horse was loaded).
+  bool TabsVisible() const { return tabsVisible_; }
+  int SourceKind() const { return sourceKind_; }
+  bool CardMode() const { return card_ != nullptr; }
+  int CardKind() const { return cardKind_; }
+  int CardRow() const { return cardRow_; }
+  RaceCard* Card() const { return card_; }
+  int ListPosition() const { return listPos_; }
+  int ListSize() const { return static_cast<int>(list_.size()); }
+  const std::string& ForRaceKey() const { return forRaceKey_; }
+  NodeId OwnNode() const { return ownNode_; }
+  NodeId ParentNode() const { return parentNode_; }
+  bool Filling() const { return filling_; }
+
+ private:
+  // The key's last eight characters (a 10-digit number's 3rd to 10th).
+  static std::string UmaKeyOf(std::string_view key);
+  void ClearHorse();
+  bool LoadSanku(std::string_view key, std::string_view name);
+  void ShowCardRunner(int n);
+  void ShowListUma(int position);
+  void FillCaption();
+  void NotBuilt(const char8_t* screen) const;
+
+  UmaDataView& view_;
+  O_UD own_;
+  RaceCard* card_ = nullptr;
+  int cardRow_ = 0;
+  int cardKind_ = 0;
+  int sourceKind_ = kUmaSourceStored;
+  std::vector<std::string> list_;
+  int listPos_ = -1;
+  std::string forRaceKey_;
+  std::string sankuName_;  // the name text of an offspring horse, while kept
+  std::string caption_;
+  NodeId parentNode_ = 0;
+  NodeId ownNode_ = 0;
+  FlagString flags_;
+  int tab_ = 0;
+  int dosuTab_ = 0;
+  int currentRow_ = 1;
+  bool created_ = false;
+  bool filling_ = false;
+  bool reload_ = false;
+  bool firstShow_ = true;
+  bool tabsVisible_ = false;
+};
+
+}  // namespace zelq

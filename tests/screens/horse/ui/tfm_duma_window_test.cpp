@@ -1,0 +1,344 @@
+// The horse data window on the offscreen platform, in the program as main()
+// starts it, over a registered generated season: opened from a race card
+// (card mode), from the results window's "の馬データ画面を表示する" item, from
+// the odds window and from the main window's check-horse grid, with its
+// row counter, tabs, next/back, keys and function keys.
+#include "screens/horse/ui/tfm_duma.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAction>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/open_requests.h"
+#include "app/open_screens.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/odds/ui/tfm_dods.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/results/results_links.h"
+#include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "support/answering_editor.h"
+#include "userdata/ui/check_horse_panel.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_state.h"
+
+namespace zelq {
+namespace {
+
+void PressDumaKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &release);
+}
+
+// The runs of a horse as the store holds them.
+int StoredRuns(const std::string& key) {
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
+    return -1;
+  }
+  return static_cast<int>(RunCount(horse));
+}
+
+// The stored runs dated before `date8`.
+int StoredRunsBefore(const std::string& key, const std::string& date8) {
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
+    return -1;
+  }
+  int runs = 0;
+  for (const OS_UD& r : horse.OURuns) {
+    if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8) ++runs;
+  }
+  return runs;
+}
+
+// The program is started once for the suite, on a registered generated
+// season; each test closes its windows.
+class TfmDumaWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    p_ = new test::StartedProgram;
+    p_->window().resize(1280, 860);
+    p_->window().show();
+    devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+    devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      ASSERT_TRUE(season.problem.empty()) << season.problem;
+      for (const devtools::JvDataFile& f : season.files) {
+        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
+      }
+    }
+    p_->vlm().CloseStoreFiles();
+    p_->vlm().ReloadStoredKCTables();
+  }
+  static void TearDownTestSuite() {
+    delete p_;
+    p_ = nullptr;
+  }
+  // The windows go first, then the menu their card reads.
+  void TearDown() override {
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    menu_.reset();
+  }
+
+  std::vector<TfmDUMA*> Windows() { return test::ChildWindows<TfmDUMA>(p_->session()); }
+  TMden* OpenCard(int index = 0) {
+    if (menu_ == nullptr) {
+      menu_ = std::make_unique<TDden>(view_);
+      if (!menu_->LoadRaceDay(day_)) return nullptr;
+    }
+    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false, &p_->window());
+  }
+  size_t Said() const { return p_->messenger().texts().size(); }
+
+  static test::StartedProgram* p_;
+  static std::string day_;
+  HeadlessDdenView view_;
+  std::unique_ptr<TDden> menu_;
+};
+
+test::StartedProgram* TfmDumaWindowTest::p_ = nullptr;
+std::string TfmDumaWindowTest::day_;
+
+TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
+  // A card with a runner that has stored runs before the race (the card
+  // shows the horse as of its race), the runner not the last.
+  const std::string raceDay = "20" + day_;
+  TMden* cardWindow = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    const RaceCard& c = cardWindow->card();
+    for (int i = 1; i < c.runnerCount && n == 0; ++i) {
+      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+    }
+  }
+  ASSERT_GT(n, 0);
+  RaceCard& card = cardWindow->card();
+  ASSERT_TRUE(card.OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  UmaDataScreen& s = w->screen();
+  EXPECT_TRUE(s.CardMode());
+  EXPECT_EQ(&s.Horse(), &card.runners[static_cast<size_t>(n - 1)]);
+  const WindowHistory::Node* node = p_->vlm().History.Find(s.OwnNode());
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(node->caption.starts_with(SJ(u8"☆"))) << node->caption;
+  EXPECT_EQ(node->parent, card.ownNode);
+  EXPECT_EQ(w->windowTitle(), ToQString(s.Caption()));
+  const int runs = StoredRunsBefore(card.runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str(), raceDay);
+  EXPECT_EQ(s.RunCount(), runs);
+  EXPECT_EQ(w->statusText()->text(), Q(u8"1走前/全") + QString::number(runs) + Q(u8"走"));
+  EXPECT_EQ(w->grid()->rowCount(), runs);
+  EXPECT_TRUE(w->tabs()->isVisibleTo(w));
+  EXPECT_FALSE(w->mainPanel()->isVisibleTo(w));
+  EXPECT_EQ(w->backButton()->isEnabled(), n > 1);
+  EXPECT_TRUE(w->nextButton()->isEnabled());
+
+  // PageDown: the card's next runner, and the card's cursor with it; one node.
+  PressDumaKey(w, Qt::Key_PageDown);
+  EXPECT_EQ(s.CardRow(), n + 1);
+  EXPECT_EQ(card.currentRow, n + 1);
+  EXPECT_EQ(&s.Horse(), &card.runners[static_cast<size_t>(n)]);
+  EXPECT_EQ(p_->vlm().History.Find(card.ownNode)->children.size(), 1u);
+  EXPECT_EQ(s.RunCount(), StoredRunsBefore(card.runners[static_cast<size_t>(n)].OUIndex.UXCode.str(), raceDay));
+  PressDumaKey(w, Qt::Key_PageUp);
+  EXPECT_EQ(s.CardRow(), n);
+  EXPECT_EQ(s.RunCount(), runs);
+
+  // A runner without runs before the race: no tabs, "戦歴データがありません".
+  for (int m = 1; m <= card.runnerCount; ++m) {
+    if (StoredRunsBefore(card.runners[static_cast<size_t>(m - 1)].OUIndex.UXCode.str(), raceDay) != 0) continue;
+    ASSERT_TRUE(card.OpenUmaData(m));
+    test::Settle(p_->window());
+    TfmDUMA* debut = nullptr;
+    for (TfmDUMA* other : Windows()) {
+      if (other != w) debut = other;
+    }
+    ASSERT_NE(debut, nullptr);
+    EXPECT_EQ(debut->screen().RunCount(), 0);
+    EXPECT_FALSE(debut->tabs()->isVisibleTo(debut));
+    EXPECT_TRUE(debut->mainPanel()->isVisibleTo(debut));
+    EXPECT_EQ(debut->mainPanel()->text(), Q(u8"戦歴データがありません"));
+    EXPECT_TRUE(debut->statusText()->text().isEmpty());
+    debut->CloseWindow();
+    test::Settle(p_->window());
+    w->ShowWindow();
+    break;
+  }
+  ASSERT_EQ(Windows().size(), 1u);
+
+  // Space walks the 21 tabs round; Shift+Space back.
+  const int first = s.Tab();
+  for (int i = 1; i <= kUmaTabCount; ++i) {
+    PressDumaKey(w, Qt::Key_Space);
+    EXPECT_EQ(s.Tab(), (first + i) % kUmaTabCount);
+    EXPECT_EQ(w->tabs()->currentIndex(), s.Tab());
+    if (runs > 0) {
+      EXPECT_EQ(w->dosuPanel()->isVisibleTo(w), IsUmaDosuTab(s.Tab()));
+    }
+  }
+  PressDumaKey(w, Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(s.Tab(), (first + kUmaTabCount - 1) % kUmaTabCount);
+
+  // Every function key acts or says in one message that its screen is not
+  // built; F2 asks for the horse comment.
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  for (int code : {2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 29, 30}) {
+    const size_t said = Said();
+    w->screen().FunctionKeyPressed(code);
+    test::Settle(p_->window(), 5);
+    EXPECT_LE(Said(), said + 1) << code;
+    if (Said() == said + 1) {
+      EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")))
+          << code << " " << p_->messenger().texts().back();
+    }
+  }
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.size(), 1u);
+  EXPECT_TRUE(s.Flag(uma_flag::kDispLimit));  // Shift+F10
+  // Esc closes it; its node goes.
+  const WindowHistory::NodeId own = s.OwnNode();
+  PressDumaKey(w, Qt::Key_Escape);
+  test::Settle(p_->window());
+  EXPECT_TRUE(Windows().empty());
+  EXPECT_FALSE(p_->vlm().History.IsHistoryNode(own));
+}
+
+TEST_F(TfmDumaWindowTest, FromTheResultsPageDownWalksTheFinishers) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  const RaceCard& card = cardWindow->card();
+  ASSERT_TRUE(DispRaceResult(card.raceKey, card.header.month + card.header.dayOfMonth, "",
+                             OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u);
+  TfmDsei* r = results[0];
+  r->grid()->setCurrentIndex(r->grid()->model()->index(1, 0));
+  QMenu menu;
+  PrepareResultsGridMenu(*r, menu);
+  QAction* horse = nullptr;
+  for (QAction* a : menu.actions()) {
+    if (a->objectName() == QStringLiteral("mmDispUma")) horse = a;
+  }
+  ASSERT_NE(horse, nullptr);
+  EXPECT_TRUE(horse->text().endsWith(Q(u8"の馬データ画面を表示する\tCtrl+D")));
+  horse->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  UmaDataScreen& s = w->screen();
+  EXPECT_FALSE(s.CardMode());
+  EXPECT_EQ(s.ListPosition(), 0);
+  ASSERT_GT(s.ListSize(), 1);
+  EXPECT_EQ(s.RunCount(), StoredRuns(s.Horse().OUIndex.UXCode.str()));
+  const std::string firstKey = s.Horse().OUIndex.UXCode.str();
+  PressDumaKey(w, Qt::Key_PageDown);
+  EXPECT_EQ(s.ListPosition(), 1);
+  EXPECT_NE(s.Horse().OUIndex.UXCode.str(), firstKey);
+  EXPECT_EQ(s.RunCount(), StoredRuns(s.Horse().OUIndex.UXCode.str()));
+  for (int i = 0; i < s.ListSize() + 2; ++i) PressDumaKey(w, Qt::Key_PageDown);
+  EXPECT_EQ(s.ListPosition(), s.ListSize() - 1);
+  EXPECT_EQ(p_->vlm().History.Find(r->screen().ownNode)->children.size(), 1u);
+}
+
+TEST_F(TfmDumaWindowTest, FromTheOddsWindowAndTheCheckHorseGrid) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_TRUE(p_->vlm().Screens().Call(
+      DispCardOddsReq{&card, card.raceKey, card.header.month + card.header.dayOfMonth, 0, 0},
+      OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDods*> odds = test::ChildWindows<TfmDods>(p_->session());
+  ASSERT_EQ(odds.size(), 1u);
+  ASSERT_TRUE(odds[0]->screen().ShowUmaData(2));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(&Windows()[0]->screen().Horse(), &card.runners[1]);
+  Windows()[0]->CloseWindow();
+  test::Settle(p_->window());
+
+  // The check-horse grid opens a horse under the general root.
+  const std::string key = card.runners[2].OUIndex.UXCode.str();
+  auto* panel = p_->window().findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(CheckHorses().AddCheckHorse(key, 1));
+  ASSERT_EQ(CheckHorses().count(), 1);
+  panel->LayOut();
+  ASSERT_EQ(panel->grid()->rowCount(), 1);
+  emit panel->grid()->cellDoubleClicked(0, 0);
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  UmaDataScreen& s = Windows()[0]->screen();
+  EXPECT_EQ(s.Horse().OUIndex.UXCode.str(), key);
+  EXPECT_EQ(p_->vlm().History.Find(s.OwnNode())->parent, p_->vlm().GeneralRoot);
+  EXPECT_EQ(s.RunCount(), StoredRuns(key));
+  // A key the store does not hold: the wrapper's message, no window.
+  const size_t said = Said();
+  EXPECT_FALSE(DispUmaData("20189999"));
+  ASSERT_EQ(Said(), said + 1);
+  EXPECT_TRUE(p_->messenger().texts().back().starts_with(SJ(u8"馬データが登録されていません")));
+  EXPECT_EQ(Windows().size(), 1u);
+}
+
+TEST_F(TfmDumaWindowTest, TheWindowOpensAtTheClientWidthForAStoredWidthBelow350) {
+  UmaDataSettings& st = Shared().UmaData;
+  const UmaDataSettings kept = st;
+  st.WindowFlag.SetOn(uma_flag::kAutoWidth, false);
+  st.WindowWidth = 349;
+  st.WindowHeight = 300;
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  ASSERT_TRUE(cardWindow->card().OpenUmaData(1));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  QWidget* frame = Windows()[0]->parentWidget();
+  EXPECT_EQ(frame->width(), p_->vlm().ClientWidthLimit());
+  // Closed with a width of its own, it keeps it.
+  frame->resize(500, 320);
+  Windows()[0]->CloseWindow();
+  test::Settle(p_->window());
+  EXPECT_EQ(st.WindowWidth, 500);
+  EXPECT_EQ(st.WindowHeight, 320);
+  st = kept;
+}
+
+}  // namespace
+}  // namespace zelq
