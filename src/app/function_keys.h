@@ -6,6 +6,7 @@
 // routed. Labels are code page 932.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,11 +19,15 @@ class FunctionKeyGuide {
   using Handler = std::function<void(void* window, int code)>;
   enum class Row { kNone, kShift, kCtrl, kShiftCtrl };
   static constexpr int kKeys = 11;  // F2 to F12
+  static constexpr size_t LabelIndex(int code) {
+    return static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1);
+  }
 
   FunctionKeyGuide() { ResetFunctionKeys(); }
 
   // labels: index 0 F1, 1-11 F2-F12, 12 Shift+F1, 13-23 Shift+F2-F12. With
   // count 24 the Shift row shows labels 13-23, otherwise it is blank.
+  // LabelIndex gives a key code's index.
   void SetFunctionKeys(void* window, Handler handler, int count,
                        const std::vector<std::string>& labels);
   // Both rows back to "F2".."F12"; window and handler forgotten.

@@ -2,12 +2,20 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <utility>
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
+
+QToolButton* NamedToolButton(QWidget* parent, const char* name, const char8_t* caption) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(Q(caption));
+  return b;
+}
 
 QLabel* NamedLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);

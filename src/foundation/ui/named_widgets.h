@@ -9,9 +9,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QString;
+class QToolButton;
 class QWidget;
 
 namespace zelq {
+
+// A tool button called `name` showing `caption`.
+QToolButton* NamedToolButton(QWidget* parent, const char* name, const char8_t* caption);
 
 // A plain label called `name`.
 QLabel* NamedLabel(QWidget* parent, const char* name);

@@ -17,8 +17,7 @@
 namespace zelq {
 namespace {
 
-// Index of a key number in the 24 labels (0 F1 .. 11 F12, 12 Shift+F1 ..).
-constexpr size_t LabelIndex(int code) { return static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1); }
+constexpr auto LabelIndex = FunctionKeyGuide::LabelIndex;
 
 }  // namespace
 

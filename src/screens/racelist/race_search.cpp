@@ -21,6 +21,7 @@
 #include "foundation/year_window.h"
 #include "screens/racelist/store_lookups.h"
 #include "store/race_slots.h"
+#include "store/run_of_runner_id.h"
 
 namespace zelq {
 namespace {
@@ -505,16 +506,7 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
   int done = 0;
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const std::string& id = *it;
-    OS_UD row{};
-    row.OSJyoCD = PartOf(id, race_id::Place);
-    row.OSYear = PartOf(id, race_id::Year2);
-    row.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
-    row.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
-    row.OSRaceNum = PartOf(id, race_id::RaceNum);
-    row.OSUmaban = PartOf(id, race_id::Umaban);
-    row.OSMonth = PartOf(id, race_id::Month);
-    row.OSDay = PartOf(id, race_id::Day);
-    row.OSStatus = kRunNotLoaded;
+    OS_UD row = MakeRunOfRunnerId(id);
     const std::string horseKey = id.size() >= 26 ? id.substr(18, 8) : std::string();
     row.OSUma.UXCode = horseKey;
     v.LoadRaceRow(row, horseKey);
@@ -536,16 +528,8 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
 
 void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
                            std::string_view entries, std::string_view hr) {
-  OS_UD row{};
-  row.OSJyoCD = PartOf(raceId, race_id::Place);
-  row.OSYear = PartOf(raceId, race_id::Year2);
-  row.OSKai = NumStrToCodeChar(PartOf(raceId, race_id::Kaiji));
-  row.OSNichi = NumStrToCodeChar(PartOf(raceId, race_id::Nichiji));
-  row.OSRaceNum = PartOf(raceId, race_id::RaceNum);
-  row.OSMonth = PartOf(raceId, race_id::Month);
-  row.OSDay = PartOf(raceId, race_id::Day);
+  OS_UD row = MakeRunOfRunnerId(raceId);
   row.OSUmaban = StrFormat("%2.2d", p);
-  row.OSStatus = kRunNotLoaded;
   row.OSTanOdds = -5.0;
   TVLM& v = Vlm();
   v.DecodeRaceUmaIdx(ra, entries, row);

@@ -18,6 +18,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
@@ -26,13 +27,6 @@
 
 namespace zelq {
 namespace {
-
-QToolButton* DumaButton(QWidget* parent, const char* name, const char8_t* caption) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(Q(caption));
-  return b;
-}
 
 }  // namespace
 
@@ -46,8 +40,8 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->setMenuBar(menuBar_);
 
   auto* bar = new QHBoxLayout;
-  spbBackUma_ = DumaButton(this, "spbBackUma", u8"↑前の馬");
-  spbNextUma_ = DumaButton(this, "spbNextUma", u8"↓次の馬");
+  spbBackUma_ = NamedToolButton(this, "spbBackUma", u8"↑前の馬");
+  spbNextUma_ = NamedToolButton(this, "spbNextUma", u8"↓次の馬");
   connect(spbBackUma_, &QToolButton::clicked, this, [this] { screen_.spbBackUmaClick(); });
   connect(spbNextUma_, &QToolButton::clicked, this, [this] { screen_.spbNextUmaClick(); });
   lbUmaName_ = new QLabel(this);

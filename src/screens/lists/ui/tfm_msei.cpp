@@ -435,7 +435,7 @@ void TfmMsei::ShowMenu(WindowHistory::NodeId parent) {
 void TfmMsei::SetKeys() {
   std::vector<std::string> labels(24);
   const auto set = [&labels](int code, const char8_t* text) {
-    labels[static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1)] = detail::SjisFromU8(text);
+    labels[FunctionKeyGuide::LabelIndex(code)] = detail::SjisFromU8(text);
   };
   set(2, u8"１着馬");
   set(3, u8"配当１");

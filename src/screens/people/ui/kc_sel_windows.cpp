@@ -51,7 +51,7 @@ void TfmKCSel::ShowList(WindowHistory::NodeId parent) {
 void TfmKCSel::SetKeys() {
   std::vector<std::string> labels(24);
   const auto set = [&labels](int code, const char8_t* text) {
-    labels[static_cast<size_t>(code >= 20 ? code - 20 + 11 : code - 1)] = detail::SjisFromU8(text);
+    labels[FunctionKeyGuide::LabelIndex(code)] = detail::SjisFromU8(text);
   };
   set(2, u8"ﾁｪｯｸ状態");
   set(4, u8"成績");

@@ -54,18 +54,12 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {
 
-
-QToolButton* MakeButton(QWidget* parent, const char* name, const char8_t* caption) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(Q(caption));
-  return b;
-}
 
 // The main window of an owner (a screen of the program) or of the program.
 MainWindow* FindMainWindow(void* owner) {
@@ -90,12 +84,12 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
 
   // The tool bar goes on in a second row where the window is narrow.
   auto* tools = new FlowLayout;
-  auto* other = MakeButton(this, "SpeedButton1", u8"他開催");
-  auto* aden = MakeButton(this, "spbAden", u8"出馬表分析");
-  jvKaisai_ = MakeButton(this, "spbJvKaisai", u8"開催情報");
-  auto* close = MakeButton(this, "spbClose", u8"閉じる");
-  auto* prevMeeting = MakeButton(this, "spbOpenBackKaisai", u8"前開催");
-  auto* nextMeeting = MakeButton(this, "spbOpenNextKaisai", u8"次開催");
+  auto* other = NamedToolButton(this, "SpeedButton1", u8"他開催");
+  auto* aden = NamedToolButton(this, "spbAden", u8"出馬表分析");
+  jvKaisai_ = NamedToolButton(this, "spbJvKaisai", u8"開催情報");
+  auto* close = NamedToolButton(this, "spbClose", u8"閉じる");
+  auto* prevMeeting = NamedToolButton(this, "spbOpenBackKaisai", u8"前開催");
+  auto* nextMeeting = NamedToolButton(this, "spbOpenNextKaisai", u8"次開催");
   prevMeeting->setToolTip(Q(u8"直前の開催を検索する"));
   nextMeeting->setToolTip(Q(u8"直後の開催を表示する"));
   dayLabel_ = new QLabel(this);
@@ -106,11 +100,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
     tools->addWidget(w);
   }
   jvKaisai_->setToolTip(Q(u8"Data Labから開催情報データを取得します(最新の馬体重も取得されます)"));
-  jvBulk_ = MakeButton(this, "spbGetJvRtds", u8"JV一括取得▼");
+  jvBulk_ = NamedToolButton(this, "spbGetJvRtds", u8"JV一括取得▼");
   jvMenu_ = MakeJvDownloadMenu(this, *core_);
   connect(jvBulk_, &QToolButton::clicked, this, [this] { PopupJvDownload(); });
   tools->addWidget(jvBulk_);
-  vwin5_ = MakeButton(this, "spbVWin5", u8"仮WIN5");
+  vwin5_ = NamedToolButton(this, "spbVWin5", u8"仮WIN5");
   connect(vwin5_, &QToolButton::clicked, this, [this] { core_->spbVWin5Click(); });
   tools->addWidget(vwin5_);
   tools->addWidget(MakeRaceDayFindButton(this, *core_));
@@ -140,10 +134,10 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   parallelScroll_->setWidget(parallel_);
   layout->addWidget(parallelScroll_, 1);
   BuildListArea(layout);
-  auto* changeMode = MakeButton(this, "spbChangeDispMode", u8"表示切換");
+  auto* changeMode = NamedToolButton(this, "spbChangeDispMode", u8"表示切換");
   tools->addWidget(changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
-  selItems_ = MakeButton(this, "spbSelItems", u8"表示項目▼");
+  selItems_ = NamedToolButton(this, "spbSelItems", u8"表示項目▼");
   tools->addWidget(selItems_);
   tools->AddPushedRight(close);
   itemMenus_ = new RaceItemMenus(this, *core_, [this] { RefreshGrids(); });

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/racecourse.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
 
@@ -19,9 +20,7 @@ namespace zelq {
 namespace {
 
 QToolButton* FilterButton(QWidget* parent, const char* name, const char8_t* caption) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(Q(caption));
+  QToolButton* b = NamedToolButton(parent, name, caption);
   b->setCheckable(true);
   b->setAutoRaise(false);
   return b;

@@ -113,7 +113,7 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent) {
 void TfmDlog::SetKeys() {
   std::vector<std::string> labels(24);
   for (const DlogKey& k : kDlogKeys) {
-    labels[static_cast<size_t>(k.code >= 20 ? k.code - 20 + 11 : k.code - 1)] = detail::SjisFromU8(k.label);
+    labels[FunctionKeyGuide::LabelIndex(k.code)] = detail::SjisFromU8(k.label);
   }
   ScreenWindow::SetKeys(24, labels, [this](int code) { FunctionKey(code); });
 }

@@ -35,6 +35,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/course_groups.h"
 
@@ -65,13 +66,6 @@ class TtdsGridDelegate final : public QStyledItemDelegate {
  private:
   TfmTTDS& core_;
 };
-
-QToolButton* TtdsButton(QWidget* parent, const char* name, const char8_t* caption) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(Q(caption));
-  return b;
-}
 
 }  // namespace
 
@@ -226,14 +220,14 @@ void TtdsWindow::BuildToolBar(QVBoxLayout* layout) {
            Button{"spbScan1Uma", u8"1頭馬検索", [this] { core_->ScanOneHorse(); }},
            Button{"spbTextOut", u8"本R出力", [this] { PopupBelow(pmTextOutRace_, spbTextOut_); }},
            Button{"spbAllOut", u8"一括出力", [this] { PopupBelow(pmTextOut_, spbAllOut_); }}}) {
-    QToolButton* button = TtdsButton(this, b.name, b.caption);
+    QToolButton* button = NamedToolButton(this, b.name, b.caption);
     connect(button, &QToolButton::clicked, this, b.run);
     tools->addWidget(button);
     if (std::string_view(b.name) == "spbTextOut") spbTextOut_ = button;
     if (std::string_view(b.name) == "spbAllOut") spbAllOut_ = button;
   }
   tools->addStretch();
-  QToolButton* close = TtdsButton(this, "spbClose", u8"閉じる");
+  QToolButton* close = NamedToolButton(this, "spbClose", u8"閉じる");
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
   tools->addWidget(close);
   layout->addLayout(tools);
