@@ -31,6 +31,7 @@
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/people_settings.h"
@@ -155,6 +156,7 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
   grid_->setObjectName(QStringLiteral("dgKCD"));
   model_ = new KCSelModel(list_, this);
   grid_->setModel(model_);
+  frozen_ = new FrozenColumns(grid_);  // shares the model and selection
   grid_->setItemDelegate(new KCSelDelegate(grid_));
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -373,7 +375,13 @@ void KCSelPanel::Refresh() {
   } else if (isVisible()) {
     tabs_->setFocus();
   }
+  // "名前欄固定": the columns up to the name stay in place.
+  const auto name = std::find(model_->map.begin(), model_->map.end(), kc_col::kName);
+  frozen_->SetCount(fixedName_ != nullptr && fixedName_->isChecked() && name != model_->map.end()
+                        ? static_cast<int>(name - model_->map.begin()) + 1
+                        : 0);
   StretchComment();
+  frozen_->Place();
   UpdateStatus();
 }
 

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace zelq {
 
+class FrozenColumns;
 class ScreenRegistry;
 class KCSelModel;
 
@@ -100,9 +101,11 @@ class KCSelPanel : public QWidget, public RefreshReceiver {
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;
+  FrozenColumns* frozen_ = nullptr;
   QLabel *empty_, *statusLeft_, *statusRight_, *daysRate_;
   QComboBox *names_, *checkTypes_;
-  QCheckBox *markOnly_, *fixedName_;
+  QCheckBox* markOnly_ = nullptr;
+  QCheckBox* fixedName_ = nullptr;
   std::array<QToolButton*, 4> activeButtons_{};
   std::array<QToolButton*, 4> areaButtons_{};
   QWidget *commandPanel_, *chooserPanel_;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -129,6 +130,20 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
   EXPECT_EQ(w->panel()->grid()->model()->index(0, 1).data().toString(),
             ToQString(list.RowEntry(1)->KCName.str()));
   EXPECT_TRUE(w->panel()->statusRight()->text().startsWith(Q(u8" ソート状態:本年着度数(平地)・降順")));
+  // "名前欄固定" keeps the columns up to the name in place: an overlay view
+  // over the grid's first two columns.
+  auto* fixedName = w->panel()->findChild<QCheckBox*>(QStringLiteral("cbFixedName"));
+  ASSERT_NE(fixedName, nullptr);
+  const auto overlays = [&] {
+    int shown = 0;
+    for (QTableView* t : w->panel()->grid()->findChildren<QTableView*>()) shown += t->isVisible() ? 1 : 0;
+    return shown;
+  };
+  fixedName->setChecked(false);
+  EXPECT_EQ(overlays(), 0);
+  fixedName->setChecked(true);
+  EXPECT_EQ(overlays(), 1);
+  fixedName->setChecked(false);
   // F4 asks for the jockey data screen, which is not built yet.
   w->panel()->grid()->setFocus();
   const size_t said = env.messenger().texts().size();

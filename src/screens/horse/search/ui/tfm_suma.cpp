@@ -28,6 +28,7 @@
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_cells.h"
 #include "screens/horse/search/suma_items.h"
@@ -149,6 +150,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   grid_->setObjectName("dgSuma");
   model_ = new SumaModel(list_, columns_, flags_, this);
   grid_->setModel(model_);
+  frozen_ = new FrozenColumns(grid_);
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { background-color: #008000; color: white; }"));
@@ -397,6 +399,8 @@ void TfmSuma::ApplyLayout() {
     const QSignalBlocker quiet(fixLeft_);
     fixLeft_->setChecked(keep);
   }
+  frozen_->SetCount(model_->fixedColumns);
+  frozen_->Place();
   itemSetting_->setVisible(tabs_->currentIndex() >= kSumaFirstUserTab);
   grid_->viewport()->update();
 }

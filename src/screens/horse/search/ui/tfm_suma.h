@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace zelq {
 
+class FrozenColumns;
 class ScreenRegistry;
 class SumaModel;
 
@@ -98,6 +99,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;
+  FrozenColumns* frozen_ = nullptr;
   QLabel *empty_, *message_;
   std::array<QLabel*, 3> status_{};
   QTimer* messageTimer_;
