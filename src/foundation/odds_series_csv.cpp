@@ -37,11 +37,11 @@ void AddTotal(std::string& out, jv::RecordView<Kind> rec, const jv::Field<Kind>&
 }
 
 // Race id, data kind, announcement time and the count shown: the header of
-// every odds kind.
-template <class Kind, class Names>
-std::string LineStart(jv::RecordView<Kind> rec, Names, int shown) {
-  return RaceIdForCsv(rec.Span(Names::Year, Names::RaceNum)) + "," +
-         std::string(rec.Text(Names::DataKubun)) + "," + std::string(rec.Text(Names::HappyoTime)) +
+// every odds kind, laid out as in O1.
+std::string LineStart(std::string_view bytes, int shown) {
+  const jv::O1View head(bytes);
+  return RaceIdForCsv(head.Span(jv::O1::Year, jv::O1::RaceNum)) + "," +
+         std::string(head.Text(jv::O1::DataKubun)) + "," + std::string(head.Text(jv::O1::HappyoTime)) +
          "," + StrFormat("%d,", shown);
 }
 
@@ -85,19 +85,6 @@ std::string Header(int kind, int count) {
   return h;
 }
 
-struct O1Names {
-  static constexpr auto Year = jv::O1::Year;
-  static constexpr auto RaceNum = jv::O1::RaceNum;
-  static constexpr auto DataKubun = jv::O1::DataKubun;
-  static constexpr auto HappyoTime = jv::O1::HappyoTime;
-};
-struct O2Names {
-  static constexpr auto Year = jv::O2::Year;
-  static constexpr auto RaceNum = jv::O2::RaceNum;
-  static constexpr auto DataKubun = jv::O2::DataKubun;
-  static constexpr auto HappyoTime = jv::O2::HappyoTime;
-};
-
 // Kinds 4 and 5 read a quinella (O2) record, the others a win, place and
 // bracket (O1) record.
 std::string DataLine(std::string_view bytes, int kind, int shown, int count) {
@@ -105,7 +92,7 @@ std::string DataLine(std::string_view bytes, int kind, int shown, int count) {
   namespace O2 = jv::O2;
   if (kind == 4 || kind == 5) {
     const jv::O2View rec(bytes);
-    std::string l = LineStart(rec, O2Names{}, shown);
+    std::string l = LineStart(bytes, shown);
     AddTotal(l, rec, O2::TotalHyoUmaren);
     const int top = kind == 4 ? count : kMaxOddsHorses;
     if (kind == 4 && count < 2) return l;
@@ -115,7 +102,7 @@ std::string DataLine(std::string_view bytes, int kind, int shown, int count) {
     return l;
   }
   const jv::O1View rec(bytes);
-  std::string l = LineStart(rec, O1Names{}, shown);
+  std::string l = LineStart(bytes, shown);
   switch (kind) {
     case 0:
       AddTotal(l, rec, O1::TotalHyoTansyo);

@@ -48,10 +48,10 @@ inline constexpr size_t kVoteTotalDigits = 11;
 
 // Offsets in a group's record (the table above).
 inline constexpr size_t kGroup1HeadBytes = 83;  // groups 1-5
-inline constexpr size_t kGroup1Totals = 83;     // win, place, bracket
+inline constexpr size_t kGroup1Totals = kGroup1HeadBytes;  // win, place, bracket
 inline constexpr size_t kGroup1Refunds = 116;
 inline constexpr size_t kTanVotes = 149, kFukuVotes = 261, kWakuVotes = 373;
-inline constexpr size_t kComboTotal = 83, kComboRefund = 94, kComboVotes = 105;
+inline constexpr size_t kComboTotal = kGroup1HeadBytes, kComboRefund = 94, kComboVotes = 105;
 inline constexpr size_t kGroup6HeadBytes = 50;
 inline constexpr size_t kTrifectaTotal = 50, kTrifectaRefund = 61, kTrifectaVotes = 72;
 

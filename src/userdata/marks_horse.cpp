@@ -47,7 +47,7 @@ std::string GetUmaMark(std::string_view umaKey, int set) {
   const int horse = StrToIntZ(umaKey.substr(8, 2));
   if (horse < 1 || horse > kMarkHorses) return {};
   std::string mark =
-      ReadUmaMarkRecord(umaKey.substr(0, 8), set).substr(kUmaMarksOffset + (horse - 1) * 2, 2);
+      ReadUmaMarkRecord(umaKey.substr(0, 8), set).substr(static_cast<size_t>(UmaMarkAt(horse)), kUmaMarkSize);
   if (mark == FullWidthBlank()) mark = "  ";
   return mark;
 }

@@ -77,7 +77,7 @@ inline int64_t UmaRecordOffset(const MarkKey& k) {
   return (k.day - 1) * kUmaDayBlock + (k.race - 1) * kUmaRecordSize;
 }
 inline int64_t UmaMarkOffset(const MarkKey& k) {
-  return UmaRecordOffset(k) + kUmaMarksOffset + (k.horse - 1) * 2;
+  return UmaRecordOffset(k) + UmaMarkAt(k.horse);
 }
 inline int64_t RaceMarkOffset(const MarkKey& k) {
   return (k.day - 1) * kRaceDayBlock + (k.race - 1) * static_cast<int64_t>(kRaceMarkSize);

@@ -19,6 +19,7 @@
 
 #include <set>
 
+#include "app/function_keys.h"
 #include "app/ui/main_window.h"
 #include "app/ui/screen_window.h"
 #include "app/window_help.h"
@@ -74,7 +75,7 @@ WindowHelpContent Gather(QWidget* target) {
     const std::vector<std::string>& labels = screen->keyLabels();
     for (int shift = 0; shift < 2; ++shift) {
       for (int n = 2; n <= 12; ++n) {
-        const size_t at = static_cast<size_t>(shift * 12 + n - 1);
+        const size_t at = FunctionKeyGuide::LabelIndex(shift == 1 ? 20 + n : n);
         if (at >= labels.size() || (shift == 1 && screen->keyCount() < 24)) continue;
         const std::string label = ToQString(labels[at]).trimmed().toStdString();
         if (label.empty()) continue;

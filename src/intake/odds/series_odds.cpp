@@ -29,9 +29,6 @@ int SeriesType(std::string_view raceKey, int runners, int betType) {
 // 0 the JT file, 1 the JU file.
 int SeriesPart(int betType) { return betType == 4 || betType == 5 ? 1 : 0; }
 
-constexpr auto kAnnouncedDay = jv::O1::HappyoTime.Part(0, 4);
-constexpr auto kAnnouncedTime = jv::O1::HappyoTime.Part(4, 4);
-
 char DataKind(std::string_view line) { return line.size() > 2 ? line[2] : ' '; }
 
 bool Usable(std::string_view line, char digit) {
@@ -101,7 +98,6 @@ int PickByMeasure(const std::vector<std::string>& lines, char digit, std::string
     if (pick.method == 5) {
       h = static_cast<double>(VotesOf(line, betType));
     } else {
-      // Every odds kind keeps its announcement time ("MMDDhhmm") where O1 does.
       const jv::O1View head(line);
       if (head.Text(kAnnouncedDay) != day) continue;
       h = ParseHhmm(head.Text(kAnnouncedTime));

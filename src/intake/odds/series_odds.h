@@ -20,7 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/jv_layouts_odds.h"
+
 namespace zelq {
+
+// Every odds kind keeps its announcement time ("MMDDhhmm") where O1 does:
+// a series line's day and time are read through O1's fields.
+inline constexpr auto kAnnouncedDay = jv::O1::HappyoTime.Part(0, 4);
+inline constexpr auto kAnnouncedHour = jv::O1::HappyoTime.Part(4, 2);
+inline constexpr auto kAnnouncedMinute = jv::O1::HappyoTime.Part(6, 2);
+inline constexpr auto kAnnouncedTime = jv::O1::HappyoTime.Part(4, 4);
 
 // Selection methods (odds timing, foundation/odds_timing.h): 0 final odds,
 // 1 n-th line from the first, 2 n-th from the last, 3 and 4 a clock time on

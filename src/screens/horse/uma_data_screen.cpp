@@ -222,7 +222,6 @@ bool UmaDataScreen::ReloadUma(std::string_view key, std::string_view date6) {
   if (!date6.empty()) DropUmaRunsAfter(own_, date6);
   reload_ = true;
   ShowUma();
-  tcUDChange(tab_);
   return true;
 }
 
@@ -236,7 +235,6 @@ bool UmaDataScreen::ReloadSankuUma(std::string_view key, std::string_view name) 
   }
   reload_ = true;
   ShowUma();
-  tcUDChange(tab_);
   return true;
 }
 
@@ -300,7 +298,6 @@ void UmaDataScreen::ShowCardRunner(int n) {
   if (card_->view() != nullptr) card_->view()->SelectRunner(n);
   reload_ = true;
   ShowUma();
-  tcUDChange(tab_);
 }
 
 void UmaDataScreen::ShowListUma(int position) {

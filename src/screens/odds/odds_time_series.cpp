@@ -25,11 +25,6 @@ int64_t SeriesField(std::string_view line, const jv::Field<Kind>& f, int i = 0) 
   return StrToInt64Z(jv::RecordView<Kind>(line).Text(f, i));
 }
 
-// Every odds kind keeps its announcement time ("MMDDhhmm") where O1 does.
-constexpr auto kAnnouncedDay = jv::O1::HappyoTime.Part(0, 4);
-constexpr auto kAnnouncedHour = jv::O1::HappyoTime.Part(4, 2);
-constexpr auto kAnnouncedMinute = jv::O1::HappyoTime.Part(6, 2);
-constexpr auto kAnnouncedTime = jv::O1::HappyoTime.Part(4, 4);
 
 bool SeriesLineUsable(std::string_view line, char digit) {
   if (line.size() < 3 || line[0] != 'O' || line[1] != digit) return false;

@@ -6,6 +6,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/people/kc_list.h"
 
 namespace zelq {
 
@@ -185,7 +186,7 @@ std::string KCSortKey(int id, const KCRecord& r, const KCSortContext& ctx) {
     }
     case 32: {
       if (ctx.kind != 0) return base;
-      const int licence = r.KCFlags & 0x0C;
+      const int licence = r.KCFlags & kKCFlagLicence;
       return std::string(licence == 0 ? "1" : "0") + StrFormat("%2.2d%1d", licence, KCRetired(r) ? 1 : 0) + base;
     }
     default: return base;

@@ -173,7 +173,7 @@ int MeetingDaysThisYear() {
   CalendarBlock block{};
   if (!Vlm().GetCalendarYear(Shared().CurYear, block)) return 0;
   std::set<uint16_t> days;
-  for (int i = 0; i < static_cast<int>(kCalendarBlockBytes / 4); ++i) {
+  for (int i = 0; i < kCalendarEntries; ++i) {
     const CalendarEntry e = GetCalendarEntry(block, i);
     if (e.date == 0) break;
     if (e.month() >= 1 && e.month() <= 12 && e.day() >= 1 && e.day() <= 31) days.insert(e.meeting);

@@ -21,6 +21,7 @@
 #include "foundation/year_window.h"
 #include "screens/racelist/store_lookups.h"
 #include "store/race_slots.h"
+#include "store/race_text_lines.h"
 #include "store/run_of_runner_id.h"
 
 namespace zelq {
@@ -36,11 +37,6 @@ constexpr int kSlotRaces = race_slots::kRacesPerDay;
 constexpr int kIdxRaceNo = 5;
 constexpr int kIdxRaceNoLength = 2;
 
-int DayNum(std::string_view date6) { return DateNumYymmdd(date6); }
-
-std::string RaceIdOf(std::string_view ra) {
-  return std::string(jv::RaView(ra).Span(jv::Ra::Year, jv::Ra::RaceNum));
-}
 
 // The payout record of a race id among a day's payout records.
 std::string_view DayPayoutOf(std::string_view day, std::string_view raceId) {
@@ -136,14 +132,14 @@ std::string RaceSearch::SearchStartDate() const {
                                : PrevDayYymmdd(RunDate6(Rows.back()));
   TVLM& v = Vlm();
   v.UpdateToday();
-  if (d.empty() || DayNum(d) > v.TodayNum) d = v.TodayDate6;
+  if (d.empty() || DateNumYymmdd(d) > v.TodayNum) d = v.TodayDate6;
   return d;
 }
 
 int RaceSearch::LowerBound() const {
-  if (RangeKind == 2 && ReadTo.size() >= 8) return DayNum(ReadTo.substr(2, 6));
-  if (RangeKind == 3 && ReadFrom.size() >= 8) return DayNum(ReadFrom.substr(2, 6)) - RangeMonths * 365 / 12;
-  return DayNum("800101");
+  if (RangeKind == 2 && ReadTo.size() >= 8) return DateNumYymmdd(ReadTo.substr(2, 6));
+  if (RangeKind == 3 && ReadFrom.size() >= 8) return DateNumYymmdd(ReadFrom.substr(2, 6)) - RangeMonths * 365 / 12;
+  return DateNumYymmdd("800101");
 }
 
 bool RaceSearch::Continue(SearchHost& host, std::string* message) {
@@ -235,7 +231,7 @@ void RaceSearch::SearchByDate(SearchHost& host) {
   const int lower = LowerBound();
   std::string d = SearchStartDate();
   std::string lastMatch;
-  while (!d.empty() && DayNum(d) >= lower) {
+  while (!d.empty() && DateNumYymmdd(d) >= lower) {
     bool stop = false;
     if (Cond.Month == 0 || InSet(Cond.Month, StrToIntZ(d.substr(2, 2)))) {
       const std::string keys = v.GetDayKaisaiKeys(d);
@@ -247,7 +243,7 @@ void RaceSearch::SearchByDate(SearchHost& host) {
       }
     }
     if (stop) break;
-    if (RangeKind == 0 && !lastMatch.empty() && DayNum(lastMatch) - DayNum(d) > 91) {
+    if (RangeKind == 0 && !lastMatch.empty() && DateNumYymmdd(lastMatch) - DateNumYymmdd(d) > 91) {
       if (!host.AskGoOn(SJ(u8"３ヶ月データがありませんでした") + "\r\n" + SJ(u8"検索を続けますか？"))) break;
       lastMatch = d;
     }
@@ -276,7 +272,7 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
     const std::string_view r = std::string_view(races).substr(static_cast<size_t>(i) * kRaUnit, kRaUnit);
     const jv::RaView rv(r);
     if (!r.starts_with("RA") || rv.Char(ra::DataKubun) != '7') continue;
-    const std::string raceId = RaceIdOf(r);
+    const std::string raceId(race_text::RaceIdOf(r));
     if (Cond.Kaime && !lookups_->HasBetTickets(raceId)) continue;
     if (Cond.Win5Race && lookups_->Win5Leg(raceId) == 0) continue;
     const int raceNo = rv.Int(ra::RaceNum);
@@ -391,7 +387,7 @@ bool RaceSearch::ScanRaceKey(std::string_view key) {
   }
   const std::string r = v.GetJraRaceData(raceKey8, 0);
   if (!r.starts_with("RA")) return false;
-  const std::string raceId = RaceIdOf(r);
+  const std::string raceId(race_text::RaceIdOf(r));
   if (!RaceMatches(Cond, r, *lookups_)) return false;
   const int n = jv::RaView(r).Int(ra::TorokuTosu);
   if (!RaceMarksMatch(Cond, raceKey8, *lookups_)) return false;
@@ -412,7 +408,7 @@ void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vect
   dest.clear();
   if (source.empty()) return;
   TVLM& v = Vlm();
-  const int lower = LowerBound(), upper = DayNum(SearchStartDate());
+  const int lower = LowerBound(), upper = DateNumYymmdd(SearchStartDate());
   for (const std::string& raw : source) {
     std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
     if (RangeKind == 5) {
@@ -439,7 +435,7 @@ void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vect
         const std::string dayKey = line.substr(0, 4) + UpperHex(k) + UpperHex(j);
         const std::string date = v.GetKaisaiDate(dayKey);
         if (date.size() < 6) continue;
-        const int num = DayNum(date);
+        const int num = DateNumYymmdd(date);
         if (num < lower || num > upper) continue;
         if (Cond.Month != 0 && !InSet(Cond.Month, StrToIntZ(date.substr(2, 2)))) continue;
         for (int r = raceLow; r <= raceHigh; ++r) {
@@ -550,7 +546,7 @@ RangeInfoTexts RaceSearch::RangeInfo() {
   RangeDays = 0;
   t.count = SJ(u8"合計 ") + StrFormat("%d", static_cast<int>(Rows.size())) + SJ(u8" 件");
   auto span = [](const std::string& oldest, const std::string& newest, int* days) {
-    *days = DayNum(newest) - DayNum(oldest) + 1;
+    *days = DateNumYymmdd(newest) - DateNumYymmdd(oldest) + 1;
     return Date6ToShortDotText(oldest) + SJ(u8"～") + Date6ToShortDotText(newest) + " (" + StrFormat("%d", *days) +
            SJ(u8"日間)");
   };

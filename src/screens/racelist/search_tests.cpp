@@ -15,6 +15,7 @@
 #include "foundation/run_times.h"
 #include "foundation/running_style.h"
 #include "foundation/str_format.h"
+#include "foundation/text_replace.h"
 #include "foundation/year_window.h"
 #include "store/race_row_fields.h"
 #include "store/uma_mark_record.h"
@@ -34,6 +35,11 @@ constexpr int kRaceMarkText = 2, kRaceMarkTextLength = 4;
 int EntryInt(std::string_view e, int offset, int length) { return FieldToInt(e, offset, length); }
 std::string_view EntryText(std::string_view e, int offset, int length) { return FieldView(e, offset, length); }
 
+// The distance's hundreds of metres: two of them make a lap of the timing.
+constexpr auto kKyoriHundreds = ra::Kyori.Part(0, 2);
+// Corner k's (1-4) passing order in a runner's values: two digits each.
+constexpr int CornerAt(int k) { return kE.corner1 + 2 * (k - 1); }
+
 bool InRange(int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; }
 int OrMax(int v) { return v == 0 ? 28 : v; }
 
@@ -43,8 +49,8 @@ int RaceTrackCode(const RaView& r) { return r.Int(ra::TrackCD); }
 
 int FirstPrize(const RaView& r) {
   // The first six of eight digits: units of 10,000 yen.
-  const int before = FieldToInt(r.bytes(), ra::HonsyokinBefore.Offset(), 6);
-  return before != 0 ? before : FieldToInt(r.bytes(), ra::Honsyokin.Offset(), 6);
+  const int before = r.Int(ra::HonsyokinBefore.Part(0, 6));
+  return before != 0 ? before : r.Int(ra::Honsyokin.Part(0, 6));
 }
 
 // Class of the race as the class list counts it (1 新馬 .. 10 Ｇ１); 0 none.
@@ -102,11 +108,6 @@ int RoundHalfEven(int num, int den) {
   return q % 2 == 0 ? q : q + 1;
 }
 
-// Replaces the first occurrence of `from` by `to`.
-void ReplaceFirst(std::string& s, std::string_view from, char to) {
-  const size_t at = s.find(from);
-  if (at != std::string::npos) s.replace(at, from.size(), 1, to);
-}
 
 // Whether `within` occurs among the first at + 1 characters.
 bool EqualAt(std::string_view s, int at, std::string_view within) {
@@ -122,7 +123,7 @@ struct PayGroup {
 template <auto& F>
 int32_t Get(const HrView& h, int i) { return h.Int(F, i); }
 
-bool HasUmaren(const HrView& h) { return FieldToInt(h.bytes(), hr::PayUmarenKumi.Offset(), 2) > 0; }
+bool HasUmaren(const HrView& h) { return h.Int(hr::PayUmarenKumi.Part(0, 2)) > 0; }
 
 // A payout or popularity test over one bet type's entries in order: a zero
 // value fails, a value in range passes; when none is in range it fails.
@@ -208,7 +209,7 @@ int EarlyPace(std::string_view raRec, int c) {
 
 int ClosingTime(std::string_view raRec, int c) {
   const RaView r(raRec);
-  const int w = (FieldToInt(raRec, ra::Kyori.Offset(), 2) + 1) / 2;
+  const int w = (RaView(raRec).Int(kKyoriHundreds) + 1) / 2;
   int sum = 0;
   for (int i = w - c + 1; i <= w; ++i) {
     if (i >= 1 && i <= ra::LapTime.count) sum += r.Int(ra::LapTime, i - 1);
@@ -224,15 +225,15 @@ bool HasRunawayLeader(std::string_view raRec) {
     if (s.empty()) continue;
     if (!EqualAt(s, 8, "=")) return false;
     if (n > 9) {
-      for (int i = 10; i <= 14; ++i) ReplaceFirst(s, StrFormat("%d", i), static_cast<char>('A' + i - 10));
+      for (int i = 10; i <= 14; ++i) ReplaceFirst(s, StrFormat("%d", i), std::string(1, static_cast<char>('A' + i - 10)));
     }
     if (n > 14) {
-      ReplaceFirst(s, "15", 'F');
-      ReplaceFirst(s, "16", 'G');
+      ReplaceFirst(s, "15", "F");
+      ReplaceFirst(s, "16", "G");
     }
     if (n > 16) {
-      ReplaceFirst(s, "17", 'H');
-      ReplaceFirst(s, "18", 'I');
+      ReplaceFirst(s, "17", "H");
+      ReplaceFirst(s, "18", "I");
     }
     if (!EqualAt(s, 6, "=")) return false;
     if ((s.size() > 1 && s[1] == '=') || (s.size() > 3 && s[3] == '=')) return true;
@@ -294,7 +295,7 @@ bool RaceMatches(const TSrDlog& c, std::string_view raRec, SearchLookups& lookup
   if (!paceOk(c.LapF, c.TenLow, c.TenHigh)) return false;
   if (!paceOk(c.LapF2, c.Ten2Low, c.Ten2High)) return false;
   if (!(c.AgariLow == 0 && c.AgariHigh == 999)) {
-    const int laps = (FieldToInt(raRec, ra::Kyori.Offset(), 2) + 1) / 2;
+    const int laps = (RaView(raRec).Int(kKyoriHundreds) + 1) / 2;
     if (IsJump(tc) || c.Lap >= laps) return false;
     if (!InRange(ClosingTime(raRec, c.Lap), c.AgariLow, c.AgariHigh)) return false;
   }
@@ -506,8 +507,8 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
   const int chaku = c.ChakuType != 0 ? EntryInt(e, kE.nyusen, 2) : EntryInt(e, kE.kakutei, 2);
   if (!InRange(OrMax(chaku), c.ChakuLow, c.ChakuHigh)) return false;
   if (!InRange(OrMax(EntryInt(e, kE.ninki, 2)), c.NinkiLow, c.NinkiHigh)) return false;
-  if (!InRange(OrMax(EntryInt(e, kE.corner1 + 4, 2)), c.Kaku3Low, c.Kaku3High)) return false;
-  if (!InRange(OrMax(EntryInt(e, kE.corner1 + 6, 2)), c.Kaku4Low, c.Kaku4High)) return false;
+  if (!InRange(OrMax(EntryInt(e, CornerAt(3), 2)), c.Kaku3Low, c.Kaku3High)) return false;
+  if (!InRange(OrMax(EntryInt(e, CornerAt(4), 2)), c.Kaku4Low, c.Kaku4High)) return false;
   if (!InRange(EntryInt(e, kE.wakuban, 1), c.WakuLow, c.WakuHigh)) return false;
   if (!InRange(p, c.UmabanLow, c.UmabanHigh)) return false;
   const int agari = EntryInt(e, kE.agari, 3);
@@ -545,8 +546,8 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     if (!InRange(v, c.ChakusaLow, c.ChakusaHigh)) return false;
   }
   if (c.Nigeuma) {
-    const int k2 = EntryInt(e, kE.corner1 + 2, 2), k3 = EntryInt(e, kE.corner1 + 4, 2),
-              k4 = EntryInt(e, kE.corner1 + 6, 2);
+    const int k2 = EntryInt(e, CornerAt(2), 2), k3 = EntryInt(e, CornerAt(3), 2),
+              k4 = EntryInt(e, CornerAt(4), 2);
     if (CalcKyakusitu(k2, k3, k4, n) != kKyakusituNige) return false;
   }
   const int odds = EntryInt(e, kE.odds, 4);

@@ -1,6 +1,7 @@
 #include "screens/horse/search/suma_list.h"
 
 #include "app/tvlm.h"
+#include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "screens/horse/search/suma_items.h"
@@ -30,14 +31,18 @@ bool SumaList::Append(TXuma&& horse) {
 }
 
 bool SumaList::AddHorseRecord(std::string_view record) {
-  if (count() >= MaxHorses || !record.starts_with("UM") || record.size() < 3 || record[2] == '0') return false;
+  if (count() >= MaxHorses || !record.starts_with("UM") || record.size() < 3 ||
+      jv::UmView(record).Char(jv::Um::DataKubun) == '0') {
+    return false;
+  }
   TXuma horse;
   if (!FillFromHorseRecord(record, horse)) return false;
   return Append(std::move(horse));
 }
 
 bool SumaList::AddOffspringRecord(std::string_view record) {
-  if (IncludeUnregistered == 0 || count() >= MaxHorses || !record.starts_with("SK") || record.starts_with("SK0")) {
+  if (IncludeUnregistered == 0 || count() >= MaxHorses || !record.starts_with("SK") ||
+      jv::SkView(record).Char(jv::Sk::DataKubun) == '0') {
     return false;
   }
   TXuma horse;

@@ -26,9 +26,6 @@
 #include "store/race_rows_part.h"
 
 namespace zelq {
-namespace {
-
-}  // namespace
 
 TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   setObjectName(QStringLiteral("fmDUMA"));
@@ -258,6 +255,10 @@ bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool paging = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
     if (paging && !screen_.NextBackVisible()) return false;
+  }
+  // Only keys reach the window's key handling; paints and mouse moves pass.
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+    return QWidget::eventFilter(watched, event);
   }
   ChildWindowKeys keys;
   keys.functionKey = [this](int code) {

@@ -90,9 +90,7 @@ constexpr int kSumaImage = 3;
 constexpr int kSumaMessageMs = 1800;
 
 QToolButton* SumaButton(QWidget* parent, const char* name, const char8_t* text) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(Q(text));
+  QToolButton* b = NamedToolButton(parent, name, text);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
