@@ -38,8 +38,7 @@ std::string Announced(const jv::RecordView<K>& r) {
 
 template <class K>
 std::string RunnerId(const jv::RecordView<K>& r, std::string_view horse) {
-  return "RX" + std::string(r.Span(FieldOf<K>("Year"), FieldOf<K>("RaceNum"))) +
-         std::string(horse);
+  return "RX" + std::string(r.Span(FieldOf<K>("Year"), FieldOf<K>("RaceNum"))) + std::string(horse);
 }
 
 template <class K>
@@ -81,9 +80,14 @@ std::string Withdrawal(const jv::AvView& r) {
   t += r.Text(jv::Av::DataKubun) == "1" ? SJ(u8"【出走取消】") : SJ(u8"【競走除外】");
   t += Place(r) + RaceAndHorse(r) + ShortName(r, jv::Av::Bamei, 18);
   switch (r.Int(jv::Av::JiyuKubun)) {
-    case 1: t += " " + SJ(u8"(疾病)"); break;
-    case 2: t += " " + SJ(u8"(事故)"); break;
-    default: break;
+    case 1:
+      t += " " + SJ(u8"(疾病)");
+      break;
+    case 2:
+      t += " " + SJ(u8"(事故)");
+      break;
+    default:
+      break;
   }
   return t;
 }
@@ -144,10 +148,9 @@ std::string CourseChange(const jv::CcView& r) {
 
 std::string Weather(const jv::WeView& r) {
   const std::string_view kind = r.Text(jv::We::HenkoID);
-  std::string t = kind == "1" ? SJ(u8"発売前") : std::string(r.Text(kAnnouncedHour<jv::WeKind>)) +
-                                                    ":" +
-                                                    std::string(r.Text(kAnnouncedMinute<jv::WeKind>)) +
-                                                    " ";
+  std::string t = kind == "1" ? SJ(u8"発売前")
+                              : std::string(r.Text(kAnnouncedHour<jv::WeKind>)) + ":" +
+                                    std::string(r.Text(kAnnouncedMinute<jv::WeKind>)) + " ";
   t += SJ(u8"【天候馬場】") + Place(r) + " ";
   const std::string arrow = " " + SJ(u8"→") + " ";
   // A one-digit code; 0 for a blank or a letter.

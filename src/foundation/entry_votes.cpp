@@ -94,10 +94,14 @@ int JogaiHorseValue(std::string_view raceId, std::string_view horseKey, int whic
     if (OrderOf(l) > OrderOf(*best)) best = &l;
   }
   switch (which) {
-    case 0: return OrderOf(*best);
-    case 1: return jv::JgView(*best).Int(jv::Jg::ShussoKubun);
-    case 2: return jv::JgView(*best).Int(jv::Jg::JogaiJotaiKubun);
-    default: return -1;
+    case 0:
+      return OrderOf(*best);
+    case 1:
+      return jv::JgView(*best).Int(jv::Jg::ShussoKubun);
+    case 2:
+      return jv::JgView(*best).Int(jv::Jg::JogaiJotaiKubun);
+    default:
+      return -1;
   }
 }
 
@@ -138,28 +142,58 @@ std::string EntryVoteLineText(std::string_view line, int style, bool withNumber)
   const std::string_view date = jg.Span(jv::Jg::Year, jv::Jg::MonthDay);
   const std::string key = RaceIdToRaceKey(id);
   switch (style % 10) {
-    case 1: t += RaceKeyText(key, 15) + " "; break;
-    case 2: t += RaceKeyText(key, 5) + " "; break;
-    case 3: t += Date8ToJpText(date) + " " + RaceKeyText(key, 15) + " "; break;
-    case 4: t += Date8ToJpText(date).substr(6, 8) + " " + RaceKeyText(key, 15) + " "; break;
-    default: break;
+    case 1:
+      t += RaceKeyText(key, 15) + " ";
+      break;
+    case 2:
+      t += RaceKeyText(key, 5) + " ";
+      break;
+    case 3:
+      t += Date8ToJpText(date) + " " + RaceKeyText(key, 15) + " ";
+      break;
+    case 4:
+      t += Date8ToJpText(date).substr(6, 8) + " " + RaceKeyText(key, 15) + " ";
+      break;
+    default:
+      break;
   }
   const char kind = jg.Char(jv::Jg::ShussoKubun);
   switch (kind) {
-    case '1': t += SJ(u8"[◆投票]  "); break;
-    case '2': t += SJ(u8"[投票・除外]"); break;
-    case '4': t += SJ(u8"[◆再投票]"); break;
-    case '5': t += SJ(u8"[再投票除外]"); break;
-    case '6': t += SJ(u8"[枠確前取消]          "); break;
-    case '9': t += SJ(u8"[投票の取消]          "); break;
-    default: t += SJ(u8"[不明:") + kind + "]          "; break;
+    case '1':
+      t += SJ(u8"[◆投票]  ");
+      break;
+    case '2':
+      t += SJ(u8"[投票・除外]");
+      break;
+    case '4':
+      t += SJ(u8"[◆再投票]");
+      break;
+    case '5':
+      t += SJ(u8"[再投票除外]");
+      break;
+    case '6':
+      t += SJ(u8"[枠確前取消]          ");
+      break;
+    case '9':
+      t += SJ(u8"[投票の取消]          ");
+      break;
+    default:
+      t += SJ(u8"[不明:") + kind + "]          ";
+      break;
   }
   const char state = jg.Char(jv::Jg::JogaiJotaiKubun);
   switch (state) {
-    case '0': break;
-    case '1': t += SJ(u8" 非抽選馬 "); break;
-    case '2': t += SJ(u8" 非当選馬 "); break;
-    default: t += SJ(u8" 不明区分:") + state + " "; break;
+    case '0':
+      break;
+    case '1':
+      t += SJ(u8" 非抽選馬 ");
+      break;
+    case '2':
+      t += SJ(u8" 非当選馬 ");
+      break;
+    default:
+      t += SJ(u8" 不明区分:") + state + " ";
+      break;
   }
   if (style / 10 == 1) t = std::string(jg.Text(kHorseKey)) + t;
   return t;
@@ -177,7 +211,8 @@ std::string EntryVoteHistoryText(std::string_view date, std::string_view horseKe
     return std::string(OrderText(a)) + a < std::string(OrderText(b)) + b;
   });
   std::string text;
-  for (const std::string& l : lines) text += std::string(prefix) + EntryVoteLineText(l, 4, true) + "\r\n";
+  for (const std::string& l : lines)
+    text += std::string(prefix) + EntryVoteLineText(l, 4, true) + "\r\n";
   *count = static_cast<int>(lines.size());
   return text;
 }
@@ -187,7 +222,8 @@ std::string JogaiLineText(std::string_view line, std::string_view afterName, int
   std::string t = EntryVoteLineText(line, style, withNumber);
   if (TrimBlanks(t).empty()) return {};
   if (withName) {
-    t += StrFormat("%-18s ", StripSpaces(jv::JgView(line).Text(jv::Jg::Bamei), 36).c_str()) + std::string(afterName);
+    t += StrFormat("%-18s ", StripSpaces(jv::JgView(line).Text(jv::Jg::Bamei), 36).c_str()) +
+         std::string(afterName);
   }
   if (withNumber && (OrderOf(line) > 1 || jv::JgView(line).Char(jv::Jg::ShussoKubun) != '1')) {
     int count = 0;
@@ -201,8 +237,8 @@ std::string JogaiLineText(std::string_view line, std::string_view afterName, int
 
 void ShowEntryVoteHistory(std::string_view date, std::string_view horseKey,
                           std::string_view horseName) {
-  std::string title = Date8ToJpText(AnyDateTo8(date)) + SJ(u8"の週の ") + StripSpaces(horseName, 18) +
-                      SJ(u8" の");
+  std::string title =
+      Date8ToJpText(AnyDateTo8(date)) + SJ(u8"の週の ") + StripSpaces(horseName, 18) + SJ(u8" の");
   int count = 0;
   const std::string history = EntryVoteHistoryText(date, horseKey, "", &count);
   if (count < 0) {

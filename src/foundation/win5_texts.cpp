@@ -33,7 +33,9 @@ int64_t Num(std::string_view r, const jv::Field<jv::WfKind>& f, int i = 0) {
 // Leg i's race within the day: racecourse, meeting, day and race number.
 constexpr auto kLegRace = jv::Wf::WFJyoCD.Part(0, 8);
 // The racing day's date "yyyymmdd".
-std::string_view DayOf(std::string_view r) { return jv::WfView(r).Span(jv::Wf::Year, jv::Wf::MonthDay); }
+std::string_view DayOf(std::string_view r) {
+  return jv::WfView(r).Span(jv::Wf::Year, jv::Wf::MonthDay);
+}
 std::string LegRaceId(std::string_view r, int leg) {
   return std::string(DayOf(r)) + std::string(jv::WfView(r).Text(kLegRace, leg - 1));
 }
@@ -44,7 +46,9 @@ bool Win5Day(std::string_view date8) {
          StrToIntZ(date8.substr(0, 4)) <= Shared().CurYear;
 }
 
-bool Live(std::string_view r) { return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9'; }
+bool Live(std::string_view r) {
+  return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9';
+}
 
 // V / 100 rounded (halves to even) with "億" before the last four digits.
 std::string ManYenText(int64_t votes) {
@@ -87,11 +91,21 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
   std::string t = SJ(u8"[WIN5 経過/結果]　") + FormatDate8(DayOf(r), 3) + SJ(u8"開催");
   if (Shared().DeveloperMode) t += std::string("[") + kind + "] ";
   switch (kind) {
-    case '0': t += kNl2 + SJ(u8"【このデータは無効です】"); break;
-    case '2': t += SJ(u8"【経過発表中】"); break;
-    case '3': case '7': t += SJ(u8"【成績確定】"); break;
-    case '9': t += kNl2 + SJ(u8"【発売は中止になりました】"); break;
-    default: break;
+    case '0':
+      t += kNl2 + SJ(u8"【このデータは無効です】");
+      break;
+    case '2':
+      t += SJ(u8"【経過発表中】");
+      break;
+    case '3':
+    case '7':
+      t += SJ(u8"【成績確定】");
+      break;
+    case '9':
+      t += kNl2 + SJ(u8"【発売は中止になりました】");
+      break;
+    default:
+      break;
   }
   t += kNl2;
   if (kind != '0' && kind != '9') {
@@ -113,7 +127,8 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
     t += SJ(u8"◆対象レース　　　　　　残り票数 　 (残存率)") + "\r\n";
     for (int leg = 1; leg <= 5; ++leg) {
       const std::string id = LegRaceId(r, leg);
-      t += std::string(" ") + ZenkakuDigits(leg) + SJ(u8"レース目　") + RaceKeyText(RaceIdToRaceKey(id), 15);
+      t += std::string(" ") + ZenkakuDigits(leg) + SJ(u8"レース目　") +
+           RaceKeyText(RaceIdToRaceKey(id), 15);
       const int64_t alive = Num(r, jv::Wf::YukoHyo, leg - 1);
       if (alive > 0 && votes > 0) {
         t += StrFormat("%12s", Int64ToCommaStr(alive).c_str()) + SJ(u8"票 ") +
@@ -136,12 +151,16 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
       t += SJ(u8"◆配当") + PayoutLine(r, 0) + "\r\n";
     }
     const int64_t next = Num(r, jv::Wf::COZanDaka);
-    if (next > 0) t += SJ(u8"◆次回へのキャリーオーバー [ ") + Int64ToCommaStr(next) + SJ(u8" 円 ]") + kNl2;
+    if (next > 0)
+      t += SJ(u8"◆次回へのキャリーオーバー [ ") + Int64ToCommaStr(next) + SJ(u8" 円 ]") + kNl2;
     if (jv::WfView(r).Char(jv::Wf::HenkanFlag) == '1') t += SJ(u8"【返還あり】") + kNl2;
-    if (jv::WfView(r).Char(jv::Wf::FuseirituFlag) == '1') t += SJ(u8"◆このWIN5は不成立です．") + kNl2;
-    if (jv::WfView(r).Char(jv::Wf::TekichuNashiFlag) == '1') t += SJ(u8"◆このWIN5には的中者はいません．") + kNl2;
+    if (jv::WfView(r).Char(jv::Wf::FuseirituFlag) == '1')
+      t += SJ(u8"◆このWIN5は不成立です．") + kNl2;
+    if (jv::WfView(r).Char(jv::Wf::TekichuNashiFlag) == '1')
+      t += SJ(u8"◆このWIN5には的中者はいません．") + kNl2;
   }
-  return t + SJ(u8"(データ更新日：") + FormatDate8(jv::WfView(r).Text(jv::Wf::MakeDate), 3) + ")\r\n";
+  return t + SJ(u8"(データ更新日：") + FormatDate8(jv::WfView(r).Text(jv::Wf::MakeDate), 3) +
+         ")\r\n";
 }
 
 int Win5LegOfRace(std::string_view raceId) {
