@@ -122,6 +122,7 @@ class UmaRunValuesTest : public ::testing::Test {
   static OS_UD LoadedRun(const std::string& runnerId) {
     OS_UD r = MakeRunOfRunnerId(runnerId);
     r.OSStatus = kRunLoaded;
+    r.OSTorokuTosu = 2;
     r.OSMiningTime = -1;
     r.OSTmScore = -1;
     return r;
@@ -293,6 +294,207 @@ TEST_F(UmaRunValuesTest, LoadRunPayoutsReadsOncePerPlacedRun) {
   s.LoadRunPayouts(1);  // 4th
   s.LoadRunPayouts(2);  // the end entry
   EXPECT_EQ(reader_.races, 1);
+}
+
+// The external index over "EXT/idx.txt" of the data folder (race keys,
+// values of horses 1 and 2 in tenths), definition 1 of the list; definition 2 names a
+// file that is not there.
+class UmaExtIndexTest : public UmaRunValuesTest {
+ protected:
+  void SetUp() override {
+    UmaRunValuesTest::SetUp();
+    Marks().ExtIndexList = {" Speed ,%FD/EXT/idx.txt,0,0,1,3,0", "Gone,%FD/EXT/gone.txt,0,0,1,0,0"};
+    Marks().ExtIndexSlots = {};
+    test::WriteAll(env_->dir() / "DATA" / "EXT" / "idx.txt", "05231111,7,8\r\n05231211,9,4\r\n");
+    Shared().UmaData.IndexNo = {1, 0, 2, 5};
+    Shared().UmaData.WindowFlag.SetOn(uma_flag::kExtIndex, true);
+    Shared().MainWindow.WindowFlag.SetOn(77, false);  // mining from the runner records
+    ItemRuns();
+  }
+  int32_t Value(UmaDataScreen& s, int run, int slot) { return s.ExtIndexValue(run, slot, &rank_); }
+  int rank_ = 0;
+};
+
+TEST_F(UmaExtIndexTest, SlotsOfTheItems) {
+  const struct {
+    int item, slot;
+  } cases[] = {{70, 0}, {71, 0}, {105, 1}, {106, 1}, {107, 2}, {108, 2}, {109, 3}, {110, 3}, {33, 0}, {111, 0}};
+  for (const auto& c : cases) EXPECT_EQ(UmaDataScreen::ExtIndexSlotOfItem(c.item), c.slot) << c.item;
+}
+
+TEST_F(UmaExtIndexTest, ValuesTitlesAndRanks) {
+  UmaDataScreen& s = Open();
+  const int last = kItemRaces - 1;  // run 29 is race 0 ("05231111"), run 28 race 1
+  EXPECT_EQ(Value(s, last, 0), 70);  // tenths
+  EXPECT_EQ(rank_, 2);
+  EXPECT_EQ(s.ExtSlotTitle(0), "Speed");
+  EXPECT_EQ(s.ExtSlotKind(0), 3);
+  EXPECT_EQ(Value(s, last - 1, 0), 90);
+  EXPECT_EQ(rank_, 1);
+  // The header asks for the title only.
+  EXPECT_EQ(Value(s, -1, 0), kExtIndexNone);
+  EXPECT_EQ(s.ExtSlotTitle(0), "Speed");
+  // No line of the race: no value; a missing file: -999998.
+  EXPECT_EQ(Value(s, 0, 0), kExtIndexNone);
+  EXPECT_EQ(Value(s, last, 2), kExtIndexMissing);
+  EXPECT_EQ(s.ExtSlotTitle(2), "Gone");
+  // A definition that cannot be loaded: no title, no value.
+  EXPECT_EQ(Value(s, last, 3), kExtIndexNone);
+  EXPECT_EQ(s.ExtSlotTitle(3), "");
+  // Slots beyond the settings and beyond the ten.
+  EXPECT_EQ(Value(s, last, 4), kExtIndexNone);
+  EXPECT_EQ(Value(s, last, 10), kExtIndexNone);
+  EXPECT_EQ(rank_, 0);
+  // The switch off: no value in any slot, and no title.
+  s.SetFlag(uma_flag::kExtIndex, false);
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_EQ(Value(s, last, slot), kExtIndexNone) << slot;
+    EXPECT_EQ(s.ExtSlotTitle(slot), "") << slot;
+  }
+}
+
+TEST_F(UmaExtIndexTest, MiningIsReadOncePerRun) {
+  UmaDataScreen& s = Open();
+  EXPECT_EQ(Value(s, 0, 1), 6000 + 3456);  // "13456": 1 minute 34.56
+  EXPECT_EQ(rank_, 2);
+  EXPECT_EQ(s.ExtSlotTitle(1), SJ(u8"マイニング"));
+  EXPECT_EQ(s.ExtSlotKind(1), 2);
+  // A newer runner record does not reach a run read already.
+  JvRecordBuilder se("SE");
+  se.Header('7', "20240105").SetRaceId(ItemRaceId(kItemRaces - 1)).Set("Wakuban", 1).Set("Umaban", 1);
+  se.Set("KettoNum", "2019103001").Set("Bamei", SJ(u8"ゼルクラップ")).Set("KakuteiJyuni", 1);
+  se.Set("DMTime", 20000).Set("DMJyuni", 1);
+  ASSERT_GT(Vlm().DispatchRecord(Built(se)), 0);
+  Vlm().CloseStoreFiles();
+  EXPECT_EQ(Value(s, 0, 1), 6000 + 3456);
+  s.LoadRunMining(0);
+  EXPECT_EQ(s.Horse().OURuns[0].OSMiningTime, 6000 + 3456);
+  // A run not read yet reads the new record.
+  EXPECT_EQ(Value(s, 1, 1), 6000 + 3456);
+  OS_UD& fresh = s.Horse().OURuns[0];
+  fresh.OSMiningTime = -1;
+  fresh.OSMiningRank = 0;
+  EXPECT_EQ(Value(s, 0, 1), 2 * 6000);
+  EXPECT_EQ(rank_, 1);
+}
+
+TEST_F(UmaExtIndexTest, TheDetailMessageOfACell) {
+  UmaDataScreen& s = Open();
+  const size_t said = env_->messenger().texts().size();
+  const std::string file = (env_->dir() / "DATA" / "EXT" / "idx.txt").string();
+  EXPECT_EQ(s.ShowExtIndexInfo(kItemRaces - 1, 0),
+            SJ(u8"このレースに対応する外部指数ファイル\r\n") + file + SJ(u8"\r\n数値 : 70\r\n順位 : 2"));
+  const std::string gone = (env_->dir() / "DATA" / "EXT" / "gone.txt").string();
+  EXPECT_EQ(s.ShowExtIndexInfo(kItemRaces - 1, 2),
+            SJ(u8"このレースに対応する外部指数ファイル\r\n") + gone + SJ(u8"\r\n(該当するファイルが見つかりません)"));
+  EXPECT_EQ(s.ShowExtIndexInfo(0, 10), SJ(u8"指数の指定が以上です : 10"));
+  ASSERT_EQ(env_->messenger().texts().size(), said + 3);
+  // Mining slots, the end entry and the switch off show nothing.
+  EXPECT_EQ(s.ShowExtIndexInfo(0, 1), "");
+  EXPECT_EQ(s.ShowExtIndexInfo(kItemRaces, 0), "");
+  s.SetFlag(uma_flag::kExtIndex, false);
+  EXPECT_EQ(s.ShowExtIndexInfo(0, 0), "");
+  EXPECT_EQ(env_->messenger().texts().size(), said + 3);
+}
+
+TEST_F(UmaRunValuesTest, TheLapColumnGrowsWithCentralFlatRunsOnly) {
+  card_.runners[0].OURuns = {MakeEndEntry()};
+  UmaDataScreen& s = Open();
+  auto run = [](const char* place, int distance, bool jump) {
+    OS_UD r = LoadedRun(StrFormat("20230401%s01011101", place));
+    r.OSKyori = static_cast<uint16_t>(distance);
+    r.OSCourseFlags = jump ? kCourseJump : 0;
+    return r;
+  };
+  const int unit = Vlm().GridFontSize(0);
+  const int margin = Shared().MainWindow.CellSize;
+  EXPECT_EQ(s.FitLapColumn(run("05", 2000, false)), 10 * 5 * unit + margin + 4);
+  EXPECT_EQ(s.LapCount(), 10);
+  EXPECT_EQ(s.FitLapColumn(run("05", 2001, false)), 11 * 5 * unit + margin + 4);
+  EXPECT_EQ(s.LapCount(), 11);
+  EXPECT_EQ(s.FitLapColumn(run("05", 1200, false)), 0);  // narrower: no change
+  EXPECT_EQ(s.FitLapColumn(run("08", 3000, false)), 75 * unit + margin + 4);
+  EXPECT_EQ(s.LapCount(), 15);
+  for (const OS_UD& r : {run("05", 3600, true), run("30", 3600, false), run("A5", 3600, false)}) {
+    EXPECT_EQ(s.FitLapColumn(r), 0);
+    EXPECT_EQ(s.LapCount(), 15);
+  }
+  // On a count tab the count grows, the column stays.
+  s.tcUDChange(kUmaFirstDosuTab);
+  EXPECT_EQ(s.FitLapColumn(run("05", 3200, false)), 0);
+  EXPECT_EQ(s.LapCount(), 16);
+}
+
+TEST(UmaLapCellTest, LapsDrawInTheColoursOfTheirSpeed) {
+  const std::vector<int> laps = LapCellValues("12.3-11.5");
+  ASSERT_EQ(laps, (std::vector<int>{123, 115}));
+  const std::vector<LapRowPiece> pieces = LapTimeRowPieces(0, laps);
+  ASSERT_GE(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].text, "12.3");
+  EXPECT_EQ(pieces[0].font, 0xFF0000u);  // blue
+  const LapRowPiece* second = nullptr;
+  for (const LapRowPiece& p : pieces) {
+    if (p.text == "11.5") second = &p;
+  }
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->font, 0x0000FFu);  // red
+  EXPECT_EQ(LapCellValues("12.3-11.5-"), (std::vector<int>{123, 115}));
+  EXPECT_EQ(LapCellValues(" 9.8-"), (std::vector<int>{98}));
+  EXPECT_TRUE(LapCellValues("").empty());
+  EXPECT_TRUE(LapCellValues("12.").empty());
+}
+
+TEST_F(UmaRunValuesTest, SpeedsInMetresPerSecondOrKmh) {
+  ItemRuns();
+  UmaDataScreen& s = Open();
+  s.SetFlag(uma_flag::kSpeedKmh, false);
+  EXPECT_DOUBLE_EQ(s.SpeedInUnit(16.5), 16.5);
+  s.SetFlag(uma_flag::kSpeedKmh, true);
+  EXPECT_DOUBLE_EQ(s.SpeedInUnit(16.5), 59.4);
+}
+
+TEST_F(UmaRunValuesTest, DemotedRunsFromJune2006AtFourAndFive) {
+  // Horse 02100001, born 2002: four in 2006, five in 2007.
+  card_.runners[0].OUIndex.UXCode = "02100001";
+  struct Case {
+    const char* what;
+    const char* runnerId;
+    int klass;
+    bool jump;
+    bool asked, demoted;
+  } cases[] = {
+      {"May 2006 never", "200605280201010101", 23, false, false, false},
+      {"June 2006 in the summer series", "200606250201010101", 23, false, true, true},
+      {"four, first half of the year", "200606040501010101", 23, false, false, false},
+      {"five until March", "200703110601010101", 23, false, true, true},
+      {"five from April", "200704010601010101", 23, false, false, false},
+      {"jump race", "200606250201010201", 23, true, false, false},
+      {"open class", "200606250201010301", 150, false, false, false},
+      {"class below 20", "200606250201010401", 10, false, false, false},
+      {"six", "200806250201010101", 23, false, false, false},
+  };
+  auto& runs = card_.runners[0].OURuns;
+  runs.clear();
+  for (const Case& c : cases) {
+    OS_UD r = LoadedRun(c.runnerId);
+    r.OSClass = static_cast<uint8_t>(c.klass);
+    r.OSCourseFlags = c.jump ? kCourseJump : 0;
+    runs.push_back(r);
+  }
+  runs.push_back(MakeEndEntry());
+  UmaDataScreen& s = Open();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      EXPECT_EQ(s.IsDemotedRun(static_cast<int>(i)), cases[i].demoted) << cases[i].what;
+    }
+  }
+  // Asked once per run, with the runner key, only where the rule allows.
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    if (c.asked) expected.push_back(RunRunnerKey(MakeRunOfRunnerId(c.runnerId)));
+  }
+  EXPECT_EQ(reader_.asked, expected);
+  EXPECT_FALSE(s.IsDemotedRun(static_cast<int>(std::size(cases))));  // the end entry
 }
 
 }  // namespace
