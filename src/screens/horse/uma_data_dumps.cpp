@@ -57,10 +57,11 @@ long FindUrBlock(const std::string& bytes, uma::Serial serial, int number) {
 
 void AddLine(std::string& out, std::string_view line) { out.append(line).append("\r\n"); }
 
-// "Found (" line and the runner ids of the first `count` slots of the block.
+void AddFound(std::string& out, long at) { AddLine(out, StrFormat("Found (%ld/%2.2lX)", at, at)); }
+
+// The runner ids of the first `count` slots of the block.
 void AddBlockIds(std::string& out, const std::string& bytes, long at, int count) {
-  AddLine(out, StrFormat("Found (%ld/%2.2lX)", at, at));
-  if (count < 0 || count > kUrSlots) count = std::clamp(count, 0, kUrSlots);
+  count = std::clamp(count, 0, kUrSlots);
   for (int i = 0; i < count; ++i) {
     const auto* slot = reinterpret_cast<const uint8_t*>(bytes.data() + at + kUrSlotsAt + i * uma::kSlotSize);
     AddLine(out, UnpackRaceUmaId(std::span<const uint8_t, 6>(slot, 6)));
@@ -90,6 +91,7 @@ std::string UmaDataScreen::DumpRaceIdPart(std::string_view umaKey, int f, int re
     AddLine(out, "ENCODE ERROR " + std::to_string(-1));
     return out;
   }
+  AddFound(out, at);
   AddBlockIds(out, *bytes, at, std::min(remaining, kUrSlots));
   return out;
 }
@@ -108,6 +110,7 @@ std::optional<std::string> UmaDataScreen::RaceIdListText(std::string_view umaKey
   const long at = FindUrBlock(*bytes, serial, -1);
   if (at < 0) return out;
   const int n = static_cast<uint8_t>((*bytes)[static_cast<size_t>(at) + kUrCountAt]);
+  AddFound(out, at);
   AddLine(out, "ID Count = " + std::to_string(n));
   AddBlockIds(out, *bytes, at, std::min(n, kUrSlots));
   for (int f = 1; n > kUrSlots && f <= (n - 1) / kUrSlots; ++f) {
