@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QAction>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -85,6 +87,33 @@ int StoredRunsBefore(const std::string& key, const std::string& date8) {
     if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8) ++runs;
   }
   return runs;
+}
+
+// Pixels of exactly `colour` in columns [fromX, toX).
+int LapPixels(const QImage& image, int fromX, int toX, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = fromX; x < toX && x < image.width(); ++x) n += image.pixel(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+// A lap text of 12.3 and 11.5: 12.3 in blue text, 11.5 in red.
+TEST(TfmDumaLapCell, LapsDrawInTheirSpeedColours) {
+  QImage image(300, 24, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    TfmDUMA::DrawLapCell("12.3-11.5", painter, 0, QRect(0, 0, 300, 24));
+  }
+  const QFontMetrics m(QPainter(&image).font());
+  const int first = 2 + m.horizontalAdvance(QStringLiteral("12.3"));
+  const int second = first + m.horizontalAdvance(QStringLiteral("-"));
+  EXPECT_GT(LapPixels(image, 2, first, qRgb(0, 0, 0xFF)), 0);
+  EXPECT_EQ(LapPixels(image, 2, first, qRgb(0xFF, 0, 0)), 0);
+  EXPECT_GT(LapPixels(image, second, 300, qRgb(0xFF, 0, 0)), 0);
+  EXPECT_EQ(LapPixels(image, second, 300, qRgb(0, 0, 0xFF)), 0);
 }
 
 // The runner ids of a horse's stored runs.
