@@ -30,6 +30,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "store/os_ud.h"
+#include "store/race_row_fields.h"
 
 namespace zelq {
 namespace {
@@ -112,6 +113,12 @@ class DlogGroupWindowTest : public ::testing::Test {
 test::StartedProgram* DlogGroupWindowTest::p_ = nullptr;
 std::vector<std::string>* DlogGroupWindowTest::finals_ = new std::vector<std::string>;
 
+// The horse key of runner p among a race's index entries.
+std::string RunnerKey(const std::string& entries, int p) {
+  const race_row::RunnerLayout& e = race_row::kIdxRunner;
+  return entries.substr(static_cast<size_t>(p - 1) * e.unit + static_cast<size_t>(e.umaKey), 8);
+}
+
 // The central runs of a race's runners from their stored histories: all,
 // after the race's day and before it.
 struct GroupStoredRuns {
@@ -127,7 +134,7 @@ GroupStoredRuns RunsOfRunners(const std::string& id) {
   s.entered = jv::RaView(v.GetJraRaceData(raceKey, 0)).Int(jv::Ra::TorokuTosu);
   const std::string entries = v.GetJraRaceData(raceKey, 300 + s.entered);
   for (int p = 1; p <= s.entered; ++p) {
-    const std::string key = entries.substr(static_cast<size_t>(p - 1) * 102 + 10, 8);
+    const std::string key = RunnerKey(entries, p);
     s.horses.insert(key);
     std::vector<std::string> ids;
     v.LoadUmaRaceIndex(key, ids);
@@ -198,7 +205,7 @@ TEST_F(DlogGroupWindowTest, TheStopButtonClosesTheWindowAndEnablesTheMainWindow)
   const int entered = jv::RaView(v.GetJraRaceData(raceKey, 0)).Int(jv::Ra::TorokuTosu);
   const std::string entries = v.GetJraRaceData(raceKey, 300 + entered);
   DispHorseGroupReq req;
-  for (int p = 1; p <= entered; ++p) req.keys += entries.substr(static_cast<size_t>(p - 1) * 102 + 10, 8);
+  for (int p = 1; p <= entered; ++p) req.keys += RunnerKey(entries, p);
   req.caption = "x";
   // The stop button, pressed once the wait window shows.
   bool pressed = false;
