@@ -47,9 +47,19 @@ struct GroupProgress {
 
 enum class GroupRowsOpener { kSuma, kHorseList, kByKind };
 
-// A group entry from a horse search row.
-TUList GroupEntryOfRow(TXuma& row, GroupRowsOpener opener) {
+// The sale texts of rows that do not know them yet ("-").
+void FillRowSaleTexts(std::vector<TXuma>& rows) {
   TVLM& v = Vlm();
+  for (TXuma& row : rows) {
+    if (row.SaleText != "-") continue;
+    const std::string key = row.UXCode.str();
+    row.SaleText = v.GetSaleText(key, 0, 0);
+    if (!row.SaleText.empty()) row.SaleMarket = v.GetSaleText(key, 5, 4);
+  }
+}
+
+// A group entry from a horse search row.
+TUList GroupEntryOfRow(const TXuma& row, GroupRowsOpener opener) {
   TUList e;
   e.BreederName = row.BreederName;
   e.OwnerName = row.OwnerName;
@@ -57,11 +67,6 @@ TUList GroupEntryOfRow(TXuma& row, GroupRowsOpener opener) {
   e.SireName = GroupCut(row.FatherName, kGroupNameLength);
   e.DamName = GroupCut(row.MotherName, kGroupNameLength);
   e.DamSireName = GroupCut(row.MFatherName, kGroupNameLength);
-  const std::string key = row.UXCode.str();
-  if (opener != GroupRowsOpener::kByKind && row.SaleText == "-") {
-    row.SaleText = v.GetSaleText(key, 0, 0);
-    if (!row.SaleText.empty()) row.SaleMarket = v.GetSaleText(key, 5, 4);
-  }
   e.SalePrice = ParseYenText(row.SaleText) / 10000;
   e.SaleText = row.SaleMarket;
   UmaIndexEntry& x = e.Entry;
@@ -80,7 +85,7 @@ TUList GroupEntryOfRow(TXuma& row, GroupRowsOpener opener) {
   return e;
 }
 
-void OpenGroupOfRows(RaceSearch& s, std::vector<TXuma>& rows, GroupRowsOpener opener, bool localOnly) {
+void OpenGroupOfRows(RaceSearch& s, const std::vector<TXuma>& rows, GroupRowsOpener opener, bool localOnly) {
   s.ListMode = 3;
   if (opener == GroupRowsOpener::kSuma) s.MultiOwner = MultiOwnerSetting();
   s.CaptionText = ListModeCaption(3, static_cast<int>(rows.size()), opener == GroupRowsOpener::kSuma && s.MultiOwner);
@@ -97,7 +102,7 @@ void OpenGroupOfRows(RaceSearch& s, std::vector<TXuma>& rows, GroupRowsOpener op
     std::optional<GroupProgress> progress;
     if (collects) progress.emplace(static_cast<int>(rows.size()));
     int done = 0;
-    for (TXuma& row : rows) {
+    for (const TXuma& row : rows) {
       s.UmaGroup.push_back(GroupEntryOfRow(row, opener));
       const std::string key = row.UXCode.str();
       if (opener == GroupRowsOpener::kHorseList) {
@@ -155,17 +160,17 @@ void AddCentralRaceKeys(std::string_view horseKey, std::vector<std::string>& key
 }
 
 void OpenSumaGroup(RaceSearch& s, std::vector<TXuma>& rows) {
+  FillRowSaleTexts(rows);
   OpenGroupOfRows(s, rows, GroupRowsOpener::kSuma, false);
 }
 
 void OpenHorseList(RaceSearch& s, std::vector<TXuma>& rows) {
+  FillRowSaleTexts(rows);
   OpenGroupOfRows(s, rows, GroupRowsOpener::kHorseList, false);
 }
 
 void OpenSumaGroupByKind(RaceSearch& s, const std::vector<TXuma>& rows, bool localOnly) {
-  // This opener changes no row; a copy keeps the one routine for all three.
-  std::vector<TXuma> copy = rows;
-  OpenGroupOfRows(s, copy, GroupRowsOpener::kByKind, localOnly);
+  OpenGroupOfRows(s, rows, GroupRowsOpener::kByKind, localOnly);
 }
 
 bool OpenHorseGroup(RaceSearch& s, std::string_view keys, std::string_view name, int kind, GroupOpenHost& host) {

@@ -67,6 +67,14 @@ class HorseGroupTest : public test::VlmTest {
       ASSERT_TRUE(v.RewriteUmaRaceIndex(key, block, ids)) << id;
     }
   }
+  // A sale of horse n for 50,000,000 yen at "サマーセール".
+  static void StoreSale(int n) {
+    JvRecordBuilder hs("HS");
+    hs.Header('1', "20220801").Set("KettoNum", 2021100000LL + n).Set("BirthYear", 2021).Set("SaleCode", "000001");
+    hs.Set("SaleHostName", SJ(u8"日高")).Set("SaleName", SJ(u8"サマーセール")).Set("FromDate", "20220801");
+    hs.Set("ToDate", "20220805").Set("Barei", 1).Set("Price", 50000000);
+    ASSERT_TRUE(Vlm().EntJvHS(test::Body(hs)));
+  }
   static void StoreRace(const std::string& id, int runners) {
     TVLM& v = Vlm();
     JvRecordBuilder ra = test::ResultRa(id, '7', runners);
@@ -134,7 +142,8 @@ TEST_F(HorseGroupTest, TheListOpenersCollectCentralOrOtherRuns) {
   StoreRun(1, "2024011330010101");  // a local racecourse
   StoreRun(1, "20240120A4010001");  // overseas (no day of the meeting)
   StoreRun(2, "2024012710010101");  // 小倉
-  std::vector<TXuma> rows = {Row(1, "A"), Row(2, "B"), Row(3, "C")};  // horse 3 never ran
+  StoreSale(1);
+  const std::vector<TXuma> listed = {Row(1, "A"), Row(2, "B"), Row(3, "C")};  // horse 3 never ran
   const std::string k1 = Key(1), k2 = Key(2);
   struct Case {
     const char* what;
@@ -152,6 +161,7 @@ TEST_F(HorseGroupTest, TheListOpenersCollectCentralOrOtherRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RaceSearch s = NewSearch();
+    std::vector<TXuma> rows = listed;
     if (c.opener == 0) {
       OpenHorseList(s, rows);
     } else {
@@ -168,6 +178,12 @@ TEST_F(HorseGroupTest, TheListOpenersCollectCentralOrOtherRuns) {
     ASSERT_EQ(s.UmaGroup.size(), 3u);
     EXPECT_EQ(s.UmaGroup[0].Entry.UXKeiro, 4);
     EXPECT_FALSE(env_.progress().shown());
+    // The sale of a row not known yet ("-") is looked up by OpenHorseList only.
+    EXPECT_EQ(s.UmaGroup[0].SalePrice, c.opener == 0 ? 5000 : 0);
+    EXPECT_EQ(s.UmaGroup[0].SaleText.starts_with(SJ(u8"サマーセール")), c.opener == 0) << s.UmaGroup[0].SaleText;
+    EXPECT_EQ(s.UmaGroup[1].SalePrice, 0);
+    // ... and kept in the row.
+    EXPECT_EQ(rows[0].SaleText == "-", c.opener != 0);
   }
 }
 
@@ -221,11 +237,7 @@ TEST_F(HorseGroupTest, TheKindNamesTheCaptionTitleAndPanel) {
 
 TEST_F(HorseGroupTest, AnEntryTakesTheHorseRecordsFieldsAndSale) {
   StoreHorse(1, SJ(u8"ゼルク　商事"), {3, 2, 1, 200, 100, 50});
-  JvRecordBuilder hs("HS");
-  hs.Header('1', "20220801").Set("KettoNum", 2021100001LL).Set("BirthYear", 2021).Set("SaleCode", "000001");
-  hs.Set("SaleHostName", SJ(u8"日高")).Set("SaleName", SJ(u8"サマーセール")).Set("FromDate", "20220801");
-  hs.Set("ToDate", "20220805").Set("Barei", 1).Set("Price", 50000000);
-  ASSERT_TRUE(Vlm().EntJvHS(test::Body(hs)));
+  StoreSale(1);
   RaceSearch s = NewSearch();
   GroupHost host;
   ASSERT_TRUE(OpenHorseGroup(s, Key(1), "", 8, host));
