@@ -80,7 +80,7 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   title_->setObjectName(QStringLiteral("edTitle"));
   top->addWidget(title_);
   mainPanel_ = new QLabel(body);
-  mainPanel_->setObjectName(QStringLiteral("plMainGrid"));
+  mainPanel_->setObjectName(QStringLiteral("plDlogMain"));
   mainPanel_->setAlignment(Qt::AlignCenter);
   mainPanel_->setVisible(false);
   top->addWidget(mainPanel_, 1);

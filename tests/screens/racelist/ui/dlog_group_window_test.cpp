@@ -99,8 +99,11 @@ class DlogGroupWindowTest : public ::testing::Test {
     // The condition dialog is not there yet: the window waits.
     EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"「戦歴・レース検索条件設定」の画面はまだ作られていません"));
     EXPECT_TRUE(w->search().Rows.empty());
+    EXPECT_EQ(w->mainPanel()->text(), Q(u8"データがありません"));
+    EXPECT_TRUE(w->mainPanel()->isVisible());
     w->executeButton()->click();
     test::Settle(p_->window());
+    EXPECT_EQ(w->mainPanel()->isVisible(), w->search().Rows.empty());
     std::multiset<std::string> keys;
     for (const OS_UD& r : w->search().Rows) keys.insert(RunRunnerKey(r));
     return keys;
