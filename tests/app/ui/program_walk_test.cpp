@@ -327,6 +327,7 @@ class ProgramWalkTest : public test::SessionFixture {
       auto* w = qobject_cast<TfmDlog*>(sub);
       if (w == nullptr || before.contains(sub)) continue;
       searchRows_[what] += w->search().Rows.size();
+      searchCaptions_[what] = w->search().CaptionText;
       w->search().Rows.clear();  // closes without its question
       w->CloseWindow();
       closed = true;
@@ -336,6 +337,15 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (sub == front) area->setActiveSubWindow(front);
     }
+  }
+  // The caption of the race search the action whose description starts
+  // with `what` opened last.
+  std::string SearchCaption(const std::string& what) const {
+    std::string caption;
+    for (const auto& [action, c] : searchCaptions_) {
+      if (action.starts_with(what)) caption = c;
+    }
+    return caption;
   }
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -1439,6 +1449,7 @@ class ProgramWalkTest : public test::SessionFixture {
   ModalCloser closer_;
   std::set<QString> reported_, helpChecked_;
   std::map<std::string, size_t> searchRows_;
+  std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
@@ -1463,6 +1474,12 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkMeetingResults();
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
+  // Its runners' race histories opened as horse groups.
+  for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
+    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) != std::string::npos)
+        << item;
+  }
+  EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
   WalkRaceSearch();
   ImportRaceComment();
   WalkArrangement();
