@@ -26,54 +26,54 @@ constexpr size_t kSumaKeyBytes = 40, kSumaPlaceKeyBytes = 24;
 constexpr size_t kSumaNameField = 36, kSumaOwnerField = 64, kSumaBreederField = 70, kSumaPlaceField = 20;
 // The part of a master record the filter sees (without CR LF).
 constexpr size_t kSumaRecordBytes = 1575;
-constexpr int kSumaUnlisted = 999;
 
 // Elements of the three-generation block (Ketto3Bamei).
 constexpr int kSumaHorseName = -1;
-constexpr int kSire = 0, kDam = 1, kDamSire = 4, kSecondDam = 5, kSireDamSire = 8, kSecondDamSire = 12;
+constexpr int kSumaLoadSire = 0, kSumaLoadDam = 1, kSumaLoadDamSire = 4, kSumaLoadSecondDam = 5,
+              kSumaLoadSireDamSire = 8, kSumaLoadSecondDamSire = 12;
 // Stallions in three generations are the even elements 0, 2, .., 12 (i = 0..6),
 // mares the odd ones; each side's i.
-constexpr std::array<int, 4> kSireSideStallions = {0, 1, 3, 4};
-constexpr std::array<int, 3> kDamSideStallions = {2, 5, 6};
-constexpr std::array<int, 3> kSireSideMares = {1, 3, 4};
-constexpr std::array<int, 4> kDamSideMares = {0, 2, 5, 6};
+constexpr std::array<int, 4> kSumaSireSideStallions = {0, 1, 3, 4};
+constexpr std::array<int, 3> kSumaDamSideStallions = {2, 5, 6};
+constexpr std::array<int, 3> kSumaSireSideMares = {1, 3, 4};
+constexpr std::array<int, 4> kSumaDamSideMares = {0, 2, 5, 6};
 
 // Horse symbol codes of the filters 1, 2, 4 and 5 and of the two exclusions.
-constexpr std::array<uint8_t, 9> kForeignMarks = {6, 11, 16, 20, 22, 26, 27, 40, 41};
-constexpr std::array<uint8_t, 12> kLocalMarks = {5, 9, 10, 11, 12, 21, 22, 23, 24, 25, 40, 41};
-constexpr std::array<uint8_t, 13> kSireMarks = {3, 7, 8, 9, 12, 17, 19, 20, 23, 25, 27, 40, 41};
-constexpr std::array<uint8_t, 11> kMarketMarks = {1, 2, 4, 7, 8, 10, 12, 18, 19, 24, 25};
-constexpr std::array<uint8_t, 6> kMaruchiMarks = {5, 9, 10, 11, 12, 40};
-constexpr std::array<uint8_t, 6> kKakuchiMarks = {21, 22, 23, 24, 25, 41};
+constexpr std::array<uint8_t, 9> kSumaForeignMarks = {6, 11, 16, 20, 22, 26, 27, 40, 41};
+constexpr std::array<uint8_t, 12> kSumaLocalMarks = {5, 9, 10, 11, 12, 21, 22, 23, 24, 25, 40, 41};
+constexpr std::array<uint8_t, 13> kSumaSireMarks = {3, 7, 8, 9, 12, 17, 19, 20, 23, 25, 27, 40, 41};
+constexpr std::array<uint8_t, 11> kSumaMarketMarks = {1, 2, 4, 7, 8, 10, 12, 18, 19, 24, 25};
+constexpr std::array<uint8_t, 6> kSumaMaruchiMarks = {5, 9, 10, 11, 12, 40};
+constexpr std::array<uint8_t, 6> kSumaKakuchiMarks = {21, 22, 23, 24, 25, 41};
 
 template <size_t N>
 bool SumaIn(const std::array<uint8_t, N>& set, int code) {
   return std::find(set.begin(), set.end(), code) != set.end();
 }
 
-bool SymbolPasses(int filter, int code, std::string_view record) {
+bool SumaSymbolPasses(int filter, int code, std::string_view record) {
   switch (filter) {
-    case 1: return SumaIn(kForeignMarks, code);
-    case 2: return SumaIn(kLocalMarks, code);
-    case 3: return !SumaIn(kForeignMarks, code) && NeedsStarMark(record);
-    case 4: return SumaIn(kSireMarks, code);
-    case 5: return SumaIn(kMarketMarks, code);
+    case 1: return SumaIn(kSumaForeignMarks, code);
+    case 2: return SumaIn(kSumaLocalMarks, code);
+    case 3: return !SumaIn(kSumaForeignMarks, code) && NeedsStarMark(record);
+    case 4: return SumaIn(kSumaSireMarks, code);
+    case 5: return SumaIn(kSumaMarketMarks, code);
     default: return true;
   }
 }
 
 // The field begins with the condition (its key cut to the condition key's
 // length), or with `exact` equals it.
-bool KeyMatches(std::string_view fieldText, const std::string& key, bool exact, size_t keyBytes) {
+bool SumaKeyMatches(std::string_view fieldText, const std::string& key, bool exact, size_t keyBytes) {
   return MakeKanaMatchKey(fieldText, exact ? keyBytes : key.size()) == key;
 }
 
-bool MoneyInRange(int value, int low, int high) {
+bool SumaMoneyInRange(int value, int low, int high) {
   return (low == 0 && high == kSumaMoneyTop) || (value >= low && value <= high);
 }
 
 // The check type t + 1 stored in `cond` against the name's type in the list.
-bool CheckTypePasses(const SumaCheckCond& cond, int typeOfName, Color (*colour)(int, int)) {
+bool SumaCheckTypePasses(const SumaCheckCond& cond, int typeOfName, Color (*colour)(int, int)) {
   if (cond.type == 0) return true;
   const int t = cond.type - 1;
   if (typeOfName == t) return true;
@@ -94,12 +94,12 @@ SumaLoadMatcher::SumaLoadMatcher(const TSelData& cond) : c_(cond) {
     names_.push_back({MakeKanaMatchKey(n.name, kSumaKeyBytes), n.exact != 0, std::vector<int>(elements)});
   };
   add(c_.Horse, {kSumaHorseName});
-  add(c_.Sire, {kSire});
-  add(c_.Dam, {kDam});
-  add(c_.DamSire, {kDamSire});
-  add(c_.SecondDam, {kSecondDam});
-  add(c_.SecondDamSire, {kSecondDamSire});
-  add(c_.SireDamSire, {kSireDamSire});
+  add(c_.Sire, {kSumaLoadSire});
+  add(c_.Dam, {kSumaLoadDam});
+  add(c_.DamSire, {kSumaLoadDamSire});
+  add(c_.SecondDam, {kSumaLoadSecondDam});
+  add(c_.SecondDamSire, {kSumaLoadSecondDamSire});
+  add(c_.SireDamSire, {kSumaLoadSireDamSire});
   const auto anywhere = [this](const SumaNameCond& n, uint8_t side, bool mares, const auto& sireSide,
                                const auto& damSide) {
     if (n.name.empty()) return;
@@ -113,8 +113,8 @@ SumaLoadMatcher::SumaLoadMatcher(const TSelData& cond) : c_(cond) {
     }
     names_.push_back(std::move(test));
   };
-  anywhere(c_.Stallion3, c_.Stallion3Side, false, kSireSideStallions, kDamSideStallions);
-  anywhere(c_.Mare3, c_.Mare3Side, true, kSireSideMares, kDamSideMares);
+  anywhere(c_.Stallion3, c_.Stallion3Side, false, kSumaSireSideStallions, kSumaDamSideStallions);
+  anywhere(c_.Mare3, c_.Mare3Side, true, kSumaSireSideMares, kSumaDamSideMares);
   if (!c_.Owner.empty()) ownerKey_ = MakeKanaMatchKey(c_.Owner, kSumaKeyBytes);
   if (!c_.Breeder.empty()) breederKey_ = MakeKanaMatchKey(c_.Breeder, kSumaKeyBytes);
   if (!c_.BirthPlace.empty()) birthPlaceKey_ = MakeKanaMatchKey(c_.BirthPlace, kSumaPlaceKeyBytes);
@@ -124,7 +124,7 @@ bool SumaLoadMatcher::MatchNames(std::string_view record) const {
   for (const NameTest& n : names_) {
     bool any = false;
     for (const int e : n.elements) {
-      if (KeyMatches(SumaName(record, e), n.key, n.exact, kSumaKeyBytes)) {
+      if (SumaKeyMatches(SumaName(record, e), n.key, n.exact, kSumaKeyBytes)) {
         any = true;
         break;
       }
@@ -136,20 +136,20 @@ bool SumaLoadMatcher::MatchNames(std::string_view record) const {
 
 bool SumaLoadMatcher::MatchCheckTypes(std::string_view record) const {
   const std::pair<const SumaCheckCond*, int> sires[] = {
-      {&c_.SireType, kSire}, {&c_.DamSireType, kDamSire}, {&c_.SecondDamSireType, kSecondDamSire},
-      {&c_.SireDamSireType, kSireDamSire}};
+      {&c_.SireType, kSumaLoadSire}, {&c_.DamSireType, kSumaLoadDamSire}, {&c_.SecondDamSireType, kSumaLoadSecondDamSire},
+      {&c_.SireDamSireType, kSumaLoadSireDamSire}};
   for (const auto& [cond, element] : sires) {
     if (cond->type == 0) continue;
-    if (!CheckTypePasses(*cond, CheckKettoType(SumaName(record, element)), CheckTypeColor)) return false;
+    if (!SumaCheckTypePasses(*cond, CheckKettoType(SumaName(record, element)), CheckTypeColor)) return false;
   }
   const jv::UmView um(record);
   if (c_.OwnerType.type != 0 &&
-      !CheckTypePasses(c_.OwnerType, CheckOwnerType(ZenkakuNameText(um[Um::BanusiName], kSumaOwnerField)),
+      !SumaCheckTypePasses(c_.OwnerType, CheckOwnerType(ZenkakuNameText(um[Um::BanusiName], kSumaOwnerField)),
                        CheckTypeColor2)) {
     return false;
   }
   if (c_.BreederType.type != 0 &&
-      !CheckTypePasses(c_.BreederType,
+      !SumaCheckTypePasses(c_.BreederType,
                        CheckBreederType(ZenkakuNameText(um[Um::BreederName], kSumaBreederField)),
                        CheckTypeColor3)) {
     return false;
@@ -171,9 +171,9 @@ bool SumaLoadMatcher::Match(std::string_view record) const {
     if (sex < 0 || sex > 7 || (c_.Sexes & (1 << sex)) == 0) return false;
   }
   const int symbol = um.Int(Um::UmaKigoCD);
-  if (!SymbolPasses(c_.Symbol, symbol, record)) return false;
-  if (c_.ExcludeMaruchi != 0 && SumaIn(kMaruchiMarks, symbol)) return false;
-  if (c_.ExcludeKakuchi != 0 && SumaIn(kKakuchiMarks, symbol)) return false;
+  if (!SumaSymbolPasses(c_.Symbol, symbol, record)) return false;
+  if (c_.ExcludeMaruchi != 0 && SumaIn(kSumaMaruchiMarks, symbol)) return false;
+  if (c_.ExcludeKakuchi != 0 && SumaIn(kSumaKakuchiMarks, symbol)) return false;
   if (c_.IncludeUnraced == 0) {
     int runs = 0;
     for (int k = 0; k < Um::ChakuSogo.count; ++k) runs += um.Int(Um::ChakuSogo, k);
@@ -188,16 +188,16 @@ bool SumaLoadMatcher::Match(std::string_view record) const {
   }
   if (!MatchNames(record)) return false;
   if (!ownerKey_.empty() &&
-      !KeyMatches(ZenkakuNameText(um[Um::BanusiName], kSumaOwnerField), ownerKey_, false, kSumaKeyBytes)) {
+      !SumaKeyMatches(ZenkakuNameText(um[Um::BanusiName], kSumaOwnerField), ownerKey_, false, kSumaKeyBytes)) {
     return false;
   }
   if (!breederKey_.empty() &&
-      !KeyMatches(ZenkakuNameText(um[Um::BreederName], kSumaBreederField), breederKey_, false, kSumaKeyBytes)) {
+      !SumaKeyMatches(ZenkakuNameText(um[Um::BreederName], kSumaBreederField), breederKey_, false, kSumaKeyBytes)) {
     return false;
   }
   if (!birthPlaceKey_.empty() || c_.South != 0) {
     const std::string place = ZenkakuNameText(um[Um::SanchiName], kSumaPlaceField);
-    if (!birthPlaceKey_.empty() && !KeyMatches(place, birthPlaceKey_, false, kSumaPlaceKeyBytes)) return false;
+    if (!birthPlaceKey_.empty() && !SumaKeyMatches(place, birthPlaceKey_, false, kSumaPlaceKeyBytes)) return false;
     if (c_.South != 0 && place != SJ(u8"豪") && place != SJ(u8"新") && place != SJ(u8"亜") &&
         place != SJ(u8"智") && place != SJ(u8"伯")) {
       return false;
@@ -215,8 +215,8 @@ bool SumaLoadMatcher::Match(std::string_view record) const {
   if (c_.Trainer == kSumaUnknownTrainer) return false;
   if (c_.Trainer > 0 && um.Int(Um::ChokyosiCode) != c_.Trainer) return false;
   // Money fields hold 9 digits of 100 yen; the first 7 are 10,000 yen.
-  if (!MoneyInRange(um.Int(Um::RuikeiSyutokuHeichi.Part(0, 7)), c_.EarnedLow, c_.EarnedHigh)) return false;
-  if (!MoneyInRange(um.Int(Um::RuikeiHonsyoHeiti.Part(0, 7)), c_.PrizeLow, c_.PrizeHigh)) return false;
+  if (!SumaMoneyInRange(um.Int(Um::RuikeiSyutokuHeichi.Part(0, 7)), c_.EarnedLow, c_.EarnedHigh)) return false;
+  if (!SumaMoneyInRange(um.Int(Um::RuikeiHonsyoHeiti.Part(0, 7)), c_.PrizeLow, c_.PrizeHigh)) return false;
   if (c_.BirthMonth > 0 && um.Int(Um::BirthDate.Part(4, 2)) != c_.BirthMonth) return false;
   if (c_.BirthDay > 0 && um.Int(Um::BirthDate.Part(6, 2)) != c_.BirthDay) return false;
   if (c_.SaleCount > 0 && !MatchSaleCondition(c_, key)) return false;
