@@ -16,6 +16,8 @@
 #include "screens/horse/search/suma_list.h"
 #include "screens/horse/search/suma_load_cond.h"
 #include "support/test_vlm.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -159,6 +161,22 @@ TEST_F(SumaLoadTest, OtherByteTests) {
   EXPECT_EQ(Load([](TSelData& c) { c.Trainer = 1002; }), (std::set<int>{6}));
   EXPECT_EQ(Load([](TSelData& c) { c.EarnedLow = 900; }), (std::set<int>{7}));
   EXPECT_EQ(Load([](TSelData& c) { c.Sexes = kSumaSexFilly; }), (std::set<int>{8}));
+}
+
+TEST_F(SumaLoadTest, CommentsAndCheckTypesOfTheLists) {
+  const std::vector<LoadFill> horses = {
+      [](LoadBuilder&) {},
+      [](LoadBuilder& b) { b.SetAt("Ketto3Bamei", 0, SJ(u8"チェックチチ")); },
+      [](LoadBuilder& b) { b.SetAt("Ketto3Bamei", 8, SJ(u8"チェックチチ")); },  // the sire's dam's sire
+  };
+  for (size_t i = 0; i < horses.size(); ++i) Store(LoadKey(static_cast<int>(i)), horses[i]);
+  ASSERT_TRUE(SetUmaComment(LoadKey(2), SJ(u8"注目"), false));
+  EXPECT_EQ(Load([](TSelData& c) { c.CommentOnly = 1; }), (std::set<int>{2}));
+  ASSERT_TRUE(AddCheckKetto(SJ(u8"チェックチチ"), 4));
+  // Type 4 is stored as 5; a sire not on the list has no type.
+  EXPECT_EQ(Load([](TSelData& c) { c.SireType.type = 5; }), (std::set<int>{1}));
+  EXPECT_EQ(Load([](TSelData& c) { c.SireDamSireType.type = 5; }), (std::set<int>{2}));
+  EXPECT_EQ(Load([](TSelData& c) { c.SireType.type = 4; }), (std::set<int>{}));
 }
 
 TEST_F(SumaLoadTest, UnknownTrainerNameListsNoHorse) {
