@@ -314,7 +314,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
     }
     case 221: {
       const std::string id = RaceId16(r);
-      const int low = GetFukuOddsLowByHyosu(id, HorseNo(r), r.OSTorokuTosu, 0, r.OSIjyo);
+      const int low = GetFukuOddsLowByHyosu(id, HorseNo(r), r.OSTorokuTosu, r.OSIjyo, 0);
       if (low < 1) return true;
       const int high = GetFukuOddsHighByHyosu(id, HorseNo(r), r.OSTorokuTosu, r.OSIjyo);
       c.text = StrFormat("%5.1f", low / 10.0) + SJ(u8"～") + StrFormat("%5.1f", high / 10.0);

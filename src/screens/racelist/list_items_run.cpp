@@ -219,7 +219,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       const ListGroupHorse* g = GroupOf(x, &index);
       if (g == nullptr) return true;
       c.text = x.source.GroupRowSubText(index, r.OSRepeat);
-      if (r.OSBanusiName.size() > 6 && OwnerAtRaceTime(r) != c.text) c.font = kRed;
+      if (!r.OSBanusiName.empty() && OwnerAtRaceTime(r) != c.text) c.font = kRed;
       OwnerColours(c.text, c);
       return true;
     }

@@ -21,6 +21,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/race_search.h"
+#include "store/run_of_runner_id.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -105,6 +106,21 @@ class ListItemsTest : public ::testing::Test {
     StoreRace(kEarlier, 1800, 11, 3, [](int h, JvRecordBuilder& b) {
       if (h == 1) b.Set("Ninki", 0);
     }, {});
+    // An overseas race in the United States: its meeting character holds the
+    // race number (5).
+    JvRecordBuilder ra("RA");
+    ra.Header('C', "20240512").SetRaceId("2024051199010111").SetRaw(20, "A4");
+    ra.SetRaw(22, "05");
+    ra.Set("Hondai", SJ(u8"テスト国際")).Set("Ryakusyo3", SJ(u8"国際")).Set("SyubetuCD", 13);
+    ra.Set("Kyori", 2400).Set("TrackCD", 10).Set("SyussoTosu", 9).Set("TenkoCD", 1).Set("SibaBabaCD", 1);
+    JvRecordBuilder se("SE");
+    se.Header('C', "20240512").SetRaceId("2024051199010111").SetRaw(20, "A4").SetRaw(22, "05");
+    se.Set("Umaban", 7).Set("KettoNum", "2019100001").Set("Bamei", "ABROAD");
+    se.Set("NyusenJyuni", 1).Set("KakuteiJyuni", 1).Set("Time", "2264").Set("HaronTimeL3", 335);
+    ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1);
+    ASSERT_TRUE(v.EntJvSE(test::Body(se)));
+    overseas_ = new OS_UD(MakeRunOfRunnerId("20240511A405011107"));
+    ASSERT_EQ(v.LoadRaceRow(*overseas_, "19100001"), 1);
     v.LoadCalendar();
 
     RaceSearch s(std::make_shared<NoSearchLookups>());
@@ -124,6 +140,8 @@ class ListItemsTest : public ::testing::Test {
   static void TearDownTestSuite() {
     delete rows_;
     rows_ = nullptr;
+    delete overseas_;
+    overseas_ = nullptr;
     delete env_;
     env_ = nullptr;
   }
@@ -172,12 +190,14 @@ class ListItemsTest : public ::testing::Test {
 
   static test::TestVlm* env_;
   static std::vector<OS_UD>* rows_;
+  static OS_UD* overseas_;
   ListItemState state_;
   Source source_;
 };
 
 test::TestVlm* ListItemsTest::env_ = nullptr;
 std::vector<OS_UD>* ListItemsTest::rows_ = nullptr;
+OS_UD* ListItemsTest::overseas_ = nullptr;
 
 struct Case {
   const char* what;
@@ -284,6 +304,17 @@ TEST_F(ListItemsTest, PreviousRunItemsReadThePreviousRow) {
   EXPECT_EQ(Paint(175, row, &prev).back, kYellow);
   // Without an entry nothing is painted.
   EXPECT_EQ(Paint(44, row, nullptr).text, "");
+}
+
+TEST_F(ListItemsTest, OverseasRacesShowTheCountryAndTheMeetingCharactersNumber) {
+  OS_UD row = *overseas_;
+  ListCell c = Paint(2, row);
+  EXPECT_EQ(U(c.text), "ｱﾒﾘｶ");
+  EXPECT_EQ(c.font, kBlue);
+  OS_UD current = Row(kFlat, 1);
+  EXPECT_EQ(Paint(38, current, overseas_).text, " 5R");
+  const OS_UD central = Row(kEarlier, 1);
+  EXPECT_EQ(Paint(38, current, &central).text, " 3R");
 }
 
 TEST_F(ListItemsTest, TheIntervalColoursLayoffs) {
