@@ -17,6 +17,7 @@
 #include "app/tvlm.h"
 #include "foundation/color.h"
 #include "foundation/cp932.h"
+#include "foundation/layoff_weeks.h"
 #include "foundation/odds_timing.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -50,6 +51,7 @@ constexpr Color kOrange = ColorFromRgb(0xFF8000);
 constexpr const char* kFlat = "2024060105020111";
 constexpr const char* kJump = "2024060105020105";
 constexpr const char* kEarlier = "2024051905010403";
+constexpr const char* kShort = "2024060105020101";  // 600 m
 
 // A group of one horse, and a search text, as the window would hand them.
 class Source : public ListItemSource {
@@ -103,6 +105,11 @@ class ListItemsTest : public ::testing::Test {
       }
     }, [](JvRecordBuilder& ra) { ra.Set("KigoCD", "A04"); });
     StoreRace(kJump, 3000, 51, 3, {}, {});
+    StoreRace(kShort, 600, 11, 1, {}, {});
+    // The search leaves races this short out; the row is read as a previous
+    // run would be.
+    short_ = new OS_UD(MakeRunOfRunnerId(std::string(kShort) + "01"));
+    ASSERT_EQ(v.LoadRaceRow(*short_, "21100001"), 1);
     StoreRace(kEarlier, 1800, 11, 3, [](int h, JvRecordBuilder& b) {
       if (h == 1) b.Set("Ninki", 0);
     }, {});
@@ -142,6 +149,8 @@ class ListItemsTest : public ::testing::Test {
     rows_ = nullptr;
     delete overseas_;
     overseas_ = nullptr;
+    delete short_;
+    short_ = nullptr;
     delete env_;
     env_ = nullptr;
   }
@@ -167,6 +176,7 @@ class ListItemsTest : public ::testing::Test {
   // The stored row of horse `h` of a race id.
   static OS_UD Row(const char* raceId, int h) {
     const std::string id = raceId;
+    if (id == kShort) return *short_;
     for (const OS_UD& r : *rows_) {
       if (RunDate8(r) == id.substr(0, 8) && r.OSRaceNum.view() == id.substr(14, 2) &&
           std::stoi(r.OSUmaban.str()) == h) {
@@ -191,6 +201,7 @@ class ListItemsTest : public ::testing::Test {
   static test::TestVlm* env_;
   static std::vector<OS_UD>* rows_;
   static OS_UD* overseas_;
+  static OS_UD* short_;
   ListItemState state_;
   Source source_;
 };
@@ -198,6 +209,7 @@ class ListItemsTest : public ::testing::Test {
 test::TestVlm* ListItemsTest::env_ = nullptr;
 std::vector<OS_UD>* ListItemsTest::rows_ = nullptr;
 OS_UD* ListItemsTest::overseas_ = nullptr;
+OS_UD* ListItemsTest::short_ = nullptr;
 
 struct Case {
   const char* what;
@@ -223,6 +235,9 @@ TEST_F(ListItemsTest, ItemsShowTheStoredRunAsTheCatalogueSays) {
       {"no last 3F (999): no last-3F speed", 129, kFlat, 5, u8"", std::nullopt, std::nullopt},
       {"no last 3F (999): no time before it", 73, kFlat, 5, u8"", std::nullopt, std::nullopt},
       {"no last 3F (999)", 23, kFlat, 5, u8"---", std::nullopt, std::nullopt},
+      {"600 m: nothing before the last 3F", 73, kShort, 1, u8"", std::nullopt, std::nullopt},
+      {"jump race: no pace before the last 3F", 73, kJump, 1, u8"", std::nullopt, std::nullopt},
+      {"jump race: no last-3F speed", 129, kJump, 1, u8"", std::nullopt, std::nullopt},
       {"weight to body weight", 199, kFlat, 1, u8" 11.9%", std::nullopt, std::nullopt},
       {"start time", 171, kFlat, 1, u8"15:40", std::nullopt, std::nullopt},
       {"race kind 13", 121, kFlat, 1, u8"３上", std::nullopt, std::nullopt},
@@ -381,6 +396,32 @@ TEST_F(ListItemsTest, TitlesComeFromTheTable) {
   ASSERT_FALSE(timing.empty());
   EXPECT_EQ(ListItemShownTitle(216), "[1] " + timing);
   for (int i = 0; i < kListItemCount; ++i) EXPECT_FALSE(ListItemTitle(i).empty()) << i;
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+class ListItemSettingsTest : public test::VlmTest {};
+
+TEST_F(ListItemSettingsTest, LayoffWeeksComeFromTheMainWindowFlags) {
+  ListItemState st;
+  ReadListItemSettings(st);
+  EXPECT_EQ(st.layoffWeeks, 10);
+  EXPECT_EQ(st.longLayoffWeeks, 26);
+  FlagString& f = env_.vlm().MainWindow.WindowFlag;
+  f.SetSlice(111, "15");
+  f.SetSlice(113, "40");
+  ReadListItemSettings(st);
+  EXPECT_EQ(st.layoffWeeks, 15);
+  EXPECT_EQ(st.longLayoffWeeks, 40);
+  // Outside 5..99 the defaults hold.
+  f.SetSlice(111, "04");
+  f.SetSlice(113, "00");
+  EXPECT_EQ(LayoffWeeks(), 10);
+  EXPECT_EQ(LongLayoffWeeks(), 26);
 }
 
 }  // namespace
