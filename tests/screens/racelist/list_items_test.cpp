@@ -317,6 +317,11 @@ TEST_F(ListItemsTest, PreviousRunItemsReadThePreviousRow) {
   EXPECT_EQ(Paint(36, row, &prev).font, kMaroon);
   // Same racecourse as the current run.
   EXPECT_EQ(Paint(175, row, &prev).back, kYellow);
+  // A jump race's last-3F rank is neither shown nor coloured as a previous run.
+  const OS_UD jump = Row(kJump, 1);
+  EXPECT_EQ(Paint(96, row, &jump).text, "");
+  EXPECT_EQ(Paint(96, row, &jump).back, kBase);
+  EXPECT_EQ(Paint(51, row, &jump).back, kBase);
   // Without an entry nothing is painted.
   EXPECT_EQ(Paint(44, row, nullptr).text, "");
 }
