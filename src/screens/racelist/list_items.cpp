@@ -69,6 +69,7 @@ double SpeedForDisplay(double metresPerSecond, const ListItemState& state) {
   return state.useJisoku ? metresPerSecond * 3.6 : metresPerSecond;
 }
 
+namespace list_items {
 namespace {
 
 // A previous-run entry holds a run when it was loaded.
@@ -76,7 +77,6 @@ bool HoldsRun(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <=
 
 // Items 35 and 39 without a previous run; every other item stays empty.
 void MissingPrevRun(int item, const OS_UD& r, const ListItemState& st, ListCell& c) {
-  using namespace list_items;
   if (item == 35 && st.developerMode) {
     c.text = StrFormat("%3d*", r.OSKankaku);
   } else if (item == 39) {
@@ -95,6 +95,7 @@ void MissingPrevRun(int item, const OS_UD& r, const ListItemState& st, ListCell&
 }
 
 }  // namespace
+}  // namespace list_items
 
 ListCell PaintListItem(const ListCellInput& in, const ListItemState& state, ListItemSource& source,
                        ListCellCanvas* canvas) {
@@ -105,8 +106,8 @@ ListCell PaintListItem(const ListCellInput& in, const ListItemState& state, List
   OS_UD& row = *in.row;
   if (IsPrevRunItem(in.item)) {
     if (in.prev == nullptr) return cell;
-    if (!HoldsRun(*in.prev)) {
-      MissingPrevRun(in.item, row, state, cell);
+    if (!list_items::HoldsRun(*in.prev)) {
+      list_items::MissingPrevRun(in.item, row, state, cell);
       return cell;
     }
     list_items::Ctx x{cell, *in.prev, row, in, state, source, canvas};

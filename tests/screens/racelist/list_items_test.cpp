@@ -25,7 +25,7 @@
 #include "store/run_of_runner_id.h"
 #include "support/test_vlm.h"
 
-namespace zelq {
+namespace zelq::list_items_test {
 namespace {
 
 using devtools::JvRecordBuilder;
@@ -404,9 +404,9 @@ TEST_F(ListItemsTest, TitlesComeFromTheTable) {
 }
 
 }  // namespace
-}  // namespace zelq
+}  // namespace zelq::list_items_test
 
-namespace zelq {
+namespace zelq::list_items_test {
 namespace {
 
 class ListItemSettingsTest : public test::VlmTest {};
@@ -430,4 +430,4 @@ TEST_F(ListItemSettingsTest, LayoffWeeksComeFromTheMainWindowFlags) {
 }
 
 }  // namespace
-}  // namespace zelq
+}  // namespace zelq::list_items_test
