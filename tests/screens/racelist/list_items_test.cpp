@@ -63,6 +63,11 @@ class Source : public ListItemSource {
     return &horse;
   }
   std::string GroupRowSubText(int index, int) override { return index == 0 ? horse.OwnerName : std::string(); }
+  std::string CommentItemText(int item, size_t) override { return item == 74 ? SJ(u8" 好位から抜け出す ") : ""; }
+  bool MatchesSearchText(std::string_view text) override {
+    return !searchText.empty() && text.find(searchText) != std::string_view::npos;
+  }
+  std::string searchText;
   std::string horseKey;
   ListGroupHorse horse;
 };
@@ -387,6 +392,28 @@ TEST_F(ListItemsTest, GroupItemsNeedTheHorseInTheGroup) {
   EXPECT_EQ(Paint(57, row).font, kRed);
   row.OSBanusiName = "000123" + SJ(u8"ゼルク商事");
   EXPECT_EQ(Paint(57, row).font, kBaseFont);
+}
+
+TEST_F(ListItemsTest, OwnersAtRaceTimeAndComments) {
+  OS_UD row = Row(kFlat, 1);
+  ListCell c = Paint(151, row);
+  EXPECT_EQ(U(c.text), "(未検索)");
+  EXPECT_EQ(c.font, kSilver);
+  row.OSBanusiName = "000123";
+  c = Paint(151, row);
+  EXPECT_EQ(U(c.text), "(不明)");
+  EXPECT_EQ(c.font, kGray);
+  // Comments are trimmed, red when the search text matches, and in the
+  // Japanese UI font with that setting.
+  c = Paint(74, row);
+  EXPECT_EQ(U(c.text), "好位から抜け出す");
+  EXPECT_EQ(c.font, kBaseFont);
+  EXPECT_EQ(c.fontName, ListFont::kGrid);
+  source_.searchText = SJ(u8"抜け");
+  state_.commentGothic = true;
+  c = Paint(74, row);
+  EXPECT_EQ(c.font, kRed);
+  EXPECT_EQ(c.fontName, ListFont::kUiGothic);
 }
 
 TEST_F(ListItemsTest, TitlesComeFromTheTable) {
