@@ -11,11 +11,19 @@
 
 namespace zelq {
 
-const ListGroupHorse* ListItemSource::FindGroupHorse(std::string_view, int* index) {
+const TUList* ListItemSource::FindGroupHorse(std::string_view, int* index) {
   if (index != nullptr) *index = -1;
   return nullptr;
 }
 std::string ListItemSource::GroupRowSubText(int, int) { return {}; }
+
+const TUList* GroupItemSource::FindGroupHorse(std::string_view horseKey, int* index) {
+  const int i = group_.FindLastOfKey(horseKey);
+  if (index != nullptr) *index = i;
+  return i >= 0 ? &group_.UmaGroup[static_cast<size_t>(i)] : nullptr;
+}
+
+std::string GroupItemSource::GroupRowSubText(int index, int repeat) { return group_.GroupRowSubText(index, repeat); }
 std::string ListItemSource::CommentItemText(int, size_t) { return {}; }
 bool ListItemSource::MatchesSearchText(std::string_view) { return false; }
 std::string ListItemSource::LookupWorkDataText(int, size_t) { return {}; }

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "foundation/color.h"
+#include "screens/racelist/horse_group.h"
 #include "store/os_ud.h"
-#include "store/uma_index_entry.h"
 
 namespace zelq {
 
@@ -34,13 +34,6 @@ struct ListCell {
   Color back = 0;        // starts as the base background
 };
 
-// What the items read of a horse of the horse group (the window's TUList).
-struct ListGroupHorse {
-  std::string OwnerName, BreederName, Birthplace, SireName, DamName, DamSireName, SaleText;
-  int32_t SalePrice = 0;  // 10,000 yen
-  UmaIndexEntry Entry;    // coat colour, birth month and day
-};
-
 // The window's parts that the items read beyond the rows. Every member has a
 // neutral answer (no group, no comments, no work data, no search text), so
 // the items work before those parts are built.
@@ -49,7 +42,7 @@ class ListItemSource {
   virtual ~ListItemSource() = default;
   // The group entry of the horse and its index in the group; nullptr when the
   // horse is not in the group.
-  virtual const ListGroupHorse* FindGroupHorse(std::string_view horseKey, int* index);
+  virtual const TUList* FindGroupHorse(std::string_view horseKey, int* index);
   // The owner name of group entry `index` for the row's repeat number.
   virtual std::string GroupRowSubText(int index, int repeat);
   // The comment texts of items 74-83, 143-147, 233 and 234 for the row.
@@ -58,6 +51,18 @@ class ListItemSource {
   virtual bool MatchesSearchText(std::string_view text);
   // Work data 0-3 for the row's race.
   virtual std::string LookupWorkDataText(int list, size_t row);
+};
+
+// A source whose group answers come from the window's horse group.
+class GroupItemSource : public ListItemSource {
+ public:
+  // REQUIRES: `group` outlives the source.
+  explicit GroupItemSource(const HorseGroup& group) : group_(group) {}
+  const TUList* FindGroupHorse(std::string_view horseKey, int* index) override;
+  std::string GroupRowSubText(int index, int repeat) override;
+
+ private:
+  const HorseGroup& group_;
 };
 
 // The grid's drawing class for the items that draw themselves.

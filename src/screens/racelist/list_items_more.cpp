@@ -33,9 +33,9 @@
 namespace zelq::list_items {
 namespace {
 
-const ListGroupHorse* GroupHorse(Ctx& x, int* index = nullptr) {
+const TUList* GroupHorse(Ctx& x, int* index = nullptr) {
   int i = -1;
-  const ListGroupHorse* g = x.source.FindGroupHorse(x.run.OSUma.UXCode.view(), &i);
+  const TUList* g = x.source.FindGroupHorse(x.run.OSUma.UXCode.view(), &i);
   if (index != nullptr) *index = i;
   return g;
 }
@@ -121,14 +121,14 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       else if (c.text == SJ(u8"土")) c.font = kBlue;
       return true;
     case 137:
-      if (const ListGroupHorse* g = GroupHorse(x); g != nullptr && g->SalePrice > 0) {
+      if (const TUList* g = GroupHorse(x); g != nullptr && g->SalePrice > 0) {
         c.text = StrFormat("%6d", g->SalePrice) + SJ(u8"万");
         if (g->SalePrice > 9999) c.font = kRed;
         else if (g->SalePrice > 999) c.font = kBlue;
       }
       return true;
     case 138:
-      if (const ListGroupHorse* g = GroupHorse(x)) c.text = g->SaleText;
+      if (const TUList* g = GroupHorse(x)) c.text = g->SaleText;
       return true;
     case 139: c.text = Date6ToDotText(RunDate6(r)); return true;
     case 140: c.text = RaceId16(r); return true;
@@ -251,7 +251,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       }
       return true;
     case 204:
-      if (const ListGroupHorse* g = GroupHorse(x)) {
+      if (const TUList* g = GroupHorse(x)) {
         OwnerColours(g->OwnerName, c);
         c.text = CheckTypeName2(CheckOwnerType(g->OwnerName), "Type");
       }
@@ -289,7 +289,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       return true;
     }
     case 215:
-      if (const ListGroupHorse* g = GroupHorse(x)) {
+      if (const TUList* g = GroupHorse(x)) {
         c.text = g->DamName;
         c.back = CheckKettoColorIfOnOr(g->DamName, static_cast<int>(c.back));
       }
@@ -356,7 +356,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       c.font = SurfaceColor(r.OSCourseFlags);
       return true;
     case 245:
-      if (const ListGroupHorse* g = GroupHorse(x)) {
+      if (const TUList* g = GroupHorse(x)) {
         SireColours(g->DamName, c);
         c.text = CheckTypeName(CheckKettoType(g->DamName), "Type");
       }
@@ -368,7 +368,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       }
       return true;
     case 248:
-      if (const ListGroupHorse* g = GroupHorse(x)) {
+      if (const TUList* g = GroupHorse(x)) {
         BreederColours(g->BreederName, c);
         c.text = CheckTypeName3(CheckBreederType(g->BreederName), "Type");
       }
@@ -378,7 +378,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       return true;
     case 251: {
       int index = -1;
-      const ListGroupHorse* g = GroupHorse(x, &index);
+      const TUList* g = GroupHorse(x, &index);
       if (g != nullptr) x.row.OSUma.UXBirth = g->Entry.UXBirth;
       const int age = UmaAgeAtYear(r.OSUma.UXCode.view(), r.OSYear.view());
       const int standard = CalcBareiKinryo(age, r.OSSexCD, r.OSCourseFlags, x.row.OSUma.UXBirth.view(),
@@ -399,7 +399,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       return true;
     }
     case 252:
-      if (const ListGroupHorse* g = GroupHorse(x)) c.text = g->Birthplace;
+      if (const TUList* g = GroupHorse(x)) c.text = g->Birthplace;
       return true;
     default: return false;
   }

@@ -45,9 +45,9 @@ int Num(std::string_view s) {
   return n;
 }
 
-const ListGroupHorse* GroupOf(Ctx& x, int* index = nullptr) {
+const TUList* GroupOf(Ctx& x, int* index = nullptr) {
   int i = -1;
-  const ListGroupHorse* g = x.source.FindGroupHorse(x.run.OSUma.UXCode.view(), &i);
+  const TUList* g = x.source.FindGroupHorse(x.run.OSUma.UXCode.view(), &i);
   if (index != nullptr) *index = i;
   return g;
 }
@@ -216,7 +216,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
     case 34: if (r.OSPaySantan > 0) c.text = StrFormat("%8d", r.OSPaySantan); return true;
     case 57: {
       int index = -1;
-      const ListGroupHorse* g = GroupOf(x, &index);
+      const TUList* g = GroupOf(x, &index);
       if (g == nullptr) return true;
       c.text = x.source.GroupRowSubText(index, r.OSRepeat);
       if (!r.OSBanusiName.empty() && OwnerAtRaceTime(r) != c.text) c.font = kRed;
@@ -224,13 +224,13 @@ bool PaintRunItemLow(int item, Ctx& x) {
       return true;
     }
     case 58:
-      if (const ListGroupHorse* g = GroupOf(x)) {
+      if (const TUList* g = GroupOf(x)) {
         c.text = g->BreederName;
         BreederColours(c.text, c);
       }
       return true;
     case 59:
-      if (const ListGroupHorse* g = GroupOf(x)) {
+      if (const TUList* g = GroupOf(x)) {
         c.text = g->SireName;
         SireColours(c.text, c);
       } else if (st.listMode == 7) {
@@ -246,16 +246,16 @@ bool PaintRunItemLow(int item, Ctx& x) {
       }
       return true;
     case 60:
-      if (const ListGroupHorse* g = GroupOf(x)) {
+      if (const TUList* g = GroupOf(x)) {
         c.text = g->DamSireName;
         SireColours(c.text, c);
       }
       return true;
     case 61:
-      if (const ListGroupHorse* g = GroupOf(x)) c.text = Fixed(CoatColorName(g->Entry.UXKeiro));
+      if (const TUList* g = GroupOf(x)) c.text = Fixed(CoatColorName(g->Entry.UXKeiro));
       return true;
     case 62:
-      if (const ListGroupHorse* g = GroupOf(x)) {
+      if (const TUList* g = GroupOf(x)) {
         c.text = Date8ToDotText(FullYearStr(r.OSUma.UXCode.view().substr(0, 2)) + g->Entry.UXBirth.str());
       }
       return true;
@@ -308,7 +308,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       CommentColours(x);
       return true;
     case 84: case 85:
-      if (const ListGroupHorse* g = GroupOf(x)) {
+      if (const TUList* g = GroupOf(x)) {
         const std::string& name = item == 84 ? g->SireName : g->DamSireName;
         SireColours(name, c);
         c.text = CheckTypeName(CheckKettoType(name), "Type");

@@ -53,23 +53,16 @@ constexpr const char* kJump = "2024060105020105";
 constexpr const char* kEarlier = "2024051905010403";
 constexpr const char* kShort = "2024060105020101";  // 600 m
 
-// A group of one horse, and a search text, as the window would hand them.
-class Source : public ListItemSource {
+// The window's horse group, comments and search text as the window would
+// hand them.
+class Source : public GroupItemSource {
  public:
-  const ListGroupHorse* FindGroupHorse(std::string_view key, int* index) override {
-    if (index != nullptr) *index = -1;
-    if (key != horseKey) return nullptr;
-    if (index != nullptr) *index = 0;
-    return &horse;
-  }
-  std::string GroupRowSubText(int index, int) override { return index == 0 ? horse.OwnerName : std::string(); }
+  explicit Source(const HorseGroup& group) : GroupItemSource(group) {}
   std::string CommentItemText(int item, size_t) override { return item == 74 ? SJ(u8" 好位から抜け出す ") : ""; }
   bool MatchesSearchText(std::string_view text) override {
     return !searchText.empty() && text.find(searchText) != std::string_view::npos;
   }
   std::string searchText;
-  std::string horseKey;
-  ListGroupHorse horse;
 };
 
 class ListItemsTest : public ::testing::Test {
@@ -208,7 +201,8 @@ class ListItemsTest : public ::testing::Test {
   static OS_UD* overseas_;
   static OS_UD* short_;
   ListItemState state_;
-  Source source_;
+  HorseGroup group_;
+  Source source_{group_};
 };
 
 test::TestVlm* ListItemsTest::env_ = nullptr;
@@ -383,9 +377,13 @@ TEST_F(ListItemsTest, AMissingPreviousRunHasFourTexts) {
 TEST_F(ListItemsTest, GroupItemsNeedTheHorseInTheGroup) {
   OS_UD row = Row(kFlat, 1);
   EXPECT_EQ(Paint(62, row).text, "");
-  source_.horseKey = row.OSUma.UXCode.str();
-  source_.horse.Entry.UXBirth = "0305";
-  source_.horse.OwnerName = SJ(u8"ゼルク商事");
+  TUList horse;
+  horse.Entry.UXCode = row.OSUma.UXCode.view();
+  horse.Entry.UXBirth = "0305";
+  horse.OwnerName = SJ(u8"ゼルク商事");
+  group_.UmaGroup.push_back(horse);
+  group_.SortUmaGroup();
+  group_.GroupLoaded = true;
   EXPECT_EQ(Paint(62, row).text, "2019. 3. 5");
   // The owner at race time (code and name) differs from the latest.
   row.OSBanusiName = "000123" + SJ(u8"旧オーナー");
