@@ -10,7 +10,8 @@
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
 // list through "ファイル" > "騎手一覧" with its keys, items and buttons; a
-// race comment imported from a file. First on the README's
+// race comment imported from a file; the settings dialog's folder and file
+// pages with their "参照" buttons. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
