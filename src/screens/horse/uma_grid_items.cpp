@@ -274,16 +274,8 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
     case 27:
       if (r.OSPci == 0) return;
       t = StrFormat("%4.1f", r.OSPci / 10.0);
-      if (GoodLast3F(r)) {
-        // Only the star is red; the painter draws it after the number.
-        CellPiece star;
-        star.text = "*";
-        star.textColor = vga::kRed;
-        star.left = -1;
-        c.pieces.push_back(star);
-        t += "*";
-      }
-      c.style.text = GoodLast3F(r) ? c.style.text : vga::kSilver;
+      if (GoodLast3F(r)) t += "*";
+      c.style.text = GoodLast3F(r) ? vga::kRed : vga::kSilver;
       return;
     case 28: {
       r.OSFukaTime = GetFukaTime(RunRunnerKey(r));

@@ -117,6 +117,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       }
       if (t.size() > 1 && t[1] == '.') t = " " + t;
       c.laps = true;
+      c.style.draw = CellDraw::kNone;
       if (Flag(uma_flag::kLapRight)) c.lapPad = std::max(0, lapCount_ * 5 - static_cast<int>(t.size()) - 1);
       return;
     }
@@ -348,6 +349,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
     case 125:
       t = CourseGroupsOfCourse(RunRaceId16(r), r.OSKyori, r.OSTrackCD);
       c.courseGroupLabels = !t.empty();
+      if (c.courseGroupLabels) c.style.draw = CellDraw::kNone;
       return;
     case 126: {
       const std::string groups = CourseGroupsOfCourse(RunRaceId16(r), r.OSKyori, r.OSTrackCD);
