@@ -87,6 +87,62 @@ TEST_F(UmaGridCellsTest, TitleRowIsWhiteOnGreenWithTheItemsTitles) {
   EXPECT_EQ(Text(119, 0), MarkSymbolText(8));
 }
 
+// Row 4 of horse A (its newest 東京 run, day 11): 東京 2023-11-10, 11R, turf 1600 m, two runners, horse
+// number 1 in frame 1, won in 1:34.5 at 3.5 (2nd favourite), started 15:40.
+TEST_F(UmaGridCellsTest, GoldenRowOfHorseA) {
+  struct Case { int item; const char8_t* text; CellDraw draw; };
+  const Case cases[] = {
+      {0, u8"231110", CellDraw::kPlain},
+      {4, u8" 2", CellDraw::kPlain},
+      {5, u8" 1", CellDraw::kPlain},
+      {6, u8" 2", CellDraw::kPlain},
+      {12, u8"1600", CellDraw::kPlain},
+      {14, u8"1345", CellDraw::kCentre},
+      {19, u8" ", CellDraw::kPlain},
+      {23, u8" ---", CellDraw::kPlain},
+      {24, u8"  3.5", CellDraw::kPlain},
+      {57, u8"202311100501111101", CellDraw::kPlain},
+      {58, u8"01001", CellDraw::kPlain},
+      {59, u8"  0", CellDraw::kPlain},
+      {62, u8"13", CellDraw::kPlain},
+      {64, u8" 0", CellDraw::kPlain},
+      {72, u8"  4", CellDraw::kPlain},
+      {73, u8" 11", CellDraw::kPlain},
+      {80, u8"３上", CellDraw::kPlain},
+      {101, u8"11", CellDraw::kPlain},
+      {103, u8" 11", CellDraw::kPlain},
+      {127, u8"15:40", CellDraw::kPlain},
+      {133, u8"2023111005011111", CellDraw::kPlain},
+      {134, u8"東京", CellDraw::kPlain},
+      {136, u8"2020100001", CellDraw::kPlain},
+      {138, u8"  2", CellDraw::kPlain},
+  };
+  for (const Case& c : cases) {
+    const UmaCell cell = Cell(c.item, 4);
+    EXPECT_EQ(cell.text, Utf8ToSjis(reinterpret_cast<const char*>(c.text))) << c.item;
+    EXPECT_EQ(cell.style.draw, c.draw) << c.item;
+    EXPECT_FALSE(cell.skip) << c.item;
+  }
+  EXPECT_EQ(Cell(0, 4).style.text, 0x000000u);
+  EXPECT_EQ(Cell(24, 4).style.back, 0xFFFF00u);  // aqua: the 2nd favourite
+  EXPECT_EQ(Cell(138, 4).style.back, GridBgColor(false));
+  EXPECT_EQ(Cell(134, 4).style.text, 0x000000u);
+  EXPECT_EQ(Cell(19, 4).style.text, 0xFF0000u);
+}
+
+TEST_F(UmaGridCellsTest, FontsAndAlignmentOfEveryItem) {
+  for (int item = 0; item < kUmaItemCount; ++item) {
+    const UmaCell c = Cell(item, 5);
+    const bool ui = item == 30 || item == 69 || item == 126 || item == 135;
+    EXPECT_EQ(c.style.font == CellFont::kUiGothic, ui) << item;
+    const bool right = item == 17 || item == 70 || item == 105 || item == 107 || item == 109 || item == 95 ||
+                       item == 122 || item == 128;
+    const bool centre = item == 14 || item == 131 || item == 132;
+    if (item == 33 || item == 125) continue;  // they may draw themselves
+    EXPECT_EQ(c.style.draw, right ? CellDraw::kRight : centre ? CellDraw::kCentre : CellDraw::kPlain) << item;
+  }
+}
+
 TEST_F(UmaGridCellsTest, CodesBeyondTheCatalogueDrawNothing) {
   for (int code : {141, 200, 254, 255, -1}) {
     EXPECT_TRUE(Cell(code, 0).skip) << code;
