@@ -164,8 +164,10 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
     }
     case 8: {
       const int pos = Flag(uma_flag::kKakuteiJun) ? r.OSKakutei : r.OSNyusen;
-      t = r.OSIjyo >= 5 && r.OSIjyo <= 7 && pos > 0 ? CircledNum(pos)
-                                                    : ChakuMark(static_cast<uint8_t>(pos), r.OSIjyo);
+      // A disqualified run keeps no confirmed order: its arrival is circled.
+      const int placed = pos > 0 ? pos : r.OSNyusen;
+      t = r.OSIjyo >= 5 && r.OSIjyo <= 7 && placed > 0 ? CircledNum(placed)
+                                                       : ChakuMark(static_cast<uint8_t>(pos), r.OSIjyo);
       OrderColours(pos, c);
       return;
     }

@@ -172,6 +172,18 @@ TEST_F(UmaGridCellsTest, IntervalInWeeks) {
   EXPECT_EQ(Cell(1, 4).style.back, 0x6060FFu);
 }
 
+TEST_F(UmaGridCellsTest, TheDisqualifiedSecondOfHorseAIsCircled) {
+  // Row 8: 東京 2023-07-10, arrived 2nd and disqualified.
+  const OS_UD& r = Run(8);
+  ASSERT_EQ(r.OSIjyo, 5);
+  screen_->SetFlag(uma_flag::kKakuteiJun, true);
+  EXPECT_EQ(Text(8, 8), SJ(u8"②"));
+  screen_->SetFlag(uma_flag::kKakuteiJun, false);
+  EXPECT_EQ(Text(8, 8), SJ(u8"②"));
+  // Row 6: scratched.
+  EXPECT_EQ(Text(6, 6), "--");
+}
+
 TEST_F(UmaGridCellsTest, FinishingPositionWithAbnormalities) {
   OS_UD& r = Run(4);
   r.OSNyusen = 1;
