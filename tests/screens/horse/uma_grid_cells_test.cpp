@@ -19,6 +19,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "support/test_vlm.h"
+#include "userdata/course_groups.h"
 #include "uma_data_fixture.h"
 
 namespace zelq {
@@ -182,6 +183,26 @@ TEST_F(UmaGridCellsTest, TheDisqualifiedSecondOfHorseAIsCircled) {
   EXPECT_EQ(Text(8, 8), SJ(u8"②"));
   // Row 6: scratched.
   EXPECT_EQ(Text(6, 6), "--");
+}
+
+TEST_F(UmaGridCellsTest, CourseGroupNamesOfACourseInThreeGroups) {
+  // Row 4: 東京 turf 1600 m (track code 11).
+  CourseGroupState& g = CourseGroups();
+  const CourseGroupState kept = g;
+  g.groups = {"G001,Tokyo mile,0" + std::string("1MILE"), "G002,Second,01SEC ", "G003,Third,02THI "};
+  g.members = {"G001051600110000000000000000", "G002051600110000000000000000", "G003051600110000000000000000"};
+  EXPECT_EQ(Text(126, 4), "[3]Tokyo mile," + SJ(u8"他") + "2" + SJ(u8"件"));
+  const UmaCell labels = Cell(125, 4);
+  EXPECT_EQ(labels.text, "G001G002G003");
+  EXPECT_TRUE(labels.courseGroupLabels);
+  EXPECT_EQ(labels.style.draw, CellDraw::kNone);
+  g.members.resize(1);
+  EXPECT_EQ(Text(126, 4), "Tokyo mile");
+  g.members.clear();
+  EXPECT_EQ(Text(126, 4), "");
+  EXPECT_FALSE(Cell(125, 4).courseGroupLabels);
+  g.groups = kept.groups;
+  g.members = kept.members;
 }
 
 TEST_F(UmaGridCellsTest, FinishingPositionWithAbnormalities) {
