@@ -1,18 +1,11 @@
 #pragma once
-// The past-run grid's cells until the item layout of the tabs is built: a
-// fixed set of columns (date, racecourse, race name, course, finish) over the
-// current horse's runs, each run completed from the store on first use.
+// The past-run grid's columns until the item layout of the tabs is built:
+// one fixed list of item codes for every grid tab.
 
-#include <array>
-#include <string>
-
-#include "store/os_ud.h"
+#include <vector>
 
 namespace zelq {
 
-inline constexpr int kUmaBasicColumns = 5;
-std::array<std::string, kUmaBasicColumns> UmaBasicTitles();
-// The run's cells; a run whose race is not stored shows its key only.
-std::array<std::string, kUmaBasicColumns> UmaBasicCells(const OS_UD& run);
+const std::vector<int>& UmaDefaultGridItems();
 
 }  // namespace zelq

@@ -20,6 +20,7 @@
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
 #include "screens/horse/race_item_cache.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
 
 namespace zelq {
@@ -189,6 +190,27 @@ class UmaDataScreen {
   // The reader of the store (tests count through their own); nullptr: the store.
   void SetRunReader(UmaRunReader* reader) { reader_ = reader; }
 
+  // ---- the past-run grid (uma_grid_*.cpp) ----
+  // The text of the title row of an item (empty outside 0..140).
+  std::string GridTitle(int item);
+  // One cell; nothing (skip) while the header fills, for codes above 140,
+  // and for rows beyond the runs. A run not yet read is read first.
+  UmaCell dgUDSDrawCell(int item, const UmaCellPlace& place);
+  // A cell of a run whose race is not stored (status 254).
+  UmaCell DrawMissingRunCell(int item, const UmaCellPlace& place);
+  // What a double click (or Enter) on item `item` of the current row does.
+  UmaDblClick DblClickOf(int item);
+  // Runs that command; false when nothing was opened or said.
+  bool sgUDSDblClick(int item);
+  // The race result of run `run` (0-based): the card's result opener in card
+  // mode, else DispRaceResult. False for a run not stored.
+  bool OpenRaceOfRun(int run);
+  // The full text of a cell for copying; with `asked` "コメント" only the
+  // comment items answer.
+  std::string dgUDSGetEditText(int item, int row, std::string_view asked);
+  // The comment of a comment item (41..50) of the run.
+  std::string GetRunComment(int run, int item);
+
   // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
   void mnDispRawDataClick();
   void mmDispUIXClick();
@@ -242,6 +264,14 @@ class UmaDataScreen {
   OS_UD* RunAt(int run);
   // The run of the grid's current row, or nullptr.
   OS_UD* SelectedRun();
+  // The text and colours of an item of a read run (uma_grid_items.cpp).
+  void ItemCell(int item, int run, OS_UD& r, UmaCell& c);
+  void ItemCellMore(int item, int run, OS_UD& r, UmaCell& c);
+  // Reads a run of status 0 or 2 and sets its corrected time.
+  void EnsureRunRead(OS_UD& r);
+  // The jockey's short name, taken from the runner record when the run has none.
+  std::string RunJockeyName(int run, OS_UD& r);
+  std::string RunOwnerName(int run, OS_UD& r);
   // Forgets what was read for the horse shown before.
   void ForgetRunValues();
 

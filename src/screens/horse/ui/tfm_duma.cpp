@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_data_rows.h"
+#include "screens/horse/ui/uma_grid_delegate.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -71,6 +73,16 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   dgUDS_->setSelectionBehavior(QAbstractItemView::SelectRows);
   dgUDS_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgUDS_->installEventFilter(this);
+  delegate_ = new UmaGridDelegate(screen_, dgUDS_);
+  dgUDS_->setItemDelegate(delegate_);
+  // The title row: white on green.
+  dgUDS_->horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { color: white; background-color: #008000; }"));
+  connect(dgUDS_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    if (!ready_ || row < 0) return;
+    screen_.SetCurrentRow(row + 1);
+    screen_.sgUDSDblClick(delegate_->ItemOfColumn(column));
+  });
   connect(dgUDS_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!ready_ || row < 0) return;
     screen_.SetCurrentRow(row + 1);
@@ -259,25 +271,24 @@ void TfmDUMA::SetBusy(bool busy) {
 }
 
 void TfmDUMA::FillGrid() {
-  O_UD& h = screen_.Horse();
   // The runs are completed from the store right before they are shown.
-  Vlm().LoadUmaRuns(h);
+  Vlm().LoadUmaRuns(screen_.Horse());
   const int runs = screen_.RunCount();
   const QSignalBlocker quiet(dgUDS_);
   dgUDS_->clear();
-  dgUDS_->setColumnCount(kUmaBasicColumns);
+  const std::vector<int>& items = UmaDefaultGridItems();
+  delegate_->SetItems(items);
+  dgUDS_->setColumnCount(static_cast<int>(items.size()));
   QStringList titles;
-  for (const std::string& t : UmaBasicTitles()) titles << ToQString(t);
+  for (const int item : items) titles << ToQString(screen_.GridTitle(item));
   dgUDS_->setHorizontalHeaderLabels(titles);
   dgUDS_->setRowCount(runs);
-  for (int i = 0; i < runs; ++i) {
-    const auto cells = UmaBasicCells(h.OURuns[static_cast<size_t>(i)]);
-    for (int c = 0; c < kUmaBasicColumns; ++c) {
-      dgUDS_->setItem(i, c, new QTableWidgetItem(ToQString(cells[static_cast<size_t>(c)])));
-    }
+  const QFontMetrics metrics(dgUDS_->font());
+  for (int c = 0; c < static_cast<int>(items.size()); ++c) {
+    const int chars = std::max(2, static_cast<int>(screen_.GridTitle(items[static_cast<size_t>(c)]).size()));
+    dgUDS_->setColumnWidth(c, std::max(metrics.horizontalAdvance(QLatin1Char('0')) * (items[static_cast<size_t>(c)] == 30 ? 18 : items[static_cast<size_t>(c)] == 3 ? 12 : chars + 1), 24));
   }
   if (runs > 0) dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1, 0);
-  dgUDS_->resizeColumnsToContents();
 }
 
 void TfmDUMA::ShowRowCounter() { sbUD_->setText(ToQString(screen_.RowCounterText())); }
@@ -291,6 +302,12 @@ bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool paging = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
     if (paging && !screen_.NextBackVisible()) return false;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && watched == dgUDS_ && key->modifiers() == Qt::NoModifier && dgUDS_->currentIndex().isValid()) {
+      screen_.SetCurrentRow(dgUDS_->currentRow() + 1);
+      screen_.sgUDSDblClick(delegate_->ItemOfColumn(dgUDS_->currentColumn()));
+      return true;
+    }
   }
   // Only keys reach the window's key handling; paints and mouse moves pass.
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {

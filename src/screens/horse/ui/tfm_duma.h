@@ -22,6 +22,7 @@ class QToolButton;
 namespace zelq {
 
 class ScreenRegistry;
+class UmaGridDelegate;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -90,6 +91,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QToolButton* spbNextUma_ = nullptr;
   QTabBar* tcUD_ = nullptr;
   QTableWidget* dgUDS_ = nullptr;
+  UmaGridDelegate* delegate_ = nullptr;
   QLabel* plMain_ = nullptr;
   QLabel* plDosu_ = nullptr;
   QLabel* sbUD_ = nullptr;

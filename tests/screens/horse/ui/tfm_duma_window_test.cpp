@@ -456,3 +456,51 @@ TEST_F(TfmDumaWindowTest, TheWindowOpensAtTheClientWidthForAStoredWidthBelow350)
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The grid of a card-mode window: titles from the cell model (" 補" over the
+// corrected time), the painted cells, and a double click on a mark cell
+// saying that marks are changed elsewhere.
+TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirCommands) {
+  RaceCard* withRuns = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    TMden* other = OpenCard(race);
+    ASSERT_NE(other, nullptr);
+    for (int i = 1; i <= other->card().runnerCount && n == 0; ++i) {
+      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1) n = i;
+    }
+    withRuns = &other->card();
+  }
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(withRuns->OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  QTableWidget* grid = w->grid();
+  ASSERT_GT(grid->rowCount(), 0);
+  int markColumn = -1;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    const QString title = grid->horizontalHeaderItem(c)->text();
+    if (title == Q(u8"補9")) ADD_FAILURE() << "the corrected time's title outside card mode";
+    if (title == Q(u8"日付")) EXPECT_EQ(c, 0);
+    if (title == Q(u8"印")) markColumn = c;
+  }
+  ASSERT_GE(markColumn, 0);
+  EXPECT_TRUE(w->screen().CardMode());
+  EXPECT_TRUE(grid->findItems(Q(u8" 補"), Qt::MatchExactly).isEmpty());  // titles are header labels
+  bool cardTitle = false;
+  for (int c = 0; c < grid->columnCount(); ++c) cardTitle |= grid->horizontalHeaderItem(c)->text() == Q(u8" 補");
+  EXPECT_TRUE(cardTitle);
+  const QImage image = grid->grab().toImage();
+  EXPECT_FALSE(image.isNull());
+  const size_t said = Said();
+  emit grid->cellDoubleClicked(0, markColumn);
+  ASSERT_EQ(Said(), said + 1);
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
+}
+
+}  // namespace
+}  // namespace zelq
