@@ -16,6 +16,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 
 namespace zelq {
@@ -118,6 +119,7 @@ void OpenFromMenu(int kind, bool comments, const OpenContext& ctx) {
 }  // namespace
 
 void RegisterPeopleScreens(ScreenRegistry& registry) {
+  RegisterKCDataScreens(registry);
   registry.Set<OpenCKListReq>([](const OpenCKListReq& r, const OpenContext& ctx) {
     TfmKCSel* w = NewListWindow(r.kind, static_cast<QWidget*>(ctx.owner));
     w->panel()->list().OpenSearch(r.codes, r.name, r.title);
