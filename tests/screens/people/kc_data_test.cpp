@@ -24,8 +24,8 @@ struct Person {
   std::string make = "20240310";
   std::string shortName = SJ(u8"騎手");
   std::string fullName = SJ(u8"騎手　太郎");
-  std::string kana = "ｷｼｭ";
-  std::string kanaGiven = "ﾀﾛｳ";
+  std::string kana = SJ(u8"ｷｼｭ");
+  std::string kanaGiven = SJ(u8"ﾀﾛｳ");
   std::string roman = "KISHU TARO";
   int area = 1;
   int retired = 0;
@@ -149,7 +149,7 @@ TEST_F(KCDataTest, NamesAffiliationAndLicenceOfLocalForeignAndRetiredPeople) {
   EXPECT_EQ(h.texts().caption, SJ(u8"騎手:騎手"));
   EXPECT_EQ(h.texts().sei, SJ(u8"騎手  太郎"));
   EXPECT_EQ(h.texts().seiHint, "00010");
-  EXPECT_EQ(h.texts().kana, "ｷｼｭ   ﾀﾛｳ");
+  EXPECT_EQ(h.texts().kana, SJ(u8"ｷｼｭ   ﾀﾛｳ"));
   EXPECT_EQ(h.texts().kanaHint, "KISHU TARO");
   EXPECT_EQ(h.texts().seinen, SJ(u8"1990年 4月15日(34歳)"));
   EXPECT_EQ(h.texts().shozoku, SJ(u8"美浦:フリー"));
@@ -159,7 +159,7 @@ TEST_F(KCDataTest, NamesAffiliationAndLicenceOfLocalForeignAndRetiredPeople) {
 
   const KCData f = Shown(0, 11);
   EXPECT_EQ(f.texts().kana, "JOHN SMITH");
-  EXPECT_EQ(f.texts().kanaHint, "ｷｼｭ   ﾀﾛｳ");
+  EXPECT_EQ(f.texts().kanaHint, SJ(u8"ｷｼｭ   ﾀﾛｳ"));
   EXPECT_EQ(f.texts().shozoku, SJ(u8"外国:フランス"));
   EXPECT_TRUE(f.texts().shozokuUiFont);
   EXPECT_EQ(f.texts().hatsumen, "");

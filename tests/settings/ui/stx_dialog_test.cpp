@@ -27,6 +27,7 @@
 #include "foundation/cp932.h"
 #include "foundation/help_links.h"
 #include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/stx_settings.h"
 #include "support/fake_common_dialogs.h"

@@ -152,17 +152,18 @@ QWidget* TfmKCData::BuildTop() {
   historyMenu->setText(ToQString(SJ(u8"▼")));
   historyMenu->setFocusPolicy(Qt::NoFocus);
   connect(historyMenu, &QToolButton::clicked, this, [this, historyMenu] {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("pmHistory"));
-    AddNamedItem(&menu, "pmHistoryCond", ToQString(SJ(u8"条件・期間を指定して検索")), [this] { data_.RaceHistory(Ctx()); });
-    menu.addSeparator();
-    AddNamedItem(&menu, "pmHistoryThisYear", ToQString(SJ(u8"本年全成績")), [this] { data_.PeriodHistory(0, Ctx()); });
-    AddNamedItem(&menu, "pmHistoryTwoYears", ToQString(SJ(u8"本年+昨年全成績")), [this] { data_.PeriodHistory(1, Ctx()); });
-    AddNamedItem(&menu, "pmHistoryGraded", ToQString(SJ(u8"重賞成績(2000年～/高速)")),
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pmHistory"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddNamedItem(menu, "pmHistoryCond", ToQString(SJ(u8"条件・期間を指定して検索")), [this] { data_.RaceHistory(Ctx()); });
+    menu->addSeparator();
+    AddNamedItem(menu, "pmHistoryThisYear", ToQString(SJ(u8"本年全成績")), [this] { data_.PeriodHistory(0, Ctx()); });
+    AddNamedItem(menu, "pmHistoryTwoYears", ToQString(SJ(u8"本年+昨年全成績")), [this] { data_.PeriodHistory(1, Ctx()); });
+    AddNamedItem(menu, "pmHistoryGraded", ToQString(SJ(u8"重賞成績(2000年～/高速)")),
                  [this] { data_.GradedHistory(0, Ctx()); });
-    AddNamedItem(&menu, "pmHistoryG1", ToQString(SJ(u8"Ｇ１ 成績(2000年～/高速)")),
+    AddNamedItem(menu, "pmHistoryG1", ToQString(SJ(u8"Ｇ１ 成績(2000年～/高速)")),
                  [this] { data_.GradedHistory(1, Ctx()); });
-    menu.exec(historyMenu->mapToGlobal(QPoint(0, historyMenu->height())));
+    menu->popup(historyMenu->mapToGlobal(QPoint(0, historyMenu->height())));
   });
   QPushButton* horses = KCButton(top, "btHorses", u8"管理馬");
   connect(horses, &QPushButton::clicked, this, [this] { data_.ManagedHorses(0, false, Ctx()); });
@@ -171,10 +172,13 @@ QWidget* TfmKCData::BuildTop() {
   horsesMenu->setText(ToQString(SJ(u8"▼")));
   horsesMenu->setFocusPolicy(Qt::NoFocus);
   connect(horsesMenu, &QToolButton::clicked, this, [this, horsesMenu] {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("pmChok"));
-    for (QAction* a : trainerItems_) menu.addAction(a);
-    menu.exec(horsesMenu->mapToGlobal(QPoint(0, horsesMenu->height())));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pmChok"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* a : trainerItems_) {
+      if (a->menu() == nullptr) menu->addAction(a);
+    }
+    menu->popup(horsesMenu->mapToGlobal(QPoint(0, horsesMenu->height())));
   });
   QPushButton* hanro = KCButton(top, "btHanro", u8"坂路調教");
   connect(hanro, &QPushButton::clicked, this, [this] { data_.HillTraining(Ctx()); });
