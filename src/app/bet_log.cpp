@@ -38,7 +38,8 @@ bool Accepted(char letter) { return letter >= 'B' && letter <= 'J'; }
 
 int GetRaceVoteState(std::string_view raceId) {
   if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return 0;
-  const int place = StrToIntZ(raceId.substr(8, 2)), race = StrToIntZ(raceId.substr(14, 2));
+  const int place = StrToIntZ(PartOf(raceId, race_id::Place)),
+            race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
   if (place < 1 || place > 10 || race < 1 || race > 12) return 0;
   TVLM& v = Vlm();
   const int raceDay = DateNumYymmdd(raceId.substr(2, 6));
@@ -60,9 +61,12 @@ int GetRaceVoteState(std::string_view raceId) {
 std::string RaceVoteStateText(std::string_view raceId) {
   if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return SJ(u8"不明なID");
   switch (GetRaceVoteState(raceId)) {
-    case 2: return SJ(u8"投票済");
-    case 1: return SJ(u8"未投票");
-    default: return {};
+    case 2:
+      return SJ(u8"投票済");
+    case 1:
+      return SJ(u8"未投票");
+    default:
+      return {};
   }
 }
 
@@ -70,9 +74,9 @@ void AddBetLogLine(std::string_view text, std::string_view raceCode) {
   TVLM& v = Vlm();
   v.UpdateToday();
   const DateTime now = v.clock().Now();
-  v.BetLogLines.push_back(StrFormat("%04d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                                    now.minute) +
-                          std::string(text));
+  v.BetLogLines.push_back(
+      StrFormat("%04d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute) +
+      std::string(text));
   v.ChangedBetKey.clear();
   if (raceCode.size() >= 2) {
     const int place = std::max(HexDigit(raceCode[0]), 0), race = std::max(HexDigit(raceCode[1]), 0);

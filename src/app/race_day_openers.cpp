@@ -40,16 +40,16 @@ void SetRaceDayMenuMaker(RaceDayMenuMaker maker) { Maker() = std::move(maker); }
 bool OpenDdenForRaceId(std::string_view raceId, WindowHistory::NodeId parent, void* owner) {
   if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return false;
   const std::string date6(raceId.substr(2, 6));
-  const int place = StrToIntZ(raceId.substr(8, 2));
-  const int race = StrToIntZ(raceId.substr(14, 2));
-  return OpenOrClose(owner, [&](RaceDayMenu& m) {
-    return m.OpenRaceDayAt(date6, place, parent, race);
-  });
+  const int place = StrToIntZ(PartOf(raceId, race_id::Place));
+  const int race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
+  return OpenOrClose(owner,
+                     [&](RaceDayMenu& m) { return m.OpenRaceDayAt(date6, place, parent, race); });
 }
 
 bool OpenDdenForDayNode(std::string_view date6, int place, WindowHistory::NodeId parent,
                         void* owner) {
-  return OpenOrClose(owner, [&](RaceDayMenu& m) { return m.OpenRaceDayAt(date6, place, parent, 0); });
+  return OpenOrClose(owner,
+                     [&](RaceDayMenu& m) { return m.OpenRaceDayAt(date6, place, parent, 0); });
 }
 
 bool OpenDdenForDay(std::string_view date6) {
@@ -62,9 +62,8 @@ bool OpenDdenForChosenDay() {
 
 int OpenDdenForHorses(std::string_view joinedKeys, std::string_view caption,
                       WindowHistory::NodeId parent, void* owner) {
-  return OpenOrClose(owner, [&](RaceDayMenu& m) {
-    return m.OpenHorseSearch(joinedKeys, caption, parent);
-  });
+  return OpenOrClose(
+      owner, [&](RaceDayMenu& m) { return m.OpenHorseSearch(joinedKeys, caption, parent); });
 }
 
 }  // namespace zelq

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 
 namespace zelq::devtools {
@@ -55,9 +56,9 @@ JvRecordBuilder& JvRecordBuilder::SetRaceId(std::string_view raceId) {
     return *this;
   }
   Set("Year", raceId.substr(0, 4)).Set("MonthDay", raceId.substr(4, 4));
-  Set("JyoCD", raceId.substr(8, 2)).Set("Kaiji", raceId.substr(10, 2));
-  Set("Nichiji", raceId.substr(12, 2));
-  if (raceId.size() == 16) Set("RaceNum", raceId.substr(14, 2));
+  Set("JyoCD", PartOf(raceId, race_id::Place)).Set("Kaiji", PartOf(raceId, race_id::Kaiji));
+  Set("Nichiji", PartOf(raceId, race_id::Nichiji));
+  if (raceId.size() == 16) Set("RaceNum", PartOf(raceId, race_id::RaceNum));
   return *this;
 }
 

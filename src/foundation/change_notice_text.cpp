@@ -5,103 +5,139 @@
 #include "foundation/blank_text.h"
 #include "foundation/course_flags.h"
 #include "foundation/finish_codes.h"
-#include "foundation/number_parse.h"
+#include "foundation/jv_layouts_notice.h"
 #include "foundation/racecourse.h"
-#include "foundation/record_fields.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
 
-// The bytes at 1-based `pos`, cut short by a short record.
-std::string_view At(std::string_view r, int pos, int len) { return FieldView(r, pos - 1, len); }
-int IntAt(std::string_view r, int pos, int len) { return StrToIntZ(At(r, pos, len)); }
-// A one-digit code at `pos`; 0 for a blank or a letter.
-std::uint8_t CodeAt(std::string_view r, int pos) {
-  return static_cast<std::uint8_t>(IntAt(r, pos, 1));
-}
+using jv::FieldOf;
 
-std::string Place(std::string_view r) { return PlaceCodeFullName(At(r, 20, 2)); }
+// The announcement time "MMDDhhmm" of a notice, in parts.
+template <class K>
+constexpr auto kAnnouncedDay = FieldOf<K>("HappyoTime").Part(0, 4);
+template <class K>
+constexpr auto kAnnouncedHour = FieldOf<K>("HappyoTime").Part(4, 2);
+template <class K>
+constexpr auto kAnnouncedMinute = FieldOf<K>("HappyoTime").Part(6, 2);
+
+template <class K>
+std::string Place(const jv::RecordView<K>& r) {
+  return PlaceCodeFullName(r.Text(FieldOf<K>("JyoCD")));
+}
 
 // " 前日 " for a notice given on an earlier day than the race's, else "hh:mm ".
-std::string Announced(std::string_view r) {
-  if (At(r, 28, 4) != At(r, 16, 4)) return " " + SJ(u8"前日") + " ";
-  return std::string(At(r, 32, 2)) + ":" + std::string(At(r, 34, 2)) + " ";
+template <class K>
+std::string Announced(const jv::RecordView<K>& r) {
+  if (r.Text(kAnnouncedDay<K>) != r.Text(FieldOf<K>("MonthDay"))) return " " + SJ(u8"前日") + " ";
+  return std::string(r.Text(kAnnouncedHour<K>)) + ":" + std::string(r.Text(kAnnouncedMinute<K>)) +
+         " ";
 }
 
-std::string RunnerId(std::string_view r, std::string_view horse) {
-  return "RX" + std::string(At(r, 12, 16)) + std::string(horse);
+template <class K>
+std::string RunnerId(const jv::RecordView<K>& r, std::string_view horse) {
+  return "RX" + std::string(r.Span(FieldOf<K>("Year"), FieldOf<K>("RaceNum"))) + std::string(horse);
 }
 
-std::string RaceAndHorse(std::string_view r) {
+template <class K>
+int RaceNum(const jv::RecordView<K>& r) {
+  return r.Int(FieldOf<K>("RaceNum"));
+}
+
+template <class K>
+std::string RaceAndHorse(const jv::RecordView<K>& r) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, " %2dR %2d", IntAt(r, 26, 2), IntAt(r, 36, 2));
+  std::snprintf(buf, sizeof buf, " %2dR %2d", RaceNum(r), r.Int(FieldOf<K>("Umaban")));
   return buf + SJ(u8"番") + " ";
 }
 
-std::string RaceOnly(std::string_view r) {
+template <class K>
+std::string RaceOnly(const jv::RecordView<K>& r) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, " %2dR ", IntAt(r, 26, 2));
+  std::snprintf(buf, sizeof buf, " %2dR ", RaceNum(r));
   return buf;
 }
 
-std::string Weight(std::string_view r, int weightAt, int apprenticeAt) {
+// The first `width` bytes of a name field, blanks dropped.
+template <class K>
+std::string ShortName(const jv::RecordView<K>& r, const jv::Field<K>& name, int width) {
+  return StripSpaces(r.Text(name.Part(0, width)), width);
+}
+
+std::string Weight(const jv::JcView& r, const jv::Field<jv::JcKind>& futan,
+                   const jv::Field<jv::JcKind>& minarai) {
   // Appended piece by piece: "(" + string trips a false -Wrestrict in GCC 12.
   std::string t = "(";
-  t += TrimBlanks(KinryoText(IntAt(r, weightAt, 3), IntAt(r, apprenticeAt, 1)));
+  t += TrimBlanks(KinryoText(r.Int(futan), r.Int(minarai)));
   t += ')';
   return t;
 }
 
-std::string Withdrawal(std::string_view r) {
-  std::string t = RunnerId(r, At(r, 36, 2)) + Announced(r);
-  t += At(r, 3, 1) == "1" ? SJ(u8"【出走取消】") : SJ(u8"【競走除外】");
-  t += Place(r) + RaceAndHorse(r) + StripSpaces(At(r, 38, 18), 18);
-  switch (IntAt(r, 74, 3)) {
-    case 1: t += " " + SJ(u8"(疾病)"); break;
-    case 2: t += " " + SJ(u8"(事故)"); break;
-    default: break;
+std::string Withdrawal(const jv::AvView& r) {
+  std::string t = RunnerId(r, r.Text(jv::Av::Umaban)) + Announced(r);
+  t += r.Text(jv::Av::DataKubun) == "1" ? SJ(u8"【出走取消】") : SJ(u8"【競走除外】");
+  t += Place(r) + RaceAndHorse(r) + ShortName(r, jv::Av::Bamei, 18);
+  switch (r.Int(jv::Av::JiyuKubun)) {
+    case 1:
+      t += " " + SJ(u8"(疾病)");
+      break;
+    case 2:
+      t += " " + SJ(u8"(事故)");
+      break;
+    default:
+      break;
   }
   return t;
 }
 
-std::string JockeyChange(std::string_view r) {
-  std::string t = RunnerId(r, At(r, 36, 2)) + Announced(r) + SJ(u8"【騎手変更】") + Place(r) +
-                  RaceAndHorse(r);
-  t += StripSpaces(At(r, 125, 16), 16) + Weight(r, 117, 159);
-  t += " " + SJ(u8"→") + " " + StripSpaces(At(r, 82, 16), 16);
-  if (At(r, 82, 4) != SJ(u8"未定")) t += Weight(r, 74, 116);
+std::string JockeyChange(const jv::JcView& r) {
+  std::string t = RunnerId(r, r.Text(jv::Jc::Umaban)) + Announced(r) + SJ(u8"【騎手変更】") +
+                  Place(r) + RaceAndHorse(r);
+  t += ShortName(r, jv::Jc::KisyuNameBefore, 16) +
+       Weight(r, jv::Jc::FutanBefore, jv::Jc::MinaraiCDBefore);
+  t += " " + SJ(u8"→") + " " + ShortName(r, jv::Jc::KisyuNameAfter, 16);
+  if (r.Text(jv::Jc::KisyuNameAfter.Part(0, 4)) != SJ(u8"未定")) {
+    t += Weight(r, jv::Jc::FutanAfter, jv::Jc::MinaraiCDAfter);
+  }
   return t;
 }
 
-std::string TimeChange(std::string_view r) {
+// "hh:mm" of a start time "hhmm".
+std::string StartTime(const jv::TcView& r, const jv::Field<jv::TcKind>& time) {
+  return std::string(r.Text(time.Part(0, 2))) + ":" + std::string(r.Text(time.Part(2, 2)));
+}
+
+std::string TimeChange(const jv::TcView& r) {
   std::string t = RunnerId(r, "00") + Announced(r) + SJ(u8"【時刻変更】") + Place(r) + RaceOnly(r);
-  t += std::string(At(r, 40, 2)) + ":" + std::string(At(r, 42, 2));
+  t += StartTime(r, jv::Tc::HassoTimeBefore);
   t += " " + SJ(u8"→") + " ";
-  t += std::string(At(r, 36, 2)) + ":" + std::string(At(r, 38, 2));
+  t += StartTime(r, jv::Tc::HassoTimeAfter);
   return t;
 }
 
-std::string CourseChange(std::string_view r) {
+std::string CourseChange(const jv::CcView& r) {
   std::string t = RunnerId(r, "00") + Announced(r) + SJ(u8"【コース変】") + Place(r) + RaceOnly(r);
   const std::string arrow = " " + SJ(u8"→") + " ";
-  const int trackAfter = IntAt(r, 40, 2);
-  const int distAfter = IntAt(r, 36, 4);
-  const CourseFlags before = MakeCourseFlags(static_cast<std::uint8_t>(IntAt(r, 46, 2)), '1');
+  const int trackAfter = r.Int(jv::Cc::TrackCDAfter);
+  const int distAfter = r.Int(jv::Cc::KyoriAfter);
+  const CourseFlags before =
+      MakeCourseFlags(static_cast<std::uint8_t>(r.Int(jv::Cc::TrackCDBefore)), '1');
   const CourseFlags after = MakeCourseFlags(static_cast<std::uint8_t>(trackAfter), '1');
   if (trackAfter > 0 && distAfter > 0) {
     auto course = [&](CourseFlags flags, int distance) {
-      return CourseDistText(0, 0, flags, At(r, 14, 2), At(r, 20, 2),
+      return CourseDistText(0, 0, flags, r.Text(jv::Cc::Year.Part(2, 2)), r.Text(jv::Cc::JyoCD),
                             static_cast<std::uint16_t>(distance));
     };
-    t += course(before, IntAt(r, 42, 4)) + arrow + course(after, distAfter);
+    t += course(before, r.Int(jv::Cc::KyoriBefore)) + arrow + course(after, distAfter);
   } else if (trackAfter <= 0) {
-    t += std::string(At(r, 42, 4)) + "m" + arrow + std::string(At(r, 36, 4)) + "m";
+    t += std::string(r.Text(jv::Cc::KyoriBefore)) + "m" + arrow +
+         std::string(r.Text(jv::Cc::KyoriAfter)) + "m";
   } else {
     t += std::string(SurfaceName(before)) + arrow + std::string(SurfaceName(after));
   }
-  const int reason = IntAt(r, 48, 1);
+  const int reason = r.Int(jv::Cc::JiyuCD);
   if (reason > 0) {
     static const char8_t* const kReasons[] = {u8"強風", u8"台風", u8"雪", u8"その他"};
     const std::string name = reason <= 4 ? detail::SjisFromU8(kReasons[reason - 1]) : "";
@@ -110,30 +146,35 @@ std::string CourseChange(std::string_view r) {
   return t;
 }
 
-std::string Weather(std::string_view r) {
-  const std::string_view kind = At(r, 34, 1);
+std::string Weather(const jv::WeView& r) {
+  const std::string_view kind = r.Text(jv::We::HenkoID);
   std::string t = kind == "1" ? SJ(u8"発売前")
-                              : std::string(At(r, 30, 2)) + ":" + std::string(At(r, 32, 2)) + " ";
+                              : std::string(r.Text(kAnnouncedHour<jv::WeKind>)) + ":" +
+                                    std::string(r.Text(kAnnouncedMinute<jv::WeKind>)) + " ";
   t += SJ(u8"【天候馬場】") + Place(r) + " ";
   const std::string arrow = " " + SJ(u8"→") + " ";
-  auto weather = [&](int pos) { return std::string(TrimBlanks(WeatherName(CodeAt(r, pos)))); };
+  // A one-digit code; 0 for a blank or a letter.
+  auto code = [&](const jv::Field<jv::WeKind>& f) { return static_cast<std::uint8_t>(r.Int(f)); };
+  auto weather = [&](const jv::Field<jv::WeKind>& f) {
+    return std::string(TrimBlanks(WeatherName(code(f))));
+  };
   if (kind == "1") {
-    t += SJ(u8"天候：") + weather(35);
-    t += "  " + SJ(u8"　芝：") + " " + std::string(BabaLetter(CodeAt(r, 36)));
-    t += "  " + SJ(u8"　ダート：") + " " + std::string(BabaLetter(CodeAt(r, 37)));
+    t += SJ(u8"天候：") + weather(jv::We::TenkoCD);
+    t += "  " + SJ(u8"　芝：") + " " + std::string(BabaLetter(code(jv::We::SibaBabaCD)));
+    t += "  " + SJ(u8"　ダート：") + " " + std::string(BabaLetter(code(jv::We::DirtBabaCD)));
   } else if (kind == "2") {
-    t += SJ(u8"天候：") + weather(38) + arrow + weather(35);
+    t += SJ(u8"天候：") + weather(jv::We::TenkoCDBefore) + arrow + weather(jv::We::TenkoCD);
   } else if (kind == "3") {
-    if (At(r, 39, 1) != At(r, 36, 1)) {
-      t += SJ(u8"馬場　芝：") + " " + std::string(BabaName(CodeAt(r, 39))) + arrow +
-           std::string(BabaName(CodeAt(r, 36))) + "  ";
+    if (r.Text(jv::We::SibaBabaCDBefore) != r.Text(jv::We::SibaBabaCD)) {
+      t += SJ(u8"馬場　芝：") + " " + std::string(BabaName(code(jv::We::SibaBabaCDBefore))) +
+           arrow + std::string(BabaName(code(jv::We::SibaBabaCD))) + "  ";
     }
-    if (At(r, 40, 1) != At(r, 37, 1)) {
-      t += SJ(u8"馬場　ダート：") + " " + std::string(BabaName(CodeAt(r, 40))) + arrow +
-           std::string(BabaName(CodeAt(r, 37)));
+    if (r.Text(jv::We::DirtBabaCDBefore) != r.Text(jv::We::DirtBabaCD)) {
+      t += SJ(u8"馬場　ダート：") + " " + std::string(BabaName(code(jv::We::DirtBabaCDBefore))) +
+           arrow + std::string(BabaName(code(jv::We::DirtBabaCD)));
     }
   } else {
-    return std::string(r);
+    return std::string(r.bytes());
   }
   return t;
 }
@@ -141,12 +182,12 @@ std::string Weather(std::string_view r) {
 }  // namespace
 
 std::string ChangeNoticeText(std::string_view record) {
-  const std::string_view kind = At(record, 1, 2);
-  if (kind == "WE") return Weather(record);
-  if (kind == "AV") return Withdrawal(record);
-  if (kind == "JC") return JockeyChange(record);
-  if (kind == "TC") return TimeChange(record);
-  if (kind == "CC") return CourseChange(record);
+  const std::string_view kind = jv::WeView(record).Text(jv::We::RecordSpec);
+  if (kind == "WE") return Weather(jv::WeView(record));
+  if (kind == "AV") return Withdrawal(jv::AvView(record));
+  if (kind == "JC") return JockeyChange(jv::JcView(record));
+  if (kind == "TC") return TimeChange(jv::TcView(record));
+  if (kind == "CC") return CourseChange(jv::CcView(record));
   return SJ(u8"(未対応の変更情報)") + " " + std::string(record);
 }
 

@@ -5,10 +5,7 @@
 //   WE weather and going of a racecourse's day,
 //   AV withdrawal (data kind "1") or exclusion of a runner,
 //   JC jockey change, TC start-time change, CC course change.
-// Positions below count from 1 as in the records. AV, JC, TC and CC carry the
-// race id at 12-27 (month and day 16-19, racecourse 20-21, race 26-27) and
-// the announcement's month and day at 28-31, hour 32-33, minute 34-35; WE the
-// racecourse at 20-21 and the announcement's hour and minute at 30-31, 32-33.
+// Each kind is read through its published layout (foundation/jv_layouts_notice.h).
 //
 // The texts of a race begin with "RX" + the race id + the horse number ("00"
 // for a change of the whole race): the runner id that lists link a line to

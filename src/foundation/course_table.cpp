@@ -4,6 +4,7 @@
 
 #include "foundation/meeting_season.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 
@@ -35,7 +36,7 @@ std::string CourseKey(std::string_view raceId, int distance, int trackCode) {
   if (raceId.size() < 10 || distance < 0 || distance > 9999 || trackCode < 0 || trackCode > 99) {
     return {};
   }
-  std::string key(raceId.substr(8, 2));
+  std::string key(PartOf(raceId, race_id::Place));
   key += StrFormat("%4.4d%2.2d", distance, trackCode);
   return key;
 }

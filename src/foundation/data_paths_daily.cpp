@@ -28,8 +28,8 @@ std::string TempRaceFile(std::string_view raceId, const char* prefix) {
   if (!IsRaceId(raceId)) return {};
   std::string path = Shared().RtDataDir + "TEMP/" + prefix;
   path += static_cast<char>('0' + WeekdayNumOfDate6(raceId.substr(2, 6)));
-  path += NumStrToCodeChar(raceId.substr(8, 2));
-  path += NumStrToCodeChar(raceId.substr(14, 2));
+  path += NumStrToCodeChar(PartOf(raceId, race_id::Place));
+  path += NumStrToCodeChar(PartOf(raceId, race_id::RaceNum));
   path += ".DAT";
   return path;
 }
@@ -93,9 +93,7 @@ std::string TmFilePath(std::string_view raceId) {
   return path;
 }
 
-std::string JogaiFilePath(std::string_view date8) {
-  return YearDayFile("JG_DATA/", "JG", date8);
-}
+std::string JogaiFilePath(std::string_view date8) { return YearDayFile("JG_DATA/", "JG", date8); }
 
 std::string HanroFilePath(std::string_view date8, char centre) {
   if (!IsDigitDate8(date8) || (centre != '0' && centre != '1')) return {};

@@ -105,7 +105,7 @@ std::string DenFilePath(std::string_view date6, char kind) {
 
 std::string LocalRaceFilePath(std::string_view raceId, char kind) {
   const char upper = UpperKind(kind);
-  if (!IsRaceId(raceId) || StrToIntZ(raceId.substr(8, 2)) <= 10 ||
+  if (!IsRaceId(raceId) || StrToIntZ(PartOf(raceId, race_id::Place)) <= 10 ||
       !IsRaceFileKind(upper)) {
     return {};
   }
@@ -114,7 +114,7 @@ std::string LocalRaceFilePath(std::string_view raceId, char kind) {
   path += "/L";
   path += upper;
   path += raceId.substr(0, 6);
-  path += raceId.substr(8, 2);
+  path += PartOf(raceId, race_id::Place);
   path += ".DAT";
   return path;
 }
@@ -122,8 +122,7 @@ std::string LocalRaceFilePath(std::string_view raceId, char kind) {
 std::string OverseasFilePath(std::string_view yearOrRaceId, char kind) {
   const std::string_view year = yearOrRaceId.substr(0, 4);
   const char upper = UpperKind(kind);
-  if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1800 ||
-      !IsRaceFileKind(upper)) {
+  if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1800 || !IsRaceFileKind(upper)) {
     return {};
   }
   std::string path = Shared().EsDataDir;

@@ -11,7 +11,6 @@
 namespace zelq {
 namespace {
 
-
 constexpr int kUnknown = 3;
 
 struct DayArea {
@@ -22,10 +21,21 @@ struct DayArea {
 // Area by the racecourse alone.
 int BaseArea(int place) {
   switch (place) {
-    case 5: case 6: return 0;
-    case 8: case 9: return 1;
-    case 1: case 2: case 3: case 4: case 7: case 10: return 2;
-    default: return kUnknown;
+    case 5:
+    case 6:
+      return 0;
+    case 8:
+    case 9:
+      return 1;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 10:
+      return 2;
+    default:
+      return kUnknown;
   }
 }
 
@@ -119,10 +129,10 @@ MeetingArea RaceIdArea(std::string_view raceId, std::string_view) {
     return raceId[13] == '5' || raceId[13] == '6' ? MeetingArea::kThird : MeetingArea::kWestMain;
   }
   MeetingCalendar& calendar = Shared().calendar();
-  const int a = StrToIntZ(raceId.substr(8, 2));
-  std::string key(raceId.substr(8, 2));
+  const int a = StrToIntZ(PartOf(raceId, race_id::Place));
+  std::string key(PartOf(raceId, race_id::Place));
   key += raceId.substr(2, 2);
-  key += NumStrToCodeChar(raceId.substr(10, 2));
+  key += NumStrToCodeChar(PartOf(raceId, race_id::Kaiji));
   key += '1';
   int result = kUnknown;
   size_t most = 0;  // meetings of the best day so far
@@ -147,8 +157,7 @@ Color RaceKeyAreaColor(std::string_view raceKey, std::string_view sameDayKeys, C
   return area < kUnknown ? kColors[area] : fallback;
 }
 
-Color RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys,
-                           Color fallback) {
+Color RaceKeyAreaFontColor(std::string_view raceKey, std::string_view sameDayKeys, Color fallback) {
   static constexpr Color kColors[] = {0x000000, 0xFF0000, 0x008000};
   const auto area = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys));
   return area < kUnknown ? kColors[area] : fallback;
@@ -167,15 +176,22 @@ std::string RaceKeySortKey(std::string_view raceKey, std::string_view sameDayKey
       n = code == 0 ? 99 : code;
       break;
     }
-    case '1': n = position("5634897012"); break;  // east first
-    case '2': n = position("8970563412"); break;  // west first
-    case '3': n = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys)); break;
+    case '1':
+      n = position("5634897012");
+      break;  // east first
+    case '2':
+      n = position("8970563412");
+      break;  // west first
+    case '3':
+      n = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys));
+      break;
     case '4': {
       const int area = static_cast<int>(RaceKeyArea(raceKey, sameDayKeys));
       n = area == 0 ? 1 : area == 1 ? 0 : area;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   char buf[16];
   std::snprintf(buf, sizeof buf, "%2.2d", n);

@@ -8,6 +8,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
 #include "foundation/folder_path.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
@@ -22,14 +23,22 @@ namespace zelq {
 namespace {
 
 constexpr size_t kRecordChars = 631;
-constexpr int kMaxPayouts = 243;
+constexpr int kMaxPayouts = jv::Wf::PayKumiban.count;
 constexpr const char* kNl2 = "\r\n\r\n";
 
-// A field at a 1-based position; short records give what is there.
-std::string_view At(std::string_view r, size_t pos, size_t len) {
-  return pos - 1 < r.size() ? r.substr(pos - 1, len) : std::string_view();
+// Element i of a number field; short records give what is there.
+int64_t Num(std::string_view r, const jv::Field<jv::WfKind>& f, int i = 0) {
+  return StrToInt64Z(jv::WfView(r).Text(f, i));
 }
-int64_t Num(std::string_view r, size_t pos, size_t len) { return StrToInt64Z(At(r, pos, len)); }
+// Leg i's race within the day: racecourse, meeting, day and race number.
+constexpr auto kLegRace = jv::Wf::WFJyoCD.Part(0, 8);
+// The racing day's date "yyyymmdd".
+std::string_view DayOf(std::string_view r) {
+  return jv::WfView(r).Span(jv::Wf::Year, jv::Wf::MonthDay);
+}
+std::string LegRaceId(std::string_view r, int leg) {
+  return std::string(DayOf(r)) + std::string(jv::WfView(r).Text(kLegRace, leg - 1));
+}
 
 // The racing day has WIN5 at all: from its first day, not after this year.
 bool Win5Day(std::string_view date8) {
@@ -37,7 +46,9 @@ bool Win5Day(std::string_view date8) {
          StrToIntZ(date8.substr(0, 4)) <= Shared().CurYear;
 }
 
-bool Live(std::string_view r) { return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9'; }
+bool Live(std::string_view r) {
+  return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9';
+}
 
 // V / 100 rounded (halves to even) with "億" before the last four digits.
 std::string ManYenText(int64_t votes) {
@@ -48,16 +59,15 @@ std::string ManYenText(int64_t votes) {
 }
 
 std::string PayoutLine(std::string_view r, int n) {
-  const size_t at = 167 + 29 * static_cast<size_t>(n);
   std::string line = SJ(u8"　[");
   for (int h = 0; h < 5; ++h) {
     if (h > 0) line += '-';
-    line += StrFormat("%2d", static_cast<int>(Num(r, at + 2 * h, 2)));
+    line += StrFormat("%2d", static_cast<int>(Num(r, jv::Wf::PayKumiban.Part(2 * h, 2), n)));
   }
-  const int64_t payout = Num(r, at + 10, 9);
+  const int64_t payout = Num(r, jv::Wf::PayJyushosikiPay, n);
   if (payout > 0) {
     line += "] " + StrFormat("%11s", Int64ToCommaStr(payout).c_str()) + SJ(u8"円") +
-            StrFormat(" (%5d ", static_cast<int>(Num(r, at + 19, 10))) + SJ(u8"票)");
+            StrFormat(" (%5d ", static_cast<int>(Num(r, jv::Wf::PayTekichuHyo, n))) + SJ(u8"票)");
   } else {
     line += SJ(u8"] 　(的中無し)");
   }
@@ -78,18 +88,28 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
   if (r.empty()) return SJ(u8"現在この開催日のWIN5のデータがありません.");
   if (r.substr(0, 2) != "WF") return SJ(u8"この開催日のWIN5のデータは正常ではありません.");
   const char kind = r.size() > 2 ? r[2] : ' ';
-  std::string t = SJ(u8"[WIN5 経過/結果]　") + FormatDate8(At(r, 12, 8), 3) + SJ(u8"開催");
+  std::string t = SJ(u8"[WIN5 経過/結果]　") + FormatDate8(DayOf(r), 3) + SJ(u8"開催");
   if (Shared().DeveloperMode) t += std::string("[") + kind + "] ";
   switch (kind) {
-    case '0': t += kNl2 + SJ(u8"【このデータは無効です】"); break;
-    case '2': t += SJ(u8"【経過発表中】"); break;
-    case '3': case '7': t += SJ(u8"【成績確定】"); break;
-    case '9': t += kNl2 + SJ(u8"【発売は中止になりました】"); break;
-    default: break;
+    case '0':
+      t += kNl2 + SJ(u8"【このデータは無効です】");
+      break;
+    case '2':
+      t += SJ(u8"【経過発表中】");
+      break;
+    case '3':
+    case '7':
+      t += SJ(u8"【成績確定】");
+      break;
+    case '9':
+      t += kNl2 + SJ(u8"【発売は中止になりました】");
+      break;
+    default:
+      break;
   }
   t += kNl2;
   if (kind != '0' && kind != '9') {
-    const int64_t carried = Num(r, 137, 15), votes = Num(r, 68, 11);
+    const int64_t carried = Num(r, jv::Wf::COShoki), votes = Num(r, jv::Wf::HatubaiHyo);
     const double rate = takeoutTenths > 0 ? takeoutTenths : 738;
     if (carried > 0) {
       t += SJ(u8"◆前回からのキャリーオーバー [ ") + Int64ToCommaStr(carried) + SJ(u8" 円 ]") + kNl2;
@@ -106,9 +126,10 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
     }
     t += SJ(u8"◆対象レース　　　　　　残り票数 　 (残存率)") + "\r\n";
     for (int leg = 1; leg <= 5; ++leg) {
-      const std::string id = std::string(At(r, 12, 8)) + std::string(At(r, 22 + 8 * (leg - 1), 8));
-      t += std::string(" ") + ZenkakuDigits(leg) + SJ(u8"レース目　") + RaceKeyText(RaceIdToRaceKey(id), 15);
-      const int64_t alive = Num(r, 79 + 11 * (leg - 1), 11);
+      const std::string id = LegRaceId(r, leg);
+      t += std::string(" ") + ZenkakuDigits(leg) + SJ(u8"レース目　") +
+           RaceKeyText(RaceIdToRaceKey(id), 15);
+      const int64_t alive = Num(r, jv::Wf::YukoHyo, leg - 1);
       if (alive > 0 && votes > 0) {
         t += StrFormat("%12s", Int64ToCommaStr(alive).c_str()) + SJ(u8"票 ") +
              StrFormat("(%8.5f%%)", static_cast<double>(alive) / votes * 100.0);
@@ -117,8 +138,9 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
     }
     t += "\r\n";
     int count = 0;
-    while (count < kMaxPayouts && 167 + 29 * static_cast<size_t>(count) + 1 <= r.size() &&
-           Num(r, 167 + 29 * static_cast<size_t>(count), 2) != 0) {
+    while (count < kMaxPayouts &&
+           static_cast<size_t>(jv::Wf::PayKumiban.Offset(count)) < r.size() &&
+           Num(r, jv::Wf::PayKumiban.Part(0, 2), count) != 0) {
       ++count;
     }
     if (count > 1) {
@@ -128,13 +150,17 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
     } else if (count == 1) {
       t += SJ(u8"◆配当") + PayoutLine(r, 0) + "\r\n";
     }
-    const int64_t next = Num(r, 152, 15);
-    if (next > 0) t += SJ(u8"◆次回へのキャリーオーバー [ ") + Int64ToCommaStr(next) + SJ(u8" 円 ]") + kNl2;
-    if (At(r, 134, 1) == "1") t += SJ(u8"【返還あり】") + kNl2;
-    if (At(r, 135, 1) == "1") t += SJ(u8"◆このWIN5は不成立です．") + kNl2;
-    if (At(r, 136, 1) == "1") t += SJ(u8"◆このWIN5には的中者はいません．") + kNl2;
+    const int64_t next = Num(r, jv::Wf::COZanDaka);
+    if (next > 0)
+      t += SJ(u8"◆次回へのキャリーオーバー [ ") + Int64ToCommaStr(next) + SJ(u8" 円 ]") + kNl2;
+    if (jv::WfView(r).Char(jv::Wf::HenkanFlag) == '1') t += SJ(u8"【返還あり】") + kNl2;
+    if (jv::WfView(r).Char(jv::Wf::FuseirituFlag) == '1')
+      t += SJ(u8"◆このWIN5は不成立です．") + kNl2;
+    if (jv::WfView(r).Char(jv::Wf::TekichuNashiFlag) == '1')
+      t += SJ(u8"◆このWIN5には的中者はいません．") + kNl2;
   }
-  return t + SJ(u8"(データ更新日：") + FormatDate8(At(r, 4, 8), 3) + ")\r\n";
+  return t + SJ(u8"(データ更新日：") + FormatDate8(jv::WfView(r).Text(jv::Wf::MakeDate), 3) +
+         ")\r\n";
 }
 
 int Win5LegOfRace(std::string_view raceId) {
@@ -142,7 +168,7 @@ int Win5LegOfRace(std::string_view raceId) {
   const std::string r = LoadWin5Record(raceId.substr(0, 8));
   if (!Live(r)) return 0;
   for (int leg = 1; leg <= 5; ++leg) {
-    if (At(r, 22 + 8 * (leg - 1), 8) == raceId.substr(8, 8)) return leg;
+    if (jv::WfView(r).Text(kLegRace, leg - 1) == raceId.substr(8, 8)) return leg;
   }
   return 0;
 }
@@ -162,7 +188,7 @@ bool CollectWin5RaceIds(int year, std::vector<std::string>& ids) {
     std::string text;
     if (!LoadTextFile(folder + name, &text) || !Live(text)) continue;
     for (int leg = 1; leg <= 5; ++leg) {
-      const std::string id = std::string(At(text, 12, 8)) + std::string(At(text, 22 + 8 * (leg - 1), 8));
+      const std::string id = LegRaceId(text, leg);
       if (IsRaceId(id)) {
         ids.push_back(id);
         any = true;

@@ -24,8 +24,10 @@ constexpr int kGuideWithPaddockFlag = 18;
 int PostMinutes(std::string_view t) {
   std::string digits;
   for (char c : t) {
-    if (c >= '0' && c <= '9') digits += c;
-    else if (c != ':' && c != ' ') return -1;
+    if (c >= '0' && c <= '9')
+      digits += c;
+    else if (c != ':' && c != ' ')
+      return -1;
   }
   if (digits.size() != 4) return -1;
   const int h = StrToIntZ(digits.substr(0, 2)), m = StrToIntZ(digits.substr(2, 2));
@@ -34,7 +36,8 @@ int PostMinutes(std::string_view t) {
 
 // The day table's slot of a race: racecourse x 12 + race number.
 int TableSlot(std::string_view raceId) {
-  const int place = StrToIntZ(raceId.substr(8, 2)), race = StrToIntZ(raceId.substr(14, 2));
+  const int place = StrToIntZ(PartOf(raceId, race_id::Place)),
+            race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
   if (place < 1 || place > 10 || race < 1 || race > 12) return -1;
   return place * 12 + race;
 }
@@ -63,7 +66,8 @@ int IntakeState::VideoState(std::string_view raceId, std::string_view postTime, 
     const auto& table = paddock ? PaddockVideoTable : RaceVideoTable;
     return slot >= 0 && table[static_cast<size_t>(slot)] != 0 ? 12 : 0;
   }
-  const int r = paddock ? PlayPaddockVideo(kVideoCheck, id) : PlayRaceVideo(kVideoCheck, -1, id, -1);
+  const int r =
+      paddock ? PlayPaddockVideo(kVideoCheck, id) : PlayRaceVideo(kVideoCheck, -1, id, -1);
   if (r == 0) return 12;
   if (r == jv::kNoData) return 11;
   return r;
@@ -93,9 +97,9 @@ int IntakeState::PlayVideo(int mode, bool paddock, std::string_view raceId, int 
   const std::string version = link.Version();
   if (!JvVersionAtLeast(version, paddock ? kJvVersionPaddock : kJvVersionRaceVideo)) {
     if (tell) {
-      messenger().Show(SJ(u8"このJV-Linkはレーシングビュアーに対応していません.") +
-                           JvVersionText(version),
-                       MessageKind::kWarning);
+      messenger().Show(
+          SJ(u8"このJV-Linkはレーシングビュアーに対応していません.") + JvVersionText(version),
+          MessageKind::kWarning);
     }
     return -2;
   }
@@ -129,8 +133,7 @@ int IntakeState::PlayVideo(int mode, bool paddock, std::string_view raceId, int 
   const int r = link.MVPlay(kind, id + (high ? "02" : "01"));
   if (r < 0) {
     if (mode != kVideoQuiet) {
-      messenger().Show(SJ(u8"現在、") + what + SJ(u8"の再生ができません."),
-                       MessageKind::kWarning);
+      messenger().Show(SJ(u8"現在、") + what + SJ(u8"の再生ができません."), MessageKind::kWarning);
     }
     return r;
   }
@@ -149,7 +152,7 @@ int IntakeState::PlayPaddockVideo(int mode, std::string_view raceId) {
 bool IntakeState::OpenRaceVideoGuide(std::string_view raceId, bool paddock) {
   if (!Entd.WindowFlag.IsOn(paddock ? kGuideWithPaddockFlag : kGuideWithRaceFlag)) return false;
   if (raceId.size() < 16) return false;
-  const int place = StrToIntZ(raceId.substr(8, 2));
+  const int place = StrToIntZ(PartOf(raceId, race_id::Place));
   if (place < 1 || place > 10 || !RaceVideoGuideHandler) return false;
   RaceVideoGuideHandler(RaceIdToRaceKey(raceId).substr(0, 8), std::string(raceId.substr(4, 4)));
   return true;

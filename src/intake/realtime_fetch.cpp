@@ -6,6 +6,8 @@
 
 #include "foundation/data_paths.h"
 #include "foundation/jv_error_text.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
@@ -53,9 +55,10 @@ std::string_view WithoutLineEnd(std::string_view record) {
   return record;
 }
 
-// The race id of a race record (positions 12-27).
+// The race id of a race record: every race kind keeps it where RA does.
 std::string_view RaceIdOf(std::string_view record) {
-  return record.size() >= 27 ? record.substr(11, 16) : std::string_view();
+  const std::string_view id = jv::RaView(record).Span(jv::Ra::Year, jv::Ra::RaceNum);
+  return id.size() == kRaceIdLength ? id : std::string_view();
 }
 
 // One record as the whole file (CR LF after it); false when it was not saved.
@@ -101,14 +104,16 @@ int RealtimeFetch::Route(int kind, std::string_view record) {
   if (r.outcome == RecordOutcome::kFailed) ++failed_;
   if (r.outcome != RecordOutcome::kStored) return 0;
   if (two == "HR") ++counts_.payouts;
-  if (two == "RA" && record.size() > 2 && (record[2] == '6' || record[2] == '7' || record[2] == '9')) {
+  if (two == "RA" && record.size() > 2 &&
+      (record[2] == '6' || record[2] == '7' || record[2] == '9')) {
     ++counts_.raceResults;
   }
   return 1;
 }
 
 std::string RealtimeResultText(int result) {
-  if (result > 0) return SJ(u8"速報データを登録しました ( ") + std::to_string(result) + SJ(u8" 件 )");
+  if (result > 0)
+    return SJ(u8"速報データを登録しました ( ") + std::to_string(result) + SJ(u8" 件 )");
   if (result == 0 || result == kRealtimeNoData || result == kRealtimeNothingStored) {
     return SJ(u8"新しい速報データはありません");
   }

@@ -2,6 +2,7 @@
 // by month and racecourse, and of overseas races by year (race_text_files.h).
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "store/race_text_files.h"
 #include "store/race_text_lines.h"
 #include "store/store_state.h"
@@ -12,7 +13,7 @@ namespace {
 using namespace race_text;
 
 // The racecourse code of a race id (positions 9-10) as a number.
-int RacecourseOf(std::string_view raceId) { return StrToIntZ(raceId.substr(8, 2)); }
+int RacecourseOf(std::string_view raceId) { return StrToIntZ(PartOf(raceId, race_id::Place)); }
 
 // An overseas race id: its racecourse code begins with a letter A-Z.
 bool IsOverseasId(std::string_view raceId) {
@@ -43,7 +44,8 @@ bool SameRunner(const FileFamily& family, std::string_view line, std::string_vie
 }
 
 // Stores a race record: 1 stored or removed, 0 the stored line is as new,
-// -1 not stored (too short, or its file could not be read or saved). REQUIRES: the record is an RA record of the family.
+// -1 not stored (too short, or its file could not be read or saved). REQUIRES: the record is an RA
+// record of the family.
 int EnterRace(const FileFamily& family, std::string_view record) {
   if (record.size() < kRaceLineLength) return -1;
   const std::string_view id = RaceIdOf(record);
@@ -67,7 +69,8 @@ int EnterRace(const FileFamily& family, std::string_view record) {
   return 1;
 }
 
-// Stores a runner record, with the results of EnterRace. REQUIRES: the record is an SE record of the family.
+// Stores a runner record, with the results of EnterRace. REQUIRES: the record is an SE record of
+// the family.
 int EnterRunner(const FileFamily& family, std::string_view record) {
   if (record.size() < kUmaLineLength) return -1;
   const std::string path = family.path(RaceIdOf(record), 'U');
@@ -114,7 +117,7 @@ std::string ReadRunnerLines(const FileFamily& family, std::string_view raceId,
       continue;
     }
     if (UmaKeyOf(line) != umaKey) continue;
-    if (byUmaban && line.substr(kUmabanOffset, 2) != raceId.substr(16, 2)) continue;
+    if (byUmaban && line.substr(kUmabanOffset, 2) != PartOf(raceId, race_id::Umaban)) continue;
     return line;
   }
   return out;

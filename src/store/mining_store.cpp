@@ -2,6 +2,7 @@
 // meeting files (day_record_files.h describes the files).
 #include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "store/day_record_files.h"
 #include "store/store_file.h"
@@ -15,8 +16,8 @@ namespace {
 // names none.
 int64_t MiningSlot(std::string_view raceId) {
   if (raceId.size() < 16) return -1;
-  const int day = StrToIntZ(raceId.substr(12, 2));
-  const int race = StrToIntZ(raceId.substr(14, 2));
+  const int day = StrToIntZ(PartOf(raceId, race_id::Nichiji));
+  const int race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
   if (day < 1 || day > kTmDaysPerMeeting || race < 1 || race > kTmRacesPerDay) return -1;
   return int64_t{day - 1} * kTmRacesPerDay + (race - 1);
 }
@@ -70,8 +71,8 @@ bool VoteDayPart::SaveJvTM(std::string_view record) {
   const auto slotBytes = static_cast<int64_t>(kTmSlotBytes);
   const int64_t size = file.Size();
   const int64_t whole = size < 0 ? 0 : size / slotBytes;
-  if (size < 0 || (whole < slot && !file.WriteAt(whole * slotBytes,
-                                                 BlankMiningRecords(slot - whole)))) {
+  if (size < 0 ||
+      (whole < slot && !file.WriteAt(whole * slotBytes, BlankMiningRecords(slot - whole)))) {
     file.Close();
     messenger().Show(SJ(u8"ファイル ") + path + SJ(u8" が初期化できません"), MessageKind::kError);
     return false;

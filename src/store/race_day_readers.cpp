@@ -15,11 +15,11 @@ using namespace race_slots;
 // invalid or less than one unit could be read.
 std::string ReadDayBlock(const SlotKind& kind, std::string_view raceId) {
   if (!IsRaceId(raceId)) return {};
-  const int day = StrToIntZ(raceId.substr(12, 2));
+  const int day = StrToIntZ(PartOf(raceId, race_id::Nichiji));
   if (day < 1) return {};
   const std::string path = kind.path(RaceIdToRaceKey(raceId));
-  std::string block = ReadFileBytes(path, static_cast<int64_t>(day - 1) * kind.dayBytes(),
-                                    kind.dayBytes());
+  std::string block =
+      ReadFileBytes(path, static_cast<int64_t>(day - 1) * kind.dayBytes(), kind.dayBytes());
   if (block.size() < kind.unit) block.clear();
   return block;
 }
@@ -66,7 +66,8 @@ std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
   const size_t size = kUmaSlots.raceBytes();
   for (size_t pos = 0; pos + kSeUnit <= block.size(); pos += size) {
     const std::string_view race = std::string_view(block).substr(pos, size);
-    if (race.starts_with("SE") && FieldView(race, race_slots::kRaceIdOffset, 8) == date) AddWholeBlock(out, race, size);
+    if (race.starts_with("SE") && FieldView(race, race_slots::kRaceIdOffset, 8) == date)
+      AddWholeBlock(out, race, size);
   }
   return out;
 }

@@ -1,11 +1,8 @@
 // Lookups on one stored race: pace texts, name forms, runner items, the
 // main race of a day.
-#include "store/race_lookups_part.h"
-
 #include <cmath>
 #include <cstdio>
 
-#include "store/store_state.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
 #include "foundation/course_flags.h"
@@ -14,7 +11,9 @@
 #include "foundation/race_names.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_replace.h"
+#include "store/race_lookups_part.h"
 #include "store/race_row_parts.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -34,7 +33,8 @@ std::string RaceRecordOf(std::string_view raceKey) {
 bool IsJumpsRace(std::string_view ra) {
   const std::string_view kind = FieldView(ra, kRaSyubetu, 1);
   return (MakeCourseFlags(static_cast<uint8_t>(IntAt(ra, kRaTrack, 2)),
-                          kind.empty() ? ' ' : kind[0]) & kCourseJump) != 0;
+                          kind.empty() ? ' ' : kind[0]) &
+          kCourseJump) != 0;
 }
 
 // Lap k (1-25) in tenths; 0 outside.
@@ -142,29 +142,40 @@ std::string RaceLookupsPart::GetRaceNameText(std::string_view raceKey, int kind)
   const std::string ra = RaceRecordOf(raceKey);
   if (ra.empty()) return {};
   switch (kind) {
-    case 0: return std::string(TrimBlanks(AbbrevRaceName(FieldView(ra, kRaHondai, 60), 0)));
-    case 1: return Trimmed(ra, kRaHondaiEng, 120);
-    case 2: return Trimmed(ra, kRaHondai, 60);
-    case 3: return Edition(ra) + Trimmed(ra, kRaHondai, 60);
-    case 4: return Trimmed(ra, kRaFukudai, 60);
-    case 5: return Trimmed(ra, kRaKakko, 60);
+    case 0:
+      return std::string(TrimBlanks(AbbrevRaceName(FieldView(ra, kRaHondai, 60), 0)));
+    case 1:
+      return Trimmed(ra, kRaHondaiEng, 120);
+    case 2:
+      return Trimmed(ra, kRaHondai, 60);
+    case 3:
+      return Edition(ra) + Trimmed(ra, kRaHondai, 60);
+    case 4:
+      return Trimmed(ra, kRaFukudai, 60);
+    case 5:
+      return Trimmed(ra, kRaKakko, 60);
     case 6: {
-      std::string text = Edition(ra) +
-                         std::string(TrimBlanks(StripSpaces(FieldView(ra, kRaHondai, 60), 60))) +
-                         " " +
-                         std::string(TrimBlanks(StripSpaces(FieldView(ra, kRaFukudai, 60), 60)));
+      std::string text =
+          Edition(ra) + std::string(TrimBlanks(StripSpaces(FieldView(ra, kRaHondai, 60), 60))) +
+          " " + std::string(TrimBlanks(StripSpaces(FieldView(ra, kRaFukudai, 60), 60)));
       const std::string bracket(TrimBlanks(StripSpaces(FieldView(ra, kRaKakko, 60), 60)));
       if (!bracket.empty()) text += " (" + bracket + ")";
       return text;
     }
-    case 11: case 12: case 13: case 14: return CornerText(ra, kind - 10);
-    default: return {};
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+      return CornerText(ra, kind - 10);
+    default:
+      return {};
   }
 }
 
-std::string RaceLookupsPart::GetRaceUmaItem(std::string_view runnerId, std::string_view horseKey, int kind) {
+std::string RaceLookupsPart::GetRaceUmaItem(std::string_view runnerId, std::string_view horseKey,
+                                            int kind) {
   if (runnerId.size() < 18) return {};
-  const int horse = StrToIntZ(runnerId.substr(16, 2));
+  const int horse = StrToIntZ(PartOf(runnerId, race_id::Umaban));
   const std::string key = RaceIdToRaceKey(runnerId).substr(0, 8);
   if (!IsRaceKey(key)) return {};
   StoreState& vlm = Store();
@@ -178,20 +189,27 @@ std::string RaceLookupsPart::GetRaceUmaItem(std::string_view runnerId, std::stri
   }
   if (!se.starts_with("SE")) return {};
   switch (kind) {
-    case 0: return std::string(FieldView(se, kSeChakuUma, 46));
-    case 1: return std::string(FieldView(se, kSeOwnerCodeName, 70));
-    case 2: return std::string(FieldView(se, kSeRunner.kisiName, 8));
-    case 3: return std::string(FieldView(se, kSeChokCodeName, 13));
-    case 4: return StripSpaces(FieldView(se, kSeFukusyoku, 60), 60);
-    case 5: return StripSpaces(FieldView(se, kSeKisiNameBefore, 8), 8);
-    default: return {};
+    case 0:
+      return std::string(FieldView(se, kSeChakuUma, 46));
+    case 1:
+      return std::string(FieldView(se, kSeOwnerCodeName, 70));
+    case 2:
+      return std::string(FieldView(se, kSeRunner.kisiName, 8));
+    case 3:
+      return std::string(FieldView(se, kSeChokCodeName, 13));
+    case 4:
+      return StripSpaces(FieldView(se, kSeFukusyoku, 60), 60);
+    case 5:
+      return StripSpaces(FieldView(se, kSeKisiNameBefore, 8), 8);
+    default:
+      return {};
   }
 }
 
 uint8_t RaceLookupsPart::GetAgariRank(std::string_view runnerId) {
   if (runnerId.size() < 18) return 0;
-  const int n = StrToIntZ(runnerId.substr(16, 2));
-  if (n == 0 || !IsCentralCode(runnerId.substr(8, 2))) return 0;
+  const int n = StrToIntZ(PartOf(runnerId, race_id::Umaban));
+  if (n == 0 || !IsCentralCode(PartOf(runnerId, race_id::Place))) return 0;
   std::string ra, entries;
   if (!Store().ReadRaceIndexEntries(RaceIdToRaceKey(runnerId.substr(0, 16)), ra, entries)) return 0;
   const bool jumps = IsJumpsRace(ra);
@@ -209,7 +227,8 @@ uint8_t RaceLookupsPart::GetAgariRank(std::string_view runnerId) {
   return static_cast<uint8_t>(rank);
 }
 
-std::string RaceLookupsPart::GetMainRaceText(std::string_view dayKey, std::string& winner, bool preferOpen) {
+std::string RaceLookupsPart::GetMainRaceText(std::string_view dayKey, std::string& winner,
+                                             bool preferOpen) {
   if (dayKey.size() < 6) return {};
   static constexpr const char* kRaces[] = {"11", "10", "12", "09", "08", "07", "06"};
   StoreState& vlm = Store();
@@ -222,8 +241,8 @@ std::string RaceLookupsPart::GetMainRaceText(std::string_view dayKey, std::strin
     const std::string_view grade = FieldView(ra, kRaGrade, 1);
     const char gradeChar = grade.empty() ? ' ' : grade[0];
     const int c = EncodeClassCode(IntAt(ra, kRaJyoken, 3), gradeChar);
-    const int d = IntAt(ra, kRaHonsyokin1, 6) + IntAt(ra, kRaHonsyokin2, 6) +
-                  IntAt(ra, kRaFukasyokin + 8, 6);
+    const int d =
+        IntAt(ra, kRaHonsyokin1, 6) + IntAt(ra, kRaHonsyokin2, 6) + IntAt(ra, kRaFukasyokin + 8, 6);
     const bool jumps = IntAt(ra, kRaTrack, 2) >= 50;
     bool take = chosenKey.empty();
     if (!take && !preferOpen) {

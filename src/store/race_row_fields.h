@@ -20,6 +20,7 @@
 
 #include "foundation/jv_layouts_race.h"
 #include "foundation/record_fields.h"
+#include "store/race_slots.h"
 
 namespace zelq::race_row {
 
@@ -77,22 +78,51 @@ struct RunnerLayout {
 };
 
 namespace se_ = jv::Se;
-inline constexpr RunnerLayout kSeRunner{
-    static_cast<size_t>(jv::SeKind::kLength),
-    se_::Wakuban.Offset(), se_::KettoNum.Part(2, 8).Offset(),  // the stored horse key: its last 8 digits
-    se_::Bamei.Offset(), se_::Bamei.Part(18, 18).Offset(), se_::UmaKigoCD.Offset(), se_::SexCD.Offset(),
-    se_::TozaiCD.Offset(), se_::ChokyosiCode.Offset(), se_::ChokyosiRyakusyo.Offset(),
-    se_::BanusiCode.Offset(), se_::BanusiName.Offset(), se_::Futan.Offset(), se_::Blinker.Offset(),
-    se_::KisyuCode.Offset(), se_::KisyuRyakusyo.Offset(), se_::MinaraiCD.Offset(),
-    se_::BaTaijyu.Offset(), se_::ZogenFugo.Offset(), se_::IJyoCD.Offset(),
-    se_::NyusenJyuni.Offset(), se_::KakuteiJyuni.Offset(), se_::DochakuKubun.Offset(),
-    se_::Time.Offset(), se_::ChakusaCD.Offset(), se_::Jyuni1c.Offset(), se_::Odds.Offset(),
-    se_::Ninki.Offset(), se_::Honsyokin.Offset(), se_::HaronTimeL3.Offset(),
-    se_::TimeDiff.Offset(), se_::RecordUpKubun.Offset(), se_::DMTime.Offset(),
-    se_::DMTime.Part(1, 4).Offset(), se_::DMJyuni.Offset()};
-inline constexpr RunnerLayout kIdxRunner{
-    102, 7, 10, 18, -1, 36, 38, -1, 39, -1, -1, -1, 44, 47, 48, -1, 53,
-    54, 57, 61, 62, 64, -1, 66, 70, 73, 81, 85, 87, 93, 96, -1, -1, -1, -1};
+// The layout of a record that holds SE field f at at(f) (-1: not held).
+template <class At>
+constexpr RunnerLayout MakeRunnerLayout(size_t unit, At at) {
+  return {unit,
+          at(se_::Wakuban),
+          at(se_::KettoNum.Part(2, 8)),  // the stored horse key: its last 8 digits
+          at(se_::Bamei),
+          at(se_::Bamei.Part(18, 18)),
+          at(se_::UmaKigoCD),
+          at(se_::SexCD),
+          at(se_::TozaiCD),
+          at(se_::ChokyosiCode),
+          at(se_::ChokyosiRyakusyo),
+          at(se_::BanusiCode),
+          at(se_::BanusiName),
+          at(se_::Futan),
+          at(se_::Blinker),
+          at(se_::KisyuCode),
+          at(se_::KisyuRyakusyo),
+          at(se_::MinaraiCD),
+          at(se_::BaTaijyu),
+          at(se_::ZogenFugo),
+          at(se_::IJyoCD),
+          at(se_::NyusenJyuni),
+          at(se_::KakuteiJyuni),
+          at(se_::DochakuKubun),
+          at(se_::Time),
+          at(se_::ChakusaCD),
+          at(se_::Jyuni1c),
+          at(se_::Odds),
+          at(se_::Ninki),
+          at(se_::Honsyokin),
+          at(se_::HaronTimeL3),
+          at(se_::TimeDiff),
+          at(se_::RecordUpKubun),
+          at(se_::DMTime),
+          at(se_::DMTime.Part(1, 4)),
+          at(se_::DMJyuni)};
+}
+inline constexpr RunnerLayout kSeRunner = MakeRunnerLayout(
+    static_cast<size_t>(jv::SeKind::kLength), [](const jv::Field<jv::SeKind>& f) { return f.Offset(); });
+// The runner index entry (store/race_slots.h) holds part of them.
+inline constexpr RunnerLayout kIdxRunner =
+    MakeRunnerLayout(race_slots::kIdxUnit, race_slots::IdxOffsetOf);
+static_assert(kIdxRunner.wakuban == 7 && kIdxRunner.name2 == -1 && kIdxRunner.timeSa == 96);
 
 // Further SE values of the runner lookups.
 inline constexpr int kSeChokCodeName = se_::ChokyosiCode.Offset();      // 13, trainer code and short name

@@ -18,33 +18,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 namespace Se = jv::Se;
 
-// A piece of the SE record copied into an index entry: the bytes from the
-// start of `first` to the end of `last`.
-struct IdxPiece {
-  size_t at;
-  size_t length;
-};
-constexpr IdxPiece PieceOf(const jv::Field<jv::SeKind>& first, const jv::Field<jv::SeKind>& last) {
-  return {static_cast<size_t>(first.Offset()), static_cast<size_t>(last.End() - first.Offset())};
-}
-constexpr IdxPiece kIdxPieces[] = {
-    PieceOf(Se::RaceNum, Se::Umaban),
-    // The pedigree number without its century, and the first 18 bytes of the name.
-    PieceOf(Se::KettoNum.Part(2, 8), Se::Bamei.Part(0, 18)),
-    PieceOf(Se::UmaKigoCD, Se::SexCD),
-    PieceOf(Se::ChokyosiCode, Se::ChokyosiCode),
-    PieceOf(Se::Futan, Se::Futan),
-    PieceOf(Se::Blinker, Se::Blinker),
-    PieceOf(Se::KisyuCode, Se::KisyuCode),
-    PieceOf(Se::MinaraiCD, Se::MinaraiCD),
-    PieceOf(Se::BaTaijyu, Se::KakuteiJyuni),
-    PieceOf(Se::Time, Se::ChakusaCD),
-    // Corners, odds, popularity and the first six digits of the prize money.
-    PieceOf(Se::Jyuni1c, Se::Honsyokin.Part(0, 6)),
-    PieceOf(Se::HaronTimeL3, Se::HaronTimeL3),
-    PieceOf(Se::TimeDiff, Se::TimeDiff),
-};
-static_assert(kIdxPieces[1].at == 32 && kIdxPieces[1].length == 26 && kIdxPieces[10].length == 20);
 constexpr size_t kIdxNeeded = static_cast<size_t>(Se::TimeDiff.End());
 
 }  // namespace

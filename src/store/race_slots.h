@@ -58,6 +58,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 
 namespace zelq::race_slots {
@@ -73,6 +74,49 @@ inline constexpr size_t kIdxUnit = 102;
 inline constexpr size_t kSeLineLength = 553;   // lines of the SU second file
 inline constexpr size_t kIdxLineLength = 110;  // lines of the second index file
 inline constexpr size_t kIdxLineHead = 10;     // race key and horse number
+
+// A piece of the SE record copied into a runner index entry: the bytes from
+// the start of `first` to the end of `last`. The entry is "mmdd", the day
+// character, then the pieces in this order, then CR LF.
+struct IdxPiece {
+  size_t at;
+  size_t length;
+};
+constexpr IdxPiece PieceOf(const jv::Field<jv::SeKind>& first, const jv::Field<jv::SeKind>& last) {
+  return {static_cast<size_t>(first.Offset()), static_cast<size_t>(last.End() - first.Offset())};
+}
+inline constexpr size_t kIdxHeadLength = 5;  // "mmdd" and the day character
+inline constexpr IdxPiece kIdxPieces[] = {
+    PieceOf(jv::Se::RaceNum, jv::Se::Umaban),
+    // The pedigree number without its century, and the first 18 bytes of the name.
+    PieceOf(jv::Se::KettoNum.Part(2, 8), jv::Se::Bamei.Part(0, 18)),
+    PieceOf(jv::Se::UmaKigoCD, jv::Se::SexCD),
+    PieceOf(jv::Se::ChokyosiCode, jv::Se::ChokyosiCode),
+    PieceOf(jv::Se::Futan, jv::Se::Futan),
+    PieceOf(jv::Se::Blinker, jv::Se::Blinker),
+    PieceOf(jv::Se::KisyuCode, jv::Se::KisyuCode),
+    PieceOf(jv::Se::MinaraiCD, jv::Se::MinaraiCD),
+    PieceOf(jv::Se::BaTaijyu, jv::Se::KakuteiJyuni),
+    PieceOf(jv::Se::Time, jv::Se::ChakusaCD),
+    // Corners, odds, popularity and the first six digits of the prize money.
+    PieceOf(jv::Se::Jyuni1c, jv::Se::Honsyokin.Part(0, 6)),
+    PieceOf(jv::Se::HaronTimeL3, jv::Se::HaronTimeL3),
+    PieceOf(jv::Se::TimeDiff, jv::Se::TimeDiff),
+};
+static_assert(kIdxPieces[1].at == 32 && kIdxPieces[1].length == 26 && kIdxPieces[10].length == 20);
+
+// The offset in a runner index entry of SE field f (element 0); -1 when the
+// entry does not hold the field's first byte.
+constexpr int IdxOffsetOf(const jv::Field<jv::SeKind>& f) {
+  size_t entryAt = kIdxHeadLength;
+  const auto at = static_cast<size_t>(f.Offset());
+  for (const IdxPiece& p : kIdxPieces) {
+    if (at >= p.at && at < p.at + p.length) return static_cast<int>(entryAt + (at - p.at));
+    entryAt += p.length;
+  }
+  return -1;
+}
+static_assert(IdxOffsetOf(jv::Se::Odds) == 81 && IdxOffsetOf(jv::Se::TimeDiff) == 96);
 
 // Record positions the store reads (offsets from 0).
 inline constexpr size_t kDataKindOffset = 2;

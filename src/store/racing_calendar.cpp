@@ -17,7 +17,6 @@
 namespace zelq {
 namespace {
 
-
 constexpr int kMovableSlot = 3;
 
 }  // namespace
@@ -107,9 +106,9 @@ std::string CalendarPart::GetDayKaisaiKeys(std::string_view date6) {
 
 bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   if (!IsRaceId(raceId)) return false;
-  const int place = StrToIntZ(raceId.substr(8, 2));
-  const int kai = StrToIntZ(raceId.substr(10, 2));
-  const int nichi = StrToIntZ(raceId.substr(12, 2));
+  const int place = StrToIntZ(PartOf(raceId, race_id::Place));
+  const int kai = StrToIntZ(PartOf(raceId, race_id::Kaiji));
+  const int nichi = StrToIntZ(PartOf(raceId, race_id::Nichiji));
   if (place < 1 || place > 10) return false;
   // Four bits each in the entry: larger numbers would corrupt the word.
   if (kai > 15 || nichi > 15) return false;

@@ -56,7 +56,7 @@ class RunCollector {
     const int year = StrToIntZ(record.substr(kBirthYearAt, 4));
     if (year < first_ || year > last_) return;
     RunnerId id;
-    record.substr(race_slots::kRaceIdOffset, 16).copy(id.data(), 16);
+    record.substr(race_slots::kRaceIdOffset, kRaceIdLength).copy(id.data(), 16);
     record.substr(race_slots::kUmabanOffset, 2).copy(id.data() + 16, 2);
     if (!IsRaceId(IdView(id))) return;
     const Serial serial = KeySerial(record.substr(kKeyAt, 8));

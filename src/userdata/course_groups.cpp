@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "foundation/code_chars.h"
-#include "foundation/html_pieces.h"
-#include "foundation/mark_colors.h"
 #include "foundation/csv_fields.h"
 #include "foundation/form_broadcast.h"
+#include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
@@ -101,7 +102,7 @@ bool SaveCourseGroups() {
 
 std::string CourseGroupCourse(std::string_view raceId, int distance, int trackCode) {
   if (raceId.size() < 10) return {};
-  std::string course(raceId.substr(8, 2));
+  std::string course(PartOf(raceId, race_id::Place));
   course += StrFormat("%4.4d%2.2d", distance, trackCode);
   return course;
 }
@@ -137,13 +138,16 @@ std::string CourseGroupInfo(std::string_view code, int what) {
   if (at < 0) return {};
   const std::vector<std::string> f = CourseGroupEntryFields(CourseGroups().groups[at]);
   switch (what) {
-    case 0: return f[1];
+    case 0:
+      return f[1];
     case 1: {
       const std::string label = f[2].size() > 2 ? f[2].substr(2, 4) : std::string();
       return StrFormat("[%-4s] ", label.c_str()) + f[1];
     }
-    case 2: return f[2];
-    default: return {};
+    case 2:
+      return f[2];
+    default:
+      return {};
   }
 }
 
@@ -194,7 +198,8 @@ std::string CourseGroupOrderKey(std::string_view codes, int n) {
   std::string key;
   if (!codes.empty() && !CourseGroups().groups.empty()) {
     for (int i = 0; i < n && (i + 1) * kCourseGroupCodeSize <= codes.size(); ++i) {
-      const int at = CourseGroupPosition(codes.substr(i * kCourseGroupCodeSize, kCourseGroupCodeSize));
+      const int at =
+          CourseGroupPosition(codes.substr(i * kCourseGroupCodeSize, kCourseGroupCodeSize));
       if (at >= 0) key += StrFormat("%3.3d", at);
     }
   }
@@ -206,16 +211,19 @@ bool AddCourseToGroup(std::string_view code, std::string_view raceId, int trackC
     ShowCourseGroupMessage(SJ(u8"このコースグループは存在しません. (") + std::string(code) + ")");
     return false;
   }
-  const int place = raceId.size() >= 10 ? StrToIntZ(raceId.substr(8, 2)) : 0;
+  const int place = raceId.size() >= 10 ? StrToIntZ(PartOf(raceId, race_id::Place)) : 0;
   if (place < 1 || place > 10) {
-    ShowCourseGroupMessage(SJ(u8"中央競馬以外のコースは登録できません. (") + std::string(raceId) + ")");
+    ShowCourseGroupMessage(SJ(u8"中央競馬以外のコースは登録できません. (") + std::string(raceId) +
+                           ")");
     return false;
   }
-  const std::string member = std::string(code) + StrFormat("%2.2d%4.4d%2.2d", place, distance, trackCode) +
+  const std::string member = std::string(code) +
+                             StrFormat("%2.2d%4.4d%2.2d", place, distance, trackCode) +
                              std::string(16, '0');
   // A distance or track code of more digits than its field is refused too:
   // it would make a member the file cannot hold.
-  if (distance <= 0 || trackCode <= 0 || trackCode > 60 || member.size() != kCourseGroupMemberSize) {
+  if (distance <= 0 || trackCode <= 0 || trackCode > 60 ||
+      member.size() != kCourseGroupMemberSize) {
     ShowCourseGroupMessage(SJ(u8"コースの指定が不正です. ") +
                            StrFormat("(%4.4d/%2.2d)", distance, trackCode));
     return false;

@@ -2,37 +2,27 @@
 
 #include <algorithm>
 
+#include "foundation/jv_layouts_odds.h"
+#include "intake/odds/series_odds.h"
 #include "foundation/number_parse.h"
-#include "foundation/record_fields.h"
 
 namespace zelq {
 
 namespace {
 
-constexpr int kLengths[7] = {0, 962, 2042, 2654, 4031, 12293, 83285};
+constexpr int kLengths[7] = {0,
+                             jv::O1Kind::kLength,
+                             jv::O2Kind::kLength,
+                             jv::O3Kind::kLength,
+                             jv::O4Kind::kLength,
+                             jv::O5Kind::kLength,
+                             jv::O6Kind::kLength};
 
-// One slot family of a record (1-based positions of the first slot).
-struct Slots {
-  int group;   // odds group 0-5
-  int bet;     // bet type of the vote total
-  int first;   // first slot
-  int step;
-  int count;
-  int kumi;    // combination digits
-  int odds;    // odds digits (lowest, then highest for wide)
-  bool pair;   // lowest and highest odds
-  int total;   // vote total position
-};
-constexpr Slots kSlots[7] = {
-    {}, {0, 0, 44, 8, 28, 2, 4, false, 928},          // O1 win (place and bracket apart)
-    {1, 3, 41, 13, 153, 4, 6, false, 2030},           // O2 quinella
-    {2, 4, 41, 17, 153, 4, 5, true, 2642},            // O3 wide
-    {3, 5, 41, 13, 306, 4, 6, false, 4019},           // O4 exacta
-    {4, 6, 41, 15, 816, 6, 6, false, 12281},          // O5 trio
-    {5, 7, 41, 17, 4896, 6, 7, false, 83273},         // O6 trifecta
-};
-
-std::string_view At(std::string_view r, int pos, int len) { return FieldView(r, pos - 1, len); }
+// Every odds kind has O1's head: data kind, announcement (kAnnouncedTime)
+// and registered runners at the same places, and its sale flag where O1 has
+// the win one.
+jv::O1View Head(std::string_view record) { return jv::O1View(record); }
+constexpr auto kSaleFlag = jv::O1::TansyoFlag;
 
 enum class Cell { kNone, kWithdrawn, kValue };
 
@@ -49,59 +39,80 @@ int Value(std::string_view text) { return Kind(text) == Cell::kValue ? StrToIntZ
 int SlotOf(int kind, std::string_view kumi) {
   const auto n = [&](int i, int w) { return StrToIntZ(kumi.substr(static_cast<size_t>(i), w)); };
   switch (kind) {
-    case 1: return kumi.size() == 2 ? WakuPairIndex(n(0, 1), n(1, 1)) : -1;
+    case 1:
+      return kumi.size() == 2 ? WakuPairIndex(n(0, 1), n(1, 1)) : -1;
     case 2:
-    case 3: return UmarenPairIndex(n(0, 2), n(2, 2));
-    case 4: return UmatanPairIndex(n(0, 2), n(2, 2));
-    case 5: return SanrenpukuIndex(n(0, 2), n(2, 2), n(4, 2));
-    default: return SanrentanIndex(n(0, 2), n(2, 2), n(4, 2));
+    case 3:
+      return UmarenPairIndex(n(0, 2), n(2, 2));
+    case 4:
+      return UmatanPairIndex(n(0, 2), n(2, 2));
+    case 5:
+      return SanrenpukuIndex(n(0, 2), n(2, 2), n(4, 2));
+    default:
+      return SanrentanIndex(n(0, 2), n(2, 2), n(4, 2));
   }
 }
 
-void ReadWinPlaceBracket(std::string_view r, TOddsData& o) {
-  o.FukuPlaces = static_cast<uint8_t>(StrToIntZ(At(r, 43, 1)));
-  for (int i = 0; i < 28; ++i) {
-    const int h = StrToIntZ(At(r, 44 + 8 * i, 2));
+void ReadWinPlaceBracket(const jv::O1View& r, TOddsData& o) {
+  using namespace jv::O1;
+  o.FukuPlaces = static_cast<uint8_t>(r.Int(FukuChakuBaraiKey));
+  for (int i = 0; i < OddsTansyoUmaban.count; ++i) {
+    const int h = r.Int(OddsTansyoUmaban, i);
     if (h >= 1 && h < kHorseSlots) {
-      const std::string_view odds = At(r, 46 + 8 * i, 4);
+      const std::string_view odds = r.Text(OddsTansyoOdds, i);
       if (Kind(odds) == Cell::kWithdrawn) o.Excluded[h] = 1;
       o.TanOdds[h] = Value(odds);
-      o.TanNinki[h] = static_cast<uint8_t>(Value(At(r, 50 + 8 * i, 2)));
+      o.TanNinki[h] = static_cast<uint8_t>(Value(r.Text(OddsTansyoNinki, i)));
     }
-    const int p = StrToIntZ(At(r, 268 + 12 * i, 2));
+    const int p = r.Int(OddsFukusyoUmaban, i);
     if (p >= 1 && p < kHorseSlots) {
-      const std::string_view low = At(r, 270 + 12 * i, 4);
+      const std::string_view low = r.Text(OddsFukusyoOddsLow, i);
       if (Kind(low) == Cell::kWithdrawn) o.Excluded[p] = 1;
       o.FukuOddsLow[p] = Value(low);
-      o.FukuOddsHigh[p] = Value(At(r, 274 + 12 * i, 4));
-      o.FukuNinki[p] = static_cast<uint8_t>(Value(At(r, 278 + 12 * i, 2)));
+      o.FukuOddsHigh[p] = Value(r.Text(OddsFukusyoOddsHigh, i));
+      o.FukuNinki[p] = static_cast<uint8_t>(Value(r.Text(OddsFukusyoNinki, i)));
     }
   }
   for (int k = 0; k < kWakuPairCount; ++k) {
-    const int slot = SlotOf(1, At(r, 604 + 9 * k, 2));
-    if (slot >= 0) o.WakurenOdds[slot] = Value(At(r, 606 + 9 * k, 5));
+    const int slot = SlotOf(1, r.Text(OddsWakurenKumi, k));
+    if (slot >= 0) o.WakurenOdds[slot] = Value(r.Text(OddsWakurenOdds, k));
   }
-  o.TotalVotes[kBetFuku] = StrToInt64Z(At(r, 939, 11));
-  o.TotalVotes[kBetWakuren] = StrToInt64Z(At(r, 950, 11));
+  o.TotalVotes[kBetTan] = StrToInt64Z(r.Text(TotalHyoTansyo));
+  o.TotalVotes[kBetFuku] = StrToInt64Z(r.Text(TotalHyoFukusyo));
+  o.TotalVotes[kBetWakuren] = StrToInt64Z(r.Text(TotalHyoWakuren));
 }
 
-void ReadCombinations(int kind, std::string_view r, const Slots& s, TOddsData& o) {
-  for (int k = 0; k < s.count; ++k) {
-    const int at = s.first + s.step * k;
-    const int slot = SlotOf(kind, At(r, at, s.kumi));
+// The combination slots of kinds 2-6: combination, odds (the lowest for
+// wide) and, for wide, the highest odds. Gives the kind's vote total.
+template <class K>
+int64_t ReadCombinations(int kind, std::string_view record, const jv::Field<K>& kumi,
+                         const jv::Field<K>& odds, const jv::Field<K>& total, TOddsData& o,
+                         const jv::Field<K>* high = nullptr) {
+  const jv::RecordView<K> r(record);
+  for (int k = 0; k < kumi.count; ++k) {
+    const int slot = SlotOf(kind, r.Text(kumi, k));
     if (slot < 0) continue;
-    const int value = Value(At(r, at + s.kumi, s.odds));
+    const int value = Value(r.Text(odds, k));
     switch (kind) {
-      case 2: o.UmarenOdds[slot] = value; break;
+      case 2:
+        o.UmarenOdds[slot] = value;
+        break;
       case 3:
         o.WideOddsLow[slot] = value;
-        o.WideOddsHigh[slot] = Value(At(r, at + s.kumi + s.odds, s.odds));
+        if (high) o.WideOddsHigh[slot] = Value(r.Text(*high, k));
         break;
-      case 4: o.UmatanOdds[slot] = value; break;
-      case 5: o.SanrenpukuOdds[slot] = value; break;
-      default: o.SanrentanOdds[slot] = value; break;
+      case 4:
+        o.UmatanOdds[slot] = value;
+        break;
+      case 5:
+        o.SanrenpukuOdds[slot] = value;
+        break;
+      default:
+        o.SanrentanOdds[slot] = value;
+        break;
     }
   }
+  return StrToInt64Z(r.Text(total));
 }
 
 }  // namespace
@@ -110,44 +121,70 @@ int OddsRecordLength(int kind) { return kind >= 1 && kind <= 6 ? kLengths[kind] 
 
 std::string OddsTimingOfRecord(std::string_view record, std::string_view postTime) {
   const char dataKind = record.size() > 2 ? record[2] : '\0';
-  const std::string hhmm(At(record, 32, 4));
+  const std::string hhmm(Head(record).Text(kAnnouncedTime));
   switch (dataKind) {
-    case '1': return "0" + hhmm;
-    case '2': return "7" + hhmm;
+    case '1':
+      return "0" + hhmm;
+    case '2':
+      return "7" + hhmm;
     case '3': {
       std::string post(postTime.substr(0, std::min<size_t>(postTime.size(), 4)));
       post.resize(4, ' ');
       return "1" + post;
     }
     case '4':
-    case '5': return "4    ";
-    default: return {};
+    case '5':
+      return "4    ";
+    default:
+      return {};
   }
 }
 
-bool ReadOddsRecord(std::string_view record, int source, std::string_view postTime,
-                    TOddsData& o) {
+bool ReadOddsRecord(std::string_view record, int source, std::string_view postTime, TOddsData& o) {
   if (record.size() < 3 || record[0] != 'O' || record[1] < '1' || record[1] > '6') return false;
   const int kind = record[1] - '0';
   if (static_cast<int>(record.size()) < kLengths[kind] - 2) return false;
   const char dataKind = record[2];
   if (dataKind == '9') o.RaceVoid = 1;
   if (dataKind < '1' || dataKind > '5') return false;
-  const char sale = record[39];
+  const char sale = Head(record).Char(kSaleFlag);
   if (sale != '7' && sale != '3') return false;
-  const Slots& s = kSlots[kind];
   if (o.RunnerCount == 0) {
-    o.RunnerCount = std::min(StrToIntZ(At(record, 36, 2)), kMaxOddsHorses);
+    o.RunnerCount = std::min(Head(record).Int(jv::O1::TorokuTosu), kMaxOddsHorses);
   }
-  if (kind == 1) {
-    ReadWinPlaceBracket(record, o);
-  } else {
-    ReadCombinations(kind, record, s, o);
+  switch (kind) {
+    case 1:
+      ReadWinPlaceBracket(Head(record), o);
+      break;
+    case 2:
+      o.TotalVotes[kBetUmaren] = ReadCombinations(
+          2, record, jv::O2::OddsUmarenKumi, jv::O2::OddsUmarenOdds, jv::O2::TotalHyoUmaren, o);
+      break;
+    case 3:
+      o.TotalVotes[kBetWide] =
+          ReadCombinations(3, record, jv::O3::OddsWideKumi, jv::O3::OddsWideOddsLow,
+                           jv::O3::TotalHyoWide, o, &jv::O3::OddsWideOddsHigh);
+      break;
+    case 4:
+      o.TotalVotes[kBetUmatan] = ReadCombinations(
+          4, record, jv::O4::OddsUmatanKumi, jv::O4::OddsUmatanOdds, jv::O4::TotalHyoUmatan, o);
+      break;
+    case 5:
+      o.TotalVotes[kBetSanrenpuku] =
+          ReadCombinations(5, record, jv::O5::OddsSanrenpukuKumi, jv::O5::OddsSanrenpukuOdds,
+                           jv::O5::TotalHyoSanrenpuku, o);
+      break;
+    default:
+      o.TotalVotes[kBetSanrentan] =
+          ReadCombinations(6, record, jv::O6::OddsSanrentanKumi, jv::O6::OddsSanrentanOdds,
+                           jv::O6::TotalHyoSanrentan, o);
+      break;
   }
-  o.TotalVotes[s.bet] = StrToInt64Z(At(record, s.total, 11));
-  o.OddsFlags |= OddsGroupBit(s.group);
-  o.Sources[s.group] = static_cast<uint8_t>(source);
-  o.Timings[s.group] = OddsTimingOfRecord(record, postTime);
+  // Odds group n is kind n + 1.
+  const int group = kind - 1;
+  o.OddsFlags |= OddsGroupBit(group);
+  o.Sources[group] = static_cast<uint8_t>(source);
+  o.Timings[group] = OddsTimingOfRecord(record, postTime);
   return true;
 }
 

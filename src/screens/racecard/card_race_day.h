@@ -4,16 +4,8 @@
 // every race and one row per race with its latest real-time state; the card
 // reads them by race index (0-based, the menu's order) and horse number.
 //
-// Card runner line (157 bytes, positions from 1): the runner (SE) record's
-// bytes 1-104, then its bytes 289-324, then its bytes 537-553:
-//     1-2 "SE"   3 data kind   12-27 race id   28 frame number
-//    29-30 horse number   31-40 pedigree registration number
-//    41-76 horse name   77-78 horse symbol   79 sex   85 east/west code
-//    86-90 trainer code   91-98 trainer short name   99-104 owner code
-//   105-107 weight carried (0.1 kg)   111 blinkers   113-117 jockey code
-//   123-130 jockey short name   139 apprentice code
-//   141 mining kind   142-146 mining time (1 digit minutes, 4 digits
-//   hundredths)   155-156 mining rank
+// The card runner line is the day's "U" file line (card_runner in
+// screens/raceday/race_table.h): pieces of the runner (SE) record.
 
 #include <array>
 #include <cstdint>
@@ -21,15 +13,24 @@
 #include <vector>
 
 #include "foundation/course_flags.h"
+#include "screens/raceday/race_table.h"
 
 namespace zelq {
 
-// Card runner line fields (0-based offsets and lengths).
+// Card runner line fields: 0-based offsets of the SE fields the card reads.
 namespace den_line {
-inline constexpr int kWakuban = 27, kUmaban = 28, kKettoNum = 30, kBamei = 40;
-inline constexpr int kUmaKigo = 76, kSex = 78, kTozai = 84, kChokCode = 85, kChokName = 90;
-inline constexpr int kOwnerCode = 98, kFutan = 104, kBlinker = 110, kKisiCode = 112;
-inline constexpr int kKisiName = 122, kMinarai = 138, kMiningTime = 141, kMiningRank = 154;
+using card_runner::FromSe;
+inline constexpr int At(const jv::Field<jv::SeKind>& f) { return static_cast<int>(FromSe(f)); }
+inline constexpr int kWakuban = At(jv::Se::Wakuban), kUmaban = At(jv::Se::Umaban);
+inline constexpr int kKettoNum = At(jv::Se::KettoNum), kBamei = At(jv::Se::Bamei);
+inline constexpr int kUmaKigo = At(jv::Se::UmaKigoCD), kSex = At(jv::Se::SexCD);
+inline constexpr int kTozai = At(jv::Se::TozaiCD), kChokCode = At(jv::Se::ChokyosiCode);
+inline constexpr int kChokName = At(jv::Se::ChokyosiRyakusyo), kOwnerCode = At(jv::Se::BanusiCode);
+inline constexpr int kFutan = At(jv::Se::Futan), kBlinker = At(jv::Se::Blinker);
+inline constexpr int kKisiCode = At(jv::Se::KisyuCode), kKisiName = At(jv::Se::KisyuRyakusyo);
+inline constexpr int kMinarai = At(jv::Se::MinaraiCD), kMiningKind = At(jv::Se::DMKubun);
+inline constexpr int kMiningTime = At(jv::Se::DMTime), kMiningRank = At(jv::Se::DMJyuni);
+static_assert(kBamei == 40 && kFutan == 104 && kKisiName == 122 && kMiningTime == 141);
 }  // namespace den_line
 
 // The fields of a race row that the card reads.

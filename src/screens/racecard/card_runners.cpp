@@ -37,8 +37,8 @@ bool NoShortName(const KCRecord& r) { return r.KCName.empty() || r.KCName == "--
 // Minutes (one digit) and hundredths (four digits) as minutes * 6000 +
 // hundredths, with the rank; false when the line holds no positive time.
 bool LineMiningTime(std::string_view line, int32_t* time, uint8_t* rank) {
-  const int32_t t = FieldToInt(line, L::kMiningTime, 1) * 6000 +
-                    FieldToInt(line, L::kMiningTime + 1, 4);
+  const int32_t t =
+      FieldToInt(line, L::kMiningTime, 1) * 6000 + FieldToInt(line, L::kMiningTime + 1, 4);
   if (t <= 0) return false;
   *time = t;
   *rank = static_cast<uint8_t>(FieldToInt(line, L::kMiningRank, 2));
@@ -69,8 +69,7 @@ void RaceCard::FillNormalRunners() {
 }
 
 void RaceCard::FillRunnerFromLine(O_UD& row, int n, const std::string& line,
-                                  const std::array<std::string, 9>& marks, bool indexOn,
-                                  int ext) {
+                                  const std::array<std::string, 9>& marks, bool indexOn, int ext) {
   TVLM& v = Vlm();
   CardHooks& hooks = CurrentCardHooks();
   const std::string umaKey = FieldToStr(line, L::kKettoNum + 2, 8);
@@ -118,8 +117,8 @@ void RaceCard::FillRunnerFromLine(O_UD& row, int n, const std::string& line,
     *time = kNoIndexValue;
     *rank = 0;
     if (!hooks.RunnerLineMiningOff() && LineMiningTime(line, time, rank)) {
-      // The line's mining kind (position 141) is the kind the card holds.
-      if (miningKind.empty() && line.size() > 140) miningKind = line.substr(140, 1);
+      // The line's mining kind is the kind the card holds.
+      if (miningKind.empty()) miningKind = std::string(FieldView(line, L::kMiningKind, 1));
       return;
     }
     int r = 0;
@@ -145,7 +144,8 @@ void RaceCard::FillTokuRunners() {
   for (int i = 0; i < kMaxCardEntries && next < runners.size(); ++i) {
     if (virtualSelection[static_cast<size_t>(i)] == 0) continue;
     Shared().SetProgressPosition(static_cast<int>(next) + 1);
-    const std::string_view e = FieldView(raceRecord, kTkEntryOffset + kTkEntrySize * i, kTkEntrySize);
+    const std::string_view e =
+        FieldView(raceRecord, kTkEntryOffset + kTkEntrySize * i, kTkEntrySize);
     O_UD& row = runners[next++];
     const std::string_view ketto = FieldView(e, kTkKettoNum, 10);
     const bool unregistered = ketto.size() < 10 || ketto.substr(1, 6) == "000000";
@@ -153,7 +153,8 @@ void RaceCard::FillTokuRunners() {
     const std::string name = Name18(FieldView(e, kTkBamei, 36));
     row.OUIndex.UXCode = umaKey;
     row.OUIndex.UXName = name;
-    row.OUBamei2 = StripSpaces(FieldView(e, kTkBamei + name.size(), 36 - static_cast<int>(name.size())), 18);
+    row.OUBamei2 =
+        StripSpaces(FieldView(e, kTkBamei + name.size(), 36 - static_cast<int>(name.size())), 18);
     const uint8_t sex = static_cast<uint8_t>(FieldToInt(e, kTkSex, 1));
     row.OUSex = sex;
     row.OUFutan = static_cast<uint16_t>(FieldToInt(e, kTkFutan, 3));
@@ -196,8 +197,7 @@ void RaceCard::FillVirtualRunners() {
   CardHooks& hooks = CurrentCardHooks();
   const std::string date8 = FullYearStr(header.year) + header.month + header.dayOfMonth;
   size_t next = 0;
-  for (size_t i = 0; i < makerHorses.size() && i < virtualSelection.size() &&
-                     next < runners.size();
+  for (size_t i = 0; i < makerHorses.size() && i < virtualSelection.size() && next < runners.size();
        ++i) {
     if (virtualSelection[i] == 0) continue;
     const CardMakerHorse& h = makerHorses[i];

@@ -1,25 +1,11 @@
 #pragma once
 // Denma: the header of the race a race card shows, built from the race's
 // RA record (normal and entry-list cards) or TK record (special-registration
-// cards). Positions below are those of the data service's records, counted
-// from 1.
-//
-// RA record (the card-file line holds its first 890 bytes):
-//     3  data kind ("9" cancelled, "0" withdrawn, "1" entries before the draw)
-//    12-27 race id: year 12-15, month 16-17, day 18-19, racecourse 20-21,
-//          meeting 22-23, day of the meeting 24-25, race number 26-27
-//    28  weekday code          29-32 special race number
-//    33-92 race name           213-332 race name in Latin letters
-//   612-614 edition            615 grade code
-//   617-618 race kind          619-621 race symbol        622 weight type
-//   635-637 youngest-age condition code
-//   698-701 distance           706-707 track code          710-711 course division
-//   714, 722, 730, 738, 746: 8-digit prizes of places 1-5 in hundreds of yen
-//   810, 818, 826: 8-digit added prizes of places 1-3 in hundreds of yen
-//   874-877 start time "hhmm"  882-883 registered runners
-// TK record: as RA up to 615; race kind 616-617, race symbol 618-620, weight
-//   type 621, condition code 634-636, distance 637-640, track code 641-642,
-//   course division 643-644, entries of 70 bytes from 656 (up to 300).
+// cards), read through their published layouts (jv::Ra, jv::Tk). The card
+// file's line holds an RA record's first 890 bytes: up to the runner counts.
+// Prizes are kept in tens of thousands of yen (the first six of the eight
+// digits in hundreds), added prizes in yen; the condition code is that of
+// the youngest age group (the fifth).
 
 #include <array>
 #include <cstdint>

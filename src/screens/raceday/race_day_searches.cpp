@@ -10,13 +10,16 @@
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/code_colors.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/data_paths.h"
+#include "foundation/date_texts.h"
 #include "foundation/entry_votes.h"
 #include "foundation/file_chooser.h"
 #include "foundation/file_system.h"
 #include "foundation/input_dialogs.h"
-#include "foundation/common_dialogs.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/katakana_words.h"
 #include "foundation/messages.h"
 #include "foundation/race_key_text.h"
@@ -25,10 +28,8 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
-#include "foundation/date_texts.h"
 #include "foundation/uma_keys.h"
 #include "foundation/width_convert.h"
-#include "foundation/cp932.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/raceday/race_day_menu.h"
 #include "userdata/course_groups.h"
@@ -79,7 +80,8 @@ void TDden::FindHorseInDay(std::string_view name) {
   UmaIndexEntry horse;
   horse.UXName = StripSpaces(name, 18);
   if (!Vlm().FindHorseByNameDefault(horse)) {
-    m.Show("[" + std::string(name) + SJ(u8"]は馬名として無効か、その名前の馬データが登録されていません。"));
+    m.Show("[" + std::string(name) +
+           SJ(u8"]は馬名として無効か、その名前の馬データが登録されていません。"));
     return;
   }
   int entry = -1;
@@ -146,7 +148,8 @@ int TDden::ScanHorseNameList(std::vector<std::string> lines) {
 
 void TDden::mmScan1UmaClick() {
   std::string name;
-  if (!Dialogs().InputText(SJ(u8"馬名入力"), SJ(u8"馬名を入力して下さい(全角カタカナ)"), &name)) return;
+  if (!Dialogs().InputText(SJ(u8"馬名入力"), SJ(u8"馬名を入力して下さい(全角カタカナ)"), &name))
+    return;
   if (!name.empty()) FindHorseInDay(name);
 }
 
@@ -155,7 +158,8 @@ void TDden::mmScanListFileClick() {
   if (file.empty()) return;
   std::string text;
   if (!LoadTextFile(file, &text)) {
-    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + file + "\r\n\n" + SJ(u8"が見つかりません."));
+    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + file + "\r\n\n" +
+                           SJ(u8"が見つかりません."));
     return;
   }
   if (ScanHorseNameList(SplitTextLines(text)) == 0) {
@@ -166,7 +170,8 @@ void TDden::mmScanListFileClick() {
 void TDden::mmScanListClipBoardClick() {
   std::vector<std::string> lines;
   PasteClipboardLines(lines, false, false);
-  if (ScanHorseNameList(std::move(lines)) == 0) Vlm().messenger().Show(SJ(u8"リスト内に馬名が見つかりません"));
+  if (ScanHorseNameList(std::move(lines)) == 0)
+    Vlm().messenger().Show(SJ(u8"リスト内に馬名が見つかりません"));
 }
 
 void TDden::mmDispAllJogaibaClick() {
@@ -191,7 +196,8 @@ void TDden::mmDispAllJogaibaClick() {
         UmaIndexEntry horse;
         if (v.FindHorseByPedigreeNoStr(std::string_view(line).substr(29, 8), 0, horse) >= 0) {
           const KCRecord& t = v.FindChok(horse.UXChokCode);
-          trainer = std::string(ShozokuMark(t.KCArea)) + FitBytes(StripSpacesIfOpt(t.KCName.view(), 8), 8);
+          trainer = std::string(ShozokuMark(t.KCArea)) +
+                    FitBytes(StripSpacesIfOpt(t.KCName.view(), 8), 8);
         }
         if (block.empty()) block = RaceKeyText(race.RaceKey, 15) + "\r\n";
         block += "  " + JogaiLineText(line, trainer, 0, true, true) + "\r\n";
@@ -204,7 +210,8 @@ void TDden::mmDispAllJogaibaClick() {
     return;
   }
   const std::string date = Date8ToJpText(Day.DayDate);
-  ShowDataDump(SJ(u8"◆抽選除外馬(") + date + ")" + "\r\n\r\n" + blocks, date + SJ(u8" の抽選除外馬"));
+  ShowDataDump(SJ(u8"◆抽選除外馬(") + date + ")" + "\r\n\r\n" + blocks,
+               date + SJ(u8" の抽選除外馬"));
 }
 
 void TDden::mmSumaJogaibaClick() {
@@ -220,8 +227,11 @@ void TDden::mmSumaJogaibaClick() {
     std::vector<std::string> lines;
     LoadJogaiLines(race.RaceId(), lines);
     for (const std::string& line : lines) {
-      if (line.size() < 78 || (line[77] != '1' && line[77] != '2')) continue;
-      list += line.substr(29, 8) + race.RaceId() + " " + JogaiLineText(line, {}, 1, false, false) + "\r\n";
+      // Left out by the draw: not drawn, or drawn and not chosen.
+      const char state = jv::JgView(line).Char(jv::Jg::JogaiJotaiKubun);
+      if (state != '1' && state != '2') continue;
+      list += std::string(jv::JgView(line).Text(jv::Jg::KettoNum.Part(2, 8))) + race.RaceId() +
+              " " + JogaiLineText(line, {}, 1, false, false) + "\r\n";
     }
   }
   if (list.empty()) {
@@ -243,8 +253,9 @@ void TDden::mmSumaClick() {
                                 : race.DataKind == '9' ? SJ(u8"中止")
                                                        : std::string();
       for (int p = 1; p <= race.EntryCount; ++p) {
-        lines += EntryHorseKey(i * 100 + p - 1) + state + "[" + race.RaceId() + StrFormat("%2.2d] ", p) +
-                 PlaceName(race.PlaceCode) + DayRunnerPlace(race, p) + "\r\n";
+        lines += EntryHorseKey(i * 100 + p - 1) + state + "[" + race.RaceId() +
+                 StrFormat("%2.2d] ", p) + PlaceName(race.PlaceCode) + DayRunnerPlace(race, p) +
+                 "\r\n";
       }
     }
   }
@@ -259,7 +270,8 @@ void TDden::mmDlogClick() {
   req.title = SJ(u8"出走馬の成績 ") + Date8ToJpText(Day.DayDate);
   for (const RaceTable& race : Day.RaceRows) {
     if (IsCancelledKind(race.DataKind)) continue;
-    for (int p = 1; p <= race.EntryCount; ++p) req.runnerKeys.push_back(race.RaceKey + StrFormat("%2.2d", p));
+    for (int p = 1; p <= race.EntryCount; ++p)
+      req.runnerKeys.push_back(race.RaceKey + StrFormat("%2.2d", p));
   }
   Vlm().Screens().Call(req, OpenContext{OwnNode, view_.OwnerHandle()});
 }
@@ -282,7 +294,8 @@ void TDden::mmDispHanroClick() {
       const RaceTable& race = Day.RaceRows[static_cast<size_t>(i)];
       for (int n = 0; n < race.EntryCount; ++n) {
         const std::string key = EntryHorseKey(i * 100 + n);
-        if (IsUmaKey(key)) lines += key + PlaceName(race.PlaceCode) + DayRunnerPlace(race, n + 1) + "\r\n";
+        if (IsUmaKey(key))
+          lines += key + PlaceName(race.PlaceCode) + DayRunnerPlace(race, n + 1) + "\r\n";
       }
     }
   }
@@ -300,7 +313,8 @@ void TDden::mmDrnkClick(int tally) {
 
 void TDden::mmPlogClick() {
   if (Day.DayDate.size() != 8) return;
-  Vlm().Screens().Call(DispPlogPeriodReq{Day.DayDate, Day.DayDate}, OpenContext{OwnNode, view_.OwnerHandle()});
+  Vlm().Screens().Call(DispPlogPeriodReq{Day.DayDate, Day.DayDate},
+                       OpenContext{OwnNode, view_.OwnerHandle()});
 }
 
 void TDden::pmDispCourseDataClick() {

@@ -1,16 +1,18 @@
 #include "screens/raceday/race_result_state.h"
 
+#include "foundation/jv_layouts_notice.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 
 namespace zelq {
 namespace {
 
-// A 1-based character of a record as a number; a non-digit (or a missing
-// character) gives 0.
-int ResultDigitAt(std::string_view text, size_t position) {
-  if (position < 1 || position > text.size()) return 0;
-  const char c = text[position - 1];
+// A one-digit code field as a number; a non-digit (or a record too short
+// for it) gives 0.
+template <class K>
+int DigitOf(const jv::RecordView<K>& r, const jv::Field<K>& f) {
+  const char c = r.Char(f);
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
@@ -41,7 +43,8 @@ int PostTimeMinutes(std::string_view postTime) {
   return h * 60 + m;
 }
 
-bool HasRaceStarted(std::string_view day8, std::string_view postTime, int offset, const DayClock& now) {
+bool HasRaceStarted(std::string_view day8, std::string_view postTime, int offset,
+                    const DayClock& now) {
   if (day8 < std::string_view(now.today)) return true;
   if (day8 > std::string_view(now.today)) return false;
   const int post = PostTimeMinutes(postTime);
@@ -65,10 +68,16 @@ bool IsFinalResultState(char state) {
 }
 
 bool ApplyStoredRaceRecord(RaceTable& row, std::string_view record) {
-  if (record.size() < 890 || record.substr(0, 2) != "RA") return false;
-  row.ResultState = record[2];
-  row.Going = static_cast<std::uint8_t>(ResultDigitAt(record, ResultFlatDirt(row.CourseFlags) ? 890 : 889));
-  row.Weather = static_cast<std::uint8_t>(ResultDigitAt(record, 888));
+  const jv::RaView ra(record);
+  // A card file's line holds the record up to the going: enough.
+  if (record.size() < static_cast<size_t>(jv::Ra::DirtBabaCD.End()) ||
+      ra.Text(jv::Ra::RecordSpec) != "RA") {
+    return false;
+  }
+  row.ResultState = ra.Char(jv::Ra::DataKubun);
+  row.Going = static_cast<std::uint8_t>(
+      DigitOf(ra, ResultFlatDirt(row.CourseFlags) ? jv::Ra::DirtBabaCD : jv::Ra::SibaBabaCD));
+  row.Weather = static_cast<std::uint8_t>(DigitOf(ra, jv::Ra::TenkoCD));
   return true;
 }
 
@@ -78,14 +87,17 @@ int EventGoingOrWeather(const DayEventLines& events, const RaceTable& row, bool 
   std::string t = row.Month + row.Day;
   if (postMinutes >= 0) t += StrFormat("%2.2d%2.2d", postMinutes / 60, postMinutes % 60);
   const std::string_view place = std::string_view(row.RaceKey).substr(0, 2);
-  const size_t valueAt = weather ? 35 : ResultFlatDirt(row.CourseFlags) ? 37 : 36;
+  const jv::Field<jv::WeKind> valueField = weather                           ? jv::We::TenkoCD
+                                           : ResultFlatDirt(row.CourseFlags) ? jv::We::DirtBabaCD
+                                                                             : jv::We::SibaBabaCD;
   int value = 0;
   for (auto it = events.lines.rbegin(); it != events.lines.rend(); ++it) {
     if (it->size() <= 8) continue;
     const std::string_view line = TrimView(std::string_view(*it).substr(8));
-    if (line.size() < 21 || line.substr(0, 2) != "WE" || line.substr(19, 2) != place) continue;
-    value = ResultDigitAt(line, valueAt);
-    const std::string_view announced = line.size() >= 33 ? line.substr(25, 8) : std::string_view();
+    const jv::WeView we(line);
+    if (we.Text(jv::We::RecordSpec) != "WE" || we.Text(jv::We::JyoCD) != place) continue;
+    value = DigitOf(we, valueField);
+    const std::string_view announced = we.Text(jv::We::HappyoTime);
     if (announced.size() == 8 && announced < std::string_view(t) && value != 0) break;
   }
   if (value == 0) return 0;
@@ -93,7 +105,8 @@ int EventGoingOrWeather(const DayEventLines& events, const RaceTable& row, bool 
   return value;
 }
 
-void RefreshResultState(RaceTable& row, bool started, const std::function<std::string()>& storedRecord) {
+void RefreshResultState(RaceTable& row, bool started,
+                        const std::function<std::string()>& storedRecord) {
   if (!started || IsFinalResultState(row.ResultState)) return;
   ApplyStoredRaceRecord(row, storedRecord());
 }
