@@ -196,6 +196,35 @@ TEST_F(KCDataTest, TheThisYearPlacingsGoToTheirLabelsInTheRateMode) {
   EXPECT_EQ(std::count(d.texts().c1This.begin(), d.texts().c1This.end(), '\n'), 5);
 }
 
+TEST_F(KCDataTest, FirstRideFirstWinAndRecentGradedWins) {
+  Person p;
+  p.code = 70;
+  Store({p});
+  // The same jockey again with the races of the page 重賞等.
+  devtools::JvRecordBuilder b("KS");
+  b.Header('1', "20240311");
+  for (const auto& [name, value] : std::vector<std::pair<const char*, std::string>>{
+           {"KisyuCode", "00070"}, {"TozaiCD", "1"}, {"SetYear", "2024"}}) {
+    b.Set(name, value);
+  }
+  b.SetAt("HatuKiJyoRaceId", 0, "2015030106010203")
+      .SetAt("HatuKiJyoBamei", 0, SJ(u8"ハジメテ"))
+      .SetAt("HatuKiJyoKakuteiJyuni", 0, 5)
+      .SetAt("HatuSyoriRaceId", 0, "2015050206010505")
+      .SetAt("HatuSyoriBamei", 0, SJ(u8"カチウマ"))
+      .SetAt("SaikinJyusyoRaceId", 0, "2023122406050809")
+      .SetAt("SaikinJyusyoRyakusyo10", 0, SJ(u8"有馬　記念"))
+      .SetAt("SaikinJyusyoGradeCD", 0, "A")
+      .SetAt("SaikinJyusyoBamei", 0, SJ(u8"テスト"))
+      .SetAt("SaikinJyusyoRaceId", 2, "2022010506010111");  // after an empty entry: not shown
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(v().EntJvKS(b.record()));
+  const KCData d = Shown(0, 70);
+  EXPECT_EQ(d.texts().hatsu, SJ(u8"2015年 3月 1日  １回中山２日目３Ｒ  ハジメテ ５着"));
+  EXPECT_EQ(d.texts().hatsuWin, SJ(u8"2015年 5月 2日  １回中山５日目５Ｒ  カチウマ"));
+  EXPECT_EQ(d.texts().gradeWin, SJ(u8"2023年５回中山８日目９Ｒ  有馬記念・Ｇ１              テスト\r\n\n"));
+}
+
 TEST_F(KCDataTest, StableJockeysAreTheActiveOnesOfTheTrainer) {
   Person trainer;
   trainer.kind = 'C';

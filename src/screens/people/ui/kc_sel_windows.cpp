@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
@@ -70,6 +71,8 @@ TfmKCSelModal::TfmKCSelModal(int kind, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmKCSelModal"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // The grid scrolls: the chooser may be narrower than all its columns.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
   panel_ = new KCSelPanel(kind, true, this);
   layout->addWidget(panel_);
   setWindowTitle(ToQString(panel_->list().title));
@@ -79,18 +82,28 @@ TfmKCSelModal::TfmKCSelModal(int kind, QWidget* parent) : QDialog(parent) {
 }
 
 void TfmKCSelModal::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
   // Sorted by name as a click on its header would, centred on the main
-  // window's screen and kept within it.
+  // window's screen and kept within it. The place is set again once shown:
+  // the dialog is first centred on its parent at its size before.
   panel_->list().SortByColumn(kc_col::kName);
   panel_->Refresh();
+  Place();
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] { Place(); });
+  panel_->grid()->setFocus();
+}
+
+void TfmKCSelModal::Place() {
   QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
   const int w = std::min(panel_->WantedWidth() + 8, area.width() - 40);
   const int h = std::min(std::max(480, height()), area.height() - 40);
   resize(w, h);
-  move(area.center() - QPoint(w / 2, h / 2));
-  panel_->grid()->setFocus();
+  // Centred by the frame actually given, kept within the screen.
+  const QRect frame = frameGeometry();
+  const int left = std::max(area.left(), std::min(area.center().x() - frame.width() / 2, area.right() - frame.width()));
+  const int top = std::max(area.top(), std::min(area.center().y() - frame.height() / 2, area.bottom() - frame.height()));
+  move(left, top);
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -137,8 +138,9 @@ QWidget* TfmKCData::BuildTop() {
   guide->addWidget(comment, 1);
   grid->addWidget(plGuide_, 3, 0, 1, 5);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
+  // The buttons go on in a further row when the window is narrow.
+  auto* buttonRow = new QWidget(top);
+  auto* buttons = new FlowLayout(buttonRow, 2);
   btDosu_ = KCButton(top, "btDosu", u8"成績");
   btWinData_ = KCButton(top, "btWinData", u8"重賞等");
   btDosu_->setCheckable(true);
@@ -195,19 +197,22 @@ QWidget* TfmKCData::BuildTop() {
                      static_cast<QWidget*>(btOther_), static_cast<QWidget*>(btExternal_)}) {
     buttons->addWidget(b);
   }
-  buttons->addStretch(1);
   auto* rates = new QButtonGroup(top);
   const char8_t* rateCaptions[3] = {u8"勝率", u8"連対率", u8"複勝率"};
   const char* rateNames[3] = {"btRate0", "btRate1", "btRate2"};
   for (int i = 0; i < 3; ++i) {
-    QPushButton* b = KCButton(top, rateNames[i], rateCaptions[i]);
+    QPushButton* b = KCButton(buttonRow, rateNames[i], rateCaptions[i]);
     b->setCheckable(true);
     rates->addButton(b, i);
     rateButtons_[static_cast<size_t>(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { SetRateMode(i); });
-    buttons->addWidget(b);
+    if (i == 0) {
+      buttons->AddPushedRight(b);
+    } else {
+      buttons->addWidget(b);
+    }
   }
-  grid->addLayout(buttons, 4, 0, 1, 5);
+  grid->addWidget(buttonRow, 4, 0, 1, 5);
   grid->setColumnStretch(3, 1);
   return top;
 }
@@ -249,16 +254,18 @@ QWidget* TfmKCData::BuildDosu() {
   // The place lines start one empty line below the jump line, as the titles do.
   label("lbP01This")->setContentsMargins(0, label("lbP01This")->fontMetrics().lineSpacing(), 0, 0);
   label("lbP01Last")->setContentsMargins(0, label("lbP01Last")->fontMetrics().lineSpacing(), 0, 0);
-  auto* career = new QLabel(ToQString(SJ(u8"通算成績")), years);
-  grid->addWidget(career, 2, 0);
-  auto* careerLines = new QHBoxLayout;
-  careerLines->addWidget(new QLabel(ToQString(SJ(u8"平地")), years));
+  // The career below the years, flat and jump on a line each.
+  grid->addWidget(new QLabel(ToQString(SJ(u8"通算成績")), years), 2, 0, 1, 3);
+  QLabel* careerTitles = FixedLabel(years, "lbCareerTitles");
+  careerTitles->setText(ToQString(SJ(u8"平地\n障害")));
+  grid->addWidget(careerTitles, 3, 0);
+  auto* careerLines = new QVBoxLayout;
+  careerLines->setSpacing(0);
   careerLines->addWidget(FixedLabel(years, "lbHAll"));
-  careerLines->addWidget(new QLabel(ToQString(SJ(u8"障害")), years));
   careerLines->addWidget(FixedLabel(years, "lbSAll"));
-  careerLines->addStretch(1);
-  grid->addLayout(careerLines, 2, 1, 1, 2);
+  grid->addLayout(careerLines, 3, 1, 1, 2);
   grid->setColumnStretch(3, 1);
+  grid->setRowStretch(4, 1);
 
   plCourse_ = new QWidget(split);
   plCourse_->setObjectName(QStringLiteral("plCourse"));
@@ -326,8 +333,6 @@ bool TfmKCData::ShowData() {
   for (QWidget* w : trainerOnly_) w->setVisible(!jockey);
   for (QAction* a : trainerItems_) a->setVisible(!jockey);
   firstLines_->setVisible(jockey);
-  setWhatsThis(QString::number(jockey ? 23011 : 23021));
-  btOther_->setText(ToQString(t.otherButton));
   btOther_->setToolTip(ToQString(t.otherButton));
   QLabel* sei = label("lbSei");
   sei->setText(ToQString(t.sei));
@@ -353,7 +358,17 @@ bool TfmKCData::ShowData() {
   UpdateMemoState();
   ShowCheckState();
   ShowComment();
+  FitToContents();
   return true;
+}
+
+void TfmKCData::FitToContents() {
+  // Wide enough for every label and button (a longer name, an enlargement),
+  // within the client area.
+  const QSize want = body_->minimumSizeHint() + QSize(width() - body_->width(), height() - body_->height());
+  const int w = std::min(std::max(width(), want.width()), std::max(width(), Vlm().ClientWidthLimit()));
+  const int h = std::min(std::max(height(), want.height()), std::max(height(), Vlm().ClientHeightLimit()));
+  if (w != width() || h != height()) resize(w, h);
 }
 
 void TfmKCData::ShowPage(int page) {
@@ -409,15 +424,20 @@ void TfmKCData::ApplyColours() {
 void TfmKCData::ApplyScale() {
   const int wanted = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
   if (wanted == scale_) return;
-  const double factor = static_cast<double>(wanted) / scale_;
-  for (QWidget* w : body_->findChildren<QWidget*>()) {
+  // Every widget from the size it had at 100%, all read before any is set:
+  // a parent's new font would reach the children that inherit it.
+  const QList<QWidget*> widgets = body_->findChildren<QWidget*>();
+  std::vector<QFont> fonts;
+  for (QWidget* w : widgets) {
     QFont f = w->font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * factor);
-    w->setFont(f);
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * wanted / scale_);
+    fonts.push_back(f);
   }
+  for (qsizetype i = 0; i < widgets.size(); ++i) widgets[i]->setFont(fonts[static_cast<size_t>(i)]);
   scale_ = wanted;
   QLabel* sei = label("lbSei");
   sei->setFixedSize(sei->sizeHint() + QSize(8, 4));
+  FitToContents();
 }
 
 void TfmKCData::OnRefresh(int code, intptr_t param) {

@@ -69,6 +69,7 @@ class TfmKCData : public ScreenWindow, public RefreshReceiver {
   void UpdateMemoState();
   void ApplyColours();
   void ApplyScale();
+  void FitToContents();
   void EditComment();
   void ChangeCheckType();
   void ChooseOther();

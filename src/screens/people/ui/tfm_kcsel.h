@@ -137,6 +137,7 @@ class TfmKCSelModal : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Place();
   KCSelPanel* panel_;
 };
 

@@ -127,6 +127,10 @@ TEST(TfmKCDataWindow, FromACardToAnotherJockeyAndFromResultsToATrainer) {
   QTimer::singleShot(0, [&] {
     auto* chooser = qobject_cast<TfmKCSelModal*>(QApplication::activeModalWidget());
     ASSERT_NE(chooser, nullptr);
+    // Within the screen, whatever its width.
+    EXPECT_TRUE(chooser->screen()->availableGeometry().contains(chooser->frameGeometry()))
+        << chooser->frameGeometry().x() << "," << chooser->frameGeometry().y() << " "
+        << chooser->frameGeometry().width() << "x" << chooser->frameGeometry().height();
     KCList& list = chooser->panel()->list();
     for (int row = 1; row <= list.RowCount(); ++row) {
       if (list.RowEntry(row)->KCCode == other) {
