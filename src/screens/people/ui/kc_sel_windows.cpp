@@ -71,8 +71,6 @@ TfmKCSelModal::TfmKCSelModal(int kind, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmKCSelModal"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  // The grid scrolls: the chooser may be narrower than all its columns.
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
   panel_ = new KCSelPanel(kind, true, this);
   layout->addWidget(panel_);
   setWindowTitle(ToQString(panel_->list().title));
