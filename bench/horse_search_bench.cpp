@@ -2,13 +2,25 @@
 // race-day menu and the check lists send it horses) with every horse of a
 // generated season, registered into an empty data folder first: each key
 // found, its horse record read and made a list entry. Items are horses.
+//
+// And a load under a sire-name condition over every horse master record of
+// thirty generated seasons (ages 2..40): the block read and the filter of
+// each record. Items are master records read.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/jv_layouts_master.h"
+#include "foundation/str_format.h"
+#include "foundation/text_trim.h"
 #include "screens/horse/search/suma_list.h"
 
 namespace {
@@ -46,5 +58,64 @@ void BM_SumaStartByKeys(benchmark::State& state) {
   state.counters["horses"] = horses;
 }
 BENCHMARK(BM_SumaStartByKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Thirty seasons' horse records written into the horse master files of
+// their birth years. The generator numbers each birth year's horses from
+// 100001 in every season, so each season's serial numbers are moved up by
+// 20000 x its place: the seasons' horses stay apart.
+struct SumaThirtySeasons {
+  BenchStore store{kSumaSeasonEnd};
+  int64_t records = 0;
+  std::string sire;
+
+  SumaThirtySeasons() {
+    namespace Um = zelq::jv::Um;
+    store.vlm->UpdateToday();
+    std::map<std::string, std::ofstream> files;
+    for (int s = 0; s < 30; ++s) {
+      const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(1995 + s);
+      for (const auto& file : season.files) {
+        if (file.kind != "UM") continue;
+        zelq::devtools::ForEachRecord(file, [&](std::string_view r) {
+          std::string record(r);
+          const zelq::jv::UmView um(record);
+          const int born = um.Int(Um::KettoNum.Part(0, 4));
+          const int serial = um.Int(Um::KettoNum.Part(4, 6)) + 20000 * s;
+          zelq::jv::PutField(record, Um::KettoNum.Part(4, 6), zelq::StrFormat("%6.6d", serial));
+          if (sire.empty() && s == 29) sire = std::string(zelq::TrimView(um.Text(Um::Ketto3Bamei, 0)));
+          const std::string path = zelq::UmaDataPath(born, um.Int(Um::SexCD) == 2 ? 2 : 1);
+          auto it = files.find(path);
+          if (it == files.end()) {
+            std::filesystem::create_directories(zelq::SjisToPath(path).parent_path());
+            it = files.emplace(path, std::ofstream(zelq::SjisToPath(path), std::ios::binary)).first;
+          }
+          it->second << record;
+          ++records;
+        });
+      }
+    }
+  }
+};
+
+void BM_SumaLoadBySire(benchmark::State& state) {
+  static SumaThirtySeasons* world = new SumaThirtySeasons;
+  int listed = 0;
+  for (auto _ : state) {
+    zelq::SumaList list;
+    list.LoadCond.AgeLow = 2;
+    list.LoadCond.AgeHigh = 40;
+    list.LoadCond.Sire = {world->sire, 0};
+    list.ReadHorses({});
+    listed = list.count();
+    if (listed == 0) {
+      state.SkipWithError("the sire's horses were not listed");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * world->records);
+  state.counters["records"] = static_cast<double>(world->records);
+  state.counters["listed"] = listed;
+}
+BENCHMARK(BM_SumaLoadBySire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

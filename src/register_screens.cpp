@@ -50,7 +50,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterListsScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
-  // The horse search window the senders of horse lists open.
+  // The horse search window the senders of horse lists open, "ファイル" >
+  // "馬データ検索" and its preset searches.
   RegisterHorseSearchScreens(registry);
   // The race list window behind every race search, and "ファイル" > "レース検索".
   RegisterRaceListScreens(registry);

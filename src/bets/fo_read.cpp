@@ -16,6 +16,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -28,9 +29,20 @@ FoReadOpener& FoReadWindow() {
   return opener;
 }
 
-// Characters [pos, pos + len) of an input line, read as if padded with blanks.
-std::string FoReadField(const std::string& line, size_t pos, size_t len) {
+// The fields of an import line: the race, then one ticket; a multi ticket
+// (type 9) carries its own bet type, points and spec after the odds.
+namespace fo_line {
+constexpr TextPart RaceKey{0, 8}, MonthDay{8, 4}, Area{12, 1}, Type{13, 1};
+constexpr TextPart Horse1{14, 2}, Horse2{16, 2}, Horse3{18, 2};
+constexpr TextPart Amount{20, 10};  // yen
+constexpr TextPart Mark{30, 2}, Odds10{32, 7};
+constexpr TextPart MultiType{39, 2}, MultiPoints{41, 4}, MultiSpec{45, kMultiSpecFull};
+}  // namespace fo_line
+
+// A field of an input line, read as if the line were padded with blanks.
+std::string FoReadField(const std::string& line, TextPart f) {
   std::string padded = line + std::string(30, ' ');
+  const auto pos = static_cast<size_t>(f.at), len = static_cast<size_t>(f.len);
   if (pos >= padded.size()) return {};
   return padded.substr(pos, std::min(len, padded.size() - pos));
 }
@@ -85,25 +97,26 @@ FoReadList::FoReadList(const FoReadRequest& request) : mode_(request.mode), race
     const std::string& l = request.lines[i];
     TFoRead r;
     r.LineIndex = static_cast<int>(i);
-    r.RaceKey = FoReadField(l, 0, 8);
-    r.MonthDay = FoReadField(l, 8, 4);
+    namespace F = fo_line;
+    r.RaceKey = FoReadField(l, F::RaceKey);
+    r.MonthDay = FoReadField(l, F::MonthDay);
     if (!lines_.empty() && lines_.back().RaceKey != r.RaceKey) ++seq;
     r.RaceSeq = seq;
     TFoData& fo = r.Ticket;
-    const char area = FoReadField(l, 12, 1)[0];
+    const char area = FoReadField(l, F::Area)[0];
     fo.Area = area >= 'A' && area < 'A' + kFoAreas ? static_cast<uint8_t>(area - 'A') : 0;
-    const int type = StrToIntZ(FoReadField(l, 13, 1));
+    const int type = StrToIntZ(FoReadField(l, F::Type));
     fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 14, 2)), 0, kFoMaxHorse));
-    fo.Horse2 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 16, 2)), 0, kFoMaxHorse));
-    fo.Horse3 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 18, 2)), 0, kFoMaxHorse));
-    fo.Amount = static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, 20, 10)), 0) / 100);
-    fo.Mark = std::string(TrimView(FoReadField(l, 30, 2)));
-    fo.Odds10 = std::max(StrToIntZ(FoReadField(l, 32, 7)), 0);
+    fo.Horse1 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse1)), 0, kFoMaxHorse));
+    fo.Horse2 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse2)), 0, kFoMaxHorse));
+    fo.Horse3 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse3)), 0, kFoMaxHorse));
+    fo.Amount = static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, F::Amount)), 0) / 100);
+    fo.Mark = std::string(TrimView(FoReadField(l, F::Mark)));
+    fo.Odds10 = std::max(StrToIntZ(FoReadField(l, F::Odds10)), 0);
     if (type == 9) {
-      fo.BetType = static_cast<uint8_t>(StrToIntZ(FoReadField(l, 39, 2)));
-      fo.Points = std::max(StrToIntZ(FoReadField(l, 41, 4)), 0);
-      fo.MultiSpec = std::string(TrimView(FoReadField(l, 45, kMultiSpecFull)));
+      fo.BetType = static_cast<uint8_t>(StrToIntZ(FoReadField(l, F::MultiType)));
+      fo.Points = std::max(StrToIntZ(FoReadField(l, F::MultiPoints)), 0);
+      fo.MultiSpec = std::string(TrimView(FoReadField(l, F::MultiSpec)));
     }
     r.Race = i < request.races.size() ? request.races[i] : FoReadRace{};
     lines_.push_back(std::move(r));

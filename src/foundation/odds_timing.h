@@ -24,13 +24,34 @@ namespace zelq {
 // A decoded condition: what the series reader takes.
 struct OddsTimingSetting {
   int method = 0;
-  int value = 0;   // the method's number, a clock time in minutes or a source
+  int value = 0;  // the method's number, a clock time in minutes or a source
   int choice = 0;
 };
 
-// Characters `first` to first + len - 1 of a condition as a number, a
-// missing character read as "0".
-int OddsConditionNumber(std::string_view condition, int first, int len);
+// The fields of a condition above: first character (from 1) and length.
+struct OddsConditionField {
+  int first;
+  int len;
+  // Characters [from, from + length) of the field, counted from 0.
+  constexpr OddsConditionField Part(int from, int length) const { return {first + from, length}; }
+};
+namespace odds_condition {
+inline constexpr OddsConditionField Method{1, 2};
+inline constexpr OddsConditionField Choice{3, 2};
+inline constexpr OddsConditionField FromFirst{5, 4};       // method 1
+inline constexpr OddsConditionField FromLast{9, 4};        // method 2
+inline constexpr OddsConditionField MinutesBefore{13, 4};  // method 3
+inline constexpr OddsConditionField ClockTime{17, 4};      // method 4, "hhmm"
+inline constexpr OddsConditionField VoteShare{21, 4};      // method 5
+inline constexpr OddsConditionField BeforeFinal{25, 4};    // method 6
+inline constexpr OddsConditionField DayBeforeTime{29, 4};  // method 7, "hhmm"
+inline constexpr OddsConditionField Source{33, 2};         // method 8
+}  // namespace odds_condition
+
+// The characters of a field of a condition, a missing character read as "0".
+std::string OddsConditionText(std::string_view condition, OddsConditionField f);
+// The field as a number.
+int OddsConditionNumber(std::string_view condition, OddsConditionField f);
 
 // Display text of a condition: form 2 the short text, other forms the long
 // one; form 0 adds the choice of methods 3, 4, 5 and 7 (" (または直近)").

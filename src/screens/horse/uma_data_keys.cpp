@@ -60,6 +60,7 @@ void UmaDataScreen::RereadRuns() {
     if (r.OSStatus != kRunEnd) r.OSStatus = kRunReload;
   }
   Vlm().LoadUmaRuns(h);
+  demoted_.clear();  // tested again on the runs read again
   view_.UmaShown();
 }
 

@@ -248,6 +248,7 @@ void UmaDataScreen::FillCaption() {
 }
 
 void UmaDataScreen::ShowUma() {
+  ForgetRunValues();
   filling_ = true;
   FillCaption();
   filling_ = false;
@@ -331,6 +332,8 @@ std::vector<std::string> UmaDataScreen::TabCaptions() const {
 void UmaDataScreen::SetFlag(int position, bool on) {
   if (flags_.IsOn(position) == on) return;
   flags_.SetOn(position, on);
+  // The laps are read again with the other correction; runner texts stay.
+  if (position == kLapCorrect) raceItems_.ForgetRaceTexts();
   bool relayout = false;
   for (const MenuFlag& f : kMenuFlags) {
     if (f.position == position) relayout = f.relayout;

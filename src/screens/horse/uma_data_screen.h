@@ -10,17 +10,22 @@
 // keys and the window history node. Its Qt window implements UmaDataView
 // and shows what this class holds.
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "screens/horse/race_item_cache.h"
 #include "store/o_ud.h"
 
 namespace zelq {
 
 class RaceCard;
+class UmaRunReader;
 
 // What the screen asks of its window.
 class UmaDataView : public HistoryWindow {
@@ -42,6 +47,34 @@ class UmaDataView : public HistoryWindow {
 inline constexpr int kUmaSourceStored = 0;
 inline constexpr int kUmaSourceCard = 1;
 inline constexpr int kUmaSourceSanku = 3;
+
+// Kinds of RaceItemText: the race's lap times, times from the start, times
+// to the finish and last five laps; the runner record's placed horses,
+// owner, trainer, silks and jockey.
+inline constexpr int kRaceItemLaps = 1;
+inline constexpr int kRaceItemPassing = 2;
+inline constexpr int kRaceItemLast = 3;
+inline constexpr int kRaceItemLastLaps = 4;
+inline constexpr int kRaceItemPlaced = 11;
+inline constexpr int kRaceItemOwner = 12;
+inline constexpr int kRaceItemTrainer = 13;
+inline constexpr int kRaceItemSilks = 14;
+inline constexpr int kRaceItemJockey = 15;
+
+// The external-index slots of the window (items A to D use 0 to 3; the
+// settings hold definitions for those four).
+inline constexpr int kUmaExtSlots = 10;
+inline constexpr int kUmaExtSlotsStored = 4;
+// The grid item of the race laps, whose column FitLapColumn widens.
+inline constexpr int kUmaLapItem = 33;
+
+// A run read from the store (row status 1 to 3).
+inline bool IsUmaReadRun(const OS_UD& run) { return run.OSStatus >= 1 && run.OSStatus <= 3; }
+
+// The values of the laps of a lap text ("12.3-11.5-..."), in tenths of a
+// second: each group of 5 characters, its first 4 trimmed and read without
+// their first ".".
+std::vector<int> LapCellValues(std::string_view lapText);
 
 // Card kinds of the window: 0 normal card, 1 special-registration card, 2
 // virtual card without marks, 3 virtual card with its own marks and comments
@@ -121,6 +154,57 @@ class UmaDataScreen {
   // Shift+F9 "再表示": the runs read again.
   void RereadRuns();
 
+  // ---- values of a run beyond the run itself (run indexes 0-based, the
+  // end entry excluded; uma_data_items.cpp, uma_data_values.cpp) ----
+  // A race or runner text of the run (kRaceItem*), read once per race and
+  // kept in the race item cache; empty for a run that is not loaded, an
+  // index outside the runs or another kind.
+  std::string RaceItemText(int run, int kind);
+  const RaceItemCache& RaceItems() const { return raceItems_; }
+  // The run's payouts from its race's payout record, once: only a loaded
+  // run placed 1st to 3rd whose place payout is still 0.
+  void LoadRunPayouts(int run);
+  // Items 70/71, 105/106, 107/108, 109/110: slots 0 to 3; any other 0.
+  static int ExtIndexSlotOfItem(int item);
+  // The value and rank of the run in the slot (run -1: the title only); the
+  // slot's title and value kind are set on the way. -999999 no value,
+  // -999998 no index file.
+  int32_t ExtIndexValue(int run, int slot, int* rank);
+  const std::string& ExtSlotTitle(int slot) const;
+  int ExtSlotKind(int slot) const;
+  // The run's mining (time-type) and match-mining values, read once.
+  void LoadRunMining(int run);
+  void LoadRunTmMining(int run);
+  // The detail message of an external-index cell (shown; also returned).
+  std::string ShowExtIndexInfo(int run, int slot);
+  // Called for every run row drawn: the new width of the column of the lap
+  // item when it grows, else 0.
+  int FitLapColumn(const OS_UD& run);
+  int LapCount() const { return lapCount_; }
+  // Metres per second, or km/h with "速度を時速で表示する".
+  double SpeedInUnit(double metresPerSecond) const;
+  // The run was a race after a class demotion ("降級"); tested once per run
+  // and horse shown.
+  bool IsDemotedRun(int run);
+  // The reader of the store (tests count through their own); nullptr: the store.
+  void SetRunReader(UmaRunReader* reader) { reader_ = reader; }
+
+  // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
+  void mnDispRawDataClick();
+  void mmDispUIXClick();
+  void mmDumpRaceIDClick();
+  void mmDumpRaceUmaClick();
+  void mmDumpRaceUmaIdxClick();
+  void mmDumpYuraiClick();
+  void mmDumpRaceItemListClick();
+  // The lines of one continuation record of the race-id list.
+  static std::string DumpRaceIdPart(std::string_view umaKey, int f, int remaining);
+  // The text of the race-id list of a horse and its master-file part;
+  // nothing when it is not to be shown.
+  static std::optional<std::string> RaceIdListText(std::string_view umaKey, int part);
+  // The name label of the window ahead of the dump titles.
+  std::string NameLabel() const;
+
   // ---- what is shown ----
   const O_UD& Horse() const;
   O_UD& Horse();
@@ -153,6 +237,13 @@ class UmaDataScreen {
   void ShowListUma(int position);
   void FillCaption();
   void NotBuilt(const char8_t* screen) const;
+  UmaRunReader& Reader() const;
+  // The run of a 0-based index when it is one of the horse's runs.
+  OS_UD* RunAt(int run);
+  // The run of the grid's current row, or nullptr.
+  OS_UD* SelectedRun();
+  // Forgets what was read for the horse shown before.
+  void ForgetRunValues();
 
   UmaDataView& view_;
   O_UD own_;
@@ -176,6 +267,12 @@ class UmaDataScreen {
   bool reload_ = false;
   bool firstShow_ = true;
   bool tabsVisible_ = false;
+  RaceItemCache raceItems_;
+  UmaRunReader* reader_ = nullptr;
+  std::array<std::string, kUmaExtSlots> extTitles_;
+  std::array<int, kUmaExtSlots> extKinds_{};
+  int lapCount_ = 0;
+  std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
 };
 
 }  // namespace zelq

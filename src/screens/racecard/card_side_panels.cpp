@@ -13,6 +13,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/entry_votes.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -26,17 +27,22 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kJogaiUsedLength = 77;  // a line is used when longer than this
+// The draw lines are JG records without their CR LF.
+namespace Jg = jv::Jg;
+// The horse key: the last eight digits of the pedigree number.
+constexpr auto kJogaiHorseKey = Jg::KettoNum.Part(2, 8);
 
-std::string_view JogaiField(std::string_view line, size_t pos, size_t len) {
-  return pos - 1 < line.size() ? line.substr(pos - 1, len) : std::string_view();
-}
+bool JogaiLineInForce(std::string_view line) { return line.substr(0, 3) == "JG1"; }
+// A line in force that reaches its last field.
 bool JogaiLineUsed(std::string_view line) {
-  return line.substr(0, 3) == "JG1" && line.size() > kJogaiUsedLength;
+  return JogaiLineInForce(line) && line.size() >= static_cast<size_t>(Jg::JogaiJotaiKubun.End());
 }
-int JogaiState(std::string_view line) { return StrToIntZ(JogaiField(line, 78, 1)); }
-int JogaiEntryKind(std::string_view line) { return StrToIntZ(JogaiField(line, 77, 1)); }
-int JogaiVoteNo(std::string_view line) { return StrToIntZ(JogaiField(line, 74, 3)); }
+int JogaiState(std::string_view line) { return jv::JgView(line).Int(Jg::JogaiJotaiKubun); }
+int JogaiEntryKind(std::string_view line) { return jv::JgView(line).Int(Jg::ShussoKubun); }
+int JogaiVoteNo(std::string_view line) { return jv::JgView(line).Int(Jg::ShutsubaTohyoJun); }
+std::string JogaiHorseKey(std::string_view line) {
+  return std::string(jv::JgView(line).Text(kJogaiHorseKey));
+}
 
 const std::string& JogaiDashes() {
   static const std::string dashes(40, '-');
@@ -114,7 +120,7 @@ int FindRunnerByHorseKey(const RaceCard& card, std::string_view horseKey) {
 }
 
 std::string JogaiTrainerText(const RaceCard& card, std::string_view line) {
-  const std::string key(JogaiField(line, 30, 8));
+  const std::string key = JogaiHorseKey(line);
   const int i = FindRunnerByHorseKey(card, key);
   TVLM& v = Vlm();
   KCRecord trainer;
@@ -198,7 +204,7 @@ int MaxEntryVoteNo(const RaceCard& card, std::string_view horseKey) {
   const std::string ketto = UmaKeyToKettoNum(horseKey);
   int best = 0;
   for (const std::string& l : card.jogaiLines) {
-    if (l.substr(0, 3) != "JG1" || ketto.empty() || JogaiField(l, 28, 10) != ketto) continue;
+    if (!JogaiLineInForce(l) || ketto.empty() || jv::JgView(l).Text(Jg::KettoNum) != ketto) continue;
     best = std::max(best, JogaiVoteNo(l));
   }
   return best;
@@ -228,7 +234,7 @@ std::string SumaJogaiList(const RaceCard& card) {
   for (const std::string& l : card.jogaiLines) {
     const int state = JogaiState(l);
     if (!JogaiLineUsed(l) || (state != 1 && state != 2)) continue;
-    list += std::string(JogaiField(l, 30, 8)) + raceId + " " + JogaiLineText(l, "", 1, false, false) + "\r\n";
+    list += JogaiHorseKey(l) + raceId + " " + JogaiLineText(l, "", 1, false, false) + "\r\n";
   }
   return list;
 }

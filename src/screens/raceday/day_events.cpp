@@ -18,7 +18,12 @@ namespace {
 constexpr Color kWhite = 0xFFFFFF, kAqua = 0xFFFF00, kYellow = 0x00FFFF, kBtnFace = 0xF0F0F0;
 constexpr Color kPaleAqua = 0xFFFF80;  // RGB(128,255,255)
 
-int EventCode(std::string_view line, size_t pos) { return StrToIntZ(EventField(line, pos, 1)); }
+namespace We = jv::We;
+// The announcement "MMDDhhmm" of a WE record, in parts.
+constexpr auto kAnnouncedMonth = We::HappyoTime.Part(0, 2);
+constexpr auto kAnnouncedDay = We::HappyoTime.Part(0, 4);
+constexpr auto kAnnouncedHour = We::HappyoTime.Part(4, 2);
+constexpr auto kAnnouncedMinute = We::HappyoTime.Part(6, 2);
 
 Color WeatherBack(int code) {
   if (code == 1) return kWhite;
@@ -40,11 +45,6 @@ std::string CodeName(std::string_view name, int code) {
 
 }  // namespace
 
-std::string_view EventField(std::string_view line, size_t pos, size_t len) {
-  if (pos - 1 >= line.size()) return {};
-  return line.substr(pos - 1, len);
-}
-
 std::string FindLatestWeatherRecord(std::string_view raceId) {
   if (raceId.size() < 14) return {};
   std::vector<std::string> lines;
@@ -53,14 +53,17 @@ std::string FindLatestWeatherRecord(std::string_view raceId) {
   std::string result;
   for (const std::string& line : lines) {
     if (!line.starts_with("WE") || line.size() < kWeatherRecordLength) continue;
-    if (EventField(line, 12, 14) != raceId.substr(0, 14)) continue;
+    const jv::WeView we(line);
+    // The meeting: date, racecourse, meeting and day.
+    if (we.Span(We::Year, We::Nichiji) != raceId.substr(0, 14)) continue;
     std::string next = line;
     if (!result.empty()) {
-      const char kind = line[33];
-      if (kind == '1' || kind == '3') next[34] = result[34];
+      const jv::WeView held(result);
+      const char kind = we.Char(We::HenkoID);
+      if (kind == '1' || kind == '3') jv::PutField(next, We::TenkoCD, held.Text(We::TenkoCD));
       if (kind == '1' || kind == '2') {
-        next[35] = result[35];
-        next[36] = result[36];
+        jv::PutField(next, We::SibaBabaCD, held.Text(We::SibaBabaCD));
+        jv::PutField(next, We::DirtBabaCD, held.Text(We::DirtBabaCD));
       }
     }
     result = std::move(next);
@@ -69,18 +72,19 @@ std::string FindLatestWeatherRecord(std::string_view raceId) {
 }
 
 bool ShowWeatherRecord(std::string_view record, WeatherLook* look) {
-  // The codes lie at 35-37: a shorter record has none to show.
+  // A record too short for the three codes has none to show.
   if (record.size() < kWeatherRecordLength) return false;
-  const int w = EventCode(record, 35), turf = EventCode(record, 36), dirt = EventCode(record, 37);
+  const jv::WeView we(record);
+  const int w = we.Int(We::TenkoCD), turf = we.Int(We::SibaBabaCD), dirt = we.Int(We::DirtBabaCD);
   look->weather = CodeName(WeatherName(static_cast<std::uint8_t>(w)), w);
   look->weatherBack = WeatherBack(w);
   look->turf = CodeName(BabaName(static_cast<std::uint8_t>(turf)), turf);
   look->turfBack = GoingBack(turf);
   look->dirt = CodeName(BabaName(static_cast<std::uint8_t>(dirt)), dirt);
   look->dirtBack = GoingBack(dirt);
-  if (EventField(record, 26, 2) != "00") {
-    look->time = StrFormat("%1d:%2.2d", StrToIntZ(EventField(record, 30, 2)),
-                           StrToIntZ(EventField(record, 32, 2))) + SJ(u8"発表");
+  if (we.Text(kAnnouncedMonth) != "00") {
+    look->time =
+        StrFormat("%1d:%2.2d", we.Int(kAnnouncedHour), we.Int(kAnnouncedMinute)) + SJ(u8"発表");
     look->timeBack = kYellow;
   } else {
     look->time = SJ(u8"発売前");
@@ -92,10 +96,12 @@ bool ShowWeatherRecord(std::string_view record, WeatherLook* look) {
 std::string ChangeNoticeSortPrefix(std::string_view line) {
   std::string prefix;
   if (line.starts_with("WE")) {
-    prefix = EventField(line, 26, 4) != "0000" ? std::string(EventField(line, 26, 8))
-                                               : std::string(EventField(line, 16, 4)) + "0000";
+    const jv::WeView we(line);
+    prefix = we.Text(kAnnouncedDay) != "0000" ? std::string(we.Text(We::HappyoTime))
+                                              : std::string(we.Text(We::MonthDay)) + "0000";
   } else {
-    prefix = EventField(line, 28, 8);
+    // AV, JC, TC and CC keep their announcement where TC does.
+    prefix = jv::TcView(line).Text(jv::Tc::HappyoTime);
   }
   prefix.resize(8, ' ');
   return prefix;

@@ -5,13 +5,10 @@
 // list, one line per notice in the order of announcement, after the day
 // loader's own notes.
 //
-// A change-notice line (1-based positions): 1-2 kind, 12-27 the race id
-// (date 12-19, racecourse 20-21, meeting 22-23, day 24-25, race 26-27);
-// "WE": 26-33 the announcement's month, day, hour and minute ("00" month:
-// before the sales), 34 the change kind ('1' first announcement, '2'
-// weather, '3' going), 35 weather, 36 turf going, 37 dirt going; the other
-// kinds announce at 28-35; "TC" the new post time at 36-39, "CC" the new
-// distance at 36-39 and track code at 40-41.
+// Change-notice lines are data service records (WE, AV, JC, TC, CC), read
+// through their published layouts (foundation/jv_layouts_notice.h). A "WE"
+// announcement month of "00" means before the sales; its change kind is '1'
+// first announcement, '2' weather, '3' going.
 //
 // Event items carry a link: 0 none, 1..99999999 a race (the last eight
 // characters of its race id), 100000000 + k the horse of 8-digit key k.
@@ -21,15 +18,12 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/jv_layouts_notice.h"
 
 namespace zelq {
 
-// The `len` bytes of a change-notice line at 1-based `pos`; empty beyond
-// the line.
-std::string_view EventField(std::string_view line, size_t pos, size_t len);
-
 // The shortest "WE" line that holds its three codes.
-inline constexpr size_t kWeatherRecordLength = 37;
+inline constexpr size_t kWeatherRecordLength = jv::We::DirtBabaCD.End();
 
 // The meeting's newest weather-and-going announcement of the day, the race
 // id's first 14 characters naming the meeting: each later "WE" line of the
@@ -55,8 +49,8 @@ struct DayEventItem {
 };
 
 // The 8-character sort prefix of a change-notice line: the announcement
-// "mmddhhmm" ("WE": positions 26-33, or the day's "mmdd0000" when those are
-// all zero before the sales; the other kinds positions 28-35).
+// "mmddhhmm" (for "WE" the day's "mmdd0000" when the announcement is all
+// zero before the sales).
 std::string ChangeNoticeSortPrefix(std::string_view line);
 
 // The list: the notes' lines, then the text of each prefixed notice line in

@@ -45,20 +45,24 @@ void TDden::LoadEventList() {
     for (const std::string& raw : lines) {
       const std::string_view line = TrimView(raw);
       if (line.empty()) continue;
-      if (line.starts_with("TC") && line.size() > 38) {
-        const int index = Day.FindRaceIndex(EventField(line, 12, 16));
+      if (line.starts_with("TC") && line.size() >= static_cast<size_t>(jv::Tc::HassoTimeAfter.End())) {
+        const jv::TcView tc(line);
+        const int index = Day.FindRaceIndex(tc.Span(jv::Tc::Year, jv::Tc::RaceNum));
         if (index >= 0) {
           RaceTable& row = Day.RaceRows[static_cast<size_t>(index)];
-          row.PostTime = std::string(EventField(line, 36, 2)) + ":" + std::string(EventField(line, 38, 2));
+          row.PostTime = std::string(tc.Text(jv::Tc::HassoTimeAfter.Part(0, 2))) + ":" +
+                         std::string(tc.Text(jv::Tc::HassoTimeAfter.Part(2, 2)));
           row.PostTimeChanged = true;
           changed = true;
         }
-      } else if (line.starts_with("CC") && line.size() > 40) {
-        const int index = Day.FindRaceIndex(EventField(line, 12, 16));
+      } else if (line.starts_with("CC") &&
+                 line.size() >= static_cast<size_t>(jv::Cc::TrackCDAfter.End())) {
+        const jv::CcView cc(line);
+        const int index = Day.FindRaceIndex(cc.Span(jv::Cc::Year, jv::Cc::RaceNum));
         if (index >= 0) {
           RaceTable& row = Day.RaceRows[static_cast<size_t>(index)];
-          const int distance = StrToIntZ(EventField(line, 36, 4));
-          const int track = StrToIntZ(EventField(line, 40, 2));
+          const int distance = cc.Int(jv::Cc::KyoriAfter);
+          const int track = cc.Int(jv::Cc::TrackCDAfter);
           if (distance > 0) row.Distance = static_cast<std::uint16_t>(distance);
           if (track > 0) {
             row.TrackCode = static_cast<std::uint8_t>(track);

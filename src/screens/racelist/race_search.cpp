@@ -20,6 +20,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/store_lookups.h"
+#include "store/race_row_fields.h"
 #include "store/race_slots.h"
 #include "store/race_text_lines.h"
 #include "store/run_of_runner_id.h"
@@ -36,6 +37,8 @@ constexpr int kSlotRaces = race_slots::kRacesPerDay;
 // The race number in a runner index entry (store/race_slots.h: bytes 5-6).
 constexpr int kIdxRaceNo = 5;
 constexpr int kIdxRaceNoLength = 2;
+// The horse key of a runner index entry.
+constexpr int kGroupKeyBytes = 8;
 
 
 // The payout record of a race id among a day's payout records.
@@ -122,6 +125,8 @@ void RaceSearch::InitListMode() {
 
 void RaceSearch::ClearRows() {
   Rows.clear();
+  // The group of a group opener stays with its list.
+  if (ListMode != 3) ClearUmaGroup();
   ExtIndexKind = 0;
   ExtIndexName.clear();
   SumFirst = SumLast = -1;
@@ -349,17 +354,34 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
     const size_t at = static_cast<size_t>(p - 1) * kIdxUnit;
     if (at >= entries.size()) break;
     const std::string_view entry = entries.substr(at, std::min(kIdxUnit, entries.size() - at));
-    if (!RunnerMatches(Cond, entry, p, marks3, marks2, marks1, raceId, n, RaceExt, *lookups_)) continue;
+    int copies = 0;
+    if (ListMode == 3 && onlyHorse == 0) {
+      copies = GroupRunnerCopies(entry, p, marks3, marks2, marks1, raceId, n);
+      if (copies < 0) continue;
+    } else if (!RunnerMatches(Cond, entry, p, marks3, marks2, marks1, raceId, n, RaceExt, *lookups_)) {
+      continue;
+    }
     if (!payoutChecked) {
       hr = Vlm().GetJraRaceData(raceKey, 99);
       payoutChecked = true;
     }
     if (!hr.starts_with("HR")) return added;
-    AddRunRow(raceId, ra, extraId, 0, p, entries, hr);
+    for (int copy = 0; copy <= copies && Rows.size() < MaxRows; ++copy) {
+      AddRunRow(raceId, ra, extraId, copy, p, entries, hr);
+    }
     added = true;
     if (Rows.size() >= MaxRows) break;
   }
   return added;
+}
+
+int RaceSearch::GroupRunnerCopies(std::string_view entry, int p, std::string_view marks3, std::string_view marks2,
+                                  std::string_view marks1, std::string_view raceId, int n) {
+  // The cheap group look-up first: most runners of a race are not in it.
+  const int copies = GroupCopiesOf(race_row::Field(entry, race_row::kIdxRunner.umaKey, kGroupKeyBytes));
+  if (copies < 0) return -1;
+  if (!RunnerMatches(Cond, entry, p, marks3, marks2, marks1, raceId, n, RaceExt, *lookups_)) return -1;
+  return copies;
 }
 
 bool RaceSearch::ScanRaceKey(std::string_view key) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/search_tests.h"
 #include "screens/racelist/sr_dlog.h"
 #include "store/os_ud.h"
@@ -56,7 +57,8 @@ DlogOptions ParseDlogWindowFlag(std::string_view stored);
 // The caption of a list mode.
 std::string ListModeCaption(int mode, int horses, bool multiOwner);
 
-class RaceSearch {
+// The horse group of list mode 3 is a part of it (horse_group.h).
+class RaceSearch : public HorseGroup {
  public:
   explicit RaceSearch(std::shared_ptr<SearchLookups> lookups = nullptr);
 
@@ -116,6 +118,10 @@ class RaceSearch {
 
  private:
   int LowerBound() const;
+  // List mode 3: -1 when the runner is not taken, else the extra rows it
+  // takes (one per further owner of its horse).
+  int GroupRunnerCopies(std::string_view entry, int p, std::string_view marks3, std::string_view marks2,
+                        std::string_view marks1, std::string_view raceId, int n);
   bool TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
                    std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
                    int onlyHorse);

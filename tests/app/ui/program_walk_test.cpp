@@ -10,8 +10,9 @@
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
 // list through "ファイル" > "騎手一覧" with its keys, items and buttons, a
-// jockey's and a trainer's data screen with theirs; a
-// race comment imported from a file. First on the README's
+// jockey's and a trainer's data screen with theirs; the horse search loaded
+// through "ファイル" > "馬データ検索"; a race comment imported from a file.
+// First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,7 @@
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
@@ -336,6 +339,7 @@ class ProgramWalkTest : public test::SessionFixture {
       auto* w = qobject_cast<TfmDlog*>(sub);
       if (w == nullptr || before.contains(sub)) continue;
       searchRows_[what] += w->search().Rows.size();
+      searchCaptions_[what] = w->search().CaptionText;
       w->search().Rows.clear();  // closes without its question
       w->CloseWindow();
       closed = true;
@@ -345,6 +349,15 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (sub == front) area->setActiveSubWindow(front);
     }
+  }
+  // The caption of the race search the action whose description starts
+  // with `what` opened last.
+  std::string SearchCaption(const std::string& what) const {
+    std::string caption;
+    for (const auto& [action, c] : searchCaptions_) {
+      if (action.starts_with(what)) caption = c;
+    }
+    return caption;
   }
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -744,6 +757,47 @@ class ProgramWalkTest : public test::SessionFixture {
       if (qobject_cast<TfmSuma*>(sub) != nullptr) sub->close();
     }
     test::Settle(session_->window());
+  }
+
+  // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
+  // the horses of the default ages; F3 opens the dialog on the conditions of
+  // that load, the new-scan buttons act, and the window closes after its question.
+  void WalkHorseSearchLoad() {
+    MainWindow& main = session_->window();
+    QString title;
+    test::AnswerModal<TfmSRSel>([this, &title](TfmSRSel* d) {
+      title = d->windowTitle();
+      CheckWindow(d, "the load condition dialog");
+      d->findChild<QPushButton*>(QStringLiteral("btStart"))->click();
+    });
+    main.findAction(QStringLiteral("mmUmaDataSearch"))->trigger();
+    test::Settle(main);
+    const std::vector<TfmSuma*> open = Windows<TfmSuma>();
+    ASSERT_EQ(open.size(), 1u) << LastMessage();
+    TfmSuma* w = open[0];
+    EXPECT_EQ(title, Q(u8"馬データ検索・馬データ読み込み条件の指定"));
+    ASSERT_GT(w->list().count(), 0) << LastMessage();
+    EXPECT_EQ(w->messagePanel()->text(), QString::number(w->list().count()) + Q(u8" 頭 読み込みました"));
+    CheckWindow(w, "the horse search after a load");
+    const int loaded = w->list().count();
+    main.mdiArea()->setActiveSubWindow(w);
+    int shownAge = 0;
+    test::AnswerModal<TfmSRSel>([&shownAge](TfmSRSel* d) {
+      shownAge = d->findChild<QSpinBox*>(QStringLiteral("edAgeHigh"))->value();
+      d->reject();
+    });
+    Press(w->grid(), Qt::Key_F3);
+    test::Settle(main);
+    EXPECT_EQ(shownAge, session_->vlm().SearchAgeMax);
+    EXPECT_EQ(w->list().count(), loaded);
+    const size_t said = messenger_.texts().size();
+    Press(w->grid(), Qt::Key_F7);  // the list files' load is not built yet
+    EXPECT_EQ(messenger_.texts().size(), said + 1);
+    messenger_.Script(Answer::kYes);  // the closing question of a list from a load
+    const QPointer<TfmSuma> alive = w;
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
   }
 
   // "出走馬を馬データ検索で一覧(&U)": the horse search window with the card's
@@ -1537,6 +1591,7 @@ class ProgramWalkTest : public test::SessionFixture {
   ModalCloser closer_;
   std::set<QString> reported_, helpChecked_;
   std::map<std::string, size_t> searchRows_;
+  std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
@@ -1561,8 +1616,15 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkMeetingResults();
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
+  // Its runners' race histories opened as horse groups.
+  for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
+    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) != std::string::npos)
+        << item;
+  }
+  EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
   WalkKCData();
   WalkRaceSearch();
+  WalkHorseSearchLoad();
   ImportRaceComment();
   WalkArrangement();
   closer_.Start();

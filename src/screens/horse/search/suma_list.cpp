@@ -21,7 +21,7 @@ std::string SumaNumber(int n) { return std::to_string(n); }
 
 const std::string& SumaCloseQuestion() { return SJ(u8"馬データ検索を終了しますか？"); }
 
-SumaList::SumaList() : BlankTrainer(InitKCRecord(0)) {}
+SumaList::SumaList() : BlankTrainer(InitKCRecord(0)) { ResetLoadConditions(); }
 
 bool SumaList::Append(TXuma&& horse) {
   Horses.push_back(std::move(horse));

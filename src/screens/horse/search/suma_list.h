@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/horse/search/suma_load_cond.h"
 #include "screens/horse/search/suma_txuma.h"
 #include "store/kc_record.h"
 
@@ -34,6 +35,8 @@ class SumaList {
   int MarkCount = 0;
   bool NoCloseConfirm = false;
   KCRecord BlankTrainer;      // the trainer of unregistered horses
+  // The load conditions; they keep their values from one load to the next.
+  TSelData LoadCond;
 
   int count() const { return static_cast<int>(Horses.size()); }
 
@@ -75,6 +78,27 @@ class SumaList {
   // (LoadKeyText); every mode but 0 then sets NoCloseConfirm while fewer
   // than 1000 horses are listed. Gives the end message (empty for mode 0).
   std::string StartLoad(const SumaWaitPoll& poll);
+  // ---- loads under the load conditions (suma_load.cpp) ----
+  // LoadCond made neutral with the settings' default age range.
+  void ResetLoadConditions();
+  // A preset search of the main menu: start mode 99 with LoadCond reset and
+  // then set for today.
+  void SetMenuPreset(SumaPreset p);
+  // Before a load: with `additional` ("追加読込") a full list refuses
+  // ("これ以上データを追加できません") and a non-empty one asks to add; else a
+  // non-empty list asks to be emptied and is emptied. False to stop.
+  bool ConfirmNewLoad(bool additional);
+  // Reads the master files of the age range's birth years (newest first),
+  // colts and geldings then fillies, in blocks of 80 records, adding the
+  // horses LoadCond passes. `poll` gets the progress after each block and
+  // stops the load after it. Gives the end message, counting the whole list.
+  std::string ReadHorses(const SumaWaitPoll& poll);
+  // The filter and the sale condition of LoadCond.
+  bool MatchLoadConditions(std::string_view record) const;
+  bool MatchSaleCondition(std::string_view umaKey) const;
+  // The progress of a block: "%2d歳" + sex + "馬 読込中 %5d/%5d 計 %3d頭".
+  static std::string ReadProgressText(int age, int part, int done, int total, int listed);
+
   // Closing without a question: an empty list, NoCloseConfirm, or the
   // program closing.
   bool ClosesWithoutAsking(bool programClosing) const;

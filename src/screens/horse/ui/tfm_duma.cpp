@@ -24,6 +24,7 @@
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_data_rows.h"
 #include "store/race_rows_part.h"
+#include "userdata/ui/lap_row_painter.h"
 
 namespace zelq {
 
@@ -113,6 +114,8 @@ void TfmDUMA::BuildMenus() {
   close->setObjectName(QStringLiteral("mmClose"));
   connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
 
+  BuildViewMenu();
+
   mnSettings_ = menuBar_->addMenu(Q(u8"この画面の設定(&C)"));
   mnSettings_->setObjectName(QStringLiteral("mnSettings"));
   for (const uma_flag::MenuFlag& f : uma_flag::kMenuFlags) {
@@ -122,6 +125,39 @@ void TfmDUMA::BuildMenus() {
     const int position = f.position;
     connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
   }
+}
+
+void TfmDUMA::BuildViewMenu() {
+  // The dumps of the stored records are for the developer only.
+  mnView_ = menuBar_->addMenu(Q(u8"表示(&V)"));
+  mnView_->setObjectName(QStringLiteral("mnView"));
+  mnView_->menuAction()->setVisible(Shared().DeveloperMode);
+  struct Item {
+    const char* name;
+    const char8_t* caption;
+    void (UmaDataScreen::*click)();
+  };
+  static constexpr Item kItems[] = {
+      {"mnDispRawData", u8"競走馬データのダンプ", &UmaDataScreen::mnDispRawDataClick},
+      {"mmDispUIX", u8"馬データインデックスのダンプ", &UmaDataScreen::mmDispUIXClick},
+      {"mmDumpRaceID", u8"レースIDのダンプ", &UmaDataScreen::mmDumpRaceIDClick},
+      {"mmDumpRaceUma", u8"馬毎レースデータのダンプ", &UmaDataScreen::mmDumpRaceUmaClick},
+      {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ", &UmaDataScreen::mmDumpRaceUmaIdxClick},
+      {"mmDumpYurai", u8"馬名の意味由来データのダンプ", &UmaDataScreen::mmDumpYuraiClick},
+      {"mmDumpRaceItemList", u8"Race Item List", &UmaDataScreen::mmDumpRaceItemListClick},
+  };
+  for (const Item& item : kItems) {
+    QAction* a = mnView_->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    a->setVisible(Shared().DeveloperMode);
+    const auto click = item.click;
+    connect(a, &QAction::triggered, this, [this, click] { (screen_.*click)(); });
+  }
+}
+
+void TfmDUMA::DrawLapCell(std::string_view lapText, QPainter& canvas, int indent, const QRect& cell) {
+  const std::vector<int> laps = LapCellValues(lapText);
+  DrawLapTimeRow(canvas, cell, indent, laps);
 }
 
 void TfmDUMA::ShowWindow() {

@@ -12,6 +12,8 @@
 
 class QLabel;
 class QMenu;
+class QPainter;
+class QRect;
 class QMenuBar;
 class QTabBar;
 class QTableWidget;
@@ -42,6 +44,10 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   void CloseChildren() override;
 
+  // Draws the lap text of a flat race's lap item into a grid cell, each lap
+  // in the colour of its speed.
+  static void DrawLapCell(std::string_view lapText, QPainter& canvas, int indent, const QRect& cell);
+
   // The window it was opened from: brought to the front when this one closes.
   void SetOpener(QWidget* opener) { opener_ = opener; }
   // Brought to the front: history node and function keys.
@@ -60,6 +66,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QToolButton* nextButton() const { return spbNextUma_; }
   QToolButton* backButton() const { return spbBackUma_; }
   QMenu* settingsMenu() const { return mnSettings_; }
+  QMenu* viewMenu() const { return mnView_; }
   QMenuBar* menuBar() const { return menuBar_; }
 
  protected:
@@ -68,6 +75,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
 
  private:
   void BuildMenus();
+  void BuildViewMenu();
   void FillGrid();
   void ShowRowCounter();
   void StoreGeometry();
@@ -75,6 +83,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   UmaDataScreen screen_;
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnSettings_ = nullptr;
+  QMenu* mnView_ = nullptr;
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
   QToolButton* spbBackUma_ = nullptr;

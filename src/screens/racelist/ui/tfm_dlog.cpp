@@ -14,11 +14,10 @@
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/ui/dlog_group.h"
 
 namespace zelq {
 namespace {
-
-constexpr int kDlogImage = 5;
 
 // The screens of the dialogs and commands that are not there yet.
 constexpr const char8_t* kConditionDialog = u8"戦歴・レース検索条件設定";
@@ -80,6 +79,11 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   title_ = new QLabel(body);
   title_->setObjectName(QStringLiteral("edTitle"));
   top->addWidget(title_);
+  mainPanel_ = new QLabel(body);
+  mainPanel_->setObjectName(QStringLiteral("plDlogMain"));
+  mainPanel_->setAlignment(Qt::AlignCenter);
+  mainPanel_->setVisible(false);
+  top->addWidget(mainPanel_, 1);
   top->addStretch(1);
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < panels_.size(); ++i) {
@@ -99,11 +103,11 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
 
 TfmDlog::~TfmDlog() = default;
 
-void TfmDlog::ShowUnder(WindowHistory::NodeId parent) {
+void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
-  Register(parent, kDlogImage, search_.CaptionText);
+  Register(parent, image, search_.CaptionText);
   UpdateCaption();
   SetKeys();
   ShowRangeInfo();
@@ -157,6 +161,8 @@ void TfmDlog::EditConditionThenReadPeriodSum(int code) {
   SayNotBuilt(kConditionDialog);
 }
 
+void TfmDlog::EditConditionThenReadPeriod() { SayNotBuilt(kConditionDialog); }
+
 void TfmDlog::spbExecuteClick() {
   std::string message;
   bool read = false;
@@ -180,6 +186,7 @@ void TfmDlog::ShowRangeInfo() {
   panels_[1]->setText(ToQString(t.range));
   panels_[2]->setText(ToQString(t.sumCount));
   panels_[3]->setText(ToQString(t.sumRange));
+  mainPanel_->setVisible(search_.Rows.empty() && !mainPanel_->text().isEmpty());
 }
 
 void TfmDlog::UpdateCaption() {
@@ -223,6 +230,7 @@ void RegisterRaceListScreens(ScreenRegistry& registry) {
   SetOpener<DispRaceListDlogReq>(registry);
   SetOpener<DispRaceListDlogExReq>(registry);
   SetOpener<DispDayRunnersDlogReq>(registry);
+  registry.Set<DispHorseGroupReq>(OpenDlogHorseGroup);
   Commands().Add({"mmRaceSearch", 0, SJ(u8"ファイル(&F)"), SJ(u8"レース検索"), false, false,
                   [](const OpenContext& ctx) {
                     TVLM& v = Vlm();

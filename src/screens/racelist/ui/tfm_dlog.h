@@ -8,6 +8,7 @@
 // "検索条件" (the condition dialog, then a period search).
 
 #include <array>
+#include <string_view>
 
 #include "app/ui/screen_window.h"
 #include "screens/racelist/race_search.h"
@@ -20,6 +21,10 @@ namespace zelq {
 
 class ScreenRegistry;
 
+// History images of the race list: its own and that of a horse group.
+inline constexpr int kDlogImage = 5;
+inline constexpr int kDlogGroupImage = 3;
+
 class TfmDlog : public ScreenWindow {
   Q_OBJECT
 
@@ -31,7 +36,12 @@ class TfmDlog : public ScreenWindow {
 
   // Registers the window in the history under `parent` with the list mode's
   // caption, sets the mode's buttons and shows it.
-  void ShowUnder(WindowHistory::NodeId parent);
+  void ShowUnder(WindowHistory::NodeId parent, int image = kDlogImage);
+  // The horse-group opener (dlog_group.cpp): the horses of `keys` read
+  // under the wait window; false when none was given or the stop was
+  // pressed, and the caller then closes the window.
+  bool OpenHorseGroup(std::string_view keys, std::string_view name, int kind, WindowHistory::NodeId parent);
+  void EditConditionThenReadPeriod();
   // The run operations of the openers.
   void Start(const SearchStart& start);
   void RunList(int code);
@@ -47,6 +57,8 @@ class TfmDlog : public ScreenWindow {
   // The status panels, refreshed after every change of the rows.
   void ShowRangeInfo();
   QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i)]; }
+  // The main panel's text while the list is empty.
+  QLabel* mainPanel() const { return mainPanel_; }
   QPushButton* executeButton() const { return execute_; }
   QPushButton* readButton() const { return read_; }
   QPushButton* conditionButton() const { return condition_; }
@@ -61,6 +73,7 @@ class TfmDlog : public ScreenWindow {
 
   RaceSearch search_;
   QLabel* title_;
+  QLabel* mainPanel_;
   std::array<QLabel*, 4> panels_{};
   QPushButton *execute_, *read_, *condition_;
 };

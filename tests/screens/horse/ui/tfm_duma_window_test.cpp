@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QAction>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -17,6 +19,8 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -30,7 +34,11 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
+#include "foundation/blank_text.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -79,6 +87,48 @@ int StoredRunsBefore(const std::string& key, const std::string& date8) {
     if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8) ++runs;
   }
   return runs;
+}
+
+// Pixels of exactly `colour` in columns [fromX, toX).
+int LapPixels(const QImage& image, int fromX, int toX, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = fromX; x < toX && x < image.width(); ++x) n += image.pixel(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+// A lap text of 12.3 and 11.5: 12.3 in blue text, 11.5 in red.
+TEST(TfmDumaLapCell, LapsDrawInTheirSpeedColours) {
+  QImage image(300, 24, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    TfmDUMA::DrawLapCell("12.3-11.5", painter, 0, QRect(0, 0, 300, 24));
+  }
+  const QFontMetrics m(QPainter(&image).font());
+  const int first = 2 + m.horizontalAdvance(QStringLiteral("12.3"));
+  const int second = first + m.horizontalAdvance(QStringLiteral("-"));
+  EXPECT_GT(LapPixels(image, 2, first, qRgb(0, 0, 0xFF)), 0);
+  EXPECT_EQ(LapPixels(image, 2, first, qRgb(0xFF, 0, 0)), 0);
+  EXPECT_GT(LapPixels(image, second, 300, qRgb(0xFF, 0, 0)), 0);
+  EXPECT_EQ(LapPixels(image, second, 300, qRgb(0, 0, 0xFF)), 0);
+}
+
+// The runner ids of a horse's stored runs.
+std::vector<std::string> StoredRunnerIds(const std::string& key) {
+  O_UD horse;
+  std::string um;
+  std::vector<std::string> ids;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
+    return ids;
+  }
+  for (const OS_UD& r : horse.OURuns) {
+    if (r.OSStatus != kRunEnd) ids.push_back(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) + r.OSUmaban.str());
+  }
+  return ids;
 }
 
 // The program is started once for the suite, on a registered generated
@@ -316,6 +366,70 @@ TEST_F(TfmDumaWindowTest, FromTheOddsWindowAndTheCheckHorseGrid) {
   ASSERT_EQ(Said(), said + 1);
   EXPECT_TRUE(p_->messenger().texts().back().starts_with(SJ(u8"馬データが登録されていません")));
   EXPECT_EQ(Windows().size(), 1u);
+}
+
+TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  // Without developer mode the view menu is not there.
+  ASSERT_TRUE(cardWindow->card().OpenUmaData(1));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_FALSE(Windows()[0]->viewMenu()->menuAction()->isVisible());
+  Windows()[0]->CloseWindow();
+  test::Settle(p_->window());
+
+  // A runner with stored runs, opened from a card in developer mode.
+  RaceCard* withRuns = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    TMden* other = OpenCard(race);
+    ASSERT_NE(other, nullptr);
+    for (int i = 1; i <= other->card().runnerCount && n == 0; ++i) {
+      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1) n = i;
+    }
+    withRuns = &other->card();
+  }
+  ASSERT_GT(n, 0);
+  Shared().DeveloperMode = true;
+  const bool opened = withRuns->OpenUmaData(n);
+  Shared().DeveloperMode = false;
+  ASSERT_TRUE(opened);
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  QMenu* view = w->viewMenu();
+  EXPECT_TRUE(view->menuAction()->isVisible());
+  EXPECT_EQ(view->title(), Q(u8"表示(&V)"));
+  QStringList names;
+  for (QAction* a : view->actions()) {
+    if (a->isVisible()) names << a->objectName();
+  }
+  EXPECT_EQ(names, (QStringList{"mnDispRawData", "mmDispUIX", "mmDumpRaceID", "mmDumpRaceUma", "mmDumpRaceUmaIdx",
+                                "mmDumpYurai", "mmDumpRaceItemList"}));
+  QAction* raceIds = nullptr;
+  for (QAction* a : view->actions()) {
+    if (a->objectName() == QStringLiteral("mmDumpRaceID")) raceIds = a;
+  }
+  ASSERT_NE(raceIds, nullptr);
+  EXPECT_EQ(raceIds->text(), Q(u8"レースIDのダンプ"));
+  QString text, title;
+  QTimer::singleShot(0, [&] {
+    QCoreApplication::processEvents();
+    auto* d = qobject_cast<DataDumpDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    text = d->view()->toPlainText();
+    title = d->windowTitle();
+    d->accept();
+  });
+  raceIds->trigger();
+  const O_UD& h = w->screen().Horse();
+  EXPECT_EQ(title, ToQString(std::string(TrimBlanks(h.OUIndex.UXName.view())) + SJ(u8"・戦歴リスト")));
+  const std::vector<std::string> ids = StoredRunnerIds(h.OUIndex.UXCode.str());
+  ASSERT_GT(ids.size(), 1u);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.contains(QStringLiteral("ID Count = %1").arg(ids.size()))) << text.toStdString();
+  for (const std::string& id : ids) EXPECT_TRUE(lines.contains(QString::fromLatin1(id))) << id;
 }
 
 TEST_F(TfmDumaWindowTest, TheWindowOpensAtTheClientWidthForAStoredWidthBelow350) {

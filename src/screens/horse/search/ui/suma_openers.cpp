@@ -1,14 +1,17 @@
 // The horse search window behind the requests of the screens that send it
-// horses: keys one after another, or lines of a key and a remark.
+// horses (keys one after another, or lines of a key and a remark) or open it
+// in a start mode, and behind the main menu's "馬データ検索" and preset searches.
 #include <QMdiArea>
 
 #include <algorithm>
 
+#include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "foundation/sjis_literal.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 
 namespace zelq {
@@ -25,6 +28,36 @@ TfmSuma* NewSumaWindow(const OpenContext& ctx) {
   w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
   w->move(ChildLeftDefault(), ChildTopDefault());
   return w;
+}
+
+// A new window in a start mode, shown.
+bool OpenSumaInMode(const OpenContext& ctx, int mode, const std::string& text, const SumaPreset* preset) {
+  TfmSuma* w = NewSumaWindow(ctx);
+  SumaList& list = w->list();
+  list.StartMode = mode;
+  list.StartText = text;
+  if (preset != nullptr) list.SetMenuPreset(*preset);
+  w->ShowWindow();
+  w->StartByMode();
+  return true;
+}
+
+void AddSumaCommands() {
+  const std::string file = SJ(u8"ファイル(&F)");
+  Commands().Add({"mmUmaDataSearch", 0, file, SJ(u8"馬データ検索"), false, true, [](const OpenContext& ctx) {
+                    TVLM& v = Vlm();
+                    v.ShowMenuPanel(false);
+                    OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 0, {}, nullptr);
+                  }});
+  for (int p = 0; p < kSumaPresetCount; ++p) {
+    const auto preset = static_cast<SumaPreset>(p);
+    Commands().Add({"mmSumaPreset", p, file, SumaPresetCaption(preset), false, false,
+                    [preset](const OpenContext& ctx) {
+                      TVLM& v = Vlm();
+                      v.ShowMenuPanel(false);
+                      OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 99, {}, &preset);
+                    }});
+  }
 }
 
 }  // namespace
@@ -48,6 +81,10 @@ void RegisterHorseSearchScreens(ScreenRegistry& registry) {
     w->ShowWindow();
     return listed;
   });
+  registry.Set<DispSumaModeReq>([](const DispSumaModeReq& r, const OpenContext& ctx) {
+    return OpenSumaInMode(ctx, r.mode, r.text, nullptr);
+  });
+  AddSumaCommands();
 }
 
 }  // namespace zelq

@@ -1,5 +1,6 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 #include "screens/horse/search/suma_cells.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_settings.h"
+#include "screens/horse/search/ui/tfm_srsel.h"
 
 namespace zelq {
 
@@ -127,6 +129,16 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   fixLeft_ = SumaButton(body, "spbFixLeft", u8"左項目固定");
   fixLeft_->setCheckable(true);
   itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
+  readData_ = SumaButton(body, "spbReadData", u8"馬データ読込");
+  readList_ = SumaButton(body, "spbReadList", u8"リスト読込");
+  addLoad_ = new QCheckBox(Q(u8"追加読込"), body);
+  addLoad_->setObjectName("ckbAddRead");
+  addLoad_->setFocusPolicy(Qt::NoFocus);
+  for (QToolButton* b : {readData_, readList_}) tools->addWidget(b);
+  tools->addWidget(addLoad_);
+  for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
+    w->hide();
+  }
   for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_}) tools->addWidget(b);
   top->addWidget(toolRow);
 
@@ -198,6 +210,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   connect(historyButton_, &QToolButton::clicked, this, [this] { FunctionKey(5); });
   connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
   connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
+  connect(readData_, &QToolButton::clicked, this, [this] { FunctionKey(3); });
+  connect(readList_, &QToolButton::clicked, this, [this] { FunctionKey(7); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCursorStatus(); });
 
   TVLM& v = Vlm();
@@ -222,7 +236,7 @@ TfmSuma::~TfmSuma() {
   for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
                         suma_flag::kVerticalLines, suma_flag::kStripes, suma_flag::kNoNameMark,
                         suma_flag::kShowMishouri, suma_flag::kWorkLineNo, suma_flag::kDragRange,
-                        suma_flag::kUnderline, suma_flag::kLarge}) {
+                        suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kLarge}) {
     stored.Set(pos, flags_.At(pos));
   }
 }
@@ -271,7 +285,7 @@ void TfmSuma::FunctionKey(int code) {
   switch (code) {
     case 2: NotBuilt(u8"馬コメントの編集"); break;
     case 3:
-      if (newScanButtons_) NotBuilt(u8"馬データ読み込み条件の設定");
+      if (newScanButtons_) spbReadDataClick();
       break;
     case 4: ToggleCursorMark(); break;
     case 5: NotBuilt(u8"馬グループ戦歴"); break;
@@ -331,12 +345,30 @@ auto TfmSuma::WithWait(Job&& job) {
 }
 
 void TfmSuma::StartByMode() {
+  const int mode = list_.StartMode;
+  if (mode == 0) {
+    newScanButtons_ = true;
+    for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_),
+                       static_cast<QWidget*>(addLoad_)}) {
+      w->show();
+    }
+  }
   RegisterWindow("");
   HideMessagePanel();
   ShowCursorStatus();
   UpdateControls();
+  if (mode == 0) {
+    spbReadDataClick();
+    return;
+  }
+  if ((mode >= 1 && mode <= 16) || mode == 99) {
+    ApplyPresetCondition(list_.LoadCond, mode - 1, list_.StartText);
+    btStartClick();
+    list_.NoCloseConfirm = list_.count() < 1000;
+    return;
+  }
   std::string said;
-  if (list_.StartMode == 101) {
+  if (mode == 101) {
     said = WithWait([this](const SumaWaitPoll& poll) { return list_.StartLoad(poll); });
   } else {
     said = list_.StartLoad({});
@@ -345,6 +377,48 @@ void TfmSuma::StartByMode() {
   ResetModel();
   UpdateRowCount();
   UpdateControls();
+}
+
+void TfmSuma::spbReadDataClick() {
+  bool load = false;
+  {
+    TfmSRSel dialog(list_.LoadCond, flags_.IsOn(suma_flag::kLoadDialogLarge), this);
+    load = dialog.exec() == QDialog::Accepted;
+    flags_.SetOn(suma_flag::kLoadDialogLarge, dialog.enlarged());
+  }
+  if (load) btStartClick();
+}
+
+bool TfmSuma::btStartClick() {
+  HideMessagePanel();
+  if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return false;
+  status_[0]->clear();
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+  // The grid shows the first horses once they fill its visible rows.
+  const int firstRows = std::max(1, grid_->viewport()->height() / std::max(1, grid_->verticalHeader()->defaultSectionSize())) + 3;
+  bool shown = false;
+  const std::string said = WithWait([this, firstRows, &shown](const SumaWaitPoll& wait) {
+    return list_.ReadHorses([&](std::string_view text) {
+      if (!shown && list_.count() >= firstRows) {
+        shown = true;
+        ResetModel();
+        UpdateRowCount();
+      }
+      return wait(text);
+    });
+  });
+  list_.SortItem = -1;
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+  if (list_.count() > 0) {
+    grid_->setFocus();
+    grid_->setCurrentIndex(model_->index(0, 0));
+  }
+  ShowMessagePanel(said);
+  return true;
 }
 
 int TfmSuma::OpenKeyList(std::string_view lines) {

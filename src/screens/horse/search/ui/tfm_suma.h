@@ -17,6 +17,7 @@
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
 
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -57,6 +58,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void ShowMessagePanel(const std::string& text);
   void HideMessagePanel();
   void ShowCursorStatus();
+  // The load command "馬データ読み込み": the load condition dialog, then the
+  // load when it was closed by "読込実行".
+  void spbReadDataClick();
+  // The load under the list's conditions, after the question of
+  // ConfirmNewLoad; false when the user stopped it before it began.
+  bool btStartClick();
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
   void SelectTab(int tab);
@@ -73,6 +80,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QMenu* editMenu() const { return edit_; }
   QMenu* searchMenu() const { return search_; }
   QMenu* toolMenu() const { return tools_; }
+  QCheckBox* addLoadBox() const { return addLoad_; }
+  bool newScanButtons() const { return newScanButtons_; }
 
  protected:
   bool CanCloseScreen() override;
@@ -104,13 +113,18 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   std::array<QLabel*, 3> status_{};
   QTimer* messageTimer_;
   QToolButton *searchButton_, *tallyButton_, *historyButton_, *fixLeft_, *itemSetting_;
+  // The new-scan buttons of start mode 0.
+  QToolButton *readData_, *readList_;
+  QCheckBox* addLoad_;
   QMenu *edit_, *search_, *tools_;
   std::vector<QAction*> loadItems_, markItems_;
   bool newScanButtons_ = false;
   double basePointSize_ = 9;
 };
 
-// Puts the horse search window behind SendToSumaReq and SendListToSumaReq.
+// Puts the horse search window behind SendToSumaReq, SendListToSumaReq and
+// DispSumaModeReq, and its main menu commands: "馬データ検索" (start mode 0)
+// and the preset searches (start mode 99).
 void RegisterHorseSearchScreens(ScreenRegistry& registry);
 
 }  // namespace zelq

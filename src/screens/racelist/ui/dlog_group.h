@@ -1,0 +1,15 @@
+#pragma once
+// The race list window as the race history of a horse group (list mode 3):
+// the opener behind DispHorseGroupReq.
+
+#include "app/open_requests.h"
+
+namespace zelq {
+
+// A new race list window under the request's context: the group read under
+// the wait window, the caller's range applied, then the condition dialog's
+// turn. False (the window closed again) when no horse was given or the read
+// was stopped.
+bool OpenDlogHorseGroup(const DispHorseGroupReq& r, const OpenContext& ctx);
+
+}  // namespace zelq
