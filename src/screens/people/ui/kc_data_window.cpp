@@ -167,11 +167,18 @@ bool TfmKCData::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 bool OpenKCData(int kind, const KCRecord& person, const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new TfmKCData;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
   w->data().kind = kind;
   w->data().person = person;
+  // A person without a readable record never joins the workspace, so the
+  // window in front stays in front.
+  if (!w->data().ShowData()) {
+    delete w;
+    return false;
+  }
+  if (QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner))) {
+    AddChildSubWindow(area, w, [w] { w->Activated(); });
+  }
   if (w->ShowKCData(ctx.parent)) return true;
   w->close();
   return false;
