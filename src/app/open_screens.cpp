@@ -1,5 +1,6 @@
 #include "app/open_screens.h"
 
+#include "app/jockey_trainer_choosers.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -19,6 +20,8 @@ namespace zelq {
 namespace {
 
 constexpr int kPdfCardSettingsPage = 23;
+// One "%5.5d" code and its CR LF in a list of codes.
+constexpr size_t kSameNameCodesOne = 7;
 
 // Calls the screen; `notFound` runs when a registered screen answered false.
 template <class Req, class F>
@@ -96,6 +99,16 @@ std::string NoPersonText(const KCRecord& p, const char8_t* codeLabel, const char
 }  // namespace
 
 bool DispKisiData(const KCRecord& person, const OpenContext& ctx) {
+  if ((person.KCFlags & kKCFlagFoundByName) != 0) {
+    // Found by a name several jockeys share: the jockey may be another one.
+    const std::string name = StripSpaces(person.KCName.view(), 8);
+    Say(name + SJ(u8" の騎手データは名前から検索されたため、同名の別の騎手のデータである可能性があります"));
+    const std::string codes = Vlm().ListKisiCodesByName(person.KCName.view(), 0, 0);
+    if (codes.size() > kSameNameCodesOne) {
+      OpenCKList(0, codes, name, ctx);
+      return true;
+    }
+  }
   return CallOr(DispKisiDataReq{person}, ctx, [&] {
     Say(NoPersonText(person, u8" (騎手コード：", u8") の騎手データがありません"));
   });

@@ -30,7 +30,9 @@ bool DispOwnerData(int code, const OpenContext& ctx = {});
 bool DispBreederData(int code, const OpenContext& ctx = {});
 // Jockey or trainer data; when the screen has none: the name (blanks
 // removed, 8 bytes) + " (騎手コード：%5.5d) の騎手データがありません" (or the
-// trainer's text).
+// trainer's text). A jockey found by a name several jockeys share
+// (kKCFlagFoundByName) is first warned about; when the name gives more than
+// one jockey, the list of them opens instead.
 bool DispKisiData(const KCRecord& person, const OpenContext& ctx = {});
 bool DispChokData(const KCRecord& person, const OpenContext& ctx = {});
 // Race histories of jockeys or trainers ("%5.5d" codes joined) and of sires

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 
@@ -113,6 +115,43 @@ TEST_F(OpenScreensTest, NotFoundMessagesOfOffspringAndPeople) {
   person.KCName = SJ(u8"武　豊");
   DispKisiData(person);
   EXPECT_EQ(said().back(), SJ(u8"武豊 (騎手コード：01234) の騎手データがありません"));
+}
+
+TEST_F(OpenScreensTest, AJockeyFoundByASharedNameIsWarnedAboutAndListedWithTheOthers) {
+  std::vector<std::string> opened;
+  screens().Set<DispKisiDataReq>([&](const DispKisiDataReq& r, const OpenContext&) {
+    opened.push_back("data " + std::to_string(r.person.KCCode));
+    return true;
+  });
+  screens().Set<OpenCKListReq>([&](const OpenCKListReq& r, const OpenContext&) {
+    opened.push_back("list " + r.codes);
+    return true;
+  });
+  const auto jockey = [](int code, const char8_t* name) {
+    KCRecord r = InitKCRecord(code);
+    r.KCName = detail::SjisFromU8(name);
+    r.KCBirthDate = "19900101";
+    r.KCRecNo = code;
+    return r;
+  };
+  TVLM& v = env_.vlm();
+  v.KisiTable = {jockey(1, u8"田中　　"), jockey(2, u8"田中　　"), jockey(3, u8"佐藤　　")};
+  struct Case {
+    KCRecord person;
+    std::string opened;
+  } cases[] = {{jockey(1, u8"田中　　"), "data 1"}, {jockey(1, u8"田中　　"), "list 00001\r\n00002\r\n"},
+               {jockey(3, u8"佐藤　　"), "data 3"}};
+  cases[1].person.KCFlags = kKCFlagFoundByName;
+  cases[2].person.KCFlags = kKCFlagFoundByName;
+  for (const Case& c : cases) {
+    opened.clear();
+    const size_t before = said().size();
+    EXPECT_TRUE(DispKisiData(c.person));
+    EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+    // Only a jockey found by name is warned about.
+    EXPECT_EQ(said().size(), before + ((c.person.KCFlags & kKCFlagFoundByName) != 0 ? 1 : 0));
+  }
+  EXPECT_EQ(said().back().substr(0, 4), SJ(u8"佐藤"));
 }
 
 TEST_F(OpenScreensTest, EmptyListsAndZeroCodesOpenNothing) {

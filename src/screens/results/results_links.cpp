@@ -248,10 +248,10 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
   switch (link) {
     case ResultLink::kJockey:
       if (r.Kisi.KCCode <= 0) return false;
-      return v.Screens().Call(DispKisiDataReq{r.Kisi}, ctx);
+      return DispKisiData(r.Kisi, ctx);
     case ResultLink::kTrainer:
       if (r.Chok.KCCode <= 0) return false;
-      return v.Screens().Call(DispChokDataReq{r.Chok}, ctx);
+      return DispChokData(r.Chok, ctx);
     case ResultLink::kOwner:
       if (r.OwnerCode <= 0) return false;
       return v.Screens().Call(DispOwnerDataReq{r.OwnerCode}, ctx);
@@ -297,7 +297,7 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       s.PrepareItem(runner, prev ? 77 : 93);
       const KCRecord& k = prev ? r.Prev.Run.Kisi : r.Next.Run.Kisi;
       if (k.KCCode <= 0) return false;
-      return v.Screens().Call(DispKisiDataReq{k}, ctx);
+      return DispKisiData(k, ctx);
     }
     case ResultLink::kHorseMemo:
     case ResultLink::kJockeyMemo:

@@ -9,10 +9,11 @@
 // Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
-// list through "ファイル" > "騎手一覧" with its keys, items and buttons; the
-// horse search loaded through "ファイル" > "馬データ検索"; a race comment
-// imported from a file; the settings dialog's folder and file pages with
-// their "参照" buttons. First on the README's
+// list through "ファイル" > "騎手一覧" with its keys, items and buttons, a
+// jockey's and a trainer's data screen with theirs; the horse search loaded
+// through "ファイル" > "馬データ検索"; a race comment imported from a file;
+// the settings dialog's folder and file pages with their "参照" buttons.
+// First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@
 #include <vector>
 
 #include "app/function_keys.h"
+#include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -90,6 +92,7 @@
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/people/kc_list.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -327,13 +330,19 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
   }
-  // The race searches an action opened are closed again (their rows kept in
-  // `searchRows_` by the action), so that the keys and items that follow
-  // reach the window they belong to.
+  // The race searches and jockey and trainer data screens an action opened
+  // are closed again (the searches' rows kept in `searchRows_` by the
+  // action), so that the keys and items that follow reach the window they
+  // belong to.
   void CloseNewRaceSearches(const QList<QMdiSubWindow*>& before, QMdiSubWindow* front, const std::string& what) {
     QMdiArea* area = session_->window().mdiArea();
     bool closed = false;
     for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (auto* data = qobject_cast<TfmKCData*>(sub); data != nullptr && !before.contains(sub)) {
+        data->CloseWindow();
+        closed = true;
+        continue;
+      }
       auto* w = qobject_cast<TfmDlog*>(sub);
       if (w == nullptr || before.contains(sub)) continue;
       searchRows_[what] += w->search().Rows.size();
@@ -1284,6 +1293,95 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
   }
 
+  // The jockey data screen through the jockey list's "成績" (F4) and a
+  // trainer's through its opener: every key, menu item and button acts;
+  // F12 closes it.
+  void WalkKCData() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    main.findAction(QStringLiteral("mmKisiList"))->trigger();
+    test::Settle(main);
+    TfmKCSel* list = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmKCSel*>(sub)) list = w;
+    }
+    ASSERT_NE(list, nullptr) << LastMessage();
+    ASSERT_FALSE(v.ChokTable.empty());
+    for (const int kind : {0, 1}) {
+      SCOPED_TRACE(kind == 0 ? "jockey" : "trainer");
+      if (kind == 0) {
+        list->panel()->grid()->setCurrentIndex(list->panel()->grid()->model()->index(0, 1));
+        list->panel()->FunctionKey(4);
+      } else {
+        DispChokData(v.ChokTable.front(), OpenContext{list->node(), list});
+      }
+      test::Settle(main);
+      TfmKCData* w = nullptr;
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        if (auto* d = qobject_cast<TfmKCData*>(sub)) w = d;
+      }
+      ASSERT_NE(w, nullptr) << LastMessage();
+      EXPECT_EQ(w->data().kind, kind);
+      CheckWindow(w, kind == 0 ? "the jockey data" : "the trainer data");
+      if (pictures_ && kind == 0) Screenshot(w, "jockey-data");
+      const QPointer<TfmKCData> alive = w;
+      const auto state = [&] {
+        if (alive.isNull()) return std::string("closed");
+        const KCData& d = w->data();
+        std::string clip;
+        ClipboardText(&clip);
+        return std::to_string(w->page()) + std::to_string(d.rateMode) + std::to_string(d.person.KCCode) + "/" +
+               std::to_string(d.checkType) + d.comment + "/" + std::to_string(d.hasExternalFile) +
+               std::to_string(w->findChild<QAction*>(QStringLiteral("mmLarge"))->isChecked()) + "/" + clip;
+      };
+      const auto prepare = [&] {
+        if (alive.isNull()) return;
+        CopyToClipboard("");
+        w->ShowPage(0);
+      };
+      closer_.Start();
+      // The two pages' key, button and item, each from the other page.
+      for (const int page : {0, 1}) {
+        const QString button = page == 0 ? QStringLiteral("btDosu") : QStringLiteral("btWinData");
+        const QString item = page == 0 ? QStringLiteral("mmDosu") : QStringLiteral("mmWinData");
+        const std::vector<std::pair<std::string, std::function<void()>>> acts = {
+            {"F" + std::to_string(3 + page), [&] { Press(w->widget(), Qt::Key_F3 + page); }},
+            {button.toStdString(), [&] { w->findChild<QPushButton*>(button)->click(); }},
+            {item.toStdString(), [&] { w->findChild<QAction*>(item)->trigger(); }}};
+        for (const auto& [what, act] : acts) {
+          w->ShowPage(1 - page);
+          ExpectActs(what, act, [&] { return w->page() == page; });
+        }
+      }
+      for (bool shift : {false, true}) {
+        for (int n = 2; n <= 11; ++n) {
+          if (v.FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n).empty() ||
+              (!shift && (n == 3 || n == 4))) {
+            continue;
+          }
+          prepare();
+          w->widget()->setFocus();
+          PressFunctionKey(w->widget(), n, shift, [&, before = state()] { return state() != before; });
+          ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the data screen";
+          w->ShowWindow();
+        }
+      }
+      ExpectEveryItemActs(w->widget(),
+                          {QStringLiteral("btDosu"), QStringLiteral("btWinData"), QStringLiteral("mmDosu"),
+                           QStringLiteral("mmWinData")},
+                          state, nullptr, prepare);
+      ASSERT_FALSE(alive.isNull());
+      closer_.Stop();
+      w->ShowWindow();
+      w->widget()->setFocus();
+      Press(w->widget(), Qt::Key_F12);
+      test::Settle(main);
+      EXPECT_TRUE(alive.isNull());
+    }
+    list->close();
+    test::Settle(main);
+  }
+
   // "並べて表示" and "重ねて表示" with the race-day menu, a card, its odds
   // and the results by date open: the windows stay within the client area
   // and the main window keeps its size.
@@ -1580,6 +1678,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         << item;
   }
   EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
+  WalkKCData();
   WalkRaceSearch();
   WalkHorseSearchLoad();
   ImportRaceComment();

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
@@ -16,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 
 namespace zelq {
@@ -78,18 +80,28 @@ TfmKCSelModal::TfmKCSelModal(int kind, QWidget* parent) : QDialog(parent) {
 }
 
 void TfmKCSelModal::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
   // Sorted by name as a click on its header would, centred on the main
-  // window's screen and kept within it.
+  // window's screen and kept within it. The place is set again once shown:
+  // the dialog is first centred on its parent at its size before.
   panel_->list().SortByColumn(kc_col::kName);
   panel_->Refresh();
+  Place();
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] { Place(); });
+  panel_->grid()->setFocus();
+}
+
+void TfmKCSelModal::Place() {
   QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
   const int w = std::min(panel_->WantedWidth() + 8, area.width() - 40);
   const int h = std::min(std::max(480, height()), area.height() - 40);
   resize(w, h);
-  move(area.center() - QPoint(w / 2, h / 2));
-  panel_->grid()->setFocus();
+  // Centred by the frame actually given, kept within the screen.
+  const QRect frame = frameGeometry();
+  const int left = std::max(area.left(), std::min(area.center().x() - frame.width() / 2, area.right() - frame.width()));
+  const int top = std::max(area.top(), std::min(area.center().y() - frame.height() / 2, area.bottom() - frame.height()));
+  move(left, top);
 }
 
 namespace {
@@ -118,6 +130,7 @@ void OpenFromMenu(int kind, bool comments, const OpenContext& ctx) {
 }  // namespace
 
 void RegisterPeopleScreens(ScreenRegistry& registry) {
+  RegisterKCDataScreens(registry);
   registry.Set<OpenCKListReq>([](const OpenCKListReq& r, const OpenContext& ctx) {
     TfmKCSel* w = NewListWindow(r.kind, static_cast<QWidget*>(ctx.owner));
     w->panel()->list().OpenSearch(r.codes, r.name, r.title);

@@ -137,11 +137,13 @@ class TfmKCSelModal : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Place();
   KCSelPanel* panel_;
 };
 
 // The list behind OpenCKListReq and SelectCKReq, and the main menu's
-// "騎手一覧", "調教師一覧", "騎手コメント" and "調教師コメント".
+// "騎手一覧", "調教師一覧", "騎手コメント" and "調教師コメント"; with them the data
+// screen behind DispKisiDataReq and DispChokDataReq.
 void RegisterPeopleScreens(ScreenRegistry& registry);
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 // another race, raised again instead of opened twice, closed with Escape.
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/people/ui/tfm_kcdata.h"
 
 #include <gtest/gtest.h>
 
@@ -621,7 +622,7 @@ TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
   const struct {
     int item;
     const char8_t* screen;
-  } drills[] = {{8, u8"騎手データ"}, {6, nullptr}, {29, u8"調教師データ"}};
+  } drills[] = {{8, u8"騎手:"}, {6, nullptr}, {29, u8"調教師:"}};
   for (const auto& d : drills) {
     const int col = columnOf(d.item);
     if (col < 0) continue;
@@ -637,8 +638,16 @@ TEST_F(TfmDodsWindowTest, TheHorseChooserThePreferredMarkAndTheDrillDowns) {
       test::Settle(s.window());
       continue;
     }
-    ASSERT_EQ(messenger_.texts().size(), said + 1) << d.item;
-    EXPECT_NE(LastMessage().find(detail::SjisFromU8(d.screen)), std::string::npos) << d.item;
+    // The jockey or trainer data screen of the row's runner.
+    EXPECT_EQ(messenger_.texts().size(), said) << LastMessage();
+    TfmKCData* data = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* k = qobject_cast<TfmKCData*>(sub)) data = k;
+    }
+    ASSERT_NE(data, nullptr) << d.item;
+    EXPECT_EQ(data->windowTitle().startsWith(ToQString(detail::SjisFromU8(d.screen))), true) << d.item;
+    data->close();
+    test::Settle(s.window());
   }
   EXPECT_GE(columnOf(8), 0);
   w->CloseWindow();

@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 
@@ -144,12 +145,22 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
   fixedName->setChecked(true);
   EXPECT_EQ(overlays(), 1);
   fixedName->setChecked(false);
-  // F4 asks for the jockey data screen, which is not built yet.
+  // F4 opens the data screen of the cursor row's jockey, under the list.
   w->panel()->grid()->setFocus();
-  const size_t said = env.messenger().texts().size();
+  const int row = w->panel()->CurrentRow();
+  ASSERT_GT(row, 0);
   w->panel()->FunctionKey(4);
-  ASSERT_EQ(env.messenger().texts().size(), said + 1);
-  EXPECT_EQ(env.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"騎手データ"));
+  test::Settle(s.window());
+  TfmKCData* data = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmKCData*>(sub)) data = d;
+  }
+  ASSERT_NE(data, nullptr) << (env.messenger().texts().empty() ? "" : env.messenger().texts().back());
+  EXPECT_EQ(data->data().person.KCCode, list.RowEntry(row)->KCCode);
+  EXPECT_EQ(v.History.Find(data->node())->parent, w->node());
+  data->close();
+  test::Settle(s.window());
+  w->ShowWindow();
   // Space steps to the next tab; Escape closes the list.
   Press(w->panel()->grid(), Qt::Key_Space);
   EXPECT_EQ(w->panel()->tabs()->currentIndex(), 1);

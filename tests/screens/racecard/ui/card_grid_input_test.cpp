@@ -33,6 +33,7 @@
 #include "register_screens.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -75,11 +76,13 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
 
   // Double clicks on runner 2's horse and jockey cells: the horse data window
   // of the card's runner, the jockey data.
-  std::vector<std::string> opened;
-  s.vlm().Screens().Set<DispKisiDataReq>([&](const DispKisiDataReq& r, const OpenContext&) {
-    opened.push_back("jockey " + std::to_string(r.person.KCCode));
-    return true;
-  });
+  const auto opened = [&s] {
+    std::vector<std::string> codes;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmKCData*>(sub)) codes.push_back("jockey " + std::to_string(d->data().person.KCCode));
+    }
+    return codes;
+  };
   CardGridView* left = w->grid();
   const int horse = ColumnOf(left, 3), jockey = ColumnOf(left, 6), mark = ColumnOf(left, 2);
   ASSERT_GE(horse, 0);
@@ -94,10 +97,12 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   horses[0]->CloseWindow();
   test::Settle(s.window());
   DoubleClick(left, jockey, 2);
-  EXPECT_EQ(opened, (std::vector<std::string>{"jockey " + std::to_string(r2.OUKisi.KCCode)}));
+  test::Settle(s.window());
+  EXPECT_EQ(opened(), (std::vector<std::string>{"jockey " + std::to_string(r2.OUKisi.KCCode)}))
+      << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   DoubleClick(left, horse, 0);  // the captions: nothing
   test::Settle(s.window());
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened().size(), 1u);
   EXPECT_TRUE(Windows<TfmDUMA>(s).empty());
 
   // A mark from the mark pop-up of runner 2's mark cell is stored and shown;
