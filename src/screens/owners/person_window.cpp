@@ -3,7 +3,11 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/str_format.h"
+#include "intake/jv_features.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -44,6 +48,8 @@ bool PersonWindow::ReadRecord(int code) {
   code_ = code;
   record_ = std::move(record);
   texts_ = kind_ == PersonKind::kOwner ? OwnerTexts(record_, code_) : BreederTexts(record_, code_);
+  silksLabel_ = texts_.extra;
+  scratchSilks_ = false;
   return true;
 }
 
@@ -53,6 +59,28 @@ int PersonWindow::EnterCode(std::string_view text) {
   if (ReadRecord(code)) return 1;
   Vlm().messenger().Show(kind_ == PersonKind::kOwner ? MissingOwnerText(code) : MissingBreederText(code));
   return -1;
+}
+
+int PersonWindow::AskCode() {
+  std::string text = StrFormat("%6.6d", code_);
+  if (!Dialogs().InputText(SJ(u8"馬主コードの入力"), SJ(u8"馬主コード(6桁)"), &text)) return 0;
+  return EnterCode(TrimBlanks(text));
+}
+
+bool PersonWindow::AskSilks() {
+  std::string text = silksLabel_;
+  if (!Dialogs().InputText(SJ(u8"服色文字列の入力"), SJ(u8"服色を入力して下さい"), &text)) return false;
+  if (TrimBlanks(text).empty()) return false;
+  text = SilksInputText(text);
+  if (Vlm().DownloadFukuData(kFukuTestCode, text, 0) < 0) return false;
+  scratchSilks_ = true;
+  silksLabel_ = text;
+  return true;
+}
+
+void PersonWindow::DownloadSilks() {
+  Vlm().DownloadFukuData(code_, OwnerSilks(record_), 0);
+  scratchSilks_ = false;
 }
 
 PersonCheckState PersonWindow::CheckState() const {

@@ -61,6 +61,17 @@ class PersonWindow : public RefreshReceiver {
   // is not a code (nothing happens), -1 no such owner (said; the shown one stays).
   int EnterCode(std::string_view text);
 
+  // "馬主コードの入力": EnterCode of the typed text (0 when cancelled).
+  int AskCode();
+  // "服色文字列の入力": a typed silks description fetched as the scratch
+  // picture; true when it came (the silks label then shows the text).
+  bool AskSilks();
+  // "勝負服取得": the shown owner's silks fetched again.
+  void DownloadSilks();
+  // The silks label, and whether the picture is the scratch one.
+  const std::string& silksLabel() const { return silksLabel_; }
+  bool scratchSilks() const { return scratchSilks_; }
+
   PersonCheckState CheckState() const;
   // The user's choice of check type for the shown name; true when chosen.
   bool ChooseCheckType();
@@ -81,6 +92,8 @@ class PersonWindow : public RefreshReceiver {
   int code_ = 0;
   std::string record_;
   PersonTexts texts_;
+  std::string silksLabel_;
+  bool scratchSilks_ = false;
   WindowHistory::NodeId ownNode_ = 0;
 };
 
