@@ -53,6 +53,7 @@ PersonDataWidget::PersonDataWidget(PersonKind kind, int largeFlag, QWidget* pare
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.4);
   lbName_->setFont(big);
+  lbName_->setAutoFillBackground(true);
   lbNameA_ = PersonLabel(plName_, "lbNameA", names);
   lbKana_ = PersonLabel(plName_, "lbKana", names);
   for (QLabel* l : {lbName_, lbNameA_, lbKana_}) l->installEventFilter(this);
@@ -146,7 +147,7 @@ void PersonDataWidget::CheckShown() {
   const PersonCheckState s = person_.CheckState();
   spbCheck_->setText(ToQString(s.caption));
   const QColor back = s.coloured ? ToQColor(s.colour) : palette().color(QPalette::ToolTipBase);
-  for (QWidget* w : {static_cast<QWidget*>(plName_), static_cast<QWidget*>(plCheck_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(plName_), static_cast<QWidget*>(lbName_), static_cast<QWidget*>(plCheck_)}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, back);
     w->setPalette(p);
@@ -166,8 +167,18 @@ void PersonDataWidget::ApplyLarge() {
     w->setFont(f);
   }
   percent_ = wanted;
+  FitFrame();
+}
+
+void PersonDataWidget::FitFrame() {
   adjustSize();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub == nullptr) return;
+  // A fixed-size child: freed to take its new size, then fixed again.
+  sub->setMinimumSize(0, 0);
+  sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  sub->adjustSize();
+  sub->setFixedSize(sub->size());
 }
 
 void PersonDataWidget::ShowWindow() {

@@ -42,6 +42,8 @@ class PersonDataWidget : public QWidget, public HistoryWindow, public PersonWind
   void Activated();
   // The labels of the record shown.
   virtual void ShowPerson();
+  // The window and its frame take the size of their contents, fixed.
+  void FitFrame();
 
   QLabel* nameLabel() const { return lbName_; }
   QLabel* totalLine() const { return lbTotal_; }

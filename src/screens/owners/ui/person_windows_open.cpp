@@ -27,8 +27,7 @@ bool OpenPersonWindow(int code, const OpenContext& ctx) {
     return false;
   }
   if (sub != nullptr) {
-    sub->adjustSize();
-    sub->setFixedSize(sub->size());
+    w->FitFrame();
     const QRect client = area->viewport()->rect();
     sub->move(std::max(0, (client.width() - sub->width()) / 2), std::max(0, (client.height() - sub->height()) / 2));
   }

@@ -102,6 +102,7 @@ void TfmDown::EnterCode() {
   if (person_.AskCode() != 1) return;
   ShowPerson();
   CheckShown();
+  FitFrame();
 }
 
 void TfmDown::EnterSilks() {

@@ -29,6 +29,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
@@ -133,11 +134,21 @@ TEST_F(TfmDownWindowTest, TheOwnerOfARunnerFromTheCardAndItsCheckColour) {
   const std::string name = w->person().texts().listName;
   ASSERT_TRUE(RegisterCheckOwner(name, 2));
   const QColor type = ToQColor(CheckTypeColor2(2, -1));
+  EXPECT_EQ(w->nameLabel()->palette().color(QPalette::Window), type);
   EXPECT_EQ(w->nameLabel()->parentWidget()->palette().color(QPalette::Window), type);
   EXPECT_EQ(w->checkPanel()->palette().color(QPalette::Window), type);
   EXPECT_TRUE(w->checkButton()->text().startsWith(QStringLiteral("[ ")));
   DeleteCheckOwner(name);
   EXPECT_EQ(w->checkButton()->text(), Q(u8"チェック馬主設定･変更"));
+  EXPECT_NE(w->nameLabel()->palette().color(QPalette::Window), type);
+
+  // "拡大" scales the window by the enlargement percent, and back.
+  const int width = w->parentWidget()->width();
+  w->largeBox()->setChecked(true);
+  EXPECT_EQ(w->percent(), GetLargeScalePercent());
+  if (w->percent() > 100) EXPECT_GT(w->parentWidget()->width(), width);
+  w->largeBox()->setChecked(false);
+  EXPECT_EQ(w->percent(), 100);
 }
 
 TEST_F(TfmDownWindowTest, ClipboardCodeEntryAndAmpersand) {
