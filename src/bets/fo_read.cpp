@@ -3,19 +3,21 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
-#include "app/tvlm.h"
 #include "app/screen_registry.h"
-#include "foundation/common_dialogs.h"
+#include "app/tvlm.h"
 #include "bets/bet_texts.h"
+#include "bets/fo_line.h"
 #include "bets/ipat_gate.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/vote_data.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -28,9 +30,10 @@ FoReadOpener& FoReadWindow() {
   return opener;
 }
 
-// Characters [pos, pos + len) of an input line, read as if padded with blanks.
-std::string FoReadField(const std::string& line, size_t pos, size_t len) {
+// A field of an input line, read as if the line were padded with blanks.
+std::string FoReadField(const std::string& line, TextPart f) {
   std::string padded = line + std::string(30, ' ');
+  const auto pos = static_cast<size_t>(f.at), len = static_cast<size_t>(f.len);
   if (pos >= padded.size()) return {};
   return padded.substr(pos, std::min(len, padded.size() - pos));
 }
@@ -44,14 +47,20 @@ std::pair<size_t, size_t> FoReadScope(int scope, int cursorRow, size_t count) {
   if (cursorRow < 0 || static_cast<size_t>(cursorRow) >= count) return {0, 0};
   const auto row = static_cast<size_t>(cursorRow);
   switch (scope) {
-    case 1: return {row, count};
-    case 2: return {0, row + 1};
-    case 3: return {row, row + 1};
-    default: return {0, 0};
+    case 1:
+      return {row, count};
+    case 2:
+      return {0, row + 1};
+    case 3:
+      return {row, row + 1};
+    default:
+      return {0, 0};
   }
 }
 
-double FoReadRate(int64_t ret, int64_t stake) { return stake > 0 ? static_cast<double>(ret) / stake : 0.0; }
+double FoReadRate(int64_t ret, int64_t stake) {
+  return stake > 0 ? static_cast<double>(ret) / stake : 0.0;
+}
 
 // A new memo of a line's race, as the opener's race gives it.
 void FoReadNewMemo(const FoReadRace& race, TPmemData& memo) {
@@ -69,7 +78,8 @@ void FoReadNewMemo(const FoReadRace& race, TPmemData& memo) {
 
 int64_t FoReadStake(const TFoRead& line) {
   const TFoData& fo = line.Ticket;
-  return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount : fo.Amount;
+  return fo.Points > 0 && IsMultiBetType(fo.BetType) ? static_cast<int64_t>(fo.Points) * fo.Amount
+                                                     : fo.Amount;
 }
 
 int FoReadTypeOf(const TFoData& fo) {
@@ -79,31 +89,37 @@ int FoReadTypeOf(const TFoData& fo) {
   return type <= kFoTrifecta ? type : -1;
 }
 
-FoReadList::FoReadList(const FoReadRequest& request) : mode_(request.mode), raceDate_(request.raceDate) {
+FoReadList::FoReadList(const FoReadRequest& request)
+    : mode_(request.mode), raceDate_(request.raceDate) {
   int seq = 0;
   for (size_t i = 0; i < request.lines.size(); ++i) {
     const std::string& l = request.lines[i];
     TFoRead r;
     r.LineIndex = static_cast<int>(i);
-    r.RaceKey = FoReadField(l, 0, 8);
-    r.MonthDay = FoReadField(l, 8, 4);
+    namespace F = fo_line;
+    r.RaceKey = FoReadField(l, F::RaceKey);
+    r.MonthDay = FoReadField(l, F::MonthDay);
     if (!lines_.empty() && lines_.back().RaceKey != r.RaceKey) ++seq;
     r.RaceSeq = seq;
     TFoData& fo = r.Ticket;
-    const char area = FoReadField(l, 12, 1)[0];
+    const char area = FoReadField(l, F::Area)[0];
     fo.Area = area >= 'A' && area < 'A' + kFoAreas ? static_cast<uint8_t>(area - 'A') : 0;
-    const int type = StrToIntZ(FoReadField(l, 13, 1));
+    const int type = StrToIntZ(FoReadField(l, F::Type));
     fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 14, 2)), 0, kFoMaxHorse));
-    fo.Horse2 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 16, 2)), 0, kFoMaxHorse));
-    fo.Horse3 = static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, 18, 2)), 0, kFoMaxHorse));
-    fo.Amount = static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, 20, 10)), 0) / 100);
-    fo.Mark = std::string(TrimView(FoReadField(l, 30, 2)));
-    fo.Odds10 = std::max(StrToIntZ(FoReadField(l, 32, 7)), 0);
+    fo.Horse1 =
+        static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse1)), 0, kFoMaxHorse));
+    fo.Horse2 =
+        static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse2)), 0, kFoMaxHorse));
+    fo.Horse3 =
+        static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse3)), 0, kFoMaxHorse));
+    fo.Amount =
+        static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, F::Amount)), 0) / 100);
+    fo.Mark = std::string(TrimView(FoReadField(l, F::Mark)));
+    fo.Odds10 = std::max(StrToIntZ(FoReadField(l, F::Odds10)), 0);
     if (type == 9) {
-      fo.BetType = static_cast<uint8_t>(StrToIntZ(FoReadField(l, 39, 2)));
-      fo.Points = std::max(StrToIntZ(FoReadField(l, 41, 4)), 0);
-      fo.MultiSpec = std::string(TrimView(FoReadField(l, 45, kMultiSpecFull)));
+      fo.BetType = static_cast<uint8_t>(StrToIntZ(FoReadField(l, F::MultiType)));
+      fo.Points = std::max(StrToIntZ(FoReadField(l, F::MultiPoints)), 0);
+      fo.MultiSpec = std::string(TrimView(FoReadField(l, F::MultiSpec)));
     }
     r.Race = i < request.races.size() ? request.races[i] : FoReadRace{};
     lines_.push_back(std::move(r));
@@ -142,7 +158,8 @@ bool FoReadList::EditAmount(int row) {
   if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return false;
   TFoData& fo = lines_[static_cast<size_t>(row)].Ticket;
   std::string answer = StrFormat("%1lld", static_cast<long long>(fo.Amount) * 100);
-  if (!Dialogs().InputText(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円)."), &answer)) return false;
+  if (!Dialogs().InputText(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円)."), &answer))
+    return false;
   const std::string_view text = TrimView(answer);
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   bool ok = false;
@@ -155,7 +172,8 @@ bool FoReadList::EditAmount(int row) {
 bool FoReadList::Marked(const TFoRead& line) { return (line.Ticket.Flags & kFoReadMark) != 0; }
 
 void FoReadList::InvertMark(int row) {
-  if (row >= 0 && static_cast<size_t>(row) < lines_.size()) lines_[static_cast<size_t>(row)].Ticket.Flags ^= kFoReadMark;
+  if (row >= 0 && static_cast<size_t>(row) < lines_.size())
+    lines_[static_cast<size_t>(row)].Ticket.Flags ^= kFoReadMark;
 }
 
 void FoReadList::MarkLines(int tag, int cursorRow) {
@@ -164,12 +182,23 @@ void FoReadList::MarkLines(int tag, int cursorRow) {
     uint8_t& flags = lines_[i].Ticket.Flags;
     const int32_t amount = lines_[i].Ticket.Amount;
     switch (tag % 10) {
-      case 0: flags |= kFoReadMark; break;
-      case 1: flags &= static_cast<uint8_t>(~kFoReadMark); break;
-      case 2: flags ^= kFoReadMark; break;
-      case 3: if (amount > 0) flags |= kFoReadMark; break;
-      case 4: if (amount == 0) flags |= kFoReadMark; break;
-      default: break;
+      case 0:
+        flags |= kFoReadMark;
+        break;
+      case 1:
+        flags &= static_cast<uint8_t>(~kFoReadMark);
+        break;
+      case 2:
+        flags ^= kFoReadMark;
+        break;
+      case 3:
+        if (amount > 0) flags |= kFoReadMark;
+        break;
+      case 4:
+        if (amount == 0) flags |= kFoReadMark;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -183,12 +212,23 @@ int FoReadList::DeleteLines(int tag, int cursorRow) {
     bool drop = false;
     if (i >= first && i < last) {
       switch (op) {
-        case 0: drop = true; break;
-        case 1: drop = Marked(l); break;
-        case 2: drop = l.Ticket.Amount == 0; break;
-        case 3: drop = !Marked(l); break;
-        case 4: drop = l.Ticket.BetType == kFoWin; break;
-        default: break;
+        case 0:
+          drop = true;
+          break;
+        case 1:
+          drop = Marked(l);
+          break;
+        case 2:
+          drop = l.Ticket.Amount == 0;
+          break;
+        case 3:
+          drop = !Marked(l);
+          break;
+        case 4:
+          drop = l.Ticket.BetType == kFoWin;
+          break;
+        default:
+          break;
       }
     }
     if (!drop) kept.push_back(l);
@@ -234,7 +274,8 @@ bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* a
 
 bool FoReadList::EnterSameAmount() {
   int32_t amount = 0;
-  if (!AskFoReadAmount(SJ(u8"金額の入力"), SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"), &amount)) {
+  if (!AskFoReadAmount(SJ(u8"金額の入力"),
+                       SJ(u8"金額を入力して下さい(円/100円単位,端数は切り捨て)"), &amount)) {
     return false;
   }
   for (TFoRead& l : lines_) l.Ticket.Amount = amount;
@@ -243,17 +284,21 @@ bool FoReadList::EnterSameAmount() {
 
 std::string FoReadList::MessageText() const {
   if (mode_ == 1 || mode_ == 2) {
-    return SJ(u8"上記の金額のある買い目をIPATで投票します(金額一括設定:F4)\r\nレース、買い目、金額等を確認後、投票ボタンを押してください");
+    return SJ(
+        u8"上記の金額のある買い目をIPATで投票します(金額一括設定:F4)"
+        u8"\r\nレース、買い目、金額等を確認後、投票ボタンを押してください");
   }
   return SJ(u8"上記の買い目を取り込みます\r\n確認後、OKボタンをおして下さい");
 }
 
-std::string FoReadList::OkCaption() const { return mode_ == 1 || mode_ == 2 ? SJ(u8"投票") : "OK (F10)"; }
+std::string FoReadList::OkCaption() const {
+  return mode_ == 1 || mode_ == 2 ? SJ(u8"投票") : "OK (F10)";
+}
 
 const std::vector<std::string>& FoReadList::ColumnTitles() {
   static const std::vector<std::string> titles = {
-      SJ(u8" 順/読込順"), SJ(u8"場所"), SJ(u8"Ｒ"),          SJ(u8"買目"),       SJ(u8" オッズ"),
-      SJ(u8"    金額"),   SJ(u8"ｴﾘｱ"),  SJ(u8"印"),          SJ(u8"　 　払戻額")};
+      SJ(u8" 順/読込順"), SJ(u8"場所"), SJ(u8"Ｒ"), SJ(u8"買目"),       SJ(u8" オッズ"),
+      SJ(u8"    金額"),   SJ(u8"ｴﾘｱ"),  SJ(u8"印"), SJ(u8"　 　払戻額")};
   return titles;
 }
 
@@ -266,11 +311,14 @@ std::string FoReadList::CellText(int row, int column) const {
     case 0:
       return refunded ? SJ(u8" 取消/") + StrFormat("%5d", l.LineIndex + 1)
                       : StrFormat("%5d/%5d", row + 1, l.LineIndex + 1);
-    case 1: return PlaceName(StrToIntZ(std::string_view(l.RaceKey).substr(0, 2)));
-    case 2: return StrFormat("%2dR", StrToIntZ(std::string_view(l.RaceKey).substr(6, 2)));
+    case 1:
+      return PlaceName(StrToIntZ(std::string_view(l.RaceKey).substr(0, 2)));
+    case 2:
+      return StrFormat("%2dR", StrToIntZ(std::string_view(l.RaceKey).substr(6, 2)));
     case 3: {
       std::string text = ShortTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
-      if ((fo.BetType == kFoTrifectaAxis1 || fo.BetType == kFoTrifectaAxis12) && MultiFlag(fo.MultiSpec)) {
+      if ((fo.BetType == kFoTrifectaAxis1 || fo.BetType == kFoTrifectaAxis12) &&
+          MultiFlag(fo.MultiSpec)) {
         text += SJ(u8"ﾏﾙﾁ");
       }
       return text;
@@ -282,20 +330,24 @@ std::string FoReadList::CellText(int row, int column) const {
       return {};
     case 5:
       if (IsMultiBetType(fo.BetType) && fo.Points > 0) {
-        return SJ(u8"  計") + StrFormat("%7lld", static_cast<long long>(FoReadStake(l)) * 100) + SJ(u8"円");
+        return SJ(u8"  計") + StrFormat("%7lld", static_cast<long long>(FoReadStake(l)) * 100) +
+               SJ(u8"円");
       }
       if (fo.Amount <= 0) return {};
-      return (l.Payout > 0 ? SJ(u8"的中") : std::string(4, ' ')) + StrFormat("%7lld", static_cast<long long>(fo.Amount) * 100) +
-             SJ(u8"円");
-    case 6: return std::string(" ") + AreaLetter(fo.Area);
-    case 7: return fo.Mark;
+      return (l.Payout > 0 ? SJ(u8"的中") : std::string(4, ' ')) +
+             StrFormat("%7lld", static_cast<long long>(fo.Amount) * 100) + SJ(u8"円");
+    case 6:
+      return std::string(" ") + AreaLetter(fo.Area);
+    case 7:
+      return fo.Mark;
     case 8:
       if (refunded) return SJ(u8"無効・返還");
       if (l.Payout < 0) return SJ(u8"      未");
       if (l.Payout == 0) return "       x";
       if (fo.Amount <= 0) return SJ(u8"配") + StrFormat("%7d", l.Payout) + SJ(u8"円");
       return StrFormat("%9lld", static_cast<long long>(l.Payout) * fo.Amount) + SJ(u8"円");
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -319,9 +371,11 @@ bool FoReadList::StoreLines() {
       key = l.RaceKey;
       ClearFoList(list);
       FoReadNewMemo(l.Race, memo);
-      const std::string stored = ReadPdCsvLine(RaceKeyToRaceId(l.Race.RaceKey, l.Race.Month + l.Race.Day));
+      const std::string stored =
+          ReadPdCsvLine(RaceKeyToRaceId(l.Race.RaceKey, l.Race.Month + l.Race.Day));
       if (!stored.empty() && ParsePmemCsv(stored, memo, list) != kPmemParsed) {
-        Vlm().messenger().Show(SJ(u8"買い目データが異常です ") + l.Race.RaceKey, MessageKind::kWarning);
+        Vlm().messenger().Show(SJ(u8"買い目データが異常です ") + l.Race.RaceKey,
+                               MessageKind::kWarning);
       }
     }
     TFoData& fo = AddFo(list);
@@ -343,8 +397,10 @@ bool FoReadList::Vote() {
   }
   const auto all = static_cast<long long>(lines_.size());
   if (n < all &&
-      Vlm().messenger().Ask(SJ(u8"全買い目 ") + std::to_string(all) + SJ(u8" 件中 ") + std::to_string(all - n) +
-                            SJ(u8" 件の買い目に金額が入っていません.\r\n\n　　　　金額が入力された買い目のみ投票可能です.\r\n\n"
+      Vlm().messenger().Ask(SJ(u8"全買い目 ") + std::to_string(all) + SJ(u8" 件中 ") +
+                            std::to_string(all - n) +
+                            SJ(u8" 件の買い目に金額が入っていません."
+                               u8"\r\n\n　　　　金額が入力された買い目のみ投票可能です.\r\n\n"
                                u8"　　　　　　　　このまま投票しますか？")) != Answer::kYes) {
     return false;
   }
@@ -386,8 +442,8 @@ std::string FoReadList::PmemLinesText() const {
 bool FoReadList::Ok() {
   switch (mode_) {
     case 3:
-      if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます.\r\n\n　　　　　　よろしいですか？")) !=
-          Answer::kYes) {
+      if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を本日集計画面に一時的に取り込みます."
+                                   u8"\r\n\n　　　　　　よろしいですか？")) != Answer::kYes) {
         return false;
       }
       resultText_ = PmemLinesText();
@@ -396,7 +452,9 @@ bool FoReadList::Ok() {
       resultText_ = PmemLinesText();
       return true;
     case 0:
-      if (Vlm().messenger().Ask(SJ(u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？")) != Answer::kYes) {
+      if (Vlm().messenger().Ask(SJ(
+              u8"読み込んだ買い目を買い目データに加えます.\r\n\n　　　　　　よろしいですか？")) !=
+          Answer::kYes) {
         return false;
       }
       StoreLines();

@@ -9,6 +9,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
@@ -37,19 +38,30 @@ bool FocusLogged(uint8_t flags, uint8_t result, bool currentOnly) {
   return Bets().LogLowResultCodes() || result > 9;
 }
 
-std::string FocusRaceLine(std::string_view raceId, const std::string& tag, int kind, int partNo, const TFoData& fo) {
+std::string FocusRaceLine(std::string_view raceId, const std::string& tag, int kind, int partNo,
+                          const TFoData& fo) {
   std::string line = std::string(raceId.substr(0, 16)) +
-                     StrFormat("%-10s%2.2d%2.2d%-4s%2.2d%5.5d%2.2d%2.2d%2.2d%2.2d", fo.VoteRef.substr(0, 10).c_str(),
-                               fo.VoteResult, kind, tag.c_str(), partNo, fo.Amount, fo.BetType, fo.Horse1, fo.Horse2,
-                               fo.Horse3);
+                     StrFormat("%-10s%2.2d%2.2d%-4s%2.2d%5.5d%2.2d%2.2d%2.2d%2.2d",
+                               fo.VoteRef.substr(0, 10).c_str(), fo.VoteResult, kind, tag.c_str(),
+                               partNo, fo.Amount, fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
   if (fo.BetType > 9) line += StrFormat("%4.4d", fo.Points) + fo.MultiSpec;
   return line;
 }
 
 const std::string& FocusResultWord(int code) {
-  static const std::string words[13] = {
-      SJ(u8"(未送出)"), SJ(u8"◆中断　"), SJ(u8"◆時間外"), SJ(u8"◆全無効"), SJ(u8"◆無効止"),
-      SJ(u8"◆締切り"), SJ(u8"エラー？"), "", "", "", "", SJ(u8"送成功◎"), SJ(u8"◆エラー")};
+  static const std::string words[13] = {SJ(u8"(未送出)"),
+                                        SJ(u8"◆中断　"),
+                                        SJ(u8"◆時間外"),
+                                        SJ(u8"◆全無効"),
+                                        SJ(u8"◆無効止"),
+                                        SJ(u8"◆締切り"),
+                                        SJ(u8"エラー？"),
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        SJ(u8"送成功◎"),
+                                        SJ(u8"◆エラー")};
   static std::string unknown;
   if (code >= 0 && code <= 12 && !words[code].empty()) return words[code];
   unknown = SJ(u8"(不明:") + StrFormat("%2.2d", code) + ")";
@@ -58,20 +70,56 @@ const std::string& FocusResultWord(int code) {
 
 std::string FocusKindWord(std::string_view two) {
   switch (StrToIntZ(two)) {
-    case 1: return SJ(u8"買目全");
-    case 2: return SJ(u8"一括投");
-    case 3: return SJ(u8"直接投");
-    case 5: return SJ(u8"WIN5全");
-    case 6: return SJ(u8"WIN5マ");
-    case 10: return SJ(u8"買目全");
-    case 11: return SJ(u8"買目マ");
-    case 12: return SJ(u8"買目選");
-    default: return StrFormat("[%.*s]", static_cast<int>(two.size()), two.data());
+    case 1:
+      return SJ(u8"買目全");
+    case 2:
+      return SJ(u8"一括投");
+    case 3:
+      return SJ(u8"直接投");
+    case 5:
+      return SJ(u8"WIN5全");
+    case 6:
+      return SJ(u8"WIN5マ");
+    case 10:
+      return SJ(u8"買目全");
+    case 11:
+      return SJ(u8"買目マ");
+    case 12:
+      return SJ(u8"買目選");
+    default:
+      return StrFormat("[%.*s]", static_cast<int>(two.size()), two.data());
   }
 }
 
-int FocusNumber(std::string_view line, size_t at, size_t n) {
-  return line.size() >= at + n ? StrToIntZ(line.substr(at, n)) : 0;
+// The fields of a log line (the header's table).
+namespace focus_line {
+constexpr TextPart RaceId{0, 16};
+constexpr TextPart Place = RaceId.Part(8, 2);
+constexpr TextPart Win5Mark = RaceId.Part(8, 4);  // "WIN5" on a WIN5 line
+constexpr TextPart RaceNum = RaceId.Part(14, 2);
+constexpr TextPart VoteRef{16, 10};  // DDHHMMSS + the ticket's number
+constexpr TextPart Day = VoteRef.Part(0, 2), Hour = VoteRef.Part(2, 2);
+constexpr TextPart Minute = VoteRef.Part(4, 2), Second = VoteRef.Part(6, 2);
+constexpr TextPart TicketNo = VoteRef.Part(8, 2);
+constexpr TextPart Result{26, 2};
+constexpr TextPart Kind{28, 2};
+constexpr TextPart AccountTag{30, 4};
+constexpr TextPart PartNo{34, 2};
+constexpr TextPart Amount{36, 5};
+constexpr TextPart BetType{41, 2};
+constexpr TextPart Horse1{43, 2}, Horse2{45, 2}, Horse3{47, 2};
+constexpr TextPart Points{49, 4};      // multi tickets, then the spec
+constexpr TextPart Win5Points{41, 8};  // WIN5 lines, then the vote code
+}  // namespace focus_line
+
+// A number field; 0 when the line ends before the field does.
+int FocusNumber(std::string_view line, TextPart f) {
+  return line.size() >= static_cast<size_t>(f.End()) ? StrToIntZ(FieldView(line, f)) : 0;
+}
+// The text from `at` to the end of the line.
+std::string FocusRest(std::string_view line, int at) {
+  return line.size() > static_cast<size_t>(at) ? std::string(line.substr(static_cast<size_t>(at)))
+                                               : std::string();
 }
 
 }  // namespace
@@ -97,7 +145,8 @@ bool WriteFocusLog(std::string_view date, const std::vector<std::string>& lines)
 
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,
                     const TFoList& tickets, int count) {
-  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 || !IsRaceId(key.substr(0, 16))) return false;
+  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 || !IsRaceId(key.substr(0, 16)))
+    return false;
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
@@ -125,15 +174,16 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
   for (const auto& p : tickets) {
     if (!FocusLogged(p->Flags, p->VoteResult, currentOnly)) continue;
     lines.push_back(std::string(key.substr(0, 16)) +
-                    StrFormat("%-10s%2.2d%2.2d%-4s%2.2d%5.5d%8.8d", p->VoteRef.substr(0, 10).c_str(), p->VoteResult,
-                              kind, tag.c_str(), partNo % 100, p->Amount, p->Points) +
+                    StrFormat("%-10s%2.2d%2.2d%-4s%2.2d%5.5d%8.8d",
+                              p->VoteRef.substr(0, 10).c_str(), p->VoteResult, kind, tag.c_str(),
+                              partNo % 100, p->Amount, p->Points) +
                     EncodeW5VoteCode(*p));
   }
   return WriteFocusLog(key.substr(0, 8), lines);
 }
 
-bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int partNo, bool currentOnly,
-                         const std::vector<BatchVoteRow>& rows, int count) {
+bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int partNo,
+                         bool currentOnly, const std::vector<BatchVoteRow>& rows, int count) {
   if (!Bets().KeepVoteLog() || rows.empty() || !IsDate8(logDate)) return false;
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
@@ -142,7 +192,9 @@ bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int pa
   int added = 0;
   for (const BatchVoteRow& row : rows) {
     if (added >= count) break;
-    if (row.ticket == nullptr || !FocusLogged(row.ticket->Flags, row.ticket->VoteResult, currentOnly)) continue;
+    if (row.ticket == nullptr ||
+        !FocusLogged(row.ticket->Flags, row.ticket->VoteResult, currentOnly))
+      continue;
     const std::string id = RaceKeyToRaceId(row.raceKey, row.mmdd);
     if (id.size() < 16) continue;
     lines.push_back(FocusRaceLine(id, tag, kind, partNo % 100, *row.ticket));
@@ -151,57 +203,62 @@ bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int pa
   return WriteFocusLog(logDate, lines);
 }
 
-std::string FormatFocusLogLine(const std::optional<std::string>& line, int* groupCount, int64_t* groupAmount,
-                               bool separator, int64_t* amountYen) {
+std::string FormatFocusLogLine(const std::optional<std::string>& line, int* groupCount,
+                               int64_t* groupAmount, bool separator, int64_t* amountYen) {
   *amountYen = 0;
   std::string text;
-  const int ticketNo = line ? FocusNumber(*line, 24, 2) : 0;
+  namespace F = focus_line;
+  const int ticketNo = line ? FocusNumber(*line, F::TicketNo) : 0;
   if ((!line || ticketNo == 1) && *groupCount > 0 && separator) {
     text = std::string(32, '-') + SJ(u8"[ 計 ") + StrFormat("%2d", *groupCount) + SJ(u8"件 /") +
-           StrFormat("%7lld", static_cast<long long>(*groupAmount)) + SJ(u8"円 ]") + std::string(14, '-') +
-           "\r\n\r\n";
+           StrFormat("%7lld", static_cast<long long>(*groupAmount)) + SJ(u8"円 ]") +
+           std::string(14, '-') + "\r\n\r\n";
     *groupCount = 0;
     *groupAmount = 0;
   }
   if (!line) return text;
   const std::string& l = *line;
-  if (l.size() < 30) return text + l;
-  text += StrFormat("%2d", FocusNumber(l, 16, 2)) + SJ(u8"日") +
-          StrFormat("%2d:%2.2d:%2.2d %2d ", FocusNumber(l, 18, 2), FocusNumber(l, 20, 2), FocusNumber(l, 22, 2),
-                    ticketNo) +
-          FocusResultWord(FocusNumber(l, 26, 2));
-  const bool win5 = l.compare(8, 4, "WIN5") == 0;
+  if (l.size() < static_cast<size_t>(F::Kind.End())) return text + l;
+  text += StrFormat("%2d", FocusNumber(l, F::Day)) + SJ(u8"日") +
+          StrFormat("%2d:%2.2d:%2.2d %2d ", FocusNumber(l, F::Hour), FocusNumber(l, F::Minute),
+                    FocusNumber(l, F::Second), ticketNo) +
+          FocusResultWord(FocusNumber(l, F::Result));
+  const bool win5 = FieldView(l, F::Win5Mark) == "WIN5";
   if (win5) {
     text += " -----";
   } else {
     text += ' ';
-    text += PlaceLetter(FocusNumber(l, 8, 2));
-    text += StrFormat("%2dR", FocusNumber(l, 14, 2));
+    text += PlaceLetter(FocusNumber(l, F::Place));
+    text += StrFormat("%2dR", FocusNumber(l, F::RaceNum));
   }
-  text += StrFormat(" [A%c]", l[30]);
-  const int part = FocusNumber(l, 34, 2);
+  // The account digit of the tag.
+  const std::string_view account = FieldView(l, F::AccountTag.Part(0, 1));
+  text += StrFormat(" [A%c]", account.empty() ? ' ' : account[0]);
+  const int part = FocusNumber(l, F::PartNo);
   text += part > 0 ? StrFormat("%2d", part) + SJ(u8"連 ") : std::string(5, ' ');
-  text += FocusKindWord(l.substr(28, 2));
-  const int64_t amount = static_cast<int64_t>(FocusNumber(l, 36, 5)) * 100;
+  text += FocusKindWord(FieldView(l, F::Kind));
+  const int64_t amount = static_cast<int64_t>(FocusNumber(l, F::Amount)) * 100;
   std::string amountText = std::to_string(amount) + SJ(u8"円");
   *amountYen = amount;
   if (!win5) {
-    const int type = FocusNumber(l, 41, 2);
+    const int type = FocusNumber(l, F::BetType);
     if (type > 9) amountText.insert(0, 1, '@');
-    text += StrFormat("%7s ", amountText.c_str()) +
-            FixedTicketText(type, FocusNumber(l, 43, 2), FocusNumber(l, 45, 2), FocusNumber(l, 47, 2));
+    text += StrFormat("%7s ", amountText.c_str()) + FixedTicketText(type, FocusNumber(l, F::Horse1),
+                                                                    FocusNumber(l, F::Horse2),
+                                                                    FocusNumber(l, F::Horse3));
     if (type > 9) {
-      const int points = FocusNumber(l, 49, 4);
-      const std::string spec = l.size() > 53 ? l.substr(53) : std::string();
-      text += StrFormat("[%1d", points) + SJ(u8"点] ") + MultiTicketText(4, type, spec, points, amount / 100);
+      const int points = FocusNumber(l, F::Points);
+      const std::string spec = FocusRest(l, F::Points.End());
+      text += StrFormat("[%1d", points) + SJ(u8"点] ") +
+              MultiTicketText(4, type, spec, points, amount / 100);
       *amountYen = amount * points;
     }
   } else {
-    const int points = FocusNumber(l, 41, 8);
+    const int points = FocusNumber(l, F::Win5Points);
     if (points > 1) amountText.insert(0, 1, '@');
     *amountYen = amount * points;
     text += StrFormat("%7s [%1d", amountText.c_str(), points) + SJ(u8"点] ") +
-            W5VoteCodeText(l.size() > 49 ? l.substr(49) : std::string());
+            W5VoteCodeText(FocusRest(l, F::Win5Points.End()));
   }
   return text;
 }
@@ -214,9 +271,10 @@ bool FocusSendLogReport(std::string_view date, std::string* report) {
     *report = Date8ToJpText(d8) + SJ(u8" 分の有効な買い目記録データがありません");
     return false;
   }
-  const std::string notice =
-      SJ(u8"【注意】この機能は現在テスト中です．内容が正しくない場合もありますのでご注意下さい．\r\n"
-         u8"　　　　また、仕様変更等により、過去のデータが見られなくなる場合もありますのでご了承下さい．");
+  const std::string notice = SJ(
+      u8"【注意】この機能は現在テスト中です．内容が正しくない場合もありますのでご注意下さい．\r\n"
+      u8"　　　　また、仕様変更等により、過去のデータが見られなくなる場合もありますのでご了承下さい"
+      u8"．");
   std::string body;
   int groupCount = 0, dayCount = 0;
   int64_t groupAmount = 0, dayAmount = 0;
@@ -233,11 +291,12 @@ bool FocusSendLogReport(std::string_view date, std::string* report) {
   int64_t none = 0;
   body += FormatFocusLogLine(std::nullopt, &groupCount, &groupAmount, true, &none);
   const std::string rule(68, '-');
-  *report = notice + "\r\n\r\n" + SJ(u8"◆ ") + Date8ToJpText(d8) + SJ(u8" 開催のレースへの買い目送出記録 ◆") + "\r\n" +
-            rule + "\r\n" + SJ(u8" 日 --時刻-- 件 送出結果 投票  口 連続 送出元  金額   馬券種別") + "\r\n" +
-            SJ(u8" 付 時:分:秒 目 　　　　レース 座 回数  機能           買い目 ") + "\r\n" + rule + "\r\n" + body +
-            SJ(u8"---- 計 ") + std::to_string(dayCount) + SJ(u8" 件 / ") + std::to_string(dayAmount) +
-            SJ(u8" 円 ----") + "\r\n";
+  *report = notice + "\r\n\r\n" + SJ(u8"◆ ") + Date8ToJpText(d8) +
+            SJ(u8" 開催のレースへの買い目送出記録 ◆") + "\r\n" + rule + "\r\n" +
+            SJ(u8" 日 --時刻-- 件 送出結果 投票  口 連続 送出元  金額   馬券種別") + "\r\n" +
+            SJ(u8" 付 時:分:秒 目 　　　　レース 座 回数  機能           買い目 ") + "\r\n" + rule +
+            "\r\n" + body + SJ(u8"---- 計 ") + std::to_string(dayCount) + SJ(u8" 件 / ") +
+            std::to_string(dayAmount) + SJ(u8" 円 ----") + "\r\n";
   if (lines.size() > 40) *report += "\r\n" + notice;
   return true;
 }

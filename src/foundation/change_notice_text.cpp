@@ -15,41 +15,57 @@ namespace {
 
 using jv::FieldOf;
 
-// The announcement time "MMDDhhmm" of a notice, in parts.
+// The head fields every notice kind has by the same names. (Handles are
+// taken here, once per kind, not in the function templates below.)
 template <class K>
-constexpr auto kAnnouncedDay = FieldOf<K>("HappyoTime").Part(0, 4);
+struct NoticeHead {
+  static constexpr auto MonthDay = FieldOf<K>("MonthDay");
+  static constexpr auto JyoCD = FieldOf<K>("JyoCD");
+  static constexpr auto Year = FieldOf<K>("Year");
+  // The announcement time "MMDDhhmm", in parts.
+  static constexpr auto AnnouncedDay = FieldOf<K>("HappyoTime").Part(0, 4);
+  static constexpr auto AnnouncedHour = FieldOf<K>("HappyoTime").Part(4, 2);
+  static constexpr auto AnnouncedMinute = FieldOf<K>("HappyoTime").Part(6, 2);
+};
+// The race of the kinds that name one, and the horse of those that name one.
 template <class K>
-constexpr auto kAnnouncedHour = FieldOf<K>("HappyoTime").Part(4, 2);
+struct NoticeRace {
+  static constexpr auto RaceNum = FieldOf<K>("RaceNum");
+};
 template <class K>
-constexpr auto kAnnouncedMinute = FieldOf<K>("HappyoTime").Part(6, 2);
+struct NoticeHorse {
+  static constexpr auto Umaban = FieldOf<K>("Umaban");
+};
 
 template <class K>
 std::string Place(const jv::RecordView<K>& r) {
-  return PlaceCodeFullName(r.Text(FieldOf<K>("JyoCD")));
+  return PlaceCodeFullName(r.Text(NoticeHead<K>::JyoCD));
 }
 
 // " 前日 " for a notice given on an earlier day than the race's, else "hh:mm ".
 template <class K>
 std::string Announced(const jv::RecordView<K>& r) {
-  if (r.Text(kAnnouncedDay<K>) != r.Text(FieldOf<K>("MonthDay"))) return " " + SJ(u8"前日") + " ";
-  return std::string(r.Text(kAnnouncedHour<K>)) + ":" + std::string(r.Text(kAnnouncedMinute<K>)) +
-         " ";
+  if (r.Text(NoticeHead<K>::AnnouncedDay) != r.Text(NoticeHead<K>::MonthDay))
+    return " " + SJ(u8"前日") + " ";
+  return std::string(r.Text(NoticeHead<K>::AnnouncedHour)) + ":" +
+         std::string(r.Text(NoticeHead<K>::AnnouncedMinute)) + " ";
 }
 
 template <class K>
 std::string RunnerId(const jv::RecordView<K>& r, std::string_view horse) {
-  return "RX" + std::string(r.Span(FieldOf<K>("Year"), FieldOf<K>("RaceNum"))) + std::string(horse);
+  return "RX" + std::string(r.Span(NoticeHead<K>::Year, NoticeRace<K>::RaceNum)) +
+         std::string(horse);
 }
 
 template <class K>
 int RaceNum(const jv::RecordView<K>& r) {
-  return r.Int(FieldOf<K>("RaceNum"));
+  return r.Int(NoticeRace<K>::RaceNum);
 }
 
 template <class K>
 std::string RaceAndHorse(const jv::RecordView<K>& r) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, " %2dR %2d", RaceNum(r), r.Int(FieldOf<K>("Umaban")));
+  std::snprintf(buf, sizeof buf, " %2dR %2d", RaceNum(r), r.Int(NoticeHorse<K>::Umaban));
   return buf + SJ(u8"番") + " ";
 }
 
@@ -148,9 +164,10 @@ std::string CourseChange(const jv::CcView& r) {
 
 std::string Weather(const jv::WeView& r) {
   const std::string_view kind = r.Text(jv::We::HenkoID);
-  std::string t = kind == "1" ? SJ(u8"発売前")
-                              : std::string(r.Text(kAnnouncedHour<jv::WeKind>)) + ":" +
-                                    std::string(r.Text(kAnnouncedMinute<jv::WeKind>)) + " ";
+  std::string t = kind == "1"
+                      ? SJ(u8"発売前")
+                      : std::string(r.Text(NoticeHead<jv::WeKind>::AnnouncedHour)) + ":" +
+                            std::string(r.Text(NoticeHead<jv::WeKind>::AnnouncedMinute)) + " ";
   t += SJ(u8"【天候馬場】") + Place(r) + " ";
   const std::string arrow = " " + SJ(u8"→") + " ";
   // A one-digit code; 0 for a blank or a letter.

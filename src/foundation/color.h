@@ -8,4 +8,9 @@ namespace zelq {
 
 using Color = std::uint32_t;
 
+// A colour written #RRGGBB, in the stored byte order.
+constexpr Color ColorFromRgb(std::uint32_t rrggbb) {
+  return ((rrggbb & 0xFFu) << 16) | (rrggbb & 0xFF00u) | ((rrggbb >> 16) & 0xFFu);
+}
+
 }  // namespace zelq

@@ -49,6 +49,15 @@ inline constexpr IdPart Nichiji{12, 2};
 inline constexpr IdPart RaceNum{14, 2};
 inline constexpr IdPart Umaban{16, 2};
 }  // namespace race_id
+// The parts of a race key above.
+namespace race_key {
+inline constexpr IdPart Place{0, 2};
+inline constexpr IdPart Year2{2, 2};
+inline constexpr IdPart Kaiji{4, 1};    // a code character
+inline constexpr IdPart Nichiji{5, 1};  // a code character
+inline constexpr IdPart RaceNum{6, 2};
+inline constexpr IdPart Umaban{8, 2};
+}  // namespace race_key
 
 // The part of a race id; short or empty when the id ends before it.
 inline std::string_view PartOf(std::string_view id, IdPart p) {

@@ -41,6 +41,20 @@ void StrToField(std::span<char> field, std::string_view text);
 // the record's size like FieldView.
 void StrToField(std::string& record, int offset, int length, std::string_view text);
 
+// A field of one of the program's own fixed-width lines (a log or an import
+// line): 0-based offset and length. Each format names its fields once.
+struct TextPart {
+  int at;
+  int len;
+  // Bytes [from, from + length) of the field, as a field of its own.
+  constexpr TextPart Part(int from, int length) const { return {at + from, length}; }
+  constexpr int End() const { return at + len; }
+};
+inline std::string_view FieldView(std::string_view line, TextPart p) {
+  return FieldView(line, p.at, p.len);
+}
+inline int32_t FieldToInt(std::string_view line, TextPart p) { return FieldToInt(line, p.at, p.len); }
+
 // Little-endian unsigned values of the first two or three bytes at `p`.
 uint16_t GetUInt16(const void* p);
 uint32_t GetUInt24(const void* p);

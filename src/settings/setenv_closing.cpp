@@ -1,6 +1,5 @@
 #include "settings/setenv_closing.h"
 
-#include "foundation/file_info.h"
 #include "foundation/form_broadcast.h"
 #include "userdata/check_lists_state.h"
 
@@ -12,14 +11,15 @@ constexpr int kUmaMarkUseKind = 51;
 // 0x203's parameter after the check-horse list was switched to another file.
 constexpr intptr_t kCheckFileSwitched = 9999;
 
-// The list is saved under its old name first, then the name changes; a new
-// file that exists is read, otherwise the entries in memory go into it at
-// the next save.
+// The list is saved under its old name first, then the name changes and the
+// list reads the new file: one that is there replaces the entries; without
+// one the entries stay and go into it at the next save; one that cannot be
+// read is said, kept as it is, and the entries stay (the old file has them).
 template <class Save, class Load>
 void SwitchListFile(std::string& stored, const std::string& chosen, Save save, Load load) {
   save();
   stored = chosen;
-  if (HasFileAttr(stored, 0)) load();
+  load();
 }
 
 }  // namespace

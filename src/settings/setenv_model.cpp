@@ -70,6 +70,17 @@ void SetEnvModel::ApplySettings() {
   }
 }
 
+void SetEnvModel::ReloadDataFolderTables(bool standardTimes) {
+  if (reloader_) {
+    reloader_(standardTimes);
+    return;
+  }
+  v_.LoadKisiTable();
+  v_.LoadChokTable();
+  v_.LoadCalendar();
+  if (standardTimes && v_.StxTablesLoaded()) v_.LoadStxTables();
+}
+
 void SetEnvModel::CheckLargeRate() {
   FlagString& typed = work_.MainWindow.WindowFlag;
   if (InLargeRange(typed.Number(kLargeRateFlag, 3))) return;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/tvlm.h"
@@ -116,6 +117,13 @@ class SetEnvModel {
   void LoadSettings(const std::function<void()>& controls = {});
   // The 22 steps in order; no step ends the apply.
   void ApplySettings();
+  // The tables read from the data folder, read again after it changed: the
+  // jockeys, the trainers, the calendar and, with `standardTimes`, the
+  // standard times (when they were read at all; otherwise their first use
+  // reads them). Tests may put their own reader in.
+  using TableReloader = std::function<void(bool standardTimes)>;
+  void ReloadDataFolderTables(bool standardTimes);
+  void set_table_reloader(TableReloader reload) { reloader_ = std::move(reload); }
 
   // ---- the dialog's enlargement ("拡大")
   bool large() const { return large_; }
@@ -141,6 +149,7 @@ class SetEnvModel {
   std::vector<SetEnvTreeNode> tree_;
   std::vector<std::unique_ptr<SetEnvPageCore>> pages_;
   std::function<void(int)> prepare_, shown_;
+  TableReloader reloader_;
   int selected_ = -1;
   int page_ = 0;
   int helpContext_ = kSetEnvFirstHelpContext;

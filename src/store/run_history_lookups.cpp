@@ -5,6 +5,7 @@
 
 #include "store/store_state.h"
 #include "foundation/day_numbers.h"
+#include "foundation/layoff_weeks.h"
 #include "foundation/race_keys.h"
 #include "store/race_lookups_part.h"
 
@@ -20,11 +21,6 @@ int PlaceInHistory(std::string_view horseKey, std::string_view runnerId,
   std::sort(ids.begin(), ids.end());
   const auto it = std::find(ids.begin(), ids.end(), runnerId);
   return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
-}
-
-int LayoffWeeks() {
-  const int weeks = Store().MainWindow.WindowFlag.Number(111, 2);
-  return weeks >= 5 && weeks <= 99 ? weeks : 10;
 }
 
 }  // namespace

@@ -266,15 +266,20 @@ void CheckHorseList::EditCheckHorseDate(int index) {
 }
 
 void CheckHorseList::LoadCheckHorseList() {
-  entries_.clear();
-  order_.Clear();
-  index_.clear();
-  resortPending_ = false;
-  const int stored = Vlm().MainWindow.WindowFlag.Digit(14);
-  order_.set_mode(stored <= 7 ? stored : 4);
   const std::string& name = Vlm().CheckUmaFile;
   std::string text;
-  if (LoadListFile(name, &text, &fileKept_) == ListFileState::kRead) {
+  const ListFileState state = LoadListFile(name, &text, &fileKept_);
+  // Only a file read replaces the entries: without one (or with one that
+  // cannot be read) the entries stay, as after a switch to a new file.
+  if (state == ListFileState::kRead || entries_.empty()) {
+    entries_.clear();
+    order_.Clear();
+    index_.clear();
+    resortPending_ = false;
+    const int stored = Vlm().MainWindow.WindowFlag.Digit(14);
+    order_.set_mode(stored <= 7 ? stored : 4);
+  }
+  if (state == ListFileState::kRead) {
     drawSuppressed_ = true;
     for (const std::string& line : SplitTextLines(text)) {
       // A short or blank line is passed over; the entries after it still count.

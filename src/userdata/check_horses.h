@@ -78,6 +78,8 @@ class CheckHorseList {
   void SetCheckHorseType(int index, int type);
   void EditCheckHorseComment(int index);
   void EditCheckHorseDate(int index);
+  // Reads the list file: a file read replaces the entries; a missing file,
+  // or one that cannot be read (said, and then never written), leaves them.
   void LoadCheckHorseList();
   // False when the write failed (shown). An unreadable file is kept.
   bool SaveCheckHorseList();

@@ -81,6 +81,8 @@ class CheckNameList {
   void Delete(std::string_view name);
   // Sets the type of the entry (a type change from its grid row).
   void SetTypeAt(int index, int type);
+  // Reads the list file: a file read replaces the entries; a missing file,
+  // or one that cannot be read (said, and then never written), leaves them.
   void Load();
   bool Save();
   void Clear();

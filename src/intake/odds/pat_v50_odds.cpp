@@ -63,7 +63,7 @@ std::string Odds6(int64_t odds, bool scratched) {
   return odds >= 100000 ? "9999.9" : StrFormat("%6.1f", static_cast<double>(odds) / 10.0);
 }
 
-bool Scratched(const TOddsData& odds, int h) {
+bool HorseExcluded(const TOddsData& odds, int h) {
   return h >= 1 && h < kHorseSlots && odds.Excluded[static_cast<size_t>(h)] != 0;
 }
 
@@ -159,7 +159,7 @@ void PutWeights(std::string& buf, const OddsFileRace& race, const TOddsData& odd
     const size_t hs = static_cast<size_t>(h);
     const int change = std::abs(static_cast<int>(odds.WeightChange[hs]));
     Put(buf, 88 + 10 * (hs - 1),
-        StrFormat("%2d", h) + (Scratched(odds, h) ? "9" : "1") + StrFormat("%3d", odds.BodyWeight[hs]) +
+        StrFormat("%2d", h) + (HorseExcluded(odds, h) ? "9" : "1") + StrFormat("%3d", odds.BodyWeight[hs]) +
             (change > 99 ? std::string("  ") : StrFormat("%2d", change)) +
             std::string(1, WeightChangeCode(odds, hs)));
   }
@@ -268,7 +268,7 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
       for (int h = 1; h <= std::min(odds.RunnerCount, static_cast<int>(kMaxOddsHorses)); ++h) {
         const size_t at = kBodyStart + 18 * static_cast<size_t>(h - 1);
         const size_t hs = static_cast<size_t>(h);
-        const bool s = Scratched(odds, h);
+        const bool s = HorseExcluded(odds, h);
         Put(buf, at, flag(s) + StrFormat("%2d", h) + Odds5(odds.TanOdds[hs], s) +
                          Odds5(odds.FukuOddsLow[hs], s) + Odds5(odds.FukuOddsHigh[hs], s));
       }
@@ -287,7 +287,7 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
       size_t j = 0;
       for (int a = 1; a <= r; ++a) {
         for (int b = a + 1; b <= r; ++b, ++j) {
-          const bool s = Scratched(odds, a) || Scratched(odds, b);
+          const bool s = HorseExcluded(odds, a) || HorseExcluded(odds, b);
           const size_t k = static_cast<size_t>(UmarenPairIndex(a, b));
           // A group the odds lack is written as 0.0.
           const int64_t q = (odds.OddsFlags & kOddsUmaren) ? odds.UmarenOdds[k] : 0;
@@ -304,7 +304,7 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
       for (int a = 1; a <= r; ++a) {
         for (int b = 1; b <= r; ++b) {
           if (a == b) continue;
-          const bool s = Scratched(odds, a) || Scratched(odds, b);
+          const bool s = HorseExcluded(odds, a) || HorseExcluded(odds, b);
           Put(buf, kBodyStart + 12 * j++,
               flag(s) + StrFormat("%2d>%2d", a, b) +
                   Odds6(odds.UmatanOdds[static_cast<size_t>(UmatanPairIndex(a, b))], s));
@@ -317,7 +317,7 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
       for (int a = 1; a <= r; ++a) {
         for (int b = a + 1; b <= r; ++b) {
           for (int c = b + 1; c <= r; ++c) {
-            const bool s = Scratched(odds, a) || Scratched(odds, b) || Scratched(odds, c);
+            const bool s = HorseExcluded(odds, a) || HorseExcluded(odds, b) || HorseExcluded(odds, c);
             Put(buf, kBodyStart + 15 * j++,
                 flag(s) + StrFormat("%2d-%2d-%2d", a, b, c) +
                     Odds6(odds.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(a, b, c))], s));

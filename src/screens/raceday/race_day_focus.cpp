@@ -9,6 +9,7 @@
 #include "app/tvlm.h"
 #include "bets/bet_imports.h"
 #include "bets/fo_data.h"
+#include "bets/fo_line.h"
 #include "bets/fo_read.h"
 #include "bets/ipat_gate.h"
 #include "bets/pmem_csv.h"
@@ -21,6 +22,7 @@
 #include "foundation/input_text.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -32,20 +34,26 @@ namespace {
 // The largest horse number the importers accept for a day's tickets.
 constexpr int kFocusMaxHorse = 18;
 
-// Characters [pos, pos + len) of a focus line read as if padded with blanks.
-std::string_view DayFocusField(std::string_view line, size_t pos, size_t len) {
-  if (pos >= line.size()) return {};
-  return line.substr(pos, std::min(len, line.size() - pos));
+// A field of a ticket import line; short or empty beyond the line.
+std::string_view DayFocusField(std::string_view line, TextPart f) { return FieldView(line, f); }
+int DayFocusNumber(std::string_view line, TextPart f) { return StrToIntZ(DayFocusField(line, f)); }
+// A code character of the line's race key as a number.
+int DayFocusBase36(std::string_view line, IdPart p) {
+  const std::string_view c = PartOf(DayFocusField(line, fo_line::RaceKey), p);
+  return c.empty() ? 0 : Base36Digit(c[0]);
+}
+// A part of the line's race key as a number.
+int DayFocusKeyNumber(std::string_view line, IdPart p) {
+  return StrToIntZ(PartOf(DayFocusField(line, fo_line::RaceKey), p));
 }
 
-int DayFocusNumber(std::string_view line, size_t pos, size_t len) { return StrToIntZ(DayFocusField(line, pos, len)); }
-
-int DayFocusBase36(std::string_view line, size_t pos) { return pos < line.size() ? Base36Digit(line[pos]) : 0; }
-
 // A part the line gives (non-zero) that differs from the race's.
-bool DayFocusPartDiffers(int lineValue, int raceValue) { return lineValue != 0 && lineValue != raceValue; }
+bool DayFocusPartDiffers(int lineValue, int raceValue) {
+  return lineValue != 0 && lineValue != raceValue;
+}
 
-void DayFocusRewrite(std::string& line, size_t pos, std::string_view text) {
+void DayFocusRewrite(std::string& line, TextPart f, std::string_view text) {
+  const auto pos = static_cast<size_t>(f.at);
   if (line.size() < pos + text.size()) line.resize(pos + text.size(), ' ');
   line.replace(pos, text.size(), text);
 }
@@ -53,13 +61,17 @@ void DayFocusRewrite(std::string& line, size_t pos, std::string_view text) {
 // Whether a ticket of type t with numbers a, b, c is one the day's race of
 // n runners can have; pair and trio numbers are put in order in the line.
 bool DayFocusTicketValid(std::string& line, int n) {
-  const char typeChar = line.size() > 13 ? line[13] : ' ';
+  const std::string_view type = DayFocusField(line, fo_line::Type);
+  const char typeChar = type.empty() ? ' ' : type[0];
   if (typeChar < '0' || typeChar > '9' || typeChar == '8') return false;
   const int t = typeChar - '0';
-  int a = DayFocusNumber(line, 14, 2), b = DayFocusNumber(line, 16, 2), c = DayFocusNumber(line, 18, 2);
+  int a = DayFocusNumber(line, fo_line::Horse1), b = DayFocusNumber(line, fo_line::Horse2),
+      c = DayFocusNumber(line, fo_line::Horse3);
   if (a < 1 || a > n) return false;
   const auto exactaRule = [&] { return b >= 1 && b <= n && a != b && c == 0; };
-  const auto trifectaRule = [&] { return b >= 1 && b <= n && c >= 1 && c <= n && a != b && b != c && a != c; };
+  const auto trifectaRule = [&] {
+    return b >= 1 && b <= n && c >= 1 && c <= n && a != b && b != c && a != c;
+  };
   switch (t) {
     case 0:
     case 1:
@@ -67,14 +79,14 @@ bool DayFocusTicketValid(std::string& line, int n) {
     case 2:
       if (b < a) {
         std::swap(a, b);
-        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+        DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d", a, b));
       }
       return b >= 1 && a <= 8 && b <= 8 && b <= n && c == 0;
     case 3:
     case 4:
       if (b < a) {
         std::swap(a, b);
-        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d", a, b));
+        DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d", a, b));
       }
       return exactaRule();
     case 5:
@@ -86,7 +98,7 @@ bool DayFocusTicketValid(std::string& line, int n) {
         a = sorted[0];
         b = sorted[1];
         c = sorted[2];
-        DayFocusRewrite(line, 14, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
+        DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
       }
       return trifectaRule();
     case 7:
@@ -103,10 +115,14 @@ bool DayFocusImport(int format, std::string_view mmdd, std::vector<std::string>*
   // day's races are found afterwards.
   constexpr std::string_view anyRace = "00000000";
   switch (format) {
-    case 0: return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
-    case 1: return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
-    case 2: return ImportWarsText(anyRace, mmdd, kFocusMaxHorse, out, source);
-    default: return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
+    case 0:
+      return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
+    case 1:
+      return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
+    case 2:
+      return ImportWarsText(anyRace, mmdd, kFocusMaxHorse, out, source);
+    default:
+      return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
   }
 }
 
@@ -114,25 +130,29 @@ bool DayFocusImport(int format, std::string_view mmdd, std::vector<std::string>*
 
 void TDden::NormalizeFocusRaces(std::vector<std::string>& lines) const {
   for (std::string& line : lines) {
-    const int place = DayFocusNumber(line, 0, 2);
-    const int year = DayFocusNumber(line, 2, 2);
-    const int kai = DayFocusBase36(line, 4);
-    const int nichi = DayFocusBase36(line, 5);
-    const int raceNo = DayFocusNumber(line, 6, 2);
-    const int month = DayFocusNumber(line, 8, 2);
-    const int day = DayFocusNumber(line, 10, 2);
+    const int place = DayFocusKeyNumber(line, race_key::Place);
+    const int year = DayFocusKeyNumber(line, race_key::Year2);
+    const int kai = DayFocusBase36(line, race_key::Kaiji);
+    const int nichi = DayFocusBase36(line, race_key::Nichiji);
+    const int raceNo = DayFocusKeyNumber(line, race_key::RaceNum);
+    const int month = DayFocusNumber(line, fo_line::MonthDay.Part(0, 2));
+    const int day = DayFocusNumber(line, fo_line::MonthDay.Part(2, 2));
     if (raceNo < 1 || raceNo > 12 || place < 1 || place > 10) continue;
     for (const RaceTable& row : Day.RaceRows) {
-      if (row.RaceKey.size() < 8 || StrToIntZ(std::string_view(row.RaceKey).substr(0, 2)) != place) continue;
+      if (row.RaceKey.size() < 8 || StrToIntZ(std::string_view(row.RaceKey).substr(0, 2)) != place)
+        continue;
       if (DayFocusPartDiffers(year, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2))) ||
-          DayFocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) || DayFocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
-          DayFocusPartDiffers(month, StrToIntZ(row.Month)) || DayFocusPartDiffers(day, StrToIntZ(row.Day))) {
+          DayFocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) ||
+          DayFocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
+          DayFocusPartDiffers(month, StrToIntZ(row.Month)) ||
+          DayFocusPartDiffers(day, StrToIntZ(row.Day))) {
         continue;
       }
-      DayFocusRewrite(line, 0,
-                   StrFormat("%2.2d%2.2d%1s%1s%2.2d%2.2d%2.2d", place, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2)),
-                             row.RaceKey.substr(4, 1).c_str(), row.RaceKey.substr(5, 1).c_str(), raceNo,
-                             StrToIntZ(row.Month), StrToIntZ(row.Day)));
+      DayFocusRewrite(line, fo_line::RaceKey,
+                      StrFormat("%2.2d%2.2d%1s%1s%2.2d%2.2d%2.2d", place,
+                                StrToIntZ(std::string_view(row.RaceKey).substr(2, 2)),
+                                row.RaceKey.substr(4, 1).c_str(), row.RaceKey.substr(5, 1).c_str(),
+                                raceNo, StrToIntZ(row.Month), StrToIntZ(row.Day)));
       break;
     }
   }
@@ -144,9 +164,10 @@ std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) cons
   for (size_t i = lines.size(); i-- > 0;) {
     Vlm().SetProgressPosition(static_cast<int>(lines.size() - i) / step);
     std::string& line = lines[i];
-    const std::string_view key = DayFocusField(line, 0, 8);
-    const auto row = std::find_if(Day.RaceRows.begin(), Day.RaceRows.end(),
-                                  [key](const RaceTable& r) { return key.size() == 8 && r.RaceKey == key; });
+    const std::string_view key = DayFocusField(line, fo_line::RaceKey);
+    const auto row =
+        std::find_if(Day.RaceRows.begin(), Day.RaceRows.end(),
+                     [key](const RaceTable& r) { return key.size() == 8 && r.RaceKey == key; });
     if (row != Day.RaceRows.end() && DayFocusTicketValid(line, row->EntryCount)) {
       races[i] = static_cast<int>(row - Day.RaceRows.begin());
       continue;
@@ -158,7 +179,9 @@ std::vector<int> TDden::ValidateFocusLines(std::vector<std::string>& lines) cons
   return races;
 }
 
-void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) { ShowFoRead(FocusBatchRequest(lines, mode)); }
+void TDden::ShowFocusBatch(std::vector<std::string>& lines, int mode) {
+  ShowFoRead(FocusBatchRequest(lines, mode));
+}
 
 FoReadRequest TDden::FocusBatchRequest(std::vector<std::string>& lines, int mode) const {
   NormalizeFocusRaces(lines);
@@ -183,8 +206,8 @@ FoReadRequest TDden::FocusBatchRequest(std::vector<std::string>& lines, int mode
   return request;
 }
 
-bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
-                              std::vector<std::string>* lines) const {
+bool TDden::ImportFocusSource(int format, const std::vector<std::string>& source,
+                              std::string_view mmdd, std::vector<std::string>* lines) const {
   lines->clear();
   std::vector<std::string> refused;
   if (!source.empty()) DayFocusImport(format, mmdd, lines, source, &refused);
@@ -206,13 +229,15 @@ void TDden::ImportFocusFile(int format, std::string_view title, bool ignoreDate)
   if (name.empty()) return;
   std::string text;
   if (!LoadTextFile(name, &text)) {
-    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + name + "\r\n\n" + SJ(u8"が見つかりません."));
+    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + name + "\r\n\n" +
+                           SJ(u8"が見つかりません."));
     return;
   }
   std::vector<std::string> lines;
   const std::string mmdd = ignoreDate ? std::string() : Day.DayDate.substr(4, 4);
   // A file saved as UTF-8 is read as such; a byte order mark is no line's.
-  if (ImportFocusSource(format, SplitTextLines(InputTextToSjis(text)), mmdd, &lines)) ShowFocusBatch(lines, 0);
+  if (ImportFocusSource(format, SplitTextLines(InputTextToSjis(text)), mmdd, &lines))
+    ShowFocusBatch(lines, 0);
 }
 
 void TDden::ImportFocusClipboard(int format) {
@@ -223,12 +248,20 @@ void TDden::ImportFocusClipboard(int format) {
   if (ImportFocusSource(format, source, Day.DayDate.substr(4, 4), &lines)) ShowFocusBatch(lines, 0);
 }
 
-void TDden::mmReadFocusClick(int tag) { ImportFocusFile(0, SJ(u8"買い目ファイルの選択"), tag == 1); }
+void TDden::mmReadFocusClick(int tag) {
+  ImportFocusFile(0, SJ(u8"買い目ファイルの選択"), tag == 1);
+}
 void TDden::mmReadClipFocusClick() { ImportFocusClipboard(0); }
-void TDden::mmReadFocusCSVClick(int tag) { ImportFocusFile(1, SJ(u8"買い目CSV形式ファイルの選択"), tag == 1); }
-void TDden::mmReadFocusWarsClick() { ImportFocusFile(2, SJ(u8"買い目WARS形式ファイルの選択"), false); }
+void TDden::mmReadFocusCSVClick(int tag) {
+  ImportFocusFile(1, SJ(u8"買い目CSV形式ファイルの選択"), tag == 1);
+}
+void TDden::mmReadFocusWarsClick() {
+  ImportFocusFile(2, SJ(u8"買い目WARS形式ファイルの選択"), false);
+}
 void TDden::mmReadClipWarsClick() { ImportFocusClipboard(2); }
-void TDden::mmReadFocusARSClick() { ImportFocusFile(3, SJ(u8"電話投票形式買い目ファイルの選択"), false); }
+void TDden::mmReadFocusARSClick() {
+  ImportFocusFile(3, SJ(u8"電話投票形式買い目ファイルの選択"), false);
+}
 
 void TDden::pmDelPmemDataClick() {
   const RaceTable* row = Row(CurrentRaceIndex());
@@ -260,8 +293,8 @@ int TDden::DeleteRaceBets(const std::vector<int>& races) {
   int count = 0;
   for (const int index : races) count += Row(index) != nullptr && Row(index)->BetState > 0 ? 1 : 0;
   if (count == 0) return 0;
-  if (Vlm().messenger().Ask(SJ(u8"選択した ") + std::to_string(count) + SJ(u8" のレースの買い目データを削除しますか？")) !=
-      Answer::kYes) {
+  if (Vlm().messenger().Ask(SJ(u8"選択した ") + std::to_string(count) +
+                            SJ(u8" のレースの買い目データを削除しますか？")) != Answer::kYes) {
     return 0;
   }
   const int step = Vlm().BeginProgress(Day.RaceCount);
@@ -280,14 +313,18 @@ int TDden::DeleteRaceBets(const std::vector<int>& races) {
 }
 
 void TDden::mmDelWin5PmemDataClick() {
-  if (Vlm().messenger().Ask(SJ(u8"この日のWIN5の買い目データを削除しますか？")) != Answer::kYes) return;
+  if (Vlm().messenger().Ask(SJ(u8"この日のWIN5の買い目データを削除しますか？")) != Answer::kYes)
+    return;
   if (!DeletePwCsvLine(Day.DayDate)) {
-    Vlm().messenger().Show(Date8ToJpText(Day.DayDate) + SJ(u8"のWIN5の買い目データを削除できませんでした."));
+    Vlm().messenger().Show(Date8ToJpText(Day.DayDate) +
+                           SJ(u8"のWIN5の買い目データを削除できませんでした."));
   }
   UpdateWin5Button();
 }
 
-bool TDden::HasWin5Bets() const { return Day.DayDate.size() == 8 && ReadPwCsvValue(Day.DayDate) > 0; }
+bool TDden::HasWin5Bets() const {
+  return Day.DayDate.size() == 8 && ReadPwCsvValue(Day.DayDate) > 0;
+}
 
 std::vector<std::string> TDden::VoteFocusLines(const std::vector<int>& races) const {
   std::vector<std::string> lines;
@@ -304,8 +341,9 @@ std::vector<std::string> TDden::VoteFocusLines(const std::vector<int>& races) co
       std::string mark = fo.Mark.substr(0, 2);
       mark.resize(2, ' ');
       lines.push_back(row->RaceKey + row->Month + row->Day + AreaLetter(fo.Area) +
-                      StrFormat("%1d%2.2d%2.2d%2.2d%10.10lld", fo.BetType > 8 ? 9 : fo.BetType, fo.Horse1, fo.Horse2,
-                                fo.Horse3, static_cast<long long>(fo.Amount) * 100) +
+                      StrFormat("%1d%2.2d%2.2d%2.2d%10.10lld", fo.BetType > 8 ? 9 : fo.BetType,
+                                fo.Horse1, fo.Horse2, fo.Horse3,
+                                static_cast<long long>(fo.Amount) * 100) +
                       mark + StrFormat("       %2.2d%4.4d", fo.BetType, fo.Points) + fo.MultiSpec);
     }
   }

@@ -19,6 +19,7 @@
 #include "app/ui/help_key.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_panel.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -317,6 +318,7 @@ void TfmSEnv::showEvent(QShowEvent* event) {
 int RunSetEnvDialog(QWidget* owner, int page, bool showTree) {
   TVLM& v = Vlm();
   if (owner == nullptr) owner = QApplication::activeWindow();
+  const std::string dataFolder = v.VelmorDir;
   SetEnvModel model(v);
   SetEnvChanges changes;
   int last = page;
@@ -335,6 +337,12 @@ int RunSetEnvDialog(QWidget* owner, int page, bool showTree) {
                    SetEnvCheckFiles{chosen.CheckUmaFile, chosen.CheckKettoFile, chosen.CheckOwnerFile,
                                     chosen.CheckBreederFile},
                    &view);
+  // The menu panel tells what the data folder holds.
+  if (v.VelmorDir != dataFolder) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* main = qobject_cast<MainWindow*>(top)) main->menuPanel()->RefreshStatus();
+    }
+  }
   return last;
 }
 

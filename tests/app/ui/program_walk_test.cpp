@@ -11,7 +11,8 @@
 // keys, items and buttons, and a race's results opened from it; the jockey
 // list through "ファイル" > "騎手一覧" with its keys, items and buttons; the
 // horse search loaded through "ファイル" > "馬データ検索"; a race comment
-// imported from a file. First on the README's
+// imported from a file; the settings dialog's folder and file pages with
+// their "参照" buttons. First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -94,6 +98,9 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
+#include "settings/setenv_pages.h"
+#include "settings/ui/setenv_page.h"
+#include "settings/ui/tfm_senv.h"
 #include "session_fixture.h"
 #include "window_fit.h"
 #include "foundation/clipboard.h"
@@ -1263,6 +1270,55 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
   }
 
+  // "表示" > "環境設定": the folder and file pages reached by their tree rows
+  // ("基本ファイル･フォルダ", "入出力フォルダ", "基準タイム",
+  // "PATソフト・その他オッズ"), each "参照" opening its chooser, which is
+  // cancelled; then the dialog is cancelled too.
+  void WalkFolderPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const std::vector<SetEnvTreeNode> nodes = BuildPageTree(SettingsPageTable());
+      for (const int page : {0, 1, 3, 6}) {
+        const int node = FindPageNode(nodes, page);
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+          if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
+        }
+        ASSERT_NE(row, nullptr) << page;
+        const QPoint at = d->tree()->visualItemRect(row).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &release);
+        EXPECT_EQ(d->model().activePage(), page);
+        ASSERT_NE(d->page(page), nullptr) << page;
+        visited << row->text(0);
+        for (const QString& fault : test::WindowFitFaults(d)) {
+          if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
+        }
+        for (QPushButton* b : d->page(page)->findChildren<QPushButton*>()) {
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     {});
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"基本ファイル･フォルダ"), Q(u8"入出力フォルダ"), Q(u8"基準タイム"),
+                                    Q(u8"PATソフト・その他オッズ")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"チェック馬ファイルの選択")));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
+  }
+
   // "並べて表示" and "重ねて表示" with the race-day menu, a card, its odds
   // and the results by date open: the windows stay within the client area
   // and the main window keeps its size.
@@ -1563,6 +1619,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkHorseSearchLoad();
   ImportRaceComment();
   WalkArrangement();
+  WalkFolderPages();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the
