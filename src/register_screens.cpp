@@ -8,6 +8,7 @@
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -61,6 +62,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterSpecialRegScreens(registry);
   // The horse data window "競走馬データ", from every screen that offers a horse.
   RegisterUmaDataScreens(registry);
+  // The owner and breeder windows "馬主データ" and "生産者データ".
+  RegisterPersonDataScreens(registry);
   // The race rows read the user's marks, additional times and mining values.
   InstallUserDataRowServices();
   // The check lists and external-index definitions, saved at the end.

@@ -54,6 +54,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/owners/ui/tfm_down.h"
+#include "screens/racecard/card_links.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -717,6 +720,8 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Stop();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
     WalkHorseData(card);
+    // The owner and breeder of its first runner.
+    WalkPersonData(card);
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -903,6 +908,36 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
     card->card().currentRow = 1;
+  }
+
+  // The owner and breeder windows of the card's first runner: every item
+  // and button of each, then "閉じる".
+  void WalkPersonData(TMden* card) {
+    card->card().currentRow = 1;
+    const auto walk = [&](CardLink link, auto* none, const char* what) {
+      using W = std::remove_pointer_t<decltype(none)>;
+      ASSERT_TRUE(OpenCardLink(card->card(), link)) << LastMessage();
+      test::Settle(session_->window());
+      ASSERT_EQ(Windows<W>().size(), 1u) << what;
+      W* w = Windows<W>()[0];
+      CheckWindow(w->parentWidget(), what);
+      closer_.Start();
+      ExpectEveryItemActs(w, {}, [w] {
+        std::string copied;
+        ClipboardText(&copied);
+        QLabel* picture = w->template findChild<QLabel*>(QStringLiteral("imgFuku"));
+        return copied + w->windowTitle().toStdString() + w->checkButton()->text().toStdString() +
+               std::to_string(w->percent()) +
+               (picture != nullptr ? std::to_string(picture->pixmap().cacheKey()) : std::string());
+      });
+      closer_.Stop();
+      const QPointer<W> alive = w;
+      w->template findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+      test::Settle(session_->window());
+      EXPECT_TRUE(alive.isNull()) << what;
+    };
+    walk(CardLink::kOwnerData, static_cast<TfmDown*>(nullptr), "the owner window");
+    walk(CardLink::kBreederData, static_cast<TfmDBRD*>(nullptr), "the breeder window");
   }
 
   void WalkDaySummary(TfmDsum* sum) {

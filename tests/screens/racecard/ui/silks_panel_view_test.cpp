@@ -12,6 +12,8 @@
 #include <QTableView>
 
 #include "foundation/code_colors.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "screens/racecard/race_card.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -59,19 +61,12 @@ TEST_F(SilksPanelViewTest, ColumnsSizesAndFrameColours) {
   EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), ToQColor(WakuColor(lastFrame)));
 
   // Double click on the silks opens the owner of that column's runner: the
-  // owner screen, not built yet, says so; a stand-in shows whose it was.
+  // fixture stores no owners, so the owner window names the code it missed.
   const size_t before = messenger_.texts().size();
   emit view.grid()->doubleClicked(view.grid()->model()->index(1, 0));
   ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(DispOwnerDataReq::kScreen));
-  int owner = 0;
-  s.vlm().Screens().Set<DispOwnerDataReq>([&](const DispOwnerDataReq& req, const OpenContext&) {
-    owner = req.code;
-    return true;
-  });
-  emit view.grid()->doubleClicked(view.grid()->model()->index(1, 0));
-  EXPECT_EQ(owner, card.runners[2].OUOwnrCode);
-  EXPECT_NE(owner, 0);
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"コード [") + StrFormat("%6.6d", card.runners[2].OUOwnrCode) + SJ(u8"] の馬主データがありません"));
 }
 
 }  // namespace
