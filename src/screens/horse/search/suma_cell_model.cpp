@@ -363,6 +363,11 @@ void PlainCellColors(const TXuma& h, int item, const SumaCellContext& x, SumaCel
 
 }  // namespace
 
+const std::string& SumaCommentRequest() {
+  static const std::string text = SJ(u8"コメント");
+  return text;
+}
+
 bool SumaNarrowItem(int item) {
   return IsIn(item, {5, 6, 7, 8, 9, 15, 16, 25, 30, 31, 32, 33, 34, 41, 46, 47, 48, 49, 50, 62, 70, 72, 81, 82, 83});
 }

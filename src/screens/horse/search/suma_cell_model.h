@@ -65,6 +65,9 @@ SumaCell SumaCellOf(TXuma& horse, int item, const SumaCellContext& context);
 // 69 answer.
 std::string SumaEditText(TXuma& horse, int item, bool commentOnly, bool showMaiden);
 
+// The request text "コメント".
+const std::string& SumaCommentRequest();
+
 // Items drawn in the narrow font; items that need the race summary.
 bool SumaNarrowItem(int item);
 bool SumaCommentItem(int item);

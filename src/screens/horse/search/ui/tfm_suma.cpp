@@ -34,56 +34,10 @@
 #include "screens/horse/search/suma_cells.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_settings.h"
+#include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 
 namespace zelq {
-
-// The grid's cells: the columns of the current tab, a horse a row.
-class SumaModel : public QAbstractTableModel {
- public:
-  SumaModel(const SumaList& list, const std::vector<SumaColumn>& columns, const FlagString& flags, QObject* parent)
-      : QAbstractTableModel(parent), list_(list), columns_(columns), flags_(flags) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.count(); }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const int item = columns_[static_cast<size_t>(section)].item;
-    if (role == Qt::DisplayRole) return ToQString(SumaItemTitle(item));
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int row = index.row() + 1;
-    const int at = list_.RowToIndex(row);
-    if (at < 0 || index.column() >= columnCount()) return {};
-    const int item = columns_[static_cast<size_t>(index.column())].item;
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(SumaCellText(list_.Horses[static_cast<size_t>(at)], item, row,
-                                      flags_.IsOn(suma_flag::kRowNumbers)));
-      case Qt::BackgroundRole: {
-        if (index.column() < fixedColumns) return QBrush(QColor(0xE0, 0xE0, 0xE0));
-        const bool alternate = flags_.IsOn(suma_flag::kStripes) && row % 2 == 0;
-        return QBrush(ToQColor(GridBgColor(alternate)));
-      }
-      case Qt::ForegroundRole:
-        if (item == 0 && (list_.Horses[static_cast<size_t>(at)].Mark & 1) != 0) return QBrush(Qt::red);
-        return QBrush(Qt::black);
-      default: return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  int fixedColumns = 0;
-
- private:
-  const SumaList& list_;
-  const std::vector<SumaColumn>& columns_;
-  const FlagString& flags_;
-};
 
 namespace {
 
@@ -160,10 +114,10 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   grid_->setObjectName("dgSuma");
   model_ = new SumaModel(list_, columns_, flags_, this);
   grid_->setModel(model_);
+  delegate_ = new SumaGridDelegate(model_, flags_, grid_);
+  grid_->setItemDelegate(delegate_);
   frozen_ = new FrozenColumns(grid_);
   grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStyleSheet(
-      QStringLiteral("QHeaderView::section { background-color: #008000; color: white; }"));
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->installEventFilter(this);

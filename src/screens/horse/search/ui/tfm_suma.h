@@ -30,6 +30,7 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
+class SumaGridDelegate;
 class SumaModel;
 
 class TfmSuma : public ScreenWindow, public RefreshReceiver {
@@ -73,6 +74,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
   QTableView* grid() const { return grid_; }
+  SumaModel* model() const { return model_; }
   QLabel* emptyText() const { return empty_; }
   QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
   QLabel* messagePanel() const { return message_; }
@@ -105,6 +107,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   std::vector<SumaColumn> columns_;
   std::array<std::string, 8> layouts_;
   SumaModel* model_;
+  SumaGridDelegate* delegate_ = nullptr;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;
