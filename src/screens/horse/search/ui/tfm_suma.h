@@ -31,6 +31,7 @@ namespace zelq {
 class FrozenColumns;
 class ScreenRegistry;
 class SumaGridDelegate;
+class SumaLowerView;
 class SumaModel;
 
 class TfmSuma : public ScreenWindow, public RefreshReceiver {
@@ -59,6 +60,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void ShowMessagePanel(const std::string& text);
   void HideMessagePanel();
   void ShowCursorStatus();
+  // The lower one-horse panel: filled from the cursor row while shown;
+  // shown or hidden by the switch "下段１頭データ表示" (F10, "下パネル").
+  void ShowLowerPanel();
+  void UpdateLowerPanel();
+  void mnUDPClick();
+  SumaLowerView* lowerPanel() const { return lower_; }
   // The load command "馬データ読み込み": the load condition dialog, then the
   // load when it was closed by "読込実行".
   void spbReadDataClick();
@@ -108,6 +115,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   std::array<std::string, 8> layouts_;
   SumaModel* model_;
   SumaGridDelegate* delegate_ = nullptr;
+  SumaLowerView* lower_ = nullptr;
+  QAction* lowerItem_ = nullptr;
+  QToolButton* lowerButton_ = nullptr;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;
