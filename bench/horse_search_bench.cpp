@@ -6,12 +6,19 @@
 // And a load under a sire-name condition over every horse master record of
 // thirty generated seasons (ages 2..40): the block read and the filter of
 // each record. Items are master records read.
+//
+// And the values a listed horse reads on first use (race summary, the
+// sibling search and its prize sum, the ages of sire, dam and dam's dam)
+// for 1,000 listed horses of the last of thirty generated seasons stored
+// whole. Items are horses.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
@@ -21,6 +28,7 @@
 #include "foundation/jv_layouts_master.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/horse/search/suma_derived.h"
 #include "screens/horse/search/suma_list.h"
 
 namespace {
@@ -117,5 +125,72 @@ void BM_SumaLoadBySire(benchmark::State& state) {
   state.counters["listed"] = listed;
 }
 BENCHMARK(BM_SumaLoadBySire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Thirty seasons stored through the store: horse and breeding-horse records
+// of every season (serials moved apart as above), everything of the last.
+struct SumaStoredSeasons {
+  BenchStore store{kSumaSeasonEnd};
+  std::vector<std::string> keys;  // the first 1,000 horses of the last season
+
+  SumaStoredSeasons() {
+    namespace Um = zelq::jv::Um;
+    store.vlm->UpdateToday();
+    for (int s = 0; s < 30; ++s) {
+      const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(1995 + s);
+      for (const auto& file : season.files) {
+        const bool last = s == 29;
+        if (!last && file.kind != "UM" && file.kind != "HN") continue;
+        zelq::devtools::ForEachRecord(file, [&](std::string_view r) {
+          std::string record(r);
+          if (file.kind == "UM" && !last) {
+            const zelq::jv::UmView um(record);
+            const int serial = um.Int(Um::KettoNum.Part(4, 6)) + 20000 * (s + 1);
+            zelq::jv::PutField(record, Um::KettoNum.Part(4, 6), zelq::StrFormat("%6.6d", serial));
+          }
+          store.vlm->DispatchRecord(record);
+          if (last && file.kind == "UM" && keys.size() < 1000) {
+            keys.emplace_back(zelq::jv::UmView(record).Text(Um::KettoNum.Part(2, 8)));
+          }
+        });
+      }
+    }
+    store.vlm->CloseStoreFiles();
+    store.vlm->ReloadStoredKCTables();
+  }
+};
+
+void BM_SumaFirstUseValues(benchmark::State& state) {
+  static SumaStoredSeasons* world = new SumaStoredSeasons;
+  zelq::SumaList list;
+  for (const std::string& key : world->keys) list.AddHorseByKey(key);
+  if (list.count() != static_cast<int>(world->keys.size())) {
+    state.SkipWithError("a horse was not listed");
+    return;
+  }
+  const std::vector<zelq::TXuma> fresh = list.Horses;
+  int64_t races = 0, siblings = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.Horses = fresh;
+    state.ResumeTiming();
+    races = siblings = 0;
+    for (zelq::TXuma& h : list.Horses) {
+      zelq::suma::EnsureRaceSummary(h);
+      std::string text;
+      int number = 0;
+      zelq::suma::SiblingValue(h, 100, text, number, 0);
+      zelq::suma::EnsureSireInfo(h);
+      zelq::suma::EnsureDamInfo(h);
+      zelq::suma::EnsureGrandDamInfo(h);
+      races += std::max(h.RaceCount, 0);
+      siblings += static_cast<int64_t>(h.SiblingCache.size() / 8);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * list.count());
+  state.counters["horses"] = list.count();
+  state.counters["races"] = static_cast<double>(races);
+  state.counters["siblings"] = static_cast<double>(siblings);
+}
+BENCHMARK(BM_SumaFirstUseValues)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

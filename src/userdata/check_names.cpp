@@ -76,9 +76,12 @@ Color CheckNameList::ColorOr(std::string_view name, int fallback) const {
 
 Color CheckNameList::ColorIfOn(std::string_view name) const { return ColorIfOnOr(name, -1); }
 
+bool CheckNameList::BroodmaresColoured() const {
+  return p_.broodmares && Vlm().MainWindow.WindowFlag.IsOn(kBroodmareFlag);
+}
+
 Color CheckNameList::ColorIfOnOr(std::string_view name, int fallback) const {
-  const bool on = p_.broodmares && Vlm().MainWindow.WindowFlag.IsOn(kBroodmareFlag);
-  return on ? ColorOr(name, fallback) : OrBackground(fallback);
+  return BroodmaresColoured() ? ColorOr(name, fallback) : OrBackground(fallback);
 }
 
 Color CheckNameList::TypeColor(int type, int fallback) const {

@@ -62,6 +62,8 @@ class CheckNameList {
   // the background / the default.
   Color ColorIfOn(std::string_view name) const;
   Color ColorIfOnOr(std::string_view name, int fallback) const;
+  // Whether broodmares are coloured by this list now.
+  bool BroodmaresColoured() const;
   // A type 0-98: its colour, else its default; 100-119: the fixed colour of
   // type - 100; other types `fallback` (-1 the grid background).
   Color TypeColor(int type, int fallback) const;

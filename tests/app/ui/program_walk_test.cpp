@@ -98,6 +98,7 @@
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
+#include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
@@ -833,7 +834,8 @@ class ProgramWalkTest : public test::SessionFixture {
     grid->setFocus();
     const auto state = [w] {
       return w->statusPanel(1)->text().toStdString() + "/" + std::to_string(w->tabs()->currentIndex()) + "/" +
-             std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString();
+             std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString() +
+             "/" + std::to_string(w->lowerPanel()->isHidden());
     };
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {

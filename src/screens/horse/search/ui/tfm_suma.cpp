@@ -34,56 +34,13 @@
 #include "screens/horse/search/suma_cells.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_settings.h"
+#include "screens/horse/search/suma_lower_panel.h"
+#include "screens/horse/search/ui/suma_grid.h"
+#include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
-
-// The grid's cells: the columns of the current tab, a horse a row.
-class SumaModel : public QAbstractTableModel {
- public:
-  SumaModel(const SumaList& list, const std::vector<SumaColumn>& columns, const FlagString& flags, QObject* parent)
-      : QAbstractTableModel(parent), list_(list), columns_(columns), flags_(flags) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.count(); }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const int item = columns_[static_cast<size_t>(section)].item;
-    if (role == Qt::DisplayRole) return ToQString(SumaItemTitle(item));
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int row = index.row() + 1;
-    const int at = list_.RowToIndex(row);
-    if (at < 0 || index.column() >= columnCount()) return {};
-    const int item = columns_[static_cast<size_t>(index.column())].item;
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(SumaCellText(list_.Horses[static_cast<size_t>(at)], item, row,
-                                      flags_.IsOn(suma_flag::kRowNumbers)));
-      case Qt::BackgroundRole: {
-        if (index.column() < fixedColumns) return QBrush(QColor(0xE0, 0xE0, 0xE0));
-        const bool alternate = flags_.IsOn(suma_flag::kStripes) && row % 2 == 0;
-        return QBrush(ToQColor(GridBgColor(alternate)));
-      }
-      case Qt::ForegroundRole:
-        if (item == 0 && (list_.Horses[static_cast<size_t>(at)].Mark & 1) != 0) return QBrush(Qt::red);
-        return QBrush(Qt::black);
-      default: return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  int fixedColumns = 0;
-
- private:
-  const SumaList& list_;
-  const std::vector<SumaColumn>& columns_;
-  const FlagString& flags_;
-};
 
 namespace {
 
@@ -129,6 +86,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   fixLeft_ = SumaButton(body, "spbFixLeft", u8"左項目固定");
   fixLeft_->setCheckable(true);
   itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
+  lowerButton_ = SumaButton(body, "spbUDP", u8"下パネル");
+  lowerButton_->setCheckable(true);
   readData_ = SumaButton(body, "spbReadData", u8"馬データ読込");
   readList_ = SumaButton(body, "spbReadList", u8"リスト読込");
   addLoad_ = new QCheckBox(Q(u8"追加読込"), body);
@@ -139,7 +98,9 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
     w->hide();
   }
-  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_}) tools->addWidget(b);
+  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_, lowerButton_}) {
+    tools->addWidget(b);
+  }
   top->addWidget(toolRow);
 
   tabs_ = new QTabBar(body);
@@ -160,10 +121,10 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   grid_->setObjectName("dgSuma");
   model_ = new SumaModel(list_, columns_, flags_, this);
   grid_->setModel(model_);
+  delegate_ = new SumaGridDelegate(model_, flags_, grid_);
+  grid_->setItemDelegate(delegate_);
   frozen_ = new FrozenColumns(grid_);
   grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStyleSheet(
-      QStringLiteral("QHeaderView::section { background-color: #008000; color: white; }"));
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->installEventFilter(this);
@@ -173,6 +134,9 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   stack_->addWidget(grid_);
   stack_->addWidget(empty_);
   top->addWidget(stack_, 1);
+  lower_ = new SumaLowerView(body);
+  lower_->hide();
+  top->addWidget(lower_);
 
   message_ = new QLabel(stack_);
   message_->setObjectName("plMessage");
@@ -210,6 +174,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   connect(historyButton_, &QToolButton::clicked, this, [this] { FunctionKey(5); });
   connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
   connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
+  connect(lowerButton_, &QToolButton::clicked, this, [this] { mnUDPClick(); });
+  connect(lower_->typeBox(), &QCheckBox::toggled, this, [this] { ShowLowerPanel(); });
   connect(readData_, &QToolButton::clicked, this, [this] { FunctionKey(3); });
   connect(readList_, &QToolButton::clicked, this, [this] { FunctionKey(7); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCursorStatus(); });
@@ -226,6 +192,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   }
   BuildTabItems();
   ApplyLayout();
+  UpdateLowerPanel();
   v.receivers().Add(this);
 }
 
@@ -256,6 +223,8 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
                [this] { NotBuilt(u8"チェック馬への登録"); });
 
+  lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
+  lowerItem_->setCheckable(true);
   AddFlagOptionItems(
       view, kSumaViewItems, [this](int pos) { return flags_.IsOn(pos); },
       [this](int pos, bool on) {
@@ -295,7 +264,7 @@ void TfmSuma::FunctionKey(int code) {
       break;
     case 8: NotBuilt(u8"出力形式の選択"); break;
     case 9: NotBuilt(u8"馬データ集計"); break;
-    case 10: NotBuilt(u8"下段１頭データ表示"); break;
+    case 10: mnUDPClick(); break;
     case 11: NotBuilt(u8"キーソート"); break;
     case 12: close(); break;
     case 25: NotBuilt(u8"マーク馬の馬グループ戦歴"); break;
@@ -502,7 +471,31 @@ void TfmSuma::UpdateControls() {
   ShowCursorStatus();
 }
 
-void TfmSuma::ShowCursorStatus() { status_[0]->setText(ToQString(list_.CursorText(CursorRow()))); }
+void TfmSuma::ShowCursorStatus() {
+  status_[0]->setText(ToQString(list_.CursorText(CursorRow())));
+  if (!lower_->isHidden()) ShowLowerPanel();
+}
+
+void TfmSuma::ShowLowerPanel() {
+  const int row = CursorRow();
+  const int at = list_.RowToIndex(row);
+  if (at < 0) return;
+  lower_->Show(zelq::ShowLowerPanel(list_.Horses[static_cast<size_t>(at)], row, lower_->typeBox()->isChecked(),
+                                    CheckSires().BroodmaresColoured()));
+}
+
+void TfmSuma::UpdateLowerPanel() {
+  const bool on = flags_.IsOn(suma_flag::kLowerPanel);
+  lowerItem_->setChecked(on);
+  lowerButton_->setChecked(on);
+  lower_->setVisible(on);
+  if (on) ShowLowerPanel();
+}
+
+void TfmSuma::mnUDPClick() {
+  flags_.SetOn(suma_flag::kLowerPanel, !flags_.IsOn(suma_flag::kLowerPanel));
+  UpdateLowerPanel();
+}
 
 void TfmSuma::PlaceMessagePanel() {
   message_->adjustSize();

@@ -30,6 +30,8 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
+class SumaGridDelegate;
+class SumaLowerView;
 class SumaModel;
 
 class TfmSuma : public ScreenWindow, public RefreshReceiver {
@@ -58,6 +60,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void ShowMessagePanel(const std::string& text);
   void HideMessagePanel();
   void ShowCursorStatus();
+  // The lower one-horse panel: filled from the cursor row while shown;
+  // shown or hidden by the switch "下段１頭データ表示" (F10, "下パネル").
+  void ShowLowerPanel();
+  void UpdateLowerPanel();
+  void mnUDPClick();
+  SumaLowerView* lowerPanel() const { return lower_; }
   // The load command "馬データ読み込み": the load condition dialog, then the
   // load when it was closed by "読込実行".
   void spbReadDataClick();
@@ -73,6 +81,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
   QTableView* grid() const { return grid_; }
+  SumaModel* model() const { return model_; }
   QLabel* emptyText() const { return empty_; }
   QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
   QLabel* messagePanel() const { return message_; }
@@ -105,6 +114,10 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   std::vector<SumaColumn> columns_;
   std::array<std::string, 8> layouts_;
   SumaModel* model_;
+  SumaGridDelegate* delegate_ = nullptr;
+  SumaLowerView* lower_ = nullptr;
+  QAction* lowerItem_ = nullptr;
+  QToolButton* lowerButton_ = nullptr;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;

@@ -22,6 +22,7 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -86,6 +87,28 @@ TEST_F(SumaWindowTest, OpenedFromTheCardTheRaceDayMenuAndTheCheckHorses) {
   const QString name = w->grid()->model()->index(0, 1).data().toString();
   EXPECT_TRUE(name.contains(ToQString(std::string(card->card().runners[0].OUIndex.UXName.view()).substr(0, 4))))
       << name.toStdString();
+  // Row 1 of tab 0 against the stored horse: name, trainer, earned prize,
+  // sire, dam and owner.
+  {
+    std::string um;
+    ASSERT_TRUE(Vlm().GetUmaRecordByCode(card->card().runners[0].OUIndex.UXCode.view(), 0, um));
+    const jv::UmView v(um);
+    auto cell = [&](int column) { return w->grid()->model()->index(0, column).data().toString().trimmed(); };
+    auto field = [](std::string_view text) { return ToQString(std::string(text)).trimmed(); };
+    // The mark character, then the name.
+    EXPECT_TRUE(cell(1).mid(1).startsWith(field(v[jv::Um::Bamei]).left(4))) << cell(1).toStdString();
+    EXPECT_TRUE(cell(5).endsWith(field(v[jv::Um::ChokyosiRyakusyo]))) << cell(5).toStdString();
+    const int earned = v.Int(jv::Um::RuikeiSyutokuHeichi) / 100;
+    if (earned > 0) {
+      EXPECT_EQ(cell(7), QString::number(earned));
+    } else {
+      EXPECT_TRUE(cell(7) == Q(u8"未出走") || cell(7) == "0") << cell(7).toStdString();
+    }
+    EXPECT_EQ(cell(8), field(v.Text(jv::Um::Ketto3Bamei, 0)));
+    EXPECT_EQ(cell(9), field(v.Text(jv::Um::Ketto3Bamei, 1)));
+    auto unblanked = [](QString t) { return t.remove(QChar(0x3000)).remove(QChar(' ')); };
+    EXPECT_EQ(unblanked(cell(10)), unblanked(field(v[jv::Um::BanusiName])));
+  }
   // F4 marks the cursor's horse.
   w->FunctionKey(4);
   EXPECT_EQ(w->statusPanel(1)->text(), Q(u8"合計 ") + QString::number(n) + Q(u8" 頭 / マーク数 1 "));

@@ -1,0 +1,40 @@
+#pragma once
+// plUD, the lower one-horse panel of the horse search window: a sky-blue
+// bar (Panel1) that resizes it, then the panels of the horse under the
+// cursor. The name, pedigree, owner and breeder panels start a drag of
+// their text; their pop-up copies it.
+
+#include <QWidget>
+
+#include <array>
+
+#include "screens/horse/search/suma_lower_panel.h"
+
+class QLabel;
+class QCheckBox;
+class QToolButton;
+
+namespace zelq {
+
+class SumaLowerView : public QWidget {
+ public:
+  explicit SumaLowerView(QWidget* parent);
+  // Shows what ShowLowerPanel gave.
+  void Show(const SumaLowerPanel& panel);
+  QLabel* panel(const char* name) const;
+  QCheckBox* typeBox() const { return dispType_; }
+  // The text of a panel as the clipboard takes it: doubled "&&" as one.
+  static QString PanelText(const QLabel* label);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* Add(const char* name, int width);
+  QWidget* bar_;
+  QCheckBox* dispType_;
+  QToolButton* priceButton_;
+  QLabel* pressed_ = nullptr;
+};
+
+}  // namespace zelq
