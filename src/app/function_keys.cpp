@@ -1,5 +1,7 @@
 #include "app/function_keys.h"
 
+#include "foundation/sjis_literal.h"
+
 namespace zelq {
 
 void FunctionKeyGuide::SetFunctionKeys(void* window, Handler handler, int count,
@@ -45,6 +47,18 @@ bool FunctionKeyGuide::Press(int n, bool shift) {
   if (n < 2 || n > 12 || !handler_) return false;
   handler_(window_, shift ? 20 + n : n);
   return true;
+}
+
+void AddKeyLabels(std::vector<std::string>& labels, std::initializer_list<KeyLabel> keys) {
+  labels.resize(24);
+  for (const KeyLabel& k : keys)
+    labels[FunctionKeyGuide::LabelIndex(k.code)] = detail::SjisFromU8(k.text);
+}
+
+std::vector<std::string> KeyLabels(std::initializer_list<KeyLabel> keys) {
+  std::vector<std::string> labels(24);
+  AddKeyLabels(labels, keys);
+  return labels;
 }
 
 }  // namespace zelq

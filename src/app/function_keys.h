@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,15 @@ class FunctionKeyGuide {
   void* window_ = nullptr;
   Handler handler_;
 };
+
+// One key's label for SetFunctionKeys: its code (n or 20 + n) and its text.
+struct KeyLabel {
+  int code;
+  const char8_t* text;
+};
+// Sets the labels of the keys named (code page 932) in a list of 24.
+void AddKeyLabels(std::vector<std::string>& labels, std::initializer_list<KeyLabel> keys);
+// The 24 labels with those of the keys named, the others blank.
+std::vector<std::string> KeyLabels(std::initializer_list<KeyLabel> keys);
 
 }  // namespace zelq

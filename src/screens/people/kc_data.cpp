@@ -40,7 +40,9 @@ std::string KCDataLines(int count, F group) {
   return text;
 }
 
-std::string KCRankText(int rank) { return rank > 0 ? SJ(u8"【第") + ZenkakuNum2(rank) + SJ(u8"位】") : std::string(); }
+std::string KCRankText(int rank) {
+  return rank > 0 ? SJ(u8"【第") + ZenkakuNum2(rank) + SJ(u8"位】") : std::string();
+}
 
 std::string KCGradedWins(const KCMasterRecord& m) {
   std::string text;
@@ -49,8 +51,8 @@ std::string KCGradedWins(const KCMasterRecord& m) {
     if (w.Year() < 1) break;
     std::string name = StripSpaces(w.shortName, 40);
     if (w.grade >= 'A' && w.grade <= 'C') name += SJ(u8"・Ｇ") + ZenkakuDigits(w.grade - 'A' + 1);
-    text += RaceKeyText(RaceIdToRaceKey(w.raceId), 7) + StrFormat("  %-26s  ", name.c_str()) + w.horseName +
-            "\r\n\n";
+    text += RaceKeyText(RaceIdToRaceKey(w.raceId), 7) + StrFormat("  %-26s  ", name.c_str()) +
+            w.horseName + "\r\n\n";
   }
   return text;
 }
@@ -58,7 +60,9 @@ std::string KCGradedWins(const KCMasterRecord& m) {
 }  // namespace
 
 std::string KCData::PlaceRowTitles() {
-  return SJ(u8"平地\r\n障害\r\n\n札幌\r\n函館\r\n福島\r\n新潟\r\n東京\r\n中山\r\n中京\r\n京都\r\n阪神\r\n小倉");
+  return SJ(
+      u8"平地\r\n障害\r\n\n札幌\r\n函館\r\n福島\r\n新潟\r\n東京\r\n中山\r\n中京\r\n京都\r\n阪神\r\n"
+      u8"小倉");
 }
 
 std::string KCData::BandRowTitles() {
@@ -66,8 +70,9 @@ std::string KCData::BandRowTitles() {
 }
 
 std::string KCData::FormatPlacings(const KCPlacings& p, int w, int mode) {
-  const std::string format = "%" + std::to_string(w) + "d-%" + std::to_string(w) + "d-%" + std::to_string(w) +
-                             "d-%" + std::to_string(w + 1) + "d(%" + std::to_string(w + 1) + "d)";
+  const std::string format = "%" + std::to_string(w) + "d-%" + std::to_string(w) + "d-%" +
+                             std::to_string(w) + "d-%" + std::to_string(w + 1) + "d(%" +
+                             std::to_string(w + 1) + "d)";
   const int rest = p[3] + p[4] + p[5];
   const int sum = p[0] + p[1] + p[2] + rest;
   std::string text = StrFormat(format.c_str(), p[0], p[1], p[2], rest, sum);
@@ -101,7 +106,8 @@ bool KCData::ShowData() {
   const KCMasterRecord m(kind, master_);
   KCDataTexts t;
   const std::string name = ShortName();
-  t.caption = IsJockey() ? LeftBytes(SJ(u8"騎手:") + name, 13) : LeftBytes(SJ(u8"調教師:") + name, 15);
+  t.caption =
+      IsJockey() ? LeftBytes(SJ(u8"騎手:") + name, 13) : LeftBytes(SJ(u8"調教師:") + name, 15);
   t.otherButton = IsJockey() ? SJ(u8"別の騎手のデータを表示") : SJ(u8"別の調教師のデータを表示");
   t.sei = KCDataTrim(ExpandZenkakuSpaces(m.FullName()));
   t.seiHint = StrFormat("%5.5d", person.KCCode);
@@ -116,7 +122,8 @@ bool KCData::ShowData() {
              ((person.KCFlags & kKCFlagFemale) != 0 ? SJ(u8"♀") : std::string());
   t.shozoku = std::string(ShozokuName(person.KCArea));
   if (!IsJockey()) {
-    if (person.KCArea == 3 || person.KCArea == 4) t.shozoku += ":" + LeftBytes(m.InvitedRegion(), 8);
+    if (person.KCArea == 3 || person.KCArea == 4)
+      t.shozoku += ":" + LeftBytes(m.InvitedRegion(), 8);
   } else {
     t.shozoku += ":";
     const int trainer = m.StableTrainerCode();
@@ -134,24 +141,31 @@ bool KCData::ShowData() {
   if (area != '3' && area != '4') {
     const int licence = m.LicenceYear();
     t.hatsumen = m.Retired() ? StrFormat(SJ(u8"%4d年").c_str(), licence)
-                             : StrFormat(SJ(u8"%4d年(").c_str(), licence) + std::to_string(v.CurYear - licence + 1) +
-                                   SJ(u8"年目)");
+                             : StrFormat(SJ(u8"%4d年(").c_str(), licence) +
+                                   std::to_string(v.CurYear - licence + 1) + SJ(u8"年目)");
   }
   if (m.Retired()) {
     t.del = SJ(u8"[抹消]");
   } else if (IsJockey()) {
     switch (m.Qualification()) {
-      case '1': t.del = SJ(u8"[平･障]"); break;
-      case '2': t.del = SJ(u8"[平地]"); break;
-      case '3': t.del = SJ(u8"[障害]"); break;
-      default: break;
+      case '1':
+        t.del = SJ(u8"[平･障]");
+        break;
+      case '2':
+        t.del = SJ(u8"[平地]");
+        break;
+      case '3':
+        t.del = SJ(u8"[障害]");
+        break;
+      default:
+        break;
     }
   }
   const int setYear = m.SetYear(KCMasterRecord::kThisYear);
   const std::string_view made = m.MakeDate();
   if (made.size() == 8 && setYear == StrToIntZ(made.substr(0, 4))) {
-    t.thisYear = StrFormat(SJ(u8"%4d年成績(%1d月%1d日現在)").c_str(), setYear, StrToIntZ(made.substr(4, 2)),
-                           StrToIntZ(made.substr(6, 2)));
+    t.thisYear = StrFormat(SJ(u8"%4d年成績(%1d月%1d日現在)").c_str(), setYear,
+                           StrToIntZ(made.substr(4, 2)), StrToIntZ(made.substr(6, 2)));
   } else {
     t.thisYear = StrFormat(SJ(u8"%4d年全成績").c_str(), setYear);
   }
@@ -165,26 +179,31 @@ bool KCData::ShowData() {
   t.hAllLast = FormatPlacings(m.Flat(KCMasterRecord::kLastYear), 3, rateMode);
   t.sAllLast = FormatPlacings(m.Jump(KCMasterRecord::kLastYear), 3, rateMode);
   const auto places = [&](Block b) {
-    return KCDataLines(KCMasterRecord::kPlaces, [&](int p) { return FormatPlacings(m.PlaceFlat(b, p), 3, rateMode); });
+    return KCDataLines(KCMasterRecord::kPlaces,
+                       [&](int p) { return FormatPlacings(m.PlaceFlat(b, p), 3, rateMode); });
   };
   t.p01This = places(KCMasterRecord::kThisYear);
   t.p01Last = places(KCMasterRecord::kLastYear);
   if (IsJockey()) {
     const auto bands = [&](Block b) {
-      return KCDataLines(KCMasterRecord::kBands, [&](int i) { return FormatPlacings(m.Band(b, i), 3, rateMode); });
+      return KCDataLines(KCMasterRecord::kBands,
+                         [&](int i) { return FormatPlacings(m.Band(b, i), 3, rateMode); });
     };
     t.c1This = bands(KCMasterRecord::kThisYear);
     t.c1Last = bands(KCMasterRecord::kLastYear);
     const KCMasterRace ride = m.FirstRide();
     if (ride.Year() != 0) {
-      t.hatsu = Date8ToJpText(ride.raceId.substr(0, 8)) + "  " + RaceKeyText(RaceIdToRaceKey(ride.raceId), 4) +
-                "  " + LeftBytes(ride.horseName, 18) + " " +
-                ChakuText(static_cast<uint8_t>(ride.position), static_cast<uint8_t>(ride.abnormality));
+      t.hatsu =
+          Date8ToJpText(ride.raceId.substr(0, 8)) + "  " +
+          RaceKeyText(RaceIdToRaceKey(ride.raceId), 4) + "  " + LeftBytes(ride.horseName, 18) +
+          " " +
+          ChakuText(static_cast<uint8_t>(ride.position), static_cast<uint8_t>(ride.abnormality));
     }
     const KCMasterRace win = m.FirstWin();
     if (win.Year() != 0) {
-      t.hatsuWin = Date8ToJpText(win.raceId.substr(0, 8)) + "  " + RaceKeyText(RaceIdToRaceKey(win.raceId), 4) +
-                   "  " + LeftBytes(win.horseName, 18);
+      t.hatsuWin = Date8ToJpText(win.raceId.substr(0, 8)) + "  " +
+                   RaceKeyText(RaceIdToRaceKey(win.raceId), 4) + "  " +
+                   LeftBytes(win.horseName, 18);
     }
   }
   t.gradeWin = KCGradedWins(m);
@@ -208,31 +227,28 @@ void KCData::ShowComment() {
 }
 
 std::string KCData::ExternalName() const { return StripSpaces(person.KCName.view(), 8); }
-std::string KCData::ExternalKey() const { return (IsJockey() ? "K" : "C") + StrFormat("%5.5d", person.KCCode); }
+std::string KCData::ExternalKey() const {
+  return (IsJockey() ? "K" : "C") + StrFormat("%5.5d", person.KCCode);
+}
 
 void KCData::UpdateMemoState() {
   hasExternalFile = ShowExternalFile(ExternalName(), ExternalKey(), "", ExternalKind(), nullptr, 2);
-  memoCaption = ExternalName() + (hasExternalFile ? SJ(u8" のメモファイルを開く") : SJ(u8" のメモファイルを作成する"));
+  memoCaption = ExternalName() + (hasExternalFile ? SJ(u8" のメモファイルを開く")
+                                                  : SJ(u8" のメモファイルを作成する"));
 }
 
 std::vector<std::string> KCData::FunctionKeyLabels() const {
-  std::vector<std::string> labels(24);
-  const auto set = [&labels](int code, const char8_t* text) {
-    labels[FunctionKeyGuide::LabelIndex(code)] = detail::SjisFromU8(text);
-  };
-  set(2, u8"ｺﾒﾝﾄ編集");
-  set(3, u8"成績");
-  set(4, u8"重賞等");
-  set(5, u8"戦歴");
-  set(9, u8"ﾁｪｯｸ変更");
-  set(10, u8"別人ﾃﾞｰﾀ");
-  set(11, u8"メモ編集");
-  set(12, u8"閉じる");
-  if (!IsJockey()) {
-    set(6, u8"管理馬");
-    set(7, u8"坂路調教");
-    set(26, u8"全管理馬");
-  }
+  std::vector<std::string> labels = KeyLabels({
+      {2, u8"ｺﾒﾝﾄ編集"},
+      {3, u8"成績"},
+      {4, u8"重賞等"},
+      {5, u8"戦歴"},
+      {9, u8"ﾁｪｯｸ変更"},
+      {10, u8"別人ﾃﾞｰﾀ"},
+      {11, u8"メモ編集"},
+      {12, u8"閉じる"},
+  });
+  if (!IsJockey()) AddKeyLabels(labels, {{6, u8"管理馬"}, {7, u8"坂路調教"}, {26, u8"全管理馬"}});
   return labels;
 }
 

@@ -2,8 +2,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +10,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -22,42 +22,42 @@
 #include "app/open_requests.h"
 #include "app/race_day_openers.h"
 #include "app/screen_registry.h"
+#include "app/shell_lookups.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
-#include "foundation/file_chooser.h"
-#include "foundation/html_pieces.h"
-#include "foundation/output_files.h"
-#include "foundation/run_texts.h"
-#include "foundation/screen_scale.h"
 #include "foundation/date_texts.h"
 #include "foundation/external_files.h"
+#include "foundation/file_chooser.h"
+#include "foundation/html_pieces.h"
+#include "foundation/number_parse.h"
+#include "foundation/output_files.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/run_texts.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
-#include "foundation/year_window.h"
-#include "foundation/number_parse.h"
-#include "foundation/str_format.h"
-#include "foundation/text_case.h"
-#include "userdata/comment_edit.h"
-#include "userdata/course_groups.h"
-#include "userdata/marks_race.h"
-#include "userdata/ui/course_group_labels.h"
 #include "foundation/win5_texts.h"
-#include "app/shell_lookups.h"
+#include "foundation/year_window.h"
 #include "screens/results/results_dialog_settings.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
 #include "screens/results/ui/results_output_menu.h"
+#include "userdata/comment_edit.h"
+#include "userdata/course_groups.h"
+#include "userdata/marks_race.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
@@ -68,7 +68,9 @@ constexpr int kMseiLabelsRole = Qt::UserRole + 1;
 class MseiModel : public QAbstractTableModel {
  public:
   MseiModel(MeetingResults& menu, QObject* parent) : QAbstractTableModel(parent), menu_(menu) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : menu_.RaceCount; }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : menu_.RaceCount;
+  }
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : menu_.ColumnCount(tab);
   }
@@ -84,19 +86,24 @@ class MseiModel : public QAbstractTableModel {
     }
     const MseiCell c = menu_.Cell(tab, row, index.column());
     switch (role) {
-      case Qt::DisplayRole: return ToQString(c.text);
-      case Qt::ForegroundRole: return QBrush(ToQColor(c.font));
+      case Qt::DisplayRole:
+        return ToQString(c.text);
+      case Qt::ForegroundRole:
+        return QBrush(ToQColor(c.font));
       case Qt::BackgroundRole: {
         // Striped rows: the alternate colour on even rows.
         const bool stripes = ResultsSettings().WindowFlag.IsOn(msei_flag::kStripes);
-        const Color plain = stripes ? GridBgColor(row % 2 == 0) : static_cast<Color>(Vlm().MainWindow.BackColor);
+        const Color plain =
+            stripes ? GridBgColor(row % 2 == 0) : static_cast<Color>(Vlm().MainWindow.BackColor);
         return QBrush(ToQColor(c.back == 0xFFFFFF ? plain : c.back));
       }
       case Qt::FontRole:
         if (c.uiFont) return MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1)));
         return {};
-      case kMseiLabelsRole: return c.labels;
-      default: return {};
+      case kMseiLabelsRole:
+        return c.labels;
+      default:
+        return {};
     }
   }
   void Reset() {
@@ -118,7 +125,8 @@ constexpr int kMseiImage = 4;
 class MseiDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     const int labels = index.data(kMseiLabelsRole).toInt();
     if (labels == 0) {
       QStyledItemDelegate::paint(painter, option, index);
@@ -127,13 +135,14 @@ class MseiDelegate : public QStyledItemDelegate {
     const QByteArray codes = FromQString(index.data(Qt::DisplayRole).toString()).c_str();
     const QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
     painter->save();
-    DrawCourseGroupLabels(painter, labels == 2 ? 1 : 0, std::string_view(codes.constData(), static_cast<size_t>(codes.size())),
+    DrawCourseGroupLabels(painter, labels == 2 ? 1 : 0,
+                          std::string_view(codes.constData(), static_cast<size_t>(codes.size())),
                           option.rect, back, false);
     painter->restore();
   }
 };
-const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2", u8"レースコメント",
-                                                      u8"売上げ"};
+const char8_t* const kMseiTabTitles[kMseiTabCount] = {u8"１着馬", u8"配当1", u8"配当2",
+                                                      u8"レースコメント", u8"売上げ"};
 
 QToolButton* MseiButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QToolButton(parent);
@@ -164,8 +173,8 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   diary_ = MseiButton(body, "spbDiary", Q(u8"本日メモ"));
   win5_ = MseiButton(body, "spbDispWin5Data", Q(u8"WIN5対象日"));
   leftItems_ = MseiButton(body, "spbLeftItems", Q(u8"表示項目▼"));
-  for (QToolButton* b :
-       {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1], lastYear_, nextYear_, diary_, win5_, leftItems_}) {
+  for (QToolButton* b : {prevDay_, nextDay_, kaisaiList_, otherPlaces_[0], otherPlaces_[1],
+                         lastYear_, nextYear_, diary_, win5_, leftItems_}) {
     tools->addWidget(b);
   }
   lbDate_ = NamedLabel(body, "lbDate");
@@ -262,7 +271,8 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   connect(nextDay_, &QToolButton::clicked, this, [this] { MoveTo(menu_.NextDayKey()); });
   connect(kaisaiList_, &QToolButton::clicked, this, [this] { FunctionKey(30); });
   for (size_t i = 0; i < 2; ++i) {
-    connect(otherPlaces_[i], &QToolButton::clicked, this, [this, i] { MoveTo(otherPlaceKeys_[i]); });
+    connect(otherPlaces_[i], &QToolButton::clicked, this,
+            [this, i] { MoveTo(otherPlaceKeys_[i]); });
   }
   connect(lastYear_, &QToolButton::clicked, this, [this] { MoveTo(lastYearKey_); });
   connect(nextYear_, &QToolButton::clicked, this, [this] { MoveTo(nextYearKey_); });
@@ -293,12 +303,13 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
   AddNamedItem(file, "mmPlaceMemo", Q(u8"場所メモを開く"), [this] {
     if (menu_.KaisaiKey.size() == 6) OpenPlaceMemo(menu_.KaisaiKey.substr(0, 2), this);
   });
-  AddNamedItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"), [this] { FunctionKey(25); });
+  AddNamedItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"),
+               [this] { FunctionKey(25); });
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
-  static const char8_t* const kTabItems[kMseiTabCount] = {u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4",
-                                                          u8"レースコメント\tF5", u8"売上げ\tShift+F2"};
+  static const char8_t* const kTabItems[kMseiTabCount] = {
+      u8"１着馬\tF2", u8"配当1\tF3", u8"配当2\tF4", u8"レースコメント\tF5", u8"売上げ\tShift+F2"};
   auto* tabItems = new QActionGroup(view);
   for (int t = 0; t < kMseiTabCount; ++t) {
     QAction* a = AddNamedItem(view, "mmTab", Q(kTabItems[t]), [this, t] { SelectTab(t); });
@@ -307,20 +318,28 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
     tabItems->addAction(a);
   }
   view->addSeparator();
-  QAction* back = AddNamedItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"), [this] { MoveTo(menu_.PrevDayKey()); });
-  QAction* forth = AddNamedItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"), [this] { MoveTo(menu_.NextDayKey()); });
+  QAction* back = AddNamedItem(view, "mmBackDay", Q(u8"前の開催日\tPgUp"),
+                               [this] { MoveTo(menu_.PrevDayKey()); });
+  QAction* forth = AddNamedItem(view, "mmNextDay", Q(u8"次の開催日\tPgDn"),
+                                [this] { MoveTo(menu_.NextDayKey()); });
   AddNamedItem(view, "mmOtherPlace", Q(u8"同日他場の検索\tF10"), [this] { FunctionKey(10); });
   AddNamedItem(view, "mmKaisaiList", Q(u8"同場開催選択\tShift+F10"), [this] { FunctionKey(30); });
-  QAction* last = AddNamedItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
-  QAction* next = AddNamedItem(view, "mmSameNextYear", Q(u8"翌年同日\tShift+F4"), [this] { FunctionKey(24); });
+  QAction* last =
+      AddNamedItem(view, "mmSameLastYear", Q(u8"前年同日\tShift+F3"), [this] { FunctionKey(23); });
+  QAction* next =
+      AddNamedItem(view, "mmSameNextYear", Q(u8"翌年同日\tShift+F4"), [this] { FunctionKey(24); });
   view->addSeparator();
   AddNamedItem(view, "mmCourseRecord", Q(u8"コースレコード一覧\tF6"), [this] { FunctionKey(6); });
   AddNamedItem(view, "mmDden", Q(u8"この日の出馬表レース選択画面\tF9"), [this] { FunctionKey(9); });
   AddNamedItem(view, "mmKaisaiAnalysis", Q(u8"開催分析(&A)\tF11"), [this] { FunctionKey(11); });
-  AddNamedItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"), [this] { FunctionKey(31); });
+  AddNamedItem(view, "mmTimeAnalysis", Q(u8"開催タイム分析(&T)\tShift+F11"),
+               [this] { FunctionKey(31); });
   // The race lists of the day, the days around it or the whole meeting.
-  static const std::pair<const char8_t*, int> kLists[] = {
-      {u8"勝馬一覧", 1}, {u8"連対馬一覧", 2}, {u8"1～3着馬一覧", 3}, {u8"全馬一覧", 28}, {u8"1番人気馬", 101}};
+  static const std::pair<const char8_t*, int> kLists[] = {{u8"勝馬一覧", 1},
+                                                          {u8"連対馬一覧", 2},
+                                                          {u8"1～3着馬一覧", 3},
+                                                          {u8"全馬一覧", 28},
+                                                          {u8"1番人気馬", 101}};
   static const char8_t* const kRanges[] = {u8"本日", u8"今週(前後2日内)", u8"今開催"};
   for (const auto& [title, kind] : kLists) {
     QMenu* sub = search->addMenu(Q(title));
@@ -333,7 +352,8 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
         if (range == 1 && IsDate6(menu_.FirstDate)) {
           for (int d = -2; d <= 2; ++d) {
             const std::string day = Vlm().GetDayKaisaiKeys(AddDaysYymmdd(menu_.FirstDate, d));
-            for (size_t i = 0; i + 6 <= day.size(); i += 6) keys += UpperCaseSjis(day.substr(i, 6)) + "\r\n";
+            for (size_t i = 0; i + 6 <= day.size(); i += 6)
+              keys += UpperCaseSjis(day.substr(i, 6)) + "\r\n";
           }
         }
         DispRaceListDlogExReq req;
@@ -360,7 +380,8 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
   AddNamedItem(options, "mmLeftItems", Q(u8"左側共通表示項目の設定"), [this] { PopupLeftItems(); });
 
   connect(view, &QMenu::aboutToShow, this, [this, last, next, back, forth, tabItems] {
-    for (QAction* a : tabItems->actions()) a->setChecked(a->data().toInt() == tabs_->currentIndex());
+    for (QAction* a : tabItems->actions())
+      a->setChecked(a->data().toInt() == tabs_->currentIndex());
     back->setEnabled(prevDay_->isEnabled());
     forth->setEnabled(nextDay_->isEnabled());
     last->setEnabled(!lastYearKey_.empty());
@@ -411,7 +432,8 @@ void TfmMsei::UpdateNavButtons() {
     const bool shown = i < others.size();
     if (shown) {
       otherPlaceKeys_[i] = others[i];
-      otherPlaces_[i]->setText(Q(u8"同日") + ToQString(PlaceName(StrToIntZ(others[i].substr(0, 2)))));
+      otherPlaces_[i]->setText(Q(u8"同日") +
+                               ToQString(PlaceName(StrToIntZ(others[i].substr(0, 2)))));
     }
     otherPlaces_[i]->setVisible(shown);
   }
@@ -433,27 +455,25 @@ void TfmMsei::ShowMenu(WindowHistory::NodeId parent) {
 }
 
 void TfmMsei::SetKeys() {
-  std::vector<std::string> labels(24);
-  const auto set = [&labels](int code, const char8_t* text) {
-    labels[FunctionKeyGuide::LabelIndex(code)] = detail::SjisFromU8(text);
-  };
-  set(2, u8"１着馬");
-  set(3, u8"配当１");
-  set(4, u8"配当２");
-  set(5, u8"ﾚｰｽｺﾒﾝﾄ");
-  set(6, u8"レコード");
-  set(7, u8"本日メモ");
-  set(8, u8"出力");
-  set(9, u8"出馬表");
-  set(10, u8"同日他場");
-  set(11, u8"開催分析");
-  set(12, u8"閉じる");
-  set(22, u8"売上げ");
-  set(23, u8"前年同日");
-  set(24, u8"翌年同日");
-  set(25, u8"ﾚｰｽｺﾒ編");
-  set(30, u8"同場開催");
-  set(31, u8"ﾀｲﾑ分析");
+  std::vector<std::string> labels = KeyLabels({
+      {2, u8"１着馬"},
+      {3, u8"配当１"},
+      {4, u8"配当２"},
+      {5, u8"ﾚｰｽｺﾒﾝﾄ"},
+      {6, u8"レコード"},
+      {7, u8"本日メモ"},
+      {8, u8"出力"},
+      {9, u8"出馬表"},
+      {10, u8"同日他場"},
+      {11, u8"開催分析"},
+      {12, u8"閉じる"},
+      {22, u8"売上げ"},
+      {23, u8"前年同日"},
+      {24, u8"翌年同日"},
+      {25, u8"ﾚｰｽｺﾒ編"},
+      {30, u8"同場開催"},
+      {31, u8"ﾀｲﾑ分析"},
+  });
   ScreenWindow::SetKeys(24, labels, [this](int code) { FunctionKey(code); });
 }
 
@@ -488,7 +508,8 @@ void TfmMsei::OpenCell(int row, int col) {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Vlm().Screens().Call(DispSeisekiReq{r->raceKey + "00", {}}, OpenContext{Vlm().RaceCardRoot, this});
+  Vlm().Screens().Call(DispSeisekiReq{r->raceKey + "00", {}},
+                       OpenContext{Vlm().RaceCardRoot, this});
   QApplication::restoreOverrideCursor();
 }
 
@@ -514,27 +535,31 @@ void TfmMsei::PopupKaisaiList(int place, int year) {
       ++meetings;
       if (meetings > 1 && meetings % 2 == 0) popup->addSeparator();
     }
-    const QString caption =
-        ToQString(RaceKeyText(key, 11)) + QLatin1Char('\t') + ToQString(Date6ToJpText(v.GetKaisaiDate(key)));
+    const QString caption = ToQString(RaceKeyText(key, 11)) + QLatin1Char('\t') +
+                            ToQString(Date6ToJpText(v.GetKaisaiDate(key)));
     QAction* a = AddNamedItem(popup, "pmKaisaiItem", caption, [this, key] { MoveTo(key); });
     a->setCheckable(true);
     a->setChecked(CompareTextCI(key, menu_.KaisaiKey) == 0);
   }
   if (keys.empty()) {
     QAction* none = popup->addAction(QString::number(year) + Q(u8"年 ") +
-                                     ToQString(PlaceCodeName(StrFormat("%2.2d", place))) + Q(u8" 開催の成績データ無し"));
+                                     ToQString(PlaceCodeName(StrFormat("%2.2d", place))) +
+                                     Q(u8" 開催の成績データ無し"));
     none->setEnabled(false);
   }
   popup->addSeparator();
-  QAction* before = AddNamedItem(popup, "pmKaisaiPrevYear", Q(u8"前年開催へ(&B)"), [again, place, year] { again(place, year - 1); });
+  QAction* before = AddNamedItem(popup, "pmKaisaiPrevYear", Q(u8"前年開催へ(&B)"),
+                                 [again, place, year] { again(place, year - 1); });
   before->setEnabled(year > 1986);
-  QAction* after = AddNamedItem(popup, "pmKaisaiNextYear", Q(u8"翌年開催へ(&N)"), [again, place, year] { again(place, year + 1); });
+  QAction* after = AddNamedItem(popup, "pmKaisaiNextYear", Q(u8"翌年開催へ(&N)"),
+                                [again, place, year] { again(place, year + 1); });
   after->setEnabled(year < v.CurYear);
   QMenu* places = popup->addMenu(Q(u8"場所変更(&P)"));
   places->setObjectName("pmSelPlaceM");
   for (int code = 1; code <= 10; ++code) {
-    AddNamedItem(places, "pmSelPlace", ToQString(PlaceName(code)) + QStringLiteral("(&%1)").arg(code % 10),
-             [again, code, year] { again(code, year); });
+    AddNamedItem(places, "pmSelPlace",
+                 ToQString(PlaceName(code)) + QStringLiteral("(&%1)").arg(code % 10),
+                 [again, code, year] { again(code, year); });
   }
   popup->popup(kaisaiList_->mapToGlobal(QPoint(0, kaisaiList_->height())));
 }
@@ -544,7 +569,8 @@ void TfmMsei::PopupLeftItems() {
   popup->setObjectName("pmSetLeftItems");
   popup->setAttribute(Qt::WA_DeleteOnClose);
   for (const int item : kMseiLeftOrder) {
-    const QString title = item == 0 ? Q(u8"レース番号") : ToQString(MeetingResults::LeftItemTitle(item)).trimmed();
+    const QString title =
+        item == 0 ? Q(u8"レース番号") : ToQString(MeetingResults::LeftItemTitle(item)).trimmed();
     QAction* a = AddNamedItem(popup, "pmLeftItem", title, [] {});
     a->setCheckable(true);
     a->setChecked(!menu_.IsLeftItemHidden(item));
@@ -568,18 +594,30 @@ void TfmMsei::FunctionKey(int code) {
     case 2:
     case 3:
     case 4:
-    case 5: SelectTab(code - 2); break;
-    case 8: PopupTextOut(); break;
-    case 22: SelectTab(kMseiTabSales); break;
-    case 25: EditRaceComment(); break;
-    case 6: v.Screens().Call(DispCourseRecordListReq{place, 0}, OpenContext{node(), this}); break;
+    case 5:
+      SelectTab(code - 2);
+      break;
+    case 8:
+      PopupTextOut();
+      break;
+    case 22:
+      SelectTab(kMseiTabSales);
+      break;
+    case 25:
+      EditRaceComment();
+      break;
+    case 6:
+      v.Screens().Call(DispCourseRecordListReq{place, 0}, OpenContext{node(), this});
+      break;
     case 7:
       if (!menu_.FirstDate.empty()) OpenDiary(menu_.FirstDate, this);
       break;
     case 9: {
-      const std::string mmdd = r != nullptr ? r->run.OSMonth.str() + r->run.OSDay.str() : std::string();
+      const std::string mmdd =
+          r != nullptr ? r->run.OSMonth.str() + r->run.OSDay.str() : std::string();
       const std::string raceId = r != nullptr ? RaceKeyToRaceId(r->raceKey, mmdd) : std::string();
-      if (!OpenDdenForRaceId(raceId, node(), this)) v.messenger().Show(SJ(u8"出馬表データが見つかりません"));
+      if (!OpenDdenForRaceId(raceId, node(), this))
+        v.messenger().Show(SJ(u8"出馬表データが見つかりません"));
       break;
     }
     case 10: {
@@ -597,11 +635,18 @@ void TfmMsei::FunctionKey(int code) {
       v.Screens().Call(req, OpenContext{node(), this});
       break;
     }
-    case 12: close(); break;
-    case 23: MoveTo(lastYearKey_); break;
-    case 24: MoveTo(nextYearKey_); break;
+    case 12:
+      close();
+      break;
+    case 23:
+      MoveTo(lastYearKey_);
+      break;
+    case 24:
+      MoveTo(nextYearKey_);
+      break;
     case 30:
-      if (menu_.KaisaiKey.size() == 6) PopupKaisaiList(place, FullYear(menu_.KaisaiKey.substr(2, 2)));
+      if (menu_.KaisaiKey.size() == 6)
+        PopupKaisaiList(place, FullYear(menu_.KaisaiKey.substr(2, 2)));
       break;
     case 31: {
       DispMeetingTimeAnalysisReq req;
@@ -609,7 +654,8 @@ void TfmMsei::FunctionKey(int code) {
       v.Screens().Call(req, OpenContext{node(), this});
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -619,7 +665,8 @@ void TfmMsei::LayoutGrid() {
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
   const FlagString& flags = ResultsSettings().WindowFlag;
-  grid_->setShowGrid(flags.IsOn(msei_flag::kVerticalLines) || flags.IsOn(msei_flag::kHorizontalLines));
+  grid_->setShowGrid(flags.IsOn(msei_flag::kVerticalLines) ||
+                     flags.IsOn(msei_flag::kHorizontalLines));
   const int percent = flags.IsOn(msei_flag::kLarge) ? GetLargeScalePercent() : 100;
   QFont f = QApplication::font();
   if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
@@ -640,12 +687,15 @@ void TfmMsei::LayoutGrid() {
     grid_->setColumnWidth(count - 1, rest);
   }
   const int row = CurrentRow();
-  if (row == 0 && menu_.RaceCount > 0) grid_->setCurrentIndex(model_->index(menu_.StartRow() - 1, 0));
+  if (row == 0 && menu_.RaceCount > 0)
+    grid_->setCurrentIndex(model_->index(menu_.StartRow() - 1, 0));
 }
 
 void TfmMsei::OnRefresh(int code, intptr_t) {
   switch (code) {
-    case kRefreshLayout: LayoutGrid(); break;
+    case kRefreshLayout:
+      LayoutGrid();
+      break;
     case kRefreshMarks: {
       const std::string changed = Vlm().ChangedMarkKey;
       const int kind = Vlm().ChangedMarkKind;
@@ -659,11 +709,14 @@ void TfmMsei::OnRefresh(int code, intptr_t) {
       break;
     }
     case kRefreshKCCheck:
-    case kRefreshCheckUma: grid_->viewport()->update(); break;
+    case kRefreshCheckUma:
+      grid_->viewport()->update();
+      break;
     case kRefreshComments:
       if (model_->tab == kMseiTabComment) model_->Reset();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -717,8 +770,8 @@ void TfmMsei::EditRaceComment() {
   const MseiRow* r = menu_.Row(row);
   if (r == nullptr) return;
   SelectTab(kMseiTabComment);
-  const std::string title =
-      PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) + StrFormat(" %1dR ", StrToIntZ(r->raceKey.substr(6, 2)));
+  const std::string title = PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) +
+                            StrFormat(" %1dR ", StrToIntZ(r->raceKey.substr(6, 2)));
   if (EditComment(r->raceKey, title, kEditRace) == 1) model_->Reset();
   grid_->setCurrentIndex(model_->index(row - 1, menu_.FirstTabColumn()));
 }
@@ -730,12 +783,12 @@ void TfmMsei::PreparePopup(QMenu* menu) {
   const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
   const std::string raceId = RaceKeyToRaceId(r->raceKey, mmdd);
   AddNamedItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
-    const std::string key = raceId.substr(0, 10) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
+    const std::string key =
+        raceId.substr(0, 10) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
     Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{node(), this});
   });
-  AddNamedItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"), [raceId, run] {
-    AddCourseToGroupBySelect(raceId, run.OSKyori, run.OSTrackCD);
-  });
+  AddNamedItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"),
+               [raceId, run] { AddCourseToGroupBySelect(raceId, run.OSKyori, run.OSTrackCD); });
   menu->addSeparator();
   const std::string key18 = r->raceKey + mmdd + StrFormat("%2.2d%4.4d", run.OSTrackCD, run.OSKyori);
   BuildRaceLinkMenu(menu, static_cast<int>(menu->actions().size()), key18);
@@ -746,7 +799,9 @@ void TfmMsei::PopupTextOut() {
   popup->setObjectName("pmTextOut");
   popup->setAttribute(Qt::WA_DeleteOnClose);
   const auto item = [this](QMenu* m, const char8_t* caption, int tag) {
-    AddNamedItem(m, "pmTextOutItem", Q(caption), [this, tag] { RunBatchOutput(tag); })->setEnabled(menu_.RaceCount > 0);
+    AddNamedItem(m, "pmTextOutItem", Q(caption), [this, tag] {
+      RunBatchOutput(tag);
+    })->setEnabled(menu_.RaceCount > 0);
   };
   item(popup, u8"成績(整形テキスト)", 0);
   item(popup, u8"成績上がり(整形テキスト)", 1);
@@ -755,16 +810,21 @@ void TfmMsei::PopupTextOut() {
   popup->addSeparator();
   item(popup, u8"成績(&HTML)", 400);
   QMenu* images = popup->addMenu(Q(u8"成績・画面イメージ出力(HTML)"));
-  static const char8_t* const kImageTabs[] = {u8"成績タブ", u8"血統他タブ", u8"前走タブ", u8"次走タブ", u8"上がりタブ",
-                                              u8"全コメントタブ", u8"結果コメントタブ", u8"予想コメントタブ",
-                                              u8"馬コメントタブ", u8"チェック馬コメントタブ", u8"KOLコメントタブ",
-                                              u8"KOL次走メモタブ", u8"最新成績"};
+  static const char8_t* const kImageTabs[] = {u8"成績タブ",         u8"血統他タブ",
+                                              u8"前走タブ",         u8"次走タブ",
+                                              u8"上がりタブ",       u8"全コメントタブ",
+                                              u8"結果コメントタブ", u8"予想コメントタブ",
+                                              u8"馬コメントタブ",   u8"チェック馬コメントタブ",
+                                              u8"KOLコメントタブ",  u8"KOL次走メモタブ",
+                                              u8"最新成績"};
   int tag = 461;
   for (const char8_t* t : kImageTabs) item(images, t, tag++);
   for (int k = 1; k <= 8; ++k) {
-    const std::string title = StarTabTitle(k, ResultsSettings().TabTitle[static_cast<size_t>(k - 1)]) + SJ(u8"タブ");
-    AddNamedItem(images, "pmTextOutItem", ToQString(title), [this, t = 473 + k] { RunBatchOutput(t); })
-        ->setEnabled(menu_.RaceCount > 0);
+    const std::string title =
+        StarTabTitle(k, ResultsSettings().TabTitle[static_cast<size_t>(k - 1)]) + SJ(u8"タブ");
+    AddNamedItem(images, "pmTextOutItem", ToQString(title), [this, t = 473 + k] {
+      RunBatchOutput(t);
+    })->setEnabled(menu_.RaceCount > 0);
   }
   static const std::pair<const char8_t*, int> kTops[] = {{u8"上位・成績一覧(HTML)", 420},
                                                          {u8"上位・血統・タイプ一覧(HTML)", 430},
@@ -777,9 +837,10 @@ void TfmMsei::PopupTextOut() {
   }
   popup->addSeparator();
   // The three HTML settings: one stores all three and opens the menu again.
-  static const std::pair<const char8_t*, int> kHtml[] = {{u8"[設定] ラップタイムも出力する(HTML)", 11},
-                                                         {u8"[設定] 配当も出力する(HTML)", 12},
-                                                         {u8"[設定] 馬印も出力する(HTML)", 13}};
+  static const std::pair<const char8_t*, int> kHtml[] = {
+      {u8"[設定] ラップタイムも出力する(HTML)", 11},
+      {u8"[設定] 配当も出力する(HTML)", 12},
+      {u8"[設定] 馬印も出力する(HTML)", 13}};
   for (const auto& [caption, pos] : kHtml) {
     QAction* a = AddNamedItem(popup, "pmHtmlOut", Q(caption), [] {});
     a->setCheckable(true);
@@ -796,7 +857,8 @@ void TfmMsei::RunBatchOutput(int tag) {
   if (menu_.RaceCount == 0) return;
   const std::string title = SJ(u8"成績一括出力ファイル名の指定");
   const std::string initial = menu_.BatchFileName(tag);
-  const std::string name = tag < 400 ? SelectTextOutputFile(title, initial) : SelectHtmlOutputFile(title, initial);
+  const std::string name =
+      tag < 400 ? SelectTextOutputFile(title, initial) : SelectHtmlOutputFile(title, initial);
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 1)) return;

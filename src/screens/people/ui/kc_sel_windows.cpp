@@ -41,7 +41,8 @@ TfmKCSel::TfmKCSel(int kind, QWidget* parent) : ScreenWindow("fmKCSel", parent) 
 void TfmKCSel::ShowList(WindowHistory::NodeId parent) {
   TVLM& v = Vlm();
   const int frame = width() - panel_->width();
-  resize(std::min(std::max(400, panel_->WantedWidth() + std::max(0, frame)), std::max(400, v.ClientWidthLimit())),
+  resize(std::min(std::max(400, panel_->WantedWidth() + std::max(0, frame)),
+                  std::max(400, v.ClientWidthLimit())),
          std::max(300, v.ClientHeightLimit()));
   move(ChildLeftDefault(), ChildTopDefault());
   Register(parent, panel_->list().image, panel_->list().title);
@@ -51,19 +52,17 @@ void TfmKCSel::ShowList(WindowHistory::NodeId parent) {
 }
 
 void TfmKCSel::SetKeys() {
-  std::vector<std::string> labels(24);
-  const auto set = [&labels](int code, const char8_t* text) {
-    labels[FunctionKeyGuide::LabelIndex(code)] = detail::SjisFromU8(text);
-  };
-  set(2, u8"ﾁｪｯｸ状態");
-  set(4, u8"成績");
-  set(5, u8"戦歴");
-  set(8, u8"出力");
-  set(9, u8"↑選択");
-  set(10, u8"選択↓");
-  set(11, u8"ソート");
-  set(12, u8"閉じる");
-  set(22, u8"ｺﾒﾝﾄ編集");
+  std::vector<std::string> labels = KeyLabels({
+      {2, u8"ﾁｪｯｸ状態"},
+      {4, u8"成績"},
+      {5, u8"戦歴"},
+      {8, u8"出力"},
+      {9, u8"↑選択"},
+      {10, u8"選択↓"},
+      {11, u8"ソート"},
+      {12, u8"閉じる"},
+      {22, u8"ｺﾒﾝﾄ編集"},
+  });
   ScreenWindow::SetKeys(24, labels, [this](int code) { panel_->FunctionKey(code); });
 }
 
@@ -74,8 +73,12 @@ TfmKCSelModal::TfmKCSelModal(int kind, QWidget* parent) : QDialog(parent) {
   panel_ = new KCSelPanel(kind, true, this);
   layout->addWidget(panel_);
   setWindowTitle(ToQString(panel_->list().title));
-  panel_->closeWindow = [this] { done(Vlm().KCSelResult > 0 ? QDialog::Accepted : QDialog::Rejected); };
-  panel_->captionChanged = [this](const std::string& caption) { setWindowTitle(ToQString(caption)); };
+  panel_->closeWindow = [this] {
+    done(Vlm().KCSelResult > 0 ? QDialog::Accepted : QDialog::Rejected);
+  };
+  panel_->captionChanged = [this](const std::string& caption) {
+    setWindowTitle(ToQString(caption));
+  };
   Vlm().KCSelResult = 0;
 }
 
@@ -92,15 +95,18 @@ void TfmKCSelModal::showEvent(QShowEvent* event) {
 }
 
 void TfmKCSelModal::Place() {
-  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  QScreen* screen =
+      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
   const int w = std::min(panel_->WantedWidth() + 8, area.width() - 40);
   const int h = std::min(std::max(480, height()), area.height() - 40);
   resize(w, h);
   // Centred by the frame actually given, kept within the screen.
   const QRect frame = frameGeometry();
-  const int left = std::max(area.left(), std::min(area.center().x() - frame.width() / 2, area.right() - frame.width()));
-  const int top = std::max(area.top(), std::min(area.center().y() - frame.height() / 2, area.bottom() - frame.height()));
+  const int left = std::max(
+      area.left(), std::min(area.center().x() - frame.width() / 2, area.right() - frame.width()));
+  const int top = std::max(
+      area.top(), std::min(area.center().y() - frame.height() / 2, area.bottom() - frame.height()));
   move(left, top);
 }
 
@@ -140,7 +146,8 @@ void RegisterPeopleScreens(ScreenRegistry& registry) {
   });
   registry.Set<SelectCKReq>([](const SelectCKReq& r, const OpenContext& ctx) {
     QWidget* owner = static_cast<QWidget*>(ctx.owner);
-    TfmKCSelModal chooser(r.kind, owner != nullptr ? owner->window() : QApplication::activeWindow());
+    TfmKCSelModal chooser(r.kind,
+                          owner != nullptr ? owner->window() : QApplication::activeWindow());
     if (r.codes.empty()) {
       chooser.panel()->list().OpenList();
     } else {
