@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/data_paths.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
@@ -11,8 +12,7 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kSlotStarts[] = {27, 145, 263};
-constexpr size_t kGradeInSlot = 105;  // the 106th position of a slot
+namespace Ys = jv::Ys;
 
 bool Matches(int which, int number, char grade) {
   if (which > 0) return number == which;
@@ -32,17 +32,21 @@ std::string CollectGradeRaceKeys(int which, int firstYear, int lastYear) {
     std::string text;
     if (!LoadTextFile(ScheduleFilePath(StrFormat("%4.4d", year)), &text)) continue;
     for (const std::string& line : SplitTextLines(text)) {
-      if (line.size() < 25 || (line.compare(0, 3, "YS3") != 0 && line.compare(0, 3, "YS2") != 0)) {
+      const jv::YsView ys(line);
+      const char kind = ys.Char(Ys::DataKubun);
+      if (line.size() < static_cast<size_t>(Ys::Nichiji.End()) || ys.Text(Ys::RecordSpec) != "YS" ||
+          (kind != '2' && kind != '3')) {
         continue;
       }
-      for (const size_t start : kSlotStarts) {
-        if (start - 1 + 4 > line.size()) break;
-        const int number = StrToIntZ(std::string_view(line).substr(start - 1, 4));
+      for (int slot = 0; slot < Ys::JyusyoTokuNum.count; ++slot) {
+        if (static_cast<size_t>(Ys::JyusyoTokuNum.Offset(slot) + Ys::JyusyoTokuNum.len) >
+            line.size())
+          break;
+        const int number = ys.Int(Ys::JyusyoTokuNum, slot);
         if (number == 0) continue;
-        const size_t g = start - 1 + kGradeInSlot;
-        const char grade = g < line.size() ? line[g] : ' ';
-        if (!Matches(which, number, grade)) continue;
-        out += line.substr(11, 14) + "\r\n";
+        if (!Matches(which, number, ys.Char(Ys::JyusyoGradeCD, slot))) continue;
+        // The meeting-day key: date, racecourse, meeting and day.
+        out += std::string(ys.Span(Ys::Year, Ys::Nichiji)) + "\r\n";
         if (which != 0) break;
       }
     }

@@ -1,10 +1,8 @@
 #pragma once
-// Graded races of the yearly schedule files (ScheduleFilePath): lines in
-// force begin "YS2" or "YS3", hold the meeting-day key (date "yyyymmdd",
-// racecourse, meeting, day) at positions 12-25 and three graded-race slots
-// of 118 characters from position 27, each with its special-race number in
-// its first 4 positions (27, 145, 263) and its grade code at its 106th
-// (132, 250, 368).
+// Graded races of the yearly schedule files (ScheduleFilePath): YS records,
+// in force with data kind "2" or "3", each a meeting day (date "yyyymmdd",
+// racecourse, meeting, day) with three graded-race slots, each with its
+// special-race number and grade code (read through jv::Ys).
 
 #include <string>
 
