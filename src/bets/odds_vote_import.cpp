@@ -18,44 +18,51 @@ namespace zelq {
 
 namespace {
 
-int OddsVoteField(std::string_view line, int at, int length) {
-  return StrToIntZ(TrimBlanks(FieldView(line, at, length)));
+// A vote line of the odds window: the bet type, then the horse (or bracket)
+// numbers and the odds times 10, their widths by bet type.
+constexpr TextPart kVoteType{0, 2};
+struct VoteLineLayout {
+  TextPart first, second, third, odds;  // a part of length 0 is not in the line
+};
+constexpr VoteLineLayout kWinPlaceLine{{2, 2}, {0, 0}, {0, 0}, {4, 8}};
+constexpr VoteLineLayout kBracketLine{{2, 1}, {3, 1}, {0, 0}, {4, 8}};
+constexpr VoteLineLayout kPairLine{{2, 2}, {4, 2}, {0, 0}, {6, 8}};
+constexpr VoteLineLayout kTripleLine{{2, 2}, {4, 2}, {6, 2}, {8, 8}};
+
+const VoteLineLayout& LayoutOfType(int type) {
+  if (type <= 1) return kWinPlaceLine;
+  if (type == 2) return kBracketLine;
+  if (type <= 5) return kPairLine;
+  return kTripleLine;
+}
+
+int OddsVoteField(std::string_view line, TextPart f) {
+  return StrToIntZ(TrimBlanks(FieldView(line, f)));
 }
 
 }  // namespace
 
-bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& list, std::vector<TFoData>& tickets,
-                    std::string* error) {
+bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& list,
+                    std::vector<TFoData>& tickets, std::string* error) {
   tickets.clear();
-  if (list.empty() || raceKey.size() < 8 || list[0].size() < 8 || std::string_view(list[0]).substr(0, 8) != raceKey.substr(0, 8)) {
+  if (list.empty() || raceKey.size() < 8 || list[0].size() < 8 ||
+      std::string_view(list[0]).substr(0, 8) != raceKey.substr(0, 8)) {
     if (error != nullptr) *error = SJ(u8"買い目データが見つかりませんでした");
     return false;
   }
   for (size_t i = 1; i < list.size(); ++i) {
     const std::string_view line(list[i]);
     if (TrimBlanks(line).size() <= 3) continue;
-    const int type = OddsVoteField(line, 0, 2);
-    if (line.substr(0, 2).find_first_not_of("0123456789") != std::string_view::npos || type < 0 || type > 7) continue;
+    const int type = OddsVoteField(line, kVoteType);
+    if (FieldView(line, kVoteType).find_first_not_of("0123456789") != std::string_view::npos ||
+        type < 0 || type > 7) {
+      continue;
+    }
     TFoData fo;
     fo.BetType = static_cast<uint8_t>(type);
-    int first = 0, second = 0, third = 0, odds = 0;
-    if (type <= 1) {
-      first = OddsVoteField(line, 2, 2);
-      odds = OddsVoteField(line, 4, 8);
-    } else if (type == 2) {
-      first = OddsVoteField(line, 2, 1);
-      second = OddsVoteField(line, 3, 1);
-      odds = OddsVoteField(line, 4, 8);
-    } else if (type <= 5) {
-      first = OddsVoteField(line, 2, 2);
-      second = OddsVoteField(line, 4, 2);
-      odds = OddsVoteField(line, 6, 8);
-    } else {
-      first = OddsVoteField(line, 2, 2);
-      second = OddsVoteField(line, 4, 2);
-      third = OddsVoteField(line, 6, 2);
-      odds = OddsVoteField(line, 8, 8);
-    }
+    const VoteLineLayout& l = LayoutOfType(type);
+    const int first = OddsVoteField(line, l.first), second = OddsVoteField(line, l.second),
+              third = OddsVoteField(line, l.third), odds = OddsVoteField(line, l.odds);
     if (first < 1 || first > 88) continue;
     fo.Horse1 = static_cast<uint8_t>(first);
     fo.Horse2 = static_cast<uint8_t>(second);
