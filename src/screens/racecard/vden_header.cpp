@@ -11,6 +11,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/race_names.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/weight_for_age.h"
@@ -31,10 +32,19 @@ constexpr char kVdenClassGrades[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'D'
 // The race-symbol letters of VdenRestrictionNames.
 constexpr char kVdenSymbolLetters[] = {' ', 'A', 'B', 'C', 'D', 'M', 'N'};
 
-// Characters `from` (1-based) on of the line, at most n; empty beyond it.
-std::string_view VdenAt(std::string_view line, size_t from, size_t n) {
-  return from - 1 < line.size() ? line.substr(from - 1, n) : std::string_view{};
-}
+// A line of the graded-race schedule: the race id (without its race
+// number), then the race's conditions and title.
+namespace graded_line {
+constexpr TextPart Date6{2, 6};  // the race id's "yymmdd"
+constexpr TextPart TrackCode{14, 2};
+constexpr TextPart Distance{16, 4};
+constexpr TextPart WeightType{20, 2};
+constexpr TextPart AgeKind{22, 2};
+constexpr TextPart Symbol{26, 3};
+constexpr TextPart Grade{29, 1};
+constexpr TextPart Edition{30, 3};
+constexpr TextPart Title{33, 60};
+}  // namespace graded_line
 
 }  // namespace
 
@@ -155,7 +165,8 @@ bool VdenMaker::SetWeightsForAge() {
   // One message says what is missing, instead of the header's own refusal.
   if (!HeaderRefusal(h).empty()) {
     Vlm().messenger().Show(
-        SJ(u8"馬齢による重量を求めるにはレースの条件が必要です。レースの各条件等を全て指定して下さい."));
+        SJ(u8"馬齢による重量を求めるにはレースの条件が必要です。レースの各条件等を全て指定して下さ"
+           u8"い."));
     return false;
   }
   const std::string year = RaceYear();
@@ -168,44 +179,72 @@ bool VdenMaker::SetWeightsForAge() {
 }
 
 bool VdenMaker::ApplyGradedRaceLine(std::string_view line) {
-  if (line.empty() || !IsRaceId(line.substr(0, 14)) || line.size() < 30 || line[29] == ' ') {
+  namespace G = graded_line;
+  const std::string_view grade = FieldView(line, G::Grade);
+  if (line.empty() || !IsRaceId(line.substr(0, 14)) || grade.empty() || grade[0] == ' ') {
     return false;
   }
   VdenInputs& in = inputs;
-  const std::string title = StripSpaces(VdenAt(line, 34, 60), 60);
+  const std::string title = StripSpaces(FieldView(line, G::Title), G::Title.len);
   in.title = title.substr(0, SjisBoundary(title, kVdenRaceNameBytes));
-  in.date = std::string(VdenAt(line, 3, 6));
-  auto number = [&](size_t from, size_t n) { return StrToIntZ(VdenAt(line, from, n)); };
-  if (const int k = number(11, 2); k >= 1 && k <= 9) in.meeting = k - 1;
-  if (const int d = number(13, 2); d >= 1 && d <= 12) in.day = d - 1;
-  if (const int p = number(9, 2); p >= 1 && p <= 10) in.place = p - 1;
+  in.date = std::string(FieldView(line, G::Date6));
+  auto number = [&](TextPart f) { return StrToIntZ(FieldView(line, f)); };
+  auto idPart = [&](IdPart p) { return StrToIntZ(PartOf(line, p)); };
+  if (const int k = idPart(race_id::Kaiji); k >= 1 && k <= 9) in.meeting = k - 1;
+  if (const int d = idPart(race_id::Nichiji); d >= 1 && d <= 12) in.day = d - 1;
+  if (const int p = idPart(race_id::Place); p >= 1 && p <= 10) in.place = p - 1;
   in.raceNo = 10;  // graded races are given as race 11
-  if (const int e = number(31, 3); e >= 1 && e <= 999) in.edition = e;
-  switch (number(23, 2)) {
-    case 11: case 21: in.age = 0; break;
-    case 12: case 22: in.age = 1; break;
-    case 13: case 18: case 23: in.age = 2; break;
-    case 14: case 19: case 24: in.age = 3; break;
-    default: break;
+  if (const int e = number(G::Edition); e >= 1 && e <= 999) in.edition = e;
+  switch (number(G::AgeKind)) {
+    case 11:
+    case 21:
+      in.age = 0;
+      break;
+    case 12:
+    case 22:
+      in.age = 1;
+      break;
+    case 13:
+    case 18:
+    case 23:
+      in.age = 2;
+      break;
+    case 14:
+    case 19:
+    case 24:
+      in.age = 3;
+      break;
+    default:
+      break;
   }
-  switch (line[29]) {
-    case 'A': in.cls = 11; break;
-    case 'B': in.cls = 10; break;
-    case 'C': in.cls = 9; break;
-    case 'D': in.cls = 8; break;
-    default: in.cls = 7; break;
+  switch (grade[0]) {
+    case 'A':
+      in.cls = 11;
+      break;
+    case 'B':
+      in.cls = 10;
+      break;
+    case 'C':
+      in.cls = 9;
+      break;
+    case 'D':
+      in.cls = 8;
+      break;
+    default:
+      in.cls = 7;
+      break;
   }
-  const std::string_view symbol = VdenAt(line, 27, 3);
+  const std::string_view symbol = FieldView(line, G::Symbol);
   in.fillies = symbol.size() > 1 && symbol[1] == '2';
   const char letter = symbol.empty() ? ' ' : symbol[0];
   in.restriction = letter == 'N' ? 6 : letter == 'A' ? 1 : letter == 'B' ? 2 : 0;
-  if (const int w = number(21, 2); w >= 1 && w <= 4) {
+  if (const int w = number(G::WeightType); w >= 1 && w <= 4) {
     in.weightType = w - 1;
   } else if (w == 0) {
     in.weightType = -1;
   }
-  if (const int d = number(17, 4); d >= 1000 && d <= 5000) in.distance = d;
-  in.track = number(15, 2) % 4;
+  if (const int d = number(G::Distance); d >= 1000 && d <= 5000) in.distance = d;
+  in.track = number(G::TrackCode) % 4;
   return true;
 }
 
