@@ -259,7 +259,6 @@ void UmaDataScreen::ShowUma() {
     ownNode_ = Vlm().AddHistoryNode(parentNode_, &view_, 1, node);
   }
   currentRow_ = 1;
-  firstShow_ = false;
   view_.UmaShown();
 }
 

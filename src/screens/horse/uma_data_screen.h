@@ -295,7 +295,6 @@ class UmaDataScreen {
   bool created_ = false;
   bool filling_ = false;
   bool reload_ = false;
-  bool firstShow_ = true;
   bool tabsVisible_ = false;
   RaceItemCache raceItems_;
   UmaRunReader* reader_ = nullptr;
