@@ -73,6 +73,19 @@ char SumaNameMark(jv::UmView um) {
   return latin(kSumaSire) && !latin(kSumaDam) ? '*' : ' ';
 }
 
+// The breeding numbers of the ancestors a row keeps, by their pedigree slot;
+// UM and SK records hold them in the same slots.
+template <class CodeOf>
+void SetAncestorCodes(TXuma& horse, CodeOf code) {
+  horse.UXKtF1Code = code(kSumaSire);
+  horse.UXKtM1Code = code(kSumaDam);
+  horse.MFatherCode = code(kSumaDamSire);
+  horse.UXKtM2Code = code(kSumaSecondDam);
+  horse.MMFatherCode = code(kSumaSecondDamSire);
+  horse.UXKtM3Code = code(kSumaThirdDam);
+  horse.FMFatherCode = code(kSumaSireDamSire);
+}
+
 }  // namespace
 
 bool FillFromHorseRecord(std::string_view record, TXuma& horse) {
@@ -96,13 +109,7 @@ bool FillFromHorseRecord(std::string_view record, TXuma& horse) {
   horse.MMFatherName = SumaAncestorName(um, kSumaSecondDamSire);
   horse.MMMotherName = SumaAncestorName(um, kSumaThirdDam);
   horse.FMFatherName = SumaAncestorName(um, kSumaSireDamSire);
-  horse.UXKtF1Code = um.Int(Um::Ketto3HansyokuNum, kSumaSire);
-  horse.UXKtM1Code = um.Int(Um::Ketto3HansyokuNum, kSumaDam);
-  horse.MFatherCode = um.Int(Um::Ketto3HansyokuNum, kSumaDamSire);
-  horse.UXKtM2Code = um.Int(Um::Ketto3HansyokuNum, kSumaSecondDam);
-  horse.MMFatherCode = um.Int(Um::Ketto3HansyokuNum, kSumaSecondDamSire);
-  horse.UXKtM3Code = um.Int(Um::Ketto3HansyokuNum, kSumaThirdDam);
-  horse.FMFatherCode = um.Int(Um::Ketto3HansyokuNum, kSumaSireDamSire);
+  SetAncestorCodes(horse, [&um](int slot) { return um.Int(Um::Ketto3HansyokuNum, slot); });
   horse.UXKeiro = static_cast<uint8_t>(um.Int(Um::KeiroCD));
   horse.Chok = Vlm().GetChokByCodeStr(um[Um::ChokyosiCode]);
   horse.UXChokCode = um.Int(Um::ChokyosiCode);
@@ -150,13 +157,7 @@ bool FillFromOffspringRecord(std::string_view record, const KCRecord& blankTrain
   horse.UXSex = static_cast<uint8_t>(sk.Int(Sk::SexCD));
   horse.UXKeiro = static_cast<uint8_t>(sk.Int(Sk::KeiroCD));
   horse.UXPtr = kUXPtrNone;
-  horse.UXKtF1Code = sk.Int(Sk::HansyokuNum, kSumaSire);
-  horse.UXKtM1Code = sk.Int(Sk::HansyokuNum, kSumaDam);
-  horse.MFatherCode = sk.Int(Sk::HansyokuNum, kSumaDamSire);
-  horse.UXKtM2Code = sk.Int(Sk::HansyokuNum, kSumaSecondDam);
-  horse.MMFatherCode = sk.Int(Sk::HansyokuNum, kSumaSecondDamSire);
-  horse.UXKtM3Code = sk.Int(Sk::HansyokuNum, kSumaThirdDam);
-  horse.FMFatherCode = sk.Int(Sk::HansyokuNum, kSumaSireDamSire);
+  SetAncestorCodes(horse, [&sk](int slot) { return sk.Int(Sk::HansyokuNum, slot); });
   // Stallions are breeding kind 1, mares kind 2.
   const auto bred = [&](int number, int kind) { return ZenkakuFieldText(v.GetHanshokuName(number, kind), 36); };
   horse.FatherName = bred(horse.UXKtF1Code, 1);
