@@ -555,6 +555,18 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   QToolButton* latest = w->header()->button("spbLatest");
   ASSERT_NE(latest, nullptr);
   EXPECT_TRUE(latest->isVisibleTo(w));
+  // The card's buttons each act or say that their screen is not built.
+  for (const char* name : {"spbKijo", "spbDokyu", "spbOther", "spbGetFuku", "spbPrice"}) {
+    QToolButton* b = w->header()->button(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (!b->isVisibleTo(w)) continue;
+    const size_t said = Said();
+    b->click();
+    test::Settle(p_->window(), 5);
+    ASSERT_EQ(Said(), said + 1) << name;
+    EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << name;
+  }
+  EXPECT_FALSE(w->header()->button("spbComment")->isVisibleTo(w));
 
   latest->click();
   test::Settle(p_->window());
@@ -577,6 +589,16 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   EXPECT_EQ(HeaderText(stored, "plKettoM"), ToQString(TrimBlanks(h.OUMName.view())));
   EXPECT_EQ(HeaderText(stored, "plUmanushi"), ToQString(h.OUOwnrName));
   EXPECT_FALSE(stored->header()->button("spbLatest")->isVisibleTo(stored));
+  EXPECT_FALSE(stored->header()->button("spbKijo")->isVisibleTo(stored));
+  // "馬コメント編集" in the place of "他馬" asks for the horse comment.
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  QToolButton* comment = stored->header()->button("spbComment");
+  ASSERT_TRUE(comment->isVisibleTo(stored));
+  comment->click();
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.size(), 1u);
   EXPECT_EQ(stored->header()->copyField()->text().right(10), ToQString(UmaKeyToKettoNum(h.OUIndex.UXCode.str())));
 
   // ★２ renamed through the tab's pop-up and its input box.
