@@ -264,6 +264,8 @@ void UmaDataScreen::ShowUma() {
     ownNode_ = Vlm().AddHistoryNode(parentNode_, &view_, 1, node);
   }
   currentRow_ = 1;
+  ShowCardStatusLine();
+  ShowCardNotes();
   view_.UmaShown();
 }
 

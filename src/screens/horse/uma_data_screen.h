@@ -170,6 +170,13 @@ class UmaDataScreen {
   const UmaHeader& Header() const { return header_; }
   // "同馬最新": the horse's current data in a window of its own.
   bool OpenLatestUma();
+  // Card mode: the runner's status line and notes (empty outside it).
+  void ShowCardStatusLine();
+  void ShowCardNotes();
+  const std::string& CardStatusLine() const { return cardStatus_; }
+  const std::string& CardNotes() const { return cardNotes_; }
+  // Runs since the last layoff from the newest run, read as needed.
+  int RunsSinceLayoff();
 
   // ---- user tab titles and switches (uma_tab_titles.cpp) ----
   void ShowUserTabTitles();
@@ -351,6 +358,7 @@ class UmaDataScreen {
   std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
   UmaHeader header_;
   UmaCourseGroupLabel courseGroup_;
+  std::string cardStatus_, cardNotes_;
   int limitApplied_ = 0;
   bool dosuCounted_ = false;
   int dosuCountRuns_ = 0;
