@@ -19,6 +19,7 @@
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/refresh.h"
 #include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
 #include "screens/horse/uma_header.h"
@@ -107,14 +108,14 @@ int UmaCardKindOf(int raceCardKind);
 // `date6` removes nothing.
 void DropUmaRunsAfter(O_UD& horse, std::string_view date6);
 
-class UmaDataScreen {
+class UmaDataScreen : public RefreshReceiver {
  public:
   using NodeId = WindowHistory::NodeId;
 
   // Reads the switches and the opening tab from the settings (creation).
   explicit UmaDataScreen(UmaDataView& view);
   // Writes back the tab and the switches, removes the history node.
-  ~UmaDataScreen();
+  ~UmaDataScreen() override;
   UmaDataScreen(const UmaDataScreen&) = delete;
   UmaDataScreen& operator=(const UmaDataScreen&) = delete;
 
@@ -162,6 +163,11 @@ class UmaDataScreen {
   int DosuTab() const { return dosuTab_; }
   // Tab captions (the user tabs from their titles).
   std::vector<std::string> TabCaptions() const;
+
+  // The broadcast: standard times (0x209) and an additional time (0x20A)
+  // set the runs of the recorded race back to not read (every run, or the
+  // newest, when none is recorded), to be read again when drawn.
+  void OnRefresh(int code, intptr_t param) override;
 
   // ---- the header panel (uma_header*.cpp) ----
   // Fills the header model in one pass (reading the market price and the

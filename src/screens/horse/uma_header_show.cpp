@@ -9,6 +9,7 @@
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/layoff_weeks.h"
+#include "foundation/refresh_codes.h"
 #include "screens/horse/uma_card_lines.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
@@ -100,6 +101,26 @@ void UmaDataScreen::ShowCardNotes() {
 bool UmaDataScreen::OpenLatestUma() {
   if (!IsOlderState(Horse().OUProcFlags)) return false;
   return DispUmaData(Horse().OUIndex.UXCode.str(), OpenContext{ownNode_, view_.OwnerHandle()});
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+void UmaDataScreen::OnRefresh(int code, intptr_t) {
+  if (code != kRefreshStandardTime && code != kRefreshAddedTime) return;
+  const std::string& key = Shared().ChangedTimeRaceKey;
+  bool changed = false;
+  for (OS_UD& run : Horse().OURuns) {
+    if (IsEndEntry(run)) continue;
+    const bool match = key.empty() || RunRaceKey(run).substr(0, 8) == key.substr(0, 8);
+    if (!match) continue;
+    run.OSStatus = kRunNotLoaded;
+    changed = true;
+    // An additional time changes one run; a recorded race is one run.
+    if (code == kRefreshAddedTime || !key.empty()) break;
+  }
+  if (changed) view_.FlagsChanged(false);
 }
 
 }  // namespace zelq
