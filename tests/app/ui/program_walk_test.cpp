@@ -1216,8 +1216,9 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
-  // button of the list acts, on rows 1 and 3 marked and the cursor on row 2
-  // (a jockey with a comment among them); F12 closes it.
+  // button of the list acts, on rows 1 and 3 marked, the cursor on row 2 and
+  // row 2's name on the clipboard (a jockey with a comment among them); F12
+  // closes it.
   void WalkPeopleList() {
     MainWindow& main = session_->window();
     TVLM& v = session_->vlm();
@@ -1256,7 +1257,9 @@ class ProgramWalkTest : public test::SessionFixture {
       kc.FlipMark(3);
       panel->Refresh();
       panel->grid()->setCurrentIndex(panel->grid()->model()->index(1, 1));
-      CopyToClipboard("");
+      // The unmarked row's name, for marking by the clipboard's names.
+      const KCRecord* second = kc.RowEntry(2);
+      CopyToClipboard(second != nullptr ? second->KCName.str() : std::string());
     };
     closer_.Start();
     QWidget* grid = panel->grid();
