@@ -25,6 +25,7 @@
 
 namespace zelq {
 
+class OutputTextFile;
 class RaceCard;
 class UmaRunReader;
 
@@ -43,6 +44,8 @@ class UmaDataView : public HistoryWindow {
   virtual void* OwnerHandle() { return nullptr; }
   // A screen opened from this one closes (next/back closes them).
   virtual void CloseChildren() {}
+  // F8 "テキストファイル出力": the output pop-up menu.
+  virtual void mmTextOutClick() {}
 };
 
 inline constexpr int kUmaSourceStored = 0;
@@ -210,6 +213,14 @@ class UmaDataScreen {
   std::string dgUDSGetEditText(int item, int row, std::string_view asked);
   // The comment of a comment item (41..50) of the run.
   std::string GetRunComment(int run, int item);
+
+  // ---- the formatted text and HTML page of the horse (uma_data_outputs.cpp) ----
+  // Ask for the file ("馬データ整形テキスト出力ファイル名の指定", ".txt" /
+  // "馬データHTML形式出力ファイル名の指定", ".html") and write the horse.
+  void spbTextOutClick();
+  void mmOutHtmlClick();
+  void WriteUmaText(OutputTextFile& file);
+  void WriteUmaHtml(OutputTextFile& file);
 
   // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
   void mnDispRawDataClick();
