@@ -64,4 +64,20 @@ void UmaDataScreen::mmOutHtmlClick() {
   file.Close();
 }
 
+void UmaDataScreen::pmImageOutClick(int kind) {
+  if (kind != 701) {
+    NotBuilt(u8"馬データ画面イメージ出力");
+    return;
+  }
+  const std::string name = SelectCsvOutputFile({}, {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  BusyWindow busy(view_);
+  // The item-name line with "項目名を付加する(CSV形式)", then the values.
+  if (Flag(uma_flag::kCsvNames)) file.WriteLine(UmaAreaCsv(0));
+  file.WriteLine(UmaAreaCsv(1));
+  file.Close();
+}
+
 }  // namespace zelq

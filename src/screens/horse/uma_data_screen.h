@@ -221,6 +221,18 @@ class UmaDataScreen {
   void mmOutHtmlClick();
   void WriteUmaText(OutputTextFile& file);
   void WriteUmaHtml(OutputTextFile& file);
+  // The screen-image output of `kind`; of its kinds only 701 (the horse
+  // data area's CSV lines alone) is built, the others say so.
+  void pmImageOutClick(int kind);
+
+  // ---- the horse data area as CSV (uma_area_csv.cpp) ----
+  // Mode 0 the item names, 1 the values of the chosen items, joined by ",";
+  // empty when no item is chosen.
+  std::string UmaAreaCsv(int mode);
+  // "　[設定] 馬データエリアの項目を設定する(CSV形式)".
+  void pmSetUmaCsvItemClick();
+  // The developer's view "CSV馬データ".
+  void mmDispCsvUmaDataClick();
 
   // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
   void mnDispRawDataClick();

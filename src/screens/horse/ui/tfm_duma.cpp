@@ -162,6 +162,7 @@ void TfmDUMA::BuildViewMenu() {
       {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ", &UmaDataScreen::mmDumpRaceUmaIdxClick},
       {"mmDumpYurai", u8"馬名の意味由来データのダンプ", &UmaDataScreen::mmDumpYuraiClick},
       {"mmDumpRaceItemList", u8"Race Item List", &UmaDataScreen::mmDumpRaceItemListClick},
+      {"mmDispCsvUmaData", u8"CSV馬データ", &UmaDataScreen::mmDispCsvUmaDataClick},
   };
   for (const Item& item : kItems) {
     QAction* a = mnView_->addAction(Q(item.caption));

@@ -1,10 +1,14 @@
 // The horse data window's output pop-up menu "pmOutUD" (F8): the formatted
 // text and the HTML page of the horse, then the screen-image outputs with
-// their settings, whose writer is not built yet and says so.
+// their settings; of those only the horse data area's CSV lines and their
+// item choice are built, the others say that they are not.
 #include "screens/horse/ui/uma_output_menu.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <string_view>
+#include <utility>
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -58,14 +62,28 @@ QMenu* BuildUmaOutputMenu(QWidget* parent, UmaDataScreen& screen) {
       {"", nullptr},
       {"pmUdOutRaceLimit", u8"レース数制限値の変更"},
   };
+  // The items that carry an output kind as their tag.
+  static constexpr std::pair<const char*, int> kKinds[] = {
+      {"pmImageOut", 300}, {"pmImageOutTop", 301}, {"pmImageOutCsv", 700}, {"pmImageOutCsvTop", 701}};
   for (const Item& item : kImageItems) {
     if (item.caption == nullptr) {
       menu->addSeparator();
       continue;
     }
-    QObject::connect(AddItem(menu, item.name, item.caption), &QAction::triggered, menu, [] {
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ画面イメージ出力"));
-    });
+    QAction* a = AddItem(menu, item.name, item.caption);
+    int kind = 0;
+    for (const auto& [name, k] : kKinds) {
+      if (std::string_view(name) == item.name) kind = k;
+    }
+    if (kind != 0) {
+      QObject::connect(a, &QAction::triggered, menu, [&screen, kind] { screen.pmImageOutClick(kind); });
+    } else if (std::string_view(item.name) == "pmSetUmaCsvItem") {
+      QObject::connect(a, &QAction::triggered, menu, [&screen] { screen.pmSetUmaCsvItemClick(); });
+    } else {
+      QObject::connect(a, &QAction::triggered, menu, [] {
+        Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ画面イメージ出力"));
+      });
+    }
   }
   return menu;
 }

@@ -408,7 +408,7 @@ TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds)
     if (a->isVisible()) names << a->objectName();
   }
   EXPECT_EQ(names, (QStringList{"mnDispRawData", "mmDispUIX", "mmDumpRaceID", "mmDumpRaceUma", "mmDumpRaceUmaIdx",
-                                "mmDumpYurai", "mmDumpRaceItemList"}));
+                                "mmDumpYurai", "mmDumpRaceItemList", "mmDispCsvUmaData"}));
   QAction* raceIds = nullptr;
   for (QAction* a : view->actions()) {
     if (a->objectName() == QStringLiteral("mmDumpRaceID")) raceIds = a;
@@ -599,6 +599,18 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   test::Settle(p_->window());
   EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"ファイル[ ") + folder + SJ(u8" ]が開けません"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // "馬データエリアのみ出力する(CSV形式)": the item names and the values of the
+  // horse data area (the default choice: name and number).
+  const std::filesystem::path csv = p_->dir() / "uma_area.csv";
+  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  for (QAction* a : items) {
+    if (a->objectName() == QStringLiteral("pmImageOutCsvTop")) a->trigger();
+  }
+  test::Settle(p_->window());
+  EXPECT_EQ(dialogs.files.back().defaultExt, ".csv");
+  const O_UD& h = w->screen().Horse();
+  EXPECT_EQ(FileText(csv), SJ(u8"馬名,血統登録番号\r\n") + name + h.OUBamei2.str() + ",20" +
+                               h.OUIndex.UXCode.str() + "\r\n");
   // The screen-image items say that they are not built yet.
   const size_t said = Said();
   for (QAction* a : items) {
