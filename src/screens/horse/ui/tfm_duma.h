@@ -44,6 +44,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void SetBusy(bool busy) override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   void CloseChildren() override;
+  // F8: the output pop-up at (20, 40) of the window.
+  void mmTextOutClick() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -69,6 +71,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* settingsMenu() const { return mnSettings_; }
   QMenu* viewMenu() const { return mnView_; }
   QMenuBar* menuBar() const { return menuBar_; }
+  QMenu* outputMenu() const { return pmOutUD_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +88,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnSettings_ = nullptr;
   QMenu* mnView_ = nullptr;
+  QMenu* pmOutUD_ = nullptr;
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
   QToolButton* spbBackUma_ = nullptr;
