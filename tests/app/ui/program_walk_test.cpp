@@ -75,6 +75,7 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_header_panel.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
 #include "screens/odds/odds_settings.h"
@@ -869,6 +870,8 @@ class ProgramWalkTest : public test::SessionFixture {
     TfmDUMA* w = horses[0];
     CheckWindow(w->parentWidget(), "the horse data window");
     EXPECT_TRUE(w->screen().CardMode());
+    EXPECT_TRUE(w->header()->isVisibleTo(w));
+    if (pictures_) Screenshot(w->parentWidget(), "horse-data");
     const std::string title = w->screen().Caption();
     int shown = w->shownCount();
     const auto changed = [&] {
