@@ -1,6 +1,7 @@
 #include "screens/horse/search/suma_edit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "app/tvlm.h"
@@ -121,16 +122,20 @@ std::vector<TXuma> TakeSumaEntries(SumaList& list, const std::function<bool(cons
 std::vector<TXuma> PurgeSumaDuplicates(SumaList& list, bool multiOwner, const SumaSortOptions& options) {
   list.SortItem = -1;
   SortByItem(list, 0, options);
-  std::vector<TXuma> dropped, kept;
-  kept.reserve(list.Horses.size());
-  for (TXuma& h : list.Horses) {
-    if (!kept.empty() && kept.back().UXCode == h.UXCode && (!multiOwner || kept.back().OwnerName == h.OwnerName)) {
-      dropped.push_back(std::move(h));
+  std::vector<TXuma> dropped;
+  std::vector<TXuma>& horses = list.Horses;
+  // Compacted in place: `kept` entries stay at the front.
+  size_t kept = 0;
+  for (size_t i = 0; i < horses.size(); ++i) {
+    const TXuma* last = kept > 0 ? &horses[kept - 1] : nullptr;
+    if (last != nullptr && last->UXCode == horses[i].UXCode && (!multiOwner || last->OwnerName == horses[i].OwnerName)) {
+      dropped.push_back(std::move(horses[i]));
     } else {
-      kept.push_back(std::move(h));
+      if (kept != i) horses[kept] = std::move(horses[i]);
+      ++kept;
     }
   }
-  list.Horses = std::move(kept);
+  horses.erase(horses.begin() + static_cast<std::ptrdiff_t>(kept), horses.end());
   list.CountMarks();
   return dropped;
 }

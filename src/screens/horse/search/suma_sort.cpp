@@ -266,10 +266,25 @@ bool SortByItem(SumaList& list, int item, const SumaSortOptions& options) {
   }
   std::stable_sort(keys.begin(), keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<TXuma> sorted;
-  sorted.reserve(keys.size());
-  for (const auto& k : keys) sorted.push_back(std::move(list.Horses[static_cast<size_t>(k.second)]));
-  list.Horses = std::move(sorted);
+  // The entries are large: put them in key order in place, one cycle of the
+  // permutation after another, rather than into a second list.
+  std::vector<TXuma>& horses = list.Horses;
+  std::vector<bool> placed(horses.size(), false);
+  for (size_t start = 0; start < horses.size(); ++start) {
+    if (placed[start]) continue;
+    TXuma first = std::move(horses[start]);
+    size_t at = start;
+    while (true) {
+      placed[at] = true;
+      const size_t from = static_cast<size_t>(keys[at].second);
+      if (from == start) {
+        horses[at] = std::move(first);
+        break;
+      }
+      horses[at] = std::move(horses[from]);
+      at = from;
+    }
+  }
   return true;
 }
 
