@@ -91,6 +91,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   backMark_ = SumaButton(body, "spbBackMark", u8"↑前のマーク馬");
   nextMark_ = SumaButton(body, "spbNextMark", u8"↓次のマーク馬");
   clearMarks_ = SumaButton(body, "spbClearAllMark", u8"クリア");
+  searchBack_ = SumaButton(body, "spbSrBack", u8"↑前方同条件検索");
+  searchNext_ = SumaButton(body, "spbSrNext", u8"↓後方同条件検索");
   readData_ = SumaButton(body, "spbReadData", u8"馬データ読込");
   readList_ = SumaButton(body, "spbReadList", u8"リスト読込");
   addLoad_ = new QCheckBox(Q(u8"追加読込"), body);
@@ -101,7 +103,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
     w->hide();
   }
-  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
+  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
                          itemSetting_, lowerButton_}) {
     tools->addWidget(b);
   }
@@ -210,7 +212,8 @@ TfmSuma::~TfmSuma() {
   for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
                         suma_flag::kVerticalLines, suma_flag::kStripes, suma_flag::kNoNameMark,
                         suma_flag::kShowMishouri, suma_flag::kWorkLineNo, suma_flag::kDragRange,
-                        suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kLarge}) {
+                        suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kSearchDialogLarge,
+                        suma_flag::kLarge}) {
     stored.Set(pos, flags_.At(pos));
   }
 }
@@ -224,7 +227,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
 
   BuildEditMenus();
 
-  AddNamedItem(search_, "mmSearch", Q(u8"条件検索\tF6"), [this] { FunctionKey(6); });
+  BuildSearchMenus();
   AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
                [this] { NotBuilt(u8"チェック馬への登録"); });
 
@@ -263,7 +266,7 @@ void TfmSuma::FunctionKey(int code) {
       break;
     case 4: pmRangeMarkOnClick(2); break;
     case 5: NotBuilt(u8"馬グループ戦歴"); break;
-    case 6: NotBuilt(u8"検索条件の設定"); break;
+    case 6: spbSrClick(); break;
     case 7:
       if (newScanButtons_) NotBuilt(u8"馬名リストファイル読み込み");
       break;
@@ -450,12 +453,14 @@ void TfmSuma::UpdateRowCount() {
 }
 
 void TfmSuma::UpdateControls() {
-  const SumaControls c = SumaControlStates(list_, newScanButtons_, false);
+  const SumaControls c = SumaControlStates(list_, newScanButtons_, HasSearchConditions(searchData_));
   for (QMenu* m : {edit_, search_, tools_}) m->menuAction()->setEnabled(c.listMenus);
   for (QToolButton* b : {searchButton_, tallyButton_, historyButton_}) b->setEnabled(c.listMenus);
   for (QAction* a : loadItems_) a->setEnabled(c.loadItems);
   for (QAction* a : markItems_) a->setEnabled(c.markItems);
   for (QToolButton* b : {backMark_, nextMark_, clearMarks_}) b->setEnabled(c.markItems);
+  for (QAction* a : searchSteps_) a->setEnabled(c.searchSteps);
+  for (QToolButton* b : {searchBack_, searchNext_}) b->setEnabled(c.searchSteps);
   status_[1]->setText(ToQString(list_.CountText()));
   status_[2]->setText(ToQString(list_.SortText()));
   ShowCursorStatus();
@@ -528,6 +533,14 @@ bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_M && (k->modifiers() & Qt::ControlModifier) != 0) {
       pmRangeMarkOnClick(2);
+      return true;
+    }
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && (k->modifiers() & Qt::ControlModifier) != 0) {
+      if (k->key() == Qt::Key_Up) {
+        SearchBack();
+      } else {
+        SearchNext();
+      }
       return true;
     }
     if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ShiftModifier) != 0) {

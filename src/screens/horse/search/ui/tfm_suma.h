@@ -19,6 +19,7 @@
 #include "screens/horse/search/suma_edit.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/search/suma_search.h"
 
 class QCheckBox;
 class QLabel;
@@ -107,6 +108,13 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void mnMarkMoveClick();
   void mnPurgeClick();
   void mmWipeClick();
+  // ---- the condition search (tfm_suma_search.cpp) ----
+  TSearchData& searchData() { return searchData_; }
+  // "検索" (F6): the dialog, then the search its action names.
+  void spbSrClick();
+  void SearchAll();
+  void SearchNext();
+  void SearchBack();
   // A new window 50 pixels right of and below this one: with the horses of
   // the 8-character keys read afresh, or with entries taken from this list.
   TfmSuma* OpenCopyOfHorses(const std::string& keys);
@@ -144,6 +152,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
  private:
   void BuildMenus(QMenu* file, QMenu* view);
   void BuildEditMenus();
+  void BuildSearchMenus();
   void AfterDelete();
   void AfterMarks();
   // The grid's mouse press (title sorts, item-0 column marks, drag start)
@@ -181,6 +190,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QMenu *edit_, *search_, *tools_;
   std::vector<QAction*> loadItems_, markItems_;
   QMenu* popup_ = nullptr;  // pmSuma
+  TSearchData searchData_;
+  QToolButton *searchBack_ = nullptr, *searchNext_ = nullptr;
+  std::vector<QAction*> searchSteps_;
   QToolButton *nextMark_ = nullptr, *backMark_ = nullptr, *clearMarks_ = nullptr;
   QPoint pressAt_;
   bool dragArmed_ = false;

@@ -70,18 +70,18 @@ void TfmSuma::BuildEditMenus() {
   AddNamedItem(edit_, "mnMarlAll", Q(u8"全馬をマーク"), [this] { MarkRows(1, list_.count(), SumaMarkOp::kSet); });
   markItems_.push_back(AddNamedItem(edit_, "mnClearMark", Q(u8"全マークのクリア"),
                                     [this] { MarkRows(1, list_.count(), SumaMarkOp::kClear); }));
-  AddNamedItem(edit_, "mnRevMark", Q(u8"全マークの反転"), [this] { MarkRows(1, list_.count(), SumaMarkOp::kToggle); });
+  AddNamedItem(edit_, "mnUpperMark", Q(u8"カーソル以上をマーク"), [this] { MarkRows(1, CursorRow(), SumaMarkOp::kSet); });
+  AddNamedItem(edit_, "mnUpperClear", Q(u8"カーソル以上のマークのクリア"),
+               [this] { MarkRows(1, CursorRow(), SumaMarkOp::kClear); });
+  AddNamedItem(edit_, "mnUpperRev", Q(u8"カーソル以上をマーク反転"),
+               [this] { MarkRows(1, CursorRow(), SumaMarkOp::kToggle); });
   AddNamedItem(edit_, "mnLowerMark", Q(u8"カーソル以下をマーク"),
                [this] { MarkRows(CursorRow(), list_.count(), SumaMarkOp::kSet); });
   AddNamedItem(edit_, "mnLowerClear", Q(u8"カーソル以下のマークのクリア"),
                [this] { MarkRows(CursorRow(), list_.count(), SumaMarkOp::kClear); });
   AddNamedItem(edit_, "mnLowerRev", Q(u8"カーソル以下をマーク反転"),
                [this] { MarkRows(CursorRow(), list_.count(), SumaMarkOp::kToggle); });
-  AddNamedItem(edit_, "mnUpperMark", Q(u8"カーソル以上をマーク"), [this] { MarkRows(1, CursorRow(), SumaMarkOp::kSet); });
-  AddNamedItem(edit_, "mnUpperClear", Q(u8"カーソル以上のマークのクリア"),
-               [this] { MarkRows(1, CursorRow(), SumaMarkOp::kClear); });
-  AddNamedItem(edit_, "mnUpperRev", Q(u8"カーソル以上をマーク反転"),
-               [this] { MarkRows(1, CursorRow(), SumaMarkOp::kToggle); });
+  AddNamedItem(edit_, "mnRevMark", Q(u8"全マークの反転"), [this] { MarkRows(1, list_.count(), SumaMarkOp::kToggle); });
   AddNamedItem(edit_, "mmMarkCheckUma", Q(u8"全チェック馬をマークする"), [this] { mmMarkCheckUmaClick(); });
   edit_->addSeparator();
   markItems_.push_back(AddNamedItem(edit_, "mnNextMark", Q(u8"↓次のマーク馬"), [this] { mnNextMarkClick(); }));

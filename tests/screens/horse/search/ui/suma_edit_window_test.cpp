@@ -1,12 +1,18 @@
 // The horse search window's sort by a title click, its copy into a second
-// window and a horse name dragged between the two.
+// window and a horse name dragged between the two; the condition search
+// from its dialog, and the dialog's working copy.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QAction>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QTableView>
@@ -24,8 +30,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "support/test_vlm.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/ui/suma_grid.h"
+#include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/raceday/ui/dden_window.h"
 
@@ -131,6 +139,83 @@ TEST_F(SumaEditWindowTest, TitleClickSortsAndANameDraggedFromAnotherWindowIsAdde
   std::unique_ptr<QMimeData> own(copy->DragData(copy->model()->index(0, nameColumn)));
   EXPECT_FALSE(DragOnto(copy->grid()->viewport(), own.get()));
   EXPECT_EQ(copy->list().count(), n);
+}
+
+TEST_F(SumaEditWindowTest, ASireTypedMarksTheStoresHorsesOfThatSire) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* day = nullptr;
+  TMden* card = test::OpenGeneratedCard(s, &day);
+  ASSERT_NE(card, nullptr);
+  card->findChild<QAction*>("mmSuma")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Suma(s).size(), 1u);
+  TfmSuma* w = Suma(s)[0];
+  const int n = w->list().count();
+  ASSERT_GE(n, 2);
+  // The sire of the first runner, as the store holds it.
+  std::string um;
+  ASSERT_TRUE(Vlm().GetUmaRecordByCode(w->list().Horses[0].UXCode.view(), 0, um));
+  const QString sire = ToQString(std::string(jv::UmView(um).Text(jv::Um::Ketto3Bamei, 0))).trimmed();
+  ASSERT_FALSE(sire.isEmpty());
+
+  test::AnswerModal<TfmSrInput>([&](TfmSrInput* d) {
+    d->findChild<QComboBox*>("cbKettoF")->setEditText(sire);
+    d->findChild<QPushButton*>("btSearch")->click();
+  });
+  w->FunctionKey(6);
+  test::Settle(s.window());
+  int marked = 0;
+  for (const TXuma& h : w->list().Horses) {
+    std::string rec;
+    ASSERT_TRUE(Vlm().GetUmaRecordByCode(h.UXCode.view(), 0, rec));
+    const bool ofSire = ToQString(std::string(jv::UmView(rec).Text(jv::Um::Ketto3Bamei, 0))).trimmed() == sire;
+    EXPECT_EQ(h.Mark == 1, ofSire) << h.UXCode.view();
+    marked += ofSire ? 1 : 0;
+  }
+  EXPECT_EQ(w->statusPanel(1)->text(), Q(u8"合計 ") + QString::number(n) + Q(u8" 頭 / マーク数 ") +
+                                           QString::number(marked) + " ");
+  EXPECT_EQ(w->messagePanel()->text(), QString::number(marked) + Q(u8" 頭見つかりました"));
+  // The steps are there now the record holds a condition.
+  EXPECT_TRUE(w->findChild<QAction*>("mmSrNext")->isEnabled());
+}
+
+TEST_F(SumaEditWindowTest, TheDialogWorksOnACopyAndKeepsABadNumberOpen) {
+  test::TestVlm env;
+  TSearchData data;
+  data.KettoF = SJ(u8"チチ");
+  data.Sexes = 0x04;
+  {
+    TfmSrInput d(data, false);
+    EXPECT_EQ(d.findChild<QComboBox*>("cbKettoF")->currentText(), Q(u8"チチ"));
+    EXPECT_TRUE(d.findChild<QCheckBox*>("ckbSexF")->isChecked());
+    // "全クリア" empties the working copy only; "ｷｬﾝｾﾙ" leaves the record.
+    d.findChild<QPushButton*>("btAllClear")->click();
+    EXPECT_TRUE(d.findChild<QComboBox*>("cbKettoF")->currentText().isEmpty());
+    d.findChild<QPushButton*>("btCancel")->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(data.KettoF, SJ(u8"チチ"));
+  EXPECT_EQ(data.Sexes, 0x04);
+  {
+    TfmSrInput d(data, false);
+    d.findChild<QPushButton*>("btAllClear")->click();
+    d.findChild<QPushButton*>("btBefore")->click();  // "今までの値"
+    EXPECT_EQ(d.findChild<QComboBox*>("cbKettoF")->currentText(), Q(u8"チチ"));
+    d.findChild<QLineEdit*>("edAgeLow")->setText("1a");
+    d.findChild<QPushButton*>("btSearch")->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(env.messenger().texts().size(), 1u);
+    EXPECT_EQ(data.AgeLow, 2);
+    d.findChild<QLineEdit*>("edAgeLow")->setText("3");
+    d.findChild<QPushButton*>("btAgeOne")->click();  // "単一"
+    d.findChild<QPushButton*>("btSearch")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(data.AgeLow, 3);
+  EXPECT_EQ(data.AgeHigh, 3);
+  EXPECT_EQ(data.KettoF, SJ(u8"チチ"));
 }
 
 }  // namespace
