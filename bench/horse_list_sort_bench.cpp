@@ -3,6 +3,10 @@
 // and its duplicates removed (which sorts by the mark first), each on a
 // list already in memory, as the window holds it. Neither item reads a file.
 // Items are listed horses.
+//
+// And a condition search over the same list by a sire name, a prize range
+// and a horse-comment text (scope 2), with one horse in a hundred holding
+// a comment; every horse is tested against every condition.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,7 +14,9 @@
 #include "bench_store.h"
 #include "foundation/cp932.h"
 #include "foundation/str_format.h"
+#include "userdata/comment_stores.h"
 #include "screens/horse/search/suma_edit.h"
+#include "screens/horse/search/suma_search.h"
 #include "screens/horse/search/suma_sort.h"
 
 namespace {
@@ -34,6 +40,7 @@ zelq::SumaList FullList() {
     h.Honsho = h.Shutoku + horse % 500;
     h.Dosu[0] = {static_cast<uint8_t>(horse % 5), 1, 2, static_cast<uint8_t>(horse % 9)};
     h.Mark = horse % 17 == 0 ? 1 : 0;
+    h.FatherName = horse % 3 == 0 ? zelq::Utf8ToSjis("ゼルクチチ") : zelq::Utf8ToSjis("ホカノチチ");
     list.Horses.push_back(std::move(h));
   }
   return list;
@@ -70,5 +77,28 @@ void BM_SumaPurgeDuplicates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kListed);
 }
 BENCHMARK(BM_SumaPurgeDuplicates)->Unit(benchmark::kMillisecond);
+
+void BM_SumaSearchAll(benchmark::State& state) {
+  BenchStore store;
+  const zelq::SumaList full = FullList();
+  for (int i = 0; i < kListed; i += 100) {
+    zelq::SetUmaComment(full.Horses[static_cast<size_t>(i)].UXCode.view(), zelq::Utf8ToSjis("よく走る馬"), false);
+  }
+  zelq::SumaList list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.Horses = full.Horses;
+    zelq::TSearchData data;
+    data.KettoF = zelq::Utf8ToSjis("ゼルクチチ");
+    data.HonshoLow = 19000;
+    data.CommScope = 2;
+    data.CommText = zelq::Utf8ToSjis("走る");
+    state.ResumeTiming();
+    const zelq::SumaSearchResult found = zelq::SearchAll(list, data, 0);
+    if (found.found == 0) state.SkipWithError("nothing was found");
+  }
+  state.SetItemsProcessed(state.iterations() * kListed);
+}
+BENCHMARK(BM_SumaSearchAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -126,6 +126,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgSuma");
   model_ = new SumaModel(list_, columns_, flags_, this);
+  model_->search = &searchData_;
   grid_->setModel(model_);
   delegate_ = new SumaGridDelegate(model_, flags_, grid_);
   grid_->setItemDelegate(delegate_);
