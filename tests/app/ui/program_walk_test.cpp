@@ -100,6 +100,7 @@
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
+#include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
@@ -833,8 +834,14 @@ class ProgramWalkTest : public test::SessionFixture {
     area->setActiveSubWindow(w);
     QWidget* grid = w->grid();
     grid->setFocus();
+    // Counts, sort and cursor, the message panel, the selection, the tab,
+    // the grid lines, the first cell and the lower panel.
     const auto state = [w] {
-      return w->statusPanel(1)->text().toStdString() + "/" + std::to_string(w->tabs()->currentIndex()) + "/" +
+      return w->statusPanel(1)->text().toStdString() + "/" + w->statusPanel(2)->text().toStdString() + "/" +
+             w->statusPanel(0)->text().toStdString() + "/" +
+             (w->messagePanel()->isVisible() ? w->messagePanel()->text().toStdString() : std::string()) + "/" +
+             std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
+             std::to_string(w->tabs()->currentIndex()) + "/" +
              std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString() +
              "/" + std::to_string(w->lowerPanel()->isHidden());
     };
@@ -845,8 +852,28 @@ class ProgramWalkTest : public test::SessionFixture {
         PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
       }
     }
+    // F6: the condition search dialog, and a search for the colts run from it.
+    QString searchTitle;
+    test::AnswerModal<TfmSrInput>([this, &searchTitle](TfmSrInput* d) {
+      searchTitle = d->windowTitle();
+      CheckWindow(d, "the condition search dialog");
+      d->findChild<QCheckBox*>(QStringLiteral("ckbSexM"))->setChecked(true);
+      d->findChild<QPushButton*>(QStringLiteral("btSearch"))->click();
+    });
+    area->setActiveSubWindow(w);
+    Press(grid, Qt::Key_F6);
+    test::Settle(session_->window());
+    EXPECT_EQ(searchTitle, Q(u8"検索条件の設定"));
+    EXPECT_TRUE(w->messagePanel()->text().endsWith(Q(u8" 頭見つかりました"))) << w->messagePanel()->text().toStdString();
+    // A check horse while the menus are walked, so that "全チェック馬をマークする"
+    // has one to mark (the last, so that the mark steps have one to go to).
+    ASSERT_GE(w->list().count(), 2);
+    const std::string checked(w->list().Horses.back().UXCode.view());
+    const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
+    if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
     ExpectEveryItemActs(w, {}, state, w->findChild<QMenuBar*>());
+    if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
       EXPECT_EQ(static_cast<int>(w->columns().size()), w->grid()->model()->columnCount());
