@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -53,7 +57,49 @@ QString MeasureText(int item, const TDLDosu& g, const SumTotals& t) {
   }
 }
 
+// The summary grid: a left-button drag from a group's name carries the name
+// out as text (to the check lists of the main window).
+class SumGrid : public QTableWidget {
+ public:
+  SumGrid(DlogSumView* view, QWidget* parent) : QTableWidget(parent), view_(view) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    pressAt_ = e->button() == Qt::LeftButton ? e->pos() : QPoint(-1, -1);
+    QTableWidget::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if ((e->buttons() & Qt::LeftButton) != 0 && pressAt_.x() >= 0 &&
+        (e->pos() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+      const QModelIndex at = indexAt(pressAt_);
+      pressAt_ = QPoint(-1, -1);
+      if (QMimeData* data = view_->DragData(at.row(), at.column())) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+        return;
+      }
+    }
+    QTableWidget::mouseMoveEvent(e);
+  }
+
+ private:
+  DlogSumView* view_;
+  QPoint pressAt_{-1, -1};
+};
+
 }  // namespace
+
+QMimeData* DlogSumView::DragData(int row, int col) const {
+  if (row < 0 || row >= grid_->rowCount() || col < 0 || col >= static_cast<int>(items_.size())) return nullptr;
+  if (items_[static_cast<size_t>(col)] != 1 || !SumKindDragsName(engine_.kind)) return nullptr;
+  const QTableWidgetItem* cell = grid_->item(row, col);
+  const QString name = cell != nullptr ? cell->text().trimmed() : QString();
+  if (name.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setText(name);
+  return data;
+}
 
 DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<void()> showList, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), showList_(std::move(showList)) {
@@ -181,7 +227,7 @@ void DlogSumView::BuildGuide() {
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("plSubGrid"));
   message_->setAlignment(Qt::AlignCenter);
-  grid_ = new QTableWidget(this);
+  grid_ = new SumGrid(this, this);
   grid_->setObjectName(QStringLiteral("dgDlog3"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setColumnCount(static_cast<int>(items_.size()));

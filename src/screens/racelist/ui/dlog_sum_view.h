@@ -16,6 +16,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -40,6 +41,10 @@ class DlogSumView : public QWidget {
   QTableWidget* grid() const { return grid_; }
   // The summary item of each grid column.
   const std::vector<int>& columnItems() const { return items_; }
+
+  // The text a drag from cell (row, col) carries: the group's name, for the
+  // kinds whose names may be dragged out; nullptr for no drag.
+  QMimeData* DragData(int row, int col) const;
 
   // Handlers.
   void dgDlog3DblClick(int row, int col);

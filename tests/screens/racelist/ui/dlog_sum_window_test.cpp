@@ -14,11 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -184,6 +186,13 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   const int runsColumn = static_cast<int>(view->columnItems().size()) - 1;
   ASSERT_EQ(view->columnItems().back(), 29);
   EXPECT_EQ(grid->item(0, runsColumn)->text().toLongLong(), e.groups[0].Runs());
+
+  // A group's name may be dragged out as text; other columns are not.
+  std::unique_ptr<QMimeData> name(view->DragData(0, 1));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), grid->item(0, 1)->text().trimmed());
+  EXPECT_FALSE(name->text().isEmpty());
+  EXPECT_EQ(view->DragData(0, 3), nullptr);
 
   // "芝" keeps the turf runs; the other surface's button none of them.
   const bool turf = card->card().header.trackCode >= 10 && card->card().header.trackCode <= 22;
