@@ -122,6 +122,29 @@ bool SumKindNeedsPrevRuns(int kind) { return PrevRunKinds().Has(kind); }
 bool SumKindShowsPrevTrack(int kind) { return kind == 44 || PrevRunKinds().Has(kind); }
 bool SumKindDragsName(int kind) { return DragKinds().Has(kind); }
 
+int SumHelpTopic(int kind) {
+  if ((kind >= 120 && kind <= 123) || (kind >= 134 && kind <= 137)) return 24121;
+  if ((kind >= 124 && kind <= 127) || (kind >= 130 && kind <= 133)) return 24125;
+  if (kind == 138 || kind == 139) return 24139;
+  if (kind >= 147 && kind <= 154) return 24126;
+  // Kinds that share the topic of another.
+  switch (kind) {
+    case 72: case 73: kind = 28; break;
+    case 74: case 75: kind = 40; break;
+    case 91: kind = 90; break;
+    case 98: kind = 18; break;
+    case 99: kind = 92; break;
+    case 100: kind = 93; break;
+    case 140: kind = 30; break;
+    case 141: kind = 118; break;
+    default: break;
+  }
+  if (kind == 1 || kind == 2) return 24002;
+  if (kind == 3) return 24003;
+  if (kind >= 4 && kind < kSumKindCount) return 24001 + kind;
+  return 0;
+}
+
 bool SumKindBuilt(int kind) { return kind == 1 || kind == 2; }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {

@@ -26,6 +26,9 @@ bool SumKindNeedsPrevRuns(int kind);
 bool SumKindShowsPrevTrack(int kind);    // the "前走" track buttons
 bool SumKindDragsName(int kind);         // a group name may be dragged out
 
+// The help topic of the summary view showing the kind.
+int SumHelpTopic(int kind);
+
 // What a grouping routine reads.
 struct SumBuildInput {
   const std::vector<OS_UD>* rows = nullptr;

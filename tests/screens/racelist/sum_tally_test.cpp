@@ -8,6 +8,7 @@
 #include "foundation/course_flags.h"
 #include "screens/racelist/sum_filters.h"
 #include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_measures.h"
 #include "support/test_vlm.h"
 
@@ -244,6 +245,28 @@ TEST_F(SumSubConditions, PopularityYearsAndDistances) {
   }
   EXPECT_EQ(SubConditionCaption(62), "\x82\x50\x81\x45\x82\x51\x98\x67");  // １・２枠
   EXPECT_EQ(SubConditionCaption(7), "");
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(SumKinds, HelpTopicsAndFamilies) {
+  const std::pair<int, int> topics[] = {{1, 24002}, {2, 24002}, {3, 24003}, {4, 24005},   {72, 24029},
+                                        {75, 24041}, {99, 24093}, {100, 24094}, {121, 24121}, {131, 24125},
+                                        {139, 24139}, {150, 24126}, {141, 24119}, {155, 24156}, {156, 0}};
+  for (const auto& [kind, topic] : topics) EXPECT_EQ(SumHelpTopic(kind), topic) << kind;
+  EXPECT_TRUE(IsOpenSumKind(1));
+  EXPECT_FALSE(IsOpenSumKind(7));
+  EXPECT_TRUE(SumKindNeedsHorseData(155));
+  EXPECT_TRUE(SumKindNeedsPrevRuns(145));
+  EXPECT_FALSE(SumKindShowsPrevTrack(45));
+  EXPECT_TRUE(SumKindShowsPrevTrack(44));
+  EXPECT_TRUE(SumKindDragsName(77));
+  EXPECT_EQ(SumKindCaption(155), "\x8e\x59\x92\x6e");  // 産地
+  EXPECT_EQ(SumKindCaption(156), "");
 }
 
 }  // namespace

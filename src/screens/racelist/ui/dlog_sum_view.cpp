@@ -25,6 +25,7 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/help_key.h"
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -258,6 +259,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   // The kind panel names the kind; "項目集計→" comes back to it.
   kindPanel_->setText(ToQString(engine_.ItemCaption(1, kind)));
   kindPanel_->setProperty("kind", kind);
+  SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));
     end_->setText(ToQString(RunDate6(rows.front())));
