@@ -102,6 +102,7 @@
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -411,8 +412,19 @@ class ProgramWalkTest : public test::SessionFixture {
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute")},
-                        [&] { return std::to_string(alive.isNull() ? 0 : alive->search().Rows.size()); });
+    // "項目集計→" shows the jockeys' tally, whose filters and guide are
+    // walked in turn ("実行" with the period as shown changes nothing; the
+    // window test runs it).
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")}, [&] {
+      if (alive.isNull()) return std::string("0");
+      const SumEngine& sum = alive->sumView()->engine();
+      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText;
+    });
+    ASSERT_FALSE(alive.isNull());
+    ASSERT_FALSE(w->sumView()->isHidden());
+    EXPECT_EQ(w->sumView()->engine().kind, 1);
     closer_.Stop();
     messenger_.Script(Answer::kYes);  // the closing question
     w->CloseWindow();
