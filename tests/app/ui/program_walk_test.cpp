@@ -103,6 +103,8 @@
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -401,6 +403,23 @@ class ProgramWalkTest : public test::SessionFixture {
     for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
     EXPECT_EQ(w->statusPanel(0)->text(),
               ToQString(SJ(u8"合計 ") + std::to_string(w->search().Rows.size()) + SJ(u8" 件")));
+    // F9: the search range dialog; its "期間で指定(F4)" asks the period
+    // dialog, whose period comes back as the end date and item 2; cancelled.
+    bool ranged = false;
+    test::AnswerModal<TfmDlogS1>([this, &ranged](TfmDlogS1* range) {
+      CheckWindow(range, "the search range dialog");
+      test::AnswerModal<TfmEntDateR>([this](TfmEntDateR* period) {
+        CheckWindow(period, "the period dialog");
+        period->button("spbOK")->click();
+      });
+      range->button("spbPeriod")->click();
+      EXPECT_TRUE(range->item(2)->isChecked());
+      ranged = true;
+      range->button("spbCancel")->click();
+    });
+    Press(w, Qt::Key_F9);
+    test::Settle(main);
+    EXPECT_TRUE(ranged);
     const QPointer<TfmDlog> alive = w;
     closer_.Start();
     for (bool shift : {false, true}) {

@@ -17,13 +17,13 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_range_choice.h"
 
 namespace zelq {
 namespace {
 
 // The screens of the dialogs and commands that are not there yet.
 constexpr const char8_t* kConditionDialog = u8"戦歴・レース検索条件設定";
-constexpr const char8_t* kRangeDialog = u8"検索範囲の設定";
 
 // The wait window's session as the search's host.
 class WaitHost : public SearchHost {
@@ -206,7 +206,14 @@ void TfmDlog::spbExecuteClick() {
   if (!sum_->isHidden()) ShowSumKind(sum_->engine().kind);
 }
 
-void TfmDlog::spbReadClick() { SayNotBuilt(kRangeDialog); }
+void TfmDlog::spbReadClick() {
+  if (!ChooseSearchRange(this, search_)) return;
+  if (!search_.Rows.empty()) {
+    search_.ClearRows();
+    ShowRangeInfo();
+  }
+  spbExecuteClick();
+}
 
 void TfmDlog::spbSrDlogClick() { SayNotBuilt(kConditionDialog); }
 
