@@ -28,6 +28,7 @@
 
 namespace zelq {
 
+class OutputTextFile;
 class RaceCard;
 class UmaRunReader;
 
@@ -46,6 +47,8 @@ class UmaDataView : public HistoryWindow {
   virtual void* OwnerHandle() { return nullptr; }
   // A screen opened from this one closes (next/back closes them).
   virtual void CloseChildren() {}
+  // F8 "テキストファイル出力": the output pop-up menu.
+  virtual void mmTextOutClick() {}
   // The header panel again (its model changed).
   virtual void HeaderShown() {}
   // The user tab titles changed: tab captions and the copy submenu.
@@ -270,6 +273,26 @@ class UmaDataScreen : public RefreshReceiver {
   std::string dgUDSGetEditText(int item, int row, std::string_view asked);
   // The comment of a comment item (41..50) of the run.
   std::string GetRunComment(int run, int item);
+
+  // ---- the formatted text and HTML page of the horse (uma_data_outputs.cpp) ----
+  // Ask for the file ("馬データ整形テキスト出力ファイル名の指定", ".txt" /
+  // "馬データHTML形式出力ファイル名の指定", ".html") and write the horse.
+  void spbTextOutClick();
+  void mmOutHtmlClick();
+  void WriteUmaText(OutputTextFile& file);
+  void WriteUmaHtml(OutputTextFile& file);
+  // The screen-image output of `kind`; of its kinds only 701 (the horse
+  // data area's CSV lines alone) is built, the others say so.
+  void pmImageOutClick(int kind);
+
+  // ---- the horse data area as CSV (uma_area_csv.cpp) ----
+  // Mode 0 the item names, 1 the values of the chosen items, joined by ",";
+  // empty when no item is chosen.
+  std::string UmaAreaCsv(int mode);
+  // "　[設定] 馬データエリアの項目を設定する(CSV形式)".
+  void pmSetUmaCsvItemClick();
+  // The developer's view "CSV馬データ".
+  void mmDispCsvUmaDataClick();
 
   // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
   void mnDispRawDataClick();

@@ -26,6 +26,7 @@
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_data_rows.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
+#include "screens/horse/ui/uma_output_menu.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
@@ -132,6 +133,10 @@ void TfmDUMA::BuildMenus() {
   QAction* reread = file->addAction(Q(u8"戦歴データ再取得＆表示\tShift+F9"));
   reread->setObjectName(QStringLiteral("mmReread"));
   connect(reread, &QAction::triggered, this, [this] { screen_.FunctionKeyPressed(29); });
+  QAction* textOut = file->addAction(Q(u8"テキストファイル出力\tF8"));
+  textOut->setObjectName(QStringLiteral("mmTextOut"));
+  connect(textOut, &QAction::triggered, this, [this] { mmTextOutClick(); });
+  pmOutUD_ = BuildUmaOutputMenu(this, screen_);
   file->addSeparator();
   QAction* close = file->addAction(Q(u8"馬データ画面を閉じる(&X)\tF12"));
   close->setObjectName(QStringLiteral("mmClose"));
@@ -209,6 +214,7 @@ void TfmDUMA::BuildViewMenu() {
       {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ", &UmaDataScreen::mmDumpRaceUmaIdxClick},
       {"mmDumpYurai", u8"馬名の意味由来データのダンプ", &UmaDataScreen::mmDumpYuraiClick},
       {"mmDumpRaceItemList", u8"Race Item List", &UmaDataScreen::mmDumpRaceItemListClick},
+      {"mmDispCsvUmaData", u8"CSV馬データ", &UmaDataScreen::mmDispCsvUmaDataClick},
   };
   for (const Item& item : kItems) {
     QAction* a = mnView_->addAction(Q(item.caption));
@@ -238,6 +244,8 @@ void TfmDUMA::CloseWindow() {
 void TfmDUMA::CloseChildren() {
   if (screen_.OwnNode() != 0) Vlm().History.CloseHistoryChildren(screen_.OwnNode());
 }
+
+void TfmDUMA::mmTextOutClick() { pmOutUD_->popup(mapToGlobal(QPoint(20, 40))); }
 
 void TfmDUMA::Activated() {
   ChildWindowActivated(screen_.OwnNode(), [this] {

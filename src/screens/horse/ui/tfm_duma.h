@@ -46,6 +46,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void SetBusy(bool busy) override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   void CloseChildren() override;
+  // F8: the output pop-up at (20, 40) of the window.
+  void mmTextOutClick() override;
   void HeaderShown() override;
   void TabTitlesShown() override;
 
@@ -77,6 +79,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* settingsMenu() const { return mnSettings_; }
   QMenu* viewMenu() const { return mnView_; }
   QMenuBar* menuBar() const { return menuBar_; }
+  QMenu* outputMenu() const { return pmOutUD_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +96,9 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnSettings_ = nullptr;
   QMenu* mnView_ = nullptr;
+  QMenu* pmOutUD_ = nullptr;
+  QLabel* lbUmaName_ = nullptr;
+  QLabel* plMassyo_ = nullptr;
   UmaHeaderPanel* plUD_ = nullptr;
   QLineEdit* edYurai_ = nullptr;
   QMenu* pmTab_ = nullptr;
