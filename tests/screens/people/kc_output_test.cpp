@@ -275,6 +275,18 @@ TEST_F(KCOutputTest, ChosenItemsDecideTheColumns) {
     PeopleSettings().OutFieldFlag1 = c.setting;
     EXPECT_EQ(Write(list, c.mode, c.heading), c.out) << c.what;
   }
+  // Codes with the prefixes of the settings: "KX" for text and HTML
+  // (EnvFlag character 5), for CSV (character 9).
+  PeopleSettings().OutFieldFlag1 = "134";
+  TVLM& v = env_.vlm();
+  v.TextOut.EnvFlag.Set(5, '1');
+  EXPECT_EQ(Write(list, kKCOutCsv, false), "00123\r\n05212\r\n");
+  EXPECT_NE(Write(list, kKCOutHtml, false).find("<TR><TD NOWRAP >KX00123</TD></TR>"), std::string::npos);
+  v.TextOut.EnvFlag.Set(5, '0');
+  v.TextOut.EnvFlag.Set(9, '1');
+  EXPECT_EQ(Write(list, kKCOutCsv, false), "KX00123\r\nKX05212\r\n");
+  EXPECT_NE(Write(list, kKCOutHtml, false).find("<TR><TD NOWRAP >00123</TD></TR>"), std::string::npos);
+  v.TextOut.EnvFlag.Set(9, '0');
   // A descending display writes the rows in that order.
   PeopleSettings().OutFieldFlag1 = "100134";
   list.SortByColumn(21);
