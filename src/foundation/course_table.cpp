@@ -11,7 +11,10 @@
 namespace zelq {
 namespace {
 
+constexpr size_t kStatusAt = 0;  // '0' the course as it stands, else an earlier one
 constexpr size_t kKeyAt = 1, kKeySize = 8;  // racecourse, distance, track code
+constexpr size_t kPlaceAt = kKeyAt, kPlaceSize = 2;
+constexpr size_t kTrackAt = kKeyAt + 6, kTrackSize = 2;
 constexpr size_t kEarlyFlagAt = 9;
 constexpr size_t kDateAt = 10, kDateSize = 8;
 constexpr size_t kSizesAt = 18;  // A to D, two digits each
@@ -99,9 +102,9 @@ void ListCoursesOfPlace(int placeCode, int surfaceKind, bool withEarlier,
                         std::vector<std::string>& list) {
   for (const std::string_view row : CourseTableRows()) {
     if (row.size() < kShortestRow) continue;
-    if (placeCode != 0 && StrToIntZ(row.substr(1, 2)) != placeCode) continue;
-    if (!withEarlier && row[0] != '0') continue;
-    if (!SurfaceMatches(row.substr(7, 2), surfaceKind)) continue;
+    if (placeCode != 0 && StrToIntZ(row.substr(kPlaceAt, kPlaceSize)) != placeCode) continue;
+    if (!withEarlier && row[kStatusAt] != '0') continue;
+    if (!SurfaceMatches(row.substr(kTrackAt, kTrackSize), surfaceKind)) continue;
     const std::string_view key = row.substr(kKeyAt, kKeySize);
     if (std::find(list.begin(), list.end(), key) == list.end()) list.emplace_back(key);
   }
@@ -109,7 +112,7 @@ void ListCoursesOfPlace(int placeCode, int surfaceKind, bool withEarlier,
 
 int CourseStatus(std::string_view raceId, int distance, int trackCode) {
   const std::string_view row = HoldingRow(raceId, distance, trackCode);
-  if (!row.empty()) return row[0] - '0';
+  if (!row.empty()) return row[kStatusAt] - '0';
   return raceId.substr(0, 4) < "2000" ? 3 : 9;
 }
 

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/record_fields.h"
+
 namespace zelq {
 
 // ---- race and runner files ----
@@ -132,6 +134,13 @@ std::string JogaiFilePath(std::string_view date8);
 std::string HanroFilePath(std::string_view date8, char centre);
 // Data folder: "CV_DATA/yyyy/CVyyyymm.DAT" of a month "yyyymm".
 std::string CvDataPath(std::string_view month);
+// An entry of that list: the training date and the horse's pedigree number,
+// whose last eight digits are its key.
+namespace cv_entry {
+inline constexpr TextPart kDate{0, 8};
+inline constexpr TextPart kPedigreeNo{8, 10};
+inline constexpr TextPart kHorseKey = kPedigreeNo.Part(2, 8);
+}  // namespace cv_entry
 // Data folder: "FUKU_DATA/" and its "%6.6d.bmp" silks picture of an owner code
 // (the code goes through SafePathComponent like any name from the data).
 std::string FukuDataFolder();

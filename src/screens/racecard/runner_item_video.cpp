@@ -2,6 +2,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/race_card.h"
@@ -10,7 +11,7 @@ namespace zelq {
 namespace {
 
 bool HorseOfLine(std::string_view line, std::string_view umaKey) {
-  return line.size() >= 18 && line.substr(10, 8) == umaKey;
+  return line.size() >= static_cast<size_t>(cv_entry::kHorseKey.End()) && FieldView(line, cv_entry::kHorseKey) == umaKey;
 }
 
 // The horse's line that compares highest (above "00"); empty when none.

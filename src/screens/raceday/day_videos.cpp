@@ -1,5 +1,6 @@
 #include "screens/raceday/day_videos.h"
 
+#include "foundation/data_paths.h"
 #include "foundation/date_checks.h"
 #include "foundation/day_numbers.h"
 #include "foundation/number_parse.h"
@@ -26,7 +27,7 @@ std::vector<std::string> VideoMonthsToRead(std::string_view day8, int weeks) {
 }
 
 bool VideoEntryInRange(std::string_view entry, std::string_view day8, int weeks) {
-  if (entry.size() < 8 || !IsDate8(entry.substr(0, 8)) || !IsDate8(day8.substr(0, 8))) return false;
+  if (entry.size() < 8 || !IsDate8(FieldView(entry, cv_entry::kDate)) || !IsDate8(day8.substr(0, 8))) return false;
   const int day = DateNumAt3(day8);
   const int trained = DateNumAt3(entry);
   if (day < 1 || trained < 1) return false;

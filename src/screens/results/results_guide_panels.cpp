@@ -159,10 +159,10 @@ std::vector<std::string> LoadResultTrainingVideos(const S_SD& sd, std::vector<in
   }
   const int raceDay = DateNumYymmdd(sd.Date6());
   for (const std::string& line : lines) {
-    if (line.size() < 18) continue;
-    const int day = DateNumYymmdd(std::string_view(line).substr(2, 6));
+    if (line.size() < static_cast<size_t>(cv_entry::kPedigreeNo.End())) continue;
+    const int day = DateNumYymmdd(FieldView(line, cv_entry::kDate.Part(2, 6)));
     if (day <= 0 || day > raceDay || raceDay - day >= 15) continue;
-    const std::string_view key = std::string_view(line).substr(10, 8);
+    const std::string_view key = FieldView(line, cv_entry::kHorseKey);
     for (int n = 1; n <= sd.EntryCount; ++n) {
       if (sd.Runners[static_cast<size_t>(n - 1)].Horse.UXCode.view() != key) continue;
       out.push_back(line);
