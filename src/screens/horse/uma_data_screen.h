@@ -19,7 +19,9 @@
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
+#include "screens/horse/uma_header.h"
 #include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
 
@@ -46,6 +48,24 @@ class UmaDataView : public HistoryWindow {
   virtual void CloseChildren() {}
   // F8 "テキストファイル出力": the output pop-up menu.
   virtual void mmTextOutClick() {}
+  // The header panel again (its model changed).
+  virtual void HeaderShown() {}
+  // The user tab titles changed: tab captions and the copy submenu.
+  virtual void TabTitlesShown() {}
+};
+
+// The caption of user tab n (1 to 6): the stored title trimmed and cut to 20
+// bytes, "★" put in front once; an empty title gives "★" and the full-width
+// digit.
+std::string UserTabTitle(int n);
+
+// The course group of the display limit (sttCondCG): its code (the hint),
+// its short label and colours; "未指" until one is chosen.
+struct UmaCourseGroupLabel {
+  std::string code;
+  std::string text;
+  Color back = kHeaderPlainColor;
+  Color color = kHeaderPlainColor;
 };
 
 inline constexpr int kUmaSourceStored = 0;
@@ -145,6 +165,33 @@ class UmaDataScreen {
   int DosuTab() const { return dosuTab_; }
   // Tab captions (the user tabs from their titles).
   std::vector<std::string> TabCaptions() const;
+
+  // ---- the header panel (uma_header*.cpp) ----
+  // Fills the header model in one pass (reading the market price and the
+  // name meaning once per horse); a failure hides the header.
+  void ShowHorseHeader();
+  const UmaHeader& Header() const { return header_; }
+  // "同馬最新": the horse's current data in a window of its own.
+  bool OpenLatestUma();
+
+  // ---- user tab titles and switches (uma_tab_titles.cpp) ----
+  void ShowUserTabTitles();
+  // "この★タブの名前を変更する" on tab `tab` (15 to 20): true when a new title
+  // was stored.
+  bool pmChangeTabTitleClick(int tab);
+  // "変更" of the course group: true when a group was chosen.
+  bool spbSelCourseGroupClick(std::string_view raceId, int distance, int trackCode);
+  const UmaCourseGroupLabel& CourseGroup() const { return courseGroup_; }
+  // The display limit applied again (counts and grid).
+  void spbTDClick();
+  int LimitApplied() const { return limitApplied_; }
+  // The finish counts computed again unless computed (the computed flag).
+  void CountDosu();
+  int DosuCountRuns() const { return dosuCountRuns_; }
+  void mmSumKakuteiClick(bool on);
+  // True when a new range was chosen.
+  bool mmSetPCIRangeClick();
+  void mmDispTypeNameClick(bool on);
 
   // ---- switches ----
   const FlagString& Flags() const { return flags_; }
@@ -325,6 +372,11 @@ class UmaDataScreen {
   std::array<int, kUmaExtSlots> extKinds_{};
   int lapCount_ = 0;
   std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
+  UmaHeader header_;
+  UmaCourseGroupLabel courseGroup_;
+  int limitApplied_ = 0;
+  bool dosuCounted_ = false;
+  int dosuCountRuns_ = 0;
 };
 
 }  // namespace zelq

@@ -315,7 +315,7 @@ TEST_F(UmaDataScreenTest, SpaceWalksTheTwentyOneTabsRound) {
   s.StepTab(-1);
   EXPECT_EQ(s.Tab(), 20);
   Shared().UmaData.TabTitle[0] = SJ(u8"私の");
-  EXPECT_EQ(s.TabCaptions()[15], SJ(u8"私の"));
+  EXPECT_EQ(s.TabCaptions()[15], SJ(u8"★私の"));
   Shared().UmaData.TabTitle[0].clear();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/horse/uma_data_screen.h"
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QRect;
@@ -23,6 +24,7 @@ namespace zelq {
 
 class ScreenRegistry;
 class UmaGridDelegate;
+class UmaHeaderPanel;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -46,6 +48,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void CloseChildren() override;
   // F8: the output pop-up at (20, 40) of the window.
   void mmTextOutClick() override;
+  void HeaderShown() override;
+  void TabTitlesShown() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -65,7 +69,11 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* mainPanel() const { return plMain_; }
   QLabel* dosuPanel() const { return plDosu_; }
   QLabel* statusText() const { return sbUD_; }
-  QLabel* nameLabel() const { return lbUmaName_; }
+  QLabel* nameLabel() const;
+  UmaHeaderPanel* header() const { return plUD_; }
+  QLineEdit* meaningField() const { return edYurai_; }
+  // The grid's pop-up menu of the tab shown (the rename item on user tabs).
+  QMenu* tabMenu();
   QToolButton* nextButton() const { return spbNextUma_; }
   QToolButton* backButton() const { return spbBackUma_; }
   QMenu* settingsMenu() const { return mnSettings_; }
@@ -91,6 +99,9 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* pmOutUD_ = nullptr;
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
+  UmaHeaderPanel* plUD_ = nullptr;
+  QLineEdit* edYurai_ = nullptr;
+  QMenu* pmTab_ = nullptr;
   QToolButton* spbBackUma_ = nullptr;
   QToolButton* spbNextUma_ = nullptr;
   QTabBar* tcUD_ = nullptr;

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,7 +43,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/racecourse.h"
+#include "foundation/uma_keys.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/horse/ui/uma_header_panel.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
@@ -51,6 +56,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/answering_editor.h"
 #include "support/fake_common_dialogs.h"
+#include "support/temp_dir.h"
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
@@ -619,6 +625,115 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   test::Settle(p_->window());
   ASSERT_EQ(Said(), said + 1);
   EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
+// The stored record of a horse, decoded.
+O_UD StoredHorse(const std::string& key) {
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) >= 0 && Vlm().ReadUmaRecord(horse.OUIndex, um)) {
+    Vlm().DecodeUmaRecord(um, horse);
+  }
+  return horse;
+}
+
+QString HeaderText(TfmDUMA* w, const char* name) {
+  QLabel* l = w->header()->label(name);
+  return l == nullptr ? QStringLiteral("<none>") : l->text();
+}
+
+// A runner of a past card is shown as it was before the race (its runs
+// rolled back); "同馬最新" opens its stored record, whose header shows the
+// record's counts, prize, pedigree and owner. ★２ renamed from the tab's
+// pop-up reaches the settings file.
+TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabRenameIsKept) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  int n = 0;
+  for (int i = 1; i <= card.runnerCount && n == 0; ++i) {
+    if (IsOlderState(card.runners[static_cast<size_t>(i - 1)].OUProcFlags)) n = i;
+  }
+  ASSERT_GT(n, 0) << "no runner of the past card was rolled back";
+  ASSERT_TRUE(card.OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  const O_UD& row = card.runners[static_cast<size_t>(n - 1)];
+  EXPECT_TRUE(w->header()->isVisibleTo(w));
+  EXPECT_EQ(HeaderText(w, "lbUNo"),
+            QString::number(row.OUWakuban) + Q(u8"枠") + QStringLiteral("%1").arg(row.OUUmaban, 2) + Q(u8"番"));
+  EXPECT_TRUE(HeaderText(w, "plRace").startsWith(ToQString(PlaceName(card.header.place))));
+  EXPECT_EQ(HeaderText(w, "lbMakeDate"), ToQString(MakeDateText(row.OUProcFlags, row.OUMakeDate.view())));
+  QToolButton* latest = w->header()->button("spbLatest");
+  ASSERT_NE(latest, nullptr);
+  EXPECT_TRUE(latest->isVisibleTo(w));
+  // The card's buttons each act or say that their screen is not built.
+  for (const char* name : {"spbKijo", "spbDokyu", "spbOther", "spbGetFuku", "spbPrice"}) {
+    QToolButton* b = w->header()->button(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (!b->isVisibleTo(w)) continue;
+    const size_t said = Said();
+    b->click();
+    test::Settle(p_->window(), 5);
+    ASSERT_EQ(Said(), said + 1) << name;
+    EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << name;
+  }
+  EXPECT_FALSE(w->header()->button("spbComment")->isVisibleTo(w));
+
+  latest->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 2u);
+  TfmDUMA* stored = Windows()[0] == w ? Windows()[1] : Windows()[0];
+  EXPECT_FALSE(stored->screen().CardMode());
+  const O_UD h = StoredHorse(row.OUIndex.UXCode.str());
+  ASSERT_EQ(h.OUIndex.UXCode.str(), row.OUIndex.UXCode.str());
+  const char* counts[] = {"plDOAll", "plDOZen", "plDOT", "plDOD"};
+  for (int g = 0; g < 4; ++g) {
+    QString want;
+    for (int k = 0; k < 4; ++k) {
+      want += (k > 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(h.OUDosu[static_cast<size_t>(g * 4 + k)], 2);
+    }
+    EXPECT_EQ(HeaderText(stored, counts[g]), want) << counts[g];
+  }
+  EXPECT_EQ(HeaderText(stored, "plHonsho"),
+            h.OUHonsho >= 10 ? QStringLiteral("%1").arg(h.OUHonsho / 10, 6) + Q(u8"万円") : Q(u8"       0円"));
+  EXPECT_EQ(HeaderText(stored, "plKettoF"), ToQString(TrimBlanks(h.OUFName.view())));
+  EXPECT_EQ(HeaderText(stored, "plKettoM"), ToQString(TrimBlanks(h.OUMName.view())));
+  EXPECT_EQ(HeaderText(stored, "plUmanushi"), ToQString(h.OUOwnrName));
+  EXPECT_FALSE(stored->header()->button("spbLatest")->isVisibleTo(stored));
+  EXPECT_FALSE(stored->header()->button("spbKijo")->isVisibleTo(stored));
+  // "馬コメント編集" in the place of "他馬" asks for the horse comment.
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  QToolButton* comment = stored->header()->button("spbComment");
+  ASSERT_TRUE(comment->isVisibleTo(stored));
+  comment->click();
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.size(), 1u);
+  EXPECT_EQ(stored->header()->copyField()->text().right(10), ToQString(UmaKeyToKettoNum(h.OUIndex.UXCode.str())));
+
+  // ★２ renamed through the tab's pop-up and its input box.
+  stored->screen().tcUDChange(kUmaFirstUserTab + 1);
+  QAction* rename = stored->tabMenu()->findChild<QAction*>(QStringLiteral("pmChangeTabTitle"));
+  ASSERT_NE(rename, nullptr);
+  EXPECT_TRUE(rename->isVisible());
+  QTimer::singleShot(0, [] {
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    auto* edit = box->findChild<QLineEdit*>(QStringLiteral("edInput"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(Q(u8"逃げ馬"));
+    static_cast<QDialog*>(box)->accept();
+  });
+  rename->trigger();
+  EXPECT_EQ(stored->tabs()->tabText(kUmaFirstUserTab + 1), Q(u8"★逃げ馬"));
+  p_->window().mdiArea()->closeAllSubWindows();
+  test::Settle(p_->window());
+  ASSERT_TRUE(p_->vlm().SaveIniFile());
+  const std::string ini = test::ReadAll(p_->dir() / "config/ZELQ.INI");
+  EXPECT_NE(ini.find("TabTitle2=" + SJ(u8"逃げ馬")), std::string::npos);
+  Shared().UmaData.TabTitle[1].clear();
 }
 
 }  // namespace
