@@ -31,6 +31,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
 #include "store/horse_row_checks.h"
 #include "userdata/check_lists_names.h"
@@ -144,7 +145,7 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
   std::vector<int> items;
   GetUmaCsvItems(items);
   if (items.empty()) return {};
-  const RaceCard* card = Card();
+  RaceCard* card = Card();
   // The surface of the statistics tables: the card race's, else turf.
   const std::string surface(SurfaceLetter(card != nullptr ? card->header.courseFlags : CourseFlags{0}));
   if (mode == 0) return UmaAreaCsvNames(items, surface);
@@ -260,7 +261,20 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
       case 47: add(std::to_string(h.OUKankaku)); break;
       case 48: add(QuoteIfText(h.OUUmaMark[0].view())); break;
       case 49: add(std::to_string(h.OUEntryValue)); break;
-      case 50: case 51: add({}); break;  // the external index's value kind is not known here yet
+      case 50: case 51: {
+        // With the card's external indexes on and a value for the runner.
+        const bool shown = Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch) && h.OUIndexRank != 0 &&
+                           h.OUIndexValue >= -999995;
+        if (!shown) {
+          add({});
+        } else if (item == 51) {
+          add(std::to_string(h.OUIndexRank));
+        } else {
+          const bool hundredths = CardExtSlotData(*card, 0).valueType == 2;
+          add(hundredths ? StrFormat("%4.2f", h.OUIndexValue / 100.0) : std::to_string(h.OUIndexValue));
+        }
+        break;
+      }
       case 52: add(std::to_string(d->classCode | 3)); break;
       case 53: add(std::to_string(d->courseFlags)); break;
       case 54: add(std::to_string(d->distance)); break;

@@ -5,11 +5,10 @@
 #include "foundation/file_chooser.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/year_window.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_text_output.h"
-#include "screens/racecard/race_card.h"
+#include "screens/horse/uma_header.h"
 
 namespace zelq {
 namespace {
@@ -30,11 +29,7 @@ UmaTextOptions OptionsOf(const UmaDataScreen& s) {
   UmaTextOptions o;
   o.turfInOut = s.Flag(uma_flag::kTurfInOut);
   o.kakutei = s.Flag(uma_flag::kKakuteiJun);
-  // In card mode the trainer's age is taken at the card's race.
-  if (const RaceCard* card = s.Card()) {
-    const Denma& d = card->header;
-    o.ageDate8 = Date6To8(d.year + d.month + d.dayOfMonth);
-  }
+  o.trainerText = s.Header().trainer.text;
   return o;
 }
 

@@ -155,12 +155,6 @@ std::string HtmlRunRow(const OS_UD& r, const UmaTextOptions& o) {
 
 }  // namespace
 
-std::string UmaTrainerPanelText(const O_UD& horse, std::string_view date8) {
-  const KCRecord& c = horse.OUChok;
-  return std::string(ShozokuMark(c.KCArea)) + StripSpacesIfOpt(c.KCName.view(), 8) +
-         PersonAgeParenText(c.KCBirthDate.view(), date8);
-}
-
 std::string UmaTextLines(O_UD& horse, const UmaTextOptions& options) {
   Store().LoadUmaRuns(horse);
   const O_UD& h = horse;
@@ -168,8 +162,7 @@ std::string UmaTextLines(O_UD& horse, const UmaTextOptions& options) {
   std::string out;
   Line(out, dash);
   Line(out, UmaSymbolMarks(h.OUUmaKigo) + " " + PadTo(HorseName(h), 18) + "   " + std::string(SexName(h.OUSex)) +
-                std::to_string(UmaAgeNow(h.OUIndex.UXCode.view())) + "  " +
-                UmaTrainerPanelText(h, options.ageDate8));
+                std::to_string(UmaAgeNow(h.OUIndex.UXCode.view())) + "  " + options.trainerText);
   Line(out, dash);
   Line(out, SJ(u8"馬  主:") + PadTo(LeftBytes(h.OUOwnrName, 26), 26) + "   " + SJ(u8"父  :") +
                 PadTo(h.OUFName.view(), 36));
@@ -214,7 +207,7 @@ std::string UmaHtmlLines(O_UD& horse, const UmaTextOptions& options) {
   Line(out, "<TD>" + UmaSymbolMarks(h.OUUmaKigo) + "</TD><TD>" + "<FONT SIZE=\"6\">" + HtmlEscape(HorseName(h)) +
                 "</FONT>" + "</TD><TD>" + std::string(SexName(h.OUSex)) +
                 std::to_string(UmaAgeNow(h.OUIndex.UXCode.view())) + SJ(u8"　　</TD>") +
-                HtmlCell(UmaTrainerPanelText(h, options.ageDate8), 10, {},
+                HtmlCell(options.trainerText, 10, {},
                          static_cast<int>(GetCKColorDef(chok.KCCode, 1)), static_cast<int>(ShozokuColor(chok.KCArea))) +
                 "</TABLE>");
   Line(out, "<TABLE BORDER=\"0\" CELLPADDING=\"4\"><TR><TH>");

@@ -17,15 +17,10 @@ class OutputTextFile;
 
 // What the layouts take from the window.
 struct UmaTextOptions {
-  bool turfInOut = false;  // "芝・ダ項目で、芝コースの内外を明示する"
-  bool kakutei = false;    // "確定着順で表示": the HTML finishing cell
-  std::string ageDate8;    // the trainer's age at this "yyyymmdd" date; empty: today
+  bool turfInOut = false;   // "芝・ダ項目で、芝コースの内外を明示する"
+  bool kakutei = false;     // "確定着順で表示": the HTML finishing cell
+  std::string trainerText;  // the header panel's trainer text (plChokyo)
 };
-
-// The trainer panel's text: affiliation mark, short name (blanks removed
-// when the settings say so) and the age in parentheses at `date8` (empty:
-// today).
-std::string UmaTrainerPanelText(const O_UD& horse, std::string_view date8);
 
 // The whole file of each layout. The runs not read yet are read from the
 // store first; the lines stop at the first end entry.

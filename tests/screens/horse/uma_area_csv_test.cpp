@@ -16,6 +16,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -140,6 +141,8 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
   a.OUFukuOddsHigh = 1.8;
   a.OUBataiju = 480;
   a.OUZogen = -4;
+  a.OUIndexValue = 1234;
+  a.OUIndexRank = 2;
   struct Case {
     int item;
     const char8_t* value;
@@ -155,6 +158,14 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
   };
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenCardUma(card, 1));
+  // The external index only with the card's indexes switched on.
+  Shared().UmaData.UmaFieldFlag = "150151";
+  EXPECT_EQ(s.UmaAreaCsv(1), ",");
+  FlagString& cardFlags = Shared().DenmaMain.WindowFlag;
+  const std::string saved = cardFlags.str();
+  cardFlags.SetOn(kCardIndexSwitch, true);
+  EXPECT_EQ(s.UmaAreaCsv(1), "1234,2");
+  cardFlags.text() = saved;
   for (const Case& c : cases) {
     Shared().UmaData.UmaFieldFlag = "1" + IntToCode2(c.item);
     EXPECT_EQ(s.UmaAreaCsv(1), Utf8ToSjis(reinterpret_cast<const char*>(c.value))) << c.item;

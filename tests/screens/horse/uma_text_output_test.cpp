@@ -16,6 +16,7 @@
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_header.h"
 #include "store/run_of_runner_id.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -75,21 +76,25 @@ class UmaTextOutputTest : public ::testing::Test {
     delete env_;
     env_ = nullptr;
   }
-  // The horse as the window holds it when opened from its key.
+  // The horse as the window holds it when opened from its key, and the
+  // header panel's trainer text.
   O_UD Open(const char* key) {
     UmaDataScreen s(view_);
     EXPECT_TRUE(s.OpenUma(key, root_)) << key;
+    trainer_ = s.Header().trainer.text;
     return s.Horse();
   }
-  static UmaTextOptions Options() {
+  UmaTextOptions Options() const {
     UmaTextOptions o;
     o.kakutei = true;
+    o.trainerText = trainer_;
     return o;
   }
 
   static test::TestVlm* env_;
   static WindowHistory::NodeId root_;
   TextOutView view_;
+  std::string trainer_;
 };
 
 test::TestVlm* UmaTextOutputTest::env_ = nullptr;
