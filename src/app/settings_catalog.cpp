@@ -20,6 +20,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterSumaSettings(r);
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
+    RegisterRaceListSettings(r);
     return r;
   }();
   return registry;

@@ -100,6 +100,7 @@ void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_
 void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/suma_settings.cpp
 void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
 void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
+void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 
 // ---- templates ----
 
