@@ -130,6 +130,8 @@ void TfmSrInput::Build() {
     grid->addWidget(box, row, 1, 1, 3);
   }
   names_[kChokyo]->lineEdit()->setMaxLength(8);
+  names_[kChokyo]->installEventFilter(this);
+  names_[kChokyo]->lineEdit()->installEventFilter(this);
   auto* trainerRef = button("btChokyoRef", u8"参照");
   grid->addWidget(trainerRef, kChokyo, 4);
   connect(trainerRef, &QPushButton::clicked, this, [this] {
@@ -400,6 +402,17 @@ void TfmSrInput::Rescale() {
   f.setPointSizeF(basePointSize_ * percent / 100.0);
   setFont(f);
   adjustSize();
+}
+
+bool TfmSrInput::eventFilter(QObject* watched, QEvent* event) {
+  QComboBox* trainer = names_[kChokyo];
+  if (trainer != nullptr && (watched == trainer || watched == trainer->lineEdit()) &&
+      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    trainer->showPopup();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfmSrInput::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,8 @@ class TfmSrInput : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The Down key in the trainer box opens its list.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum Names { kBamei, kKettoF, kKettoM, kKettoMF, kUmanushi, kSeisan, kChokyo, kNameCount };

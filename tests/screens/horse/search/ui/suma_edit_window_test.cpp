@@ -139,6 +139,37 @@ TEST_F(SumaEditWindowTest, TitleClickSortsAndANameDraggedFromAnotherWindowIsAdde
   std::unique_ptr<QMimeData> own(copy->DragData(copy->model()->index(0, nameColumn)));
   EXPECT_FALSE(DragOnto(copy->grid()->viewport(), own.get()));
   EXPECT_EQ(copy->list().count(), n);
+
+  // "マーク馬の分離": the marked horses, with their work data, go to a new
+  // window and none stays behind.
+  copy->list().Horses[0].WorkData = "w";
+  copy->MarkRows(1, 2, SumaMarkOp::kSet);
+  std::string marked;
+  for (const TXuma& h : copy->list().Horses) {
+    if (h.Mark == 1) marked += h.UXCode.view();
+  }
+  copy->findChild<QAction*>("mnMarkMove")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Suma(s).size(), 3u);
+  TfmSuma* moved = Suma(s)[2];
+  std::string keys;
+  for (const TXuma& h : moved->list().Horses) keys += h.UXCode.view();
+  EXPECT_EQ(keys, marked);
+  EXPECT_EQ(copy->list().MarkCount, 0);
+  EXPECT_EQ(copy->list().count(), n - 2);
+  bool workKept = false;
+  for (const TXuma& h : moved->list().Horses) workKept = workKept || h.WorkData == "w";
+  EXPECT_TRUE(workKept);
+
+  // "重複馬データの分離" without duplicates: said, nothing opened, the list
+  // sorted by the mark.
+  messenger_.Script(Answer::kYes);
+  w->findChild<QAction*>("mmWipe")->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(Suma(s).size(), 3u);
+  EXPECT_EQ(w->messagePanel()->text(), Q(u8"重複データはありませんでした"));
+  EXPECT_EQ(w->list().SortItem, 0);
+  EXPECT_TRUE(w->list().SortAscending);
 }
 
 TEST_F(SumaEditWindowTest, ASireTypedMarksTheStoresHorsesOfThatSire) {
