@@ -100,6 +100,7 @@
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/list_columns.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -412,6 +413,15 @@ class ProgramWalkTest : public test::SessionFixture {
     ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute")},
                         [&] { return std::to_string(alive.isNull() ? 0 : alive->search().Rows.size()); });
     closer_.Stop();
+    // Space steps every list tab, each showing the rows in its columns.
+    QTableView* grid = w->ListGrid(kListGridMain);
+    for (int tab = 1; tab <= kListTabCount; ++tab) {
+      Press(grid, Qt::Key_Space);
+      EXPECT_EQ(w->ListTab(), tab % kListTabCount);
+      EXPECT_EQ(grid->model()->rowCount(), static_cast<int>(w->search().Rows.size()));
+      EXPECT_GT(grid->model()->columnCount(), 0) << "tab " << w->ListTab();
+    }
+    if (pictures_) Screenshot(w, "race-list");
     messenger_.Script(Answer::kYes);  // the closing question
     w->CloseWindow();
     test::Settle(main);
