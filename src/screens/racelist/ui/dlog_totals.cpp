@@ -64,7 +64,16 @@ void DlogTotalsPanel::Show(const ListTotalsPanel& p) {
 
 void DlogTotalsPanel::SetGridFont(const QFont& font) {
   header_->setFont(font);
-  for (QLabel* l : lines_) l->setFont(font);
+  // Labels as wide as their longest texts, so the panel never cuts them.
+  const QFontMetrics lines(font);
+  const int lineWidth = lines.horizontalAdvance(ToQString(ListTotalsHeader())) + 8;
+  for (QLabel* l : lines_) {
+    l->setFont(font);
+    l->setMinimumWidth(lineWidth);
+  }
+  const QFontMetrics values(prizeSum->font());
+  const int valueWidth = values.horizontalAdvance(Q(u8"99999999万円")) + 8;
+  for (QLabel* l : {prizeSum, prizePerRow, prizePerDay, in3, in3Ninki, trust}) l->setMinimumWidth(valueWidth);
 }
 
 }  // namespace zelq

@@ -1,6 +1,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
@@ -162,7 +164,8 @@ TfmDlog::TfmDlog(QWidget* parent)
     list_->tabs()->setCurrentIndex(tab >= 0 && tab < kListTabCount ? tab : 0);
   }
   BuildListColumns();
-  resize(720, 480);
+  TVLM& v = Vlm();
+  resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
   ApplyLayout();
   Vlm().receivers().Add(this);
 }
@@ -229,6 +232,8 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
+  // The workspace cascades a new child; the list takes the client area.
+  if (node() == 0) move(ChildLeftDefault(), ChildTopDefault());
   Register(parent, image, search_.CaptionText);
   UpdateCaption();
   SetKeys();
