@@ -249,9 +249,19 @@ int DlogListView::TagOf(QObject* o) const {
   return -1;
 }
 
+void DlogListView::SetFixedColumns(int n) {
+  models_[kListGridMain]->fixedColumns = n;
+  frozen_->SetCount(n);
+  frozen_->Place();
+  RepaintGrids(false, true, false);
+}
+
+int DlogListView::StandardWidth(int item) const { return ListStandardWidth(item, unit_, Vlm().MainWindow.CellSize); }
+
 void DlogListView::SetCurrent(int tag, const QModelIndex& index) {
   if (!index.isValid()) return;
   curCol = index.column();
+  if (tag == kListGridMain) mainCol = index.column();
   const int row = index.row() + 1;
   const bool changed = !(row == curRow && curRow == prevRow);
   curRow = row;

@@ -57,8 +57,13 @@ class DlogListView : public QWidget {
   // A multi-cell selection of dgDlog1, else dgDlog2, else dgDlogZ reduced
   // to its cell; false when none of them held one.
   bool CollapseSelection();
-  // CurCol, CurRow and PrevRow of the window (grid row 0 is the title row).
-  int curCol = 0, curRow = 0, prevRow = 0;
+  // CurCol, CurRow and PrevRow of the window (grid row 0 is the title row);
+  // the main grid's column last clicked.
+  int curCol = 0, curRow = 0, prevRow = 0, mainCol = -1;
+  // The main grid's first n columns stay in place (until the next layout).
+  void SetFixedColumns(int n);
+  // The item's standard width in the grids' character unit.
+  int StandardWidth(int item) const;
   // Called with the grid's tag on Enter or a double click; on a left
   // press on "Ｍ" or "No." (row mark); after a tab change.
   std::function<void(int tag)> onEnter, onRowMark;

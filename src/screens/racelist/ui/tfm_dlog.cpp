@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <algorithm>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -107,6 +110,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   views->setExclusive(true);
   views->addButton(raceList_);
   views->addButton(raceSum_);
+  setDispItem_ = Button(body, "spbSumSetDispItem", u8"★項目設定");
+  tools->addWidget(setDispItem_);
   tools->addWidget(raceList_);
   tools->addWidget(raceSum_);
   top->addLayout(tools);
@@ -150,7 +155,9 @@ TfmDlog::TfmDlog(QWidget* parent)
     const std::string& stored = settings.DispLogFlags[static_cast<size_t>(n)];
     list_->layouts()[static_cast<size_t>(n)] = stored.empty() ? DefaultListUserLayout(n) : stored;
   }
-  list_->ShowTabTitles(settings.LogTabTitle);
+  BuildListPopup();
+  ShowTabTitles();
+  connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
   list_->onEnter = [this](int) { SayNotBuilt(u8"戦歴の行から開く画面"); };
   list_->onRowMark = [this](int) { ToggleRowMark(); };
@@ -172,6 +179,15 @@ TfmDlog::TfmDlog(QWidget* parent)
 
 TfmDlog::~TfmDlog() {
   Vlm().receivers().Remove(this);
+  SaveSettings();
+}
+
+void TfmDlog::closeEvent(QCloseEvent* event) {
+  ScreenWindow::closeEvent(event);
+  if (event->isAccepted()) SaveSettings();
+}
+
+void TfmDlog::SaveSettings() {
   // The list tab, the changed user layouts and the switches go back.
   DlogState& settings = DlogSettings();
   flags_.SetSlice(dlog_flag::kListTab, StrFormat("%2.2d", list_->tab()));
@@ -366,6 +382,7 @@ void TfmDlog::ApplyLayout() {
   list_->ApplyLayout(flags_.IsOn(dlog_flag::kTateKei));
   const QFont gridFont = list_->grid(kListGridMain)->font();
   totals_->SetGridFont(gridFont);
+  setDispItem_->setVisible(UserTab() >= 0);
 }
 
 void TfmDlog::tcDlogChange() {
@@ -431,6 +448,12 @@ void TfmDlog::EscapeKey() {
 }
 
 bool TfmDlog::eventFilter(QObject* watched, QEvent* event) {
+  // A column width dragged on the main grid's title row is kept.
+  if (watched == list_->grid(kListGridMain)->horizontalHeader()->viewport() &&
+      event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    SaveListColWidths();
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Slash) {

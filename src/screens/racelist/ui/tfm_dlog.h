@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
@@ -19,8 +20,10 @@
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/search_openers.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStackedWidget;
@@ -83,6 +86,16 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void RefreshMarks(std::string_view raceKey, int slot);
   void ToggleRowMark();
   void OnRefresh(int code, intptr_t param) override;
+  // The layout commands of the list's pop-up menu pmMain (dlog_layouts.cpp).
+  void pmLogUnvisibleThisClick();
+  void pmLogSetFixedColClick();
+  void pmChangeLogTabTitleClick();
+  void spbSumSetDispItemClick();
+  void pmLogCopyItemOrderClick(int n);
+  void pmLogResetItemOrderClick();
+  void ShowTabTitles();
+  void SaveListColWidths();
+  QMenu* listPopup() const { return pmMain_; }
   // The switches of [DLOG] WindowFlag while the window is open.
   FlagString& flags() { return flags_; }
   DlogListView* listView() const { return list_; }
@@ -103,11 +116,17 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   bool CanCloseScreen() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Esc or "/": a multi-cell selection collapses, else the window closes.
   void EscapeKey();
+  // The list tab, the changed user layouts and the switches into the settings.
+  void SaveSettings();
   void BuildViewMenu(QMenuBar* bar);
+  void BuildListPopup();
+  // The user tab (0..7) on show, -1 on a fixed tab.
+  int UserTab() const;
   void UpdateCaption();
   void SetKeys();
   void SayNotBuilt(const char8_t* screen);
@@ -117,7 +136,9 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QLabel* mainPanel_;
   std::array<QLabel*, 4> panels_{};
   QPushButton *execute_, *read_, *condition_;
-  QPushButton *raceList_, *raceSum_;
+  QPushButton *raceList_, *raceSum_, *setDispItem_;
+  QMenu* pmMain_ = nullptr;
+  std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
   DlogListView* list_;
   DlogTotalsPanel* totals_;

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +32,9 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "app/ini_file.h"
+#include "foundation/file_system.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
@@ -96,9 +104,12 @@ class DlogGridWindowTest : public test::SessionFixture {
   }
   // The race-day menu of the season's last final day and its winners list.
   TfmDlog* OpenWinners(AppSession& s) {
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
+    // The race-day menu once; its link again after that.
+    if (s.window().findChild<QAction*>(QStringLiteral("mmDlog1")) == nullptr) {
+      test::ChooseNextItem();
+      s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+      test::Settle(s.window());
+    }
     QAction* winners = s.window().findChild<QAction*>(QStringLiteral("mmDlog1"));
     if (winners == nullptr) return nullptr;
     winners->trigger();
@@ -216,6 +227,65 @@ TEST_F(DlogGridWindowTest, KeysMoveStepTheTabsAndClose) {
   Press(main, Qt::Key_Escape);
   test::Settle(s.window());
   EXPECT_EQ(Newest(s), nullptr);
+}
+
+TEST_F(DlogGridWindowTest, AUserTabKeepsAHiddenColumnAndItsTitle) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  TfmDlog* w = OpenWinners(s);
+  ASSERT_NE(w, nullptr);
+  DlogListView* list = w->listView();
+  constexpr int kStar3 = kListFirstUserTab + 2;
+  list->tabs()->setCurrentIndex(kStar3);
+  QTableView* main = list->grid(kListGridMain);
+  // ★３ by default: Ｍ, 日付, 開催, レース名, 馬名S, ...
+  ASSERT_EQ(list->model(kListGridMain)->ItemAt(4), 66);
+  const QRect cell = main->visualRect(main->model()->index(0, 4));
+  QMouseEvent press(QEvent::MouseButtonPress, cell.center(), main->viewport()->mapToGlobal(cell.center()),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(main->viewport(), &press);
+  QMenu* popup = w->listPopup();
+  emit popup->aboutToShow();
+  popup->findChild<QAction*>(QStringLiteral("pmLogUnvisibleThis"))->trigger();
+  EXPECT_NE(list->model(kListGridMain)->ItemAt(4), 66);
+  // The tab's new title.
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("abc"));
+    d->accept();
+  });
+  popup->findChild<QAction*>(QStringLiteral("pmChangeLogTabTitle"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(list->tabs()->tabText(kStar3), Q(u8"★abc"));
+  EXPECT_TRUE(w->close());
+  test::Settle(s.window());
+
+  // Open again: the tab, the layout and the title are kept.
+  TfmDlog* again = OpenWinners(s);
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, w);
+  DlogListView* list2 = again->listView();
+  EXPECT_EQ(list2->tab(), kStar3);
+  EXPECT_EQ(list2->tabs()->tabText(kStar3), Q(u8"★abc"));
+  const std::vector<int>& items = list2->columns().main;
+  EXPECT_EQ(std::find(items.begin(), items.end(), 66), items.end());
+  ASSERT_EQ(list2->model(kListGridMain)->ItemAt(1), 1);
+  const OS_UD& first = again->search().Rows[0];
+  EXPECT_EQ(Cell(again, kListGridMain, 1, 0), RunDate6(first));
+  TVLM& v = s.vlm();
+  const std::string race = RaceKeyToRaceId(RunRaceKey(first), first.OSMonth.str() + first.OSDay.str());
+  EXPECT_EQ(RunDate6(first), race.substr(2, 6));
+  EXPECT_EQ(std::string(jv::RaView(v.GetJraRaceData(RunRaceKey(first), 0)).Span(jv::Ra::Year, jv::Ra::MonthDay))
+                .substr(2),
+            RunDate6(first));
+  // The settings file holds the layout and the title.
+  ASSERT_TRUE(v.SaveIniFile());
+  IniFile ini;
+  ASSERT_TRUE(ini.Load(v.files(), SjisToPath(v.IniFilePath())));
+  const std::string layout = ini.ReadString("DLOG", "DispLogFlags3", "");
+  EXPECT_NE(layout.find("066"), std::string::npos) << layout;
+  EXPECT_EQ(ini.ReadString("DLOG", "LogTabTitle3", ""), "abc");
 }
 
 }  // namespace
