@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include "app/cell_hints.h"
+#include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -46,7 +48,10 @@ QVariant DlogGridModel::headerData(int section, Qt::Orientation o, int role) con
 }
 
 QVariant DlogGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || shared_.source == nullptr || role != Qt::DisplayRole) return {};
+  if (!index.isValid() || shared_.source == nullptr) return {};
+  // The main window's hint asks with the request "コメント".
+  if (role == kCellHintRole) return ToQString(GetEditText(index.column(), index.row() + 1, CellHintRequest()));
+  if (role != Qt::DisplayRole) return {};
   const ListFrameCell f = ListDataCell(shared_.data, shared_.options, shared_.state, *shared_.source, tag_,
                                        index.column(), index.row() + 1, fixedColumns, false);
   return f.paint ? ToQString(f.cell.text) : QVariant();
