@@ -91,7 +91,7 @@ void BM_ShowListTotals(benchmark::State& state) {
   const std::vector<OS_UD>& rows = RowsOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const ListTotalsPanel p =
-        ShowListTotals(rows, 0, static_cast<int>(rows.size()) - 1, 3650, ListTotalsOptions{true, false});
+        ShowListTotals(rows, 0, static_cast<int>(rows.size()) - 1, 3650, SumTallyOptions{true, false, false});
     benchmark::DoNotOptimize(p.totalRuns);
   }
   state.counters["rows"] = static_cast<double>(rows.size());

@@ -21,6 +21,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDlogSettings(r);
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
+    RegisterRaceListSettings(r);
     return r;
   }();
   return registry;

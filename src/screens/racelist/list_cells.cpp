@@ -8,16 +8,16 @@
 namespace zelq {
 namespace {
 
-constexpr Color kTitleRed = ColorFromRgb(0xFF0000);
-constexpr Color kTitleBlue = ColorFromRgb(0x0000FF);
-constexpr Color kWhite = ColorFromRgb(0xFFFFFF);
-constexpr Color kBlack = ColorFromRgb(0x000000);
-constexpr Color kSilver = ColorFromRgb(0xC0C0C0);
-constexpr Color kNavy = ColorFromRgb(0x000080);
-constexpr Color kRuleGreen = ColorFromRgb(0x008000);
+constexpr Color kCellTitleRed = ColorFromRgb(0xFF0000);
+constexpr Color kCellTitleBlue = ColorFromRgb(0x0000FF);
+constexpr Color kCellWhite = ColorFromRgb(0xFFFFFF);
+constexpr Color kCellBlack = ColorFromRgb(0x000000);
+constexpr Color kCellSilver = ColorFromRgb(0xC0C0C0);
+constexpr Color kCellNavy = ColorFromRgb(0x000080);
+constexpr Color kCellRuleGreen = ColorFromRgb(0x008000);
 
 // Current-run items drawn in "MS UI Gothic".
-bool GothicItem(int item) {
+bool CellGothicItem(int item) {
   switch (item) {
     case 57: case 58: case 59: case 60: case 66: case 84: case 85: case 86:
     case 138: case 151: case 204: case 205: case 212: case 215: case 245: case 248:
@@ -26,12 +26,12 @@ bool GothicItem(int item) {
   }
 }
 
-bool HintItem(int item) {
+bool CellHintItem(int item) {
   return (item >= 74 && item <= 83) || (item >= 143 && item <= 147) || (item >= 152 && item <= 155) ||
          (item >= 200 && item <= 203) || item == 233 || item == 252;
 }
 
-std::string Two(const FixedText<2>& t) { return t.str(); }
+std::string CellTwo(const FixedText<2>& t) { return t.str(); }
 
 }  // namespace
 
@@ -62,20 +62,20 @@ ListFrameCell ListTitleCell(int item, bool columnRule, int zenLoaded, int listMo
   ListFrameCell f;
   f.paint = true;
   f.leftRule = columnRule;
-  f.cell.back = IsPrevRunItem(item) ? kTitleRed : kTitleBlue;
-  f.cell.font = kWhite;
+  f.cell.back = IsPrevRunItem(item) ? kCellTitleRed : kCellTitleBlue;
+  f.cell.font = kCellWhite;
   f.cell.text = RelabelPrevRunText(ListItemShownTitle(item), zenLoaded, listMode);
   return f;
 }
 
 std::string ListRowKey(const OS_UD& r, int kind) {
   switch (kind) {
-    case 1: return Two(r.OSJyoCD) + Two(r.OSYear) + r.OSKai + r.OSNichi + Two(r.OSRaceNum);
-    case 2: return Two(r.OSJyoCD) + Two(r.OSYear) + Two(r.OSMonth) + Two(r.OSDay);
-    case 3: return Two(r.OSYear) + Two(r.OSMonth) + Two(r.OSDay);
-    case 4: return Two(r.OSYear) + Two(r.OSMonth);
-    case 5: return Two(r.OSYear);
-    case 6: return Two(r.OSJyoCD) + Two(r.OSYear) + r.OSKai;
+    case 1: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai + r.OSNichi + CellTwo(r.OSRaceNum);
+    case 2: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
+    case 3: return CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
+    case 4: return CellTwo(r.OSYear) + CellTwo(r.OSMonth);
+    case 5: return CellTwo(r.OSYear);
+    case 6: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai;
     default: return {};
   }
 }
@@ -102,14 +102,14 @@ ListFrameCell ListDataCell(const ListGridData& data, const ListFrameOptions& o, 
   if (column < fixedColumns) base = kListFixedGrey;
   ListCell& c = f.cell;
   c.back = base;
-  c.font = kBlack;
+  c.font = kCellBlack;
 
   ListCellInput in;
   in.item = item;
   in.row = &row;
   in.rowIndex = index;
   in.gridRow = gridRow;
-  in.baseFont = kBlack;
+  in.baseFont = kCellBlack;
   if (IsPrevRunItem(item)) {
     if (const OS_UD* zen = data.ZenEntry(index)) {
       in.baseBack = o.zenColor ? kListZenPink : base;
@@ -122,22 +122,22 @@ ListFrameCell ListDataCell(const ListGridData& data, const ListFrameOptions& o, 
     in.baseBack = base;
     f.leftRule = rule;
     c = PaintListItem(in, state, source);
-    if (GothicItem(item)) c.fontName = ListFont::kUiGothic;
+    if (CellGothicItem(item)) c.fontName = ListFont::kUiGothic;
   }
 
   if (o.borderLine > 0) {
     if (NextRowKey(data, gridRow, o.borderLine) != ListRowKey(row, o.borderLine)) {
       f.bottomRule = true;
-      f.ruleColor = o.lineCursor ? kRuleGreen : kBlack;
+      f.ruleColor = o.lineCursor ? kCellRuleGreen : kCellBlack;
     }
   }
   if (data.inSumPeriod && !data.inSumPeriod(RunDate6(row))) {
-    c.font = kSilver;
+    c.font = kCellSilver;
     c.back = base;
   }
   if (multiSelected) {
-    c.font = kWhite;
-    c.back = kNavy;
+    c.font = kCellWhite;
+    c.back = kCellNavy;
   }
   if (item == 6) {
     c.text.clear();
@@ -158,7 +158,7 @@ std::string ListCellText(const ListGridData& data, ListItemSource& source, int t
   const OS_UD& row = (*data.rows)[index];
   const int item = data.columns != nullptr ? data.columns->ColumnItem(column, tag) : -1;
   const bool hint = request == SJ(u8"コメント");
-  if (hint && !HintItem(item)) return {};
+  if (hint && !CellHintItem(item)) return {};
   auto group = [&]() -> const TUList* {
     int found = -1;
     return source.FindGroupHorse(row.OSUma.UXCode.view(), &found);

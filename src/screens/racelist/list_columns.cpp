@@ -104,7 +104,7 @@ int MarkSetOfColumnItem(int item) {
   return slot != 0 ? slot : ZenMarkSlotOfItem(item);
 }
 
-bool Skipped(int item, int tag, bool userTab, const ListColumnState& s) {
+bool ColumnSkipped(int item, int tag, bool userTab, const ListColumnState& s) {
   if (item < 0 || item >= kListItemCount) return true;  // 255 and damaged codes
   if (item >= 186 && item <= 189 && s.noDispRMark23 && !userTab) return true;
   const int set = MarkSetOfColumnItem(item);
@@ -119,7 +119,7 @@ bool Skipped(int item, int tag, bool userTab, const ListColumnState& s) {
   return false;
 }
 
-void Fill(const std::vector<int>& items, int tag, bool userTab, const ListColumnState& s, ListColumns& out) {
+void FillColumns(const std::vector<int>& items, int tag, bool userTab, const ListColumnState& s, ListColumns& out) {
   std::vector<int>& to = tag == kListGridLeft ? out.left : tag == kListGridZen ? out.zen : out.main;
   for (const int item : items) {
     if (to.size() >= static_cast<size_t>(kListLayoutLimit)) break;
@@ -127,7 +127,7 @@ void Fill(const std::vector<int>& items, int tag, bool userTab, const ListColumn
       out.rules[to.size()] = true;
       continue;
     }
-    if (!Skipped(item, tag, userTab, s)) to.push_back(item);
+    if (!ColumnSkipped(item, tag, userTab, s)) to.push_back(item);
   }
 }
 
@@ -164,16 +164,16 @@ ListColumns BuildListColumns(int tab, const std::array<std::string, kListUserTab
                              const ListColumnState& state) {
   ListColumns out;
   if (tab == 0) {
-    Fill(kBasicLeft, kListGridLeft, false, state, out);
-    Fill(kBasicMain, kListGridMain, false, state, out);
-    Fill(kBasicZen, kListGridZen, false, state, out);
+    FillColumns(kBasicLeft, kListGridLeft, false, state, out);
+    FillColumns(kBasicMain, kListGridMain, false, state, out);
+    FillColumns(kBasicZen, kListGridZen, false, state, out);
   } else if (tab > 0 && tab < 11) {
-    Fill(kFixedMain[static_cast<size_t>(tab)], kListGridMain, false, state, out);
+    FillColumns(kFixedMain[static_cast<size_t>(tab)], kListGridMain, false, state, out);
   } else if (tab == 11) {
-    Fill(kMasterOrder, kListGridMain, false, state, out);
+    FillColumns(kMasterOrder, kListGridMain, false, state, out);
   } else if (tab >= kListFirstUserTab && tab < kListTabCount) {
     const std::string& layout = userLayouts[static_cast<size_t>(tab - kListFirstUserTab)];
-    Fill(ItemsOn(layout, kListLayoutLimit), kListGridMain, true, state, out);
+    FillColumns(ItemsOn(layout, kListLayoutLimit), kListGridMain, true, state, out);
   }
   return out;
 }

@@ -38,7 +38,7 @@ class MarkReader {
   std::string key_, record_;
 };
 
-bool Matches(const OS_UD& run, std::string_view raceKey) {
+bool MarkRowMatches(const OS_UD& run, std::string_view raceKey) {
   if (raceKey.empty()) return true;
   return RunRaceKey(run) == raceKey.substr(0, 8);
 }
@@ -53,13 +53,13 @@ bool RefreshListMarks(std::vector<OS_UD>& rows, std::vector<OS_UD>* zenRows, int
   bool wrote = false;
   MarkReader reader(slot);
   for (OS_UD& r : rows) {
-    if (!Matches(r, raceKey)) continue;
+    if (!MarkRowMatches(r, raceKey)) continue;
     reader.Write(r);
     wrote = true;
   }
   if (zenLoaded != 0 && zenRows != nullptr && !raceKey.empty()) {
     for (OS_UD& z : *zenRows) {
-      if (z.OSStatus != kRunLoaded || !Matches(z, raceKey)) continue;
+      if (z.OSStatus != kRunLoaded || !MarkRowMatches(z, raceKey)) continue;
       reader.Write(z);
       wrote = true;
     }

@@ -33,28 +33,28 @@ TEST(ListTotalsTest, AddRowToSumCountsOneRow) {
   r.OSHonsho = 1000;
   r.OSFuka = 250;
   r.OSRowFlag = kRowFlagMarked;
-  ListTotals t;
-  AddRowToSum(t, r, {true, true});
-  EXPECT_EQ(t.Counter(1), 1);
-  EXPECT_EQ(t.Counter(8), 1);  // popularity 2
-  EXPECT_EQ(t.Counter(13), 450);
-  EXPECT_EQ(t.Counter(14), 160);
-  EXPECT_EQ(t.Counter(15), 1002);  // 2.5 rounds to the even 2
-  EXPECT_EQ(t.Counter(16), 1);
-  EXPECT_EQ(t.Counter(17), 2);
-  EXPECT_EQ(t.Counter(18), 1);
-  EXPECT_EQ(t.Counter(19), 1);
-  EXPECT_EQ(t.Counter(20), 1);
-  EXPECT_EQ(t.Counter(21), 45);
-  EXPECT_DOUBLE_EQ(t.oddsInverse, 100 / 4.5);
-  EXPECT_EQ(t.Counter(22), 16);
-  EXPECT_EQ(t.Counter(23), 1600);
-  EXPECT_EQ(t.Counter(24), 950);
-  EXPECT_EQ(t.Counter(25), 1);
-  EXPECT_EQ(t.Counter(26), 1600);
+  TDLDosu t;
+  AddRowToSum(t, r, {true, true, false});
+  EXPECT_EQ(t.place[0], 1);
+  EXPECT_EQ(t.ninki[1], 1);  // popularity 2
+  EXPECT_EQ(t.payTan, 450);
+  EXPECT_EQ(t.payFuku, 160);
+  EXPECT_EQ(t.prize, 1002);  // 2.5 rounds to the even 2
+  EXPECT_EQ(t.posSum, 1);
+  EXPECT_EQ(t.ninkiSum, 2);
+  EXPECT_EQ(t.marked, 1);
+  EXPECT_EQ(t.tanRuns, 1);
+  EXPECT_EQ(t.fukuRuns, 1);
+  EXPECT_EQ(t.oddsSum, 45);
+  EXPECT_DOUBLE_EQ(t.invOddsSum, 100 / 4.5);
+  EXPECT_EQ(t.fieldSum, 16);
+  EXPECT_EQ(t.distSum, 1600);
+  EXPECT_EQ(t.timeSum, 950);
+  EXPECT_EQ(t.timedRuns, 1);
+  EXPECT_EQ(t.timedDist, 1600);
   r.OSFuka = 350;
-  AddRowToSum(t, r, {true, true});
-  EXPECT_EQ(t.Counter(15), 2006);  // 3.5 rounds to 4
+  AddRowToSum(t, r, {true, true, false});
+  EXPECT_EQ(t.prize, 2006);  // 3.5 rounds to 4
 }
 
 TEST(ListTotalsTest, AddRowToSumEdges) {
@@ -77,19 +77,17 @@ TEST(ListTotalsTest, AddRowToSumEdges) {
       {"no confirmed position: the runner count", noPlace, 1, 20, 1, 16},
   };
   for (const Case& c : cases) {
-    ListTotals t;
-    AddRowToSum(t, c.row, {true, false});
+    TDLDosu t;
+    AddRowToSum(t, c.row, {true, false, false});
     EXPECT_EQ(t.Runs(), c.runs) << c.what;
-    EXPECT_EQ(t.Counter(21), c.odds10) << c.what;
-    int pop = 0;
-    for (int n = 7; n <= 12; ++n) pop += t.Counter(n);
-    EXPECT_EQ(pop, c.popularityRows) << c.what;
-    EXPECT_EQ(t.Counter(16), c.positionSum) << c.what;
+    EXPECT_EQ(t.oddsSum, c.odds10) << c.what;
+    EXPECT_EQ(SumDosu(t.ninki), c.popularityRows) << c.what;
+    EXPECT_EQ(t.posSum, c.positionSum) << c.what;
   }
   // The order past the post when the aggregation counts it.
-  ListTotals t;
-  AddRowToSum(t, noPlace, {false, false});
-  EXPECT_EQ(t.Counter(3), 1);
+  TDLDosu t;
+  AddRowToSum(t, noPlace, {false, false, false});
+  EXPECT_EQ(t.place[2], 1);
 }
 
 TEST(ListTotalsTest, ShowListTotalsOverTheRange) {
@@ -103,7 +101,7 @@ TEST(ListTotalsTest, ShowListTotalsOverTheRange) {
   rows[2].OSGrade = 'A';
   rows[3].OSHonsho = 1000;
   rows[3].OSRepeat = 1;  // the same run again
-  const ListTotalsPanel p = ShowListTotals(rows, 0, 3, 2, {true, false});
+  const ListTotalsPanel p = ShowListTotals(rows, 0, 3, 2, {true, false, false});
   EXPECT_EQ(p.totalRuns, 3);
   EXPECT_EQ(p.totalWins, 1);
   EXPECT_EQ(p.totalTop3, 2);
@@ -125,7 +123,7 @@ TEST(ListTotalsTest, ShowListTotalsOverTheRange) {
 }
 
 TEST(ListTotalsTest, AnEmptyRangeShowsZeroPrizesAndKeepsTheRates) {
-  const ListTotalsPanel p = ShowListTotals({}, -1, -1, 0, {true, false});
+  const ListTotalsPanel p = ShowListTotals({}, -1, -1, 0, {true, false, false});
   for (const std::string* s : {&p.prizeSum, &p.prizePerRow, &p.prizePerDay}) {
     EXPECT_EQ(*s, SJ(u8"       0万円"));
   }

@@ -38,13 +38,14 @@
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_range_choice.h"
 
 namespace zelq {
 namespace {
 
 // The screens of the dialogs and commands that are not there yet.
 constexpr const char8_t* kConditionDialog = u8"戦歴・レース検索条件設定";
-constexpr const char8_t* kRangeDialog = u8"検索範囲の設定";
 
 // The wait window's session as the search's host.
 class WaitHost : public SearchHost {
@@ -102,18 +103,16 @@ TfmDlog::TfmDlog(QWidget* parent)
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
   tools->addStretch();
   raceList_ = Button(body, "spbRaceList", u8"レース一覧");
-  raceList_->setCheckable(true);
-  raceList_->setChecked(true);
   raceSum_ = Button(body, "spbRaceSum", u8"項目集計→");
-  raceSum_->setCheckable(true);
-  auto* views = new QButtonGroup(this);
-  views->setExclusive(true);
-  views->addButton(raceList_);
-  views->addButton(raceSum_);
   setDispItem_ = Button(body, "spbSumSetDispItem", u8"★項目設定");
   tools->addWidget(setDispItem_);
-  tools->addWidget(raceList_);
-  tools->addWidget(raceSum_);
+  auto* view = new QButtonGroup(body);
+  for (QPushButton* b : {raceList_, raceSum_}) {
+    b->setCheckable(true);
+    view->addButton(b);
+    tools->addWidget(b);
+  }
+  raceList_->setChecked(true);
   top->addLayout(tools);
   title_ = new QLabel(body);
   title_->setObjectName(QStringLiteral("edTitle"));
@@ -124,8 +123,10 @@ TfmDlog::TfmDlog(QWidget* parent)
   mainPanel_->setObjectName(QStringLiteral("plDlogMain"));
   mainPanel_->setAlignment(Qt::AlignCenter);
   list_ = new DlogListView(stack_);
+  sum_ = new DlogSumView([this] { return OpenContext{node(), this}; }, [this] { ShowSumKind(0); }, stack_);
   stack_->addWidget(mainPanel_);
   stack_->addWidget(list_);
+  stack_->addWidget(sum_);
   top->addWidget(stack_, 1);
   totals_ = new DlogTotalsPanel(body);
   top->addWidget(totals_);
@@ -143,11 +144,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
-  // The aggregation view comes with the aggregation; the list stays.
-  connect(raceSum_, &QPushButton::clicked, this, [this] {
-    raceList_->setChecked(true);
-    SayNotBuilt(u8"項目集計");
-  });
+  connect(raceList_, &QPushButton::clicked, this, [this] { ShowSumKind(0); });
+  connect(raceSum_, &QPushButton::clicked, this, [this] { spbRaceSumClick(); });
 
   // The list grids: the window sees their keys first.
   DlogState& settings = DlogSettings();
@@ -291,10 +289,24 @@ void TfmDlog::Start(const SearchStart& start) {
 }
 
 void TfmDlog::RunList(int code) {
-  // The aggregation kinds and the hand-over to the time analysis follow the
-  // list once their screens exist; until then the list is shown.
-  (void)code;
+  // The hand-over to the time analysis follows once its screen exists.
   spbExecuteClick();
+  if (code > 0 && code < kSumKindCount) ShowSumKind(code);
+}
+
+void TfmDlog::ShowSumKind(int kind) {
+  // An empty list shows no aggregation ("データがありません").
+  const bool shown = kind > 0 && !search_.Rows.empty();
+  if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
+  stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
+                                 : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
+  (shown ? raceSum_ : raceList_)->setChecked(true);
+}
+
+void TfmDlog::spbRaceSumClick() {
+  // The kind last shown; the first time, the jockeys.
+  const int kind = sum_->engine().kind > 0 ? sum_->engine().kind : 1;
+  ShowSumKind(kind);
 }
 
 void TfmDlog::EditConditionThenReadPeriodSum(int code) {
@@ -317,9 +329,17 @@ void TfmDlog::spbExecuteClick() {
   if (!read && !message.empty()) Vlm().messenger().Show(message, MessageKind::kInformation);
   ShowRangeInfo();
   UpdateCaption();
+  if (stack_->currentWidget() == sum_) ShowSumKind(sum_->engine().kind);
 }
 
-void TfmDlog::spbReadClick() { SayNotBuilt(kRangeDialog); }
+void TfmDlog::spbReadClick() {
+  if (!ChooseSearchRange(this, search_)) return;
+  if (!search_.Rows.empty()) {
+    search_.ClearRows();
+    ShowRangeInfo();
+  }
+  spbExecuteClick();
+}
 
 void TfmDlog::spbSrDlogClick() { SayNotBuilt(kConditionDialog); }
 
@@ -329,7 +349,9 @@ void TfmDlog::ShowRangeInfo() {
   panels_[1]->setText(ToQString(t.range));
   panels_[2]->setText(ToQString(t.sumCount));
   panels_[3]->setText(ToQString(t.sumRange));
-  stack_->setCurrentWidget(search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
+  if (search_.Rows.empty() || stack_->currentWidget() != sum_) {
+    stack_->setCurrentWidget(search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
+  }
   BuildListColumns();
   ApplyLayout();
   list_->RefreshListGrids();
@@ -404,7 +426,9 @@ void TfmDlog::ShowListTotals() {
     first = search_.Rows.empty() ? -1 : 0;
     last = static_cast<int>(search_.Rows.size()) - 1;
   }
-  const ListTotalsOptions options{flags_.IsOn(dlog_flag::kSumKakutei), flags_.IsOn(dlog_flag::kAddFukasho)};
+  SumTallyOptions options;
+  options.sumKakutei = flags_.IsOn(dlog_flag::kSumKakutei);
+  options.addFuka = flags_.IsOn(dlog_flag::kAddFukasho);
   const ListTotalsPanel p = zelq::ShowListTotals(search_.Rows, first, last, search_.RangeDays, options);
   totals_->Show(p);
   TotalRuns = p.totalRuns;
@@ -444,7 +468,11 @@ void TfmDlog::OnRefresh(int code, intptr_t) {
 }
 
 void TfmDlog::EscapeKey() {
-  if (!list_->CollapseSelection()) close();
+  if (stack_->currentWidget() == sum_) {
+    ShowSumKind(0);
+  } else if (!list_->CollapseSelection()) {
+    close();
+  }
 }
 
 bool TfmDlog::eventFilter(QObject* watched, QEvent* event) {

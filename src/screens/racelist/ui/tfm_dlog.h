@@ -34,6 +34,7 @@ namespace zelq {
 class DlogListView;
 class ListItemSource;
 class DlogTotalsPanel;
+class DlogSumView;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -66,6 +67,10 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void spbExecuteClick();
   void spbReadClick();
   void spbSrDlogClick();
+  // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
+  void ShowSumKind(int kind);
+  void spbRaceSumClick();
+  DlogSumView* sumView() const { return sum_; }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -145,6 +150,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   FlagString flags_;
   std::unique_ptr<ListItemSource> source_;
   std::array<bool, kListUserTabCount> layoutChanged_{};
+  DlogSumView* sum_;
 };
 
 // Puts the race list window behind the race-search requests and adds the

@@ -165,9 +165,6 @@ TEST_F(TfmDlogWindowTest, TheMainSearchWaitsForContinueAndListsWinners) {
   }
   EXPECT_EQ(races, finals);
   EXPECT_EQ(w->statusPanel(0)->text().toStdString(), ToQString(Count(w->search().Rows.size())).toStdString());
-  // F9 and the period button say that their dialog is not there yet.
-  w->FunctionKey(9);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「検索範囲の設定」の画面はまだ作られていません"));
   // With rows the window asks before it closes; No keeps it.
   messenger_.set_fallback(Answer::kNo);
   EXPECT_FALSE(w->close());

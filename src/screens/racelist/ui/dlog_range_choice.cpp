@@ -1,0 +1,43 @@
+#include "screens/racelist/ui/dlog_range_choice.h"
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/file_chooser.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racelist/period_search.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+
+namespace zelq {
+
+bool ChooseSearchRange(QWidget* owner, RaceSearch& s) {
+  TfmDlogS1 dialog(owner);
+  DlogS1Model& d = dialog.model();
+  PrepareRangeDialog(s, d);
+  dialog.exec();
+  if (!d.Accepted) return false;
+  Messenger& say = Vlm().messenger();
+  if (const std::string message = CheckRangeDates(d); !message.empty()) {
+    say.Show(message, MessageKind::kError);
+    return false;
+  }
+  if (d.RangeKind == 5) {
+    // The meeting selection "開催成績選択" is not there yet.
+    say.Show(ScreenRegistry::NotBuiltText(u8"開催成績選択"), MessageKind::kInformation);
+    return false;
+  }
+  if (d.RangeKind == 6 || d.RangeKind == 9) {
+    const std::string file = SelectFile(0, RaceIdListFileTitle(), false);
+    if (file.empty()) return false;
+    std::vector<std::string> list;
+    std::string message;
+    if (!LoadRaceIdListFile(file, &list, &message)) {
+      say.Show(message, MessageKind::kError);
+      return false;
+    }
+    s.RaceIdList = std::move(list);
+  }
+  TakeRange(s, d);
+  return true;
+}
+
+}  // namespace zelq
