@@ -48,10 +48,12 @@ UmaDataScreen::UmaDataScreen(UmaDataView& view) : view_(view) {
              : stored;
   own_.OURuns.clear();
   courseGroup_.text = SJ(u8"未指");
+  Shared().receivers().Add(this);
   created_ = true;
 }
 
 UmaDataScreen::~UmaDataScreen() {
+  Shared().receivers().Remove(this);
   if (created_) {
     if (!IsUmaDosuTab(tab_)) flags_.SetSlice(kLastTab, StrFormat("%2.2d", tab_));
     Shared().UmaData.WindowFlag = flags_;
@@ -264,6 +266,8 @@ void UmaDataScreen::ShowUma() {
     ownNode_ = Vlm().AddHistoryNode(parentNode_, &view_, 1, node);
   }
   currentRow_ = 1;
+  ShowCardStatusLine();
+  ShowCardNotes();
   view_.UmaShown();
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/refresh.h"
 #include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
 #include "screens/horse/uma_header.h"
@@ -110,14 +111,14 @@ int UmaCardKindOf(int raceCardKind);
 // `date6` removes nothing.
 void DropUmaRunsAfter(O_UD& horse, std::string_view date6);
 
-class UmaDataScreen {
+class UmaDataScreen : public RefreshReceiver {
  public:
   using NodeId = WindowHistory::NodeId;
 
   // Reads the switches and the opening tab from the settings (creation).
   explicit UmaDataScreen(UmaDataView& view);
   // Writes back the tab and the switches, removes the history node.
-  ~UmaDataScreen();
+  ~UmaDataScreen() override;
   UmaDataScreen(const UmaDataScreen&) = delete;
   UmaDataScreen& operator=(const UmaDataScreen&) = delete;
 
@@ -166,6 +167,11 @@ class UmaDataScreen {
   // Tab captions (the user tabs from their titles).
   std::vector<std::string> TabCaptions() const;
 
+  // The broadcast: standard times (0x209) and an additional time (0x20A)
+  // set the runs of the recorded race back to not read (every run, or the
+  // newest, when none is recorded), to be read again when drawn.
+  void OnRefresh(int code, intptr_t param) override;
+
   // ---- the header panel (uma_header*.cpp) ----
   // Fills the header model in one pass (reading the market price and the
   // name meaning once per horse); a failure hides the header.
@@ -173,6 +179,13 @@ class UmaDataScreen {
   const UmaHeader& Header() const { return header_; }
   // "同馬最新": the horse's current data in a window of its own.
   bool OpenLatestUma();
+  // Card mode: the runner's status line and notes (empty outside it).
+  void ShowCardStatusLine();
+  void ShowCardNotes();
+  const std::string& CardStatusLine() const { return cardStatus_; }
+  const std::string& CardNotes() const { return cardNotes_; }
+  // Runs since the last layoff from the newest run, read as needed.
+  int RunsSinceLayoff();
 
   // ---- user tab titles and switches (uma_tab_titles.cpp) ----
   void ShowUserTabTitles();
@@ -374,6 +387,7 @@ class UmaDataScreen {
   std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
   UmaHeader header_;
   UmaCourseGroupLabel courseGroup_;
+  std::string cardStatus_, cardNotes_;
   int limitApplied_ = 0;
   bool dosuCounted_ = false;
   int dosuCountRuns_ = 0;

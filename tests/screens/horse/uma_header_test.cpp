@@ -11,6 +11,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/layoff_weeks.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -33,7 +34,8 @@ class HeaderView : public UmaDataView {
   void TabShown() override { ++tabs; }
   void HeaderShown() override { ++headers; }
   void TabTitlesShown() override { ++titles; }
-  int tabs = 0, headers = 0, titles = 0;
+  void FlagsChanged(bool) override { ++repaints; }
+  int tabs = 0, headers = 0, titles = 0, repaints = 0;
 };
 
 class UmaHeaderTest : public ::testing::Test {
@@ -456,6 +458,48 @@ TEST_F(UmaHeaderTest, SwitchesRecountOrRedraw) {
   s.mmDispTypeNameClick(true);
   EXPECT_TRUE(s.Flag(uma_flag::kCheckSireType));
   EXPECT_EQ(view_.headers, headers + 1);
+}
+
+// Standard times and additional times: the runs of the recorded race go
+// back to not read (read again when drawn); another race repaints nothing.
+TEST_F(UmaHeaderTest, TimeChangesSetTheRunsOfTheirRaceBackToNotRead) {
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
+  auto& runs = s.Horse().OURuns;
+  const auto readAll = [&] {
+    Vlm().LoadUmaRuns(s.Horse());
+    for (const OS_UD& r : runs) ASSERT_NE(r.OSStatus, kRunNotLoaded);
+  };
+  const auto unread = [&] {
+    std::vector<int> out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].OSStatus == kRunNotLoaded) out.push_back(static_cast<int>(i));
+    }
+    return out;
+  };
+  std::string& key = Shared().ChangedTimeRaceKey;
+  const struct {
+    int code;
+    std::string key;
+    std::vector<int> unread;
+    int repaints;
+  } cases[] = {{kRefreshStandardTime, RunRaceKey(runs[3]), {3}, 1},
+               {kRefreshStandardTime, "99991111", {}, 0},
+               {kRefreshAddedTime, RunRaceKey(runs[5]), {5}, 1},
+               {kRefreshAddedTime, "", {0}, 1},
+               {kRefreshMarks, "", {}, 0}};
+  for (const auto& c : cases) {
+    readAll();
+    key = c.key;
+    const int before = view_.repaints;
+    Shared().receivers().Deliver(c.code);
+    EXPECT_EQ(unread(), c.unread) << c.code << " " << c.key;
+    EXPECT_EQ(view_.repaints, before + c.repaints) << c.code << " " << c.key;
+  }
+  readAll();
+  key.clear();
+  Shared().receivers().Deliver(kRefreshStandardTime);
+  EXPECT_EQ(unread().size(), static_cast<size_t>(test::kRunsA));
 }
 
 TEST_F(UmaHeaderTest, WithoutCourseGroupsTheLabelStays) {

@@ -64,6 +64,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
     if (ready_ && i >= 0 && i != screen_.Tab()) screen_.tcUDChange(i);
   });
   layout->addWidget(tcUD_);
+  layout->addWidget(plUD_->cardPanel());
   layout->addWidget(plUD_->noticePanel());
   // "この★タブの名前を変更する" on the user tabs.
   tcUD_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -181,6 +182,7 @@ QLabel* TfmDUMA::nameLabel() const { return plUD_->label("lbBamei"); }
 void TfmDUMA::HeaderShown() {
   if (!ready_) return;
   plUD_->ShowHeader();
+  plUD_->ShowCardLines();
   const HeaderLabel& meaning = screen_.Header().meaning;
   edYurai_->setText(ToQString(meaning.text));
   edYurai_->setToolTip(ToQString(meaning.hint));

@@ -139,6 +139,35 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
   notice->addWidget(lbNotice1_);
   notice->addWidget(lbNotice2_);
   plUD1_->hide();
+
+  plCard_ = new QFrame(parent);
+  plCard_->setObjectName(QStringLiteral("plCardStatus"));
+  plCard_->setAutoFillBackground(true);
+  QPalette yellow = plCard_->palette();
+  yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+  yellow.setColor(QPalette::WindowText, Qt::black);
+  plCard_->setPalette(yellow);
+  auto* lines = new QVBoxLayout(plCard_);
+  lines->setContentsMargins(4, 1, 4, 1);
+  lines->setSpacing(0);
+  lbUDData_ = new QLabel(plCard_);
+  lbUDData_->setObjectName(QStringLiteral("lbUDData"));
+  lbUDComment_ = new QLabel(plCard_);
+  lbUDComment_->setObjectName(QStringLiteral("lbUDComment"));
+  for (QLabel* l : {lbUDData_, lbUDComment_}) {
+    l->setTextFormat(Qt::PlainText);
+    lines->addWidget(l);
+    labels_.insert(l->objectName(), l);
+  }
+  plCard_->hide();
+}
+
+void UmaHeaderPanel::ShowCardLines() {
+  plCard_->setVisible(screen_.CardMode());
+  lbUDData_->setText(ToQString(screen_.CardStatusLine()));
+  lbUDData_->setToolTip(lbUDData_->text());
+  lbUDComment_->setText(ToQString(screen_.CardNotes()));
+  lbUDComment_->setToolTip(lbUDComment_->text());
 }
 
 QLabel* UmaHeaderPanel::AddLabel(const char* name) {

@@ -28,6 +28,10 @@ class UmaHeaderPanel : public QWidget {
   void ShowHeader();
   // The notice panel under the tabs; the window places it.
   QFrame* noticePanel() const { return plUD1_; }
+  // The card runner's yellow panel of the status line and the notes
+  // (lbUDData, lbUDComment), shown in card mode only.
+  QFrame* cardPanel() const { return plCard_; }
+  void ShowCardLines();
 
   // For tests and the outputs: a label by its name ("lbBamei", "plUmanushi",
   // ...), a button by its name ("spbLatest", ...); nullptr when unknown.
@@ -51,6 +55,9 @@ class UmaHeaderPanel : public QWidget {
   QFrame* plUD1_ = nullptr;
   QLabel* lbNotice1_ = nullptr;
   QLabel* lbNotice2_ = nullptr;
+  QFrame* plCard_ = nullptr;
+  QLabel* lbUDData_ = nullptr;
+  QLabel* lbUDComment_ = nullptr;
 };
 
 }  // namespace zelq

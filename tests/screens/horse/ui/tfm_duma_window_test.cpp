@@ -666,6 +666,11 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   QToolButton* latest = w->header()->button("spbLatest");
   ASSERT_NE(latest, nullptr);
   EXPECT_TRUE(latest->isVisibleTo(w));
+  // The runner's status line and notes on yellow under the tabs.
+  EXPECT_TRUE(w->header()->cardPanel()->isVisibleTo(w));
+  EXPECT_TRUE(HeaderText(w, "lbUDData").startsWith(QStringLiteral("[ ZI : "))) << HeaderText(w, "lbUDData").toStdString();
+  EXPECT_EQ(HeaderText(w, "lbUDData"), ToQString(w->screen().CardStatusLine()));
+  EXPECT_EQ(w->header()->label("lbUDComment")->toolTip(), ToQString(w->screen().CardNotes()));
   // The card's buttons each act or say that their screen is not built.
   for (const char* name : {"spbKijo", "spbDokyu", "spbOther", "spbGetFuku", "spbPrice"}) {
     QToolButton* b = w->header()->button(name);
@@ -701,6 +706,7 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   EXPECT_EQ(HeaderText(stored, "plUmanushi"), ToQString(h.OUOwnrName));
   EXPECT_FALSE(stored->header()->button("spbLatest")->isVisibleTo(stored));
   EXPECT_FALSE(stored->header()->button("spbKijo")->isVisibleTo(stored));
+  EXPECT_FALSE(stored->header()->cardPanel()->isVisibleTo(stored));
   // "馬コメント編集" in the place of "他馬" asks for the horse comment.
   test::AnsweringEditor editor;
   CommentEditorDialog* before = Comments().editor;
