@@ -501,7 +501,8 @@ void TfmDlog::keyPressEvent(QKeyEvent* event) {
     EscapeKey();
     return;
   }
-  if (event->key() == Qt::Key_Space) {
+  // In the aggregation view Space belongs to the summary tabs.
+  if (event->key() == Qt::Key_Space && stack_->currentWidget() == list_) {
     list_->StepTab((event->modifiers() & Qt::ShiftModifier) != 0);
     return;
   }

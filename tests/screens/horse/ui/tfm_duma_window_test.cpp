@@ -625,6 +625,8 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   test::Settle(p_->window());
   ASSERT_EQ(Said(), said + 1);
   EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
+}
+
 // The stored record of a horse, decoded.
 O_UD StoredHorse(const std::string& key) {
   O_UD horse;
