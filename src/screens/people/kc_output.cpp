@@ -58,7 +58,9 @@ class KCOutRow {
   }
 
   std::string Html(int item) {
-    const std::string text = Text(item);
+    // Codes take the prefix setting of the text outputs, not of CSV.
+    const std::string text = item == 34 ? (kind_ == 0 ? KisiCodeForText(r_.KCCode) : ChokCodeForText(r_.KCCode))
+                                        : Text(item);
     if (text.empty()) return SJ(u8"<TD>　</TD>");
     const HtmlCellTags& t = HtmlTags();
     const std::string shown = HtmlEscape(text + HtmlSuffix(item));

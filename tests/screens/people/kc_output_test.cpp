@@ -246,15 +246,19 @@ TEST_F(KCOutputTest, TheTrainersYearRatiosRanksAndEscapedNames) {
             KO(u8"1,矢作芳人,\"Yahagi <Y> & Co\",1996,29,\" 20- 15- 10- 55(100)\",01055,現役,80.0,83.3,8,12\r\n"));
   const std::string rn = "<TD NOWRAP  ALIGN=\"right\">";
   const std::string blueOnBlue = "<TD NOWRAP  ALIGN=\"left\" BGCOLOR=\"#8080ff\"><FONT COLOR=\"#0000ff\">";
-  const std::string html = Write(list, kKCOutHtml, false);
-  EXPECT_NE(html.find("<TR><TD ALIGN=\"right\">1</TD>" + blueOnBlue + KO(u8"矢作芳人") + "</FONT></TD>" + blueOnBlue +
-                      "Yahagi &lt;Y&gt; &amp; Co</FONT></TD>" + rn + KO(u8"1996年</TD>") + rn + KO(u8"29年目</TD>") +
-                      "<TD NOWRAP  ALIGN=\"center\"> 20- 15- 10- 55(100)</TD><TD NOWRAP >01055</TD>" +
-                      KO(u8"<TD NOWRAP >現役</TD>") + rn + "80.0%</TD>" + rn + "83.3%</TD>" +
-                      KO(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"red\">8位</FONT></TD>") +
-                      KO(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"blue\">12位</FONT></TD></TR>\r\n")),
-            std::string::npos)
-      << html;
+  std::string head = "<TR BGCOLOR=\"navy\">";
+  for (const int item : {0, 1, 44, 5, 6, 7, 34, 35, 37, 38, 40, 41}) {
+    head += "<TH><FONT COLOR=\"white\">" + KCOutputItemName(item) + "</FONT></TH>";
+  }
+  EXPECT_EQ(Write(list, kKCOutHtml, false),
+            HtmlHeader(KO(u8"調教師一覧")) + "\r\n" + HtmlTableTag() + "\r\n" + head + "</TR>\r\n" +
+                "<TR><TD ALIGN=\"right\">1</TD>" + blueOnBlue + KO(u8"矢作芳人") + "</FONT></TD>" + blueOnBlue +
+                "Yahagi &lt;Y&gt; &amp; Co</FONT></TD>" + rn + KO(u8"1996年</TD>") + rn + KO(u8"29年目</TD>") +
+                "<TD NOWRAP  ALIGN=\"center\"> 20- 15- 10- 55(100)</TD><TD NOWRAP >01055</TD>" +
+                KO(u8"<TD NOWRAP >現役</TD>") + rn + "80.0%</TD>" + rn + "83.3%</TD>" +
+                KO(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"red\">8位</FONT></TD>") +
+                KO(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"blue\">12位</FONT></TD></TR>\r\n") +
+                "</TABLE>\r\n" + HtmlFooter() + "\r\n");
 }
 
 TEST_F(KCOutputTest, ChosenItemsDecideTheColumns) {
@@ -275,6 +279,18 @@ TEST_F(KCOutputTest, ChosenItemsDecideTheColumns) {
     PeopleSettings().OutFieldFlag1 = c.setting;
     EXPECT_EQ(Write(list, c.mode, c.heading), c.out) << c.what;
   }
+  // Codes with the prefixes of the settings: "KX" for text and HTML
+  // (EnvFlag character 5), for CSV (character 9).
+  PeopleSettings().OutFieldFlag1 = "134";
+  TVLM& v = env_.vlm();
+  v.TextOut.EnvFlag.Set(5, '1');
+  EXPECT_EQ(Write(list, kKCOutCsv, false), "00123\r\n05212\r\n");
+  EXPECT_NE(Write(list, kKCOutHtml, false).find("<TR><TD NOWRAP >KX00123</TD></TR>"), std::string::npos);
+  v.TextOut.EnvFlag.Set(5, '0');
+  v.TextOut.EnvFlag.Set(9, '1');
+  EXPECT_EQ(Write(list, kKCOutCsv, false), "KX00123\r\nKX05212\r\n");
+  EXPECT_NE(Write(list, kKCOutHtml, false).find("<TR><TD NOWRAP >00123</TD></TR>"), std::string::npos);
+  v.TextOut.EnvFlag.Set(9, '0');
   // A descending display writes the rows in that order.
   PeopleSettings().OutFieldFlag1 = "100134";
   list.SortByColumn(21);

@@ -30,6 +30,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/race_search.h"
 
 namespace zelq {
 namespace {
@@ -107,6 +108,10 @@ DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<voi
   setObjectName(QStringLiteral("tcDlogS"));
   items_.assign(std::begin(kColumnItems), std::end(kColumnItems));
   engine_.currentYear = Vlm().CurYear;
+  // The window's options as the search takes them (confirmed positions counted).
+  const DlogOptions options = ParseDlogWindowFlag("");
+  engine_.tally.sumKakutei = options.sumKakutei;
+  engine_.dispKakutei = options.dispKakutei;
   BuildGuide();
 }
 

@@ -516,117 +516,6 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
 namespace zelq {
 namespace {
 
-size_t CountOf(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
-std::string FileText(const std::filesystem::path& p) {
-  std::string bytes;
-  if (std::FILE* f = std::fopen(p.string().c_str(), "rb")) {
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    std::fclose(f);
-  }
-  return bytes;
-}
-
-TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
-  // A runner of a card with stored runs before the race.
-  const std::string raceDay = "20" + day_;
-  TMden* cardWindow = nullptr;
-  int n = 0;
-  for (int race = 0; race < 24 && n == 0; ++race) {
-    cardWindow = OpenCard(race);
-    ASSERT_NE(cardWindow, nullptr);
-    const RaceCard& c = cardWindow->card();
-    for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
-      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
-    }
-  }
-  ASSERT_GT(n, 0);
-  ASSERT_TRUE(cardWindow->card().OpenUmaData(n));
-  test::Settle(p_->window());
-  ASSERT_EQ(Windows().size(), 1u);
-  TfmDUMA* w = Windows()[0];
-  const int runs = w->screen().RunCount();
-  ASSERT_GT(runs, 0);
-
-  test::FakeCommonDialogs dialogs;
-  const std::filesystem::path txt = p_->dir() / "uma_out.txt";
-  const std::filesystem::path html = p_->dir() / "uma_out.html";
-  dialogs.onFile = [&](const FileChooserRequest& r) { return (r.defaultExt == ".html" ? html : txt).string(); };
-
-  // F8 opens the pop-up: its title, then the two layouts.
-  PressDumaKey(w, Qt::Key_F8);
-  QMenu* menu = w->outputMenu();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->isVisible());
-  std::vector<QAction*> items;
-  for (QAction* a : menu->actions()) {
-    if (!a->isSeparator()) items.push_back(a);
-  }
-  ASSERT_GE(items.size(), 3u);
-  EXPECT_EQ(items[0]->text(), Q(u8"<< 出力形式選択メニュー >>"));
-  EXPECT_FALSE(items[0]->isEnabled());
-  EXPECT_EQ(items[1]->text(), Q(u8"馬データ画面(整形テキスト)"));
-  EXPECT_EQ(items[2]->text(), Q(u8"馬データ画面(HTML)"));
-  menu->hide();
-  items[1]->trigger();
-  test::Settle(p_->window());
-  ASSERT_FALSE(dialogs.files.empty());
-  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データ整形テキスト出力ファイル名の指定"));
-  const std::string text = FileText(txt);
-  EXPECT_TRUE(text.starts_with(std::string(77, '-') + "\r\n")) << text.substr(0, 100);
-  const std::string name = StripSpaces(w->screen().Horse().OUIndex.UXName.view(), 18);
-  EXPECT_NE(text.find(" " + name), std::string::npos);
-  EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(14 + runs));  // profile, titles, runs, closing
-
-  items[2]->trigger();
-  test::Settle(p_->window());
-  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データHTML形式出力ファイル名の指定"));
-  const std::string page = FileText(html);
-  EXPECT_TRUE(page.starts_with("<HTML>")) << page.substr(0, 100);
-  EXPECT_EQ(CountOf(page, "\r\n<TR><TD>"), static_cast<size_t>(runs));  // one row a run
-  EXPECT_TRUE(page.ends_with("</BODY></HTML>\r\n"));
-
-  // The same name again offers append, overwrite and cancel; overwritten.
-  p_->messenger().Script(Answer::kOverwrite);
-  items[1]->trigger();
-  test::Settle(p_->window());
-  EXPECT_EQ(p_->messenger().lastButtons(), Buttons::kAppendOverwriteCancel);
-  EXPECT_EQ(FileText(txt), text);
-  // A name that cannot be opened says so.
-  const std::string folder = p_->dir().path().string();
-  dialogs.onFile = [&](const FileChooserRequest&) { return folder; };
-  p_->messenger().Script(Answer::kOverwrite);
-  items[2]->trigger();
-  test::Settle(p_->window());
-  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"ファイル[ ") + folder + SJ(u8" ]が開けません"));
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // "馬データエリアのみ出力する(CSV形式)": the item names and the values of the
-  // horse data area (the default choice: name and number).
-  const std::filesystem::path csv = p_->dir() / "uma_area.csv";
-  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
-  for (QAction* a : items) {
-    if (a->objectName() == QStringLiteral("pmImageOutCsvTop")) a->trigger();
-  }
-  test::Settle(p_->window());
-  EXPECT_EQ(dialogs.files.back().defaultExt, ".csv");
-  const O_UD& h = w->screen().Horse();
-  EXPECT_EQ(FileText(csv), SJ(u8"馬名,血統登録番号\r\n") + name + h.OUBamei2.str() + ",20" +
-                               h.OUIndex.UXCode.str() + "\r\n");
-  // The screen-image items say that they are not built yet.
-  const size_t said = Said();
-  for (QAction* a : items) {
-    if (a->objectName() == QStringLiteral("pmImageOut")) a->trigger();
-  }
-  test::Settle(p_->window());
-  ASSERT_EQ(Said(), said + 1);
-  EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
-}
-
 // The stored record of a horse, decoded.
 O_UD StoredHorse(const std::string& key) {
   O_UD horse;
@@ -742,6 +631,123 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   const std::string ini = test::ReadAll(p_->dir() / "config/ZELQ.INI");
   EXPECT_NE(ini.find("TabTitle2=" + SJ(u8"逃げ馬")), std::string::npos);
   Shared().UmaData.TabTitle[1].clear();
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+std::string FileText(const std::filesystem::path& p) {
+  std::string bytes;
+  if (std::FILE* f = std::fopen(p.string().c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
+  // A runner of a card with stored runs before the race.
+  const std::string raceDay = "20" + day_;
+  TMden* cardWindow = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    const RaceCard& c = cardWindow->card();
+    for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
+      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+    }
+  }
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(cardWindow->card().OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  const int runs = w->screen().RunCount();
+  ASSERT_GT(runs, 0);
+
+  test::FakeCommonDialogs dialogs;
+  const std::filesystem::path txt = p_->dir() / "uma_out.txt";
+  const std::filesystem::path html = p_->dir() / "uma_out.html";
+  dialogs.onFile = [&](const FileChooserRequest& r) { return (r.defaultExt == ".html" ? html : txt).string(); };
+
+  // F8 opens the pop-up: its title, then the two layouts.
+  PressDumaKey(w, Qt::Key_F8);
+  QMenu* menu = w->outputMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  std::vector<QAction*> items;
+  for (QAction* a : menu->actions()) {
+    if (!a->isSeparator()) items.push_back(a);
+  }
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0]->text(), Q(u8"<< 出力形式選択メニュー >>"));
+  EXPECT_FALSE(items[0]->isEnabled());
+  EXPECT_EQ(items[1]->text(), Q(u8"馬データ画面(整形テキスト)"));
+  EXPECT_EQ(items[2]->text(), Q(u8"馬データ画面(HTML)"));
+  menu->hide();
+  items[1]->trigger();
+  test::Settle(p_->window());
+  ASSERT_FALSE(dialogs.files.empty());
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データ整形テキスト出力ファイル名の指定"));
+  const std::string text = FileText(txt);
+  EXPECT_TRUE(text.starts_with(std::string(77, '-') + "\r\n")) << text.substr(0, 100);
+  const std::string name = StripSpaces(w->screen().Horse().OUIndex.UXName.view(), 18);
+  EXPECT_NE(text.find(" " + name), std::string::npos);
+  EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(14 + runs));  // profile, titles, runs, closing
+
+  items[2]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データHTML形式出力ファイル名の指定"));
+  const std::string page = FileText(html);
+  EXPECT_TRUE(page.starts_with("<HTML>")) << page.substr(0, 100);
+  EXPECT_EQ(CountOf(page, "\r\n<TR><TD>"), static_cast<size_t>(runs));  // one row a run
+  EXPECT_TRUE(page.ends_with("</BODY></HTML>\r\n"));
+
+  // The same name again offers append, overwrite and cancel; overwritten.
+  p_->messenger().Script(Answer::kOverwrite);
+  items[1]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(p_->messenger().lastButtons(), Buttons::kAppendOverwriteCancel);
+  EXPECT_EQ(FileText(txt), text);
+  // A name that cannot be opened says so.
+  const std::string folder = p_->dir().path().string();
+  dialogs.onFile = [&](const FileChooserRequest&) { return folder; };
+  p_->messenger().Script(Answer::kOverwrite);
+  items[2]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"ファイル[ ") + folder + SJ(u8" ]が開けません"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // "馬データエリアのみ出力する(CSV形式)": the item names and the values of the
+  // horse data area (the default choice: name and number).
+  const std::filesystem::path csv = p_->dir() / "uma_area.csv";
+  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  for (QAction* a : items) {
+    if (a->objectName() == QStringLiteral("pmImageOutCsvTop")) a->trigger();
+  }
+  test::Settle(p_->window());
+  EXPECT_EQ(dialogs.files.back().defaultExt, ".csv");
+  const O_UD& h = w->screen().Horse();
+  EXPECT_EQ(FileText(csv), SJ(u8"馬名,血統登録番号\r\n") + name + h.OUBamei2.str() + ",20" +
+                               h.OUIndex.UXCode.str() + "\r\n");
+  // The screen-image items say that they are not built yet.
+  const size_t said = Said();
+  for (QAction* a : items) {
+    if (a->objectName() == QStringLiteral("pmImageOut")) a->trigger();
+  }
+  test::Settle(p_->window());
+  ASSERT_EQ(Said(), said + 1);
+  EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
 }
 
 }  // namespace
