@@ -18,6 +18,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDsumSettings(r);
     RegisterPeopleSettings(r);
     RegisterSumaSettings(r);
+    RegisterDlogSettings(r);
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
     RegisterRaceListSettings(r);

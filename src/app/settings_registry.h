@@ -98,6 +98,7 @@ void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_se
 void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsum_settings.cpp
 void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_settings.cpp
 void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/suma_settings.cpp
+void RegisterDlogSettings(SettingsRegistry& reg);      // screens/racelist/dlog_settings.cpp
 void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
 void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp

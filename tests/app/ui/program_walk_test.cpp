@@ -102,6 +102,7 @@
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/list_columns.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
@@ -445,6 +446,15 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
     closer_.Stop();
+    // Space steps every list tab, each showing the rows in its columns.
+    QTableView* grid = w->ListGrid(kListGridMain);
+    for (int tab = 1; tab <= kListTabCount; ++tab) {
+      Press(grid, Qt::Key_Space);
+      EXPECT_EQ(w->ListTab(), tab % kListTabCount);
+      EXPECT_EQ(grid->model()->rowCount(), static_cast<int>(w->search().Rows.size()));
+      EXPECT_GT(grid->model()->columnCount(), 0) << "tab " << w->ListTab();
+    }
+    if (pictures_) Screenshot(w, "race-list");
     messenger_.Script(Answer::kYes);  // the closing question
     w->CloseWindow();
     test::Settle(main);

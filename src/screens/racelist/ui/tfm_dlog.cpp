@@ -1,21 +1,43 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/screen_scale.h"
+#include "foundation/str_format.h"
+#include "foundation/run_texts.h"
+#include "screens/racelist/dlog_settings.h"
+#include "screens/racelist/list_marks.h"
+#include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
+#include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_totals.h"
+#include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_range_choice.h"
 
@@ -66,11 +88,14 @@ constexpr DlogKey kDlogKeys[] = {
 
 }  // namespace
 
-TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
+TfmDlog::TfmDlog(QWidget* parent)
+    : ScreenWindow("fmDlog", parent), flags_(DlogWindowFlag()), source_(std::make_unique<GroupItemSource>(search_)) {
   setWindowTitle(Q(u8"戦歴"));
   auto* body = new QWidget;
   auto* top = new QVBoxLayout(body);
   top->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QMenuBar(body);
+  top->setMenuBar(bar);
   auto* tools = new QHBoxLayout;
   execute_ = Button(body, "spbExecute", u8"継続/再検索");
   read_ = Button(body, "spbRead", u8"期間指定検索");
@@ -79,6 +104,8 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   tools->addStretch();
   raceList_ = Button(body, "spbRaceList", u8"レース一覧");
   raceSum_ = Button(body, "spbRaceSum", u8"項目集計→");
+  setDispItem_ = Button(body, "spbSumSetDispItem", u8"★項目設定");
+  tools->addWidget(setDispItem_);
   auto* view = new QButtonGroup(body);
   for (QPushButton* b : {raceList_, raceSum_}) {
     b->setCheckable(true);
@@ -90,15 +117,19 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   title_ = new QLabel(body);
   title_->setObjectName(QStringLiteral("edTitle"));
   top->addWidget(title_);
-  mainPanel_ = new QLabel(body);
+  stack_ = new QStackedWidget(body);
+  stack_->setObjectName(QStringLiteral("plMain"));
+  mainPanel_ = new QLabel(Q(u8"データがありません"), stack_);
   mainPanel_->setObjectName(QStringLiteral("plDlogMain"));
   mainPanel_->setAlignment(Qt::AlignCenter);
-  mainPanel_->setVisible(false);
-  top->addWidget(mainPanel_, 1);
-  sum_ = new DlogSumView([this] { return OpenContext{node(), this}; }, [this] { ShowSumKind(0); }, body);
-  sum_->setVisible(false);
-  top->addWidget(sum_, 1);
-  top->addStretch(1);
+  list_ = new DlogListView(stack_);
+  sum_ = new DlogSumView([this] { return OpenContext{node(), this}; }, [this] { ShowSumKind(0); }, stack_);
+  stack_->addWidget(mainPanel_);
+  stack_->addWidget(list_);
+  stack_->addWidget(sum_);
+  top->addWidget(stack_, 1);
+  totals_ = new DlogTotalsPanel(body);
+  top->addWidget(totals_);
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < panels_.size(); ++i) {
     panels_[i] = new QLabel(body);
@@ -109,20 +140,114 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   }
   top->addLayout(status);
   setWidget(body);
+  BuildViewMenu(bar);
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
   connect(raceList_, &QPushButton::clicked, this, [this] { ShowSumKind(0); });
   connect(raceSum_, &QPushButton::clicked, this, [this] { spbRaceSumClick(); });
-  resize(720, 360);
+
+  // The list grids: the window sees their keys first.
+  DlogState& settings = DlogSettings();
+  for (int n = 0; n < kListUserTabCount; ++n) {
+    const std::string& stored = settings.DispLogFlags[static_cast<size_t>(n)];
+    list_->layouts()[static_cast<size_t>(n)] = stored.empty() ? DefaultListUserLayout(n) : stored;
+  }
+  BuildListPopup();
+  ShowTabTitles();
+  connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
+  for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
+  list_->onEnter = [this](int) { SayNotBuilt(u8"戦歴の行から開く画面"); };
+  list_->onRowMark = [this](int) { ToggleRowMark(); };
+  list_->onTabChanged = [this] { tcDlogChange(); };
+  DlogGridShared& shared = list_->shared();
+  shared.data.rows = &search_.Rows;
+  shared.source = source_.get();
+  {
+    const QSignalBlocker quiet(list_->tabs());
+    const int tab = flags_.Number(dlog_flag::kListTab, 2);
+    list_->tabs()->setCurrentIndex(tab >= 0 && tab < kListTabCount ? tab : 0);
+  }
+  BuildListColumns();
+  TVLM& v = Vlm();
+  resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  ApplyLayout();
+  Vlm().receivers().Add(this);
 }
 
-TfmDlog::~TfmDlog() = default;
+TfmDlog::~TfmDlog() {
+  Vlm().receivers().Remove(this);
+  SaveSettings();
+}
+
+void TfmDlog::closeEvent(QCloseEvent* event) {
+  ScreenWindow::closeEvent(event);
+  if (event->isAccepted()) SaveSettings();
+}
+
+void TfmDlog::SaveSettings() {
+  // The list tab, the changed user layouts and the switches go back.
+  DlogState& settings = DlogSettings();
+  flags_.SetSlice(dlog_flag::kListTab, StrFormat("%2.2d", list_->tab()));
+  settings.WindowFlag = flags_;
+  for (size_t n = 0; n < layoutChanged_.size(); ++n) {
+    if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];
+  }
+}
+
+void TfmDlog::BuildViewMenu(QMenuBar* bar) {
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  struct Option {
+    const char* name;
+    const char8_t* text;
+    int pos;
+    bool columns;  // the columns change with it
+  };
+  static constexpr Option kOptions[] = {
+      {"mmDispDirect", u8"日付昇順に表示する", dlog_flag::kDateAscending, false},
+      {"mmUseStripe", u8"背景色をストライプ表示にする", dlog_flag::kStripes, false},
+      {"mmUseZenColor", u8"前走等項目の背景を色分けする", dlog_flag::kZenColor, false},
+      {"mmUseTateKei", u8"縦罫線を表示する", dlog_flag::kTateKei, false},
+      {"mmUseLineCursor", u8"カーソル行にアンダーラインを表示する(レース一覧)", dlog_flag::kLineCursor, false},
+      {"mmNoDispUMark", u8"戦歴に馬印を表示しない(★タブ以外)", dlog_flag::kNoDispUMark, true},
+      {"mmNoDispRMark23", u8"レース印２・３を表示しない(★タブ以外)", dlog_flag::kNoDispRMark23, true},
+      {"mmDlogLarge", u8"この画面の表以外の文字等をを拡大する", dlog_flag::kLarge, false},
+  };
+  for (const Option& o : kOptions) {
+    QAction* a = view->addAction(Q(o.text));
+    a->setObjectName(QString::fromLatin1(o.name));
+    a->setCheckable(true);
+    a->setChecked(flags_.IsOn(o.pos));
+    const int pos = o.pos;
+    const bool columns = o.columns;
+    connect(a, &QAction::toggled, this, [this, pos, columns](bool on) {
+      flags_.SetOn(pos, on);
+      if (columns) BuildListColumns();
+      ApplyLayout();
+      ShowListTotals();
+    });
+  }
+  auto* border = new QComboBox(this);
+  border->setObjectName(QStringLiteral("cbxBorderLine"));
+  border->setFocusPolicy(Qt::NoFocus);
+  for (const char8_t* t : {u8"区切らない", u8"レース毎に区切る", u8"日+場所で区切る", u8"日で区切る", u8"月で区切る",
+                           u8"年で区切る", u8"開催で区切る(注)"}) {
+    border->addItem(Q(t));
+  }
+  bar->setCornerWidget(border);
+  connect(border, &QComboBox::currentIndexChanged, this, [this](int k) {
+    list_->shared().options.borderLine = k;
+    list_->RepaintGrids(true, true, true);
+  });
+}
+
 
 void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
+  // The workspace cascades a new child; the list takes the client area.
+  if (node() == 0) move(ChildLeftDefault(), ChildTopDefault());
   Register(parent, image, search_.CaptionText);
   UpdateCaption();
   SetKeys();
@@ -173,7 +298,8 @@ void TfmDlog::ShowSumKind(int kind) {
   // An empty list shows no aggregation ("データがありません").
   const bool shown = kind > 0 && !search_.Rows.empty();
   if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
-  sum_->setVisible(shown);
+  stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
+                                 : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
   (shown ? raceSum_ : raceList_)->setChecked(true);
 }
 
@@ -203,7 +329,7 @@ void TfmDlog::spbExecuteClick() {
   if (!read && !message.empty()) Vlm().messenger().Show(message, MessageKind::kInformation);
   ShowRangeInfo();
   UpdateCaption();
-  if (!sum_->isHidden()) ShowSumKind(sum_->engine().kind);
+  if (stack_->currentWidget() == sum_) ShowSumKind(sum_->engine().kind);
 }
 
 void TfmDlog::spbReadClick() {
@@ -223,7 +349,164 @@ void TfmDlog::ShowRangeInfo() {
   panels_[1]->setText(ToQString(t.range));
   panels_[2]->setText(ToQString(t.sumCount));
   panels_[3]->setText(ToQString(t.sumRange));
-  mainPanel_->setVisible(search_.Rows.empty() && !mainPanel_->text().isEmpty());
+  if (search_.Rows.empty() || stack_->currentWidget() != sum_) {
+    stack_->setCurrentWidget(search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
+  }
+  BuildListColumns();
+  ApplyLayout();
+  list_->RefreshListGrids();
+  ShowListTotals();
+}
+
+int TfmDlog::ListTab() const { return list_->tab(); }
+
+QTableView* TfmDlog::ListGrid(int tag) const { return list_->grid(tag); }
+
+void TfmDlog::BuildListColumns() {
+  ListColumnState& c = list_->columnState();
+  c.noDispUMark = flags_.IsOn(dlog_flag::kNoDispUMark);
+  c.noDispRMark23 = flags_.IsOn(dlog_flag::kNoDispRMark23);
+  c.horseData = search_.GroupLoaded;
+  c.extIndex = search_.ExtIndexKind != 0;
+  c.zenLoaded = list_->shared().state.zenLoaded != 0;
+  for (int set = 1; set <= 8; ++set) c.markInUse[static_cast<size_t>(set)] = ListMarkSetInUse(set);
+  list_->BuildListColumns();
+}
+
+void TfmDlog::ApplyLayout() {
+  // Everything but the grids enlarged while "この画面の表以外の文字等をを拡大する" is on.
+  const int percent = flags_.IsOn(dlog_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont controls = QApplication::font();
+  if (controls.pointSizeF() > 0) controls.setPointSizeF(controls.pointSizeF() * percent / 100.0);
+  for (QWidget* w : {static_cast<QWidget*>(execute_), static_cast<QWidget*>(read_),
+                     static_cast<QWidget*>(condition_), static_cast<QWidget*>(raceList_),
+                     static_cast<QWidget*>(raceSum_), static_cast<QWidget*>(title_),
+                     static_cast<QWidget*>(list_->tabs())}) {
+    w->setFont(controls);
+  }
+  DlogGridShared& shared = list_->shared();
+  ListItemState& state = shared.state;
+  ReadListItemSettings(state);
+  state.listMode = search_.ListMode;
+  state.dispKakutei = flags_.IsOn(dlog_flag::kDispKakutei);
+  state.groupLoaded = search_.GroupLoaded;
+  state.extIndexKind = search_.ExtIndexKind;
+  state.useJisoku = flags_.IsOn(dlog_flag::kUseJisoku);
+  ListFrameOptions& o = shared.options;
+  o.stripes = flags_.IsOn(dlog_flag::kStripes);
+  o.zenColor = flags_.IsOn(dlog_flag::kZenColor);
+  o.lineCursor = flags_.IsOn(dlog_flag::kLineCursor);
+  o.listMode = search_.ListMode;
+  o.base = GridBgColor(false);
+  o.alternate = GridBgColor(true);
+  shared.data.dateAscending = flags_.IsOn(dlog_flag::kDateAscending);
+  shared.data.checkHorseType = [](std::string_view key) { return CheckHorses().CheckHorseType(key); };
+  list_->ApplyLayout(flags_.IsOn(dlog_flag::kTateKei));
+  const QFont gridFont = list_->grid(kListGridMain)->font();
+  totals_->SetGridFont(gridFont);
+  setDispItem_->setVisible(UserTab() >= 0);
+}
+
+void TfmDlog::tcDlogChange() {
+  BuildListColumns();
+  ApplyLayout();
+  if (list_->tab() == 0) {
+    QTableView* main = list_->grid(kListGridMain);
+    if (main->model()->columnCount() > 0 && main->currentIndex().isValid()) {
+      main->setCurrentIndex(main->model()->index(main->currentIndex().row(), 0));
+    }
+  }
+}
+
+void TfmDlog::ShowListTotals() {
+  // The aggregation period comes with the aggregation; until it is set the
+  // range is the whole list.
+  int first = search_.SumFirst, last = search_.SumLast;
+  if (first < 0 || last < first || static_cast<size_t>(last) >= search_.Rows.size()) {
+    first = search_.Rows.empty() ? -1 : 0;
+    last = static_cast<int>(search_.Rows.size()) - 1;
+  }
+  SumTallyOptions options;
+  options.sumKakutei = flags_.IsOn(dlog_flag::kSumKakutei);
+  options.addFuka = flags_.IsOn(dlog_flag::kAddFukasho);
+  const ListTotalsPanel p = zelq::ShowListTotals(search_.Rows, first, last, search_.RangeDays, options);
+  totals_->Show(p);
+  TotalRuns = p.totalRuns;
+  TotalWins = p.totalWins;
+  TotalTop3 = p.totalTop3;
+  TotalPrize = p.totalPrize;
+}
+
+void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (RefreshListMarks(search_.Rows, nullptr, list_->shared().state.zenLoaded, raceKey, slot)) list_->RefreshListGrids();
+  QApplication::restoreOverrideCursor();
+}
+
+void TfmDlog::ToggleRowMark() {
+  const long at = list_->shared().data.RowToListIndex(list_->curRow);
+  if (at < 0) return;
+  search_.Rows[static_cast<size_t>(at)].OSRowFlag ^= kRowFlagMarked;
+  list_->RepaintGrids(true, true, false);
+}
+
+void TfmDlog::OnRefresh(int code, intptr_t) {
+  switch (code) {
+    case kRefreshLayout: ApplyLayout(); break;
+    case kRefreshMarks: RefreshMarks(Vlm().ChangedMarkKey, Vlm().ChangedMarkKind); break;
+    case kRefreshKCCheck: list_->RepaintGrids(true, true, false); break;
+    case kRefreshCheckUma:
+    case kRefreshCheckSire:
+    case kRefreshCheckOwnerBreeder: list_->RepaintGrids(true, true, true); break;
+    case kRefreshComments: list_->RepaintGrids(false, true, false); break;
+    case kRefreshMarksInUse:
+      BuildListColumns();
+      ApplyLayout();
+      break;
+    default: break;
+  }
+}
+
+void TfmDlog::EscapeKey() {
+  if (stack_->currentWidget() == sum_) {
+    ShowSumKind(0);
+  } else if (!list_->CollapseSelection()) {
+    close();
+  }
+}
+
+bool TfmDlog::eventFilter(QObject* watched, QEvent* event) {
+  // A column width dragged on the main grid's title row is kept.
+  if (watched == list_->grid(kListGridMain)->horizontalHeader()->viewport() &&
+      event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    SaveListColWidths();
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Slash) {
+      EscapeKey();
+      return true;
+    }
+    if (k->key() == Qt::Key_Space) {
+      list_->StepTab((k->modifiers() & Qt::ShiftModifier) != 0);
+      return true;
+    }
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+void TfmDlog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Slash) {
+    EscapeKey();
+    return;
+  }
+  // In the aggregation view Space belongs to the summary tabs.
+  if (event->key() == Qt::Key_Space && stack_->currentWidget() == list_) {
+    list_->StepTab((event->modifiers() & Qt::ShiftModifier) != 0);
+    return;
+  }
+  ScreenWindow::keyPressEvent(event);
 }
 
 void TfmDlog::UpdateCaption() {

@@ -1,24 +1,39 @@
 #pragma once
 // TfmDlog: the race list window ("戦歴") of every race-history and
 // race-search command. It holds its RaceSearch (conditions, range, rows),
-// starts the search run under the wait window and shows the rows' count and
-// range in its four status panels; the list grids come later. Its three
-// buttons: "継続/再検索" (continue or re-search with the current range),
+// starts the search run under the wait window, shows the rows in the list
+// grids (ui/dlog_list_view.h), their totals in the totals panel and the
+// rows' count and range in its four status panels. Its three buttons:
+// "継続/再検索" (continue or re-search with the current range),
 // "期間指定検索" (the search-range dialog, then a fresh search) and
 // "検索条件" (the condition dialog, then a period search).
 
 #include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/screen_window.h"
+#include "foundation/flag_string.h"
+#include "foundation/refresh.h"
+#include "screens/racelist/list_columns.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/search_openers.h"
 
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
+class QStackedWidget;
+class QTableView;
 
 namespace zelq {
 
+class DlogListView;
+class ListItemSource;
+class DlogTotalsPanel;
 class DlogSumView;
 class ScreenRegistry;
 
@@ -26,7 +41,7 @@ class ScreenRegistry;
 inline constexpr int kDlogImage = 5;
 inline constexpr int kDlogGroupImage = 3;
 
-class TfmDlog : public ScreenWindow {
+class TfmDlog : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -59,8 +74,42 @@ class TfmDlog : public ScreenWindow {
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
-  // The status panels, refreshed after every change of the rows.
+  // The status panels, refreshed after every change of the rows; the grids
+  // and the totals follow.
   void ShowRangeInfo();
+
+  // Scale, fonts and columns of the list grids (the grids' part in
+  // DlogListView::ApplyLayout).
+  void ApplyLayout();
+  // BuildListColumns from the window's switches and loaded data.
+  void BuildListColumns();
+  // tcDlogChange: the new tab's columns and layout.
+  void tcDlogChange();
+  // The totals panel over the aggregation range.
+  void ShowListTotals();
+  // Message 0x601: the marks of the rows of `raceKey` (all for empty).
+  void RefreshMarks(std::string_view raceKey, int slot);
+  void ToggleRowMark();
+  void OnRefresh(int code, intptr_t param) override;
+  // The layout commands of the list's pop-up menu pmMain (dlog_layouts.cpp).
+  void pmLogUnvisibleThisClick();
+  void pmLogSetFixedColClick();
+  void pmChangeLogTabTitleClick();
+  void spbSumSetDispItemClick();
+  void pmLogCopyItemOrderClick(int n);
+  void pmLogResetItemOrderClick();
+  void ShowTabTitles();
+  void SaveListColWidths();
+  QMenu* listPopup() const { return pmMain_; }
+  // The switches of [DLOG] WindowFlag while the window is open.
+  FlagString& flags() { return flags_; }
+  DlogListView* listView() const { return list_; }
+  // The chosen list tab and the list grid of a tag (kListGrid*).
+  int ListTab() const;
+  QTableView* ListGrid(int tag) const;
+  DlogTotalsPanel* totals() const { return totals_; }
+  // TotalRuns, TotalWins, TotalTop3, TotalPrize of the last totals.
+  int64_t TotalRuns = 0, TotalWins = 0, TotalTop3 = 0, TotalPrize = 0;
   QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i)]; }
   // The main panel's text while the list is empty.
   QLabel* mainPanel() const { return mainPanel_; }
@@ -70,8 +119,19 @@ class TfmDlog : public ScreenWindow {
 
  protected:
   bool CanCloseScreen() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Esc or "/": a multi-cell selection collapses, else the window closes.
+  void EscapeKey();
+  // The list tab, the changed user layouts and the switches into the settings.
+  void SaveSettings();
+  void BuildViewMenu(QMenuBar* bar);
+  void BuildListPopup();
+  // The user tab (0..7) on show, -1 on a fixed tab.
+  int UserTab() const;
   void UpdateCaption();
   void SetKeys();
   void SayNotBuilt(const char8_t* screen);
@@ -81,7 +141,15 @@ class TfmDlog : public ScreenWindow {
   QLabel* mainPanel_;
   std::array<QLabel*, 4> panels_{};
   QPushButton *execute_, *read_, *condition_;
-  QPushButton *raceList_, *raceSum_;
+  QPushButton *raceList_, *raceSum_, *setDispItem_;
+  QMenu* pmMain_ = nullptr;
+  std::vector<QAction*> userTabItems_, copyItems_;
+  QStackedWidget* stack_;
+  DlogListView* list_;
+  DlogTotalsPanel* totals_;
+  FlagString flags_;
+  std::unique_ptr<ListItemSource> source_;
+  std::array<bool, kListUserTabCount> layoutChanged_{};
   DlogSumView* sum_;
 };
 

@@ -1,0 +1,27 @@
+#include "screens/racelist/dlog_settings.h"
+
+#include "app/settings_registry.h"
+
+namespace zelq {
+
+void RegisterDlogSettings(SettingsRegistry& reg) {
+  SettingKey flags{"DLOG", "WindowFlag", SettingKind::kFlags, DefaultDlogWindowFlag(), 0, {}, {}};
+  flags.text = [](TVLM& v) -> std::string& { return v.Part<DlogState>().WindowFlag.text(); };
+  reg.Add(std::move(flags));
+  for (size_t i = 0; i < 8; ++i) {
+    const std::string digit(1, static_cast<char>('1' + i));
+    SettingKey layout{"DLOG", "DispLogFlags" + digit, SettingKind::kText, {}, 0, {}, {}};
+    layout.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().DispLogFlags[i]; };
+    reg.Add(std::move(layout));
+    SettingKey title{"DLOG", "LogTabTitle" + digit, SettingKind::kText, {}, 0, {}, {}};
+    title.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().LogTabTitle[i]; };
+    reg.Add(std::move(title));
+    SettingKey sum{"DLOG", "SumTabTitle" + digit, SettingKind::kText, {}, 0, {}, {}};
+    sum.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().SumTabTitle[i]; };
+    reg.Add(std::move(sum));
+  }
+}
+
+FlagString DlogWindowFlag() { return FlagString(ParseDlogWindowFlag(DlogSettings().WindowFlag.str()).flags); }
+
+}  // namespace zelq

@@ -1,0 +1,118 @@
+#include "screens/racelist/ui/dlog_grid.h"
+
+#include <QBrush>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QTableView>
+
+#include "app/cell_hints.h"
+#include "app/ui/cell_hint_filter.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "userdata/check_horses.h"
+
+namespace zelq {
+
+bool HasMultiCellSelection(const QTableView* view) {
+  if (view == nullptr || view->selectionModel() == nullptr) return false;
+  const QItemSelection sel = view->selectionModel()->selection();
+  if (sel.size() > 1) return true;
+  return sel.size() == 1 && (sel[0].width() > 1 || sel[0].height() > 1);
+}
+
+int DlogGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(shared_.data.RowCount());
+}
+
+int DlogGridModel::columnCount(const QModelIndex& parent) const {
+  if (parent.isValid() || shared_.data.columns == nullptr) return 0;
+  return static_cast<int>(shared_.data.columns->Of(tag_).size());
+}
+
+int DlogGridModel::ItemAt(int column) const {
+  return shared_.data.columns != nullptr ? shared_.data.columns->ColumnItem(column, tag_) : -1;
+}
+
+QVariant DlogGridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  const bool rule = shared_.data.columns->rules[static_cast<size_t>(std::min(section, kListLayoutLimit - 1))];
+  const ListFrameCell t = ListTitleCell(ItemAt(section), rule, shared_.state.zenLoaded, shared_.options.listMode);
+  switch (role) {
+    case Qt::DisplayRole: return ToQString(t.cell.text);
+    case Qt::BackgroundRole: return QBrush(ToQColor(t.cell.back));
+    case Qt::ForegroundRole: return QBrush(ToQColor(t.cell.font));
+    default: return {};
+  }
+}
+
+QVariant DlogGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || shared_.source == nullptr) return {};
+  // The main window's hint asks with the request "コメント".
+  if (role == kCellHintRole) return ToQString(GetEditText(index.column(), index.row() + 1, CellHintRequest()));
+  if (role != Qt::DisplayRole) return {};
+  const ListFrameCell f = ListDataCell(shared_.data, shared_.options, shared_.state, *shared_.source, tag_,
+                                       index.column(), index.row() + 1, fixedColumns, false);
+  return f.paint ? ToQString(f.cell.text) : QVariant();
+}
+
+std::string DlogGridModel::GetEditText(int column, int gridRow, std::string_view request) const {
+  if (shared_.source == nullptr) return {};
+  return ListCellText(shared_.data, *shared_.source, tag_, column, gridRow, request);
+}
+
+void DlogGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (shared_.busy || shared_.source == nullptr) return;
+  const auto* view = qobject_cast<const QTableView*>(option.widget);
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const bool multi = selected && HasMultiCellSelection(view);
+  const ListFrameCell f = ListDataCell(shared_.data, shared_.options, shared_.state, *shared_.source,
+                                       model_->tag(), index.column(), index.row() + 1, model_->fixedColumns, multi);
+  if (!f.paint) return;
+  const QRect whole = option.rect;
+  QRect r = whole;
+  p->save();
+  if (f.leftRule) {
+    p->fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), Qt::black);
+    r.setLeft(r.left() + 1);
+  }
+  if (f.bottomRule) {
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ToQColor(f.ruleColor));
+    r.setBottom(r.bottom() - 1);
+  }
+  const ListCell& c = f.cell;
+  if (c.text != kListSkip) {
+    p->fillRect(r, ToQColor(c.back));
+    QFont font = option.font;
+    const int points = option.font.pointSize() > 0 ? option.font.pointSize() : 9;
+    if (c.fontName == ListFont::kUiGothic) font = MapFont(SJ(u8"MS UI Gothic"), points);
+    font.setBold(c.bold);
+    p->setFont(font);
+    p->setPen(ToQColor(c.font));
+    p->setClipRect(r);
+    if (c.centred) {
+      p->drawText(r.adjusted(0, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, ToQString(c.text));
+    } else {
+      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(c.text));
+    }
+    p->setClipping(false);
+  }
+  if (f.checkType >= 0) {
+    p->setPen(Qt::NoPen);
+    p->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(f.checkType)));
+    p->drawRoundedRect(QRect(QPoint(r.left() + 2, r.top() + 2), r.bottomRight()), 2, 2);
+    p->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(f.checkType)));
+    p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                ToQString(CheckHorseList::CheckHorseTypeName(f.checkType)));
+  }
+  if (f.underline) p->fillRect(QRect(whole.left(), whole.bottom() - 1, whole.width() + 1, 1), Qt::black);
+  if ((option.state & QStyle::State_HasFocus) != 0) {
+    p->setPen(QColor(0x80, 0, 0));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p->restore();
+}
+
+}  // namespace zelq

@@ -1,0 +1,79 @@
+#include "screens/racelist/ui/dlog_totals.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+namespace {
+
+QLabel* Named(QWidget* parent, const char* name, const QString& text = {}) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+}  // namespace
+
+DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("plSum"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(2, 2, 2, 2);
+  auto* left = new QGridLayout;
+  left->setVerticalSpacing(0);
+  header_ = Named(this, "Label1", ToQString(ListTotalsHeader()));
+  left->addWidget(header_, 0, 1);
+  const char* const names[] = {"lbAll", "lbT", "lbD", "lbS", "lb1", "lbH", "lbG"};
+  const char8_t* const titles[] = {u8"全", u8"芝", u8"ダ", u8"特別", u8"１人気", u8"牝馬", u8"マル外"};
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    captions_[i] = new QLabel(Q(titles[i]), this);
+    lines_[i] = Named(this, names[i]);
+    left->addWidget(captions_[i], static_cast<int>(i) + 1, 0);
+    left->addWidget(lines_[i], static_cast<int>(i) + 1, 1);
+  }
+  row->addLayout(left);
+  auto* right = new QWidget(this);
+  right->setObjectName(QStringLiteral("Panel5"));
+  auto* grid = new QGridLayout(right);
+  grid->setContentsMargins(8, 0, 0, 0);
+  const char8_t* const captions[] = {u8"賞金合計", u8"１件当賞金", u8"１日当賞金", u8"３着以内率", u8"３人気内率", u8"人気信頼度"};
+  QLabel** values[] = {&prizeSum, &prizePerRow, &prizePerDay, &in3, &in3Ninki, &trust};
+  const char* const valueNames[] = {"lbShokinKei", "lbShokin1C", "lbShokin1N", "lbIn3C", "lbIn3N", "lbShinrai"};
+  for (int i = 0; i < 6; ++i) {
+    grid->addWidget(new QLabel(Q(captions[i]), right), i, 0);
+    *values[i] = Named(right, valueNames[i]);
+    grid->addWidget(*values[i], i, 1);
+  }
+  grid->setRowStretch(6, 1);
+  row->addWidget(right);
+  row->addStretch(1);
+}
+
+void DlogTotalsPanel::Show(const ListTotalsPanel& p) {
+  for (size_t i = 0; i < lines_.size(); ++i) lines_[i]->setText(ToQString(p.lines[i]));
+  prizeSum->setText(ToQString(p.prizeSum));
+  prizePerRow->setText(ToQString(p.prizePerRow));
+  prizePerDay->setText(ToQString(p.prizePerDay));
+  if (p.in3) in3->setText(ToQString(*p.in3));
+  if (p.in3Ninki) in3Ninki->setText(ToQString(*p.in3Ninki));
+  if (p.trust) trust->setText(ToQString(*p.trust));
+}
+
+void DlogTotalsPanel::SetGridFont(const QFont& font) {
+  header_->setFont(font);
+  // Labels as wide as their longest texts, so the panel never cuts them.
+  const QFontMetrics lines(font);
+  const int lineWidth = lines.horizontalAdvance(ToQString(ListTotalsHeader())) + 8;
+  for (QLabel* l : lines_) {
+    l->setFont(font);
+    l->setMinimumWidth(lineWidth);
+  }
+  const QFontMetrics values(prizeSum->font());
+  const int valueWidth = values.horizontalAdvance(Q(u8"99999999万円")) + 8;
+  for (QLabel* l : {prizeSum, prizePerRow, prizePerDay, in3, in3Ninki, trust}) l->setMinimumWidth(valueWidth);
+}
+
+}  // namespace zelq

@@ -1,0 +1,32 @@
+#pragma once
+// The totals panel plSum under the race list: the header Label1, the seven
+// totals lines (lbAll "全", lbT "芝", lbD "ダ", lbS "特別", lb1 "１人気",
+// lbH "牝馬", lbG "マル外") and, in Panel5, the prize sums and rates.
+
+#include <QWidget>
+
+#include <array>
+
+#include "screens/racelist/list_totals.h"
+
+class QLabel;
+
+namespace zelq {
+
+class DlogTotalsPanel : public QWidget {
+ public:
+  explicit DlogTotalsPanel(QWidget* parent);
+  // Puts what ShowListTotals gave into the labels; a rate it left out
+  // keeps its label's text.
+  void Show(const ListTotalsPanel& p);
+  void SetGridFont(const QFont& font);
+  QLabel* line(int i) const { return lines_[static_cast<size_t>(i)]; }
+  QLabel *prizeSum, *prizePerRow, *prizePerDay, *in3, *in3Ninki, *trust;
+
+ private:
+  QLabel* header_;
+  std::array<QLabel*, 7> lines_{};
+  std::array<QLabel*, 7> captions_{};
+};
+
+}  // namespace zelq
