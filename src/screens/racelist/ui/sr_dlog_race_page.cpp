@@ -56,6 +56,7 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
   // The second class list shares the caption of the first.
   QListWidget* class2 = AddList(page, "lbxClass2", {u8"特別", u8"平場"},
                                 SetList{nullptr, nullptr, 1, GetSet(&TSrDlog::Class2), PutSet(&TSrDlog::Class2), SrItem::kClass});
+  class2->setMaximumHeight(44);
   lists->addWidget(class2, 2, col - 1);
   list("lbxPlace", "lbPlace", u8"場所(&P)", SrItem::kPlace,
        {u8"札幌", u8"函館", u8"福島", u8"新潟", u8"東京", u8"中山", u8"中京", u8"京都", u8"阪神", u8"小倉"}, 1,
