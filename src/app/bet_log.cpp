@@ -10,6 +10,7 @@
 #include "foundation/form_broadcast.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -22,6 +23,17 @@ namespace {
 constexpr size_t kRotateAbove = 1000;
 constexpr size_t kKeepAfterRotate = 200;
 constexpr size_t kVoteLinesLooked = 400;
+
+// A line of the log: the minute it was written (yyyymmddhhmm), the answer's
+// letter and, further on, the racecourse and race as two hex digits.
+namespace bet_log_line {
+constexpr TextPart kStamp{0, 12};
+constexpr TextPart kDate = kStamp.Part(0, 8);
+constexpr TextPart kYymmdd = kStamp.Part(2, 6);
+constexpr TextPart kAnswer{12, 1};
+constexpr TextPart kRaceCode{24, 2};
+constexpr size_t kShortest = 30;
+}  // namespace bet_log_line
 
 std::string BetLogPath() { return Vlm().ProgramDir + "BetLog.log"; }
 
@@ -49,10 +61,13 @@ int GetRaceVoteState(std::string_view raceId) {
   size_t looked = 0;
   for (auto it = lines.rbegin(); it != lines.rend() && looked < kVoteLinesLooked; ++it) {
     const std::string& l = *it;
-    if (l.size() <= 29) continue;
+    if (l.size() < bet_log_line::kShortest) continue;
     ++looked;
-    if (l.compare(24, 2, code) != 0 || !Accepted(l[12]) || !IsDate8(l.substr(0, 8))) continue;
-    const int voted = DateNumYymmdd(l.substr(2, 6));
+    if (FieldView(l, bet_log_line::kRaceCode) != code || !Accepted(FieldView(l, bet_log_line::kAnswer)[0]) ||
+        !IsDate8(FieldView(l, bet_log_line::kDate))) {
+      continue;
+    }
+    const int voted = DateNumYymmdd(FieldView(l, bet_log_line::kYymmdd));
     if (voted <= raceDay && voted >= raceDay - 3) return 2;
   }
   return 1;

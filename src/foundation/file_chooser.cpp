@@ -147,8 +147,9 @@ std::string SelectFileEx(std::string_view title, std::string_view folder,
 }
 
 std::string SelectFileOwned(std::string_view title, std::string_view folder,
-                            std::string_view filter, bool showClipboardButton, void* owner) {
-  return Ask(5, title, showClipboardButton, folder, filter, "", "", owner);
+                            std::string_view filter, bool showClipboardButton, void* owner,
+                            std::string_view initialName) {
+  return Ask(5, title, showClipboardButton, folder, filter, "", initialName, owner);
 }
 
 std::string SelectTextOutputFile(std::string_view title, std::string_view initialName) {

@@ -68,8 +68,10 @@ std::string SelectFileInFolder(std::string_view title, std::string_view folder,
                                std::string_view filter, bool showClipboardButton);
 std::string SelectFileEx(std::string_view title, std::string_view folder,
                          std::string_view filter, bool showClipboardButton);
+// `initialName`: the name the chooser offers first.
 std::string SelectFileOwned(std::string_view title, std::string_view folder,
-                            std::string_view filter, bool showClipboardButton, void* owner);
+                            std::string_view filter, bool showClipboardButton, void* owner,
+                            std::string_view initialName = {});
 std::string SelectTextOutputFile(std::string_view title, std::string_view initialName);
 std::string SelectOutputFile(std::string_view title, std::string_view initialName,
                              std::string_view filter, std::string_view defaultExtension);

@@ -132,6 +132,32 @@ void PutField(std::string& record, const Field<Kind>& f, std::string_view text, 
   StrToField(record, f.Offset(i, j), f.len, text);
 }
 
+// The head every kind shares: its kind, data kind and make date. For code
+// that looks at a record before it knows the kind, or for any kind at all.
+struct HeadKind {
+  static constexpr std::string_view kKind = "";
+  static constexpr int kLength = 11;
+  static constexpr FieldInfo kFields[] = {
+      {"RecordSpec", 1, 2, FieldType::Half},
+      {"DataKubun", 3, 1, FieldType::Half},
+      {"MakeDate", 4, 8, FieldType::Number},
+  };
+};
+namespace Head {
+inline constexpr auto RecordSpec = FieldOf<HeadKind>("RecordSpec");
+inline constexpr auto DataKubun = FieldOf<HeadKind>("DataKubun");
+inline constexpr auto MakeDate = FieldOf<HeadKind>("MakeDate");
+}  // namespace Head
+using HeadView = RecordView<HeadKind>;
+
+// The record kind ("RA"), short when the record is.
+inline std::string_view RecordSpecOf(std::string_view record) { return HeadView(record).Text(Head::RecordSpec); }
+// The data kind byte, or `none` when the record ends before it.
+inline char DataKubunOf(std::string_view record, char none = ' ') {
+  const std::string_view t = HeadView(record).Text(Head::DataKubun);
+  return t.empty() ? none : t[0];
+}
+
 // A kind's table, without its type: for the checks and the test-data builder.
 struct KindInfo {
   std::string_view kind;

@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/record_fields.h"
+
 namespace zelq {
 
 using RaceKey = std::string;
@@ -34,10 +36,7 @@ using RaceId = std::string;
 inline constexpr size_t kRaceIdLength = 16;  // a race id with its race number
 
 // The parts of a race id above, as 0-based offset and length.
-struct IdPart {
-  int at;
-  int len;
-};
+using IdPart = TextPart;
 namespace race_id {
 inline constexpr IdPart Year{0, 4};
 inline constexpr IdPart Year2{2, 2};  // the year's last two digits
@@ -60,10 +59,7 @@ inline constexpr IdPart Umaban{8, 2};
 }  // namespace race_key
 
 // The part of a race id; short or empty when the id ends before it.
-inline std::string_view PartOf(std::string_view id, IdPart p) {
-  if (static_cast<size_t>(p.at) >= id.size()) return {};
-  return id.substr(static_cast<size_t>(p.at), static_cast<size_t>(p.len));
-}
+inline std::string_view PartOf(std::string_view id, IdPart p) { return FieldView(id, p); }
 
 // True for a race key: 6, 8 or 10 ASCII letters and digits; a key whose
 // racecourse begins with a letter, or of 6 bytes, passes as it is;

@@ -47,7 +47,7 @@ bool Win5Day(std::string_view date8) {
 }
 
 bool Live(std::string_view r) {
-  return r.substr(0, 2) == "WF" && r.size() > 2 && r[2] != '0' && r[2] != '9';
+  return r.substr(0, 2) == "WF" && r.size() > 2 && jv::DataKubunOf(r) != '0' && jv::DataKubunOf(r) != '9';
 }
 
 // V / 100 rounded (halves to even) with "億" before the last four digits.

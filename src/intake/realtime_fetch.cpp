@@ -104,8 +104,8 @@ int RealtimeFetch::Route(int kind, std::string_view record) {
   if (r.outcome == RecordOutcome::kFailed) ++failed_;
   if (r.outcome != RecordOutcome::kStored) return 0;
   if (two == "HR") ++counts_.payouts;
-  if (two == "RA" && record.size() > 2 &&
-      (record[2] == '6' || record[2] == '7' || record[2] == '9')) {
+  const char dataKind = jv::DataKubunOf(record);
+  if (two == "RA" && (dataKind == '6' || dataKind == '7' || dataKind == '9')) {
     ++counts_.raceResults;
   }
   return 1;

@@ -9,6 +9,7 @@
 #include "foundation/date_checks.h"
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
+#include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
@@ -111,7 +112,7 @@ std::string CalendarPart::GetSameDayKaisai(std::string_view raceKey) {
                              CodeCharToNumStr(raceKey[5]);
   std::string monthDay;
   for (const std::string& line : lines) {
-    if (line.size() < kYsKeyEnd || IsDeletedOrCancelled(line[kYsDataKind])) continue;
+    if (line.size() < kYsKeyEnd || IsDeletedOrCancelled(jv::DataKubunOf(line))) continue;
     if (line.compare(kYsMeetingDay, 6, wanted) == 0) {
       monthDay = line.substr(kYsMonthDay, 4);
       break;
@@ -121,7 +122,7 @@ std::string CalendarPart::GetSameDayKaisai(std::string_view raceKey) {
   std::string keys;
   int found = 0;
   for (const std::string& line : lines) {
-    if (line.size() < kYsKeyEnd || IsDeletedOrCancelled(line[kYsDataKind])) continue;
+    if (line.size() < kYsKeyEnd || IsDeletedOrCancelled(jv::DataKubunOf(line))) continue;
     if (line.compare(kYsMonthDay, 4, monthDay) != 0) continue;
     keys += RaceIdToRaceKey(line.substr(kYsRaceId, 14));
     if (++found == 3) break;

@@ -32,6 +32,14 @@ int DamBirthYear(int damNo) {
   return record.empty() ? 0 : FieldToInt(record, kHnBirthYearAt, 4);
 }
 
+// A line of the sort: earned money, wins, main prize, seconds, thirds,
+// others and sex, so that the best earners sort last; then the key and name.
+namespace offspring_line {
+constexpr TextPart kWins{8, 2};
+constexpr TextPart kKey{26, 8};
+constexpr TextPart kName{34, 18};
+}  // namespace offspring_line
+
 std::string OffspringLine(const UmaIndexEntry& e) {
   return StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d%3.3d%1d", e.UXShutoku, e.UXDosu[0], e.UXHonsho,
                    e.UXDosu[1], e.UXDosu[2], e.UXDosu[3], e.UXSex) +
@@ -87,11 +95,10 @@ std::string ListDamOffspring(int damNo, int secondDamNo, std::string_view horseK
   for (auto it = lines.rbegin(); it != lines.rend() && given < maxCount; ++it, ++given) {
     const std::string& l = *it;
     switch (form) {
-      case 0: out += l.substr(26, 8); break;
+      case 0: out += FieldView(l, offspring_line::kKey); break;
       case 1:
-        // The wins (positions 9-10), not digits of the prize money.
-        out += StripSpaces(std::string_view(l).substr(34), 18) + "(" +
-               std::to_string(StrToIntZ(std::string_view(l).substr(8, 2))) + "),";
+        out += StripSpaces(FieldView(l, offspring_line::kName), offspring_line::kName.len) + "(" +
+               std::to_string(FieldToInt(l, offspring_line::kWins)) + "),";
         break;
       default: out += l + "\r\n"; break;
     }

@@ -6,6 +6,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
 #include "foundation/file_ops.h"
+#include "foundation/jv_layout.h"
 #include "foundation/keito_index.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
@@ -21,7 +22,7 @@ std::string_view Field(std::string_view s, size_t pos, size_t len) {
 
 // Saves the explanation, or deletes its file for a deletion record.
 bool WriteOrDelete(std::string_view record, const std::string& path, std::string_view text) {
-  if (record[kRecDataKind] != '0') return SaveTextFile(path, text);
+  if (jv::DataKubunOf(record) != '0') return SaveTextFile(path, text);
   DeleteFileForce(path);
   return true;
 }
@@ -64,7 +65,7 @@ bool TextRecordPart::EntJvBT(std::string_view record) {
     index.erase(stored);
     changed = true;
   }
-  if (body[kRecDataKind] != '0') {
+  if (jv::DataKubunOf(body) != '0') {
     index.emplace_back(body.substr(0, kBtIndexBytes));
     changed = true;
   }

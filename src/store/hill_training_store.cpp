@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_files.h"
 #include "store/day_record_files.h"
@@ -63,7 +64,7 @@ bool VoteDayPart::EntJvHC(std::vector<std::string>& records) {
     }
     TrainingDay& day = days[std::string(body.substr(kHcGroupKey, 9))];
     day.identities.emplace_back(body.substr(kHcLine, kHcIdentityBytes));
-    if (body[kRecDataKind] != '0') day.lines.emplace_back(body.substr(kHcLine, kHcLineBytes));
+    if (jv::DataKubunOf(body) != '0') day.lines.emplace_back(body.substr(kHcLine, kHcLineBytes));
   }
   for (auto& [key, day] : days) {
     const std::string path = HanroFilePath(std::string_view(key).substr(1, 8), key[0]);

@@ -5,6 +5,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
 #include "store/store_state.h"
@@ -42,7 +43,7 @@ bool TextRecordPart::EntJvHY(std::string_view record) {
     lines.erase(stored);
     changed = true;
   }
-  if (line[kRecDataKind] != '0') {
+  if (jv::DataKubunOf(line) != '0') {
     lines.emplace_back(line);
     changed = true;
   }
@@ -64,7 +65,7 @@ std::string TextRecordPart::GetUmaNameMeaning(std::string_view umaKey, int mode,
   const size_t units = all.size() / kHyUnitBytes;
   for (size_t u = 0; u < units; ++u) {
     const std::string_view unit = all.substr(u * kHyUnitBytes, kHyUnitBytes);
-    if (!unit.starts_with("HY") || unit[kRecDataKind] == '0' ||
+    if (!unit.starts_with("HY") || jv::DataKubunOf(unit) == '0' ||
         unit.substr(kHySerial, 6) != serial) {
       continue;
     }
@@ -90,7 +91,7 @@ std::string TextRecordPart::GetUmaNameMeaning(std::string_view umaKey, int mode,
       case 4: result = StripSpaces(unit.substr(kHyName, 36), 36); break;
       default: result = std::string(unit.substr(0, kHyLineBytes)); break;
     }
-    if (withDate) result = std::string(unit.substr(kRecMakeDate, kRecMakeDateLen)) + result;
+    if (withDate) result = std::string(jv::HeadView(unit).Text(jv::Head::MakeDate)) + result;
     if (mode == 0 || mode == 3) result = StripSpaces(result, withDate ? 72 : 64);
     return result;
   }

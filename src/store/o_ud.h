@@ -111,11 +111,17 @@ struct O_UD {
   uint8_t OUNinkiRank = 0;
   int32_t OUMiningTime2 = 0;     // second data-mining slot
   uint8_t OUMiningRank2 = 0;
-  uint8_t OUProcFlags = 0;       // bits 1-3: the row shows an older state of the horse
+  uint8_t OUProcFlags = 0;       // kProc*: bits 1-3, the row shows an older state of the horse
   char OUIndexSign = '\0';       // sign character of the external index
   FixedText<2> OUIndexTag;       // two-character tag of the external index
   uint8_t OUIndexFlag = 0;       // 1 when an external index value is present
 };
+
+// OUProcFlags: set where a horse is rolled back to a date (runs taken away,
+// the tallies recounted); bit 2 stays set when a roll-back was cut short.
+inline constexpr uint8_t kProcRunsTrimmed = 0x02;
+inline constexpr uint8_t kProcCutShort = 0x04;
+inline constexpr uint8_t kProcRecounted = 0x08;
 
 // Number of runs before the end entry.
 size_t RunCount(const O_UD& horse);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/digit_words.h"
+#include "foundation/jv_layout.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 
@@ -177,7 +178,7 @@ std::string_view RecordRefusal(std::string_view body) {
   if (shape == nullptr) return {};
   if (body.size() < shape->body) return "shorter than its layout";
   if (body.find('\0') != std::string_view::npos) return "NUL byte in the record";
-  if (!Date(body.substr(3, 8))) return "malformed make date";
+  if (!Date(jv::HeadView(body).Text(jv::Head::MakeDate))) return "malformed make date";
   for (const KeyField& k : shape->keys) {
     if (k.field == Field::kDigits && k.len == 0) continue;
     const std::string_view why = KeyRefusal(body, k);

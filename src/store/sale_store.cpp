@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/text_files.h"
 #include "store/store_state.h"
 #include "store/text_record_files.h"
@@ -47,7 +48,7 @@ bool TextRecordPart::EntJvHS(std::string_view record) {
     lines.erase(stored);
     removed = true;
   }
-  if (line[kRecDataKind] != '0') {
+  if (jv::DataKubunOf(line) != '0') {
     lines.emplace_back(line);
     if (!SaveStringsToFile(lines, path)) return false;
     AddSaleList(line);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/data_paths.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/number_parse.h"
 #include "foundation/text_files.h"
 #include "store/store_state.h"
@@ -12,9 +13,13 @@
 namespace zelq {
 namespace {
 
-bool SameMeetingDay(const std::string& stored, std::string_view line) {
-  return stored.size() > 19 && stored[18] == line[18] &&
-         stored.compare(kYsRaceId, 14, line.substr(kYsRaceId, 14)) == 0;
+// Year, date, racecourse, meeting and day.
+std::string_view MeetingDayKey(std::string_view line) {
+  return jv::YsView(line).Span(jv::Ys::Year, jv::Ys::Nichiji);
+}
+
+bool SameMeetingDay(std::string_view stored, std::string_view line) {
+  return stored.size() >= kYsKeyEnd && MeetingDayKey(stored) == MeetingDayKey(line);
 }
 
 }  // namespace

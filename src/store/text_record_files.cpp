@@ -2,6 +2,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
@@ -16,11 +17,7 @@ std::string_view RecordBody(std::string_view record) {
 }
 
 bool IsNewerRecord(std::string_view arriving, std::string_view stored) {
-  auto makeDate = [](std::string_view line) {
-    return line.size() > kRecMakeDate ? line.substr(kRecMakeDate, kRecMakeDateLen)
-                                      : std::string_view();
-  };
-  return makeDate(arriving) > makeDate(stored);
+  return jv::HeadView(arriving).Text(jv::Head::MakeDate) > jv::HeadView(stored).Text(jv::Head::MakeDate);
 }
 
 bool ReadStoredLines(std::string_view path, std::vector<std::string>* lines) {

@@ -46,14 +46,8 @@
 
 namespace zelq {
 
-// Offsets shared by the record kinds.
-inline constexpr size_t kRecDataKind = 2;
-inline constexpr size_t kRecMakeDate = 3;
-inline constexpr size_t kRecMakeDateLen = 8;
-
 // YS: yearly schedule.
 inline constexpr size_t kYsLineBytes = 380;
-inline constexpr size_t kYsDataKind = kRecDataKind;
 inline constexpr size_t kYsRaceId = 11;     // 14 characters
 inline constexpr size_t kYsYear = 11;       // 4 characters
 inline constexpr size_t kYsMonthDay = 15;   // 4 characters

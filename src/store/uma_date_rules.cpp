@@ -146,7 +146,12 @@ int TrimUmaRunsAfterDate(O_UD& horse, std::string_view date6, bool skip, HorseRo
     horse.OUSex = run.OSSexCD;
     state = 2;
   }
-  if (walked > 0) horse.OUDecoded = static_cast<uint8_t>(horse.OUDecoded | state);
+  if (walked > 0) {
+    horse.OUDecoded = static_cast<uint8_t>(horse.OUDecoded | state);
+    // 2 runs taken away; 4 cut short (a run without its prize), 6 at a run
+    // that could not be read.
+    horse.OUProcFlags = static_cast<uint8_t>(horse.OUProcFlags | state);
+  }
   horse.OUMassyo &= 0xFE;  // the horse is shown as not deregistered
   horse.OURuns.erase(horse.OURuns.begin(), horse.OURuns.begin() + static_cast<long>(walked));
   CloseRunList(horse);
@@ -199,6 +204,8 @@ int RebuildUmaRunsToDate(O_UD& horse, std::string_view date6, bool skip, HorseRo
   if (halvingPending) horse.OUShutoku /= 2;
   if (stopped) {
     horse.OUDecoded = static_cast<uint8_t>(horse.OUDecoded | state);
+    // 8 recounted; 12 stopped at a run that could not be read.
+    horse.OUProcFlags = static_cast<uint8_t>(horse.OUProcFlags | state);
     horse.OURuns.erase(horse.OURuns.begin(), horse.OURuns.begin() + static_cast<long>(stop) + 1);
   }
   horse.OUMassyo &= ~1;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/packed_race_uma.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -39,7 +40,7 @@ void AddSlots(std::string_view block, int count, std::string_view key, std::vect
     }
     if (!ids->empty() && std::memcmp(ids->back().data(), id.data(), 10) == 0) {
       const std::string line = Store().ReadKaigaiRaceUma(IdView(id), key);
-      if (line.size() >= 3 && IsFinalOverseasKind(line[2])) ids->back() = id;
+      if (line.size() >= 3 && IsFinalOverseasKind(jv::DataKubunOf(line))) ids->back() = id;
       if (history != nullptr) history->exact = false;
       continue;
     }

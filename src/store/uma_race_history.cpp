@@ -36,7 +36,7 @@ bool UmaStorePart::UpdateJvURIX(std::string_view record) {
     }
     return false;
   }
-  const bool deletion = record[2] == '0';
+  const bool deletion = jv::DataKubunOf(record) == '0';
   // Kept between calls for its memory: a season updates some 48,000 histories.
   thread_local StoredHistory history;
   const int block = LoadRaceHistory(key, &history, true);

@@ -16,6 +16,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
+#include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
@@ -51,8 +52,8 @@ class RunCollector {
   // A stored runner record (or its stored leading part); `central` runs
   // count only as results.
   void Take(std::string_view record, bool central) {
-    if (record.size() < 40 || !record.starts_with("SE") || record[2] == '0') return;
-    if (central && record[2] != '6' && record[2] != '7') return;
+    if (record.size() < 40 || !record.starts_with("SE") || jv::DataKubunOf(record) == '0') return;
+    if (central && jv::DataKubunOf(record) != '6' && jv::DataKubunOf(record) != '7') return;
     const int year = StrToIntZ(record.substr(kBirthYearAt, 4));
     if (year < first_ || year > last_) return;
     RunnerId id;

@@ -186,7 +186,7 @@ bool HoldsFinalCounts(std::string_view raceKey, int group, std::string_view race
   std::string head;
   const int64_t offset = slot * static_cast<int64_t>(VoteGroupBytes(group));
   if (!file.ReadAt(offset, kVoteHeadRaceId + 16, &head).ok() || head.size() < 27) return false;
-  const char kind = head[kRecDataKind];
+  const char kind = jv::DataKubunOf(head);
   return (kind == '4' || kind == '5' || kind == '9') && head.substr(kRaceId, 16) == raceId;
 }
 
@@ -198,7 +198,7 @@ bool VoteDayPart::EntJvH1H6(std::string_view record) {
   const std::string_view body = RecordBody(record);
   // A cut record would store blanks as counts over the stored ones.
   if (body.size() < (h1 ? kH1BodyBytes : kH6BodyBytes)) return false;
-  const bool advanceSale = body[kRecDataKind] == '2';
+  const bool advanceSale = jv::DataKubunOf(body) == '2';
   if (advanceSale && Entd.WindowFlag.At(kAdvanceSaleFlag) != '1') return true;
   const int place = FieldToInt(body, kPlaceCode, 2);
   if (place < 1 || place > 10) return false;
@@ -272,7 +272,7 @@ bool VoteDayPart::ReadJvHyosu(std::string_view raceKey, int group, std::span<cha
       data.size() < length || data.size() < kVoteHeadRaceId + 16) {
     return false;
   }
-  const char kind = data[kRecDataKind];
+  const char kind = jv::DataKubunOf(data);
   if (kind == '0' || kind == '2' || kind == '9' ||
       RaceIdToRaceKey(std::string_view(data).substr(kVoteHeadRaceId, 16)) != raceKey) {
     return false;

@@ -10,6 +10,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -186,13 +187,13 @@ BookmarkCell BookmarkCellOf(int kind, int index, int column) {
   }
   if (kind == kBookmarkRaces) {
     switch (column) {
-      case 0: c.text = from(2, 6); break;
-      case 1: c.text = PlaceCodeName(line.substr(8, 2)); break;
-      case 2: c.text = from(16, 100); c.colour = 0xFF0000; break;
+      case 0: c.text = from(static_cast<size_t>(race_id::Year2.at), 6); break;  // yymmdd
+      case 1: c.text = PlaceCodeName(PartOf(line, race_id::Place)); break;
+      case 2: c.text = from(kRaceIdLength, 100); c.colour = 0xFF0000; break;
       default: break;
     }
   } else if (column == 0) {
-    c.text = from(8, 36);
+    c.text = from(BookmarkKeySize(kind), 36);
     c.colour = 0x000080;
     c.nameFont = true;
   } else if (column == 1) {
@@ -278,13 +279,14 @@ std::vector<BookmarkMenuItem> BookmarkMenuItems(int kind) {
     const std::string_view line = list[i];
     BookmarkMenuItem item;
     if (kind == kBookmarkRaces) {
-      const std::string name = line.size() > 16 ? std::string(line.substr(16, 100)) : std::string();
-      item.caption = std::string(line.substr(0, 4)) + "." + std::string(line.substr(4, 2)) + "." +
-                     std::string(line.substr(6, 2)) + " [" + PlaceCodeName(line.substr(8, 2)) + "] " +
-                     name;
+      const std::string name(FieldView(line, static_cast<int>(kRaceIdLength), 100));
+      item.caption = std::string(PartOf(line, race_id::Year)) + "." + std::string(PartOf(line, race_id::Month)) +
+                     "." + std::string(PartOf(line, race_id::Day)) + " [" +
+                     PlaceCodeName(PartOf(line, race_id::Place)) + "] " + name;
     } else {
-      const std::string name = line.size() > 8 ? std::string(line.substr(8, 36)) : std::string();
-      item.caption = StrFormat("%2d", UmaAgeNow(line.substr(0, 8))) + SJ(u8"歳　") + name;
+      const size_t key = BookmarkKeySize(kind);
+      item.caption = StrFormat("%2d", UmaAgeNow(line.substr(0, key))) + SJ(u8"歳　") +
+                     std::string(FieldView(line, TextPart{static_cast<int>(key), 36}));
     }
     item.newColumn = (i + 4) % 20 == 0;
     item.tag = kind + 10 * static_cast<int>(i);

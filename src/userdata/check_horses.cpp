@@ -9,6 +9,7 @@
 #include "foundation/form_broadcast.h"
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
 #include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
@@ -22,8 +23,15 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kKeySize = 8;
-constexpr size_t kShortestLine = 15;  // key, date and type
+// A line of the check-horse file: the horse's key, the date it was put on
+// the list, its check type and then its comment.
+namespace check_line {
+constexpr TextPart kKey{0, 8};
+constexpr TextPart kDate{8, 6};
+constexpr TextPart kType{14, 1};
+}  // namespace check_line
+constexpr size_t kKeySize = check_line::kKey.len;
+constexpr size_t kShortestLine = check_line::kType.End();
 
 // A check type of an adding path: negative or too large gives 0.
 uint8_t NormalType(int type) {
@@ -285,12 +293,12 @@ void CheckHorseList::LoadCheckHorseList() {
       // A short or blank line is passed over; the entries after it still count.
       if (line.size() < kShortestLine) continue;
       TCheckUmaList e;
-      e.uma.UXCode = std::string_view(line).substr(0, kKeySize);
+      e.uma.UXCode = FieldView(line, check_line::kKey);
       e.uma.UXMark = ' ';
       e.uma.UXChokCode = -1;
       e.uma.UXPtr = kUXPtrSearching;
-      e.date = line.substr(8, 6);
-      e.type = static_cast<uint8_t>(Base36Digit(line[14]));
+      e.date = FieldView(line, check_line::kDate);
+      e.type = static_cast<uint8_t>(Base36Digit(FieldView(line, check_line::kType)[0]));
       e.comment = line.substr(kShortestLine);
       entries_.push_back(std::move(e));
     }
@@ -313,7 +321,7 @@ bool CheckHorseList::SaveCheckHorseList() {
   for (int row = 1; row <= count(); ++row) {
     const TCheckUmaList& e = entries_[CheckHorseRowToIndex(row)];
     std::string line(e.uma.UXCode.view());
-    line += StrFormat("%-6.6s", e.date.c_str());
+    line += StrFormat("%-*.*s", check_line::kDate.len, check_line::kDate.len, e.date.c_str());
     line += IntToCodeChar(e.type);
     // Every control character, tabs and line breaks too, becomes a blank,
     // so that each entry stays one line.

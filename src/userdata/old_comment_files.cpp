@@ -7,7 +7,9 @@
 #include "foundation/file_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/safe_name.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -18,6 +20,17 @@
 
 namespace zelq {
 namespace {
+
+// A record of the old files: its key, two bytes, then the text. A race
+// comment's key is the race key, the horse number ("00" for the race) and
+// the comment's kind ('0' forecast, '1' result); a horse's is its own key.
+namespace old_record {
+constexpr TextPart kUmaKey{0, 9};
+constexpr TextPart kText{11, 60};
+constexpr TextPart kHorse = race_key::Umaban;
+constexpr TextPart kKind{10, 1};
+constexpr TextPart kRaceRow{kHorse.at, 3};  // horse "00" and kind '1': a race's result comment
+}  // namespace old_record
 
 std::string InPersonalFolder(std::string_view name) {
   return AddBackslash(Vlm().PersonalDataFolder) + SafePathComponent(name);
@@ -56,8 +69,8 @@ bool ReadOldUmaComments(int yearsBack, std::vector<std::string>* list) {
   const std::string yy = StrFormat("%2.2d", (Vlm().CurYear - yearsBack) % 100);
   if (!ReadRecords(OldUmaCommentFileName(yy), &records, &bytes)) return false;
   for (std::string_view r : records) {
-    const std::string_view key = TrimView(r.substr(0, 9));
-    const std::string_view text = r.size() > 11 ? TrimView(r.substr(11, 60)) : "";
+    const std::string_view key = TrimView(FieldView(r, old_record::kUmaKey));
+    const std::string_view text = TrimView(FieldView(r, old_record::kText));
     if (text.empty()) continue;
     std::string entry(key);
     if (entry.size() < kOldCommentKeyLength) entry.resize(kOldCommentKeyLength, ' ');
@@ -68,9 +81,9 @@ bool ReadOldUmaComments(int yearsBack, std::vector<std::string>* list) {
 
 std::string OldCommentFileName(std::string_view key) {
   if (key.size() <= 10) return {};
-  std::string name = key[10] == '0' ? "MD" : "MS";
-  name.append(key.substr(2, 3));
-  name.append(PlaceLetter(StrToIntZ(key.substr(0, 2))));
+  std::string name = FieldView(key, old_record::kKind) == "0" ? "MD" : "MS";
+  name.append(FieldView(key, race_key::Year2.Part(0, 3)));  // the year and the meeting
+  name.append(PlaceLetter(StrToIntZ(PartOf(key, race_key::Place))));
   return InPersonalFolder(name + ".DAT");
 }
 
@@ -81,7 +94,7 @@ bool ReadOldYosKekFile(std::string_view fileName, int kind, std::vector<std::str
   if (!ReadRecords(fileName, &records, &bytes)) return false;
   const bool local = LocalCommentsAllowed();
   for (std::string_view r : records) {
-    if (r.size() <= 10 || StrToIntZ(r.substr(8, 2)) <= 0) continue;
+    if (r.size() <= 10 || FieldToInt(r, old_record::kHorse) <= 0) continue;
     if (!IsCentralRaceKey(r) && !local) continue;
     list->emplace_back(r);
   }
@@ -100,7 +113,7 @@ void ListOldRaceComments(int year, std::vector<std::string>* list) {
   for (const std::string& file : YearFiles(year, false)) {
     if (!ReadRecords(file, &records, &bytes)) continue;
     for (std::string_view r : records) {
-      if (r.size() > 10 && r.substr(8, 3) == "001" && IsCentralRaceKey(r)) list->emplace_back(r);
+      if (FieldView(r, old_record::kRaceRow) == "001" && IsCentralRaceKey(r)) list->emplace_back(r);
     }
   }
 }

@@ -34,7 +34,12 @@ TEST(JvLayouts, EveryTableFitsItsPublishedLength) {
     EXPECT_EQ(k.length, kPublishedLengths.at(kind));
     EXPECT_EQ(FindKind(k.kind), &k);
     ASSERT_FALSE(k.fields.empty());
-    EXPECT_EQ(k.fields[0].name, "RecordSpec");
+    ASSERT_GE(k.fields.size(), 3u);
+    for (size_t h = 0; h < 3; ++h) {  // the shared head
+      EXPECT_EQ(k.fields[h].name, HeadKind::kFields[h].name);
+      EXPECT_EQ(k.fields[h].pos, HeadKind::kFields[h].pos);
+      EXPECT_EQ(k.fields[h].len, HeadKind::kFields[h].len);
+    }
     std::vector<std::string_view> owner(static_cast<size_t>(k.length));
     std::set<std::string_view> names;
     for (const FieldInfo& f : k.fields) {
@@ -129,6 +134,14 @@ TEST(JvLayouts, ViewReadsElementsAndShortRecords) {
   EXPECT_EQ(cut.Text(Ra::HassoTime), "");
   EXPECT_EQ(cut.Char(Ra::DirtBabaCD), ' ');
   EXPECT_EQ(cut.Int(Ra::HassoTime), 0);
+}
+
+TEST(JvLayouts, HeadOfAnyKind) {
+  EXPECT_EQ(RecordSpecOf("SE7"), "SE");
+  EXPECT_EQ(DataKubunOf("SE7"), '7');
+  EXPECT_EQ(RecordSpecOf("S"), "S");
+  EXPECT_EQ(DataKubunOf("SE"), ' ');
+  EXPECT_EQ(DataKubunOf("SE", '\0'), '\0');
 }
 
 }  // namespace

@@ -162,10 +162,13 @@ TEST_F(UmaDateRulesTest, TrimmingAndRebuildingGiveTheSameHorse) {
     EXPECT_EQ(TrimUmaRunsAfterDate(trimmed, c.date, false, rows_), 1);
     ExpectTallies(trimmed, c.want);
     EXPECT_EQ(trimmed.OUDecoded, c.trimState);
+    // The header reads the same state from the processing flags.
+    EXPECT_EQ(trimmed.OUProcFlags, c.trimState & 0x0E);
     O_UD rebuilt = *c.horse;
     EXPECT_EQ(RebuildUmaRunsToDate(rebuilt, c.date, false, rows_), 1);
     ExpectTallies(rebuilt, c.want);
     EXPECT_EQ(rebuilt.OUDecoded, c.rebuildState);
+    EXPECT_EQ(rebuilt.OUProcFlags, c.rebuildState & 0x0E);
     for (const O_UD* h : {&trimmed, &rebuilt}) {
       EXPECT_EQ(h->OUMassyo, 0);
       // The sex is the one of the runs that were taken out or counted.
@@ -188,6 +191,16 @@ TEST_F(UmaDateRulesTest, SkipOrABrokenDateLeavesTheHorseAsItIs) {
     ExpectTallies(h, TalliesOf(young));
     EXPECT_EQ(h.OUMassyo, 1) << date;
   }
+}
+
+// A counted run without its prize stops the trimming: the horse reads as a
+// roll-back cut short (bit 2 alone).
+TEST_F(UmaDateRulesTest, ARunWithoutItsPrizeCutsTheTrimmingShort) {
+  O_UD h = YoungHorse();
+  h.OURuns[1].OSHonsho = -1;
+  TrimUmaRunsAfterDate(h, "130301", false, rows_);
+  EXPECT_EQ(h.OUProcFlags, kProcCutShort);
+  EXPECT_EQ(RunDate6(h.OURuns[0]), RunDate6(YoungHorse().OURuns[1]));
 }
 
 TEST_F(UmaDateRulesTest, ADeregisteredHorseCountsItsRunsUpToTheDeregistration) {
@@ -229,6 +242,7 @@ TEST_F(UmaDateRulesTest, RunsAreLoadedFirstAndAMissingRaceEndsTheWalk) {
   EXPECT_EQ(h.OUShutoku, 0);
   EXPECT_EQ(h.OUDosu[3], 1);
   EXPECT_EQ(h.OUDecoded, 1 | 12);
+  EXPECT_EQ(h.OUProcFlags, kProcCutShort | kProcRecounted);
 }
 
 TEST_F(UmaDateRulesTest, LocalWinsCountByTheTrainersAffiliation) {

@@ -49,7 +49,8 @@ FileChooserDialog::FileChooserDialog(const FileChooserRequest& request, QWidget*
   connect(filter_, &QComboBox::currentIndexChanged, this, &FileChooserDialog::FillFiles);
   connect(files_, &QListWidget::currentTextChanged, name_, &QLineEdit::setText);
   connect(files_, &QListWidget::itemDoubleClicked, this, &FileChooserDialog::accept);
-  if (model_.IsOutput()) name_->setText(ToQString(NamePart(request.initialName)));
+  // An input chooser may preset a name too (the file the program wrote).
+  name_->setText(ToQString(NamePart(request.initialName)));
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(folder_, 1);

@@ -120,7 +120,7 @@ int64_t ReadCombinations(int kind, std::string_view record, const jv::Field<K>& 
 int OddsRecordLength(int kind) { return kind >= 1 && kind <= 6 ? kLengths[kind] : 0; }
 
 std::string OddsTimingOfRecord(std::string_view record, std::string_view postTime) {
-  const char dataKind = record.size() > 2 ? record[2] : '\0';
+  const char dataKind = jv::DataKubunOf(record, '\0');
   const std::string hhmm(Head(record).Text(kAnnouncedTime));
   switch (dataKind) {
     case '1':
@@ -144,7 +144,7 @@ bool ReadOddsRecord(std::string_view record, int source, std::string_view postTi
   if (record.size() < 3 || record[0] != 'O' || record[1] < '1' || record[1] > '6') return false;
   const int kind = record[1] - '0';
   if (static_cast<int>(record.size()) < kLengths[kind] - 2) return false;
-  const char dataKind = record[2];
+  const char dataKind = jv::DataKubunOf(record);
   if (dataKind == '9') o.RaceVoid = 1;
   if (dataKind < '1' || dataKind > '5') return false;
   const char sale = Head(record).Char(kSaleFlag);

@@ -22,13 +22,15 @@
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "intake/odds/odds_texts.h"
+#include "intake/odds/pat_v50_layout.h"
 #include "intake/odds/sale_rules.h"
 
 namespace zelq {
 
 namespace {
 
-constexpr size_t kBodyStart = 142;
+using namespace pat_v50;
+
 constexpr const char* kTrailer = "          1";
 
 struct FileShape {
@@ -53,6 +55,11 @@ void Put(std::string& buf, size_t at, std::string_view text) {
   if (at >= buf.size()) return;
   buf.replace(at, std::min(text.size(), buf.size() - at), text.substr(0, buf.size() - at));
 }
+// The field `p` of the row at `row`, cut at the field's end.
+void Put(std::string& buf, size_t row, TextPart p, std::string_view text) {
+  Put(buf, row + static_cast<size_t>(p.at), text.substr(0, static_cast<size_t>(p.len)));
+}
+void Put(std::string& buf, TextPart p, std::string_view text) { Put(buf, 0, p, text); }
 
 std::string Odds5(int64_t odds, bool scratched) {
   if (scratched) return SJ(u8" ﾄﾘｹｼ");
@@ -89,25 +96,33 @@ std::string DateOf(const OddsFileRace& race) {
   return FullYearStr(std::string_view(race.raceKey).substr(2, 2)) + race.mm + race.dd;
 }
 
+// The race name and the kind and class, each 28 bytes in every file.
+std::string RaceNameField(const OddsFileRace& race) {
+  return Padded(AbbrevRaceName(StripSpaces(race.raceName, 60), 0), head::kRaceName.len);
+}
+std::string KindClassField(const OddsFileRace& race) {
+  return Padded(RaceKindClassText(race.raceKind, race.classCode, false), head::kKindClass.len);
+}
+
 void PutHeader(std::string& buf, PatV50File file, const OddsFileRace& race, const std::string& stamp) {
   const std::string date = DateOf(race);
   const std::string year = date.substr(0, 4);
   const std::string_view key = race.raceKey;
   const int raceNum = StrToIntZ(key.substr(6, 2));
-  Put(buf, 0, date);
-  Put(buf, 8, date + "01" + year + "011301");
-  Put(buf, 28, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), 4));
-  Put(buf, 32, year);
-  Put(buf, 36, StrFormat("%2.2d", CodeCharToInt(key[4])));
-  Put(buf, 38, StrFormat("%2.2d", CodeCharToInt(key[5])));
-  Put(buf, 40, StrFormat(file == PatV50File::kZO ? "%2.2d" : "%2d", raceNum));
+  Put(buf, head::kDate, date);
+  Put(buf, head::kDates, date + "01" + year + "011301");
+  Put(buf, head::kPlace, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), head::kPlace.len));
+  Put(buf, head::kYear, year);
+  Put(buf, head::kMeeting, StrFormat("%2.2d", CodeCharToInt(key[4])));
+  Put(buf, head::kDay, StrFormat("%2.2d", CodeCharToInt(key[5])));
+  Put(buf, head::kRaceNum, StrFormat(file == PatV50File::kZO ? "%2.2d" : "%2d", raceNum));
   const std::string time = TimeField(stamp, race.postTime);
-  Put(buf, 42, time.substr(0, 1));
-  if (file == PatV50File::kZO) Put(buf, 43, "3");
-  Put(buf, 44, time.substr(1, 4));
-  Put(buf, 48, Padded(AbbrevRaceName(StripSpaces(race.raceName, 60), 0), 28));
-  Put(buf, 76, Padded(RaceKindClassText(race.raceKind, race.classCode, false), 28));
-  Put(buf, 140, StrFormat("%2.2d", race.runners));
+  Put(buf, head::kTimeKind, time.substr(0, 1));
+  if (file == PatV50File::kZO) Put(buf, head::kWinMark, "3");
+  Put(buf, head::kTime, time.substr(1, 4));
+  Put(buf, head::kRaceName, RaceNameField(race));
+  Put(buf, head::kKindClass, KindClassField(race));
+  Put(buf, head::kRunners, StrFormat("%2.2d", race.runners));
 }
 
 const std::string& StampOf(PatV50File file, const TOddsData& odds) {
@@ -121,21 +136,14 @@ const std::string& StampOf(PatV50File file, const TOddsData& odds) {
   return odds.Timings[0];
 }
 
-std::string RaceNameField(const OddsFileRace& race) {
-  return Padded(AbbrevRaceName(StripSpaces(race.raceName, 60), 0), 28);
-}
-std::string KindClassField(const OddsFileRace& race) {
-  return Padded(RaceKindClassText(race.raceKind, race.classCode, false), 28);
-}
-
 // Racecourse name, year, meeting, day and race number "%2d" at `at`.
 void PutRaceIdentity(std::string& buf, size_t at, const OddsFileRace& race) {
   const std::string_view key = race.raceKey;
-  Put(buf, at, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), 4));
-  Put(buf, at + 4, DateOf(race).substr(0, 4));
-  Put(buf, at + 8, StrFormat("%2.2d", CodeCharToInt(key[4])));
-  Put(buf, at + 10, StrFormat("%2.2d", CodeCharToInt(key[5])));
-  Put(buf, at + 12, StrFormat("%2d", StrToIntZ(key.substr(6, 2))));
+  Put(buf, at, race::kPlace, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), race::kPlace.len));
+  Put(buf, at, race::kYear, DateOf(race).substr(0, 4));
+  Put(buf, at, race::kMeeting, StrFormat("%2.2d", CodeCharToInt(key[4])));
+  Put(buf, at, race::kDay, StrFormat("%2.2d", CodeCharToInt(key[5])));
+  Put(buf, at, race::kRaceNum, StrFormat("%2d", StrToIntZ(key.substr(6, 2))));
 }
 
 char WeightChangeCode(const TOddsData& odds, size_t h) {
@@ -148,20 +156,22 @@ char WeightChangeCode(const TOddsData& odds, size_t h) {
 }
 
 void PutWeights(std::string& buf, const OddsFileRace& race, const TOddsData& odds) {
-  Put(buf, 0, DateOf(race));
-  PutRaceIdentity(buf, 8, race);
-  Put(buf, 22, "0000");
-  Put(buf, 26, StrFormat("%4.4d", race.distance));
-  Put(buf, 30, RaceNameField(race));
-  Put(buf, 58, KindClassField(race));
-  Put(buf, 86, StrFormat("%2.2d", race.runners));
+  Put(buf, ut::kDate, DateOf(race));
+  PutRaceIdentity(buf, ut::kRace, race);
+  Put(buf, ut::kZeros, "0000");
+  Put(buf, ut::kDistance, StrFormat("%4.4d", race.distance));
+  Put(buf, ut::kRaceName, RaceNameField(race));
+  Put(buf, ut::kKindClass, KindClassField(race));
+  Put(buf, ut::kRunners, StrFormat("%2.2d", race.runners));
   for (int h = 1; h <= std::min(odds.RunnerCount, static_cast<int>(kMaxOddsHorses)); ++h) {
     const size_t hs = static_cast<size_t>(h);
+    const size_t row = ut::kHorses.At(hs - 1);
     const int change = std::abs(static_cast<int>(odds.WeightChange[hs]));
-    Put(buf, 88 + 10 * (hs - 1),
-        StrFormat("%2d", h) + (HorseExcluded(odds, h) ? "9" : "1") + StrFormat("%3d", odds.BodyWeight[hs]) +
-            (change > 99 ? std::string("  ") : StrFormat("%2d", change)) +
-            std::string(1, WeightChangeCode(odds, hs)));
+    Put(buf, row, ut::kHorse, StrFormat("%2d", h));
+    Put(buf, row, ut::kFlag, HorseExcluded(odds, h) ? "9" : "1");
+    Put(buf, row, ut::kWeight, StrFormat("%3d", odds.BodyWeight[hs]));
+    Put(buf, row, ut::kChange, change > 99 ? std::string("  ") : StrFormat("%2d", change));
+    Put(buf, row, ut::kChangeCode, std::string(1, WeightChangeCode(odds, hs)));
   }
 }
 
@@ -191,49 +201,52 @@ std::string PatWinnerTime(int tenths) {
 
 void PutResults(std::string& buf, const OddsFileRace& race, const TOddsData& odds) {
   const std::string date = DateOf(race);
-  Put(buf, 0, date.substr(0, 4));
-  Put(buf, 4, date.substr(4, 4));
-  PutRaceIdentity(buf, 8, race);
-  Put(buf, 34, RaceNameField(race));
-  Put(buf, 62, KindClassField(race));
+  Put(buf, ks::kYear, date.substr(0, 4));
+  Put(buf, ks::kMonthDay, date.substr(4, 4));
+  PutRaceIdentity(buf, ks::kRace, race);
+  Put(buf, ks::kRaceName, RaceNameField(race));
+  Put(buf, ks::kKindClass, KindClassField(race));
   for (int i = 1; i <= 6; ++i) {
     const int horse = odds.Chakujun[static_cast<size_t>(i)];
     const int p = (i > 1 && odds.DeadHeat[static_cast<size_t>(i)]) ? i - 1 : i;
     if (horse == 0 || p > 5) continue;
-    const size_t at = 90 + 40 * static_cast<size_t>(i - 1);
+    const size_t row = ks::kPlaces.At(static_cast<size_t>(i - 1));
     const size_t e = static_cast<size_t>(horse - 1);
     const std::string name = e < race.entries.size() ? ZenkakuToHankaku(race.entries[e].name) : std::string();
-    Put(buf, at, StrFormat("%1d %2d", p, horse) + Padded(name, 18) +
-                     (i == 1 ? PatWinnerTime(odds.WinnerTime) : PatMargin(odds.ResultText[static_cast<size_t>(i)])));
+    Put(buf, row, ks::kPlace, StrFormat("%1d %2d", p, horse));
+    Put(buf, row, ks::kName, Padded(name, ks::kName.len));
+    Put(buf, row, ks::kTimeOrMargin,
+        i == 1 ? PatWinnerTime(odds.WinnerTime) : PatMargin(odds.ResultText[static_cast<size_t>(i)]));
   }
   const std::string_view key = race.raceKey;
   const int n = odds.RunnerCount;
-  Put(buf, 370, std::string(IsWakurenSold(key, n) ? "111" : "11 ") + (IsUmarenSold(key, n) ? "1" : " ") +
+  Put(buf, ks::kSold, std::string(IsWakurenSold(key, n) ? "111" : "11 ") + (IsUmarenSold(key, n) ? "1" : " ") +
                     (IsWideSold(key, n) ? "1" : " ") + (IsUmatanSold(key) ? "11" : "  "));
   for (size_t k = 0; k < 3; ++k) {
     if (odds.TanPays[k].pay > 0) {
-      Put(buf, 377 + 10 * k, StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.TanPays[k].pay));
+      Put(buf, ks::kWinPays.At(k), StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.TanPays[k].pay));
     }
   }
   for (size_t k = 0; k < 5; ++k) {
     if (odds.FukuPays[k].pay > 0) {
-      Put(buf, 407 + 10 * k, StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.FukuPays[k].pay));
+      Put(buf, ks::kPlacePays.At(k), StrFormat("%2d%8d", odds.Chakujun[k + 1], odds.FukuPays[k].pay));
     }
   }
-  const auto pairs = [&](size_t start, size_t step, const auto& pays, const char* format) {
+  const auto pairs = [&](const Rows& rows, const auto& pays, const char* format) {
     for (size_t k = 0; k < pays.size(); ++k) {
       const OddsPayout& p = pays[k];
-      if (p.pay > 0) Put(buf, start + step * k + 1, StrFormat(format, p.nums[0], p.nums[1], p.pay));
+      if (p.pay > 0) Put(buf, rows.At(k) + ks::kPayAfterBlank, StrFormat(format, p.nums[0], p.nums[1], p.pay));
     }
   };
-  pairs(457, 12, odds.WakurenPays, "%1d-%1d%8d");
-  pairs(493, 14, odds.UmarenPays, "%2d-%2d%8d");
-  pairs(535, 14, std::span(odds.WidePays).first<5>(), "%2d-%2d%8d");
-  pairs(675, 14, odds.UmatanPays, "%2d>%2d%8d");
+  pairs(ks::kBracketPays, odds.WakurenPays, "%1d-%1d%8d");
+  pairs(ks::kQuinellaPays, odds.UmarenPays, "%2d-%2d%8d");
+  pairs(ks::kWidePays, std::span(odds.WidePays).first<5>(), "%2d-%2d%8d");
+  pairs(ks::kExactaPays, odds.UmatanPays, "%2d>%2d%8d");
   for (size_t k = 0; k < 3; ++k) {
     const OddsPayout& p = odds.SanrenpukuPays[k];
     if (p.pay > 0) {
-      Put(buf, 759 + 17 * k + 1, StrFormat("%2d-%2d-%2d%8d", p.nums[0], p.nums[1], p.nums[2], p.pay));
+      Put(buf, ks::kTrioPays.At(k) + ks::kPayAfterBlank,
+          StrFormat("%2d-%2d-%2d%8d", p.nums[0], p.nums[1], p.nums[2], p.pay));
     }
   }
 }
@@ -266,24 +279,28 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
   switch (file) {
     case PatV50File::kZO: {
       for (int h = 1; h <= std::min(odds.RunnerCount, static_cast<int>(kMaxOddsHorses)); ++h) {
-        const size_t at = kBodyStart + 18 * static_cast<size_t>(h - 1);
+        const size_t row = zo::kHorses.At(static_cast<size_t>(h - 1));
         const size_t hs = static_cast<size_t>(h);
         const bool s = HorseExcluded(odds, h);
-        Put(buf, at, flag(s) + StrFormat("%2d", h) + Odds5(odds.TanOdds[hs], s) +
-                         Odds5(odds.FukuOddsLow[hs], s) + Odds5(odds.FukuOddsHigh[hs], s));
+        Put(buf, row, zo::kFlag, flag(s));
+        Put(buf, row, zo::kHorse, StrFormat("%2d", h));
+        Put(buf, row, zo::kWin, Odds5(odds.TanOdds[hs], s));
+        Put(buf, row, zo::kPlaceLow, Odds5(odds.FukuOddsLow[hs], s));
+        Put(buf, row, zo::kPlaceHigh, Odds5(odds.FukuOddsHigh[hs], s));
       }
       for (int k = 0; k < kWakuPairCount; ++k) {
         int a = 0, b = 0;
         WakuPairOf(k, a, b);
         const bool possible = IsWakuPairValid(a, b, r);
-        const size_t at = 466 + 10 * static_cast<size_t>(k);
-        Put(buf, at, std::string(possible ? "0" : " ") + " " + StrFormat("%1d-%1d", a, b));
-        if (possible) Put(buf, at + 5, Odds5(odds.WakurenOdds[static_cast<size_t>(k)], false));
+        const size_t row = zo::kBrackets.At(static_cast<size_t>(k));
+        Put(buf, row, zo::kPossible, possible ? "0" : " ");
+        Put(buf, row, zo::kPair, StrFormat("%1d-%1d", a, b));
+        if (possible) Put(buf, row, zo::kBracketOdds, Odds5(odds.WakurenOdds[static_cast<size_t>(k)], false));
       }
       break;
     }
     case PatV50File::kUO: {
-      Put(buf, kBodyStart, "11");
+      Put(buf, uo::kMark, "11");
       size_t j = 0;
       for (int a = 1; a <= r; ++a) {
         for (int b = a + 1; b <= r; ++b, ++j) {
@@ -292,9 +309,12 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
           // A group the odds lack is written as 0.0.
           const int64_t q = (odds.OddsFlags & kOddsUmaren) ? odds.UmarenOdds[k] : 0;
           const bool wide = (odds.OddsFlags & kOddsWide) != 0;
-          Put(buf, 144 + 25 * j, std::string(2, s ? '9' : '0') + StrFormat("%2d-%2d", a, b) +
-                                     Odds6(q, s) + Odds6(wide ? odds.WideOddsLow[k] : 0, s) +
-                                     Odds6(wide ? odds.WideOddsHigh[k] : 0, s));
+          const size_t row = uo::kPairs.At(j);
+          Put(buf, row, uo::kFlags, std::string(2, s ? '9' : '0'));
+          Put(buf, row, uo::kPair, StrFormat("%2d-%2d", a, b));
+          Put(buf, row, uo::kQuinella, Odds6(q, s));
+          Put(buf, row, uo::kWideLow, Odds6(wide ? odds.WideOddsLow[k] : 0, s));
+          Put(buf, row, uo::kWideHigh, Odds6(wide ? odds.WideOddsHigh[k] : 0, s));
         }
       }
       break;
@@ -305,9 +325,10 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
         for (int b = 1; b <= r; ++b) {
           if (a == b) continue;
           const bool s = HorseExcluded(odds, a) || HorseExcluded(odds, b);
-          Put(buf, kBodyStart + 12 * j++,
-              flag(s) + StrFormat("%2d>%2d", a, b) +
-                  Odds6(odds.UmatanOdds[static_cast<size_t>(UmatanPairIndex(a, b))], s));
+          const size_t row = so::kPairs.At(j++);
+          Put(buf, row, so::kFlag, flag(s));
+          Put(buf, row, so::kPair, StrFormat("%2d>%2d", a, b));
+          Put(buf, row, so::kOdds, Odds6(odds.UmatanOdds[static_cast<size_t>(UmatanPairIndex(a, b))], s));
         }
       }
       break;
@@ -318,9 +339,10 @@ std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const T
         for (int b = a + 1; b <= r; ++b) {
           for (int c = b + 1; c <= r; ++c) {
             const bool s = HorseExcluded(odds, a) || HorseExcluded(odds, b) || HorseExcluded(odds, c);
-            Put(buf, kBodyStart + 15 * j++,
-                flag(s) + StrFormat("%2d-%2d-%2d", a, b, c) +
-                    Odds6(odds.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(a, b, c))], s));
+            const size_t row = yo::kTriples.At(j++);
+            Put(buf, row, yo::kFlag, flag(s));
+            Put(buf, row, yo::kTriple, StrFormat("%2d-%2d-%2d", a, b, c));
+            Put(buf, row, yo::kOdds, Odds6(odds.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(a, b, c))], s));
           }
         }
       }
@@ -354,16 +376,19 @@ namespace {
 
 bool IsScratched(std::string_view f) { return f.find(SJ(u8"ﾄﾘｹ")) != std::string_view::npos; }
 
-int32_t OddsAt(std::string_view rec, size_t at, size_t width) {
-  if (at + width > rec.size()) return 0;
-  const std::string_view f = rec.substr(at, width);
-  if (IsScratched(f)) return 0;
+// The field `p` of the row at `row`; empty when the file ends before its end.
+std::string_view FieldOfRow(std::string_view rec, size_t row, TextPart p) {
+  const size_t at = row + static_cast<size_t>(p.at), width = static_cast<size_t>(p.len);
+  return at + width > rec.size() ? std::string_view() : rec.substr(at, width);
+}
+
+int32_t OddsAt(std::string_view rec, size_t row, TextPart p) {
+  const std::string_view f = FieldOfRow(rec, row, p);
+  if (f.empty() || IsScratched(f)) return 0;
   return static_cast<int32_t>(std::llround(StrToFloatZ(TrimView(f)) * 10.0));
 }
 
-int NumAt(std::string_view rec, size_t at, size_t width) {
-  return at + width > rec.size() ? 0 : StrToIntZ(TrimView(rec.substr(at, width)));
-}
+int NumAt(std::string_view rec, size_t row, TextPart p) { return StrToIntZ(TrimView(FieldOfRow(rec, row, p))); }
 
 }  // namespace
 
@@ -379,47 +404,49 @@ uint8_t ReadPatV50Odds(std::string_view folder, const OddsRaceRef& race, TOddsDa
     std::string rec;
     const std::string name = AddBackslash(folder) + PatV50FileName(f, race.raceKey);
     if (!ReadWholeFile(Shared().files(), SjisToPath(name), &rec).ok() || rec.size() < kBodyStart ||
-        rec.compare(0, 8, date) != 0) {
+        FieldView(rec, head::kDate) != date) {
       continue;
     }
-    const std::string stamp = rec.substr(42, 1) + rec.substr(44, 4);
+    const std::string stamp = std::string(FieldView(rec, head::kTimeKind)) + std::string(FieldView(rec, head::kTime));
     const std::string timing = TrimView(stamp).empty() ? std::string() : stamp;
     uint8_t filled = 0;
     switch (f) {
       case PatV50File::kZO:
         if (!wanted(kOddsTanFukuWaku)) break;
-        for (size_t at = kBodyStart; at + 18 <= 466 && at + 18 <= rec.size(); at += 18) {
-          const int h = NumAt(rec, at + 1, 2);
+        for (size_t at = zo::kHorses.first; at + zo::kHorses.step <= zo::kHorses.end && at + zo::kHorses.step <= rec.size();
+             at += zo::kHorses.step) {
+          const int h = NumAt(rec, at, zo::kHorse);
           if (h < 1 || h > kMaxOddsHorses) continue;
           const size_t hs = static_cast<size_t>(h);
-          odds.TanOdds[hs] = OddsAt(rec, at + 3, 5);
-          odds.FukuOddsLow[hs] = OddsAt(rec, at + 8, 5);
-          odds.FukuOddsHigh[hs] = OddsAt(rec, at + 13, 5);
-          if (rec[at] == '9') odds.Excluded[hs] = 1;
+          odds.TanOdds[hs] = OddsAt(rec, at, zo::kWin);
+          odds.FukuOddsLow[hs] = OddsAt(rec, at, zo::kPlaceLow);
+          odds.FukuOddsHigh[hs] = OddsAt(rec, at, zo::kPlaceHigh);
+          if (FieldOfRow(rec, at, zo::kFlag) == "9") odds.Excluded[hs] = 1;
           filled |= kOddsTanFukuWaku;
         }
         for (int k = 0; k < kWakuPairCount; ++k) {
-          const size_t at = 466 + 10 * static_cast<size_t>(k);
-          if (at + 10 > rec.size() || rec[at] != '0') continue;
-          const int i = WakuPairIndex(NumAt(rec, at + 2, 1), NumAt(rec, at + 4, 1));
-          if (i >= 0) odds.WakurenOdds[static_cast<size_t>(i)] = OddsAt(rec, at + 5, 5);
+          const size_t at = zo::kBrackets.At(static_cast<size_t>(k));
+          if (at + zo::kBrackets.step > rec.size() || FieldOfRow(rec, at, zo::kPossible) != "0") continue;
+          const int i = WakuPairIndex(NumAt(rec, at, zo::kFirst), NumAt(rec, at, zo::kSecond));
+          if (i >= 0) odds.WakurenOdds[static_cast<size_t>(i)] = OddsAt(rec, at, zo::kBracketOdds);
         }
         break;
       case PatV50File::kUO: {
         const bool q = wanted(kOddsUmaren), w = wanted(kOddsWide);
         bool anyQ = false, anyW = false;
-        for (size_t at = 144; at + 25 <= rec.size() && at + 25 <= 3969; at += 25) {
-          const int k = UmarenPairIndex(NumAt(rec, at + 2, 2), NumAt(rec, at + 5, 2));
+        for (size_t at = uo::kPairs.first; at + uo::kPairs.step <= rec.size() && at + uo::kPairs.step <= uo::kPairs.end;
+             at += uo::kPairs.step) {
+          const int k = UmarenPairIndex(NumAt(rec, at, uo::kFirst), NumAt(rec, at, uo::kSecond));
           if (k < 0) continue;
           const size_t ks = static_cast<size_t>(k);
-          const bool s = rec[at] == '9';
+          const bool s = FieldOfRow(rec, at, uo::kFlags).starts_with('9');
           if (q) {
-            odds.UmarenOdds[ks] = OddsAt(rec, at + 7, 6);
+            odds.UmarenOdds[ks] = OddsAt(rec, at, uo::kQuinella);
             anyQ = anyQ || odds.UmarenOdds[ks] > 0 || s;
           }
           if (w) {
-            odds.WideOddsLow[ks] = OddsAt(rec, at + 13, 6);
-            odds.WideOddsHigh[ks] = OddsAt(rec, at + 19, 6);
+            odds.WideOddsLow[ks] = OddsAt(rec, at, uo::kWideLow);
+            odds.WideOddsHigh[ks] = OddsAt(rec, at, uo::kWideHigh);
             anyW = anyW || odds.WideOddsLow[ks] > 0 || s;
           }
         }
@@ -430,19 +457,21 @@ uint8_t ReadPatV50Odds(std::string_view folder, const OddsRaceRef& race, TOddsDa
       }
       case PatV50File::kSO:
         if (!wanted(kOddsUmatan)) break;
-        for (size_t at = kBodyStart; at + 12 <= rec.size() && at + 12 <= 3814; at += 12) {
-          const int k = UmatanPairIndex(NumAt(rec, at + 1, 2), NumAt(rec, at + 4, 2));
+        for (size_t at = so::kPairs.first; at + so::kPairs.step <= rec.size() && at + so::kPairs.step <= so::kPairs.end;
+             at += so::kPairs.step) {
+          const int k = UmatanPairIndex(NumAt(rec, at, so::kFirst), NumAt(rec, at, so::kSecond));
           if (k < 0) continue;
-          odds.UmatanOdds[static_cast<size_t>(k)] = OddsAt(rec, at + 6, 6);
+          odds.UmatanOdds[static_cast<size_t>(k)] = OddsAt(rec, at, so::kOdds);
           filled |= kOddsUmatan;
         }
         break;
       case PatV50File::kYO:
         if (!wanted(kOddsSanrenpuku)) break;
-        for (size_t at = kBodyStart; at + 15 <= rec.size() && at + 15 <= 12382; at += 15) {
-          const int k = SanrenpukuIndex(NumAt(rec, at + 1, 2), NumAt(rec, at + 4, 2), NumAt(rec, at + 7, 2));
+        for (size_t at = yo::kTriples.first;
+             at + yo::kTriples.step <= rec.size() && at + yo::kTriples.step <= yo::kTriples.end; at += yo::kTriples.step) {
+          const int k = SanrenpukuIndex(NumAt(rec, at, yo::kFirst), NumAt(rec, at, yo::kSecond), NumAt(rec, at, yo::kThird));
           if (k < 0) continue;
-          odds.SanrenpukuOdds[static_cast<size_t>(k)] = OddsAt(rec, at + 9, 6);
+          odds.SanrenpukuOdds[static_cast<size_t>(k)] = OddsAt(rec, at, yo::kOdds);
           filled |= kOddsSanrenpuku;
         }
         break;

@@ -29,7 +29,7 @@ int SeriesType(std::string_view raceKey, int runners, int betType) {
 // 0 the JT file, 1 the JU file.
 int SeriesPart(int betType) { return betType == 4 || betType == 5 ? 1 : 0; }
 
-char DataKind(std::string_view line) { return line.size() > 2 ? line[2] : ' '; }
+char DataKind(std::string_view line) { return jv::DataKubunOf(line); }
 
 bool Usable(std::string_view line, char digit) {
   const char k = DataKind(line);

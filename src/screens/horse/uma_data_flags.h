@@ -20,6 +20,7 @@ inline constexpr int kVLines = 11;           // "縦罫線を表示する" (re-l
 inline constexpr int kHLines = 12;           // "横罫線を表示する" (re-layout)
 inline constexpr int kTabsTop = 13;          // "タブを上部に表示する"
 inline constexpr int kExtIndex = 14;         // external index columns and values
+inline constexpr int kCsvNames = 16;         // "　[設定] 項目名を付加する(CSV形式)"
 inline constexpr int kDosuKakutei = 21;      // "確定着順で集計(着度数画面)"
 inline constexpr int kLastTab = 22;          // two digits: the tab at the last close
 inline constexpr int kAlwaysFirstTab = 24;   // "常に戦歴１タブから開く"

@@ -78,7 +78,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
     case 5: DispChokData(h.OUChok, ctx); break;
     case 6: NotBuilt(u8"本日同厩"); break;
     case 7: NotBuilt(u8"対戦馬"); break;
-    case 8: NotBuilt(u8"馬データ出力"); break;
+    case 8: view_.mmTextOutClick(); break;
     case 9: Vlm().Screens().Call(DispKettoHyoReq{key}, ctx); break;
     case 10:
       if (card_ != nullptr) {

@@ -47,10 +47,13 @@ UmaDataScreen::UmaDataScreen(UmaDataView& view) : view_(view) {
              ? 0
              : stored;
   own_.OURuns.clear();
+  courseGroup_.text = SJ(u8"未指");
+  Shared().receivers().Add(this);
   created_ = true;
 }
 
 UmaDataScreen::~UmaDataScreen() {
+  Shared().receivers().Remove(this);
   if (created_) {
     if (!IsUmaDosuTab(tab_)) flags_.SetSlice(kLastTab, StrFormat("%2.2d", tab_));
     Shared().UmaData.WindowFlag = flags_;
@@ -104,6 +107,7 @@ void DropUmaRunsAfter(O_UD& horse, std::string_view date6) {
   if (!IsValidDate6(date6)) return;
   const std::string limit = Date6To8(date6);
   auto& runs = horse.OURuns;
+  const size_t before = runs.size();
   runs.erase(std::remove_if(runs.begin(), runs.end(),
                             [&](const OS_UD& r) {
                               if (r.OSStatus == kRunEnd) return false;
@@ -111,6 +115,8 @@ void DropUmaRunsAfter(O_UD& horse, std::string_view date6) {
                               return IsValidDate6(d6) && Date6To8(d6) > limit;
                             }),
              runs.end());
+  // The horse is shown as it was: runs were taken away.
+  if (runs.size() != before) horse.OUProcFlags |= kProcRunsTrimmed;
 }
 
 bool UmaDataScreen::OpenUma(std::string_view key, NodeId parent) {
@@ -251,6 +257,7 @@ void UmaDataScreen::ShowUma() {
   ForgetRunValues();
   filling_ = true;
   FillCaption();
+  ShowHorseHeader();
   filling_ = false;
   const std::string node = card_ != nullptr ? SJ(u8"☆") + caption_ : caption_;
   if (reload_ && ownNode_ != 0 && Vlm().IsHistoryNode(ownNode_)) {
@@ -259,6 +266,8 @@ void UmaDataScreen::ShowUma() {
     ownNode_ = Vlm().AddHistoryNode(parentNode_, &view_, 1, node);
   }
   currentRow_ = 1;
+  ShowCardStatusLine();
+  ShowCardNotes();
   view_.UmaShown();
 }
 
@@ -318,12 +327,8 @@ void UmaDataScreen::StepTab(int step) { tcUDChange(((tab_ + step) % kUmaTabCount
 std::vector<std::string> UmaDataScreen::TabCaptions() const {
   std::vector<std::string> out;
   for (int i = 0; i < kUmaTabCount; ++i) {
-    std::string caption = detail::SjisFromU8(kUmaTabCaptions[static_cast<size_t>(i)]);
-    if (i >= kUmaFirstUserTab) {
-      const std::string title(TrimBlanks(Shared().UmaData.TabTitle[static_cast<size_t>(i - kUmaFirstUserTab)]));
-      if (!title.empty()) caption = title;
-    }
-    out.push_back(std::move(caption));
+    out.push_back(i >= kUmaFirstUserTab ? UserTabTitle(i - kUmaFirstUserTab + 1)
+                                        : detail::SjisFromU8(kUmaTabCaptions[static_cast<size_t>(i)]));
   }
   return out;
 }

@@ -19,12 +19,16 @@
 
 #include "app/window_history.h"
 #include "foundation/flag_string.h"
+#include "foundation/refresh.h"
+#include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
+#include "screens/horse/uma_header.h"
 #include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
 
 namespace zelq {
 
+class OutputTextFile;
 class RaceCard;
 class UmaRunReader;
 
@@ -43,6 +47,26 @@ class UmaDataView : public HistoryWindow {
   virtual void* OwnerHandle() { return nullptr; }
   // A screen opened from this one closes (next/back closes them).
   virtual void CloseChildren() {}
+  // F8 "テキストファイル出力": the output pop-up menu.
+  virtual void mmTextOutClick() {}
+  // The header panel again (its model changed).
+  virtual void HeaderShown() {}
+  // The user tab titles changed: tab captions and the copy submenu.
+  virtual void TabTitlesShown() {}
+};
+
+// The caption of user tab n (1 to 6): the stored title trimmed and cut to 20
+// bytes, "★" put in front once; an empty title gives "★" and the full-width
+// digit.
+std::string UserTabTitle(int n);
+
+// The course group of the display limit (sttCondCG): its code (the hint),
+// its short label and colours; "未指" until one is chosen.
+struct UmaCourseGroupLabel {
+  std::string code;
+  std::string text;
+  Color back = kHeaderPlainColor;
+  Color color = kHeaderPlainColor;
 };
 
 inline constexpr int kUmaSourceStored = 0;
@@ -87,14 +111,14 @@ int UmaCardKindOf(int raceCardKind);
 // `date6` removes nothing.
 void DropUmaRunsAfter(O_UD& horse, std::string_view date6);
 
-class UmaDataScreen {
+class UmaDataScreen : public RefreshReceiver {
  public:
   using NodeId = WindowHistory::NodeId;
 
   // Reads the switches and the opening tab from the settings (creation).
   explicit UmaDataScreen(UmaDataView& view);
   // Writes back the tab and the switches, removes the history node.
-  ~UmaDataScreen();
+  ~UmaDataScreen() override;
   UmaDataScreen(const UmaDataScreen&) = delete;
   UmaDataScreen& operator=(const UmaDataScreen&) = delete;
 
@@ -142,6 +166,45 @@ class UmaDataScreen {
   int DosuTab() const { return dosuTab_; }
   // Tab captions (the user tabs from their titles).
   std::vector<std::string> TabCaptions() const;
+
+  // The broadcast: standard times (0x209) and an additional time (0x20A)
+  // set the runs of the recorded race back to not read (every run, or the
+  // newest, when none is recorded), to be read again when drawn.
+  void OnRefresh(int code, intptr_t param) override;
+
+  // ---- the header panel (uma_header*.cpp) ----
+  // Fills the header model in one pass (reading the market price and the
+  // name meaning once per horse); a failure hides the header.
+  void ShowHorseHeader();
+  const UmaHeader& Header() const { return header_; }
+  // "同馬最新": the horse's current data in a window of its own.
+  bool OpenLatestUma();
+  // Card mode: the runner's status line and notes (empty outside it).
+  void ShowCardStatusLine();
+  void ShowCardNotes();
+  const std::string& CardStatusLine() const { return cardStatus_; }
+  const std::string& CardNotes() const { return cardNotes_; }
+  // Runs since the last layoff from the newest run, read as needed.
+  int RunsSinceLayoff();
+
+  // ---- user tab titles and switches (uma_tab_titles.cpp) ----
+  void ShowUserTabTitles();
+  // "この★タブの名前を変更する" on tab `tab` (15 to 20): true when a new title
+  // was stored.
+  bool pmChangeTabTitleClick(int tab);
+  // "変更" of the course group: true when a group was chosen.
+  bool spbSelCourseGroupClick(std::string_view raceId, int distance, int trackCode);
+  const UmaCourseGroupLabel& CourseGroup() const { return courseGroup_; }
+  // The display limit applied again (counts and grid).
+  void spbTDClick();
+  int LimitApplied() const { return limitApplied_; }
+  // The finish counts computed again unless computed (the computed flag).
+  void CountDosu();
+  int DosuCountRuns() const { return dosuCountRuns_; }
+  void mmSumKakuteiClick(bool on);
+  // True when a new range was chosen.
+  bool mmSetPCIRangeClick();
+  void mmDispTypeNameClick(bool on);
 
   // ---- switches ----
   const FlagString& Flags() const { return flags_; }
@@ -210,6 +273,26 @@ class UmaDataScreen {
   std::string dgUDSGetEditText(int item, int row, std::string_view asked);
   // The comment of a comment item (41..50) of the run.
   std::string GetRunComment(int run, int item);
+
+  // ---- the formatted text and HTML page of the horse (uma_data_outputs.cpp) ----
+  // Ask for the file ("馬データ整形テキスト出力ファイル名の指定", ".txt" /
+  // "馬データHTML形式出力ファイル名の指定", ".html") and write the horse.
+  void spbTextOutClick();
+  void mmOutHtmlClick();
+  void WriteUmaText(OutputTextFile& file);
+  void WriteUmaHtml(OutputTextFile& file);
+  // The screen-image output of `kind`; of its kinds only 701 (the horse
+  // data area's CSV lines alone) is built, the others say so.
+  void pmImageOutClick(int kind);
+
+  // ---- the horse data area as CSV (uma_area_csv.cpp) ----
+  // Mode 0 the item names, 1 the values of the chosen items, joined by ",";
+  // empty when no item is chosen.
+  std::string UmaAreaCsv(int mode);
+  // "　[設定] 馬データエリアの項目を設定する(CSV形式)".
+  void pmSetUmaCsvItemClick();
+  // The developer's view "CSV馬データ".
+  void mmDispCsvUmaDataClick();
 
   // ---- the developer's dumps of the view menu (uma_data_dumps.cpp) ----
   void mnDispRawDataClick();
@@ -302,6 +385,12 @@ class UmaDataScreen {
   std::array<int, kUmaExtSlots> extKinds_{};
   int lapCount_ = 0;
   std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
+  UmaHeader header_;
+  UmaCourseGroupLabel courseGroup_;
+  std::string cardStatus_, cardNotes_;
+  int limitApplied_ = 0;
+  bool dosuCounted_ = false;
+  int dosuCountRuns_ = 0;
 };
 
 }  // namespace zelq

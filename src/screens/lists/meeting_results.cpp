@@ -8,6 +8,7 @@
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/hosei_time.h"
+#include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/racecourse.h"
@@ -96,8 +97,8 @@ bool MeetingResults::BuildResultMenu() {
     const std::string key = KaisaiKey + StrFormat("%2.2d", no);
     const std::string ra = v.GetJraRaceData(key, 0);
     const std::string hr = v.GetJraRaceData(key, 99);
-    if (ra.size() < 3 || ra.compare(0, 2, "RA") != 0 || (ra[2] != '6' && ra[2] != '7')) continue;
-    if (hr.size() < 2 || hr.compare(0, 2, "HR") != 0) continue;
+    if (jv::RecordSpecOf(ra) != "RA" || (jv::DataKubunOf(ra) != '6' && jv::DataKubunOf(ra) != '7')) continue;
+    if (jv::RecordSpecOf(hr) != "HR") continue;
     ++RaceCount;
     rows.emplace_back();
     MseiRow& row = rows.back();

@@ -27,8 +27,9 @@ int64_t SeriesField(std::string_view line, const jv::Field<Kind>& f, int i = 0) 
 
 
 bool SeriesLineUsable(std::string_view line, char digit) {
-  if (line.size() < 3 || line[0] != 'O' || line[1] != digit) return false;
-  return line[2] != '0' && line[2] != '9';
+  const std::string_view kind = jv::RecordSpecOf(line);
+  if (line.size() < 3 || kind[0] != 'O' || kind[1] != digit) return false;
+  return jv::DataKubunOf(line) != '0' && jv::DataKubunOf(line) != '9';
 }
 
 int32_t Clamp32(int64_t v) {
@@ -39,7 +40,7 @@ int32_t Clamp32(int64_t v) {
 // Kind, day offset, time of a snapshot line.
 TimeSeriesSnapshot SnapshotHead(std::string_view line, std::string_view raceDate) {
   TimeSeriesSnapshot s;
-  const char k = line[2];
+  const char k = jv::DataKubunOf(line);
   s.kind = static_cast<uint8_t>(k >= '3' ? 2 : k - '1');
   const jv::O1View head(line);
   const std::string announced =

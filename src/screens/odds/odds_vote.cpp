@@ -11,6 +11,7 @@
 #include "foundation/combination_index.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/sale_rules.h"
@@ -112,6 +113,38 @@ int VoteOdds10(const TOddsData& o, const VoteCombo& v) {
     case 7: return at(o.SanrentanOdds);
     default: return 0;
   }
+}
+
+namespace vote_line {
+// The bet type, then its numbers: one digit per bracket of a bracket
+// quinella, two per horse otherwise; the odds x10 follow in 8 bytes.
+constexpr TextPart kType{0, 2};
+constexpr TextPart kFirstBracket{2, 1};
+constexpr TextPart kSecondBracket{3, 1};
+constexpr TextPart kFirst{2, 2};
+constexpr TextPart kSecond{4, 2};
+constexpr TextPart kThird{6, 2};
+constexpr int kOddsLength = 8;
+constexpr TextPart OddsOf(int type) {
+  const int at = type <= 2 ? kFirst.End() : type <= 5 ? kSecond.End() : kThird.End();
+  return {at, kOddsLength};
+}
+}  // namespace vote_line
+
+VoteCombo ParseVoteLine(std::string_view line, int* odds10) {
+  namespace vl = vote_line;
+  VoteCombo v;
+  v.type = FieldToInt(line, vl::kType);
+  if (v.type == 2) {
+    v.a = FieldToInt(line, vl::kFirstBracket);
+    v.b = FieldToInt(line, vl::kSecondBracket);
+  } else {
+    v.a = FieldToInt(line, vl::kFirst);
+    if (v.type >= 3) v.b = FieldToInt(line, vl::kSecond);
+    if (v.type >= 6) v.c = FieldToInt(line, vl::kThird);
+  }
+  if (odds10 != nullptr) *odds10 = FieldToInt(line, vl::OddsOf(v.type));
+  return v;
 }
 
 std::string VoteLine(const VoteCombo& v, int odds10) {
@@ -245,18 +278,7 @@ void ClearVoteType(OddsScreen& s, int type) {
 
 bool ClearVoteLine(OddsScreen& s, const std::string& line) {
   if (line.size() <= 3) return false;
-  const std::string_view l(line);
-  const auto num = [&l](size_t at) { return at + 2 <= l.size() ? StrToIntZ(l.substr(at, 2)) : 0; };
-  VoteCombo v{num(0), num(2), num(4), num(6)};
-  if (v.type == 2) {
-    v.a = StrToIntZ(l.substr(2, 1));
-    v.b = StrToIntZ(l.substr(3, 1));
-    v.c = 0;
-  } else if (v.type <= 1) {
-    v.b = v.c = 0;
-  } else if (v.type <= 5) {
-    v.c = 0;
-  }
+  const VoteCombo v = ParseVoteLine(line);
   if (v.type < 0 || v.type > 7 || v.a <= 0) return false;
   const int n = s.runners();
   const int top = v.type == 2 ? 8 : n;

@@ -34,6 +34,9 @@ int VoteSlot(const VoteCombo& combo);
 int VoteOdds10(const TOddsData& odds, const VoteCombo& combo);
 // The vote line of a combination.
 std::string VoteLine(const VoteCombo& combo, int odds10);
+// A vote line read back: its combination and, when asked, its odds x10.
+// Numbers past the end of a short line read 0.
+VoteCombo ParseVoteLine(std::string_view line, int* odds10 = nullptr);
 
 // A vote list and its counts per bet type.
 struct VoteList {

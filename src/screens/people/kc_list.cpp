@@ -14,6 +14,7 @@
 #include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 #include "screens/people/kc_list_columns.h"
+#include "screens/people/kc_output.h"
 #include "screens/people/people_settings.h"
 #include "userdata/comment_stores.h"
 
@@ -61,6 +62,8 @@ KCList::KCList(int kind, bool chooser) : kind_(kind == 0 ? 0 : 1), chooser_(choo
   descending = thisYearFirst;
   image = kind_ == 0 ? 2 : 7;
   title = CKListTitle(kind_, {}, {});
+  std::string& items = PeopleSettings().OutFieldFlag1;
+  items = CompleteKCOutputItems(items);
 }
 
 KCList::Table& KCList::table() const { return kind_ == 0 ? Vlm().KisiTable : Vlm().ChokTable; }

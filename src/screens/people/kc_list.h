@@ -129,6 +129,38 @@ class KCList {
   // The names, blanks removed, one per line (CR LF), of the visible entries
   // in their ascending order (marked ones only when asked).
   std::string NamesText(bool markedOnly) const;
+  // Outputs (kc_output.cpp). The chosen items of the output item setting.
+  std::vector<int> ChosenOutputItems() const;
+  // The visible list in display order, lines ending CR LF: CSV (kKCOutCsv;
+  // with the item names first when `heading`) or HTML (kKCOutHtml). Nothing
+  // without a chosen item.
+  void WriteOutput(std::string* out, int mode, bool heading);
+  // The output menu's items: tag 1 CSV, 11 CSV with item names, 2 HTML,
+  // into a chosen file (appended or replaced as the user answers).
+  void OutputToFile(int tag);
+  // The output item setting in the shared item dialog; true when confirmed.
+  bool EditOutputItems();
+  // "code,name,comment" lines in display order; persons without a comment
+  // only `withUncommented`.
+  std::string CommentCsv(bool withUncommented);
+  void CommentCsvToFile();
+
+  // Check-state files (kc_check_files.cpp): "%1d,%5.5d,%2.2d," and the short
+  // name of every entry of the table with a check type.
+  std::string CheckStateText() const;
+  void ExportCheckStates();
+  // Sets the types of the lines of this kind (never clears one); the
+  // number of types set.
+  int ImportCheckLines(const std::vector<std::string>& lines);
+  void ImportCheckStates();
+
+  // Marking by names (kc_mark_names.cpp): each line's name marks the first
+  // visible entry of that short name, blanks ignored. Nothing in the
+  // chooser. The number of entries marked.
+  int MarkByNames(const std::vector<std::string>& lines);
+  int MarkByNameFile();
+  int MarkByClipboard();
+
   // The meeting analysis over the meeting days of the last `days` days.
   void MeetingAnalysis(int days, const OpenContext& ctx) const;
   // The master record of the row and its dump title; false when unreadable.

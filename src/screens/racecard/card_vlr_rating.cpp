@@ -9,6 +9,7 @@
 #include "foundation/cp932.h"
 #include "foundation/horse_ages.h"
 #include "foundation/number_parse.h"
+#include "foundation/record_fields.h"
 #include "foundation/str_format.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/race_card.h"
@@ -18,6 +19,14 @@ namespace {
 
 constexpr size_t kVlrRecord = 40;
 constexpr size_t kVlrBlock = 4000;
+// A rating record: the horse's name, five two-digit ratings three bytes
+// apart, and the total.
+namespace vlr {
+constexpr TextPart kName{0, 18};
+constexpr TextPart kRating{19, 2};  // the first of five
+constexpr int kRatingStep = 3;
+constexpr TextPart kTotal{34, 4};
+}  // namespace vlr
 
 bool VlrFileExists(const std::string& name) {
   std::error_code ec;
@@ -67,8 +76,8 @@ void ReadVlrRating(RaceCard& card, int row) {
   std::ifstream in(SjisToPath(name), std::ios::binary);
   if (!in) return;
   const std::string horse = runner.OUIndex.UXName.str();
-  std::string padded = horse.substr(0, 18);
-  padded.resize(18, ' ');
+  std::string padded = horse.substr(0, vlr::kName.len);
+  padded.resize(vlr::kName.len, ' ');
   CardIndexRow& out = card.indexes.rows[static_cast<size_t>(row - 1)];
   std::string block(kVlrBlock, '\0');
   while (in) {
@@ -76,9 +85,11 @@ void ReadVlrRating(RaceCard& card, int row) {
     const size_t got = static_cast<size_t>(in.gcount());
     for (size_t at = 0; at + kVlrRecord <= got; at += kVlrRecord) {
       const std::string_view rec(block.data() + at, kVlrRecord);
-      if (rec.substr(0, 18) != padded) continue;
-      for (int f = 0; f < 5; ++f) out.vlx[static_cast<size_t>(11 + f)] = std::string(rec.substr(19 + 3 * f, 2));
-      out.vlx[16] = std::string(rec.substr(34, 4));
+      if (FieldView(rec, vlr::kName) != padded) continue;
+      for (int f = 0; f < 5; ++f) {
+        out.vlx[static_cast<size_t>(11 + f)] = FieldView(rec, vlr::kRating.Part(vlr::kRatingStep * f, 2));
+      }
+      out.vlx[16] = FieldView(rec, vlr::kTotal);
       out.vlx[17] = shown;
       return;
     }

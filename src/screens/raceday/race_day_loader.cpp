@@ -7,6 +7,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/day_numbers.h"
 #include "foundation/file_system.h"
+#include "foundation/jv_layout.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_key_text.h"
@@ -60,8 +61,8 @@ bool CardsSuperseded(const std::vector<std::string>& lines, int unfixed) {
   for (const std::string& line : lines) {
     const std::string stored =
         Store().GetRaceData(FieldView(line, race_text::kRaceIdOffset, kRaceIdLength), "", 0);
-    if (stored.size() < 3 || !stored.starts_with("RA") || stored[2] == '1') break;
-    if (!IsCancelledKind(stored[2])) --left;
+    if (stored.size() < 3 || !stored.starts_with("RA") || jv::DataKubunOf(stored) == '1') break;
+    if (!IsCancelledKind(jv::DataKubunOf(stored))) --left;
   }
   return left <= 0;
 }
@@ -122,7 +123,7 @@ bool LoadFromCards(RaceDay& day, std::string_view date6, const RaceDayLoadSwitch
   SortAndStrip(races, kRaceIdLength);
   day.RaceLines = std::move(races);
   int unfixed = 0;
-  for (const std::string& l : day.RaceLines) unfixed += l[2] == '1';
+  for (const std::string& l : day.RaceLines) unfixed += jv::DataKubunOf(l) == '1';
   day.UnfixedRaceCount = unfixed;
   if (unfixed > 0 && !sw.useUnfixed && day.DayDate < Shared().Today &&
       CardsSuperseded(day.RaceLines, unfixed)) {
@@ -190,7 +191,7 @@ bool LoadFromResults(RaceDay& day, std::string_view date6) {
     const std::string records = Store().GetDayRaceRecords(RaceKeyToRaceId(key + "01", mmdd));
     for (size_t p = 0; p + unit <= records.size(); p += unit) {
       const std::string_view r = std::string_view(records).substr(p, unit);
-      if (r.starts_with("RA") && !IsCancelledKind(r[2])) {
+      if (r.starts_with("RA") && !IsCancelledKind(jv::DataKubunOf(r))) {
         day.RaceLines.emplace_back(r.substr(0, kResultRaceLine));
       }
     }

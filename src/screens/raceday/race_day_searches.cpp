@@ -191,10 +191,12 @@ void TDden::mmDispAllJogaibaClick() {
       LoadJogaiLines(race.RaceId(), lines);
       std::string block;
       for (const std::string& line : lines) {
-        if (line.size() < 78 || (line[77] != '1' && line[77] != '2')) continue;
+        const jv::JgView jg(line);
+        const char state = jg.Char(jv::Jg::JogaiJotaiKubun);
+        if (state != '1' && state != '2') continue;
         std::string trainer = SJ(u8"(不明)");
         UmaIndexEntry horse;
-        if (v.FindHorseByPedigreeNoStr(std::string_view(line).substr(29, 8), 0, horse) >= 0) {
+        if (v.FindHorseByPedigreeNoStr(jg.Text(jv::Jg::KettoNum.Part(2, 8)), 0, horse) >= 0) {
           const KCRecord& t = v.FindChok(horse.UXChokCode);
           trainer = std::string(ShozokuMark(t.KCArea)) +
                     FitBytes(StripSpacesIfOpt(t.KCName.view(), 8), 8);

@@ -6,6 +6,7 @@
 
 #include "app/tvlm.h"
 #include "bets/pw_store.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/win5_texts.h"
@@ -50,12 +51,14 @@ void TDden::LoadWin5Progress() {
     return;
   }
   const std::string record = LoadWin5Record(Day.DayDate);
-  const char kind = record.size() > 2 ? record[2] : ' ';
-  if (record.compare(0, 2, "WF") == 0 && kind != '0' && kind != '9') {
+  const char kind = jv::DataKubunOf(record);
+  if (jv::RecordSpecOf(record) == "WF" && kind != '0' && kind != '9') {
+    // A leg's racecourse, meeting, day and race, the tail of its race id.
+    constexpr auto kLegRace = jv::Wf::WFJyoCD.Part(0, 8);
+    const jv::WfView wf(record);
     for (int leg = 0; leg < 5; ++leg) {
-      const size_t at = 21 + 8 * static_cast<size_t>(leg);
-      if (record.size() < at + 8) break;
-      Win5Races.push_back(RaceIdToRaceKey(Day.DayDate + record.substr(at, 8)));
+      if (record.size() < static_cast<size_t>(kLegRace.Offset(leg) + kLegRace.len)) break;
+      Win5Races.push_back(RaceIdToRaceKey(Day.DayDate + std::string(wf.Text(kLegRace, leg))));
     }
   }
   UpdateWin5Button();

@@ -14,6 +14,7 @@
 #include "foundation/date_steps.h"
 #include "foundation/day_numbers.h"
 #include "foundation/entry_votes.h"
+#include "foundation/jv_layouts_other.h"
 #include "foundation/text_files.h"
 #include "foundation/mark_colors.h"
 #include "foundation/messages.h"
@@ -49,10 +50,15 @@ std::vector<std::string> ExcludedHorseLines(const std::string& header, const std
   std::vector<std::string> first, second;
   int lottery = 0;
   for (const std::string& line : lines) {
-    if (line.compare(0, 3, "JG1") != 0 || line.size() <= 77) continue;
-    const char state = line[77];  // 除外状態区分
-    const char entry = line[76];  // 出走区分
-    const std::string text = JogaiLineText(line, ExcludedTrainerText(std::string_view(line).substr(29, 8)), 10, true, false);
+    const jv::JgView jg(line);
+    if (jg[jv::Jg::RecordSpec] != "JG" || jg.Char(jv::Jg::DataKubun) != '1' ||
+        line.size() < static_cast<size_t>(jv::Jg::JogaiJotaiKubun.End())) {
+      continue;
+    }
+    const char state = jg.Char(jv::Jg::JogaiJotaiKubun);
+    const char entry = jg.Char(jv::Jg::ShussoKubun);
+    const std::string text =
+        JogaiLineText(line, ExcludedTrainerText(jg.Text(jv::Jg::KettoNum.Part(2, 8))), 10, true, false);
     if (state == '1' || state == '2') ++lottery;
     if (state > '0' && state <= '9') {
       first.push_back(text);

@@ -23,7 +23,7 @@ std::vector<OtherRaceItem> OtherRaceItems(const S_SD& sd, std::string* title) {
   constexpr size_t kUnit = jv::RaKind::kLength;
   for (size_t pos = 0; pos + kUnit <= records.size() && items.size() < 12; pos += kUnit) {
     const std::string_view ra = std::string_view(records).substr(pos, kUnit);
-    const bool full = ra.starts_with("RA") && (ra[2] == '6' || ra[2] == '7');
+    const bool full = ra.starts_with("RA") && (jv::DataKubunOf(ra) == '6' || jv::DataKubunOf(ra) == '7');
     if (pos == 0 && full && title != nullptr) {
       *title = SJ(u8"【　") + RaceKeyText(sd.RaceKey().substr(0, 6), 6) + SJ(u8"　】");
     }

@@ -67,7 +67,7 @@ bool ResultsScreen::FetchRaceRecords(std::string_view key, bool realtime, std::s
   TVLM& v = Vlm();
   const auto read = [&] {
     ra = v.GetJraRaceData(raceKey, 0);
-    if (ra.size() > 2 && (ra[2] == '6' || ra[2] == '7')) {
+    if (jv::DataKubunOf(ra) == '6' || jv::DataKubunOf(ra) == '7') {
       hr = v.GetJraRaceData(raceKey, 99);
       return true;
     }

@@ -75,6 +75,7 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_header_panel.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
 #include "screens/odds/odds_settings.h"
@@ -99,7 +100,9 @@
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
+#include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
@@ -453,8 +456,19 @@ class ProgramWalkTest : public test::SessionFixture {
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute")},
-                        [&] { return std::to_string(alive.isNull() ? 0 : alive->search().Rows.size()); });
+    // "項目集計→" shows the jockeys' tally, whose filters and guide are
+    // walked in turn ("実行" with the period as shown changes nothing; the
+    // window test runs it).
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")}, [&] {
+      if (alive.isNull()) return std::string("0");
+      const SumEngine& sum = alive->sumView()->engine();
+      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText;
+    });
+    ASSERT_FALSE(alive.isNull());
+    ASSERT_FALSE(w->sumView()->isHidden());
+    EXPECT_EQ(w->sumView()->engine().kind, 1);
     closer_.Stop();
     messenger_.Script(Answer::kYes);  // the closing question
     w->CloseWindow();
@@ -879,8 +893,14 @@ class ProgramWalkTest : public test::SessionFixture {
     area->setActiveSubWindow(w);
     QWidget* grid = w->grid();
     grid->setFocus();
+    // Counts, sort and cursor, the message panel, the selection, the tab,
+    // the grid lines, the first cell and the lower panel.
     const auto state = [w] {
-      return w->statusPanel(1)->text().toStdString() + "/" + std::to_string(w->tabs()->currentIndex()) + "/" +
+      return w->statusPanel(1)->text().toStdString() + "/" + w->statusPanel(2)->text().toStdString() + "/" +
+             w->statusPanel(0)->text().toStdString() + "/" +
+             (w->messagePanel()->isVisible() ? w->messagePanel()->text().toStdString() : std::string()) + "/" +
+             std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
+             std::to_string(w->tabs()->currentIndex()) + "/" +
              std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString() +
              "/" + std::to_string(w->lowerPanel()->isHidden());
     };
@@ -891,8 +911,28 @@ class ProgramWalkTest : public test::SessionFixture {
         PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
       }
     }
+    // F6: the condition search dialog, and a search for the colts run from it.
+    QString searchTitle;
+    test::AnswerModal<TfmSrInput>([this, &searchTitle](TfmSrInput* d) {
+      searchTitle = d->windowTitle();
+      CheckWindow(d, "the condition search dialog");
+      d->findChild<QCheckBox*>(QStringLiteral("ckbSexM"))->setChecked(true);
+      d->findChild<QPushButton*>(QStringLiteral("btSearch"))->click();
+    });
+    area->setActiveSubWindow(w);
+    Press(grid, Qt::Key_F6);
+    test::Settle(session_->window());
+    EXPECT_EQ(searchTitle, Q(u8"検索条件の設定"));
+    EXPECT_TRUE(w->messagePanel()->text().endsWith(Q(u8" 頭見つかりました"))) << w->messagePanel()->text().toStdString();
+    // A check horse while the menus are walked, so that "全チェック馬をマークする"
+    // has one to mark (the last, so that the mark steps have one to go to).
+    ASSERT_GE(w->list().count(), 2);
+    const std::string checked(w->list().Horses.back().UXCode.view());
+    const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
+    if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
     ExpectEveryItemActs(w, {}, state, w->findChild<QMenuBar*>());
+    if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
       EXPECT_EQ(static_cast<int>(w->columns().size()), w->grid()->model()->columnCount());
@@ -916,6 +956,8 @@ class ProgramWalkTest : public test::SessionFixture {
     TfmDUMA* w = horses[0];
     CheckWindow(w->parentWidget(), "the horse data window");
     EXPECT_TRUE(w->screen().CardMode());
+    EXPECT_TRUE(w->header()->isVisibleTo(w));
+    if (pictures_) Screenshot(w->parentWidget(), "horse-data");
     const std::string title = w->screen().Caption();
     int shown = w->shownCount();
     const auto changed = [&] {
@@ -1263,8 +1305,9 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
-  // button of the list acts, on rows 1 and 3 marked and the cursor on row 2
-  // (a jockey with a comment among them); F12 closes it.
+  // button of the list acts, on rows 1 and 3 marked, the cursor on row 2 and
+  // row 2's name on the clipboard (a jockey with a comment among them); F12
+  // closes it.
   void WalkPeopleList() {
     MainWindow& main = session_->window();
     TVLM& v = session_->vlm();
@@ -1303,7 +1346,9 @@ class ProgramWalkTest : public test::SessionFixture {
       kc.FlipMark(3);
       panel->Refresh();
       panel->grid()->setCurrentIndex(panel->grid()->model()->index(1, 1));
-      CopyToClipboard("");
+      // The unmarked row's name, for marking by the clipboard's names.
+      const KCRecord* second = kc.RowEntry(2);
+      CopyToClipboard(second != nullptr ? second->KCName.str() : std::string());
     };
     closer_.Start();
     QWidget* grid = panel->grid();

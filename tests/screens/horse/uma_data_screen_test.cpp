@@ -29,7 +29,8 @@ class FakeUmaView : public UmaDataView {
   void CloseWindow() override { ++closed; }
   void UmaShown() override { ++shown; }
   void TabShown() override { ++tabs; }
-  int closed = 0, shown = 0, tabs = 0;
+  void mmTextOutClick() override { ++outputMenus; }
+  int closed = 0, shown = 0, tabs = 0, outputMenus = 0;
 };
 
 // The fixture is stored once for the suite; each test gets the running state.
@@ -314,7 +315,7 @@ TEST_F(UmaDataScreenTest, SpaceWalksTheTwentyOneTabsRound) {
   s.StepTab(-1);
   EXPECT_EQ(s.Tab(), 20);
   Shared().UmaData.TabTitle[0] = SJ(u8"私の");
-  EXPECT_EQ(s.TabCaptions()[15], SJ(u8"私の"));
+  EXPECT_EQ(s.TabCaptions()[15], SJ(u8"★私の"));
   Shared().UmaData.TabTitle[0].clear();
 }
 
@@ -355,7 +356,7 @@ TEST_F(UmaDataScreenTest, TheWindowsPlace) {
 TEST_F(UmaDataScreenTest, FunctionKeysWhoseScreensAreNotBuiltSaySo) {
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
-  for (int code : {7, 8, 23, 25}) {
+  for (int code : {7, 23, 25}) {
     const size_t before = Said().size();
     s.FunctionKeyPressed(code);
     ASSERT_EQ(Said().size(), before + 1) << code;
@@ -363,6 +364,9 @@ TEST_F(UmaDataScreenTest, FunctionKeysWhoseScreensAreNotBuiltSaySo) {
   }
   const size_t before = Said().size();
   for (int code : {3, 4, 6, 10, 11, 22, 28, 31, 32, 1, 13, 40}) s.FunctionKeyPressed(code);  // no label here
+  EXPECT_EQ(Said().size(), before);
+  s.FunctionKeyPressed(8);  // "出力": the output pop-up menu
+  EXPECT_EQ(view_.outputMenus, 1);
   EXPECT_EQ(Said().size(), before);
   s.FunctionKeyPressed(12);
   EXPECT_EQ(view_.closed, 1);

@@ -176,8 +176,9 @@ TEST_F(UmaRunValuesTest, DrawingReadsEachRaceOnceAndARepaintNothing) {
 
 TEST_F(UmaRunValuesTest, NoTextOutsideTheRunsForOtherKindsAndUnreadRuns) {
   ItemRuns();
-  card_.runners[0].OURuns[1].OSStatus = kRunNotLoaded;
   UmaDataScreen& s = Open();
+  // (Opening a card runner reads its newest runs for its notes.)
+  card_.runners[0].OURuns[1].OSStatus = kRunNotLoaded;
   const struct {
     int run, kind;
   } cases[] = {{-1, kRaceItemLaps}, {kItemRaces, kRaceItemLaps}, {kItemRaces + 1, kRaceItemOwner},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "bets/fo_data.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -46,7 +48,18 @@ TEST(VoteLineTest, TheThreeExamplesByteForByte) {
       {{2, 3, 6, 0}, 88, "0236      88"},         // bracket quinella: one digit each
       {{6, 1, 2, 3}, 0, "06010203       0"},     // missing odds: seven blanks and 0
   };
-  for (const auto& c : cases) EXPECT_EQ(VoteLine(c.combo, c.odds10), c.line) << c.line;
+  for (const auto& c : cases) {
+    EXPECT_EQ(VoteLine(c.combo, c.odds10), c.line) << c.line;
+    // and read back
+    int odds10 = -1;
+    const VoteCombo back = ParseVoteLine(c.line, &odds10);
+    EXPECT_EQ(std::tie(back.type, back.a, back.b, back.c), std::tie(c.combo.type, c.combo.a, c.combo.b, c.combo.c))
+        << c.line;
+    EXPECT_EQ(odds10, c.odds10) << c.line;
+  }
+  // A cut line reads its missing numbers and odds as 0.
+  const VoteCombo cut = ParseVoteLine("0702", nullptr);
+  EXPECT_EQ(std::tie(cut.type, cut.a, cut.b, cut.c), std::make_tuple(7, 2, 0, 0));
 }
 
 TEST_F(OddsVoteTest, TwoMarksGiveTheirLinesCountsAndSyntheticOdds) {

@@ -3,6 +3,7 @@
 #include "app/tvlm.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_utils.h"
 #include "foundation/text_trim.h"
 #include "screens/horse/search/suma_items.h"
 #include "store/uma_index_entry.h"
@@ -60,6 +61,27 @@ bool SumaList::AddHorseByKey(std::string_view key) {
   if (IncludeUnregistered != 1) return false;
   const std::string offspring = v.FindSankuRecord(key);
   return !offspring.empty() && AddOffspringRecord(offspring);
+}
+
+bool SumaList::AddHorseByName(std::string_view name) {
+  if (count() >= MaxHorses || TrimView(name).empty()) return false;
+  TVLM& v = Vlm();
+  UmaIndexEntry entry;
+  InitUmaIndexEntry(entry, LeftBytes(name, 18), 0);
+  if (!v.FindHorseByName(entry, v.SearchAgeMin, v.SearchAgeMax)) return false;
+  std::string record;
+  return v.GetUmaRecordByCode(entry.UXCode.view(), 0, record) && AddHorseRecord(record);
+}
+
+int SumaList::TakeHorses(std::vector<TXuma>&& horses) {
+  int taken = 0;
+  for (TXuma& h : horses) {
+    if (count() >= MaxHorses) break;
+    Append(std::move(h));
+    ++taken;
+  }
+  CountMarks();
+  return taken;
 }
 
 bool SumaList::HasHorseKey(std::string_view key) const {

@@ -48,6 +48,13 @@ class SumaList {
   bool AddHorseRecord(std::string_view record);
   // As AddHorseRecord for an SK record; refused unless IncludeUnregistered.
   bool AddOffspringRecord(std::string_view record);
+  // The youngest horse of the name (its first 18 bytes) within the settings'
+  // default age range, from its horse record. Refused at MaxHorses.
+  bool AddHorseByName(std::string_view name);
+  // Appends entries taken from another list as they are (work data, owners,
+  // marks and read values kept), numbered on in load order, up to MaxHorses;
+  // gives the number taken.
+  int TakeHorses(std::vector<TXuma>&& horses);
   // False unless the key has 8 characters; searches from the end.
   bool HasHorseKey(std::string_view key) const;
   // Empties the list; SortItem 0 and ascending.

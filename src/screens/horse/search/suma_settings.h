@@ -37,6 +37,10 @@ inline constexpr int kLarge = 18;          // "この画面の表以外の文字
 struct SumaState : StatePart {
   FlagString WindowFlag{kSumaFlagDefault};
   std::array<std::string, 8> DispFieldFlag, TabTitle;
+  // The main window's "仮想馬主の複数馬主モードを使う(&V)": a list may hold one
+  // horse per virtual owner, so entries of a horse with other owners are no
+  // duplicates. Off until the main window offers the switch.
+  bool MultiOwnerMode = false;
 };
 
 inline SumaState& SumaSettings() { return Vlm().Part<SumaState>(); }

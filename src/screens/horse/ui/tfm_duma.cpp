@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,6 +26,8 @@
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_data_rows.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
+#include "screens/horse/ui/uma_output_menu.h"
+#include "screens/horse/ui/uma_header_panel.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -44,17 +47,13 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   spbNextUma_ = NamedToolButton(this, "spbNextUma", u8"↓次の馬");
   connect(spbBackUma_, &QToolButton::clicked, this, [this] { screen_.spbBackUmaClick(); });
   connect(spbNextUma_, &QToolButton::clicked, this, [this] { screen_.spbNextUmaClick(); });
-  lbUmaName_ = new QLabel(this);
-  lbUmaName_->setObjectName(QStringLiteral("lbUmaName"));
-  lbUmaName_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-  plMassyo_ = new QLabel(Q(u8"中央抹消"), this);
-  plMassyo_->setObjectName(QStringLiteral("plMassyo"));
-  plMassyo_->hide();
   bar->addWidget(spbBackUma_);
   bar->addWidget(spbNextUma_);
-  bar->addWidget(lbUmaName_, 1);
-  bar->addWidget(plMassyo_);
+  bar->addStretch(1);
   layout->addLayout(bar);
+  plUD_ = new UmaHeaderPanel(screen_, this);
+  plUD_->hide();
+  layout->addWidget(plUD_);
 
   tcUD_ = new QTabBar(this);
   tcUD_->setObjectName(QStringLiteral("tcUD"));
@@ -65,6 +64,12 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
     if (ready_ && i >= 0 && i != screen_.Tab()) screen_.tcUDChange(i);
   });
   layout->addWidget(tcUD_);
+  layout->addWidget(plUD_->cardPanel());
+  layout->addWidget(plUD_->noticePanel());
+  // "この★タブの名前を変更する" on the user tabs.
+  tcUD_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tcUD_, &QTabBar::customContextMenuRequested, this,
+          [this](const QPoint& at) { tabMenu()->popup(tcUD_->mapToGlobal(at)); });
 
   dgUDS_ = new QTableWidget(this);
   dgUDS_->setObjectName(QStringLiteral("dgUDS"));
@@ -99,7 +104,14 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->addWidget(plMain_, 1);
   sbUD_ = new QLabel(this);
   sbUD_->setObjectName(QStringLiteral("sbUD"));
-  layout->addWidget(sbUD_);
+  edYurai_ = new QLineEdit(this);
+  edYurai_->setObjectName(QStringLiteral("edYurai"));
+  edYurai_->setReadOnly(true);
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(6, 4, 0, 0);
+  bottom->addWidget(sbUD_);
+  bottom->addWidget(edYurai_, 1);
+  layout->addLayout(bottom);
   BuildMenus();
   installEventFilter(this);
   ready_ = true;
@@ -121,6 +133,10 @@ void TfmDUMA::BuildMenus() {
   QAction* reread = file->addAction(Q(u8"戦歴データ再取得＆表示\tShift+F9"));
   reread->setObjectName(QStringLiteral("mmReread"));
   connect(reread, &QAction::triggered, this, [this] { screen_.FunctionKeyPressed(29); });
+  QAction* textOut = file->addAction(Q(u8"テキストファイル出力\tF8"));
+  textOut->setObjectName(QStringLiteral("mmTextOut"));
+  connect(textOut, &QAction::triggered, this, [this] { mmTextOutClick(); });
+  pmOutUD_ = BuildUmaOutputMenu(this, screen_);
   file->addSeparator();
   QAction* close = file->addAction(Q(u8"馬データ画面を閉じる(&X)\tF12"));
   close->setObjectName(QStringLiteral("mmClose"));
@@ -135,7 +151,48 @@ void TfmDUMA::BuildMenus() {
     a->setCheckable(true);
     a->setChecked(screen_.Flag(f.position));
     const int position = f.position;
-    connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
+    if (position == uma_flag::kDosuKakutei) {
+      connect(a, &QAction::toggled, this, [this](bool on) { screen_.mmSumKakuteiClick(on); });
+    } else if (position == uma_flag::kCheckSireType) {
+      connect(a, &QAction::toggled, this, [this](bool on) { screen_.mmDispTypeNameClick(on); });
+    } else {
+      connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
+    }
+  }
+  QAction* pci = mnSettings_->addAction(Q(u8"PCI別集計のレンジを指定する"));
+  pci->setObjectName(QStringLiteral("mmSetPCIRange"));
+  connect(pci, &QAction::triggered, this, [this] { screen_.mmSetPCIRangeClick(); });
+}
+
+QMenu* TfmDUMA::tabMenu() {
+  if (pmTab_ == nullptr) {
+    pmTab_ = new QMenu(this);
+    pmTab_->setObjectName(QStringLiteral("pmTab"));
+    QAction* rename = pmTab_->addAction(Q(u8"この★タブの名前を変更する"));
+    rename->setObjectName(QStringLiteral("pmChangeTabTitle"));
+    connect(rename, &QAction::triggered, this, [this] { screen_.pmChangeTabTitleClick(screen_.Tab()); });
+  }
+  const bool user = screen_.Tab() >= kUmaFirstUserTab;
+  for (QAction* a : pmTab_->actions()) a->setVisible(user);
+  return pmTab_;
+}
+
+QLabel* TfmDUMA::nameLabel() const { return plUD_->label("lbBamei"); }
+
+void TfmDUMA::HeaderShown() {
+  if (!ready_) return;
+  plUD_->ShowHeader();
+  plUD_->ShowCardLines();
+  const HeaderLabel& meaning = screen_.Header().meaning;
+  edYurai_->setText(ToQString(meaning.text));
+  edYurai_->setToolTip(ToQString(meaning.hint));
+}
+
+void TfmDUMA::TabTitlesShown() {
+  if (!ready_) return;
+  const std::vector<std::string> captions = screen_.TabCaptions();
+  for (int i = kUmaFirstUserTab; i < kUmaTabCount && i < tcUD_->count(); ++i) {
+    tcUD_->setTabText(i, ToQString(captions[static_cast<size_t>(i)]));
   }
 }
 
@@ -157,6 +214,7 @@ void TfmDUMA::BuildViewMenu() {
       {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ", &UmaDataScreen::mmDumpRaceUmaIdxClick},
       {"mmDumpYurai", u8"馬名の意味由来データのダンプ", &UmaDataScreen::mmDumpYuraiClick},
       {"mmDumpRaceItemList", u8"Race Item List", &UmaDataScreen::mmDumpRaceItemListClick},
+      {"mmDispCsvUmaData", u8"CSV馬データ", &UmaDataScreen::mmDispCsvUmaDataClick},
   };
   for (const Item& item : kItems) {
     QAction* a = mnView_->addAction(Q(item.caption));
@@ -186,6 +244,8 @@ void TfmDUMA::CloseWindow() {
 void TfmDUMA::CloseChildren() {
   if (screen_.OwnNode() != 0) Vlm().History.CloseHistoryChildren(screen_.OwnNode());
 }
+
+void TfmDUMA::mmTextOutClick() { pmOutUD_->popup(mapToGlobal(QPoint(20, 40))); }
 
 void TfmDUMA::Activated() {
   ChildWindowActivated(screen_.OwnNode(), [this] {
@@ -225,9 +285,7 @@ void TfmDUMA::UmaShown() {
   if (!ready_) return;
   ++shown_;
   setWindowTitle(ToQString(screen_.Caption()));
-  const O_UD& h = screen_.Horse();
-  lbUmaName_->setText(ToQString(std::string(h.OUIndex.UXName.view())));
-  plMassyo_->setVisible(h.OUMassyo != 0 && screen_.SourceKind() == kUmaSourceStored);
+  HeaderShown();
   spbBackUma_->setVisible(screen_.NextBackVisible());
   spbNextUma_->setVisible(screen_.NextBackVisible());
   spbBackUma_->setEnabled(screen_.BackEnabled());

@@ -11,6 +11,7 @@
 #include "screens/horse/uma_data_screen.h"
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QRect;
@@ -23,6 +24,7 @@ namespace zelq {
 
 class ScreenRegistry;
 class UmaGridDelegate;
+class UmaHeaderPanel;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -44,6 +46,10 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void SetBusy(bool busy) override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
   void CloseChildren() override;
+  // F8: the output pop-up at (20, 40) of the window.
+  void mmTextOutClick() override;
+  void HeaderShown() override;
+  void TabTitlesShown() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -63,12 +69,17 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* mainPanel() const { return plMain_; }
   QLabel* dosuPanel() const { return plDosu_; }
   QLabel* statusText() const { return sbUD_; }
-  QLabel* nameLabel() const { return lbUmaName_; }
+  QLabel* nameLabel() const;
+  UmaHeaderPanel* header() const { return plUD_; }
+  QLineEdit* meaningField() const { return edYurai_; }
+  // The grid's pop-up menu of the tab shown (the rename item on user tabs).
+  QMenu* tabMenu();
   QToolButton* nextButton() const { return spbNextUma_; }
   QToolButton* backButton() const { return spbBackUma_; }
   QMenu* settingsMenu() const { return mnSettings_; }
   QMenu* viewMenu() const { return mnView_; }
   QMenuBar* menuBar() const { return menuBar_; }
+  QMenu* outputMenu() const { return pmOutUD_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,8 +96,12 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnSettings_ = nullptr;
   QMenu* mnView_ = nullptr;
+  QMenu* pmOutUD_ = nullptr;
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
+  UmaHeaderPanel* plUD_ = nullptr;
+  QLineEdit* edYurai_ = nullptr;
+  QMenu* pmTab_ = nullptr;
   QToolButton* spbBackUma_ = nullptr;
   QToolButton* spbNextUma_ = nullptr;
   QTabBar* tcUD_ = nullptr;

@@ -159,26 +159,15 @@ void OddsVotePanel::Refresh() {
     dgVote_->setItem(0, c, item);
   }
   for (int r = 1; r < static_cast<int>(list.lines.size()); ++r) {
-    const std::string_view l(list.lines[static_cast<size_t>(r)]);
-    const int type = StrToIntZ(l.substr(0, 2));
-    int a = 0, b = 0, c = 0;
-    size_t oddsAt = 4;
-    if (type == 2) {
-      a = StrToIntZ(l.substr(2, 1));
-      b = StrToIntZ(l.substr(3, 1));
-    } else {
-      a = StrToIntZ(l.substr(2, 2));
-      if (type >= 3) b = StrToIntZ(l.substr(4, 2));
-      if (type >= 6) c = StrToIntZ(l.substr(6, 2));
-      oddsAt = type <= 1 ? 4 : type <= 5 ? 6 : 8;
-    }
+    int odds10 = 0;
+    const VoteCombo v = ParseVoteLine(list.lines[static_cast<size_t>(r)], &odds10);
     auto* no = new QTableWidgetItem(QString::asprintf("%3d", r));
     no->setBackground(QColor(192, 192, 192));
     dgVote_->setItem(r, 0, no);
-    auto* bet = new QTableWidgetItem(ToQString(ShortTicketText(type, a, b, c)));
-    bet->setForeground(VoteLineColor(type));
+    auto* bet = new QTableWidgetItem(ToQString(ShortTicketText(v.type, v.a, v.b, v.c)));
+    bet->setForeground(VoteLineColor(v.type));
     dgVote_->setItem(r, 1, bet);
-    auto* odds = new QTableWidgetItem(QString::asprintf("%8.1f", StrToIntZ(l.substr(oddsAt, 8)) / 10.0));
+    auto* odds = new QTableWidgetItem(QString::asprintf("%8.1f", odds10 / 10.0));
     odds->setForeground(QColor(0, 128, 0));
     dgVote_->setItem(r, 2, odds);
   }

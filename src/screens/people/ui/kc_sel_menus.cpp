@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/blank_text.h"
@@ -37,14 +36,33 @@ QIcon KCSwatch(Color c) {
 
 }  // namespace
 
-void KCSelPanel::NotBuilt() {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"騎手・調教師一覧の出力と交換"));
+void KCSelPanel::BuildTextOut() {
+  textOut_ = new QMenu(this);
+  textOut_->setObjectName(QStringLiteral("pmTextOut"));
+  AddNamedItem(textOut_, "pmHtmlOut", Q(u8"HTML形式出力"), [this] { list_.OutputToFile(2); });
+  AddNamedItem(textOut_, "pmCsvOut", Q(u8"CSV形式出力"), [this] { list_.OutputToFile(1); });
+  AddNamedItem(textOut_, "pmCsvNamedOut", Q(u8"CSV形式(項目名付き)"), [this] { list_.OutputToFile(11); });
+  textOut_->addSeparator();
+  AddNamedItem(textOut_, "pmOutItems", Q(u8"　[設定] 出力項目の設定(HTML,CSV共通)"), [this] {
+    // Confirmed, the menu comes back to write with the new items.
+    if (list_.EditOutputItems()) QTimer::singleShot(0, this, [this] { PopupTextOut(); });
+  });
+  textOut_->addSeparator();
+  AddNamedItem(textOut_, "pmCommentCsv", Q(u8"コメントCSV形式出力(コード,名前,コメント)"),
+               [this] { list_.CommentCsvToFile(); });
+  QAction* uncommented = AddNamedItem(textOut_, "pmUncommented", Q(u8" [設定] コメントの無いデータも出力する"), [] {});
+  uncommented->setCheckable(true);
+  uncommented->setChecked(PeopleSettings().On(kc_flag::kOutputUncommented));
+  connect(uncommented, &QAction::toggled, this, [](bool on) { PeopleSettings().SetOn(kc_flag::kOutputUncommented, on); });
 }
+
+void KCSelPanel::PopupTextOut() { textOut_->popup(tabs_->mapToGlobal(QPoint(150, 60))); }
 
 void KCSelPanel::BuildMenus(QMenuBar* bar) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   file->menuAction()->setObjectName(QStringLiteral("mmFile"));
-  AddNamedItem(file, "mmTextOut", Q(u8"テキスト出力\tF8"), [this] { NotBuilt(); });
+  BuildTextOut();
+  AddNamedItem(file, "mmTextOut", Q(u8"テキスト出力\tF8"), [this] { FunctionKey(8); });
   QAction* copyAll = AddNamedItem(file, "mmCopyNames", Q(u8"全選択者の名前をクリップボードにコピー"), [this] {
     if (const std::string names = list_.NamesText(false); !names.empty()) CopyToClipboard(names);
   });
@@ -55,8 +73,12 @@ void KCSelPanel::BuildMenus(QMenuBar* bar) {
     if (const std::string names = list_.NamesText(true); !names.empty()) CopyToClipboard(names);
   });
   file->addSeparator();
-  AddNamedItem(file, "mmExportCheck", Q(u8"チェック状態CSVファイルの出力(エクスポート)"), [this] { NotBuilt(); });
-  AddNamedItem(file, "mmImportCheck", Q(u8"チェック状態CSVファイルの読込(インポート)"), [this] { NotBuilt(); });
+  AddNamedItem(file, "mmExportCheck", Q(u8"チェック状態CSVファイルの出力(エクスポート)"),
+               [this] { list_.ExportCheckStates(); });
+  AddNamedItem(file, "mmImportCheck", Q(u8"チェック状態CSVファイルの読込(インポート)"), [this] {
+    list_.ImportCheckStates();
+    Refresh();
+  });
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
@@ -81,9 +103,12 @@ void KCSelPanel::BuildMenus(QMenuBar* bar) {
   markItem("mmUnmarkAbove", u8"カーソル以上のマークを外す", [this] { list_.MarkRows(CurrentRow(), false, false); });
   markItem("mmMarkCommented", u8"コメントのあるデータをマーク", [this] { list_.MarkCommented(); });
   marks->addSeparator();
-  AddNamedItem(marks, "mmMarkByFile", Q(u8"名前ファイルを読み込んで画面内でマーク"), [this] { NotBuilt(); });
-  AddNamedItem(marks, "mmMarkByClipboard", Q(u8"クリップボードから名前を読み込んで画面内でマーク\tCtrl+V"),
-               [this] { NotBuilt(); });
+  markItem("mmMarkByFile", u8"名前ファイルを読み込んで画面内でマーク", [this] { list_.MarkByNameFile(); });
+  QAction* paste = markItem("mmMarkByClipboard", u8"クリップボードから名前を読み込んで画面内でマーク",
+                            [this] { list_.MarkByClipboard(); });
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(paste);
   marks->addSeparator();
   QMenu* types = marks->addMenu(Q(u8"マーク者のチェック状態を一括変更"));
   types->setObjectName(QStringLiteral("mmMarkCheckType"));
@@ -240,7 +265,7 @@ void KCSelPanel::FunctionKey(int code) {
       if (!list_.chooser()) list_.RaceHistory(row, Ctx());
       break;
     case 8:
-      if (!list_.chooser()) NotBuilt();
+      if (!list_.chooser()) PopupTextOut();
       break;
     case 9: SelectTab((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count()); break;
     case 10: SelectTab((tabs_->currentIndex() + 1) % tabs_->count()); break;

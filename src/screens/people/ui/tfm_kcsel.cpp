@@ -23,6 +23,7 @@
 
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
+#include "foundation/clipboard.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
@@ -532,6 +533,16 @@ bool KCSelPanel::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_M:
         if (list_.chooser() || (k->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) != 0) break;
         list_.FlipMark(CurrentRow());
+        Refresh();
+        return true;
+      // The list's names, not the grid's cell, go to and come from the clipboard.
+      case Qt::Key_C:
+        if (list_.chooser() || !ctrl || shift) break;
+        if (const std::string names = list_.NamesText(false); !names.empty()) CopyToClipboard(names);
+        return true;
+      case Qt::Key_V:
+        if (list_.chooser() || !ctrl || shift) break;
+        list_.MarkByClipboard();
         Refresh();
         return true;
       default:

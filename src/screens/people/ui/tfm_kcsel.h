@@ -90,7 +90,9 @@ class KCSelPanel : public QWidget, public RefreshReceiver {
   void PopupNameFilter(QToolButton* button, int first, int last);
   void PopupHistory();
   void ChangeCheckType();
-  void NotBuilt();
+  // The output menu "pmTextOut" (F8) and where it pops up.
+  void BuildTextOut();
+  void PopupTextOut();
   // The grid column of a column identifier, -1 when the tab has none.
   int ColumnOf(int id) const;
   OpenContext Ctx() const { return context ? context() : OpenContext{}; }
@@ -98,6 +100,7 @@ class KCSelPanel : public QWidget, public RefreshReceiver {
   KCList list_;
   KCSelModel* model_;
   QMenuBar* bar_;
+  QMenu* textOut_ = nullptr;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;

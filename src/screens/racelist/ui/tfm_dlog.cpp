@@ -1,5 +1,6 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/dlog_group.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_range_choice.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 
@@ -78,6 +80,15 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   condition_ = Button(body, "spbSrDlog", u8"検索条件");
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
   tools->addStretch();
+  raceList_ = Button(body, "spbRaceList", u8"レース一覧");
+  raceSum_ = Button(body, "spbRaceSum", u8"項目集計→");
+  auto* view = new QButtonGroup(body);
+  for (QPushButton* b : {raceList_, raceSum_}) {
+    b->setCheckable(true);
+    view->addButton(b);
+    tools->addWidget(b);
+  }
+  raceList_->setChecked(true);
   top->addLayout(tools);
   title_ = new QLabel(body);
   title_->setObjectName(QStringLiteral("edTitle"));
@@ -87,6 +98,9 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   mainPanel_->setAlignment(Qt::AlignCenter);
   mainPanel_->setVisible(false);
   top->addWidget(mainPanel_, 1);
+  sum_ = new DlogSumView([this] { return OpenContext{node(), this}; }, [this] { ShowSumKind(0); }, body);
+  sum_->setVisible(false);
+  top->addWidget(sum_, 1);
   top->addStretch(1);
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < panels_.size(); ++i) {
@@ -101,6 +115,8 @@ TfmDlog::TfmDlog(QWidget* parent) : ScreenWindow("fmDlog", parent) {
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
+  connect(raceList_, &QPushButton::clicked, this, [this] { ShowSumKind(0); });
+  connect(raceSum_, &QPushButton::clicked, this, [this] { spbRaceSumClick(); });
   resize(720, 360);
 }
 
@@ -158,10 +174,23 @@ void TfmDlog::Start(const SearchStart& start) {
 }
 
 void TfmDlog::RunList(int code) {
-  // The aggregation kinds and the hand-over to the time analysis follow the
-  // list once their screens exist; until then the list is shown.
-  (void)code;
+  // The hand-over to the time analysis follows once its screen exists.
   spbExecuteClick();
+  if (code > 0 && code < kSumKindCount) ShowSumKind(code);
+}
+
+void TfmDlog::ShowSumKind(int kind) {
+  // An empty list shows no aggregation ("データがありません").
+  const bool shown = kind > 0 && !search_.Rows.empty();
+  if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
+  sum_->setVisible(shown);
+  (shown ? raceSum_ : raceList_)->setChecked(true);
+}
+
+void TfmDlog::spbRaceSumClick() {
+  // The kind last shown; the first time, the jockeys.
+  const int kind = sum_->engine().kind > 0 ? sum_->engine().kind : 1;
+  ShowSumKind(kind);
 }
 
 void TfmDlog::EditConditionThenReadPeriodSum(int code) {
@@ -195,6 +224,7 @@ void TfmDlog::spbExecuteClick() {
   if (!read && !message.empty()) Vlm().messenger().Show(message, MessageKind::kInformation);
   ShowRangeInfo();
   UpdateCaption();
+  if (!sum_->isHidden()) ShowSumKind(sum_->engine().kind);
 }
 
 void TfmDlog::spbReadClick() {

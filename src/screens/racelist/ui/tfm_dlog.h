@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace zelq {
 
+class DlogSumView;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -51,6 +52,10 @@ class TfmDlog : public ScreenWindow {
   void spbExecuteClick();
   void spbReadClick();
   void spbSrDlogClick();
+  // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
+  void ShowSumKind(int kind);
+  void spbRaceSumClick();
+  DlogSumView* sumView() const { return sum_; }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -76,6 +81,8 @@ class TfmDlog : public ScreenWindow {
   QLabel* mainPanel_;
   std::array<QLabel*, 4> panels_{};
   QPushButton *execute_, *read_, *condition_;
+  QPushButton *raceList_, *raceSum_;
+  DlogSumView* sum_;
 };
 
 // Puts the race list window behind the race-search requests and adds the

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,7 +43,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/racecourse.h"
+#include "foundation/uma_keys.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/horse/ui/uma_header_panel.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
@@ -49,6 +55,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/answering_editor.h"
+#include "support/fake_common_dialogs.h"
+#include "support/temp_dir.h"
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
@@ -406,7 +414,7 @@ TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds)
     if (a->isVisible()) names << a->objectName();
   }
   EXPECT_EQ(names, (QStringList{"mnDispRawData", "mmDispUIX", "mmDumpRaceID", "mmDumpRaceUma", "mmDumpRaceUmaIdx",
-                                "mmDumpYurai", "mmDumpRaceItemList"}));
+                                "mmDumpYurai", "mmDumpRaceItemList", "mmDispCsvUmaData"}));
   QAction* raceIds = nullptr;
   for (QAction* a : view->actions()) {
     if (a->objectName() == QStringLiteral("mmDumpRaceID")) raceIds = a;
@@ -500,6 +508,246 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   emit grid->cellDoubleClicked(0, markColumn);
   ASSERT_EQ(Said(), said + 1);
   EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The stored record of a horse, decoded.
+O_UD StoredHorse(const std::string& key) {
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) >= 0 && Vlm().ReadUmaRecord(horse.OUIndex, um)) {
+    Vlm().DecodeUmaRecord(um, horse);
+  }
+  return horse;
+}
+
+QString HeaderText(TfmDUMA* w, const char* name) {
+  QLabel* l = w->header()->label(name);
+  return l == nullptr ? QStringLiteral("<none>") : l->text();
+}
+
+// A runner of a past card is shown as it was before the race (its runs
+// rolled back); "同馬最新" opens its stored record, whose header shows the
+// record's counts, prize, pedigree and owner. ★２ renamed from the tab's
+// pop-up reaches the settings file.
+TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabRenameIsKept) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  int n = 0;
+  for (int i = 1; i <= card.runnerCount && n == 0; ++i) {
+    if (IsOlderState(card.runners[static_cast<size_t>(i - 1)].OUProcFlags)) n = i;
+  }
+  ASSERT_GT(n, 0) << "no runner of the past card was rolled back";
+  ASSERT_TRUE(card.OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  const O_UD& row = card.runners[static_cast<size_t>(n - 1)];
+  EXPECT_TRUE(w->header()->isVisibleTo(w));
+  EXPECT_EQ(HeaderText(w, "lbUNo"),
+            QString::number(row.OUWakuban) + Q(u8"枠") + QStringLiteral("%1").arg(row.OUUmaban, 2) + Q(u8"番"));
+  EXPECT_TRUE(HeaderText(w, "plRace").startsWith(ToQString(PlaceName(card.header.place))));
+  EXPECT_EQ(HeaderText(w, "lbMakeDate"), ToQString(MakeDateText(row.OUProcFlags, row.OUMakeDate.view())));
+  QToolButton* latest = w->header()->button("spbLatest");
+  ASSERT_NE(latest, nullptr);
+  EXPECT_TRUE(latest->isVisibleTo(w));
+  // The runner's status line and notes on yellow under the tabs.
+  EXPECT_TRUE(w->header()->cardPanel()->isVisibleTo(w));
+  EXPECT_TRUE(HeaderText(w, "lbUDData").startsWith(QStringLiteral("[ ZI : "))) << HeaderText(w, "lbUDData").toStdString();
+  EXPECT_EQ(HeaderText(w, "lbUDData"), ToQString(w->screen().CardStatusLine()));
+  EXPECT_EQ(w->header()->label("lbUDComment")->toolTip(), ToQString(w->screen().CardNotes()));
+  // The card's buttons each act or say that their screen is not built.
+  for (const char* name : {"spbKijo", "spbDokyu", "spbOther", "spbGetFuku", "spbPrice"}) {
+    QToolButton* b = w->header()->button(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (!b->isVisibleTo(w)) continue;
+    const size_t said = Said();
+    b->click();
+    test::Settle(p_->window(), 5);
+    ASSERT_EQ(Said(), said + 1) << name;
+    EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << name;
+  }
+  EXPECT_FALSE(w->header()->button("spbComment")->isVisibleTo(w));
+
+  latest->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 2u);
+  TfmDUMA* stored = Windows()[0] == w ? Windows()[1] : Windows()[0];
+  EXPECT_FALSE(stored->screen().CardMode());
+  const O_UD h = StoredHorse(row.OUIndex.UXCode.str());
+  ASSERT_EQ(h.OUIndex.UXCode.str(), row.OUIndex.UXCode.str());
+  const char* counts[] = {"plDOAll", "plDOZen", "plDOT", "plDOD"};
+  for (int g = 0; g < 4; ++g) {
+    QString want;
+    for (int k = 0; k < 4; ++k) {
+      want += (k > 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(h.OUDosu[static_cast<size_t>(g * 4 + k)], 2);
+    }
+    EXPECT_EQ(HeaderText(stored, counts[g]), want) << counts[g];
+  }
+  EXPECT_EQ(HeaderText(stored, "plHonsho"),
+            h.OUHonsho >= 10 ? QStringLiteral("%1").arg(h.OUHonsho / 10, 6) + Q(u8"万円") : Q(u8"       0円"));
+  EXPECT_EQ(HeaderText(stored, "plKettoF"), ToQString(TrimBlanks(h.OUFName.view())));
+  EXPECT_EQ(HeaderText(stored, "plKettoM"), ToQString(TrimBlanks(h.OUMName.view())));
+  EXPECT_EQ(HeaderText(stored, "plUmanushi"), ToQString(h.OUOwnrName));
+  EXPECT_FALSE(stored->header()->button("spbLatest")->isVisibleTo(stored));
+  EXPECT_FALSE(stored->header()->button("spbKijo")->isVisibleTo(stored));
+  EXPECT_FALSE(stored->header()->cardPanel()->isVisibleTo(stored));
+  // "馬コメント編集" in the place of "他馬" asks for the horse comment.
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  QToolButton* comment = stored->header()->button("spbComment");
+  ASSERT_TRUE(comment->isVisibleTo(stored));
+  comment->click();
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.size(), 1u);
+  EXPECT_EQ(stored->header()->copyField()->text().right(10), ToQString(UmaKeyToKettoNum(h.OUIndex.UXCode.str())));
+
+  // ★２ renamed through the tab's pop-up and its input box.
+  stored->screen().tcUDChange(kUmaFirstUserTab + 1);
+  QAction* rename = stored->tabMenu()->findChild<QAction*>(QStringLiteral("pmChangeTabTitle"));
+  ASSERT_NE(rename, nullptr);
+  EXPECT_TRUE(rename->isVisible());
+  QTimer::singleShot(0, [] {
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    auto* edit = box->findChild<QLineEdit*>(QStringLiteral("edInput"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(Q(u8"逃げ馬"));
+    static_cast<QDialog*>(box)->accept();
+  });
+  rename->trigger();
+  EXPECT_EQ(stored->tabs()->tabText(kUmaFirstUserTab + 1), Q(u8"★逃げ馬"));
+  p_->window().mdiArea()->closeAllSubWindows();
+  test::Settle(p_->window());
+  ASSERT_TRUE(p_->vlm().SaveIniFile());
+  const std::string ini = test::ReadAll(p_->dir() / "config/ZELQ.INI");
+  EXPECT_NE(ini.find("TabTitle2=" + SJ(u8"逃げ馬")), std::string::npos);
+  Shared().UmaData.TabTitle[1].clear();
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+std::string FileText(const std::filesystem::path& p) {
+  std::string bytes;
+  if (std::FILE* f = std::fopen(p.string().c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
+  // A runner of a card with stored runs before the race.
+  const std::string raceDay = "20" + day_;
+  TMden* cardWindow = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    const RaceCard& c = cardWindow->card();
+    for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
+      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+    }
+  }
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(cardWindow->card().OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  const int runs = w->screen().RunCount();
+  ASSERT_GT(runs, 0);
+
+  test::FakeCommonDialogs dialogs;
+  const std::filesystem::path txt = p_->dir() / "uma_out.txt";
+  const std::filesystem::path html = p_->dir() / "uma_out.html";
+  dialogs.onFile = [&](const FileChooserRequest& r) { return (r.defaultExt == ".html" ? html : txt).string(); };
+
+  // F8 opens the pop-up: its title, then the two layouts.
+  PressDumaKey(w, Qt::Key_F8);
+  QMenu* menu = w->outputMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  std::vector<QAction*> items;
+  for (QAction* a : menu->actions()) {
+    if (!a->isSeparator()) items.push_back(a);
+  }
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0]->text(), Q(u8"<< 出力形式選択メニュー >>"));
+  EXPECT_FALSE(items[0]->isEnabled());
+  EXPECT_EQ(items[1]->text(), Q(u8"馬データ画面(整形テキスト)"));
+  EXPECT_EQ(items[2]->text(), Q(u8"馬データ画面(HTML)"));
+  menu->hide();
+  items[1]->trigger();
+  test::Settle(p_->window());
+  ASSERT_FALSE(dialogs.files.empty());
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データ整形テキスト出力ファイル名の指定"));
+  const std::string text = FileText(txt);
+  EXPECT_TRUE(text.starts_with(std::string(77, '-') + "\r\n")) << text.substr(0, 100);
+  const std::string name = StripSpaces(w->screen().Horse().OUIndex.UXName.view(), 18);
+  EXPECT_NE(text.find(" " + name), std::string::npos);
+  EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(14 + runs));  // profile, titles, runs, closing
+
+  items[2]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データHTML形式出力ファイル名の指定"));
+  const std::string page = FileText(html);
+  EXPECT_TRUE(page.starts_with("<HTML>")) << page.substr(0, 100);
+  EXPECT_EQ(CountOf(page, "\r\n<TR><TD>"), static_cast<size_t>(runs));  // one row a run
+  EXPECT_TRUE(page.ends_with("</BODY></HTML>\r\n"));
+
+  // The same name again offers append, overwrite and cancel; overwritten.
+  p_->messenger().Script(Answer::kOverwrite);
+  items[1]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(p_->messenger().lastButtons(), Buttons::kAppendOverwriteCancel);
+  EXPECT_EQ(FileText(txt), text);
+  // A name that cannot be opened says so.
+  const std::string folder = p_->dir().path().string();
+  dialogs.onFile = [&](const FileChooserRequest&) { return folder; };
+  p_->messenger().Script(Answer::kOverwrite);
+  items[2]->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"ファイル[ ") + folder + SJ(u8" ]が開けません"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // "馬データエリアのみ出力する(CSV形式)": the item names and the values of the
+  // horse data area (the default choice: name and number).
+  const std::filesystem::path csv = p_->dir() / "uma_area.csv";
+  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  for (QAction* a : items) {
+    if (a->objectName() == QStringLiteral("pmImageOutCsvTop")) a->trigger();
+  }
+  test::Settle(p_->window());
+  EXPECT_EQ(dialogs.files.back().defaultExt, ".csv");
+  const O_UD& h = w->screen().Horse();
+  EXPECT_EQ(FileText(csv), SJ(u8"馬名,血統登録番号\r\n") + name + h.OUBamei2.str() + ",20" +
+                               h.OUIndex.UXCode.str() + "\r\n");
+  // The screen-image items say that they are not built yet.
+  const size_t said = Said();
+  for (QAction* a : items) {
+    if (a->objectName() == QStringLiteral("pmImageOut")) a->trigger();
+  }
+  test::Settle(p_->window());
+  ASSERT_EQ(Said(), said + 1);
+  EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
 }
 
 }  // namespace

@@ -15,9 +15,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "../../../app/ui/started_program.h"
@@ -26,12 +30,16 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/clipboard.h"
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "store/ck_colors.h"
+#include "support/fake_common_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -236,11 +244,84 @@ TEST(TfmKCSelWindow, TheMainMenuOpensTheListsAndTheCommentLists) {
   EXPECT_EQ(comments->panel()->grid()->model()->columnCount(), 5);
   EXPECT_EQ(comments->panel()->emptyText()->text(), Q(u8"該当するデータがありません"));
   EXPECT_TRUE(comments->panel()->emptyText()->isVisibleTo(comments));
-  // F8: the output is not built yet, in one message.
-  const size_t said = env.messenger().texts().size();
+  // F8: the output menu.
   comments->panel()->FunctionKey(8);
-  EXPECT_EQ(env.messenger().texts().size(), said + 1);
-  EXPECT_NE(env.messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+  menu->close();
+}
+
+// The text of a file.
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(TfmKCSelWindow, OutputsCheckStateFilesAndMarksFromTheClipboard) {
+  test::StartedProgram env;
+  AppSession& s = env.session();
+  s.window().show();
+  TVLM& v = env.vlm();
+  ASSERT_TRUE(v.EntJvKS(Jockey(11, SJ(u8"横山武"), 3)));
+  ASSERT_TRUE(v.EntJvKS(Jockey(12, SJ(u8"柴田善"), 2)));
+  ASSERT_TRUE(v.EntJvKS(Jockey(13, SJ(u8"武豊"), 1)));
+  v.LoadKisiTable();
+  s.window().findAction(QStringLiteral("mmKisiList"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 1u);
+  TfmKCSel* w = Lists(s)[0];
+  KCList& list = w->panel()->list();
+  ASSERT_EQ(list.RowCount(), 3);
+  std::filesystem::create_directories(SjisToPath(v.TextOutDir));
+  test::FakeCommonDialogs dialogs;
+
+  // F8 > "CSV形式(項目名付き)": every item (the setting was empty), names first.
+  const std::filesystem::path csv = env.dir() / "jockeys.csv";
+  dialogs.onFile = [&csv](const FileChooserRequest&) { return csv.string(); };
+  w->panel()->grid()->setFocus();
+  Press(w->panel()->grid(), Qt::Key_F8);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+  menu->close();
+  menu->findChild<QAction*>(QStringLiteral("pmCsvNamedOut"))->trigger();
+  const std::string written = FileBytes(csv);
+  EXPECT_TRUE(written.starts_with(
+      SJ(u8"順位,名前(ヴェルモア内表記),フルネーム(JRA-VANデータ内表記),読み(半角仮名/欧字),欧字表記名,所属,")))
+      << SjisToUtf8(written);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 4);
+  EXPECT_NE(written.find("\r\n1," + list.RowEntry(1)->KCName.str() + ","), std::string::npos);
+
+  // The check states exported into the offered file, cleared, and read back.
+  SetCKColor(11, 0, 3);
+  SetCKColor(13, 0, 12);
+  dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
+  w->findChild<QAction*>(QStringLiteral("mmExportCheck"))->trigger();
+  EXPECT_EQ(env.messenger().texts().back(), SJ(u8"現在の選択状態に関わらず、チェック指定済みの全騎手を対象とします"));
+  ASSERT_FALSE(dialogs.files.empty());
+  const std::string exported = dialogs.files.back().initialName;
+  EXPECT_EQ(exported, v.TextOutDir + "ZECheckKisi.CSV");
+  // The short names as the table keeps them, padded to 8 bytes.
+  EXPECT_EQ(FileBytes(SjisToPath(exported)), SJ(u8"1,00011,03,横山武　\r\n1,00013,12,武豊　　\r\n"));
+  SetCKColor(11, 0, 0);
+  SetCKColor(13, 0, 0);
+  w->findChild<QAction*>(QStringLiteral("mmImportCheck"))->trigger();
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"チェック騎手ファイルの読込(インポート)"));
+  EXPECT_EQ(v.GetKisiCheckFlag(11), 3);
+  EXPECT_EQ(v.GetKisiCheckFlag(12), 0);
+  EXPECT_EQ(v.GetKisiCheckFlag(13), 12);
+
+  // Ctrl+V in the grid marks the clipboard's names, blanks or none.
+  CopyToClipboard(SJ(u8"横山　武\r\n武豊\r\n"));
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(w->panel()->grid(), &paste);
+  std::set<int> marked;
+  for (const KCRecord& r : v.KisiTable) {
+    if (KCList::IsMarked(r)) marked.insert(r.KCCode);
+  }
+  EXPECT_EQ(marked, (std::set<int>{11, 13}));
+  EXPECT_TRUE(w->panel()->statusLeft()->text().endsWith(QStringLiteral("(%1 2 %2)").arg(Q(u8"マーク"), Q(u8"件"))));
 }
 
 }  // namespace

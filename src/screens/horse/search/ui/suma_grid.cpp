@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include "app/ui/font_mapping.h"
+#include "foundation/text_case.h"
+#include "foundation/text_regex.h"
 #include "app/ui/silks.h"
 #include "foundation/shared_state.h"
 #include "foundation/ui/qt_color.h"
@@ -73,6 +75,15 @@ SumaCell SumaModel::CellAt(const QModelIndex& index) const {
   x.showMaiden = flags_.IsOn(suma_flag::kShowMishouri);
   x.developer = Shared().DeveloperMode;
   x.background = SumaRowBackground(flags_.IsOn(suma_flag::kStripes), x.row, index.column() < fixedColumns);
+  if (search != nullptr && !search->CommText.empty()) {
+    x.searchScope = search->CommScope;
+    const bool matchCase = Shared().FindMatchCase;
+    const bool regex = Shared().FindRegex;
+    const std::string pattern = matchCase ? search->CommText : UpperCaseSjis(search->CommText);
+    x.searchHit = [pattern, matchCase, regex](std::string_view text) {
+      return MatchText(pattern, text, !matchCase, regex).matched;
+    };
+  }
   return SumaCellOf(*h, ItemAt(index.column()), x);
 }
 

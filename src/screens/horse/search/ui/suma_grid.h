@@ -12,6 +12,7 @@
 #include "screens/horse/search/suma_cell_model.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/search/suma_search.h"
 
 namespace zelq {
 
@@ -42,6 +43,8 @@ class SumaModel : public QAbstractTableModel {
   }
   int fixedColumns = 0;
   int dosuSet = 0;
+  // The window's condition search: its comment text turns matching texts red.
+  const TSearchData* search = nullptr;
 
  private:
   SumaList& list_;

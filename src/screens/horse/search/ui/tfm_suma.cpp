@@ -88,6 +88,11 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
   lowerButton_ = SumaButton(body, "spbUDP", u8"下パネル");
   lowerButton_->setCheckable(true);
+  backMark_ = SumaButton(body, "spbBackMark", u8"↑前のマーク馬");
+  nextMark_ = SumaButton(body, "spbNextMark", u8"↓次のマーク馬");
+  clearMarks_ = SumaButton(body, "spbClearAllMark", u8"クリア");
+  searchBack_ = SumaButton(body, "spbSrBack", u8"↑前方同条件検索");
+  searchNext_ = SumaButton(body, "spbSrNext", u8"↓後方同条件検索");
   readData_ = SumaButton(body, "spbReadData", u8"馬データ読込");
   readList_ = SumaButton(body, "spbReadList", u8"リスト読込");
   addLoad_ = new QCheckBox(Q(u8"追加読込"), body);
@@ -98,7 +103,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
     w->hide();
   }
-  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, fixLeft_, itemSetting_, lowerButton_}) {
+  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
+                         itemSetting_, lowerButton_}) {
     tools->addWidget(b);
   }
   top->addWidget(toolRow);
@@ -120,12 +126,13 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgSuma");
   model_ = new SumaModel(list_, columns_, flags_, this);
+  model_->search = &searchData_;
   grid_->setModel(model_);
   delegate_ = new SumaGridDelegate(model_, flags_, grid_);
   grid_->setItemDelegate(delegate_);
   frozen_ = new FrozenColumns(grid_);
   grid_->verticalHeader()->hide();
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->installEventFilter(this);
   FrameCursorCell(grid_);
@@ -176,6 +183,9 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
   connect(lowerButton_, &QToolButton::clicked, this, [this] { mnUDPClick(); });
   connect(lower_->typeBox(), &QCheckBox::toggled, this, [this] { ShowLowerPanel(); });
+  connect(backMark_, &QToolButton::clicked, this, [this] { mnBackMarkClick(); });
+  connect(nextMark_, &QToolButton::clicked, this, [this] { mnNextMarkClick(); });
+  connect(clearMarks_, &QToolButton::clicked, this, [this] { spbClearAllMarkClick(); });
   connect(readData_, &QToolButton::clicked, this, [this] { FunctionKey(3); });
   connect(readList_, &QToolButton::clicked, this, [this] { FunctionKey(7); });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCursorStatus(); });
@@ -203,7 +213,8 @@ TfmSuma::~TfmSuma() {
   for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
                         suma_flag::kVerticalLines, suma_flag::kStripes, suma_flag::kNoNameMark,
                         suma_flag::kShowMishouri, suma_flag::kWorkLineNo, suma_flag::kDragRange,
-                        suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kLarge}) {
+                        suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kSearchDialogLarge,
+                        suma_flag::kLarge}) {
     stored.Set(pos, flags_.At(pos));
   }
 }
@@ -215,11 +226,9 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
-  AddNamedItem(edit_, "pmMarkTlg", Q(u8"マーク　オン/オフ\tCtrl+M"), [this] { ToggleCursorMark(); });
-  AddNamedItem(edit_, "mnMarlAll", Q(u8"全馬をマーク"), [this] { SetAllMarks(1); });
-  markItems_.push_back(AddNamedItem(edit_, "mnClearMark", Q(u8"全マークのクリア"), [this] { SetAllMarks(0); }));
+  BuildEditMenus();
 
-  AddNamedItem(search_, "mmSearch", Q(u8"条件検索\tF6"), [this] { FunctionKey(6); });
+  BuildSearchMenus();
   AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
                [this] { NotBuilt(u8"チェック馬への登録"); });
 
@@ -256,16 +265,16 @@ void TfmSuma::FunctionKey(int code) {
     case 3:
       if (newScanButtons_) spbReadDataClick();
       break;
-    case 4: ToggleCursorMark(); break;
+    case 4: pmRangeMarkOnClick(2); break;
     case 5: NotBuilt(u8"馬グループ戦歴"); break;
-    case 6: NotBuilt(u8"検索条件の設定"); break;
+    case 6: spbSrClick(); break;
     case 7:
       if (newScanButtons_) NotBuilt(u8"馬名リストファイル読み込み");
       break;
     case 8: NotBuilt(u8"出力形式の選択"); break;
     case 9: NotBuilt(u8"馬データ集計"); break;
     case 10: mnUDPClick(); break;
-    case 11: NotBuilt(u8"キーソート"); break;
+    case 11: mmKeySortClick(); break;
     case 12: close(); break;
     case 25: NotBuilt(u8"マーク馬の馬グループ戦歴"); break;
     case 26: NotBuilt(u8"坂路調教一覧"); break;
@@ -276,22 +285,6 @@ void TfmSuma::FunctionKey(int code) {
 int TfmSuma::CursorRow() const {
   const QModelIndex i = grid_->currentIndex();
   return i.isValid() ? i.row() + 1 : 0;
-}
-
-void TfmSuma::ToggleCursorMark() {
-  const int at = list_.RowToIndex(CursorRow());
-  if (at < 0) return;
-  list_.Horses[static_cast<size_t>(at)].Mark ^= 1;
-  list_.CountMarks();
-  ResetModel();
-  UpdateControls();
-}
-
-void TfmSuma::SetAllMarks(uint8_t mark) {
-  for (TXuma& h : list_.Horses) h.Mark = mark;
-  list_.CountMarks();
-  ResetModel();
-  UpdateControls();
 }
 
 void TfmSuma::RegisterWindow(const std::string& text) {
@@ -461,11 +454,14 @@ void TfmSuma::UpdateRowCount() {
 }
 
 void TfmSuma::UpdateControls() {
-  const SumaControls c = SumaControlStates(list_, newScanButtons_, false);
+  const SumaControls c = SumaControlStates(list_, newScanButtons_, HasSearchConditions(searchData_));
   for (QMenu* m : {edit_, search_, tools_}) m->menuAction()->setEnabled(c.listMenus);
   for (QToolButton* b : {searchButton_, tallyButton_, historyButton_}) b->setEnabled(c.listMenus);
   for (QAction* a : loadItems_) a->setEnabled(c.loadItems);
   for (QAction* a : markItems_) a->setEnabled(c.markItems);
+  for (QToolButton* b : {backMark_, nextMark_, clearMarks_}) b->setEnabled(c.markItems);
+  for (QAction* a : searchSteps_) a->setEnabled(c.searchSteps);
+  for (QToolButton* b : {searchBack_, searchNext_}) b->setEnabled(c.searchSteps);
   status_[1]->setText(ToQString(list_.CountText()));
   status_[2]->setText(ToQString(list_.SortText()));
   ShowCursorStatus();
@@ -532,10 +528,24 @@ bool TfmSuma::CanCloseScreen() {
 }
 
 bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && (GridMouseEvent(event) || DropEvent(event))) return true;
+  if (watched == empty_ && DropEvent(event)) return true;
   if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_M && (k->modifiers() & Qt::ControlModifier) != 0) {
-      ToggleCursorMark();
+      pmRangeMarkOnClick(2);
+      return true;
+    }
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && (k->modifiers() & Qt::ControlModifier) != 0) {
+      if (k->key() == Qt::Key_Up) {
+        SearchBack();
+      } else {
+        SearchNext();
+      }
+      return true;
+    }
+    if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ShiftModifier) != 0) {
+      pmDelDataClick();
       return true;
     }
   }

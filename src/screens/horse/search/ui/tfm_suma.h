@@ -5,21 +5,26 @@
 // light green panel reports the result of a load for 1.8 seconds.
 
 #include <QAbstractTableModel>
+#include <QPoint>
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
+#include "screens/horse/search/suma_edit.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/search/suma_search.h"
 
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QStackedWidget;
 class QTabBar;
 class QTableView;
@@ -77,6 +82,53 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void SelectTab(int tab);
   void OnRefresh(int code, intptr_t param) override;
 
+  // ---- sort, editing and marks (tfm_suma_edit.cpp) ----
+  // Sorts by an item; a slow item disables the window while it runs.
+  void SortByItem(int item);
+  // "キーソート" (F11): by the item of the cursor column.
+  void mmKeySortClick();
+  void sbClearClick();
+  void mmDelMishusouClick();
+  // Tag 0..5 of the deletion kinds.
+  void mmDelDelClick(int tag);
+  void pmDelDataClick();
+  void pmDelUpperClick();
+  void pmDelLowerClick();
+  void mnDelMarkClick();
+  void mnDelNotMarkClick();
+  void MarkRows(int first, int last, SumaMarkOp op);
+  // The selection's rows: 0 set, 1 clear, 2 reverse their marks, 3 delete.
+  void pmRangeMarkOnClick(int tag);
+  void mnNextMarkClick();
+  void mnBackMarkClick();
+  void mmMarkCheckUmaClick();
+  void spbClearAllMarkClick();
+  void mnDupliClick();
+  void mnMarkCopyClick();
+  void mnMarkMoveClick();
+  void mnPurgeClick();
+  void mmWipeClick();
+  // ---- the condition search (tfm_suma_search.cpp) ----
+  TSearchData& searchData() { return searchData_; }
+  // "検索" (F6): the dialog, then the search its action names.
+  void spbSrClick();
+  void SearchAll();
+  void SearchNext();
+  void SearchBack();
+  // A new window 50 pixels right of and below this one: with the horses of
+  // the 8-character keys read afresh, or with entries taken from this list.
+  TfmSuma* OpenCopyOfHorses(const std::string& keys);
+  TfmSuma* OpenMovedHorses(std::vector<TXuma>&& horses);
+  // The first and last grid row of the selection (0, 0 without one).
+  std::pair<int, int> SelectedRows() const;
+  // What a drag of the cell carries: its text and this window's grid.
+  QMimeData* DragData(const QModelIndex& index) const;
+  // A drag is taken when its text looks like a horse name and it does not
+  // come from this window's own grid.
+  bool AcceptsDrag(const QMimeData* data) const;
+  // Adds the dropped name's horse; false when none was added.
+  bool DropHorseName(const QMimeData* data);
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -99,10 +151,16 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
 
  private:
   void BuildMenus(QMenu* file, QMenu* view);
+  void BuildEditMenus();
+  void BuildSearchMenus();
+  void AfterDelete();
+  void AfterMarks();
+  // The grid's mouse press (title sorts, item-0 column marks, drag start)
+  // and its drags and drops; true when the event was taken.
+  bool GridMouseEvent(QEvent* event);
+  bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
-  void ToggleCursorMark();
-  void SetAllMarks(uint8_t mark);
   void PlaceMessagePanel();
   // The model read again; the cursor stays on its row.
   void ResetModel();
@@ -131,6 +189,13 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QCheckBox* addLoad_;
   QMenu *edit_, *search_, *tools_;
   std::vector<QAction*> loadItems_, markItems_;
+  QMenu* popup_ = nullptr;  // pmSuma
+  TSearchData searchData_;
+  QToolButton *searchBack_ = nullptr, *searchNext_ = nullptr;
+  std::vector<QAction*> searchSteps_;
+  QToolButton *nextMark_ = nullptr, *backMark_ = nullptr, *clearMarks_ = nullptr;
+  QPoint pressAt_;
+  bool dragArmed_ = false;
   bool newScanButtons_ = false;
   double basePointSize_ = 9;
 };

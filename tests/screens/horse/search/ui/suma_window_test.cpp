@@ -19,6 +19,8 @@
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../racecard/ui/card_window_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "devtools/jv_record_builder.h"

@@ -1,0 +1,404 @@
+// The horse data area as CSV: item names and values of the chosen items,
+// and the developer's view of both.
+#include "screens/horse/uma_area_csv.h"
+
+#include <cstdlib>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/code_colors.h"
+#include "foundation/common_dialogs.h"
+#include "foundation/corner_count.h"
+#include "foundation/course_flags.h"
+#include "foundation/course_table.h"
+#include "foundation/cp932.h"
+#include "foundation/csv_fields.h"
+#include "foundation/date_texts.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/number_texts.h"
+#include "foundation/output_ids.h"
+#include "foundation/output_item_sets.h"
+#include "foundation/race_names.h"
+#include "foundation/racecourse.h"
+#include "foundation/run_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/small_utils.h"
+#include "foundation/str_format.h"
+#include "foundation/text_cell.h"
+#include "foundation/uma_keys.h"
+#include "foundation/year_window.h"
+#include "screens/horse/uma_data_screen.h"
+#include "screens/racecard/race_card.h"
+#include "store/horse_row_checks.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+// The statistics tables of items 102 to 114: name and rows.
+struct AreaTable {
+  const char8_t* name;
+  int rows;
+  bool surface;  // the name takes the statistics' surface suffix
+};
+constexpr AreaTable kAreaTables[] = {
+    {u8"枠別", 3, false},     {u8"頭数別", 3, false},   {u8"左右回別", 3, false}, {u8"時期別", 5, false},
+    {u8"斤量別", 6, false},   {u8"人気別", 4, false},   {u8"４角通過別", 4, false}, {u8"ローテ別", 6, false},
+    {u8"休明け別", 4, false}, {u8"PCI別", 7, true},     {u8"場所別", 11, false},  {u8"距離別", 7, true},
+    {u8"距離範囲別", 5, true},
+};
+
+// The name N and the row count of a table item (102-114, 116-118); rows 0
+// for any other item.
+AreaTable TableOf(int item) {
+  if (item >= 102 && item <= 114) return kAreaTables[item - 102];
+  if (item == 116) return {u8"今回コース", 1, false};
+  if (item == 117) return {u8"今回上下クラス別", 2, false};
+  if (item == 118) return {u8"今回騎手", 1, false};
+  return {nullptr, 0, false};
+}
+
+// The four names of a group of place counts (items 23 to 29).
+constexpr const char8_t* kGroupNames[] = {u8"総合", u8"平地", u8"障害", u8"芝", u8"芝重", u8"ダ", u8"ダ重"};
+// The count group of items 23 to 29.
+constexpr DosuGroup kGroupOfItem[] = {kDosuAll, kDosuFlat, kDosuJump, kDosuTurf, kDosuTurfHeavy, kDosuDirt,
+                                      kDosuDirtHeavy};
+
+std::string Sjis(const char8_t* text) { return Utf8ToSjis(reinterpret_cast<const char*>(text)); }
+
+std::string Join(const std::vector<std::string>& fields) {
+  std::string out;
+  for (size_t i = 0; i < fields.size(); ++i) out += (i == 0 ? "" : ",") + fields[i];
+  return out;
+}
+
+std::string Counts4(const O_UD& h, DosuGroup g) {
+  const size_t at = static_cast<size_t>(g) * 4;
+  if (h.OUDosu[at] + h.OUDosu[at + 1] + h.OUDosu[at + 2] + h.OUDosu[at + 3] == 0) return ",,,";
+  return StrFormat("%d,%d,%d,%d", h.OUDosu[at], h.OUDosu[at + 1], h.OUDosu[at + 2], h.OUDosu[at + 3]);
+}
+
+std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
+
+// A check type's title when the name is on its list (type below 99).
+template <class TypeOf, class NameOf>
+std::string CheckTypeField(std::string_view name, TypeOf typeOf, NameOf nameOf) {
+  const std::string n = Trimmed(name);
+  if (n.empty()) return {};
+  const int type = typeOf(n);
+  return type >= 0 && type < 99 ? QuoteCsvField(nameOf(type, "Type")) : std::string();
+}
+
+std::string QuoteIfText(std::string_view s) {
+  const std::string t = Trimmed(s);
+  return t.empty() ? std::string() : QuoteCsvField(t);
+}
+
+// The card race's runner record of the horse number (read once per line),
+// when the card's race records are stored.
+struct CardRecords {
+  std::string se;
+  bool loaded = false;
+};
+
+}  // namespace
+
+std::string UmaAreaCsvTitle(int item) {
+  const auto names = UmaCsvItemNames();
+  return item >= 0 && item < static_cast<int>(names.size()) ? names[static_cast<size_t>(item)] : std::string();
+}
+
+std::string UmaAreaCsvNames(const std::vector<int>& items, std::string_view surfaceLetter) {
+  std::vector<std::string> f;
+  for (const int item : items) {
+    if (item >= 23 && item <= 29) {
+      static const auto kPlaces = SjisTable({u8"1着", u8"2着", u8"3着", u8"4着以下"});
+      const std::string n = Sjis(kGroupNames[item - 23]);
+      for (const std::string& p : kPlaces) f.push_back(n + p);
+    } else if (item == 44) {
+      f.push_back(SJ(u8"今複勝下限"));
+      f.push_back(SJ(u8"今複勝上限"));
+    } else if (const AreaTable t = TableOf(item); t.rows > 0) {
+      std::string n = Sjis(t.name);
+      if (t.surface) n += SJ(u8"・") + std::string(surfaceLetter);
+      for (int k = 1; k <= t.rows; ++k) {
+        const std::string row = n + "[" + std::to_string(k) + "]";
+        f.push_back(row + SJ(u8"項目"));
+        for (int j = 1; j <= 3; ++j) f.push_back(row + std::to_string(j) + SJ(u8"着"));
+        f.push_back(row + SJ(u8"4着以下"));
+      }
+    } else {
+      f.push_back(UmaAreaCsvTitle(item));  // empty beyond 120
+    }
+  }
+  return Join(f);
+}
+
+std::string UmaDataScreen::UmaAreaCsv(int mode) {
+  std::vector<int> items;
+  GetUmaCsvItems(items);
+  if (items.empty()) return {};
+  const RaceCard* card = Card();
+  // The surface of the statistics tables: the card race's, else turf.
+  const std::string surface(SurfaceLetter(card != nullptr ? card->header.courseFlags : CourseFlags{0}));
+  if (mode == 0) return UmaAreaCsvNames(items, surface);
+
+  O_UD& h = Horse();
+  const std::string key = h.OUIndex.UXCode.str();
+  TVLM& v = Vlm();
+  CardRecords records;
+  const auto seText = [&](const jv::Field<jv::SeKind>& f) -> std::string {
+    if (!records.loaded) {
+      records.loaded = true;
+      const std::string se = v.GetJraRaceData(card->raceKey, h.OUUmaban);
+      if (se.starts_with("SE")) records.se = se;
+    }
+    if (records.se.empty()) return {};
+    return std::string(jv::SeView(records.se)[f]);
+  };
+  std::vector<std::string> f;
+  const auto add = [&](std::string s) { f.push_back(std::move(s)); };
+  const Denma* d = card != nullptr ? &card->header : nullptr;
+  const std::string date6 = d != nullptr ? d->Date6() : std::string();
+  for (const int item : items) {
+    if (const AreaTable t = TableOf(item); t.rows > 0) {
+      // The finish-count tables are not computed yet: their fields stay empty.
+      for (int k = 0; k < t.rows * 5; ++k) add({});
+      continue;
+    }
+    if (item >= 23 && item <= 29) {
+      add(Counts4(h, kGroupOfItem[item - 23]));
+      continue;
+    }
+    if (item == 44) {
+      add(d != nullptr && h.OUFukuOddsHigh > 0 ? StrFormat("%3.1f,%3.1f", h.OUFukuOddsLow, h.OUFukuOddsHigh)
+                                                : std::string(","));
+      continue;
+    }
+    // Card items are empty outside card mode.
+    const bool cardItem = (item >= 35 && item <= 59) || (item >= 62 && item <= 63) || (item >= 65 && item <= 71) ||
+                          item == 75 || (item >= 77 && item <= 97) || (item >= 99 && item <= 101) || item == 115;
+    if (cardItem && d == nullptr) {
+      add({});
+      continue;
+    }
+    const int umaban = h.OUUmaban;
+    switch (item) {
+      case 0: add(StripSpaces(h.OUIndex.UXName.view(), 18) + h.OUBamei2.str()); break;
+      case 1: add(UmaIdForCsv(UmaKeyToKettoNum(key))); break;
+      case 2: add(std::string(SexName(h.OUSex))); break;
+      case 3: add(QuoteCsvField(Date8ToDotText(h.OUBirthday.view()))); break;
+      case 4: add(std::string(CoatColorName(h.OUKeiro))); break;
+      case 5: add(QuoteCsvField(FitUmaName18(h.OUBrdrName))); break;
+      case 6: add(QuoteCsvField(StripSpaces(h.OUSanti.view(), 99))); break;
+      case 7: add(UmaSymbolMarks(h.OUUmaKigo)); break;
+      case 8: add(StripSpacesIfOpt(h.OUChok.KCName.view(), 8)); break;
+      case 9: add(h.OUChok.KCCode > 0 ? ChokCodeForCsv(h.OUChok.KCCode) : std::string()); break;
+      case 10: add(std::string(ShozokuName(h.OUChok.KCArea))); break;
+      case 11: add(QuoteCsvField(FitUmaName18(h.OUOwnrName))); break;
+      case 12: add(QuoteCsvField(StripSpaces(h.OUShotai, 99))); break;
+      case 13: add(QuoteCsvField(h.OUFName.view())); break;
+      case 14: add(QuoteCsvField(h.OUMName.view())); break;
+      case 15: add(QuoteCsvField(h.OUMFName.view())); break;
+      case 16: add(QuoteCsvField(h.OUMMName.view())); break;
+      case 17: add(CheckTypeField(h.OUFName.view(), CheckKettoType, CheckTypeName)); break;
+      case 18: add(CheckTypeField(h.OUMFName.view(), CheckKettoType, CheckTypeName)); break;
+      case 19: add(std::to_string(h.OUShutoku / 10)); break;
+      case 20: add(std::to_string(h.OUHonsho / 10)); break;
+      case 21: add(std::to_string(h.OUShutokuJ / 10)); break;
+      case 22: {
+        int n = 0;
+        for (size_t i = 0; i < 4; ++i) n += h.OUDosu[kDosuAll * 4 + i];
+        add(std::to_string(n));
+        break;
+      }
+      case 30: add(QuoteCsvField(Date6ToDotText(h.OUMakeDate.view()))); break;
+      case 31: case 32: case 33: {
+        CheckHorseList& list = CheckHorses();
+        const int at = list.FindCheckHorse(key);
+        if (at < 0) {
+          add({});
+        } else if (item == 31) {
+          add(QuoteCsvField(CheckHorseList::CheckHorseTypeName(list.CheckHorseType(key))));
+        } else if (item == 32) {
+          add(QuoteCsvField(Date6ToDotText(list.GetCheckHorseDate(at))));
+        } else {
+          add(QuoteCsvField(list.GetCheckHorseComment(at)));
+        }
+        break;
+      }
+      case 34: {
+        std::string text;
+        GetUmaComment(key, &text);
+        add(QuoteIfText(text));
+        break;
+      }
+      case 35: add(RaceIdForCsv(d->RaceId() + StrFormat("%2.2d", umaban))); break;
+      case 36: add(std::to_string(h.OUWakuban)); break;
+      case 37: add(std::to_string(umaban)); break;
+      case 38: add(h.OUBlinker != 0 ? "B" : ""); break;
+      case 39: add(StripSpacesIfOpt(h.OUKisi.KCName.view(), 8)); break;
+      case 40: add(h.OUKisi.KCCode > 0 ? KisiCodeForCsv(h.OUKisi.KCCode) : std::string()); break;
+      case 41: add(KinryoText(h.OUFutan, h.OUMinarai)); break;
+      case 42: {
+        const std::string se = seText(jv::Se::Ninki);
+        const int n = se.empty() ? h.OUNinki : std::atoi(se.c_str());
+        add(n > 0 ? std::to_string(n) : std::string());
+        break;
+      }
+      case 43: add(h.OUTanOdds > 0 ? StrFormat("%3.1f", h.OUTanOdds) : std::string()); break;
+      case 45: add(h.OUBataiju != 0 ? std::to_string(h.OUBataiju) : std::string()); break;
+      case 46:
+        add(h.OUBataiju != 0 && std::abs(h.OUZogen) != 999 ? IntToSignedStr(h.OUZogen) : std::string());
+        break;
+      case 47: add(std::to_string(h.OUKankaku)); break;
+      case 48: add(QuoteIfText(h.OUUmaMark[0].view())); break;
+      case 49: add(std::to_string(h.OUEntryValue)); break;
+      case 50: case 51: add({}); break;  // the external index's value kind is not known here yet
+      case 52: add(std::to_string(d->classCode | 3)); break;
+      case 53: add(std::to_string(d->courseFlags)); break;
+      case 54: add(std::to_string(d->distance)); break;
+      case 55: add(std::to_string(d->runnerCount)); break;
+      case 56: add(std::to_string(d->raceKind)); break;
+      case 57: add(d->raceSymbol); break;
+      case 58: add(std::to_string(d->weightType)); break;
+      case 59: add(d->startTime.size() >= 5 ? d->startTime.substr(0, 2) + d->startTime.substr(3, 2) : std::string()); break;
+      case 60:
+        add(std::to_string(d != nullptr ? UmaAgeAtYear(key, d->year) : UmaAgeNow(key)));
+        break;
+      case 61: add(StrFormat("%2.2d", h.OUUmaKigo)); break;
+      case 62: add(QuoteCsvField(d->raceName)); break;
+      case 63: add(ClassText(d->classCode, d->courseFlags)); break;
+      case 64: add(StrFormat("%6.6d", h.OUOwnrCode)); break;
+      case 65: add(card->going.going.visible ? card->going.going.caption : std::string()); break;
+      case 66: add(card->going.weather.visible ? Trimmed(card->going.weather.caption) : std::string()); break;
+      case 67: case 78: {
+        const std::string se = seText(item == 67 ? jv::Se::KakuteiJyuni : jv::Se::NyusenJyuni);
+        add(std::to_string(se.empty() ? h.OUChakujun : std::atoi(se.c_str())));
+        break;
+      }
+      case 68: case 69: add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 67)].view())); break;
+      case 70: add(PlaceName(d->place)); break;
+      case 71: add(d->raceNo); break;
+      case 72: {
+        const int price = v.GetSalePrice(key, true);
+        add(price > 0 ? std::to_string(price) + SJ(u8"万") : std::string());
+        break;
+      }
+      case 73: add(v.GetSaleText(key, 0, 4)); break;
+      case 74: add(v.GetUmaNameMeaning(key, 0, {})); break;
+      case 75: case 76: {
+        const int code = item == 75 ? h.OUKisi.KCCode : h.OUChok.KCCode;
+        std::string text;
+        if (code > 0) GetKisiChokComment(item == 75 ? 0 : 1, code, &text);
+        add(code > 0 ? QuoteCsvField(text) : std::string());
+        break;
+      }
+      case 77: add(RaceIdForCsv(card->raceKey + StrFormat("%2.2d", umaban))); break;
+      case 79: add(seText(jv::Se::IJyoCD)); break;
+      case 80: add(h.OUFukuNinki != 0 ? std::to_string(h.OUFukuNinki) : std::string()); break;
+      case 81: add(std::to_string(h.OUEntryRank)); break;
+      case 82: add(std::to_string(d->trackCode)); break;
+      case 83: add(IsJockeyChanged(h, date6) ? SJ(u8"替") : std::string()); break;
+      case 84: add({}); break;  // the card's same-stable count is not kept on the runner yet
+      case 85: add(QuoteIfText(card->panels.title)); break;
+      case 86: add(QuoteCsvField(DateToStyleText(date6))); break;
+      case 87: case 88: case 89: case 90: case 91: add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 84)].view())); break;
+      case 92: add(std::string(1, d->grade)); break;
+      case 93: case 94: case 95: {
+        const std::string mark = GetRaceMark(card->raceKey, item - 92);
+        add(QuoteIfText(mark.size() > 2 ? std::string_view(mark).substr(2, 4) : std::string_view()));
+        break;
+      }
+      case 96: {
+        const int n = CornerCount(StrFormat("%2.2d", d->place), d->courseFlags, d->distance,
+                                  std::atoi(Date6To8(date6).substr(0, 4).c_str()));
+        add(n >= 0 ? std::to_string(n) : std::string());
+        break;
+      }
+      case 97:
+        add(std::to_string(FullGateCount(d->RaceId(), d->distance, d->trackCode, d->grade, d->courseDivision)));
+        break;
+      case 98: add(CheckTypeField(h.OUOwnrName, CheckOwnerType, CheckTypeName2)); break;
+      case 99:
+        add(QuoteCsvField(RaceKindText(d->raceKind) + SJ(u8"・") + ClassText(d->classCode, d->courseFlags) + "(" +
+                          std::string(WeightTypeText(d->weightType)) + ")" + RaceSymbolText(d->raceSymbol)));
+        break;
+      case 100: add(std::string(SurfaceNameLongJ(d->courseFlags))); break;
+      case 101: add(Trimmed(d->courseDivision)); break;
+      case 115: add({}); break;  // the card's notes line is not built yet
+      case 119: add(CheckTypeField(h.OUBrdrName, CheckBreederType, CheckTypeName3)); break;
+      case 120: add({}); break;  // the longshot tendency comes with the finish counts
+      default: add({}); break;
+    }
+  }
+  return Join(f);
+}
+
+void UmaDataScreen::pmSetUmaCsvItemClick() { SetupUmaCsvItems(); }
+
+void UmaDataScreen::mmDispCsvUmaDataClick() {
+  const std::string name = StripSpaces(Horse().OUIndex.UXName.view(), 18);
+  Dialogs().ShowDataDump(UmaAreaCsvViewText(UmaAreaCsv(0), UmaAreaCsv(1)), UmaAreaCsvViewTitle(name), false);
+}
+
+namespace {
+
+// A comma list split as the view splits it: quoted fields whole, commas and
+// blanks outside quotes separating.
+std::vector<std::string> SplitViewFields(std::string_view line) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        cur += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cur += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+      any = true;
+    } else if (c == ',' || c == ' ') {
+      out.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += c;
+      any = true;
+    }
+  }
+  if (any || !cur.empty() || !line.empty()) out.push_back(cur);
+  return out;
+}
+
+}  // namespace
+
+std::string UmaAreaCsvViewText(std::string_view names, std::string_view values) {
+  const std::vector<std::string> n = SplitViewFields(names);
+  const std::vector<std::string> v = SplitViewFields(values);
+  std::string out;
+  for (size_t i = 0; i < n.size() && i < v.size(); ++i) {
+    out += StrFormat("%-33s", n[i].c_str()) + "\t[" + v[i] + "]\r\n";
+  }
+  return out;
+}
+
+std::string UmaAreaCsvViewTitle(std::string_view horseName) {
+  const std::string head = SJ(u8"CSV馬データ [");
+  const int room = 31 - static_cast<int>(head.size());
+  return head + LeftBytes(horseName, room) + "]";
+}
+
+}  // namespace zelq

@@ -1,0 +1,211 @@
+// The aggregation view's engine: showing a kind, the range and filters,
+// the minimum race count, sorting and the double click on a group.
+#include "screens/racelist/sum_engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
+#include "foundation/width_convert.h"
+
+namespace zelq {
+
+namespace {
+
+uint16_t Clamp16(int v) { return static_cast<uint16_t>(std::clamp(v, 0, 65535)); }
+
+}  // namespace
+
+SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
+  SumShowResult r;
+  if (rows == nullptr || rows->empty()) {
+    r.what = SumShow::kNoRows;
+    return r;
+  }
+  const int prev = kind;
+  kind = newKind;
+  r.kindChanged = prev != newKind;
+  // The grid position of the kind being left (also when the list is shown,
+  // so that "項目集計→" comes back to it).
+  if (!groups.empty() && prev > 0 && prev < static_cast<int>(topRows.size())) {
+    if (gridTop > 0) topRows[prev] = Clamp16(gridTop);
+    if (gridRow > 0) curRows[prev] = Clamp16(gridRow);
+  }
+  if (newKind == 0) {
+    r.what = SumShow::kList;
+    return r;
+  }
+  busy = true;
+  groups.clear();
+  const bool any = SetSumRange();
+  totals = RangeTotals(*rows, first, last, tally);
+  r.what = SumShow::kGroups;
+  if (SumKindNeedsHorseData(newKind) && !horseDataRead) {
+    r.what = SumShow::kNeedsHorseData;
+  } else if (SumKindNeedsPrevRuns(newKind) && prevRunMode == 0) {
+    r.what = SumShow::kNeedsPrevRuns;
+  } else if (!SumKindBuilt(newKind)) {
+    r.what = SumShow::kNotBuilt;
+  } else if (any) {
+    SumBuildInput in;
+    in.rows = rows;
+    in.first = first;
+    in.last = last;
+    in.filters = filters;
+    in.ctx = FilterContext();
+    BuildSumKindGroups(newKind, in, groups);
+    if (IsOpenSumKind(newKind)) {
+      ApplyMinRaceCount();
+      ResortSumGroups();
+    }
+  }
+  busy = false;
+  if (!groups.empty() && r.kindChanged && newKind < static_cast<int>(topRows.size())) {
+    const int n = static_cast<int>(groups.size());
+    r.top = topRows[newKind] > 0 && topRows[newKind] <= n ? topRows[newKind] : 1;
+    r.row = curRows[newKind] > 0 && curRows[newKind] <= n ? curRows[newKind] : 1;
+  }
+  return r;
+}
+
+bool SumEngine::SetSumRange() {
+  static const std::vector<OS_UD> none;
+  return zelq::SetSumRange(rows != nullptr ? *rows : none, period, first, last);
+}
+
+bool SumEngine::InSumPeriod(std::string_view date6) const { return zelq::InSumPeriod(period, date6); }
+
+SumFilterContext SumEngine::FilterContext() const {
+  SumFilterContext ctx;
+  ctx.kind = kind;
+  ctx.currentYear = currentYear;
+  ctx.tally = tally;
+  return ctx;
+}
+
+bool SumEngine::RowPassesSumFilter(const OS_UD& row) const {
+  return zelq::RowPassesSumFilter(filters, FilterContext(), row);
+}
+
+int SumEngine::MinRaceCount() const { return StrToIntZ(raceCountText); }
+
+bool SumEngine::SetRaceCount(std::string_view input) {
+  const std::string_view t = TrimBlanks(input);
+  const int n = StrToIntZ(t);
+  if (n <= 0) return false;
+  raceCountText = std::to_string(n);
+  return true;
+}
+
+void SumEngine::ApplyMinRaceCount() {
+  const int min = MinRaceCount();
+  if (min <= 1) return;
+  // From the last group to the first.
+  for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
+    if (groups[i].Runs() < min) groups.erase(groups.begin() + i);
+  }
+}
+
+std::string SumEngine::NameKey(const TDLDosu& g) const {
+  switch (kind) {
+    case 1: case 2: {
+      const KCRecord r = person ? person(kind, g.key)
+                                : (kind == 1 ? Vlm().GetKisiByCodeStr(g.key) : Vlm().GetChokByCodeStr(g.key));
+      return (r.KCKana.str() + r.KCKana2.str()).substr(0, 8);
+    }
+    case 3: return g.key.size() > 1 ? g.key.substr(1, 18) : std::string();
+    case 53: case 54: case 55: case 56: case 115: case 116: case 146:
+      return StrFormat("%3.3d", static_cast<int>(g.keyNum)) + g.key;
+    default: return g.key;
+  }
+}
+
+SumKeyContext SumEngine::KeyContext() const {
+  SumKeyContext ctx;
+  ctx.kind = kind;
+  ctx.totals = totals;
+  ctx.kindCaption = SumKindCaption(kind);
+  return ctx;
+}
+
+bool SumEngine::SortSumGroups(int item) {
+  if (groups.empty()) return false;
+  if (item < 1) item = 1;
+  if (item == sortItem) return false;
+  sortItem = item;
+  SumKeyContext ctx = KeyContext();
+  std::vector<std::pair<std::string, size_t>> keyed;
+  keyed.reserve(groups.size());
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (item == 1) ctx.nameKey = NameKey(groups[i]);
+    keyed.emplace_back(SumSortKey(item, groups[i], ctx), i);
+  }
+  // Stable both ways: groups with equal keys keep their order.
+  const bool up = SumItemAscending(item);
+  std::stable_sort(keyed.begin(), keyed.end(), [up](const auto& a, const auto& b) {
+    const int c = CompareTextCI(a.first, b.first);
+    return up ? c < 0 : c > 0;
+  });
+  SumGroups sorted;
+  sorted.reserve(groups.size());
+  for (const auto& k : keyed) sorted.push_back(std::move(groups[k.second]));
+  groups = std::move(sorted);
+  if (item < 100) {
+    sortLabel = SJ(u8"ソート：") + HankakuKanaToZenkaku(TrimBlanks(SumItemTitle(item))) + SJ(u8"順");
+  } else if (item <= 103) {
+    sortLabel = SJ(u8"ソート：集計区分順");
+  }
+  return true;
+}
+
+void SumEngine::ResortSumGroups() {
+  if (groups.empty()) return;
+  const int item = sortItem;
+  sortItem = -1;
+  SortSumGroups(item);
+}
+
+bool SumEngine::TitleClick(int item) {
+  if (!IsOpenSumKind(kind)) return false;
+  return SortSumGroups(item);
+}
+
+SumDrill SumEngine::DblClickTarget(int groupIndex, int item) const {
+  SumDrill d;
+  if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size())) return d;
+  const TDLDosu& g = groups[groupIndex];
+  if (item == 33 || item == 34) {
+    if (!g.key2.empty()) d = {SumDrill::kRaceResult, g.key2};
+    return d;
+  }
+  switch (kind) {
+    case 1: d = {SumDrill::kJockey, g.key}; break;
+    case 2: d = {SumDrill::kTrainer, g.key}; break;
+    case 3: d = {SumDrill::kHorse, StrFormat("%8.8d", static_cast<int>(g.keyNum))}; break;
+    case 22: case 23: case 24: case 25: case 26: case 27: case 155:
+      if ((kind == 24 || kind == 25) && item == 1) {
+        d = {SumDrill::kSirePedigree, g.key};
+      } else {
+        d = {SumDrill::kGroupHorses, g.key};
+      }
+      break;
+    case 36:
+      if (!g.key.starts_with(SJ(u8"◆")) && StrToIntZ(g.key) > 0) d = {SumDrill::kJockey, g.key};
+      break;
+    case 68: case 144:
+      if (!g.key2.empty()) d = {SumDrill::kRaceResult, g.key2};
+      break;
+    case 89:
+      if (g.keyNum > 0) d = {SumDrill::kOwner, std::to_string(g.keyNum)};
+      break;
+    default: break;
+  }
+  return d;
+}
+
+}  // namespace zelq

@@ -1,0 +1,58 @@
+// The tally of one run into an aggregation group.
+#include "screens/racelist/sum_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelq {
+
+int RowFieldSize(const OS_UD& row, const SumTallyOptions& opt) {
+  if (opt.useStarters && row.OSSyussoTosu != 0) return row.OSSyussoTosu;
+  return row.OSTorokuTosu;
+}
+
+void AddRowToSum(TDLDosu& g, const OS_UD& row, const SumTallyOptions& opt) {
+  if (RunDidNotStart(row)) return;
+  const int pos = SumPosition(row, opt);
+  const int field = RowFieldSize(row, opt);
+  g.posSum += pos != 0 ? pos : field;
+  AddDosu(g.place, pos);
+  g.payTan += row.OSPayTan;
+  g.payFuku += row.OSPayFuku;
+  g.prize += row.OSHonsho;
+  // The added money is kept in 100 yen; rounded half to even.
+  if (opt.addFuka) g.prize += static_cast<int64_t>(std::nearbyint(row.OSFuka / 100.0));
+  if ((row.OSRowFlag & kRowFlagMarked) != 0) ++g.marked;
+  g.ninkiSum += row.OSNinki;
+  g.fieldSum += field;
+  g.distSum += row.OSKyori;
+  if (row.OSTime > 0) {
+    g.timeSum += row.OSTime;
+    ++g.timedRuns;
+    g.timedDist += row.OSKyori;
+  }
+  if (row.OSPayTan > 0) ++g.tanRuns;
+  if (row.OSPayFuku > 0) ++g.fukuRuns;
+  if (row.OSTanOdds > 0.99) {
+    g.oddsSum += static_cast<int64_t>(std::nearbyint(row.OSTanOdds * 10));
+    g.invOddsSum += 100.0 / row.OSTanOdds;
+  }
+  if (row.OSNinki > 0) ++g.ninki[std::min<int>(row.OSNinki, 6) - 1];
+}
+
+SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt) {
+  TDLDosu all;
+  if (first >= 0) {
+    for (int i = first; i <= last && i < static_cast<int>(rows.size()); ++i) {
+      if (rows[i].OSRepeat == 0) AddRowToSum(all, rows[i], opt);
+    }
+  }
+  SumTotals t;
+  t.runs = all.Runs();
+  t.wins = all.place[0];
+  t.top3 = static_cast<int64_t>(all.place[0]) + all.place[1] + all.place[2];
+  t.prize = all.prize;
+  return t;
+}
+
+}  // namespace zelq

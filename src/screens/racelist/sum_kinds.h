@@ -1,0 +1,53 @@
+#pragma once
+// The aggregation kinds of the race list (0 the list, 1-155 a grouping):
+// their captions, their families and the grouping routine of each kind that
+// is built. A grouping routine walks the aggregation range in list order and
+// adds each row that passes the filters to the group of its key.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/racelist/sum_filters.h"
+#include "screens/racelist/sum_group.h"
+
+namespace zelq {
+
+inline constexpr int kSumKindCount = 156;  // 0..155
+
+// The short caption of a kind ("騎手"); empty outside 0-155.
+std::string_view SumKindCaption(int kind);
+
+// Families of kinds.
+bool IsOpenSumKind(int kind);            // named groups: minimum race count, re-sorting
+bool SumKindNeedsHorseData(int kind);
+bool SumKindNeedsPrevRuns(int kind);
+bool SumKindShowsPrevTrack(int kind);    // the "前走" track buttons
+bool SumKindDragsName(int kind);         // a group name may be dragged out
+
+// The help topic of the summary view showing the kind.
+int SumHelpTopic(int kind);
+
+// What a grouping routine reads.
+struct SumBuildInput {
+  const std::vector<OS_UD>* rows = nullptr;
+  int first = 0, last = -1;
+  SumFilters filters;
+  SumFilterContext ctx;
+};
+
+// True when the kind has its grouping routine here.
+bool SumKindBuilt(int kind);
+// The key of a row for the on-demand kinds keyed by one row alone (1, 2);
+// nullopt for other kinds. The drill-down into a group uses the same key.
+std::optional<std::string> SumRowKey(int kind, const OS_UD& row);
+// Runs the kind's grouping routine into `groups` (which it expects empty);
+// false when the kind is not built.
+bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups);
+
+// Linear search by exact key text (and second key text); -1 when absent.
+int FindSumGroup(const SumGroups& groups, std::string_view key);
+int FindSumGroupByKeys(const SumGroups& groups, std::string_view key, std::string_view key2);
+
+}  // namespace zelq

@@ -1,0 +1,425 @@
+#include "screens/racelist/ui/dlog_sum_view.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/open_screens.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/help_key.h"
+#include "foundation/blank_text.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racelist/race_search.h"
+
+namespace zelq {
+namespace {
+
+// The columns of the plain table: rank, name, place counts, the three rates,
+// the two return values, the prize and the runs.
+constexpr int kColumnItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 29};
+
+QToolButton* FilterButton(QWidget* parent, QButtonGroup* group, int id, const char8_t* text) {
+  auto* b = new QToolButton(parent);
+  b->setText(Q(text));
+  b->setCheckable(true);
+  b->setAutoRaise(false);
+  b->setFocusPolicy(Qt::NoFocus);
+  group->addButton(b, id);
+  if (id == 0) b->setChecked(true);
+  return b;
+}
+
+QString MeasureText(int item, const TDLDosu& g, const SumTotals& t) {
+  const std::optional<double> v = SumMeasure(item, g, t);
+  if (!v) return {};
+  switch (item) {
+    case 3: case 4: case 5: return QString::asprintf("%5.1f", *v);
+    default: return QString::number(static_cast<long long>(*v));
+  }
+}
+
+// The summary grid: a left-button drag from a group's name carries the name
+// out as text (to the check lists of the main window).
+class SumGrid : public QTableWidget {
+ public:
+  SumGrid(DlogSumView* view, QWidget* parent) : QTableWidget(parent), view_(view) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    pressAt_ = e->button() == Qt::LeftButton ? e->pos() : QPoint(-1, -1);
+    QTableWidget::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if ((e->buttons() & Qt::LeftButton) != 0 && pressAt_.x() >= 0 &&
+        (e->pos() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+      const QModelIndex at = indexAt(pressAt_);
+      pressAt_ = QPoint(-1, -1);
+      if (QMimeData* data = view_->DragData(at.row(), at.column())) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+        return;
+      }
+    }
+    QTableWidget::mouseMoveEvent(e);
+  }
+
+ private:
+  DlogSumView* view_;
+  QPoint pressAt_{-1, -1};
+};
+
+}  // namespace
+
+QMimeData* DlogSumView::DragData(int row, int col) const {
+  if (row < 0 || row >= grid_->rowCount() || col < 0 || col >= static_cast<int>(items_.size())) return nullptr;
+  if (items_[static_cast<size_t>(col)] != 1 || !SumKindDragsName(engine_.kind)) return nullptr;
+  const QTableWidgetItem* cell = grid_->item(row, col);
+  const QString name = cell != nullptr ? cell->text().trimmed() : QString();
+  if (name.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setText(name);
+  return data;
+}
+
+DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<void()> showList, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)), showList_(std::move(showList)) {
+  setObjectName(QStringLiteral("tcDlogS"));
+  items_.assign(std::begin(kColumnItems), std::end(kColumnItems));
+  engine_.currentYear = Vlm().CurYear;
+  // The window's options as the search takes them (confirmed positions counted).
+  const DlogOptions options = ParseDlogWindowFlag("");
+  engine_.tally.sumKakutei = options.sumKakutei;
+  engine_.dispKakutei = options.dispKakutei;
+  BuildGuide();
+}
+
+void DlogSumView::BuildGuide() {
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(0, 0, 0, 0);
+  kindPanel_ = new QLabel(this);
+  kindPanel_->setObjectName(QStringLiteral("plSumKind"));
+  kindPanel_->setAutoFillBackground(true);
+
+  // "集計範囲の設定".
+  auto* period = new QHBoxLayout;
+  allRange_ = new QRadioButton(Q(u8"全範囲"), this);
+  someRange_ = new QRadioButton(Q(u8"指定範囲"), this);
+  allRange_->setChecked(true);
+  auto* periodGroup = new QButtonGroup(this);
+  periodGroup->setObjectName(QStringLiteral("rgKikanFlag"));
+  periodGroup->addButton(allRange_, 0);
+  periodGroup->addButton(someRange_, 1);
+  auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), this);
+  start_ = new QLineEdit(this);
+  end_ = new QLineEdit(this);
+  start_->setObjectName(QStringLiteral("meStartDate"));
+  end_->setObjectName(QStringLiteral("meEndDate"));
+  for (QLineEdit* e : {start_, end_}) {
+    e->setMaxLength(6);
+    e->setValidator(digits);
+    e->setEnabled(false);
+    e->setFixedWidth(70);
+  }
+  exec_ = new QPushButton(Q(u8"実行"), this);
+  exec_->setObjectName(QStringLiteral("btnShukeiExec"));
+  exec_->setEnabled(false);
+  period->addWidget(new QLabel(Q(u8"集計範囲の設定"), this));
+  for (QWidget* w : std::initializer_list<QWidget*>{allRange_, someRange_, start_, new QLabel(Q(u8"～"), this),
+                                                     end_, exec_}) {
+    period->addWidget(w);
+  }
+  period->addStretch();
+  connect(someRange_, &QRadioButton::toggled, this, [this](bool on) {
+    start_->setEnabled(on);
+    end_->setEnabled(on);
+    exec_->setEnabled(on);
+    engine_.period.flag = on ? 1 : 0;
+    if (!on) RefreshSumKind();
+  });
+  connect(exec_, &QPushButton::clicked, this, [this] { btnShukeiExecClick(); });
+  connect(start_, &QLineEdit::returnPressed, end_, [this] { end_->setFocus(); });
+  connect(end_, &QLineEdit::returnPressed, exec_, [this] { exec_->setFocus(); });
+
+  // The filter panels.
+  auto* filters = new QHBoxLayout;
+  const auto group = [&](const char* name, std::initializer_list<const char8_t*> texts) {
+    auto* g = new QButtonGroup(this);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setExclusive(true);
+    int id = 0;
+    for (const char8_t* t : texts) filters->addWidget(FilterButton(this, g, id++, t));
+    filters->addSpacing(8);
+    connect(g, &QButtonGroup::idClicked, this, [this] {
+      ShowFilterState();
+      RefreshSumKind();
+    });
+    return g;
+  };
+  track_ = group("rgTrack", {u8"全", u8"芝", u8"ダート", u8"障害"});
+  sex_ = group("rgSex", {u8"全性", u8"牡ｾﾝ", u8"牝"});
+  eastWest_ = group("rgTozai", {u8"全", u8"関東", u8"関西", u8"他"});
+  mark_ = group("rgMark", {u8"全", u8"有", u8"無"});
+  multi_ = new QCheckBox(Q(u8"多頭出しのみ"), this);
+  foreign_ = new QCheckBox(Q(u8"マル外のみ"), this);
+  noFilly_ = new QCheckBox(Q(u8"牝馬限定除く"), this);
+  for (QCheckBox* c : {multi_, foreign_, noFilly_}) {
+    filters->addWidget(c);
+    connect(c, &QCheckBox::toggled, this, [this] {
+      ShowFilterState();
+      RefreshSumKind();
+    });
+  }
+  subCond_ = new QToolButton(this);
+  subCond_->setObjectName(QStringLiteral("plSubCond"));
+  subCond_->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(subCond_);
+  menu->setObjectName(QStringLiteral("pmSubCond"));
+  auto* choices = new QActionGroup(menu);
+  for (int code : SubConditionCodes()) {
+    QAction* a = menu->addAction(ToQString(SubConditionCaption(code)), this, [this, code] {
+      engine_.filters.subCond = code;
+      ShowFilterState();
+      RefreshSumKind();
+    });
+    a->setCheckable(true);
+    a->setChecked(code == 0);
+    choices->addAction(a);
+  }
+  subCond_->setMenu(menu);
+  filters->addWidget(subCond_);
+  filters->addStretch();
+
+  // "最少レース機会数" and the sort state.
+  auto* guide = new QHBoxLayout;
+  guide->addWidget(new QLabel(Q(u8"最少レース機会数"), this));
+  raceCount_ = new QLineEdit(QStringLiteral("1"), this);
+  raceCount_->setObjectName(QStringLiteral("edRaceCount"));
+  raceCount_->setReadOnly(true);
+  raceCount_->setFixedWidth(50);
+  raceCount_->installEventFilter(this);
+  guide->addWidget(raceCount_);
+  auto* set = new QPushButton(Q(u8"設定"), this);
+  set->setFocusPolicy(Qt::NoFocus);
+  connect(set, &QPushButton::clicked, this, [this] { edRaceCountDialog(); });
+  guide->addWidget(set);
+  sortLabel_ = new QLabel(this);
+  sortLabel_->setObjectName(QStringLiteral("lbSortType"));
+  guide->addSpacing(16);
+  guide->addWidget(sortLabel_);
+  guide->addStretch();
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("plSubGrid"));
+  message_->setAlignment(Qt::AlignCenter);
+  grid_ = new SumGrid(this, this);
+  grid_->setObjectName(QStringLiteral("dgDlog3"));
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setColumnCount(static_cast<int>(items_.size()));
+  QStringList titles;
+  for (int item : items_) titles << ToQString(TrimBlanks(SumItemTitle(item)));
+  grid_->setHorizontalHeaderLabels(titles);
+  grid_->verticalHeader()->setVisible(false);
+  grid_->installEventFilter(this);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { TitleClick(col); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { dgDlog3DblClick(row, col); });
+
+  top->addWidget(kindPanel_);
+  top->addLayout(period);
+  top->addLayout(filters);
+  top->addLayout(guide);
+  top->addWidget(message_);
+  top->addWidget(grid_, 1);
+  ShowFilterState();
+}
+
+void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
+  engine_.rows = &rows;
+  // The grid's rows count from 1 below the title row.
+  const int top = grid_->rowCount() > 0 ? grid_->rowAt(0) + 1 : 0;
+  const int row = grid_->currentRow() + 1;
+  const SumShowResult r = engine_.ShowSumKind(kind, top, row);
+  if (r.what == SumShow::kNoRows || r.what == SumShow::kList) return;
+  // The kind panel names the kind; "項目集計→" comes back to it.
+  kindPanel_->setText(ToQString(engine_.ItemCaption(1, kind)));
+  kindPanel_->setProperty("kind", kind);
+  SetHelpContext(this, SumHelpTopic(kind));
+  if (engine_.period.flag == 0 && !rows.empty()) {
+    start_->setText(ToQString(RunDate6(rows.back())));
+    end_->setText(ToQString(RunDate6(rows.front())));
+  }
+  switch (r.what) {
+    case SumShow::kNeedsHorseData: ShowMessage(SJ(u8"馬データを読み込んで下さい (F11)")); return;
+    case SumShow::kNeedsPrevRuns: ShowMessage(SJ(u8"前走成績を読み込んで下さい (Shift+F11)")); return;
+    case SumShow::kNotBuilt: {
+      const std::string text =
+          SJ(u8"「項目集計・") + std::string(SumKindCaption(kind)) + SJ(u8"」の画面はまだ作られていません");
+      ShowMessage(text);
+      Vlm().messenger().Show(text, MessageKind::kInformation);
+      return;
+    }
+    default: break;
+  }
+  message_->setVisible(false);
+  grid_->setVisible(true);
+  ShowGroups();
+  if (!engine_.groups.empty()) {
+    if (r.kindChanged) {
+      grid_->setCurrentCell(r.row - 1, 1);
+      grid_->scrollToItem(grid_->item(r.top - 1, 0), QAbstractItemView::PositionAtTop);
+    }
+    grid_->setFocus();
+  }
+}
+
+void DlogSumView::RefreshSumKind() {
+  if (engine_.kind > 0 && engine_.rows != nullptr) ShowSumKind(engine_.kind, *engine_.rows);
+}
+
+void DlogSumView::ShowMessage(const std::string& text) {
+  grid_->setRowCount(0);
+  grid_->setVisible(false);
+  message_->setText(ToQString(text));
+  message_->setVisible(true);
+}
+
+QString DlogSumView::GroupName(const TDLDosu& g) const {
+  switch (engine_.kind) {
+    case 1: return ToQString(TrimBlanks(Vlm().GetKisiByCodeStr(g.key).KCName.view()));
+    case 2: return ToQString(TrimBlanks(Vlm().GetChokByCodeStr(g.key).KCName.view()));
+    default: return ToQString(g.key);
+  }
+}
+
+void DlogSumView::ShowGroups() {
+  const SumGroups& groups = engine_.groups;
+  grid_->setRowCount(static_cast<int>(groups.size()));
+  for (int r = 0; r < static_cast<int>(groups.size()); ++r) {
+    const TDLDosu& g = groups[static_cast<size_t>(r)];
+    for (int c = 0; c < static_cast<int>(items_.size()); ++c) {
+      const int item = items_[static_cast<size_t>(c)];
+      QString text;
+      switch (item) {
+        case 0: text = QString::number(r + 1); break;
+        case 1: text = GroupName(g); break;
+        case 2: text = ToQString(DosuText(g.place, 6, 3)); break;
+        default: text = MeasureText(item, g, engine_.totals); break;
+      }
+      auto* cell = new QTableWidgetItem(text);
+      if (item != 1) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid_->setItem(r, c, cell);
+    }
+  }
+  sortLabel_->setVisible(IsOpenSumKind(engine_.kind));
+  sortLabel_->setText(ToQString(engine_.sortLabel));
+  grid_->resizeColumnsToContents();
+}
+
+void DlogSumView::ShowFilterState() {
+  SumFilters& f = engine_.filters;
+  f.track = track_->checkedId();
+  f.sex = sex_->checkedId();
+  f.eastWest = eastWest_->checkedId();
+  f.mark = mark_->checkedId();
+  f.multiOnly = multi_->isChecked();
+  f.foreignOnly = foreign_->isChecked();
+  f.noFillyRaces = noFilly_->isChecked();
+  // Active filters stand out in aqua.
+  const auto paint = [](QWidget* w, bool on) { w->setStyleSheet(on ? QStringLiteral("background: aqua") : QString()); };
+  for (QButtonGroup* g : {track_, sex_, eastWest_, mark_}) {
+    for (QAbstractButton* b : g->buttons()) paint(b, g->checkedId() > 0 && b->isChecked());
+  }
+  for (QCheckBox* c : {multi_, foreign_, noFilly_}) paint(c, c->isChecked());
+  paint(raceCount_, engine_.MinRaceCount() > 1);
+  subCond_->setText(ToQString(engine_.SubConditionPanelCaption()));
+  subCond_->setToolTip(f.subCond == 0 ? Q(u8"いくつかの条件の中のひとつで対象データを絞り込むことが出来ます")
+                                      : ToQString(engine_.SubConditionPanelCaption()));
+  subCond_->setStyleSheet(f.subCond == 0 ? QStringLiteral("background: white") : QStringLiteral("background: aqua"));
+}
+
+void DlogSumView::TitleClick(int col) {
+  if (col < 0 || col >= static_cast<int>(items_.size())) return;
+  if (engine_.TitleClick(items_[static_cast<size_t>(col)])) ShowGroups();
+}
+
+void DlogSumView::dgDlog3DblClick(int row, int col) {
+  if (col < 0 || col >= static_cast<int>(items_.size())) return;
+  const SumDrill d = engine_.DblClickTarget(row, items_[static_cast<size_t>(col)]);
+  const OpenContext ctx = context_();
+  switch (d.what) {
+    case SumDrill::kJockey: DispKisiData(Vlm().GetKisiByCodeStr(d.key), ctx); break;
+    case SumDrill::kTrainer: DispChokData(Vlm().GetChokByCodeStr(d.key), ctx); break;
+    case SumDrill::kNone: break;
+    default: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計グループの表示"), MessageKind::kInformation);
+  }
+}
+
+void DlogSumView::btnShukeiExecClick() {
+  engine_.period.start = FromQString(start_->text());
+  engine_.period.end = FromQString(end_->text());
+  engine_.SetSumRange();
+  // The edits show the dates as the range took them (swapped when reversed).
+  start_->setText(ToQString(engine_.period.start));
+  end_->setText(ToQString(engine_.period.end));
+  RefreshSumKind();
+}
+
+void DlogSumView::edRaceCountDialog() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, Q(u8"最少レース機会数の設定"), Q(u8"指定した機会数未満のデータは省かれます"),
+                                             QLineEdit::Normal, raceCount_->text(), &ok);
+  if (!ok || !engine_.SetRaceCount(FromQString(text))) return;
+  raceCount_->setText(ToQString(engine_.raceCountText));
+  ShowFilterState();
+  RefreshSumKind();
+}
+
+bool DlogSumView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == raceCount_ && (event->type() == QEvent::MouseButtonDblClick ||
+                                (event->type() == QEvent::KeyPress &&
+                                 static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return))) {
+    edRaceCountDialog();
+    return true;
+  }
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      dgDlog3DblClick(grid_->currentRow(), grid_->currentColumn());
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Slash) {
+      // A block selection collapses first; a single cell goes back to the list.
+      const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+      if (selected.size() > 1) {
+        grid_->setCurrentCell(grid_->currentRow(), grid_->currentColumn(), QItemSelectionModel::ClearAndSelect);
+      } else {
+        showList_();
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zelq
