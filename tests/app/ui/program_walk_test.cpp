@@ -106,6 +106,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -127,7 +128,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Closes every modal dialog that opens while it runs, as a user pressing
-// Cancel would, and keeps their titles.
+// Cancel would, and keeps their titles. A race search's condition dialog is
+// taken as it stands (its range dialog then cancelled), so that the search
+// window stays to be looked at.
 class ModalCloser {
  public:
   ModalCloser() {
@@ -136,6 +139,10 @@ class ModalCloser {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titles.push_back(d->windowTitle());
         if (check) check(d);
+        if (auto* conditions = qobject_cast<TfmSrDlog*>(d)) {
+          conditions->AcceptClick();
+          return;
+        }
         d->reject();
       }
     });
@@ -384,19 +391,27 @@ class ProgramWalkTest : public test::SessionFixture {
     return rows;
   }
 
-  // "ファイル" > "レース検索": the condition dialog is not there yet, so the
-  // window waits; "継続/再検索" lists the winners back from today; its keys
+  // "ファイル" > "レース検索": the condition dialog, then the window waits; "継続/再検索" lists the winners back from today; its keys
   // and buttons each act or say that their screen is not built yet.
   void WalkRaceSearch() {
     MainWindow& main = session_->window();
-    const size_t said = messenger_.texts().size();
+    // The condition dialog first: its conditions taken, the range dialog
+    // cancelled, so the window waits.
+    bool conditioned = false;
+    test::AnswerModal<TfmSrDlog>([this, &conditioned](TfmSrDlog* d) {
+      CheckWindow(d, "the condition dialog");
+      if (pictures_) Screenshot(d, "race-search-conditions");
+      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
+      d->button("spbNextRange")->click();
+      conditioned = true;
+    });
     main.findAction(QStringLiteral("mmRaceSearch"))->trigger();
     test::Settle(main);
+    EXPECT_TRUE(conditioned);
     std::vector<TfmDlog*> open = Windows<TfmDlog>();
     ASSERT_EQ(open.size(), 1u);
     TfmDlog* w = open[0];
     CheckWindow(w, "the race search");
-    EXPECT_EQ(messenger_.texts().size(), said + 1);
     messenger_.Script(Answer::kNo);  // no more after the first three-month gap
     w->executeButton()->click();
     test::Settle(main);
@@ -421,6 +436,16 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w, Qt::Key_F9);
     test::Settle(main);
     EXPECT_TRUE(ranged);
+    // F6: the condition dialog, its horse page shown, then cancelled.
+    bool shown = false;
+    test::AnswerModal<TfmSrDlog>([&shown](TfmSrDlog* d) {
+      d->button("spbNextHorse")->click();
+      shown = d->horsePageShown();
+      d->button("spbCancelHorse")->click();
+    });
+    Press(w, Qt::Key_F6);
+    test::Settle(main);
+    EXPECT_TRUE(shown);
     const QPointer<TfmDlog> alive = w;
     closer_.Start();
     for (bool shift : {false, true}) {
@@ -761,6 +786,9 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(Windows<TMden>().size(), 1u);
     // The external-index and newspaper settings open the settings dialog.
     EXPECT_GT(SettingsOpened(), settings);
+    // "同条件レース検索(１着馬/条件変更可)" opened the condition dialog first.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"戦歴・レース検索条件設定")));
+    EXPECT_GT(SearchRows("menu item mmRRSameCond ") + SearchCaption("menu item mmRRSameCond ").size(), 0u);
     closer_.Stop();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
     WalkHorseData(card);

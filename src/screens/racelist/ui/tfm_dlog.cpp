@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,12 +41,14 @@
 #include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_range_choice.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 
 namespace zelq {
 namespace {
 
-// The screens of the dialogs and commands that are not there yet.
-constexpr const char8_t* kConditionDialog = u8"戦歴・レース検索条件設定";
+// An opener's cancelled condition dialog leaves no window behind, unless
+// Ctrl is held.
+bool CtrlHeld() { return (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0; }
 
 // The wait window's session as the search's host.
 class WaitHost : public SearchHost {
@@ -284,7 +287,14 @@ void TfmDlog::Start(const SearchStart& start) {
   switch (start.kind) {
     case SearchStart::kRunList: RunList(start.code); break;
     case SearchStart::kEditConditionThenReadPeriodSum: EditConditionThenReadPeriodSum(start.code); break;
-    case SearchStart::kEditConditionThenSearch: SayNotBuilt(kConditionDialog); break;
+    case SearchStart::kEditConditionThenSearch:
+      if (!EditSearchConditions(this, search_)) {
+        if (!CtrlHeld()) close();
+        return;
+      }
+      UpdateCaption();
+      spbExecuteClick();
+      break;
   }
 }
 
@@ -310,13 +320,24 @@ void TfmDlog::spbRaceSumClick() {
 }
 
 void TfmDlog::EditConditionThenReadPeriodSum(int code) {
-  // Until the condition dialog exists the window stays open with the
-  // opener's conditions, for "継続/再検索".
+  // The aggregation kind follows once the aggregation is there.
   (void)code;
-  SayNotBuilt(kConditionDialog);
+  if (!EditSearchConditions(this, search_)) {
+    if (search_.Rows.empty() && !CtrlHeld()) close();
+    return;
+  }
+  UpdateCaption();
+  spbReadClick();
 }
 
-void TfmDlog::EditConditionThenReadPeriod() { SayNotBuilt(kConditionDialog); }
+void TfmDlog::EditConditionThenReadPeriod() {
+  if (!EditSearchConditions(this, search_)) {
+    if (!CtrlHeld()) close();
+    return;
+  }
+  UpdateCaption();
+  spbReadClick();
+}
 
 void TfmDlog::spbExecuteClick() {
   std::string message;
@@ -341,7 +362,11 @@ void TfmDlog::spbReadClick() {
   spbExecuteClick();
 }
 
-void TfmDlog::spbSrDlogClick() { SayNotBuilt(kConditionDialog); }
+void TfmDlog::spbSrDlogClick() {
+  if (!EditSearchConditions(this, search_)) return;
+  UpdateCaption();
+  spbReadClick();
+}
 
 void TfmDlog::ShowRangeInfo() {
   const RangeInfoTexts t = search_.RangeInfo();

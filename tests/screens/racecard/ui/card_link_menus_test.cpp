@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
@@ -39,6 +43,25 @@ class CardLinkMenusTest : public test::SessionFixture {
  protected:
   // The conditions of the race searches opened since the last call, oldest
   // first; their windows are closed again and the card is active again.
+  // Takes every condition dialog of a race search as it stands and cancels
+  // the range dialog behind it, so that the search windows stay to be read.
+  struct SearchDialogCloser {
+    QTimer timer;
+    int conditions = 0;
+    SearchDialogCloser() {
+      timer.setInterval(5);
+      QObject::connect(&timer, &QTimer::timeout, [this] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (auto* c = qobject_cast<TfmSrDlog*>(d)) {
+          ++conditions;
+          c->AcceptClick();
+        } else if (auto* r = qobject_cast<TfmDlogS1*>(d)) {
+          r->reject();
+        }
+      });
+      timer.start();
+    }
+  };
   static std::vector<TSrDlog> Searches(AppSession& s, TMden* card) {
     std::vector<TSrDlog> out;
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
@@ -63,6 +86,7 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, 3 runners
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
+  SearchDialogCloser closer;
   QAction* sameCourse = w->findChild<QAction*>(QStringLiteral("mmRRSameCourse"));
   ASSERT_NE(sameCourse, nullptr);
   sameCourse->trigger();
@@ -237,6 +261,7 @@ TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   const size_t said = messenger_.texts().size();
+  SearchDialogCloser closer;
 
   // F3: the search menu; the graded-race search only with a special race number.
   Press(w->grid(), Qt::Key_F3);
@@ -259,17 +284,17 @@ TEST_F(CardLinkMenusTest, F3AndF4PopUpTheSearchAndTrendMenusWhoseItemsAct) {
   EXPECT_EQ(searches[0].Place, 1 << 8);
   EXPECT_EQ(searches[0].KyoriLow, card.header.distance);
   EXPECT_EQ(searches[0].ChakuHigh, 2);
-  // A jockey's history opens the race search, whose condition dialog is not
-  // built yet: one message.
+  // A jockey's history opens the race search with its condition dialog
+  // first (taken as it stands; the range dialog cancelled).
   Press(w->grid(), Qt::Key_F3);
   scan = OpenPopup("pmScan");
   ASSERT_NE(scan, nullptr);
-  const size_t before = messenger_.texts().size();
+  const int conditions = closer.conditions;
   PopupItem(scan, "pmScanKisiDlog")->trigger();
   scan->close();
-  QApplication::processEvents();
-  EXPECT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_GT(messenger_.texts().size(), said);
+  test::Settle(s.window());
+  EXPECT_EQ(closer.conditions, conditions + 1);
+  EXPECT_GE(messenger_.texts().size(), said);
   EXPECT_EQ(Searches(s, w).size(), 1u);
 
   // F4: the trend menu searches every finishing position; its setting toggles

@@ -27,6 +27,8 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "store/os_ud.h"
@@ -89,6 +91,12 @@ class DlogGroupWindowTest : public ::testing::Test {
     QAction* a = results->findChild<QAction*>(QString::fromLatin1(command));
     EXPECT_NE(a, nullptr) << command;
     if (a == nullptr) return {};
+    // The conditions are taken as they stand; the range dialog is cancelled,
+    // so the window waits.
+    test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
+      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
+      d->button("spbNextRange")->click();
+    });
     a->trigger();
     test::Settle(p_->window());
     const std::vector<TfmDlog*> lists = Lists();
@@ -96,8 +104,6 @@ class DlogGroupWindowTest : public ::testing::Test {
     if (lists.size() != before + 1) return {};
     TfmDlog* w = lists.back();
     *opened = w;
-    // The condition dialog is not there yet: the window waits.
-    EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"「戦歴・レース検索条件設定」の画面はまだ作られていません"));
     EXPECT_TRUE(w->search().Rows.empty());
     EXPECT_EQ(w->mainPanel()->text(), Q(u8"データがありません"));
     EXPECT_TRUE(w->mainPanel()->isVisible());

@@ -36,6 +36,7 @@
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/os_ud.h"
 #include "store/race_row_fields.h"
@@ -79,8 +80,13 @@ class RangeDialogsWindowTest : public ::testing::Test {
     QKeyEvent down(QEvent::KeyPress, key, mods);
     QApplication::sendEvent(w, &down);
   }
-  // "ファイル" > "レース検索": the window waiting with the main conditions.
+  // "ファイル" > "レース検索": the main conditions taken, the range dialog
+  // cancelled; the window waits.
   static TfmDlog* OpenSearch() {
+    test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
+      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
+      d->button("spbNextRange")->click();
+    });
     p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
     test::Settle(p_->window());
     TfmDlog* found = nullptr;

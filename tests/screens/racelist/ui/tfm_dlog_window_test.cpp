@@ -27,6 +27,8 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
@@ -145,14 +147,15 @@ TEST_F(TfmDlogWindowTest, TheMainSearchWaitsForContinueAndListsWinners) {
   messenger_.set_fallback(Answer::kYes);  // go on over gaps between meetings
   QAction* search = s.window().findAction(QStringLiteral("mmRaceSearch"));
   ASSERT_NE(search, nullptr);
-  const size_t said = messenger_.texts().size();
+  // The conditions as they stand, the range dialog cancelled: the window waits.
+  test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
+    test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
+    d->button("spbNextRange")->click();
+  });
   search->trigger();
   test::Settle(s.window());
   TfmDlog* w = Newest(s);
   ASSERT_NE(w, nullptr);
-  // The condition dialog is not there yet: one message, the window stays.
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「戦歴・レース検索条件設定」の画面はまだ作られていません"));
   EXPECT_EQ(w->windowTitle(), Q(u8"レース検索"));
   EXPECT_TRUE(w->search().Rows.empty());
   EXPECT_EQ(w->statusPanel(0)->text(), Q(u8"合計 0 件"));
