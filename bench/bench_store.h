@@ -2,15 +2,20 @@
 // An application state over a data folder of its own for the store
 // benchmarks, removed at the end.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/plain_services.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "foundation/clock.h"
 #include "foundation/cp932.h"
 
@@ -52,6 +57,26 @@ struct BenchStore {
     vlm->CloseStoreFiles();
     vlm->ReloadStoredKCTables();
     return days;
+  }
+
+  // Registers the records of `kinds` of the generated seasons `from` to `to`
+  // and loads the calendar; `seen` is shown each record after it is stored.
+  void RegisterSeasons(int from, int to, std::initializer_list<std::string_view> kinds,
+                       const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
+    vlm->UpdateToday();
+    devtools::SeasonSpan span(from, to);
+    devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      for (const devtools::JvDataFile& f : season.files) {
+        if (std::find(kinds.begin(), kinds.end(), f.kind) == kinds.end()) continue;
+        devtools::ForEachRecord(f, [&](std::string_view r) {
+          vlm->DispatchRecord(r);
+          if (seen) seen(f.kind, r);
+        });
+      }
+    }
+    vlm->CloseStoreFiles();
+    vlm->LoadCalendar();
   }
 
   // Bytes of every file in the data folder.

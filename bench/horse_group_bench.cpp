@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "bench_store.h"
-#include "devtools/season_span.h"
 #include "foundation/jv_layouts_race.h"
 #include "screens/racelist/group_openers.h"
 #include "screens/racelist/race_search.h"
@@ -40,21 +39,10 @@ struct GroupStore {
   std::string keys;
 
   GroupStore() {
-    store.vlm->UpdateToday();
     std::set<std::string> runners;
-    devtools::SeasonSpan span(2015, 2024);
-    devtools::GeneratedSeason season;
-    while (span.Next(&season)) {
-      for (const devtools::JvDataFile& f : season.files) {
-        if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "UM") continue;
-        devtools::ForEachRecord(f, [&](std::string_view r) {
-          store.vlm->DispatchRecord(r);
-          if (f.kind == "SE") runners.insert(std::string(jv::SeView(r).Text(jv::Se::KettoNum.Part(2, 8))));
-        });
-      }
-    }
-    store.vlm->CloseStoreFiles();
-    store.vlm->LoadCalendar();
+    store.RegisterSeasons(2015, 2024, {"RA", "SE", "HR", "UM"}, [&](std::string_view kind, std::string_view r) {
+      if (kind == "SE") runners.insert(std::string(jv::SeView(r).Text(jv::Se::KettoNum.Part(2, 8))));
+    });
     const size_t step = std::max<size_t>(1, runners.size() / kGroupHorses);
     size_t i = 0;
     for (const std::string& k : runners) {

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "bench_store.h"
-#include "devtools/season_span.h"
 #include "screens/racelist/race_search.h"
 
 namespace zelq {
@@ -26,17 +25,7 @@ bench::BenchStore& StoreWith(int seasons) {
   static int held = 0;
   if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
   if (seasons > held) {
-    store->vlm->UpdateToday();
-    devtools::SeasonSpan span(2025 - seasons, 2024 - held);
-    devtools::GeneratedSeason season;
-    while (span.Next(&season)) {
-      for (const devtools::JvDataFile& f : season.files) {
-        if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-        devtools::ForEachRecord(f, [&](std::string_view r) { store->vlm->DispatchRecord(r); });
-      }
-    }
-    store->vlm->CloseStoreFiles();
-    store->vlm->LoadCalendar();
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR"});
     held = seasons;
   }
   return *store;

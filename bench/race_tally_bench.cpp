@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "devtools/season_span.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_engine.h"
 
@@ -28,17 +27,7 @@ const std::vector<OS_UD>& RowsOf(int seasons) {
   static std::vector<OS_UD> rows;
   if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
   if (seasons > held) {
-    store->vlm->UpdateToday();
-    devtools::SeasonSpan span(2025 - seasons, 2024 - held);
-    devtools::GeneratedSeason season;
-    while (span.Next(&season)) {
-      for (const devtools::JvDataFile& f : season.files) {
-        if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "KS" && f.kind != "CH") continue;
-        devtools::ForEachRecord(f, [&](std::string_view r) { store->vlm->DispatchRecord(r); });
-      }
-    }
-    store->vlm->CloseStoreFiles();
-    store->vlm->LoadCalendar();
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH"});
     held = seasons;
     RaceSearch s(std::make_shared<NoSearchLookups>());
     s.ListMode = 5;

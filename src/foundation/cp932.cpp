@@ -112,30 +112,15 @@ const Tables& T() {
 }
 
 // Decodes one UTF-8 sequence; returns kReplacement (consuming one byte) for an
-// invalid one, including overlong forms and surrogates.
+// invalid one.
 char32_t DecodeUtf8One(const unsigned char* p, size_t n, size_t* used) {
-  const unsigned char c = p[0];
-  *used = 1;
-  if (c < 0x80) return c;
-  int len;
-  char32_t cp;
-  char32_t min;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2, cp = c & 0x1F, min = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3, cp = c & 0x0F, min = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4, cp = c & 0x07, min = 0x10000;
-  } else {
+  size_t at = 0;
+  char32_t cp = 0;
+  if (!NextUtf8(std::string_view(reinterpret_cast<const char*>(p), n), &at, &cp)) {
+    *used = 1;
     return kReplacement;
   }
-  if (n < static_cast<size_t>(len)) return kReplacement;
-  for (int i = 1; i < len; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return kReplacement;
-    cp = cp << 6 | (p[i] & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  *used = len;
+  *used = at;
   return cp;
 }
 
@@ -158,6 +143,41 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 }  // namespace
+
+bool NextUtf8(std::string_view s, size_t* at, char32_t* cp) {
+  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(*at);
+  size_t n = 0;
+  char32_t v = 0;
+  if (c < 0x80) {
+    *cp = c;
+    ++*at;
+    return true;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 1;
+    v = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 2;
+    v = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 3;
+    v = c & 0x07;
+  } else {
+    return false;
+  }
+  for (size_t k = 1; k <= n; ++k) {
+    if (*at + k >= s.size() || (b(*at + k) & 0xC0) != 0x80) return false;
+    v = v << 6 | (b(*at + k) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if ((n == 2 && v < 0x800) || (n == 3 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF)) {
+    return false;
+  }
+  *cp = v;
+  *at += n + 1;
+  return true;
+}
 
 size_t SjisBoundary(std::string_view s, size_t n) {
   if (n >= s.size()) return s.size();

@@ -56,6 +56,11 @@ std::string SjisToUtf8Mapped(std::string_view sjis, std::vector<uint32_t>& offse
 // two codes in code page 932 take the canonical one (the one Windows writes).
 std::string Utf8ToSjis(std::string_view utf8, bool* replaced = nullptr);
 
+// Decodes the UTF-8 character at *at and moves past it; false (leaving *at)
+// when the bytes there are no valid UTF-8 character, overlong forms and
+// surrogates included. REQUIRES: *at < s.size().
+bool NextUtf8(std::string_view s, size_t* at, char32_t* cp);
+
 // Decodes one code (a single byte, or lead << 8 | trail) to a Unicode scalar;
 // 0 when the code has no mapping.
 char32_t SjisCodeToUnicode(uint16_t code);

@@ -6,43 +6,6 @@
 namespace zelq {
 namespace {
 
-// Decodes the UTF-8 character at *at and moves past it; false when the
-// bytes there are no valid UTF-8 character.
-bool NextUtf8(std::string_view s, size_t* at, char32_t* cp) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(*at);
-  size_t n = 0;
-  char32_t v = 0;
-  if (c < 0x80) {
-    *cp = c;
-    ++*at;
-    return true;
-  }
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 1;
-    v = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 2;
-    v = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 3;
-    v = c & 0x07;
-  } else {
-    return false;
-  }
-  for (size_t k = 1; k <= n; ++k) {
-    if (*at + k >= s.size() || (b(*at + k) & 0xC0) != 0x80) return false;
-    v = v << 6 | (b(*at + k) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-  if ((n == 2 && v < 0x800) || (n == 3 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF)) {
-    return false;
-  }
-  *cp = v;
-  *at += n + 1;
-  return true;
-}
-
 bool JapaneseTextChar(char32_t cp) {
   return (cp >= 0x3000 && cp <= 0x30FF) ||  // punctuation, hiragana, katakana
          (cp >= 0x4E00 && cp <= 0x9FFF) ||  // kanji

@@ -44,6 +44,12 @@ uint32_t GetUInt24(const void* p) {
          (static_cast<uint32_t>(b[2]) << 16);
 }
 
+void PutUInt16(uint32_t value, void* p) {
+  auto* b = static_cast<unsigned char*>(p);
+  b[0] = static_cast<unsigned char>(value & 0xFF);
+  b[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
 void PutUInt24(uint32_t value, void* p) {
   auto* b = static_cast<unsigned char*>(p);
   b[0] = static_cast<unsigned char>(value & 0xFF);

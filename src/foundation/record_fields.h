@@ -58,7 +58,9 @@ inline int32_t FieldToInt(std::string_view line, TextPart p) { return FieldToInt
 // Little-endian unsigned values of the first two or three bytes at `p`.
 uint16_t GetUInt16(const void* p);
 uint32_t GetUInt24(const void* p);
-// Writes the low 24 bits of `value` to three bytes at `p`, least significant first.
+// Writes the low 16 or 24 bits of `value` to two or three bytes at `p`, least
+// significant first.
+void PutUInt16(uint32_t value, void* p);
 void PutUInt24(uint32_t value, void* p);
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/record_fields.h"
 #include "store/uma_files.h"
 
 namespace zelq {
@@ -46,7 +47,7 @@ UmaRaceFileSet KeepOldBlockNumbers(const UmaRaceFileSet& built, std::string_view
     out.first.append(firsts[order[b]]);
     char entry[kRaceIndexEntrySize];
     PutSerial(order[b], entry);
-    PutUInt16(static_cast<int>(b), entry + kNumberAt);
+    PutUInt16(static_cast<uint32_t>(b), entry + kNumberAt);
     out.index.append(entry, sizeof entry);
   }
   std::map<std::pair<Serial, int>, std::string_view> more;

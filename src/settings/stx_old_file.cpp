@@ -9,15 +9,6 @@
 #include "foundation/whole_file.h"
 
 namespace zelq {
-namespace {
-
-void PutOldStxWord(uint8_t* p, int value) {
-  p[0] = static_cast<uint8_t>(value & 0xFF);
-  p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-}
-
-}  // namespace
-
 OldStxImage::OldStxImage() : blocks_(kOldStxBlocksBytes, 0) {}
 
 void OldStxImage::Clear() {
@@ -41,7 +32,7 @@ bool OldStxImage::Read(std::string_view bytes) {
 std::string OldStxImage::Bytes() const {
   std::string out(kOldStxFileBytes, '\0');
   auto* p = reinterpret_cast<uint8_t*>(out.data());
-  PutOldStxWord(p, firstYear_);
+  PutUInt16(firstYear_, p);
   std::memcpy(p + kOldStxBlockMapOffset, blockMap_.data(), kOldStxBlockMapBytes);
   std::memcpy(p + kOldStxDirectoryOffset, directory_.data(), kOldStxDirectoryBytes);
   std::memcpy(p + kOldStxBlocksOffset, blocks_.data(), kOldStxBlocksBytes);
@@ -86,7 +77,7 @@ bool OldStxImage::Put(int year, int place, int meeting, int day, int race, int v
     directory_[static_cast<size_t>(at)] = static_cast<uint8_t>(block);
     std::memset(blocks_.data() + ValueOffset(block, 1, 1), 0, kOldStxBlockBytes);
   }
-  PutOldStxWord(blocks_.data() + ValueOffset(block, day, race), value);
+  PutUInt16(value, blocks_.data() + ValueOffset(block, day, race));
   return true;
 }
 

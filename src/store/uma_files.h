@@ -125,10 +125,6 @@ inline void PutSerial(Serial s, char* p) {
   p[1] = static_cast<char>(s >> 8);
   p[2] = static_cast<char>(s);
 }
-inline void PutUInt16(int value, char* p) {
-  p[0] = static_cast<char>(value);
-  p[1] = static_cast<char>(value >> 8);
-}
 
 // The part of a sex code: 2 for "2" (female), else 1.
 inline int PartOfSexCode(char sex) { return sex == '2' ? 2 : 1; }

@@ -381,7 +381,7 @@ bool UmaStorePart::CreateUmaRaceIndex(std::string_view key, std::string_view run
   if (indexEnd < 0) return false;
   char entry[kRaceIndexEntrySize];
   PutSerial(KeySerial(key), entry);
-  PutUInt16(static_cast<int>(block), entry + 3);
+  PutUInt16(static_cast<uint32_t>(block), entry + 3);
   return WriteHeld(index, indexName, indexEnd, std::string_view(entry, sizeof entry));
 }
 

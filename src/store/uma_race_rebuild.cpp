@@ -19,6 +19,7 @@
 #include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
@@ -155,7 +156,7 @@ YearFiles BuildYear(FileSystem& fs, const std::string& key, YearRuns& y) {
     f.first.append(first.data(), first.size());
     char entry[kRaceIndexEntrySize];
     PutSerial(order[b], entry);
-    PutUInt16(static_cast<int>(b), entry + 3);
+    PutUInt16(static_cast<uint32_t>(b), entry + 3);
     f.index.append(entry, sizeof entry);
     for (size_t d = 1; d * kBlockSlots < packed.size(); ++d) {
       more[{order[b], static_cast<int>(d)}] =

@@ -103,6 +103,35 @@ TEST(Cp932, BadInputIsReplacedAndReported) {
   EXPECT_TRUE(replaced);
 }
 
+TEST(Cp932, NextUtf8TakesOnlyWellFormedCharacters) {
+  struct Case {
+    std::string bytes;
+    char32_t cp;  // 0: not UTF-8
+    size_t length;
+  } cases[] = {
+      {"A", U'A', 1},
+      {"\xC3\xA9", 0xE9, 2},
+      {"\xE3\x81\x82x", 0x3042, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\x80", 0, 0},                  // a trail byte alone
+      {"\xC0\x80", 0, 0},             // overlong two bytes
+      {"\xE0\x9F\xBF", 0, 0},        // overlong three bytes
+      {"\xF0\x8F\xBF\xBF", 0, 0},   // overlong four bytes
+      {"\xED\xA0\x80", 0, 0},        // a surrogate
+      {"\xF4\x90\x80\x80", 0, 0},   // past U+10FFFF
+      {"\xE3\x81", 0, 0},             // cut short
+      {"\xE3\x41\x82", 0, 0},        // a lead without its trail bytes
+  };
+  for (const Case& c : cases) {
+    size_t at = 0;
+    char32_t cp = 0;
+    EXPECT_EQ(NextUtf8(c.bytes, &at, &cp), c.cp != 0) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(at, c.length);
+    if (c.cp != 0) EXPECT_EQ(cp, c.cp);
+  }
+}
+
 TEST(Cp932, TrailByte5CIsNotASeparator) {
   const std::string name = SJ(u8"ソ表") + "/x";  // 83 5C, 95 5C
   EXPECT_EQ(SjisToPath(name).filename().string(), "x");

@@ -95,5 +95,19 @@ TEST(UInt24, WritesAndReadsLeastSignificantFirst) {
   EXPECT_EQ(GetUInt16(chars), 0x01FFu);
 }
 
+TEST(UInt16, WritesTheLowTwoBytesLeastSignificantFirst) {
+  unsigned char b[3] = {0, 0, 0xEE};
+  PutUInt16(0x12345678, b);
+  EXPECT_EQ(b[0], 0x78);
+  EXPECT_EQ(b[1], 0x56);
+  EXPECT_EQ(b[2], 0xEE);
+  PutUInt16(static_cast<uint32_t>(-2), b);  // a negative int keeps its low bits
+  EXPECT_EQ(GetUInt16(b), 0xFFFEu);
+  for (uint32_t v : {0u, 1u, 0xFFu, 0x100u, 0xFFFFu}) {
+    PutUInt16(v, b);
+    EXPECT_EQ(GetUInt16(b), v);
+  }
+}
+
 }  // namespace
 }  // namespace zelq

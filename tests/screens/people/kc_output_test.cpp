@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/html_pieces.h"
@@ -19,6 +21,33 @@ namespace zelq {
 namespace {
 
 std::string KO(const char8_t* text) { return detail::SjisFromU8(text); }
+
+// A jockey ("KS") or trainer ("CH") master record; its fields are named
+// after `prefix` ("Kisyu", "Chokyosi").
+struct Master {
+  const char* kind;
+  std::string prefix;
+  int code;
+  int delKubun;
+  const char8_t* name;
+  const char8_t* kana;
+  const char8_t* shortName;
+  const char* english;
+  int tozai;
+};
+std::string MasterRecord(const Master& m) {
+  devtools::JvRecordBuilder b(m.kind);
+  b.Header('1', "20240501")
+      .Set(m.prefix + "Code", m.code)
+      .Set("DelKubun", m.delKubun)
+      .Set(m.prefix + "Name", KO(m.name))
+      .Set(m.prefix + "NameKana", KO(m.kana))
+      .Set(m.prefix + "Ryakusyo", KO(m.shortName))
+      .Set(m.prefix + "NameEng", m.english)
+      .Set("TozaiCD", m.tozai);
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.record();
+}
 
 // Today is 2024-06-01. Two jockeys, listed by code:
 //  00123 柴田善, 美浦, retired, licensed 1985, born 1966-09-19, check type 5,
@@ -37,17 +66,15 @@ class KCOutputTest : public test::VlmTest {
     v.MainWindow.KCRittoFColor = 0xFF0000;     // "#0000ff"
     v.MainWindow.KCOtherFColor = 0x3300FF;     // "#ff0033"
 
-    devtools::JvRecordBuilder ks("KS");
-    ks.Header('1', "20240501")
-        .Set("KisyuCode", 123)
-        .Set("DelKubun", 1)
-        .Set("KisyuName", KO(u8"柴田　善臣"))
-        .Set("KisyuNameKana", KO(u8"ｼﾊﾞﾀ           ﾖｼﾄﾐ"))
-        .Set("KisyuRyakusyo", KO(u8"柴田善"))
-        .Set("KisyuNameEng", "Shibata  Yoshitomi")
-        .Set("TozaiCD", 1);
-    EXPECT_TRUE(ks.ok()) << ks.error();
-    EXPECT_TRUE(v.EntJvKS(ks.record()));
+    EXPECT_TRUE(v.EntJvKS(MasterRecord({.kind = "KS",
+                                        .prefix = "Kisyu",
+                                        .code = 123,
+                                        .delKubun = 1,
+                                        .name = u8"柴田　善臣",
+                                        .kana = u8"ｼﾊﾞﾀ           ﾖｼﾄﾐ",
+                                        .shortName = u8"柴田善",
+                                        .english = "Shibata  Yoshitomi",
+                                        .tozai = 1})));
     v.LoadKisiTable();
     EXPECT_EQ(v.KisiTable.size(), 1u);
     KCRecord& a = v.KisiTable[0];
@@ -77,17 +104,15 @@ class KCOutputTest : public test::VlmTest {
     SetCKColor(123, 0, 5);
     EXPECT_TRUE(SetKisiChokComment(0, 123, KO(u8"引退, \"名手\"<済>")));
 
-    devtools::JvRecordBuilder ch("CH");
-    ch.Header('1', "20240501")
-        .Set("ChokyosiCode", 1055)
-        .Set("DelKubun", 0)
-        .Set("ChokyosiName", KO(u8"矢作　芳人"))
-        .Set("ChokyosiNameKana", KO(u8"ﾔﾊｷﾞ           ﾖｼﾄ"))
-        .Set("ChokyosiRyakusyo", KO(u8"矢作芳人"))
-        .Set("ChokyosiNameEng", "Yahagi <Y> & Co")
-        .Set("TozaiCD", 2);
-    EXPECT_TRUE(ch.ok()) << ch.error();
-    EXPECT_TRUE(v.EntJvCH(ch.record()));
+    EXPECT_TRUE(v.EntJvCH(MasterRecord({.kind = "CH",
+                                        .prefix = "Chokyosi",
+                                        .code = 1055,
+                                        .delKubun = 0,
+                                        .name = u8"矢作　芳人",
+                                        .kana = u8"ﾔﾊｷﾞ           ﾖｼﾄ",
+                                        .shortName = u8"矢作芳人",
+                                        .english = "Yahagi <Y> & Co",
+                                        .tozai = 2})));
     v.LoadChokTable();
     EXPECT_EQ(v.ChokTable.size(), 1u);
     KCRecord& c = v.ChokTable[0];
