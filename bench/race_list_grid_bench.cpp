@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "bench_store.h"
-#include "devtools/season_span.h"
 #include "screens/racelist/list_cells.h"
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/race_search.h"
@@ -30,17 +29,7 @@ const std::vector<OS_UD>& RowsOf(int seasons) {
   if (rows.contains(seasons)) return rows[seasons];
   if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
   if (seasons > held) {
-    store->vlm->UpdateToday();
-    devtools::SeasonSpan span(2025 - seasons, 2024 - held);
-    devtools::GeneratedSeason season;
-    while (span.Next(&season)) {
-      for (const devtools::JvDataFile& f : season.files) {
-        if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-        devtools::ForEachRecord(f, [&](std::string_view r) { store->vlm->DispatchRecord(r); });
-      }
-    }
-    store->vlm->CloseStoreFiles();
-    store->vlm->LoadCalendar();
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR"});
     held = seasons;
   }
   RaceSearch s(std::make_shared<NoSearchLookups>());

@@ -60,6 +60,7 @@
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
+#include "support/search_dialog_closer.h"
 
 namespace zelq {
 namespace {
@@ -190,6 +191,7 @@ test::StartedProgram* TfmDumaWindowTest::p_ = nullptr;
 std::string TfmDumaWindowTest::day_;
 
 TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
+  test::SearchDialogCloser closer;  // race searches opened on the way
   // A card with a runner that has stored runs before the race (the card
   // shows the horse as of its race), the runner not the last.
   const std::string raceDay = "20" + day_;

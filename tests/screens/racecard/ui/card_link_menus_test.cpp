@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -28,9 +26,8 @@
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
-#include "screens/racelist/ui/dlog_s1_dialog.h"
-#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/search_dialog_closer.h"
 #include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -43,25 +40,7 @@ class CardLinkMenusTest : public test::SessionFixture {
  protected:
   // The conditions of the race searches opened since the last call, oldest
   // first; their windows are closed again and the card is active again.
-  // Takes every condition dialog of a race search as it stands and cancels
-  // the range dialog behind it, so that the search windows stay to be read.
-  struct SearchDialogCloser {
-    QTimer timer;
-    int conditions = 0;
-    SearchDialogCloser() {
-      timer.setInterval(5);
-      QObject::connect(&timer, &QTimer::timeout, [this] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (auto* c = qobject_cast<TfmSrDlog*>(d)) {
-          ++conditions;
-          c->AcceptClick();
-        } else if (auto* r = qobject_cast<TfmDlogS1*>(d)) {
-          r->reject();
-        }
-      });
-      timer.start();
-    }
-  };
+  using SearchDialogCloser = test::SearchDialogCloser;
   static std::vector<TSrDlog> Searches(AppSession& s, TMden* card) {
     std::vector<TSrDlog> out;
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList(QMdiArea::CreationOrder)) {

@@ -51,6 +51,7 @@
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "userdata/marks_horse.h"
+#include "support/search_dialog_closer.h"
 
 namespace zelq {
 namespace {
@@ -82,6 +83,7 @@ class TfmDseiWindowTest : public test::SessionFixture {
 };
 
 TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
+  test::SearchDialogCloser closer;  // race searches opened on the way
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().resize(1280, 860);
@@ -188,11 +190,13 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         if (n == 9) EXPECT_NE(popup->findChild<QAction*>("pmSrSameTime"), nullptr);
         EXPECT_FALSE(popup->findChildren<QAction*>().isEmpty() && qobject_cast<QMenu*>(popup)->actions().isEmpty());
         popup->close();
+      } else if (shift && (n == 10 || n == 11)) {
+        EXPECT_EQ(messenger_.texts().size(), before) << "Shift+F" << n;  // the condition dialog, taken
       } else {
         EXPECT_EQ(messenger_.texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       }
-      // The race searches of Shift+F10 and Shift+F11 wait for their
-      // condition dialog; they are closed with the results in front again.
+      // The race searches of Shift+F10 and Shift+F11 ask their conditions
+      // first; they are closed with the results in front again.
       bool searched = false;
       for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
         if (auto* dlog = qobject_cast<TfmDlog*>(sub)) {
