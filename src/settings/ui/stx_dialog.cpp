@@ -15,6 +15,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/stx_settings.h"
 
@@ -178,14 +179,7 @@ void TfmDSTX::spbOutCsvClick() {
 }
 
 void TfmDSTX::ckbLargeClick(bool on) {
-  const int to = on ? GetLargeScalePercent() : 100;
-  if (to == percent_) return;
-  QFont f = font();
-  f.setPointSizeF(baseFont_ * to / 100.0);
-  setFont(f);
-  int percent = to;
-  resize(ScaleByPercent(width() * 100 / percent_, percent), ScaleByPercent(height() * 100 / percent_, percent));
-  percent_ = to;
+  if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
 }
 
 void TfmDSTX::btnHelpClick() { ShowHelpContext(kDstxHelpContext); }

@@ -20,6 +20,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/race_dialog_settings.h"
 #include "screens/racelist/ui/date_edit8.h"
@@ -251,14 +252,7 @@ void TfmDlogS1::ExecuteClick() {
 }
 
 void TfmDlogS1::LargeClick(bool on) {
-  const int to = on ? GetLargeScalePercent() : 100;
-  if (to == percent_) return;
-  QFont f = font();
-  f.setPointSizeF(baseFont_ * to / 100.0);
-  setFont(f);
-  int percent = to;
-  resize(ScaleByPercent(width() * 100 / percent_, percent), ScaleByPercent(height() * 100 / percent_, percent));
-  percent_ = to;
+  if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
   if (const int h = model_.GroupHeight(percent_); h > 0) group_->setFixedHeight(h);
 }
 

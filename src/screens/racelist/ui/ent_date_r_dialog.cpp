@@ -12,6 +12,7 @@
 #include "app/tvlm.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/race_dialog_settings.h"
 #include "screens/racelist/ui/date_edit8.h"
@@ -197,14 +198,7 @@ void TfmEntDateR::OkClick() {
 }
 
 void TfmEntDateR::LargeClick(bool on) {
-  const int to = on ? GetLargeScalePercent() : 100;
-  if (to == percent_) return;
-  QFont f = font();
-  f.setPointSizeF(baseFont_ * to / 100.0);
-  setFont(f);
-  int percent = to;
-  resize(ScaleByPercent(width() * 100 / percent_, percent), ScaleByPercent(height() * 100 / percent_, percent));
-  percent_ = to;
+  if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
 }
 
 bool TfmEntDateR::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
@@ -381,14 +382,7 @@ void TfmSrDlog::SaveHistories() {
 }
 
 void TfmSrDlog::LargeClick(bool on) {
-  const int to = on ? GetLargeScalePercent() : 100;
-  if (to == percent_) return;
-  QFont f = font();
-  f.setPointSizeF(baseFont_ * to / 100.0);
-  setFont(f);
-  int percent = to;
-  resize(ScaleByPercent(width() * 100 / percent_, percent), ScaleByPercent(height() * 100 / percent_, percent));
-  percent_ = to;
+  if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
   LayoutCondPanels();
 }
 

@@ -115,6 +115,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void SearchAll();
   void SearchNext();
   void SearchBack();
+  void StepSearch(bool forward);
   // A new window 50 pixels right of and below this one: with the horses of
   // the 8-character keys read afresh, or with entries taken from this list.
   TfmSuma* OpenCopyOfHorses(const std::string& keys);

@@ -77,26 +77,10 @@ void TfmSuma::SearchAll() {
   ShowMessagePanel(SumaFoundText(result.found));
 }
 
-void TfmSuma::SearchNext() {
-  HideMessagePanel();
-  if (!HasSearchConditions(searchData_)) {
-    ShowMessagePanel(SumaNoConditionsText());
-    return;
-  }
-  int row = 0;
-  {
-    SearchCursor wait;
-    row = zelq::SearchNext(list_, searchData_, model_->dosuSet, CursorRow());
-  }
-  if (row > 0) {
-    grid_->setCurrentIndex(model_->index(row - 1, std::max(0, grid_->currentIndex().column())));
-  } else if (!list_.Horses.empty()) {
-    ShowMessagePanel(SJ(u8"見つかりませんでした."));
-  }
-  UpdateControls();
-}
+void TfmSuma::SearchNext() { StepSearch(true); }
+void TfmSuma::SearchBack() { StepSearch(false); }
 
-void TfmSuma::SearchBack() {
+void TfmSuma::StepSearch(bool forward) {
   HideMessagePanel();
   if (!HasSearchConditions(searchData_)) {
     ShowMessagePanel(SumaNoConditionsText());
@@ -105,7 +89,8 @@ void TfmSuma::SearchBack() {
   int row = 0;
   {
     SearchCursor wait;
-    row = zelq::SearchBack(list_, searchData_, model_->dosuSet, CursorRow());
+    row = forward ? zelq::SearchNext(list_, searchData_, model_->dosuSet, CursorRow())
+                  : zelq::SearchBack(list_, searchData_, model_->dosuSet, CursorRow());
   }
   if (row > 0) {
     grid_->setCurrentIndex(model_->index(row - 1, std::max(0, grid_->currentIndex().column())));
