@@ -145,6 +145,27 @@ std::string DumaSearch::StatusSortText() const {
          (Ascending ? SJ(u8"昇順)") : SJ(u8"降順)"));
 }
 
+std::string DumaSearch::AllKeys() const {
+  std::string keys;
+  keys.reserve(Rows.size() * 8);
+  for (const DumaRow& r : Rows) keys += r.entry.UXCode.view();
+  return keys;
+}
+
+DumaSearch::HistoryGroup DumaSearch::RaceHistoryGroup() const {
+  switch (SearchKind) {
+    case DumaSearchKind::kName: return {NameText, 30};
+    case DumaSearchKind::kTrainer: return {trainerText_, 4};
+    case DumaSearchKind::kListFile: return {SJ(u8"(リストファイル)"), 30};
+    default: break;
+  }
+  // The race list's kinds of the relations: sire's offspring, broodmare's
+  // offspring, dam line, owner, breeder, siblings.
+  static constexpr int kKinds[] = {0, 7, 9, 1, 2, 8};
+  const int kind = GroupKind >= 0 && GroupKind <= kDumaGroupSiblings ? kKinds[GroupKind] : 30;
+  return {GroupName, kind};
+}
+
 int DumaSearch::DeleteMarked() {
   const size_t before = Rows.size();
   std::erase_if(Rows, [](const DumaRow& r) { return r.fill == kDumaFillDelete; });

@@ -166,6 +166,17 @@ class DumaSearch {
   int DeleteUpTo(int row);
   int DeleteFrom(int row);
 
+  // ---- hand-offs ----
+  // The keys of every row in list order, 8 characters each.
+  std::string AllKeys() const;
+  // The title and group kind under which the race history ("一括戦歴") opens
+  // the rows.
+  struct HistoryGroup {
+    std::string title;
+    int kind = 30;
+  };
+  HistoryGroup RaceHistoryGroup() const;
+
   // The header text of a column, as the grid shows it.
   static std::string_view ColumnTitle(int column);
 

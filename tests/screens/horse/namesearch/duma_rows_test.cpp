@@ -10,6 +10,7 @@
 #include "duma_records.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "screens/horse/namesearch/duma_cells.h"
 #include "screens/horse/namesearch/duma_search.h"
 #include "support/test_vlm.h"
 #include "userdata/check_lists_state.h"
@@ -239,6 +240,71 @@ TEST_F(DumaRowsTest, RowDeletionsFollowTheDisplay) {
   EXPECT_EQ(s_.count(), 0);
   EXPECT_EQ(s_.DeleteRow(1), 0);
   EXPECT_EQ(s_.RowToIndex(1), -1);
+}
+
+TEST_F(DumaRowsTest, CellsOfTheColumns) {
+  ListAll();
+  constexpr Color kBg = 0xF0F0F0, kMaroon = 0x000080, kGreen = 0x008000;
+  const struct {
+    int row, column;
+    const char8_t* text;
+    Color color, background;
+  } cases[] = {
+      {0, 2, u8"牡 2", 0x000000, kBg},
+      {0, 3, u8"在厩", 0x000000, 0xFFFF00},
+      {1, 3, u8"不在", 0x000000, 0x80FF80},
+      {2, 3, u8"抹消", 0x000000, 0x8080FF},
+      {0, 5, u8" 3- 2- 1- 6", 0x000000, kBg},
+      {3, 5, u8"  (未出走)", 0x808080, kBg},
+      {0, 6, u8"  1600万", 0x0000FF, kBg},
+      {1, 6, u8"   900万", 0xFF0000, kBg},
+      {3, 6, u8"", 0x000000, kBg},
+      {0, 7, u8"  4500万", kMaroon, kBg},
+      {3, 7, u8"", 0x000000, kBg},
+      {0, 10, u8"ハハウマ", kMaroon, kBg},
+      {0, 13, u8" 4月 5日", 0x000000, kBg},
+      {0, 14, u8"2022100001", kGreen, kBg},
+  };
+  for (const auto& c : cases) {
+    const DumaCell cell = DumaCellOf(s_, s_.Rows[static_cast<size_t>(c.row)], c.column, kBg, false);
+    EXPECT_EQ(cell.text, detail::SjisFromU8(c.text)) << c.row << " " << c.column;
+    EXPECT_EQ(cell.color, c.color) << c.row << " " << c.column;
+    EXPECT_EQ(cell.background, c.background) << c.row << " " << c.column;
+  }
+  const DumaCell name = DumaCellOf(s_, s_.Rows[0], 0, kBg, true);
+  EXPECT_TRUE(name.text.ends_with(SJ(u8"ゼルクスター")));
+  EXPECT_EQ(name.color, kMaroon);
+  EXPECT_FALSE(name.narrow);
+  EXPECT_TRUE(DumaCellOf(s_, s_.Rows[0], 9, kBg, false).narrow);
+  EXPECT_EQ(DumaCellOf(s_, s_.Rows[0], 4, kBg, false).text.substr(4), SJ(u8"佐藤太郎"));
+  EXPECT_EQ(DumaTitleCell(6, 6).background, 0x00FF00u);
+  EXPECT_EQ(DumaTitleCell(5, 6).background, kGreen);
+  EXPECT_EQ(DumaTitleCell(7, 6).text, SJ(u8"  本賞金"));
+  // The texts other commands take.
+  EXPECT_EQ(DumaCellText(s_.Rows[0], 0), SJ(u8"ゼルクスター"));
+  EXPECT_EQ(DumaCellText(s_.Rows[0], 4), SJ(u8"佐藤太郎"));
+  EXPECT_EQ(DumaCellText(s_.Rows[0], 11), SJ(u8"ゼルク商事"));
+  EXPECT_EQ(DumaCellText(s_.Rows[0], 6), "");
+}
+
+TEST_F(DumaRowsTest, HandOffsNameTheirGroup) {
+  ListAll();
+  EXPECT_EQ(s_.AllKeys(), "22100001211000022010000321100004");
+  s_.NameText = SJ(u8"ゼルク");
+  EXPECT_EQ(s_.RaceHistoryGroup().title, SJ(u8"ゼルク"));
+  EXPECT_EQ(s_.RaceHistoryGroup().kind, 30);
+  s_.SearchKind = DumaSearchKind::kTrainer;
+  EXPECT_EQ(s_.RaceHistoryGroup().kind, 4);
+  s_.SearchKind = DumaSearchKind::kListFile;
+  EXPECT_EQ(s_.RaceHistoryGroup().title, SJ(u8"(リストファイル)"));
+  s_.SearchKind = DumaSearchKind::kGroup;
+  s_.GroupName = SJ(u8"ハハウマ");
+  const int kinds[] = {0, 7, 9, 1, 2, 8};
+  for (int g = 0; g <= kDumaGroupSiblings; ++g) {
+    s_.GroupKind = g;
+    EXPECT_EQ(s_.RaceHistoryGroup().kind, kinds[g]) << g;
+    EXPECT_EQ(s_.RaceHistoryGroup().title, SJ(u8"ハハウマ"));
+  }
 }
 
 }  // namespace
