@@ -18,7 +18,7 @@ struct DumaHorse {
   char deregistered = '0';
   char stabled = '1';
   int earned = 0, main = 0;      // 10,000 yen
-  std::vector<int> placings;     // ChakuSogo elements; empty: none (unraced)
+  std::vector<int> placings{};   // ChakuSogo elements; empty: none (unraced)
 };
 std::string DumaUmRecord(const DumaHorse& h);
 // Stores every horse; false when one is refused.
