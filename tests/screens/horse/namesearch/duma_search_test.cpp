@@ -12,6 +12,7 @@
 #include "duma_records.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/namesearch/duma_search.h"
+#include "support/faulty_file_system.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -259,6 +260,24 @@ TEST_F(DumaLimitTest, AStoppedLoadKeepsWhatItRead) {
   EXPECT_FALSE(s.Busy());
   EXPECT_FALSE(Vlm().StopRequested);
   EXPECT_EQ(env_.messenger().texts(), (std::vector<std::string>{SJ(u8"検索を中断します")}));
+}
+
+TEST_F(DumaLimitTest, AReadFailureEndsTheScanWithTheRowsFound) {
+  test::WriteDumaIndexFile(2022, 1, 1, 6000);
+  test::WriteDumaIndexFile(2021, 1, 1, 10);
+  test::FaultyFileSystem faulty;
+  faulty.readBudget = 320000;
+  faulty.budgetedReads = "UD20221";
+  Vlm().set_files(&faulty);
+  DumaSearch s;
+  s.AgeHigh = 3;
+  s.NameText = SJ(u8"ゼルク");
+  s.SearchByName();
+  Vlm().set_files(nullptr);
+  EXPECT_EQ(s.count(), 5000);
+  EXPECT_FALSE(s.HasUma("21000001"));
+  ASSERT_EQ(env_.messenger().texts().size(), 1u);
+  EXPECT_TRUE(env_.messenger().texts()[0].starts_with(SJ(u8"I/O エラー")));
 }
 
 }  // namespace
