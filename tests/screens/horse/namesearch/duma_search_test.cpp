@@ -226,6 +226,32 @@ TEST_F(DumaSearchTest, SiblingVariantListsEveryFoalOfTheOneDam) {
   EXPECT_EQ(KeysOf(s), (std::set<std::string>{"21100043", "22100041", "22100042"}));
 }
 
+TEST_F(DumaSearchTest, ProgressCountsFilesOrYearsOfTheAgeRange) {
+  // This year 2024: the totals count at most the years from 1976.
+  const struct {
+    int ageHigh;
+    int search;  // 0 name, 1 trainer, 2 group
+    int start, total, position;
+  } cases[] = {
+      {11, 0, 4, 24, 24}, {60, 0, 4, 98, 60 * 2 + 2}, {11, 1, 2, 12, 11}, {60, 1, 2, 49, 60}, {60, 2, 2, 61, 60},
+  };
+  for (const auto& c : cases) {
+    DumaSearch s;
+    s.AgeHigh = c.ageHigh;
+    s.NameText = SJ(u8"ゼルク");
+    s.ChooseTrainer(1234, SJ(u8"佐藤"));
+    s.GroupCode = "11000001";
+    if (c.search == 0) s.SearchByName();
+    if (c.search == 1) s.SearchByTrainer();
+    if (c.search == 2) s.SearchGroup();
+    const RecordingProgress& p = env_.progress();
+    EXPECT_EQ(p.start(), c.start) << c.ageHigh << " " << c.search;
+    EXPECT_EQ(p.total(), c.total) << c.ageHigh << " " << c.search;
+    EXPECT_EQ(p.position(), c.position) << c.ageHigh << " " << c.search;
+    EXPECT_FALSE(p.shown());
+  }
+}
+
 // Index files of many entries, written whole.
 class DumaLimitTest : public test::VlmTest {};
 
