@@ -253,8 +253,9 @@ void CourseGroupPage::btnNewClick() {
 }
 
 void CourseGroupPage::btnEditClick() {
-  // The column of the cell that has the cursor; the name when none.
-  const int column = dgCGL_->currentColumn() >= 0 ? dgCGL_->currentColumn() : cg_column::kName;
+  // The column of the cell that has the cursor; the row number is a fixed
+  // column, so the cursor stands on the mark then.
+  const int column = dgCGL_->currentColumn() > cg_column::kNo ? dgCGL_->currentColumn() : cg_column::kMark;
   ShowGroups(editor_.EditGroup(GroupRow(), column));
 }
 
