@@ -4,17 +4,20 @@
 // label; the card's "このコースをコースグループに登録する" opens
 // "コースグループ選択" with "★" on that group, whose pop-up takes the course
 // out, and the label goes. The picker without a course, and with a line of
-// two fields.
+// two fields. "コース選択" and "マーク作成" by themselves; the developer's
+// "オリジナル".
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -31,6 +34,7 @@
 #include "foundation/course_flags.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_side_panels.h"
 #include "screens/racecard/ui/card_side_panels_view.h"
@@ -190,6 +194,84 @@ TEST_F(CourseGroupPageWindowTest, PickerWithoutACourseAndALineOfTwoFields) {
   });
   chosen = SelectCourseGroup("", 0, 0);
   EXPECT_EQ(chosen, "G002");
+}
+
+TEST_F(CourseGroupPageWindowTest, CourseAndMarkDialogs) {
+  // "コース選択" from a course: its racecourse, distance and track code.
+  {
+    TfmSelTrack t("05160011", false, &env_.window());
+    EXPECT_EQ(t.findChild<QComboBox*>(QStringLiteral("cbxSelPlace"))->currentIndex(), 4);
+    EXPECT_EQ(t.findChild<QSpinBox*>(QStringLiteral("udKyori"))->value(), 1600);
+    EXPECT_EQ(t.findChild<QLineEdit*>(QStringLiteral("edJvTC"))->text(), QStringLiteral("11"));
+    EXPECT_EQ(t.places()->currentRow(), 4);
+    const int all = t.courses()->count();
+    ASSERT_GT(all, 1);
+    EXPECT_TRUE(t.courses()->item(0)->text().startsWith(Q(u8"東京 [")));
+    // "芝" keeps the turf courses, "全" all again.
+    t.findChild<QPushButton*>(QStringLiteral("btnTurf"))->click();
+    EXPECT_LT(t.courses()->count(), all);
+    t.findChild<QPushButton*>(QStringLiteral("btnAll"))->click();
+    EXPECT_EQ(t.courses()->count(), all);
+    // Nothing chosen is said; "全選択" then "選択決定" by Enter gives every key.
+    t.btnDecideClick();
+    EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"コースが選択されていません."));
+    t.findChild<QPushButton*>(QStringLiteral("btnSelAll"))->click();
+    EXPECT_EQ(t.courses()->selectedItems().size(), all);
+    t.findChild<QPushButton*>(QStringLiteral("btnSelNone"))->click();
+    EXPECT_TRUE(t.courses()->selectedItems().isEmpty());
+    t.findChild<QPushButton*>(QStringLiteral("btnSelAll"))->click();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(t.courses(), &enter);
+    EXPECT_EQ(t.result().size(), static_cast<size_t>(all) * 8);
+    EXPECT_EQ(t.result().substr(0, 2), "05");
+  }
+  {
+    // The track-code menu's first item and "直接決定" at 東京 1600 m.
+    TfmSelTrack t("", false, &env_.window());
+    EXPECT_EQ(t.places()->currentRow(), 0);
+    t.findChild<QComboBox*>(QStringLiteral("cbxSelPlace"))->setCurrentIndex(4);
+    t.findChild<QSpinBox*>(QStringLiteral("udKyori"))->setValue(1600);
+    t.findChild<QLineEdit*>(QStringLiteral("edJvTC"))->setText(QStringLiteral("17"));
+    QAction* none = t.trackMenu()->actions().front();
+    EXPECT_EQ(none->text(), Q(u8"  0 ： (指定無し/JRA-VANトラックコード)"));
+    none->trigger();
+    EXPECT_EQ(t.findChild<QLineEdit*>(QStringLiteral("edJvTC"))->text(), QStringLiteral("00"));
+    t.btnDirectClick();
+    EXPECT_EQ(t.result(), "05160000");
+  }
+  // "マーク作成": colour 20 of "0K芝長" chosen; a text of 5 bytes is ignored.
+  TfmSCMD m("0K" + SJ(u8"芝長"), false, &env_.window());
+  EXPECT_EQ(m.colours()->currentIndex(), 20);
+  EXPECT_EQ(m.colours()->count(), 32);
+  TypeNextInput(QStringLiteral("abcde"));
+  m.btnTextClick();
+  EXPECT_EQ(m.text(), SJ(u8"芝長"));
+  EXPECT_FALSE(m.grab().isNull());
+  m.colours()->setCurrentIndex(3);
+  m.btnOKClick();
+  EXPECT_EQ(m.result(), "03" + SJ(u8"芝長"));
+}
+
+TEST_F(CourseGroupPageWindowTest, DeveloperModeShowsTheOriginalLists) {
+  env_.vlm().DeveloperMode = true;
+  CourseGroups().groups = {"G001,A,01G001"};
+  QString dumped;
+  test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+    ClickTreeRowOfPage(d, 14);
+    auto* original = d->page(14)->findChild<QPushButton*>(QStringLiteral("btnCGOriginal"));
+    ASSERT_TRUE(original->isVisible());
+    test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* dump) {
+      dumped = dump->view()->toPlainText();
+      dump->reject();
+    });
+    original->click();
+    d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  env_.window().findAction(QStringLiteral("mnSetEnv"))->trigger();
+  test::Settle(env_.window());
+  // The stored list and the page's copy, each with its count.
+  EXPECT_EQ(dumped.count(QStringLiteral("G001,A,01G001")), 2) << dumped.toStdString();
+  EXPECT_TRUE(dumped.contains(QStringLiteral(" (1)")));
 }
 
 }  // namespace
