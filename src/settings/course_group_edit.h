@@ -50,8 +50,8 @@ struct CourseGroupRow {
   std::string count;  // "%2d" of the group's courses
 };
 
-// One row of the course grid; `colour` tints surface, distance and
-// track-code name (0 none: blue for turf, green for jumps).
+// One row of the course grid; when `tinted`, surface, distance and
+// track-code name are drawn in `colour` (blue for turf, green for jumps).
 struct CourseMemberRow {
   std::string cells[7];
   Color colour = 0;
