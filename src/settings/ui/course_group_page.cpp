@@ -161,7 +161,13 @@ void CourseGroupPage::LoadControls() { ShowGroups(editor_.groupCount() > 0 ? 0 :
 
 void CourseGroupPage::Shown() { LayOutGrids(); }
 
+void CourseGroupPage::Rescale(int, int) { LayOutGrids(); }
+
 void CourseGroupPage::LayOutGrids() {
+  // Rows and columns follow the grids' font, which "拡大" scales.
+  for (QTableWidget* grid : {dgCGL_, dgTrL_}) {
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  }
   const int w = dgCGL_->fontMetrics().horizontalAdvance(QLatin1Char('W'));
   dgCGL_->setColumnWidth(cg_column::kNo, 4 * w);
   dgCGL_->setColumnWidth(cg_column::kMark, 6 * w);

@@ -25,6 +25,7 @@ class CourseGroupPage : public SetEnvPage, private CourseGroupEditDialogs {
 
   void LoadControls() override;
   void Shown() override;
+  void Rescale(int from, int to) override;
 
   QTableWidget* groupGrid() const { return dgCGL_; }
   QTableWidget* courseGrid() const { return dgTrL_; }
