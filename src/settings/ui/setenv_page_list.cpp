@@ -1,4 +1,5 @@
 // The pages of the settings dialog that are built, one line per page.
+#include "settings/ui/course_group_page.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
 #include "settings/ui/setenv_odds_pages.h"
@@ -16,6 +17,8 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new StxModePage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 14:
+      return new CourseGroupPage(model, parent);
     default:
       return nullptr;
   }

@@ -110,6 +110,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
+#include "settings/ui/course_group_page.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
 #include "session_fixture.h"
@@ -120,6 +121,7 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
 #include "userdata/ui/comment_choice_dialog.h"
 
 namespace zelq {
@@ -1432,6 +1434,57 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
   }
 
+  // "表示" > "環境設定" > "コースグループの設定": every button acts (a dialog
+  // it opens is closed, a question answered No), without a group and with
+  // one; that group, put in the page's lists, reaches the program by OK, so
+  // the screens' "このコースをコースグループに登録する" open the picker.
+  void WalkCourseGroupPage() {
+    MainWindow& main = session_->window();
+    bool visited = false;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const int node = FindPageNode(d->model().tree(), 14);
+      for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != node) continue;
+        const QPoint at = d->tree()->visualItemRect(*it).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &release);
+      }
+      auto* page = dynamic_cast<CourseGroupPage*>(d->page(14));
+      ASSERT_NE(page, nullptr);
+      ASSERT_EQ(d->model().activePage(), 14);
+      visited = true;
+      for (const QString& fault : test::WindowFitFaults(d)) {
+        if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (course-group page)";
+      }
+      const auto clickAll = [&] {
+        for (QPushButton* b : page->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          ExpectActs("course-group button " + b->objectName().toStdString(),
+                     [&] {
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     {});
+        }
+      };
+      clickAll();
+      d->model().work().CourseGroups = {"G001," + SJ(u8"ウォーク") + ",01WALK"};
+      d->model().work().CourseGroupMembers = {"G001051600110000000000000000"};
+      page->ShowGroups(0);
+      clickAll();
+      d->okButton()->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(visited);
+    EXPECT_EQ(CourseGroups().groups.size(), 1u);
+  }
+
   // The jockey data screen through the jockey list's "成績" (F4) and a
   // trainer's through its opener: every key, menu item and button acts;
   // F12 closes it.
@@ -1805,7 +1858,10 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
   Register();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
+  WalkCourseGroupPage();
   WalkRaceDay(-1);  // the sample's first day
+  // The race card's "このコースをコースグループに登録する" opened the picker.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
   // The race-day menu's winners and a results window's runners went to
   // the race search.
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
