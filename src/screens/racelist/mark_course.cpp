@@ -12,7 +12,8 @@ void MarkPass::Mark(size_t i) {
 }
 
 void MarkPass::Step(size_t i) {
-  if (divisor_ > 0) Vlm().SetProgressPosition(static_cast<int>((i + 1) / static_cast<size_t>(divisor_)));
+  if (divisor_ > 0)
+    Vlm().SetProgressPosition(static_cast<int>((i + 1) / static_cast<size_t>(divisor_)));
 }
 
 MarkOutcome RunMarkCourse(std::vector<OS_UD>& rows, MarkRowsHost& host, const MarkCourse& course) {

@@ -23,7 +23,9 @@
 namespace zelq {
 namespace {
 
-std::string MarkRaceId(const OS_UD& r) { return RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()); }
+std::string MarkRaceId(const OS_UD& r) {
+  return RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str());
+}
 
 // A range in tenths of a second from the range dialog.
 bool AskTenths(int& low, int& high, int minimum, int maximum, const std::string& prompt) {
@@ -52,7 +54,9 @@ MarkTest Pass(bool b) { return b ? MarkTest::kPass : MarkTest::kFail; }
 
 }  // namespace
 
-MarkOutcome RowMarker::Run(const MarkCourse& course) { return RunMarkCourse(rows(), host_, course); }
+MarkOutcome RowMarker::Run(const MarkCourse& course) {
+  return RunMarkCourse(rows(), host_, course);
+}
 
 const OS_UD* RowMarker::Zen(size_t i) const {
   if (data.zenLoaded == 0 || data.zenRows == nullptr || i >= data.zenRows->size()) return nullptr;
@@ -61,12 +65,14 @@ const OS_UD* RowMarker::Zen(size_t i) const {
 }
 
 std::string RowMarker::NeedZen(const char8_t* message) const {
-  return data.zenLoaded == 0 || data.zenRows == nullptr ? detail::SjisFromU8(message) : std::string();
+  return data.zenLoaded == 0 || data.zenRows == nullptr ? detail::SjisFromU8(message)
+                                                        : std::string();
 }
 
 int RowMarker::mmMarkChakuClick(int tag) {
   const bool known = (tag >= 1 && tag <= 18) || tag == 52 || tag == 53 || tag == 55 ||
-                     (tag >= 101 && tag <= 107) || (tag >= 200 && tag <= 203) || (tag >= 250 && tag <= 253);
+                     (tag >= 101 && tag <= 107) || (tag >= 200 && tag <= 203) ||
+                     (tag >= 250 && tag <= 253);
   if (!known) return 0;
   MarkCourse c;
   c.test = [&](size_t i) {
@@ -97,8 +103,10 @@ int RowMarker::mmMarkTanFukuNinkiClick(int tag) {
       place = GetFukuNinkiByHyosu(MarkRaceId(r), horse, r.OSTorokuTosu, r.OSIjyo);
     } else {
       const std::string key = RunRaceKey(r), mmdd = r.OSMonth.str() + r.OSDay.str();
-      win = GetTanFukuOdds(key, mmdd, condition, horse, 0, r.OSTorokuTosu, r.OSHassoTime.view()).ninki;
-      place = GetTanFukuOdds(key, mmdd, condition, horse, 1, r.OSTorokuTosu, r.OSHassoTime.view()).ninki;
+      win = GetTanFukuOdds(key, mmdd, condition, horse, 0, r.OSTorokuTosu, r.OSHassoTime.view())
+                .ninki;
+      place = GetTanFukuOdds(key, mmdd, condition, horse, 1, r.OSTorokuTosu, r.OSHassoTime.view())
+                  .ninki;
     }
     return Pass(compare == 0 ? win == place : compare == 1 ? win > place : win < place);
   };
@@ -113,7 +121,8 @@ int RowMarker::mmMarkChakusaTClick(int tag) {
   MarkCourse c;
   if (prev) c.check = [&] { return NeedZen(u8"事前に前走成績を読み込んで下さい (Shift+F11)"); };
   c.input = [&] {
-    const std::string prompt = (prev ? SJ(u8"前走での") : std::string()) + ZenkakuDigits(second + 1) +
+    const std::string prompt = (prev ? SJ(u8"前走での") : std::string()) +
+                               ZenkakuDigits(second + 1) +
                                SJ(u8"着入線馬との着差タイムの範囲を指定して下さい");
     return AskTenths(low, high, 0, 999, prompt);
   };
@@ -143,12 +152,14 @@ int RowMarker::mmMarkFukaTimeClick(int tag) {
   MarkCourse c;
   if (tag == 1) c.check = [&] { return NeedZen(u8"事前に前走成績を読み込んで下さい (Shift+F11)"); };
   c.input = [&] {
-    return AskTenths(low, high, -99, 99, (tag == 1 ? SJ(u8"前走の") : std::string()) +
-                                             SJ(u8"付加タイムの範囲を指定して下さい"));
+    return AskTenths(
+        low, high, -99, 99,
+        (tag == 1 ? SJ(u8"前走の") : std::string()) + SJ(u8"付加タイムの範囲を指定して下さい"));
   };
   c.test = [&](size_t i) {
     const OS_UD* r = tag == 1 ? Zen(i) : &rows()[i];
-    return Pass(r != nullptr && r->OSFukaTime != 0 && r->OSFukaTime >= low && r->OSFukaTime <= high);
+    return Pass(r != nullptr && r->OSFukaTime != 0 && r->OSFukaTime >= low &&
+                r->OSFukaTime <= high);
   };
   return Run(c).marked;
 }
@@ -158,10 +169,13 @@ int RowMarker::mmMarkLastRaceCntClick(int tag) {
   int n = 0;
   MarkCourse c;
   c.check = [&] {
-    return data.horsesLoaded ? std::string() : SJ(u8"馬データまたは前走データを読み込んで下さい (F11)");
+    return data.horsesLoaded ? std::string()
+                             : SJ(u8"馬データまたは前走データを読み込んで下さい (F11)");
   };
   c.input = [&] {
-    return AskNumber(u8"近走数の指定", tag == 0 ? SJ(u8"近～走以内") : SJ(u8"近～走以前"), "3", &n) && n > 0;
+    return AskNumber(u8"近走数の指定", tag == 0 ? SJ(u8"近～走以内") : SJ(u8"近～走以前"), "3",
+                     &n) &&
+           n > 0;
   };
   c.test = [&](size_t i) {
     const OS_UD& r = rows()[i];
@@ -214,7 +228,8 @@ int RowMarker::mmMarkMarugaiClick(int tag) {
     int day = 0;
     c.input = [&] {
       const std::string today = std::to_string(Shared().clock().Now().day);
-      return AskNumber(u8"日の指定", SJ(u8"マークする日を指定して下さい"), today, &day) && day >= 1 && day <= 31;
+      return AskNumber(u8"日の指定", SJ(u8"マークする日を指定して下さい"), today, &day) &&
+             day >= 1 && day <= 31;
     };
     c.test = [&](size_t i) { return Pass(StrToIntZ(rows()[i].OSDay.view()) == day); };
     return Run(c).marked;

@@ -28,10 +28,10 @@ struct MarkWindow {
   // not 0.
   const std::vector<OS_UD>* zenRows = nullptr;
   int zenLoaded = 0;
-  bool horsesLoaded = false;   // the horse data (F11)
-  bool ownersLoaded = false;   // "レース当時の馬主の読込み"
-  int extIndexKind = 0;        // not 0 once an external index was read
-  bool dispKakutei = true;     // "確定着順で表示(戦歴)", else arrival order
+  bool horsesLoaded = false;         // the horse data (F11)
+  bool ownersLoaded = false;         // "レース当時の馬主の読込み"
+  int extIndexKind = 0;              // not 0 once an external index was read
+  bool dispKakutei = true;           // "確定着順で表示(戦歴)", else arrival order
   std::array<bool, 4> workLoaded{};  // work data 1, 2, previous-run 1, 2
   // Comments, work texts and the loaded horses; required.
   ListItemSource* source = nullptr;

@@ -48,7 +48,9 @@ class MarkTestSource : public ListItemSource {
     }
     return nullptr;
   }
-  std::string GroupRowSubText(int index, int) override { return horses[static_cast<size_t>(index)].OwnerName; }
+  std::string GroupRowSubText(int index, int) override {
+    return horses[static_cast<size_t>(index)].OwnerName;
+  }
   std::string CommentItemText(int item, size_t row) override { return comments[{item, row}]; }
   std::string LookupWorkDataText(int list, size_t row) override { return work[{list, row}]; }
   std::vector<TUList> horses;
@@ -120,15 +122,24 @@ struct MarkCommand {
   const char* name;
 };
 const MarkCommand kMarkCommands[] = {
-    {&RowMarker::mmMarkChakuClick, 1, "chaku"},          {&RowMarker::mmMarkTanFukuNinkiClick, 0, "ninki"},
-    {&RowMarker::mmMarkChakusaTClick, 10, "chakusa"},    {&RowMarker::mmMarkRecRace1Click, 1, "record"},
-    {&RowMarker::mmMarkFukaTimeClick, 0, "fuka"},        {&RowMarker::mmMakWorkRangeClick, 0, "work"},
-    {&RowMarker::mmMarkLastRaceCntClick, 0, "recent"},   {&RowMarker::mmMarkRacesByUmaClick, 0, "byHorse"},
-    {&RowMarker::mmMarkSexClick, 1, "sex"},              {&RowMarker::mmMarkMarugaiClick, 10, "day"},
-    {&RowMarker::mmMarkNowCondClick, 0, "state"},        {&RowMarker::mmMarkKCCondClick, 0, "jockey"},
-    {&RowMarker::mmMarkTozaiClick, 1, "east"},           {&RowMarker::mmMarkTradeClick, 0, "owner"},
-    {&RowMarker::mmMark2TouDashiClick, 0, "entries"},    {&RowMarker::mmMarkMankenClick, 100, "payout"},
-    {&RowMarker::mmMarkCommClick, 100, "comment"},       {&RowMarker::mmMarkMatch12Click, 0, "match"},
+    {&RowMarker::mmMarkChakuClick, 1, "chaku"},
+    {&RowMarker::mmMarkTanFukuNinkiClick, 0, "ninki"},
+    {&RowMarker::mmMarkChakusaTClick, 10, "chakusa"},
+    {&RowMarker::mmMarkRecRace1Click, 1, "record"},
+    {&RowMarker::mmMarkFukaTimeClick, 0, "fuka"},
+    {&RowMarker::mmMakWorkRangeClick, 0, "work"},
+    {&RowMarker::mmMarkLastRaceCntClick, 0, "recent"},
+    {&RowMarker::mmMarkRacesByUmaClick, 0, "byHorse"},
+    {&RowMarker::mmMarkSexClick, 1, "sex"},
+    {&RowMarker::mmMarkMarugaiClick, 10, "day"},
+    {&RowMarker::mmMarkNowCondClick, 0, "state"},
+    {&RowMarker::mmMarkKCCondClick, 0, "jockey"},
+    {&RowMarker::mmMarkTozaiClick, 1, "east"},
+    {&RowMarker::mmMarkTradeClick, 0, "owner"},
+    {&RowMarker::mmMark2TouDashiClick, 0, "entries"},
+    {&RowMarker::mmMarkMankenClick, 100, "payout"},
+    {&RowMarker::mmMarkCommClick, 100, "comment"},
+    {&RowMarker::mmMarkMatch12Click, 0, "match"},
     {&RowMarker::mmMarkRandomClick, 0, "random"},
 };
 
@@ -154,8 +165,10 @@ TEST_F(RowMarkerTest, EachMissingDataMessageEndsTheCommandBeforeAnyMark) {
       {&RowMarker::mmMarkChakusaTClick, 10, u8"事前に前走成績を読み込んで下さい (Shift+F11)"},
       {&RowMarker::mmMarkRecRace1Click, 1, u8"事前に前走成績を読み込んで下さい (Shift+F11)"},
       {&RowMarker::mmMarkFukaTimeClick, 1, u8"事前に前走成績を読み込んで下さい (Shift+F11)"},
-      {&RowMarker::mmMarkCommClick, 200, u8"検索を行なうには、事前に前走成績を読み込んで下さい (Shift+F11)"},
-      {&RowMarker::mmMarkCommClick, 300, u8"検索を行なうには、事前に前走成績を読み込んで下さい (Shift+F11)"},
+      {&RowMarker::mmMarkCommClick, 200,
+       u8"検索を行なうには、事前に前走成績を読み込んで下さい (Shift+F11)"},
+      {&RowMarker::mmMarkCommClick, 300,
+       u8"検索を行なうには、事前に前走成績を読み込んで下さい (Shift+F11)"},
       {&RowMarker::mmMarkTradeClick, 0, u8"馬データを読み込んで下さい (F11)"},
       {&RowMarker::mmMarkNowCondClick, 2, u8"馬データを読み込んで下さい.(F11)"},
       {&RowMarker::mmMarkLastRaceCntClick, 1, u8"馬データまたは前走データを読み込んで下さい (F11)"},
@@ -202,9 +215,9 @@ TEST_F(RowMarkerTest, FinishingPositionsOnlyAddMarks) {
     int tag;
     std::set<size_t> marked;
   } cases[] = {
-      {true, 1, {0, 3}},      {true, 2, {2, 3}},      {false, 1, {2, 3}}, {true, 53, {0, 2, 3}},
-      {true, 250, {0, 3}},    {true, 251, {0, 3}},    {true, 252, {3}},   {true, 107, {3}},
-      {true, 201, {3}},       {false, 201, {2, 3}},   {true, 200, {2, 3}}, {true, 99, {3}},
+      {true, 1, {0, 3}},   {true, 2, {2, 3}},    {false, 1, {2, 3}},  {true, 53, {0, 2, 3}},
+      {true, 250, {0, 3}}, {true, 251, {0, 3}},  {true, 252, {3}},    {true, 107, {3}},
+      {true, 201, {3}},    {false, 201, {2, 3}}, {true, 200, {2, 3}}, {true, 99, {3}},
   };
   for (const auto& c : cases) {
     for (OS_UD& r : rows_) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
@@ -290,7 +303,8 @@ TEST_F(RowMarkerTest, WorkValuesReadTheLeadingNumber) {
   EXPECT_DOUBLE_EQ(WorkNumber(" -3.25"), -3.25);
   MakeRows(5);
   marker_.data.workLoaded = {true, true, false, false};
-  const std::pair<std::string, std::string> work[] = {{"12.5abc", "5"}, {"3", "0"}, {"abc", "2"}, {"1.0", "1"}, {"", "4"}};
+  const std::pair<std::string, std::string> work[] = {
+      {"12.5abc", "5"}, {"3", "0"}, {"abc", "2"}, {"1.0", "1"}, {"", "4"}};
   for (size_t i = 0; i < 5; ++i) {
     source_.work[{0, i}] = work[i].first;
     source_.work[{1, i}] = work[i].second;
@@ -300,15 +314,15 @@ TEST_F(RowMarkerTest, WorkValuesReadTheLeadingNumber) {
     std::vector<std::string> bounds;
     std::set<size_t> marked;
   } cases[] = {
-      {42, {"0", "10"}, {0, 2, 3}},       // ÷: 2.5, never 3 / 0, 0 / 2 = 0, 1
-      {0, {" 1 ", "12.5"}, {0, 1, 3}},    // the work 1 value, trimmed bounds
-      {0, {"", ""}, {2}},                 // empty bounds read 0: "abc" is 0
-      {12, {"17.5", "17.5"}, {0}},        // ＋
-      {22, {"-2", "-2"}, {2}},            // －
-      {32, {"0", "0"}, {1, 2}},           // ×
-      {102, {}, {3}},                     // ＝: 1.0 equals 1
-      {112, {}, {0, 1, 3}},               // ≧
-      {142, {}, {2}},                     // ＜
+      {42, {"0", "10"}, {0, 2, 3}},     // ÷: 2.5, never 3 / 0, 0 / 2 = 0, 1
+      {0, {" 1 ", "12.5"}, {0, 1, 3}},  // the work 1 value, trimmed bounds
+      {0, {"", ""}, {2}},               // empty bounds read 0: "abc" is 0
+      {12, {"17.5", "17.5"}, {0}},      // ＋
+      {22, {"-2", "-2"}, {2}},          // －
+      {32, {"0", "0"}, {1, 2}},         // ×
+      {102, {}, {3}},                   // ＝: 1.0 equals 1
+      {112, {}, {0, 1, 3}},             // ≧
+      {142, {}, {2}},                   // ＜
   };
   for (const auto& c : cases) {
     for (OS_UD& r : rows_) r.OSRowFlag = 0;
@@ -351,7 +365,11 @@ TEST_F(RowMarkerTest, RecentRunsAndRunsPerHorse) {
   const struct {
     const char* key;
     int runs, k;
-  } runs[] = {{"20201001", 3, 3}, {"20201002", 1, 1}, {"20201001", 3, 2}, {"20201001", 3, 1}, {"20201003", 0, 0}};
+  } runs[] = {{"20201001", 3, 3},
+              {"20201002", 1, 1},
+              {"20201001", 3, 2},
+              {"20201001", 3, 1},
+              {"20201003", 0, 0}};
   for (size_t i = 0; i < 5; ++i) {
     rows_[i].OSUma.UXCode = runs[i].key;
     rows_[i].OSRunCount = static_cast<uint8_t>(runs[i].runs);
@@ -463,7 +481,8 @@ TEST_F(RowMarkerTest, AWin5LegMarksEveryRowOfItsRace) {
   }
   ASSERT_TRUE(b.ok()) << b.error();
   ASSERT_TRUE(env_.vlm().EntJvWF(b.Take()));
-  rows_ = {RowRun("05243209", 1), RowRun("05243209", 9), RowRun("05243201", 1), RowRun("05243209", 3, "0609")};
+  rows_ = {RowRun("05243209", 1), RowRun("05243209", 9), RowRun("05243201", 1),
+           RowRun("05243209", 3, "0609")};
   rows_[1].OSKakutei = 12;
   marker_.mmMarkMarugaiClick(15);
   EXPECT_EQ(Marked(), (std::set<size_t>{0, 1}));
@@ -480,8 +499,8 @@ TEST_F(RowMarkerTest, PeopleHorsesOwnersAndEntries) {
     int tag;
     std::set<size_t> marked;
   } cases[] = {
-      {&RowMarker::mmMarkKCCondClick, 0, {2, 3}},  {&RowMarker::mmMarkKCCondClick, 10, {0, 1}},
-      {&RowMarker::mmMarkKCCondClick, 20, {1}},    {&RowMarker::mmMarkKCCondClick, 21, {2}},
+      {&RowMarker::mmMarkKCCondClick, 0, {2, 3}},    {&RowMarker::mmMarkKCCondClick, 10, {0, 1}},
+      {&RowMarker::mmMarkKCCondClick, 20, {1}},      {&RowMarker::mmMarkKCCondClick, 21, {2}},
       {&RowMarker::mmMarkKCCondClick, 1, {0, 1, 3}}, {&RowMarker::mmMarkTozaiClick, 2, {3}},
       {&RowMarker::mmMark2TouDashiClick, 0, {3}},
   };
@@ -526,10 +545,18 @@ TEST_F(RowMarkerTest, PayoutsPopularitiesAndIndexes) {
     int64_t low, high;
     bool passes;
   } cases[] = {
-      {0, 10000, 999999999, false}, {3, 10000, 999999999, true},  {6, 10000, 999999999, true},
-      {8, 100000, 999999999, false}, {11, 1000000, 999999999, true}, {13, 10000000, 999999999, false},
-      {12, 100000, 999999999, false}, {7, 100000, 999999999, true},  {59, 1, 300, true},
-      {55, 0, 0, true},             {90, 1, 3, true},               {91, -99999, 999999, false},
+      {0, 10000, 999999999, false},
+      {3, 10000, 999999999, true},
+      {6, 10000, 999999999, true},
+      {8, 100000, 999999999, false},
+      {11, 1000000, 999999999, true},
+      {13, 10000000, 999999999, false},
+      {12, 100000, 999999999, false},
+      {7, 100000, 999999999, true},
+      {59, 1, 300, true},
+      {55, 0, 0, true},
+      {90, 1, 3, true},
+      {91, -99999, 999999, false},
   };
   for (const auto& c : cases) EXPECT_EQ(PayoutPasses(r, c.kind, c.low, c.high), c.passes) << c.kind;
 
@@ -569,7 +596,8 @@ TEST_F(RowMarkerTest, CommentsAndTheirSearch) {
   marker_.mmMarkCommClick(150);
   EXPECT_EQ(Marked(), (std::set<size_t>{2}));
   ASSERT_EQ(dialogs_.finds.size(), 1u);
-  EXPECT_EQ(dialogs_.finds[0].caption, SJ(u8"コメント内に入力した文字が含まれるデータをマークします"));
+  EXPECT_EQ(dialogs_.finds[0].caption,
+            SJ(u8"コメント内に入力した文字が含まれるデータをマークします"));
   EXPECT_EQ(marker_.searchText, "start");
   marker_.matchCase = true;
   for (OS_UD& r : rows_) r.OSRowFlag = 0;
@@ -600,9 +628,11 @@ TEST_F(RowMarkerTest, ABadPatternStopsKeepsTheMarksAndIsForgotten) {
   };
   marker_.mmMarkCommClick(900);
   ASSERT_EQ(Said().size(), 1u);
-  EXPECT_EQ(Said()[0], SJ(u8"検索/置換文字列が不正あるいは未対応ですのでクリアして中断します 「(」"));
+  EXPECT_EQ(Said()[0],
+            SJ(u8"検索/置換文字列が不正あるいは未対応ですのでクリアして中断します 「(」"));
   EXPECT_EQ(Marked(), (std::set<size_t>{1}));
-  EXPECT_EQ(dialogs_.finds[0].caption, SJ(u8"ワークデータ1内に入力した文字が含まれるデータをマークします"));
+  EXPECT_EQ(dialogs_.finds[0].caption,
+            SJ(u8"ワークデータ1内に入力した文字が含まれるデータをマークします"));
   EXPECT_EQ(host_.redraws, 1);
   EXPECT_EQ(host_.busy, 1);
   dialogs_.onFind = nullptr;
