@@ -232,6 +232,9 @@ void DlogMarkMenu::Build(QMenuBar* bar) {
        {103, u8"馬連"},
        {104, u8"馬単"},
        {105, u8"３連複"},
+       {106, u8"連勝"},
+       {107, u8"どれか"},
+       {108, u8"３連複10万馬券"},
        {109, u8"３連単"}});
   add(sub(u8"配当人気範囲を指定してマークする"), &RowMarker::mmMarkMankenClick, "mmMarkManken",
       {{251, u8"複勝人気"},
