@@ -462,13 +462,37 @@ class ProgramWalkTest : public test::SessionFixture {
     // "項目集計→" shows the jockeys' tally, whose filters and guide are
     // walked in turn ("実行" with the period as shown changes nothing; the
     // window test runs it).
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")}, [&] {
-      if (alive.isNull()) return std::string("0");
-      const SumEngine& sum = alive->sumView()->engine();
-      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
-             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-             std::to_string(sum.groups.size()) + " " + sum.raceCountText;
-    });
+    // The marking menu: one item of each of its menus, each from no marks.
+    QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
+    const QStringList marks = {
+        "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
+        "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
+        "mmMarkFukaTime_0",  "mmMakWorkRange_0",     "mmMarkLastRaceCnt_0",   "mmMarkSex_1",
+        "mmMarkMarugai_10",  "mmMarkNowCond_0",      "mmMarkKCCond_0",        "mmMarkTozai_1",
+        "mmMarkTrade_0",     "mmMarkManken_9",       "mmMarkManken_100",      "mmMarkManken_251",
+        "mmMarkManken_390",  "mmMarkComm_200",       "mmMarkComm_100",        "mmMarkComm_900",
+        "mmMarkMatch12_0",   "mmMarkRandom_1"};
+    QMenu* markMenu = w->findChild<QMenu*>(QStringLiteral("mmMark"));
+    ASSERT_NE(markMenu, nullptr);
+    for (QAction* a : markMenu->findChildren<QAction*>()) {
+      if (!a->objectName().isEmpty() && !marks.contains(a->objectName())) skip << a->objectName();
+    }
+    const auto clearMarks = [&] {
+      if (alive.isNull()) return;
+      for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
+    };
+    ExpectEveryItemActs(
+        w->widget(), skip,
+        [&] {
+          if (alive.isNull()) return std::string("0");
+          const SumEngine& sum = alive->sumView()->engine();
+          size_t marked = 0;
+          for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+          return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+                 std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+                 std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
+        },
+        nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
