@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -30,6 +31,26 @@ struct SumRanges {
   SumRange pci3{50, 60};
   SumRange rpci{50, 60};
 };
+
+// The range button of the summary guide for a kind ("単人気範囲指定" ...) and
+// the input it opens; `range` is null for kinds without one.
+struct SumRangeButton {
+  std::string caption;        // prefix + "範囲指定"
+  std::string prompt, unit;
+  int minimum = 0, maximum = 0;
+  bool tenths = false;        // shown "%3.1f" in steps of 0.1
+  int step = 1;
+  SumRange SumRanges::*range = nullptr;
+};
+SumRangeButton SumRangeButtonOf(int kind);
+
+// "オッズ指定": the kinds that show it; it edits the place-lower-odds range
+// for 128 and 134-137, the win-odds range otherwise.
+bool SumKindHasOddsButton(int kind);
+SumRange SumRanges::*SumOddsRangeOf(int kind);
+
+// The trend selector's items ("指定時系列１→確定" ..), shown for 138 and 139.
+const std::vector<std::string>& NinkiTrendItems();
 
 // The caption of a range group from its formatted range text: trimmed, and
 // longer than l1 bytes "指 " + the trimmed text when that is shorter than l2
