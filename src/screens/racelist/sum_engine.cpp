@@ -43,7 +43,7 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
   }
   busy = true;
   groups.clear();
-  const bool any = SetSumRange();
+  SetSumRange();
   totals = RangeTotals(*rows, first, last, tally);
   r.what = SumShow::kGroups;
   if (SumKindNeedsHorseData(newKind) && !horseDataRead) {
@@ -52,7 +52,8 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNeedsPrevRuns;
   } else if (!SumKindBuilt(newKind)) {
     r.what = SumShow::kNotBuilt;
-  } else if (any) {
+  } else {
+    // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in;
     in.rows = rows;
     in.first = first;

@@ -276,6 +276,13 @@ TEST_F(SumMarketTest, BuildsAgreeWithTheRowTestAndDriveTheProgressBar) {
     EXPECT_EQ(env_->progress().total(), 59) << kind;
     EXPECT_FALSE(env_->progress().shown()) << kind;
   }
+  // An empty period gives every group, each empty.
+  SumEngine empty;
+  empty.rows = &rows;
+  empty.period = {1, "240401", "240402"};  // no race
+  empty.ShowSumKind(83);
+  ASSERT_EQ(empty.groups.size(), 27u);
+  for (const TDLDosu& g : empty.groups) EXPECT_EQ(g.Runs(), 0);
   // Every run with a popularity counts once in the popularity groups 0-18.
   SumEngine e;
   e.rows = &rows;
