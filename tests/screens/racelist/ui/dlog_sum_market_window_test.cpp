@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -64,6 +67,16 @@ class DlogSumMarketWindowTest : public test::SessionFixture {
     }
     return nullptr;
   }
+  // Answers the next range dialog with the two texts.
+  static void AnswerRange(const QString& low, const QString& high) {
+    test::AnswerModal<QDialog>([low, high](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(low);
+      d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(high);
+      for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK")) b->click();
+      }
+    });
+  }
   struct Race {
     int64_t started = 0, favourites = 0;
   };
@@ -117,6 +130,11 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   auto* range = view->findChild<QToolButton*>(QStringLiteral("spbEnterPriceRange"));
   EXPECT_FALSE(range->isHidden());
   EXPECT_EQ(range->text(), Q(u8"単人気範囲指定"));
+  AnswerRange(QStringLiteral("2"), QStringLiteral("3"));
+  range->click();
+  test::Settle(s.window());
+  EXPECT_EQ(e.groups[39].key, SJ(u8"指2-3人"));
+  EXPECT_EQ(e.groups[39].Runs(), e.groups[22].Runs());  // "2～3人気"
 
   // "その他▼" > "単勝配当": 27 groups; each central run that started has its
   // payout group or " (無し)".
@@ -146,7 +164,14 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   ASSERT_FALSE(timing.empty());
   auto* panel = view->findChild<QLabel*>(QStringLiteral("plSumKind"));
   EXPECT_EQ(panel->text(), ToQString(std::string(SumKindCaption(120)) + "[" + timing + "]"));
-  EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("spbEnterOddsRange"))->isHidden());
+  auto* odds = view->findChild<QToolButton*>(QStringLiteral("spbEnterOddsRange"));
+  EXPECT_FALSE(odds->isHidden());
+  AnswerRange(QStringLiteral("2.0"), QStringLiteral("5.0"));
+  odds->click();
+  test::Settle(s.window());
+  EXPECT_EQ(e.ranges.tanOdds.low, 20);
+  EXPECT_EQ(e.ranges.tanOdds.high, 50);
+  EXPECT_EQ(e.groups[14].key, SJ(u8"指定 2.0～ 5.0"));
 
   // "人気推移" with its trend selector.
   Item(view, u8"各馬条件▼", u8"人気推移")->trigger();
