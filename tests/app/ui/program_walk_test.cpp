@@ -54,6 +54,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -496,6 +497,14 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_FALSE(alive.isNull());
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
+    // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
+    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27}}) {
+      for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
+        if (a->data().toInt() == kind) a->trigger();
+      }
+      EXPECT_EQ(w->sumView()->engine().kind, kind);
+      EXPECT_EQ(w->sumView()->engine().groups.size(), static_cast<size_t>(groups));
+    }
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);
