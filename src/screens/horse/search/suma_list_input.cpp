@@ -18,18 +18,21 @@ namespace zelq {
 
 namespace {
 
-constexpr size_t kListKeySize = 8;
-constexpr size_t kListPedigreeSize = 10;
+constexpr size_t kSumaListKeySize = 8;
+constexpr size_t kSumaListPedigreeSize = 10;
 
-std::string LookupText(int added, std::string_view what) {
+std::string SumaLookupText(int added, std::string_view what) {
   return std::to_string(added) + SJ(u8" 頭 読み込み済み   検索中 [ ") + std::string(what) + " ]";
 }
 
-std::string KeyLookupText(int added, std::string_view key) { return LookupText(added, "UC:" + std::string(key)); }
+std::string SumaKeyLookupText(int added, std::string_view key) {
+  return SumaLookupText(added, "UC:" + std::string(key));
+}
 
 }  // namespace
 
-bool SumaList::LoadNameList(const std::vector<std::string>& lines, const SumaWaitPoll& poll, std::string* said) {
+bool SumaList::LoadNameList(const std::vector<std::string>& lines, const SumaWaitPoll& poll,
+                            std::string* said) {
   int added = 0;
   bool stop = false;
   const auto ask = [&](const std::string& text) {
@@ -43,7 +46,7 @@ bool SumaList::LoadNameList(const std::vector<std::string>& lines, const SumaWai
     bool found = false;
     if (kind == NameListLineKind::kKey) {
       const NameListKey key = ScanNameListKey(line);
-      ask(KeyLookupText(added, key.key));
+      ask(SumaKeyLookupText(added, key.key));
       IncludeUnregistered = 1;
       found = AddHorseByKey(key.key);
       hit = KeyHit(key);
@@ -53,7 +56,7 @@ bool SumaList::LoadNameList(const std::vector<std::string>& lines, const SumaWai
       while (!found && NextKatakanaRun(line, pos, &start, &length)) {
         const std::string_view name = NameOfKatakanaRun(line.substr(start, length));
         if (name.empty()) continue;
-        ask(LookupText(added, name));
+        ask(SumaLookupText(added, name));
         found = AddHorseByName(name);
         if (found) hit = NameListHit{start + length, {std::string(name)}};
       }
@@ -62,8 +65,9 @@ bool SumaList::LoadNameList(const std::vector<std::string>& lines, const SumaWai
     ++added;
     TXuma& horse = Horses.back();
     if (WorkDataKind != 0) {
-      horse.WorkData = (WorkLineNo ? NameListLineNumber(static_cast<int>(n + 1), lines.size()) : std::string()) +
-                       NameListWorkData(line, WorkDataKind, hit);
+      horse.WorkData =
+          (WorkLineNo ? NameListLineNumber(static_cast<int>(n + 1), lines.size()) : std::string()) +
+          NameListWorkData(line, WorkDataKind, hit);
     }
     std::string owner = NameListOwner(line, hit.end);
     if (!owner.empty()) horse.OwnerName = std::move(owner);
@@ -83,14 +87,14 @@ bool SumaList::LoadFromStrings(const std::vector<std::string>& lines, const Suma
     std::string id = UpperCaseSjis(fields[0]);
     bool found = false;
     if (IsKatakanaWord(id)) {
-      stop = poll && poll(LookupText(added, id));
+      stop = poll && poll(SumaLookupText(added, id));
       found = AddHorseByName(id);
     } else {
       if (id.starts_with("UX")) id.erase(0, 2);
-      if (id.size() == kListPedigreeSize) id.erase(0, 2);
+      if (id.size() == kSumaListPedigreeSize) id.erase(0, 2);
       id = std::string(TrimView(id));
-      if (id.size() != kListKeySize || StrToIntZ(id) == 0) continue;
-      stop = poll && poll(KeyLookupText(added, id));
+      if (id.size() != kSumaListKeySize || StrToIntZ(id) == 0) continue;
+      stop = poll && poll(SumaKeyLookupText(added, id));
       IncludeUnregistered = 1;
       found = AddHorseByKey(id);
     }
@@ -104,10 +108,12 @@ bool SumaList::LoadFromStrings(const std::vector<std::string>& lines, const Suma
   return !stop;
 }
 
-bool SumaList::LoadListFile(std::string_view fileName, const SumaWaitPoll& poll, std::string* said) {
+bool SumaList::LoadListFile(std::string_view fileName, const SumaWaitPoll& poll,
+                            std::string* said) {
   std::string text;
   if (!LoadTextFile(fileName, &text)) {
-    Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"), MessageKind::kError);
+    Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
+                           MessageKind::kError);
     return false;
   }
   return LoadNameList(SplitTextLines(SkipByteOrderMark(text)), poll, said);

@@ -15,15 +15,15 @@ namespace zelq {
 
 namespace {
 
-constexpr unsigned char kKatakanaLead = 0x83;
-constexpr size_t kShortestName = 4;   // two characters
-constexpr size_t kNameBytes = 18;     // what a lookup compares
-constexpr size_t kLongestRun = 36;    // a longer run is no name
-constexpr int kKeyNumberFrom = 1000;  // first six characters reading this much name a key
-constexpr size_t kKeyNumberChars = 6;
-constexpr size_t kPedigreeDigits = 10;
-constexpr int kOwnerBytes = 18;
-constexpr size_t kWideLineNumbersFrom = 10000;
+constexpr unsigned char kNameListKanaLead = 0x83;
+constexpr size_t kNameListShortestName = 4;   // two characters
+constexpr size_t kNameListNameBytes = 18;     // what a lookup compares
+constexpr size_t kNameListLongestRun = 36;    // a longer run is no name
+constexpr int kNameListKeyNumberFrom = 1000;  // first six characters reading this much name a key
+constexpr size_t kNameListKeyNumberChars = 6;
+constexpr size_t kNameListPedigreeDigits = 10;
+constexpr int kNameListOwnerBytes = 18;
+constexpr size_t kNameListWideNumbersFrom = 10000;
 
 bool ListKatakanaAt(std::string_view s, size_t i) {
   return i + 1 < s.size() && IsKatakanaChar(ByteAt(s, i), ByteAt(s, i + 1));
@@ -51,7 +51,7 @@ NameListLineKind NameListLineKindOf(std::string_view line) {
   const std::string_view rest = line.substr(pos - 1);
   if (rest.front() == ';') return NameListLineKind::kSkip;
   if (StartsWithCI(rest, "UX") || rest.starts_with("0000") ||
-      StrToIntZ(rest.substr(0, kKeyNumberChars)) >= kKeyNumberFrom) {
+      StrToIntZ(rest.substr(0, kNameListKeyNumberChars)) >= kNameListKeyNumberFrom) {
     return NameListLineKind::kKey;
   }
   return NameListLineKind::kName;
@@ -65,13 +65,13 @@ NameListKey ScanNameListKey(std::string_view line) {
   const std::string_view bare = StripIdPrefix(field);
   k.prefix = field.substr(0, field.size() - bare.size());
   k.digits = LeadingDigits(bare);
-  k.key = k.digits.size() == kPedigreeDigits ? k.digits.substr(2) : k.digits;
+  k.key = k.digits.size() == kNameListPedigreeDigits ? k.digits.substr(2) : k.digits;
   return k;
 }
 
 bool NextKatakanaRun(std::string_view line, size_t& pos, size_t* start, size_t* length) {
   size_t i = pos;
-  while (i < line.size() && !(ByteAt(line, i) == kKatakanaLead && ListKatakanaAt(line, i))) {
+  while (i < line.size() && !(ByteAt(line, i) == kNameListKanaLead && ListKatakanaAt(line, i))) {
     i += SjisCharLen(line, i);
   }
   if (i >= line.size()) {
@@ -87,14 +87,15 @@ bool NextKatakanaRun(std::string_view line, size_t& pos, size_t* start, size_t* 
 }
 
 std::string_view NameOfKatakanaRun(std::string_view run) {
-  if (run.size() < kShortestName || run.size() > kLongestRun) return {};
-  return run.size() > kNameBytes ? run.substr(0, kNameBytes) : run;
+  if (run.size() < kNameListShortestName || run.size() > kNameListLongestRun) return {};
+  return run.size() > kNameListNameBytes ? run.substr(0, kNameListNameBytes) : run;
 }
 
 NameListHit KeyHit(const NameListKey& key) {
   NameListHit hit;
   hit.end = key.end;
-  for (const std::string& id : {key.digits.size() == kPedigreeDigits ? key.digits : std::string(), key.key}) {
+  for (const std::string& id :
+       {key.digits.size() == kNameListPedigreeDigits ? key.digits : std::string(), key.key}) {
     if (id.empty()) continue;
     // The line's own prefix goes with its id whatever the output switch says.
     if (!key.prefix.empty()) hit.forms.push_back(key.prefix + id);
@@ -107,8 +108,10 @@ NameListHit KeyHit(const NameListKey& key) {
 std::string NameListWorkData(std::string_view line, int tag, const NameListHit& hit) {
   const size_t end = hit.end < line.size() ? hit.end : line.size();
   switch (tag) {
-    case 1: return std::string(TrimView(line.substr(end)));
-    case 2: return std::string(TrimView(line));
+    case 1:
+      return std::string(TrimView(line.substr(end)));
+    case 2:
+      return std::string(TrimView(line));
     case 3: {
       std::string rest(line);
       for (const std::string& form : hit.forms) EraseFirstText(rest, form);
@@ -121,12 +124,14 @@ std::string NameListWorkData(std::string_view line, int tag, const NameListHit& 
       ScanCsvField(line, pos, field);
       return field;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
 std::string NameListLineNumber(int lineNo, size_t lineCount) {
-  return lineCount >= kWideLineNumbersFrom ? StrFormat("[%6.6d] ", lineNo) : StrFormat("[%4.4d] ", lineNo);
+  return lineCount >= kNameListWideNumbersFrom ? StrFormat("[%6.6d] ", lineNo)
+                                               : StrFormat("[%4.4d] ", lineNo);
 }
 
 std::string NameListOwner(std::string_view line, size_t end) {
@@ -138,7 +143,7 @@ std::string NameListOwner(std::string_view line, size_t end) {
   if (pos > line.size() || !StartsWithCI(line.substr(pos - 1), "PO=")) return {};
   pos += 3;
   const std::string owner = ScanListToken(line, pos);
-  return owner.empty() ? std::string() : LeftBytes(owner, kOwnerBytes);
+  return owner.empty() ? std::string() : LeftBytes(owner, kNameListOwnerBytes);
 }
 
 }  // namespace zelq

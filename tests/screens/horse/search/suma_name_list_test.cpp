@@ -1,6 +1,8 @@
 // Horse-name lists read into the horse search list: katakana runs and keys,
 // the work data of each load setting, virtual owners, line numbers, the
 // name-and-work lines of other screens, the age range and list files.
+#include "screens/horse/search/suma_name_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/search/suma_list.h"
-#include "screens/horse/search/suma_name_list.h"
 #include "suma_records.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
@@ -124,12 +125,13 @@ TEST_F(SumaNameListTest, VirtualOwnersAndLineNumbers) {
   SumaList list;
   list.WorkDataKind = 1;
   list.WorkLineNo = true;
-  const std::vector<std::string> lines = {SJ(u8"ゼルクスター po=オーナーＡ ; x"), SJ(u8"ゼルクスター,PO=, y"),
+  const std::vector<std::string> lines = {SJ(u8"ゼルクスター po=オーナーＡ ; x"),
+                                          SJ(u8"ゼルクスター,PO=, y"),
                                           SJ(u8"ゼルクスター ,PO=ナガイナマエノバヌシサンデス")};
   ASSERT_TRUE(list.LoadNameList(lines, {}, nullptr));
   ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.Horses[0].OwnerName, SJ(u8"オーナーＡ"));
-  EXPECT_EQ(list.Horses[1].OwnerName, plain.Horses[0].OwnerName);  // "PO=" alone keeps the owner
+  EXPECT_EQ(list.Horses[1].OwnerName, plain.Horses[0].OwnerName);   // "PO=" alone keeps the owner
   EXPECT_EQ(list.Horses[2].OwnerName, SJ(u8"ナガイナマエノバヌ"));  // 18 bytes
   EXPECT_EQ(list.Horses[0].WorkData, SJ(u8"[0001] po=オーナーＡ ; x"));
   EXPECT_EQ(list.Horses[2].WorkData, SJ(u8"[0003] ,PO=ナガイナマエノバヌシサンデス"));
@@ -148,14 +150,21 @@ TEST_F(SumaNameListTest, KeyLinesIncludeUnregisteredHorsesAndTheProgressSaysWhat
   SumaList list;
   std::vector<std::string> texts;
   const std::vector<std::string> lines = {SJ(u8"ゼルクスター"), "21100001", SJ(u8"ア")};
-  EXPECT_TRUE(list.LoadNameList(lines, [&](std::string_view t) { texts.emplace_back(t); return false; }, nullptr));
+  EXPECT_TRUE(list.LoadNameList(
+      lines,
+      [&](std::string_view t) {
+        texts.emplace_back(t);
+        return false;
+      },
+      nullptr));
   ASSERT_EQ(texts.size(), 2u);  // a one-character run is never sought
   EXPECT_EQ(texts[0], SJ(u8"0 頭 読み込み済み   検索中 [ ゼルクスター ]"));
   EXPECT_EQ(texts[1], SJ(u8"1 頭 読み込み済み   検索中 [ UC:21100001 ]"));
   EXPECT_EQ(list.IncludeUnregistered, 1);
   // Stopped at the first line: that line is still read, the rest not.
   SumaList stopped;
-  EXPECT_FALSE(stopped.LoadNameList(lines, [](std::string_view) { return true; }, nullptr));
+  EXPECT_FALSE(stopped.LoadNameList(
+      lines, [](std::string_view) { return true; }, nullptr));
   EXPECT_EQ(Keys(stopped), std::vector<std::string>{"21100002"});
 }
 
@@ -171,9 +180,13 @@ TEST_F(SumaNameListTest, AllAgesReachOlderHorses) {
 TEST_F(SumaNameListTest, NameAndWorkLinesEndAtTheFirstEmptyLine) {
   SumaList list;
   std::string said;
-  const std::vector<std::string> lines = {SJ(u8"ゼルクスター,一"), "UX2021100001\t" + SJ(u8"二"),
-                                          "\"2021100003\"," + SJ(u8"三"), "00000000,x", "2110000A,x",
-                                          "",  SJ(u8"ロウバ,四")};
+  const std::vector<std::string> lines = {SJ(u8"ゼルクスター,一"),
+                                          "UX2021100001\t" + SJ(u8"二"),
+                                          "\"2021100003\"," + SJ(u8"三"),
+                                          "00000000,x",
+                                          "2110000A,x",
+                                          "",
+                                          SJ(u8"ロウバ,四")};
   EXPECT_TRUE(list.LoadFromStrings(lines, {}, &said));
   EXPECT_EQ(Keys(list), (std::vector<std::string>{"21100002", "21100001", "21100003"}));
   EXPECT_EQ(list.Horses[0].WorkData, SJ(u8"一"));

@@ -26,18 +26,18 @@ namespace zelq {
 namespace {
 
 // The work-data load settings, by tag.
-constexpr const char8_t* kWorkKindCaptions[] = {
+constexpr const char8_t* kSumaWorkKindCaptions[] = {
     u8"ワークデータには何も読み込まない",
     u8"馬名の後ろの文字列をワークデータに読み込む",
     u8"馬名のあった行の全てをワークデータに読み込む",
     u8"馬名のあった行の馬名以外をワークデータに読み込む",
     u8"CSV形式として馬名の次のデータをワークデータに読み込む",
 };
-constexpr int kAllAgesTag = 1;
-constexpr int kListStartWithHistory = 102;
-constexpr int kListAskFrom = 1000;
+constexpr int kSumaAllAgesTag = 1;
+constexpr int kSumaStartWithHistory = 102;
+constexpr int kSumaListAskFrom = 1000;
 
-const std::string& ListFileTitle() { return SJ(u8"馬名リストファイル選択"); }
+const std::string& SumaListFileTitle() { return SJ(u8"馬名リストファイル選択"); }
 
 }  // namespace
 
@@ -46,16 +46,18 @@ void TfmSuma::BuildListInputMenus(QMenu* file) {
     loadItems_.push_back(AddNamedItem(file, name, Q(caption), std::move(act)));
   };
   add("mnInputText", u8"馬名リストファイル読み込み\tF7", [this] { FunctionKey(7); });
-  add("mnInputTextAllAge", u8"馬名リストファイル読み込み(全年齢範囲)", [this] { mnInputTextClick(kAllAgesTag); });
-  add("mnReadFormClip", u8"クリップボードからの馬名リストの読込\tCtrl+V", [this] { mnReadFormClipClick(0); });
+  add("mnInputTextAllAge", u8"馬名リストファイル読み込み(全年齢範囲)",
+      [this] { mnInputTextClick(kSumaAllAgesTag); });
+  add("mnReadFormClip", u8"クリップボードからの馬名リストの読込\tCtrl+V",
+      [this] { mnReadFormClipClick(0); });
   add("mnReadFormClipAllAge", u8"クリップボードからの馬名リストの読込(全年齢範囲)\tShift+Ctrl+V",
-      [this] { mnReadFormClipClick(kAllAgesTag); });
+      [this] { mnReadFormClipClick(kSumaAllAgesTag); });
   QMenu* setting = file->addMenu(Q(u8"　[設定]　馬名リスト読み込み時に"));
   setting->menuAction()->setObjectName("mmLoadWithUmaList");
   loadItems_.push_back(setting->menuAction());
   auto* group = new QActionGroup(setting);
-  for (int tag = 0; tag < static_cast<int>(std::size(kWorkKindCaptions)); ++tag) {
-    QAction* a = AddNamedItem(setting, "mmLoadListWithWork", Q(kWorkKindCaptions[tag]),
+  for (int tag = 0; tag < static_cast<int>(std::size(kSumaWorkKindCaptions)); ++tag) {
+    QAction* a = AddNamedItem(setting, "mmLoadListWithWork", Q(kSumaWorkKindCaptions[tag]),
                               [this, tag] { mmLoadListWithWorkClick(tag); });
     a->setData(tag);
     a->setCheckable(true);
@@ -69,21 +71,24 @@ void TfmSuma::BuildListInputMenus(QMenu* file) {
   });
   setting->addSeparator();
   static constexpr FlagOptionItem kLineNo[] = {
-      {"mmWorkAddLineNo", u8"[設定] ワークデータの先頭にリストの行番号を付加する", suma_flag::kWorkLineNo}};
+      {"mmWorkAddLineNo", u8"[設定] ワークデータの先頭にリストの行番号を付加する",
+       suma_flag::kWorkLineNo}};
   AddFlagOptionItems(
       setting, kLineNo, [this](int pos) { return flags_.IsOn(pos); },
       [this](int pos, bool on) { flags_.SetOn(pos, on); });
 }
 
-void TfmSuma::mmLoadListWithWorkClick(int tag) { flags_.Set(suma_flag::kWorkDataKind, static_cast<char>('0' + tag)); }
+void TfmSuma::mmLoadListWithWorkClick(int tag) {
+  flags_.Set(suma_flag::kWorkDataKind, static_cast<char>('0' + tag));
+}
 
 void TfmSuma::mnInputTextClick(int tag) {
   HideMessagePanel();
   if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return;
   AfterListRead({});
-  const std::string file = SelectFile(0, ListFileTitle(), true);
+  const std::string file = SelectFile(0, SumaListFileTitle(), true);
   if (file.empty()) return;
-  list_.AllAges = tag == kAllAgesTag;
+  list_.AllAges = tag == kSumaAllAgesTag;
   LoadListFile(file);
   list_.AllAges = false;
 }
@@ -91,7 +96,7 @@ void TfmSuma::mnInputTextClick(int tag) {
 void TfmSuma::mnReadFormClipClick(int tag) {
   HideMessagePanel();
   if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return;
-  list_.AllAges = tag == kAllAgesTag;
+  list_.AllAges = tag == kSumaAllAgesTag;
   std::vector<std::string> lines;
   PasteClipboardLines(lines, true, false);
   LoadNameList(lines);
@@ -104,7 +109,8 @@ bool TfmSuma::LoadNameList(const std::vector<std::string>& lines) {
   std::string said;
   const bool done = RunWithWait(this, false, [&](WaitSession& wait) {
     wait.StartWait();
-    return list_.LoadNameList(lines, [&wait](std::string_view text) { return wait.PollWait(text); }, &said);
+    return list_.LoadNameList(
+        lines, [&wait](std::string_view text) { return wait.PollWait(text); }, &said);
   });
   AfterListRead(said);
   return done;
@@ -116,7 +122,8 @@ bool TfmSuma::LoadListFile(const std::string& fileName) {
   std::string said;
   const bool done = RunWithWait(this, false, [&](WaitSession& wait) {
     wait.StartWait();
-    return list_.LoadListFile(fileName, [&wait](std::string_view text) { return wait.PollWait(text); }, &said);
+    return list_.LoadListFile(
+        fileName, [&wait](std::string_view text) { return wait.PollWait(text); }, &said);
   });
   AfterListRead(said);
   return done;
@@ -132,7 +139,8 @@ void TfmSuma::AfterListRead(const std::string& said) {
 std::string TfmSuma::DroppedListFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return PathToSjis(std::filesystem::path(url.toLocalFile().toStdString()));
+    if (url.isLocalFile())
+      return PathToSjis(std::filesystem::path(url.toLocalFile().toStdString()));
   }
   return {};
 }
@@ -170,15 +178,15 @@ void TfmSuma::dropEvent(QDropEvent* event) {
 }
 
 void TfmSuma::StartFromListFile() {
-  const std::string file = SelectFile(0, ListFileTitle(), true);
+  const std::string file = SelectFile(0, SumaListFileTitle(), true);
   if (file.empty()) {
     list_.NoCloseConfirm = true;
     close();
     return;
   }
   const bool done = LoadListFile(file);
-  list_.NoCloseConfirm = list_.count() < kListAskFrom;
-  if (done && list_.StartMode == kListStartWithHistory) NotBuilt(u8"馬グループ戦歴");
+  list_.NoCloseConfirm = list_.count() < kSumaListAskFrom;
+  if (done && list_.StartMode == kSumaStartWithHistory) NotBuilt(u8"馬グループ戦歴");
 }
 
 }  // namespace zelq

@@ -46,7 +46,8 @@ std::vector<TfmSuma*> ListWindows(test::StartedProgram& p) {
 // Each horse's key and work data, in list order.
 std::vector<std::pair<std::string, std::string>> Entries(TfmSuma* w) {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const TXuma& h : w->list().Horses) out.emplace_back(std::string(h.UXCode.view()), h.WorkData);
+  for (const TXuma& h : w->list().Horses)
+    out.emplace_back(std::string(h.UXCode.view()), h.WorkData);
   return out;
 }
 
@@ -80,8 +81,8 @@ TEST(SumaListInputWindowTest, MainMenuListsTheHorsesOfAChosenFile) {
   // "馬名の後ろの文字列をワークデータに読み込む".
   SumaSettings().WindowFlag.Set(suma_flag::kWorkDataKind, '1');
   const auto file = p.dir() / "list.txt";
-  test::WriteAll(file, SJ(u8"; 注目馬\r\n") + SJ(u8"ゼルクスター 次走狙い\r\n") + SJ(u8"ナイウマ\r\n") +
-                           SJ(u8"2021100001,様子見\r\n"));
+  test::WriteAll(file, SJ(u8"; 注目馬\r\n") + SJ(u8"ゼルクスター 次走狙い\r\n") +
+                           SJ(u8"ナイウマ\r\n") + SJ(u8"2021100001,様子見\r\n"));
   QString title;
   test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
     title = d->windowTitle();
@@ -94,8 +95,8 @@ TEST(SumaListInputWindowTest, MainMenuListsTheHorsesOfAChosenFile) {
   TfmSuma* w = ListWindows(p)[0];
   EXPECT_EQ(title, Q(u8"馬名リストファイル選択"));
   EXPECT_EQ(w->list().StartMode, 103);
-  EXPECT_EQ(Entries(w), (std::vector<std::pair<std::string, std::string>>{{"21100002", SJ(u8"次走狙い")},
-                                                                          {"21100001", SJ(u8",様子見")}}));
+  EXPECT_EQ(Entries(w), (std::vector<std::pair<std::string, std::string>>{
+                            {"21100002", SJ(u8"次走狙い")}, {"21100001", SJ(u8",様子見")}}));
   EXPECT_EQ(w->messagePanel()->text(), Q(u8"2 頭 読み込みました"));
   EXPECT_EQ(w->grid()->model()->rowCount(), 2);
   EXPECT_EQ(w->windowTitle(), Q(u8"馬データ検索 [登録馬 対象]"));
