@@ -91,9 +91,8 @@ class SumaList {
   // katakana name or a key, field 2 the work data; a line of fewer than two
   // fields ends the reading. False when stopped.
   bool LoadFromStrings(const std::vector<std::string>& lines, const SumaWaitPoll& poll, std::string* said);
-  // LoadNameList over the file's lines. A file that cannot be read is said
-  // in one message ("ファイル[name]が開けません"), the list stays as it was
-  // and the result is false (as when stopped).
+  // LoadNameList over the file's lines (ReadNameListFile); false, the list
+  // as it was, for a file that cannot be read.
   bool LoadListFile(std::string_view fileName, const SumaWaitPoll& poll, std::string* said);
   // "見つかりませんでした" or n + " 頭 読み込みました".
   static std::string LoadedText(int added);
@@ -136,6 +135,10 @@ class SumaList {
  private:
   bool Append(TXuma&& horse);
 };
+
+// The lines of a horse-name list file. A file that cannot be read is said in
+// one message ("ファイル[name]が開けません") and gives false.
+bool ReadNameListFile(std::string_view fileName, std::vector<std::string>* lines);
 
 // Which commands are enabled (UpdateControls): the menus "編集(&E)",
 // "検索(&S)", "ﾂｰﾙ(&T)" and the buttons "検索", "集計", "戦歴" need horses; the

@@ -108,15 +108,21 @@ bool SumaList::LoadFromStrings(const std::vector<std::string>& lines, const Suma
   return !stop;
 }
 
-bool SumaList::LoadListFile(std::string_view fileName, const SumaWaitPoll& poll,
-                            std::string* said) {
+bool ReadNameListFile(std::string_view fileName, std::vector<std::string>* lines) {
   std::string text;
   if (!LoadTextFile(fileName, &text)) {
     Vlm().messenger().Show(SJ(u8"ファイル[") + std::string(fileName) + SJ(u8"]が開けません"),
                            MessageKind::kError);
     return false;
   }
-  return LoadNameList(SplitTextLines(SkipByteOrderMark(text)), poll, said);
+  *lines = SplitTextLines(SkipByteOrderMark(text));
+  return true;
+}
+
+bool SumaList::LoadListFile(std::string_view fileName, const SumaWaitPoll& poll,
+                            std::string* said) {
+  std::vector<std::string> lines;
+  return ReadNameListFile(fileName, &lines) && LoadNameList(lines, poll, said);
 }
 
 }  // namespace zelq

@@ -117,16 +117,9 @@ bool TfmSuma::LoadNameList(const std::vector<std::string>& lines) {
 }
 
 bool TfmSuma::LoadListFile(const std::string& fileName) {
-  list_.WorkDataKind = flags_.Digit(suma_flag::kWorkDataKind);
-  list_.WorkLineNo = flags_.IsOn(suma_flag::kWorkLineNo);
-  std::string said;
-  const bool done = RunWithWait(this, false, [&](WaitSession& wait) {
-    wait.StartWait();
-    return list_.LoadListFile(
-        fileName, [&wait](std::string_view text) { return wait.PollWait(text); }, &said);
-  });
-  AfterListRead(said);
-  return done;
+  // An unreadable file is said before the wait window opens.
+  std::vector<std::string> lines;
+  return ReadNameListFile(fileName, &lines) && LoadNameList(lines);
 }
 
 void TfmSuma::AfterListRead(const std::string& said) {
