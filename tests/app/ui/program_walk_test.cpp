@@ -167,9 +167,9 @@ void Screenshot(QWidget* w, const char* name) {
                  QStringLiteral(".png"));
 }
 
-// The walk's look at each window (within the screen, controls whole, F1)
-// needs a screen of a user's size, 1024x768 or more: run the walk with the
-// platform given such a screen, e.g. QT_QPA_PLATFORM=
+// The walk looks at each window (within the screen, controls whole, F1), so
+// it needs a screen of a user's size, 1024x768 or more (CTest runs it so):
+// run it with the platform given such a screen, e.g. QT_QPA_PLATFORM=
 // "offscreen:configfile=<build>/tests/app/ui/walk_screen_1600x1000.json".
 bool WalkScreen() {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -1813,6 +1813,7 @@ QString RegisteredLines(const QString& status) {
 }
 
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   // The README's sample: a few meeting days of last year.
   Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
   Register();
@@ -1888,6 +1889,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   Start(devtools::GenerateSeason(2023), false);
   Register();
   WalkRaceDay(0);  // the season's last day
