@@ -71,6 +71,7 @@
 #include "intake/realtime_fetch.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -909,9 +910,21 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_EQ(shownAge, session_->vlm().SearchAgeMax);
     EXPECT_EQ(w->list().count(), loaded);
+    // F7 asks before a list file replaces the loaded horses; "No" keeps them.
     const size_t said = messenger_.texts().size();
-    Press(w->grid(), Qt::Key_F7);  // the list files' load is not built yet
+    Press(w->grid(), Qt::Key_F7);
     EXPECT_EQ(messenger_.texts().size(), said + 1);
+    EXPECT_EQ(w->list().count(), loaded);
+    // Ctrl+V: a list of a name and a key from the clipboard replaces them.
+    const std::string name(TrimView(w->list().Horses[0].UXName.view()));
+    const std::string key(w->list().Horses[1].UXCode.view());
+    CopyToClipboard(name + "\r\n; " + SJ(u8"コメント") + "\r\n" + key + "\r\n");
+    messenger_.Script(Answer::kYes);
+    Press(w->grid(), Qt::Key_V, Qt::ControlModifier);
+    test::Settle(main);
+    ASSERT_EQ(w->list().count(), 2) << LastMessage();
+    EXPECT_EQ(w->list().Horses[1].UXCode.view(), key);
+    EXPECT_EQ(w->messagePanel()->text(), Q(u8"2 頭 読み込みました"));
     messenger_.Script(Answer::kYes);  // the closing question of a list from a load
     const QPointer<TfmSuma> alive = w;
     Press(w->grid(), Qt::Key_F12);
