@@ -41,6 +41,8 @@ class OptionBindings {
 // A spin box whose arrows stay within `low` to `high` while typing may go
 // beyond them (an edit box with its up-down), up to three digits.
 class StepLimitedSpin : public QSpinBox {
+  Q_OBJECT
+
  public:
   StepLimitedSpin(int low, int high, QWidget* parent);
   void stepBy(int steps) override;
@@ -55,6 +57,8 @@ class StepLimitedSpin : public QSpinBox {
 // The sample "指定色" of a colour: painted in it; a double click chooses
 // another (the shared colour dialog).
 class ColorSample : public QLabel {
+  Q_OBJECT
+
  public:
   explicit ColorSample(QWidget* parent);
   int color() const { return color_; }
