@@ -113,6 +113,7 @@
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
 #include "session_fixture.h"
@@ -1531,6 +1532,65 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(CourseGroups().groups.size(), 1u);
   }
 
+  // "表示" > "環境設定": the option pages "画面表示", "基本環境・全般" and
+  // "基本環境・各項目/ヘルプ" reached by their tree rows; each button acts:
+  // "色選択" opens the colour dialog (cancelled), "初期値" and "初期値に戻す"
+  // put back the defaults of values moved away from them, and
+  // "全子画面の拡大設定一覧" says that its list is not built yet.
+  void WalkOptionPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const std::vector<SetEnvTreeNode> nodes = BuildPageTree(SettingsPageTable());
+      for (const int page : {9, 4, 18}) {
+        const int node = FindPageNode(nodes, page);
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+          if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
+        }
+        ASSERT_NE(row, nullptr) << page;
+        const QPoint at = d->tree()->visualItemRect(row).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &release);
+        EXPECT_EQ(d->model().activePage(), page);
+        ASSERT_NE(d->page(page), nullptr) << page;
+        visited << row->text(0);
+        for (const QString& fault : test::WindowFitFaults(d)) {
+          if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
+        }
+        SetEnvPage* shown = d->page(page);
+        // The values the buttons set, with the samples' colours.
+        const auto values = [shown] {
+          QString all;
+          for (QSpinBox* s : shown->findChildren<QSpinBox*>()) all += QString::number(s->value()) + ',';
+          for (ColorSample* c : shown->findChildren<ColorSample*>()) all += QString::number(c->color()) + ',';
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          QString before;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       for (QSpinBox* s : shown->findChildren<QSpinBox*>()) s->setValue(s->minimum());
+                       for (ColorSample* c : shown->findChildren<ColorSample*>()) c->SetColor(1);
+                       before = values();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return values() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
+  }
+
   // The jockey data screen through the jockey list's "成績" (F4) and a
   // trainer's through its opener: every key, menu item and button acts;
   // F12 closes it.
@@ -1926,6 +1986,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   ImportRaceComment();
   WalkArrangement();
   WalkFolderPages();
+  WalkOptionPages();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the
