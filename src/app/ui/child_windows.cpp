@@ -159,8 +159,9 @@ void TileWithinClient(QMdiArea* area) {
     windows[i]->showNormal();
     const ScreenRect& c = cells[i];
     // A window may not shrink below its own minimum: it then overlaps its
-    // neighbour but stays inside the area.
+    // neighbour but is moved back inside the area.
     windows[i]->setGeometry(c.left, c.top, c.width, c.height);
+    KeepWithinClientArea(windows[i]);
   }
 }
 
@@ -176,6 +177,7 @@ void CascadeWithinClient(QMdiArea* area) {
   const std::vector<ScreenRect> places = CascadePlaces(wanted, client.width(), client.height(), step);
   for (size_t i = 0; i < windows.size(); ++i) {
     windows[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
+    KeepWithinClientArea(windows[i]);
     windows[i]->raise();
   }
   if (!windows.empty()) area->setActiveSubWindow(windows.back());
