@@ -37,6 +37,7 @@
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -145,6 +146,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   top->addLayout(status);
   setWidget(body);
   BuildViewMenu(bar);
+  marks_ = std::make_unique<DlogMarkMenu>(this);
+  marks_->Build(bar);
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
@@ -313,6 +316,10 @@ void TfmDlog::ShowSumKind(int kind) {
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
   (shown ? raceSum_ : raceList_)->setChecked(true);
+}
+
+void TfmDlog::RefreshSumKind() {
+  if (stack_->currentWidget() == sum_) ShowSumKind(sum_->engine().kind);
 }
 
 void TfmDlog::spbRaceSumClick() {
