@@ -333,6 +333,9 @@ void SumFukuPay(const SumBuildInput& in, SumGroups& groups) {
 }
 
 bool BuildMarketSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
+  // Kinds at a time-series point read the timing in force now, not what the
+  // cache kept of an earlier one.
+  if ((kind >= 120 && kind <= 127) || (kind >= 130 && kind <= 139)) ClearOddsCache();
   if (NinkiKind(kind)) {
     SumNinki(NinkiSourceOfKind(kind), in, groups);
   } else if (kind == 138 || kind == 139) {

@@ -145,6 +145,11 @@ TEST_F(SumMarketTest, PopularityAtAPointAndByVotes) {
   // Point 1 of the series; a race without a series file counts nowhere.
   EXPECT_EQ(CaptionsOf(124, Row(kTokyo1, 2), 40).count(S(u8"５番人気")), 1u);
   EXPECT_TRUE(CaptionsOf(124, Row("2024060105030102", 2), 40).empty());
+  // Another timing for slot 1 (a second snapshot, which the file lacks)
+  // takes effect at the next build.
+  Shared().OddsFile.JikeiCond[1] = "01000002";
+  EXPECT_TRUE(CaptionsOf(124, Row(kTokyo1, 2), 40).empty());
+  Shared().OddsFile.JikeiCond[1] = "01000001";
   // Place popularity at point 1 and by the stored place votes.
   EXPECT_EQ(CaptionsOf(130, Row(kTokyo1, 7), 40).count(S(u8"７番人気")), 1u);
   EXPECT_EQ(CaptionsOf(129, Row(kTokyo1, 1), 40).count(S(u8"１番人気")), 1u);
