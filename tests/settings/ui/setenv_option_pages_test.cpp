@@ -239,6 +239,12 @@ TEST_F(SetEnvOptionPagesTest, ColourButtonsRestPeriodResetServerChoiceAndTheList
   EXPECT_EQ(v().MainWindow.BackColor3, 0x603030);
   ASSERT_EQ(env_.messenger().texts().size(), said + 1);
   EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「画面文字等サイズ一覧」の画面はまだ作られていません"));
+  // "初期値" of colour 1 gives its default back.
+  InDialog(9, true, [&](TfmSEnv* d) {
+    EXPECT_EQ(FindOption<ColorSample>(d, "stBackColor")->color(), 0);
+    FindOption<QPushButton>(d, "spbInitBackColor")->click();
+  });
+  EXPECT_EQ(v().MainWindow.BackColor, 0xDDFFFF);
 
   InDialog(4, true, [&](TfmSEnv* d) {
     FindOption<QSpinBox>(d, "udYasumiS")->setValue(15);
