@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
@@ -414,8 +415,8 @@ void TfmDUMA::LayoutApplied() {
   const UmaGridLayout& g = screen_.GridLayout();
   const std::vector<int>& items = screen_.Columns();
   ApplyScale(g.scalePercent);
-  QFont gridFont = dgUDS_->font();
-  if (g.fontSize > 0) gridFont.setPointSize(g.fontSize);
+  // The grid's fixed-pitch font at the table size of the settings.
+  const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
   dgUDS_->setFont(gridFont);
   delegate_->SetItems(items);
   const QSignalBlocker quiet(dgUDS_->horizontalHeader());
