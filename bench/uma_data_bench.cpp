@@ -3,9 +3,11 @@
 // seasons of one world (1995-2024, small ones): a horse with 60 runs, two a
 // season, and a horse "E" with 90 runs, three a season. The runs are races
 // of their own at 小倉 (10), meeting 9, days 1-5 in December, added to each
-// season. Items are horses opened.
+// season. Items are horses opened; each opening also lays out tab 0 and
+// asks for the title and cell texts of its first screen (30 rows).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/tvlm.h"
@@ -97,6 +99,18 @@ void OpenHorse(benchmark::State& state, const char* ketto, int runs) {
       state.SkipWithError(why.c_str());
       return;
     }
+    // The first screen of tab 0: every column's title and 30 rows of cells.
+    screen.tcUDChange(0);
+    size_t bytes = 0;
+    for (const int item : screen.Columns()) {
+      bytes += screen.GridTitle(item).size();
+      for (int row = 1; row <= std::min(30, runs); ++row) {
+        zelq::UmaCellPlace place;
+        place.row = row;
+        bytes += screen.dgUDSDrawCell(item, place).text.size();
+      }
+    }
+    benchmark::DoNotOptimize(bytes);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["runs"] = runs;

@@ -217,6 +217,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   }
   for (size_t i = 0; i < 6; ++i) {
     r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData, &UmaDataSettings::TabTitle, i);
+    r.AddAt("UMA_DATA", "DispFieldFlag" + std::to_string(i + 1), K, &SharedState::UmaData,
+            &UmaDataSettings::DispFieldFlag, i);
   }
 }
 

@@ -184,6 +184,9 @@ struct UmaDataSettings {
   // "TabTitle1" to "TabTitle6": the titles of the horse data window's user
   // tabs; empty means the default caption.
   std::array<std::string, 6> TabTitle;
+  // "DispFieldFlag1" to "DispFieldFlag6": the item layouts of those user
+  // tabs; empty means the tab's default layout.
+  std::array<std::string, 6> DispFieldFlag;
   // The horse data window's place when it last closed (0: none).
   int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
 };

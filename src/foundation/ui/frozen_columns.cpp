@@ -60,9 +60,23 @@ void FrozenColumns::Place() {
   overlay_->setShowGrid(view_->showGrid());
   overlay_->verticalHeader()->setMinimumSectionSize(1);
   overlay_->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
-  overlay_->setGeometry(view_->frameWidth(), view_->frameWidth(), Width(), view_->viewport()->height());
+  // A grid whose titles are its header row: the overlay shows the fixed
+  // columns' titles above them (not draggable there).
+  QHeaderView* titles = view_->horizontalHeader();
+  const bool header = !titles->isHidden();
+  overlay_->horizontalHeader()->setVisible(header);
+  int top = 0;
+  if (header) {
+    overlay_->horizontalHeader()->setStyleSheet(titles->styleSheet());
+    overlay_->horizontalHeader()->setFont(titles->font());
+    overlay_->horizontalHeader()->setFixedHeight(titles->height());
+    overlay_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    top = titles->height();
+  }
+  overlay_->setGeometry(view_->frameWidth(), view_->frameWidth(), Width(), top + view_->viewport()->height());
   overlay_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
   overlay_->show();
+  if (header) overlay_->raise();  // above the grid's own header row
 }
 
 bool FrozenColumns::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,8 @@
 // second view over the same model, delegate and selection is laid over the
 // grid's first columns; it scrolls up and down with the grid and hands its
 // mouse events to the grid, so clicks, drags, double clicks and pop-up menus
-// on a fixed column act as on the grid itself.
+// on a fixed column act as on the grid itself. A grid that shows its header
+// row gets the fixed columns' titles in the overlay too.
 
 #include <QObject>
 

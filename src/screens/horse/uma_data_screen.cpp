@@ -21,6 +21,7 @@
 #include "store/uma_index_entry.h"
 #include "screens/horse/uma_data_caption.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_layout.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/comment_edit.h"
 
@@ -48,6 +49,14 @@ UmaDataScreen::UmaDataScreen(UmaDataView& view) : view_(view) {
              : stored;
   own_.OURuns.clear();
   courseGroup_.text = SJ(u8"未指");
+  // The user layouts; an empty one takes its default.
+  for (size_t i = 0; i < userLayouts_.size(); ++i) {
+    const std::string& stored = Shared().UmaData.DispFieldFlag[i];
+    userLayouts_[i] = stored.empty() ? std::string(UmaDefaultUserLayout(static_cast<int>(i))) : stored;
+  }
+  // The window is not made yet: it shows the layout once it is.
+  BuildColumnItems();
+  ComputeLayout();
   Shared().receivers().Add(this);
   created_ = true;
 }
@@ -57,6 +66,7 @@ UmaDataScreen::~UmaDataScreen() {
   if (created_) {
     if (!IsUmaDosuTab(tab_)) flags_.SetSlice(kLastTab, StrFormat("%2.2d", tab_));
     Shared().UmaData.WindowFlag = flags_;
+    StoreUserLayouts();
   }
   if (ownNode_ != 0 && Vlm().IsHistoryNode(ownNode_)) Vlm().RemoveHistoryNode(ownNode_);
 }
@@ -319,6 +329,8 @@ void UmaDataScreen::ShowListUma(int position) {
 void UmaDataScreen::tcUDChange(int tab) {
   tab_ = std::clamp(tab, 0, kUmaTabCount - 1);
   if (IsUmaDosuTab(tab_)) dosuTab_ = tab_ - kUmaFirstDosuTab;
+  BuildColumnItems();
+  ApplyLayout();
   view_.TabShown();
 }
 
@@ -341,6 +353,10 @@ void UmaDataScreen::SetFlag(int position, bool on) {
   bool relayout = false;
   for (const MenuFlag& f : kMenuFlags) {
     if (f.position == position) relayout = f.relayout;
+  }
+  if (relayout || position == kLarge) {
+    BuildColumnItems();
+    ApplyLayout();
   }
   view_.FlagsChanged(relayout);
 }

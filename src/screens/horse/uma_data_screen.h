@@ -53,6 +53,23 @@ class UmaDataView : public HistoryWindow {
   virtual void HeaderShown() {}
   // The user tab titles changed: tab captions and the copy submenu.
   virtual void TabTitlesShown() {}
+  // ApplyLayout ran: columns, widths, fixed columns, lines and scale again.
+  virtual void LayoutApplied() {}
+};
+
+// What ApplyLayout gives the grid: the pixel width of each column of the
+// column list, the fixed columns, the row height, the lines and the scale.
+struct UmaGridLayout {
+  std::vector<int> widths;
+  std::vector<int> defaults;  // each column's default pixel width
+  int fixedColumns = 0;
+  int charWidth = 0;          // the grid's character unit c
+  int fontSize = 0;           // the grid font's points
+  int rowHeight = 0;          // c x 2 + 2
+  bool vLines = false, hLines = false;
+  int scalePercent = 100;     // the window's enlargement
+  bool setItemButton = false; // "★項目設定" shows on a user tab only
+  std::vector<int> dosuWidths;  // the statistics grid's six columns
 };
 
 // The caption of user tab n (1 to 6): the stored title trimmed and cut to 20
@@ -253,6 +270,44 @@ class UmaDataScreen : public RefreshReceiver {
   // The reader of the store (tests count through their own); nullptr: the store.
   void SetRunReader(UmaRunReader* reader) { reader_ = reader; }
 
+  // ---- the item layout of the grid (uma_layout_commands.cpp) ----
+  // The column list of the current tab (through FilterTabItems).
+  void BuildColumnItems();
+  // Widths, fixed columns, lines and scale of the column list; the window
+  // follows (LayoutApplied).
+  void ApplyLayout();
+  const std::vector<int>& Columns() const { return columns_; }
+  // The item of a column; -1 for a negative column, 255 beyond the list.
+  int ColumnItem(int column) const;
+  const UmaGridLayout& GridLayout() const { return layout_; }
+  // The default pixel width of an item (the lap item by the lap count).
+  int DefaultColumnWidth(int item) const;
+  // The long comment columns fill the grid (its width without scroll bar
+  // and the columns wholly in view right of the fixed ones).
+  void plUDSResize(int gridWidth, int scrollBarWidth, int visibleColumns);
+  // The widths of the current tab's columns after a drag: the ones that
+  // differ from their default are kept in "ItemSize.LST".
+  void SaveColWidths(const std::vector<int>& widths);
+  // User layout n (0..5) and whether a command changed it.
+  const std::string& UserItemLayout(int n) const;
+  bool UserLayoutChanged(int n) const;
+  // The changed user layouts into the settings (when the window closes; the
+  // window object may go only after the settings file is written).
+  void StoreUserLayouts();
+  bool IsUserTab() const;
+  // The layout commands; true when the layout changed.
+  bool spbSetDispItemClick();
+  // "この項目を非表示にする" on the column last clicked.
+  bool pmUnvisibleThisClick(int column);
+  // "この画面の項目レイアウトをユーザー設定にコピーする" to ★tag (1..6).
+  bool pmCopyItemOrderClick(int tag);
+  // "この画面の項目表示順等を初期値に戻す".
+  bool pmResetItemOrderClick();
+  // "左端固定項目数を一時的に変更する" (until the next layout).
+  bool pmSetFixedColClick(int visibleColumns);
+  // The main menu's "ユーザー★n" (1..6): that tab, then its item selection.
+  bool mmUserLayoutClick(int n);
+
   // ---- the past-run grid (uma_grid_*.cpp) ----
   // The text of the title row of an item (empty outside 0..140).
   std::string GridTitle(int item);
@@ -355,6 +410,8 @@ class UmaDataScreen : public RefreshReceiver {
   // The jockey's short name, taken from the runner record when the run has none.
   std::string RunJockeyName(int run, OS_UD& r);
   std::string RunOwnerName(int run, OS_UD& r);
+  // ApplyLayout without telling the window.
+  void ComputeLayout();
   // Forgets what was read for the horse shown before.
   void ForgetRunValues();
 
@@ -391,6 +448,10 @@ class UmaDataScreen : public RefreshReceiver {
   int limitApplied_ = 0;
   bool dosuCounted_ = false;
   int dosuCountRuns_ = 0;
+  std::vector<int> columns_;
+  UmaGridLayout layout_;
+  std::array<std::string, 6> userLayouts_;
+  std::array<bool, 6> layoutChanged_{};
 };
 
 }  // namespace zelq

@@ -63,22 +63,9 @@ bool CommentFont() { return Shared().MainWindow.WindowFlag.IsOn(39); }
 
 }  // namespace
 
-int UmaMarkSetOfItem(int item) {
-  if (item == 7) return 1;
-  if (item == 87 || item == 88) return item - 85;
-  if (item >= 115 && item <= 119) return item - 111;
-  return 0;
-}
-
-int UmaRaceMarkSetOfItem(int item) {
-  if (item == 26) return 1;
-  if (item == 120 || item == 121) return item - 118;
-  return 0;
-}
-
 std::string UmaDataScreen::GridTitle(int item) {
   if (item < 0 || item >= kUmaItemCount) return {};
-  if (const int set = UmaMarkSetOfItem(item); set > 0) return MarkSymbolText(set);
+  if (const int set = UMarkNoOfItem(item); set > 0) return MarkSymbolText(set);
   if (item == 16 && CardMode()) return SJ(u8" 補");
   if (item == 70 || item == 105 || item == 107 || item == 109) {
     int rank = 0;

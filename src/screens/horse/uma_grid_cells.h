@@ -40,8 +40,8 @@ struct UmaDblClick {
 };
 
 // Horse-mark set (1..8) of a mark item, else 0.
-int UmaMarkSetOfItem(int item);
+int UMarkNoOfItem(int item);
 // Race-mark set (1..3) of a race-mark item, else 0.
-int UmaRaceMarkSetOfItem(int item);
+int RMarkNoOfItem(int item);
 
 }  // namespace zelq

@@ -46,10 +46,10 @@ UmaDblClick UmaDataScreen::DblClickOf(int item) {
   OS_UD* r = RunAt(run);
   if (r == nullptr || r->OSStatus == kRunReloadFailed || r->OSStatus >= kRunRaceMissing) return d;
   d.run = run;
-  if (UmaMarkSetOfItem(item) > 0) {
+  if (UMarkNoOfItem(item) > 0) {
     d.kind = UmaDblClick::kMessage;
     d.text = SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください");
-  } else if (UmaRaceMarkSetOfItem(item) > 0) {
+  } else if (RMarkNoOfItem(item) > 0) {
     d.kind = UmaDblClick::kMessage;
     d.text = SJ(u8"この画面でのレース印の変更はできません.　成績画面等で行なってください");
   } else if (item == 28) {

@@ -152,7 +152,7 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       if (Flag(uma_flag::kNinkiColor)) c.style.back = Top3Color(r.OSNinki, c.style.back, 0);
       return;
     case 7: case 87: case 88: case 115: case 116: case 117: case 118: case 119: {
-      const int set = UmaMarkSetOfItem(item);
+      const int set = UMarkNoOfItem(item);
       FixedText<2>& m = r.OSUmaMark[static_cast<size_t>(set - 1)];
       if (TrimBlanks(m.view()).empty() && jraRun) {
         const std::string fetched = GetUmaMark(RunRunnerKey(r), set);
@@ -267,7 +267,7 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       if (!jraRun) c.style.text = vga::kBlue;
       return;
     case 26: case 120: case 121: {
-      const std::string_view mark = r.OSRaceMark[static_cast<size_t>(UmaRaceMarkSetOfItem(item) - 1)].view();
+      const std::string_view mark = r.OSRaceMark[static_cast<size_t>(RMarkNoOfItem(item) - 1)].view();
       if (!RaceMarkPresent(mark)) return;
       RaceMarkColours(mark, c);
       t = std::string(mark.substr(2, 4));

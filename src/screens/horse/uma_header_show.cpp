@@ -108,6 +108,13 @@ bool UmaDataScreen::OpenLatestUma() {
 namespace zelq {
 
 void UmaDataScreen::OnRefresh(int code, intptr_t) {
+  // Settings applied or the marks in use changed: the columns again.
+  if (code == kRefreshLayout || code == kRefreshMarksInUse) {
+    BuildColumnItems();
+    ApplyLayout();
+    view_.FlagsChanged(true);
+    return;
+  }
   if (code != kRefreshStandardTime && code != kRefreshAddedTime) return;
   const std::string& key = Shared().ChangedTimeRaceKey;
   bool changed = false;

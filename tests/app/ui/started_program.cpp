@@ -24,6 +24,15 @@ StartedProgram::StartedProgram(bool jvLinkFolder, DateTime now) : clock_(now) {
   if (!session_->Start({})) ADD_FAILURE() << "the program did not start";
 }
 
+void StartedProgram::Restart() {
+  messenger_.set_fallback(Answer::kYes);
+  if (!session_->window().close()) ADD_FAILURE() << "the program did not end";
+  messenger_.set_fallback(Answer::kNo);
+  session_.reset();
+  session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
+  if (!session_->Start({})) ADD_FAILURE() << "the program did not start again";
+}
+
 StartedProgram::~StartedProgram() {
   session_.reset();
   qunsetenv("ZELQ_CONFIG_DIR");

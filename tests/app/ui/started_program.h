@@ -32,6 +32,9 @@ class StartedProgram {
   RecordingMessenger& messenger() { return messenger_; }
   FixedClock& clock() { return clock_; }
   const TempDir& dir() const { return dir_; }
+  // Ends the program as the user does (its screens close and the settings
+  // and side lists are written) and starts it again on the same folders.
+  void Restart();
   // The JV-Link folder its settings name.
   std::filesystem::path jvFolder() const { return dir_ / "jv"; }
 

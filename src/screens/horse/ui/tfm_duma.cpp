@@ -12,19 +12,24 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
-#include "screens/horse/uma_data_rows.h"
+#include "screens/horse/uma_layout.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
 #include "screens/horse/ui/uma_header_panel.h"
@@ -49,6 +54,10 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   connect(spbNextUma_, &QToolButton::clicked, this, [this] { screen_.spbNextUmaClick(); });
   bar->addWidget(spbBackUma_);
   bar->addWidget(spbNextUma_);
+  // The item selection of the user tab shown.
+  spbSetDispItem_ = NamedToolButton(this, "spbSetDispItem", u8"★項目設定");
+  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { screen_.spbSetDispItemClick(); });
+  bar->addWidget(spbSetDispItem_);
   bar->addStretch(1);
   layout->addLayout(bar);
   plUD_ = new UmaHeaderPanel(screen_, this);
@@ -80,6 +89,15 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   dgUDS_->installEventFilter(this);
   delegate_ = new UmaGridDelegate(screen_, dgUDS_);
   dgUDS_->setItemDelegate(delegate_);
+  dgUDS_->setShowGrid(false);  // the delegate draws the lines the switches ask for
+  dgUDS_->setWordWrap(false);
+  frozen_ = new FrozenColumns(dgUDS_);
+  dgUDS_->horizontalHeader()->setMinimumSectionSize(1);
+  dgUDS_->horizontalHeader()->viewport()->installEventFilter(this);
+  dgUDS_->viewport()->installEventFilter(this);
+  dgUDS_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(dgUDS_, &QTableWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { gridMenu()->popup(dgUDS_->viewport()->mapToGlobal(at)); });
   // The title row: white on green.
   dgUDS_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { color: white; background-color: #008000; }"));
@@ -114,7 +132,9 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->addLayout(bottom);
   BuildMenus();
   installEventFilter(this);
+  baseFont_ = font().pointSizeF();
   ready_ = true;
+  LayoutApplied();
 }
 
 TfmDUMA::~TfmDUMA() {
@@ -159,6 +179,14 @@ void TfmDUMA::BuildMenus() {
       connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
     }
   }
+  // "表示項目レイアウトの設定": a user tab and its item selection.
+  mnLayout_ = mnSettings_->addMenu(Q(u8"表示項目レイアウトの設定"));
+  mnLayout_->setObjectName(QStringLiteral("mmUserLayout"));
+  for (int n = 1; n <= kUmaUserLayoutCount; ++n) {
+    QAction* a = mnLayout_->addAction(Q(u8"ユーザー") + ToQString(UserTabTitle(n)));
+    a->setObjectName(QStringLiteral("mmUserLayout%1").arg(n));
+    connect(a, &QAction::triggered, this, [this, n] { screen_.mmUserLayoutClick(n); });
+  }
   QAction* pci = mnSettings_->addAction(Q(u8"PCI別集計のレンジを指定する"));
   pci->setObjectName(QStringLiteral("mmSetPCIRange"));
   connect(pci, &QAction::triggered, this, [this] { screen_.mmSetPCIRangeClick(); });
@@ -177,6 +205,38 @@ QMenu* TfmDUMA::tabMenu() {
   return pmTab_;
 }
 
+QMenu* TfmDUMA::gridMenu() {
+  if (pmKetto_ == nullptr) {
+    pmKetto_ = new QMenu(this);
+    pmKetto_->setObjectName(QStringLiteral("pmKetto"));
+    auto add = [this](const char* name, const char8_t* caption, auto click) {
+      QAction* a = pmKetto_->addAction(Q(caption));
+      a->setObjectName(QString::fromLatin1(name));
+      connect(a, &QAction::triggered, this, click);
+      return a;
+    };
+    add("pmSetFixedCol", u8"左端固定項目数を一時的に変更する",
+        [this] { screen_.pmSetFixedColClick(VisibleColumns()); });
+    add("pmUnvisibleThis", u8"この項目を非表示にする", [this] { screen_.pmUnvisibleThisClick(lastColumn_); });
+    add("pmSetThisItem", u8"この画面の項目レイアウトを設定する", [this] { screen_.spbSetDispItemClick(); });
+    pmCopyItemOrder_ = pmKetto_->addMenu(Q(u8"この画面の項目レイアウトをユーザー設定にコピーする"));
+    pmCopyItemOrder_->setObjectName(QStringLiteral("pmCopyItemOrder"));
+    for (int tag = 1; tag <= kUmaUserLayoutCount; ++tag) {
+      QAction* a = pmCopyItemOrder_->addAction(ToQString(UserTabTitle(tag)));
+      a->setObjectName(QStringLiteral("pmCopyItemOrder%1").arg(tag));
+      connect(a, &QAction::triggered, this, [this, tag] { screen_.pmCopyItemOrderClick(tag); });
+    }
+    add("pmResetItemOrder", u8"この画面の項目表示順等を初期値に戻す", [this] { screen_.pmResetItemOrderClick(); });
+  }
+  // The commands that change a layout act on the user tabs only.
+  const bool user = screen_.IsUserTab();
+  for (const char* name : {"pmUnvisibleThis", "pmSetThisItem", "pmResetItemOrder"}) {
+    pmKetto_->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(user);
+  }
+  pmKetto_->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))->setEnabled(dgUDS_->columnCount() > 1);
+  return pmKetto_;
+}
+
 QLabel* TfmDUMA::nameLabel() const { return plUD_->label("lbBamei"); }
 
 void TfmDUMA::HeaderShown() {
@@ -193,6 +253,14 @@ void TfmDUMA::TabTitlesShown() {
   const std::vector<std::string> captions = screen_.TabCaptions();
   for (int i = kUmaFirstUserTab; i < kUmaTabCount && i < tcUD_->count(); ++i) {
     tcUD_->setTabText(i, ToQString(captions[static_cast<size_t>(i)]));
+  }
+  for (int n = 1; n <= kUmaUserLayoutCount; ++n) {
+    const QString title = ToQString(UserTabTitle(n));
+    if (auto* a = mnLayout_->findChild<QAction*>(QStringLiteral("mmUserLayout%1").arg(n))) {
+      a->setText(Q(u8"ユーザー") + title);
+    }
+    if (pmCopyItemOrder_ == nullptr) continue;
+    if (auto* a = pmCopyItemOrder_->findChild<QAction*>(QStringLiteral("pmCopyItemOrder%1").arg(n))) a->setText(title);
   }
 }
 
@@ -238,6 +306,7 @@ void TfmDUMA::ShowWindow() {
 
 void TfmDUMA::CloseWindow() {
   StoreGeometry();
+  screen_.StoreUserLayouts();
   CloseChildWindow(this, opener_);
 }
 
@@ -315,7 +384,6 @@ void TfmDUMA::TabShown() {
 void TfmDUMA::FlagsChanged(bool) {
   ++shown_;
   sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
-  dgUDS_->setShowGrid(screen_.Flag(uma_flag::kVLines) || screen_.Flag(uma_flag::kHLines));
   dgUDS_->setAlternatingRowColors(screen_.Flag(uma_flag::kStripe));
   dgUDS_->viewport()->update();
 }
@@ -329,31 +397,99 @@ void TfmDUMA::SetBusy(bool busy) {
 }
 
 void TfmDUMA::FillGrid() {
-  // The runs are completed from the store right before they are shown.
+  // The runs are completed from the store right before they are shown; the
+  // lap column follows the most laps among them.
   Vlm().LoadUmaRuns(screen_.Horse());
-  const int runs = screen_.RunCount();
   const QSignalBlocker quiet(dgUDS_);
-  dgUDS_->clear();
-  const std::vector<int>& items = UmaDefaultGridItems();
+  dgUDS_->clearContents();
+  dgUDS_->setRowCount(screen_.RunCount());
+  screen_.ApplyLayout();
+  const int runs = screen_.RunCount();
+  if (runs > 0 && dgUDS_->columnCount() > 0) {
+    dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1, std::min(frozen_->count(), dgUDS_->columnCount() - 1));
+  }
+}
+
+void TfmDUMA::LayoutApplied() {
+  if (!ready_) return;
+  const UmaGridLayout& g = screen_.GridLayout();
+  const std::vector<int>& items = screen_.Columns();
+  ApplyScale(g.scalePercent);
+  // The grid's fixed-pitch font at the table size of the settings.
+  const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
+  dgUDS_->setFont(gridFont);
   delegate_->SetItems(items);
+  const QSignalBlocker quiet(dgUDS_->horizontalHeader());
   dgUDS_->setColumnCount(static_cast<int>(items.size()));
   QStringList titles;
   for (const int item : items) titles << ToQString(screen_.GridTitle(item));
   dgUDS_->setHorizontalHeaderLabels(titles);
-  dgUDS_->setRowCount(runs);
-  const QFontMetrics metrics(dgUDS_->font());
-  for (int c = 0; c < static_cast<int>(items.size()); ++c) {
-    const int chars = std::max(2, static_cast<int>(screen_.GridTitle(items[static_cast<size_t>(c)]).size()));
-    dgUDS_->setColumnWidth(c, std::max(metrics.horizontalAdvance(QLatin1Char('0')) * (items[static_cast<size_t>(c)] == 30 ? 18 : items[static_cast<size_t>(c)] == 3 ? 12 : chars + 1), 24));
+  for (size_t c = 0; c < items.size() && c < g.widths.size(); ++c) dgUDS_->setColumnWidth(static_cast<int>(c), g.widths[c]);
+  if (g.rowHeight > 0) dgUDS_->verticalHeader()->setDefaultSectionSize(std::max(g.rowHeight, QFontMetrics(gridFont).height() + 2));
+  delegate_->SetLines(g.vLines, g.hLines);
+  delegate_->SetFixedColumns(g.fixedColumns);
+  frozen_->SetCount(g.fixedColumns);
+  spbSetDispItem_->setVisible(g.setItemButton);
+  FitCommentColumns();
+  dgUDS_->viewport()->update();
+}
+
+void TfmDUMA::ApplyScale(int percent) {
+  if (percent == scalePercent_) return;
+  scalePercent_ = percent;
+  // Everything but the grid grows: the window's font, the grid keeps its own.
+  QFont f = font();
+  if (baseFont_ > 0) f.setPointSizeF(baseFont_ * percent / 100.0);
+  setFont(f);
+}
+
+int TfmDUMA::fixedColumns() const { return frozen_->count(); }
+
+int TfmDUMA::VisibleColumns() const {
+  const int left = frozen_->Width(), right = dgUDS_->viewport()->width();
+  int n = 0;
+  for (int c = frozen_->count(); c < dgUDS_->columnCount(); ++c) {
+    const int x = dgUDS_->columnViewportPosition(c);
+    if (x >= left && x + dgUDS_->columnWidth(c) <= right) ++n;
   }
-  if (runs > 0) dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1, 0);
+  return n;
+}
+
+void TfmDUMA::FitCommentColumns() {
+  const int bar = dgUDS_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dgUDS_);
+  const std::vector<int> before = screen_.GridLayout().widths;
+  screen_.plUDSResize(dgUDS_->width(), bar, VisibleColumns());
+  const std::vector<int>& after = screen_.GridLayout().widths;
+  const QSignalBlocker quiet(dgUDS_->horizontalHeader());
+  for (size_t c = 0; c < after.size() && c < before.size(); ++c) {
+    if (after[c] != dgUDS_->columnWidth(static_cast<int>(c))) dgUDS_->setColumnWidth(static_cast<int>(c), after[c]);
+  }
+  frozen_->Place();
+}
+
+void TfmDUMA::KeepColumnWidths() {
+  std::vector<int> widths;
+  for (int c = 0; c < dgUDS_->columnCount(); ++c) widths.push_back(dgUDS_->columnWidth(c));
+  screen_.SaveColWidths(widths);
 }
 
 void TfmDUMA::ShowRowCounter() { sbUD_->setText(ToQString(screen_.RowCounterText())); }
 
 bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
+  if (ready_ && watched == dgUDS_ && event->type() == QEvent::Resize) FitCommentColumns();
+  const bool onGrid = watched == dgUDS_->viewport() || watched == dgUDS_->horizontalHeader()->viewport();
+  if (ready_ && onGrid && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    lastColumn_ = dgUDS_->columnAt(mouse->position().toPoint().x());
+  }
+  // A column dragged on the title row: its width is kept.
+  if (ready_ && watched == dgUDS_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    KeepColumnWidths();
+  }
   if (watched == frame_ && event->type() == QEvent::Close) {
     StoreGeometry();
+    screen_.StoreUserLayouts();
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::KeyPress) {

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace zelq {
 
+class FrozenColumns;
 class ScreenRegistry;
 class UmaGridDelegate;
 class UmaHeaderPanel;
@@ -50,6 +51,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void mmTextOutClick() override;
   void HeaderShown() override;
   void TabTitlesShown() override;
+  void LayoutApplied() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -80,6 +82,15 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* viewMenu() const { return mnView_; }
   QMenuBar* menuBar() const { return menuBar_; }
   QMenu* outputMenu() const { return pmOutUD_; }
+  // The grid's pop-up menu "pmKetto" with the layout commands.
+  QMenu* gridMenu();
+  QMenu* layoutMenu() const { return mnLayout_; }
+  QToolButton* setItemButton() const { return spbSetDispItem_; }
+  // The columns right of the fixed ones that are wholly in view.
+  int VisibleColumns() const;
+  int fixedColumns() const;
+  // The window's enlargement percent now.
+  int scalePercent() const { return scalePercent_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +102,11 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void FillGrid();
   void ShowRowCounter();
   void StoreGeometry();
+  // plUDSResize: the comment columns fill the grid.
+  void FitCommentColumns();
+  // The widths after a drag are kept (SaveColWidths).
+  void KeepColumnWidths();
+  void ApplyScale(int percent);
 
   UmaDataScreen screen_;
   QMenuBar* menuBar_ = nullptr;
@@ -102,6 +118,14 @@ class TfmDUMA : public QWidget, public UmaDataView {
   UmaHeaderPanel* plUD_ = nullptr;
   QLineEdit* edYurai_ = nullptr;
   QMenu* pmTab_ = nullptr;
+  QMenu* pmKetto_ = nullptr;
+  QMenu* pmCopyItemOrder_ = nullptr;
+  QMenu* mnLayout_ = nullptr;
+  QToolButton* spbSetDispItem_ = nullptr;
+  FrozenColumns* frozen_ = nullptr;
+  int lastColumn_ = -1;  // the column under the mouse at the last press
+  int scalePercent_ = 100;
+  double baseFont_ = 0;
   QToolButton* spbBackUma_ = nullptr;
   QToolButton* spbNextUma_ = nullptr;
   QTabBar* tcUD_ = nullptr;

@@ -25,6 +25,7 @@ void UmaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   place.row = index.row() + 1;
   place.focused = view != nullptr && view->currentIndex() == index;
   place.currentRow = view != nullptr && view->currentIndex().row() == index.row();
+  place.fixedColumn = index.column() < fixed_;
   const UmaCell cell = screen_.dgUDSDrawCell(ItemOfColumn(index.column()), place);
   PaintCardCell(*painter, option.rect, cell, option.font, uiFont_);
   if (cell.laps) {
@@ -32,6 +33,14 @@ void UmaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(option.font);
     painter->setBrush(ToQColor(cell.style.back));
     TfmDUMA::DrawLapCell(cell.text, *painter, cell.lapPad, option.rect);
+    painter->restore();
+  }
+  if (vLines_ || hLines_) {
+    painter->save();
+    painter->setPen(QColor(Qt::gray));
+    const QRect r = option.rect;
+    if (vLines_) painter->drawLine(r.topRight(), r.bottomRight());
+    if (hLines_) painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->restore();
   }
 }

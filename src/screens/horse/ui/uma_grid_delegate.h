@@ -16,12 +16,20 @@ class UmaGridDelegate : public QStyledItemDelegate {
   // The item code of each column.
   void SetItems(std::vector<int> items) { items_ = std::move(items); }
   int ItemOfColumn(int column) const;
+  // The fixed columns (their own background) and the grid lines.
+  void SetFixedColumns(int n) { fixed_ = n; }
+  void SetLines(bool vertical, bool horizontal) {
+    vLines_ = vertical;
+    hLines_ = horizontal;
+  }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   UmaDataScreen& screen_;
   std::vector<int> items_;
   QFont uiFont_;
+  int fixed_ = 0;
+  bool vLines_ = false, hLines_ = false;
 };
 
 }  // namespace zelq

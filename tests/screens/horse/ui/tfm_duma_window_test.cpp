@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,10 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/blank_text.h"
+#include "foundation/item_set_dialogs.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
+#include "foundation/str_format.h"
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -46,6 +52,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/uma_keys.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_layout.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/dden_race_day.h"
@@ -56,6 +63,8 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/answering_editor.h"
 #include "support/fake_common_dialogs.h"
+#include "support/fake_item_dialogs.h"
+#include "screens/racecard/race_card.h"
 #include "support/temp_dir.h"
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
@@ -489,6 +498,7 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   test::Settle(p_->window());
   ASSERT_EQ(Windows().size(), 1u);
   TfmDUMA* w = Windows()[0];
+  w->screen().tcUDChange(0);  // "戦歴1", whichever tab was left last
   QTableWidget* grid = w->grid();
   ASSERT_GT(grid->rowCount(), 0);
   int markColumn = -1;
@@ -750,6 +760,177 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   test::Settle(p_->window());
   ASSERT_EQ(Said(), said + 1);
   EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The newest stored run of a horse dated before `date8`, read from the store
+// apart from any window.
+bool NewestStoredRunBefore(const std::string& key, const std::string& date8, OS_UD* out) {
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
+    return false;
+  }
+  Vlm().LoadUmaRuns(horse);
+  for (const OS_UD& r : horse.OURuns) {
+    if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8) {
+      *out = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Tab 0's columns with their titles and cells; ★１ edited through
+// "★項目設定" and a width dragged on the title row of ★３; both are there
+// again after the program is ended and started.
+TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
+  test::SearchDialogCloser closer;
+  const std::string raceDay = "20" + day_;
+  TMden* cardWindow = nullptr;
+  int n = 0;
+  for (int race = 0; race < 24 && n == 0; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    const RaceCard& c = cardWindow->card();
+    for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
+      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+    }
+  }
+  ASSERT_GT(n, 0);
+  RaceCard& card = cardWindow->card();
+  const std::string key = card.runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str();
+  // ★３ shows "タイムS" (122) at its end.
+  Shared().UmaData.DispFieldFlag[2] = std::string(UmaDefaultUserLayout(2)) + "1C2";
+  ASSERT_TRUE(card.OpenUmaData(n));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  w->screen().tcUDChange(0);
+  test::Settle(p_->window());
+
+  // Tab 0: the order "戦歴1" gives, marks of sets not in use left out (item
+  // 16 reads " 補" in card mode).
+  struct Column {
+    int item;
+    int markSet;
+    const char8_t* title;
+  };
+  static constexpr Column kTab0[] = {
+      {0, 0, u8"日付"}, {1, 0, u8"間"},   {2, 0, u8"開催"},  {3, 0, u8"レース名"}, {4, 0, u8"頭"},
+      {5, 0, u8"番"},   {6, 0, u8"人"},   {7, 1, nullptr},   {87, 2, nullptr},     {88, 3, nullptr},
+      {115, 4, nullptr}, {116, 5, nullptr}, {117, 6, nullptr}, {118, 7, nullptr},  {119, 8, nullptr},
+      {8, 0, u8"着"},   {9, 0, u8"騎手"}, {10, 0, u8"斤量"}, {11, 0, u8"TR"},      {12, 0, u8"距離"},
+      {13, 0, u8"状"},  {14, 0, u8"タイム"}, {15, 0, u8"着差"}, {16, 0, u8" 補"}, {17, 0, u8"通過順"},
+      {19, 0, u8"B"},   {20, 0, u8" Ave-3F"}, {21, 0, u8"上3F"}, {23, 0, u8"体重"}, {55, 0, u8"±"},
+      {24, 0, u8"オッズ"}, {25, 0, u8"賞金"}, {26, 0, u8"R印1"}, {27, 0, u8" PCI"}, {97, 0, u8" PCI3"},
+      {99, 0, u8" RPCI"}};
+  std::vector<Column> shown;
+  for (const Column& c : kTab0) {
+    if (c.markSet > 1 && !UmaMarkSetInUse(c.markSet)) continue;
+    shown.push_back(c);
+  }
+  QTableWidget* grid = w->grid();
+  std::string got;
+  for (int item : w->screen().Columns()) got += std::to_string(item) + " ";
+  ASSERT_EQ(grid->columnCount(), static_cast<int>(shown.size())) << got;
+  OS_UD newest;
+  ASSERT_TRUE(NewestStoredRunBefore(key, raceDay, &newest));
+  UmaCellPlace first;
+  first.row = 1;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    const Column& col = shown[static_cast<size_t>(c)];
+    EXPECT_EQ(w->screen().ColumnItem(c), col.item) << c;
+    const QString title = grid->horizontalHeaderItem(c)->text();
+    if (col.title != nullptr) {
+      EXPECT_EQ(title, Q(col.title)) << c;
+    } else {
+      EXPECT_EQ(title, ToQString(MarkSymbolText(col.markSet))) << c;
+    }
+    const UmaCell cell = w->screen().dgUDSDrawCell(col.item, first);
+    EXPECT_FALSE(cell.skip) << c;
+    switch (col.item) {
+      case 0: EXPECT_EQ(cell.text, newest.OSYear.str() + newest.OSMonth.str() + newest.OSDay.str()); break;
+      case 5: EXPECT_EQ(cell.text, StrFormat("%2d", StrToIntZ(newest.OSUmaban.view()))); break;
+      case 12: EXPECT_EQ(cell.text, StrFormat("%4d", newest.OSKyori)); break;
+      case 23:
+        EXPECT_EQ(cell.text, newest.OSBataiju == 0 || newest.OSBataiju == 999 ? std::string(" ---")
+                                                                              : StrFormat(" %3d", newest.OSBataiju));
+        break;
+      default: break;
+    }
+  }
+  EXPECT_FALSE(w->setItemButton()->isVisibleTo(w));
+
+  // ★１ through "★項目設定": race name, date and number.
+  test::FakeItemDialogs items;
+  items.onSelect = [](ItemSelectionDialogRequest& r) {
+    r.chosen = {ItemLine{3, "", true, false}, ItemLine{0, "", true, false}, ItemLine{5, "", true, false}};
+    return true;
+  };
+  w->screen().tcUDChange(15);
+  test::Settle(p_->window());
+  ASSERT_TRUE(w->setItemButton()->isVisibleTo(w));
+  w->setItemButton()->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), Q(u8"レース名"));
+
+  // ★３: item 122's column dragged to 95 pixels on the title row.
+  w->screen().tcUDChange(17);
+  test::Settle(p_->window());
+  int column = -1;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    if (w->screen().ColumnItem(c) == 122) column = c;
+  }
+  ASSERT_GE(column, 0);
+  grid->horizontalHeader()->resizeSection(column, 95);
+  QWidget* titles = grid->horizontalHeader()->viewport();
+  const QPoint at(grid->columnViewportPosition(column) + 95, 4);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, titles->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(titles, &release);
+  EXPECT_EQ(Shared().ColWidthList.items, (std::vector<std::string>{"003017000122000095"}));
+
+  menu_.reset();
+  p_->Restart();
+  p_->window().resize(1280, 860);
+  p_->window().show();
+  const std::string stored = test::ReadAll(p_->dir() / "config/ItemSize.LST");
+  EXPECT_EQ(stored, "003017000122000095\r\n");
+
+  // The program again: the horse's window shows ★１ and ★３ as left.
+  ASSERT_TRUE(DispUmaData(key));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  w = Windows()[0];
+  w->screen().tcUDChange(15);
+  test::Settle(p_->window());
+  ASSERT_EQ(w->grid()->columnCount(), 3);
+  EXPECT_EQ(w->screen().Columns(), (std::vector<int>{3, 0, 5}));
+  w->screen().tcUDChange(17);
+  test::Settle(p_->window());
+  for (int c = 0; c < w->grid()->columnCount(); ++c) {
+    if (w->screen().ColumnItem(c) == 122) {
+      EXPECT_EQ(w->grid()->columnWidth(c), 95);
+    }
+  }
+  const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    w->screen().SetFlag(uma_flag::kFixDateColumn, true);
+    w->screen().SetFlag(uma_flag::kVLines, true);
+    w->screen().tcUDChange(2);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    frame->showMaximized();
+    test::Settle(p_->window());
+    frame->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/horse-data-layout.png"));
+  }
 }
 
 }  // namespace
