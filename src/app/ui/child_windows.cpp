@@ -105,6 +105,11 @@ void KeepWithinClientArea(QMdiSubWindow* sub) {
   if (area == nullptr || sub->isMaximized() || sub->isMinimized()) return;
   const QSize client = area->viewport()->size();
   if (client.isEmpty()) return;
+  // A window sized for a wider workspace (a stored size, or the workspace
+  // before a side panel showed) shrinks to it, as far as its controls let it.
+  const QSize fit(std::max(std::min(sub->width(), client.width()), sub->minimumWidth()),
+                  std::max(std::min(sub->height(), client.height()), sub->minimumHeight()));
+  if (fit != sub->size()) sub->resize(fit);
   const QPoint at(std::clamp(sub->x(), 0, std::max(0, client.width() - sub->width())),
                   std::clamp(sub->y(), 0, std::max(0, client.height() - sub->height())));
   if (at != sub->pos()) sub->move(at);

@@ -62,8 +62,9 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
 void ShowChildWindow(QWidget* child);
 
 // Moves a child window that is not maximised back into the workspace's
-// visible area (its top left corner first when it is larger than the area):
-// a window opened at a stored place on a smaller screen stays reachable.
+// visible area, shrinking it first when it is larger than the area (its top
+// left corner first when its controls keep it larger): a window opened at a
+// stored place or size on a smaller screen stays reachable.
 void KeepWithinClientArea(QMdiSubWindow* sub);
 
 // "並べて表示" and "重ねて表示" within the workspace's visible area: the

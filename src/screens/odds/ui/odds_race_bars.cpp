@@ -18,7 +18,7 @@
 
 namespace zelq {
 
-OddsRaceBars::OddsRaceBars(OddsScreen& screen, QWidget* window, QBoxLayout* buttonRow, QBoxLayout* column)
+OddsRaceBars::OddsRaceBars(OddsScreen& screen, QWidget* window, QLayout* buttonRow, QBoxLayout* column)
     : QObject(window), screen_(screen), window_(window) {
   plRMark_ = new QWidget(window);
   plRMark_->setObjectName("plRMark");
@@ -39,7 +39,7 @@ OddsRaceBars::OddsRaceBars(OddsScreen& screen, QWidget* window, QBoxLayout* butt
       if (ChooseOddsRaceMark(screen_, k)) ShowRaceMarks();
     });
   }
-  buttonRow->insertWidget(buttonRow->count(), plRMark_);
+  buttonRow->addWidget(plRMark_);
 
   plRaceComm_ = new QWidget(window);
   plRaceComm_->setObjectName("plRaceComm");

@@ -8,6 +8,7 @@
 
 class QAction;
 class QBoxLayout;
+class QLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -20,7 +21,7 @@ class OddsScreen;
 class OddsRaceBars : public QObject {
  public:
   // The panel goes into `buttonRow`, the comment bar to the end of `column`.
-  OddsRaceBars(OddsScreen& screen, QWidget* window, QBoxLayout* buttonRow, QBoxLayout* column);
+  OddsRaceBars(OddsScreen& screen, QWidget* window, QLayout* buttonRow, QBoxLayout* column);
   // "レース印の表示", "レースコメントがあれば表示する" and "レースコメントの入力".
   void AddMenuItems(QMenu* menu);
   // ShowRaceMarks and ShowRaceComment.

@@ -28,6 +28,7 @@
 #include "foundation/item_settings.h"
 #include "foundation/odds_timing.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_texts.h"
@@ -78,7 +79,11 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   menuBar_ = new QMenuBar(this);
   top->setMenuBar(menuBar_);
 
-  auto* row1 = new QHBoxLayout;
+  // The tool row goes on in a further line where the window is narrow, the
+  // race buttons kept to the right.
+  auto* row1Box = new QWidget(this);
+  auto* row1 = new FlowLayout(row1Box, 4);
+  row1->setContentsMargins(0, 0, 0, 0);
   cbxDods_ = new QComboBox(this);
   cbxDods_->setObjectName("cbxDods");
   cbxDods_->setFocusPolicy(Qt::NoFocus);
@@ -97,7 +102,6 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
     row1->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, m] { screen_.PressDispMode(m); });
   }
-  row1->addStretch();
   spbNextRace_ = OddsButton(this, u8"次のレース", "spbNextRace");
   spbBackRace_ = OddsButton(this, u8"前のレース", "spbBackRace");
   spbOtherRace_ = OddsButton(this, u8"他ﾚｰｽ", "spbOtherRace");
@@ -105,11 +109,11 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   spbOtherOdds_ = OddsButton(this, u8"別オッズ", "spbOtherOdds");
   spbUpdate_ = OddsButton(this, u8"最新", "spbUpdate");
   spbClose_ = OddsButton(this, u8"閉じる", "spbClose");
-  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_, spbOtherOdds_, spbUpdate_,
-                         spbClose_}) {
+  row1->AddPushedRight(spbBackRace_);
+  for (QPushButton* b : {spbNextRace_, spbOtherRace_, spSeiseki_, spbOtherOdds_, spbUpdate_, spbClose_}) {
     row1->addWidget(b);
   }
-  top->addLayout(row1);
+  top->addWidget(row1Box);
   infoBar_ = new OddsInfoBar(screen_, this);
   top->addWidget(infoBar_->sourceLabel());
 

@@ -12,6 +12,7 @@
 #include "screens/odds/odds_screen.h"
 
 class QBoxLayout;
+class QLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -101,7 +102,7 @@ class TfmDods : public QWidget, public OddsView {
   // tfm_dods_commands.cpp: the text-output and real-time menus, the
   // real-time, bet-memo and time-series buttons, the per-horse view's
   // buttons and the synthetic-odds panel, and the wheel over the grid.
-  void BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column);
+  void BuildCommands(QLayout* buttonRow, QBoxLayout* column);
   void BuildTextOutMenu();
   void BuildJvRtDataMenu();
   // "優先的に使用する馬印": the eight mark sets, rebuilt when it opens.

@@ -54,7 +54,7 @@ constexpr DodsOutEntry kDodsCsvEntries[] = {
 
 }  // namespace
 
-void TfmDods::BuildCommands(QBoxLayout* buttonRow, QBoxLayout* column) {
+void TfmDods::BuildCommands(QLayout* buttonRow, QBoxLayout* column) {
   spbLoadJvOdds_ = OddsButton(this, u8"JVオッズ取得", "spbLoadJvOdds", u8"オッズデータを取得・更新する");
   spbLoadJvMenu_ = OddsButton(this, u8"▼", "spbLoadJvMenu");
   spbUpdateJikeiData_ = OddsButton(this, u8"時系列データ更新", "spbUpdateJikeiData",

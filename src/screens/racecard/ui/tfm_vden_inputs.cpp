@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -48,6 +47,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -79,8 +79,18 @@ std::vector<std::string> VdenNumbers(int n) {
 }  // namespace
 
 void TfmVden::BuildInputs(QWidget* box) {
-  auto* g = new QGridLayout(box);
+  // Three rows that go on in a further line where the window is narrow, a
+  // caption kept with its field.
+  auto* g = new QVBoxLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
+  g->setSpacing(2);
+  FlowLayout* rows[3];
+  for (FlowLayout*& r : rows) {
+    auto* line = new QWidget(box);
+    r = new FlowLayout(line, 4);
+    r->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(line);
+  }
   meDate_ = new QLineEdit;
   meDate_->setObjectName(QStringLiteral("meDate"));
   meDate_->setInputMask(QStringLiteral("999999"));
@@ -107,10 +117,18 @@ void TfmVden::BuildInputs(QWidget* box) {
   udKyori_->setSpecialValueText(QStringLiteral(" "));
   ckbHinba_ = new QCheckBox(Q(u8"牝馬限定"));
   ckbLarge_ = new QCheckBox(Q(u8"拡大"));
-  int col = 0;
   auto put = [&](int row, const char8_t* label, QWidget* w) {
-    if (label != nullptr) g->addWidget(new QLabel(Q(label)), row, col++);
-    g->addWidget(w, row, col++);
+    if (label == nullptr) {
+      rows[row]->addWidget(w);
+      return;
+    }
+    auto* pair = new QWidget;
+    auto* h = new QHBoxLayout(pair);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(new QLabel(Q(label)));
+    h->addWidget(w);
+    rows[row]->addWidget(pair);
   };
   put(0, u8"日付", meDate_);
   put(0, nullptr, cbxKai_);
@@ -119,7 +137,6 @@ void TfmVden::BuildInputs(QWidget* box) {
   put(0, u8"日目", cbxRaceNo_);
   put(0, u8"R  第", meNKai_);
   put(0, u8"回", edRaceName_);
-  col = 0;
   put(1, u8"年齢", cbxAgeGentei_);
   put(1, u8"クラス", cbxClass_);
   put(1, u8"限定", cbxGentei_);
@@ -127,20 +144,19 @@ void TfmVden::BuildInputs(QWidget* box) {
   put(1, nullptr, cbxTrack_);
   put(1, u8"距離", udKyori_);
   put(1, nullptr, ckbHinba_);
-  col = 0;
   auto button = [&](const char8_t* caption, const char* name, std::function<void()> run) {
     auto* b = new QPushButton(Q(caption));
     b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, std::move(run));
-    g->addWidget(b, 2, col++);
+    rows[2]->addWidget(b);
   };
   button(u8"保存", "spbSave", [this] { SaveFile(); });
   button(u8"読込", "spbLoad", [this] { ReadFile(); });
   button(u8"馬追加", "spbAddUmaData", [this] { ShowEntryPanel(false); });
   button(u8"仮想出馬表", "spbVdenOpen", [this] { OpenCard(); });
   button(u8"重賞選択", "spbSelJusho", [this] { SelectGradedRace(); });
-  g->addWidget(ckbLarge_, 2, col++);
+  rows[2]->addWidget(ckbLarge_);
   button(u8"閉じる", "spbClose", [this] { CloseWindow(); });
   connect(ckbLarge_, &QCheckBox::toggled, this, [this] { ArrangeWindow(); });
   // Leaving the date field repaints the ages.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -320,7 +321,12 @@ void TfmSrDlog::LayoutCondPanels() {
     const CondPanelView& v = views[static_cast<size_t>(i)];
     titles_[static_cast<size_t>(i)]->setText(ToQString(v.title));
     panelBodies_[static_cast<size_t>(i)]->setVisible(!v.collapsed);
-    panels_[static_cast<size_t>(i)]->setFixedWidth(ScaleByPercent(v.width, percent_));
+    // A strip is never narrower than its title in this font.
+    QPushButton* title = titles_[static_cast<size_t>(i)];
+    const auto* panel = qobject_cast<const QFrame*>(panels_[static_cast<size_t>(i)]);
+    const int frame = panel != nullptr ? 2 * panel->frameWidth() : 0;
+    const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + 8 + frame;
+    panels_[static_cast<size_t>(i)]->setFixedWidth(std::max(ScaleByPercent(v.width, percent_), titleWidth));
   }
 }
 

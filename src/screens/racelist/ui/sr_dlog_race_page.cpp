@@ -89,7 +89,7 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
        GetSet(&TSrDlog::RaceNo), PutSet(&TSrDlog::RaceNo));
   // Race marks: the "全て" boxes and the mark of the second list.
   auto* marks = new QVBoxLayout;
-  marks->addWidget(Caption(page, "lbRMark1", u8"全レース印", SrItem::kRMark1));
+  Caption(page, "lbRMark1", u8"全レース印", SrItem::kRMark1);
   AddCheck(page, "cbAllRMark1", u8"全て", {nullptr, GetBool(&TSrDlog::AllRMark1), PutBool(&TSrDlog::AllRMark1), SrItem::kCount});
   AddCombo(page, "cbxRMark2", {u8"R印1", u8"R印2", u8"R印3"},
            {nullptr, GetInt(&TSrDlog::RMark2Kind), PutInt(&TSrDlog::RMark2Kind), SrItem::kRMark2});

@@ -81,7 +81,11 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
-  auto* row1 = new QHBoxLayout;
+  // The race's fields go on in a further line where the window is narrow
+  // (opened beside a side panel), so that each shows whole.
+  auto* row1Box = new QWidget(this);
+  auto* row1 = new FlowLayout(row1Box, 4);
+  row1->setContentsMargins(0, 0, 0, 0);
   lbDate_ = SunkenPanelLabel(this, "lbDate");
   lbRaceNo_ = SunkenPanelLabel(this, "lbRaceNo");
   plKaisai_ = SunkenPanelLabel(this, "plKaisai");
@@ -89,7 +93,6 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   plTousu_ = SunkenPanelLabel(this, "plTousu");
   plTime_ = SunkenPanelLabel(this, "plTime");
   for (QLabel* l : {lbDate_, lbRaceNo_, plKaisai_, lbClass_, plTousu_, plTime_}) row1->addWidget(l);
-  row1->addStretch();
   sbBackRace_ = new QPushButton(Q(u8"前のレース"), this);
   sbBackRace_->setObjectName("sbBackRace");
   sbNextRace_ = new QPushButton(Q(u8"次のレース"), this);
@@ -122,7 +125,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     row1->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, k] { ChooseResultRaceMark(screen_, k); });
   }
-  top->addLayout(row1);
+  top->addWidget(row1Box);
   // The buttons on a row of their own, so that the race's fields above show
   // whole at the window's default size.
   auto* buttons = new QHBoxLayout;

@@ -167,9 +167,15 @@ TEST_F(SrDlogWindowTest, PanelsCollapseAndAControlOpensItsPanel) {
   CourseGroups().groups.clear();
   TfmSrDlog d(Reset(), 4, &p_->window());
   d.show();
+  // The strips keep their designed widths, widened only where this font
+  // needs more for the title.
   const int strips[] = {72, 68, 0, 68, 94, 90};
   for (int i = 0; i < kCondPanels; ++i) {
-    if (i != 2) EXPECT_EQ(d.panel(i)->width(), strips[i]) << i;
+    if (i == 2) continue;
+    const int title = d.panelTitle(i)->fontMetrics().horizontalAdvance(d.panelTitle(i)->text());
+    EXPECT_GE(d.panel(i)->width(), strips[i]) << i;
+    EXPECT_GE(d.panelTitle(i)->width(), title) << i;
+    if (title + 16 < strips[i]) EXPECT_EQ(d.panel(i)->width(), strips[i]) << i;
   }
   EXPECT_EQ(d.panelTitle(1)->text(), Q(u8"←基本→"));
   EXPECT_EQ(d.panelTitle(2)->text(), Q(u8"　◆タイム"));
