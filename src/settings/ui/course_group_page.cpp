@@ -172,8 +172,7 @@ void CourseGroupPage::LayOutGrids() {
   dgCGL_->setColumnWidth(cg_column::kNo, 4 * w);
   dgCGL_->setColumnWidth(cg_column::kMark, 6 * w);
   dgCGL_->setColumnWidth(cg_column::kCount, 3 * w);
-  const int widths[] = {4, 2, 5, 3, 14, 8, 8};
-  for (int c = 0; c < 7; ++c) dgTrL_->setColumnWidth(c, widths[c] * w);
+  dgTrL_->resizeColumnsToContents();
 }
 
 int CourseGroupPage::GroupRow() const {
@@ -226,6 +225,7 @@ void CourseGroupPage::SelectGroup() {
       dgTrL_->setItem(r, c, item);
     }
   }
+  dgTrL_->resizeColumnsToContents();
   if (row < 0) {
     lbCGName_->clear();
     lbCGName_->setToolTip(QString());
