@@ -3,9 +3,12 @@
 // window's general root from the menu).
 #include <QMdiArea>
 
+#include <algorithm>
+
 #include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
@@ -22,7 +25,12 @@ TDuma* NewDuma(const OpenContext& ctx, int startKind, std::string argument) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new TDuma;
   if (area != nullptr) area->addSubWindow(w);
-  w->ParentNode = ctx.parent != 0 ? ctx.parent : Vlm().GeneralRoot;
+  // At the child windows' place, within the client area whatever the
+  // workspace chose when it took the window.
+  TVLM& v = Vlm();
+  w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  w->move(ChildLeftDefault(), ChildTopDefault());
+  w->ParentNode = ctx.parent != 0 ? ctx.parent : v.GeneralRoot;
   w->StartKind = startKind;
   w->StartArgument = std::move(argument);
   return w;
