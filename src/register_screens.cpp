@@ -14,6 +14,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -54,6 +55,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The horse search window the senders of horse lists open, "ファイル" >
   // "馬データ検索" and its preset searches.
   RegisterHorseSearchScreens(registry);
+  // The horse-name search "馬名検索": "ファイル" > "馬名検索" and the relation
+  // lists of the race card, the horse data and the horse lists.
+  RegisterDumaScreens(registry);
   // The race list window behind every race search, and "ファイル" > "レース検索".
   RegisterRaceListScreens(registry);
   RegisterOddsScreens(registry);

@@ -11,7 +11,8 @@
 // keys, items and buttons, and a race's results opened from it; the jockey
 // list through "ファイル" > "騎手一覧" with its keys, items and buttons, a
 // jockey's and a trainer's data screen with theirs; the horse search loaded
-// through "ファイル" > "馬データ検索"; a race comment imported from a file;
+// through "ファイル" > "馬データ検索"; the horse-name search of a runner's
+// trainer from the race card; a race comment imported from a file;
 // the settings dialog's folder and file pages with their "参照" buttons.
 // First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
@@ -69,6 +70,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/clipboard.h"
 #include "intake/realtime_fetch.h"
+#include "foundation/blank_text.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
@@ -76,6 +78,8 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/horse/namesearch/ui/duma_grid.h"
+#include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/owners/ui/tfm_down.h"
@@ -827,6 +831,11 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"戦歴・レース検索条件設定")));
     EXPECT_GT(SearchRows("menu item mmRRSameCond ") + SearchCaption("menu item mmRRSameCond ").size(), 0u);
     closer_.Stop();
+    // The horse-name search of its first runner's trainer; the ones the
+    // card's items opened closed first.
+    WalkNameSearch(card);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
     WalkHorseData(card);
     // The owner and breeder of its first runner.
@@ -1007,6 +1016,79 @@ class ProgramWalkTest : public test::SessionFixture {
   // sort, filters, tab and options being what they change.
   // The horse data window of the card's first runner, in card mode: its
   // keys and function keys; Escape closes it and what it opened goes.
+  // "調教師管理馬" of the card's first runner: the horse-name search with the
+  // trainer's horses, its keys, items and buttons, closed by F12.
+  void WalkNameSearch(TMden* card) {
+    for (TDuma* other : Windows<TDuma>()) other->CloseWindow();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+    ASSERT_TRUE(OpenCardLink(card->card(), CardLink::kTrainerHorses)) << LastMessage();
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TDuma>().size(), 1u);
+    TDuma* w = Windows<TDuma>()[0];
+    CheckWindow(w, "the horse-name search");
+    ASSERT_GT(w->search().count(), 0);
+    if (pictures_) Screenshot(w, "horse-name-search");
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    w->grid()->setFocus();
+    // Rows, sort, searches, ages, scale, stripes and the focus.
+    const auto state = [w] {
+      return w->statusPanel(0)->text().toStdString() + w->statusPanel(1)->text().toStdString() + "/" +
+             std::to_string(w->searchRuns()) + "/" + std::to_string(w->ageLowBox()->value()) + "-" +
+             std::to_string(w->ageHighBox()->value()) + "/" + std::to_string(w->percent()) +
+             std::to_string(w->model()->stripes) + "/" +
+             std::to_string(reinterpret_cast<uintptr_t>(QApplication::focusWidget()));
+    };
+    closer_.Start();
+    for (int n = 2; n <= 11; ++n) {
+      if (session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, n).empty()) continue;
+      if (n == 11 && w->search().count() < 2) continue;  // one horse: nothing to sort
+      const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+      PressFunctionKey(w->grid(), n, false, [&, was = state()] { return state() != was; });
+      for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+        if (!before.contains(sub)) sub->close();
+      }
+      test::Settle(session_->window(), 5);
+      ASSERT_EQ(Windows<TDuma>().size(), 1u) << "F" << n << " closed the horse-name search";
+      session_->window().mdiArea()->setActiveSubWindow(w);
+      w->grid()->setFocus();
+    }
+    // The items and buttons, each on a list of two horses or more, the
+    // focus in the grid and a horse's name on the clipboard (which
+    // "クリップボードからリストの読み込み" searches). The deletions by a
+    // condition may find no horse to delete; the core's tests check them.
+    const std::string name(TrimBlanks(w->search().Rows[0].entry.UXName.view()));
+    ExpectEveryItemActs(w->widget(),
+                        {QStringLiteral("spbClose"), QStringLiteral("mmDelDel"), QStringLiteral("N8"),
+                         QStringLiteral("N9"), QStringLiteral("N17")},
+                        state, nullptr, [w, name] {
+                          if (w->search().count() < 2) {
+                            w->SelectTab(1);  // the trainer's horses again
+                            w->Scan();
+                          }
+                          w->grid()->setFocus();
+                          CopyToClipboard(name);
+                        });
+    closer_.Stop();
+    // What the items opened closed again (the virtual race card maker asks).
+    messenger_.set_fallback(Answer::kYes);
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TDuma*>(sub) == nullptr && qobject_cast<TMden*>(sub->widget()) == nullptr &&
+          qobject_cast<DdenWindow*>(sub->widget()) == nullptr && qobject_cast<TfmDods*>(sub->widget()) == nullptr &&
+          qobject_cast<TfmSuma*>(sub) == nullptr) {
+        sub->close();
+      }
+    }
+    test::Settle(session_->window());
+    messenger_.set_fallback(Answer::kNo);
+    ASSERT_EQ(Windows<TDuma>().size(), 1u);
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    const QPointer<TDuma> alive = w;
+    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyText(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+  }
+
   void WalkHorseData(TMden* card) {
     ASSERT_TRUE(card->card().OpenUmaData(1));
     test::Settle(session_->window());
@@ -2003,6 +2085,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
         // What the menu opened shows too: the choices of its drop-downs.
         std::string shown = Status(*session_).toStdString() + main.statusText()->text().toStdString();
         for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>()) shown += c->currentText().toStdString();
+        // ... and of its spin boxes (the horse-name search's ages).
+        for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>()) shown += "/" + std::to_string(b->value());
         // The day, view and rows of an open race-day menu.
         for (DdenWindow* d : Windows<DdenWindow>()) {
           shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) + std::to_string(d->core().Extend);
