@@ -11,6 +11,10 @@
 // sibling search and its prize sum, the ages of sire, dam and dam's dam)
 // for 1,000 listed horses of the last of thirty generated seasons stored
 // whole. Items are horses.
+//
+// And a horse-name list file of 1,000 names of a generated season read over
+// the default ages: each name sought in the yearly horse indexes, its
+// record read and listed. Items are lines.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,6 +31,7 @@
 #include "foundation/jv_layout.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "screens/horse/search/suma_derived.h"
 #include "screens/horse/search/suma_list.h"
@@ -192,5 +197,53 @@ void BM_SumaFirstUseValues(benchmark::State& state) {
   state.counters["siblings"] = static_cast<double>(siblings);
 }
 BENCHMARK(BM_SumaFirstUseValues)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One generated season registered, and a list file of the names of its
+// first 1,000 horses (the names the horse records give, one a line).
+struct SumaNameListSeason {
+  BenchStore store{kSumaSeasonEnd};
+  std::string listFile;
+  int lines = 0;
+
+  SumaNameListSeason() {
+    namespace Um = zelq::jv::Um;
+    store.vlm->UpdateToday();
+    std::vector<std::string> names;
+    const zelq::devtools::GeneratedSeason season = zelq::devtools::GenerateSeason(2024);
+    for (const auto& file : season.files) {
+      zelq::devtools::ForEachRecord(file, [&](std::string_view r) {
+        store.vlm->DispatchRecord(r);
+        if (file.kind == "UM" && names.size() < 1000) {
+          names.emplace_back(zelq::TrimView(zelq::jv::UmView(r).Text(Um::Bamei)));
+        }
+      });
+    }
+    store.vlm->CloseStoreFiles();
+    store.vlm->ReloadStoredKCTables();
+    listFile = zelq::PathToSjis(store.dir / "names.txt");
+    zelq::SaveStringsToFile(names, listFile);
+    lines = static_cast<int>(names.size());
+  }
+};
+
+void BM_SumaLoadNameListFile(benchmark::State& state) {
+  static SumaNameListSeason* world = new SumaNameListSeason;
+  zelq::SetVlm(world->store.vlm.get());
+  int listed = 0;
+  for (auto _ : state) {
+    zelq::SumaList list;
+    std::string said;
+    list.LoadListFile(world->listFile, {}, &said);
+    listed = list.count();
+    if (listed < world->lines * 9 / 10) {
+      state.SkipWithError("the list's horses were not listed");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * world->lines);
+  state.counters["lines"] = world->lines;
+  state.counters["listed"] = listed;
+}
+BENCHMARK(BM_SumaLoadNameListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

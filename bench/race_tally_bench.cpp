@@ -1,7 +1,10 @@
 // The race list's aggregation by jockey (kind 1): grouping the rows of a
 // search and sorting the groups, over every runner of 東京's races of
 // generated seasons, read by the race search. Ten seasons, then thirty (the
-// store grows between them); the search itself runs once per size.
+// store grows between them); the search itself runs once per size. Then the
+// market kinds over every runner of the last one or ten seasons: popularity
+// (9), win odds (19) and win payouts (83), and the place popularity by votes
+// (129), which reads the vote counts of each race once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,14 +23,23 @@ struct NeverStop : SearchHost {
   bool AskGoOn(std::string_view) override { return true; }
 };
 
-// The rows of the search over `seasons` seasons up to 2024.
-const std::vector<OS_UD>& RowsOf(int seasons) {
+// The store holding at least `seasons` seasons up to 2024.
+void HoldSeasons(int seasons) {
   static std::unique_ptr<bench::BenchStore> store;
   static int held = 0;
-  static std::vector<OS_UD> rows;
   if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
   if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH"});
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "H1", "KS", "CH"});
+    held = seasons;
+  }
+}
+
+// The rows of the search over `seasons` seasons up to 2024.
+const std::vector<OS_UD>& RowsOf(int seasons) {
+  static int held = 0;
+  static std::vector<OS_UD> rows;
+  if (seasons > held) {
+    HoldSeasons(seasons);
     held = seasons;
     RaceSearch s(std::make_shared<NoSearchLookups>());
     s.ListMode = 5;
@@ -61,6 +73,55 @@ void BM_TallyByJockey(benchmark::State& state) {
   state.counters["seasons"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_TallyByJockey)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Every runner of the last `seasons` seasons up to 2024 (one list at a time).
+const std::vector<OS_UD>& AllRowsOf(int seasons) {
+  static int held = 0;
+  static std::vector<OS_UD> rows;
+  if (seasons != held) {
+    HoldSeasons(seasons);
+    held = seasons;
+    RaceSearch s(std::make_shared<NoSearchLookups>());
+    s.ListMode = 5;
+    s.Create();
+    s.InitListMode();
+    s.RangeKind = 2;
+    s.ReadFrom = "20241231";
+    s.ReadTo = std::to_string(2025 - seasons) + "0101";
+    NeverStop host;
+    std::string message;
+    s.Continue(host, &message);
+    rows = std::move(s.Rows);
+  }
+  return rows;
+}
+
+// Args: kind, seasons. Each iteration builds the kind (a fixed scale, not
+// sorted).
+void BM_MarketKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::vector<OS_UD>& rows = AllRowsOf(static_cast<int>(state.range(1)));
+  int64_t counted = 0;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &rows;
+    e.ShowSumKind(kind);
+    counted = 0;
+    for (const TDLDosu& g : e.groups) counted += g.Runs();
+    benchmark::DoNotOptimize(counted);
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["entries"] = static_cast<double>(counted);  // runs over all groups
+  state.counters["seasons"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_MarketKind)
+    ->Args({129, 1})
+    ->Args({9, 10})
+    ->Args({19, 10})
+    ->Args({83, 10})
+    ->Args({129, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace zelq

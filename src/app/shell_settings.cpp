@@ -190,6 +190,9 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
   r.Add("ADEN", "WindowFlag", SK::kFlags, &SharedState::Aden, &AdenSettings::WindowFlag);
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
+  // Edited by the settings dialog before their screens exist.
+  r.Add("DRNK", "WindowFlag", SK::kFlags, &SharedState::Drnk, &DrnkSettings::WindowFlag);
+  r.Add("KETTO_HYO", "Flags", SK::kFlags, &SharedState::KettoHyo, &KettoHyoSettings::Flags);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
   r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,

@@ -32,6 +32,8 @@ class ShellWindow {
   virtual std::vector<std::string> FormCaptions() const = 0;
   // Sets the tool bar's look, resets its buttons' size and relays it out.
   virtual void ApplyToolbar(const ToolbarStyle& style) = 0;
+  // Paints the client area in background colour 3 ([MAIN_WINDOW] BackColor3).
+  virtual void ApplyBackground() {}
 };
 
 class HeadlessShellWindow final : public ShellWindow {
@@ -44,6 +46,7 @@ class HeadlessShellWindow final : public ShellWindow {
     toolbar = style;
     ++toolbarApplied;
   }
+  void ApplyBackground() override { ++backgroundApplied; }
 
   ShellFrame frame;
   int children = 0;
@@ -51,6 +54,7 @@ class HeadlessShellWindow final : public ShellWindow {
   std::vector<std::string> captions;
   ToolbarStyle toolbar;
   int toolbarApplied = 0;
+  int backgroundApplied = 0;
 };
 
 }  // namespace zelq

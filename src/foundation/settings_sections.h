@@ -25,6 +25,8 @@ inline constexpr const char* kEntdFlagDefault = "301100001110000000";
 inline constexpr const char* kUmaDataFlagDefault = "100100000111100100000000000001360810000000010";
 inline constexpr const char* kAdenFlagDefault = "01110000001011000010000110000000000000";
 inline constexpr const char* kEnvFlagDefault = "1100000000000011111";
+inline constexpr const char* kDrnkFlagDefault = "04011000000000";
+inline constexpr const char* kKettoHyoFlagsDefault = "00100100010010000";
 inline constexpr const char* kOddsFileFlagDefault = "000000101101000011000";
 inline constexpr const char* kHtmlHeaderDefault =
     "<HTML><HEAD>\r\n"
@@ -156,6 +158,16 @@ struct EntdSettings {
   FlagString WindowFlag{kEntdFlagDefault};
   // The version the local JV-Link reports; "0460" passes every version gate.
   std::string JvLinkVersion = "0460";
+};
+// [DRNK] WindowFlag: the meeting analysis's switches (character 9 its fast
+// mode, 10 and 13 the meeting selection dialog's).
+struct DrnkSettings {
+  FlagString WindowFlag{kDrnkFlagDefault};
+};
+// [KETTO_HYO] Flags: the pedigree tables' switches (character 9 opens the
+// extended table).
+struct KettoHyoSettings {
+  FlagString Flags{kKettoHyoFlagsDefault};
 };
 struct SeisekiSettings {
   std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;

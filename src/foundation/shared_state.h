@@ -88,6 +88,8 @@ class SharedState : public ShellFolders,
   EntdSettings Entd;              // [ENTD]
   SeisekiSettings Seiseki;        // [SEISEKI]
   UmaDataSettings UmaData;        // [UMA_DATA]
+  DrnkSettings Drnk;              // [DRNK]
+  KettoHyoSettings KettoHyo;      // [KETTO_HYO]
 
   // 16384-byte scratch area shared by long file scans; one user at a time.
   static constexpr size_t kWorkBufferSize = 16384;

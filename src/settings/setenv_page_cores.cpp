@@ -1,12 +1,16 @@
 // The page parts of the settings dialog that are built, one line per page.
+#include "settings/course_group_edit.h"
 #include "settings/setenv_folders.h"
 #include "settings/setenv_model.h"
+#include "settings/setenv_options.h"
 
 namespace zelq {
 
 std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   std::vector<std::unique_ptr<SetEnvPageCore>> pages;
+  pages.push_back(MakeOptionPagesCore());  // pages 3, 4, 9 and 18
   pages.push_back(MakeFolderPagesCore());  // pages 0, 1, 6 and the file box of page 3
+  pages.push_back(MakeCourseGroupPageCore());  // page 14
   return pages;
 }
 

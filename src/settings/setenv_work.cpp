@@ -1,6 +1,7 @@
 #include "settings/setenv_work.h"
 
 #include "screens/odds/odds_settings.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/results/results_settings.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_state.h"
@@ -18,6 +19,9 @@ SettingsWork CopySettings(TVLM& v) {
   w.DenmaMain = v.DenmaMain;
   w.Entd = v.Entd;
   w.UmaData = v.UmaData;
+  w.Drnk = v.Drnk;
+  w.KettoHyo = v.KettoHyo;
+  w.CardWindowFlag2 = v.Part<RaceCardState>().WindowFlag2;
   w.HelpMode = v.HelpMode;
   const ResultsState& results = v.Part<ResultsState>();
   w.SeisekiWindowFlag = results.WindowFlag;

@@ -26,6 +26,9 @@ struct SettingsWork {
   DenmaMainSettings DenmaMain;
   EntdSettings Entd;
   UmaDataSettings UmaData;
+  DrnkSettings Drnk;
+  KettoHyoSettings KettoHyo;
+  FlagString CardWindowFlag2;  // [DENMA_MAIN] WindowFlag2, the race card's
   int HelpMode = 1;
 
   // The results window's index switch and numbers ([SEISEKI]).

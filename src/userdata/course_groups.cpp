@@ -68,6 +68,10 @@ void CourseGroupsChanged() {
 
 }  // namespace
 
+std::string CourseGroupEntry(std::string_view code, std::string_view name, std::string_view mark) {
+  return std::string(code) + "," + CourseGroupField(name) + "," + CourseGroupField(mark);
+}
+
 std::string CourseGroupFileName() { return Vlm().ProgramDir + "CourseGroup.Lst"; }
 
 void LoadCourseGroups() {
@@ -84,7 +88,7 @@ void LoadCourseGroups() {
     std::transform(kind.begin(), kind.end(), kind.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
     if (kind == "@G" && f.size() >= 4) {
-      s.groups.push_back(f[1] + "," + CourseGroupField(f[2]) + "," + CourseGroupField(f[3]));
+      s.groups.push_back(CourseGroupEntry(f[1], f[2], f[3]));
     } else if (kind == "@T" && f.size() >= 2 && f[1].size() == kCourseGroupMemberSize) {
       s.members.push_back(f[1]);
     }

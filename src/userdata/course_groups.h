@@ -36,6 +36,10 @@ struct CourseGroupState : StatePart {
 
 inline CourseGroupState& CourseGroups() { return Vlm().Part<CourseGroupState>(); }
 
+// A group entry "code,name,mark" as the lists hold it (name and mark quoted
+// where the reader would otherwise split or trim them).
+std::string CourseGroupEntry(std::string_view code, std::string_view name, std::string_view mark);
+
 // "CourseGroup.Lst" of the settings folder.
 std::string CourseGroupFileName();
 // When the file exists: both lists replaced by its content. An unreadable

@@ -187,8 +187,8 @@ TEST_F(SetEnvModelTest, TheScreensEnlargementMustLieIn80To200) {
       {"130", "079", true, "130", "130"},  {"130", "201", true, "130", "130"},
       {"250", "079", true, "130", "130"},  {"120", "201", true, "120", "120"},
       {"130", "0x5", true, "130", "130"},  // not a number
-      {"130", "080", false, "130", "080"}, {"130", "200", false, "130", "200"},
-      {"250", "150", false, "250", "150"},  // a valid value is stored with its page
+      {"130", "080", false, "080", "080"}, {"130", "200", false, "200", "200"},
+      {"250", "150", false, "150", "150"},  // a valid value is stored with its page
   };
   for (const auto& c : cases) {
     v().MainWindow.WindowFlag.SetSlice(kLargeRateFlag, c.stored);

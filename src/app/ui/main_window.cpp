@@ -308,9 +308,11 @@ void MainWindow::RefreshShell() {
 }
 
 void MainWindow::ApplySettings() {
-  mdi_->setBackground(ToQColor(Vlm().MainWindow.BackColor3));
+  ApplyBackground();
   CheckTableSize();
 }
+
+void MainWindow::ApplyBackground() { mdi_->setBackground(ToQColor(Vlm().MainWindow.BackColor3)); }
 
 void MainWindow::UpdateHistoryButtons() {
   const WindowHistory& h = Vlm().History;

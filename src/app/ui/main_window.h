@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceive
   // The captions of the child windows in the order they were opened.
   std::vector<std::string> FormCaptions() const override;
   void ApplyToolbar(const ToolbarStyle& style) override;
+  void ApplyBackground() override;
   QToolBar* toolBar() const { return tools_; }
 
   // The layout code (a new table size, applied settings) reaches the window too.

@@ -18,6 +18,7 @@
 #include "foundation/text_replace.h"
 #include "foundation/year_window.h"
 #include "store/race_row_fields.h"
+#include "store/race_text_lines.h"
 #include "store/uma_mark_record.h"
 
 namespace zelq {
@@ -286,7 +287,7 @@ bool RaceMatches(const TSrDlog& c, std::string_view raRec, SearchLookups& lookup
   if (!InRange(runners, c.TousuLow, c.TousuHigh)) return false;
   if (!InRange(FirstPrize(r), c.ShoukinLow, c.ShoukinHigh)) return false;
   if (!InRange(distance, c.KyoriLow, c.KyoriHigh)) return false;
-  if (!c.CourseG.empty() && !lookups.IsCourseInGroup(c.CourseG, r.Int(ra::JyoCD), tc, distance)) return false;
+  if (!c.CourseG.empty() && !lookups.IsCourseInGroup(c.CourseG, race_text::RaceIdOf(raRec), tc, distance)) return false;
   auto paceOk = [&](int furlongs, int low, int high) {
     if (low == 0 && high == 999) return true;
     if (IsJump(tc) || furlongs * 200 >= distance) return false;
@@ -574,7 +575,9 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
   if (!UmaMarkMatches(c.UMark2, c.AllUMark2, c.UMark2Kind + 1, marks2, p, lookups)) return false;
   if (!UmaMarkMatches(c.UMark3, c.AllUMark3, c.UMark3Kind + 1, marks3, p, lookups)) return false;
   if (!(c.FukuOddsLow == 10 && c.FukuOddsHigh == 9999)) {
-    const int lo = lookups.FukuOddsLow(runnerId, c.NotP10), hi = lookups.FukuOddsHigh(runnerId);
+    const int abnormality = EntryInt(e, kE.ijyo, 1);
+    const int lo = lookups.FukuOddsLow(raceId, p, n, abnormality, c.NotP10);
+    const int hi = lookups.FukuOddsHigh(raceId, p, n, abnormality);
     if (lo == 0) return false;
     switch (c.FukuOddsKind) {
       case 0: if (!InRange(lo, c.FukuOddsLow, c.FukuOddsHigh)) return false; break;

@@ -40,13 +40,17 @@ class SearchLookups {
   // The sire's breeding number of a horse; 0 when unknown.
   virtual int SireOf(std::string_view horseKey) = 0;
   virtual bool IsCheckHorse(std::string_view horseKey) = 0;
-  virtual bool IsCourseInGroup(std::string_view group, int place, int trackCode, int distance) = 0;
+  // Whether the course (the racecourse of the 16-character race id, track
+  // code and distance) belongs to the course group.
+  virtual bool IsCourseInGroup(std::string_view group, std::string_view raceId, int trackCode, int distance) = 0;
   // External index `kind` (TSrDlog.ExtIndex) of horse `no`; value -999998
   // when the index file is missing.
   virtual ExtIndexValue ExtIndex(int kind, std::string_view raceId, int no) = 0;
-  // Estimated place odds (x10) from the vote counts; 0 when none.
-  virtual int FukuOddsLow(std::string_view runnerId, bool notP10) = 0;
-  virtual int FukuOddsHigh(std::string_view runnerId) = 0;
+  // Estimated place odds (x10) of horse `no` from the race's place vote
+  // counts, with the registered runners and the horse's abnormality code;
+  // `notP10` never applies the minimum-payout adjustment. 0 when none.
+  virtual int FukuOddsLow(std::string_view raceId, int no, int runners, int abnormality, bool notP10) = 0;
+  virtual int FukuOddsHigh(std::string_view raceId, int no, int runners, int abnormality) = 0;
   // Marks: the 6-character race mark of kind 1..3, the palette position of
   // a race-mark text (9998 not in the palette, 9999 empty), of a horse mark
   // in set 1..8 (999 not in the palette).
@@ -78,10 +82,10 @@ class NoSearchLookups : public SearchLookups {
   std::string PrevJockey(std::string_view) override { return {}; }
   int SireOf(std::string_view) override { return 0; }
   bool IsCheckHorse(std::string_view) override { return false; }
-  bool IsCourseInGroup(std::string_view, int, int, int) override { return false; }
+  bool IsCourseInGroup(std::string_view, std::string_view, int, int) override { return false; }
   ExtIndexValue ExtIndex(int, std::string_view, int) override { return {}; }
-  int FukuOddsLow(std::string_view, bool) override { return 0; }
-  int FukuOddsHigh(std::string_view) override { return 0; }
+  int FukuOddsLow(std::string_view, int, int, int, bool) override { return 0; }
+  int FukuOddsHigh(std::string_view, int, int, int) override { return 0; }
   std::string RaceMark(std::string_view, int) override { return {}; }
   int RaceMarkIndex(std::string_view) override { return 9999; }
   int UmaMarkIndex(int, std::string_view) override { return 999; }

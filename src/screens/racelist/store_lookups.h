@@ -1,8 +1,9 @@
 #pragma once
-// The race search's lookups over the running program's store: the jockey
-// and trainer masters, the runner lookups of a horse's history, the bet
-// tickets. Marks, comments, external indexes, course groups and place-odds
-// estimates are not joined yet: those conditions find nothing.
+// The race search's lookups over the running program's store and the
+// user's files: the jockey and trainer masters, the runner lookups of a
+// horse's history, check horses, course groups, place odds by votes, race
+// and horse marks, race comments, WIN5 legs and the bet tickets. External
+// indexes are not joined yet: those conditions find nothing.
 
 #include "screens/racelist/search_tests.h"
 
@@ -18,7 +19,18 @@ class StoreSearchLookups : public NoSearchLookups {
   int CareerRunNumber(std::string_view horseKey, std::string_view runnerId, int kind) override;
   std::string PrevJockey(std::string_view runnerId) override;
   int SireOf(std::string_view horseKey) override;
+  bool IsCheckHorse(std::string_view horseKey) override;
+  bool IsCourseInGroup(std::string_view group, std::string_view raceId, int trackCode, int distance) override;
+  int FukuOddsLow(std::string_view raceId, int no, int runners, int abnormality, bool notP10) override;
+  int FukuOddsHigh(std::string_view raceId, int no, int runners, int abnormality) override;
+  std::string RaceMark(std::string_view raceKey, int kind) override;
+  int RaceMarkIndex(std::string_view text) override;
+  int UmaMarkIndex(int set, std::string_view mark) override;
+  std::string UmaMarkRecord(std::string_view raceKey, int set) override;
+  std::string RaceComment(std::string_view raceKey) override;
+  bool MatchText(std::string_view word, std::string_view text, bool ignoreCase, bool regex) override;
   bool HasBetTickets(std::string_view raceId) override;
+  int Win5Leg(std::string_view raceId) override;
 };
 
 }  // namespace zelq

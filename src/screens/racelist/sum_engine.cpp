@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
@@ -42,7 +43,7 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
   }
   busy = true;
   groups.clear();
-  const bool any = SetSumRange();
+  SetSumRange();
   totals = RangeTotals(*rows, first, last, tally);
   r.what = SumShow::kGroups;
   if (SumKindNeedsHorseData(newKind) && !horseDataRead) {
@@ -51,19 +52,24 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNeedsPrevRuns;
   } else if (!SumKindBuilt(newKind)) {
     r.what = SumShow::kNotBuilt;
-  } else if (any) {
+  } else {
+    // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in;
     in.rows = rows;
     in.first = first;
     in.last = last;
     in.filters = filters;
     in.ctx = FilterContext();
+    in.ranges = ranges;
+    in.ninkiTrend = ninkiTrend;
     BuildSumKindGroups(newKind, in, groups);
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
       ResortSumGroups();
     }
   }
+  // A kind that read outside data drove the progress bar.
+  Shared().EndProgress();
   busy = false;
   if (!groups.empty() && r.kindChanged && newKind < static_cast<int>(topRows.size())) {
     const int n = static_cast<int>(groups.size());

@@ -59,6 +59,7 @@ class SumEngine {
   int prevRunMode = 0;              // 0 none read, 1 previous runs, 2 next runs
   int listMode = 0;
   int ninkiTrend = 0;               // cbxSelNinkiTrend, 0-15
+  SumRanges ranges;                 // the range buttons' settings
   // The jockey (kind 1) or trainer (kind 2) record of a five-digit code,
   // for the reading in the name key; by default the store's masters.
   std::function<KCRecord(int kind, std::string_view code)> person;

@@ -8,6 +8,7 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_market.h"
 
 namespace zelq {
 
@@ -145,7 +146,7 @@ int SumHelpTopic(int kind) {
   return 0;
 }
 
-bool SumKindBuilt(int kind) { return kind == 1 || kind == 2; }
+bool SumKindBuilt(int kind) { return kind == 1 || kind == 2 || IsMarketSumKind(kind); }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
   switch (kind) {
@@ -157,6 +158,7 @@ std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
 
 bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (!SumKindBuilt(kind) || in.rows == nullptr) return false;
+  if (BuildMarketSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

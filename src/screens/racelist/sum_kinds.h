@@ -11,6 +11,7 @@
 
 #include "screens/racelist/sum_filters.h"
 #include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_ranges.h"
 
 namespace zelq {
 
@@ -35,6 +36,8 @@ struct SumBuildInput {
   int first = 0, last = -1;
   SumFilters filters;
   SumFilterContext ctx;
+  SumRanges ranges;
+  int ninkiTrend = 0;  // the trend selector's item, -1 none
 };
 
 // True when the kind has its grouping routine here.

@@ -1,15 +1,11 @@
 #include "settings/ui/setenv_odds_pages.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/file_chooser.h"
-#include "foundation/folder_path.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/ui/setenv_folder_widgets.h"
 
@@ -55,35 +51,6 @@ void OtherOddsPage::Browse(int source) {
   const std::string chosen = s.folder ? SelectFolder(now, Utf8ToSjis(s.title))
                                       : SelectFile(0, Utf8ToSjis(s.title), false);
   if (!chosen.empty() && chosen != now) edit->setText(ToQString(chosen));
-}
-
-StxModePage::StxModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
-  setObjectName(QStringLiteral("StxModePage"));
-  QVBoxLayout* layout = PageLayout(this, QStringLiteral("基準タイム"));
-  cbxStimeFile_ = NamedFileBox("cbxStimeFile", this);
-  auto* group = new BrowseGroup(QStringLiteral("基準タイムファイル(&F)"), cbxStimeFile_, "btnCnfStimeFile",
-                                [this] { btnCnfStimeFileClick(); }, this);
-  layout->addWidget(group);
-  KeepFileHistory(group, cbxStimeFile_, model.vlm().InputFileHistory);
-  auto* note = new QLabel(QStringLiteral("「基準タイム」のページの他の項目はまだ作られていません"), this);
-  note->setObjectName(QStringLiteral("lbNotBuilt"));
-  layout->addWidget(note);
-  layout->addStretch(1);
-}
-
-void StxModePage::LoadControls() {
-  FillFromHistory(cbxStimeFile_, model().vlm().InputFileHistory);
-  cbxStimeFile_->setEditText(ToQString(model().work().Folders.STXFile));
-}
-
-void StxModePage::StoreControls() { model().work().Folders.STXFile = FromQString(cbxStimeFile_->currentText()); }
-
-void StxModePage::btnCnfStimeFileClick() {
-  const std::string start = FolderPart(model().vlm().VelmorDir + FromQString(cbxStimeFile_->currentText()));
-  const std::string chosen = SelectFileEx(Utf8ToSjis("基準タイムファイルの選択"), start,
-                                          Utf8ToSjis("基準ﾀｲﾑﾌｧｲﾙ(ST*.DAT)|ST*.DAT|全てのﾌｧｲﾙ(*.*)|*.*"), false);
-  // Only the name: the file is looked up in the data folder.
-  if (!chosen.empty()) cbxStimeFile_->setEditText(ToQString(NamePart(chosen)));
 }
 
 }  // namespace zelq

@@ -1,21 +1,24 @@
 // The pages of the settings dialog that are built, one line per page.
+#include "settings/ui/course_group_page.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
 #include "settings/ui/setenv_odds_pages.h"
+#include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
 
 namespace zelq {
 
 SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
+  if (SetEnvPage* options = MakeOptionPage(page, model, parent)) return options;  // 3, 4, 9, 18
   switch (page) {
     case 0:
       return new BasicFolderPage(model, parent);
     case 1:
       return new IOFolderPage(model, parent);
-    case 3:
-      return new StxModePage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 14:
+      return new CourseGroupPage(model, parent);
     default:
       return nullptr;
   }

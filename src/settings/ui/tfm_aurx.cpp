@@ -22,6 +22,7 @@
 #include "app/ui/wait_window.h"
 #include "foundation/clipboard.h"
 #include "foundation/screen_scale.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/aurx_index_check.h"
@@ -251,15 +252,7 @@ void TfmAURX::pmScanLoSeiClick(int tag) {
   ScanAurxLocalResults(*memo_, tag);
 }
 
-void TfmAURX::SetLarge(bool on) {
-  const int to = on ? GetLargeScalePercent() : 100;
-  if (to == percent_) return;
-  QFont f = font();
-  f.setPointSizeF(baseFont_ * to / 100.0);
-  setFont(f);
-  resize(width() * to / percent_, height() * to / percent_);
-  percent_ = to;
-}
+void TfmAURX::SetLarge(bool on) { EnlargeWidget(this, baseFont_, on, &percent_); }
 
 void TfmAURX::done(int result) {
   AurxSettings().Large = ckbLarge_->isChecked() ? 1 : 0;

@@ -10,7 +10,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/simple_input_dialogs.h"
-#include "userdata/course_groups.h"
+#include "userdata/ui/course_group_picker.h"
 #include "userdata/race_mark_chooser.h"
 #include "userdata/ui/race_mark_dialog.h"
 #include "userdata/userdata_dialogs.h"
@@ -57,16 +57,7 @@ class QtUserDataDialogs final : public UserDataDialogs {
   bool ConfirmByNumber(std::string_view title) override { return zelq::ConfirmByNumber(title); }
 
   int SelectCourseGroup(std::string_view raceId, int distance, int trackCode) override {
-    // Each group with its label and a star when the course is in it.
-    std::vector<std::string> items;
-    const bool course = !raceId.empty() && distance != 0;
-    for (const std::string& g : CourseGroups().groups) {
-      const std::string code = g.substr(0, 4);
-      const bool member = course && IsCourseInGroup(code, raceId, trackCode, distance);
-      items.push_back((member ? SJ(u8"★") : SJ(u8"　")) + " " + CourseGroupInfo(code, 1));
-    }
-    return RunItemChoiceDialog(UserDialogParent(), SJ(u8"コースグループ選択"),
-                               SJ(u8"コースグループを選択して下さい．"), items, 0);
+    return RunCourseGroupPicker(UserDialogParent(), raceId, distance, trackCode);
   }
 };
 

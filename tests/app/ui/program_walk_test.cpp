@@ -54,6 +54,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@
 #include "intake/realtime_fetch.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -110,6 +112,8 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
+#include "settings/ui/course_group_page.h"
+#include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
 #include "session_fixture.h"
@@ -120,6 +124,7 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
 #include "userdata/ui/comment_choice_dialog.h"
 
 namespace zelq {
@@ -460,16 +465,48 @@ class ProgramWalkTest : public test::SessionFixture {
     // "項目集計→" shows the jockeys' tally, whose filters and guide are
     // walked in turn ("実行" with the period as shown changes nothing; the
     // window test runs it).
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")}, [&] {
-      if (alive.isNull()) return std::string("0");
-      const SumEngine& sum = alive->sumView()->engine();
-      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
-             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-             std::to_string(sum.groups.size()) + " " + sum.raceCountText;
-    });
+    // The marking menu: one item of each of its menus, each from no marks.
+    QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
+    const QStringList marks = {
+        "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
+        "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
+        "mmMarkFukaTime_0",  "mmMakWorkRange_0",     "mmMarkLastRaceCnt_0",   "mmMarkSex_1",
+        "mmMarkMarugai_10",  "mmMarkNowCond_0",      "mmMarkKCCond_0",        "mmMarkTozai_1",
+        "mmMarkTrade_0",     "mmMarkManken_9",       "mmMarkManken_100",      "mmMarkManken_251",
+        "mmMarkManken_390",  "mmMarkComm_200",       "mmMarkComm_100",        "mmMarkComm_900",
+        "mmMarkMatch12_0",   "mmMarkRandom_1"};
+    QMenu* markMenu = w->findChild<QMenu*>(QStringLiteral("mmMark"));
+    ASSERT_NE(markMenu, nullptr);
+    for (QAction* a : markMenu->findChildren<QAction*>()) {
+      if (!a->objectName().isEmpty() && !marks.contains(a->objectName())) skip << a->objectName();
+    }
+    const auto clearMarks = [&] {
+      if (alive.isNull()) return;
+      for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
+    };
+    ExpectEveryItemActs(
+        w->widget(), skip,
+        [&] {
+          if (alive.isNull()) return std::string("0");
+          const SumEngine& sum = alive->sumView()->engine();
+          size_t marked = 0;
+          for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+          return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+                 std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+                 std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
+        },
+        nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
+    // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
+    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27}}) {
+      for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
+        if (a->data().toInt() == kind) a->trigger();
+      }
+      EXPECT_EQ(w->sumView()->engine().kind, kind);
+      EXPECT_EQ(w->sumView()->engine().groups.size(), static_cast<size_t>(groups));
+    }
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);
@@ -874,9 +911,21 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_EQ(shownAge, session_->vlm().SearchAgeMax);
     EXPECT_EQ(w->list().count(), loaded);
+    // F7 asks before a list file replaces the loaded horses; "No" keeps them.
     const size_t said = messenger_.texts().size();
-    Press(w->grid(), Qt::Key_F7);  // the list files' load is not built yet
+    Press(w->grid(), Qt::Key_F7);
     EXPECT_EQ(messenger_.texts().size(), said + 1);
+    EXPECT_EQ(w->list().count(), loaded);
+    // Ctrl+V: a list of a name and a key from the clipboard replaces them.
+    const std::string name(TrimView(w->list().Horses[0].UXName.view()));
+    const std::string key(w->list().Horses[1].UXCode.view());
+    CopyToClipboard(name + "\r\n; " + SJ(u8"コメント") + "\r\n" + key + "\r\n");
+    messenger_.Script(Answer::kYes);
+    Press(w->grid(), Qt::Key_V, Qt::ControlModifier);
+    test::Settle(main);
+    ASSERT_EQ(w->list().count(), 2) << LastMessage();
+    EXPECT_EQ(w->list().Horses[1].UXCode.view(), key);
+    EXPECT_EQ(w->messagePanel()->text(), Q(u8"2 頭 読み込みました"));
     messenger_.Script(Answer::kYes);  // the closing question of a list from a load
     const QPointer<TfmSuma> alive = w;
     Press(w->grid(), Qt::Key_F12);
@@ -1432,6 +1481,116 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
   }
 
+  // "表示" > "環境設定" > "コースグループの設定": every button acts (a dialog
+  // it opens is closed, a question answered No), without a group and with
+  // one; that group, put in the page's lists, reaches the program by OK, so
+  // the screens' "このコースをコースグループに登録する" open the picker.
+  void WalkCourseGroupPage() {
+    MainWindow& main = session_->window();
+    bool visited = false;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const int node = FindPageNode(d->model().tree(), 14);
+      for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != node) continue;
+        const QPoint at = d->tree()->visualItemRect(*it).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &release);
+      }
+      auto* page = dynamic_cast<CourseGroupPage*>(d->page(14));
+      ASSERT_NE(page, nullptr);
+      ASSERT_EQ(d->model().activePage(), 14);
+      visited = true;
+      for (const QString& fault : test::WindowFitFaults(d)) {
+        if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (course-group page)";
+      }
+      const auto clickAll = [&] {
+        for (QPushButton* b : page->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          ExpectActs("course-group button " + b->objectName().toStdString(),
+                     [&] {
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     {});
+        }
+      };
+      clickAll();
+      d->model().work().CourseGroups = {"G001," + SJ(u8"ウォーク") + ",01WALK"};
+      d->model().work().CourseGroupMembers = {"G001051600110000000000000000"};
+      page->ShowGroups(0);
+      clickAll();
+      d->okButton()->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(visited);
+    EXPECT_EQ(CourseGroups().groups.size(), 1u);
+  }
+
+  // "表示" > "環境設定": the option pages "画面表示", "基本環境・全般" and
+  // "基本環境・各項目/ヘルプ" reached by their tree rows; each button acts:
+  // "色選択" opens the colour dialog (cancelled), "初期値" and "初期値に戻す"
+  // put back the defaults of values moved away from them, and
+  // "全子画面の拡大設定一覧" says that its list is not built yet.
+  void WalkOptionPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const std::vector<SetEnvTreeNode> nodes = BuildPageTree(SettingsPageTable());
+      for (const int page : {9, 4, 18}) {
+        const int node = FindPageNode(nodes, page);
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+          if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
+        }
+        ASSERT_NE(row, nullptr) << page;
+        const QPoint at = d->tree()->visualItemRect(row).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->tree()->viewport(), &release);
+        EXPECT_EQ(d->model().activePage(), page);
+        ASSERT_NE(d->page(page), nullptr) << page;
+        visited << row->text(0);
+        for (const QString& fault : test::WindowFitFaults(d)) {
+          if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
+        }
+        SetEnvPage* shown = d->page(page);
+        // The values the buttons set, with the samples' colours.
+        const auto values = [shown] {
+          QString all;
+          for (QSpinBox* s : shown->findChildren<QSpinBox*>()) all += QString::number(s->value()) + ',';
+          for (ColorSample* c : shown->findChildren<ColorSample*>()) all += QString::number(c->color()) + ',';
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          QString before;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       for (QSpinBox* s : shown->findChildren<QSpinBox*>()) s->setValue(s->minimum());
+                       for (ColorSample* c : shown->findChildren<ColorSample*>()) c->SetColor(1);
+                       before = values();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return values() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
+  }
+
   // The jockey data screen through the jockey list's "成績" (F4) and a
   // trainer's through its opener: every key, menu item and button acts;
   // F12 closes it.
@@ -1805,7 +1964,10 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
   Register();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
+  WalkCourseGroupPage();
   WalkRaceDay(-1);  // the sample's first day
+  // The race card's "このコースをコースグループに登録する" opened the picker.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
   // The race-day menu's winners and a results window's runners went to
   // the race search.
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
@@ -1824,6 +1986,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   ImportRaceComment();
   WalkArrangement();
   WalkFolderPages();
+  WalkOptionPages();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the

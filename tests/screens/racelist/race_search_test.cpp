@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racelist/store_lookups.h"
+#include "userdata/comment_stores.h"
+#include "userdata/course_groups.h"
+#include "userdata/marks_race.h"
 #include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
 
@@ -61,8 +67,8 @@ class RaceSearchTest : public test::VlmTest {
     JvRecordBuilder hr = test::ResultHr(id, '2');
     ASSERT_TRUE(v.EntJvHR(test::Body(hr), false)) << id;
   }
-  RaceSearch Search(int mode, int rangeKind, const char* from) {
-    RaceSearch s(std::make_shared<NoSearchLookups>());
+  RaceSearch Search(int mode, int rangeKind, const char* from, std::shared_ptr<SearchLookups> lookups = nullptr) {
+    RaceSearch s(lookups != nullptr ? std::move(lookups) : std::make_shared<NoSearchLookups>());
     s.ListMode = mode;
     s.Create();
     s.InitListMode();
@@ -150,6 +156,37 @@ TEST_F(RaceSearchTest, KeyListsExpandThroughTheCalendarAndSkipNoDataKind) {
   ASSERT_TRUE(list.Continue(host_, &message));
   EXPECT_EQ(Keys(list), (std::vector<std::string>{"0510230201", "0510230101", "0510230102", "0510230103",
                                                   "0510230104"}));
+}
+
+TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
+  // The 5/2 first race carries the mark "勝負" of list 1 and a comment.
+  ASSERT_TRUE(SetRaceMark("05102401", "00" + SJ(u8"勝負"), 1, false));
+  ASSERT_TRUE(SetRaceComment("05102401", SJ(u8"逃げ馬有利の馬場"), false));
+  // Every stored race is a turf 1600 m race at 東京.
+  CourseGroups().groups = {"G001," + SJ(u8"東京マイル") + ",0A" + SJ(u8"東マ"), "G002," + SJ(u8"東京2000") + ",0B" + SJ(u8"東2")};
+  CourseGroups().members = {"G001" "05" "1600" "11" "00000000" "00000000", "G002" "05" "2000" "11" "00000000" "00000000"};
+  struct Case {
+    const char* what;
+    std::function<void(TSrDlog&)> set;
+    std::vector<std::string> keys;
+  };
+  const std::vector<std::string> all = {"0510240201", "0510240101", "0510230101", "0510220101"};
+  const Case cases[] = {
+      {"race mark 勝負", [](TSrDlog& c) { c.RMark1[0].set(0); }, {"0510240101"}},
+      {"any race mark", [](TSrDlog& c) { c.AllRMark1 = true; }, {"0510240101"}},
+      {"a race comment", [](TSrDlog& c) { c.RaceComm = true; }, {"0510240101"}},
+      {"a word of the comment", [](TSrDlog& c) { c.RCommWord = SJ(u8"逃げ馬"); }, {"0510240101"}},
+      {"a word not in it", [](TSrDlog& c) { c.RCommWord = SJ(u8"差し"); }, {}},
+      {"the course's group", [](TSrDlog& c) { c.CourseG = "G001"; }, all},
+      {"another group", [](TSrDlog& c) { c.CourseG = "G002"; }, {}},
+  };
+  for (const Case& c : cases) {
+    RaceSearch s = Search(4, 1, "20100531", std::make_shared<StoreSearchLookups>());
+    c.set(s.Cond);
+    std::string message;
+    ASSERT_TRUE(s.Continue(host_, &message)) << c.what;
+    EXPECT_EQ(Keys(s), c.keys) << c.what;
+  }
 }
 
 }  // namespace

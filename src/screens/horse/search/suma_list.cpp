@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kSumaKeySize = 8;
 // A list this long asks before the window closes.
 constexpr int kSumaAskFrom = 1000;
+constexpr int kSumaAllAgesLow = 0;
+constexpr int kSumaAllAgesHigh = 99;
 
 std::string SumaNumber(int n) { return std::to_string(n); }
 
@@ -68,7 +70,9 @@ bool SumaList::AddHorseByName(std::string_view name) {
   TVLM& v = Vlm();
   UmaIndexEntry entry;
   InitUmaIndexEntry(entry, LeftBytes(name, 18), 0);
-  if (!v.FindHorseByName(entry, v.SearchAgeMin, v.SearchAgeMax)) return false;
+  const bool found = AllAges ? v.FindHorseByName(entry, kSumaAllAgesLow, kSumaAllAgesHigh)
+                             : v.FindHorseByName(entry, v.SearchAgeMin, v.SearchAgeMax);
+  if (!found) return false;
   std::string record;
   return v.GetUmaRecordByCode(entry.UXCode.view(), 0, record) && AddHorseRecord(record);
 }

@@ -34,6 +34,13 @@ class SumaList {
   bool SortAscending = true;  // row r shows entry r - 1, else count - r
   int MarkCount = 0;
   bool NoCloseConfirm = false;
+  // Names are looked up over ages 0..99 instead of the settings' default
+  // range, for the one read it was set for.
+  bool AllAges = false;
+  // What a horse-name list puts into the work data (0..4, "　[設定]　馬名リスト
+  // 読み込み時に") and whether the line number goes in front of it.
+  int WorkDataKind = 0;
+  bool WorkLineNo = false;
   KCRecord BlankTrainer;      // the trainer of unregistered horses
   // The load conditions; they keep their values from one load to the next.
   TSelData LoadCond;
@@ -49,7 +56,8 @@ class SumaList {
   // As AddHorseRecord for an SK record; refused unless IncludeUnregistered.
   bool AddOffspringRecord(std::string_view record);
   // The youngest horse of the name (its first 18 bytes) within the settings'
-  // default age range, from its horse record. Refused at MaxHorses.
+  // default age range (0..99 while AllAges), from its horse record. Refused
+  // at MaxHorses.
   bool AddHorseByName(std::string_view name);
   // Appends entries taken from another list as they are (work data, owners,
   // marks and read values kept), numbered on in load order, up to MaxHorses;
@@ -72,6 +80,20 @@ class SumaList {
   // added horse gets the rest of its line, trimmed, as WorkData. Gives the
   // end message; NoCloseConfirm is set while fewer than 1000 are listed.
   std::string OpenKeyList(std::string_view lines, const SumaWaitPoll& poll);
+  // ---- horse-name lists (suma_list_input.cpp) ----
+  // The horses the lines name by katakana or key (suma_name_list.h), added
+  // with their virtual owners and work data. A key line sets
+  // IncludeUnregistered. `poll` gets the progress before each lookup; a stop
+  // ends the reading after its line. *said gets the end message. False when
+  // stopped.
+  bool LoadNameList(const std::vector<std::string>& lines, const SumaWaitPoll& poll, std::string* said);
+  // Lines of other screens: field 1 (commas or tabs, quotes honoured) a
+  // katakana name or a key, field 2 the work data; a line of fewer than two
+  // fields ends the reading. False when stopped.
+  bool LoadFromStrings(const std::vector<std::string>& lines, const SumaWaitPoll& poll, std::string* said);
+  // LoadNameList over the file's lines (ReadNameListFile); false, the list
+  // as it was, for a file that cannot be read.
+  bool LoadListFile(std::string_view fileName, const SumaWaitPoll& poll, std::string* said);
   // "見つかりませんでした" or n + " 頭 読み込みました".
   static std::string LoadedText(int added);
 
@@ -113,6 +135,10 @@ class SumaList {
  private:
   bool Append(TXuma&& horse);
 };
+
+// The lines of a horse-name list file. A file that cannot be read is said in
+// one message ("ファイル[name]が開けません") and gives false.
+bool ReadNameListFile(std::string_view fileName, std::vector<std::string>* lines);
 
 // Which commands are enabled (UpdateControls): the menus "編集(&E)",
 // "検索(&S)", "ﾂｰﾙ(&T)" and the buttons "検索", "集計", "戦歴" need horses; the

@@ -227,6 +227,7 @@ void DlogSumView::BuildGuide() {
   sortLabel_ = new QLabel(this);
   sortLabel_->setObjectName(QStringLiteral("lbSortType"));
   guide->addSpacing(16);
+  guide->addWidget(BuildKindButtons());
   guide->addWidget(sortLabel_);
   guide->addStretch();
 
@@ -245,6 +246,7 @@ void DlogSumView::BuildGuide() {
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { TitleClick(col); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { dgDlog3DblClick(row, col); });
 
+  top->addWidget(BuildKindBar());
   top->addWidget(kindPanel_);
   top->addLayout(period);
   top->addLayout(filters);
@@ -262,8 +264,10 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   const SumShowResult r = engine_.ShowSumKind(kind, top, row);
   if (r.what == SumShow::kNoRows || r.what == SumShow::kList) return;
   // The kind panel names the kind; "項目集計→" comes back to it.
-  kindPanel_->setText(ToQString(engine_.ItemCaption(1, kind)));
+  // The long form: the time-series condition or the trend in brackets.
+  kindPanel_->setText(ToQString(engine_.ItemCaption(3, kind)));
   kindPanel_->setProperty("kind", kind);
+  ShowKindButtons();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));

@@ -6,16 +6,20 @@
 // window's SumEngine.
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "app/open_requests.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_kind_menus.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
@@ -46,7 +50,17 @@ class DlogSumView : public QWidget {
   // kinds whose names may be dragged out; nullptr for no drag.
   QMimeData* DragData(int row, int col) const;
 
+  // A kind picked from a kind menu; by default the kind is shown here. The
+  // window sets it to show the summary view as well.
+  std::function<void(int)> onPickKind;
+  // The kind menus of the selection bar ("全項目▼" the full menu).
+  QMenu* kindMenu(SumMenu menu) const { return kindMenus_[static_cast<size_t>(menu)]; }
+  // "項目別集計" (F3): the full menu at the kind panel.
+  void PopupFullMenu();
+
   // Handlers.
+  void spbEnterOddsRangeClick();
+  void spbEnterPriceRangeClick();
   void dgDlog3DblClick(int row, int col);
   void TitleClick(int col);
   void btnShukeiExecClick();
@@ -57,6 +71,11 @@ class DlogSumView : public QWidget {
 
  private:
   void BuildGuide();
+  QWidget* BuildKindBar();
+  QWidget* BuildKindButtons();
+  void ShowKindButtons();
+  void PickKind(int kind);
+  void CheckKindItem(QMenu* menu);
   void ShowGroups();
   void ShowFilterState();
   void ShowMessage(const std::string& text);
@@ -76,6 +95,9 @@ class DlogSumView : public QWidget {
   QButtonGroup *track_, *sex_, *eastWest_, *mark_;
   QCheckBox *multi_, *foreign_, *noFilly_;
   QToolButton* subCond_;
+  std::array<QMenu*, 6> kindMenus_{};
+  QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
+  QComboBox* trend_ = nullptr;
 };
 
 }  // namespace zelq

@@ -38,6 +38,7 @@
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -79,7 +80,7 @@ struct DlogKey {
   const char8_t* screen;  // nullptr: the window acts itself
 };
 constexpr DlogKey kDlogKeys[] = {
-    {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", u8"項目集計"},
+    {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
     {4, u8"各平均", u8"各平均"},           {5, u8"３行表示", u8"３行表示"},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", u8"出力"},               {9, u8"読み込み", nullptr},
@@ -130,6 +131,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   mainPanel_->setAlignment(Qt::AlignCenter);
   list_ = new DlogListView(stack_);
   sum_ = new DlogSumView([this] { return OpenContext{node(), this}; }, [this] { ShowSumKind(0); }, stack_);
+  sum_->onPickKind = [this](int kind) { ShowSumKind(kind); };
   stack_->addWidget(mainPanel_);
   stack_->addWidget(list_);
   stack_->addWidget(sum_);
@@ -147,6 +149,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   top->addLayout(status);
   setWidget(body);
   BuildViewMenu(bar);
+  marks_ = std::make_unique<DlogMarkMenu>(this);
+  marks_->Build(bar);
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
@@ -272,6 +276,7 @@ void TfmDlog::SetKeys() {
 void TfmDlog::FunctionKey(int code) {
   setFocus();
   switch (code) {
+    case 3: sum_->PopupFullMenu(); return;  // "項目別集計"
     case 6: spbSrDlogClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;
@@ -314,6 +319,10 @@ void TfmDlog::ShowSumKind(int kind) {
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
   (shown ? raceSum_ : raceList_)->setChecked(true);
+}
+
+void TfmDlog::RefreshSumKind() {
+  if (stack_->currentWidget() == sum_) ShowSumKind(sum_->engine().kind);
 }
 
 void TfmDlog::spbRaceSumClick() {

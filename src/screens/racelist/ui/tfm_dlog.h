@@ -32,6 +32,7 @@ class QTableView;
 namespace zelq {
 
 class DlogListView;
+class DlogMarkMenu;
 class ListItemSource;
 class DlogTotalsPanel;
 class DlogSumView;
@@ -69,8 +70,12 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void spbSrDlogClick();
   // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
   void ShowSumKind(int kind);
+  // The aggregation on show built again (after the rows' marks changed).
+  void RefreshSumKind();
   void spbRaceSumClick();
   DlogSumView* sumView() const { return sum_; }
+  // The "ﾏｰｸ(&M)" menu's commands.
+  DlogMarkMenu* markMenu() const { return marks_.get(); }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -151,6 +156,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<ListItemSource> source_;
   std::array<bool, kListUserTabCount> layoutChanged_{};
   DlogSumView* sum_;
+  std::unique_ptr<DlogMarkMenu> marks_;
 };
 
 // Puts the race list window behind the race-search requests and adds the

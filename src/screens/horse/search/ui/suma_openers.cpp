@@ -1,6 +1,7 @@
 // The horse search window behind the requests of the screens that send it
 // horses (keys one after another, or lines of a key and a remark) or open it
-// in a start mode, and behind the main menu's "馬データ検索" and preset searches.
+// in a start mode, and behind the main menu's "馬データ検索", "馬名リストファイルで一覧"
+// and preset searches.
 #include <QMdiArea>
 
 #include <algorithm>
@@ -48,6 +49,11 @@ void AddSumaCommands() {
                     TVLM& v = Vlm();
                     v.ShowMenuPanel(false);
                     OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 0, {}, nullptr);
+                  }});
+  Commands().Add({"mmUmaListFile", 0, file, SJ(u8"馬名リストファイルで一覧"), false, false, [](const OpenContext& ctx) {
+                    TVLM& v = Vlm();
+                    v.ShowMenuPanel(false);
+                    OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 103, {}, nullptr);
                   }});
   for (int p = 0; p < kSumaPresetCount; ++p) {
     const auto preset = static_cast<SumaPreset>(p);

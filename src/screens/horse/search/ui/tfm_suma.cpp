@@ -212,7 +212,7 @@ TfmSuma::~TfmSuma() {
   FlagString& stored = SumaSettings().WindowFlag;
   for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
                         suma_flag::kVerticalLines, suma_flag::kStripes, suma_flag::kNoNameMark,
-                        suma_flag::kShowMishouri, suma_flag::kWorkLineNo, suma_flag::kDragRange,
+                        suma_flag::kShowMishouri, suma_flag::kWorkDataKind, suma_flag::kWorkLineNo, suma_flag::kDragRange,
                         suma_flag::kUnderline, suma_flag::kLoadDialogLarge, suma_flag::kSearchDialogLarge,
                         suma_flag::kLarge}) {
     stored.Set(pos, flags_.At(pos));
@@ -221,8 +221,7 @@ TfmSuma::~TfmSuma() {
 
 void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   loadItems_.push_back(AddNamedItem(file, "mmLoad", Q(u8"馬データ読み込み\tF3"), [this] { FunctionKey(3); }));
-  loadItems_.push_back(
-      AddNamedItem(file, "mnInputText", Q(u8"馬名リストファイル読み込み\tF7"), [this] { FunctionKey(7); }));
+  BuildListInputMenus(file);
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
@@ -269,7 +268,7 @@ void TfmSuma::FunctionKey(int code) {
     case 5: NotBuilt(u8"馬グループ戦歴"); break;
     case 6: spbSrClick(); break;
     case 7:
-      if (newScanButtons_) NotBuilt(u8"馬名リストファイル読み込み");
+      if (newScanButtons_) mnInputTextClick(0);
       break;
     case 8: NotBuilt(u8"出力形式の選択"); break;
     case 9: NotBuilt(u8"馬データ集計"); break;
@@ -327,6 +326,10 @@ void TfmSuma::StartByMode() {
     ApplyPresetCondition(list_.LoadCond, mode - 1, list_.StartText);
     btStartClick();
     list_.NoCloseConfirm = list_.count() < 1000;
+    return;
+  }
+  if (mode == 102 || mode == 103) {
+    StartFromListFile();
     return;
   }
   std::string said;
@@ -542,6 +545,10 @@ bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
       } else {
         SearchNext();
       }
+      return true;
+    }
+    if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier) != 0) {
+      if (newScanButtons_) mnReadFormClipClick((k->modifiers() & Qt::ShiftModifier) != 0 ? 1 : 0);
       return true;
     }
     if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ShiftModifier) != 0) {

@@ -130,6 +130,25 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // Adds the dropped name's horse; false when none was added.
   bool DropHorseName(const QMimeData* data);
 
+  // ---- horse-name lists (tfm_suma_list_input.cpp) ----
+  // "リスト読込" and "馬名リストファイル読み込み" (F7; tag 1 "(全年齢範囲)", names
+  // looked up over ages 0..99 for this read): after ConfirmNewLoad, the file
+  // chooser "馬名リストファイル選択", then the file's horses.
+  void mnInputTextClick(int tag);
+  // "クリップボードからの馬名リストの読込" (Ctrl+V; tag 1 "(全年齢範囲)",
+  // Shift+Ctrl+V): after ConfirmNewLoad, the clipboard's lines.
+  void mnReadFormClipClick(int tag);
+  // The horses of a list file or of lines, behind the wait window, with the
+  // end message; false when stopped (or the file could not be read).
+  bool LoadListFile(const std::string& fileName);
+  bool LoadNameList(const std::vector<std::string>& lines);
+  // The first local file of a drop, or empty.
+  static std::string DroppedListFile(const QMimeData* data);
+  // A dropped file's horses are added to the list without asking.
+  bool DropListFile(const QMimeData* data);
+  // The work-data load setting "　[設定]　馬名リスト読み込み時に" (0..4).
+  void mmLoadListWithWorkClick(int tag);
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -148,11 +167,21 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
  protected:
   bool CanCloseScreen() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Files dropped anywhere else on the window.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus(QMenu* file, QMenu* view);
+  void BuildListInputMenus(QMenu* file);
   void BuildEditMenus();
+  // Start modes 102 and 103: the chooser, then the file; none chosen closes
+  // the window.
+  void StartFromListFile();
+  // The list shown again after a read, with its end message.
+  void AfterListRead(const std::string& said);
   void BuildSearchMenus();
   void AfterDelete();
   void AfterMarks();
@@ -190,6 +219,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QCheckBox* addLoad_;
   QMenu *edit_, *search_, *tools_;
   std::vector<QAction*> loadItems_, markItems_;
+  std::vector<QAction*> workKindItems_;
   QMenu* popup_ = nullptr;  // pmSuma
   TSearchData searchData_;
   QToolButton *searchBack_ = nullptr, *searchNext_ = nullptr;
@@ -202,7 +232,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
 };
 
 // Puts the horse search window behind SendToSumaReq, SendListToSumaReq and
-// DispSumaModeReq, and its main menu commands: "馬データ検索" (start mode 0)
+// DispSumaModeReq, and its main menu commands: "馬データ検索" (start mode 0),
+// "馬名リストファイルで一覧" (start mode 103)
 // and the preset searches (start mode 99).
 void RegisterHorseSearchScreens(ScreenRegistry& registry);
 

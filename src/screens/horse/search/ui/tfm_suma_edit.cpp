@@ -128,6 +128,7 @@ void TfmSuma::BuildEditMenus() {
   });
   grid_->viewport()->installEventFilter(this);
   grid_->viewport()->setAcceptDrops(true);
+  setAcceptDrops(true);  // list files dropped anywhere on the window
   empty_->setAcceptDrops(true);
 }
 
@@ -395,7 +396,7 @@ bool TfmSuma::DropEvent(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* e = static_cast<QDropEvent*>(event);
-      if (AcceptsDrag(e->mimeData())) {
+      if (!DroppedListFile(e->mimeData()).empty() || AcceptsDrag(e->mimeData())) {
         e->acceptProposedAction();
       } else {
         e->ignore();
@@ -404,7 +405,11 @@ bool TfmSuma::DropEvent(QEvent* event) {
     }
     case QEvent::Drop: {
       auto* e = static_cast<QDropEvent*>(event);
-      if (AcceptsDrag(e->mimeData()) && DropHorseName(e->mimeData())) e->acceptProposedAction();
+      if (!DroppedListFile(e->mimeData()).empty()) {
+        if (DropListFile(e->mimeData())) e->acceptProposedAction();
+      } else if (AcceptsDrag(e->mimeData()) && DropHorseName(e->mimeData())) {
+        e->acceptProposedAction();
+      }
       return true;
     }
     default: return false;

@@ -1,0 +1,147 @@
+// The race list's marking commands ("ﾏｰｸ(&M)") over an all-runner search
+// (list mode 5, every runner back from 2025 to 1980) of generated seasons:
+// each command once per iteration from no marks, its dialogs answered at
+// once. Those that read only the rows stay well under a second for ten
+// seasons; those that read votes, odds, WIN5 days, comments or work texts
+// report their time. Ten seasons, then thirty.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "../tests/support/fake_common_dialogs.h"
+#include "bench_store.h"
+#include "screens/racelist/list_items.h"
+#include "screens/racelist/race_search.h"
+#include "screens/racelist/row_marker.h"
+
+namespace zelq {
+namespace {
+
+struct MarkBenchNeverStop : SearchHost {
+  bool PollWait(std::string_view) override { return false; }
+  bool AskGoOn(std::string_view) override { return true; }
+};
+
+struct MarkBenchHost : MarkRowsHost {
+  void SuspendDrawing(bool) override {}
+  void ShowBusy(bool) override {}
+  void RedrawMarks() override {}
+};
+
+// Comments on every seventh row and numbers as work texts.
+struct MarkBenchSource : ListItemSource {
+  std::string CommentItemText(int item, size_t row) override {
+    return row % 7 == 0 && item == 76 ? "pace slow, start " + std::to_string(row % 13) : std::string();
+  }
+  std::string LookupWorkDataText(int list, size_t row) override {
+    return std::to_string((row * (list + 3)) % 101) + ".5";
+  }
+};
+
+// The rows of the search over `seasons` seasons up to 2024, read once.
+std::vector<OS_UD>& MarkRowsOf(int seasons) {
+  static std::unique_ptr<bench::BenchStore> store;
+  static int held = 0;
+  static std::map<int, std::vector<OS_UD>> rows;
+  if (rows.contains(seasons)) return rows[seasons];
+  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
+  if (seasons > held) {
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "H1"});
+    held = seasons;
+  }
+  RaceSearch s(std::make_shared<NoSearchLookups>());
+  s.ListMode = 5;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 1;
+  MarkBenchNeverStop host;
+  std::string message;
+  s.Continue(host, &message);
+  rows[seasons] = std::move(s.Rows);
+  return rows[seasons];
+}
+
+using MarkBenchHandler = int (RowMarker::*)(int);
+struct MarkBenchCommand {
+  MarkBenchHandler handler;
+  int tag;
+  const char* name;
+};
+const MarkBenchCommand kMarkBenchCommands[] = {
+    {&RowMarker::mmMarkChakuClick, 53, "Chaku 1-3"},
+    {&RowMarker::mmMarkTanFukuNinkiClick, 0, "TanFukuNinki votes"},
+    {&RowMarker::mmMarkTanFukuNinkiClick, 10, "TanFukuNinki series 1"},
+    {&RowMarker::mmMarkChakusaTClick, 0, "ChakusaT"},
+    {&RowMarker::mmMarkRecRace1Click, 0, "RecRace1"},
+    {&RowMarker::mmMarkFukaTimeClick, 0, "FukaTime"},
+    {&RowMarker::mmMakWorkRangeClick, 42, "WorkRange quotient"},
+    {&RowMarker::mmMarkLastRaceCntClick, 0, "LastRaceCnt"},
+    {&RowMarker::mmMarkRacesByUmaClick, 0, "RacesByUma newest"},
+    {&RowMarker::mmMarkRacesByUmaClick, 1, "RacesByUma oldest"},
+    {&RowMarker::mmMarkSexClick, 2, "Sex"},
+    {&RowMarker::mmMarkMarugaiClick, 0, "Marugai symbol"},
+    {&RowMarker::mmMarkMarugaiClick, 10, "Marugai day"},
+    {&RowMarker::mmMarkMarugaiClick, 15, "Marugai WIN5"},
+    {&RowMarker::mmMarkMarugaiClick, 21, "Marugai course"},
+    {&RowMarker::mmMarkNowCondClick, 0, "NowCond"},
+    {&RowMarker::mmMarkKCCondClick, 10, "KCCond"},
+    {&RowMarker::mmMarkTozaiClick, 1, "Tozai"},
+    {&RowMarker::mmMarkTradeClick, 0, "Trade"},
+    {&RowMarker::mmMark2TouDashiClick, 0, "2TouDashi"},
+    {&RowMarker::mmMarkMankenClick, 7, "Manken any"},
+    {&RowMarker::mmMarkMankenClick, 109, "Manken range"},
+    {&RowMarker::mmMarkCommClick, 50, "Comm any"},
+    {&RowMarker::mmMarkCommClick, 150, "Comm search"},
+    {&RowMarker::mmMarkCommClick, 900, "Comm work search"},
+    {&RowMarker::mmMarkMatch12Click, 1, "Match12"},
+    {&RowMarker::mmMarkRandomClick, 0, "Random"},
+};
+
+// Args: command index, seasons.
+void BM_MarkRows(benchmark::State& state) {
+  const MarkBenchCommand& c = kMarkBenchCommands[state.range(0)];
+  std::vector<OS_UD>& rows = MarkRowsOf(static_cast<int>(state.range(1)));
+  test::FakeCommonDialogs dialogs;
+  dialogs.onRange = [](RangeInputRequest& r) {
+    r.low = r.kind == 1 ? 5000 : 3;
+    r.high = r.kind == 1 ? 50000 : 20;
+    return true;
+  };
+  dialogs.onText = [](std::string* text) {
+    *text = "3";
+    return true;
+  };
+  dialogs.onFind = [](FindTextRequest& r) {
+    r.text1 = "start 1";
+    return true;
+  };
+  MarkBenchHost host;
+  MarkBenchSource source;
+  RowMarker marker(host);
+  marker.data.rows = &rows;
+  marker.data.source = &source;
+  marker.data.horsesLoaded = true;
+  marker.data.ownersLoaded = true;
+  marker.data.workLoaded = {true, true, true, true};
+  marker.fixedSeed = 1;
+  int marked = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (OS_UD& r : rows) r.OSRowFlag = 0;
+    state.ResumeTiming();
+    marked = (marker.*c.handler)(c.tag);
+  }
+  state.SetLabel(c.name);
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["marked"] = marked;
+}
+BENCHMARK(BM_MarkRows)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kMarkBenchCommands) - 1, 1), {10, 30}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+}  // namespace
+}  // namespace zelq

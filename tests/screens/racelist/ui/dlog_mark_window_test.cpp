@@ -1,0 +1,115 @@
+// The race list's "ﾏｰｸ(&M)" menu on the offscreen platform in a started
+// program over a generated season: the race-day menu's list of every runner
+// of the day, then "着順を指定してマークする" > "１着" marks exactly the
+// day's stored winners; a missing-data item says so and marks nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <set>
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/dlog_mark_menu.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+
+namespace zelq {
+namespace {
+
+class DlogMarkWindowTest : public test::SessionFixture {
+ protected:
+  // The small generated season of 2024 as a registration stores it; the
+  // runner keys (race id + horse number) of the final results' winners.
+  static std::set<std::string> StoreSeason(TVLM& v) {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    EXPECT_EQ(season.problem, "");
+    std::set<std::string> winners;
+    for (const devtools::JvDataFile& f : season.files) {
+      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        EXPECT_GE(v.DispatchRecord(r), 1);
+        if (f.kind != "SE") return;
+        const jv::SeView se(r);
+        if (se.Char(jv::Se::DataKubun) == '7' && se.Int(jv::Se::KakuteiJyuni) == 1) {
+          winners.insert(std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
+                         std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban)));
+        }
+      });
+    }
+    v.LoadCalendar();
+    return winners;
+  }
+};
+
+TEST_F(DlogMarkWindowTest, FirstPlaceMarksTheDaysStoredWinners) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  const std::set<std::string> winners = StoreSeason(s.vlm());
+  ASSERT_FALSE(winners.empty());
+
+  // The race-day menu of the last final day: "表示" > every runner of the day.
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->text(), Q(u8"今回の全レースの全馬をレース検索で一覧(確定成績取得済みのみ)"));
+  all->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+  }
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GT(rows.size(), 20u);
+  std::set<std::string> dayWinners;
+  const std::string day = RunDate8(rows.front());
+  for (const std::string& key : winners) {
+    if (key.starts_with(day)) dayWinners.insert(key);
+  }
+  ASSERT_FALSE(dayWinners.empty());
+
+  // A missing-data item: its message alone.
+  const size_t said = messenger_.texts().size();
+  QAction* state = w->findChild<QAction*>(QStringLiteral("mmMarkNowCond_0"));
+  ASSERT_NE(state, nullptr);
+  state->trigger();
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"馬データを読み込んで下さい.(F11)"));
+
+  QMenu* menu = w->findChild<QMenu*>(QStringLiteral("mmMark"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), Q(u8"ﾏｰｸ(&M)"));
+  QAction* first = w->findChild<QAction*>(QStringLiteral("mmMarkChaku_1"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text(), Q(u8"１着"));
+  ASSERT_NE(qobject_cast<QMenu*>(first->parent()), nullptr);
+  EXPECT_EQ(qobject_cast<QMenu*>(first->parent())->title(), Q(u8"着順を指定してマークする"));
+  first->trigger();
+  test::Settle(s.window());
+  std::set<std::string> markedKeys;
+  for (const OS_UD& r : rows) {
+    if ((r.OSRowFlag & kRowFlagMarked) == 0) continue;
+    markedKeys.insert(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) +
+                      r.OSUmaban.str());
+  }
+  EXPECT_EQ(markedKeys, dayWinners);
+  EXPECT_EQ(messenger_.texts().size(), said + 1);
+}
+
+}  // namespace
+}  // namespace zelq
