@@ -15,8 +15,10 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -164,13 +166,22 @@ void MainWindow::Attach() {
 
 void MainWindow::RestorePlace() {
   const MainWindowSettings& m = Vlm().MainWindow;
-  // Nothing kept yet: the default size as it is.
-  if (m.MainWidth <= 0 || m.MainHeight <= 0) return;
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (shown == nullptr) return;
+  // The window with its frame (title bar and borders) fits the available
+  // area, the kept size as the default one. Before the window is first shown
+  // the frame is not known yet: room for a usual one is left.
+  QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) {
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    frame = QMargins(border, title + border, border, border);
+  }
   const QRect a = shown->availableGeometry();
-  const ScreenRect place = MainWindowPlace({m.MainLeft, m.MainTop, m.MainWidth, m.MainHeight},
-                                           {a.x(), a.y(), a.width(), a.height()}, kDefaultWidth, kDefaultHeight);
+  const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+  const ScreenRect place =
+      MainWindowPlace({m.MainLeft, m.MainTop, m.MainWidth, m.MainHeight},
+                      {a.x(), a.y(), a.width() - frameWidth, a.height() - frameHeight}, kDefaultWidth, kDefaultHeight);
   resize(place.width, place.height);
   move(place.left, place.top);
   if (m.MainMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);

@@ -44,6 +44,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -162,7 +163,11 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   auto* bar = new QMenuBar(body);
   top->setMenuBar(bar);
 
-  auto* tools = new QHBoxLayout;
+  // The tool row goes on in a further line where the window is narrow, the
+  // day's labels kept whole.
+  auto* toolsBox = new QWidget(body);
+  auto* tools = new FlowLayout(toolsBox, 4);
+  tools->setContentsMargins(0, 0, 0, 0);
   prevDay_ = MseiButton(body, "spbBackDay", Q(u8"前 "));
   nextDay_ = MseiButton(body, "spbNextDay", Q(u8"次 "));
   kaisaiList_ = MseiButton(body, "spbKaisaiList", Q(u8"同場開催▼"));
@@ -180,12 +185,11 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   lbDate_ = NamedLabel(body, "lbDate");
   lbKaisai_ = NamedLabel(body, "lbKaisai");
   lbCourse_ = NamedLabel(body, "lbCourse");
-  tools->addSpacing(8);
+  lbDate_->setContentsMargins(8, 0, 0, 0);
   tools->addWidget(lbDate_);
   tools->addWidget(lbKaisai_);
   tools->addWidget(lbCourse_);
-  tools->addStretch();
-  top->addLayout(tools);
+  top->addWidget(toolsBox);
 
   tabs_ = new QTabBar(body);
   tabs_->setObjectName("tcMsei");

@@ -155,7 +155,7 @@ bool TfmKCData::eventFilter(QObject* watched, QEvent* event) {
     EditComment();
     return true;
   }
-  if (watched == body_) {
+  if (watched == body_ || watched == widget()) {
     ChildWindowKeys keys;
     keys.functionKey = [this](int code) { FunctionKey(code); };
     keys.close = [this] { close(); };

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/shell_geometry.h"
@@ -74,8 +75,16 @@ TfmKCData::TfmKCData(QWidget* parent) : ScreenWindow("fmKCData", parent) {
   pages_->addWidget(BuildDosu());
   pages_->addWidget(BuildWinData());
   layout->addWidget(pages_, 1);
-  setWidget(body_);
+  // The sheet keeps its lines whole: it scrolls where the workspace is
+  // smaller than it.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("sbKCData"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(body_);
+  setWidget(scroll);
   body_->installEventFilter(this);
+  scroll->installEventFilter(this);
   setWindowTitle(ToQString(SJ(u8"騎手/調教師データ")));
   mmLarge_->setChecked(KCData::LargeSetting());
   mmDump_->setVisible(Shared().DeveloperMode);

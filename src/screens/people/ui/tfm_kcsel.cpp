@@ -33,6 +33,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/people_settings.h"
@@ -194,6 +195,9 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
   auto* status = new QHBoxLayout;
   statusLeft_ = SunkenPanelLabel(this, "sbLeft");
   statusRight_ = SunkenPanelLabel(this, "sbRight");
+  // The sort state and the hints go on in a further line where the window
+  // is narrow.
+  statusRight_->setWordWrap(true);
   status->addWidget(statusLeft_);
   status->addWidget(statusRight_, 1);
   top->addLayout(status);
@@ -243,10 +247,15 @@ void KCSelPanel::BuildTop(QWidget* top) {
   // Two rows: the filters, then the switches and the commands.
   auto* rows = new QVBoxLayout(top);
   rows->setContentsMargins(0, 0, 0, 0);
-  auto* row = new QHBoxLayout;
-  auto* second = new QHBoxLayout;
-  rows->addLayout(row);
-  rows->addLayout(second);
+  // Each goes on in a further line where the window is narrow.
+  auto* rowBox = new QWidget(top);
+  auto* row = new FlowLayout(rowBox, 4);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* secondBox = new QWidget(top);
+  auto* second = new FlowLayout(secondBox, 4);
+  second->setContentsMargins(0, 0, 0, 0);
+  rows->addWidget(rowBox);
+  rows->addWidget(secondBox);
   static const std::pair<const char8_t*, int> kActive[] = {
       {u8"現役", kKCActive}, {u8"抹消", kKCRetiredOnly}, {u8"全て", kKCAll}, {u8"現役+", kKCActivePlus}};
   static const char* const kActiveNames[] = {"SpeedButton3", "SpeedButton4", "SpeedButton2", "SpeedButton1"};
@@ -262,7 +271,6 @@ void KCSelPanel::BuildTop(QWidget* top) {
     activeButtons_[i] = b;
     row->addWidget(b);
   }
-  row->addSpacing(6);
   static const char8_t* const kAreas[] = {u8"関東", u8"関西", u8"地方", u8"海外"};
   for (size_t i = 0; i < 4; ++i) {
     QToolButton* b = KCButton(top, "spbArea", Q(kAreas[i]), true);
@@ -273,7 +281,6 @@ void KCSelPanel::BuildTop(QWidget* top) {
     areaButtons_[i] = b;
     row->addWidget(b);
   }
-  row->addSpacing(6);
   names_ = new QComboBox(top);
   names_->setObjectName(QStringLiteral("cbxName"));
   names_->setFocusPolicy(Qt::NoFocus);
@@ -304,7 +311,6 @@ void KCSelPanel::BuildTop(QWidget* top) {
     Refresh();
   });
   row->addWidget(checkTypes_);
-  row->addStretch();
   markOnly_ = new QCheckBox(Q(u8"マークのみ"), top);
   markOnly_->setObjectName(QStringLiteral("cbSelMark"));
   markOnly_->setFocusPolicy(Qt::NoFocus);
@@ -319,7 +325,6 @@ void KCSelPanel::BuildTop(QWidget* top) {
   fixedName_->setFocusPolicy(Qt::NoFocus);
   connect(fixedName_, &QCheckBox::toggled, this, [this] { ApplyLayout(); });
   second->addWidget(fixedName_);
-  second->addStretch();
   commandPanel_ = new QWidget(top);
   commandPanel_->setObjectName(QStringLiteral("plCommands"));
   auto* commands = new QHBoxLayout(commandPanel_);
@@ -333,7 +338,7 @@ void KCSelPanel::BuildTop(QWidget* top) {
     list_.BulkRaceHistory(true, Ctx());
   });
   for (QToolButton* b : {data, dlog, markDlog}) commands->addWidget(b);
-  second->addWidget(commandPanel_);
+  second->AddPushedRight(commandPanel_);
 }
 
 void KCSelPanel::ShowOpened() {

@@ -35,6 +35,7 @@
 #include "foundation/form_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
@@ -92,7 +93,11 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
-  auto* header = new QHBoxLayout;
+  // The race's fields go on in a further line where the window is narrow,
+  // so that each shows whole.
+  auto* headerBox = new QWidget(this);
+  auto* header = new FlowLayout(headerBox, 4);
+  header->setContentsMargins(0, 0, 0, 0);
   lbDate_ = SunkenPanelLabel(this, "lbDate");
   plKaisai_ = SunkenPanelLabel(this, "plKaisai");
   lbRaceNo_ = SunkenPanelLabel(this, "lbRaceNo");
@@ -115,8 +120,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   }
   plCourseGroup_ = new CardCourseGroupView(card_, this);
   header->addWidget(plCourseGroup_);
-  header->addStretch();
-  top->addLayout(header);
+  top->addWidget(headerBox);
 
   auto* buttons = new QHBoxLayout;
   spbBackRace_ = new QPushButton(Q(u8"↑前のレース"), this);

@@ -13,6 +13,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/runner_cell_grid.h"
@@ -35,8 +36,9 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(2);
+  // The bar goes on in a further line where the page is narrow.
   bar_ = new QWidget(this);
-  auto* bar = new QHBoxLayout(bar_);
+  auto* bar = new FlowLayout(bar_, 4);
   bar->setContentsMargins(0, 0, 0, 0);
   range_ = new QLabel(bar_);
   range_->setObjectName(QStringLiteral("lbCVScanRange"));
@@ -53,7 +55,6 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   for (QToolButton* b : {fetch, all, play}) bar->addWidget(b);
   fetch_ = fetch;
   play_ = play;
-  bar->addStretch();
   box->addWidget(bar_);
   connect(change, &QToolButton::clicked, this, [this] { core_.spbCVScanRangeClick(); });
   connect(fetch, &QToolButton::clicked, this, [this] { core_.spbGetCMVListClick(); });

@@ -3,6 +3,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -20,22 +23,33 @@ QLabel* Named(QWidget* parent, const char* name, const QString& text = {}) {
 
 DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("plSum"));
-  auto* row = new QHBoxLayout(this);
+  // The lines keep their width in the grid's font: they scroll sideways
+  // where the window is narrower, the bar taking room only then.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("sbSum"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll_);
+  auto* inner = new QWidget(scroll_);
+  auto* row = new QHBoxLayout(inner);
   row->setContentsMargins(2, 2, 2, 2);
   auto* left = new QGridLayout;
   left->setVerticalSpacing(0);
-  header_ = Named(this, "Label1", ToQString(ListTotalsHeader()));
+  header_ = Named(inner, "Label1", ToQString(ListTotalsHeader()));
   left->addWidget(header_, 0, 1);
   const char* const names[] = {"lbAll", "lbT", "lbD", "lbS", "lb1", "lbH", "lbG"};
   const char8_t* const titles[] = {u8"全", u8"芝", u8"ダ", u8"特別", u8"１人気", u8"牝馬", u8"マル外"};
   for (size_t i = 0; i < lines_.size(); ++i) {
-    captions_[i] = new QLabel(Q(titles[i]), this);
-    lines_[i] = Named(this, names[i]);
+    captions_[i] = new QLabel(Q(titles[i]), inner);
+    lines_[i] = Named(inner, names[i]);
     left->addWidget(captions_[i], static_cast<int>(i) + 1, 0);
     left->addWidget(lines_[i], static_cast<int>(i) + 1, 1);
   }
   row->addLayout(left);
-  auto* right = new QWidget(this);
+  auto* right = new QWidget(inner);
   right->setObjectName(QStringLiteral("Panel5"));
   auto* grid = new QGridLayout(right);
   grid->setContentsMargins(8, 0, 0, 0);
@@ -50,6 +64,19 @@ DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
   grid->setRowStretch(6, 1);
   row->addWidget(right);
   row->addStretch(1);
+  scroll_->setWidget(inner);
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { FitHeight(); });
+  FitHeight();
+}
+
+void DlogTotalsPanel::FitHeight() {
+  const QScrollBar* bar = scroll_->horizontalScrollBar();
+  const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
+  const int want = scroll_->widget()->sizeHint().height() + barHeight;
+  if (scroll_->height() != want || minimumHeight() != want) {
+    scroll_->setFixedHeight(want);
+    setFixedHeight(want);
+  }
 }
 
 void DlogTotalsPanel::Show(const ListTotalsPanel& p) {
@@ -74,6 +101,7 @@ void DlogTotalsPanel::SetGridFont(const QFont& font) {
   const QFontMetrics values(prizeSum->font());
   const int valueWidth = values.horizontalAdvance(Q(u8"99999999万円")) + 8;
   for (QLabel* l : {prizeSum, prizePerRow, prizePerDay, in3, in3Ninki, trust}) l->setMinimumWidth(valueWidth);
+  FitHeight();
 }
 
 }  // namespace zelq

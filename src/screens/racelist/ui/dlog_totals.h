@@ -10,6 +10,7 @@
 #include "screens/racelist/list_totals.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace zelq {
 
@@ -24,6 +25,10 @@ class DlogTotalsPanel : public QWidget {
   QLabel *prizeSum, *prizePerRow, *prizePerDay, *in3, *in3Ninki, *trust;
 
  private:
+  // As high as the lines, and the scroll bar while it shows.
+  void FitHeight();
+
+  QScrollArea* scroll_;
   QLabel* header_;
   std::array<QLabel*, 7> lines_{};
   std::array<QLabel*, 7> captions_{};

@@ -18,6 +18,7 @@
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
+#include "foundation/ui/screen_fit.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/enlarge_widget.h"
@@ -81,7 +82,9 @@ TfmSrDlog::TfmSrDlog(const TSrDlog& condIO, int ownerListMode, QWidget* parent)
   horsePage_->setPalette(gray);
   pages_->addWidget(racePage_);
   pages_->addWidget(horsePage_);
-  top->addWidget(pages_, 1);
+  // The pages scroll where the screen is smaller than they are.
+  top->addWidget(ScrollingBody(pages_, this), 1);
+  KeepWithinScreen(this);
   BuildRacePage(racePage_);
   BuildHorsePage(horsePage_);
   connect(raceTab, &QPushButton::clicked, this, &TfmSrDlog::ShowRacePage);

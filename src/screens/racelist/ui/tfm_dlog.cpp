@@ -27,6 +27,7 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
@@ -100,16 +101,18 @@ TfmDlog::TfmDlog(QWidget* parent)
   top->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QMenuBar(body);
   top->setMenuBar(bar);
-  auto* tools = new QHBoxLayout;
+  // The tool row goes on in a further line where the window is narrow.
+  auto* toolsBox = new QWidget(body);
+  auto* tools = new FlowLayout(toolsBox, 4);
+  tools->setContentsMargins(0, 0, 0, 0);
   execute_ = Button(body, "spbExecute", u8"継続/再検索");
   read_ = Button(body, "spbRead", u8"期間指定検索");
   condition_ = Button(body, "spbSrDlog", u8"検索条件");
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
-  tools->addStretch();
   raceList_ = Button(body, "spbRaceList", u8"レース一覧");
   raceSum_ = Button(body, "spbRaceSum", u8"項目集計→");
   setDispItem_ = Button(body, "spbSumSetDispItem", u8"★項目設定");
-  tools->addWidget(setDispItem_);
+  tools->AddPushedRight(setDispItem_);
   auto* view = new QButtonGroup(body);
   for (QPushButton* b : {raceList_, raceSum_}) {
     b->setCheckable(true);
@@ -117,7 +120,7 @@ TfmDlog::TfmDlog(QWidget* parent)
     tools->addWidget(b);
   }
   raceList_->setChecked(true);
-  top->addLayout(tools);
+  top->addWidget(toolsBox);
   title_ = new QLabel(body);
   title_->setObjectName(QStringLiteral("edTitle"));
   top->addWidget(title_);

@@ -13,6 +13,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/intake_state.h"
 #include "intake/jv_features.h"
@@ -135,14 +136,14 @@ void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner) {
   }
 }
 
-void AddResultsGuideButtons(TfmDsei& w, QHBoxLayout* row) {
+void AddResultsGuideButtons(TfmDsei& w, FlowLayout* row) {
   // In a panel of their own, so the video buttons keep their visibility
   // when the window shows its header.
   auto* panel = new QWidget(&w);
   panel->setObjectName("plGuideButtons");
   auto* inner = new QHBoxLayout(panel);
   inner->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(panel);
+  row->AddPushedRight(panel);
   const auto button = [&w, panel, inner](const char* name, const char8_t* caption, std::function<void()> act) {
     auto* b = new QPushButton(Q(caption), panel);
     b->setObjectName(name);

@@ -5,11 +5,11 @@
 // bar's "ｺｰﾅｰ順", "RV" and "P". The texts and rules are the core's
 // (results_guide_texts.h, results_guide_panels.h).
 
-class QHBoxLayout;
 class QMenu;
 
 namespace zelq {
 
+class FlowLayout;
 class TfmDsei;
 
 // The ファイル menu's output menu, copies, training-video list and close.
@@ -23,8 +23,8 @@ void AddResultsViewItems(TfmDsei& w, QMenu& view);
 // The grid pop-up: the runner's training video, the race video and the
 // user tab's title.
 void AddResultsGuidePopupItems(TfmDsei& w, QMenu& menu, int runner);
-// The tool bar's buttons after the course labels.
-void AddResultsGuideButtons(TfmDsei& w, QHBoxLayout* row);
+// The tool bar's buttons after the course labels, kept to the row's right.
+void AddResultsGuideButtons(TfmDsei& w, FlowLayout* row);
 
 // "RV" and "P" shown while the video links are on.
 void ShowResultsVideoButtons(TfmDsei& w);

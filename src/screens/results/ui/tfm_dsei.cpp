@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -72,6 +73,31 @@ namespace {
 // The real-time fetch of one race's results by its race id.
 constexpr int kDseiRealtimeResultsOfRace = 4;
 
+// Keeps the scrolled page as high as its wrapped rows need at its width,
+// up to a quarter of the window: a smaller window scrolls it, so that the
+// rows are never squeezed over each other.
+class DseiWrapHeight : public QObject {
+ public:
+  DseiWrapHeight(QWidget* page, QScrollArea* scroll, QWidget* window)
+      : QObject(window), page_(page), scroll_(scroll), window_(window) {
+    page->installEventFilter(this);
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && (watched == page_ || watched == window_)) {
+      const int need = page_->layout()->heightForWidth(scroll_->viewport()->width());
+      const int height = std::min(need, window_->height() / 4) + 2 * scroll_->frameWidth();
+      if (need > 0 && scroll_->minimumHeight() != height) scroll_->setMinimumHeight(height);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* page_;
+  QScrollArea* scroll_;
+  QWidget* window_;
+};
+
 }  // namespace
 
 TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
@@ -127,8 +153,11 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   }
   top->addWidget(row1Box);
   // The buttons on a row of their own, so that the race's fields above show
-  // whole at the window's default size.
-  auto* buttons = new QHBoxLayout;
+  // whole at the window's default size; it goes on in a further line where
+  // the window is narrow, the close button kept to the right.
+  auto* buttonsBox = new QWidget(this);
+  auto* buttons = new FlowLayout(buttonsBox, 4);
+  buttons->setContentsMargins(0, 0, 0, 0);
   spbOtherRace_ = new QPushButton(Q(u8"他レース"), this);
   spbOtherRace_->setObjectName("spbOtherRace");
   spbGradeNoScan_ = new QPushButton(Q(u8"過去レース▼"), this);
@@ -156,16 +185,19 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   linkButton("spbDispCourseData", u8"コース図", link(ResultLink::kCourseMap));
   spbGradeNoScan_->setFocusPolicy(Qt::NoFocus);
   buttons->addWidget(spbGradeNoScan_);
-  buttons->addStretch();
   sbClose_->setFocusPolicy(Qt::NoFocus);
-  buttons->addWidget(sbClose_);
+  buttons->AddPushedRight(sbClose_);
   connect(spbGradeNoScan_, &QPushButton::clicked, this, [this] { ShowPastRaceMenu(); });
   // The race-number label opens the other-race menu, the course label the
   // course map.
   lbRaceNo_->installEventFilter(this);
-  top->addLayout(buttons);
+  top->addWidget(buttonsBox);
 
-  auto* row2 = new QHBoxLayout;
+  // The race's title, course and going go on in a further line where the
+  // window is narrow.
+  auto* row2Box = new QWidget(this);
+  auto* row2 = new FlowLayout(row2Box, 4);
+  row2->setContentsMargins(0, 0, 0, 0);
   lbTitle_ = SunkenPanelLabel(this, "lbTitle");
   lbTitle_->installEventFilter(this);
   plKyori_ = SunkenPanelLabel(this, "plKyori");
@@ -181,9 +213,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   for (QWidget* l : std::initializer_list<QWidget*>{lbTitle_, plKyori_, groups_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) {
     row2->addWidget(l);
   }
-  row2->addStretch();
   AddResultsGuideButtons(*this, row2);
-  top->addLayout(row2);
+  top->addWidget(row2Box);
   // The race comment bar, shown when the race has a comment.
   plRaceComm_ = new QWidget(this);
   plRaceComm_->setObjectName("plRaceComm");
@@ -316,7 +347,13 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
   votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
   top->addWidget(votes_, 1);
-  guide_ = new ResultsGuideTabs(screen_, payPage, this);
+  auto* payScroll = new QScrollArea(this);
+  payScroll->setObjectName("sbPay");
+  payScroll->setFrameShape(QFrame::NoFrame);
+  payScroll->setWidgetResizable(true);
+  payScroll->setWidget(payPage);
+  new DseiWrapHeight(payPage, payScroll, this);
+  guide_ = new ResultsGuideTabs(screen_, payScroll, this);
   guide_->silks()->displayOrder = [this] { return DisplayOrder(); };
   top->addWidget(guide_);
   const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);

@@ -30,6 +30,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -89,7 +90,10 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   top->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QMenuBar(body);
   top->setMenuBar(bar);
-  auto* row = new QHBoxLayout;
+  // The choosers go on in a further line where the window is narrow.
+  auto* rowBox = new QWidget(body);
+  auto* row = new FlowLayout(rowBox, 4);
+  row->setContentsMargins(0, 0, 0, 0);
   cbYear_ = new QComboBox(body);
   cbYear_->setObjectName("cbYear");
   cbYear_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -123,8 +127,7 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   calendar->setObjectName("btnKaisaiList");
   calendar->setFocusPolicy(Qt::NoFocus);
   row->addWidget(calendar);
-  row->addStretch();
-  top->addLayout(row);
+  top->addWidget(rowBox);
 
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);

@@ -78,6 +78,9 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
+  // Room for the card's place below: the main window at its designed size,
+  // wider than the test's screen.
+  s.window().resize(1024, 720);
   const size_t startMessages = messenger_.texts().size();  // the start's own
   TDden* menu = OpenMenu(s);
   ASSERT_NE(menu, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());

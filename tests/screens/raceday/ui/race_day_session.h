@@ -22,6 +22,8 @@ namespace zelq::test {
 inline DdenWindow* OpenTodaysRaceDay(AppSession& s) {
   EXPECT_TRUE(s.Start({}));
   s.window().show();
+  // The main window at its designed size, wider than the test's screen.
+  s.window().resize(1024, 720);
   StoreCardDay("20240601");
   ChooseNextItem();  // today
   s.window().findAction(QStringLiteral("mmDenma"))->trigger();

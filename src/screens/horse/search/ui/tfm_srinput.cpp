@@ -25,6 +25,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/text_regex.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/screen_fit.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
 
@@ -90,7 +91,14 @@ void TfmSrInput::PushHistories() {
 }
 
 void TfmSrInput::Build() {
-  auto* top = new QVBoxLayout(this);
+  // The conditions scroll where the screen is smaller than they are; the
+  // buttons stay below them.
+  auto* outer = new QVBoxLayout(this);
+  auto* body = new QWidget(this);
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(ScrollingBody(body, this), 1);
+  KeepWithinScreen(this);
   top->addWidget(new QLabel(Q(u8" (  OR条件  ) どれかひとつでもマッチすると検索されます"), this));
   auto* grid = new QGridLayout;
   top->addLayout(grid);
@@ -298,7 +306,7 @@ void TfmSrInput::Build() {
   buttons->addWidget(search);
   buttons->addWidget(cancel);
   buttons->addWidget(help);
-  top->addLayout(buttons);
+  outer->addLayout(buttons);
   connect(large_, &QCheckBox::toggled, this, [this] { Rescale(); });
   connect(search, &QPushButton::clicked, this, [this] { btSearchClick(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -401,7 +409,9 @@ void TfmSrInput::Rescale() {
   QFont f = font();
   f.setPointSizeF(basePointSize_ * percent / 100.0);
   setFont(f);
-  adjustSize();
+  // Its whole size, within the screen when it shows.
+  resize(sizeHint());
+  if (isVisible()) KeepWithinScreenNow(this);
 }
 
 bool TfmSrInput::eventFilter(QObject* watched, QEvent* event) {
