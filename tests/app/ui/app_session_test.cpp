@@ -137,7 +137,11 @@ TEST_F(SessionTest, TheMainWindowKeepsItsPlaceAndMaximisedState) {
   {
     AppSession s(clock_, RegisterScreens, &messenger_);
     ASSERT_TRUE(s.Start({}));
-    EXPECT_EQ(s.window().size(), kept);
+    // The kept size, or as much of it as fits the screen with the window's
+    // frame (a border and a title bar at most).
+    const QSize back = s.window().size();
+    EXPECT_TRUE(back.width() <= kept.width() && back.width() >= kept.width() - 16) << back.width();
+    EXPECT_TRUE(back.height() <= kept.height() && back.height() >= kept.height() - 48) << back.height();
     EXPECT_FALSE(s.window().windowState() & Qt::WindowMaximized);
     s.window().show();
     s.window().showMaximized();
