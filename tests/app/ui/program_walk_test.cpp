@@ -1514,6 +1514,31 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
   }
 
+  // Opens settings page `page` by a click on its tree row, as a user does,
+  // and looks at the dialog there; the row's text, empty when the page did
+  // not open.
+  QString OpenSettingsPage(TfmSEnv* d, int page) {
+    const int node = FindPageNode(d->model().tree(), page);
+    QTreeWidgetItem* row = nullptr;
+    for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
+    }
+    if (row == nullptr) return {};
+    const QPoint at = d->tree()->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d->tree()->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(d->tree()->viewport(), &release);
+    EXPECT_EQ(d->model().activePage(), page);
+    if (d->model().activePage() != page || d->page(page) == nullptr) return {};
+    for (const QString& fault : test::WindowFitFaults(d)) {
+      if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
+    }
+    return row->text(0);
+  }
+
   // "表示" > "環境設定": the folder and file pages reached by their tree rows
   // ("基本ファイル･フォルダ", "入出力フォルダ", "基準タイム",
   // "PATソフト・その他オッズ"), each "参照" opening its chooser, which is
@@ -1522,27 +1547,10 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     QStringList visited;
     test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
-      const std::vector<SetEnvTreeNode> nodes = BuildPageTree(SettingsPageTable());
       for (const int page : {0, 1, 3, 6}) {
-        const int node = FindPageNode(nodes, page);
-        QTreeWidgetItem* row = nullptr;
-        for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
-          if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
-        }
-        ASSERT_NE(row, nullptr) << page;
-        const QPoint at = d->tree()->visualItemRect(row).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &release);
-        EXPECT_EQ(d->model().activePage(), page);
-        ASSERT_NE(d->page(page), nullptr) << page;
-        visited << row->text(0);
-        for (const QString& fault : test::WindowFitFaults(d)) {
-          if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
-        }
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
         for (QPushButton* b : d->page(page)->findChildren<QPushButton*>()) {
           ExpectActs("settings button " + b->objectName().toStdString(),
                      [&] {
@@ -1571,24 +1579,10 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     bool visited = false;
     test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
-      const int node = FindPageNode(d->model().tree(), 14);
-      for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toInt() != node) continue;
-        const QPoint at = d->tree()->visualItemRect(*it).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &release);
-      }
+      ASSERT_FALSE(OpenSettingsPage(d, 14).isEmpty());
       auto* page = dynamic_cast<CourseGroupPage*>(d->page(14));
       ASSERT_NE(page, nullptr);
-      ASSERT_EQ(d->model().activePage(), 14);
       visited = true;
-      for (const QString& fault : test::WindowFitFaults(d)) {
-        if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (course-group page)";
-      }
       const auto clickAll = [&] {
         for (QPushButton* b : page->findChildren<QPushButton*>()) {
           if (!b->isVisible() || !b->isEnabled()) continue;
@@ -1623,27 +1617,10 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     QStringList visited;
     test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
-      const std::vector<SetEnvTreeNode> nodes = BuildPageTree(SettingsPageTable());
       for (const int page : {9, 4, 18}) {
-        const int node = FindPageNode(nodes, page);
-        QTreeWidgetItem* row = nullptr;
-        for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
-          if ((*it)->data(0, Qt::UserRole).toInt() == node) row = *it;
-        }
-        ASSERT_NE(row, nullptr) << page;
-        const QPoint at = d->tree()->visualItemRect(row).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(d->tree()->viewport(), &release);
-        EXPECT_EQ(d->model().activePage(), page);
-        ASSERT_NE(d->page(page), nullptr) << page;
-        visited << row->text(0);
-        for (const QString& fault : test::WindowFitFaults(d)) {
-          if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
-        }
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
         SetEnvPage* shown = d->page(page);
         // The values the buttons set, with the samples' colours.
         const auto values = [shown] {

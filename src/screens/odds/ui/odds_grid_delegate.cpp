@@ -9,6 +9,7 @@
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/check_badge.h"
 
 namespace zelq {
 namespace {
@@ -75,15 +76,7 @@ void OddsGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(textRect.adjusted(advance, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tail);
   }
   if (const QString key = index.data(kBadgeRole).toString(); !key.isEmpty()) {
-    const int type = CheckHorses().CheckHorseType(key.toStdString());
-    if (type >= 0) {
-      painter->setPen(Qt::NoPen);
-      painter->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(type)));
-      painter->drawRoundedRect(QRect(QPoint(rect.left() + 2, rect.top() + 2), rect.bottomRight()), 4, 4);
-      painter->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(type)));
-      painter->drawText(rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                        ToQString(CheckHorseList::CheckHorseTypeName(type)));
-    }
+    DrawCheckBadge(painter, rect, CheckHorses().CheckHorseType(key.toStdString()));
   }
   const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
   if (underline_ && view != nullptr && view->currentIndex().row() == index.row()) {

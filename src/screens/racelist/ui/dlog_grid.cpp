@@ -12,6 +12,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horses.h"
+#include "userdata/ui/check_badge.h"
 
 namespace zelq {
 
@@ -98,14 +99,7 @@ void DlogGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     }
     p->setClipping(false);
   }
-  if (f.checkType >= 0) {
-    p->setPen(Qt::NoPen);
-    p->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(f.checkType)));
-    p->drawRoundedRect(QRect(QPoint(r.left() + 2, r.top() + 2), r.bottomRight()), 2, 2);
-    p->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(f.checkType)));
-    p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                ToQString(CheckHorseList::CheckHorseTypeName(f.checkType)));
-  }
+  DrawCheckBadge(p, r, f.checkType);
   if (f.underline) p->fillRect(QRect(whole.left(), whole.bottom() - 1, whole.width() + 1, 1), Qt::black);
   if ((option.state & QStyle::State_HasFocus) != 0) {
     p->setPen(QColor(0x80, 0, 0));

@@ -9,6 +9,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/namesearch/duma_cells.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/check_badge.h"
 
 namespace zelq {
 namespace {
@@ -62,15 +63,7 @@ void DumaGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
   p->setClipRect(r);
   p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(cell.text));
   p->setClipping(false);
-  if (cell.badgeType >= 0) {
-    const QRect badge(QPoint(r.left() + 2, r.top() + 2), r.bottomRight());
-    p->setPen(Qt::NoPen);
-    p->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(cell.badgeType)));
-    p->drawRoundedRect(badge, 2, 2);
-    p->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(cell.badgeType)));
-    p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                ToQString(CheckHorseList::CheckHorseTypeName(cell.badgeType)));
-  }
+  DrawCheckBadge(p, r, cell.badgeType);
   if ((option.state & QStyle::State_HasFocus) != 0) {
     p->setPen(ToQColor(kDumaFocusFrame));
     p->setBrush(Qt::NoBrush);

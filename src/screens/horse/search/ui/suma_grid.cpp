@@ -15,6 +15,7 @@
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_settings.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/check_badge.h"
 
 namespace zelq {
 namespace {
@@ -129,15 +130,7 @@ void SumaGridDelegate::dgSumaDrawCell(QPainter* p, const QStyleOptionViewItem& o
     p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(cell.text));
     p->setClipping(false);
   }
-  if (cell.badgeType >= 0) {
-    const QRect badge(QPoint(r.left() + 2, r.top() + 2), r.bottomRight());
-    p->setPen(Qt::NoPen);
-    p->setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(cell.badgeType)));
-    p->drawRoundedRect(badge, 2, 2);
-    p->setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(cell.badgeType)));
-    p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                ToQString(CheckHorseList::CheckHorseTypeName(cell.badgeType)));
-  }
+  DrawCheckBadge(p, r, cell.badgeType);
   if (flags_.IsOn(suma_flag::kUnderline) && index.row() + 1 == clickRow) {
     p->fillRect(QRect(whole.left(), whole.bottom() - 1, whole.width() + 1, 1), Qt::black);
   }
