@@ -475,6 +475,9 @@ uint8_t ReadPatV50Odds(std::string_view folder, const OddsRaceRef& race, TOddsDa
           filled |= kOddsSanrenpuku;
         }
         break;
+      case PatV50File::kUT:
+      case PatV50File::kKS:
+        break;  // not among the files this loop reads
     }
     for (int g = 0; g < kOddsGroups; ++g) {
       if (!(filled & OddsGroupBit(g))) continue;

@@ -43,17 +43,17 @@ int SetTotal(const TXuma& h, int set) {
 
 bool CodeOnlyName(std::string_view name) { return !name.empty() && name.front() == '('; }
 
-// The comment scopes of the condition search an item takes part in.
-std::initializer_list<int> SearchScopes(int item) {
+// Whether the condition search's comment scope `scope` covers the item.
+bool InSearchScope(int item, int scope) {
   switch (item) {
-    case 26: return {0, 1, 2};
-    case 28: return {0, 1, 3};
-    case 41: return {0, 5};
-    case 45: return {0, 1, 4};
+    case 26: return IsIn(scope, {0, 1, 2});
+    case 28: return IsIn(scope, {0, 1, 3});
+    case 41: return IsIn(scope, {0, 5});
+    case 45: return IsIn(scope, {0, 1, 4});
     case 65:
-    case 69: return {0, 6};
-    case 72: return {0, 7};
-    default: return {};
+    case 69: return IsIn(scope, {0, 6});
+    case 72: return IsIn(scope, {0, 7});
+    default: return false;
   }
 }
 
@@ -402,8 +402,7 @@ SumaCell SumaCellOf(TXuma& h, int item, const SumaCellContext& x) {
   PlainCellColors(h, item, x, c);
   DerivedCell(h, item, x, c);
   if (x.searchScope >= 0 && x.searchHit && !c.text.empty()) {
-    const auto scopes = SearchScopes(item);
-    if (IsIn(x.searchScope, scopes) && x.searchHit(c.text)) c.color = kRed;
+    if (InSearchScope(item, x.searchScope) && x.searchHit(c.text)) c.color = kRed;
   }
   return c;
 }
