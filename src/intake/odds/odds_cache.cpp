@@ -80,6 +80,20 @@ CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int s
   }
 }
 
+CachedOdds GetTanFukuOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int horse,
+                                     int item, int runners, std::string_view startTime) {
+  SharedState& s = Shared();
+  const int savedCond = s.JikeiCondNo, savedStart = s.JikeiStartMinutes;
+  s.JikeiCondNo = n;
+  s.JikeiStartMinutes = ParseHhmm(startTime);
+  std::string hhmm(startTime);
+  std::erase(hhmm, ':');
+  const CachedOdds c = GetTanFukuOdds(raceKey, mmdd, n, horse, item, runners, hhmm);
+  s.JikeiCondNo = savedCond;
+  s.JikeiStartMinutes = savedStart;
+  return c;
+}
+
 void ClearOddsCache() {
   for (OddsCacheSlot& slot : Intake().Odds().cache) {
     slot.tan.fill(0);

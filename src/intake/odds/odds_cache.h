@@ -23,6 +23,13 @@ struct CachedOdds {
 CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int slot, int horse,
                           int item, int runners, std::string_view timeText);
 
+// The cached odds of a horse at time-series condition n (1-4), on slot n,
+// for a race starting at `startTime` ("hhmm" or "hh:mm"): condition n and
+// the race's start are put in force for the lookup and the user's timing
+// choice put back afterwards, as every column of a condition reads it.
+CachedOdds GetTanFukuOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int horse,
+                                     int item, int runners, std::string_view startTime);
+
 // Empties every slot.
 void ClearOddsCache();
 

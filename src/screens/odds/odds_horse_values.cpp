@@ -94,17 +94,7 @@ void OddsScreen::LoadExtValues() {
 
 OddsScreen::SeriesCondValue OddsScreen::SeriesCondOdds(int cond, int h, int kind) const {
   if (cond < 1 || cond > 4 || h < 1 || h > runners() || RaceKey.size() < 8) return {};
-  // The lookup reads the timing in force: set it to the condition, then put
-  // back the user's choice.
-  SharedState& v = Shared();
-  const int savedCond = v.JikeiCondNo, savedStart = v.JikeiStartMinutes;
-  v.JikeiCondNo = cond;
-  v.JikeiStartMinutes = ParseHhmm(StartTimeText);
-  std::string hhmm = StartTimeText;
-  std::erase(hhmm, ':');
-  const CachedOdds c = GetTanFukuOdds(RaceKey, RaceMonthDay, cond, h, kind, runners(), hhmm);
-  v.JikeiCondNo = savedCond;
-  v.JikeiStartMinutes = savedStart;
+  const CachedOdds c = GetTanFukuOddsAtCondition(RaceKey, RaceMonthDay, cond, h, kind, runners(), StartTimeText);
   return {c.value, c.ninki};
 }
 

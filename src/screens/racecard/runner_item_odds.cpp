@@ -70,11 +70,9 @@ std::string TimeSeriesOdds(const Cell& c, int item) {
   const bool win = item <= 232;
   const int slot = win ? item - 228 : item - 232;
   const Denma& h = c.card.header;
-  std::string hhmm = h.startTime;
-  std::erase(hhmm, ':');
   auto get = [&](int which) {
-    return GetTanFukuOdds(c.card.raceKey, h.month + h.dayOfMonth, slot, c.row.OUUmaban, which,
-                          c.card.runnerCount, hhmm);
+    return GetTanFukuOddsAtCondition(c.card.raceKey, h.month + h.dayOfMonth, slot, c.row.OUUmaban, which,
+                                     c.card.runnerCount, h.startTime);
   };
   const CachedOdds first = get(win ? 0 : 1);
   if (first.ninki == 0) {

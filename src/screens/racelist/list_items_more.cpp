@@ -88,10 +88,10 @@ void TimingOdds(Ctx& x, int n, bool place) {
   const std::string key = RaceKey8(r);
   const std::string mmdd = Mmdd(r);
   const std::string start = r.OSHassoTime.str();
-  const CachedOdds low = GetTanFukuOdds(key, mmdd, n, HorseNo(r), place ? 1 : 0, r.OSTorokuTosu, start);
+  const CachedOdds low = GetTanFukuOddsAtCondition(key, mmdd, n, HorseNo(r), place ? 1 : 0, r.OSTorokuTosu, start);
   if (low.ninki == 0) return;
   if (place) {
-    const CachedOdds high = GetTanFukuOdds(key, mmdd, n, HorseNo(r), 2, r.OSTorokuTosu, start);
+    const CachedOdds high = GetTanFukuOddsAtCondition(key, mmdd, n, HorseNo(r), 2, r.OSTorokuTosu, start);
     c.text = StrFormat("%5.1f-%5.1f (%2d)", low.value / 10.0, high.value / 10.0, low.ninki);
   } else {
     c.text = StrFormat("%5.1f (%2d)", low.value / 10.0, low.ninki);

@@ -103,10 +103,8 @@ int RowMarker::mmMarkTanFukuNinkiClick(int tag) {
       place = GetFukuNinkiByHyosu(MarkRaceId(r), horse, r.OSTorokuTosu, r.OSIjyo);
     } else {
       const std::string key = RunRaceKey(r), mmdd = r.OSMonth.str() + r.OSDay.str();
-      win = GetTanFukuOdds(key, mmdd, condition, horse, 0, r.OSTorokuTosu, r.OSHassoTime.view())
-                .ninki;
-      place = GetTanFukuOdds(key, mmdd, condition, horse, 1, r.OSTorokuTosu, r.OSHassoTime.view())
-                  .ninki;
+      win = GetTanFukuOddsAtCondition(key, mmdd, condition, horse, 0, r.OSTorokuTosu, r.OSHassoTime.view()).ninki;
+      place = GetTanFukuOddsAtCondition(key, mmdd, condition, horse, 1, r.OSTorokuTosu, r.OSHassoTime.view()).ninki;
     }
     return Pass(compare == 0 ? win == place : compare == 1 ? win > place : win < place);
   };

@@ -44,19 +44,10 @@ bool MktCentral(const OS_UD& row) {
   return place >= 1 && place <= 10;
 }
 
-// The cached odds of the row's horse at time-series point n (1-4): the
-// cache reads the timing of the condition in use, so condition n is put in
-// force for the call and the user's choice put back.
+// The cached odds of the row's horse at time-series point n (1-4).
 CachedOdds MktAtPoint(int n, const OS_UD& row, int item) {
-  SharedState& s = Shared();
-  const int savedCond = s.JikeiCondNo, savedStart = s.JikeiStartMinutes;
-  s.JikeiCondNo = n;
-  s.JikeiStartMinutes = ParseHhmm(row.OSHassoTime.view());
-  const CachedOdds c = GetTanFukuOdds(RunRaceKey(row), MktMmdd(row), n, MktHorse(row), item, row.OSTorokuTosu,
-                                      row.OSHassoTime.view());
-  s.JikeiCondNo = savedCond;
-  s.JikeiStartMinutes = savedStart;
-  return c;
+  return GetTanFukuOddsAtCondition(RunRaceKey(row), MktMmdd(row), n, MktHorse(row), item, row.OSTorokuTosu,
+                                   row.OSHassoTime.view());
 }
 
 // ---- popularity (fixed 40) ----

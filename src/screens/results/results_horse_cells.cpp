@@ -87,10 +87,9 @@ TimedOddsItem ResultTimedOdds(const S_SD& sd, const SU_SD& r, int item) {
   TimedOddsItem o;
   o.win = item <= 162;
   const int n = o.win ? item - 158 : item - 176;
-  std::string hhmm = sd.StartTime;
-  std::erase(hhmm, ':');
   const auto get = [&](int which) {
-    return GetTanFukuOdds(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount, hhmm);
+    return GetTanFukuOddsAtCondition(sd.RaceKey(), sd.MonthText + sd.DayText, n, r.Umaban, which, sd.EntryCount,
+                                     sd.StartTime);
   };
   o.first = get(o.win ? 0 : 1);
   if (!o.win) o.high = get(2);

@@ -240,6 +240,23 @@ TEST_F(OddsLoaderTest, OddsCsvRoundTrip) {
   EXPECT_EQ(From(kSourceCsv), 1);
 }
 
+TEST_F(OddsLoaderTest, AConditionsColumnReadsThatConditionWhateverTimingIsInForce) {
+  std::string second(34, '0');
+  second.replace(0, 2, "02");
+  second.replace(8, 4, "0002");  // the line before the last
+  vlm().OddsFile.JikeiCond[2] = second;
+  vlm().JikeiCondNo = 0;  // the ad-hoc choice of the odds window, unset
+  vlm().JikeiStartMinutes = 5;
+  EXPECT_EQ(GetTanFukuOdds(Key(), "0601", 2, 2, 0, 3, "1000").value, 0);
+  ClearOddsCache();
+  const CachedOdds win = GetTanFukuOddsAtCondition(Key(), "0601", 2, 2, 0, 3, "10:00");
+  EXPECT_EQ(win.value, 32);
+  EXPECT_EQ(GetTanFukuOddsAtCondition(Key(), "0601", 2, 3, 2, 3, "10:00").value, 22);
+  // The user's choice is put back.
+  EXPECT_EQ(vlm().JikeiCondNo, 0);
+  EXPECT_EQ(vlm().JikeiStartMinutes, 5);
+}
+
 TEST_F(OddsLoaderTest, TheOddsCacheKeepsARaceUntilCleared) {
   std::string last(34, '0');
   last.replace(0, 2, "02");
