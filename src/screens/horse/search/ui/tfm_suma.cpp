@@ -472,6 +472,9 @@ void TfmSuma::UpdateControls() {
 
 void TfmSuma::ShowCursorStatus() {
   status_[0]->setText(ToQString(list_.CursorText(CursorRow())));
+  // The status row wraps where narrow: the body lays it out again for its
+  // new height (longer texts alone change only the row's width).
+  status_[0]->parentWidget()->updateGeometry();
   if (!lower_->isHidden()) ShowLowerPanel();
 }
 
