@@ -10,7 +10,7 @@ namespace zelq {
 namespace {
 
 // Colours given as #RRGGBB, kept as $BBGGRR.
-constexpr Color VoteRgb(uint32_t rgb) { return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF); }
+constexpr Color VoteRgb(uint32_t rgb) { return ColorFromRgb(rgb); }
 constexpr Color kVoteLightYellow = VoteRgb(0xFFFF80);
 constexpr Color kVoteLightCyan = VoteRgb(0x80FFFF);
 constexpr Color kVotePaleGreen = VoteRgb(0xC0FFC0);
