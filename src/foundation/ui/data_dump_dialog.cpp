@@ -182,7 +182,9 @@ void DataDumpDialog::showEvent(QShowEvent* event) {
   if (screen != nullptr) {
     const QRect g = screen->geometry();
     const QRect r = WindowRect(g.size());
-    resize(r.size());
+    // The rule's sizes are the whole window's, its frame included.
+    const QSize frame = frameGeometry().size() - size();
+    resize(r.size() - frame);
     move(g.topLeft() + r.topLeft());
   }
   view_->moveCursor(atEnd_ ? QTextCursor::End : QTextCursor::Start);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
@@ -160,11 +161,13 @@ TEST_F(DataDumpDialogTest, EnlargementKeepsTheWindowSizeAndOutlivesTheWindow) {
   EXPECT_DOUBLE_EQ(again.view()->font().pointSizeF(), plain);
 }
 
-TEST_F(DataDumpDialogTest, EscAndSlashClose) {
+TEST_F(DataDumpDialogTest, ShownCentredOnTheScreenAndClosedByEscOrSlash) {
   for (int key : {int(Qt::Key_Escape), int(Qt::Key_Slash)}) {
     DataDumpDialog d;
     d.ShowText("ABC");
     d.show();
+    const QRect screen = d.screen()->geometry();
+    EXPECT_EQ(d.frameGeometry(), DataDumpDialog::WindowRect(screen.size()).translated(screen.topLeft()));
     Key(d.view(), key);
     EXPECT_FALSE(d.isVisible()) << key;
     EXPECT_EQ(d.result(), QDialog::Rejected);
