@@ -498,19 +498,41 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
     };
-    ExpectEveryItemActs(
-        w->widget(), skip,
-        [&] {
-          if (alive.isNull()) return std::string("0");
-          const SumEngine& sum = alive->sumView()->engine();
-          size_t marked = 0;
-          for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
-          return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
-                 std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-                 std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
-        },
-        nullptr, clearMarks);
+    const auto listState = [&] {
+      if (alive.isNull()) return std::string("0");
+      const SumEngine& sum = alive->sumView()->engine();
+      size_t marked = 0;
+      for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
+    };
+    ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
+    // The items that compare rows, each on the winners with the first run
+    // listed twice and marked.
+    {
+      std::vector<OS_UD>& rows = w->search().Rows;
+      ASSERT_GE(rows.size(), 2u);
+      const OS_UD second = rows[1];
+      int tried = 0;
+      for (QAction* a : markMenu->findChildren<QAction*>()) {
+        static const QStringList kGroups = {"mmMarkWIN5",    "mmMarkSameUma",  "mmMarkSameRace", "mmMarkNxRace",
+                                            "mmMarkNxRaceChok", "mmMarkKCCount", "mmMarkSameWaku", "mmMarkKinryou",
+                                            "mmMarkChakusa", "mmMarkMarkedRace"};
+        if (!kGroups.contains(a->objectName().section(QLatin1Char('_'), 0, 0))) continue;
+        clearMarks();
+        rows[1] = rows[0];
+        rows[0].OSRowFlag |= kRowFlagMarked;
+        const std::string before = listState();
+        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                   [&] { a->trigger(); }, [&] { return listState() != before; });
+        ++tried;
+      }
+      EXPECT_EQ(tried, 29);
+      rows[1] = second;
+      clearMarks();
+    }
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
     // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
