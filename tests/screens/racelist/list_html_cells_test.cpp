@@ -127,5 +127,42 @@ TEST_F(ListHtmlCellsTest, PreviousRaceNameExplainsAMissingRun) {
   EXPECT_EQ(Html(45, r, &none), SJ(u8"<TD>　</TD>"));
 }
 
+TEST_F(ListHtmlCellsTest, TimeSeriesOddsWithoutValuesWriteTwoSilverCells) {
+  OS_UD r = CellRow();
+  EXPECT_EQ(Html(216, r), SJ(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"silver\">0.0</FONT></TD>"
+                            u8"<TD ALIGN=\"right\"><FONT COLOR=\"silver\">　</FONT></TD>"));
+  EXPECT_EQ(Html(224, r), SJ(u8"<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"silver\">0.0-0.0</FONT></TD>"
+                            u8"<TD ALIGN=\"right\"><FONT COLOR=\"silver\">　</FONT></TD>"));
+}
+
+TEST_F(ListHtmlCellsTest, CommentCellsByLengthAndInSeparateRows) {
+  class Comments : public ListItemSource {
+   public:
+    std::string CommentItemText(int item, size_t) override { return item == 74 ? text : std::string(); }
+    std::string text;
+  } comments;
+  OS_UD r = CellRow();
+  const auto html = [&](bool separate, ListHtmlRow* row = nullptr) {
+    ListHtmlRow own;
+    ListHtmlRow& out = row != nullptr ? *row : own;
+    out.separateComments = separate;
+    AppendListItemHtml(ListItemOut{74, &r, nullptr, 0, &state_, &comments}, out);
+    return out.line.bytes();
+  };
+  comments.text = "ab";
+  EXPECT_EQ(html(false), "<TD>ab</TD>");
+  comments.text = "a<b";
+  EXPECT_EQ(html(false), "<TD NOWRAP >a&lt;b</TD>");
+  comments.text = std::string(37, 'x');
+  EXPECT_EQ(html(false), "<TD>" + std::string(37, 'x') + "</TD>");
+  comments.text = "";
+  EXPECT_EQ(html(false), SJ(u8"<TD>　</TD>"));
+  // In separate rows the comment leaves the row for the comment line.
+  comments.text = "<i>";
+  ListHtmlRow row;
+  EXPECT_EQ(html(true, &row), "");
+  EXPECT_EQ(row.commentLine.bytes(), SJ(u8"<B>[結果コメント]</B>　&lt;i&gt;"));
+}
+
 }  // namespace
 }  // namespace zelq

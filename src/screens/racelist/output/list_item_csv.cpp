@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/csv_fields.h"
@@ -215,6 +216,10 @@ std::string SingleField(const ListItemOut& in, const OS_UD& r) {
     case 90: case 94: return KisiCodeForCsv(r.OSKisi.KCCode);
     case 91: return ChokCodeForCsv(r.OSChok.KCCode);
     case 166: case 49: return ListItemFormattedText(in);
+    case 28:
+      if (r.OSPayTan > 0) return std::to_string(r.OSPayTan);
+      return r.OSTanOdds > 0 ? StrFormat("(%3.1f)", r.OSTanOdds) : std::string();
+    case 125: case 168: return CsvTrim(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
     case 151: {
       const std::string owner = CsvTrim(ListItemFormattedText(in));
       return owner.empty() ? SJ(u8"(不明)") : QuoteCsvField(owner);

@@ -1,10 +1,15 @@
 // The HTML cells of the list items. Data texts go in through HtmlMarkup's
 // escaping forms; the openers, "<B>", "<BR>" and the colour attributes are
 // the writer's own markup.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
+#include "foundation/code_chars.h"
+#include "foundation/code_colors.h"
+#include "foundation/mark_colors.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_ids.h"
 #include "foundation/shared_state.h"
@@ -15,7 +20,9 @@
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
+#include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 namespace list_html {
@@ -92,6 +99,7 @@ std::string OpenerValue(const ListItemOut& in, const OS_UD& r, const std::string
   switch (in.item) {
     case 26: case 120: return StrFormat("%3s", HtmlTrim(text).c_str());
     case 160: case 166: return text;
+    case 125: case 168: return std::string(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
     case 87: case 88: case 92: case 93: case 140: case 244: return RaceIdForText(text);
     case 89: return UmaIdForText(text);
     case 90: case 94: return KisiCodeForText(r.OSKisi.KCCode);
@@ -317,6 +325,116 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
   }
 }
 
+// The cells of the remaining items: alignment and whether a standard
+// background colour goes by name.
+struct CellSpec {
+  int code = kNowrap;
+  bool backByName = false;
+};
+
+CellSpec SpecOf(int item) {
+  switch (item) {
+    case 127: case 128: case 129: case 220: case 222: case 240: return {kNowrap + kRight, false};
+    case 95: case 96: case 141: case 156: case 142: case 157: case 148: case 150: case 192: case 159: case 229:
+    case 238: case 249: case 250: case 251:
+      return {kRight, false};
+    case 163: return {kRight, true};
+    case 121: case 174: case 175: case 221: case 239: return {kNowrap + kCentre, false};
+    case 72: case 231: case 232: case 236: case 237: return {kNowrap + kCentre, true};
+    case 241: case 243: case 242: return {kCentre, false};
+    case 122: return {kLeft, false};
+    default: return {};
+  }
+}
+
+HtmlMarkup SpecCell(const ListCell& c, const std::string& text, CellSpec spec) {
+  std::string font;
+  int fontValue = 0;
+  FontOf(c, font, fontValue);
+  const int backColor = Shared().MainWindow.BackColor;
+  const bool plainBack = static_cast<int>(c.back) == backColor;
+  const std::string_view backName = spec.backByName && !plainBack ? ColourName(c.back) : std::string_view();
+  const int backValue = plainBack || !backName.empty() ? 0 : static_cast<int>(c.back);
+  return HtmlMarkup::Cell(text, spec.code, font, backValue, fontValue, backName);
+}
+
+// Items 216-219 and 224-227: the odds and the popularity, two cells.
+HtmlMarkup TimingOddsCells(const ListCell& c, bool place) {
+  double low = 0, high = 0;
+  int ninki = 0;
+  const std::string t = c.text;
+  const int got = place ? std::sscanf(t.c_str(), " %lf-%lf (%d)", &low, &high, &ninki)
+                        : std::sscanf(t.c_str(), " %lf (%d)", &low, &ninki);
+  const std::string odds = place ? StrFormat("%3.1f-%3.1f", low, high) : StrFormat("%3.1f", low);
+  const int oddsCode = place ? kNowrap + kCentre : kNowrap + kRight;
+  if (got <= 0 || ninki == 0) {
+    return HtmlMarkup::Cell(odds, oddsCode, "silver") + HtmlMarkup::Cell(FullBlank(), kRight, "silver");
+  }
+  const int back = static_cast<int>(Top3Color(static_cast<uint8_t>(ninki), 0, 0));
+  const std::string_view font = low == 0 ? std::string_view("gray") : std::string_view();
+  return HtmlMarkup::Cell(odds, oddsCode, font, back) + HtmlMarkup::Cell(std::to_string(ninki), kRight, font, back);
+}
+
+// Items 211 and 213: each course group as its coloured label.
+HtmlMarkup CourseGroupLabels(const OS_UD& r) {
+  const std::string codes = CourseGroupsOfCourse(list_items::RaceDate8(r) + r.OSJyoCD.str(), r.OSKyori, r.OSTrackCD);
+  if (codes.size() < 4) return {};
+  HtmlMarkup m = HtmlMarkup::Tag(HtmlTags().HtmlTdNowrap);
+  for (size_t i = 0; i + 4 <= codes.size(); i += 4) {
+    const std::string form = CourseGroupInfo(std::string_view(codes).substr(i, 4), 2);
+    const int colour = CodeCharToInt(form.size() > 1 ? form[1] : '0');
+    if (i > 0) m += HtmlMarkup::Tag("<BR>");
+    m += HtmlMarkup::Tag(StrFormat("<SPAN style=\"BACKGROUND-COLOR:#%6.6x\">", RgbSwap(CellColorOfCode(colour))) +
+                         StrFormat("<FONT COLOR=\"#%6.6x\">", RgbSwap(CellTextColorOfCode(colour))) + "[");
+    m += HtmlMarkup::Text(form.size() > 2 ? form.substr(2, 4) : std::string());
+    m += HtmlMarkup::Tag("]</FONT></SPAN>");
+  }
+  return m + HtmlMarkup::Tag("</TD>");
+}
+
+// Items 212 and 214: the names of the course groups.
+HtmlMarkup CourseGroupNames(const OS_UD& r) {
+  const std::string codes = CourseGroupsOfCourse(list_items::RaceDate8(r) + r.OSJyoCD.str(), r.OSKyori, r.OSTrackCD);
+  if (codes.size() < 4) return {};
+  HtmlMarkup m = HtmlMarkup::Tag(HtmlTags().HtmlTdNowrap);
+  for (size_t i = 0; i + 4 <= codes.size(); i += 4) {
+    if (i > 0) m += HtmlMarkup::Tag("<BR>");
+    m += HtmlMarkup::Text(CourseGroupInfo(std::string_view(codes).substr(i, 4), 0));
+  }
+  return m + HtmlMarkup::Tag("</TD>");
+}
+
+// The items 6, 63-65 and the two-cell and course-group items.
+bool MoreCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMarkup& cell) {
+  const int item = in.item;
+  switch (item) {
+    case 6: {
+      const int type = CheckHorses().CheckHorseType(r.OSUma.UXCode.view());
+      if (type < 0) return true;
+      cell = HtmlMarkup::Cell(CheckHorseList::CheckHorseTypeName(type), 100 + kCentre, {},
+                              static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
+                              static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
+      return true;
+    }
+    case 63: case 64: case 65: {
+      if (in.state->extIndexKind < 1) return true;
+      if (p.cell.font == kSilver && p.text == "--") {
+        cell = HtmlMarkup::Cell("--", item == 63 ? kRight : kCentre, "silver");
+        return true;
+      }
+      const int rank = r.OSIndexRank;
+      const char* back = rank == 1 ? "yellow" : rank == 2 ? "aqua" : rank == 3 ? "lime" : "";
+      cell = HtmlMarkup::Cell(p.text, kNowrap + kRight, {}, 0, 0, back);
+      return true;
+    }
+    case 211: case 213: cell = CourseGroupLabels(r); return true;
+    case 212: case 214: cell = CourseGroupNames(r); return true;
+    case 216: case 217: case 218: case 219: cell = TimingOddsCells(p.cell, false); return true;
+    case 224: case 225: case 226: case 227: cell = TimingOddsCells(p.cell, true); return true;
+    default: return false;
+  }
+}
+
 }  // namespace list_html
 using namespace list_html;
 
@@ -340,18 +458,14 @@ void AppendListItemHtml(const ListItemOut& in, ListHtmlRow& row) {
     return;
   }
   HtmlMarkup cell;
-  if (!NamedCell(in, run, p, cell)) {
+  if (!NamedCell(in, run, p, cell) && !MoreCell(in, run, p, cell)) {
     const Opener o = OpenerOf(in.item);
     if (o != Opener::kNone) {
       const std::string value = p.text.empty() ? std::string() : OpenerValue(in, run, p.cell.text);
       if (!value.empty()) cell = OpenerTag(o) + HtmlMarkup::Text(value) + HtmlMarkup::Tag("</TD>");
     } else if (!p.text.empty()) {
       // The other items: their text with the grid's colours.
-      std::string name;
-      int value = 0;
-      FontOf(p.cell, name, value);
-      const int back = static_cast<int>(p.cell.back) == Shared().MainWindow.BackColor ? 0 : static_cast<int>(p.cell.back);
-      cell = HtmlMarkup::Cell(p.text, kNowrap + (p.cell.centred ? kCentre : kLeft), name, back, value);
+      cell = SpecCell(p.cell, in.item == 221 || in.item == 239 ? p.cell.text : p.text, SpecOf(in.item));
     }
   }
   row.line += cell.empty() ? empty : cell;
