@@ -162,6 +162,24 @@ TEST_F(ListOutputTest, HtmlEscapesDataAndKeepsItsOwnMarkup) {
                 foot);
 }
 
+TEST_F(ListOutputTest, HtmlHeaderCellsOfPreviousRunAndTimeSeriesItems) {
+  cols_.main = {1, 74, 39, 216};
+  rows_.resize(1);
+  settings_.separateComments = true;
+  source_.comments = {"c"};
+  const std::string out = Write(kListOutHtml);
+  // The comment item has no header cell; the previous-run item is pink, the
+  // time-series item spans its two cells (the default condition 1 has a
+  // timing text).
+  EXPECT_NE(out.find(SJ(u8"<TR BGCOLOR=\"silver\"><TH>日付</TH><TH BGCOLOR=\"#FF8080\" >前走レース名</FONT></TH>"
+                        u8"<TH COLSPAN=2 >[1] ")),
+            std::string::npos)
+      << out;
+  // "日付" first: its cell spans the comment row, which spans the three header cells.
+  EXPECT_NE(out.find("<TR>\r\n<TD ROWSPAN=\"2\" >240601</TD>"), std::string::npos) << out;
+  EXPECT_NE(out.find(SJ(u8"<TR><TD COLSPAN=\"3\"><B>[結果コメント]</B>　c</TD></TR>")), std::string::npos) << out;
+}
+
 TEST_F(ListOutputTest, ColumnsOfTheTabsAndTheRectangle) {
   cols_.left = {1};
   cols_.main = {3, 11};
