@@ -104,5 +104,49 @@ TEST_F(ListOutputStoreTest, HtmlOfAUserTab) {
                 rows + foot);
 }
 
+// "基本" with previous runs: each row's previous run is the horse's next
+// older row of the list (2024-06-01 東京 R1's horses 1-8 ran in 2024-02-24
+// 東京 R1; horses 9-12 have an entry without a run).
+TEST_F(ListOutputStoreTest, PreviousRunGridOfTheFirstTab) {
+  std::vector<OS_UD> zen(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    for (size_t j = i + 1; j < rows_.size(); ++j) {
+      if (rows_[j].OSUma.UXCode.view() == rows_[i].OSUma.UXCode.view()) {
+        zen[i] = rows_[j];
+        break;
+      }
+    }
+  }
+  grid_.zenRows = &zen;
+  state_.zenLoaded = 1;
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(0, {}, cs);
+  view_.tab = 0;
+  const std::vector<int> items = ListOutputColumns(columns_, 0, 1);
+  const int first = static_cast<int>(columns_.left.size() + columns_.main.size());
+  ASSERT_EQ(items[static_cast<size_t>(first)], 35);
+  settings_.ruleLines = true;
+  // Grid rows 22 and 23: horses 8 and 9 of 2024-06-01 東京 R1; columns 前日付, 開催, Ｒ.
+  StringListSink text;
+  ASSERT_TRUE(WriteListOutput(view_, settings_, text, kListOutText, first + 1, first + 3, 22, 23));
+  EXPECT_EQ(text.bytes, SJ(u8"+------+----+---+\r\n"
+                           u8"|前日付|開催|Ｒ |\r\n"
+                           u8"+------+----+---+\r\n"
+                           u8"|240224|1東1| 1R|\r\n"
+                           u8"|      |    |   |\r\n"
+                           u8"+------+----+---+\r\n"));
+  StringListSink html;
+  ASSERT_TRUE(WriteListOutput(view_, settings_, html, kListOutHtml, first + 1, first + 3, 22, 23));
+  EXPECT_NE(html.bytes.find(SJ(u8"<TR BGCOLOR=\"silver\"><TH BGCOLOR=\"#FF8080\" >前走日付</FONT></TH>"
+                               u8"<TH BGCOLOR=\"#FF8080\" >前走開催</FONT></TH>"
+                               u8"<TH BGCOLOR=\"#FF8080\" >前走Ｒ</FONT></TH></TR>\r\n"
+                               u8"<TR>\r\n<TD>240224</TD><TD BGCOLOR=\"yellow\">1東1</TD>"
+                               u8"<TD NOWRAP  ALIGN=\"right\">1R</TD>\r\n</TR>\r\n"
+                               u8"<TR>\r\n<TD>　</TD><TD>　</TD><TD>　</TD>\r\n</TR>\r\n")),
+            std::string::npos)
+      << html.bytes;
+}
+
 }  // namespace
 }  // namespace zelq
