@@ -202,6 +202,13 @@ TEST_F(ListOutputTest, ColumnsOfTheTabsAndTheRectangle) {
   EXPECT_EQ(Write(kListOutBare, 0, 0, 2, 1), "");
 }
 
+TEST_F(ListOutputTest, RowsGoInTheDisplayedOrderWithTheirGridRowNumbers) {
+  cols_.main = {97, 3};  // row number, race
+  EXPECT_EQ(Write(kListOutCsv), "1,11\r\n2,2\r\n");
+  grid_.dateAscending = true;  // newest last
+  EXPECT_EQ(Write(kListOutCsv), "1,2\r\n2,11\r\n");
+}
+
 TEST_F(ListOutputTest, NameItemsAreFourBytesWider) {
   for (int item : {57, 58, 59, 60, 66, 84, 85, 86, 151, 245}) {
     EXPECT_EQ(ListOutputWidth(item), ListItemWidth(item) + 4) << item;

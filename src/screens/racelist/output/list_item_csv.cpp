@@ -270,6 +270,7 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   cell.row = in.row;
   cell.prev = in.prev;
   cell.rowIndex = in.rowIndex;
+  cell.gridRow = in.gridRow;
   ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
   if (c.text == kListSkip) return {};
   return std::move(c.text);

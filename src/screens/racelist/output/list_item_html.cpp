@@ -123,6 +123,7 @@ Painted Paint(const ListItemOut& in, int baseBack) {
   ci.row = in.row;
   ci.prev = in.prev;
   ci.rowIndex = in.rowIndex;
+  ci.gridRow = in.gridRow;
   ci.baseFont = 0;
   ci.baseBack = static_cast<Color>(baseBack);
   Painted p{PaintListItem(ci, *in.state, *in.source, nullptr), {}};

@@ -22,6 +22,7 @@ struct ListItemOut {
   size_t rowIndex = 0;
   const ListItemState* state = nullptr;
   ListItemSource* source = nullptr;
+  int gridRow = 0;  // the grid row written (item 97 shows it)
 };
 
 // The CSV title of an item; empty where the long name serves. A title with

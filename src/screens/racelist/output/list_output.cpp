@@ -122,7 +122,7 @@ bool HtmlHead(Job& j) {
   return j.sink.WriteLine(row.bytes());
 }
 
-ListItemOut ItemOut(const Job& j, int item, size_t index) {
+ListItemOut ItemOut(const Job& j, int item, size_t index, int gridRow) {
   ListItemOut o;
   o.item = item;
   o.row = &(*j.view.grid->rows)[index];
@@ -130,14 +130,15 @@ ListItemOut ItemOut(const Job& j, int item, size_t index) {
   o.rowIndex = index;
   o.state = j.view.state;
   o.source = j.view.source;
+  o.gridRow = gridRow;
   return o;
 }
 
-bool HtmlRowLines(Job& j, size_t index) {
+bool HtmlRowLines(Job& j, size_t index, int gridRow) {
   ListHtmlRow row;
   row.separateComments = j.settings.separateComments;
   row.line = HtmlMarkup::Tag("<TR>\r\n");
-  for (const int item : j.items) AppendListItemHtml(ItemOut(j, item, index), row);
+  for (const int item : j.items) AppendListItemHtml(ItemOut(j, item, index, gridRow), row);
   row.line += HtmlMarkup::Tag("\r\n</TR>");
   std::string line = row.line.bytes();
   if (!j.settings.separateComments || row.commentLine.empty()) return j.sink.WriteLine(line);
@@ -156,14 +157,14 @@ bool HtmlRowLines(Job& j, size_t index) {
   return j.sink.WriteLine(comment.bytes());
 }
 
-bool DataLine(Job& j, size_t index) {
-  if (j.mode == kListOutHtml) return HtmlRowLines(j, index);
+bool DataLine(Job& j, size_t index, int gridRow) {
+  if (j.mode == kListOutHtml) return HtmlRowLines(j, index, gridRow);
   std::string line;
   if (j.mode == kListOutCsv) {
     bool first = true;
     for (const int item : j.items) {
       if (!first) line += j.separator;
-      line += ListItemCsvText(ItemOut(j, item, index), j.separator);
+      line += ListItemCsvText(ItemOut(j, item, index, gridRow), j.separator);
       first = false;
     }
     return j.sink.WriteLine(line);
@@ -171,7 +172,7 @@ bool DataLine(Job& j, size_t index) {
   line = j.prefix;
   if (j.mode == kListOutWorkCopy) line += RunRunnerKey((*j.view.grid->rows)[index]) + ",";
   for (const int item : j.items) {
-    std::string text = ListItemFormattedText(ItemOut(j, item, index));
+    std::string text = ListItemFormattedText(ItemOut(j, item, index, gridRow));
     const int w = ListOutputWidth(item);
     if (j.mode == kListOutWorkCopy) {
       line += QuoteCsvField(Pad(text, w) + j.divider);
@@ -258,7 +259,7 @@ bool WriteListOutput(const ListOutputView& view, const ListOutputSettings& setti
       ok = sink.WriteLine(j.ruleLine);
       if (!ok) break;
     }
-    ok = DataLine(j, static_cast<size_t>(index));
+    ok = DataLine(j, static_cast<size_t>(index), r);
   }
   shared.EndProgress();
   return ok && Closing(j);
