@@ -224,6 +224,10 @@ std::string SingleField(const ListItemOut& in, const OS_UD& r) {
       const std::string owner = CsvTrim(ListItemFormattedText(in));
       return owner.empty() ? SJ(u8"(不明)") : QuoteCsvField(owner);
     }
+    case 163: {
+      const std::string gate = CsvTrim(ListItemFormattedText(in));
+      return gate == "-" ? std::string() : gate;
+    }
     case 242: {
       const std::string letter = CsvTrim(ListItemFormattedText(in));
       return letter.empty() ? std::string() : " " + letter;

@@ -466,7 +466,9 @@ void AppendListItemHtml(const ListItemOut& in, ListHtmlRow& row) {
       if (!value.empty()) cell = OpenerTag(o) + HtmlMarkup::Text(value) + HtmlMarkup::Tag("</TD>");
     } else if (!p.text.empty()) {
       // The other items: their text with the grid's colours.
-      cell = SpecCell(p.cell, in.item == 221 || in.item == 239 ? p.cell.text : p.text, SpecOf(in.item));
+      // 221, 239 and 238 keep their widths ("%5.1f～%5.1f", "%6.1f").
+      const bool wide = in.item == 221 || in.item == 239 || in.item == 238;
+      if (!(in.item == 163 && p.text == "-")) cell = SpecCell(p.cell, wide ? p.cell.text : p.text, SpecOf(in.item));
     }
   }
   row.line += cell.empty() ? empty : cell;
