@@ -209,6 +209,17 @@ TEST_F(ListOutputTest, RowsGoInTheDisplayedOrderWithTheirGridRowNumbers) {
   EXPECT_EQ(Write(kListOutCsv), "1,2\r\n2,11\r\n");
 }
 
+TEST_F(ListOutputTest, AFailedWriteStopsTheOutput) {
+  struct FailingSink : ListOutputSink {
+    bool WriteLine(std::string_view) override { return ++lines < 4; }
+    int lines = 0;
+  } sink;
+  cols_.main = {11};
+  rows_.assign(20, OutRun("05242111", 1, 1));
+  EXPECT_FALSE(WriteListOutput(view_, settings_, sink, kListOutText, -1, -1, 0, 0));
+  EXPECT_EQ(sink.lines, 4);  // three heading lines, then the failed first row
+}
+
 TEST_F(ListOutputTest, NameItemsAreFourBytesWider) {
   for (int item : {57, 58, 59, 60, 66, 84, 85, 86, 151, 245}) {
     EXPECT_EQ(ListOutputWidth(item), ListItemWidth(item) + 4) << item;
