@@ -69,6 +69,16 @@ TEST_F(ListHtmlCellsTest, MarkPositionAndTime) {
   EXPECT_EQ(Html(20, r), "<TD ALIGN=\"center\" BGCOLOR=\"#00ff00\"><FONT COLOR=\"red\"><B>2034</B></FONT></TD>");
 }
 
+TEST_F(ListHtmlCellsTest, OpenersWithAndWithoutAValue) {
+  OS_UD r = CellRow();
+  r.OSTorokuTosu = 16;
+  EXPECT_EQ(Html(3, r), "<TD NOWRAP  ALIGN=\"right\">11R</TD>");
+  EXPECT_EQ(Html(10, r), "<TD ALIGN=\"right\">16</TD>");
+  EXPECT_EQ(Html(1, r), "<TD>240601</TD>");
+  // No horse symbols: the symbol cell keeps its opener around a full-width blank.
+  EXPECT_EQ(Html(86, r), SJ(u8"<TD NOWRAP >　</TD>"));
+}
+
 TEST_F(ListHtmlCellsTest, CornersWithFullWidthBlanks) {
   OS_UD r = CellRow();
   const struct {

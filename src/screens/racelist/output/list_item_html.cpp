@@ -462,7 +462,9 @@ void AppendListItemHtml(const ListItemOut& in, ListHtmlRow& row) {
   if (!NamedCell(in, run, p, cell) && !MoreCell(in, run, p, cell)) {
     const Opener o = OpenerOf(in.item);
     if (o != Opener::kNone) {
-      const std::string value = p.text.empty() ? std::string() : OpenerValue(in, run, p.cell.text);
+      // 86 and 123 write a full-width blank in their cell when empty.
+      const bool blankCell = in.item == 86 || in.item == 123;
+      const std::string value = p.text.empty() && !blankCell ? std::string() : OpenerValue(in, run, p.cell.text);
       if (!value.empty()) cell = OpenerTag(o) + HtmlMarkup::Text(value) + HtmlMarkup::Tag("</TD>");
     } else if (!p.text.empty()) {
       // The other items: their text with the grid's colours.
