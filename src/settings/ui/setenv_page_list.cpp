@@ -1,10 +1,12 @@
 // The pages of the settings dialog that are built, one line per page.
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_colour_pages.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
+#include "settings/ui/uma_mark_page.h"
 
 namespace zelq {
 
@@ -17,6 +19,12 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new IOFolderPage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 10:
+      return new UmaMarkPage(model, parent);
+    case 11:
+      return new CheckMarkPage(model, parent);
+    case 12:
+      return new RaceMarkPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
     default:
