@@ -114,7 +114,9 @@ void MarkColourPageBase::OpenSelectionColours() {
 
 void MarkColourPageBase::Rescale(int, int to) {
   percent_ = to;
-  MarkListBox* list = colourList();
+  // A list not made yet is made at the new scale.
+  auto* list = window()->findChild<MarkListBox*>(QStringLiteral("lbxSetColor"));
+  if (list == nullptr) return;
   list->SetItemHeight(Scaled(kSetColorItemHeight, to));
   list->setFixedHeight(kSetColorListItems * list->itemHeight() + 13);
 }

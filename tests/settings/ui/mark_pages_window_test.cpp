@@ -207,6 +207,10 @@ TEST_F(MarkPagesWindowTest, CheckTypesTakeTheirColoursAndTheSelectionColoursStay
       EXPECT_TRUE(cp->colours().Changed(18));
       SaveMarkPicture(cp, "selection-colours");
       EXPECT_EQ(cp->balance()->toolTip(), QStringLiteral("563412"));
+      // "拡大" scales the list's items by the screens' enlargement percent.
+      const int itemHeight = cp->colourList()->itemHeight();
+      FindIn<QCheckBox>(cp, "ckbLarge")->click();
+      EXPECT_GT(cp->colourList()->itemHeight(), itemHeight);
       FindIn<QPushButton>(cp, "spbOK")->click();
     });
     FindIn<QPushButton>(page, "spbSetCP")->click();
@@ -214,6 +218,7 @@ TEST_F(MarkPagesWindowTest, CheckTypesTakeTheirColoursAndTheSelectionColoursStay
   });  // the settings dialog cancelled
   EXPECT_EQ(v().MainWindow.UserMarkColorB[2], 0x563412);
   EXPECT_EQ(v().Mark.CheckTypeColors, std::string(36, '0'));
+  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(kSetCPLargeFlag));
   // Page 12 takes the colour list over.
   InSettings(12, [&](TfmSEnv* d) {
     EXPECT_TRUE(d->page(12)->isAncestorOf(FindIn<MarkListBox>(d, "lbxSetColor")));
