@@ -2,6 +2,7 @@
 #include "settings/course_group_edit.h"
 #include "settings/setenv_comment_link_pages.h"
 #include "settings/setenv_folders.h"
+#include "settings/setenv_mark_pages.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_options.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   pages.push_back(MakeOptionPagesCore());  // pages 3, 4, 9 and 18
   pages.push_back(MakeFolderPagesCore());  // pages 0, 1, 6 and the file box of page 3
   pages.push_back(MakeCourseGroupPageCore());  // page 14
+  pages.push_back(MakeMarkPagesCore());  // pages 10, 11 and 12
   pages.push_back(MakeCommentLinkPagesCore());  // pages 24 and 2
   return pages;
 }

@@ -1,5 +1,6 @@
 // The pages of the settings dialog that are built, one line per page.
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_colour_pages.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_comment_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
@@ -7,6 +8,7 @@
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
+#include "settings/ui/uma_mark_page.h"
 
 namespace zelq {
 
@@ -21,6 +23,12 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new LinkPage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 10:
+      return new UmaMarkPage(model, parent);
+    case 11:
+      return new CheckMarkPage(model, parent);
+    case 12:
+      return new RaceMarkPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
     case 24:

@@ -121,6 +121,7 @@
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_list_box.h"
 #include "settings/ui/setenv_comment_page.h"
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
@@ -1760,6 +1761,51 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
   }
 
+  // "表示" > "環境設定": the mark pages "馬印の設定", "レース印の設定" and
+  // "チェック馬マークの設定" reached by their tree rows; each button acts with
+  // the second mark of its list selected (the input boxes, the list menu
+  // and "選択色の設定" open and are closed, the others move or delete).
+  void WalkMarkPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {10, 12, 11}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        const auto marks = [shown] {
+          QString all;
+          for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+            for (int i = 0; i < l->count(); ++i) all += l->item(i)->text() + ',';
+            all += '/';
+          }
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible()) continue;
+          QString before;
+          ExpectActs("mark page button " + b->objectName().toStdString(),
+                     [&] {
+                       for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+                         if (l->objectName() != QStringLiteral("lbxSetColor") && l->count() > 2) l->setCurrentRow(1);
+                       }
+                       before = marks();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return marks() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"馬印の設定"), Q(u8"レース印の設定"), Q(u8"チェック馬マークの設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
+  }
+
   // The jockey data screen through the jockey list's "成績" (F4) and a
   // trainer's through its opener: every key, menu item and button acts;
   // F12 closes it.
@@ -2156,6 +2202,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkArrangement();
   WalkFolderPages();
   WalkOptionPages();
+  WalkMarkPages();
   WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();
