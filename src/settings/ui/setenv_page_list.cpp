@@ -1,7 +1,9 @@
 // The pages of the settings dialog that are built, one line per page.
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/setenv_basic_folder_page.h"
+#include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
+#include "settings/ui/setenv_jikei_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
@@ -19,6 +21,10 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new OtherOddsPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
+    case 17:
+      return new ExtIndexPage(model, parent);
+    case 21:
+      return new JikeiPage(model, parent);
     default:
       return nullptr;
   }
