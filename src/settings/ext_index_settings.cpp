@@ -16,27 +16,28 @@
 namespace zelq {
 namespace {
 
-using D = ExternalIndexDefinition;
-constexpr std::array<int D::*, 5> kChoices = {&D::fileType, &D::content, &D::idType, &D::digits, &D::order};
+using ExtDef = ExternalIndexDefinition;
+constexpr std::array<int ExtDef::*, 5> kExtChoiceFields = {
+    &ExtDef::fileType, &ExtDef::content, &ExtDef::idType, &ExtDef::digits, &ExtDef::order};
 
 // The screens' switches: results WindowFlag character 6, race card 20,
 // horse data 14 (counted from 1).
 constexpr int kSeisekiSwitch = results_flag::kExtIndexColumns + 1;
 constexpr int kUmaDataSwitch = 14;
 
-FlagString& SwitchFlags(SettingsWork& w, int screen) {
+FlagString& ExtSwitchFlags(SettingsWork& w, int screen) {
   if (screen == 0) return w.SeisekiWindowFlag;
   return screen == 1 ? w.DenmaMain.WindowFlag : w.UmaData.WindowFlag;
 }
-constexpr int SwitchChar(int screen) {
+constexpr int ExtSwitchChar(int screen) {
   return screen == 0 ? kSeisekiSwitch : screen == 1 ? kCardIndexSwitch : kUmaDataSwitch;
 }
 
-struct RunningNumbers {
+struct RunningIndexRefs {
   FlagString& flags;
   std::array<int, 4>& numbers;
 };
-RunningNumbers Running(TVLM& v, int screen) {
+RunningIndexRefs RunningIndexNumbers(TVLM& v, int screen) {
   if (screen == 0) {
     ResultsState& r = v.Part<ResultsState>();
     return {r.WindowFlag, r.IndexNo};
@@ -52,7 +53,7 @@ class ExtIndexPageCore final : public SetEnvPageCore {
     // running settings and in the copy alike.
     const int count = static_cast<int>(m.work().ExtIndexes.size());
     for (int screen = 0; screen < kExtIndexScreens; ++screen) {
-      std::array<int, 4>& running = Running(m.vlm(), screen).numbers;
+      std::array<int, 4>& running = RunningIndexNumbers(m.vlm(), screen).numbers;
       std::array<int, 4>& copy = ExtIndexNumbers(m, screen);
       for (size_t i = 0; i < 4; ++i) {
         if (running[i] < 0 || running[i] > count) running[i] = 0;
@@ -63,8 +64,9 @@ class ExtIndexPageCore final : public SetEnvPageCore {
   void Apply(int step, SetEnvModel& m) override {
     if (step == setenv_step::kIndexAndMarks) {
       for (int screen = 0; screen < kExtIndexScreens; ++screen) {
-        RunningNumbers r = Running(m.vlm(), screen);
-        r.flags.Set(SwitchChar(screen), SwitchFlags(m.work(), screen).At(SwitchChar(screen)));
+        RunningIndexRefs r = RunningIndexNumbers(m.vlm(), screen);
+        r.flags.Set(ExtSwitchChar(screen),
+                    ExtSwitchFlags(m.work(), screen).At(ExtSwitchChar(screen)));
         r.numbers = ExtIndexNumbers(m, screen);
       }
     } else if (step == setenv_step::kLists) {
@@ -84,17 +86,18 @@ ExternalIndexDefinition ParseExternalIndexDefinition(std::string_view line) {
   const int n = SplitCsvLine(line, f);
   if (n > 0) d.name = std::string(TrimView(f[0]));
   if (n > 1) d.path = std::string(TrimView(f[1]));
-  for (size_t i = 0; i < kChoices.size(); ++i) {
+  for (size_t i = 0; i < kExtChoiceFields.size(); ++i) {
     if (static_cast<int>(i) + 2 >= n) break;
     const int value = StrToIntZ(f[i + 2]);
-    if (value >= 0 && value < kExtIndexChoiceItems[i]) d.*kChoices[i] = value;
+    if (value >= 0 && value < kExtIndexChoiceItems[i]) d.*kExtChoiceFields[i] = value;
   }
   return d;
 }
 
 std::string ExternalIndexDefinitionLine(const ExternalIndexDefinition& d) {
-  std::vector<std::string> f = {QuoteCsvFieldBlank(TrimView(d.name)), QuoteCsvFieldBlank(TrimView(d.path))};
-  for (const int D::*choice : kChoices) f.push_back(std::to_string(d.*choice));
+  std::vector<std::string> f = {QuoteCsvFieldBlank(TrimView(d.name)),
+                                QuoteCsvFieldBlank(TrimView(d.path))};
+  for (const int ExtDef::*choice : kExtChoiceFields) f.push_back(std::to_string(d.*choice));
   return JoinCsvFields(f, ",");
 }
 
@@ -106,7 +109,9 @@ int AppendExtIndex(std::vector<std::string>& list, const std::string& line) {
 
 int MoveExtIndex(std::vector<std::string>& list, int row, int delta) {
   const int to = row + delta;
-  if (row < 0 || row >= static_cast<int>(list.size()) || to < 0 || to >= static_cast<int>(list.size())) return row;
+  if (row < 0 || row >= static_cast<int>(list.size()) || to < 0 ||
+      to >= static_cast<int>(list.size()))
+    return row;
   std::swap(list[static_cast<size_t>(row)], list[static_cast<size_t>(to)]);
   return to;
 }
@@ -118,7 +123,8 @@ int DeleteExtIndex(std::vector<std::string>& list, int row) {
 }
 
 std::string DeleteExtIndexQuestion(std::string_view line) {
-  return SJ(u8"　【") + ParseExternalIndexDefinition(line).name + SJ(u8"】　の指定を削除しますか？");
+  return SJ(u8"　【") + ParseExternalIndexDefinition(line).name +
+         SJ(u8"】　の指定を削除しますか？");
 }
 
 std::array<int, 4>& ExtIndexNumbers(SetEnvModel& m, int screen) {
@@ -128,13 +134,15 @@ std::array<int, 4>& ExtIndexNumbers(SetEnvModel& m, int screen) {
 }
 
 bool ExtIndexSwitchOn(SetEnvModel& m, int screen) {
-  return SwitchFlags(m.work(), screen).IsOn(SwitchChar(screen));
+  return ExtSwitchFlags(m.work(), screen).IsOn(ExtSwitchChar(screen));
 }
 
 void SetExtIndexSwitch(SetEnvModel& m, int screen, bool on) {
-  SwitchFlags(m.work(), screen).SetOn(SwitchChar(screen), on);
+  ExtSwitchFlags(m.work(), screen).SetOn(ExtSwitchChar(screen), on);
 }
 
-std::unique_ptr<SetEnvPageCore> MakeExtIndexPageCore() { return std::make_unique<ExtIndexPageCore>(); }
+std::unique_ptr<SetEnvPageCore> MakeExtIndexPageCore() {
+  return std::make_unique<ExtIndexPageCore>();
+}
 
 }  // namespace zelq

@@ -40,8 +40,9 @@ std::string ExternalIndexDefinitionLine(const ExternalIndexDefinition& d);
 
 // The page's edits of the dialog's copy of the list. Each gives the row to
 // put the cursor on.
-int AppendExtIndex(std::vector<std::string>& list, const std::string& line);  // -1 for an empty line
-int MoveExtIndex(std::vector<std::string>& list, int row, int delta);         // nothing at either end
+int AppendExtIndex(std::vector<std::string>& list,
+                   const std::string& line);                           // -1 for an empty line
+int MoveExtIndex(std::vector<std::string>& list, int row, int delta);  // nothing at either end
 int DeleteExtIndex(std::vector<std::string>& list, int row);
 // The question before a deletion: "　【" + name + "】　の指定を削除しますか？" (code page 932).
 std::string DeleteExtIndexQuestion(std::string_view line);

@@ -13,7 +13,7 @@
 namespace zelq {
 namespace {
 
-using C = TimeSeriesOddsCondition;
+using JikeiValues = TimeSeriesOddsCondition;
 
 // One field: where it stands, the values a text may give it, the values its
 // control holds.
@@ -21,24 +21,24 @@ struct JikeiField {
   OddsConditionField at;
   int low, high;
   int controlLow, controlHigh;
-  int C::*value;
+  int JikeiValues::*value;
 };
 
 const std::array<JikeiField, 12>& JikeiFields() {
   using namespace odds_condition;
   static const std::array<JikeiField, 12> fields = {{
-      {Method, 0, 8, 0, 8, &C::kind},
-      {Choice, 0, 2, 0, 2, &C::position},
-      {FromFirst, 0, 9999, 1, 9999, &C::topPos},
-      {FromLast, 0, 9999, 1, 9999, &C::lastPos},
-      {MinutesBefore, 0, 9999, 0, 9999, &C::restTime},
-      {ClockTime.Part(0, 2), 0, 23, 0, 23, &C::timeH},
-      {ClockTime.Part(2, 2), 0, 59, 0, 59, &C::timeM},
-      {VoteShare, 0, 100, 0, 100, &C::share},
-      {BeforeFinal, 0, 9999, 1, 9999, &C::limitPos},
-      {DayBeforeTime.Part(0, 2), 0, 23, 0, 23, &C::timeH2},
-      {DayBeforeTime.Part(2, 2), 0, 59, 0, 59, &C::timeM2},
-      {Source, 0, 99, 0, 99, &C::source},
+      {Method, 0, 8, 0, 8, &JikeiValues::kind},
+      {Choice, 0, 2, 0, 2, &JikeiValues::position},
+      {FromFirst, 0, 9999, 1, 9999, &JikeiValues::topPos},
+      {FromLast, 0, 9999, 1, 9999, &JikeiValues::lastPos},
+      {MinutesBefore, 0, 9999, 0, 9999, &JikeiValues::restTime},
+      {ClockTime.Part(0, 2), 0, 23, 0, 23, &JikeiValues::timeH},
+      {ClockTime.Part(2, 2), 0, 59, 0, 59, &JikeiValues::timeM},
+      {VoteShare, 0, 100, 0, 100, &JikeiValues::share},
+      {BeforeFinal, 0, 9999, 1, 9999, &JikeiValues::limitPos},
+      {DayBeforeTime.Part(0, 2), 0, 23, 0, 23, &JikeiValues::timeH2},
+      {DayBeforeTime.Part(2, 2), 0, 59, 0, 59, &JikeiValues::timeM2},
+      {Source, 0, 99, 0, 99, &JikeiValues::source},
   }};
   return fields;
 }
@@ -87,8 +87,8 @@ std::string TimeSeriesOddsConditionText(const TimeSeriesOddsCondition& c) {
   const auto pos = [](int v) { return std::max(v, 0); };
   return StrFormat("%2.2d%2.2d%4.4d%4.4d%4.4d%2.2d%2.2d%4.4d%4.4d%2.2d%2.2d%2.2d",
                    ranged(c.kind, kJikeiConditionKinds - 1), ranged(c.position, 2), pos(c.topPos),
-                   pos(c.lastPos), pos(c.restTime), pos(c.timeH), pos(c.timeM), pos(c.share), pos(c.limitPos),
-                   pos(c.timeH2), pos(c.timeM2), ranged(c.source, 99));
+                   pos(c.lastPos), pos(c.restTime), pos(c.timeH), pos(c.timeM), pos(c.share),
+                   pos(c.limitPos), pos(c.timeH2), pos(c.timeM2), ranged(c.source, 99));
 }
 
 const std::array<OddsListItem, kOddsListItems>& OddsListItems() {

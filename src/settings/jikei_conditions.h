@@ -26,18 +26,18 @@ inline constexpr int kJikeiConditionLength = 34;
 
 // The dialog's values, with the controls' defaults.
 struct TimeSeriesOddsCondition {
-  int kind = 0;         // rgCndT
-  int position = 0;     // rgCndS: 0 nearest, 1 just before, 2 just after
-  int topPos = 1;       // udTopPos, 1..9999
-  int lastPos = 1;      // udLastPos, 1..9999
-  int restTime = 10;    // udRestTime, 0..9999
-  int timeH = 9;        // udTimeH, 0..23
-  int timeM = 50;       // udTimeM, 0..59
-  int share = 30;       // udShare, 0..100
-  int limitPos = 1;     // udLimitPos, 1..9999
-  int timeH2 = 9;       // udTimeH2, 0..23
-  int timeM2 = 50;      // udTimeM2, 0..59
-  int source = 0;       // the tag of sttSource, 0..99
+  int kind = 0;       // rgCndT
+  int position = 0;   // rgCndS: 0 nearest, 1 just before, 2 just after
+  int topPos = 1;     // udTopPos, 1..9999
+  int lastPos = 1;    // udLastPos, 1..9999
+  int restTime = 10;  // udRestTime, 0..9999
+  int timeH = 9;      // udTimeH, 0..23
+  int timeM = 50;     // udTimeM, 0..59
+  int share = 30;     // udShare, 0..100
+  int limitPos = 1;   // udLimitPos, 1..9999
+  int timeH2 = 9;     // udTimeH2, 0..23
+  int timeM2 = 50;    // udTimeM2, 0..59
+  int source = 0;     // the tag of sttSource, 0..99
   bool operator==(const TimeSeriesOddsCondition&) const = default;
 };
 

@@ -3,6 +3,8 @@
 // name no definition go back to 0, and the list and the screens' choices
 // reach the program only by OK.
 
+#include "settings/ext_index_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 
 #include "foundation/sjis_literal.h"
 #include "screens/results/results_settings.h"
-#include "settings/ext_index_settings.h"
 #include "settings/setenv_model.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"
@@ -27,12 +28,14 @@ TEST(ExtIndexDefinitionTest, LinesOpenFieldByFieldAndAreStoredWhole) {
     std::string stored;
   };
   const Case cases[] = {
-      {"Speed,/data/idx/%RK%.csv,2,0,1,3,2", {"Speed", "/data/idx/%RK%.csv", 2, 0, 1, 3, 2},
+      {"Speed,/data/idx/%RK%.csv,2,0,1,3,2",
+       {"Speed", "/data/idx/%RK%.csv", 2, 0, 1, 3, 2},
        "Speed,/data/idx/%RK%.csv,2,0,1,3,2"},
       // Four fields: the rest take the first items, and OK stores seven.
       {"Speed,/d/x.csv,1,1", {"Speed", "/d/x.csv", 1, 1, 0, 0, 0}, "Speed,/d/x.csv,1,1,0,0,0"},
       // Blanks around fields go; a blank, comma or quote inside is quoted.
-      {"\" My index \",\"/my data/a,b.csv\",0,0,0,0,0", {"My index", "/my data/a,b.csv", 0, 0, 0, 0, 0},
+      {"\" My index \",\"/my data/a,b.csv\",0,0,0,0,0",
+       {"My index", "/my data/a,b.csv", 0, 0, 0, 0, 0},
        "\"My index\",\"/my data/a,b.csv\",0,0,0,0,0"},
       {"\"A\"\"B\",,0,0,0,0,0", {"A\"B", "", 0, 0, 0, 0, 0}, "\"A\"\"B\",,0,0,0,0,0"},
       // A choice outside its items, or not a number, keeps the first item.
@@ -47,7 +50,8 @@ TEST(ExtIndexDefinitionTest, LinesOpenFieldByFieldAndAreStoredWhole) {
   }
   // Content "指数+順位" keeps its rank order in the line.
   EXPECT_EQ(ExternalIndexDefinitionLine({"N", "p", 0, 1, 0, 0, 2}), "N,p,0,1,0,0,2");
-  EXPECT_EQ(DeleteExtIndexQuestion("Speed,p,0,0,0,0,0"), SJ(u8"　【Speed】　の指定を削除しますか？"));
+  EXPECT_EQ(DeleteExtIndexQuestion("Speed,p,0,0,0,0,0"),
+            SJ(u8"　【Speed】　の指定を削除しますか？"));
 }
 
 TEST(ExtIndexDefinitionTest, TheListEdits) {
@@ -116,7 +120,8 @@ TEST_F(ExtIndexPageTest, TheListAndTheChoicesReachTheProgramByOk) {
   auto again = Open();
   SetExtIndexSwitch(*again, 0, !ExtIndexSwitchOn(*again, 0));
   SetExtIndexSwitch(*again, 2, !ExtIndexSwitchOn(*again, 2));
-  const bool results = again->work().SeisekiWindowFlag.IsOn(6), horse = again->work().UmaData.WindowFlag.IsOn(14);
+  const bool results = again->work().SeisekiWindowFlag.IsOn(6),
+             horse = again->work().UmaData.WindowFlag.IsOn(14);
   again->ApplySettings();
   EXPECT_EQ(v().Part<ResultsState>().WindowFlag.IsOn(6), results);
   EXPECT_EQ(v().UmaData.WindowFlag.IsOn(14), horse);

@@ -3,6 +3,8 @@
 // abnormal-interval thresholds reach the program only by OK, and a changed
 // condition makes the open screens lay themselves out again.
 
+#include "settings/jikei_conditions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "foundation/refresh.h"
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_settings.h"
-#include "settings/jikei_conditions.h"
 #include "settings/setenv_closing.h"
 #include "settings/setenv_model.h"
 #include "support/test_vlm.h"
@@ -51,11 +52,11 @@ TEST(JikeiConditionTest, TextsOpenLenientlyAndOkWritesThirtyFourDigits) {
   };
   const Case cases[] = {
       // Empty: every field reads 0; the counts from 1 stay at their lowest.
-      {"", with([](Cond& c) {
-         c.restTime = c.timeH = c.timeM = c.share = c.timeH2 = c.timeM2 = 0;
-       })},
+      {"",
+       with([](Cond& c) { c.restTime = c.timeH = c.timeM = c.share = c.timeH2 = c.timeM2 = 0; })},
       // Kind 99 and position 7 are outside their ranges: the first items stay.
-      {"99070000", with([](Cond& c) { c.restTime = c.timeH = c.timeM = c.share = c.timeH2 = c.timeM2 = 0; })},
+      {"99070000",
+       with([](Cond& c) { c.restTime = c.timeH = c.timeM = c.share = c.timeH2 = c.timeM2 = 0; })},
       // A share of 150 keeps 30; an hour of 24 keeps 9; source 05.
       {"0100001200340056240101500078235905", with([](Cond& c) {
          c.kind = 1;
@@ -119,7 +120,9 @@ TEST(JikeiConditionTest, EveryKindsLongText) {
 
 class JikeiNotices final : public RefreshReceiver {
  public:
-  void OnRefresh(int code, intptr_t param) override { seen.emplace_back(code, static_cast<int>(param)); }
+  void OnRefresh(int code, intptr_t param) override {
+    seen.emplace_back(code, static_cast<int>(param));
+  }
   std::vector<std::pair<int, int>> seen;
 };
 
@@ -148,7 +151,8 @@ TEST_F(JikeiPageTest, AChangedConditionReachesTheProgramByOkAndLaysTheScreensOut
   EXPECT_EQ(v().OddsFile.JikeiCond[2], "0100000300010010090001000012090000");
   EXPECT_TRUE(m->changes().ChangedDisplay);
   Close(*m);
-  EXPECT_EQ(notices_.seen, (std::vector<std::pair<int, int>>{{kRefreshLayout, 0}, {kRefreshCheckUma, 0}}));
+  EXPECT_EQ(notices_.seen,
+            (std::vector<std::pair<int, int>>{{kRefreshLayout, 0}, {kRefreshCheckUma, 0}}));
 
   // The same text again is no change; a dialog cancelled (no apply)
   // drops a change.

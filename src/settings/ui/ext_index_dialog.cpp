@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "app/tvlm.h"
@@ -39,17 +38,24 @@ struct ChoiceBox {
 };
 // In the stored order of fields 3 to 7.
 constexpr std::array<ChoiceBox, 5> kChoiceBoxes = {{
-    {"rgFileType", "ファイル形式(&T)",
+    {"rgFileType",
+     "ファイル形式(&T)",
      {"レース単位・CSV形式", "レース単位・固定長", "馬単位・CSV形式", "馬単位・固定長"}},
     {"rgContType", "内容(&C)", {"指数", "指数+順位", nullptr, nullptr}},
-    {"rgRIdType", "レースID(&I)", {"新仕様(16/18桁)", "旧仕様(8/10桁)", "年月日+場+R/+馬番(12/14桁)", nullptr}},
-    {"rgKetaType", "指数表示桁数(&K)",
+    {"rgRIdType",
+     "レースID(&I)",
+     {"新仕様(16/18桁)", "旧仕様(8/10桁)", "年月日+場+R/+馬番(12/14桁)", nullptr}},
+    {"rgKetaType",
+     "指数表示桁数(&K)",
      {"整数(0～999999)", "整数(-99999～99999)", "実数(0～999.99)", "実数(0～9999.9)"}},
-    {"rgOrderType", "指数順位判定(&O)", {"大きい方が優位", "小さい方が優位", "小さい方が優位(0は除外)", nullptr}},
+    {"rgOrderType",
+     "指数順位判定(&O)",
+     {"大きい方が優位", "小さい方が優位", "小さい方が優位(0は除外)", nullptr}},
 }};
 
-using D = ExternalIndexDefinition;
-constexpr std::array<int D::*, 5> kFields = {&D::fileType, &D::content, &D::idType, &D::digits, &D::order};
+using IdfDef = ExternalIndexDefinition;
+constexpr std::array<int IdfDef::*, 5> kIdfFields = {
+    &IdfDef::fileType, &IdfDef::content, &IdfDef::idType, &IdfDef::digits, &IdfDef::order};
 
 QPushButton* IdfButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -92,7 +98,8 @@ TfmSetIDF::TfmSetIDF(std::string_view line, bool large, QWidget* parent) : QDial
   form->addRow(QStringLiteral("指数名(&N)"), edIndexName_);
   form->addRow(QStringLiteral("パス・ファイル名(&F)"), pathRow);
   auto* lbInnerVal = new QLabel(
-      QStringLiteral("※パス・ファイル名には、レースごとに変わる変数(日付・場・レース番号等)を使用できます(ここをクリックすると説明を表示します)"),
+      QStringLiteral("※パス・ファイル名には、レースごとに変わる変数(日付・場・レース番号等)"
+                     "を使用できます(ここをクリックすると説明を表示します)"),
       this);
   lbInnerVal->setObjectName(QStringLiteral("lbInnerVal"));
   lbInnerVal->setWordWrap(true);
@@ -138,7 +145,8 @@ TfmSetIDF::TfmSetIDF(std::string_view line, bool large, QWidget* parent) : QDial
   const ExternalIndexDefinition d = ParseExternalIndexDefinition(line);
   edIndexName_->setText(ToQString(d.name));
   edFilePath_->setText(ToQString(d.path));
-  for (size_t i = 0; i < kFields.size(); ++i) groups_[i]->button(d.*kFields[i])->setChecked(true);
+  for (size_t i = 0; i < kIdfFields.size(); ++i)
+    groups_[i]->button(d.*kIdfFields[i])->setChecked(true);
   EnableOrder();
   if (large) {
     int percent = 100;
@@ -150,7 +158,8 @@ ExternalIndexDefinition TfmSetIDF::Values() const {
   ExternalIndexDefinition d;
   d.name = std::string(TrimView(FromQString(edIndexName_->text())));
   d.path = std::string(TrimView(FromQString(edFilePath_->text())));
-  for (size_t i = 0; i < kFields.size(); ++i) d.*kFields[i] = std::max(groups_[i]->checkedId(), 0);
+  for (size_t i = 0; i < kIdfFields.size(); ++i)
+    d.*kIdfFields[i] = std::max(groups_[i]->checkedId(), 0);
   return d;
 }
 

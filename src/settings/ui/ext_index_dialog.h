@@ -6,7 +6,6 @@
 // only, the rank order. OK gives the line; "ｷｬﾝｾﾙ" an empty one.
 
 #include <QDialog>
-
 #include <array>
 #include <string>
 #include <string_view>

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -27,23 +26,23 @@ namespace {
 
 constexpr int kJicdHelp = 32022;
 
-using C = TimeSeriesOddsCondition;
+using JicdValues = TimeSeriesOddsCondition;
 
 struct JicdSpin {
   const char* name;
   int low, high;
-  int C::*value;
+  int JicdValues::*value;
 };
 constexpr std::array<JicdSpin, 9> kSpins = {{
-    {"udTopPos", 1, 9999, &C::topPos},
-    {"udLastPos", 1, 9999, &C::lastPos},
-    {"udRestTime", 0, 9999, &C::restTime},
-    {"udTimeH", 0, 23, &C::timeH},
-    {"udTimeM", 0, 59, &C::timeM},
-    {"udShare", 0, 100, &C::share},
-    {"udLimitPos", 1, 9999, &C::limitPos},
-    {"udTimeH2", 0, 23, &C::timeH2},
-    {"udTimeM2", 0, 59, &C::timeM2},
+    {"udTopPos", 1, 9999, &JicdValues::topPos},
+    {"udLastPos", 1, 9999, &JicdValues::lastPos},
+    {"udRestTime", 0, 9999, &JicdValues::restTime},
+    {"udTimeH", 0, 23, &JicdValues::timeH},
+    {"udTimeM", 0, 59, &JicdValues::timeM},
+    {"udShare", 0, 100, &JicdValues::share},
+    {"udLimitPos", 1, 9999, &JicdValues::limitPos},
+    {"udTimeH2", 0, 23, &JicdValues::timeH2},
+    {"udTimeM2", 0, 59, &JicdValues::timeM2},
 }};
 
 // A kind's row: the radio's caption, then spins (by index into kSpins) and
@@ -77,7 +76,8 @@ QPushButton* JicdButton(QWidget* parent, const char* name, const QString& text) 
 // Clicks on the source's label pop up the menu.
 class ClickFilter final : public QObject {
  public:
-  ClickFilter(std::function<void()> click, QObject* parent) : QObject(parent), click_(std::move(click)) {}
+  ClickFilter(std::function<void()> click, QObject* parent)
+      : QObject(parent), click_(std::move(click)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::MouseButtonRelease) {
       click_();
@@ -124,7 +124,7 @@ TfmJICD::TfmJICD(std::string_view condition, int part, bool large, QWidget* pare
       auto* box = new QSpinBox(kindBox);
       box->setObjectName(QString::fromLatin1(s.name));
       box->setRange(s.low, s.high);
-      box->setValue(C{}.*s.value);
+      box->setValue(JicdValues{}.*s.value);
       connect(box, &QSpinBox::valueChanged, this, &TfmJICD::Preview);
       row->addWidget(box);
       row->addWidget(new QLabel(QString::fromUtf8(text), kindBox));
@@ -204,7 +204,9 @@ TfmJICD::TfmJICD(std::string_view condition, int part, bool large, QWidget* pare
   }
 }
 
-QSpinBox* TfmJICD::spin(const char* name) const { return findChild<QSpinBox*>(QString::fromLatin1(name)); }
+QSpinBox* TfmJICD::spin(const char* name) const {
+  return findChild<QSpinBox*>(QString::fromLatin1(name));
+}
 
 void TfmJICD::Show(const TimeSeriesOddsCondition& c) {
   rgCndT_->button(c.kind)->setChecked(true);
@@ -233,7 +235,9 @@ void TfmJICD::ChooseSource(int tag) {
   Preview();
 }
 
-void TfmJICD::PopupSources() { pmOddsList_->popup(sttSource_->mapToGlobal(sttSource_->rect().bottomLeft())); }
+void TfmJICD::PopupSources() {
+  pmOddsList_->popup(sttSource_->mapToGlobal(sttSource_->rect().bottomLeft()));
+}
 
 void TfmJICD::Preview() {
   if (lbContents_ == nullptr) return;
@@ -245,7 +249,8 @@ void TfmJICD::btnOKClick() {
   accept();
 }
 
-std::string RunJikeiCondDialog(QWidget* parent, const std::string& condition, int part, bool large) {
+std::string RunJikeiCondDialog(QWidget* parent, const std::string& condition, int part,
+                               bool large) {
   TfmJICD d(condition, part, large, parent);
   d.exec();
   return d.condition();

@@ -7,7 +7,6 @@
 // "ｷｬﾝｾﾙ" the text it was given.
 
 #include <QDialog>
-
 #include <array>
 #include <string>
 #include <string_view>

@@ -15,7 +15,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "foundation/messages.h"
@@ -29,7 +28,7 @@
 namespace zelq {
 namespace {
 
-const QColor kMaroon(0x80, 0, 0);
+const QColor kExtGridMaroon(0x80, 0, 0);
 
 // The cell with the cursor gets a maroon frame.
 class CursorFrameDelegate final : public QStyledItemDelegate {
@@ -41,7 +40,7 @@ class CursorFrameDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::paint(p, plain, index);
     if (o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
       p->save();
-      p->setPen(kMaroon);
+      p->setPen(kExtGridMaroon);
       p->drawRect(o.rect.adjusted(0, 0, -1, -1));
       p->restore();
     }
@@ -55,19 +54,25 @@ QPushButton* ExtButton(QWidget* parent, const char* name, const QString& text) {
   return b;
 }
 
-struct ScreenRow {
+struct ExtIndexScreenRow {
   const char* check;
   const char* caption;
   std::array<const char*, 4> spins;
   std::array<const char*, 4> labels;
 };
-constexpr std::array<ScreenRow, kExtIndexScreens> kScreens = {{
-    {"cbSeiIndex1", "成績画面に指数を表示する　 [１] No.",
-     {"udSeiIndexNo1", "udSeiIndexNo2", "udSeiIndexNo3", "udSeiIndexNo4"}, {"", "[２]", "[３]", "[４]"}},
-    {"cbDenIndex", "出馬表に指数を表示する 　   [１] No.",
-     {"udDenIndexNo1", "udDenIndexNo2", "udDenIndexNo3", "udDenIndexNo4"}, {"", "[２]", "[３]", "[４]"}},
-    {"cbUdIndex", "馬データ画面の戦歴に表示   [A] No.",
-     {"udUdIndexNoA", "udUdIndexNoB", "udUdIndexNoC", "udUdIndexNoD"}, {"", "[B]", "[C]", "[D]"}},
+constexpr std::array<ExtIndexScreenRow, kExtIndexScreens> kExtIndexExtIndexScreenRows = {{
+    {"cbSeiIndex1",
+     "成績画面に指数を表示する　 [１] No.",
+     {"udSeiIndexNo1", "udSeiIndexNo2", "udSeiIndexNo3", "udSeiIndexNo4"},
+     {"", "[２]", "[３]", "[４]"}},
+    {"cbDenIndex",
+     "出馬表に指数を表示する 　   [１] No.",
+     {"udDenIndexNo1", "udDenIndexNo2", "udDenIndexNo3", "udDenIndexNo4"},
+     {"", "[２]", "[３]", "[４]"}},
+    {"cbUdIndex",
+     "馬データ画面の戦歴に表示   [A] No.",
+     {"udUdIndexNoA", "udUdIndexNoB", "udUdIndexNoC", "udUdIndexNoD"},
+     {"", "[B]", "[C]", "[D]"}},
 }};
 
 }  // namespace
@@ -78,8 +83,8 @@ ExtIndexPage::ExtIndexPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
 
   dgExIdx_ = new QTableWidget(0, 3, this);
   dgExIdx_->setObjectName(QStringLiteral("dgExIdx"));
-  dgExIdx_->setHorizontalHeaderLabels({QStringLiteral(" No."), QStringLiteral("指数名称"),
-                                       QStringLiteral("フォルダ・ファイル名")});
+  dgExIdx_->setHorizontalHeaderLabels(
+      {QStringLiteral(" No."), QStringLiteral("指数名称"), QStringLiteral("フォルダ・ファイル名")});
   dgExIdx_->verticalHeader()->hide();
   dgExIdx_->setSelectionBehavior(QAbstractItemView::SelectRows);
   dgExIdx_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -111,23 +116,25 @@ ExtIndexPage::ExtIndexPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   memExIdx_ = new QPlainTextEdit(this);
   memExIdx_->setObjectName(QStringLiteral("memExIdx"));
   memExIdx_->setReadOnly(true);
-  memExIdx_->setPlainText(QStringLiteral(
-      "各画面に表示する外部指数は、上の一覧の No. で指定します(0 は指定無し)。\n"
-      "出馬表の[１]の指数は、他の順位表・当日一覧・オッズ画面にも表示されます。\n"
-      "馬データ画面の[A]～[D]の指数は、出馬表の過去走の指数としても表示されます。"));
+  memExIdx_->setPlainText(
+      QStringLiteral("各画面に表示する外部指数は、上の一覧の No. で指定します(0 は指定無し)。\n"
+                     "出馬表の[１]の指数は、他の順位表・当日一覧・オッズ画面にも表示されます。\n"
+                     "馬データ画面の[A]～[D]の指数は、出馬表の過去走の指数としても表示されます。"));
   memExIdx_->setMaximumHeight(memExIdx_->fontMetrics().height() * 4 + 12);
   layout->addWidget(memExIdx_);
 
   auto* screens = new QGroupBox(QStringLiteral("表示する外部指数"), this);
   auto* rows = new QGridLayout(screens);
   for (int s = 0; s < kExtIndexScreens; ++s) {
-    const ScreenRow& r = kScreens[static_cast<size_t>(s)];
+    const ExtIndexScreenRow& r = kExtIndexExtIndexScreenRows[static_cast<size_t>(s)];
     auto* check = new QCheckBox(QString::fromUtf8(r.caption), screens);
     check->setObjectName(QString::fromLatin1(r.check));
     switches_[static_cast<size_t>(s)] = check;
     rows->addWidget(check, s, 0);
     for (int i = 0; i < 4; ++i) {
-      if (i > 0) rows->addWidget(new QLabel(QString::fromUtf8(r.labels[static_cast<size_t>(i)]), screens), s, 2 * i);
+      if (i > 0)
+        rows->addWidget(new QLabel(QString::fromUtf8(r.labels[static_cast<size_t>(i)]), screens), s,
+                        2 * i);
       auto* spin = new QSpinBox(screens);
       spin->setObjectName(QString::fromLatin1(r.spins[static_cast<size_t>(i)]));
       spin->setRange(0, 9999);
@@ -135,8 +142,10 @@ ExtIndexPage::ExtIndexPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
       rows->addWidget(spin, s, 2 * i + 1);
     }
   }
-  switches_[1]->setToolTip(QStringLiteral("出馬表の[１]の指数は、他の順位表・当日一覧・オッズ画面にも表示されます"));
-  switches_[2]->setToolTip(QStringLiteral("馬データ画面の指数は、出馬表の過去走の指数としても表示されます"));
+  switches_[1]->setToolTip(
+      QStringLiteral("出馬表の[１]の指数は、他の順位表・当日一覧・オッズ画面にも表示されます"));
+  switches_[2]->setToolTip(
+      QStringLiteral("馬データ画面の指数は、出馬表の過去走の指数としても表示されます"));
   rows->setColumnStretch(8, 1);
   layout->addWidget(screens);
 }
@@ -171,7 +180,8 @@ void ExtIndexPage::LayOutGrid() {
   const int no = ScaleByPercent(25, percent) + cell, name = ScaleByPercent(144, percent) + cell;
   dgExIdx_->setColumnWidth(0, no);
   dgExIdx_->setColumnWidth(1, name);
-  const int rest = dgExIdx_->viewport()->width() - no - name - dgExIdx_->verticalScrollBar()->sizeHint().width() - 10;
+  const int rest = dgExIdx_->viewport()->width() - no - name -
+                   dgExIdx_->verticalScrollBar()->sizeHint().width() - 10;
   dgExIdx_->setColumnWidth(2, std::max(rest, 60));
 }
 
@@ -192,8 +202,9 @@ void ExtIndexPage::ShowList(int row) {
     auto* no = new QTableWidgetItem(ToQString(StrFormat("%4d", r + 1)));
     no->setBackground(face);
     auto* name = new QTableWidgetItem(ToQString(d.name));
-    name->setForeground(kMaroon);
-    auto* path = new QTableWidgetItem(d.path.empty() ? QStringLiteral("(未定義)") : ToQString(d.path));
+    name->setForeground(kExtGridMaroon);
+    auto* path =
+        new QTableWidgetItem(d.path.empty() ? QStringLiteral("(未定義)") : ToQString(d.path));
     if (d.path.empty()) path->setForeground(Qt::gray);
     dgExIdx_->setItem(r, 0, no);
     dgExIdx_->setItem(r, 1, name);
@@ -215,8 +226,8 @@ void ExtIndexPage::EnableButtons() {
 }
 
 void ExtIndexPage::btnNewClick() {
-  const int row =
-      AppendExtIndex(model().work().ExtIndexes, RunExtIndexDialog(window(), std::string(), model().large()));
+  const int row = AppendExtIndex(model().work().ExtIndexes,
+                                 RunExtIndexDialog(window(), std::string(), model().large()));
   if (row >= 0) ShowList(row);
 }
 
@@ -224,7 +235,8 @@ void ExtIndexPage::btnEditClick() {
   const int row = Row();
   std::vector<std::string>& list = model().work().ExtIndexes;
   if (row < 0 || row >= static_cast<int>(list.size())) return;
-  const std::string line = RunExtIndexDialog(window(), list[static_cast<size_t>(row)], model().large());
+  const std::string line =
+      RunExtIndexDialog(window(), list[static_cast<size_t>(row)], model().large());
   if (line.empty()) return;
   list[static_cast<size_t>(row)] = line;
   ShowList(row);
@@ -234,13 +246,15 @@ void ExtIndexPage::btnDeleteClick() {
   const int row = Row();
   std::vector<std::string>& list = model().work().ExtIndexes;
   if (row < 0 || row >= static_cast<int>(list.size())) return;
-  if (model().vlm().messenger().Ask(DeleteExtIndexQuestion(list[static_cast<size_t>(row)]), Buttons::kYesNo,
-                                    Answer::kNo) != Answer::kYes) {
+  if (model().vlm().messenger().Ask(DeleteExtIndexQuestion(list[static_cast<size_t>(row)]),
+                                    Buttons::kYesNo, Answer::kNo) != Answer::kYes) {
     return;
   }
   ShowList(DeleteExtIndex(list, row));
 }
 
-void ExtIndexPage::btnMoveClick(int delta) { ShowList(MoveExtIndex(model().work().ExtIndexes, Row(), delta)); }
+void ExtIndexPage::btnMoveClick(int delta) {
+  ShowList(MoveExtIndex(model().work().ExtIndexes, Row(), delta));
+}
 
 }  // namespace zelq

@@ -29,7 +29,9 @@ class ExtIndexPage : public SetEnvPage {
   void Rescale(int from, int to) override;
 
   QTableWidget* grid() const { return dgExIdx_; }
-  QSpinBox* number(int screen, int i) const { return numbers_[static_cast<size_t>(screen)][static_cast<size_t>(i)]; }
+  QSpinBox* number(int screen, int i) const {
+    return numbers_[static_cast<size_t>(screen)][static_cast<size_t>(i)];
+  }
   QCheckBox* screenSwitch(int screen) const { return switches_[static_cast<size_t>(screen)]; }
 
   // The grid again, the cursor on `row`.

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <functional>
 
 #include "foundation/cp932.h"
@@ -45,7 +44,7 @@ class RowOpener final : public QObject {
 
 // The thresholds: the switch's character of WindowMode, the controls, the
 // range and the value in the dialog's copy.
-struct Threshold {
+struct JikeiThreshold {
   int flag;
   const char* check;
   const char* caption;
@@ -54,13 +53,13 @@ struct Threshold {
   int low, high;
   int SettingsWork::*value;
 };
-constexpr std::array<Threshold, 3> kThresholds = {{
-    {odds_mode::kAbnormalVotes, "cbJiAbHyo", "区間の票数(金額)が", "udJiAbHyo", "万円(x100票)以上", 1, 20000,
-     &SettingsWork::JikeiAHyo},
+constexpr std::array<JikeiThreshold, 3> kJikeiThresholds = {{
+    {odds_mode::kAbnormalVotes, "cbJiAbHyo", "区間の票数(金額)が", "udJiAbHyo", "万円(x100票)以上",
+     1, 20000, &SettingsWork::JikeiAHyo},
     {odds_mode::kAbnormalShare, "cbJiAbShare", "区間のシェアが", "udJiAbShare", "％以上", 1, 100,
      &SettingsWork::JikeiASahre},
-    {odds_mode::kAbnormalRate, "cbJiAbRate", "区間のシェアが累積シェアの", "udJiAbRate", "倍以上", 1, 100,
-     &SettingsWork::JikeiARate},
+    {odds_mode::kAbnormalRate, "cbJiAbRate", "区間のシェアが累積シェアの", "udJiAbRate", "倍以上",
+     1, 100, &SettingsWork::JikeiARate},
 }};
 
 }  // namespace
@@ -69,15 +68,15 @@ JikeiPage::JikeiPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pa
   setObjectName(QStringLiteral("JikeiPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("時系列オッズ"));
   edJikeiOutFolder_ = NamedEdit("edJikeiOutFolder", this);
-  layout->addWidget(new BrowseGroup(QStringLiteral("時系列オッズCSV形式出力用のフォルダ(&J)"), edJikeiOutFolder_,
-                                    "btnCnfJikeiOut",
-                                    [this] {
-                                      const std::string now = FromQString(edJikeiOutFolder_->text());
-                                      const std::string chosen =
-                                          SelectFolder(now, Utf8ToSjis("時系列オッズCSV形式出力用"));
-                                      if (!chosen.empty() && chosen != now) edJikeiOutFolder_->setText(ToQString(chosen));
-                                    },
-                                    this));
+  layout->addWidget(new BrowseGroup(
+      QStringLiteral("時系列オッズCSV形式出力用のフォルダ(&J)"), edJikeiOutFolder_,
+      "btnCnfJikeiOut",
+      [this] {
+        const std::string now = FromQString(edJikeiOutFolder_->text());
+        const std::string chosen = SelectFolder(now, Utf8ToSjis("時系列オッズCSV形式出力用"));
+        if (!chosen.empty() && chosen != now) edJikeiOutFolder_->setText(ToQString(chosen));
+      },
+      this));
 
   auto* conditions = new QGroupBox(QStringLiteral("指定時系列オッズの条件"), this);
   auto* grid = new QGridLayout(conditions);
@@ -85,12 +84,14 @@ JikeiPage::JikeiPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pa
   for (int row = 0; row < 4; ++row) {
     auto* part = new QLabel(QStringLiteral("PART %1").arg(row + 1), conditions);
     part->setObjectName(QStringLiteral("lbPart%1").arg(row + 1));
-    part->installEventFilter(new RowOpener(QEvent::MouseButtonDblClick, [this, row] { EditCondition(row); }, part));
+    part->installEventFilter(new RowOpener(
+        QEvent::MouseButtonDblClick, [this, row] { EditCondition(row); }, part));
     auto* text = new QLabel(conditions);
     text->setObjectName(QStringLiteral("lbJICD%1").arg(row));
     text->setFrameShape(QFrame::StyledPanel);
     text->setCursor(Qt::PointingHandCursor);
-    text->installEventFilter(new RowOpener(QEvent::MouseButtonRelease, [this, row] { EditCondition(row); }, text));
+    text->installEventFilter(new RowOpener(
+        QEvent::MouseButtonRelease, [this, row] { EditCondition(row); }, text));
     lbJICD_[static_cast<size_t>(row)] = text;
     auto* edit = new QPushButton(QStringLiteral("変更"), conditions);
     edit->setObjectName(QString::fromLatin1(buttons[row]));
@@ -104,10 +105,11 @@ JikeiPage::JikeiPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pa
   grid->setColumnStretch(1, 1);
   layout->addWidget(conditions);
 
-  auto* abnormal = new QGroupBox(QStringLiteral("時系列オッズ(区間モード)の異常投票の判定基準"), this);
+  auto* abnormal =
+      new QGroupBox(QStringLiteral("時系列オッズ(区間モード)の異常投票の判定基準"), this);
   auto* rows = new QGridLayout(abnormal);
-  for (size_t i = 0; i < kThresholds.size(); ++i) {
-    const Threshold& t = kThresholds[i];
+  for (size_t i = 0; i < kJikeiThresholds.size(); ++i) {
+    const JikeiThreshold& t = kJikeiThresholds[i];
     checks_[i] = new QCheckBox(QString::fromUtf8(t.caption), abnormal);
     checks_[i]->setObjectName(QString::fromLatin1(t.check));
     values_[i] = new QSpinBox(abnormal);
@@ -117,7 +119,9 @@ JikeiPage::JikeiPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pa
     rows->addWidget(values_[i], static_cast<int>(i), 1);
     rows->addWidget(new QLabel(QString::fromUtf8(t.unit), abnormal), static_cast<int>(i), 2);
   }
-  auto* all = new QLabel(QStringLiteral("複数の基準を指定した場合は、全ての基準を満たす区間を異常と判定します"), abnormal);
+  auto* all = new QLabel(
+      QStringLiteral("複数の基準を指定した場合は、全ての基準を満たす区間を異常と判定します"),
+      abnormal);
   all->setObjectName(QStringLiteral("lbJiAbAll"));
   all->setWordWrap(true);
   rows->addWidget(all, 3, 0, 1, 3);
@@ -129,9 +133,9 @@ JikeiPage::JikeiPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pa
 void JikeiPage::LoadControls() {
   const SettingsWork& w = model().work();
   edJikeiOutFolder_->setText(ToQString(w.Folders.JikeiretsuOutputDir));
-  for (size_t i = 0; i < kThresholds.size(); ++i) {
-    checks_[i]->setChecked(w.OddsWindowMode.IsOn(kThresholds[i].flag));
-    values_[i]->setValue(w.*kThresholds[i].value);
+  for (size_t i = 0; i < kJikeiThresholds.size(); ++i) {
+    checks_[i]->setChecked(w.OddsWindowMode.IsOn(kJikeiThresholds[i].flag));
+    values_[i]->setValue(w.*kJikeiThresholds[i].value);
   }
   ShowConditions();
 }
@@ -139,16 +143,17 @@ void JikeiPage::LoadControls() {
 void JikeiPage::StoreControls() {
   SettingsWork& w = model().work();
   w.Folders.JikeiretsuOutputDir = FromQString(edJikeiOutFolder_->text());
-  for (size_t i = 0; i < kThresholds.size(); ++i) {
-    w.OddsWindowMode.SetOn(kThresholds[i].flag, checks_[i]->isChecked());
-    w.*kThresholds[i].value = values_[i]->value();
+  for (size_t i = 0; i < kJikeiThresholds.size(); ++i) {
+    w.OddsWindowMode.SetOn(kJikeiThresholds[i].flag, checks_[i]->isChecked());
+    w.*kJikeiThresholds[i].value = values_[i]->value();
   }
 }
 
 void JikeiPage::EditCondition(int row) {
   if (row < 0 || row > 3) return;
   const std::string& now = model().work().OddsFile.JikeiCond[static_cast<size_t>(row + 1)];
-  SetPageJikeiCondition(model(), row + 1, RunJikeiCondDialog(window(), now, row + 1, model().large()));
+  SetPageJikeiCondition(model(), row + 1,
+                        RunJikeiCondDialog(window(), now, row + 1, model().large()));
   ShowConditions();
 }
 

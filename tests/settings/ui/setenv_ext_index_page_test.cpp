@@ -3,6 +3,8 @@
 // number 1, applied by OK, fill the card's index column from the file. The
 // definition dialog by itself, and the page's list edits.
 
+#include "settings/ui/setenv_ext_index_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,7 +31,6 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "settings/ui/ext_index_dialog.h"
-#include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/tfm_senv.h"
 #include "userdata/marks_state.h"
 
@@ -91,7 +91,8 @@ TEST_F(ExtIndexPageWindowTest, ANewDefinitionFillsTheCardsIndexColumn) {
   const auto shownValues = [&] {
     QStringList shown;
     for (int row = 0; row < grid->model()->rowCount(); ++row) {
-      shown << QString::fromStdString(std::string(TrimView(grid->CellAt(column, row, false, false).text)));
+      shown << QString::fromStdString(
+          std::string(TrimView(grid->CellAt(column, row, false, false).text)));
     }
     return shown;
   };
@@ -130,7 +131,8 @@ TEST_F(ExtIndexPageWindowTest, ANewDefinitionFillsTheCardsIndexColumn) {
 
   const QStringList shown = shownValues();
   for (int n = 1; n <= card.runnerCount; ++n) {
-    EXPECT_TRUE(shown.contains(QString::number(100 + n))) << n << " " << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains(QString::number(100 + n)))
+        << n << " " << shown.join('|').toStdString();
   }
 }
 

@@ -4,6 +4,8 @@
 // of the race's time series. The condition dialog by itself, and Cancel of
 // the settings dialog after a confirmed condition.
 
+#include "settings/ui/setenv_jikei_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,6 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "settings/ui/jikei_cond_dialog.h"
-#include "settings/ui/setenv_jikei_page.h"
 #include "settings/ui/tfm_senv.h"
 
 namespace zelq {
@@ -66,8 +66,8 @@ TEST_F(JikeiPageWindowTest, PartTwoChangedOnThePageLoadsItsSnapshot) {
     if (odds1 > 0) line.replace(45, 4, StrFormat("%04d", odds1));
     return line;
   };
-  ASSERT_TRUE(SaveStringsToFile({snapshot('1', 9, 0, 123), snapshot('1', 9, 30, 122), snapshot('1', 10, 0, 121),
-                                 snapshot(final[2], 15, 45, 0)},
+  ASSERT_TRUE(SaveStringsToFile({snapshot('1', 9, 0, 123), snapshot('1', 9, 30, 122),
+                                 snapshot('1', 10, 0, 121), snapshot(final[2], 15, 45, 0)},
                                 JiOddsFilePath(id, 0)));
 
   bool seen = false;
@@ -143,8 +143,8 @@ TEST_F(JikeiPageWindowTest, CancelOfTheSettingsDialogDropsAConfirmedCondition) {
       j->btnOKClick();
     });
     page->conditionLabel(0)->setFocus();
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(page->conditionLabel(0), &release);
     EXPECT_EQ(page->conditionLabel(0)->text(), QStringLiteral("最終・確定オッズ"));
     EXPECT_TRUE(d->model().changes().ChangedJikeiCond);
