@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
+#include "screens/odds/odds_settings.h"
 #include "settings/ui/jikei_cond_dialog.h"
 #include "settings/ui/tfm_senv.h"
 
@@ -70,7 +72,7 @@ TEST_F(JikeiPageWindowTest, PartTwoChangedOnThePageLoadsItsSnapshot) {
                                  snapshot('1', 10, 0, 121), snapshot(final[2], 15, 45, 0)},
                                 JiOddsFilePath(id, 0)));
 
-  bool seen = false;
+  bool seen = false, rateOn = false;
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
     EXPECT_EQ(d->model().activePage(), 21);
     auto* page = dynamic_cast<JikeiPage*>(d->page(21));
@@ -83,6 +85,10 @@ TEST_F(JikeiPageWindowTest, PartTwoChangedOnThePageLoadsItsSnapshot) {
       j->btnOKClick();
     });
     page->editButton(1)->click();
+    // The third abnormal-interval criterion switched over too.
+    auto* rate = page->findChild<QCheckBox*>(QStringLiteral("cbJiAbRate"));
+    rateOn = !rate->isChecked();
+    rate->setChecked(rateOn);
     EXPECT_EQ(page->conditionLabel(1)->text(), QStringLiteral("前から 3 番目"));
     seen = true;
     d->okButton()->click();
@@ -92,6 +98,9 @@ TEST_F(JikeiPageWindowTest, PartTwoChangedOnThePageLoadsItsSnapshot) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(Shared().OddsFile.JikeiCond[2].substr(0, 8), "01000003");
   EXPECT_EQ(Shared().OddsFile.JikeiCond[2].size(), 34u);
+  // The open window takes the switch, so its close keeps it.
+  EXPECT_EQ(OddsWindowSettings().WindowMode.IsOn(odds_mode::kAbnormalRate), rateOn);
+  EXPECT_EQ(screen.WindowMode.IsOn(odds_mode::kAbnormalRate), rateOn);
 
   w->findChild<QAction*>(QStringLiteral("pmPart2"))->trigger();
   test::Settle(s.window());
