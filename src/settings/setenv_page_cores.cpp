@@ -2,6 +2,7 @@
 #include "settings/course_group_edit.h"
 #include "settings/ext_index_settings.h"
 #include "settings/jikei_conditions.h"
+#include "settings/setenv_comment_link_pages.h"
 #include "settings/setenv_folders.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_options.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   pages.push_back(MakeCourseGroupPageCore());  // page 14
   pages.push_back(MakeExtIndexPageCore());  // page 17
   pages.push_back(MakeJikeiPageCore());  // page 21
+  pages.push_back(MakeCommentLinkPagesCore());  // pages 24 and 2
   return pages;
 }
 
