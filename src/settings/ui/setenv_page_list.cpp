@@ -3,7 +3,9 @@
 #include "settings/ui/mark_colour_pages.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_comment_page.h"
+#include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
+#include "settings/ui/setenv_jikei_page.h"
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
@@ -31,6 +33,10 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new RaceMarkPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
+    case 17:
+      return new ExtIndexPage(model, parent);
+    case 21:
+      return new JikeiPage(model, parent);
     case 24:
       return new CommentPage(model, parent);
     default:
