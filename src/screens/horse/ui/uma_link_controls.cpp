@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -192,6 +193,16 @@ void UmaLinkControls::BuildLinkMenu(QMenuBar* bar) {
   add(mnLinks_, "mmAllBrother", u8"兄弟馬(産駒データ一覧画面)", [&s] { s.pmBrotherXClick(); })->setVisible(false);
   add(mnLinks_, "mmDJBT", u8"父系の系統解説の表示", [&s] { s.mmDJBTClick(); });
   mnLinks_->addSeparator();
+  // The card's odds and bet memo of this runner (a normal card only).
+  add(mnLinks_, "mmUmaOdds", u8"馬別オッズの表示\tF10", [&s] { s.FunctionKeyPressed(10); })->setProperty(kTagProperty, -2);
+  add(mnLinks_, "mmPmem", u8"買い目記入\tF11", [&s] { s.FunctionKeyPressed(11); })->setProperty(kTagProperty, -2);
+  QAction* odds = new QAction(Q(u8"馬ｵｯｽﾞ"), window_);
+  odds->setObjectName(QStringLiteral("mmUmaOddsKey"));
+  odds->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  odds->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(odds, &QAction::triggered, this, [&s] { s.FunctionKeyPressed(10); });
+  window_->addAction(odds);
+  mnLinks_->addSeparator();
   add(mnLinks_, "mmExtraText", u8"メモファイルを開く", [&s] { s.mmExtraClick(1); });
   QAction* extra = add(mnLinks_, "mmExtraData", u8"外部ファイル", [&s] { s.mmExtraClick(0); });
   add(mnLinks_, "mmDispNarUmaData", u8"この馬をNARホームページで検索する",
@@ -203,6 +214,7 @@ void UmaLinkControls::BuildLinkMenu(QMenuBar* bar) {
     for (QAction* a : mnLinks_->actions()) {
       const QString n = a->objectName();
       if (a->property(kTagProperty).toInt() == -1) a->setEnabled(card);
+      if (a->property(kTagProperty).toInt() == -2) a->setEnabled(card && screen_.CardKind() == 0);
       if (n == QStringLiteral("mnKisiD")) a->setEnabled(card && screen_.Horse().OUKisi.KCCode > 0);
       if (n.startsWith(QStringLiteral("mmDlog")) || n == QStringLiteral("mnDrnk") || n == QStringLiteral("mmTana")) {
         a->setEnabled(runs);

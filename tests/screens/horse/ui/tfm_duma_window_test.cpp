@@ -468,6 +468,26 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
   EXPECT_EQ(launcher.urls[0], "https://search.example/find?q=%41%26%42%20%22%58%22&k=1");
   EXPECT_TRUE(launcher.programs.empty());
   p_->vlm().UmaLinkList.items = links;
+
+  // Every entry of the link menu acts or says one thing at most.
+  test::SearchDialogCloser closer;
+  QMenu* linkMenu = w->links()->linkMenu();
+  emit linkMenu->aboutToShow();
+  int acted = 0;
+  for (QAction* a : linkMenu->findChildren<QAction*>()) {
+    if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
+    if (a->objectName() == QStringLiteral("mmExtraText") || a->objectName() == QStringLiteral("mmExtraData")) continue;
+    const size_t before = Said();
+    a->trigger();
+    test::Settle(p_->window(), 5);
+    EXPECT_LE(Said(), before + 1) << a->objectName().toStdString();
+    acted += Said() > before ? 1 : 0;
+    w->CloseChildren();
+    test::Settle(p_->window(), 5);
+    w->ShowWindow();
+    ASSERT_EQ(Windows().size(), 1u) << a->objectName().toStdString();
+  }
+  EXPECT_GT(acted, 0);
 }
 
 TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds) {
