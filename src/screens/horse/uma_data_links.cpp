@@ -26,7 +26,7 @@ namespace {
 
 // The horse's index entry completed from the store when its breeding
 // numbers are missing (a horse shown before its entry was looked up).
-UmaIndexEntry CompletedEntry(const O_UD& h, int number) {
+UmaIndexEntry EntryWithBreedingNumbers(const O_UD& h, int number) {
   UmaIndexEntry entry = h.OUIndex;
   if (entry.UXPtr < 0 && number <= 0) {
     UmaIndexEntry found = entry;
@@ -69,10 +69,10 @@ bool UmaDataScreen::KettoPanelDblClick(int panel) {
   int number = 0;
   int side = 1;
   switch (panel) {
-    case kTagSire: number = CompletedEntry(h, h.OUIndex.UXKtF1Code).UXKtF1Code; break;
-    case kTagDam: number = CompletedEntry(h, h.OUIndex.UXKtM1Code).UXKtM1Code; side = 2; break;
+    case kTagSire: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtF1Code).UXKtF1Code; break;
+    case kTagDam: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM1Code).UXKtM1Code; side = 2; break;
     case kTagBroodmareSire: number = h.OUMFCode; break;
-    case kUmaSecondDamPanel: number = CompletedEntry(h, h.OUIndex.UXKtM2Code).UXKtM2Code; side = 2; break;
+    case kUmaSecondDamPanel: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM2Code).UXKtM2Code; side = 2; break;
     default: return false;
   }
   return Vlm().Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", number), side},

@@ -30,7 +30,7 @@ std::string DamLineOf(const View& v, const Field& numbers) {
 }
 
 // A short name of a person: spaces removed, 8 bytes.
-std::string PersonName(std::string_view name) { return StripSpaces(name, 8); }
+std::string LinkPersonName(std::string_view name) { return StripSpaces(name, 8); }
 
 }  // namespace
 
@@ -130,9 +130,9 @@ std::vector<OutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode) {
     items.push_back(OutLinkItem{head + DoubleAmpersands(name) + tail, name, tag});
   };
   add(SJ(u8"&1: "), HorseNameKey(horse), kTagHorse);
-  if (cardMode) add(SJ(u8"&2: 【騎手】    "), PersonName(horse.OUKisi.KCName.view()), kTagJockey);
+  if (cardMode) add(SJ(u8"&2: 【騎手】    "), LinkPersonName(horse.OUKisi.KCName.view()), kTagJockey);
   if (!TrimBlanks(horse.OUChok.KCName.view()).empty()) {
-    add(SJ(u8"&3: 【調教師】 "), PersonName(horse.OUChok.KCName.view()), kTagTrainer);
+    add(SJ(u8"&3: 【調教師】 "), LinkPersonName(horse.OUChok.KCName.view()), kTagTrainer);
   }
   add(SJ(u8"&4: 【種牡馬】 "), StripSpaces(horse.OUFName.view(), 36), kTagSire);
   add(SJ(u8"&5: 【母馬】    "), StripSpaces(horse.OUMName.view(), 36), kTagDam);
@@ -172,13 +172,13 @@ KettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in) {
   const OS_UD* r = in.onGrid ? in.run : nullptr;
   if (r == nullptr) {
     if (in.cardMode && horse.OUKisi.KCCode >= 1) {
-      const std::string k = PersonName(horse.OUKisi.KCName.view());
+      const std::string k = LinkPersonName(horse.OUKisi.KCName.view());
       m.kisiData = k + SJ(u8" の騎手データ");
       m.kisiDlog = k + SJ(u8" の騎手戦歴");
     }
   } else {
     if (r->OSKisi.KCCode >= 1 && !TrimBlanks(r->OSKisi.KCName.view()).empty()) {
-      const std::string k = PersonName(r->OSKisi.KCName.view());
+      const std::string k = LinkPersonName(r->OSKisi.KCName.view());
       m.kisiData2 = k + SJ(u8" の騎手データ");
       m.kisiDlog2 = k + SJ(u8" の騎手戦歴");
     }
@@ -217,7 +217,7 @@ KettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in) {
     default: break;
   }
   if (horse.OUChok.KCCode > 0) {
-    const std::string t = PersonName(horse.OUChok.KCName.view());
+    const std::string t = LinkPersonName(horse.OUChok.KCName.view());
     m.chokData = t + SJ(u8" の調教師データ");
     m.chokDlog = t + SJ(u8" の調教師戦歴");
   }

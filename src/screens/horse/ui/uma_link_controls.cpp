@@ -29,24 +29,24 @@ namespace zelq {
 namespace {
 
 // The header names with their Tags (the key kind of the context menu).
-struct HeaderName {
+struct UmaLinkLabel {
   const char* name;
   int tag;
 };
-constexpr HeaderName kHeaderNames[] = {
+constexpr UmaLinkLabel kUmaLinkLabels[] = {
     {"lbKisi", kTagJockey},  {"lbBamei", kTagHorse},         {"plKettoF", kTagSire},
     {"plKettoM", kTagDam},   {"plKettoMM", kTagDam},         {"plKettoMF", kTagBroodmareSire},
     {"plChokyo", kTagTrainer}, {"plUmanushi", kTagOwner},    {"plSeisan", kTagBreeder},
 };
-constexpr const char* kTagProperty = "umaTag";
+constexpr const char* kUmaTagProperty = "umaTag";
 // The mime type that names the control a drag came from.
 constexpr const char* kDragSourceMime = "application/x-zelq-drag-source";
 
 // The grid items whose cells start a drag: jockey, placed horses, trainer, owner.
-bool DraggableItem(int item) { return item == 9 || item == 30 || item == 68 || item == 69; }
+bool UmaDraggableItem(int item) { return item == 9 || item == 30 || item == 68 || item == 69; }
 
 // The grid's own items (layout commands), shown on the grid only.
-constexpr const char* kGridItems[] = {"pmSetFixedCol", "pmUnvisibleThis", "pmSetThisItem", "pmResetItemOrder"};
+constexpr const char* kUmaGridOwnItems[] = {"pmSetFixedCol", "pmUnvisibleThis", "pmSetThisItem", "pmResetItemOrder"};
 
 }  // namespace
 
@@ -105,9 +105,9 @@ QToolButton* OtherUmaPopup::item(int tag) const {
 
 UmaLinkControls::UmaLinkControls(UmaDataScreen& screen, QWidget* window, UmaHeaderPanel* header, QMenuBar* bar)
     : QObject(window), screen_(screen), window_(window), header_(header) {
-  for (const HeaderName& n : kHeaderNames) {
+  for (const UmaLinkLabel& n : kUmaLinkLabels) {
     if (QLabel* l = header_->label(n.name)) {
-      l->setProperty(kTagProperty, n.tag);
+      l->setProperty(kUmaTagProperty, n.tag);
       l->installEventFilter(this);
       l->setContextMenuPolicy(Qt::PreventContextMenu);
     }
@@ -147,7 +147,7 @@ void UmaLinkControls::BuildLinkMenu(QMenuBar* bar) {
                                      {"mnUmanushi", u8"本日同一馬主"},     {"mnSeisan", u8"本日同一生産者"},
                                      {"mnKettoF", u8"本日同一種牡馬"},     {"mnKettoMF", u8"本日同一母父馬"}};
   for (int tag = 0; tag < 6; ++tag) {
-    add(mnLinks_, kToday[tag].name, kToday[tag].caption, [&s, tag] { s.FindTodaySame(tag); })->setProperty(kTagProperty, -1);
+    add(mnLinks_, kToday[tag].name, kToday[tag].caption, [&s, tag] { s.FindTodaySame(tag); })->setProperty(kUmaTagProperty, -1);
   }
   QMenu* suma = mnLinks_->addMenu(Q(u8"馬データ検索"));
   suma->setObjectName(QStringLiteral("mnSuma"));
@@ -194,8 +194,8 @@ void UmaLinkControls::BuildLinkMenu(QMenuBar* bar) {
   add(mnLinks_, "mmDJBT", u8"父系の系統解説の表示", [&s] { s.mmDJBTClick(); });
   mnLinks_->addSeparator();
   // The card's odds and bet memo of this runner (a normal card only).
-  add(mnLinks_, "mmUmaOdds", u8"馬別オッズの表示\tF10", [&s] { s.FunctionKeyPressed(10); })->setProperty(kTagProperty, -2);
-  add(mnLinks_, "mmPmem", u8"買い目記入\tF11", [&s] { s.FunctionKeyPressed(11); })->setProperty(kTagProperty, -2);
+  add(mnLinks_, "mmUmaOdds", u8"馬別オッズの表示\tF10", [&s] { s.FunctionKeyPressed(10); })->setProperty(kUmaTagProperty, -2);
+  add(mnLinks_, "mmPmem", u8"買い目記入\tF11", [&s] { s.FunctionKeyPressed(11); })->setProperty(kUmaTagProperty, -2);
   QAction* odds = new QAction(Q(u8"馬ｵｯｽﾞ"), window_);
   odds->setObjectName(QStringLiteral("mmUmaOddsKey"));
   odds->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -213,8 +213,8 @@ void UmaLinkControls::BuildLinkMenu(QMenuBar* bar) {
     const bool runs = screen_.RunCount() > 0;
     for (QAction* a : mnLinks_->actions()) {
       const QString n = a->objectName();
-      if (a->property(kTagProperty).toInt() == -1) a->setEnabled(card);
-      if (a->property(kTagProperty).toInt() == -2) a->setEnabled(card && screen_.CardKind() == 0);
+      if (a->property(kUmaTagProperty).toInt() == -1) a->setEnabled(card);
+      if (a->property(kUmaTagProperty).toInt() == -2) a->setEnabled(card && screen_.CardKind() == 0);
       if (n == QStringLiteral("mnKisiD")) a->setEnabled(card && screen_.Horse().OUKisi.KCCode > 0);
       if (n.startsWith(QStringLiteral("mmDlog")) || n == QStringLiteral("mnDrnk") || n == QStringLiteral("mmTana")) {
         a->setEnabled(runs);
@@ -319,7 +319,7 @@ void UmaLinkControls::PrepareKettoMenu(QMenu* menu, QWidget* control, bool onGri
   if (kettoItemsOf_ != menu) AddKettoItems(menu);
   const O_UD& h = screen_.Horse();
   KettoMenuIn in;
-  const QVariant tag = control->property(kTagProperty);
+  const QVariant tag = control->property(kUmaTagProperty);
   in.tag = tag.isValid() ? tag.toInt() : 0;
   in.text = GetFocusedControlText(control);
   if (onGrid && grid_ != nullptr && grid_->currentColumn() >= 0) {
@@ -367,7 +367,7 @@ void UmaLinkControls::PrepareKettoMenu(QMenu* menu, QWidget* control, bool onGri
   QMenu* race = menu->findChild<QMenu*>(QStringLiteral("RaceILinkMenu"));
   const int links = m.raceLinks ? BuildRaceLinkMenu(race, 1, m.raceLinkKey) : BuildRaceLinkMenu(race, 1, "");
   menu->findChild<QAction*>(QStringLiteral("RaceILink"))->setVisible(m.raceLinks && links > 0);
-  for (const char* name : kGridItems) {
+  for (const char* name : kUmaGridOwnItems) {
     if (QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name))) a->setVisible(onGrid);
   }
   if (QMenu* copy = menu->findChild<QMenu*>(QStringLiteral("pmCopyItemOrder"))) copy->menuAction()->setVisible(onGrid);
@@ -428,7 +428,7 @@ bool UmaLinkControls::eventFilter(QObject* watched, QEvent* event) {
     const QModelIndex cell = grid_->indexAt(pressAt_);
     if (!cell.isValid()) return false;
     const int item = itemOfColumn_(cell.column());
-    if (!DraggableItem(item)) return false;
+    if (!UmaDraggableItem(item)) return false;
     const std::string text = screen_.dgUDSGetEditText(item, cell.row() + 1, {});
     if (text.empty()) return false;
     auto* drag = new QDrag(grid_);
