@@ -457,7 +457,7 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
   w->links()->PrepareKettoMenu(menu, panel, false);
   QAction* web = nullptr;
   for (QAction* a : menu->actions()) {
-    if (a->text() == QStringLiteral("web")) web = a;
+    if (a->text().endsWith(QStringLiteral(" を web で検索する"))) web = a;
   }
   ASSERT_NE(web, nullptr);
   EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("pmToSuma"))->text(),
