@@ -8,18 +8,13 @@
 #include <memory>
 #include <string_view>
 
-#include "bench_store.h"
+#include "search_rows.h"
 #include "screens/racelist/list_cells.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/race_search.h"
 
 namespace zelq {
 namespace {
-
-struct NeverStop : SearchHost {
-  bool PollWait(std::string_view) override { return false; }
-  bool AskGoOn(std::string_view) override { return true; }
-};
 
 // Counts the bytes instead of keeping them.
 struct CountingSink : ListOutputSink {
@@ -30,31 +25,9 @@ struct CountingSink : ListOutputSink {
   size_t bytes = 0;
 };
 
-const std::vector<OS_UD>& WinnersOf(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  static std::map<int, std::vector<OS_UD>> rows;
-  if (rows.contains(seasons)) return rows[seasons];
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR"});
-    held = seasons;
-  }
-  RaceSearch s(std::make_shared<NoSearchLookups>());
-  s.ListMode = 4;
-  s.Create();
-  s.InitListMode();
-  s.RangeKind = 1;
-  NeverStop host;
-  std::string message;
-  s.Continue(host, &message);
-  rows[seasons] = std::move(s.Rows);
-  return rows[seasons];
-}
-
 // Args: seasons, mode (0 formatted text, 1 CSV).
 void BM_WriteWholeList(benchmark::State& state) {
-  std::vector<OS_UD> rows = WinnersOf(static_cast<int>(state.range(0)));
+  std::vector<OS_UD> rows = bench::SearchRowsOf(static_cast<int>(state.range(0)), 4);
   const ListColumns columns = BuildListColumns(0, {}, ListColumnState{});
   ListGridData grid;
   grid.rows = &rows;
