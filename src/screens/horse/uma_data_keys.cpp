@@ -104,7 +104,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
     case 26: Vlm().Screens().Call(DispUmaBrothersReq{key, name}, ctx); break;
     case 27: DispHanroOfUmas(key, {}, 0, ctx); break;
     case 29: RereadRuns(); break;
-    case 30: SetFlag(uma_flag::kDispLimit, !Flag(uma_flag::kDispLimit)); break;
+    case 30: mmGenteiClick(!GenteiOn()); break;
     default: break;
   }
 }

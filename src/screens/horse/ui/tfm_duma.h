@@ -24,6 +24,7 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
+class UmaGenteiPanel;
 class UmaGridDelegate;
 class UmaHeaderPanel;
 
@@ -52,6 +53,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void HeaderShown() override;
   void TabTitlesShown() override;
   void LayoutApplied() override;
+  void GenteiShown() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -73,6 +75,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* statusText() const { return sbUD_; }
   QLabel* nameLabel() const;
   UmaHeaderPanel* header() const { return plUD_; }
+  // The display-limit panel "表示集計限定" (its button "表示限定" beside it).
+  UmaGenteiPanel* genteiPanel() const { return plGentei_; }
   QLineEdit* meaningField() const { return edYurai_; }
   // The grid's pop-up menu of the tab shown (the rename item on user tabs).
   QMenu* tabMenu();
@@ -116,6 +120,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
   UmaHeaderPanel* plUD_ = nullptr;
+  UmaGenteiPanel* plGentei_ = nullptr;
   QLineEdit* edYurai_ = nullptr;
   QMenu* pmTab_ = nullptr;
   QMenu* pmKetto_ = nullptr;
