@@ -16,7 +16,9 @@
 namespace zelq {
 namespace {
 
-bool InSet(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+bool GenteiInSet(int v, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), v) != set.end();
+}
 
 // The racecourse of the test: codes outside 1 to 10 (local, overseas,
 // letters) count as 11.
@@ -25,13 +27,13 @@ int GenteiPlaceCode(const OS_UD& run) {
   return p >= 1 && p <= 10 ? p : 11;
 }
 
-bool PassesPlace(int item, const OS_UD& run) {
+bool GenteiPassesPlace(int item, const OS_UD& run) {
   const int p = GenteiPlaceCode(run);
   const int year = FullYear(run.OSYear.view());
   if (item >= 0 && item <= 9) return p == item + 1;
   switch (item) {
-    case 10: return InSet(p, {5, 6, 8, 9});                  // 中央4場
-    case 11: return InSet(p, {1, 2, 3, 4, 7, 10});           // ローカル
+    case 10: return GenteiInSet(p, {5, 6, 8, 9});                  // 中央4場
+    case 11: return GenteiInSet(p, {1, 2, 3, 4, 7, 10});           // ローカル
     case 12: return p == 11;                                 // 地方海外
     case 13: return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 0;
     case 14: return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 1;
@@ -43,7 +45,7 @@ bool PassesPlace(int item, const OS_UD& run) {
   }
 }
 
-bool PassesStyle(int item, const OS_UD& run) {
+bool GenteiPassesStyle(int item, const OS_UD& run) {
   const int s = CalcKyakusitu(run.OSCorner2, run.OSCorner3, run.OSCorner4, run.OSTorokuTosu);
   switch (item) {
     case 1: return s == kKyakusituNige;
@@ -56,7 +58,7 @@ bool PassesStyle(int item, const OS_UD& run) {
   }
 }
 
-bool PassesFinish(int item, const OS_UD& run, bool confirmedOrder) {
+bool GenteiPassesFinish(int item, const OS_UD& run, bool confirmedOrder) {
   const int w = confirmedOrder ? run.OSKakutei : run.OSNyusen;
   const int m = run.OSTimeSa;  // behind the winner, tenths
   switch (item) {
@@ -78,16 +80,16 @@ bool PassesFinish(int item, const OS_UD& run, bool confirmedOrder) {
 }
 
 // Months apart across the year end (0 to 6).
-int MonthsApart(int a, int b) {
+int GenteiMonthsApart(int a, int b) {
   const int d = std::abs(a - b) % 12;
   return std::min(d, 12 - d);
 }
 
-bool PassesSeason(int item, int w, int reference) {
+bool GenteiPassesSeason(int item, int w, int reference) {
   if (w < 1 || w > 12) return false;
   if (GenteiSeasonIsRelative(item)) {
     if (reference < 1 || reference > 12) return false;
-    return MonthsApart(w, reference) <= item - 1;  // 当該月, ±1, ±2
+    return GenteiMonthsApart(w, reference) <= item - 1;  // 当該月, ±1, ±2
   }
   switch (item) {
     case 4: return w >= 1 && w <= 3;
@@ -108,7 +110,7 @@ bool PassesSeason(int item, int w, int reference) {
   }
 }
 
-bool InCourseGroup(const std::string& code, const OS_UD& run) {
+bool GenteiInCourseGroup(const std::string& code, const OS_UD& run) {
   if (code.empty()) return false;
   const std::string raceId = RaceKeyToRaceId(RunRaceKey(run), run.OSMonth.str() + run.OSDay.str());
   const std::string groups = CourseGroupsOfCourse(raceId, run.OSKyori, run.OSTrackCD);
@@ -121,8 +123,9 @@ bool InCourseGroup(const std::string& code, const OS_UD& run) {
 }  // namespace
 
 const std::vector<const char8_t*>& GenteiClassItems() {
-  static const std::vector<const char8_t*> k{u8"未勝利", u8"新馬", u8"500万", u8"1000万", u8"1600万",
-                                             u8"ｵｰﾌﾟﾝ", u8"G3", u8"G2", u8"G1"};
+  static const std::vector<const char8_t*> k{u8"未勝利", u8"新馬", u8"500万",
+                                             u8"1000万", u8"1600万", u8"ｵｰﾌﾟﾝ",
+                                             u8"G3",     u8"G2",     u8"G1"};
   return k;
 }
 
@@ -132,31 +135,34 @@ const std::vector<const char8_t*>& GenteiClassHowItems() {
 }
 
 const std::vector<const char8_t*>& GenteiStyleItems() {
-  static const std::vector<const char8_t*> k{u8"全て", u8"逃げ", u8"先行", u8"中団(差し)",
-                                             u8"後方(追込)", u8"逃げ・先行", u8"中団・後方"};
+  static const std::vector<const char8_t*> k{
+      u8"全て",       u8"逃げ",       u8"先行",      u8"中団(差し)",
+      u8"後方(追込)", u8"逃げ・先行", u8"中団・後方"};
   return k;
 }
 
 const std::vector<const char8_t*>& GenteiFinishItems() {
-  static const std::vector<const char8_t*> k{u8"全着順", u8"5着以内", u8"3着以内", u8"2着以内", u8"1着",
-                                             u8"4着以下", u8"6着以下", u8"0.2秒内", u8"0.5秒内", u8"1.0秒内",
-                                             u8"0.5秒上", u8"1.0秒上", u8"1.5秒上", u8"2.0秒上"};
+  static const std::vector<const char8_t*> k{
+      u8"全着順",  u8"5着以内", u8"3着以内", u8"2着以内", u8"1着",
+      u8"4着以下", u8"6着以下", u8"0.2秒内", u8"0.5秒内", u8"1.0秒内",
+      u8"0.5秒上", u8"1.0秒上", u8"1.5秒上", u8"2.0秒上"};
   return k;
 }
 
 const std::vector<const char8_t*>& GenteiPlaceItems() {
-  static const std::vector<const char8_t*> k{u8"札幌",     u8"函館",     u8"福島",     u8"新潟",       u8"東京",
-                                             u8"中山",     u8"中京",     u8"京都",     u8"阪神",       u8"小倉",
-                                             u8"中央4場",  u8"ローカル", u8"地方海外", u8"右回り",     u8"左回り",
-                                             u8"直線坂",   u8"直線平坦", u8"東京・中山", u8"京都・阪神"};
+  static const std::vector<const char8_t*> k{
+      u8"札幌",   u8"函館",       u8"福島",       u8"新潟",     u8"東京",
+      u8"中山",   u8"中京",       u8"京都",       u8"阪神",     u8"小倉",
+      u8"中央4場", u8"ローカル",   u8"地方海外",   u8"右回り",   u8"左回り",
+      u8"直線坂", u8"直線平坦",   u8"東京・中山", u8"京都・阪神"};
   return k;
 }
 
 const std::vector<const char8_t*>& GenteiSeasonItems() {
-  static const std::vector<const char8_t*> k{u8"全て",     u8"当該月",   u8"当該月±1月", u8"当該月±2月", u8"１～３月",
-                                             u8"４～６月", u8"７～９月", u8"10～12月",   u8"12～２月",   u8"３～５月",
-                                             u8"６～８月", u8"９～11月", u8"１～２月",   u8"３～４月",   u8"５～６月",
-                                             u8"７～８月", u8"９～10月", u8"11～12月"};
+  static const std::vector<const char8_t*> k{
+      u8"全て",     u8"当該月",   u8"当該月±1月", u8"当該月±2月", u8"１～３月", u8"４～６月",
+      u8"７～９月", u8"10～12月", u8"12～２月",   u8"３～５月",   u8"６～８月", u8"９～11月",
+      u8"１～２月", u8"３～４月", u8"５～６月",   u8"７～８月",   u8"９～10月", u8"11～12月"};
   return k;
 }
 
@@ -171,11 +177,10 @@ bool PassesGentei(const UmaGentei& g, const OS_UD& run, const UmaGenteiRef& ref)
     case kGenteiSurfaceJump: if ((flags & 0x82) != kCourseJump) return false; break;
     default: break;
   }
-  if (g.distanceOn && (run.OSKyori < g.distance - g.distanceRange || run.OSKyori > g.distance + g.distanceRange)) {
-    return false;
-  }
-  if (g.placeOn && !PassesPlace(g.place, run)) return false;
-  if (!PassesStyle(g.style, run)) return false;
+  const int low = g.distance - g.distanceRange, high = g.distance + g.distanceRange;
+  if (g.distanceOn && (run.OSKyori < low || run.OSKyori > high)) return false;
+  if (g.placeOn && !GenteiPassesPlace(g.place, run)) return false;
+  if (!GenteiPassesStyle(g.style, run)) return false;
   if (g.fieldOn && (run.OSTorokuTosu < g.fieldLow || run.OSTorokuTosu > g.fieldHigh)) return false;
   if (g.weightOn && (run.OSFutan < g.weightLow || run.OSFutan > g.weightHigh)) return false;
   if (run.OSBaba >= 1 && run.OSBaba <= 4 && !g.going[static_cast<size_t>(run.OSBaba - 1)]) return false;
@@ -189,9 +194,9 @@ bool PassesGentei(const UmaGentei& g, const OS_UD& run, const UmaGenteiRef& ref)
   if ((g.handicapOnly && !handicap) || (g.handicapNot && handicap)) return false;
   const bool fillies = (run.OSJoken & 0x0F) == 2;
   if ((g.filliesOnly && !fillies) || (g.filliesNot && fillies)) return false;
-  if (!PassesFinish(g.finish, run, ref.confirmedOrder)) return false;
-  if (g.season != 0 && !PassesSeason(g.season, StrToIntZ(run.OSMonth.view()), ref.month)) return false;
-  if (g.courseGroupOn && !InCourseGroup(g.courseGroup, run)) return false;
+  if (!GenteiPassesFinish(g.finish, run, ref.confirmedOrder)) return false;
+  if (g.season != 0 && !GenteiPassesSeason(g.season, StrToIntZ(run.OSMonth.view()), ref.month)) return false;
+  if (g.courseGroupOn && !GenteiInCourseGroup(g.courseGroup, run)) return false;
   return true;
 }
 

@@ -72,8 +72,8 @@ bool UmaDataScreen::spbSelCourseGroupClick() {
     return spbSelCourseGroupClick(h.RaceId(), h.distance, h.trackCode);
   }
   if (const OS_UD* r = SelectedRun(); r != nullptr && IsUmaReadRun(*r)) {
-    return spbSelCourseGroupClick(RaceKeyToRaceId(RunRaceKey(*r), r->OSMonth.str() + r->OSDay.str()), r->OSKyori,
-                                  r->OSTrackCD);
+    const std::string raceId = RaceKeyToRaceId(RunRaceKey(*r), r->OSMonth.str() + r->OSDay.str());
+    return spbSelCourseGroupClick(raceId, r->OSKyori, r->OSTrackCD);
   }
   return spbSelCourseGroupClick("", 0, 0);
 }

@@ -127,7 +127,9 @@ void UmaGenteiPanel::BuildFirstRow() {
   row->addWidget(edKinryoLow_);
   row->addWidget(GenteiLabel(this, u8"～"));
   row->addWidget(edKinryoHigh_);
-  for (QCheckBox* c : {ckbKyori_, ckbTousu_, ckbKinryo_}) connect(c, &QCheckBox::toggled, this, [this] { spbTDClick(); });
+  for (QCheckBox* c : {ckbKyori_, ckbTousu_, ckbKinryo_}) {
+    connect(c, &QCheckBox::toggled, this, [this] { spbTDClick(); });
+  }
   for (QSpinBox* e : {edKyori_, edKyoriRange_, edTousuLow_, edTousuHigh_, edKinryoLow_, edKinryoHigh_}) {
     connect(e, &QSpinBox::valueChanged, this, [this] { spbTDClick(); });
   }
@@ -189,7 +191,9 @@ void UmaGenteiPanel::BuildThirdRow() {
   row->addSpacing(8);
   row->addWidget(GenteiLabel(this, u8"時期"));
   row->addWidget(cbxJiki_);
-  for (QCheckBox* c : {ckbPlace_, ckbCourseGroup_}) connect(c, &QCheckBox::toggled, this, [this] { spbTDClick(); });
+  for (QCheckBox* c : {ckbPlace_, ckbCourseGroup_}) {
+    connect(c, &QCheckBox::toggled, this, [this] { spbTDClick(); });
+  }
   for (QComboBox* c : {cbxChaku_, cbxPlace_, cbxJiki_}) {
     connect(c, &QComboBox::currentIndexChanged, this, [this] { spbTDClick(); });
   }

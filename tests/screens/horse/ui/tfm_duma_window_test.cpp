@@ -981,6 +981,7 @@ TEST_F(TfmDumaWindowTest, TheDisplayLimitPanelSetsTheConditionsItShows) {
   EXPECT_FALSE(s.GenteiOn());
   EXPECT_FALSE(item->isChecked());
   EXPECT_FALSE(panel->isVisibleTo(w));
+  w->ShowWindow();  // in front: its function keys take Shift+F10
   PressDumaKey(w, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(s.GenteiOn());
   EXPECT_TRUE(item->isChecked());
