@@ -78,6 +78,7 @@
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -1423,6 +1424,15 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkResultsLayouts(r);
+    // The stored records in the data dump window, closed with "/".
+    bool dumpClosed = false;
+    test::AnswerModal<DataDumpDialog>([&dumpClosed](DataDumpDialog* d) {
+      Press(d->view(), Qt::Key_Slash);
+      dumpClosed = !d->isVisible();
+    });
+    r->findChild<QAction*>(QStringLiteral("mmDispRawData"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(dumpClosed);
     // Every item and button of the results window. No added time is set for
     // "設定されている付加タイムを全てクリアする" to clear (the results'
     // user-data test clears some); "成績" is the view shown already; "全取得"
