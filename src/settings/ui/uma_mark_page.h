@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -43,7 +44,7 @@ class UmaMarkPage : public SetEnvPage {
   void RefreshTitleColours();
 
  private:
-  void BuildMarkRows(class QGridLayout* grid);
+  void BuildMarkRows(QGridLayout* grid);
   QWidget* BuildList(int n);
   void BuildListMenu();
 

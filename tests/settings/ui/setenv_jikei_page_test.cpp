@@ -30,6 +30,7 @@
 #include "foundation/text_files.h"
 #include "screens/odds/odds_settings.h"
 #include "settings/ui/jikei_cond_dialog.h"
+#include "register_screens.h"
 #include "settings/ui/tfm_senv.h"
 
 namespace zelq {
