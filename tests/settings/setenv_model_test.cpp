@@ -22,7 +22,7 @@ class SetEnvModelTest : public test::VlmTest {
  protected:
   // Four external-index definitions, so that the screens' index numbers
   // name one and the load keeps them.
-  SetEnvModelTest() { Marks().ExtIndexList.assign(4, "I,/i.csv,0,0,0,0,0"); }
+  SetEnvModelTest() { zelq::Marks().ExtIndexList.assign(4, "I,/i.csv,0,0,0,0,0"); }
   TVLM& v() { return env_.vlm(); }
   const std::vector<std::string>& texts() { return env_.messenger().texts(); }
 };

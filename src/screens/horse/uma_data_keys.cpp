@@ -102,7 +102,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
     case 26: spbBrotherClick(); break;
     case 27: spbHanroClick(); break;
     case 29: RereadRuns(); break;
-    case 30: SetFlag(uma_flag::kDispLimit, !Flag(uma_flag::kDispLimit)); break;
+    case 30: mmGenteiClick(!GenteiOn()); break;
     default: break;
   }
 }

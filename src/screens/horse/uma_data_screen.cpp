@@ -268,6 +268,7 @@ void UmaDataScreen::ShowUma() {
   filling_ = true;
   FillCaption();
   ShowHorseHeader();
+  TakeCardRaceIntoGentei();
   filling_ = false;
   const std::string node = card_ != nullptr ? SJ(u8"☆") + caption_ : caption_;
   if (reload_ && ownNode_ != 0 && Vlm().IsHistoryNode(ownNode_)) {
@@ -347,6 +348,10 @@ std::vector<std::string> UmaDataScreen::TabCaptions() const {
 
 void UmaDataScreen::SetFlag(int position, bool on) {
   if (flags_.IsOn(position) == on) return;
+  if (position == kDispLimit) {
+    mmGenteiClick(on);
+    return;
+  }
   flags_.SetOn(position, on);
   // The laps are read again with the other correction; runner texts stay.
   if (position == kLapCorrect) raceItems_.ForgetRaceTexts();

@@ -22,6 +22,7 @@
 #include "foundation/refresh.h"
 #include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
+#include "screens/horse/uma_gentei.h"
 #include "screens/horse/uma_header.h"
 #include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
@@ -55,6 +56,9 @@ class UmaDataView : public HistoryWindow {
   virtual void TabTitlesShown() {}
   // ApplyLayout ran: columns, widths, fixed columns, lines and scale again.
   virtual void LayoutApplied() {}
+  // The display limit switched or its conditions set: button, menu item and
+  // panel again.
+  virtual void GenteiShown() {}
 };
 
 // What ApplyLayout gives the grid: the pixel width of each column of the
@@ -225,6 +229,30 @@ class UmaDataScreen : public RefreshReceiver {
   // True when a new range was chosen.
   bool mmSetPCIRangeClick();
   void mmDispTypeNameClick(bool on);
+
+  // ---- the display limit (uma_gentei_screen.cpp) ----
+  // "戦歴の表示限定機能を使う" (Shift+F10, the button "表示限定"): the limit on
+  // or off, its button and panel shown, the grid or the counts again.
+  void mmGenteiClick(bool on);
+  bool GenteiOn() const;
+  const UmaGentei& Gentei() const { return gentei_; }
+  // The panel's conditions (the course group stays the chosen one); the
+  // limit is applied again.
+  void SetGentei(const UmaGentei& g);
+  // True when the run passes; every run passes while the limit is off. A
+  // run still to be read is read first.
+  bool PassesGentei(OS_UD& run);
+  // Run `run` (0-based); false for an index outside the runs.
+  bool PassesGentei(int run);
+  // The greying follows the selected row ("当該月" and its neighbours
+  // outside card mode).
+  bool GenteiFollowsRow() const;
+  // The central runs that pass, as race keys (8 characters; 10 with the
+  // horse number): the past races handed on to other screens.
+  std::vector<std::string> GenteiRaceKeys(bool withHorseNumber);
+  // "変更" of the course group: the dialog shows the card race's course in
+  // card mode, else the selected run's.
+  bool spbSelCourseGroupClick();
 
   // ---- switches ----
   const FlagString& Flags() const { return flags_; }
@@ -472,6 +500,10 @@ class UmaDataScreen : public RefreshReceiver {
   void ComputeLayout();
   // Forgets what was read for the horse shown before.
   void ForgetRunValues();
+  // What the display limit reads beside the run.
+  UmaGenteiRef GenteiRef();
+  // Card mode, first show only: the card race into the limit's conditions.
+  void TakeCardRaceIntoGentei();
 
   UmaDataView& view_;
   O_UD own_;
@@ -502,6 +534,8 @@ class UmaDataScreen : public RefreshReceiver {
   std::vector<uint8_t> demoted_;  // per run: 0 not tested, 1 no, 2 yes
   UmaHeader header_;
   UmaCourseGroupLabel courseGroup_;
+  UmaGentei gentei_;
+  bool firstShow_ = true;  // the card race goes into the limit once
   std::string cardStatus_, cardNotes_;
   int limitApplied_ = 0;
   bool dosuCounted_ = false;

@@ -108,11 +108,14 @@ UmaCell UmaDataScreen::dgUDSDrawCell(int item, const UmaCellPlace& place) {
     return c;
   }
   EnsureRunRead(*r);
+  const bool passes = place.passesLimit && PassesGentei(*r);
   const int lapWidth = FitLapColumn(*r);
   const bool stripe = Flag(uma_flag::kStripe) && place.row % 2 == 0;
   const Color rowBack = GridBgColor(stripe);
   if (r->OSStatus == kRunRaceMissing && !DrawnWhenMissing(item)) {
-    c = DrawMissingRunCell(item, place);
+    UmaCellPlace missing = place;
+    missing.passesLimit = passes;
+    c = DrawMissingRunCell(item, missing);
     c.lapColumnWidth = lapWidth;
     return c;
   }
@@ -127,7 +130,7 @@ UmaCell UmaDataScreen::dgUDSDrawCell(int item, const UmaCellPlace& place) {
   }
   c.style.draw = AlignOf(item);
   if (IsUmaReadRun(*r) || DrawnWhenMissing(item)) ItemCell(item, run, *r, c);
-  if (!place.passesLimit) {
+  if (!passes) {
     c.style.text = vga::kSilver;
     c.style.back = rowBack;
     c.style.bold = false;

@@ -18,7 +18,7 @@ struct UmaCellPlace {
   bool fixedColumn = false;  // date and meeting columns held in place
   bool focused = false;
   bool currentRow = false;
-  bool passesLimit = true;   // the run passes the display limit
+  bool passesLimit = true;   // false: drawn as failing the display limit, whatever it says
 };
 
 // One cell: what CellPaint holds, and the race laps of item 33 of a flat

@@ -55,6 +55,7 @@ bool UmaDataScreen::spbSelCourseGroupClick(std::string_view raceId, int distance
   const std::string label = CourseGroupInfo(code, 2);
   const int colour = CodeCharToInt(label.size() >= 2 ? label[1] : '0');
   courseGroup_.code = code;
+  gentei_.courseGroup = code;
   courseGroup_.text = label.size() > 2 ? label.substr(2, 4) : std::string();
   courseGroup_.back = CellColorOfCode(colour);
   courseGroup_.color = CellTextColorOfCode(colour);

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QSpinBox>
 #include <QKeyEvent>
@@ -55,7 +56,9 @@
 #include <QToolButton>
 #include <QChart>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -71,6 +74,7 @@
 #include "app/ui/window_help_view.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
+#include "foundation/course_flags.h"
 #include "foundation/clipboard.h"
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
@@ -872,6 +876,7 @@ class ProgramWalkTest : public test::SessionFixture {
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
     WalkHorseData(card);
+    WalkHorseDataLimit(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -1174,6 +1179,114 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
     card->card().currentRow = 1;
+  }
+
+  // Pixels of the first column's cell of grid row `row` that `is` picks.
+  static int FirstCellPixels(QTableWidget* grid, const QImage& image, int row, const std::function<bool(QRgb)>& is) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0)).translated(grid->viewport()->pos());
+    int n = 0;
+    for (int y = cell.top(); y <= cell.bottom() && y < image.height(); ++y) {
+      for (int x = cell.left(); x <= cell.right() && x < image.width(); ++x) n += is(image.pixel(x, y)) ? 1 : 0;
+    }
+    return n;
+  }
+
+  // The display limit on a runner with turf and dirt runs before its race
+  // (none before the sample's first day: there the first runner, and the
+  // panel only): Shift+F10 shows the panel with its button down, "芝" greys
+  // the dirt runs, a second Shift+F10 hides the panel and every row is black
+  // again.
+  void WalkHorseDataLimit(TMden* card) {
+    const auto surfaces = [&](const O_UD& runner, std::vector<int>* kinds) {
+      O_UD copy = runner;
+      session_->vlm().LoadUmaRuns(copy);
+      bool turf = false, dirt = false;
+      for (const OS_UD& r : copy.OURuns) {
+        if (r.OSStatus == kRunEnd) break;
+        const int f = r.OSStatus >= 1 && r.OSStatus <= 3 ? r.OSCourseFlags & 0x83 : -1;
+        if (kinds != nullptr) kinds->push_back(f);
+        turf = turf || f == 0;
+        dirt = dirt || f == kCourseDirt;
+      }
+      return turf && dirt;
+    };
+    int n = 0;
+    for (int i = 1; i <= card->card().runnerCount && n == 0; ++i) {
+      if (surfaces(card->card().runners[static_cast<size_t>(i - 1)], nullptr)) n = i;
+    }
+    limitWalked_ = limitWalked_ || n > 0;
+    ASSERT_TRUE(card->card().OpenUmaData(std::max(n, 1)));
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDUMA>().size(), 1u) << LastMessage();
+    TfmDUMA* w = Windows<TfmDUMA>()[0];
+    UmaDataScreen& s = w->screen();
+    s.tcUDChange(0);
+    if (s.GenteiOn()) s.mmGenteiClick(false);
+    QWidget* panel = w->findChild<QWidget*>(QStringLiteral("plGentei"));
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("spbGentei"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    Press(w, Qt::Key_F10, Qt::ShiftModifier);
+    test::Settle(session_->window(), 5);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(button->isChecked());
+    CheckWindow(w->parentWidget(), "the horse data window with its display limit");
+    if (n == 0) {
+      s.mmGenteiClick(false);
+      Press(w, Qt::Key_Escape);
+      test::Settle(session_->window());
+      return;
+    }
+    w->findChild<QToolButton*>(QStringLiteral("spbT"))->click();
+    test::Settle(session_->window(), 5);
+    std::vector<int> kinds;
+    surfaces(s.Horse(), &kinds);
+    QTableWidget* grid = w->grid();
+    const auto rowsShown = [&](bool limited) {
+      const QImage image = grid->grab().toImage();
+      int greyed = 0, black = 0;
+      for (int row = 0; row < grid->rowCount() && row < static_cast<int>(kinds.size()); ++row) {
+        const int y = grid->rowViewportPosition(row);
+        if (y < 0 || y + grid->rowHeight(row) > grid->viewport()->height() || kinds[static_cast<size_t>(row)] < 0) {
+          continue;
+        }
+        // Silver text has pixels of its very colour; black text, smoothed,
+        // has near-black ones, which no silver text has.
+        const int silver = FirstCellPixels(grid, image, row, [](QRgb c) { return (c & 0xFFFFFF) == 0xC0C0C0; });
+        const int dark = FirstCellPixels(grid, image, row, [](QRgb c) {
+          return qRed(c) < 0x40 && qGreen(c) < 0x40 && qBlue(c) < 0x40;
+        });
+        const bool grey = limited && kinds[static_cast<size_t>(row)] == kCourseDirt;
+        if (grey) {
+          EXPECT_GT(silver, 0) << "row " << row;
+          EXPECT_EQ(dark, 0) << "row " << row;
+          ++greyed;
+        } else if (!limited || kinds[static_cast<size_t>(row)] == 0) {
+          EXPECT_GT(dark, 0) << "row " << row;
+          EXPECT_EQ(silver, 0) << "row " << row;
+          ++black;
+        }
+      }
+      return std::pair(greyed, black);
+    };
+    // The first dirt run in view.
+    const auto dirt = std::find(kinds.begin(), kinds.end(), static_cast<int>(kCourseDirt));
+    ASSERT_NE(dirt, kinds.end());
+    grid->scrollTo(grid->model()->index(static_cast<int>(dirt - kinds.begin()), 0));
+    test::Settle(session_->window(), 5);
+    const auto [greyed, black] = rowsShown(true);
+    EXPECT_GT(greyed, 0);
+    Press(w, Qt::Key_F10, Qt::ShiftModifier);
+    test::Settle(session_->window(), 5);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(button->isChecked());
+    const auto [after, blackAfter] = rowsShown(false);
+    EXPECT_EQ(after, 0);
+    EXPECT_GE(blackAfter, black + greyed);
+    Press(w, Qt::Key_Escape);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDUMA>().empty());
   }
 
   // The owner and breeder windows of the card's first runner: every item
@@ -2201,6 +2314,7 @@ class ProgramWalkTest : public test::SessionFixture {
   std::map<std::string, size_t> searchRows_;
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
+  bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
 };
@@ -2302,6 +2416,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   Start(devtools::GenerateSeason(2023), false);
   Register();
   WalkRaceDay(0);  // the season's last day
+  EXPECT_TRUE(limitWalked_);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

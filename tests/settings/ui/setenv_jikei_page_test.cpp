@@ -31,6 +31,7 @@
 #include "register_screens.h"
 #include "screens/odds/odds_settings.h"
 #include "settings/ui/jikei_cond_dialog.h"
+#include "register_screens.h"
 #include "settings/ui/tfm_senv.h"
 
 namespace zelq {

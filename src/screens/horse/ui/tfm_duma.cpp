@@ -30,6 +30,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
 #include "screens/horse/ui/uma_header_panel.h"
@@ -59,6 +60,8 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   spbSetDispItem_ = NamedToolButton(this, "spbSetDispItem", u8"★項目設定");
   connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { screen_.spbSetDispItemClick(); });
   bar->addWidget(spbSetDispItem_);
+  plGentei_ = new UmaGenteiPanel(screen_, this);
+  bar->addWidget(plGentei_->button());
   bar->addStretch(1);
   layout->addLayout(bar);
   plUD_ = new UmaHeaderPanel(screen_, this);
@@ -115,6 +118,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
     if (!ready_ || row < 0) return;
     screen_.SetCurrentRow(row + 1);
     ShowRowCounter();
+    if (screen_.GenteiFollowsRow()) dgUDS_->viewport()->update();
   });
   plDosu_ = new QLabel(this);
   plDosu_->setObjectName(QStringLiteral("plDosu"));
@@ -125,6 +129,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->addWidget(dgUDS_, 1);
   layout->addWidget(plDosu_, 1);
   layout->addWidget(plMain_, 1);
+  layout->addWidget(plGentei_);
   sbUD_ = new QLabel(this);
   sbUD_->setObjectName(QStringLiteral("sbUD"));
   edYurai_ = new QLineEdit(this);
@@ -180,6 +185,7 @@ void TfmDUMA::BuildMenus() {
     a->setCheckable(true);
     a->setChecked(screen_.Flag(f.position));
     const int position = f.position;
+    if (position == uma_flag::kDispLimit) a->setObjectName(QStringLiteral("mmGentei"));
     if (position == uma_flag::kDosuKakutei) {
       connect(a, &QAction::toggled, this, [this](bool on) { screen_.mmSumKakuteiClick(on); });
     } else if (position == uma_flag::kCheckSireType) {
@@ -369,6 +375,7 @@ void TfmDUMA::UmaShown() {
   spbBackUma_->setEnabled(screen_.BackEnabled());
   spbNextUma_->setEnabled(screen_.NextEnabled());
   sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
+  plGentei_->ShowGentei();
   if (Vlm().FunctionKeys.window() == this) Activated();
   TabShown();
 }
@@ -395,6 +402,15 @@ void TfmDUMA::FlagsChanged(bool) {
   sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
   dgUDS_->setAlternatingRowColors(screen_.Flag(uma_flag::kStripe));
   dgUDS_->viewport()->update();
+}
+
+void TfmDUMA::GenteiShown() {
+  if (!ready_) return;
+  plGentei_->ShowGentei();
+  if (auto* item = mnSettings_->findChild<QAction*>(QStringLiteral("mmGentei"))) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(screen_.GenteiOn());
+  }
 }
 
 void TfmDUMA::SetBusy(bool busy) {

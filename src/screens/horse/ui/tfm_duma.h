@@ -24,6 +24,7 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
+class UmaGenteiPanel;
 class UmaGridDelegate;
 class UmaHeaderPanel;
 class UmaLinkControls;
@@ -53,6 +54,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void HeaderShown() override;
   void TabTitlesShown() override;
   void LayoutApplied() override;
+  void GenteiShown() override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -74,6 +76,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* statusText() const { return sbUD_; }
   QLabel* nameLabel() const;
   UmaHeaderPanel* header() const { return plUD_; }
+  // The display-limit panel "表示集計限定" (its button "表示限定" beside it).
+  UmaGenteiPanel* genteiPanel() const { return plGentei_; }
   QLineEdit* meaningField() const { return edYurai_; }
   // The grid's pop-up menu of the tab shown (the rename item on user tabs).
   QMenu* tabMenu();
@@ -119,6 +123,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
   UmaHeaderPanel* plUD_ = nullptr;
+  UmaGenteiPanel* plGentei_ = nullptr;
   QLineEdit* edYurai_ = nullptr;
   QMenu* pmTab_ = nullptr;
   QMenu* pmKetto_ = nullptr;

@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -27,7 +30,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +45,7 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
 #include "foundation/item_set_dialogs.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
@@ -53,6 +59,7 @@
 #include "foundation/uma_keys.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
 #include "screens/owners/ui/tfm_down.h"
@@ -71,6 +78,7 @@
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
+#include "userdata/course_groups.h"
 #include "support/search_dialog_closer.h"
 #include "support/fake_launcher.h"
 
@@ -1034,6 +1042,103 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
     test::Settle(p_->window());
     frame->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/horse-data-layout.png"));
   }
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The display-limit panel: the switch through its menu item, its button and
+// Shift+F10 kept in step; every control sets its condition; the card race's
+// distance, racecourse and class shown on the first show.
+TEST_F(TfmDumaWindowTest, TheDisplayLimitPanelSetsTheConditionsItShows) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  ASSERT_TRUE(cardWindow->card().OpenUmaData(1));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  UmaDataScreen& s = w->screen();
+  const Denma& race = cardWindow->card().header;
+  const auto spin = [w](const char* name) { return w->findChild<QSpinBox*>(QString::fromLatin1(name)); };
+  const auto combo = [w](const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); };
+  const auto check = [w](const char* name) { return w->findChild<QCheckBox*>(QString::fromLatin1(name)); };
+  const auto tool = [w](const char* name) { return w->findChild<QToolButton*>(QString::fromLatin1(name)); };
+  ASSERT_NE(spin("edKyori"), nullptr);
+  EXPECT_EQ(spin("edKyori")->value(), std::clamp(race.distance, 1000, 5000));
+  if (race.place >= 1 && race.place <= 10) EXPECT_EQ(combo("cbxPlace")->currentIndex(), race.place - 1);
+  EXPECT_EQ(combo("cbxClass")->currentIndex(), ClassRank9(race.classCode) - 1);
+
+  if (s.GenteiOn()) s.mmGenteiClick(false);
+  QWidget* panel = w->genteiPanel();
+  QAction* item = w->settingsMenu()->findChild<QAction*>(QStringLiteral("mmGentei"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(panel->isVisibleTo(w));
+  item->trigger();
+  EXPECT_TRUE(s.GenteiOn());
+  EXPECT_TRUE(panel->isVisibleTo(w));
+  EXPECT_TRUE(tool("spbGentei")->isChecked());
+  tool("spbGentei")->click();
+  EXPECT_FALSE(s.GenteiOn());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(panel->isVisibleTo(w));
+  w->ShowWindow();  // in front: its function keys take Shift+F10
+  PressDumaKey(w, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(s.GenteiOn());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(tool("spbGentei")->isChecked());
+
+  // Each control and the condition it sets.
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<bool(const UmaGentei&)> set;
+  };
+  const Case cases[] = {
+      {"spbD", [&] { tool("spbD")->click(); }, [](const UmaGentei& g) { return g.surface == kGenteiSurfaceDirt; }},
+      {"spbS", [&] { tool("spbS")->click(); }, [](const UmaGentei& g) { return g.surface == kGenteiSurfaceJump; }},
+      {"spbYaya", [&] { tool("spbYaya")->click(); }, [](const UmaGentei& g) { return !g.going[1] && g.going[0]; }},
+      {"ckbKyori", [&] { check("ckbKyori")->click(); }, [](const UmaGentei& g) { return g.distanceOn; }},
+      {"edKyoriRange", [&] { spin("edKyoriRange")->setValue(400); },
+       [](const UmaGentei& g) { return g.distanceRange == 400; }},
+      {"edTousuHigh", [&] { spin("edTousuHigh")->setValue(12); }, [](const UmaGentei& g) { return g.fieldHigh == 12; }},
+      {"edKinryoLow", [&] { spin("edKinryoLow")->setValue(500); }, [](const UmaGentei& g) { return g.weightLow == 500; }},
+      {"ckbClass", [&] { check("ckbClass")->click(); }, [](const UmaGentei& g) { return g.classOn; }},
+      {"cbxClassX", [&] { combo("cbxClassX")->setCurrentIndex(2); },
+       [](const UmaGentei& g) { return g.classHow == kGenteiClassOnly; }},
+      {"ckbNotHande", [&] { check("ckbNotHande")->click(); }, [](const UmaGentei& g) { return g.handicapNot; }},
+      {"ckbHinba", [&] { check("ckbHinba")->click(); }, [](const UmaGentei& g) { return g.filliesOnly; }},
+      {"cbxKimete", [&] { combo("cbxKimete")->setCurrentIndex(5); }, [](const UmaGentei& g) { return g.style == 5; }},
+      {"cbxChaku", [&] { combo("cbxChaku")->setCurrentIndex(10); }, [](const UmaGentei& g) { return g.finish == 10; }},
+      {"ckbPlace", [&] { check("ckbPlace")->click(); }, [](const UmaGentei& g) { return g.placeOn; }},
+      {"cbxPlace", [&] { combo("cbxPlace")->setCurrentIndex(11); }, [](const UmaGentei& g) { return g.place == 11; }},
+      {"ckbCourseGroup", [&] { check("ckbCourseGroup")->click(); },
+       [](const UmaGentei& g) { return g.courseGroupOn; }},
+      {"cbxJiki", [&] { combo("cbxJiki")->setCurrentIndex(8); }, [](const UmaGentei& g) { return g.season == 8; }},
+  };
+  for (const Case& c : cases) {
+    const int applied = s.LimitApplied();
+    c.act();
+    EXPECT_TRUE(c.set(s.Gentei())) << c.what;
+    EXPECT_EQ(s.LimitApplied(), applied + 1) << c.what;
+  }
+  // PageDown: the next runner keeps the conditions.
+  const UmaGentei kept = s.Gentei();
+  PressDumaKey(w, Qt::Key_PageDown);
+  EXPECT_EQ(s.CardRow(), 2);
+  EXPECT_EQ(s.Gentei(), kept);
+  EXPECT_TRUE(check("ckbKyori")->isChecked());
+  EXPECT_EQ(spin("edKyoriRange")->value(), 400);
+  // "変更" without course groups says so; the label stays "未指".
+  if (CourseGroups().groups.empty()) {
+    const size_t said = Said();
+    tool("spbSelCourseGroup")->click();
+    EXPECT_EQ(Said(), said + 1);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("sttCondCG"))->text(), Q(u8"未指"));
+  }
+  s.mmGenteiClick(false);
 }
 
 }  // namespace
