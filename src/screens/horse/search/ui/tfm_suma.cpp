@@ -1,5 +1,6 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,7 +85,12 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   searchButton_ = SumaButton(body, "spbSearch", u8"検索");
   listButton_ = SumaButton(body, "spbList", u8"一覧");
   tallyButton_ = SumaButton(body, "spbSummary", u8"集計");
-  for (QToolButton* b : {listButton_, tallyButton_}) b->setCheckable(true);
+  // One of the two views is always chosen.
+  auto* views = new QButtonGroup(body);
+  for (QToolButton* b : {listButton_, tallyButton_}) {
+    b->setCheckable(true);
+    views->addButton(b);
+  }
   listButton_->setChecked(true);
   historyButton_ = SumaButton(body, "spbUmaGroup", u8"戦歴");
   fixLeft_ = SumaButton(body, "spbFixLeft", u8"左項目固定");

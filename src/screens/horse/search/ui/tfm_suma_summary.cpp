@@ -1,4 +1,5 @@
 // The horse search window's switch between its list and its summary view.
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
@@ -23,6 +24,8 @@ void TfmSuma::ShowViewWidgets() {
   summary_->toolPanel()->setVisible(sum);
   listButton_->setChecked(!sum);
   tallyButton_->setChecked(sum);
+  // The summary's long notice wraps rather than widening the window.
+  status_[2]->setWordWrap(sum);
   if (sum) lower_->hide();
 }
 
