@@ -19,6 +19,8 @@
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -74,6 +77,7 @@
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -118,6 +122,10 @@
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_list_box.h"
+#include "settings/ui/setenv_comment_page.h"
+#include "settings/ui/setenv_ext_index_page.h"
+#include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
@@ -215,6 +223,10 @@ class ProgramWalkTest : public test::SessionFixture {
     test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
     session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
     ASSERT_TRUE(session_->Start({}));
+    // The first start puts in the built-in name links; the walk's pop-ups
+    // would open them in the desktop's browser.
+    EXPECT_EQ(session_->vlm().UmaLinkList.items.size(), 3u);
+    session_->vlm().UmaLinkList.items.clear();
     MainWindow& main = session_->window();
     // As a user starts it on this screen: at its own place, then maximised.
     main.show();
@@ -489,19 +501,41 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
     };
-    ExpectEveryItemActs(
-        w->widget(), skip,
-        [&] {
-          if (alive.isNull()) return std::string("0");
-          const SumEngine& sum = alive->sumView()->engine();
-          size_t marked = 0;
-          for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
-          return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
-                 std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-                 std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
-        },
-        nullptr, clearMarks);
+    const auto listState = [&] {
+      if (alive.isNull()) return std::string("0");
+      const SumEngine& sum = alive->sumView()->engine();
+      size_t marked = 0;
+      for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
+    };
+    ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
+    // The items that compare rows, each on the winners with the first run
+    // listed twice and marked.
+    {
+      std::vector<OS_UD>& rows = w->search().Rows;
+      ASSERT_GE(rows.size(), 2u);
+      const OS_UD second = rows[1];
+      int tried = 0;
+      for (QAction* a : markMenu->findChildren<QAction*>()) {
+        static const QStringList kGroups = {"mmMarkWIN5",    "mmMarkSameUma",  "mmMarkSameRace", "mmMarkNxRace",
+                                            "mmMarkNxRaceChok", "mmMarkKCCount", "mmMarkSameWaku", "mmMarkKinryou",
+                                            "mmMarkChakusa", "mmMarkMarkedRace"};
+        if (!kGroups.contains(a->objectName().section(QLatin1Char('_'), 0, 0))) continue;
+        clearMarks();
+        rows[1] = rows[0];
+        rows[0].OSRowFlag |= kRowFlagMarked;
+        const std::string before = listState();
+        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                   [&] { a->trigger(); }, [&] { return listState() != before; });
+        ++tried;
+      }
+      EXPECT_EQ(tried, 29);
+      rows[1] = second;
+      clearMarks();
+    }
     ASSERT_FALSE(w->sumView()->isHidden());
     EXPECT_EQ(w->sumView()->engine().kind, 1);
     // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
@@ -1297,7 +1331,8 @@ class ProgramWalkTest : public test::SessionFixture {
         sum->ShowWindow();
       }
     }
-    for (const QString name : {QStringLiteral("Search"), QStringLiteral("pmLinkRacingViewer"),
+    EXPECT_FALSE(walked.filter(Q(u8" を Search で検索する")).isEmpty()) << "the web link not offered";
+    for (const QString name : {QStringLiteral("pmLinkRacingViewer"),
                                QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
                                QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
       EXPECT_TRUE(walked.contains(name)) << name.toStdString() << " not offered";
@@ -1352,6 +1387,15 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkResultsLayouts(r);
+    // The stored records in the data dump window, closed with "/".
+    bool dumpClosed = false;
+    test::AnswerModal<DataDumpDialog>([&dumpClosed](DataDumpDialog* d) {
+      Press(d->view(), Qt::Key_Slash);
+      dumpClosed = !d->isVisible();
+    });
+    r->findChild<QAction*>(QStringLiteral("mmDispRawData"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(dumpClosed);
     // Every item and button of the results window. No added time is set for
     // "設定されている付加タイムを全てクリアする" to clear (the results'
     // user-data test clears some); "成績" is the view shown already; "全取得"
@@ -1650,6 +1694,74 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(CourseGroups().groups.size(), 1u);
   }
 
+  // "表示" > "環境設定": the pages "コメント定型文・設定" and
+  // "インターネットリンク", each button with three entries and the middle one
+  // current (a dialog it opens is cancelled, a question answered No, a menu
+  // closed); then the dialog is cancelled.
+  void WalkCommentLinkPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    const std::vector<std::string> three = {"A", "B", "C"};
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const QString comments = OpenSettingsPage(d, 24);
+      auto* page = dynamic_cast<CommentPage*>(d->page(24));
+      ASSERT_NE(page, nullptr);
+      visited << comments;
+      for (int half = 0; half < 2; ++half) {
+        std::vector<std::string>& list = half == 0 ? d->model().work().ComTemps : d->model().work().ComTempsS;
+        const auto state = [&] {
+          return std::accumulate(list.begin(), list.end(), std::string()) + "/" +
+                 std::to_string(page->list(half)->currentRow());
+        };
+        const QString suffix = half == 0 ? QString() : QStringLiteral("S");
+        for (QPushButton* b : page->findChildren<QPushButton*>()) {
+          if (b->objectName().endsWith(QStringLiteral("S")) != (half == 1)) continue;
+          std::string before;
+          ExpectActs("comment-page button " + b->objectName().toStdString(),
+                     [&] {
+                       list = three;
+                       page->ShowList(half, 1);
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      const QString links = OpenSettingsPage(d, 2);
+      auto* linkPage = dynamic_cast<LinkPage*>(d->page(2));
+      ASSERT_NE(linkPage, nullptr);
+      visited << links;
+      for (int kind = 0; kind < 3; ++kind) {
+        linkPage->ChooseType(kind);
+        std::vector<std::string>& table = linkPage->editor().table();
+        const auto state = [&] {
+          return std::accumulate(table.begin(), table.end(), std::string()) + "/" +
+                 std::to_string(linkPage->grid(kind)->currentRow());
+        };
+        for (QPushButton* b : linkPage->panel(kind)->findChildren<QPushButton*>()) {
+          std::string before;
+          ExpectActs("link-page button " + b->objectName().toStdString(),
+                     [&] {
+                       table = {"A,http://a/", "B,http://b/", "C,http://c/"};
+                       linkPage->ChooseType(kind);
+                       linkPage->grid(kind)->setCurrentCell(1, 1);
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"コメント定型文・設定"), Q(u8"インターネットリンク")}));
+  }
+
   // "表示" > "環境設定": the option pages "画面表示", "基本環境・全般" and
   // "基本環境・各項目/ヘルプ" reached by their tree rows; each button acts:
   // "色選択" opens the colour dialog (cancelled), "初期値" and "初期値に戻す"
@@ -1690,6 +1802,89 @@ class ProgramWalkTest : public test::SessionFixture {
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
     EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
+  }
+
+  // "表示" > "環境設定": the mark pages "馬印の設定", "レース印の設定" and
+  // "チェック馬マークの設定" reached by their tree rows; each button acts with
+  // the second mark of its list selected (the input boxes, the list menu
+  // and "選択色の設定" open and are closed, the others move or delete).
+  void WalkMarkPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {10, 12, 11}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        const auto marks = [shown] {
+          QString all;
+          for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+            for (int i = 0; i < l->count(); ++i) all += l->item(i)->text() + ',';
+            all += '/';
+          }
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible()) continue;
+          QString before;
+          ExpectActs("mark page button " + b->objectName().toStdString(),
+                     [&] {
+                       for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+                         if (l->objectName() != QStringLiteral("lbxSetColor") && l->count() > 2) l->setCurrentRow(1);
+                       }
+                       before = marks();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return marks() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"馬印の設定"), Q(u8"レース印の設定"), Q(u8"チェック馬マークの設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
+  }
+
+  // "表示" > "環境設定": "時系列オッズ" and "外部指数の設定" reached by their
+  // tree rows; every button acts ("参照" and "変更" open their dialogs,
+  // which are cancelled; the list's buttons with two definitions in the
+  // page's copy); then the dialog is cancelled.
+  void WalkSeriesAndIndexPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {21, 17}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        if (page == 17) {
+          d->model().work().ExtIndexes = {"A,/a.csv,0,0,0,0,0", "B,/b.csv,0,0,0,0,0"};
+          dynamic_cast<ExtIndexPage*>(d->page(17))->ShowList(1);
+        }
+        const std::vector<std::string>& list = d->model().work().ExtIndexes;
+        for (QPushButton* b : d->page(page)->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          const std::vector<std::string> before = list;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return list != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"時系列オッズ"), Q(u8"外部指数の設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"指定時系列オッズの条件設定")));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"外部指数ファイルの定義")));
   }
 
   // The jockey data screen through the jockey list's "成績" (F4) and a
@@ -2088,6 +2283,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkArrangement();
   WalkFolderPages();
   WalkOptionPages();
+  WalkMarkPages();
+  WalkSeriesAndIndexPages();
+  WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the
