@@ -24,7 +24,7 @@
 namespace zelq {
 namespace {
 
-using Marks = std::vector<std::string>;
+using MarkTexts = std::vector<std::string>;
 
 class MarkPagesTest : public test::VlmTest {
  protected:
@@ -86,7 +86,7 @@ TEST_F(MarkPagesTest, AnOddLengthPaletteShowsItsLastBytePaddedAndStoresTheBlankB
   m.LoadSettings();
   UmaMarkLists lists(v(), m.work());
   lists.LoadUmaMarkLists(0);
-  EXPECT_EQ(lists.list(3).marks, (Marks{"AB", "C "}));
+  EXPECT_EQ(lists.list(3).marks, (MarkTexts{"AB", "C "}));
   lists.StoreUmaMarkLists();
   EXPECT_EQ(m.work().Mark.UmaMarks3, "ABC ");
 }
@@ -105,11 +105,11 @@ TEST_F(MarkPagesTest, EditDeleteAndMoveActOnTheSelection) {
   EXPECT_FALSE(lists.EditMark(1));
   Typed(u8"　");
   EXPECT_TRUE(lists.EditMark(1));
-  EXPECT_EQ(a.marks, (Marks{"AA", "  ", "CC"}));
+  EXPECT_EQ(a.marks, (MarkTexts{"AA", "  ", "CC"}));
   a.selected = 0;
   lists.MoveMark(1, -1);  // the first stays
   lists.MoveMark(1, 1);
-  EXPECT_EQ(a.marks, (Marks{"  ", "AA", "CC"}));
+  EXPECT_EQ(a.marks, (MarkTexts{"  ", "AA", "CC"}));
   EXPECT_EQ(a.selected, 1);
   a.selected = 2;
   lists.MoveMark(1, 1);  // the last stays
@@ -117,7 +117,7 @@ TEST_F(MarkPagesTest, EditDeleteAndMoveActOnTheSelection) {
   EXPECT_EQ(a.selected, -1);  // the last deleted: no selection
   a.selected = 0;
   lists.DeleteMark(1);
-  EXPECT_EQ(a.marks, (Marks{"AA"}));
+  EXPECT_EQ(a.marks, (MarkTexts{"AA"}));
   EXPECT_EQ(a.selected, 0);
 }
 
@@ -129,11 +129,11 @@ TEST_F(MarkPagesTest, DraggingMovesWithinAListAndBetweenLists) {
   UmaMarkLists lists(v(), m.work());
   lists.LoadUmaMarkLists(0);
   lists.DropMark(1, 0, 2, 2);  // "◎" onto B's third symbol
-  EXPECT_EQ(lists.list(1).marks, (Marks{SJ(u8"○"), SJ(u8"▲")}));
-  EXPECT_EQ(lists.list(2).marks, (Marks{"01", "02", SJ(u8"◎"), "03", "04"}));
+  EXPECT_EQ(lists.list(1).marks, (MarkTexts{SJ(u8"○"), SJ(u8"▲")}));
+  EXPECT_EQ(lists.list(2).marks, (MarkTexts{"01", "02", SJ(u8"◎"), "03", "04"}));
   EXPECT_EQ(lists.list(2).selected, 2);
   lists.DropMark(2, 0, 2, 99);  // below the last: the last
-  EXPECT_EQ(lists.list(2).marks, (Marks{"02", SJ(u8"◎"), "03", "04", "01"}));
+  EXPECT_EQ(lists.list(2).marks, (MarkTexts{"02", SJ(u8"◎"), "03", "04", "01"}));
   lists.DropMark(2, 4, 3, 99);  // appended to C
   EXPECT_EQ(lists.list(3).marks.back(), "01");
   EXPECT_EQ(lists.list(2).count(), 4);
@@ -170,9 +170,9 @@ TEST_F(MarkPagesTest, ImportKeepsShortLinesAfterTheConfirmation) {
     return true;
   };
   lists.ImportFromClipboard(2);
-  EXPECT_EQ(offered, (Marks{SJ(u8"◎"), "A"}));
+  EXPECT_EQ(offered, (MarkTexts{SJ(u8"◎"), "A"}));
   EXPECT_EQ(items_.lastEdit.caption, SJ(u8"馬印の確認"));
-  const Marks& b = lists.list(2).marks;
+  const MarkTexts& b = lists.list(2).marks;
   ASSERT_EQ(b.size(), 20u);
   EXPECT_EQ(b[18], SJ(u8"◎"));
   EXPECT_EQ(b[19], "A ");
@@ -203,12 +203,12 @@ TEST_F(MarkPagesTest, ReloadReadsTheSettingsFileAndNeverWritesIt) {
   EXPECT_EQ(texts().back(), SJ(u8"[ 馬印リストB ] を起動時の状態に戻しますか？"));
   env_.messenger().Script(Answer::kYes);
   lists.ReloadFromSettingsFile(2);  // no UmaMarks2: the default
-  Marks numbers;
+  MarkTexts numbers;
   for (int i = 1; i <= 18; ++i) numbers.push_back((i < 10 ? "0" : "") + std::to_string(i));
   EXPECT_EQ(lists.list(2).marks, numbers);
   env_.messenger().Script(Answer::kYes);
   lists.ReloadFromSettingsFile(1);
-  EXPECT_EQ(lists.list(1).marks, (Marks{"XX", "YY"}));
+  EXPECT_EQ(lists.list(1).marks, (MarkTexts{"XX", "YY"}));
   lists.LoadUmaMarkLists(1);  // back to the state when the dialog opened
   EXPECT_EQ(lists.list(1).count(), 11);
   std::ifstream in(ini, std::ios::binary);
@@ -278,9 +278,9 @@ TEST_F(MarkPagesTest, ColoursGoWithTheirRaceMarks) {
   EXPECT_TRUE(MarkColourLists::SetColour(r, 20));
   EXPECT_EQ(r.colours, "12K9");
   lists.DropRaceMark(1, 1);  // onto itself
-  EXPECT_EQ(r.marks, (Marks{"AAAA", "BBBB", "CCCC", "DDDD"}));
+  EXPECT_EQ(r.marks, (MarkTexts{"AAAA", "BBBB", "CCCC", "DDDD"}));
   lists.DropRaceMark(0, 3);
-  EXPECT_EQ(r.marks, (Marks{"BBBB", "CCCC", "DDDD", "AAAA"}));
+  EXPECT_EQ(r.marks, (MarkTexts{"BBBB", "CCCC", "DDDD", "AAAA"}));
   EXPECT_EQ(r.colours, "2K91");
   r.selected = 2;  // the third
   r.RemoveSelected();

@@ -28,6 +28,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
+#include "register_screens.h"
 #include "screens/odds/odds_settings.h"
 #include "settings/ui/jikei_cond_dialog.h"
 #include "settings/ui/tfm_senv.h"
