@@ -114,6 +114,7 @@
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
+#include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/list_columns.h"
@@ -959,6 +960,7 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_EQ(shownAge, session_->vlm().SearchAgeMax);
     EXPECT_EQ(w->list().count(), loaded);
+    WalkHorseSearchSummary(w);
     // F7 asks before a list file replaces the loaded horses; "No" keeps them.
     const size_t said = messenger_.texts().size();
     Press(w->grid(), Qt::Key_F7);
@@ -979,6 +981,45 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->grid(), Qt::Key_F12);
     test::Settle(main);
     EXPECT_TRUE(alive.isNull());
+  }
+
+  // F9: the summary of the loaded horses, Space on to the sire tab, its
+  // formatted text through F8's menu and the file chooser, Esc back to the list.
+  void WalkHorseSearchSummary(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    Press(w->grid(), Qt::Key_F9);
+    test::Settle(main);
+    ASSERT_TRUE(w->summaryShown()) << LastMessage();
+    SumaSummaryView* sv = w->summaryView();
+    CheckWindow(w, "the horse search summary");
+    EXPECT_GT(sv->summary().counted(), 0);
+    for (int i = 0; i < 4; ++i) Press(sv->shownGrid(), Qt::Key_Space);
+    test::Settle(main);
+    ASSERT_EQ(sv->tabs()->currentIndex(), 4);
+    EXPECT_GT(sv->summary().rowCount(), 0);
+    if (pictures_) Screenshot(w, "horse-search-summary");
+    const fs::path written = dir_ / "summary.txt";
+    fs::remove(written);
+    Press(sv->shownGrid(), Qt::Key_F8);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* text = menu->actions().value(0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), Q(u8"画面イメージ・整形テキスト形式出力"));
+    test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(written.string()));
+      d->accept();
+    });
+    menu->close();
+    text->trigger();
+    test::Settle(main);
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    const std::string out = test::ReadAll(written);
+    EXPECT_EQ(out.substr(0, out.find("\r\n")), SJ(u8"種牡馬別集計(  頭数/シェア順ソート)"));
+    Press(sv->shownGrid(), Qt::Key_Escape);
+    test::Settle(main);
+    EXPECT_FALSE(w->summaryShown());
+    EXPECT_TRUE(w->grid()->isVisibleTo(w));
   }
 
   // "出走馬を馬データ検索で一覧(&U)": the horse search window with the card's
@@ -1013,7 +1054,8 @@ class ProgramWalkTest : public test::SessionFixture {
     };
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
-        if (!shift && (n == 3 || n == 7)) continue;
+        // F9 (the summary) is walked after the load.
+        if (!shift && (n == 3 || n == 7 || n == 9)) continue;
         if (shift && n != 5 && n != 6) continue;
         PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
       }

@@ -62,6 +62,7 @@ SumaLowerView::SumaLowerView(QWidget* parent) : QWidget(parent) {
   priceButton_ = new QToolButton(rows);
   priceButton_->setObjectName("spbGetPrice");
   priceButton_->setText(Q(u8"詳細"));
+  priceButton_->hide();  // shown with a horse that has sale data
   flow->addWidget(priceButton_);
   dispType_ = new QCheckBox(Q(u8"血統をタイプ名で表示"), rows);
   dispType_->setObjectName("cbDispType");

@@ -1,5 +1,6 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +38,7 @@
 #include "screens/horse/search/suma_lower_panel.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
+#include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
 #include "userdata/check_lists_state.h"
 
@@ -81,7 +83,15 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   auto* tools = new FlowLayout(toolRow);
   tools->setContentsMargins(0, 0, 0, 0);
   searchButton_ = SumaButton(body, "spbSearch", u8"検索");
+  listButton_ = SumaButton(body, "spbList", u8"一覧");
   tallyButton_ = SumaButton(body, "spbSummary", u8"集計");
+  // One of the two views is always chosen.
+  auto* views = new QButtonGroup(body);
+  for (QToolButton* b : {listButton_, tallyButton_}) {
+    b->setCheckable(true);
+    views->addButton(b);
+  }
+  listButton_->setChecked(true);
   historyButton_ = SumaButton(body, "spbUmaGroup", u8"戦歴");
   fixLeft_ = SumaButton(body, "spbFixLeft", u8"左項目固定");
   fixLeft_->setCheckable(true);
@@ -103,7 +113,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
     w->hide();
   }
-  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
+  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, listButton_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
                          itemSetting_, lowerButton_}) {
     tools->addWidget(b);
   }
@@ -141,6 +151,10 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   stack_->addWidget(grid_);
   stack_->addWidget(empty_);
   top->addWidget(stack_, 1);
+  summary_ = new SumaSummaryView(this, body);
+  summary_->hide();
+  top->addWidget(summary_, 1);
+  tools->addWidget(summary_->toolPanel());
   lower_ = new SumaLowerView(body);
   lower_->hide();
   top->addWidget(lower_);
@@ -177,7 +191,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
     ApplyLayout();
   });
   connect(searchButton_, &QToolButton::clicked, this, [this] { FunctionKey(6); });
-  connect(tallyButton_, &QToolButton::clicked, this, [this] { FunctionKey(9); });
+  connect(listButton_, &QToolButton::clicked, this, [this] { spbListClick(false); });
+  connect(tallyButton_, &QToolButton::clicked, this, [this] { spbListClick(true); });
   connect(historyButton_, &QToolButton::clicked, this, [this] { FunctionKey(5); });
   connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
   connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
@@ -254,7 +269,9 @@ void TfmSuma::SetKeys() {
 void TfmSuma::NotBuilt(const char8_t* screen) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen)); }
 
 void TfmSuma::FunctionKey(int code) {
-  if (!grid_->isHidden()) {
+  if (summaryShown_) {
+    summary_->shownGrid()->setFocus();
+  } else if (!grid_->isHidden()) {
     grid_->setFocus();
   } else {
     empty_->setFocus();
@@ -270,8 +287,14 @@ void TfmSuma::FunctionKey(int code) {
     case 7:
       if (newScanButtons_) mnInputTextClick(0);
       break;
-    case 8: NotBuilt(u8"出力形式の選択"); break;
-    case 9: NotBuilt(u8"馬データ集計"); break;
+    case 8:
+      if (summaryShown_) {
+        summary_->spbSumTextOutClick();
+      } else {
+        NotBuilt(u8"出力形式の選択");
+      }
+      break;
+    case 9: mmChangeListSumClick(); break;
     case 10: mnUDPClick(); break;
     case 11: mmKeySortClick(); break;
     case 12: close(); break;
@@ -438,7 +461,8 @@ void TfmSuma::ApplyLayout() {
   }
   frozen_->SetCount(model_->fixedColumns);
   frozen_->Place();
-  itemSetting_->setVisible(tabs_->currentIndex() >= kSumaFirstUserTab);
+  itemSetting_->setVisible(!summaryShown_ && tabs_->currentIndex() >= kSumaFirstUserTab);
+  summary_->ApplyLayout(gridFont, controls, unit, grid_->verticalHeader()->defaultSectionSize());
   grid_->viewport()->update();
 }
 
@@ -467,10 +491,19 @@ void TfmSuma::UpdateControls() {
   for (QToolButton* b : {searchBack_, searchNext_}) b->setEnabled(c.searchSteps);
   status_[1]->setText(ToQString(list_.CountText()));
   status_[2]->setText(ToQString(list_.SortText()));
+  if (summaryShown_) {
+    // The summary's sort state and its notice.
+    const SumaSummary& sum = summary_->summary();
+    status_[0]->setText(ToQString(sum.SortStateText(summary_->tabs()->currentIndex())));
+    status_[2]->setText(Q(u8"　各馬の最新の所属状態で過去の成績を集計したもので、過去の馬主や調教師の変更等は考慮されていませんのでご注意下さい."));
+    status_[0]->parentWidget()->updateGeometry();
+    return;
+  }
   ShowCursorStatus();
 }
 
 void TfmSuma::ShowCursorStatus() {
+  if (summaryShown_) return;  // panel 0 holds the summary's sort state
   status_[0]->setText(ToQString(list_.CursorText(CursorRow())));
   // The status row wraps where narrow: the body lays it out again for its
   // new height (longer texts alone change only the row's width).
@@ -490,7 +523,7 @@ void TfmSuma::UpdateLowerPanel() {
   const bool on = flags_.IsOn(suma_flag::kLowerPanel);
   lowerItem_->setChecked(on);
   lowerButton_->setChecked(on);
-  lower_->setVisible(on);
+  lower_->setVisible(on && !summaryShown_);
   if (on) ShowLowerPanel();
 }
 

@@ -38,6 +38,7 @@ class ScreenRegistry;
 class SumaGridDelegate;
 class SumaLowerView;
 class SumaModel;
+class SumaSummaryView;
 
 class TfmSuma : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -149,6 +150,19 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // The work-data load setting "　[設定]　馬名リスト読み込み時に" (0..4).
   void mmLoadListWithWorkClick(int tag);
 
+  // ---- the summary view (tfm_suma_summary.cpp) ----
+  // "一覧" (false) or "集計" (true): the list, or the summary built from the
+  // list on the tab change of tcAuma.
+  void spbListClick(bool summary);
+  // F9 "一覧/集計": the other view.
+  void mmChangeListSumClick();
+  // The summary on tab 0..15 (a person's horses opened into the summary).
+  void OpenSummaryTab(int tab);
+  bool summaryShown() const { return summaryShown_; }
+  SumaSummaryView* summaryView() const { return summary_; }
+  QToolButton* listButton() const { return listButton_; }
+  QToolButton* summaryButton() const { return tallyButton_; }
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -174,6 +188,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  friend class SumaSummaryView;
+  // The list's buttons and panel or the summary's, for the view shown.
+  void ShowViewWidgets();
   void BuildMenus(QMenu* file, QMenu* view);
   void BuildListInputMenus(QMenu* file);
   void BuildEditMenus();
@@ -229,6 +246,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool dragArmed_ = false;
   bool newScanButtons_ = false;
   double basePointSize_ = 9;
+  SumaSummaryView* summary_ = nullptr;
+  QToolButton* listButton_ = nullptr;
+  bool summaryShown_ = false;
 };
 
 // Puts the horse search window behind SendToSumaReq, SendListToSumaReq and
