@@ -1,18 +1,21 @@
 // The race list's marking commands ("ﾏｰｸ(&M)") over an all-runner search
 // (list mode 5, every runner back from 2025 to 1980) of generated seasons:
 // each command once per iteration from no marks, its dialogs answered at
-// once. Those that read only the rows stay well under a second for ten
-// seasons; those that read votes, odds, WIN5 days, comments or work texts
-// report their time. Ten seasons, then thirty.
+// once. Those that read only the rows, and those that compare rows with
+// each other, stay well under a second for ten seasons; those that read
+// votes, odds, WIN5 days, comments or work texts report their time. Ten
+// seasons, then thirty.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../tests/support/fake_common_dialogs.h"
 #include "bench_store.h"
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/list_items.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/row_marker.h"
@@ -39,6 +42,24 @@ struct MarkBenchSource : ListItemSource {
   std::string LookupWorkDataText(int list, size_t row) override {
     return std::to_string((row * (list + 3)) % 101) + ".5";
   }
+  // With `horses`, every horse is loaded: a colt or a filly by its key's
+  // last digit, each of a sire of that digit.
+  const TUList* FindGroupHorse(std::string_view key, int* index) override {
+    if (!horses || key.empty()) return ListItemSource::FindGroupHorse(key, index);
+    static const std::vector<TUList> loaded = [] {
+      std::vector<TUList> all(10);
+      for (size_t d = 0; d < all.size(); ++d) {
+        all[d].Entry.UXSex = d % 2 == 0 ? 1 : 2;
+        all[d].Entry.UXBirth = "0401";
+        all[d].SireName = "sire " + std::to_string(d);
+      }
+      return all;
+    }();
+    const size_t d = static_cast<unsigned char>(key.back()) % 10;
+    *index = static_cast<int>(d);
+    return &loaded[d];
+  }
+  bool horses = false;
 };
 
 // The rows of the search over `seasons` seasons up to 2024, read once.
@@ -69,6 +90,8 @@ struct MarkBenchCommand {
   MarkBenchHandler handler;
   int tag;
   const char* name;
+  size_t markedEvery = 0;  // rows marked before the command, 0 none
+  bool horses = false;     // every horse loaded
 };
 const MarkBenchCommand kMarkBenchCommands[] = {
     {&RowMarker::mmMarkChakuClick, 53, "Chaku 1-3"},
@@ -98,6 +121,19 @@ const MarkBenchCommand kMarkBenchCommands[] = {
     {&RowMarker::mmMarkCommClick, 900, "Comm work search"},
     {&RowMarker::mmMarkMatch12Click, 1, "Match12"},
     {&RowMarker::mmMarkRandomClick, 0, "Random"},
+    {&RowMarker::mmMarkWIN5Click, 0, "WIN5 assumed"},
+    {&RowMarker::mmMarkSameUmaClick, 0, "SameUma horse"},
+    {&RowMarker::mmMarkSameUmaClick, 1, "SameUma run"},
+    {&RowMarker::mmMarkSameRaceClick, 0, "SameRace"},
+    {&RowMarker::mmMarkNxRaceClick, 1, "NxRace exactly"},
+    {&RowMarker::mmMarkNxRaceChokClick, 0, "NxRaceChok trainer"},
+    {&RowMarker::mmMarkNxRaceChokClick, 2, "NxRaceChok sire", 0, true},
+    {&RowMarker::mmMarkNxRaceChokClick, 4, "NxRaceChok work 1"},
+    {&RowMarker::mmMarkKCCountClick, 10, "KCCount jockey oldest"},
+    {&RowMarker::mmMarkSameWakuClick, 0, "SameWaku"},
+    {&RowMarker::mmMarkKinryouClick, 12, "Kinryou weight for age", 0, true},
+    {&RowMarker::mmMarkChakusaClick, 0, "Chakusa"},
+    {&RowMarker::mmMarkMarkedRaceClick, 4, "MarkedRace course", 97},
 };
 
 // Args: command index, seasons.
@@ -120,6 +156,7 @@ void BM_MarkRows(benchmark::State& state) {
   };
   MarkBenchHost host;
   MarkBenchSource source;
+  source.horses = c.horses;
   RowMarker marker(host);
   marker.data.rows = &rows;
   marker.data.source = &source;
@@ -130,7 +167,9 @@ void BM_MarkRows(benchmark::State& state) {
   int marked = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (OS_UD& r : rows) r.OSRowFlag = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      rows[i].OSRowFlag = c.markedEvery != 0 && i % c.markedEvery == 0 ? kRowFlagMarked : 0;
+    }
     state.ResumeTiming();
     marked = (marker.*c.handler)(c.tag);
   }

@@ -52,6 +52,12 @@ void ShellPart::InitPlaces(const std::string& programDir, const std::string& dat
 
 void ShellPart::LoadSideLists() {
   for (SideList* list : Files()) list->Load(ProgramDir);
+  // An empty name-link table starts with a web search, an encyclopedia and
+  // a microblog search ("@u": the name goes in as UTF-8, at "%DT" or last).
+  if (UmaLinkList.items.empty()) {
+    UmaLinkList.items = {SJ(u8"Web,@uhttps://duckduckgo.com/?q=%DT"), SJ(u8"百科事典,@uhttps://ja.wikipedia.org/wiki/"),
+                         SJ(u8"ミニブログ,@uhttps://x.com/search?q=%DT")};
+  }
   LoadBetLog();
 }
 

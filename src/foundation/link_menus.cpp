@@ -38,6 +38,7 @@ std::vector<LinkMenuItem> UmaLinkItems(std::string_view name) {
   for (size_t i = 0; i < list.size() && i < 1000; ++i) {
     LinkMenuItem item;
     if (!Usable(list[i], &item.caption, &item.hint)) continue;
+    item.caption = std::string(name) + SJ(u8" を ") + item.caption + SJ(u8" で検索する");
     item.tag = static_cast<int>(i);
     items.push_back(std::move(item));
   }

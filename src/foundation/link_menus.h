@@ -19,8 +19,8 @@ struct LinkMenuItem {
   bool operator==(const LinkMenuItem&) const = default;
 };
 
-// One item per usable line of the horse-link list (tag: the line number);
-// none for an empty name.
+// One item per usable line of the horse-link list: name + " を " + caption +
+// " で検索する" (tag: the line number); none for an empty name.
 std::vector<LinkMenuItem> UmaLinkItems(std::string_view name);
 
 // One item per usable line of the race-link list (tag 1000 + line) for a key

@@ -66,6 +66,10 @@ constexpr auto kFields = std::to_array<OptionField>({
     {"ckbNotCnvRaceName", 18, F::kMainWindow, 74, 1, step::kPageFlags},
     {"ckbOnlyRtMining", 18, F::kMainWindow, 77, 1, step::kPageFlags},
     {"ckbNoCheckKoukyu", 18, F::kMainWindow, 96, 1, step::kOptions},
+    // page 24 "コメント"
+    {"ckbUseUiGothic", 24, F::kMainWindow, 39, 1, step::kOptions},
+    {"ckbUseLocalComm", 24, F::kMainWindow, 70, 1, step::kTemplates},
+    {"rgEntKOL3", 24, F::kMainWindow, 94, 1, step::kTemplates},
 });
 
 FlagString& WorkFlags(SettingsWork& w, OptionFlags f) {

@@ -1,5 +1,6 @@
 // The page parts of the settings dialog that are built, one line per page.
 #include "settings/course_group_edit.h"
+#include "settings/setenv_comment_link_pages.h"
 #include "settings/setenv_folders.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_options.h"
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   pages.push_back(MakeOptionPagesCore());  // pages 3, 4, 9 and 18
   pages.push_back(MakeFolderPagesCore());  // pages 0, 1, 6 and the file box of page 3
   pages.push_back(MakeCourseGroupPageCore());  // page 14
+  pages.push_back(MakeCommentLinkPagesCore());  // pages 24 and 2
   return pages;
 }
 

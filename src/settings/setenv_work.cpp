@@ -3,6 +3,7 @@
 #include "screens/odds/odds_settings.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/results/results_settings.h"
+#include "userdata/comment_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_state.h"
 
@@ -38,6 +39,8 @@ SettingsWork CopySettings(TVLM& v) {
   const CourseGroupState& groups = v.Part<CourseGroupState>();
   w.CourseGroups = groups.groups;
   w.CourseGroupMembers = groups.members;
+  w.ComTemps = CommentTemplates();
+  w.ComTempsS = CommentSearchTemplates();
   return w;
 }
 

@@ -45,6 +45,9 @@ struct SettingsWork {
   std::vector<std::string> ExtIndexes;
   std::vector<std::string> CourseGroups, CourseGroupMembers;
   std::vector<std::string> LinkWork, CourseGroupWork;
+
+  // The comment templates for input and for the search.
+  std::vector<std::string> ComTemps, ComTempsS;
 };
 
 // Every copy taken from the running state; the work lists start empty.

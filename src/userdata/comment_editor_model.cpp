@@ -31,7 +31,7 @@ std::string SingleCommentLengthText(std::string_view text) {
          SJ(u8" 文字】");
 }
 
-TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates) {
+TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates, std::string_view none) {
   TemplateMenu menu;
   if (templates.size() > kMaxCommentTemplates) {
     menu.error = SJ(u8"定型文が多すぎます.(") + std::to_string(templates.size()) + ")";
@@ -55,8 +55,9 @@ TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates) {
   }
   menu.entries.assign(reversed.rbegin(), reversed.rend());
   if (menu.entries.empty() && templates.empty()) {
-    menu.entries.push_back(
-        {TemplateMenuEntry::kNone, SJ(u8"(入力用定型文は設定されていません)"), -1, false});
+    menu.entries.push_back({TemplateMenuEntry::kNone,
+                            none.empty() ? SJ(u8"(入力用定型文は設定されていません)") : std::string(none), -1,
+                            false});
   }
   return menu;
 }

@@ -38,9 +38,9 @@ struct TemplateMenu {
 inline constexpr size_t kMaxCommentTemplates = 1000;
 
 // The menu of the templates: more than 1000 give only the error
-// "定型文が多すぎます.(<count>)"; none give one disabled entry
+// "定型文が多すぎます.(<count>)"; none give one disabled entry, `none` or
 // "(入力用定型文は設定されていません)".
-TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates);
+TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates, std::string_view none = {});
 
 // The text a chosen template inserts at the caret: the template trimmed.
 std::string TemplateInsertText(const std::vector<std::string>& templates, int index);

@@ -1,22 +1,50 @@
 #include "userdata/comment_state.h"
 
 #include "app/settings_registry.h"
+#include <utility>
+
+#include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/text_files.h"
 
 namespace zelq {
 
-std::vector<std::string>& CommentTemplates() {
+void LoadCommentTemplates() {
   CommentState& state = Comments();
-  if (!state.templatesRead) {
-    AppendFileToStrings(&state.templates, CommentTemplateFileName(), false);
-    state.templatesRead = true;
+  if (state.templatesRead) return;
+  AppendFileToStrings(&state.templates, CommentTemplateFileName(), false);
+  AppendFileToStrings(&state.searchTemplates, CommentSearchTemplateFileName(), false);
+  state.templatesRead = true;
+}
+
+bool SaveCommentTemplates() {
+  CommentState& state = Comments();
+  if (!state.templatesRead) return true;  // never read: the files stay as they are
+  bool all = true;
+  for (const auto& [list, name] : {std::pair{&state.templates, CommentTemplateFileName()},
+                                   std::pair{&state.searchTemplates, CommentSearchTemplateFileName()}}) {
+    if (list->empty() && !Vlm().files().Stat(SjisToPath(name)).exists) continue;
+    all = SaveStringsToFile(*list, name) && all;
   }
-  return state.templates;
+  return all;
+}
+
+std::vector<std::string>& CommentTemplates() {
+  LoadCommentTemplates();
+  return Comments().templates;
+}
+
+std::vector<std::string>& CommentSearchTemplates() {
+  LoadCommentTemplates();
+  return Comments().searchTemplates;
 }
 
 std::string CommentTemplateFileName() {
   return AddBackslash(Vlm().PersonalDataFolder) + "ComTemp.LST";
+}
+
+std::string CommentSearchTemplateFileName() {
+  return AddBackslash(Vlm().PersonalDataFolder) + "ComTempS.LST";
 }
 
 bool CommentEditorKeepPlace() { return Vlm().MainWindow.WindowFlag2.IsOn(15); }

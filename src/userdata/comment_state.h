@@ -32,8 +32,9 @@ struct CommentState : StatePart {
   // [MAIN_WINDOW] "EdComLeft", "EdComTop", "EdComWidth", "EdComHeight".
   WindowBounds editorBounds;
 
-  // The input templates; CommentTemplates() reads them on first use.
-  std::vector<std::string> templates;
+  // The input and the search templates; read at the start (or on first
+  // use), written at the end of the run.
+  std::vector<std::string> templates, searchTemplates;
   bool templatesRead = false;
 };
 
@@ -45,6 +46,13 @@ inline CommentState& Comments() { return Vlm().Part<CommentState>(); }
 // line a template text. The settings page of the templates replaces them.
 std::vector<std::string>& CommentTemplates();
 std::string CommentTemplateFileName();
+// The templates the comment search offers ("ComTempS.LST" beside them).
+std::vector<std::string>& CommentSearchTemplates();
+std::string CommentSearchTemplateFileName();
+// Both lists read at the start; written at the end of the run when they
+// hold entries or their file exists (false when a write failed, shown).
+void LoadCommentTemplates();
+bool SaveCommentTemplates();
 
 // The comment editor's switches of [MAIN_WINDOW] WindowFlag2: keep its place
 // and size for the next opening (character 15), enlarge it (character 19).

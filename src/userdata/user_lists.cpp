@@ -5,6 +5,7 @@
 #include "app/program_lists.h"
 #include "userdata/bookmarks.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/comment_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_defs.h"
 
@@ -15,6 +16,7 @@ void InstallUserDataLists() {
   LoadExtIndexList();
   LoadCourseGroups();
   LoadBookmarks();
+  LoadCommentTemplates();
   const CourseGroupState& groups = CourseGroups();
   Vlm().LogStartup("Course Group Complete : " + std::to_string(groups.groups.size()) + "/" +
                    std::to_string(groups.members.size()));
@@ -22,7 +24,8 @@ void InstallUserDataLists() {
     const bool lists = SaveCheckLists();
     const bool indexes = SaveExtIndexList();
     const bool groups = SaveCourseGroups();
-    return SaveBookmarks() && lists && indexes && groups;
+    const bool templates = SaveCommentTemplates();
+    return SaveBookmarks() && lists && indexes && groups && templates;
   });
 }
 

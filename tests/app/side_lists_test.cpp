@@ -42,9 +42,26 @@ TEST_F(SideListsTest, AListEmptyAtLoadAndStillEmptyLeavesNoFile) {
   v().RaceNameHistory.items.push_back(SJ(u8"日本ダービー"));
   ASSERT_TRUE(v().SaveSideLists());
   EXPECT_EQ(ReadAll(File("VLRACE.LST")), SJ(u8"日本ダービー") + "\r\n");
-  for (const char* name : {"VLKISI.LST", "VlOutFile.Lst", "ItemSize.LST", "ILnkUma.LST"}) {
+  for (const char* name : {"VLKISI.LST", "VlOutFile.Lst", "ItemSize.LST", "ILnkRace.LST"}) {
     EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
   }
+}
+
+TEST_F(SideListsTest, AnEmptyNameLinkTableStartsWithTheBuiltInLinks) {
+  v().LoadSideLists();
+  ASSERT_EQ(v().UmaLinkList.items.size(), 3u);
+  for (const std::string& line : v().UmaLinkList.items) {
+    EXPECT_NE(line.find(",@uhttps://"), std::string::npos) << line;
+  }
+  EXPECT_NE(v().UmaLinkList.items[0].find("%DT"), std::string::npos);
+  EXPECT_NE(v().UmaLinkList.items[2].find("%DT"), std::string::npos);
+  ASSERT_TRUE(v().SaveSideLists());
+  EXPECT_TRUE(std::filesystem::exists(File("ILnkUma.LST")));
+
+  WriteAll(File("ILnkUma.LST"), "Mine,http://m/\r\n");  // the user's own stay alone
+  v().UmaLinkList.items.clear();
+  v().LoadSideLists();
+  EXPECT_EQ(v().UmaLinkList.items, std::vector<std::string>{"Mine,http://m/"});
 }
 
 TEST_F(SideListsTest, AListThatHadEntriesAndWasEmptiedIsWrittenEmpty) {

@@ -141,7 +141,7 @@ TEST_F(WebLinksTest, LinkMenuItems) {
   EXPECT_TRUE(UmaLinkItems("").empty());
   const auto uma = UmaLinkItems("x");
   ASSERT_EQ(uma.size(), 2u);
-  EXPECT_EQ(uma[1], (LinkMenuItem{"B", 2, "@uhttp://b/%DT"}));
+  EXPECT_EQ(uma[1], (LinkMenuItem{SJ(u8"x を B で検索する"), 2, "@uhttp://b/%DT"}));
   EXPECT_TRUE(RaceLinkItems("0524").empty());
   const auto shortKey = RaceLinkItems("05241A11");
   ASSERT_EQ(shortKey.size(), 1u);

@@ -48,7 +48,7 @@ class SetEnvOptionsTest : public test::VlmTest {
 // The controls whose change makes the open screens lay themselves out again.
 const std::set<std::string> kDisplayControls = {
     "rgFont",         "rgHTColor",     "rgShushi",      "ckbUseCheckHin", "udYasumiS",      "udYasumiL",
-    "ckbVLMLarge",    "edlargeRate",   "cbxDateFormat", "cbxTimeFormat",  "ckbUseSexColor", "ckbNoCheckKoukyu"};
+    "ckbVLMLarge",    "edlargeRate",   "cbxDateFormat", "cbxTimeFormat",  "ckbUseSexColor", "ckbNoCheckKoukyu", "ckbUseUiGothic"};
 
 TEST_F(SetEnvOptionsTest, EachControlStoresItsCharactersAndOnlyTheDisplayOnesCountAsADisplayChange) {
   for (const OptionField& f : OptionFields()) {

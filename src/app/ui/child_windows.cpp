@@ -149,38 +149,54 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
   return out;
 }
 
+// The client area's size once the layouts waiting to run have run: a bar
+// that grew meanwhile (the function keys of another window) has taken its
+// room.
+QSize SettledClientSize(QMdiArea* area) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return area->viewport()->size();
+}
+
 }  // namespace
 
 void TileWithinClient(QMdiArea* area) {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
-  const QSize client = area->viewport()->size();
-  const std::vector<ScreenRect> cells = TileCells(static_cast<int>(windows.size()), client.width(), client.height());
-  for (size_t i = 0; i < windows.size(); ++i) {
-    windows[i]->showNormal();
-    const ScreenRect& c = cells[i];
-    // A window may not shrink below its own minimum: it then overlaps its
-    // neighbour but is moved back inside the area.
-    windows[i]->setGeometry(c.left, c.top, c.width, c.height);
-    KeepWithinClientArea(windows[i]);
+  for (QMdiSubWindow* w : windows) w->showNormal();
+  // Placed once more when placing them changed the client area.
+  for (int pass = 0; pass < 2; ++pass) {
+    const QSize client = SettledClientSize(area);
+    const std::vector<ScreenRect> cells =
+        TileCells(static_cast<int>(windows.size()), client.width(), client.height());
+    for (size_t i = 0; i < windows.size(); ++i) {
+      const ScreenRect& c = cells[i];
+      // A window may not shrink below its own minimum: it then overlaps its
+      // neighbour but is moved back inside the area.
+      windows[i]->setGeometry(c.left, c.top, c.width, c.height);
+      KeepWithinClientArea(windows[i]);
+    }
+    if (SettledClientSize(area) == client) break;
   }
 }
 
 void CascadeWithinClient(QMdiArea* area) {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
-  const QSize client = area->viewport()->size();
   std::vector<ScreenRect> wanted;
   for (QMdiSubWindow* w : windows) {
     w->showNormal();
     wanted.push_back({0, 0, w->width(), w->height()});
   }
   const int step = std::max(16, area->fontMetrics().height() + 8);
-  const std::vector<ScreenRect> places = CascadePlaces(wanted, client.width(), client.height(), step);
-  for (size_t i = 0; i < windows.size(); ++i) {
-    windows[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
-    KeepWithinClientArea(windows[i]);
-    windows[i]->raise();
+  for (int pass = 0; pass < 2; ++pass) {
+    const QSize client = SettledClientSize(area);
+    const std::vector<ScreenRect> places = CascadePlaces(wanted, client.width(), client.height(), step);
+    for (size_t i = 0; i < windows.size(); ++i) {
+      windows[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
+      KeepWithinClientArea(windows[i]);
+      windows[i]->raise();
+    }
+    if (!windows.empty()) area->setActiveSubWindow(windows.back());
+    if (SettledClientSize(area) == client) break;
   }
-  if (!windows.empty()) area->setActiveSubWindow(windows.back());
 }
 
 }  // namespace zelq

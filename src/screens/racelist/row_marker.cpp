@@ -27,18 +27,6 @@ std::string MarkRaceId(const OS_UD& r) {
   return RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str());
 }
 
-// A range in tenths of a second from the range dialog.
-bool AskTenths(int& low, int& high, int minimum, int maximum, const std::string& prompt) {
-  return InputRangeEx(low, high, minimum, maximum, 10, "%3.1f", prompt, SJ(u8"秒"), 0, 0, 0);
-}
-
-// A whole number typed into the input box; false when cancelled.
-bool AskNumber(const char8_t* title, const std::string& prompt, std::string preset, int* value) {
-  if (!Dialogs().InputText(detail::SjisFromU8(title), prompt, &preset)) return false;
-  *value = StrToIntZ(TrimView(preset));
-  return true;
-}
-
 // The horse symbol codes of "(外)", "(地)", "(父)" and "(市)".
 bool SymbolIn(int code, int tag) {
   static const std::unordered_set<int> kSets[] = {
@@ -53,6 +41,17 @@ bool SymbolIn(int code, int tag) {
 MarkTest Pass(bool b) { return b ? MarkTest::kPass : MarkTest::kFail; }
 
 }  // namespace
+
+bool AskMarkTenths(int& low, int& high, int minimum, int maximum, const std::string& prompt) {
+  return InputRangeEx(low, high, minimum, maximum, 10, "%3.1f", prompt, SJ(u8"秒"), 0, 0, 0);
+}
+
+bool AskMarkNumber(const char8_t* title, const std::string& prompt, std::string preset,
+                   int* value) {
+  if (!Dialogs().InputText(detail::SjisFromU8(title), prompt, &preset)) return false;
+  *value = StrToIntZ(TrimView(preset));
+  return true;
+}
 
 MarkOutcome RowMarker::Run(const MarkCourse& course) {
   return RunMarkCourse(rows(), host_, course);
@@ -122,7 +121,7 @@ int RowMarker::mmMarkChakusaTClick(int tag) {
     const std::string prompt = (prev ? SJ(u8"前走での") : std::string()) +
                                ZenkakuDigits(second + 1) +
                                SJ(u8"着入線馬との着差タイムの範囲を指定して下さい");
-    return AskTenths(low, high, 0, 999, prompt);
+    return AskMarkTenths(low, high, 0, 999, prompt);
   };
   c.test = [&](size_t i) {
     const OS_UD* r = prev ? Zen(i) : &rows()[i];
@@ -150,7 +149,7 @@ int RowMarker::mmMarkFukaTimeClick(int tag) {
   MarkCourse c;
   if (tag == 1) c.check = [&] { return NeedZen(u8"事前に前走成績を読み込んで下さい (Shift+F11)"); };
   c.input = [&] {
-    return AskTenths(
+    return AskMarkTenths(
         low, high, -99, 99,
         (tag == 1 ? SJ(u8"前走の") : std::string()) + SJ(u8"付加タイムの範囲を指定して下さい"));
   };
@@ -171,8 +170,8 @@ int RowMarker::mmMarkLastRaceCntClick(int tag) {
                              : SJ(u8"馬データまたは前走データを読み込んで下さい (F11)");
   };
   c.input = [&] {
-    return AskNumber(u8"近走数の指定", tag == 0 ? SJ(u8"近～走以内") : SJ(u8"近～走以前"), "3",
-                     &n) &&
+    return AskMarkNumber(u8"近走数の指定", tag == 0 ? SJ(u8"近～走以内") : SJ(u8"近～走以前"), "3",
+                         &n) &&
            n > 0;
   };
   c.test = [&](size_t i) {
@@ -191,7 +190,7 @@ int RowMarker::mmMarkRacesByUmaClick(int tag) {
   c.input = [&] {
     const std::string prompt =
         SJ(u8"馬別データ件数：") + (tag == 0 ? SJ(u8"最新") : SJ(u8"最古")) + SJ(u8"から～件以内");
-    return AskNumber(u8"馬別データ件数の指定", prompt, "", &n) && n > 0;
+    return AskMarkNumber(u8"馬別データ件数の指定", prompt, "", &n) && n > 0;
   };
   // One count per horse from the chosen end: the same rows as a rescan of
   // the list for each new horse, in one walk.
@@ -226,7 +225,7 @@ int RowMarker::mmMarkMarugaiClick(int tag) {
     int day = 0;
     c.input = [&] {
       const std::string today = std::to_string(Shared().clock().Now().day);
-      return AskNumber(u8"日の指定", SJ(u8"マークする日を指定して下さい"), today, &day) &&
+      return AskMarkNumber(u8"日の指定", SJ(u8"マークする日を指定して下さい"), today, &day) &&
              day >= 1 && day <= 31;
     };
     c.test = [&](size_t i) { return Pass(StrToIntZ(rows()[i].OSDay.view()) == day); };

@@ -4,8 +4,9 @@
 // times, work-data values, recent runs, sex, horse symbols, day, WIN5 legs,
 // course status, horse, jockey and trainer state, affiliation, change of
 // owner, multiple entries, payouts, external indexes, comment and work texts
-// and about-half selections. Each handler takes its menu item's tag and runs
-// the common course (mark_course.h); it returns the rows newly marked.
+// and about-half selections; and those that compare rows with each other.
+// Each handler takes its menu item's tag and runs the common course
+// (mark_course.h); it returns the rows newly marked.
 
 #include <array>
 #include <cstdint>
@@ -67,6 +68,17 @@ class RowMarker {
   int mmMarkCommClick(int tag);
   int mmMarkMatch12Click(int tag);
   int mmMarkRandomClick(int tag);
+  // Rows compared with each other (row_marker_groups.cpp, row_marker_race.cpp).
+  int mmMarkWIN5Click(int tag);
+  int mmMarkSameUmaClick(int tag);
+  int mmMarkSameRaceClick(int tag);
+  int mmMarkNxRaceClick(int tag);
+  int mmMarkNxRaceChokClick(int tag);
+  int mmMarkKCCountClick(int tag);
+  int mmMarkSameWakuClick(int tag);
+  int mmMarkKinryouClick(int tag);
+  int mmMarkChakusaClick(int tag);
+  int mmMarkMarkedRaceClick(int tag);
 
   // The common course over the window's rows (also for the group commands).
   MarkOutcome Run(const MarkCourse& course);
@@ -88,6 +100,11 @@ class RowMarker {
 // The row's payout or popularity that `kind` (tag mod 100 of the payout
 // items) tests against [low, high].
 bool PayoutPasses(const OS_UD& r, int kind, int64_t low, int64_t high);
+
+// The range dialog in tenths of a second ("秒", shown "%3.1f").
+bool AskMarkTenths(int& low, int& high, int minimum, int maximum, const std::string& prompt);
+// A whole number typed into the input box; false when cancelled.
+bool AskMarkNumber(const char8_t* title, const std::string& prompt, std::string preset, int* value);
 
 // The leading number of a work text ("12.5abc" is 12.5, "abc" 0).
 double WorkNumber(std::string_view text);

@@ -1,7 +1,9 @@
 // The pages of the settings dialog that are built, one line per page.
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/setenv_basic_folder_page.h"
+#include "settings/ui/setenv_comment_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
+#include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
@@ -15,10 +17,14 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new BasicFolderPage(model, parent);
     case 1:
       return new IOFolderPage(model, parent);
+    case 2:
+      return new LinkPage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
+    case 24:
+      return new CommentPage(model, parent);
     default:
       return nullptr;
   }

@@ -19,6 +19,8 @@
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -75,6 +78,7 @@
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -118,6 +122,8 @@
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/setenv_comment_page.h"
+#include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
@@ -215,6 +221,10 @@ class ProgramWalkTest : public test::SessionFixture {
     test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
     session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
     ASSERT_TRUE(session_->Start({}));
+    // The first start puts in the built-in name links; the walk's pop-ups
+    // would open them in the desktop's browser.
+    EXPECT_EQ(session_->vlm().UmaLinkList.items.size(), 3u);
+    session_->vlm().UmaLinkList.items.clear();
     MainWindow& main = session_->window();
     // As a user starts it on this screen: at its own place, then maximised.
     main.show();
@@ -491,24 +501,46 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
     };
-    ExpectEveryItemActs(
-        w->widget(), skip,
-        [&] {
-          if (alive.isNull()) return std::string("0");
-          const SumEngine& sum = alive->sumView()->engine();
-          size_t marked = 0;
-          for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
-          // The summary tab, the user layouts and the clipboard change with the summary grid's commands.
-          std::string layouts;
-          for (int n = 0; n < 8; ++n) layouts += alive->sumView()->layout(n);
-          return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
-                 std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-                 std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) +
-                 " " + std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
-                 QGuiApplication::clipboard()->text().toStdString();
-        },
-        nullptr, clearMarks);
+    const auto listState = [&] {
+      if (alive.isNull()) return std::string("0");
+      const SumEngine& sum = alive->sumView()->engine();
+      size_t marked = 0;
+      for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      // The summary tab, the user layouts and the clipboard change with the summary grid's commands.
+      std::string layouts;
+      for (int n = 0; n < 8; ++n) layouts += alive->sumView()->layout(n);
+      return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
+             std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
+             std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
+             QGuiApplication::clipboard()->text().toStdString();
+    };
+    ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
+    // The items that compare rows, each on the winners with the first run
+    // listed twice and marked.
+    {
+      std::vector<OS_UD>& rows = w->search().Rows;
+      ASSERT_GE(rows.size(), 2u);
+      const OS_UD second = rows[1];
+      int tried = 0;
+      for (QAction* a : markMenu->findChildren<QAction*>()) {
+        static const QStringList kGroups = {"mmMarkWIN5",    "mmMarkSameUma",  "mmMarkSameRace", "mmMarkNxRace",
+                                            "mmMarkNxRaceChok", "mmMarkKCCount", "mmMarkSameWaku", "mmMarkKinryou",
+                                            "mmMarkChakusa", "mmMarkMarkedRace"};
+        if (!kGroups.contains(a->objectName().section(QLatin1Char('_'), 0, 0))) continue;
+        clearMarks();
+        rows[1] = rows[0];
+        rows[0].OSRowFlag |= kRowFlagMarked;
+        const std::string before = listState();
+        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                   [&] { a->trigger(); }, [&] { return listState() != before; });
+        ++tried;
+      }
+      EXPECT_EQ(tried, 29);
+      rows[1] = second;
+      clearMarks();
+    }
     ASSERT_FALSE(w->sumView()->isHidden());
     // Shift+F6 and Shift+F5 step from the jockeys to the next kind and back.
     w->ShowSumKind(1);
@@ -1279,7 +1311,8 @@ class ProgramWalkTest : public test::SessionFixture {
         sum->ShowWindow();
       }
     }
-    for (const QString name : {QStringLiteral("Search"), QStringLiteral("pmLinkRacingViewer"),
+    EXPECT_FALSE(walked.filter(Q(u8" を Search で検索する")).isEmpty()) << "the web link not offered";
+    for (const QString name : {QStringLiteral("pmLinkRacingViewer"),
                                QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
                                QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
       EXPECT_TRUE(walked.contains(name)) << name.toStdString() << " not offered";
@@ -1334,6 +1367,15 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkResultsLayouts(r);
+    // The stored records in the data dump window, closed with "/".
+    bool dumpClosed = false;
+    test::AnswerModal<DataDumpDialog>([&dumpClosed](DataDumpDialog* d) {
+      Press(d->view(), Qt::Key_Slash);
+      dumpClosed = !d->isVisible();
+    });
+    r->findChild<QAction*>(QStringLiteral("mmDispRawData"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(dumpClosed);
     // Every item and button of the results window. No added time is set for
     // "設定されている付加タイムを全てクリアする" to clear (the results'
     // user-data test clears some); "成績" is the view shown already; "全取得"
@@ -1630,6 +1672,74 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(visited);
     EXPECT_EQ(CourseGroups().groups.size(), 1u);
+  }
+
+  // "表示" > "環境設定": the pages "コメント定型文・設定" and
+  // "インターネットリンク", each button with three entries and the middle one
+  // current (a dialog it opens is cancelled, a question answered No, a menu
+  // closed); then the dialog is cancelled.
+  void WalkCommentLinkPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    const std::vector<std::string> three = {"A", "B", "C"};
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      const QString comments = OpenSettingsPage(d, 24);
+      auto* page = dynamic_cast<CommentPage*>(d->page(24));
+      ASSERT_NE(page, nullptr);
+      visited << comments;
+      for (int half = 0; half < 2; ++half) {
+        std::vector<std::string>& list = half == 0 ? d->model().work().ComTemps : d->model().work().ComTempsS;
+        const auto state = [&] {
+          return std::accumulate(list.begin(), list.end(), std::string()) + "/" +
+                 std::to_string(page->list(half)->currentRow());
+        };
+        const QString suffix = half == 0 ? QString() : QStringLiteral("S");
+        for (QPushButton* b : page->findChildren<QPushButton*>()) {
+          if (b->objectName().endsWith(QStringLiteral("S")) != (half == 1)) continue;
+          std::string before;
+          ExpectActs("comment-page button " + b->objectName().toStdString(),
+                     [&] {
+                       list = three;
+                       page->ShowList(half, 1);
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      const QString links = OpenSettingsPage(d, 2);
+      auto* linkPage = dynamic_cast<LinkPage*>(d->page(2));
+      ASSERT_NE(linkPage, nullptr);
+      visited << links;
+      for (int kind = 0; kind < 3; ++kind) {
+        linkPage->ChooseType(kind);
+        std::vector<std::string>& table = linkPage->editor().table();
+        const auto state = [&] {
+          return std::accumulate(table.begin(), table.end(), std::string()) + "/" +
+                 std::to_string(linkPage->grid(kind)->currentRow());
+        };
+        for (QPushButton* b : linkPage->panel(kind)->findChildren<QPushButton*>()) {
+          std::string before;
+          ExpectActs("link-page button " + b->objectName().toStdString(),
+                     [&] {
+                       table = {"A,http://a/", "B,http://b/", "C,http://c/"};
+                       linkPage->ChooseType(kind);
+                       linkPage->grid(kind)->setCurrentCell(1, 1);
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"コメント定型文・設定"), Q(u8"インターネットリンク")}));
   }
 
   // "表示" > "環境設定": the option pages "画面表示", "基本環境・全般" and
@@ -2070,6 +2180,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkArrangement();
   WalkFolderPages();
   WalkOptionPages();
+  WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the

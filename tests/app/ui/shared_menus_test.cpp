@@ -77,7 +77,8 @@ TEST_F(LinkMenusTest, HorseLinksBetweenTheMarkers) {
   menu.addAction(QStringLiteral("last"));
   BuildUmaLinkMenu(&menu, SJ(u8"ア"));
   EXPECT_EQ(Captions(menu),
-            (QStringList{"first", "ILinkUmaDummyS", "Search", "Other", "ILinkUmaDummyE", "last"}));
+            (QStringList{"first", "ILinkUmaDummyS", Q(u8"ア を Search で検索する"), Q(u8"ア を Other で検索する"),
+                         "ILinkUmaDummyE", "last"}));
   menu.actions()[2]->trigger();
   EXPECT_EQ(opened_.urls, std::vector<std::string>{"http://s/?q=%E3%82%A2"});
   BuildUmaLinkMenu(&menu, "");

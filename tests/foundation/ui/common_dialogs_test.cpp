@@ -72,7 +72,7 @@ TEST_F(CommonDialogsUiTest, DataDumpScrollsToTheEndAndClosesWithItsResult) {
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
     checked = true;
-    d->findChild<QPushButton*>()->click();  // "閉じる"
+    d->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
   });
   EXPECT_EQ(ShowDataDumpAtEnd(text, SJ(u8"WIN5経過・結果 [20240601]")), QDialog::Accepted);
   EXPECT_TRUE(checked);
@@ -81,7 +81,7 @@ TEST_F(CommonDialogsUiTest, DataDumpScrollsToTheEndAndClosesWithItsResult) {
 TEST_F(CommonDialogsUiTest, DataDumpStartsAtTheTopUnlessAskedAndEscRejects) {
   WhenShown<DataDumpDialog>([](DataDumpDialog* d) {
     EXPECT_EQ(d->view()->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(d->findChild<QPushButton*>()->text(), QStringLiteral("閉じる"));
+    EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("閉じる"));
     d->reject();
   });
   EXPECT_EQ(ShowDataDump(LongDump(), "t"), QDialog::Rejected);

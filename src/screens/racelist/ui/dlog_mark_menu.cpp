@@ -43,6 +43,51 @@ class DlogMarkHost : public MarkRowsHost {
   TfmDlog* w_;
 };
 
+// The items that compare rows with each other, added through `add`.
+template <class Add>
+void AddGroupItems(QMenu* top, const Add& add) {
+  top->addSeparator();
+  QMenu* same = top->addMenu(Q(u8"重複データをマークする(&D)"));
+  add(same, &RowMarker::mmMarkSameUmaClick, "mmMarkSameUma",
+      {{0, u8"競走馬の重複"}, {1, u8"レース・競走馬の重複(データの重複)"}});
+  add(same, &RowMarker::mmMarkSameRaceClick, "mmMarkSameRace", {{0, u8"レースの重複"}});
+  same->addSeparator();
+  add(same, &RowMarker::mmMarkNxRaceClick, "mmMarkNxRace",
+      {{0, u8"レースの指定数以上の重複"}, {1, u8"レースの指定数の重複"}});
+  same->addSeparator();
+  add(same, &RowMarker::mmMarkNxRaceChokClick, "mmMarkNxRaceChok",
+      {{0, u8"レース・調教師の指定数以上の重複(多頭出し)"},
+       {1, u8"レース・馬主の指定数以上の重複(多頭出し)"},
+       {2, u8"レース・種牡馬の指定数以上の重複"},
+       {3, u8"レース・母父馬の指定数以上の重複"},
+       {4, u8"レース・ワークデータ１の指定数以上の重複"},
+       {5, u8"レース・ワークデータ２の指定数以上の重複"}});
+  same->addSeparator();
+  add(same, &RowMarker::mmMarkKCCountClick, "mmMarkKCCount",
+      {{0, u8"同一騎手を指定数まで(新→旧)"},
+       {10, u8"同一騎手を指定数まで(旧→新)"},
+       {1, u8"同一調教師を指定数まで(新→旧)"},
+       {11, u8"同一調教師を指定数まで(旧→新)"}});
+  add(top, &RowMarker::mmMarkSameWakuClick, "mmMarkSameWaku",
+      {{0, u8"同一枠番が存在するデータをマークする"}});
+  const char8_t* const weights[] = {u8"同一レースで最重斤量馬をマークする",
+                                    u8"同一レースで最軽斤量馬をマークする"};
+  for (int e = 0; e < 2; ++e) {
+    add(top->addMenu(Q(weights[e])), &RowMarker::mmMarkKinryouClick, "mmMarkKinryou",
+        {{10 * e, u8"斤量値そのまま"},
+         {10 * e + 1, u8"牝馬２キロ増"},
+         {10 * e + 2, u8"馬齢斤量差"}});
+  }
+  add(top->addMenu(Q(u8"マーク済みのデータと一致するデータをマーク")),
+      &RowMarker::mmMarkMarkedRaceClick, "mmMarkMarkedRace",
+      {{0, u8"現在マークされているデータと同レースの全データをマークする　　 　(同一レース)"},
+       {1,
+        u8"現在マークされているデータと同一開催期間の全データをマークする　(同一開催/通常8日間)"},
+       {2, u8"現在マークされているデータと同一日の全データをマークする　　　　(同一日)"},
+       {3, u8"現在マークされているデータと同一開催日の全データをマークする　(同場・同一日)"},
+       {4, u8"現在マークされているデータと同一コースの全データをマークする　　(同一コース)"}});
+}
+
 }  // namespace
 
 struct DlogMarkMenu::Parts {
@@ -146,11 +191,15 @@ void DlogMarkMenu::Build(QMenuBar* bar) {
          {10 * s + 1, u8"単勝人気＞複勝人気"},
          {10 * s + 2, u8"単勝人気＜複勝人気"}});
   }
-  add(sub(u8"着差を指定してマークする"), &RowMarker::mmMarkChakusaTClick, "mmMarkChakusaT",
+  QMenu* margins = sub(u8"着差を指定してマークする");
+  add(margins, &RowMarker::mmMarkChakusaTClick, "mmMarkChakusaT",
       {{0, u8"１着入線馬との着差(２着以下の馬のみが対象)"},
        {1, u8"２着入線馬との着差(１着馬のみが対象)"},
        {10, u8"前走・１着入線馬との着差(２着以下の馬のみが対象)"},
        {11, u8"前走・２着入線馬との着差(１着馬のみが対象)"}});
+  margins->addSeparator();
+  add(margins, &RowMarker::mmMarkChakusaClick, "mmMarkChakusa",
+      {{0, u8"同一レース内の最先着馬との着差でマーク"}});
   add(sub(u8"レコードレースの１着馬をマーク"), &RowMarker::mmMarkRecRace1Click, "mmMarkRecRace1",
       {{0, u8"今走レコード１着馬"}, {1, u8"前走レコード１着馬"}});
   add(sub(u8"付加タイムを指定してマークする"), &RowMarker::mmMarkFukaTimeClick, "mmMarkFukaTime",
@@ -190,6 +239,8 @@ void DlogMarkMenu::Build(QMenuBar* bar) {
        {15, u8"実際にWIN5の対象になったレースをマーク"},
        {20, u8"現在有効なコースのレースをマークする"},
        {21, u8"現在廃止されたコースのレースをマークする"}});
+  add(top, &RowMarker::mmMarkWIN5Click, "mmMarkWIN5",
+      {{0, u8"WIN5対象想定の５レースをマーク(曜日不問)"}});
   top->addSeparator();
   add(sub(u8"競走馬の最新の状態でマークする"), &RowMarker::mmMarkNowCondClick, "mmMarkNowCond",
       {{0, u8"抹消"}, {1, u8"現役"}, {2, u8"在厩"}, {3, u8"不在厩"}});
@@ -209,6 +260,7 @@ void DlogMarkMenu::Build(QMenuBar* bar) {
       {{0, u8"レース当時馬主が違うデータをマークする"}});
   add(top, &RowMarker::mmMark2TouDashiClick, "mmMark2TouDashi",
       {{0, u8"同一厩舎の多頭出しをマークする"}});
+  AddGroupItems(top, add);
   top->addSeparator();
   add(sub(u8"万馬券をマークする"), &RowMarker::mmMarkMankenClick, "mmMarkManken",
       {{0, u8"単勝"},

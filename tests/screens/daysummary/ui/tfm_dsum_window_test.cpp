@@ -328,7 +328,7 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     pop = w->BuildGridMenu();
     QAction* link = nullptr;
     for (QAction* a : pop->actions()) {
-      if (a->text() == QStringLiteral("Search")) link = a;
+      if (a->text().endsWith(Q(u8" を Search で検索する"))) link = a;
     }
     ASSERT_NE(link, nullptr);
     link->trigger();

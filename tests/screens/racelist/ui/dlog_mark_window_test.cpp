@@ -1,13 +1,17 @@
 // The race list's "ﾏｰｸ(&M)" menu on the offscreen platform in a started
 // program over a generated season: the race-day menu's list of every runner
 // of the day, then "着順を指定してマークする" > "１着" marks exactly the
-// day's stored winners; a missing-data item says so and marks nothing.
+// day's stored winners; a missing-data item says so and marks nothing;
+// "レース・調教師の指定数以上の重複(多頭出し)" with 2 marks the runners whose
+// trainer has another runner in the race by the stored records.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <map>
 #include <set>
 #include <string>
 
@@ -49,6 +53,27 @@ class DlogMarkWindowTest : public test::SessionFixture {
     v.LoadCalendar();
     return winners;
   }
+  // The race list of every runner of the last final day, from the race-day
+  // menu's "表示"; nullptr (after a failure) when it did not open.
+  static TfmDlog* OpenDayList(AppSession& s) {
+    test::ChooseNextItem();
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    EXPECT_EQ(days.size(), 1u);
+    if (days.size() != 1) return nullptr;
+    QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
+    EXPECT_NE(all, nullptr);
+    if (all == nullptr) return nullptr;
+    EXPECT_EQ(all->text(), Q(u8"今回の全レースの全馬をレース検索で一覧(確定成績取得済みのみ)"));
+    all->trigger();
+    test::Settle(s.window());
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+    }
+    return w;
+  }
 };
 
 TEST_F(DlogMarkWindowTest, FirstPlaceMarksTheDaysStoredWinners) {
@@ -58,21 +83,7 @@ TEST_F(DlogMarkWindowTest, FirstPlaceMarksTheDaysStoredWinners) {
   const std::set<std::string> winners = StoreSeason(s.vlm());
   ASSERT_FALSE(winners.empty());
 
-  // The race-day menu of the last final day: "表示" > every runner of the day.
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
-  ASSERT_EQ(days.size(), 1u);
-  QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
-  ASSERT_NE(all, nullptr);
-  EXPECT_EQ(all->text(), Q(u8"今回の全レースの全馬をレース検索で一覧(確定成績取得済みのみ)"));
-  all->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = OpenDayList(s);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_GT(rows.size(), 20u);
@@ -109,6 +120,69 @@ TEST_F(DlogMarkWindowTest, FirstPlaceMarksTheDaysStoredWinners) {
   }
   EXPECT_EQ(markedKeys, dayWinners);
   EXPECT_EQ(messenger_.texts().size(), said + 1);
+}
+
+TEST_F(DlogMarkWindowTest, TrainersWithTwoRunnersInARaceByTheStoredRecords) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  // Each runner's trainer as its final result record gives it.
+  std::map<std::string, int> trainerOf;
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "SE") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      const jv::SeView se(r);
+      if (se.Char(jv::Se::DataKubun) != '7') return;
+      trainerOf[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
+                std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban))] =
+          se.Int(jv::Se::ChokyosiCode);
+    });
+  }
+  TfmDlog* w = OpenDayList(s);
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GT(rows.size(), 20u);
+  std::map<std::pair<std::string, int>, int> runnersOf;  // race id, trainer
+  std::vector<std::pair<std::string, int>> rowTrainer;
+  for (const OS_UD& r : rows) {
+    const std::string race = RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str());
+    const auto found = trainerOf.find(race + r.OSUmaban.str());
+    ASSERT_NE(found, trainerOf.end()) << race << r.OSUmaban.str();
+    rowTrainer.emplace_back(race, found->second);
+    ++runnersOf[rowTrainer.back()];
+  }
+  std::set<size_t> expected;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (runnersOf[rowTrainer[i]] >= 2) expected.insert(i);
+  }
+  ASSERT_FALSE(expected.empty());
+  ASSERT_LT(expected.size(), rows.size());
+
+  QAction* item = w->findChild<QAction*>(QStringLiteral("mmMarkNxRaceChok_0"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"レース・調教師の指定数以上の重複(多頭出し)"));
+  ASSERT_NE(qobject_cast<QMenu*>(item->parent()), nullptr);
+  EXPECT_EQ(qobject_cast<QMenu*>(item->parent())->title(), Q(u8"重複データをマークする(&D)"));
+  QString preset;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("edInput"));
+    ASSERT_NE(edit, nullptr);
+    preset = edit->text();
+    edit->setText(QStringLiteral("2"));
+    d->accept();
+  });
+  const size_t said = messenger_.texts().size();
+  item->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(preset, QStringLiteral("3"));
+  std::set<size_t> marked;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if ((rows[i].OSRowFlag & kRowFlagMarked) != 0) marked.insert(i);
+  }
+  EXPECT_EQ(marked, expected);
+  EXPECT_EQ(messenger_.texts().size(), said);
 }
 
 }  // namespace

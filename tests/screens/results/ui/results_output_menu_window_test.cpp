@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
@@ -18,6 +19,7 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
@@ -132,6 +134,33 @@ TEST_F(ResultsOutputMenuTest, RangeCopiesAndTheIndexAccessCheck) {
   EXPECT_TRUE(report.contains(Q(u8"◆外部指数ファイルアクセス動作チェック◆"))) << report.toStdString();
   EXPECT_TRUE(report.contains(Q(u8"指数名 「マイニング」")));
   EXPECT_EQ(title, Q(u8"出馬表用指数:"));
+}
+
+TEST_F(ResultsOutputMenuTest, RawDataDumpShowsTheStoredRecordsAndCopiesThem) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenResults(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  std::string ra, hr, se;
+  ASSERT_GT(s.vlm().ReadRaceRecords(w->screen().sd().RaceKey(), ra, hr, se), 0);
+  QString shown;
+  bool closed = false;
+  test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* d) {
+    shown = d->view()->toPlainText();
+    d->findChild<QPushButton*>(QStringLiteral("btnCopyAll"))->click();
+    Press(d->view(), Qt::Key_Escape);
+    closed = !d->isVisible();
+  });
+  QAction* raw = w->findChild<QAction*>("mmDispRawData");
+  ASSERT_NE(raw, nullptr);
+  raw->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(shown.startsWith(ToQString(ra).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+  EXPECT_TRUE(closed);
+  std::string clip;
+  ClipboardText(&clip);
+  EXPECT_EQ(clip.substr(0, ra.size()), ra);  // the record's own bytes, CR LF kept
 }
 
 TEST_F(ResultsOutputMenuTest, ScreenImageCsvOfTheShownTab) {
