@@ -565,6 +565,12 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_GT(w->sumView()->grid()->columnCount(), 0) << "summary tab " << tab;
     }
     sumTabs->setCurrentIndex(0);
+    // The picture: the jockeys over every run, without the filters the walk left on.
+    for (QAbstractButton* b : w->sumView()->findChildren<QAbstractButton*>()) {
+      if (b->text() == Q(u8"全") || b->text() == Q(u8"全性") || b->text() == Q(u8"全範囲")) b->click();
+    }
+    for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
+    w->sumView()->pmSelSubCondClick(0);
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
     closer_.Stop();
