@@ -116,6 +116,8 @@ void RegisterMainWindow(SettingsRegistry& r) {
     r.AddAt(s, key, K, mw, &W::UMarkTitle, i);
   }
   r.Add(s, "CommentSeparator", K, mw, &W::CommentSeparator);
+  r.Add(s, "PciRangeLow", SK::kInteger, mw, &W::PciRangeLow);
+  r.Add(s, "PciRangeStep", SK::kInteger, mw, &W::PciRangeStep);
   r.Add(s, "BrowsLeft", SK::kInteger, mw, &W::BrowsLeft);
   r.Add(s, "BrowsTop", SK::kInteger, mw, &W::BrowsTop);
   r.Add(s, "BrowsWidth", SK::kInteger, mw, &W::BrowsWidth);

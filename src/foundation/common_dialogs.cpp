@@ -30,7 +30,7 @@ class CancellingDialogs final : public CommonDialogs {
   bool InputText(std::string_view, std::string_view, std::string*) override { return false; }
   int ChooseRaceMark(bool, bool, void*) override { return -1; }
   int ChooseProcessing(ProcessingChoiceRequest&) override { return 0; }
-  int ChoosePciRange(int value) override { return value; }
+  bool ChoosePciRange(PciRange&, bool) override { return false; }
   bool ChooseColor(Color*) override { return false; }
 };
 

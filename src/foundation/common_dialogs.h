@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/pci_range.h"
 
 namespace zelq {
 
@@ -106,8 +107,9 @@ class CommonDialogs {
   virtual int ChooseRaceMark(bool placeBeside, bool placeBelow, void* anchor) = 0;
   // The processing choice: the pressed button's number, 0 when closed.
   virtual int ChooseProcessing(ProcessingChoiceRequest& request) = 0;
-  // The pace-change index range "PCI別集計レンジの指定": the chosen value.
-  virtual int ChoosePciRange(int value) = 0;
+  // The pace-change index range "PCI別集計レンジの指定" over `range`, enlarged
+  // or not; true when confirmed (the range set, within its bounds).
+  virtual bool ChoosePciRange(PciRange& range, bool enlarged) = 0;
   // The shared colour dialog; false when cancelled.
   virtual bool ChooseColor(Color* color) = 0;
 };

@@ -165,6 +165,22 @@ std::string SelectRaceMark(int placeBeside, int placeBelow, void* anchor) {
   return RaceMarkText(n);
 }
 
-int SelectPciRange(int value) { return Dialogs().ChoosePciRange(value) & 0xFF; }
+bool SelectPciRange(PciRange& range, bool enlarged) {
+  PciRange chosen = CheckedPciRange(range);
+  if (!Dialogs().ChoosePciRange(chosen, enlarged)) return false;
+  chosen = CheckedPciRange(chosen);
+  if (chosen == range) return false;
+  range = chosen;
+  return true;
+}
+
+bool SelectPciRange(bool enlarged) {
+  PciRange range = MainPciRange();
+  if (!SelectPciRange(range, enlarged)) return false;
+  MainWindowSettings& m = Shared().MainWindow;
+  m.PciRangeLow = range.low;
+  m.PciRangeStep = range.step;
+  return true;
+}
 
 }  // namespace zelq

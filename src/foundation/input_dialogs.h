@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/pci_range.h"
+
 namespace zelq {
 
 // The long-message window; a font size below 4 keeps the window's own.
@@ -62,7 +64,11 @@ std::string SelectRaceMark(int placeBeside, int placeBelow, void* anchor);
 // the settings hold no such mark.
 std::string RaceMarkText(int n);
 
-// The pace-change index range dialog: the chosen value.
-int SelectPciRange(int value);
+// The pace-change index range dialog "PCI別集計レンジの指定" over `range`;
+// true when the user confirmed a range that differs from it.
+bool SelectPciRange(PciRange& range, bool enlarged);
+// The same over the main window's range ([MAIN_WINDOW] "PciRangeLow",
+// "PciRangeStep"), which a confirmed change replaces.
+bool SelectPciRange(bool enlarged);
 
 }  // namespace zelq

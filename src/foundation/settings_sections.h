@@ -82,6 +82,8 @@ struct MainWindowSettings {
   std::string SelRaceSaveFlags;
   // The user's pedigree corrections ("VL_HCDF.LST", "VL_HCDM.LST") apply: 1 on, 0 off.
   int KettoCorrect = 1;
+  // The PCI class range of the tallies (pci_range.h).
+  int PciRangeLow = 36, PciRangeStep = 8;
 
   static std::array<int, kUserMarkColorCount> Filled(int v) {
     std::array<int, kUserMarkColorCount> a{};

@@ -316,5 +316,41 @@ TEST_F(InputDialogsTest, FindOptionsWithoutRegularExpressions) {
   EXPECT_FALSE(env_.vlm().FindRegex);
 }
 
+// The PCI range: both the lower bound and the step go into the main
+// window's settings; a cancel or an unchanged range changes nothing, and a
+// stored value out of its bounds is read as its default.
+TEST_F(InputDialogsTest, PciRangeSetsBothBoundAndStep) {
+  MainWindowSettings& m = Shared().MainWindow;
+  EXPECT_EQ(MainPciRange(), (PciRange{36, 8}));
+  bool enlarged = false;
+  PciRange shown;
+  dialogs_.onPci = [&](PciRange& r) {
+    shown = r;
+    r = {42, 5};
+    return true;
+  };
+  EXPECT_TRUE(SelectPciRange(true));
+  EXPECT_EQ(shown, (PciRange{36, 8}));
+  EXPECT_EQ(m.PciRangeLow, 42);
+  EXPECT_EQ(m.PciRangeStep, 5);
+  // The same range again, or a cancel: false, nothing changed.
+  EXPECT_FALSE(SelectPciRange(enlarged));
+  dialogs_.onPci = [](PciRange& r) {
+    r = {50, 2};
+    return false;
+  };
+  EXPECT_FALSE(SelectPciRange(false));
+  EXPECT_EQ(MainPciRange(), (PciRange{42, 5}));
+  // Out of bounds: the defaults, per value.
+  const struct {
+    PciRange stored, used;
+  } cases[] = {{{29, 5}, {36, 5}}, {{61, 5}, {36, 5}}, {{30, 0}, {30, 8}}, {{60, 11}, {60, 8}}, {{60, 10}, {60, 10}}};
+  for (const auto& c : cases) {
+    m.PciRangeLow = c.stored.low;
+    m.PciRangeStep = c.stored.step;
+    EXPECT_EQ(MainPciRange(), c.used) << c.stored.low << " " << c.stored.step;
+  }
+}
+
 }  // namespace
 }  // namespace zelq

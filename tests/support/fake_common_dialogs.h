@@ -82,7 +82,7 @@ class FakeCommonDialogs final : public CommonDialogs {
     processings.push_back(r);
     return processing;
   }
-  int ChoosePciRange(int value) override { return onPci ? onPci(value) : value; }
+  bool ChoosePciRange(PciRange& range, bool) override { return onPci ? onPci(range) : false; }
   bool ChooseColor(Color* color) override { return onColor ? onColor(color) : false; }
 
   // Answers.
@@ -96,7 +96,7 @@ class FakeCommonDialogs final : public CommonDialogs {
   std::function<int(int)> onItem;
   std::function<bool(FindTextRequest&)> onFind;
   std::function<bool(std::string*)> onText;
-  std::function<int(int)> onPci;
+  std::function<bool(PciRange&)> onPci;
   std::function<bool(Color*)> onColor;
   std::string openFile;
   int dumpResult = 1, raceMark = -1, processing = 0;

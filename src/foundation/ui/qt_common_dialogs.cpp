@@ -142,7 +142,9 @@ int QtCommonDialogs::ChooseProcessing(ProcessingChoiceRequest& request) {
   return RunProcessingChoiceDialog(Parent(), request);
 }
 
-int QtCommonDialogs::ChoosePciRange(int value) { return RunPciRangeDialog(Parent(), value); }
+bool QtCommonDialogs::ChoosePciRange(PciRange& range, bool enlarged) {
+  return RunPciRangeDialog(Parent(), range, enlarged);
+}
 
 bool QtCommonDialogs::ChooseColor(Color* color) {
   const CustomColors custom = LoadCustomColors();

@@ -35,7 +35,7 @@ class QtCommonDialogs final : public CommonDialogs {
   bool InputText(std::string_view title, std::string_view prompt, std::string* text) override;
   int ChooseRaceMark(bool placeBeside, bool placeBelow, void* anchor) override;
   int ChooseProcessing(ProcessingChoiceRequest& request) override;
-  int ChoosePciRange(int value) override;
+  bool ChoosePciRange(PciRange& range, bool enlarged) override;
   bool ChooseColor(Color* color) override;
 
  private:

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/dialog_models.h"
+#include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -221,17 +222,32 @@ bool RunInputBox(QWidget* parent, std::string_view title, std::string_view promp
   return true;
 }
 
-int RunPciRangeDialog(QWidget* parent, int value) {
+bool RunPciRangeDialog(QWidget* parent, PciRange& range, bool enlarged) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmPCIR"));
-  d.setWindowTitle(QStringLiteral("PCI別集計レンジの指定"));
-  auto* spin = new QSpinBox(&d);
-  spin->setRange(0, 255);
-  spin->setValue(value & 0xFF);
+  d.setWindowTitle(Q(u8"PCI別集計レンジの指定"));
+  if (enlarged) {
+    QFont f = d.font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
+    d.setFont(f);
+  }
+  auto* low = new QSpinBox(&d);
+  low->setObjectName(QStringLiteral("seLow"));
+  low->setRange(kPciLowMin, kPciLowMax);
+  low->setValue(range.low);
+  auto* step = new QSpinBox(&d);
+  step->setObjectName(QStringLiteral("seStep"));
+  step->setRange(kPciStepMin, kPciStepMax);
+  step->setValue(range.step);
+  auto* form = new QFormLayout;
+  form->addRow(Q(u8"PCI下限"), low);
+  form->addRow(Q(u8"間隔"), step);
   auto* layout = new QVBoxLayout(&d);
-  layout->addWidget(spin);
+  layout->addLayout(form);
   QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  return d.exec() == QDialog::Accepted ? spin->value() : value;
+  if (d.exec() != QDialog::Accepted) return false;
+  range = {low->value(), step->value()};
+  return true;
 }
 
 }  // namespace zelq

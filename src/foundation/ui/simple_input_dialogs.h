@@ -29,6 +29,6 @@ int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_v
 bool RunInputBox(QWidget* parent, std::string_view title, std::string_view prompt,
                  std::string* text);
 // "PCI別集計レンジの指定": a value 0..255; the value unchanged when cancelled.
-int RunPciRangeDialog(QWidget* parent, int value);
+bool RunPciRangeDialog(QWidget* parent, PciRange& range, bool enlarged);
 
 }  // namespace zelq

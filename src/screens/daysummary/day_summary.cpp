@@ -7,6 +7,7 @@
 #include "bets/pmem_store.h"
 #include "foundation/data_paths.h"
 #include "foundation/jv_layouts_notice.h"
+#include "foundation/number_parse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"

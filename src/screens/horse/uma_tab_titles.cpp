@@ -86,10 +86,10 @@ void UmaDataScreen::mmSumKakuteiClick(bool on) {
 }
 
 bool UmaDataScreen::mmSetPCIRangeClick() {
-  const int start = std::clamp(flags_.Number(kPciStart, 2), 0, 99);
-  const int chosen = SelectPciRange(start);
-  if (chosen == start || chosen < 0 || chosen > 99) return false;
-  flags_.SetSlice(kPciStart, StrFormat("%2.2d", chosen));
+  PciRange range = CheckedPciRange({flags_.Number(kPciStart, 2), flags_.Number(kPciStep, 2)});
+  if (!SelectPciRange(range, flags_.IsOn(kLarge))) return false;
+  flags_.SetSlice(kPciStart, StrFormat("%2.2d", range.low));
+  flags_.SetSlice(kPciStep, StrFormat("%2.2d", range.step));
   dosuCounted_ = false;
   CountDosu();
   view_.TabShown();

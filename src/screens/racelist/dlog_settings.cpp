@@ -16,6 +16,10 @@ void RegisterDlogSettings(SettingsRegistry& reg) {
     SettingKey title{"DLOG", "LogTabTitle" + digit, SettingKind::kText, {}, 0, {}, {}};
     title.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().LogTabTitle[i]; };
     reg.Add(std::move(title));
+    SettingKey sumLayout{"DLOG", i == 0 ? std::string("DispSumFlags") : "DispSumFlags" + digit, SettingKind::kText,
+                         {}, 0, {}, {}};
+    sumLayout.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().DispSumFlags[i]; };
+    reg.Add(std::move(sumLayout));
     SettingKey sum{"DLOG", "SumTabTitle" + digit, SettingKind::kText, {}, 0, {}, {}};
     sum.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().SumTabTitle[i]; };
     reg.Add(std::move(sum));

@@ -2,8 +2,8 @@
 // Settings of the race list window in [DLOG] of "ZELQ.INI": "WindowFlag"
 // (one character per option, default DefaultDlogWindowFlag(), completed
 // with the default's rest), the user list tabs' layouts "DispLogFlags"n and
-// titles "LogTabTitle"n, and the user summary tabs' titles "SumTabTitle"n
-// (n 1..8). The window copies them at creation and writes back at close.
+// titles "LogTabTitle"n, and the user summary tabs' layouts "DispSumFlags"
+// ("DispSumFlags"n for n 2..8) and titles "SumTabTitle"n (n 1..8). The window copies them at creation and writes back at close.
 
 #include <array>
 #include <string>
@@ -20,20 +20,27 @@ inline constexpr int kDateAscending = 2;  // "日付昇順に表示する"
 inline constexpr int kDispKakutei = 5;
 inline constexpr int kSumKakutei = 6;
 inline constexpr int kStripes = 7;        // "背景色をストライプ表示にする"
+inline constexpr int kSumTab = 13;        // summary tab, two digits
 inline constexpr int kZenColor = 16;      // "前走等項目の背景を色分けする"
 inline constexpr int kTateKei = 17;       // "縦罫線を表示する"
 inline constexpr int kListTab = 22;       // two digits
-inline constexpr int kUseJisoku = 31;
+inline constexpr int kUseJisoku = 31;     // "速度を時速で表示する"
+inline constexpr int kInSameDay = 34;     // "　[設定] 対象を同一日に限定する"
+inline constexpr int kUseRTousu = 35;     // "実際に走った頭数(出走頭数/R頭)で集計する"
 inline constexpr int kAddFukasho = 36;    // "集計時の賞金に付加賞金を加える"
 inline constexpr int kNoDispUMark = 37;   // "戦歴に馬印を表示しない(★タブ以外)"
 inline constexpr int kNoDispRMark23 = 38; // "レース印２・３を表示しない(★タブ以外)"
+inline constexpr int kDragRangeSel = 39;  // "ドラッグは範囲選択を優先する"
 inline constexpr int kLineCursor = 42;    // "カーソル行にアンダーラインを表示する(レース一覧)"
 inline constexpr int kLarge = 45;         // "この画面の表以外の文字等をを拡大する"
+inline constexpr int kTrackIO = 48;       // "芝・ダ表示項目で、芝コースの内外を明示する"
 }  // namespace dlog_flag
 
 struct DlogState : StatePart {
   FlagString WindowFlag{DefaultDlogWindowFlag()};
   std::array<std::string, 8> DispLogFlags, LogTabTitle, SumTabTitle;
+  // The user summary tabs' layouts: "DispSumFlags" for ★１, "DispSumFlags2".. for the others.
+  std::array<std::string, 8> DispSumFlags;
 };
 
 inline DlogState& DlogSettings() { return Vlm().Part<DlogState>(); }

@@ -87,7 +87,7 @@ std::string SumEngine::ItemCaption(int style, int ofKind) const {
 
 std::string SumEngine::SubConditionPanelCaption() const {
   if (filters.subCond == 0) return SJ(u8"(簡易絞り込み)");
-  return std::string(SubConditionCaption(filters.subCond)) + SJ(u8" のみ");
+  return SubCondCaption(filters.subCond);
 }
 
 std::string SumEngine::SumHeaderLine(int line) const {

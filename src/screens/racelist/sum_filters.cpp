@@ -145,6 +145,46 @@ std::string_view SubConditionCaption(int code) {
   return {};
 }
 
+const std::vector<SubCondMenuEntry>& SubCondMenu() {
+  static const std::vector<SubCondMenuEntry> menu = [] {
+    // "-" a separator, "|" a new column; the hints of 18-20 follow.
+    constexpr int kSep = -1, kCol = -2;
+    constexpr int order[] = {0,  kSep, 1,  3,  5,  2,  4,  6,  kSep, 41, 42, 43, 44, 45, 46, kCol,
+                             11, 12,   13, 14, 15, 16, 18, 19, 20,   kSep, 51, 52, 53, 54, kCol,
+                             61, 62,   63, 64, 65, 66, kSep, 71, 72, 73, 74, 75, kCol,
+                             0,  kSep, 81, 82, 83, 84, 85, kSep, 91, 92, 93, kSep, 21, 22, 23, 24, kSep, 0};
+    std::vector<SubCondMenuEntry> m;
+    for (int code : order) {
+      if (code == kSep) {
+        m.push_back({SubCondMenuEntry::kSeparator, 0, {}, {}});
+      } else if (code == kCol) {
+        m.push_back({SubCondMenuEntry::kColumn, 0, {}, {}});
+      } else {
+        std::string hint;
+        if (code == 18) hint = SJ(u8"本年を含めて３年分");
+        if (code == 19) hint = SJ(u8"本年を含めて５年分");
+        if (code == 20) hint = SJ(u8"本年を含めて10年分");
+        m.push_back({SubCondMenuEntry::kItem, code, std::string(SubConditionCaption(code)), hint});
+      }
+    }
+    return m;
+  }();
+  return menu;
+}
+
+std::string SubCondCaption(int code) {
+  bool first = true;
+  for (const SubCondMenuEntry& e : SubCondMenu()) {
+    if (e.what != SubCondMenuEntry::kItem) continue;
+    if (first) {
+      first = false;
+      continue;
+    }
+    if (e.code == code) return e.caption + SJ(u8" のみ");
+  }
+  return {};
+}
+
 const std::vector<int>& SubConditionCodes() {
   static const std::vector<int> codes = [] {
     std::vector<int> c;

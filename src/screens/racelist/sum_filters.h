@@ -62,4 +62,18 @@ bool SubConditionPasses(int code, const SumFilterContext& ctx, const OS_UD& row)
 // Every code of the menu "(簡易絞り込み)" in menu order (0 "(無条件)" first).
 const std::vector<int>& SubConditionCodes();
 
+// The sub-condition menu pmSubCond as it shows: items (code 0 is
+// "(無条件)"), separators and the starts of its four columns.
+struct SubCondMenuEntry {
+  enum What { kItem, kSeparator, kColumn };
+  What what = kItem;
+  int code = 0;
+  std::string caption;  // code page 932
+  std::string hint;
+};
+const std::vector<SubCondMenuEntry>& SubCondMenu();
+// SubCondCaption: the caption of the first menu item after the first one
+// whose code is `code`, and " のみ"; empty when no item has that code.
+std::string SubCondCaption(int code);
+
 }  // namespace zelq

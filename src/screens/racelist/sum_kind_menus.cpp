@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -172,6 +173,31 @@ std::string SumMenuButtonCaption(SumMenu menu) {
     case SumMenu::kOther: return SJ(u8"その他▼");
     default: return SJ(u8"全項目▼");
   }
+}
+
+int SumMenuTagOfKind(int kind) { return kind >= 148 && kind <= 154 ? 147 : kind; }
+
+int NextSumKind(int kind, bool forward) {
+  if (kind <= 0) return 0;
+  std::vector<int> tags;
+  for (const SumMenuEntry& e : SumKindMenu(SumMenu::kAll)) {
+    if (e.what == SumMenuEntry::kKind && e.kind > 0) tags.push_back(e.kind);
+  }
+  const int tag = SumMenuTagOfKind(kind);
+  for (size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i] != tag) continue;
+    if (forward) return i + 1 < tags.size() ? tags[i + 1] : 0;
+    return i > 0 ? tags[i - 1] : 0;
+  }
+  return 0;
+}
+
+std::string KindMenuCaption(std::string_view caption) {
+  const std::string& mark = SJ(u8"馬印");
+  if (caption.size() < mark.size() + 1 || caption.substr(0, mark.size()) != mark) return std::string(caption);
+  const char digit = caption[mark.size()];
+  if (digit < '1' || digit > '8') return std::string(caption);
+  return mark + digit + " :" + MarkSymbolText(digit - '0');
 }
 
 }  // namespace zelq

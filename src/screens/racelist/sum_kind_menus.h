@@ -5,6 +5,7 @@
 // of the submenu "コメント内文字列".
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelq {
@@ -22,5 +23,17 @@ struct SumMenuEntry {
 const std::vector<SumMenuEntry>& SumKindMenu(SumMenu menu);
 // The caption of the selection-bar button that pops up the menu.
 std::string SumMenuButtonCaption(SumMenu menu);
+
+// The tag a kind is looked up by among the menu's items: the comment kinds
+// 148-154 count as 147, the submenu's own item.
+int SumMenuTagOfKind(int kind);
+// "前集計" (forward false) and "次集計": the kind of the nearest earlier or
+// later top-level item of the full menu; 0 when nothing happens (kind 0, a
+// kind the full menu does not hold, the first or the last item).
+int NextSumKind(int kind, bool forward);
+// The caption a kind item shows when its menu pops up: "馬印" and a digit n
+// 1-8 become "馬印", n, " :" and the symbol of horse mark n; other
+// captions stay.
+std::string KindMenuCaption(std::string_view caption);
 
 }  // namespace zelq

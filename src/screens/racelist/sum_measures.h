@@ -20,6 +20,10 @@ std::string_view SumItemTitle(int item);
 // in m/s, in km/h with `kmh`; 53 is in tenths of a second as 50 is in seconds.
 std::optional<double> SumMeasure(int item, const TDLDosu& g, const SumTotals& totals, bool kmh = false);
 
+// SpeedForDisplay: a speed in m/s as shown, x 3.6 (km/h) with
+// "速度を時速で表示する".
+inline double SpeedForDisplay(double mps, bool kmh) { return kmh ? mps * 3.6 : mps; }
+
 // What a sort key needs besides the group.
 struct SumKeyContext {
   int kind = 0;

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
@@ -479,6 +480,8 @@ class ProgramWalkTest : public test::SessionFixture {
         const std::string label = session_->vlm().FunctionKeys.Label(
             shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
         if (label.empty()) continue;
+        // "前集計" and "次集計" step the tally; they are pressed below with it shown.
+        if (shift && (n == 5 || n == 6)) continue;
         PressFunctionKey(w, n, shift, [] { return false; });
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
@@ -510,9 +513,14 @@ class ProgramWalkTest : public test::SessionFixture {
       const SumEngine& sum = alive->sumView()->engine();
       size_t marked = 0;
       for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      // The summary tab, the user layouts and the clipboard change with the summary grid's commands.
+      std::string layouts;
+      for (int n = 0; n < 8; ++n) layouts += alive->sumView()->layout(n);
       return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
              std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked);
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
+             std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
+             QGuiApplication::clipboard()->text().toStdString();
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
@@ -541,6 +549,12 @@ class ProgramWalkTest : public test::SessionFixture {
       clearMarks();
     }
     ASSERT_FALSE(w->sumView()->isHidden());
+    // Shift+F6 and Shift+F5 step from the jockeys to the next kind and back.
+    w->ShowSumKind(1);
+    for (int n : {6, 5}) {
+      const int before = w->sumView()->engine().kind;
+      PressFunctionKey(w, n, true, [&] { return w->sumView()->engine().kind != before; });
+    }
     EXPECT_EQ(w->sumView()->engine().kind, 1);
     // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
     for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27}}) {
@@ -550,6 +564,22 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(w->sumView()->engine().kind, kind);
       EXPECT_EQ(w->sumView()->engine().groups.size(), static_cast<size_t>(groups));
     }
+    // Every summary tab lays the groups out in its columns.
+    QTabBar* sumTabs = w->sumView()->tabs();
+    for (int tab = 0; tab < sumTabs->count(); ++tab) {
+      sumTabs->setCurrentIndex(tab);
+      EXPECT_EQ(w->sumView()->grid()->rowCount(), static_cast<int>(w->sumView()->engine().groups.size()));
+      EXPECT_GT(w->sumView()->grid()->columnCount(), 0) << "summary tab " << tab;
+    }
+    sumTabs->setCurrentIndex(0);
+    // The picture: the jockeys over every run, without the filters the walk left on.
+    for (QAbstractButton* b : w->sumView()->findChildren<QAbstractButton*>()) {
+      if (b->text() == Q(u8"全") || b->text() == Q(u8"全性") || b->text() == Q(u8"全範囲")) b->click();
+    }
+    for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
+    w->sumView()->pmSelSubCondClick(0);
+    w->ShowSumKind(1);
+    if (pictures_) Screenshot(w, "race-tally");
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

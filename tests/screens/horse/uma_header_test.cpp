@@ -445,9 +445,13 @@ TEST_F(UmaHeaderTest, SwitchesRecountOrRedraw) {
   EXPECT_FALSE(s.mmSetPCIRangeClick());
   EXPECT_EQ(s.DosuCountRuns(), counted);
   EXPECT_EQ(s.Flags().Number(uma_flag::kPciStart, 2), 36);
-  dialogs.onPci = [](int) { return 40; };
+  dialogs.onPci = [](PciRange& r) {
+    r = {40, 5};
+    return true;
+  };
   EXPECT_TRUE(s.mmSetPCIRangeClick());
   EXPECT_EQ(s.Flags().Number(uma_flag::kPciStart, 2), 40);
+  EXPECT_EQ(s.Flags().Number(uma_flag::kPciStep, 2), 5);
   EXPECT_EQ(s.DosuCountRuns(), counted + 1);
   // Counting by the confirmed order counts again.
   s.mmSumKakuteiClick(true);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
 
@@ -16,6 +17,7 @@
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/list_layout_edits.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
@@ -123,6 +125,10 @@ void TfmDlog::pmChangeLogTabTitleClick() {
 }
 
 void TfmDlog::spbSumSetDispItemClick() {
+  if (stack_->currentWidget() == sum_) {
+    sum_->spbSumSetDispItemClick();
+    return;
+  }
   const int n = UserTab();
   if (n < 0) return;
   std::string layout = list_->layouts()[static_cast<size_t>(n)];

@@ -28,7 +28,9 @@ QWidget* DlogSumView::BuildKindBar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(Q(u8"集計項目メニュー"), bar));
+  menuLabel_ = new QLabel(Q(u8"集計項目メニュー"), bar);
+  menuLabel_->installEventFilter(this);
+  row->addWidget(menuLabel_);
   for (int m = 0; m < 6; ++m) {
     const auto which = static_cast<SumMenu>(m);
     auto* menu = new QMenu(this);
@@ -77,12 +79,27 @@ QWidget* DlogSumView::BuildKindBar() {
     button->setMenu(menu);
     row->addWidget(button);
   }
+  // "↑" and "↓": the previous and next kind of the full menu.
+  for (const bool next : {false, true}) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(next ? QStringLiteral("spbNextSumType") : QStringLiteral("spbBackSumType"));
+    b->setText(next ? Q(u8"↓") : Q(u8"↑"));
+    b->setToolTip(next ? Q(u8"次集計 (Shift+F6)") : Q(u8"前集計 (Shift+F5)"));
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, [this, next] { next ? spbNextSumTypeClick() : spbBackSumTypeClick(); });
+    (next ? nextKind_ : backKind_) = b;
+    row->addWidget(b);
+  }
   row->addStretch();
   return bar;
 }
 
 void DlogSumView::CheckKindItem(QMenu* menu) {
-  // The item of the kind on show is checked.
+  // The horse marks' items show the marks' symbols as they are now; the
+  // item of the kind on show is checked.
+  for (QAction* a : menu->actions()) {
+    if (!a->isSeparator()) a->setText(ToQString(KindMenuCaption(FromQString(a->text()))));
+  }
   for (QAction* a : menu->findChildren<QAction*>()) {
     if (a->isCheckable()) a->setChecked(engine_.kind > 0 && a->data().toInt() == engine_.kind);
   }
@@ -135,6 +152,9 @@ void DlogSumView::ShowKindButtons() {
   rangeButton_->setVisible(range.range != nullptr);
   rangeButton_->setText(ToQString(range.caption));
   trend_->setVisible(kind == 138 || kind == 139);
+  // "↑" and "↓" where there is a kind to go to.
+  backKind_->setEnabled(NextSumKind(kind, false) > 0);
+  nextKind_->setEnabled(NextSumKind(kind, true) > 0);
 }
 
 void DlogSumView::spbEnterOddsRangeClick() {

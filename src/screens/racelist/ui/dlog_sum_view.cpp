@@ -29,15 +29,15 @@
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/race_search.h"
+#include "screens/racelist/sum_columns.h"
+#include "screens/racelist/sum_item_text.h"
 
 namespace zelq {
 namespace {
-
-// The columns of the plain table: rank, name, place counts, the three rates,
-// the two return values, the prize and the runs.
-constexpr int kColumnItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 29};
 
 QToolButton* FilterButton(QWidget* parent, QButtonGroup* group, int id, const char8_t* text) {
   auto* b = new QToolButton(parent);
@@ -50,13 +50,13 @@ QToolButton* FilterButton(QWidget* parent, QButtonGroup* group, int id, const ch
   return b;
 }
 
-QString MeasureText(int item, const TDLDosu& g, const SumTotals& t) {
-  const std::optional<double> v = SumMeasure(item, g, t);
-  if (!v) return {};
-  switch (item) {
-    case 3: case 4: case 5: return QString::asprintf("%5.1f", *v);
-    default: return QString::number(static_cast<long long>(*v));
-  }
+// Digits of the largest count of the groups (the automatic width of the counts).
+int CountDigits(const SumGroups& groups) {
+  int64_t most = 0;
+  for (const TDLDosu& g : groups) most = std::max(most, g.Runs());
+  int digits = 1;
+  for (; most >= 10; most /= 10) ++digits;
+  return digits;
 }
 
 // The summary grid: a left-button drag from a group's name carries the name
@@ -95,6 +95,8 @@ class SumGrid : public QTableWidget {
 QMimeData* DlogSumView::DragData(int row, int col) const {
   if (row < 0 || row >= grid_->rowCount() || col < 0 || col >= static_cast<int>(items_.size())) return nullptr;
   if (items_[static_cast<size_t>(col)] != 1 || !SumKindDragsName(engine_.kind)) return nullptr;
+  // "ドラッグは範囲選択を優先する": the drag selects cells instead.
+  if (flags_ != nullptr && flags_->IsOn(dlog_flag::kDragRangeSel)) return nullptr;
   const QTableWidgetItem* cell = grid_->item(row, col);
   const QString name = cell != nullptr ? cell->text().trimmed() : QString();
   if (name.isEmpty()) return nullptr;
@@ -105,8 +107,9 @@ QMimeData* DlogSumView::DragData(int row, int col) const {
 
 DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<void()> showList, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), showList_(std::move(showList)) {
-  setObjectName(QStringLiteral("tcDlogS"));
-  items_.assign(std::begin(kColumnItems), std::end(kColumnItems));
+  setObjectName(QStringLiteral("plSumView"));
+  const DlogState& settings = DlogSettings();
+  for (size_t n = 0; n < layouts_.size(); ++n) layouts_[n] = CompleteSumUserLayout(settings.DispSumFlags[n]);
   engine_.currentYear = Vlm().CurYear;
   // The window's options as the search takes them (confirmed positions counted).
   const DlogOptions options = ParseDlogWindowFlag("");
@@ -121,6 +124,7 @@ void DlogSumView::BuildGuide() {
   kindPanel_ = new QLabel(this);
   kindPanel_->setObjectName(QStringLiteral("plSumKind"));
   kindPanel_->setAutoFillBackground(true);
+  kindPanel_->installEventFilter(this);
 
   // "集計範囲の設定".
   auto* period = new QHBoxLayout;
@@ -191,24 +195,7 @@ void DlogSumView::BuildGuide() {
       RefreshSumKind();
     });
   }
-  subCond_ = new QToolButton(this);
-  subCond_->setObjectName(QStringLiteral("plSubCond"));
-  subCond_->setPopupMode(QToolButton::InstantPopup);
-  auto* menu = new QMenu(subCond_);
-  menu->setObjectName(QStringLiteral("pmSubCond"));
-  auto* choices = new QActionGroup(menu);
-  for (int code : SubConditionCodes()) {
-    QAction* a = menu->addAction(ToQString(SubConditionCaption(code)), this, [this, code] {
-      engine_.filters.subCond = code;
-      ShowFilterState();
-      RefreshSumKind();
-    });
-    a->setCheckable(true);
-    a->setChecked(code == 0);
-    choices->addAction(a);
-  }
-  subCond_->setMenu(menu);
-  filters->addWidget(subCond_);
+  filters->addWidget(BuildSubCond());
   filters->addStretch();
 
   // "最少レース機会数" and the sort state.
@@ -237,20 +224,34 @@ void DlogSumView::BuildGuide() {
   grid_ = new SumGrid(this, this);
   grid_->setObjectName(QStringLiteral("dgDlog3"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setColumnCount(static_cast<int>(items_.size()));
-  QStringList titles;
-  for (int item : items_) titles << ToQString(TrimBlanks(SumItemTitle(item)));
-  grid_->setHorizontalHeaderLabels(titles);
   grid_->verticalHeader()->setVisible(false);
+  BuildSumColumns();
+  LayoutSumGrid();
+  BuildGridPopup();
   grid_->installEventFilter(this);
-  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { TitleClick(col); });
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+    groupRowClicked_ = false;
+    TitleClick(col);
+  });
+  connect(grid_, &QTableWidget::cellPressed, this, [this] { groupRowClicked_ = true; });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { dgDlog3DblClick(row, col); });
 
   top->addWidget(BuildKindBar());
-  top->addWidget(kindPanel_);
+  // The kind panel and its "▼" pop up the full menu.
+  auto* kindRow = new QHBoxLayout;
+  kindRow->setSpacing(0);
+  kindRow->addWidget(kindPanel_, 1);
+  auto* kindDrop = new QToolButton(this);
+  kindDrop->setObjectName(QStringLiteral("spbSumMenu"));
+  kindDrop->setText(Q(u8"▼"));
+  kindDrop->setFocusPolicy(Qt::NoFocus);
+  connect(kindDrop, &QToolButton::clicked, this, [this] { PopupFullMenu(); });
+  kindRow->addWidget(kindDrop);
+  top->addLayout(kindRow);
   top->addLayout(period);
   top->addLayout(filters);
   top->addLayout(guide);
+  top->addWidget(BuildSumTabs());
   top->addWidget(message_);
   top->addWidget(grid_, 1);
   ShowFilterState();
@@ -287,6 +288,8 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   }
   message_->setVisible(false);
   grid_->setVisible(true);
+  BuildSumColumns();
+  LayoutSumGrid();
   ShowGroups();
   if (!engine_.groups.empty()) {
     if (r.kindChanged) {
@@ -318,19 +321,35 @@ QString DlogSumView::GroupName(const TDLDosu& g) const {
 
 void DlogSumView::ShowGroups() {
   const SumGroups& groups = engine_.groups;
+  SumItemTextOptions textOptions;
+  const DlogOptions options = ParseDlogWindowFlag(flags_ != nullptr ? flags_->str() : std::string());
+  textOptions.dosuCols = options.dosuCols;
+  textOptions.dosuDigits = options.dosuDigits == 5 ? 5 : CountDigits(groups);
+  textOptions.kmh = engine_.speedKmh;
+  textOptions.timeStyle = Shared().MainWindow.WindowFlag.Number(97, 2);
+  const std::string caption = engine_.ItemCaption(1, engine_.kind);
+  textOptions.kindCaption = caption;
+  grid_->clearContents();
   grid_->setRowCount(static_cast<int>(groups.size()));
   for (int r = 0; r < static_cast<int>(groups.size()); ++r) {
     const TDLDosu& g = groups[static_cast<size_t>(r)];
     for (int c = 0; c < static_cast<int>(items_.size()); ++c) {
       const int item = items_[static_cast<size_t>(c)];
-      QString text;
+      auto* cell = new QTableWidgetItem;
       switch (item) {
-        case 0: text = QString::number(r + 1); break;
-        case 1: text = GroupName(g); break;
-        case 2: text = ToQString(DosuText(g.place, 6, 3)); break;
-        default: text = MeasureText(item, g, engine_.totals); break;
+        case 0:
+          cell->setText(QString::number(r + 1));
+          cell->setForeground(Qt::white);
+          cell->setBackground(Qt::blue);
+          break;
+        case 1: cell->setText(GroupName(g)); break;
+        default: {
+          const SumItemCell text = SumItemText(item, g, engine_.totals, textOptions);
+          cell->setText(ToQString(text.text));
+          cell->setForeground(ToQColor(text.color));
+          break;
+        }
       }
-      auto* cell = new QTableWidgetItem(text);
       if (item != 1) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid_->setItem(r, c, cell);
     }
@@ -400,6 +419,11 @@ void DlogSumView::edRaceCountDialog() {
 }
 
 bool DlogSumView::eventFilter(QObject* watched, QEvent* event) {
+  // The label "集計項目メニュー" and the kind panel pop up the full menu.
+  if ((watched == kindPanel_ || watched == menuLabel_) && event->type() == QEvent::MouseButtonPress) {
+    PopupFullMenu();
+    return true;
+  }
   if (watched == raceCount_ && (event->type() == QEvent::MouseButtonDblClick ||
                                 (event->type() == QEvent::KeyPress &&
                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return))) {

@@ -1,9 +1,10 @@
 #pragma once
 // The race list window's summary view: the guide with the period, the
-// aggregation filters and "最少レース機会数", and the groups of the kind on
-// show in a plain table (the summary grid dgDlog3 in its simplest form: a
-// fixed set of summary items, one group per row). The groups come from the
-// window's SumEngine.
+// aggregation filters and "最少レース機会数", the kind menus with "↑" and "↓",
+// the quick sub-condition, and the groups of the kind on show in the summary
+// grid dgDlog3 under the summary tabs tcDlogS (one group per row, one
+// summary item per column as the chosen tab lays them out). The groups come
+// from the window's SumEngine.
 
 #include <QWidget>
 #include <array>
@@ -11,10 +12,13 @@
 #include <vector>
 
 #include "app/open_requests.h"
+#include "foundation/flag_string.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_kind_menus.h"
 
 class QButtonGroup;
+class QMenuBar;
+class QTabBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -58,6 +62,50 @@ class DlogSumView : public QWidget {
   // "項目別集計" (F3): the full menu at the kind panel.
   void PopupFullMenu();
 
+  // The summary tabs (dlog_sum_tabs.cpp): 0-3 fixed, 4-11 "★１".."★８".
+  QTabBar* tabs() const { return tabs_; }
+  int SumTab() const;
+  // The user tab (0..7) chosen, -1 on a fixed tab.
+  int UserSumTab() const;
+  const std::string& layout(int n) const { return layouts_[static_cast<size_t>(n)]; }
+  void BuildSumColumns();
+  void LayoutSumGrid();
+  void tcDlogSChange();
+  void ShowSumTabTitles();
+  // "★項目設定" and the layout commands of the grid's context menu.
+  void spbSumSetDispItemClick();
+  void pmResetItemOrderClick();
+  void pmCopyItemOrderClick(int n);
+  // The group-name commands (tag 0 all, 1 up to the cursor, 2 from it).
+  void pmClipAllTitlesClick(int tag);
+  void pmListUpperTitlesClick(int tag);
+  QMenu* gridPopup() const { return gridPopup_; }
+  // Called when the chosen tab changes ("★項目設定" follows it).
+  std::function<void()> onSumTabChanged;
+  // Called when an option changed what the list grids or the totals show.
+  std::function<void()> onWindowOptionsChanged;
+
+  // The window's switches ([DLOG] WindowFlag): the options menu
+  // "この画面の設定(&C)" (dlog_sum_options.cpp) is added to `bar`, the chosen
+  // tab and the user layouts are taken from the settings.
+  void AttachWindow(QMenuBar* bar, FlagString* flags);
+  // The chosen tab into the window's flags and the changed layouts into the settings.
+  void SaveSettings(FlagString& flags) const;
+  // "前集計" (Shift+F5, "↑") and "次集計" (Shift+F6, "↓").
+  void spbBackSumTypeClick();
+  void spbNextSumTypeClick();
+  // The sub-condition menu pmSubCond at the panel's lower right corner.
+  void spbSelSubCondClick();
+  void pmSelSubCondClick(int code);
+  QMenu* subCondMenu() const { return subCondMenu_; }
+  // The options' handlers.
+  void mmUseJisokuClick();
+  void mmSetPCIRangeClick();
+  void mmAddFukashoClick();
+  void mmUseRTousuClick();
+  // Takes the aggregation options from the window's flags.
+  void ReadWindowOptions();
+
   // Handlers.
   void spbEnterOddsRangeClick();
   void spbEnterPriceRangeClick();
@@ -77,6 +125,10 @@ class DlogSumView : public QWidget {
   void PickKind(int kind);
   void CheckKindItem(QMenu* menu);
   void ShowGroups();
+  QWidget* BuildSumTabs();
+  void BuildGridPopup();
+  QWidget* BuildSubCond();
+  void RefreshAfterTotals();
   void ShowFilterState();
   void ShowMessage(const std::string& text);
   QString GroupName(const TDLDosu& g) const;
@@ -86,6 +138,8 @@ class DlogSumView : public QWidget {
   std::function<void()> showList_;
   std::vector<int> items_;
   QLabel* kindPanel_;
+  QLabel* menuLabel_ = nullptr;
+  QToolButton *backKind_ = nullptr, *nextKind_ = nullptr;
   QLabel* sortLabel_;
   QLabel* message_;
   QTableWidget* grid_;
@@ -95,6 +149,15 @@ class DlogSumView : public QWidget {
   QButtonGroup *track_, *sex_, *eastWest_, *mark_;
   QCheckBox *multi_, *foreign_, *noFilly_;
   QToolButton* subCond_;
+  QMenu* subCondMenu_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QMenu* gridPopup_ = nullptr;
+  std::vector<QAction*> copyItems_;
+  std::array<std::string, 8> layouts_;
+  std::array<bool, 8> layoutChanged_{};
+  FlagString* flags_ = nullptr;
+  // The group row last clicked, for the group-name commands.
+  bool groupRowClicked_ = false;
   std::array<QMenu*, 6> kindMenus_{};
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;

@@ -86,8 +86,8 @@ constexpr DlogKey kDlogKeys[] = {
     {8, u8"出力", u8"出力"},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", u8"馬データ読込"},  {12, u8"閉じる", nullptr},
     {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
-    {24, u8"ﾀｲﾄﾙ編集", u8"タイトル編集"}, {25, u8"集計↑前", u8"項目集計"},
-    {26, u8"集計↓次", u8"項目集計"},      {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
+    {24, u8"ﾀｲﾄﾙ編集", u8"タイトル編集"}, {25, u8"集計↑前", nullptr},
+    {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
     {28, u8"拡張出力", u8"拡張出力"},      {31, u8"前走読込", u8"前走読込"},
 };
 
@@ -151,6 +151,13 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildViewMenu(bar);
   marks_ = std::make_unique<DlogMarkMenu>(this);
   marks_->Build(bar);
+  sum_->AttachWindow(bar, &flags_);
+  sum_->onSumTabChanged = [this] { ShowSetDispItem(); };
+  sum_->onWindowOptionsChanged = [this] {
+    ApplyLayout();
+    list_->RefreshListGrids();
+    ShowListTotals();
+  };
   connect(execute_, &QPushButton::clicked, this, [this] { spbExecuteClick(); });
   connect(read_, &QPushButton::clicked, this, [this] { spbReadClick(); });
   connect(condition_, &QPushButton::clicked, this, [this] { spbSrDlogClick(); });
@@ -199,6 +206,7 @@ void TfmDlog::SaveSettings() {
   // The list tab, the changed user layouts and the switches go back.
   DlogState& settings = DlogSettings();
   flags_.SetSlice(dlog_flag::kListTab, StrFormat("%2.2d", list_->tab()));
+  sum_->SaveSettings(flags_);
   settings.WindowFlag = flags_;
   for (size_t n = 0; n < layoutChanged_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];
@@ -280,6 +288,8 @@ void TfmDlog::FunctionKey(int code) {
     case 6: spbSrDlogClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;
+    case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
+    case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
     default: break;
   }
   for (const DlogKey& k : kDlogKeys) {
@@ -319,6 +329,12 @@ void TfmDlog::ShowSumKind(int kind) {
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
   (shown ? raceSum_ : raceList_)->setChecked(true);
+  ShowSetDispItem();
+}
+
+void TfmDlog::ShowSetDispItem() {
+  // "★項目設定" belongs to the user tab of the grid on show.
+  setDispItem_->setVisible(stack_->currentWidget() == sum_ ? sum_->UserSumTab() >= 0 : UserTab() >= 0);
 }
 
 void TfmDlog::RefreshSumKind() {
@@ -429,6 +445,7 @@ void TfmDlog::ApplyLayout() {
   state.groupLoaded = search_.GroupLoaded;
   state.extIndexKind = search_.ExtIndexKind;
   state.useJisoku = flags_.IsOn(dlog_flag::kUseJisoku);
+  state.trackIO = flags_.IsOn(dlog_flag::kTrackIO);
   ListFrameOptions& o = shared.options;
   o.stripes = flags_.IsOn(dlog_flag::kStripes);
   o.zenColor = flags_.IsOn(dlog_flag::kZenColor);
@@ -441,7 +458,7 @@ void TfmDlog::ApplyLayout() {
   list_->ApplyLayout(flags_.IsOn(dlog_flag::kTateKei));
   const QFont gridFont = list_->grid(kListGridMain)->font();
   totals_->SetGridFont(gridFont);
-  setDispItem_->setVisible(UserTab() >= 0);
+  ShowSetDispItem();
 }
 
 void TfmDlog::tcDlogChange() {

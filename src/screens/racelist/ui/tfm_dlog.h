@@ -140,6 +140,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void UpdateCaption();
   void SetKeys();
   void SayNotBuilt(const char8_t* screen);
+  void ShowSetDispItem();
 
   RaceSearch search_;
   QLabel* title_;

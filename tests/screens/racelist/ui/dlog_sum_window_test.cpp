@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <map>
@@ -180,14 +181,22 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   const SumEngine& e = view->engine();
   EXPECT_EQ(e.kind, 1);
   EXPECT_EQ(Shown(e), want);
-  // The grid shows the groups: the first row's runs in "総数".
+  // The grid shows the groups: on "シェア" the first row's runs in "総数".
   QTableWidget* grid = view->grid();
   ASSERT_EQ(grid->rowCount(), static_cast<int>(e.groups.size()));
-  const int runsColumn = static_cast<int>(view->columnItems().size()) - 1;
-  ASSERT_EQ(view->columnItems().back(), 29);
+  view->tabs()->setCurrentIndex(1);
+  const int runsColumn = 2;
+  ASSERT_EQ(view->columnItems()[runsColumn], 29);
   EXPECT_EQ(grid->item(0, runsColumn)->text().toLongLong(), e.groups[0].Runs());
+  view->tabs()->setCurrentIndex(0);
 
-  // A group's name may be dragged out as text; other columns are not.
+  // A group's name may be dragged out as text, unless the drag selects
+  // cells ("ドラッグは範囲選択を優先する", on by default); other columns are not.
+  QAction* dragSelects = w->findChild<QAction*>(QStringLiteral("mmUseDragRangeSel"));
+  ASSERT_NE(dragSelects, nullptr);
+  EXPECT_TRUE(dragSelects->isChecked());
+  EXPECT_EQ(view->DragData(0, 1), nullptr);
+  dragSelects->setChecked(false);
   std::unique_ptr<QMimeData> name(view->DragData(0, 1));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text(), grid->item(0, 1)->text().trimmed());

@@ -1,0 +1,50 @@
+// Mark slots of list items and aggregation kinds.
+#include "screens/racelist/sum_mark_slots.h"
+
+namespace zelq::dlog {
+
+int UmaMarkSlotOfItem(int item) {
+  if (item == 12) return 1;
+  if (item == 130 || item == 131) return item - 128;
+  if (item >= 176 && item <= 180) return item - 172;
+  return 0;
+}
+
+int PrevUmaMarkSlotOfItem(int item) {
+  if (item == 55) return 1;
+  if (item == 132 || item == 133) return item - 130;
+  if (item >= 181 && item <= 185) return item - 177;
+  return 0;
+}
+
+int MarkSlot2OfItem(int item) {
+  switch (item) {
+    case 13: case 56: return 1;
+    case 186: case 188: return 2;
+    case 187: case 189: return 3;
+    default: return 0;
+  }
+}
+
+int UmaMarkSlotOfKind(int kind) {
+  switch (kind) {
+    case 28: case 40: return 1;
+    case 72: case 74: return 2;
+    case 73: case 75: return 3;
+    default: break;
+  }
+  if (kind >= 101 && kind <= 105) return kind - 97;
+  if (kind >= 106 && kind <= 110) return kind - 102;
+  return 0;
+}
+
+int RaceMarkSlotOfKind(int kind) {
+  switch (kind) {
+    case 61: case 79: return 1;
+    case 111: case 113: return 2;
+    case 112: case 114: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace zelq::dlog
