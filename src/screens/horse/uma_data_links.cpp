@@ -37,10 +37,10 @@ UmaIndexEntry EntryWithBreedingNumbers(const O_UD& h, int number) {
 
 }  // namespace
 
-bool UmaDataScreen::RunPassesLimit(const OS_UD& /*run*/) const {
-  // The filter's conditions come with the display-limit panel; until then
-  // the switch passes every run.
-  return true;
+bool UmaDataScreen::RunPassesLimit(const OS_UD& run) const {
+  // The runs are this screen's own horse's (Horse() hands them out const);
+  // testing one reads it when it is still unread, which only fills them in.
+  return const_cast<UmaDataScreen*>(this)->PassesGentei(const_cast<OS_UD&>(run));
 }
 
 bool UmaDataScreen::spbKettoHyoClick() {

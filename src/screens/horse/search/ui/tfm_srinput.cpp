@@ -1,5 +1,6 @@
 #include "screens/horse/search/ui/tfm_srinput.h"
 
+#include <QScrollArea>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
