@@ -149,6 +149,22 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // The work-data load setting "　[設定]　馬名リスト読み込み時に" (0..4).
   void mmLoadListWithWorkClick(int tag);
 
+  // ---- opened by relation (tfm_suma_relation.cpp) ----
+  // Each sets the caption, registers the window and resets the load
+  // conditions first; a negative age takes the load conditions' bound.
+  void OpenSiblings(const std::string& name, const std::string& code);
+  void OpenSiblingsByDam(const std::string& name, int ageLow, int damNo, int ageHigh);
+  void OpenMareOffspring(const std::string& name, int ageLow, int maresDamNo, int mareNo, int ageHigh);
+  void OpenDamOffspringList(const std::string& name, const std::string& numbers, int ageHigh, int ageLow);
+  void OpenSireOffspring(const std::string& name, int ageLow, int sireNo, int ageHigh);
+  // A person code of 0 or below is said and closes the window.
+  void OpenPersonHorses(const std::string& name, int kind, int tab, int ageHigh, int ageLow, int code);
+  // True when fewer than 1000 horses were listed.
+  bool OpenFromList(const std::vector<std::string>& lines);
+  // The title line above the list (empty: hidden).
+  void SetTitleLine(const std::string& text);
+  std::string titleLine() const { return titleLine_; }
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -229,6 +245,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool dragArmed_ = false;
   bool newScanButtons_ = false;
   double basePointSize_ = 9;
+  std::string titleLine_;
+  QLabel* title_ = nullptr;
 };
 
 // Puts the horse search window behind SendToSumaReq, SendListToSumaReq and
@@ -236,5 +254,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
 // "馬名リストファイルで一覧" (start mode 103)
 // and the preset searches (start mode 99).
 void RegisterHorseSearchScreens(ScreenRegistry& registry);
+// The requests that open it by relation: DispSumaSiblingsReq,
+// DispBrotherListReq, DispUmaBrothersReq, DispOffspringOfBreedingReq,
+// DispSumaOfPersonReq and DispSumaFromListReq.
+void RegisterHorseRelationScreens(ScreenRegistry& registry);
 
 }  // namespace zelq
