@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "settings/setenv_options.h"
 #include "settings/ui/setenv_option_widgets.h"

@@ -1,0 +1,91 @@
+// The horse search window opened by relation in a started program: the
+// card's "兄弟馬検索" lists the runner's stored siblings by its dam, and a
+// person's horses with a bad code close their window after the message.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <string>
+#include <vector>
+
+#include "../../../../app/ui/session_fixture.h"
+#include "../../../racecard/ui/card_window_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "foundation/record_fields.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/horse/search/ui/tfm_suma.h"
+#include "store/uma_files.h"
+
+namespace zelq {
+namespace {
+
+class SumaRelationWindowTest : public test::SessionFixture {
+ protected:
+  static std::vector<TfmSuma*> Suma(AppSession& s) {
+    std::vector<TfmSuma*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) out.push_back(w);
+    }
+    return out;
+  }
+};
+
+TEST_F(SumaRelationWindowTest, CardSiblingsListTheRunnersDamsFoalsNewestFirst) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* day = nullptr;
+  TMden* card = test::OpenGeneratedCard(s, &day);
+  ASSERT_NE(card, nullptr);
+  const std::string key(card->card().runners[0].OUIndex.UXCode.view());
+  std::string um;
+  ASSERT_TRUE(Vlm().GetUmaRecordByCode(key, 0, um));
+  const int dam = FieldToInt(um, uma::kUmDam, 8);
+  ASSERT_GT(dam, 0);
+
+  auto* find = card->findChild<QAction*>("mmBrothers");
+  ASSERT_NE(find, nullptr);
+  const size_t before = Suma(s).size();
+  find->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Suma(s).size(), before + 1) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  TfmSuma* w = Suma(s).back();
+  EXPECT_EQ(w->windowTitle(), Q(u8"馬データ検索 [登録馬+未登録馬 対象]"));
+  EXPECT_NE(w->titleLine().find(SJ(u8"の兄弟馬")), std::string::npos);
+  const std::vector<TXuma>& horses = w->list().Horses;
+  ASSERT_FALSE(horses.empty());
+  bool runnerListed = false;
+  for (size_t i = 0; i < horses.size(); ++i) {
+    runnerListed = runnerListed || horses[i].UXCode.view() == key;
+    EXPECT_EQ(horses[i].UXKtM1Code, dam) << horses[i].UXCode.view();
+    if (i > 0) EXPECT_GT(horses[i - 1].UXCode.view().substr(0, 2), horses[i].UXCode.view().substr(0, 2));
+  }
+  EXPECT_TRUE(runnerListed);
+  EXPECT_TRUE(w->close());
+}
+
+TEST_F(SumaRelationWindowTest, APersonCodeOfZeroIsSaidAndClosesTheWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  const size_t before = Suma(s).size();
+  DispSumaOfPersonReq req;
+  req.name = "X";
+  req.relation = 1;
+  req.code = 0;
+  Vlm().Screens().Call(req, OpenContext{Vlm().GeneralRoot, &s.window()});
+  test::Settle(s.window());
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"調教師コードが異常です : 0"));
+  EXPECT_EQ(Suma(s).size(), before);
+}
+
+}  // namespace
+}  // namespace zelq
