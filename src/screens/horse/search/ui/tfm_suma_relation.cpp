@@ -90,6 +90,7 @@ void TfmSuma::SetTitleLine(const std::string& text) {
     auto* top = qobject_cast<QVBoxLayout*>(tabs_->parentWidget()->layout());
     title_ = new QLabel(tabs_->parentWidget());
     title_->setObjectName("plTitle");
+    title_->setWordWrap(true);
     if (top != nullptr) top->insertWidget(0, title_);
   }
   title_->setText(ToQString(text));
