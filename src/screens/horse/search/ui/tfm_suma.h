@@ -157,6 +157,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void OpenMareOffspring(const std::string& name, int ageLow, int maresDamNo, int mareNo, int ageHigh);
   void OpenDamOffspringList(const std::string& name, const std::string& numbers, int ageHigh, int ageLow);
   void OpenSireOffspring(const std::string& name, int ageLow, int sireNo, int ageHigh);
+  // Several 8-digit breeding numbers joined.
+  void OpenSiresOffspring(const std::string& numbers, int ageLow, int ageHigh);
+  void OpenMaresOffspring(const std::string& numbers, int ageLow, int ageHigh);
   // A person code of 0 or below is said and closes the window.
   void OpenPersonHorses(const std::string& name, int kind, int tab, int ageHigh, int ageLow, int code);
   // True when fewer than 1000 horses were listed.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -251,6 +252,78 @@ void TfmSuma::OpenSireOffspring(const std::string& name, int ageLow, int sireNo,
   UpdateControls();
 }
 
+namespace {
+// The foals' birth years of a breeding horse: its 3rd to 25th year (before
+// this year), else 1970 on; clipped to the ages.
+std::pair<int, int> RelOffspringYears(int birthYear, int ageLow, int ageHigh) {
+  const int cur = Vlm().CurYear;
+  int first = 1970, last = cur - 1;
+  if (birthYear > 0) {
+    first = birthYear + 3;
+    last = std::min(birthYear + 25, cur - 1);
+  }
+  first = std::max(first, cur - ageHigh);
+  if (last > cur - ageHigh) last = std::min(last, cur - ageLow);
+  return {first, last};
+}
+}  // namespace
+
+void TfmSuma::OpenSiresOffspring(const std::string& numbers, int ageLow, int ageHigh) {
+  RelBegin(this, "");
+  RelAges(list_, ageLow, ageHigh);
+  SetTitleLine(SJ(u8"　種牡馬(複数)の産駒　"));
+  TVLM& v = Vlm();
+  const int added = RelWithWait(this, [&](const SumaWaitPoll& poll) {
+    int n = 0;
+    bool stop = false;
+    for (size_t at = 0; at + 8 <= numbers.size() && !stop; at += 8) {
+      const int number = FieldToInt(numbers, static_cast<int>(at), 8);
+      if (number <= 0) continue;
+      const RelMare sire = RelMareOf(number, 1);
+      const auto [first, last] = RelOffspringYears(sire.year, ageLow, ageHigh);
+      for (int year = last; year >= first && !stop; --year) {
+        for (int part = 1; part <= 2 && !stop; ++part) {
+          stop = poll && poll(sire.name + SJ(u8"の産駒(") + std::to_string(v.CurYear - year) + SJ(u8"歳") +
+                              std::string(SexName(static_cast<uint8_t>(part))) + SJ(u8"馬)検索中 …計") +
+                              std::to_string(n) + SJ(u8"頭"));
+          const std::string keys = v.ListSankuBySire(StrFormat("%2.2d", year % 100), Rel8(number), part);
+          for (size_t k = 0; k + 8 <= keys.size(); k += 8) n += list_.AddHorseByKey(std::string_view(keys).substr(k, 8)) ? 1 : 0;
+        }
+      }
+    }
+    return n;
+  });
+  ShowMessagePanel(SumaList::LoadedText(added));
+  list_.NoCloseConfirm = list_.count() < 1000;
+  list_.CountMarks();
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+}
+
+void TfmSuma::OpenMaresOffspring(const std::string& numbers, int ageLow, int ageHigh) {
+  RelBegin(this, "");
+  RelAges(list_, ageLow, ageHigh);
+  SetTitleLine(SJ(u8"　繁殖牝馬(複数)の産駒　"));
+  TVLM& v = Vlm();
+  RelWithWait(this, [&](const SumaWaitPoll& poll) {
+    std::string name = SJ(u8"複数繁殖牝馬");
+    for (size_t at = 0; at + 8 <= numbers.size(); at += 8) {
+      const int number = FieldToInt(numbers, static_cast<int>(at), 8);
+      if (number <= 0) continue;
+      if (poll && poll(name + SJ(u8"の産駒を検索中…計") + std::to_string(list_.count()) + SJ(u8"頭 読込済"))) break;
+      const RelMare mare = RelMareOf(number, 2);
+      name = mare.name;
+      const auto [first, last] = RelOffspringYears(mare.year, ageLow, ageHigh);
+      if (!ScanIndexByDam(list_, v.CurYear - last, v.CurYear - first, Rel8(number), 0, 0, poll)) break;
+    }
+    return true;
+  });
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
+}
+
 void TfmSuma::OpenPersonHorses(const std::string& name, int kind, int tab, int ageHigh, int ageLow, int code) {
   const std::string word = SumaPersonWord(kind);
   RelBegin(this, " (" + word + ")");
@@ -327,6 +400,16 @@ void RegisterHorseRelationScreens(ScreenRegistry& registry) {
       w->OpenMareOffspring(r.name, r.ageMin, r.maresDamNo, r.breedingNo, r.ageMax);
     } else {
       w->OpenSireOffspring(r.name, r.ageMin, r.breedingNo, r.ageMax);
+    }
+    return true;
+  });
+  registry.Set<DispSiresOffspringReq>([](const DispSiresOffspringReq& r, const OpenContext& ctx) {
+    TfmSuma* w = RelNewWindow(ctx);
+    w->list().IncludeUnregistered = 1;
+    if (r.mares) {
+      w->OpenMaresOffspring(r.numbers, r.ageMin, r.ageMax);
+    } else {
+      w->OpenSiresOffspring(r.numbers, r.ageMin, r.ageMax);
     }
     return true;
   });

@@ -18,6 +18,7 @@
 #include "app/ui/app_session.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -69,6 +70,43 @@ TEST_F(SumaRelationWindowTest, CardSiblingsListTheRunnersDamsFoalsNewestFirst) {
   }
   EXPECT_TRUE(runnerListed);
   EXPECT_TRUE(w->close());
+}
+
+TEST_F(SumaRelationWindowTest, TheOffspringOfABroodmareListTheRunner) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* day = nullptr;
+  TMden* card = test::OpenGeneratedCard(s, &day);
+  ASSERT_NE(card, nullptr);
+  const std::string key(card->card().runners[0].OUIndex.UXCode.view());
+  std::string um;
+  ASSERT_TRUE(Vlm().GetUmaRecordByCode(key, 0, um));
+  const int dam = FieldToInt(um, uma::kUmDam, 8);
+  const auto listed = [&](TfmSuma* w) {
+    for (const TXuma& h : w->list().Horses) {
+      if (h.UXCode.view() == key) return true;
+    }
+    return false;
+  };
+  DispOffspringOfBreedingReq one;
+  one.breedingNo = dam;
+  one.kind = 2;
+  one.ageMin = 0;
+  one.ageMax = 30;
+  Vlm().Screens().Call(one, OpenContext{Vlm().GeneralRoot, &s.window()});
+  test::Settle(s.window());
+  ASSERT_FALSE(Suma(s).empty());
+  EXPECT_TRUE(listed(Suma(s).back()));
+  EXPECT_NE(Suma(s).back()->titleLine().find(SJ(u8"繁殖コード:") + std::to_string(dam)), std::string::npos);
+  DispSiresOffspringReq several;
+  several.numbers = StrFormat("%8.8d%8.8d", 0, dam);
+  several.mares = true;
+  const size_t before = Suma(s).size();
+  Vlm().Screens().Call(several, OpenContext{Vlm().GeneralRoot, &s.window()});
+  test::Settle(s.window());
+  ASSERT_EQ(Suma(s).size(), before + 1);
+  EXPECT_TRUE(listed(Suma(s).back()));
 }
 
 TEST_F(SumaRelationWindowTest, APersonCodeOfZeroIsSaidAndClosesTheWindow) {
