@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "bench_store.h"
+#include "search_rows.h"
 #include "screens/racelist/list_cells.h"
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/race_search.h"
@@ -16,37 +16,9 @@
 namespace zelq {
 namespace {
 
-struct NeverStop : SearchHost {
-  bool PollWait(std::string_view) override { return false; }
-  bool AskGoOn(std::string_view) override { return true; }
-};
-
-// The rows of the search over `seasons` seasons up to 2024, read once.
-const std::vector<OS_UD>& RowsOf(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  static std::map<int, std::vector<OS_UD>> rows;
-  if (rows.contains(seasons)) return rows[seasons];
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR"});
-    held = seasons;
-  }
-  RaceSearch s(std::make_shared<NoSearchLookups>());
-  s.ListMode = 5;
-  s.Create();
-  s.InitListMode();
-  s.RangeKind = 1;
-  NeverStop host;
-  std::string message;
-  s.Continue(host, &message);
-  rows[seasons] = std::move(s.Rows);
-  return rows[seasons];
-}
-
 // Args: seasons.
 void BM_ListScreenCells(benchmark::State& state) {
-  std::vector<OS_UD> rows = RowsOf(static_cast<int>(state.range(0)));
+  std::vector<OS_UD> rows = bench::SearchRowsOf(static_cast<int>(state.range(0)), 5);
   const ListColumns columns = BuildListColumns(0, {}, ListColumnState{});
   ListGridData data;
   data.rows = &rows;
@@ -77,7 +49,7 @@ void BM_ListScreenCells(benchmark::State& state) {
 BENCHMARK(BM_ListScreenCells)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_ShowListTotals(benchmark::State& state) {
-  const std::vector<OS_UD>& rows = RowsOf(static_cast<int>(state.range(0)));
+  const std::vector<OS_UD>& rows = bench::SearchRowsOf(static_cast<int>(state.range(0)), 5);
   for (auto _ : state) {
     const ListTotalsPanel p =
         ShowListTotals(rows, 0, static_cast<int>(rows.size()) - 1, 3650, SumTallyOptions{true, false, false});

@@ -7,36 +7,18 @@
 #include <memory>
 #include <string_view>
 
-#include "bench_store.h"
+#include "search_rows.h"
 #include "screens/racelist/race_search.h"
 
 namespace zelq {
 namespace {
 
-struct NeverStop : SearchHost {
-  bool PollWait(std::string_view) override { return false; }
-  bool AskGoOn(std::string_view) override { return true; }
-};
-
-// The store of the benchmark, holding seasons up to 2024; it grows to the
-// seasons asked for.
-bench::BenchStore& StoreWith(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR"});
-    held = seasons;
-  }
-  return *store;
-}
-
 // Args: seasons, and 0 the default search or 1 every runner of 東京's turf races.
 void BM_RaceSearchDayRead(benchmark::State& state) {
-  StoreWith(static_cast<int>(state.range(0)));
+  bench::SeasonsStore(static_cast<int>(state.range(0)));
   const bool course = state.range(1) == 1;
   size_t rows = 0;
-  NeverStop host;
+  bench::NeverStop host;
   for (auto _ : state) {
     RaceSearch s(std::make_shared<NoSearchLookups>());
     s.ListMode = course ? 5 : 4;

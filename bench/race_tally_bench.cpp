@@ -11,35 +11,19 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_store.h"
+#include "search_rows.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_engine.h"
 
 namespace zelq {
 namespace {
 
-struct NeverStop : SearchHost {
-  bool PollWait(std::string_view) override { return false; }
-  bool AskGoOn(std::string_view) override { return true; }
-};
-
-// The store holding at least `seasons` seasons up to 2024.
-void HoldSeasons(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "H1", "KS", "CH"});
-    held = seasons;
-  }
-}
-
 // The rows of the search over `seasons` seasons up to 2024.
 const std::vector<OS_UD>& RowsOf(int seasons) {
   static int held = 0;
   static std::vector<OS_UD> rows;
   if (seasons > held) {
-    HoldSeasons(seasons);
+    bench::SeasonsStore(seasons);
     held = seasons;
     RaceSearch s(std::make_shared<NoSearchLookups>());
     s.ListMode = 5;
@@ -47,7 +31,7 @@ const std::vector<OS_UD>& RowsOf(int seasons) {
     s.InitListMode();
     s.RangeKind = 1;
     AddToSet(s.Cond.Place, 5);
-    NeverStop host;
+    bench::NeverStop host;
     std::string message;
     s.Continue(host, &message);
     rows = std::move(s.Rows);
@@ -79,7 +63,7 @@ const std::vector<OS_UD>& AllRowsOf(int seasons) {
   static int held = 0;
   static std::vector<OS_UD> rows;
   if (seasons != held) {
-    HoldSeasons(seasons);
+    bench::SeasonsStore(seasons);
     held = seasons;
     RaceSearch s(std::make_shared<NoSearchLookups>());
     s.ListMode = 5;
@@ -88,7 +72,7 @@ const std::vector<OS_UD>& AllRowsOf(int seasons) {
     s.RangeKind = 2;
     s.ReadFrom = "20241231";
     s.ReadTo = std::to_string(2025 - seasons) + "0101";
-    NeverStop host;
+    bench::NeverStop host;
     std::string message;
     s.Continue(host, &message);
     rows = std::move(s.Rows);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../tests/support/fake_common_dialogs.h"
-#include "bench_store.h"
+#include "search_rows.h"
 #include "screens/racelist/horse_group.h"
 #include "screens/racelist/list_items.h"
 #include "screens/racelist/race_search.h"
@@ -22,11 +22,6 @@
 
 namespace zelq {
 namespace {
-
-struct MarkBenchNeverStop : SearchHost {
-  bool PollWait(std::string_view) override { return false; }
-  bool AskGoOn(std::string_view) override { return true; }
-};
 
 struct MarkBenchHost : MarkRowsHost {
   void SuspendDrawing(bool) override {}
@@ -62,28 +57,7 @@ struct MarkBenchSource : ListItemSource {
   bool horses = false;
 };
 
-// The rows of the search over `seasons` seasons up to 2024, read once.
-std::vector<OS_UD>& MarkRowsOf(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  static std::map<int, std::vector<OS_UD>> rows;
-  if (rows.contains(seasons)) return rows[seasons];
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "H1"});
-    held = seasons;
-  }
-  RaceSearch s(std::make_shared<NoSearchLookups>());
-  s.ListMode = 5;
-  s.Create();
-  s.InitListMode();
-  s.RangeKind = 1;
-  MarkBenchNeverStop host;
-  std::string message;
-  s.Continue(host, &message);
-  rows[seasons] = std::move(s.Rows);
-  return rows[seasons];
-}
+std::vector<OS_UD>& MarkRowsOf(int seasons) { return bench::SearchRowsOf(seasons, 5); }
 
 using MarkBenchHandler = int (RowMarker::*)(int);
 struct MarkBenchCommand {

@@ -13,12 +13,16 @@
 #include "screens/results/results_settings.h"
 #include "settings/setenv_model.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
 
 class SetEnvModelTest : public test::VlmTest {
  protected:
+  // Four external-index definitions, so that the screens' index numbers
+  // name one and the load keeps them.
+  SetEnvModelTest() { Marks().ExtIndexList.assign(4, "I,/i.csv,0,0,0,0,0"); }
   TVLM& v() { return env_.vlm(); }
   const std::vector<std::string>& texts() { return env_.messenger().texts(); }
 };

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_links.h"
 #include "screens/racecard/race_card.h"
 #include "store/race_rows_part.h"
 #include "userdata/comment_edit.h"
@@ -41,7 +42,10 @@ std::vector<std::string> UmaDataScreen::FunctionKeyLabels() const {
   set(12, SJ(u8"閉じる"));
   if (ownCard) set(22, SJ(u8"馬印1"));
   set(23, SJ(u8"勝負服DL"));
-  set(24, SJ(u8"ﾚｰｽ一覧"));
+  // Only while some central run would be sent.
+  if (!PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false).empty()) {
+    set(24, SJ(u8"ﾚｰｽ一覧"));
+  }
   set(25, SJ(u8"今週ﾚｰｽ"));
   set(26, SJ(u8"兄弟馬"));
   set(27, SJ(u8"坂路調教"));
@@ -73,13 +77,13 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
   const OpenContext ctx{ownNode_, view_.OwnerHandle()};
   switch (code) {
     case 2: EditComment(key, name, kEditUma); break;
-    case 3: DispKisiData(h.OUKisi, ctx); break;
-    case 4: NotBuilt(u8"本日騎乗"); break;
-    case 5: DispChokData(h.OUChok, ctx); break;
-    case 6: NotBuilt(u8"本日同厩"); break;
+    case 3: OpenJockey(false); break;
+    case 4: FindTodaySame(0); break;
+    case 5: OpenTrainer(); break;
+    case 6: FindTodaySame(1); break;
     case 7: NotBuilt(u8"対戦馬"); break;
     case 8: view_.mmTextOutClick(); break;
-    case 9: Vlm().Screens().Call(DispKettoHyoReq{key}, ctx); break;
+    case 9: spbKettoHyoClick(); break;
     case 10:
       if (card_ != nullptr) {
         Vlm().Screens().Call(DispCardOddsReq{card_, card_->raceKey, card_->header.month + card_->header.dayOfMonth,
@@ -93,16 +97,10 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
     case 12: view_.CloseWindow(); break;
     case 22: NotBuilt(u8"馬印"); break;
     case 23: NotBuilt(u8"勝負服"); break;
-    case 24: {
-      DispHorseGroupReq req;
-      req.keys = key;
-      req.caption = caption_;
-      Vlm().Screens().Call(req, ctx);
-      break;
-    }
+    case 24: mmDlogClick(); break;
     case 25: NotBuilt(u8"今週出走馬検索"); break;
-    case 26: Vlm().Screens().Call(DispUmaBrothersReq{key, name}, ctx); break;
-    case 27: DispHanroOfUmas(key, {}, 0, ctx); break;
+    case 26: spbBrotherClick(); break;
+    case 27: spbHanroClick(); break;
     case 29: RereadRuns(); break;
     case 30: SetFlag(uma_flag::kDispLimit, !Flag(uma_flag::kDispLimit)); break;
     default: break;

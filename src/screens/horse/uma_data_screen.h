@@ -90,6 +90,9 @@ inline constexpr int kUmaSourceStored = 0;
 inline constexpr int kUmaSourceCard = 1;
 inline constexpr int kUmaSourceSanku = 3;
 
+// The second dam's panel for KettoPanelDblClick (the others by their Tags).
+inline constexpr int kUmaSecondDamPanel = 13;
+
 // Kinds of RaceItemText: the race's lap times, times from the start, times
 // to the finish and last five laps; the runner record's placed horses,
 // owner, trainer, silks and jockey.
@@ -364,6 +367,61 @@ class UmaDataScreen : public RefreshReceiver {
   static std::optional<std::string> RaceIdListText(std::string_view umaKey, int part);
   // The name label of the window ahead of the dump titles.
   std::string NameLabel() const;
+
+  // ---- pedigree, relatives, people and races around the horse
+  // (uma_data_links.cpp); false when nothing was opened or said ----
+  // F9 "血統表": card mode the pedigree of this runner stepping through the
+  // card's runners, offspring mode that of its offspring record, else the
+  // horse's.
+  bool spbKettoHyoClick();
+  // A double click on a pedigree panel (kTagSire, kTagDam,
+  // kTagBroodmareSire or kUmaSecondDamPanel); the dam panels do nothing
+  // while check types are shown.
+  bool KettoPanelDblClick(int panel);
+  // "父系の系統解説の表示".
+  bool mmDJBTClick();
+  // "兄弟" (Shift+F6) and "兄弟馬(未登録馬)".
+  bool spbBrotherClick();
+  bool pmBrotherXClick();
+  // "近親" (tag 0) and "兄弟馬(別名の母も検索)" (tag 1) by the dam-line key;
+  // "血統コードが見つかりません" without one.
+  bool spbKinshinClick(int tag);
+  // The today's-same searches (Tag 0 to 5), card mode only.
+  bool FindTodaySame(int tag);
+  // The horse search by kind k (8 the horse by key, else the search mode)
+  // and text t, under the general root; nothing for an empty text.
+  bool OpenSumaBy(int kind, std::string_view text);
+  // The past runs that pass the display limit to the race search (with the
+  // horse numbers, or with the condition editor), to the meeting and to
+  // the time analysis; nothing without a central run.
+  bool mmDlogClick();
+  bool mmDlogSClick();
+  bool mnDrnkClick();
+  bool mmTanaClick();
+  // The people of the header and of the selected run.
+  bool OpenJockey(bool ofRun);
+  bool OpenJockeyHistory(bool ofRun);
+  bool OpenTrainer();
+  bool OpenTrainerHistory();
+  bool OpenOwner();
+  bool OpenBreeder();
+  // Hill training: "坂路調教" (now; the card's list in card mode), before
+  // the latest run, before the selected run.
+  bool spbHanroClick();
+  bool mmHanroLastClick();
+  bool pmHanroThisClick();
+  bool pmScanChokyoMVListClick();
+  // "他馬": runner `tag` (1-based) of the card in this window.
+  bool ShowOtherUma(int tag);
+  // The memo (mode 1) or external files (0) of a name of kind `kind`;
+  // nothing for an empty name. "メモファイルを開く" / "外部ファイル" of
+  // the horse name with `mode`.
+  bool OpenNameFile(std::string_view name, int kind, int mode);
+  bool mmExtraClick(int mode);
+  // Whether an external file of a name of a kind exists.
+  bool HasExternalFile(std::string_view name, int kind) const;
+  // A run passes the display limit (every run while the limit is off).
+  bool RunPassesLimit(const OS_UD& run) const;
 
   // ---- what is shown ----
   const O_UD& Horse() const;

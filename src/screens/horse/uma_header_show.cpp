@@ -11,6 +11,7 @@
 #include "foundation/layoff_weeks.h"
 #include "foundation/refresh_codes.h"
 #include "screens/horse/uma_card_lines.h"
+#include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
@@ -110,6 +111,9 @@ namespace zelq {
 void UmaDataScreen::OnRefresh(int code, intptr_t) {
   // Settings applied or the marks in use changed: the columns again.
   if (code == kRefreshLayout || code == kRefreshMarksInUse) {
+    // The settings dialog switches the external indexes of the stored flags;
+    // the window's own copy takes the switch, so its close keeps it.
+    if (code == kRefreshLayout) flags_.Set(uma_flag::kExtIndex, Shared().UmaData.WindowFlag.At(uma_flag::kExtIndex));
     BuildColumnItems();
     ApplyLayout();
     view_.FlagsChanged(true);

@@ -515,6 +515,13 @@ void OddsScreen::FunctionKeyPressed(int code) {
 void OddsScreen::OnRefresh(int code, intptr_t param) {
   switch (code) {
     case kRefreshLayout:
+      // The settings dialog edits the abnormal-interval switches of the
+      // stored flags; the window's own copy takes them, so its close keeps them.
+      for (const int f : {odds_mode::kAbnormalVotes, odds_mode::kAbnormalShare, odds_mode::kAbnormalRate}) {
+        WindowMode.Set(f, OddsWindowSettings().WindowMode.At(f));
+      }
+      LayoutView();
+      break;
     case kRefreshMarksInUse:
       LayoutView();
       break;

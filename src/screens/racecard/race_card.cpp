@@ -220,6 +220,11 @@ void RaceCard::OnRefresh(int code, intptr_t) {
     if (changed.empty() || changed == raceKey) CurrentCardHooks().ReloadBetState(*this);
     return;
   }
+  if (code == kRefreshLayout) {
+    // The external-index definitions or their choice may have changed.
+    indexes.ext = {};
+    ForgetRunExtIndexes();
+  }
   if (view_ == nullptr) return;
   switch (code) {
     case kRefreshLayout:

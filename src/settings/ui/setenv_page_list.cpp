@@ -1,12 +1,16 @@
 // The pages of the settings dialog that are built, one line per page.
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_colour_pages.h"
 #include "settings/ui/setenv_basic_folder_page.h"
 #include "settings/ui/setenv_comment_page.h"
+#include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
+#include "settings/ui/setenv_jikei_page.h"
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
 #include "settings/ui/setenv_page.h"
+#include "settings/ui/uma_mark_page.h"
 
 namespace zelq {
 
@@ -21,8 +25,18 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new LinkPage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 10:
+      return new UmaMarkPage(model, parent);
+    case 11:
+      return new CheckMarkPage(model, parent);
+    case 12:
+      return new RaceMarkPage(model, parent);
     case 14:
       return new CourseGroupPage(model, parent);
+    case 17:
+      return new ExtIndexPage(model, parent);
+    case 21:
+      return new JikeiPage(model, parent);
     case 24:
       return new CommentPage(model, parent);
     default:

@@ -121,7 +121,9 @@
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
+#include "settings/ui/mark_list_box.h"
 #include "settings/ui/setenv_comment_page.h"
+#include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
@@ -1788,6 +1790,89 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
   }
 
+  // "表示" > "環境設定": the mark pages "馬印の設定", "レース印の設定" and
+  // "チェック馬マークの設定" reached by their tree rows; each button acts with
+  // the second mark of its list selected (the input boxes, the list menu
+  // and "選択色の設定" open and are closed, the others move or delete).
+  void WalkMarkPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {10, 12, 11}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        const auto marks = [shown] {
+          QString all;
+          for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+            for (int i = 0; i < l->count(); ++i) all += l->item(i)->text() + ',';
+            all += '/';
+          }
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible()) continue;
+          QString before;
+          ExpectActs("mark page button " + b->objectName().toStdString(),
+                     [&] {
+                       for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+                         if (l->objectName() != QStringLiteral("lbxSetColor") && l->count() > 2) l->setCurrentRow(1);
+                       }
+                       before = marks();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return marks() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"馬印の設定"), Q(u8"レース印の設定"), Q(u8"チェック馬マークの設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
+  }
+
+  // "表示" > "環境設定": "時系列オッズ" and "外部指数の設定" reached by their
+  // tree rows; every button acts ("参照" and "変更" open their dialogs,
+  // which are cancelled; the list's buttons with two definitions in the
+  // page's copy); then the dialog is cancelled.
+  void WalkSeriesAndIndexPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {21, 17}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        if (page == 17) {
+          d->model().work().ExtIndexes = {"A,/a.csv,0,0,0,0,0", "B,/b.csv,0,0,0,0,0"};
+          dynamic_cast<ExtIndexPage*>(d->page(17))->ShowList(1);
+        }
+        const std::vector<std::string>& list = d->model().work().ExtIndexes;
+        for (QPushButton* b : d->page(page)->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          const std::vector<std::string> before = list;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return list != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"時系列オッズ"), Q(u8"外部指数の設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"指定時系列オッズの条件設定")));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"外部指数ファイルの定義")));
+  }
+
   // The jockey data screen through the jockey list's "成績" (F4) and a
   // trainer's through its opener: every key, menu item and button acts;
   // F12 closes it.
@@ -2184,6 +2269,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkArrangement();
   WalkFolderPages();
   WalkOptionPages();
+  WalkMarkPages();
+  WalkSeriesAndIndexPages();
   WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();

@@ -33,6 +33,7 @@
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
 #include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/ui/uma_link_controls.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -97,7 +98,11 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   dgUDS_->viewport()->installEventFilter(this);
   dgUDS_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(dgUDS_, &QTableWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { gridMenu()->popup(dgUDS_->viewport()->mapToGlobal(at)); });
+          [this](const QPoint& at) {
+            QMenu* menu = gridMenu();
+            links_->PrepareKettoMenu(menu, dgUDS_, true);
+            menu->popup(dgUDS_->viewport()->mapToGlobal(at));
+          });
   // The title row: white on green.
   dgUDS_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { color: white; background-color: #008000; }"));
@@ -131,6 +136,10 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   bottom->addWidget(edYurai_, 1);
   layout->addLayout(bottom);
   BuildMenus();
+  links_ = new UmaLinkControls(screen_, this, plUD_, menuBar_);
+  links_->SetKettoMenu([this] { return gridMenu(); });
+  links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
+  bar->insertWidget(3, links_->buttons());
   installEventFilter(this);
   baseFont_ = font().pointSizeF();
   ready_ = true;

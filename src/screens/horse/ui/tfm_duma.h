@@ -26,6 +26,7 @@ class FrozenColumns;
 class ScreenRegistry;
 class UmaGridDelegate;
 class UmaHeaderPanel;
+class UmaLinkControls;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -85,6 +86,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   // The grid's pop-up menu "pmKetto" with the layout commands.
   QMenu* gridMenu();
   QMenu* layoutMenu() const { return mnLayout_; }
+  // The links to the screens around the horse (menu, buttons, pop-ups).
+  UmaLinkControls* links() const { return links_; }
   QToolButton* setItemButton() const { return spbSetDispItem_; }
   // The columns right of the fixed ones that are wholly in view.
   int VisibleColumns() const;
@@ -123,6 +126,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* mnLayout_ = nullptr;
   QToolButton* spbSetDispItem_ = nullptr;
   FrozenColumns* frozen_ = nullptr;
+  UmaLinkControls* links_ = nullptr;
   int lastColumn_ = -1;  // the column under the mouse at the last press
   int scalePercent_ = 100;
   double baseFont_ = 0;

@@ -120,7 +120,7 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
   connect(button("spbPrice"), &QToolButton::clicked, this, [this] { SayNotBuilt(u8"市場取引価格"); });
   connect(button("spbKijo"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(4); });
   connect(button("spbDokyu"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(6); });
-  connect(button("spbOther"), &QToolButton::clicked, this, [this] { SayNotBuilt(u8"他馬"); });
+  // "他馬" opens its pop-up through the window's link controls.
   connect(button("spbComment"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(2); });
   connect(button("spbWeekRace"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(25); });
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>

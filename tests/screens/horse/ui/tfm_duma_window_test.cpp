@@ -54,6 +54,8 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_layout.h"
 #include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/ui/uma_link_controls.h"
+#include "screens/owners/ui/tfm_down.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
@@ -70,6 +72,7 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
 #include "support/search_dialog_closer.h"
+#include "support/fake_launcher.h"
 
 namespace zelq {
 namespace {
@@ -387,6 +390,106 @@ TEST_F(TfmDumaWindowTest, FromTheOddsWindowAndTheCheckHorseGrid) {
   EXPECT_EQ(Windows().size(), 1u);
 }
 
+// A double click on a header label, as the mouse gives it.
+void DoubleClickLabel(QWidget* label) {
+  const QPointF at(4, 4);
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(label, &e);
+}
+
+TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 5);
+  ASSERT_TRUE(card.OpenUmaData(1));
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  UmaDataScreen& s = w->screen();
+  const WindowHistory::NodeId own = s.OwnNode();
+  auto children = [&] { return p_->vlm().History.Find(own)->children.size(); };
+
+  // The owner's panel opens the owner under this window's node.
+  ASSERT_GT(s.Horse().OUOwnrCode, 0);
+  size_t said = Said();
+  DoubleClickLabel(w->header()->label("plUmanushi"));
+  test::Settle(p_->window());
+  const std::vector<TfmDown*> owners = test::ChildWindows<TfmDown>(p_->session());
+  ASSERT_EQ(owners.size(), 1u) << (Said() > said ? p_->messenger().texts().back() : "");
+  EXPECT_EQ(children(), 1u);
+  owners[0]->CloseWindow();
+  test::Settle(p_->window());
+
+  // The jockey's panel: the jockey's screen under this node, or one message.
+  said = Said();
+  DoubleClickLabel(w->header()->label("lbKisi"));
+  test::Settle(p_->window());
+  EXPECT_EQ(children() + (Said() - said), 1u);
+  w->CloseChildren();
+  test::Settle(p_->window());
+  w->ShowWindow();
+
+  // "他馬": one item per runner; runner 5 shown in this window.
+  w->header()->button("spbOther")->click();
+  test::Settle(p_->window(), 5);
+  OtherUmaPopup* other = w->links()->otherUmaPopup();
+  ASSERT_TRUE(other->isVisible());
+  ASSERT_NE(other->item(card.runnerCount), nullptr);
+  EXPECT_EQ(other->item(card.runnerCount + 1), nullptr);
+  ASSERT_NE(other->item(5), nullptr);
+  other->item(5)->click();
+  test::Settle(p_->window());
+  EXPECT_FALSE(other->isVisible());
+  EXPECT_EQ(s.CardRow(), 5);
+  EXPECT_EQ(&s.Horse(), &card.runners[4]);
+  EXPECT_EQ(Windows().size(), 1u);
+
+  // The owner's context menu: a web link gets the name percent-encoded.
+  test::FakeLauncher launcher;
+  const std::vector<std::string> links = p_->vlm().UmaLinkList.items;
+  p_->vlm().UmaLinkList.items = {"web,@Uhttps://search.example/find?q=%DT&k=1"};
+  const std::string owner = "A&B \"X\"";
+  QLabel* panel = w->header()->label("plUmanushi");
+  panel->setText(ToQString(owner));
+  QMenu* menu = w->gridMenu();
+  w->links()->PrepareKettoMenu(menu, panel, false);
+  QAction* web = nullptr;
+  for (QAction* a : menu->actions()) {
+    if (a->text().endsWith(QStringLiteral(" を web で検索する"))) web = a;
+  }
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("pmToSuma"))->text(),
+            ToQString(owner + SJ(u8" をキーとして馬データ検索を開く")));
+  EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))->isVisible());
+  web->trigger();
+  ASSERT_EQ(launcher.urls.size(), 1u);
+  EXPECT_EQ(launcher.urls[0], "https://search.example/find?q=%41%26%42%20%22%58%22&k=1");
+  EXPECT_TRUE(launcher.programs.empty());
+  p_->vlm().UmaLinkList.items = links;
+
+  // Every entry of the link menu acts or says one thing at most.
+  test::SearchDialogCloser closer;
+  QMenu* linkMenu = w->links()->linkMenu();
+  emit linkMenu->aboutToShow();
+  int acted = 0;
+  for (QAction* a : linkMenu->findChildren<QAction*>()) {
+    if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
+    if (a->objectName() == QStringLiteral("mmExtraText") || a->objectName() == QStringLiteral("mmExtraData")) continue;
+    const size_t before = Said();
+    a->trigger();
+    test::Settle(p_->window(), 5);
+    EXPECT_LE(Said(), before + 1) << a->objectName().toStdString();
+    acted += Said() > before ? 1 : 0;
+    w->CloseChildren();
+    test::Settle(p_->window(), 5);
+    w->ShowWindow();
+    ASSERT_EQ(Windows().size(), 1u) << a->objectName().toStdString();
+  }
+  EXPECT_GT(acted, 0);
+}
+
 TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds) {
   TMden* cardWindow = OpenCard();
   ASSERT_NE(cardWindow, nullptr);
@@ -575,7 +678,7 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   EXPECT_EQ(HeaderText(w, "lbUDData"), ToQString(w->screen().CardStatusLine()));
   EXPECT_EQ(w->header()->label("lbUDComment")->toolTip(), ToQString(w->screen().CardNotes()));
   // The card's buttons each act or say that their screen is not built.
-  for (const char* name : {"spbKijo", "spbDokyu", "spbOther", "spbGetFuku", "spbPrice"}) {
+  for (const char* name : {"spbKijo", "spbDokyu", "spbGetFuku", "spbPrice"}) {
     QToolButton* b = w->header()->button(name);
     ASSERT_NE(b, nullptr) << name;
     if (!b->isVisibleTo(w)) continue;

@@ -1,0 +1,53 @@
+#pragma once
+// Race-search rows over generated seasons for the race list's benchmarks:
+// one store per program, grown to the seasons asked for (up to 2024), and
+// the rows of the default search kept per size and list mode.
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bench_store.h"
+#include "screens/racelist/race_search.h"
+
+namespace zelq::bench {
+
+struct NeverStop : SearchHost {
+  bool PollWait(std::string_view) override { return false; }
+  bool AskGoOn(std::string_view) override { return true; }
+};
+
+// The store holding at least `seasons` seasons up to 2024, with the records
+// the race list's benchmarks read (races, runners, payouts, votes, people).
+inline BenchStore& SeasonsStore(int seasons) {
+  static std::unique_ptr<BenchStore> store;
+  static int held = 0;
+  if (!store) store = std::make_unique<BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
+  if (seasons > held) {
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "H1", "KS", "CH"});
+    held = seasons;
+  }
+  return *store;
+}
+
+// The rows of the default search (range kind 1, back from 2025) in list mode
+// `listMode` (4 winners, 5 every runner) over `seasons` seasons, read once.
+inline std::vector<OS_UD>& SearchRowsOf(int seasons, int listMode) {
+  static std::map<std::pair<int, int>, std::vector<OS_UD>> rows;
+  const std::pair<int, int> key{seasons, listMode};
+  if (auto it = rows.find(key); it != rows.end()) return it->second;
+  SeasonsStore(seasons);
+  RaceSearch s(std::make_shared<NoSearchLookups>());
+  s.ListMode = listMode;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 1;
+  NeverStop host;
+  std::string message;
+  s.Continue(host, &message);
+  return rows[key] = std::move(s.Rows);
+}
+
+}  // namespace zelq::bench
