@@ -115,7 +115,7 @@ class RelProgress {
 bool ScanIndexByDam(SumaList& list, int ageLow, int ageHigh, std::string_view code, int damBirthYear,
                     int kind, const SumaWaitPoll& poll) {
   if (kind < 0 || kind > 2) return true;
-  const int number = FieldToInt(code, 0, 8);
+  const int number = FieldToInt(code, kSumaDamCode);
   const std::string dam8 = StrFormat("%8.8d", number);
   const size_t at = static_cast<size_t>(uma::kUdDam + 4 * kind);
   TVLM& v = Vlm();
@@ -212,8 +212,8 @@ void ScanIndexByPerson(SumaList& list, int kind, int code, int ageHigh, int ageL
 
 bool LoadDamOffspring(SumaList& list, std::string_view code, int ageLow, int damBirthYear, int ageHigh,
                       bool extended, const SumaWaitPoll& poll) {
-  const int dam = FieldToInt(code, 0, 8);
-  const int damDam = FieldToInt(code, 8, 8);
+  const int dam = FieldToInt(code, kSumaDamCode);
+  const int damDam = FieldToInt(code, kSumaDamDamCode);
   if (dam == 0) return false;
   const bool other = extended && damBirthYear > 0 && damDam > 0;
   TVLM& v = Vlm();

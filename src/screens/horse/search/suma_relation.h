@@ -9,9 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/record_fields.h"
 #include "screens/horse/search/suma_list.h"
 
 namespace zelq {
+
+// The dam-line code text: the dam's breeding number, then her dam's.
+inline constexpr TextPart kSumaDamCode{0, 8}, kSumaDamDamCode{8, 8};
 
 // The dam whose index files are scanned to the end for every foal.
 inline constexpr int kSumaEveryFoalDam = 12215872;

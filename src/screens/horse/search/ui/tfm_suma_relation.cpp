@@ -132,7 +132,7 @@ void TfmSuma::OpenSiblingsByDam(const std::string& name, int ageLow, int damNo, 
 void TfmSuma::OpenSiblings(const std::string& name, const std::string& code) {
   RelBegin(this, "");
   list_.NoCloseConfirm = true;
-  const int damNo = FieldToInt(code, 0, 8);
+  const int damNo = FieldToInt(code, kSumaDamCode);
   if (damNo <= 0) {
     Vlm().messenger().Show(SJ(u8"母馬のコードが異常です : ") + code.substr(0, std::min<size_t>(8, code.size())));
     return;
