@@ -844,6 +844,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkHorseSearch(card);
+    WalkSiblingSearch(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     const size_t atEnd = messenger_.texts().size();
@@ -954,7 +955,10 @@ class ProgramWalkTest : public test::SessionFixture {
 
   void CloseHorseSearches() {
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
-      if (qobject_cast<TfmSuma*>(sub) != nullptr) sub->close();
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) {
+        w->list().NoCloseConfirm = true;
+        sub->close();
+      }
     }
     test::Settle(session_->window());
   }
@@ -964,6 +968,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // that load, the new-scan buttons act, and the window closes after its question.
   void WalkHorseSearchLoad() {
     MainWindow& main = session_->window();
+    // The horse lists the people windows' items opened go first.
+    CloseHorseSearches();
     QString title;
     test::AnswerModal<TfmSRSel>([this, &title](TfmSRSel* d) {
       title = d->windowTitle();
@@ -1050,6 +1056,28 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_FALSE(w->summaryShown());
     EXPECT_TRUE(w->grid()->isVisibleTo(w));
+  }
+
+  // "兄弟馬検索": the siblings of the card's runner by its dam, unregistered
+  // horses included, closed by F12.
+  void WalkSiblingSearch(TMden* card) {
+    QMdiArea* area = session_->window().mdiArea();
+    const QList<QMdiSubWindow*> before = area->subWindowList();
+    card->findChild<QAction*>(QStringLiteral("mmBrothers"))->trigger();
+    test::Settle(session_->window());
+    TfmSuma* w = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr) w = qobject_cast<TfmSuma*>(sub);
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the sibling search");
+    EXPECT_EQ(w->windowTitle(), Q(u8"馬データ検索 [登録馬+未登録馬 対象]"));
+    EXPECT_GE(w->list().count(), 1);
+    const QPointer<TfmSuma> alive = w;
+    area->setActiveSubWindow(w);
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
   }
 
   // "出走馬を馬データ検索で一覧(&U)": the horse search window with the card's

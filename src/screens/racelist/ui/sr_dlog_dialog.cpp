@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>

@@ -91,6 +91,7 @@ void RegisterHorseSearchScreens(ScreenRegistry& registry) {
     return OpenSumaInMode(ctx, r.mode, r.text, nullptr);
   });
   AddSumaCommands();
+  RegisterHorseRelationScreens(registry);
 }
 
 }  // namespace zelq

@@ -162,6 +162,24 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   SumaSummaryView* summaryView() const { return summary_; }
   QToolButton* listButton() const { return listButton_; }
   QToolButton* summaryButton() const { return tallyButton_; }
+  // ---- opened by relation (tfm_suma_relation.cpp) ----
+  // Each sets the caption, registers the window and resets the load
+  // conditions first; a negative age takes the load conditions' bound.
+  void OpenSiblings(const std::string& name, const std::string& code);
+  void OpenSiblingsByDam(const std::string& name, int ageLow, int damNo, int ageHigh);
+  void OpenMareOffspring(const std::string& name, int ageLow, int maresDamNo, int mareNo, int ageHigh);
+  void OpenDamOffspringList(const std::string& name, const std::string& numbers, int ageHigh, int ageLow);
+  void OpenSireOffspring(const std::string& name, int ageLow, int sireNo, int ageHigh);
+  // Several 8-digit breeding numbers joined.
+  void OpenSiresOffspring(const std::string& numbers, int ageLow, int ageHigh);
+  void OpenMaresOffspring(const std::string& numbers, int ageLow, int ageHigh);
+  // A person code of 0 or below is said and closes the window.
+  void OpenPersonHorses(const std::string& name, int kind, int tab, int ageHigh, int ageLow, int code);
+  // True when fewer than 1000 horses were listed.
+  bool OpenFromList(const std::vector<std::string>& lines);
+  // The title line above the list (empty: hidden).
+  void SetTitleLine(const std::string& text);
+  std::string titleLine() const { return titleLine_; }
 
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
@@ -249,6 +267,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   SumaSummaryView* summary_ = nullptr;
   QToolButton* listButton_ = nullptr;
   bool summaryShown_ = false;
+  std::string titleLine_;
+  QLabel* title_ = nullptr;
 };
 
 // Puts the horse search window behind SendToSumaReq, SendListToSumaReq and
@@ -256,5 +276,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
 // "馬名リストファイルで一覧" (start mode 103)
 // and the preset searches (start mode 99).
 void RegisterHorseSearchScreens(ScreenRegistry& registry);
+// The requests that open it by relation: DispSumaSiblingsReq,
+// DispBrotherListReq, DispUmaBrothersReq, DispOffspringOfBreedingReq,
+// DispSumaOfPersonReq and DispSumaFromListReq.
+void RegisterHorseRelationScreens(ScreenRegistry& registry);
 
 }  // namespace zelq
