@@ -19,18 +19,6 @@ namespace zelq {
 
 namespace {
 
-TfmSuma* NewSumaWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmSuma;
-  if (area != nullptr) area->addSubWindow(w);
-  // At the child windows' place, within the client area whatever the
-  // workspace chose when it took the window.
-  TVLM& v = Vlm();
-  w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
-  w->move(ChildLeftDefault(), ChildTopDefault());
-  return w;
-}
-
 // A new window in a start mode, shown.
 bool OpenSumaInMode(const OpenContext& ctx, int mode, const std::string& text, const SumaPreset* preset) {
   TfmSuma* w = NewSumaWindow(ctx);
@@ -67,6 +55,18 @@ void AddSumaCommands() {
 }
 
 }  // namespace
+
+TfmSuma* NewSumaWindow(const OpenContext& ctx) {
+  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
+  auto* w = new TfmSuma;
+  if (area != nullptr) area->addSubWindow(w);
+  // At the child windows' place, within the client area whatever the
+  // workspace chose when it took the window.
+  TVLM& v = Vlm();
+  w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  w->move(ChildLeftDefault(), ChildTopDefault());
+  return w;
+}
 
 void RegisterHorseSearchScreens(ScreenRegistry& registry) {
   registry.Set<SendToSumaReq>([](const SendToSumaReq& r, const OpenContext& ctx) {

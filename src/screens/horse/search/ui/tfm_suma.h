@@ -280,5 +280,8 @@ void RegisterHorseSearchScreens(ScreenRegistry& registry);
 // DispBrotherListReq, DispUmaBrothersReq, DispOffspringOfBreedingReq,
 // DispSumaOfPersonReq and DispSumaFromListReq.
 void RegisterHorseRelationScreens(ScreenRegistry& registry);
+// A new horse search window in the owner's workspace, at the child windows'
+// place and size (not shown yet).
+TfmSuma* NewSumaWindow(const OpenContext& ctx);
 
 }  // namespace zelq

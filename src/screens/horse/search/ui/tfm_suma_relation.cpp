@@ -59,12 +59,7 @@ auto RelWithWait(QWidget* w, Job&& job) {
 }
 
 TfmSuma* RelNewWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmSuma;
-  if (area != nullptr) area->addSubWindow(w);
-  TVLM& v = Vlm();
-  w->resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
-  w->move(ChildLeftDefault(), ChildTopDefault());
+  TfmSuma* w = NewSumaWindow(ctx);
   w->ShowWindow();
   return w;
 }
