@@ -520,6 +520,8 @@ void OddsScreen::OnRefresh(int code, intptr_t param) {
       for (const int f : {odds_mode::kAbnormalVotes, odds_mode::kAbnormalShare, odds_mode::kAbnormalRate}) {
         WindowMode.Set(f, OddsWindowSettings().WindowMode.At(f));
       }
+      // The external-index definitions or the card's choice may have changed too.
+      LoadExtValues();
       LayoutView();
       break;
     case kRefreshMarksInUse:

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,6 +28,7 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -97,6 +99,13 @@ TEST_F(ExtIndexPageWindowTest, ANewDefinitionFillsTheCardsIndexColumn) {
     return shown;
   };
   EXPECT_FALSE(shownValues().contains(QStringLiteral("101")));
+  // The card's odds window (F10), whose extra column is the card's first index.
+  QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(grid, &f10);
+  test::Settle(env_.window());
+  const std::vector<TfmDods*> odds = test::ChildWindows<TfmDods>(env_.session());
+  ASSERT_EQ(odds.size(), 1u);
+  EXPECT_NE(odds[0]->screen().ExtTitle, "Speed");
 
   bool seen = false;
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
@@ -134,6 +143,9 @@ TEST_F(ExtIndexPageWindowTest, ANewDefinitionFillsTheCardsIndexColumn) {
     EXPECT_TRUE(shown.contains(QString::number(100 + n)))
         << n << " " << shown.join('|').toStdString();
   }
+  // The open odds window took the new definition when the dialog closed.
+  EXPECT_EQ(odds[0]->screen().ExtTitle, "Speed");
+  EXPECT_NE(odds[0]->screen().UmaList[0].ExtValue, 0);
 }
 
 TEST_F(ExtIndexPageWindowTest, TheDefinitionDialog) {
