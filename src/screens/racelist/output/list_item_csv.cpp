@@ -15,6 +15,7 @@
 #include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "userdata/course_groups.h"
+#include "userdata/external_index_format.h"
 
 namespace zelq {
 namespace list_csv {
@@ -83,6 +84,9 @@ std::string_view CsvDroppedSuffix(int item) {
 }
 
 std::string CsvTrim(std::string_view t) { return std::string(TrimBlanks(t)); }
+
+// The lowest external-index value that is a value.
+constexpr int32_t kCsvIndexFloor = -999995;
 
 // Previous-run items read the previous run; nullptr when there is none.
 const OS_UD* RunOf(const ListItemOut& in) {
@@ -216,6 +220,9 @@ std::string SingleField(const ListItemOut& in, const OS_UD& r) {
     case 90: case 94: return KisiCodeForCsv(r.OSKisi.KCCode);
     case 91: return ChokCodeForCsv(r.OSChok.KCCode);
     case 166: case 49: return ListItemFormattedText(in);
+    case 63:
+      if (in.state->extIndexKind < 1 || r.OSIndexValue < kCsvIndexFloor) return {};
+      return FormatExtIndexValue(r.OSIndexValue, in.state->extIndexFormat4, 0);
     case 28:
       if (r.OSPayTan > 0) return std::to_string(r.OSPayTan);
       return r.OSTanOdds > 0 ? StrFormat("(%3.1f)", r.OSTanOdds) : std::string();
@@ -277,6 +284,11 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   cell.gridRow = in.gridRow;
   ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
   if (c.text == kListSkip) return {};
+  // The grid marks a missing last-3F time with "---" and an index row
+  // without a value with "--"; the written list leaves both empty.
+  const std::string_view shown = TrimBlanks(c.text);
+  if ((in.item == 23 || in.item == 51) && shown == "---") return {};
+  if (in.item >= 63 && in.item <= 65 && shown == "--") return {};
   return std::move(c.text);
 }
 

@@ -20,6 +20,7 @@
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
+#include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
@@ -310,7 +311,14 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       cell = HtmlMarkup::Cell(text, kNowrap, {}, paintedBack);
       return true;
     }
-    case 70: case 121: case 136: case 134: case 135: case 246: case 247: case 206: case 207: case 208: {
+    case 206: case 207: case 208: {
+      // The check-type cells take the person's own colour and no font.
+      const bool trainer = item == 207;
+      const int back = static_cast<int>(GetCKColorDef(trainer ? r.OSChok.KCCode : r.OSKisi.KCCode, trainer ? 1 : 0));
+      if (!t.empty()) cell = HtmlMarkup::Cell(t, kNowrap + kCentre, {}, back);
+      return true;
+    }
+    case 70: case 121: case 136: case 134: case 135: case 246: case 247: {
       std::string name;
       int value = 0;
       FontOf(c, name, value);

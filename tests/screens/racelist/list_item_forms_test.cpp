@@ -1,0 +1,169 @@
+// The CSV and HTML forms of list items whose written form differs from what
+// the grid shows: expected texts written by hand from the item rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "screens/racelist/output/list_item_output.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+OS_UD FormRow() {
+  OS_UD r;
+  r.OSJyoCD = "05";
+  r.OSYear = "24";
+  r.OSKai = '2';
+  r.OSNichi = '1';
+  r.OSRaceNum = "11";
+  r.OSUmaban = "03";
+  r.OSMonth = "06";
+  r.OSDay = "01";
+  r.OSStatus = kRunLoaded;
+  r.OSPrevRaceId = std::string(18, ' ');
+  r.OSNextRaceId = std::string(18, ' ');
+  return r;
+}
+
+class ListItemFormsTest : public ::testing::Test {
+ protected:
+  ListItemOut In(int item, OS_UD& row, const OS_UD* prev = nullptr) {
+    return ListItemOut{item, &row, prev, 0, &state_, &source_};
+  }
+  std::string Csv(int item, OS_UD& row, const OS_UD* prev = nullptr) { return ListItemCsvText(In(item, row, prev), ","); }
+  std::string Text(int item, OS_UD& row, const OS_UD* prev = nullptr) {
+    return ListItemFormattedText(In(item, row, prev));
+  }
+  std::string Html(int item, OS_UD& row, const OS_UD* prev = nullptr) {
+    ListHtmlRow out;
+    AppendListItemHtml(In(item, row, prev), out);
+    return out.line.bytes();
+  }
+  test::TestVlm env_;
+  ListItemState state_;
+  ListItemSource source_;
+};
+
+TEST_F(ListItemFormsTest, LastThreeFurlongsWithoutATimeAreEmpty) {
+  OS_UD r = FormRow();
+  const OS_UD prevEntry = FormRow();
+  const struct {
+    int agari;
+    const char* csv;
+    const char* text;
+  } kCases[] = {
+      {345, "34.5", "34.5"},
+      {1, "0.1", " 0.1"},
+      {998, "99.8", "99.8"},
+      {0, "", ""},
+      {999, "", ""},
+  };
+  for (const auto& c : kCases) {
+    r.OSAgari = static_cast<uint16_t>(c.agari);
+    EXPECT_EQ(Csv(23, r), c.csv) << c.agari;
+    EXPECT_EQ(Text(23, r), c.text) << c.agari;
+    OS_UD prev = prevEntry;
+    prev.OSAgari = static_cast<uint16_t>(c.agari);
+    EXPECT_EQ(Csv(51, r, &prev), c.csv) << "previous " << c.agari;
+    EXPECT_EQ(Text(51, r, &prev), c.text) << "previous " << c.agari;
+  }
+}
+
+TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
+  OS_UD r = FormRow();
+  r.OSIndexRank = 2;
+  r.OSIndexGap = 530;
+  const struct {
+    int kind, format;
+    int32_t value;
+    const char* csv63;
+    const char* csv64;
+    const char* csv65;
+    const char* text63;
+  } kCases[] = {
+      {0, 0, 523, "", "", "", ""},                 // no index loaded
+      {1, 0, 523, "523", "2", "7", "   523"},
+      {1, 0, -12, "-12", "2", "542", "   -12"},
+      {1, 2, 523, "5.23", "2", "7", "  5.23"},
+      {1, 3, 523, "52.3", "2", "7", "  52.3"},
+      {1, 0, -999996, "", "", "", ""},            // below the lowest value
+      {1, 0, -999995, "-999995", "2", "1000525", "-999995"},
+  };
+  for (const auto& c : kCases) {
+    state_.extIndexKind = c.kind;
+    state_.extIndexFormat4 = c.format;
+    r.OSIndexValue = c.value;
+    EXPECT_EQ(Csv(63, r), c.csv63) << c.value << " type " << c.format;
+    EXPECT_EQ(Csv(64, r), c.csv64) << c.value;
+    EXPECT_EQ(Csv(65, r), c.csv65) << c.value;
+    EXPECT_EQ(Text(63, r), c.text63) << c.value << " type " << c.format;
+  }
+}
+
+TEST_F(ListItemFormsTest, ClassCodeHasItsTwoLowBitsSet) {
+  OS_UD r = FormRow();
+  OS_UD prev = FormRow();
+  const struct {
+    int code;
+    const char* csv;
+    const char* html;
+  } kCases[] = {
+      {0, "3", "<TD ALIGN=\"right\">3</TD>"},
+      {16, "19", "<TD ALIGN=\"right\">19</TD>"},
+      {19, "19", "<TD ALIGN=\"right\">19</TD>"},
+      {33, "35", "<TD ALIGN=\"right\">35</TD>"},
+      {254, "255", "<TD ALIGN=\"right\">255</TD>"},
+  };
+  for (const auto& c : kCases) {
+    r.OSClass = static_cast<uint8_t>(c.code);
+    prev.OSClass = static_cast<uint8_t>(c.code);
+    EXPECT_EQ(Csv(103, r), c.csv) << c.code;
+    EXPECT_EQ(Html(103, r), c.html) << c.code;
+    r.OSClass = 0;
+    EXPECT_EQ(Csv(109, r, &prev), c.csv) << "previous " << c.code;
+    EXPECT_EQ(Html(109, r, &prev), c.html) << "previous " << c.code;
+  }
+  EXPECT_EQ(Csv(109, r, nullptr), "");
+  EXPECT_EQ(Html(109, r, nullptr), SJ(u8"<TD>　</TD>"));
+}
+
+TEST_F(ListItemFormsTest, CheckTypeCellsTakeThePersonsColourAndNoFont) {
+  OS_UD r = FormRow();
+  r.OSKisi.KCCode = 1234;
+  r.OSChok.KCCode = 5678;
+  OS_UD prev = FormRow();
+  prev.OSKisi.KCCode = 4321;
+  Shared().MainWindow.KCCheckColor[3] = 0x0080ff;  // orange, stored BGR
+  Shared().MainWindow.KCCheckColor[12] = 0x80ffff;  // light yellow, stored BGR
+  const struct {
+    int item;
+    int flag;
+    const char8_t* csv;
+    const char8_t* html;
+  } kCases[] = {
+      {206, 0, u8"(未設定)", u8"<TD NOWRAP  ALIGN=\"center\">(未設定)</TD>"},
+      {206, 3, u8"[騎Type03]", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#ff8000\">[騎Type03]</TD>"},
+      {206, 12, u8"[騎Type12]", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#ffff80\">[騎Type12]</TD>"},
+      {207, 0, u8"(未設定)", u8"<TD NOWRAP  ALIGN=\"center\">(未設定)</TD>"},
+      {207, 3, u8"[調Type03]", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#ff8000\">[調Type03]</TD>"},
+      {208, 0, u8"(未設定)", u8"<TD NOWRAP  ALIGN=\"center\">(未設定)</TD>"},
+      {208, 12, u8"[騎Type12]", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"#ffff80\">[騎Type12]</TD>"},
+  };
+  for (const auto& c : kCases) {
+    if (c.item == 207) Vlm().SetChokCheckFlag(5678, c.flag);
+    else Vlm().SetKisiCheckFlag(c.item == 208 ? 4321 : 1234, c.flag);
+    const OS_UD* p = c.item == 208 ? &prev : nullptr;
+    EXPECT_EQ(Csv(c.item, r, p), detail::SjisFromU8(c.csv)) << c.item << " flag " << c.flag;
+    EXPECT_EQ(Html(c.item, r, p), detail::SjisFromU8(c.html)) << c.item << " flag " << c.flag;
+  }
+  // A previous-run item without a previous run is the empty cell.
+  EXPECT_EQ(Csv(208, r, nullptr), "");
+  EXPECT_EQ(Html(208, r, nullptr), SJ(u8"<TD>　</TD>"));
+}
+
+}  // namespace
+}  // namespace zelq
