@@ -7,6 +7,7 @@
 #include "app/tvlm.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "support/test_vlm.h"
 
@@ -163,6 +164,57 @@ TEST_F(ListItemFormsTest, CheckTypeCellsTakeThePersonsColourAndNoFont) {
   // A previous-run item without a previous run is the empty cell.
   EXPECT_EQ(Csv(208, r, nullptr), "");
   EXPECT_EQ(Html(208, r, nullptr), SJ(u8"<TD>　</TD>"));
+}
+
+TEST_F(ListItemFormsTest, GridDashesForNoValueAreWrittenEmpty) {
+  const struct {
+    int item;
+    int value;     // set on the run the item reads
+    int ijyo;      // abnormality code (items 14 and 44)
+    const char* text;
+    const char* csv;
+    const char8_t* html;
+  } kCases[] = {
+      {25, 480, 0, " 480", "480", u8"<TD ALIGN=\"right\">480</TD>"},
+      {25, 0, 0, "", "", u8"<TD>　</TD>"},
+      {25, 999, 0, "", "", u8"<TD>　</TD>"},
+      {53, 462, 0, " 462", "462", u8"<TD ALIGN=\"right\">462</TD>"},
+      {53, 999, 0, "", "", u8"<TD>　</TD>"},
+      {26, 4, 0, "  +4", "+4", u8"<TD NOWRAP  ALIGN=\"right\"> +4</TD>"},
+      {26, -12, 0, " -12", "-12", u8"<TD NOWRAP  ALIGN=\"right\">-12</TD>"},
+      {26, 999, 0, "", "", u8"<TD>　</TD>"},
+      {120, -6, 0, "  -6", "-6", u8"<TD NOWRAP  ALIGN=\"right\"> -6</TD>"},
+      {120, 999, 0, "", "", u8"<TD>　</TD>"},
+      {38, 11, 0, "11R", "11", u8"<TD NOWRAP  ALIGN=\"right\">11R</TD>"},
+      {38, 0, 0, "", "", u8"<TD>　</TD>"},
+      {43, 3, 0, " 3", "3", u8"<TD ALIGN=\"right\">3</TD>"},
+      {43, 0, 0, "", "", u8"<TD>　</TD>"},
+      {14, 5, 0, " 5", "5", u8"<TD ALIGN=\"right\">5</TD>"},
+      {14, 5, 3, " 5", "5", u8"<TD>　</TD>"},  // the HTML blanks abnormal runs
+      {14, 0, 1, "", "", u8"<TD>　</TD>"},
+      {44, 7, 0, " 7", "7", u8"<TD ALIGN=\"right\">7</TD>"},
+      {44, 7, 2, " 7", "7", u8"<TD>　</TD>"},
+      {44, 0, 0, "", "", u8"<TD>　</TD>"},
+  };
+  for (const auto& c : kCases) {
+    OS_UD r = FormRow();
+    OS_UD prev = FormRow();
+    const bool previous = c.item == 53 || c.item == 120 || c.item == 38 || c.item == 43 || c.item == 44;
+    OS_UD& run = previous ? prev : r;
+    switch (c.item) {
+      case 25: case 53: run.OSBataiju = static_cast<uint16_t>(c.value); break;
+      case 26: case 120: run.OSZogen = c.value; break;
+      case 38: run.OSRaceNum = c.value == 0 ? "00" : std::to_string(c.value); break;
+      case 43: run.OSUmaban = c.value == 0 ? "00" : StrFormat("%2.2d", c.value); break;
+      default:
+        run.OSNinki = static_cast<uint8_t>(c.value);
+        run.OSIjyo = static_cast<uint8_t>(c.ijyo);
+        break;
+    }
+    EXPECT_EQ(Text(c.item, r, &prev), c.text) << c.item << " value " << c.value;
+    EXPECT_EQ(Csv(c.item, r, &prev), c.csv) << c.item << " value " << c.value;
+    EXPECT_EQ(Html(c.item, r, &prev), detail::SjisFromU8(c.html)) << c.item << " value " << c.value;
+  }
 }
 
 }  // namespace

@@ -270,6 +270,14 @@ int ListItemCsvFieldCount(int item) {
   return n;
 }
 
+bool IsGridNoValueMark(int item, std::string_view trimmed) {
+  switch (item) {
+    case 23: case 51: case 25: case 53: case 26: case 120: return trimmed == "---";
+    case 38: case 43: case 63: case 64: case 65: return trimmed == "--";
+    default: return false;
+  }
+}
+
 bool IsListCommentItem(int item) {
   return (item >= 74 && item <= 83) || (item >= 143 && item <= 147) || item == 233;
 }
@@ -284,11 +292,14 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   cell.gridRow = in.gridRow;
   ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
   if (c.text == kListSkip) return {};
-  // The grid marks a missing last-3F time with "---" and an index row
-  // without a value with "--"; the written list leaves both empty.
   const std::string_view shown = TrimBlanks(c.text);
-  if ((in.item == 23 || in.item == 51) && shown == "---") return {};
-  if (in.item >= 63 && in.item <= 65 && shown == "--") return {};
+  if (IsGridNoValueMark(in.item, shown)) return {};
+  if ((in.item == 14 || in.item == 44) && shown == "--") {
+    // The grid dashes a scratched runner; the written list keeps its
+    // popularity, if any.
+    const OS_UD* run = in.item == 44 ? in.prev : in.row;
+    return run == nullptr || run->OSNinki == 0 ? std::string() : StrFormat("%2d", run->OSNinki);
+  }
   return std::move(c.text);
 }
 

@@ -130,6 +130,11 @@ Painted Paint(const ListItemOut& in, int baseBack) {
   Painted p{PaintListItem(ci, *in.state, *in.source, nullptr), {}};
   if (p.cell.text == kListSkip) p.cell.text.clear();
   p.text = HtmlTrim(p.cell.text);
+  // Items 63-65 keep their dashes: they have a cell of their own for them.
+  if (!(in.item >= 63 && in.item <= 65) && IsGridNoValueMark(in.item, p.text)) {
+    p.cell.text.clear();
+    p.text.clear();
+  }
   return p;
 }
 

@@ -35,8 +35,14 @@ int ListItemCsvFieldCount(int item);
 // (74-83, 143-147, 233).
 bool IsListCommentItem(int item);
 
-// The item's text as the grid shows it; empty for an item that draws
-// itself.
+// Whether `trimmed` is the grid's dash for "no value" of the item (items
+// 23, 25, 26, 38, 43, 51, 53, 63-65, 120); the written list leaves those
+// empty.
+bool IsGridNoValueMark(int item, std::string_view trimmed);
+
+// The item's text as the grid shows it, without the grid's no-value dashes
+// (items 14 and 44 write the popularity, empty when 0); empty for an item
+// that draws itself.
 std::string ListItemFormattedText(const ListItemOut& in);
 
 // The item's CSV fields joined by `separator` (a comma, or a tab in the tab
