@@ -74,6 +74,33 @@ TEST_F(ListItemFormsTest, LastThreeFurlongsWithoutATimeAreEmpty) {
   }
 }
 
+TEST_F(ListItemFormsTest, LastThreeFurlongCellsByRank) {
+  const struct {
+    int agari, rank, flags;
+    const char* html;
+  } kCases[] = {
+      {345, 1, 0, "<TD ALIGN=\"right\" BGCOLOR=\"#ffff00\">34.5</TD>"},
+      {351, 2, 0, "<TD ALIGN=\"right\" BGCOLOR=\"#00ffff\">35.1</TD>"},
+      {352, 3, 0, "<TD ALIGN=\"right\" BGCOLOR=\"#00ff00\">35.2</TD>"},
+      {360, 4, 0, "<TD ALIGN=\"right\">36.0</TD>"},
+      {370, 0, 0, "<TD ALIGN=\"right\"><FONT COLOR=\"gray\">37.0</FONT></TD>"},
+      {370, 1, 2, "<TD ALIGN=\"right\">37.0</TD>"},  // a jump race has no ranks
+      {0, 1, 0, "<TD>\x81\x40</TD>"},
+      {999, 0, 0, "<TD>\x81\x40</TD>"},
+  };
+  for (const auto& c : kCases) {
+    OS_UD r = FormRow();
+    OS_UD prev = FormRow();
+    for (OS_UD* run : {&r, &prev}) {
+      run->OSAgari = static_cast<uint16_t>(c.agari);
+      run->OSAgariRank = static_cast<uint8_t>(c.rank);
+      run->OSCourseFlags = static_cast<uint8_t>(c.flags);
+    }
+    EXPECT_EQ(Html(23, r), c.html) << c.agari << " rank " << c.rank;
+    EXPECT_EQ(Html(51, r, &prev), c.html) << "previous " << c.agari << " rank " << c.rank;
+  }
+}
+
 TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
   OS_UD r = FormRow();
   r.OSIndexRank = 2;

@@ -276,7 +276,8 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       return true;
     }
     case 23: case 51: {
-      const bool value = r.OSAgari >= 1 && r.OSAgari <= 998;
+      // Without a time the column is the plain blank cell.
+      if (r.OSAgari < 1 || r.OSAgari > 998) return true;
       int back = 0;
       std::string font;
       if (!list_items::IsJumpRace(r)) {
@@ -284,7 +285,7 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
         back = rank == 1 ? static_cast<int>(kYellow) : rank == 2 ? static_cast<int>(kAqua) : rank == 3 ? static_cast<int>(kLime) : 0;
         if (rank == 0) font = "gray";
       }
-      cell = HtmlMarkup::Cell(value ? StrFormat("%3.1f", r.OSAgari / 10.0) : FullBlank(), kRight, font, back);
+      cell = HtmlMarkup::Cell(StrFormat("%3.1f", r.OSAgari / 10.0), kRight, font, back);
       return true;
     }
     case 24: case 52:
