@@ -101,6 +101,31 @@ TEST_F(ListItemFormsTest, LastThreeFurlongCellsByRank) {
   }
 }
 
+TEST_F(ListItemFormsTest, AnUnknownIntervalIsWrittenAsZero) {
+  OS_UD r = FormRow();
+  const OS_UD prev = FormRow();
+  state_.layoffWeeks = 10;
+  state_.longLayoffWeeks = 26;
+  const struct {
+    int weeks;
+    const char* text;
+    const char* csv;
+    const char8_t* html;
+  } kCases[] = {
+      {5, "  5", "5", u8"<TD ALIGN=\"right\">5</TD>"},
+      {-3, " -3", "-3", u8"<TD ALIGN=\"right\">-3</TD>"},
+      {0, "  0", "0", u8"<TD ALIGN=\"right\">　</TD>"},
+      {-989, "-989", "-989", u8"<TD ALIGN=\"right\" BGCOLOR=\"red\">-989</TD>"},
+      {-992, "  0", "0", u8"<TD ALIGN=\"right\">　</TD>"},
+  };
+  for (const auto& c : kCases) {
+    r.OSKankaku = c.weeks;
+    EXPECT_EQ(Text(35, r, &prev), c.text) << c.weeks;
+    EXPECT_EQ(Csv(35, r, &prev), c.csv) << c.weeks;
+    EXPECT_EQ(Html(35, r, &prev), detail::SjisFromU8(c.html)) << c.weeks;
+  }
+}
+
 TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
   OS_UD r = FormRow();
   r.OSIndexRank = 2;

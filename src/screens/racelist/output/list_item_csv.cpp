@@ -294,6 +294,11 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   if (c.text == kListSkip) return {};
   const std::string_view shown = TrimBlanks(c.text);
   if (IsGridNoValueMark(in.item, shown)) return {};
+  if (in.item == 35 && shown.empty() && in.row->OSKankaku < -989 && in.prev != nullptr &&
+      in.prev->OSStatus >= kRunLoaded && in.prev->OSStatus <= kRunReloadFailed) {
+    // The grid hides an interval that is not known; the written list says 0.
+    return StrFormat("%3d", 0);
+  }
   if ((in.item == 14 || in.item == 44) && shown == "--") {
     // The grid dashes a scratched runner; the written list keeps its
     // popularity, if any.
