@@ -126,6 +126,36 @@ TEST_F(ListItemFormsTest, AnUnknownIntervalIsWrittenAsZero) {
   }
 }
 
+TEST_F(ListItemFormsTest, WinOddsCellsByPopularity) {
+  const struct {
+    double odds;
+    int ninki;
+    const char* html72;
+    const char* html238;
+    const char* csv;
+  } kCases[] = {
+      {3.5, 1, "<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"yellow\">3.5</TD>",
+       "<TD ALIGN=\"right\" BGCOLOR=\"#ffff00\">   3.5</TD>", "3.5"},
+      {12.3, 2, "<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"aqua\">12.3</TD>",
+       "<TD ALIGN=\"right\" BGCOLOR=\"#00ffff\">  12.3</TD>", "12.3"},
+      {20.0, 3, "<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"lime\">20.0</TD>",
+       "<TD ALIGN=\"right\" BGCOLOR=\"#00ff00\">  20.0</TD>", "20.0"},
+      {145.8, 9, "<TD NOWRAP  ALIGN=\"center\">145.8</TD>", "<TD ALIGN=\"right\"> 145.8</TD>", "145.8"},
+  };
+  for (const auto& c : kCases) {
+    OS_UD r = FormRow();
+    OS_UD prev = FormRow();
+    for (OS_UD* run : {&r, &prev}) {
+      run->OSTanOdds = c.odds;
+      run->OSNinki = static_cast<uint8_t>(c.ninki);
+    }
+    EXPECT_EQ(Html(72, r), c.html72) << c.odds;
+    EXPECT_EQ(Html(238, r, &prev), c.html238) << c.odds;
+    EXPECT_EQ(Csv(72, r), c.csv) << c.odds;
+    EXPECT_EQ(Csv(238, r, &prev), c.csv) << c.odds;
+  }
+}
+
 TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
   OS_UD r = FormRow();
   r.OSIndexRank = 2;
