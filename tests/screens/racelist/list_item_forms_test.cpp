@@ -156,6 +156,28 @@ TEST_F(ListItemFormsTest, WinOddsCellsByPopularity) {
   }
 }
 
+TEST_F(ListItemFormsTest, AdditionalTimeCellsBySign) {
+  const struct {
+    int tenths;
+    const char* csv;
+    const char8_t* html;
+  } kCases[] = {
+      {-5, "-0.5", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"yellow\">-0.5</TD>"},
+      {12, "1.2", u8"<TD NOWRAP  ALIGN=\"center\" BGCOLOR=\"aqua\">1.2</TD>"},
+      {0, "", u8"<TD>　</TD>"},
+  };
+  for (const auto& c : kCases) {
+    OS_UD r = FormRow();
+    OS_UD prev = FormRow();
+    r.OSFukaTime = c.tenths;
+    prev.OSFukaTime = c.tenths;
+    EXPECT_EQ(Csv(231, r), c.csv) << c.tenths;
+    EXPECT_EQ(Html(231, r), detail::SjisFromU8(c.html)) << c.tenths;
+    EXPECT_EQ(Csv(232, r, &prev), c.csv) << "previous " << c.tenths;
+    EXPECT_EQ(Html(232, r, &prev), detail::SjisFromU8(c.html)) << "previous " << c.tenths;
+  }
+}
+
 TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
   OS_UD r = FormRow();
   r.OSIndexRank = 2;
