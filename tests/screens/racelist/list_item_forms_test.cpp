@@ -178,6 +178,24 @@ TEST_F(ListItemFormsTest, AdditionalTimeCellsBySign) {
   }
 }
 
+TEST_F(ListItemFormsTest, MarginCellsOfAbnormalRuns) {
+  const struct {
+    int ijyo;
+    const char8_t* csv;
+    const char8_t* html;
+  } kCases[] = {
+      {7, u8"降着", u8"<TD NOWRAP  ALIGN=\"right\" BGCOLOR=\"#00ff00\"><FONT COLOR=\"blue\">降着</FONT></TD>"},
+      {6, u8"落再", u8"<TD NOWRAP  ALIGN=\"right\" BGCOLOR=\"#ff8000\"><FONT COLOR=\"blue\">落再</FONT></TD>"},
+      {4, u8"中止", u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"red\">中止</FONT></TD>"},
+  };
+  for (const auto& c : kCases) {
+    OS_UD r = FormRow();
+    r.OSIjyo = static_cast<uint8_t>(c.ijyo);
+    EXPECT_EQ(Csv(220, r), detail::SjisFromU8(c.csv)) << c.ijyo;
+    EXPECT_EQ(Html(220, r), detail::SjisFromU8(c.html)) << c.ijyo;
+  }
+}
+
 TEST_F(ListItemFormsTest, ExternalIndexInCsvHasNoWidth) {
   OS_UD r = FormRow();
   r.OSIndexRank = 2;
