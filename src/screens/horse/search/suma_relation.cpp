@@ -13,10 +13,14 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_regex.h"
+#include "foundation/uma_keys.h"
 #include "store/hanshoku_master.h"
 #include "store/sanku_files.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
+#include "userdata/comment_files.h"
+#include "userdata/comment_lists.h"
 
 namespace zelq {
 namespace {
@@ -289,6 +293,34 @@ bool LoadDamOffspring(SumaList& list, std::string_view code, int ageLow, int dam
   }
   list.CountMarks();
   return false;
+}
+
+int LoadCommentHorses(SumaList& list, int ageLow, int ageHigh, std::string_view word, bool ignoreCase,
+                      bool regex, std::string* error) {
+  RelProgress bar(ageHigh + 1, ageLow);
+  int added = 0;
+  std::vector<std::string> lines;
+  for (int age = ageLow; age <= ageHigh; ++age) {
+    bar.At(age);
+    lines.clear();
+    ListUmaComments(age, &lines);
+    for (const std::string& line : lines) {
+      // The 10-digit pedigree number, then the comment text.
+      if (line.size() < kUmaCommentKeyLength || !IsUmaKey(std::string_view(line).substr(2, 8))) continue;
+      if (!word.empty()) {
+        const MatchResult m = MatchText(word, std::string_view(line).substr(kUmaCommentKeyLength), ignoreCase, regex);
+        if (!m.error.empty()) {
+          if (error != nullptr) *error = m.error;
+          list.CountMarks();
+          return added;
+        }
+        if (!m.matched) continue;
+      }
+      added += list.AddHorseByKey(std::string_view(line).substr(2, 8)) ? 1 : 0;
+    }
+  }
+  list.CountMarks();
+  return added;
 }
 
 SumaAgeRange SiblingAgeRange(int curYear, int damBirthYear) {

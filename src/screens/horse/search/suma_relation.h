@@ -47,6 +47,14 @@ void ScanIndexByPerson(SumaList& list, int kind, int code, int ageHigh, int ageL
 bool LoadDamOffspring(SumaList& list, std::string_view code, int ageLow, int damBirthYear, int ageHigh,
                       bool extended, const SumaWaitPoll& poll);
 
+// The horses with a horse comment, birth years of ageLow..ageHigh (youngest
+// first): every one with an empty word, else those whose comment contains
+// it (MatchText with the case and regular-expression options). A pattern
+// that cannot run stops the load with its message in *error. Gives the
+// number added.
+int LoadCommentHorses(SumaList& list, int ageLow, int ageHigh, std::string_view word, bool ignoreCase,
+                      bool regex, std::string* error);
+
 // The age window of a dam's siblings: from her third year to her 36th.
 struct SumaAgeRange {
   int low = 0, high = 0;

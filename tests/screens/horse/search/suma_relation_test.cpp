@@ -3,6 +3,7 @@
 // 3-year-old. Dam 12000001 (born 2010) has her dam 12000002.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "screens/horse/search/suma_list.h"
 #include "screens/horse/search/suma_relation.h"
 #include "support/test_vlm.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -152,6 +154,52 @@ TEST_F(SumaRelationTest, PersonScansCompareThePackedCodes) {
   ScanIndexByPerson(breeder, 8, 654321, 5, 0);
   EXPECT_EQ(breeder.IncludeUnregistered, 1);
   EXPECT_EQ(Keys(breeder), (std::vector<std::string>{"23100004", "22100001", "21100003"}));
+}
+
+// Horses with a comment: 22100001 "Fast mare", 22100002 "slow", 21100003
+// "fast again" (age 3), 24100004 (age 0, outside 1..5) "fast".
+class SumaCommentLoadTest : public SumaRelationTest {
+ protected:
+  void SetUp() override {
+    SumaRelationTest::SetUp();
+    for (const char* key : {"22100001", "22100002", "21100003", "24100004", "23100005"}) Um({key});
+    ASSERT_TRUE(SetUmaComment("22100001", "Fast mare", false));
+    ASSERT_TRUE(SetUmaComment("22100002", "slow", false));
+    ASSERT_TRUE(SetUmaComment("21100003", "fast again", false));
+    ASSERT_TRUE(SetUmaComment("24100004", "fast", false));
+  }
+  std::vector<std::string> Load(std::string_view word, bool ignoreCase, bool regex, std::string* error = nullptr) {
+    SumaList list;
+    std::string said;
+    const int added = LoadCommentHorses(list, 1, 5, word, ignoreCase, regex, &said);
+    EXPECT_EQ(added, list.count());
+    if (error != nullptr) *error = said;
+    std::vector<std::string> keys = Keys(list);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+};
+
+TEST_F(SumaCommentLoadTest, TheWordPicksCommentedHorsesOfTheAges) {
+  struct Case {
+    const char* word;
+    bool ignoreCase, regex;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"", false, false, {"21100003", "22100001", "22100002"}},  // every comment, no uncommented horse
+      {"fast", false, false, {"21100003"}},
+      {"fast", true, false, {"21100003", "22100001"}},
+      {"^s.o", false, true, {"22100002"}},  // a pattern, not the text "^s.o"
+      {"^s.o", false, false, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Load(c.word, c.ignoreCase, c.regex), c.keys) << c.word;
+}
+
+TEST_F(SumaCommentLoadTest, APatternThatCannotRunIsSaid) {
+  std::string error;
+  EXPECT_TRUE(Load("(", false, true, &error).empty());
+  EXPECT_EQ(error, SJ(u8"エラー[") + "(]");
 }
 
 TEST_F(SumaRelationTest, PersonTitlesNameTheRelation) {

@@ -99,7 +99,7 @@ void SumaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 void SumaGridDelegate::dgSumaDrawCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (model_->HorseAt(index) == nullptr) return;
+  if (busy || model_->HorseAt(index) == nullptr) return;
   SumaCell cell = model_->CellAt(index);
   const QRect whole = option.rect;
   QRect r = whole;

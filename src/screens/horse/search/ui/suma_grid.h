@@ -59,6 +59,8 @@ class SumaGridDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   // The row the underline marks: the last clicked or Enter-confirmed one.
   int clickRow = 0;
+  // Set while the window loads or re-lays out the list: nothing is drawn.
+  bool busy = false;
 
  private:
   void dgSumaDrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -43,6 +43,15 @@ void AddSumaCommands() {
                     v.ShowMenuPanel(false);
                     OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 103, {}, nullptr);
                   }});
+  // The horses with a horse comment, over the default ages.
+  Commands().Add({"mmUmaCommSearch", 0, file, SJ(u8"馬コメント検索"), false, false, [](const OpenContext& ctx) {
+                    TVLM& v = Vlm();
+                    v.ShowMenuPanel(false);
+                    TfmSuma* w = NewSumaWindow(OpenContext{v.GeneralRoot, ctx.owner});
+                    w->list().IncludeUnregistered = 1;
+                    w->ShowWindow();
+                    w->OpenCommentSearch(-1, -1, {});
+                  }});
   for (int p = 0; p < kSumaPresetCount; ++p) {
     const auto preset = static_cast<SumaPreset>(p);
     Commands().Add({"mmSumaPreset", p, file, SumaPresetCaption(preset), false, false,

@@ -380,6 +380,7 @@ void TfmSuma::spbReadDataClick() {
 bool TfmSuma::btStartClick() {
   HideMessagePanel();
   if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return false;
+  if (list_.Horses.empty()) SetTitleLine("");
   status_[0]->clear();
   ResetModel();
   UpdateRowCount();

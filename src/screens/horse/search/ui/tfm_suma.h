@@ -175,6 +175,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void OpenMaresOffspring(const std::string& numbers, int ageLow, int ageHigh);
   // A person code of 0 or below is said and closes the window.
   void OpenPersonHorses(const std::string& name, int kind, int tab, int ageHigh, int ageLow, int code);
+  // The horses with a horse comment holding the word (all with an empty
+  // word), on the tab "馬コメント".
+  void OpenCommentSearch(int ageLow, int ageHigh, const std::string& word);
+  void LoadCommentHorses(int ageLow, int ageHigh, const std::string& word);
+  // Set while a relation load runs: the grid paints nothing meanwhile.
+  bool busy() const;
   // True when fewer than 1000 horses were listed.
   bool OpenFromList(const std::vector<std::string>& lines);
   // The title line above the list (empty: hidden).

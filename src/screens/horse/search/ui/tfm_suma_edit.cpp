@@ -169,6 +169,7 @@ void TfmSuma::sbClearClick() {
   if (Vlm().messenger().Ask(SJ(u8" 現在選択されているデータをリストから全て削除しますか？  ")) != Answer::kYes) return;
   HideMessagePanel();
   list_.ClearList();
+  SetTitleLine("");
   status_[0]->clear();
   AfterDelete();
 }

@@ -85,6 +85,7 @@ void TfmSuma::mmLoadListWithWorkClick(int tag) {
 void TfmSuma::mnInputTextClick(int tag) {
   HideMessagePanel();
   if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return;
+  if (list_.Horses.empty()) SetTitleLine("");
   AfterListRead({});
   const std::string file = SelectFile(0, SumaListFileTitle(), true);
   if (file.empty()) return;
@@ -96,6 +97,7 @@ void TfmSuma::mnInputTextClick(int tag) {
 void TfmSuma::mnReadFormClipClick(int tag) {
   HideMessagePanel();
   if (!list_.ConfirmNewLoad(addLoad_->isChecked())) return;
+  if (list_.Horses.empty()) SetTitleLine("");
   list_.AllAges = tag == kSumaAllAgesTag;
   std::vector<std::string> lines;
   PasteClipboardLines(lines, true, false);

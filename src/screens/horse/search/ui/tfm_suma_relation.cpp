@@ -18,11 +18,13 @@
 #include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/record_fields.h"
+#include "foundation/shell_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_relation.h"
+#include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "store/hanshoku_master.h"
 #include "store/sanku_files.h"
@@ -82,6 +84,7 @@ void RelBrotherList(TfmSuma* w, const std::string& name, int damNo, int damDamNo
 
 void TfmSuma::SetTitleLine(const std::string& text) {
   titleLine_ = text;
+  if (title_ == nullptr && text.empty()) return;
   if (title_ == nullptr) {
     auto* top = qobject_cast<QVBoxLayout*>(tabs_->parentWidget()->layout());
     title_ = new QLabel(tabs_->parentWidget());
@@ -180,10 +183,14 @@ void TfmSuma::OpenDamOffspringList(const std::string& name, const std::string& n
   SetTitleLine(SJ(u8"　母：") + name + SJ(u8"の産駒一覧　"));
   const int count = numbers.size() < 16 ? 1 : 2;
   int damYear = 0;
+  delegate_->busy = true;
   RelWithWait(this, [&](const SumaWaitPoll& poll) {
     for (int i = 0; i < count; ++i) {
       const int number = FieldToInt(numbers, i * 8, 8);
-      if (number <= 0) continue;
+      if (number <= 0) {
+        if (Shared().DeveloperMode) Vlm().messenger().Show(name + SJ(u8"の繁殖牝馬のコードが異常です : ") + std::to_string(number));
+        continue;
+      }
       if (poll && poll(name + SJ(u8"の産駒を検索中…計") + std::to_string(list_.count()) + SJ(u8"頭 読込済"))) break;
       const RelMare mare = RelMareOf(number, 2);
       int first = 1970, last = v.CurYear - 1;
@@ -209,10 +216,14 @@ void TfmSuma::OpenDamOffspringList(const std::string& name, const std::string& n
                        list_.Horses.end());
     list_.SortItem = -1;
   }
+  delegate_->busy = false;
   ResetModel();
   UpdateRowCount();
   UpdateControls();
+  grid_->viewport()->update();
 }
+
+bool TfmSuma::busy() const { return delegate_ != nullptr && delegate_->busy; }
 
 void TfmSuma::OpenSireOffspring(const std::string& name, int ageLow, int sireNo, int ageHigh) {
   RelBegin(this, "");
@@ -273,7 +284,10 @@ void TfmSuma::OpenSiresOffspring(const std::string& numbers, int ageLow, int age
     bool stop = false;
     for (size_t at = 0; at + 8 <= numbers.size() && !stop; at += 8) {
       const int number = FieldToInt(numbers, static_cast<int>(at), 8);
-      if (number <= 0) continue;
+      if (number <= 0) {
+        if (Shared().DeveloperMode) v.messenger().Show(SJ(u8"種牡馬のコードが異常です : ") + std::to_string(number));
+        continue;
+      }
       const RelMare sire = RelMareOf(number, 1);
       const auto [first, last] = RelOffspringYears(sire.year, ageLow, ageHigh);
       for (int year = last; year >= first && !stop; --year) {
@@ -305,7 +319,10 @@ void TfmSuma::OpenMaresOffspring(const std::string& numbers, int ageLow, int age
     std::string name = SJ(u8"複数繁殖牝馬");
     for (size_t at = 0; at + 8 <= numbers.size(); at += 8) {
       const int number = FieldToInt(numbers, static_cast<int>(at), 8);
-      if (number <= 0) continue;
+      if (number <= 0) {
+        if (Shared().DeveloperMode) v.messenger().Show(SJ(u8"繁殖牝馬のコードが異常です : ") + std::to_string(number));
+        continue;
+      }
       if (poll && poll(name + SJ(u8"の産駒を検索中…計") + std::to_string(list_.count()) + SJ(u8"頭 読込済"))) break;
       const RelMare mare = RelMareOf(number, 2);
       name = mare.name;
@@ -342,6 +359,28 @@ void TfmSuma::OpenPersonHorses(const std::string& name, int kind, int tab, int a
   } else if (tab > 0) {
     SelectTab(tab % 100);
   }
+}
+
+void TfmSuma::OpenCommentSearch(int ageLow, int ageHigh, const std::string& word) {
+  RelBegin(this, SJ(u8"・馬コメント検索"));
+  SelectTab(6);
+  RelAges(list_, ageLow, ageHigh);
+  list_.LoadCond.AgeLow = ageLow;
+  list_.LoadCond.AgeHigh = ageHigh;
+  list_.LoadCond.CommentOnly = 1;
+  LoadCommentHorses(ageLow, ageHigh, word);
+}
+
+void TfmSuma::LoadCommentHorses(int ageLow, int ageHigh, const std::string& word) {
+  searchData_.CommText = word;
+  searchData_.CommScope = 2;
+  std::string error;
+  zelq::LoadCommentHorses(list_, ageLow, ageHigh, word, !Shared().FindMatchCase, Shared().FindRegex, &error);
+  if (!error.empty()) Vlm().messenger().Show(error);
+  list_.NoCloseConfirm = list_.count() < 1000;
+  ResetModel();
+  UpdateRowCount();
+  UpdateControls();
 }
 
 bool TfmSuma::OpenFromList(const std::vector<std::string>& lines) {

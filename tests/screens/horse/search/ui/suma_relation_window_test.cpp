@@ -19,6 +19,7 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "foundation/record_fields.h"
+#include "foundation/shell_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -26,6 +27,7 @@
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "store/uma_files.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -151,6 +153,83 @@ TEST_F(SumaRelationWindowTest, APersonCodeOfZeroIsSaidAndClosesTheWindow) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"調教師コードが異常です : 0"));
   EXPECT_EQ(Suma(s).size(), before);
+}
+
+TEST_F(SumaRelationWindowTest, TheMainMenuListsTheCommentedHorsesOnTheCommentTab) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* card = test::OpenGeneratedCard(s);
+  ASSERT_NE(card, nullptr);
+  const std::string key(card->card().runners[0].OUIndex.UXCode.view());
+  ASSERT_TRUE(SetUmaComment(key, SJ(u8"次走注目"), false));
+  QAction* item = s.window().findAction(QStringLiteral("mmUmaCommSearch"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"馬コメント検索"));
+  const size_t before = Suma(s).size();
+  item->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Suma(s).size(), before + 1);
+  TfmSuma* w = Suma(s).back();
+  EXPECT_EQ(w->windowTitle(), Q(u8"馬データ検索・馬コメント検索 [登録馬+未登録馬 対象]"));
+  ASSERT_EQ(w->list().count(), 1);
+  EXPECT_EQ(w->list().Horses[0].UXCode.view(), key);
+  EXPECT_EQ(w->tabs()->currentIndex(), 6);
+  EXPECT_EQ(w->list().LoadCond.CommentOnly, 1);
+  EXPECT_EQ(w->searchData().CommScope, 2);
+  EXPECT_TRUE(w->list().NoCloseConfirm);
+}
+
+TEST_F(SumaRelationWindowTest, ClearingTheListEmptiesItsTitle) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* card = test::OpenGeneratedCard(s);
+  ASSERT_NE(card, nullptr);
+  card->findChild<QAction*>("mmBrothers")->trigger();
+  test::Settle(s.window());
+  ASSERT_FALSE(Suma(s).empty());
+  TfmSuma* w = Suma(s).back();
+  ASSERT_FALSE(w->titleLine().empty());
+  ASSERT_GT(w->list().count(), 0);
+  messenger_.Script(Answer::kYes);
+  w->sbClearClick();
+  EXPECT_EQ(w->list().count(), 0);
+  EXPECT_EQ(w->titleLine(), "");
+}
+
+// Several mares or sires: a bad number is said in developer mode only, and
+// the list of one mare under two numbers leaves the grid painting again.
+TEST_F(SumaRelationWindowTest, BadNumbersOfSeveralBreedingHorsesAreSaidToDevelopers) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  for (const bool developer : {false, true}) {
+    Shared().DeveloperMode = developer;
+    for (const bool mares : {true, false}) {
+      const size_t said = messenger_.texts().size();
+      DispSiresOffspringReq req;
+      req.numbers = "00000000";
+      req.mares = mares;
+      req.ageMin = 0;
+      req.ageMax = 3;
+      Vlm().Screens().Call(req, OpenContext{Vlm().GeneralRoot, &s.window()});
+      test::Settle(s.window());
+      if (!developer) {
+        EXPECT_EQ(messenger_.texts().size(), said) << mares;
+        continue;
+      }
+      ASSERT_EQ(messenger_.texts().size(), said + 1) << mares;
+      EXPECT_EQ(messenger_.texts().back(), mares ? SJ(u8"繁殖牝馬のコードが異常です : 0") : SJ(u8"種牡馬のコードが異常です : 0"));
+    }
+  }
+  const size_t said = messenger_.texts().size();
+  TfmSuma* w = Suma(s).back();
+  w->OpenDamOffspringList("M", "0000000012000002", 3, 0);
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"Mの繁殖牝馬のコードが異常です : 0"));
+  EXPECT_FALSE(w->busy());
+  Shared().DeveloperMode = false;
 }
 
 }  // namespace
