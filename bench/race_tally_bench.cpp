@@ -25,16 +25,7 @@ const std::vector<OS_UD>& RowsOf(int seasons) {
   if (seasons > held) {
     bench::SeasonsStore(seasons);
     held = seasons;
-    RaceSearch s(std::make_shared<NoSearchLookups>());
-    s.ListMode = 5;
-    s.Create();
-    s.InitListMode();
-    s.RangeKind = 1;
-    AddToSet(s.Cond.Place, 5);
-    bench::NeverStop host;
-    std::string message;
-    s.Continue(host, &message);
-    rows = std::move(s.Rows);
+    rows = bench::SearchRows(5, [](RaceSearch& s) { AddToSet(s.Cond.Place, 5); });
   }
   return rows;
 }
@@ -65,17 +56,11 @@ const std::vector<OS_UD>& AllRowsOf(int seasons) {
   if (seasons != held) {
     bench::SeasonsStore(seasons);
     held = seasons;
-    RaceSearch s(std::make_shared<NoSearchLookups>());
-    s.ListMode = 5;
-    s.Create();
-    s.InitListMode();
-    s.RangeKind = 2;
-    s.ReadFrom = "20241231";
-    s.ReadTo = std::to_string(2025 - seasons) + "0101";
-    bench::NeverStop host;
-    std::string message;
-    s.Continue(host, &message);
-    rows = std::move(s.Rows);
+    rows = bench::SearchRows(5, [seasons](RaceSearch& s) {
+      s.RangeKind = 2;
+      s.ReadFrom = "20241231";
+      s.ReadTo = std::to_string(2025 - seasons) + "0101";
+    });
   }
   return rows;
 }

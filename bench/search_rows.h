@@ -3,6 +3,7 @@
 // one store per program, grown to the seasons asked for (up to 2024), and
 // the rows of the default search kept per size and list mode.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -32,22 +33,30 @@ inline BenchStore& SeasonsStore(int seasons) {
   return *store;
 }
 
-// The rows of the default search (range kind 1, back from 2025) in list mode
-// `listMode` (4 winners, 5 every runner) over `seasons` seasons, read once.
-inline std::vector<OS_UD>& SearchRowsOf(int seasons, int listMode) {
-  static std::map<std::pair<int, int>, std::vector<OS_UD>> rows;
-  const std::pair<int, int> key{seasons, listMode};
-  if (auto it = rows.find(key); it != rows.end()) return it->second;
-  SeasonsStore(seasons);
+// The rows of a search in list mode `listMode` (4 winners, 5 every runner)
+// over the store as it is, range kind 1 back from 2025 unless `set`
+// changes the search's conditions.
+inline std::vector<OS_UD> SearchRows(int listMode, const std::function<void(RaceSearch&)>& set = {}) {
   RaceSearch s(std::make_shared<NoSearchLookups>());
   s.ListMode = listMode;
   s.Create();
   s.InitListMode();
   s.RangeKind = 1;
+  if (set) set(s);
   NeverStop host;
   std::string message;
   s.Continue(host, &message);
-  return rows[key] = std::move(s.Rows);
+  return std::move(s.Rows);
+}
+
+// The rows of the default search in list mode `listMode` over `seasons`
+// seasons, read once.
+inline std::vector<OS_UD>& SearchRowsOf(int seasons, int listMode) {
+  static std::map<std::pair<int, int>, std::vector<OS_UD>> rows;
+  const std::pair<int, int> key{seasons, listMode};
+  if (auto it = rows.find(key); it != rows.end()) return it->second;
+  SeasonsStore(seasons);
+  return rows[key] = SearchRows(listMode);
 }
 
 }  // namespace zelq::bench

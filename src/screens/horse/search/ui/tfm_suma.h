@@ -235,6 +235,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void PlaceMessagePanel();
   // The model read again; the cursor stays on its row.
   void ResetModel();
+  // A list opened by relation shown, with its close question set by its size.
+  void ShowRelationList();
   template <class Job>
   auto WithWait(Job&& job);
 

@@ -251,11 +251,8 @@ void TfmSuma::OpenSireOffspring(const std::string& name, int ageLow, int sireNo,
     return n;
   });
   ShowMessagePanel(SumaList::LoadedText(added));
-  list_.NoCloseConfirm = list_.count() < 1000;
   list_.CountMarks();
-  ResetModel();
-  UpdateRowCount();
-  UpdateControls();
+  ShowRelationList();
 }
 
 namespace {
@@ -303,11 +300,8 @@ void TfmSuma::OpenSiresOffspring(const std::string& numbers, int ageLow, int age
     return n;
   });
   ShowMessagePanel(SumaList::LoadedText(added));
-  list_.NoCloseConfirm = list_.count() < 1000;
   list_.CountMarks();
-  ResetModel();
-  UpdateRowCount();
-  UpdateControls();
+  ShowRelationList();
 }
 
 void TfmSuma::OpenMaresOffspring(const std::string& numbers, int ageLow, int ageHigh) {
@@ -377,10 +371,7 @@ void TfmSuma::LoadCommentHorses(int ageLow, int ageHigh, const std::string& word
   std::string error;
   zelq::LoadCommentHorses(list_, ageLow, ageHigh, word, !Shared().FindMatchCase, Shared().FindRegex, &error);
   if (!error.empty()) Vlm().messenger().Show(error);
-  list_.NoCloseConfirm = list_.count() < 1000;
-  ResetModel();
-  UpdateRowCount();
-  UpdateControls();
+  ShowRelationList();
 }
 
 bool TfmSuma::OpenFromList(const std::vector<std::string>& lines) {
@@ -389,12 +380,17 @@ bool TfmSuma::OpenFromList(const std::vector<std::string>& lines) {
   std::string said;
   RelWithWait(this, [&](const SumaWaitPoll& poll) { return list_.LoadFromStrings(lines, poll, &said); });
   list_.AllAges = false;
-  list_.NoCloseConfirm = list_.count() < 1000;
   if (!said.empty()) ShowMessagePanel(said);
+  ShowRelationList();
+  return list_.NoCloseConfirm;
+}
+
+void TfmSuma::ShowRelationList() {
+  // A list of fewer than 1000 horses closes without asking.
+  list_.NoCloseConfirm = list_.count() < 1000;
   ResetModel();
   UpdateRowCount();
   UpdateControls();
-  return list_.NoCloseConfirm;
 }
 
 void RegisterHorseRelationScreens(ScreenRegistry& registry) {
