@@ -5,7 +5,8 @@
 // its races and tabs switched, every function key of both windows pressed
 // and every menu item and button of both and of the main window's menu bar
 // used (each does its work or says in one message that its screen is not
-// built yet), the horse data window of a runner with its function keys,
+// built yet), the horse data window of a runner with its function keys
+// and count tabs,
 // Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
@@ -90,6 +91,8 @@
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
+#include "screens/horse/uma_data_flags.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
@@ -1384,9 +1387,42 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto [after, blackAfter] = rowsShown(false);
     EXPECT_EQ(after, 0);
     EXPECT_GE(blackAfter, black + greyed);
+    WalkHorseDataCounts(w);
     Press(w, Qt::Key_Escape);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDUMA>().empty());
+  }
+
+  // The count tabs "度数1" to "度数3" of a runner with runs: each shows its
+  // grid in place of the runs, its buttons act ("芝", "ダ", "全" count again).
+  void WalkHorseDataCounts(TfmDUMA* w) {
+    UmaDataScreen& s = w->screen();
+    const int tab = s.Tab();
+    for (int t = kUmaFirstDosuTab; t <= kUmaLastDosuTab; ++t) {
+      w->tabs()->setCurrentIndex(t);
+      test::Settle(session_->window(), 5);
+      EXPECT_TRUE(w->dosuPanel()->isVisible()) << t;
+      EXPECT_FALSE(w->grid()->isVisible()) << t;
+      EXPECT_EQ(w->dosuPanel()->surfaceBar()->isVisible(), t > kUmaFirstDosuTab) << t;
+      EXPECT_EQ(w->dosuPanel()->grid()->rowCount(), s.DosuRows());
+      CheckWindow(w->parentWidget(), "the horse data window's count tab");
+      for (const char* name : {"spbDosu6", "spbTanRate", "spbFukuRate", "spbDosuT", "spbDosuD", "spbDosu4",
+                               "spbRenRate", "spbDosuA"}) {
+        auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        const int counted = s.DosuCountRuns();
+        if (!b->isVisible()) continue;
+        b->click();
+        EXPECT_TRUE(b->isChecked()) << name;
+        EXPECT_EQ(s.DosuCountRuns() > counted, QString::fromLatin1(name).startsWith(QStringLiteral("spbDosu")) &&
+                                                 name[7] != '4' && name[7] != '6')
+            << name;
+      }
+    }
+    dosuWalked_ = true;
+    w->tabs()->setCurrentIndex(tab);
+    test::Settle(session_->window(), 5);
+    EXPECT_TRUE(w->grid()->isVisible());
   }
 
   // The owner and breeder windows of the card's first runner: every item
@@ -2415,6 +2451,7 @@ class ProgramWalkTest : public test::SessionFixture {
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs
+  bool dosuWalked_ = false;   // the count tabs of a runner with runs
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
 };
@@ -2517,6 +2554,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   Register();
   WalkRaceDay(0);  // the season's last day
   EXPECT_TRUE(limitWalked_);
+  EXPECT_TRUE(dosuWalked_);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }
