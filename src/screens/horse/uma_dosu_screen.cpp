@@ -69,7 +69,7 @@ UmaDosuRef UmaDataScreen::DosuReference() {
   EnsureRunRead(*r);
   if (!IsUmaReadRun(*r)) return ref;
   ref.year = FullYear(r->OSYear.view());
-  ref.flags = r->OSCourseFlags & 0x83;
+  ref.flags = r->OSCourseFlags;
   ref.place = StrToIntZ(r->OSJyoCD.view());
   ref.month = StrToIntZ(r->OSMonth.view());
   ref.distance = r->OSKyori;
