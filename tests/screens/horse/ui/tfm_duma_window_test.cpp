@@ -1214,6 +1214,7 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
   auto* turf = w->findChild<QToolButton*>(QStringLiteral("spbDosuT"));
   ASSERT_NE(turf, nullptr);
   EXPECT_TRUE(w->dosuPanel()->surfaceBar()->isVisibleTo(w));
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbDosu4"))->isChecked());  // four counts at first
   auto* rate = w->findChild<QToolButton*>(QStringLiteral("spbRenRate"));
   if (!rate->isChecked()) rate->click();
   turf->click();
@@ -1241,6 +1242,14 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
   // "６" and "単" repaint; "全" counts every surface again.
   w->findChild<QToolButton*>(QStringLiteral("spbDosu6"))->click();
   EXPECT_TRUE(s.DosuSixCounts());
+  for (int row = 1; row <= 11; ++row) {
+    const std::array<int, 6>& c = stored[static_cast<size_t>(row - 1)];
+    const int runs = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+    if (runs == 0) continue;
+    EXPECT_EQ(s.dgDosuADrawCell(1, row).text, StrFormat("%2d-%2d-%2d-%2d-%2d-%2d %5.1f", c[0], c[1], c[2], c[3], c[4],
+                                                        c[5], (c[0] + c[1]) * 100.0 / runs))
+        << row;
+  }
   w->findChild<QToolButton*>(QStringLiteral("spbDosuA"))->click();
   EXPECT_EQ(s.DosuSurface(), 0);
   w->tabs()->setCurrentIndex(0);
