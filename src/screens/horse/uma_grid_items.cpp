@@ -51,6 +51,11 @@ void OrderColours(int position, UmaCell& c) {
   }
 }
 
+// The colour of a last-furlongs time where it has one (0: none, the colour stays).
+void LastFurlongsColour(double seconds, UmaCell& c) {
+  if (const Color colour = Agari3FColor(seconds); colour != 0) c.style.text = colour;
+}
+
 bool Jump(const OS_UD& r) { return (r.OSCourseFlags & kCourseJump) != 0; }
 
 std::string StyleWordOf(int code, bool front) {
@@ -240,14 +245,14 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
     case 20:
       if (Jump(r) || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori <= 600) return;
       t = StrFormat("%6.2f", Ave3F(r));
-      c.style.text = Agari3FColor(Ave3F(r));
+      LastFurlongsColour(Ave3F(r), c);
       return;
     case 21:
       t = Last3FText(r.OSAgari);
       if (!Jump(r)) {
         RankColours(r.OSAgariRank, c);
         if (r.OSAgariRank == 0) c.style.text = vga::kGray;
-        c.style.text = Agari3FColor(r.OSAgari / 10.0);
+        LastFurlongsColour(r.OSAgari / 10.0, c);
       }
       return;
     case 22:
