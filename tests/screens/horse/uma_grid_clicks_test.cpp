@@ -15,6 +15,7 @@
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
@@ -35,6 +36,12 @@ std::vector<std::string>& GridOpened() {
   static std::vector<std::string> log;
   return log;
 }
+
+// Comment `kind` of every run as "C" and the kind.
+class RunComments : public PastRunServices {
+ public:
+  std::string RunComment(const O_UD&, const OS_UD&, int kind) override { return "C" + std::to_string(kind); }
+};
 
 class UmaGridClicksTest : public ::testing::Test {
  protected:
@@ -162,7 +169,7 @@ TEST_F(UmaGridClicksTest, RunsWithoutTheirRaceOpenNothing) {
   EXPECT_EQ(Said().size(), said_);
 }
 
-TEST_F(UmaGridClicksTest, InCardModeTheResultOpensWithTheCardsRunnersUnderTheHorseWindow) {
+TEST_F(UmaGridClicksTest, InCardModeTheResultOpensWithTheCardsRunnersUnderTheHorseWindowAndTheTitleIsCorrected) {
   RaceCard card;
   test::FillFixtureCard(card);
   card.ownNode = root_;
@@ -170,6 +177,10 @@ TEST_F(UmaGridClicksTest, InCardModeTheResultOpensWithTheCardsRunnersUnderTheHor
   ASSERT_TRUE(s.OpenCardUma(card, 1));
   node_ = s.OwnNode();
   ASSERT_NE(node_, root_);
+  // The corrected time's title in card mode; item 140 keeps its own.
+  EXPECT_EQ(s.dgUDSDrawCell(16, UmaCellPlace{}).text, SJ(u8" 補"));
+  EXPECT_EQ(s.dgUDSDrawCell(140, UmaCellPlace{}).text, SJ(u8"補9"));
+  EXPECT_EQ(screen_->dgUDSDrawCell(16, UmaCellPlace{}).text, SJ(u8"補9"));
   // Row 4: the 東京 run of 2023-11-10.
   s.SetCurrentRow(4);
   EXPECT_TRUE(s.sgUDSDblClick(3));
@@ -187,12 +198,20 @@ TEST_F(UmaGridClicksTest, CopyTextOfTheItemsThatHaveOne) {
       {0, ""},        {3, ""},         {41, ""},              {50, ""},           {140, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SjisToUtf8(screen_->dgUDSGetEditText(c.item, 4, "")), c.text) << c.item;
-  // Asked for a comment, only the comment items answer.
+  // Asked for a comment, only the comment items answer, each with its kind
+  // (41-45 result, forecast, race, KOL staff, KOL next-race memo; 46-50 again).
+  RunComments comments;
+  SetPastRunServices(&comments);
   const std::string comment = SJ(u8"コメント");
-  for (int item : {0, 9, 30, 68, 69}) EXPECT_EQ(screen_->dgUDSGetEditText(item, 4, comment), "") << item;
+  for (int item : {0, 9, 30, 68, 69, 51}) EXPECT_EQ(screen_->dgUDSGetEditText(item, 4, comment), "") << item;
+  const char* kinds[] = {"C1", "C0", "C4", "C2", "C3"};
   for (int item = 41; item <= 50; ++item) {
-    EXPECT_EQ(screen_->dgUDSGetEditText(item, 4, comment), screen_->GetRunComment(3, item)) << item;
+    const char* want = kinds[(item - 41) % 5];
+    EXPECT_EQ(screen_->dgUDSGetEditText(item, 4, comment), want) << item;
+    EXPECT_EQ(screen_->dgUDSGetEditText(item, 4, ""), "") << item;
+    EXPECT_EQ(screen_->dgUDSDrawCell(item, UmaCellPlace{4}).text, want) << item;
   }
+  SetPastRunServices(nullptr);
   // The title row and the row after the last run give nothing.
   EXPECT_EQ(screen_->dgUDSGetEditText(9, 0, ""), "");
   EXPECT_EQ(screen_->dgUDSGetEditText(9, test::kRunsA + 1, ""), "");
