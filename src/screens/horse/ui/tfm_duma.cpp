@@ -445,10 +445,11 @@ void TfmDUMA::LayoutApplied() {
   const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
   dgUDS_->setFont(gridFont);
   delegate_->SetItems(items);
+  const QFont uiFont = MapFont(SJ(u8"MS UI Gothic"), g.fontSize > 0 ? g.fontSize : 9);
+  delegate_->SetUiFont(uiFont);
   const QSignalBlocker quiet(dgUDS_->horizontalHeader());
   dgUDS_->setColumnCount(static_cast<int>(items.size()));
   // The title row as the cell model gives it: text, colours and font.
-  const QFont uiFont = MapFont(SJ(u8"MS UI Gothic"), g.fontSize > 0 ? g.fontSize : 9);
   for (size_t c = 0; c < items.size(); ++c) {
     UmaCell title = screen_.dgUDSDrawCell(items[c], UmaCellPlace{});
     if (title.skip) title.text = screen_.GridTitle(items[c]);
