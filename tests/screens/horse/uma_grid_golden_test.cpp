@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -202,6 +203,87 @@ TEST_F(UmaGridGoldenTest, EveryItemOnEveryRowOfHorseA) {
   UmaCellPlace end;
   end.row = test::kRunsA + 1;
   EXPECT_TRUE(screen_->dgUDSDrawCell(0, end).skip);
+}
+
+// The items the fixture leaves empty, on row 4 (東京 2023-11-10, won, 2
+// runners, turf 1600 m in 94.5 s) with the run's values set by hand.
+TEST_F(UmaGridGoldenTest, ItemsTheFixtureLeavesEmpty) {
+  UmaCellPlace place;
+  place.row = 4;
+  screen_->dgUDSDrawCell(0, place);  // read the run first
+  OS_UD& run = screen_->Horse().OURuns[3];
+  const OS_UD kept = run;
+  const Color row = GridBgColor(false);
+  struct Case {
+    const char* what;
+    std::function<void(OS_UD&)> set;
+    int item;
+    const char* text;
+    Color fore, back;
+  };
+  const Case cases[] = {
+      {"corrected time", [](OS_UD& r) { r.OSStx = 950; r.OSHoseiTime = 7; }, 16, "  7", vga::kBlack, row},
+      {"no base time", [](OS_UD& r) { r.OSStx = 0; r.OSHoseiTime = 7; }, 16, "", vga::kBlack, row},
+      {"base time", [](OS_UD& r) { r.OSStx = 950; }, 113, "1350", vga::kBlack, row},
+      {"corners of a front runner",
+       [](OS_UD& r) { r.OSCorner1 = 3; r.OSCorner2 = 3; r.OSCorner3 = 12; r.OSCorner4 = 1; r.OSKyakusitu = 0; },
+       17, " 3- 3-12- 1", vga::kRed, row},
+      {"two corners, 先行", [](OS_UD& r) { r.OSCorner3 = 2; r.OSCorner4 = 1; r.OSKyakusitu = 1; }, 17,
+       "       2- 1", vga::kBlue, row},
+      {"差し of the 2nd", [](OS_UD& r) { r.OSKakutei = 2; r.OSKyakusitu = 2; }, 18, "差し", vga::kBlack, row},
+      {"中団 of the 5th", [](OS_UD& r) { r.OSKakutei = 5; r.OSKyakusitu = 2; }, 18, "中団", vga::kBlack, row},
+      {"逃げ", [](OS_UD& r) { r.OSKyakusitu = 0; }, 18, "逃げ", vga::kBlack, vga::kAqua},
+      {"ﾏｸﾘ", [](OS_UD& r) { r.OSKyakusitu = 4; }, 18, "ﾏｸﾘ", vga::kBlue, row},
+      {"style 6", [](OS_UD& r) { r.OSKyakusitu = 6; }, 18, "", vga::kBlack, row},
+      {"後方 by style", [](OS_UD& r) { r.OSKyakusitu = 3; }, 137, "後方", vga::kBlack, row},
+      {"before the last 3F", [](OS_UD& r) { r.OSAgari = 345; }, 20, " 36.00", vga::kBlack, row},
+      {"fastest last 3F", [](OS_UD& r) { r.OSAgari = 338; r.OSAgariRank = 1; }, 21, "33.8", vga::kRed, vga::kYellow},
+      {"last 3F of 34.5", [](OS_UD& r) { r.OSAgari = 345; r.OSAgariRank = 3; }, 21, "34.5", vga::kBlue, vga::kLime},
+      {"unranked last 3F", [](OS_UD& r) { r.OSAgari = 360; r.OSAgariRank = 0; }, 21, "36.0", vga::kGray, row},
+      {"last-3F rank", [](OS_UD& r) { r.OSAgari = 345; r.OSAgariRank = 2; }, 22, " 2", vga::kBlack, vga::kAqua},
+      {"last-3F speed", [](OS_UD& r) { r.OSAgari = 345; }, 52, " 62.61", vga::kBlack, 0xD0D0FF},
+      {"last-3F furlong", [](OS_UD& r) { r.OSAgari = 345; }, 54, " 11.50", vga::kBlack, row},
+      {"speed before the last 3F", [](OS_UD& r) { r.OSAgari = 345; }, 86, " 60.00", vga::kBlack, row},
+      {"weight down", [](OS_UD& r) { r.OSZogen = -4; }, 55, " -4", vga::kBlack, row},
+      {"weight kept", [](OS_UD& r) { r.OSZogen = 0; }, 55, "  0", vga::kBlack, row},
+      {"body weight", [](OS_UD& r) { r.OSBataiju = 480; }, 23, " 480", vga::kBlack, row},
+      {"PCI3 in tenths", [](OS_UD& r) { r.OSPci3 = 523; }, 97, " 52.30", vga::kBlack, 0x80FFFF},
+      {"race PCI", [](OS_UD& r) { r.OSRpci = 498; }, 99, " 49.8", vga::kBlack, 0x80FFFF},
+      {"3F-point gap below 3", [](OS_UD& r) { r.OSZenhanSa = 25; }, 100, " 2.5", vga::kBlack, 0x80FFFF},
+      {"3F-point gap 3 to 6", [](OS_UD& r) { r.OSZenhanSa = 45; }, 100, " 4.5", vga::kBlack, 0xFFFF80},
+      {"3F-point gap 7 to 10", [](OS_UD& r) { r.OSZenhanSa = 80; }, 100, " 8.0", vga::kBlack, 0x80FF80},
+      {"3F-point gap above 10", [](OS_UD& r) { r.OSZenhanSa = 120; }, 100, "12.0", vga::kBlack, row},
+      {"race's fastest 3F", [](OS_UD& r) { r.OSAgariTop = 340 + 2 * 1024; }, 102, " 34.0 (２)", vga::kBlack, row},
+      {"no fastest 3F", [](OS_UD& r) { r.OSAgariTop = 340; }, 102, "", vga::kBlack, row},
+      {"added money", [](OS_UD& r) { r.OSFuka = 12340; }, 104, "  123.4", vga::kBlack, row},
+      {"two scratched", [](OS_UD& r) { r.OSTorokuTosu = 16; r.OSSyussoTosu = 14; }, 138, " 14", vga::kBlack,
+       vga::kAqua},
+      {"five scratched", [](OS_UD& r) { r.OSTorokuTosu = 16; r.OSSyussoTosu = 11; }, 138, " 11", vga::kBlack,
+       0xC0C0FF},
+      {"blinkers", [](OS_UD& r) { r.OSBlinker = 1; }, 19, "B", vga::kBlue, row},
+      {"heavy going", [](OS_UD& r) { r.OSBaba = 3; }, 13, "重", vga::kBlue, row},
+      {"good to soft time", [](OS_UD& r) { r.OSBaba = 2; }, 14, "1345", vga::kBlue, row},
+      {"record time", [](OS_UD& r) { r.OSRecordKubun = 1; }, 14, "1345", vga::kRed, row},
+      {"handicap weight", [](OS_UD& r) { r.OSJoken = 0x10; }, 10, " 57 ", vga::kBlue, row},
+      {"no prize", [](OS_UD& r) { r.OSHonsho = -1; }, 25, "  ---", vga::kBlack, row},
+      {"rain", [](OS_UD& r) { r.OSTenko = 3; }, 29, " 雨 ", vga::kBlack, vga::kAqua},
+      {"mixed race", [](OS_UD& r) { r.OSKigo = std::string("A00"); }, 81, "混", vga::kBlue, row},
+      {"local horses", [](OS_UD& r) { r.OSKigo = std::string("N00"); }, 81, "国", vga::kRed, row},
+      {"drawn entries", [](OS_UD& r) { r.OSKigo = std::string("D00"); }, 81, "抽", vga::kBlack, row},
+      {"designated", [](OS_UD& r) { r.OSKigo = std::string("A03"); }, 83, "[指]", vga::kBlack, row},
+      {"two-year-olds", [](OS_UD& r) { r.OSSyubetu = 11; }, 80, "２歳", vga::kBlack, row},
+      {"unknown kind", [](OS_UD& r) { r.OSSyubetu = 20; }, 80, "不明", vga::kSilver, row},
+      {"frame 3 (red)", [](OS_UD& r) { r.OSWakuban = 3; }, 76, "３", vga::kWhite, 0x2020FF},
+  };
+  for (const Case& c : cases) {
+    run = kept;
+    c.set(run);
+    const UmaCell cell = screen_->dgUDSDrawCell(c.item, place);
+    EXPECT_EQ(SjisToUtf8(cell.text), c.text) << c.what;
+    EXPECT_EQ(cell.style.text, c.fore) << c.what;
+    EXPECT_EQ(cell.style.back, c.back) << c.what;
+  }
+  run = kept;
 }
 
 }  // namespace
