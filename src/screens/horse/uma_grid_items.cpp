@@ -5,6 +5,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
+#include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
@@ -72,7 +73,8 @@ void StyleColours(int code, UmaCell& c) {
 }
 
 void RaceMarkColours(std::string_view mark, UmaCell& c) {
-  const int code = mark.size() >= 2 ? mark[1] - '0' : 0;
+  // The colour code is one code character (0-9, A-Z, a-z: codes up to 35).
+  const int code = mark.size() >= 2 ? CodeCharToInt(mark[1]) : 0;
   c.style.back = CellColorOfCode(code);
   c.style.text = CellTextColorOfCode(code);
 }

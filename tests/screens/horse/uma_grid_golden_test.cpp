@@ -286,5 +286,57 @@ TEST_F(UmaGridGoldenTest, ItemsTheFixtureLeavesEmpty) {
   run = kept;
 }
 
+// The window's switches and the run's race marks on row 4.
+TEST_F(UmaGridGoldenTest, SwitchesAndRaceMarksColourTheirItems) {
+  UmaCellPlace place;
+  place.row = 4;
+  screen_->dgUDSDrawCell(0, place);
+  OS_UD& run = screen_->Horse().OURuns[3];
+  const OS_UD kept = run;
+  const Color row = GridBgColor(false);
+  struct Case {
+    const char* what;
+    int flag;  // switched on for the case; 0 none
+    std::function<void(OS_UD&)> set;
+    int item;
+    const char* text;
+    Color fore, back;
+  };
+  const Case cases[] = {
+      {"frame colours off", 0, [](OS_UD& r) { r.OSWakuban = 3; }, 5, " 1", vga::kBlack, row},
+      {"frame colours", uma_flag::kWakuColor, [](OS_UD& r) { r.OSWakuban = 3; }, 5, " 1", vga::kWhite, 0x2020FF},
+      {"popularity colours off", 0, [](OS_UD&) {}, 6, " 2", vga::kBlack, row},
+      {"popularity colours", uma_flag::kNinkiColor, [](OS_UD&) {}, 6, " 2", vga::kBlack, vga::kAqua},
+      {"5th favourite", uma_flag::kNinkiColor, [](OS_UD& r) { r.OSNinki = 5; }, 6, " 5", vga::kBlack, row},
+      {"fillies off", 0, [](OS_UD& r) { r.OSJoken = 0x32; }, 3, "ゼルク特", vga::kBlue, row},
+      {"fillies in red", uma_flag::kFillyRed, [](OS_UD& r) { r.OSJoken = 0x32; }, 3, "ゼルク特", vga::kRed, row},
+      {"race mark 1 off", 0, [](OS_UD& r) { r.OSRaceMark[0] = std::string("A5ABCD"); }, 3, "ゼルク特", vga::kBlue,
+       row},
+      {"race mark 1 red made light", uma_flag::kRaceMarkColor,
+       [](OS_UD& r) { r.OSRaceMark[0] = std::string("A5ABCD"); }, 3, "ゼルク特", vga::kWhite, 0x8080FF},
+      {"race mark 1 of code C", uma_flag::kRaceMarkColor,
+       [](OS_UD& r) { r.OSRaceMark[0] = std::string("ACABCD"); }, 3, "ゼルク特", vga::kBlack, 0x00C0C0},
+      {"race mark 1", 0, [](OS_UD& r) { r.OSRaceMark[0] = std::string("A5ABCD"); }, 26, "ABCD", vga::kWhite,
+       vga::kRed},
+      {"race mark 2 of code C", 0, [](OS_UD& r) { r.OSRaceMark[1] = std::string("BC1234"); }, 120, "1234",
+       vga::kBlack, 0x00C0C0},
+      {"race mark 3 blank", 0, [](OS_UD& r) { r.OSRaceMark[2] = std::string(" 31234"); }, 121, "", vga::kBlack,
+       row},
+      {"another owner", 0, [](OS_UD& r) { r.OSBanusiName = "OTHER"; }, 69, "OTHER", vga::kRed, row},
+      {"an added time", 0, [](OS_UD& r) { r.OSFukaTime = -5; }, 14, "1345", vga::kBlack, vga::kLime},
+  };
+  for (const Case& c : cases) {
+    run = kept;
+    c.set(run);
+    if (c.flag != 0) screen_->SetFlag(c.flag, true);
+    const UmaCell cell = screen_->dgUDSDrawCell(c.item, place);
+    if (c.flag != 0) screen_->SetFlag(c.flag, false);
+    EXPECT_EQ(SjisToUtf8(cell.text), c.text) << c.what;
+    EXPECT_EQ(cell.style.text, c.fore) << c.what;
+    EXPECT_EQ(cell.style.back, c.back) << c.what;
+  }
+  run = kept;
+}
+
 }  // namespace
 }  // namespace zelq
