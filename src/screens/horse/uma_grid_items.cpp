@@ -69,7 +69,7 @@ std::string StyleWordOf(int code, bool front) {
 void StyleColours(int code, UmaCell& c) {
   if (code == 0) c.style.back = vga::kAqua;
   if (code == 1 || code == 4) c.style.text = vga::kBlue;
-  if (code == 5) c.style.back = vga::kSilver;
+  if (code == 5) c.style.text = vga::kSilver;
 }
 
 void RaceMarkColours(std::string_view mark, UmaCell& c) {

@@ -420,7 +420,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       t = StyleName(r.OSKyakusitu);
       if (r.OSKyakusitu == 0) c.style.back = vga::kAqua;
       if (r.OSKyakusitu == 1 || r.OSKyakusitu == 4) c.style.text = vga::kBlue;
-      if (r.OSKyakusitu == 5) c.style.back = vga::kSilver;
+      if (r.OSKyakusitu == 5) c.style.text = vga::kSilver;
       return;
     case 138: {
       t = StrFormat(" %2d", r.OSSyussoTosu);
