@@ -1266,6 +1266,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     closer_.Stop();
+    WalkHorseDataGrid(w);
     const int tab = w->screen().Tab();
     Press(w, Qt::Key_Space);
     EXPECT_EQ(w->screen().Tab(), (tab + 1) % w->tabs()->count());
@@ -1282,6 +1283,29 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
     card->card().currentRow = 1;
+  }
+
+  // The past-run grid: a double click on the newest run's race name opens
+  // that race's result, which closes again.
+  void WalkHorseDataGrid(TfmDUMA* w) {
+    QTableWidget* grid = w->grid();
+    if (grid->rowCount() == 0) return;
+    int raceColumn = -1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      if (grid->horizontalHeaderItem(c)->text() == Q(u8"レース名")) raceColumn = c;
+    }
+    ASSERT_GE(raceColumn, 0) << "the horse data grid without its race names";
+    const std::vector<TfmDsei*> before = Windows<TfmDsei>();
+    grid->setCurrentCell(0, raceColumn);
+    emit grid->cellDoubleClicked(0, raceColumn);
+    test::Settle(session_->window());
+    for (TfmDsei* r : Windows<TfmDsei>()) {
+      if (std::find(before.begin(), before.end(), r) != before.end()) continue;
+      CheckWindow(r->parentWidget(), "the result of a horse's run");
+      r->parentWidget()->close();
+    }
+    test::Settle(session_->window());
+    w->ShowWindow();
   }
 
   // Pixels of the first column's cell of grid row `row` that `is` picks.
