@@ -4,7 +4,9 @@
 // store grows between them); the search itself runs once per size. Then the
 // market kinds over every runner of the last one or ten seasons: popularity
 // (9), win odds (19) and win payouts (83), and the place popularity by votes
-// (129), which reads the vote counts of each race once.
+// (129), which reads the vote counts of each race once; and the running
+// style, last-3F rank and PCI (10) and the weight carried (13), which reads
+// the weight for age of every run, over ten and thirty seasons.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,7 +51,8 @@ void BM_TallyByJockey(benchmark::State& state) {
 }
 BENCHMARK(BM_TallyByJockey)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Every runner of the last `seasons` seasons up to 2024 (one list at a time).
+// Every runner of the last `seasons` seasons up to 2024 (one list at a time;
+// the store grows to the largest asked for).
 const std::vector<OS_UD>& AllRowsOf(int seasons) {
   static int held = 0;
   static std::vector<OS_UD> rows;
@@ -89,6 +92,16 @@ BENCHMARK(BM_MarketKind)
     ->Args({19, 10})
     ->Args({83, 10})
     ->Args({129, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Args: kind, seasons. The runner and pace kinds, as the market kinds.
+void BM_RunnerPaceKind(benchmark::State& state) { BM_MarketKind(state); }
+BENCHMARK(BM_RunnerPaceKind)
+    ->Args({10, 10})
+    ->Args({13, 10})
+    ->Args({10, 30})
+    ->Args({13, 30})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -559,8 +559,11 @@ class ProgramWalkTest : public test::SessionFixture {
       PressFunctionKey(w, n, true, [&] { return w->sumView()->engine().kind != before; });
     }
     EXPECT_EQ(w->sumView()->engine().kind, 1);
-    // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
-    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27}}) {
+    // Fixed-scale kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当",
+    // "各馬条件▼" > "脚質・上り・PCI" and "馬番", "レース条件▼" > "PCI 3".
+    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27},
+                                             std::tuple{SumMenu::kUma, 10, 30}, std::tuple{SumMenu::kUma, 16, 22},
+                                             std::tuple{SumMenu::kRace, 80, 8}}) {
       for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
         if (a->data().toInt() == kind) a->trigger();
       }
