@@ -83,10 +83,15 @@ class RunningTotals {
     std::sort(order_.begin(), order_.end());
     own_.resize(order_.size());
   }
-  void Add(const std::string& key, const OS_UD& row, const SumTallyOptions& tally) {
+  // The position in key order of the first group whose key is not less
+  // than `key`; npos when there is none.
+  size_t At(const std::string& key) const {
     const auto at = std::lower_bound(order_.begin(), order_.end(), key,
                                      [](const auto& entry, const std::string& k) { return entry.first < k; });
-    if (at != order_.end()) AddRowToSum(own_[static_cast<size_t>(at - order_.begin())], row, tally);
+    return at != order_.end() ? static_cast<size_t>(at - order_.begin()) : std::string::npos;
+  }
+  void AddAt(size_t position, const OS_UD& row, const SumTallyOptions& tally) {
+    if (position < own_.size()) AddRowToSum(own_[position], row, tally);
   }
   void Into(SumGroups& groups) const {
     TDLDosu sum;
@@ -142,11 +147,21 @@ void SumYearMonth(const SumBuildInput& in, SumGroups& groups) {
   YearMonthGroups(in, false, groups, firstMonth);
   std::unordered_map<std::string, size_t> index;
   for (size_t g = 0; g < groups.size(); ++g) index.emplace(groups[g].key, g);
+  const auto find = [&index](const std::string& key) {
+    const auto at = index.find(key);
+    return at != index.end() ? at->second : std::string::npos;
+  };
+  // The rows of one month stand together: their groups are looked up once.
+  std::string month;
+  size_t monthGroup = std::string::npos, yearGroup = std::string::npos;
   DkEachRangeRow(18, in, [&](int, const OS_UD& row) {
-    for (const std::string& key : {MonthGroupKey(row), YearGroupKey(row)}) {
-      const auto at = index.find(key);
-      if (at != index.end()) AddRowToSum(groups[at->second], row, in.ctx.tally);
+    if (std::string yymm = row.OSYear.str() + row.OSMonth.str(); yymm != month) {
+      month = std::move(yymm);
+      monthGroup = find(MonthGroupKey(row));
+      yearGroup = find(YearGroupKey(row));
     }
+    if (monthGroup != std::string::npos) AddRowToSum(groups[monthGroup], row, in.ctx.tally);
+    if (yearGroup != std::string::npos) AddRowToSum(groups[yearGroup], row, in.ctx.tally);
   });
 }
 
@@ -155,10 +170,17 @@ void SumYearMonthRunning(const SumBuildInput& in, SumGroups& groups) {
   YearMonthGroups(in, true, groups, firstMonth);
   RunningTotals years(groups, 0, firstMonth);
   RunningTotals months(groups, firstMonth, groups.size());
+  std::string month;
+  size_t yearAt = std::string::npos, monthAt = std::string::npos;
   DkEachRangeRow(98, in, [&](int, const OS_UD& row) {
-    const int year = FullYear(row.OSYear.view());
-    years.Add(DkRunningYear(year), row, in.ctx.tally);
-    months.Add(DkRunningMonth(year, DkMonth(row)), row, in.ctx.tally);
+    if (std::string yymm = row.OSYear.str() + row.OSMonth.str(); yymm != month) {
+      month = std::move(yymm);
+      const int year = FullYear(row.OSYear.view());
+      yearAt = years.At(DkRunningYear(year));
+      monthAt = months.At(DkRunningMonth(year, DkMonth(row)));
+    }
+    years.AddAt(yearAt, row, in.ctx.tally);
+    months.AddAt(monthAt, row, in.ctx.tally);
   });
   years.Into(groups);
   months.Into(groups);
@@ -185,12 +207,24 @@ void SumByDateKey(int kind, const SumBuildInput& in, SumGroups& groups) {
 
 void SumPeriodRunning(int kind, const SumBuildInput& in, SumGroups& groups) {
   std::unordered_map<std::string, size_t> index;
+  std::string day;
   DkEachRangeRow(kind, in, [&](int, const OS_UD& row) {
-    std::string key = PeriodKey(kind, row);
-    if (index.try_emplace(key, groups.size()).second) groups.emplace_back().key = std::move(key);
+    if (std::string date6 = RunDate6(row); date6 != day) {
+      day = std::move(date6);
+      std::string key = PeriodKey(kind, row);
+      if (index.try_emplace(key, groups.size()).second) groups.emplace_back().key = std::move(key);
+    }
   });
   RunningTotals running(groups, 0, groups.size());
-  DkEachRangeRow(kind, in, [&](int, const OS_UD& row) { running.Add(PeriodKey(kind, row), row, in.ctx.tally); });
+  day.clear();
+  size_t at = std::string::npos;
+  DkEachRangeRow(kind, in, [&](int, const OS_UD& row) {
+    if (std::string date6 = RunDate6(row); date6 != day) {
+      day = std::move(date6);
+      at = running.At(PeriodKey(kind, row));
+    }
+    running.AddAt(at, row, in.ctx.tally);
+  });
   running.Into(groups);
 }
 

@@ -1,8 +1,9 @@
 // The race and date kinds of the race list's tally on the offscreen
 // platform in a started program over a generated season: the main race
 // search lists the season's winners, then "レース条件▼" > "距離" shows its 35
-// groups, each distance holding the stored winners of that distance, and
-// "その他▼" > "年・年月別履歴" the season's year and months.
+// groups, each distance holding the stored winners of that distance,
+// "その他▼" > "年・年月別履歴" the season's year and months, and "場所" regrouped
+// by the meeting-area criterion.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -159,6 +160,26 @@ TEST_F(DlogSumRaceWindowTest, DistancesAndMonthsOfTheSeasonsWinners) {
     EXPECT_EQ(g.Runs(), byMonth.count(m) != 0 ? byMonth[m] : 0) << m;
   }
   EXPECT_EQ(view->grid()->rowCount(), static_cast<int>(e.groups.size()));
+
+  // "この画面の設定" > "表裏開催の判定基準" regroups "場所" at once.
+  Item(view, u8"レース条件▼", u8"場所")->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(e.kind, 6);
+  ASSERT_EQ(e.groups.size(), 27u);
+  const int64_t sides = e.groups[10].Runs() + e.groups[11].Runs();
+  QAction* byPlan = w->findChild<QAction*>(QStringLiteral("mmCheckPlacePos1"));
+  QAction* byDay = w->findChild<QAction*>(QStringLiteral("mmCheckPlacePos0"));
+  ASSERT_NE(byPlan, nullptr);
+  ASSERT_NE(byDay, nullptr);
+  EXPECT_TRUE(byDay->isChecked());
+  byPlan->trigger();
+  EXPECT_TRUE(e.meetingAreaByPlan);
+  EXPECT_FALSE(byDay->isChecked());
+  EXPECT_EQ(e.kind, 6);
+  ASSERT_EQ(e.groups.size(), 27u);
+  EXPECT_EQ(e.groups[10].Runs() + e.groups[11].Runs(), sides);
+  byDay->trigger();
+  EXPECT_FALSE(e.meetingAreaByPlan);
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
