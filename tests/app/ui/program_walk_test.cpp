@@ -122,6 +122,7 @@
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
@@ -584,6 +585,20 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
     w->sumView()->pmSelSubCondClick(0);
+    // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
+    // the 35 distance groups, and the list's years then its months.
+    for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {
+      for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
+        if (a->data().toInt() == kind) a->trigger();
+      }
+      EXPECT_EQ(w->sumView()->engine().kind, kind);
+    }
+    const SumGroups& history = w->sumView()->engine().groups;
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.front().key, YearGroupKey(w->search().Rows.front()));
+    EXPECT_EQ(history.back().key, MonthGroupKey(w->search().Rows.back()));
+    w->ShowSumKind(7);
+    EXPECT_EQ(w->sumView()->engine().groups.size(), 35u);
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
     closer_.Stop();
