@@ -179,6 +179,22 @@ TEST_F(SumOutputStoreTest, HorseKindInTextCsvAndHtml) {
                                     u8"平均連対距離  1733.3\r\n"));
   EXPECT_EQ(Write(kListOutCsv, 2), SJ(u8"タリー１,  6-  0-  0-  0/  6,100.0,6\r\n"
                                       u8"タリー２,  1-  4-  1-  0/  6,16.7,6\r\n"));
+  settings_.ruleLines = true;
+  const std::string ruled = Write(kListOutText, 1);
+  EXPECT_EQ(ruled.substr(ruled.find("+")), SJ(u8"+---------------------+--------------------+------+------+\r\n"
+                                                u8"|馬                   | 着別度数           | 勝率 |  総数|\r\n"
+                                                u8"+---------------------+--------------------+------+------+\r\n"
+                                                u8"| タリー１　　　　　  |  6-  0-  0-  0/  6 |100.0 |     6|\r\n"
+                                                u8"+---------------------+--------------------+------+------+\r\n"
+                                                u8"出走頭数  14 頭\r\n"
+                                                u8"勝馬頭数  2 頭\r\n"
+                                                u8"勝馬率    14.3%\r\n"
+                                                u8"1頭当賞金  375万円\r\n"
+                                                u8"平均勝利距離  1600.0\r\n"
+                                                u8"平均連対距離  1733.3\r\n"));
+  settings_.csvTitle = true;
+  EXPECT_EQ(Write(kListOutTab, 1), SJ(u8"馬\t着別度数\t勝率\t総データ数\r\n"
+                                      u8"タリー１\t  6-  0-  0-  0/  6\t100.0\t6\r\n"));
   EXPECT_EQ(Write(kListOutHtml, 1),
             Html(u8"<TT><H3>全出走馬　　馬別集計</H3>",
                  u8"<TR BGCOLOR=\"silver\"><TH COLSPAN=\"2\">馬</TH><TH> 着別度数</TH><TH> 勝率</TH><TH>  総数</TH></TR>\r\n"
@@ -219,6 +235,22 @@ TEST_F(SumOutputStoreTest, DistanceKindRulesAndColoursFollowItsBands) {
   EXPECT_EQ(Write(kListOutCsv, 3), "1000m,  0-  0-  0-  0/  0,,0\r\n"
                                    "1150m,  0-  0-  0-  0/  0,,0\r\n"
                                    "1200m,  2-  2-  2- 11/ 17,11.8,17\r\n");
+  settings_.ruleLines = false;
+  EXPECT_EQ(Write(kListOutText, 3), SJ(u8"◆距離別集計\r\n"
+                                       u8"全出走馬\r\n"
+                                       u8"  集計期間：2024. 2.24 ～ 2024. 6. 1\r\n"
+                                       u8"------------------------------------------------\r\n"
+                                       u8"距離          着別度数             勝率    総数 \r\n"
+                                       u8"------------------------------------------------\r\n"
+                                       u8"1000m          0-  0-  0-  0/  0              0 \r\n"
+                                       u8"1150m          0-  0-  0-  0/  0              0 \r\n"
+                                       u8"1200m          2-  2-  2- 11/ 17   11.8      17 \r\n"
+                                       u8"------------------------------------------------\r\n"));
+  settings_.csvTitle = true;
+  EXPECT_EQ(Write(kListOutTab, 3), SJ(u8"距離\t着別度数\t勝率\t総データ数\r\n"
+                                      u8"1000m\t  0-  0-  0-  0/  0\t\t0\r\n"
+                                      u8"1150m\t  0-  0-  0-  0/  0\t\t0\r\n"
+                                      u8"1200m\t  2-  2-  2- 11/ 17\t11.8\t17\r\n"));
   EXPECT_EQ(Write(kListOutHtml, 3),
             Html(u8"<TT><H3>全出走馬　　距離別集計</H3>",
                  u8"<TR BGCOLOR=\"silver\"><TH>距離</TH><TH> 着別度数</TH><TH> 勝率</TH><TH>  総数</TH></TR>\r\n"
@@ -246,6 +278,13 @@ TEST_F(SumOutputStoreTest, JockeyTrainerKindKeepsItsTwoPartTitle) {
                                     u8"|和田    ・山田    |  6-  0-  0-  1/  7 | 85.7 |     7|\r\n"
                                     u8"|伊藤    ・鈴木    |  1-  4-  1-  1/  7 | 14.3 |     7|\r\n"
                                     u8"+------------------+--------------------+------+------+\r\n"));
+  settings_.ruleLines = false;
+  const std::string plain = Write(kListOutText, 1);
+  EXPECT_EQ(plain.substr(plain.find("---")), SJ(u8"------------------------------------------------------\r\n"
+                                                  u8"騎手 x 調教師       着別度数             勝率    総数 \r\n"
+                                                  u8"------------------------------------------------------\r\n"
+                                                  u8"和田    ・山田       6-  0-  0-  1/  7   85.7       7 \r\n"
+                                                  u8"------------------------------------------------------\r\n"));
   settings_.csvTitle = true;
   EXPECT_EQ(Write(kListOutTab), SJ(u8"騎手,調教師\t着別度数\t勝率\t総データ数\r\n"
                                    u8"和田\t山田\t  6-  0-  0-  1/  7\t85.7\t7\r\n"
@@ -279,6 +318,17 @@ TEST_F(SumOutputStoreTest, CheckNicksKindOfHorsesWithoutChecks) {
                u8"--------------------------------------------------------------------------\r\n"
                u8"(チェック無し)    x(チェック無し)        7-  5-  6- 41/ 59   11.9      59 \r\n"
                u8"--------------------------------------------------------------------------\r\n"));
+  settings_.ruleLines = true;
+  const std::string ruled = Write(kListOutText);
+  EXPECT_EQ(ruled.substr(ruled.find("+")),
+            SJ(u8"+--------------------------------------+--------------------+------+------+\r\n"
+               u8"|チェック・ニックス                    | 着別度数           | 勝率 |  総数|\r\n"
+               u8"+--------------------------------------+--------------------+------+------+\r\n"
+               u8"|(チェック無し)    x(チェック無し)     |  7-  5-  6- 41/ 59 | 11.9 |    59|\r\n"
+               u8"+--------------------------------------+--------------------+------+------+\r\n"));
+  settings_.csvTitle = true;
+  EXPECT_EQ(Write(kListOutTab), SJ(u8"父タイプ,母父タイプ\t着別度数\t勝率\t総データ数\r\n"
+                                   u8"(チェック無し)\t(チェック無し)\t  7-  5-  6- 41/ 59\t11.9\t59\r\n"));
   settings_.csvTitle = true;
   EXPECT_EQ(Write(kListOutCsv), SJ(u8"父タイプ,母父タイプ,着別度数,勝率,総データ数\r\n"
                                    u8"(チェック無し),(チェック無し),  7-  5-  6- 41/ 59,11.9,59\r\n"));
