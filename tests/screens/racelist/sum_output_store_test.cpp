@@ -14,10 +14,13 @@
 
 #include "../../store/kc_fixtures.h"
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/html_pieces.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/number_parse.h"
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/output/sum_output.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
@@ -201,6 +204,36 @@ TEST_F(SumOutputStoreTest, HorseKindInTextCsvAndHtml) {
                  u8"<TR>\r\n<TD NOWRAP COLSPAN=\"2\">タリー１</TD>"
                  u8"<TD NOWRAP  ALIGN=\"center\">  6-  0-  0-  0/  6</TD><TD NOWRAP  ALIGN=\"right\">100.0</TD>"
                  u8"<TD ALIGN=\"right\">6</TD>\r\n</TR>\r\n"));
+}
+
+// Kind 3 of a horse-group list with the owner shown: the horse is found by
+// its key and stands in the group.
+TEST_F(SumOutputStoreTest, HorseKindWithTheOwnerOfAHorseGroup) {
+  const OS_UD& first = rows_.front();
+  devtools::JvRecordBuilder um("UM");
+  um.Header('1', "20240101")
+      .Set("KettoNum", std::stoll("20" + std::string(first.OSUma.UXCode.view())))
+      .Set("Bamei", SJ(u8"タリー１"))
+      .Set("SexCD", 1);
+  ASSERT_TRUE(um.ok()) << um.error();
+  ASSERT_TRUE(Vlm().StoreUmaRecord(um.Take()));
+  Tally(3, {" " + std::string(first.OSUma.UXName.view())},
+        [](const OS_UD& r) { return std::optional<std::string>(" " + std::string(r.OSUma.UXName.view())); });
+  e_.groups[0].keyNum = StrToIntZ(first.OSUma.UXCode.view());
+  HorseGroup group;
+  TUList horse;
+  horse.Entry.UXCode = first.OSUma.UXCode;
+  horse.OwnerName = "Zelq<&>";
+  group.UmaGroup.push_back(horse);
+  view_.horseGroup = &group;
+  view_.dispUdItem = 1;
+  columns_ = {1, 29};
+  settings_.csvTitle = true;
+  EXPECT_EQ(Write(kListOutCsv), SJ(u8"馬,現馬主,総データ数\r\nタリー１,Zelq<&>,6\r\n"));
+  const std::string text = Write(kListOutBare);
+  EXPECT_EQ(text, SJ(u8" タリー１　　　　　 Zelq<&>                    6 \r\n"));
+  EXPECT_NE(Write(kListOutHtml).find(SJ(u8"<TR>\r\n<TD NOWRAP >タリー１</TD><TD NOWRAP >Zelq&lt;&amp;&gt;</TD>")),
+            std::string::npos);
 }
 
 // Kind 7: the first eight of its 35 groups; the flat runs of 1200 m and
