@@ -42,14 +42,14 @@ constexpr std::array<AffiliationControls, 4> kAffiliationControls = {{
     {"sttUnknown", "spbKCCSetColor0", "spbKCCColor0", "初期値:緑", "所属不明"},
 }};
 
-void PaintLabel(QLabel* label, int text, int back) {
+void PaintKCLabel(QLabel* label, int text, int back) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, ToQColor(static_cast<Color>(text)));
   p.setColor(QPalette::Window, ToQColor(static_cast<Color>(back)));
   label->setPalette(p);
 }
 
-QLabel* SampleLabel(const char* name, const QString& text, QWidget* parent) {
+QLabel* KCSampleLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setAutoFillBackground(true);
@@ -103,7 +103,7 @@ KCPage::KCPage(SetEnvModel& m, QWidget* parent) : SetEnvPage(m, parent) {
   auto* affGrid = new QGridLayout(affiliations);
   for (size_t k = 0; k < 4; ++k) {
     const AffiliationControls& c = kAffiliationControls[k];
-    samples_[k] = SampleLabel(c.sample, QString::fromUtf8(c.text), affiliations);
+    samples_[k] = KCSampleLabel(c.sample, QString::fromUtf8(c.text), affiliations);
     auto* change = new QPushButton(QStringLiteral("色変更"), affiliations);
     change->setObjectName(QString::fromLatin1(c.change));
     auto* reset = new QPushButton(QString::fromUtf8(c.resetCaption), affiliations);
@@ -137,12 +137,12 @@ KCPage::KCPage(SetEnvModel& m, QWidget* parent) : SetEnvPage(m, parent) {
   typeSide->addWidget(lbCheckKCTypeNo_);
   const char* const previewNames[] = {"stKCNameMiho", "stKCNameRitto", "stKCNameOther"};
   for (size_t k = 0; k < 3; ++k) {
-    previews_[k] = SampleLabel(previewNames[k], QStringLiteral("騎手・調教師名"), types);
+    previews_[k] = KCSampleLabel(previewNames[k], QStringLiteral("騎手・調教師名"), types);
     typeSide->addWidget(previews_[k]);
   }
   auto* colours = new QHBoxLayout;
-  stInitColor_ = SampleLabel("stKCInitColor", QStringLiteral("初期色"), types);
-  stNowColor_ = SampleLabel("stKCNowColor", QStringLiteral("現在色"), types);
+  stInitColor_ = KCSampleLabel("stKCInitColor", QStringLiteral("初期色"), types);
+  stNowColor_ = KCSampleLabel("stKCNowColor", QStringLiteral("現在色"), types);
   colours->addWidget(stInitColor_);
   colours->addWidget(stNowColor_);
   typeSide->addLayout(colours);
@@ -262,19 +262,19 @@ void KCPage::ShowSelection() {
   const int back = model().work().MainWindow.BackColor;
   for (size_t k = 0; k < 3; ++k) {
     const int text = AffiliationColorOf(kAffiliations[k]);
-    PaintLabel(previews_[k], text, i >= 0 ? TypeColor(i) : back);
+    PaintKCLabel(previews_[k], text, i >= 0 ? TypeColor(i) : back);
     previews_[k]->setToolTip(i >= 0 ? QString::fromLatin1(ColorHintText(TypeColor(i))) : QString());
   }
   if (i >= 0) {
     const int initial = KCTypeInitialColor(i + 1);
     const int now = model().vlm().MainWindow.KCCheckColor[static_cast<size_t>(i + 1)];
-    PaintLabel(stInitColor_, 0, initial);
-    PaintLabel(stNowColor_, 0, now);
+    PaintKCLabel(stInitColor_, 0, initial);
+    PaintKCLabel(stNowColor_, 0, now);
     stInitColor_->setToolTip(QString::fromLatin1(ColorCodeText(initial)));
     stNowColor_->setToolTip(QString::fromLatin1(ColorCodeText(now)));
   } else {
-    PaintLabel(stInitColor_, 0, back);
-    PaintLabel(stNowColor_, 0, back);
+    PaintKCLabel(stInitColor_, 0, back);
+    PaintKCLabel(stNowColor_, 0, back);
     stInitColor_->setToolTip(QString());
     stNowColor_->setToolTip(QString());
   }
@@ -283,7 +283,7 @@ void KCPage::ShowSelection() {
 
 void KCPage::PaintAffiliations() {
   const int back = model().work().MainWindow.BackColor;
-  for (size_t k = 0; k < 4; ++k) PaintLabel(samples_[k], AffiliationColorOf(kAffiliations[k]), back);
+  for (size_t k = 0; k < 4; ++k) PaintKCLabel(samples_[k], AffiliationColorOf(kAffiliations[k]), back);
   ShowSelection();
 }
 
