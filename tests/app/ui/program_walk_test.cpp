@@ -2098,6 +2098,55 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
   }
 
+  // "表示" > "環境設定": the output pages "オッズ出力", "HTML形式出力設定",
+  // "CSV形式・その他出力設定", "新聞形式PDF出力設定" and "騎手・調教師の設定"
+  // reached by their tree rows; every button acts with the third check type
+  // selected and every colour moved away from its default ("参照", "色変更",
+  // "背景色変更" and "コード" open their dialogs, which are closed; the HTML
+  // resets ask); then the dialog is cancelled.
+  void WalkOutputPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {15, 19, 20, 23, 22}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        MainWindowSettings& colours = d->model().work().MainWindow;
+        const auto state = [&] {
+          std::string all;
+          for (int i = 1; i <= 12; ++i) all += std::to_string(colours.KCCheckColor[i]) + ',';
+          for (int c : {colours.KCMihoFColor, colours.KCRittoFColor, colours.KCOtherFColor, colours.KCUnknownFColor}) {
+            all += std::to_string(c) + ',';
+          }
+          return all;
+        };
+        if (auto* list = shown->findChild<QListWidget*>(QStringLiteral("lbxCheckKC"))) list->setCurrentRow(2);
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          std::string before;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       colours.KCCheckColor.fill(1);
+                       colours.KCMihoFColor = colours.KCRittoFColor = colours.KCOtherFColor = colours.KCUnknownFColor = 1;
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ出力"), Q(u8"HTML形式出力設定"), Q(u8"CSV形式・その他出力設定"),
+                                    Q(u8"新聞形式PDF出力設定"), Q(u8"騎手・調教師の設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"MJH形式出力用")));
+  }
+
   // "表示" > "環境設定": "時系列オッズ" and "外部指数の設定" reached by their
   // tree rows; every button acts ("参照" and "変更" open their dialogs,
   // which are cancelled; the list's buttons with two definitions in the
@@ -2536,6 +2585,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkOptionPages();
   WalkMarkPages();
   WalkSeriesAndIndexPages();
+  WalkOutputPages();
   WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();
