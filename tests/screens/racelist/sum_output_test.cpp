@@ -153,6 +153,45 @@ TEST_F(SumOutputTest, TabTextKeepsTheCommaOfATwoPartTitleAndModeFourHasNoRules) 
   EXPECT_EQ(Write(kListOutBare), "     1 \r\n");
 }
 
+TEST_F(SumOutputTest, TheRectangleIsClampedToTheGrid) {
+  e_.kind = 4;
+  for (int i = 1; i <= 6; ++i) e_.groups.push_back(Group("M" + std::to_string(i), {i, 0, 0, 0, 0, 0}));
+  columns_ = {1, 22, 29};
+  const auto write = [&](int c0, int c1, int r0, int r1) {
+    StringListSink sink;
+    EXPECT_TRUE(WriteSummaryOutput(view_, settings_, sink, kListOutCsv, c0, c1, r0, r1));
+    return sink.bytes;
+  };
+  // Rows beyond the grid are cut to its last row; the columns picked are 1..1.
+  EXPECT_EQ(write(1, 1, 5, 99), "5\r\n6\r\n");
+  // A negative last column is the last one, a first row below 1 the first.
+  EXPECT_EQ(write(2, -1, 0, 2), "1\r\n2\r\n");
+  // A last row below 1 is the last row; a first column beyond the grid the last column.
+  EXPECT_EQ(write(7, 9, 6, 0), "6\r\n");
+  // The whole grid.
+  StringListSink sink;
+  EXPECT_TRUE(WriteWholeSummary(view_, settings_, sink, kListOutCsv));
+  EXPECT_EQ(sink.bytes, "M1,1,1\r\nM2,2,2\r\nM3,3,3\r\nM4,4,4\r\nM5,5,5\r\nM6,6,6\r\n");
+}
+
+// A sink that fails at its n-th line.
+struct FailingSink : ListOutputSink {
+  explicit FailingSink(int n) : left(n) {}
+  bool WriteLine(std::string_view) override { return --left > 0; }
+  int left;
+};
+
+TEST_F(SumOutputTest, AFailedWriteEndsTheOutput) {
+  e_.kind = 4;
+  for (int i = 1; i <= 3; ++i) e_.groups.push_back(Group("M", {1, 0, 0, 0, 0, 0}));
+  columns_ = {1, 29};
+  for (const int mode : {kListOutText, kListOutCsv, kListOutHtml}) {
+    FailingSink sink(3);
+    EXPECT_FALSE(WriteWholeSummary(view_, settings_, sink, mode)) << mode;
+    EXPECT_EQ(sink.left, 0) << mode;  // nothing written after the failure
+  }
+}
+
 TEST_F(SumOutputTest, TheHorseKindEndsWithItsSixTotalLines) {
   e_.kind = 3;
   e_.groups = {Group(SJ(u8" タリー１"), {1, 0, 0, 0, 0, 0})};
