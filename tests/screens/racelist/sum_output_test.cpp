@@ -271,6 +271,41 @@ TEST_F(SumOutputTest, HtmlCaptionsEscapeTheKeyAndKeepTheirColours) {
   EXPECT_EQ(SumCaptionHtml(Group("", {}), 1, c).bytes(), "");
 }
 
+struct HtmlCase {
+  int kind;
+  const char8_t* key;
+  int row;
+  const char8_t* html;
+};
+
+TEST_F(SumOutputTest, HtmlCaptionColoursByKind) {
+  const HtmlCase cases[] = {
+      {35, u8"ゼルクG1記念", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">ゼルクG1記念</FONT></TD>"},
+      {46, u8"ゼルク不明杯", 1, u8"<TD NOWRAP ><FONT COLOR=\"maroon\">ゼルク不明杯</FONT></TD>"},
+      {12, u8"東京　芝1600", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">東京　芝1600</FONT></TD>"},
+      {37, u8"中山　障3000", 1, u8"<TD NOWRAP ><FONT COLOR=\"green\">中山　障3000</FONT></TD>"},
+      {92, u8"20240601", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">2024. 6. 1 週</FONT></TD>"},
+      {99, u8"20240504", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">2024. 5. 4 週</FONT></TD>"},
+      {93, u8"20240601", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">2024. 6. 1</FONT></TD>"},
+      {100, u8"20240602", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">2024. 6. 2</FONT></TD>"},
+      {11, u8"良", 3, u8"<TD ALIGN=\"center\" BGCOLOR=\"aqua\">良</TD>"},
+      {11, u8"良", 2, u8"<TD NOWRAP  ALIGN=\"center\">良</TD>"},
+      {147, u8";@SD ,ゼルク", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">ゼルク</FONT></TD>"},
+      {149, u8"ゼルク", 1, u8"<TD NOWRAP >ゼルク</TD>"},
+      {22, u8"不明", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">不明</FONT></TD>"},
+      {36, u8"00000", 1, u8"<TD NOWRAP ><FONT COLOR=\"green\">地方・他</FONT></TD>"},
+      {36, u8"◆乗替り", 1, u8"<TD NOWRAP >◆乗替り</TD>"},
+      {61, u8"(無し)", 1, u8"<TD NOWRAP >(無し)</TD>"},
+      {138, u8"1→1", 1, u8"<TD NOWRAP  ALIGN=\"right\">1→1</TD>"},
+  };
+  for (const HtmlCase& k : cases) {
+    SumCaptionContext c;
+    c.kind = k.kind;
+    EXPECT_EQ(SumCaptionHtml(Group(detail::SjisFromU8(k.key), {}), k.row, c).bytes(), detail::SjisFromU8(k.html))
+        << k.kind << " " << k.row;
+  }
+}
+
 TEST_F(SumOutputTest, WidthsTitlesAndBands) {
   EXPECT_EQ(SumCaptionWidth(1), 8);
   EXPECT_EQ(SumCaptionWidth(3), 21);
