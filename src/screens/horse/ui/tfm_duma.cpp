@@ -26,6 +26,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
@@ -447,11 +448,22 @@ void TfmDUMA::LayoutApplied() {
   const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
   dgUDS_->setFont(gridFont);
   delegate_->SetItems(items);
+  const QFont uiFont = MapFont(SJ(u8"MS UI Gothic"), g.fontSize > 0 ? g.fontSize : 9);
+  delegate_->SetUiFont(uiFont);
   const QSignalBlocker quiet(dgUDS_->horizontalHeader());
   dgUDS_->setColumnCount(static_cast<int>(items.size()));
-  QStringList titles;
-  for (const int item : items) titles << ToQString(screen_.GridTitle(item));
-  dgUDS_->setHorizontalHeaderLabels(titles);
+  // The title row as the cell model gives it: text, colours and font.
+  for (size_t c = 0; c < items.size(); ++c) {
+    UmaCell title = screen_.dgUDSDrawCell(items[c], UmaCellPlace{});
+    if (title.skip) title.text = screen_.GridTitle(items[c]);
+    auto* header = new QTableWidgetItem(ToQString(title.text));
+    if (!title.skip) {
+      header->setForeground(ToQColor(title.style.text));
+      header->setBackground(ToQColor(title.style.back));
+      if (title.style.font == CellFont::kUiGothic) header->setFont(uiFont);
+    }
+    dgUDS_->setHorizontalHeaderItem(static_cast<int>(c), header);
+  }
   for (size_t c = 0; c < items.size() && c < g.widths.size(); ++c) dgUDS_->setColumnWidth(static_cast<int>(c), g.widths[c]);
   if (g.rowHeight > 0) dgUDS_->verticalHeader()->setDefaultSectionSize(std::max(g.rowHeight, QFontMetrics(gridFont).height() + 2));
   delegate_->SetLines(g.vLines, g.hLines);

@@ -72,6 +72,7 @@
 #include "screens/results/results_links.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "app/ui/font_mapping.h"
 #include "support/answering_editor.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
@@ -633,6 +634,29 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   emit grid->cellDoubleClicked(0, markColumn);
   ASSERT_EQ(Said(), said + 1);
   EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
+  EXPECT_TRUE(test::ChildWindows<TfmDsei>(p_->session()).empty());
+
+  // The titles take the cell model's font: "タイム" in "MS UI Gothic".
+  int timeColumn = -1, raceColumn = -1;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    if (grid->horizontalHeaderItem(c)->text() == Q(u8"タイム")) timeColumn = c;
+    if (grid->horizontalHeaderItem(c)->text() == Q(u8"レース名")) raceColumn = c;
+  }
+  ASSERT_GE(timeColumn, 0);
+  ASSERT_GE(raceColumn, 0);
+  EXPECT_EQ(grid->horizontalHeaderItem(timeColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
+  EXPECT_NE(grid->horizontalHeaderItem(raceColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
+
+  // Enter on the race name of the newest run: its result under the horse
+  // window, the card's runners highlighted.
+  grid->setCurrentCell(0, raceColumn);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(grid, &enter);
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u) << (Said() > said + 1 ? p_->messenger().texts().back() : std::string());
+  EXPECT_EQ(results[0]->screen().parentNode, w->screen().OwnNode());
+  EXPECT_EQ(results[0]->screen().highlight().size(), static_cast<size_t>(withRuns->runnerCount));
 }
 
 }  // namespace
