@@ -31,6 +31,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
@@ -121,9 +122,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
     ShowRowCounter();
     if (screen_.GenteiFollowsRow()) dgUDS_->viewport()->update();
   });
-  plDosu_ = new QLabel(this);
-  plDosu_->setObjectName(QStringLiteral("plDosu"));
-  plDosu_->setAlignment(Qt::AlignCenter);
+  plDosu_ = new UmaDosuPanel(screen_, this);
   plMain_ = new QLabel(Q(u8"戦歴データがありません"), this);
   plMain_->setObjectName(QStringLiteral("plMain"));
   plMain_->setAlignment(Qt::AlignCenter);
@@ -393,9 +392,13 @@ void TfmDUMA::TabShown() {
   plMain_->setVisible(!runs);
   dgUDS_->setVisible(runs && !dosu);
   plDosu_->setVisible(runs && dosu);
-  plDosu_->setText(ToQString(SJ(u8"着度数") + " " + std::to_string(screen_.DosuTab() + 1)));
+  if (dosu) plDosu_->ShowDosu();
   FillGrid();
   ShowRowCounter();
+}
+
+void TfmDUMA::DosuShown() {
+  if (ready_ && IsUmaDosuTab(screen_.Tab())) plDosu_->ShowDosu();
 }
 
 void TfmDUMA::FlagsChanged(bool) {
