@@ -57,6 +57,7 @@ class SumEngine {
   int currentYear = 0;
   bool horseDataRead = false;
   int prevRunMode = 0;              // 0 none read, 1 previous runs, 2 next runs
+  const std::vector<OS_UD>* prevRuns = nullptr;  // parallel to rows while prevRunMode is not 0
   int listMode = 0;
   int ninkiTrend = 0;               // cbxSelNinkiTrend, 0-15
   SumRanges ranges;                 // the range buttons' settings

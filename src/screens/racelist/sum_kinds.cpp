@@ -10,7 +10,9 @@
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_market.h"
+#include "screens/racelist/sum_pace_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
+#include "screens/racelist/sum_runner_kinds.h"
 
 namespace zelq {
 
@@ -149,9 +151,8 @@ int SumHelpTopic(int kind) {
 }
 
 bool SumKindBuilt(int kind) {
-  return kind == 1 || kind == 2 || IsMarketSumKind(kind) ||
-         IsRaceAttrSumKind(kind) ||
-         IsDateSumKind(kind);
+  return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -165,6 +166,8 @@ std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
 bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (!SumKindBuilt(kind) || in.rows == nullptr) return false;
   if (BuildMarketSumKind(kind, in, groups)) return true;
+  if (BuildRunnerSumKind(kind, in, groups)) return true;
+  if (BuildPaceSumKind(kind, in, groups)) return true;
   if (BuildRaceAttrSumKind(kind, in, groups)) return true;
   if (BuildDateSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);

@@ -33,6 +33,8 @@ int SumHelpTopic(int kind);
 // What a grouping routine reads.
 struct SumBuildInput {
   const std::vector<OS_UD>* rows = nullptr;
+  // The previous-run list, parallel to the rows; null until it is read.
+  const std::vector<OS_UD>* prevRuns = nullptr;
   int first = 0, last = -1;
   SumFilters filters;
   SumFilterContext ctx;
