@@ -15,6 +15,7 @@
 #include "foundation/weekdays.h"
 #include "foundation/win5_texts.h"
 #include "screens/racelist/sum_filters.h"
+#include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
 
 namespace zelq::race_kinds {
@@ -162,10 +163,9 @@ void PrevFieldSizeGroups(SumGroups& groups) {
 }
 
 void PrevFieldSizeHits(const SumBuildInput& in, int index, Hits& hits) {
-  if (in.prevRows == nullptr || index < 0 || index >= static_cast<int>(in.prevRows->size())) return;
-  const OS_UD& prev = (*in.prevRows)[static_cast<size_t>(index)];
-  if (prev.OSStatus != kRunLoaded || !RowPassesPrevTdsFilter(in.filters, prev)) return;
-  const int b = RowFieldSize(prev, in.ctx.tally);
+  const OS_UD* prev = SumPrevEntry(in, index);
+  if (prev == nullptr) return;
+  const int b = RowFieldSize(*prev, in.ctx.tally);
   if (b >= 5 && b <= 18) hits.Add(b - 2);
   const int band = RdFieldBand(b);
   // An unknown previous field size compares with nothing.
