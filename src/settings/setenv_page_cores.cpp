@@ -7,6 +7,7 @@
 #include "settings/setenv_mark_pages.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_options.h"
+#include "settings/setenv_output_pages.h"
 
 namespace zelq {
 
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   pages.push_back(MakeExtIndexPageCore());  // page 17
   pages.push_back(MakeJikeiPageCore());  // page 21
   pages.push_back(MakeCommentLinkPagesCore());  // pages 24 and 2
+  pages.push_back(MakeOutputPagesCore());  // pages 15, 19, 20, 22 and 23
   return pages;
 }
 
