@@ -4,7 +4,11 @@
 // store grows between them); the search itself runs once per size. Then the
 // market kinds over every runner of the last one or ten seasons: popularity
 // (9), win odds (19) and win payouts (83), and the place popularity by votes
-// (129), which reads the vote counts of each race once.
+// (129), which reads the vote counts of each race once; the running style,
+// last-3F rank and PCI (10) and the weight carried (13), which reads the
+// weight for age of every run, over ten and thirty seasons. Then the race and
+// date kinds over every runner of ten and of thirty seasons: class (5),
+// distance (7), years and months (18) and the running totals by day (100).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,7 +53,8 @@ void BM_TallyByJockey(benchmark::State& state) {
 }
 BENCHMARK(BM_TallyByJockey)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Every runner of the last `seasons` seasons up to 2024 (one list at a time).
+// Every runner of the last `seasons` seasons up to 2024 (one list at a time;
+// the store grows to the largest asked for).
 const std::vector<OS_UD>& AllRowsOf(int seasons) {
   static int held = 0;
   static std::vector<OS_UD> rows;
@@ -89,6 +94,44 @@ BENCHMARK(BM_MarketKind)
     ->Args({19, 10})
     ->Args({83, 10})
     ->Args({129, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Args: kind, seasons. The runner and pace kinds, as the market kinds.
+void BM_RunnerPaceKind(benchmark::State& state) { BM_MarketKind(state); }
+BENCHMARK(BM_RunnerPaceKind)
+    ->Args({10, 10})
+    ->Args({13, 10})
+    ->Args({10, 30})
+    ->Args({13, 30})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Args: kind, seasons. Each iteration builds the kind (not sorted).
+void BM_RaceDateKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::vector<OS_UD>& rows = AllRowsOf(static_cast<int>(state.range(1)));
+  size_t groups = 0;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &rows;
+    e.ShowSumKind(kind);
+    groups = e.groups.size();
+    benchmark::DoNotOptimize(groups);
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["groups"] = static_cast<double>(groups);
+  state.counters["seasons"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_RaceDateKind)
+    ->Args({5, 10})
+    ->Args({7, 10})
+    ->Args({18, 10})
+    ->Args({100, 10})
+    ->Args({5, 30})
+    ->Args({7, 30})
+    ->Args({18, 30})
+    ->Args({100, 30})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -81,6 +81,22 @@ void SetEnvModel::ReloadDataFolderTables(bool standardTimes) {
   if (standardTimes && v_.StxTablesLoaded()) v_.LoadStxTables();
 }
 
+void SetEnvModel::RunKCMasterWork(KCMasterWork work) {
+  if (kcRunner_) {
+    kcRunner_(work);
+    return;
+  }
+  switch (work) {
+    case KCMasterWork::kRebuildJockeys: v_.RebuildKCMaster(false); break;
+    case KCMasterWork::kRebuildTrainers: v_.RebuildKCMaster(true); break;
+    case KCMasterWork::kReloadJockeys: v_.LoadKisiTable(); break;
+  }
+}
+
+void SetEnvModel::ShowBusy(const std::string& text) {
+  if (busy_) busy_(text);
+}
+
 void SetEnvModel::CheckLargeRate() {
   FlagString& typed = work_.MainWindow.WindowFlag;
   if (InLargeRange(typed.Number(kLargeRateFlag, 3))) return;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,14 @@ class SetEnvModel {
   using TableReloader = std::function<void(bool standardTimes)>;
   void ReloadDataFolderTables(bool standardTimes);
   void set_table_reloader(TableReloader reload) { reloader_ = std::move(reload); }
+  // Step 12's work on the jockey and trainer masters (page 22), and the
+  // panel "plRestruct" that says what runs (an empty text hides it). Tests
+  // may put their own runner in.
+  enum class KCMasterWork { kRebuildJockeys, kRebuildTrainers, kReloadJockeys };
+  void RunKCMasterWork(KCMasterWork work);
+  void set_kc_master_runner(std::function<void(KCMasterWork)> run) { kcRunner_ = std::move(run); }
+  void ShowBusy(const std::string& text);
+  void set_busy_panel(std::function<void(const std::string&)> show) { busy_ = std::move(show); }
 
   // ---- the dialog's enlargement ("拡大")
   bool large() const { return large_; }
@@ -150,6 +159,8 @@ class SetEnvModel {
   std::vector<std::unique_ptr<SetEnvPageCore>> pages_;
   std::function<void(int)> prepare_, shown_;
   TableReloader reloader_;
+  std::function<void(KCMasterWork)> kcRunner_;
+  std::function<void(const std::string&)> busy_;
   int selected_ = -1;
   int page_ = 0;
   int helpContext_ = kSetEnvFirstHelpContext;

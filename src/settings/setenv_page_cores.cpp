@@ -9,6 +9,7 @@
 #include "settings/setenv_mark_pages.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_options.h"
+#include "settings/setenv_output_pages.h"
 
 namespace zelq {
 
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores() {
   pages.push_back(MakeCommentLinkPagesCore());  // pages 24 and 2
   pages.push_back(MakeBetPagesCore());  // pages 5 and 8
   pages.push_back(MakeJvPagesCore());  // pages 13 and 16
+  pages.push_back(MakeOutputPagesCore());  // pages 15, 19, 20, 22 and 23
   return pages;
 }
 

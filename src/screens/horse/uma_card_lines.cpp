@@ -7,6 +7,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/horse/uma_dosu.h"
 #include "store/horse_row_checks.h"
 #include "userdata/external_index_format.h"
 
@@ -66,15 +67,7 @@ std::string CardStatusLineText(const O_UD& r, const CardLineIndex& index) {
   return s;
 }
 
-int RunsSinceLayoffOf(const O_UD& r, int layoffWeeks) {
-  int n = 0;
-  for (const OS_UD& run : r.OURuns) {
-    if (!LinesIsReadRun(run)) return -1;
-    if (run.OSKankaku >= layoffWeeks) return n;
-    if (++n >= 4) return 4;
-  }
-  return -1;
-}
+int RunsSinceLayoffOf(const O_UD& r, int layoffWeeks) { return RunsSinceLayoff(r.OURuns, 0, layoffWeeks); }
 
 std::string CardNotesText(const O_UD& r, const CardNotesContext& c) {
   if (RunCount(r) == 0) return {};

@@ -279,6 +279,9 @@ void UmaDataScreen::ShowUma() {
   currentRow_ = 1;
   ShowCardStatusLine();
   ShowCardNotes();
+  // The counts belong to the horse shown.
+  dosuCounted_ = false;
+  if (IsUmaDosuTab(tab_)) CountDosu();
   view_.UmaShown();
 }
 
@@ -329,9 +332,14 @@ void UmaDataScreen::ShowListUma(int position) {
 
 void UmaDataScreen::tcUDChange(int tab) {
   tab_ = std::clamp(tab, 0, kUmaTabCount - 1);
-  if (IsUmaDosuTab(tab_)) dosuTab_ = tab_ - kUmaFirstDosuTab;
   BuildColumnItems();
   ApplyLayout();
+  // A count tab counts again (against the row selected now).
+  if (IsUmaDosuTab(tab_)) {
+    dosuTab_ = tab_ - kUmaFirstDosuTab;
+    dosuCounted_ = false;
+    CountDosu();
+  }
   view_.TabShown();
 }
 

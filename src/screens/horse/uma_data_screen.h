@@ -22,6 +22,8 @@
 #include "foundation/refresh.h"
 #include "foundation/color.h"
 #include "screens/horse/race_item_cache.h"
+#include "screens/horse/uma_dosu.h"
+#include "screens/horse/uma_dosu_cells.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/horse/uma_header.h"
 #include "screens/horse/uma_grid_cells.h"
@@ -40,6 +42,8 @@ class UmaDataView : public HistoryWindow {
   virtual void UmaShown() {}
   // The tab changed (grid or count panel, columns again).
   virtual void TabShown() {}
+  // The count grid again: its counts, modes or surface filter changed.
+  virtual void DosuShown() {}
   // A switch changed: repaint, and with `relayout` the columns again.
   virtual void FlagsChanged(bool /*relayout*/) {}
   // The hourglass cursor while a horse is read.
@@ -210,6 +214,34 @@ class UmaDataScreen : public RefreshReceiver {
   const std::string& CardNotes() const { return cardNotes_; }
   // Runs since the last layoff from the newest run, read as needed.
   int RunsSinceLayoff();
+  // The same from run `run` (0-based) on; -1 for an index outside the runs.
+  int RunsSinceLayoff(int run);
+
+  // ---- the finish counts of the tabs "度数1" to "度数3" (uma_dosu_screen.cpp) ----
+  // Every run still to be read is read (with its corrected time).
+  void LoadAllRuns();
+  // The counts of the last CountDosu and the race they were read against:
+  // the card's race in card mode, else the run of the selected row.
+  const UmaDosu& Dosu() const { return dosu_; }
+  const UmaDosuRef& DosuRef() const { return dosuRef_; }
+  UmaDosuRef DosuReference();
+  // A count cell in the window's count and rate modes.
+  std::string DosuCellText(const DosuWords& counts, bool csvForm) const;
+  // "４" / "６": four or six counts (the window's own, four at first).
+  void spbDosu4Click(bool six);
+  bool DosuSixCounts() const { return dosuSix_; }
+  // "単" / "連" / "複" (0 to 2), kept in the settings.
+  void spbTanRateClick(int mode);
+  int DosuRateMode() const;
+  // "全" / "芝" / "ダ" of 度数2 and 度数3 (Tag 0 to 2): the counts again.
+  void spbDosuAClick(int tag);
+  int DosuSurface() const { return dosuSurface_; }
+  // The surface buttons show on 度数2 and 度数3 only.
+  bool DosuTypeBarVisible() const { return IsDosuTab() && dosuTab_ > 0; }
+  bool IsDosuTab() const;
+  // A cell of the count grid of the count tab shown.
+  UmaCell dgDosuADrawCell(int column, int row) const;
+  int DosuRows() const { return DosuRowCount(dosuTab_); }
 
   // ---- user tab titles and switches (uma_tab_titles.cpp) ----
   void ShowUserTabTitles();
@@ -540,6 +572,10 @@ class UmaDataScreen : public RefreshReceiver {
   int limitApplied_ = 0;
   bool dosuCounted_ = false;
   int dosuCountRuns_ = 0;
+  UmaDosu dosu_;
+  UmaDosuRef dosuRef_;
+  bool dosuSix_ = false;
+  int dosuSurface_ = 0;
   std::vector<int> columns_;
   UmaGridLayout layout_;
   std::array<std::string, 6> userLayouts_;

@@ -44,7 +44,10 @@ UmaDblClick UmaDataScreen::DblClickOf(int item) {
   UmaDblClick d;
   const int run = currentRow_ - 1;
   OS_UD* r = RunAt(run);
-  if (r == nullptr || r->OSStatus == kRunReloadFailed || r->OSStatus >= kRunRaceMissing) return d;
+  if (r == nullptr) return d;
+  // A run not drawn yet is read first: only then is its race known to be missing.
+  EnsureRunRead(*r);
+  if (r->OSStatus == kRunReloadFailed || r->OSStatus >= kRunRaceMissing) return d;
   d.run = run;
   if (UMarkNoOfItem(item) > 0) {
     d.kind = UmaDblClick::kMessage;
@@ -56,19 +59,16 @@ UmaDblClick UmaDataScreen::DblClickOf(int item) {
     d.kind = UmaDblClick::kMessage;
     d.text = SJ(u8"この画面での付加タイムの変更はできません.　成績画面等で行なってください");
   } else if (item == 9 || item == 58 || item == 75) {
-    EnsureRunRead(*r);
     if (r->OSKisi.KCCode > 0) {
       d.kind = UmaDblClick::kJockey;
       d.code = r->OSKisi.KCCode;
     }
   } else if (item == 68) {
-    EnsureRunRead(*r);
     if (r->OSChok.KCCode > 0) {
       d.kind = UmaDblClick::kTrainer;
       d.code = r->OSChok.KCCode;
     }
   } else if (item == 69) {
-    EnsureRunRead(*r);
     RunOwnerName(run, *r);
     d.kind = UmaDblClick::kOwner;
     const std::string t = RaceItemText(run, kRaceItemOwner);
@@ -120,10 +120,15 @@ bool UmaDataScreen::sgUDSDblClick(int item) {
 
 bool UmaDataScreen::OpenRaceOfRun(int run) {
   OS_UD* r = RunAt(run);
-  if (r == nullptr || r->OSStatus == kRunReloadFailed || r->OSStatus >= kRunRaceMissing) return false;
-  if (card_ != nullptr) return OpenPastRunResult(*card_, cardRow_, run);
-  return DispRaceResult(RunRunnerKey(*r), r->OSMonth.str() + r->OSDay.str(), Horse().OUIndex.UXCode.view(),
-                        OpenContext{ownNode_, view_.OwnerHandle()});
+  if (r == nullptr) return false;
+  EnsureRunRead(*r);
+  if (r->OSStatus == kRunReloadFailed || r->OSStatus >= kRunRaceMissing) return false;
+  const OpenContext ctx{ownNode_, view_.OwnerHandle()};
+  const std::string mmdd = r->OSMonth.str() + r->OSDay.str();
+  if (card_ != nullptr) {
+    return OpenRaceResultWithRunners(*card_, RunRunnerKey(*r), mmdd, ctx, Horse().OUIndex.UXCode.view());
+  }
+  return DispRaceResult(RunRunnerKey(*r), mmdd, Horse().OUIndex.UXCode.view(), ctx);
 }
 
 std::string UmaDataScreen::dgUDSGetEditText(int item, int row, std::string_view asked) {

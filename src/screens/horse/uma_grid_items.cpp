@@ -5,6 +5,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
+#include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
@@ -51,6 +52,11 @@ void OrderColours(int position, UmaCell& c) {
   }
 }
 
+// The colour of a last-furlongs time where it has one (0: none, the colour stays).
+void LastFurlongsColour(double seconds, UmaCell& c) {
+  if (const Color colour = Agari3FColor(seconds); colour != 0) c.style.text = colour;
+}
+
 bool Jump(const OS_UD& r) { return (r.OSCourseFlags & kCourseJump) != 0; }
 
 std::string StyleWordOf(int code, bool front) {
@@ -63,11 +69,12 @@ std::string StyleWordOf(int code, bool front) {
 void StyleColours(int code, UmaCell& c) {
   if (code == 0) c.style.back = vga::kAqua;
   if (code == 1 || code == 4) c.style.text = vga::kBlue;
-  if (code == 5) c.style.back = vga::kSilver;
+  if (code == 5) c.style.text = vga::kSilver;
 }
 
 void RaceMarkColours(std::string_view mark, UmaCell& c) {
-  const int code = mark.size() >= 2 ? mark[1] - '0' : 0;
+  // The colour code is one code character (0-9, A-Z, a-z: codes up to 35).
+  const int code = mark.size() >= 2 ? CodeCharToInt(mark[1]) : 0;
   c.style.back = CellColorOfCode(code);
   c.style.text = CellTextColorOfCode(code);
 }
@@ -240,14 +247,14 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
     case 20:
       if (Jump(r) || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori <= 600) return;
       t = StrFormat("%6.2f", Ave3F(r));
-      c.style.text = Agari3FColor(Ave3F(r));
+      LastFurlongsColour(Ave3F(r), c);
       return;
     case 21:
       t = Last3FText(r.OSAgari);
       if (!Jump(r)) {
         RankColours(r.OSAgariRank, c);
         if (r.OSAgariRank == 0) c.style.text = vga::kGray;
-        c.style.text = Agari3FColor(r.OSAgari / 10.0);
+        LastFurlongsColour(r.OSAgari / 10.0, c);
       }
       return;
     case 22:

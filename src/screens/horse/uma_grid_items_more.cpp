@@ -149,7 +149,8 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       if (r.OSTime != 0 && r.OSKyori != 0) t = StrFormat("%6.2f", r.OSTime / 10.0 / r.OSKyori * 200.0);
       return;
     case 54:
-      if (flat && r.OSTime != 0) t = StrFormat("%6.2f", r.OSAgari / 30.0);
+      // Without a last-3F time there is no furlong time to show (the outputs agree).
+      if (flat && r.OSTime != 0 && r.OSAgari != 0) t = StrFormat("%6.2f", r.OSAgari / 30.0);
       return;
     case 55: if (r.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(r.OSZogen).c_str()); return;
     case 56: t = ClassShortText(r.OSClass, r.OSCourseFlags); return;
@@ -320,7 +321,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
     case 111: {
       const int n = CornerCount(r.OSJyoCD.view(), r.OSCourseFlags, r.OSKyori,
                                 StrToIntZ(Date6To8(RunDate6(r)).substr(0, 4)));
-      if (n > 0) {
+      if (n >= 0) {  // 0: the straight course
         t = StrFormat("%2d", n);
       } else if (flat) {
         t = " ?";
@@ -419,7 +420,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       t = StyleName(r.OSKyakusitu);
       if (r.OSKyakusitu == 0) c.style.back = vga::kAqua;
       if (r.OSKyakusitu == 1 || r.OSKyakusitu == 4) c.style.text = vga::kBlue;
-      if (r.OSKyakusitu == 5) c.style.back = vga::kSilver;
+      if (r.OSKyakusitu == 5) c.style.text = vga::kSilver;
       return;
     case 138: {
       t = StrFormat(" %2d", r.OSSyussoTosu);

@@ -64,18 +64,6 @@ void UmaDataScreen::ShowCardStatusLine() {
   cardStatus_ = CardStatusLineText(Horse(), index);
 }
 
-int UmaDataScreen::RunsSinceLayoff() {
-  O_UD& h = Horse();
-  const int t = LayoffWeeks();
-  // Each run is read only when the count gets to it.
-  for (size_t i = 0; i < h.OURuns.size() && i < 4; ++i) {
-    OS_UD& run = h.OURuns[i];
-    EnsureRunRead(run);
-    if (!IsUmaReadRun(run) || run.OSKankaku >= t) break;
-  }
-  return RunsSinceLayoffOf(h, t);
-}
-
 void UmaDataScreen::ShowCardNotes() {
   cardNotes_.clear();
   if (card_ == nullptr || RunCount() == 0) return;

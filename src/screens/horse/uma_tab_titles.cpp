@@ -72,12 +72,6 @@ void UmaDataScreen::spbTDClick() {
   view_.FlagsChanged(false);
 }
 
-void UmaDataScreen::CountDosu() {
-  if (dosuCounted_) return;
-  dosuCounted_ = true;
-  ++dosuCountRuns_;
-}
-
 void UmaDataScreen::mmSumKakuteiClick(bool on) {
   flags_.SetOn(kDosuKakutei, on);
   dosuCounted_ = false;

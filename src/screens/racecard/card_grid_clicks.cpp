@@ -3,6 +3,9 @@
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/card_manual_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -223,6 +226,17 @@ bool OpenPastRunResult(RaceCard& card, int row, int run) {
   if (s->OSStatus == kRunReloadFailed || s->OSStatus >= kRunRaceMissing) return false;
   return DispRaceResult(RunRunnerKey(*s), s->OSMonth.str() + s->OSDay.str(), r->OUIndex.UXCode.view(),
                         ClickGridContext(card));
+}
+
+bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey, std::string_view mmdd,
+                               const OpenContext& ctx, std::string_view horseKey) {
+  std::vector<std::string> runners;
+  const size_t n = std::min(card.runners.size(), static_cast<size_t>(std::max(card.runnerCount, 0)));
+  for (size_t i = 0; i < n; ++i) {
+    const std::string key = card.runners[i].OUIndex.UXCode.str();
+    if (!key.empty()) runners.push_back(key);
+  }
+  return DispRaceResult(runnerKey, mmdd, horseKey, ctx, runners);
 }
 
 CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/open_request_base.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
@@ -45,6 +46,12 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
 // the runner's horse number; false when the indexes are outside or the run
 // has no race data.
 bool OpenPastRunResult(RaceCard& card, int row, int run);
+
+// The results of a race (10-character runner key and its "mmdd") opened by
+// another window of the card (`ctx`: that window and its history node), the
+// card's runners highlighted and `horseKey` the horse shown first.
+bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey, std::string_view mmdd,
+                               const OpenContext& ctx, std::string_view horseKey);
 
 // Stores horse mark `set` (1 to 8) of runner `row` in the store of the
 // card's kind and, only when the store answers that it was written, puts

@@ -56,12 +56,15 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in;
     in.rows = rows;
+    in.prevRuns = prevRunMode != 0 ? prevRuns : nullptr;
     in.first = first;
     in.last = last;
     in.filters = filters;
     in.ctx = FilterContext();
     in.ranges = ranges;
     in.ninkiTrend = ninkiTrend;
+    in.prevRows = prevRows;
+    in.meetingAreaByPlan = meetingAreaByPlan;
     BuildSumKindGroups(newKind, in, groups);
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();

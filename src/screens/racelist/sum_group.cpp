@@ -40,6 +40,28 @@ void AddRowToSum(TDLDosu& g, const OS_UD& row, const SumTallyOptions& opt) {
   if (row.OSNinki > 0) ++g.ninki[std::min<int>(row.OSNinki, 6) - 1];
 }
 
+void AddSumTallies(TDLDosu& into, const TDLDosu& from) {
+  for (size_t i = 0; i < into.place.size(); ++i) {
+    into.place[i] += from.place[i];
+    into.ninki[i] += from.ninki[i];
+  }
+  into.payTan += from.payTan;
+  into.payFuku += from.payFuku;
+  into.prize += from.prize;
+  into.posSum += from.posSum;
+  into.ninkiSum += from.ninkiSum;
+  into.marked += from.marked;
+  into.tanRuns += from.tanRuns;
+  into.fukuRuns += from.fukuRuns;
+  into.oddsSum += from.oddsSum;
+  into.fieldSum += from.fieldSum;
+  into.distSum += from.distSum;
+  into.timeSum += from.timeSum;
+  into.timedRuns += from.timedRuns;
+  into.timedDist += from.timedDist;
+  into.invOddsSum += from.invOddsSum;
+}
+
 SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt) {
   TDLDosu all;
   if (first >= 0) {

@@ -56,6 +56,9 @@ inline int SumPosition(const OS_UD& row, const SumTallyOptions& opt) {
 
 // Adds one run to a group; runs that did not start add nothing.
 void AddRowToSum(TDLDosu& group, const OS_UD& row, const SumTallyOptions& opt);
+// Adds the tallies of `from` to `into` (keys untouched): the running totals
+// of the cumulative kinds sum the groups before them.
+void AddSumTallies(TDLDosu& into, const TDLDosu& from);
 
 // The totals of an aggregation range, without the aggregation filters: the
 // runs that started and are not repeats of a run.

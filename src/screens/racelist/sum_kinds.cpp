@@ -8,7 +8,11 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_market.h"
+#include "screens/racelist/sum_pace_kinds.h"
+#include "screens/racelist/sum_race_kinds.h"
+#include "screens/racelist/sum_runner_kinds.h"
 
 namespace zelq {
 
@@ -146,7 +150,10 @@ int SumHelpTopic(int kind) {
   return 0;
 }
 
-bool SumKindBuilt(int kind) { return kind == 1 || kind == 2 || IsMarketSumKind(kind); }
+bool SumKindBuilt(int kind) {
+  return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind);
+}
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
   switch (kind) {
@@ -159,6 +166,10 @@ std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
 bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (!SumKindBuilt(kind) || in.rows == nullptr) return false;
   if (BuildMarketSumKind(kind, in, groups)) return true;
+  if (BuildRunnerSumKind(kind, in, groups)) return true;
+  if (BuildPaceSumKind(kind, in, groups)) return true;
+  if (BuildRaceAttrSumKind(kind, in, groups)) return true;
+  if (BuildDateSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

@@ -33,11 +33,16 @@ int SumHelpTopic(int kind);
 // What a grouping routine reads.
 struct SumBuildInput {
   const std::vector<OS_UD>* rows = nullptr;
+  // The previous-run list, parallel to the rows; null until it is read.
+  const std::vector<OS_UD>* prevRuns = nullptr;
   int first = 0, last = -1;
   SumFilters filters;
   SumFilterContext ctx;
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
+  // The previous-run list, parallel to the rows (null until read).
+  const std::vector<OS_UD>* prevRows = nullptr;
+  bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
 };
 
 // True when the kind has its grouping routine here.

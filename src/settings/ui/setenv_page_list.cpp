@@ -13,6 +13,7 @@
 #include "settings/ui/setenv_odds_kaime_page.h"
 #include "settings/ui/setenv_odds_pages.h"
 #include "settings/ui/setenv_option_pages.h"
+#include "settings/ui/setenv_output_pages.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/uma_mark_page.h"
 
@@ -20,6 +21,7 @@ namespace zelq {
 
 SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
   if (SetEnvPage* options = MakeOptionPage(page, model, parent)) return options;  // 3, 4, 9, 18
+  if (SetEnvPage* outputs = MakeOutputPage(page, model, parent)) return outputs;  // 15, 19, 20, 22, 23
   switch (page) {
     case 0:
       return new BasicFolderPage(model, parent);

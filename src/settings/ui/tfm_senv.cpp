@@ -277,6 +277,10 @@ bool TfmSEnv::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) btnHelp_->click();
     return true;
   }
+  // A memo that takes line breaks takes them with Ctrl+Enter.
+  if (IsEnter(key) && (key->modifiers() & Qt::ControlModifier) && widget->property("ctrlEnterBreaks").toBool()) {
+    return QDialog::eventFilter(watched, event);
+  }
   if (type == QEvent::KeyPress && IsEnter(key)) {
     if (watched == btnOK_) {
       btnOK_->click();

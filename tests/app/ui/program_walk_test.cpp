@@ -5,7 +5,8 @@
 // its races and tabs switched, every function key of both windows pressed
 // and every menu item and button of both and of the main window's menu bar
 // used (each does its work or says in one message that its screen is not
-// built yet), the horse data window of a runner with its function keys,
+// built yet), the horse data window of a runner with its function keys
+// and count tabs,
 // Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
 // keys, items and buttons, and a race's results opened from it; the jockey
@@ -90,6 +91,8 @@
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
+#include "screens/horse/uma_data_flags.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
@@ -119,6 +122,7 @@
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
@@ -556,8 +560,11 @@ class ProgramWalkTest : public test::SessionFixture {
       PressFunctionKey(w, n, true, [&] { return w->sumView()->engine().kind != before; });
     }
     EXPECT_EQ(w->sumView()->engine().kind, 1);
-    // The market kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当".
-    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27}}) {
+    // Fixed-scale kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当",
+    // "各馬条件▼" > "脚質・上り・PCI" and "馬番", "レース条件▼" > "PCI 3".
+    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27},
+                                             std::tuple{SumMenu::kUma, 10, 30}, std::tuple{SumMenu::kUma, 16, 22},
+                                             std::tuple{SumMenu::kRace, 80, 8}}) {
       for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
         if (a->data().toInt() == kind) a->trigger();
       }
@@ -578,6 +585,20 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
     w->sumView()->pmSelSubCondClick(0);
+    // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
+    // the 35 distance groups, and the list's years then its months.
+    for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {
+      for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
+        if (a->data().toInt() == kind) a->trigger();
+      }
+      EXPECT_EQ(w->sumView()->engine().kind, kind);
+    }
+    const SumGroups& history = w->sumView()->engine().groups;
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.front().key, YearGroupKey(w->search().Rows.front()));
+    EXPECT_EQ(history.back().key, MonthGroupKey(w->search().Rows.back()));
+    w->ShowSumKind(7);
+    EXPECT_EQ(w->sumView()->engine().groups.size(), 35u);
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
     closer_.Stop();
@@ -1264,6 +1285,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     closer_.Stop();
+    WalkHorseDataGrid(w);
     const int tab = w->screen().Tab();
     Press(w, Qt::Key_Space);
     EXPECT_EQ(w->screen().Tab(), (tab + 1) % w->tabs()->count());
@@ -1280,6 +1302,29 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
     card->card().currentRow = 1;
+  }
+
+  // The past-run grid: a double click on the newest run's race name opens
+  // that race's result, which closes again.
+  void WalkHorseDataGrid(TfmDUMA* w) {
+    QTableWidget* grid = w->grid();
+    if (grid->rowCount() == 0) return;
+    int raceColumn = -1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      if (grid->horizontalHeaderItem(c)->text() == Q(u8"レース名")) raceColumn = c;
+    }
+    ASSERT_GE(raceColumn, 0) << "the horse data grid without its race names";
+    const std::vector<TfmDsei*> before = Windows<TfmDsei>();
+    grid->setCurrentCell(0, raceColumn);
+    emit grid->cellDoubleClicked(0, raceColumn);
+    test::Settle(session_->window());
+    for (TfmDsei* r : Windows<TfmDsei>()) {
+      if (std::find(before.begin(), before.end(), r) != before.end()) continue;
+      CheckWindow(r->parentWidget(), "the result of a horse's run");
+      r->parentWidget()->close();
+    }
+    test::Settle(session_->window());
+    w->ShowWindow();
   }
 
   // Pixels of the first column's cell of grid row `row` that `is` picks.
@@ -1385,9 +1430,42 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto [after, blackAfter] = rowsShown(false);
     EXPECT_EQ(after, 0);
     EXPECT_GE(blackAfter, black + greyed);
+    WalkHorseDataCounts(w);
     Press(w, Qt::Key_Escape);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDUMA>().empty());
+  }
+
+  // The count tabs "度数1" to "度数3" of a runner with runs: each shows its
+  // grid in place of the runs, its buttons act ("芝", "ダ", "全" count again).
+  void WalkHorseDataCounts(TfmDUMA* w) {
+    UmaDataScreen& s = w->screen();
+    const int tab = s.Tab();
+    for (int t = kUmaFirstDosuTab; t <= kUmaLastDosuTab; ++t) {
+      w->tabs()->setCurrentIndex(t);
+      test::Settle(session_->window(), 5);
+      EXPECT_TRUE(w->dosuPanel()->isVisible()) << t;
+      EXPECT_FALSE(w->grid()->isVisible()) << t;
+      EXPECT_EQ(w->dosuPanel()->surfaceBar()->isVisible(), t > kUmaFirstDosuTab) << t;
+      EXPECT_EQ(w->dosuPanel()->grid()->rowCount(), s.DosuRows());
+      CheckWindow(w->parentWidget(), "the horse data window's count tab");
+      for (const char* name : {"spbDosu6", "spbTanRate", "spbFukuRate", "spbDosuT", "spbDosuD", "spbDosu4",
+                               "spbRenRate", "spbDosuA"}) {
+        auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        const int counted = s.DosuCountRuns();
+        if (!b->isVisible()) continue;
+        b->click();
+        EXPECT_TRUE(b->isChecked()) << name;
+        EXPECT_EQ(s.DosuCountRuns() > counted, QString::fromLatin1(name).startsWith(QStringLiteral("spbDosu")) &&
+                                                 name[7] != '4' && name[7] != '6')
+            << name;
+      }
+    }
+    dosuWalked_ = true;
+    w->tabs()->setCurrentIndex(tab);
+    test::Settle(session_->window(), 5);
+    EXPECT_TRUE(w->grid()->isVisible());
   }
 
   // The owner and breeder windows of the card's first runner: every item
@@ -2064,6 +2142,55 @@ class ProgramWalkTest : public test::SessionFixture {
                                     Q(u8"坂路調教")}));
   }
 
+  // "表示" > "環境設定": the output pages "オッズ出力", "HTML形式出力設定",
+  // "CSV形式・その他出力設定", "新聞形式PDF出力設定" and "騎手・調教師の設定"
+  // reached by their tree rows; every button acts with the third check type
+  // selected and every colour moved away from its default ("参照", "色変更",
+  // "背景色変更" and "コード" open their dialogs, which are closed; the HTML
+  // resets ask); then the dialog is cancelled.
+  void WalkOutputPages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {15, 19, 20, 23, 22}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        MainWindowSettings& colours = d->model().work().MainWindow;
+        const auto state = [&] {
+          std::string all;
+          for (int i = 1; i <= 12; ++i) all += std::to_string(colours.KCCheckColor[i]) + ',';
+          for (int c : {colours.KCMihoFColor, colours.KCRittoFColor, colours.KCOtherFColor, colours.KCUnknownFColor}) {
+            all += std::to_string(c) + ',';
+          }
+          return all;
+        };
+        if (auto* list = shown->findChild<QListWidget*>(QStringLiteral("lbxCheckKC"))) list->setCurrentRow(2);
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          std::string before;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       colours.KCCheckColor.fill(1);
+                       colours.KCMihoFColor = colours.KCRittoFColor = colours.KCOtherFColor = colours.KCUnknownFColor = 1;
+                       before = state();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return state() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ出力"), Q(u8"HTML形式出力設定"), Q(u8"CSV形式・その他出力設定"),
+                                    Q(u8"新聞形式PDF出力設定"), Q(u8"騎手・調教師の設定")}));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"MJH形式出力用")));
+  }
+
   // "表示" > "環境設定": "時系列オッズ" and "外部指数の設定" reached by their
   // tree rows; every button acts ("参照" and "変更" open their dialogs,
   // which are cancelled; the list's buttons with two definitions in the
@@ -2459,6 +2586,7 @@ class ProgramWalkTest : public test::SessionFixture {
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs
+  bool dosuWalked_ = false;   // the count tabs of a runner with runs
   QString chooserTitle_;
   std::vector<QString> chooserLines_;
 };
@@ -2502,6 +2630,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkMarkPages();
   WalkSeriesAndIndexPages();
   WalkBetAndServicePages();
+  WalkOutputPages();
   WalkCommentLinkPages();
   closer_.Start();
   MainWindow& main = session_->window();
@@ -2562,6 +2691,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   Register();
   WalkRaceDay(0);  // the season's last day
   EXPECT_TRUE(limitWalked_);
+  EXPECT_TRUE(dosuWalked_);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

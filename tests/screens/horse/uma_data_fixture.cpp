@@ -45,21 +45,37 @@ std::string Ra(const std::string& id, char kind, const std::string& name, int di
   return Checked(b);
 }
 
-std::string Se(const std::string& id, char kind, int umaban, const Runner& r) {
+// `placed`: the winner, or the second for the winner (the first placed-horse block).
+std::string Se(const std::string& id, char kind, int umaban, const Runner& r, const Runner* placed = nullptr) {
   JvRecordBuilder b("SE");
   b.Header(kind, "20240601").SetRaceId(id).Set("Wakuban", (umaban + 1) / 2).Set("Umaban", umaban);
   b.Set("KettoNum", r.ketto).Set("Bamei", r.name).Set("SexCD", 1).Set("TozaiCD", 1);
   b.Set("ChokyosiCode", 501).Set("ChokyosiRyakusyo", SJ(u8"調教師")).Set("Futan", 570);
   b.Set("KisyuCode", 1001).Set("KisyuRyakusyo", SJ(u8"騎手")).Set("IJyoCD", r.ijyo);
   b.Set("NyusenJyuni", r.arrival).Set("KakuteiJyuni", r.order).Set("DochakuKubun", r.dochaku);
-  b.Set("Time", r.order > 0 ? "1345" : "0000").Set("Odds", 35).Set("Ninki", 2);
+  b.Set("Time", r.order > 0 ? "1345" : "0000").Set("Odds", 35).Set("Ninki", 2).Set("BanusiCode", 7001);
+  if (placed != nullptr) b.SetAt("ChakuUmaKettoNum", 0, placed->ketto).SetAt("ChakuUmaBamei", 0, placed->name);
   return Checked(b);
 }
 
 void AddRace(std::vector<std::string>& out, const std::string& id, char kind, const std::string& name,
              int distance, int track, const std::vector<Runner>& runners) {
   out.push_back(Ra(id, kind, name, distance, track, static_cast<int>(runners.size())));
-  for (size_t i = 0; i < runners.size(); ++i) out.push_back(Se(id, kind, static_cast<int>(i) + 1, runners[i]));
+  const auto placedAt = [&](int order) -> const Runner* {
+    for (const Runner& r : runners) {
+      if (r.order == order) return &r;
+    }
+    return nullptr;
+  };
+  for (size_t i = 0; i < runners.size(); ++i) {
+    const Runner* placed = placedAt(runners[i].order == 1 ? 2 : 1);
+    if (runners[i].order == 1 && placed == nullptr) {  // a dead heat: the other winner
+      for (const Runner& r : runners) {
+        if (r.order == 1 && &r != &runners[i]) placed = &r;
+      }
+    }
+    out.push_back(Se(id, kind, static_cast<int>(i) + 1, runners[i], placed));
+  }
 }
 
 std::vector<std::string> FixtureRecords() {

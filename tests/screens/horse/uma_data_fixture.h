@@ -13,6 +13,8 @@
 //   D "ゼルクディー"  key 20100004: deregistered 2023-06-30, two local runs
 //     after it (2023-08-15, 2023-10-15).
 //   E "ゼルクイー"    key 19100005: 90 central runs, 2010-2018.
+//   Every runner has owner code 7001 and its placed horse (the winner, or
+//   the second for the winner).
 //   The 16-runner card: 新潟 (04) 2024-05-05 11R "ゼルク直線ステークス", turf
 //     1000 m (the straight course), runners 20100101 + n - 1 for n > 1 and A
 //     as horse 1.

@@ -196,7 +196,7 @@ TEST_F(SumEngineTest, SortingByTitlesAndTheSortLabel) {
 TEST_F(SumEngineTest, KindsNotReadyOrNotBuiltSaySo) {
   EXPECT_EQ(e_.ShowSumKind(22).what, SumShow::kNeedsHorseData);
   EXPECT_EQ(e_.ShowSumKind(30).what, SumShow::kNeedsPrevRuns);
-  EXPECT_EQ(e_.ShowSumKind(7).what, SumShow::kNotBuilt);
+  EXPECT_EQ(e_.ShowSumKind(147).what, SumShow::kNotBuilt);
   EXPECT_TRUE(e_.groups.empty());
   EXPECT_EQ(e_.ShowSumKind(0).what, SumShow::kList);
   // An empty list changes nothing.

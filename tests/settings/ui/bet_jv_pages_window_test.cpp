@@ -54,7 +54,7 @@ struct FakeSender : IpatVoteSender {
 };
 
 template <class T>
-T* Find(QWidget* in, const char* name) {
+T* BetPageFind(QWidget* in, const char* name) {
   return in->findChild<T*>(QString::fromLatin1(name));
 }
 
@@ -116,7 +116,7 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(env_.session());
   ASSERT_EQ(menus.size(), 1u);
   DdenWindow* day = menus.front();
-  QAction* scan = Find<QAction>(day, "mmScanRVContents");
+  QAction* scan = BetPageFind<QAction>(day, "mmScanRVContents");
   ASSERT_NE(scan, nullptr);
   auto* searchMenu = qobject_cast<QMenu*>(scan->parent());
   ASSERT_NE(searchMenu, nullptr);
@@ -126,12 +126,12 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   InSettings(13, [](TfmSEnv* d) {
     auto* page = dynamic_cast<JvLinkPage*>(d->page(13));
     ASSERT_NE(page, nullptr);
-    QCheckBox* use = Find<QCheckBox>(page, "ckbJvUseRV");
+    QCheckBox* use = BetPageFind<QCheckBox>(page, "ckbJvUseRV");
     EXPECT_EQ(use->text(), QStringLiteral("JV-Link レーシングビュアー機能を使う(&V)"));
-    EXPECT_FALSE(Find<QCheckBox>(page, "ckbJvRvHigh")->isEnabled());
+    EXPECT_FALSE(BetPageFind<QCheckBox>(page, "ckbJvRvHigh")->isEnabled());
     use->click();
-    EXPECT_TRUE(Find<QCheckBox>(page, "ckbJvRvHigh")->isEnabled());
-    EXPECT_TRUE(Find<QCheckBox>(page, "ckbJvRvGuideP")->isEnabled());
+    EXPECT_TRUE(BetPageFind<QCheckBox>(page, "ckbJvRvHigh")->isEnabled());
+    EXPECT_TRUE(BetPageFind<QCheckBox>(page, "ckbJvRvGuideP")->isEnabled());
     d->okButton()->click();
   });
   EXPECT_TRUE(v().RaceVideoEnabled);
@@ -149,7 +149,7 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   day->core().SetCurrentRaceIndex(0);
   QMenu popup;
   AddRacePopupCommands(&popup, day->core());
-  QAction* play = Find<QAction>(&popup, "pmOpenRacingViewer");
+  QAction* play = BetPageFind<QAction>(&popup, "pmOpenRacingViewer");
   ASSERT_NE(play, nullptr);
   const size_t before = env_.messenger().texts().size();
   play->trigger();
@@ -168,30 +168,30 @@ TEST_F(BetJvPagesWindowTest, TheAccountsWithASenderAndAPinTypedThere) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->accountPanel()->isHidden());
     EXPECT_TRUE(page->notice()->isHidden());
-    EXPECT_EQ(Find<QGroupBox>(page, "gbIpatAccountC")->title(), QStringLiteral("【口座&C[sub]の設定】"));
-    EXPECT_EQ(Find<QRadioButton>(page, "rgIpatNo0")->text(), QStringLiteral("口座Ａ "));
+    EXPECT_EQ(BetPageFind<QGroupBox>(page, "gbIpatAccountC")->title(), QStringLiteral("【口座&C[sub]の設定】"));
+    EXPECT_EQ(BetPageFind<QRadioButton>(page, "rgIpatNo0")->text(), QStringLiteral("口座Ａ "));
     // Account C's subscriber number ticks its own instant-PAT box only.
-    QLineEdit* kanyu = Find<QLineEdit>(page, "edIpatKNo3");
+    QLineEdit* kanyu = BetPageFind<QLineEdit>(page, "edIpatKNo3");
     for (const QChar c : QStringLiteral("60000000")) {
       QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
       QApplication::sendEvent(kanyu, &key);
     }
-    EXPECT_TRUE(Find<QCheckBox>(page, "ckbIsSokuPat3")->isChecked());
-    EXPECT_FALSE(Find<QCheckBox>(page, "ckbIsSokuPat")->isChecked());
+    EXPECT_TRUE(BetPageFind<QCheckBox>(page, "ckbIsSokuPat3")->isChecked());
+    EXPECT_FALSE(BetPageFind<QCheckBox>(page, "ckbIsSokuPat")->isChecked());
     // The PIN: Cancel keeps the old text, OK takes the new one.
     test::AnswerModal<TfmEntPas>([](TfmEntPas* e) {
       e->Password()->setText(QStringLiteral("0000"));
       e->reject();
     });
-    Find<QPushButton>(page, "spbInputPassword3")->click();
-    EXPECT_EQ(Find<QLineEdit>(page, "edIpatPassword3")->text(), QString());
+    BetPageFind<QPushButton>(page, "spbInputPassword3")->click();
+    EXPECT_EQ(BetPageFind<QLineEdit>(page, "edIpatPassword3")->text(), QString());
     test::AnswerModal<TfmEntPas>([](TfmEntPas* e) {
       EXPECT_EQ(e->windowTitle(), QStringLiteral("暗証番号入力"));
       EXPECT_EQ(e->Password()->echoMode(), QLineEdit::Password);
       e->Password()->setText(QStringLiteral(" 2468 "));
       e->accept();
     });
-    Find<QPushButton>(page, "spbInputPassword3")->click();
+    BetPageFind<QPushButton>(page, "spbInputPassword3")->click();
     d->okButton()->click();
   });
   EXPECT_EQ(store.values["ipat-pin-c"], "2468");
@@ -222,15 +222,15 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
   InSettings(8, [](TfmSEnv* d) {
     auto* page = dynamic_cast<OddsKaimePage*>(d->page(8));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Find<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("馬連(ボックス)"));
+    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("馬連(ボックス)"));
     QStringList seen;
     PickFromNextPopup(QString(), &seen);
-    Find<QPushButton>(page, "spbDefKaime")->click();
+    BetPageFind<QPushButton>(page, "spbDefKaime")->click();
     test::Settle(*d);
     for (QAction* a : page->defKaimeMenu()->actions()) {
       if (a->text() == QStringLiteral("３連単(フォーメーション)")) a->trigger();
     }
-    EXPECT_EQ(Find<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("３連単(フォーメーション)"));
+    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("３連単(フォーメーション)"));
     d->okButton()->click();
   });
   EXPECT_EQ(Bets().WindowFlag.Slice(22, 3), "705");
@@ -238,10 +238,10 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
   InSettings(16, [](TfmSEnv* d) {
     auto* page = dynamic_cast<HanroPage*>(d->page(16));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Find<QLineEdit>(page, "edMiho4F")->text(), QStringLiteral(" 58.0"));
-    Find<QPushButton>(page, "spbHanroVeryStrict")->click();
-    EXPECT_EQ(Find<QLineEdit>(page, "edMiho1F")->text(), QStringLiteral(" 12.8"));
-    Find<QSpinBox>(page, "udInitDays")->setValue(2);
+    EXPECT_EQ(BetPageFind<QLineEdit>(page, "edMiho4F")->text(), QStringLiteral(" 58.0"));
+    BetPageFind<QPushButton>(page, "spbHanroVeryStrict")->click();
+    EXPECT_EQ(BetPageFind<QLineEdit>(page, "edMiho1F")->text(), QStringLiteral(" 12.8"));
+    BetPageFind<QSpinBox>(page, "udInitDays")->setValue(2);
     d->okButton()->click();
   });
   EXPECT_EQ(Hanro().Miho[3], 128);
@@ -252,7 +252,7 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
 
   // The program's own JV-Link folder is recognised.
   InSettings(13, [](TfmSEnv* d) {
-    EXPECT_EQ(Find<QLabel>(d->page(13), "lbJvLink")->text(), QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
+    EXPECT_EQ(BetPageFind<QLabel>(d->page(13), "lbJvLink")->text(), QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
   });
 }
 

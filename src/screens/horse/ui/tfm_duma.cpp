@@ -26,10 +26,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
@@ -120,9 +122,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
     ShowRowCounter();
     if (screen_.GenteiFollowsRow()) dgUDS_->viewport()->update();
   });
-  plDosu_ = new QLabel(this);
-  plDosu_->setObjectName(QStringLiteral("plDosu"));
-  plDosu_->setAlignment(Qt::AlignCenter);
+  plDosu_ = new UmaDosuPanel(screen_, this);
   plMain_ = new QLabel(Q(u8"戦歴データがありません"), this);
   plMain_->setObjectName(QStringLiteral("plMain"));
   plMain_->setAlignment(Qt::AlignCenter);
@@ -392,9 +392,13 @@ void TfmDUMA::TabShown() {
   plMain_->setVisible(!runs);
   dgUDS_->setVisible(runs && !dosu);
   plDosu_->setVisible(runs && dosu);
-  plDosu_->setText(ToQString(SJ(u8"着度数") + " " + std::to_string(screen_.DosuTab() + 1)));
+  if (dosu) plDosu_->ShowDosu();
   FillGrid();
   ShowRowCounter();
+}
+
+void TfmDUMA::DosuShown() {
+  if (ready_ && IsUmaDosuTab(screen_.Tab())) plDosu_->ShowDosu();
 }
 
 void TfmDUMA::FlagsChanged(bool) {
@@ -444,11 +448,22 @@ void TfmDUMA::LayoutApplied() {
   const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
   dgUDS_->setFont(gridFont);
   delegate_->SetItems(items);
+  const QFont uiFont = MapFont(SJ(u8"MS UI Gothic"), g.fontSize > 0 ? g.fontSize : 9);
+  delegate_->SetUiFont(uiFont);
   const QSignalBlocker quiet(dgUDS_->horizontalHeader());
   dgUDS_->setColumnCount(static_cast<int>(items.size()));
-  QStringList titles;
-  for (const int item : items) titles << ToQString(screen_.GridTitle(item));
-  dgUDS_->setHorizontalHeaderLabels(titles);
+  // The title row as the cell model gives it: text, colours and font.
+  for (size_t c = 0; c < items.size(); ++c) {
+    UmaCell title = screen_.dgUDSDrawCell(items[c], UmaCellPlace{});
+    if (title.skip) title.text = screen_.GridTitle(items[c]);
+    auto* header = new QTableWidgetItem(ToQString(title.text));
+    if (!title.skip) {
+      header->setForeground(ToQColor(title.style.text));
+      header->setBackground(ToQColor(title.style.back));
+      if (title.style.font == CellFont::kUiGothic) header->setFont(uiFont);
+    }
+    dgUDS_->setHorizontalHeaderItem(static_cast<int>(c), header);
+  }
   for (size_t c = 0; c < items.size() && c < g.widths.size(); ++c) dgUDS_->setColumnWidth(static_cast<int>(c), g.widths[c]);
   if (g.rowHeight > 0) dgUDS_->verticalHeader()->setDefaultSectionSize(std::max(g.rowHeight, QFontMetrics(gridFont).height() + 2));
   delegate_->SetLines(g.vLines, g.hLines);

@@ -24,6 +24,7 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
+class UmaDosuPanel;
 class UmaGenteiPanel;
 class UmaGridDelegate;
 class UmaHeaderPanel;
@@ -45,6 +46,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   // UmaDataView
   void UmaShown() override;
   void TabShown() override;
+  void DosuShown() override;
   void FlagsChanged(bool relayout) override;
   void SetBusy(bool busy) override;
   void* OwnerHandle() override { return static_cast<QWidget*>(this); }
@@ -72,7 +74,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QTabBar* tabs() const { return tcUD_; }
   QTableWidget* grid() const { return dgUDS_; }
   QLabel* mainPanel() const { return plMain_; }
-  QLabel* dosuPanel() const { return plDosu_; }
+  // The finish-count panel of the tabs "度数1" to "度数3".
+  UmaDosuPanel* dosuPanel() const { return plDosu_; }
   QLabel* statusText() const { return sbUD_; }
   QLabel* nameLabel() const;
   UmaHeaderPanel* header() const { return plUD_; }
@@ -141,7 +144,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QTableWidget* dgUDS_ = nullptr;
   UmaGridDelegate* delegate_ = nullptr;
   QLabel* plMain_ = nullptr;
-  QLabel* plDosu_ = nullptr;
+  UmaDosuPanel* plDosu_ = nullptr;
   QLabel* sbUD_ = nullptr;
   QWidget* frame_ = nullptr;
   QPointer<QWidget> opener_;

@@ -18,6 +18,8 @@ class UmaGridDelegate : public QStyledItemDelegate {
   int ItemOfColumn(int column) const;
   // The fixed columns (their own background) and the grid lines.
   void SetFixedColumns(int n) { fixed_ = n; }
+  // "MS UI Gothic" (through the font map) at the grid's point size.
+  void SetUiFont(const QFont& font) { uiFont_ = font; }
   void SetLines(bool vertical, bool horizontal) {
     vLines_ = vertical;
     hLines_ = horizontal;

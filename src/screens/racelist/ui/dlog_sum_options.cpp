@@ -139,6 +139,23 @@ void DlogSumView::AttachWindow(QMenuBar* bar, FlagString* flags) {
   }
   menu->addSeparator();
   check("mmUseDragRangeSel", u8"ドラッグは範囲選択を優先する", dlog_flag::kDragRangeSel, [] {});
+  // How a meeting counts as the main or the third one of its day; the
+  // window starts with the meetings of the day itself.
+  menu->addSeparator();
+  QMenu* area = menu->addMenu(Q(u8"表裏開催の判定基準"));
+  area->setObjectName(QStringLiteral("mmCheckPlacePos"));
+  auto* areas = new QActionGroup(area);
+  for (const bool byPlan : {false, true}) {
+    QAction* a = area->addAction(byPlan ? Q(u8"事前の日程に準拠した区分") : Q(u8"実質的な区分(判定不能な場合を含む)"));
+    a->setObjectName(byPlan ? QStringLiteral("mmCheckPlacePos1") : QStringLiteral("mmCheckPlacePos0"));
+    a->setCheckable(true);
+    a->setChecked(engine_.meetingAreaByPlan == byPlan);
+    areas->addAction(a);
+    connect(a, &QAction::triggered, this, [this, byPlan] {
+      engine_.meetingAreaByPlan = byPlan;
+      RefreshSumKind();
+    });
+  }
 }
 
 void DlogSumView::RefreshAfterTotals() {

@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@
 #include "foundation/uma_keys.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
@@ -70,6 +72,7 @@
 #include "screens/results/results_links.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "app/ui/font_mapping.h"
 #include "support/answering_editor.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
@@ -631,6 +634,29 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   emit grid->cellDoubleClicked(0, markColumn);
   ASSERT_EQ(Said(), said + 1);
   EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
+  EXPECT_TRUE(test::ChildWindows<TfmDsei>(p_->session()).empty());
+
+  // The titles take the cell model's font: "タイム" in "MS UI Gothic".
+  int timeColumn = -1, raceColumn = -1;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    if (grid->horizontalHeaderItem(c)->text() == Q(u8"タイム")) timeColumn = c;
+    if (grid->horizontalHeaderItem(c)->text() == Q(u8"レース名")) raceColumn = c;
+  }
+  ASSERT_GE(timeColumn, 0);
+  ASSERT_GE(raceColumn, 0);
+  EXPECT_EQ(grid->horizontalHeaderItem(timeColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
+  EXPECT_NE(grid->horizontalHeaderItem(raceColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
+
+  // Enter on the race name of the newest run: its result under the horse
+  // window, the card's runners highlighted.
+  grid->setCurrentCell(0, raceColumn);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(grid, &enter);
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u) << (Said() > said + 1 ? p_->messenger().texts().back() : std::string());
+  EXPECT_EQ(results[0]->screen().parentNode, w->screen().OwnNode());
+  EXPECT_EQ(results[0]->screen().highlight().size(), static_cast<size_t>(withRuns->runnerCount));
 }
 
 }  // namespace
@@ -1139,6 +1165,121 @@ TEST_F(TfmDumaWindowTest, TheDisplayLimitPanelSetsTheConditionsItShows) {
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("sttCondCG"))->text(), Q(u8"未指"));
   }
   s.mmGenteiClick(false);
+}
+
+// The stored turf runs of a horse by racecourse (1-10, other) as the count
+// tab "度数2" shows them: read runs not cancelled before the start, placed by
+// their arrival order (a local run without one by its confirmed order).
+std::array<std::array<int, 6>, 11> StoredTurfByPlace(const std::string& key) {
+  std::array<std::array<int, 6>, 11> counts{};
+  O_UD horse;
+  std::string um;
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
+    return counts;
+  }
+  Vlm().LoadUmaRuns(horse);
+  for (const OS_UD& r : horse.OURuns) {
+    if (r.OSStatus == kRunEnd) break;
+    if (r.OSStatus < 1 || r.OSStatus > 3 || (r.OSIjyo >= 1 && r.OSIjyo <= 3) || (r.OSCourseFlags & 0x83) != 0) continue;
+    const int place = StrToIntZ(r.OSJyoCD.view());
+    const bool central = place >= 1 && place <= 10;
+    const int pos = !central && r.OSNyusen == 0 ? r.OSKakutei : r.OSNyusen;
+    ++counts[central ? static_cast<size_t>(place - 1) : 10][pos >= 1 && pos <= 5 ? static_cast<size_t>(pos - 1) : 5];
+  }
+  return counts;
+}
+
+TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) {
+  // A turf race of the day: its finishers have a turf run.
+  TMden* cardWindow = nullptr;
+  for (int race = 0; race < 24; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    if ((cardWindow->card().header.courseFlags & 0x83) == 0) break;
+  }
+  const RaceCard& card = cardWindow->card();
+  ASSERT_EQ(card.header.courseFlags & 0x83, 0);
+  ASSERT_TRUE(DispRaceResult(card.raceKey, card.header.month + card.header.dayOfMonth, "",
+                             OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u);
+  results[0]->grid()->setCurrentIndex(results[0]->grid()->model()->index(1, 0));
+  QMenu menu;
+  PrepareResultsGridMenu(*results[0], menu);
+  for (QAction* a : menu.actions()) {
+    if (a->objectName() == QStringLiteral("mmDispUma")) a->trigger();
+  }
+  test::Settle(p_->window());
+  ASSERT_EQ(Windows().size(), 1u);
+  TfmDUMA* w = Windows()[0];
+  UmaDataScreen& s = w->screen();
+  if (s.GenteiOn()) s.mmGenteiClick(false);
+  if (s.Flag(uma_flag::kDosuKakutei)) s.mmSumKakuteiClick(false);
+  // A finisher with turf runs.
+  std::array<std::array<int, 6>, 11> stored{};
+  const auto turfRuns = [&] {
+    stored = StoredTurfByPlace(s.Horse().OUIndex.UXCode.str());
+    int n = 0;
+    for (const auto& place : stored) {
+      for (int c : place) n += c;
+    }
+    return n;
+  };
+  while (turfRuns() == 0 && s.ListPosition() + 1 < s.ListSize()) PressDumaKey(w, Qt::Key_PageDown);
+  ASSERT_GT(turfRuns(), 0);
+
+  w->tabs()->setCurrentIndex(6);  // "度数2"
+  test::Settle(p_->window(), 5);
+  EXPECT_EQ(s.Tab(), 6);
+  EXPECT_TRUE(w->dosuPanel()->isVisibleTo(w));
+  EXPECT_FALSE(w->grid()->isVisibleTo(w));
+  auto* turf = w->findChild<QToolButton*>(QStringLiteral("spbDosuT"));
+  ASSERT_NE(turf, nullptr);
+  EXPECT_TRUE(w->dosuPanel()->surfaceBar()->isVisibleTo(w));
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbDosu4"))->isChecked());  // four counts at first
+  auto* rate = w->findChild<QToolButton*>(QStringLiteral("spbRenRate"));
+  if (!rate->isChecked()) rate->click();
+  turf->click();
+  test::Settle(p_->window(), 5);
+  EXPECT_EQ(s.DosuSurface(), 1);
+  EXPECT_EQ(s.dgDosuADrawCell(1, 0).text, SJ(u8"場所別・芝"));
+  // Each racecourse row: four counts, the runs and the top-two rate.
+  for (int row = 1; row <= 11; ++row) {
+    const std::array<int, 6>& c = stored[static_cast<size_t>(row - 1)];
+    const int runs = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+    const std::string want =
+        runs == 0 ? SJ(u8"(未)")
+                  : StrFormat("%2d-%2d-%2d-%2d (%2d)%5.1f%%", c[0], c[1], c[2], c[3] + c[4] + c[5], runs,
+                              (c[0] + c[1]) * 100.0 / runs);
+    EXPECT_EQ(s.dgDosuADrawCell(1, row).text, want) << row;
+  }
+  // The grid paints the model: the title's blue, the labels' light cyan.
+  QTableWidget* grid = w->dosuPanel()->grid();
+  EXPECT_EQ(grid->rowCount(), 14);
+  const QImage image = grid->grab().toImage();
+  const QRect title = grid->visualRect(grid->model()->index(0, 1)).translated(grid->viewport()->pos());
+  const QRect label = grid->visualRect(grid->model()->index(1, 0)).translated(grid->viewport()->pos());
+  EXPECT_EQ(image.pixel(title.right() - 3, title.bottom() - 2) & 0xFFFFFF, 0x403FC0u);
+  EXPECT_EQ(image.pixel(label.right() - 3, label.bottom() - 2) & 0xFFFFFF, 0xC0FFFFu);
+  // "６" and "単" repaint; "全" counts every surface again.
+  w->findChild<QToolButton*>(QStringLiteral("spbDosu6"))->click();
+  EXPECT_TRUE(s.DosuSixCounts());
+  for (int row = 1; row <= 11; ++row) {
+    const std::array<int, 6>& c = stored[static_cast<size_t>(row - 1)];
+    const int runs = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
+    if (runs == 0) continue;
+    EXPECT_EQ(s.dgDosuADrawCell(1, row).text, StrFormat("%2d-%2d-%2d-%2d-%2d-%2d %5.1f", c[0], c[1], c[2], c[3], c[4],
+                                                        c[5], (c[0] + c[1]) * 100.0 / runs))
+        << row;
+  }
+  w->findChild<QToolButton*>(QStringLiteral("spbDosuA"))->click();
+  EXPECT_EQ(s.DosuSurface(), 0);
+  w->tabs()->setCurrentIndex(0);
+  test::Settle(p_->window(), 5);
+  EXPECT_FALSE(w->dosuPanel()->isVisibleTo(w));
+  EXPECT_TRUE(w->grid()->isVisibleTo(w));
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
 
   // Another kind says that it is not built yet, once.
   const size_t before = messenger_.texts().size();
-  w->ShowSumKind(7);
+  w->ShowSumKind(147);
   ASSERT_EQ(messenger_.texts().size(), before + 1);
   EXPECT_NE(messenger_.texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
   w->search().Rows.clear();  // closes without its question

@@ -1,0 +1,21 @@
+// The meeting area of a race of the list.
+#include "screens/racelist/race_meeting_area.h"
+
+#include <string>
+
+#include "foundation/meeting_calendar.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
+
+namespace zelq {
+
+MeetingArea RaceMeetingArea(std::string_view raceKey, std::string_view mmdd, bool byPlan) {
+  MeetingCalendar& calendar = Shared().calendar();
+  std::string meetings;
+  if (raceKey.size() >= 4) meetings = calendar.GetDayKaisaiKeys(std::string(raceKey.substr(2, 2)) + std::string(mmdd));
+  if (meetings.empty()) meetings = calendar.GetSameDayKaisai(raceKey);
+  if (!byPlan || meetings.empty()) return RaceKeyArea(raceKey, meetings);
+  return RaceIdArea(RaceKeyToRaceId(raceKey, mmdd));
+}
+
+}  // namespace zelq

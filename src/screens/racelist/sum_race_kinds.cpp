@@ -1,0 +1,345 @@
+// Race attribute kinds of the aggregation: the frame, and the month, class,
+// racecourse and distance kinds.
+#include "screens/racelist/sum_race_kinds.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "foundation/corner_count.h"
+#include "foundation/course_flags.h"
+#include "foundation/meeting_season.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/year_window.h"
+#include "screens/racelist/race_meeting_area.h"
+#include "screens/racelist/sum_race_kinds_parts.h"
+
+namespace zelq {
+
+namespace race_kinds {
+
+std::string RowRaceId(const OS_UD& row) { return RaceKeyToRaceId(RunRaceKey(row), row.OSMonth.str() + row.OSDay.str()); }
+
+}  // namespace race_kinds
+
+namespace {
+
+using race_kinds::Hits;
+
+int RkPlace(const OS_UD& row) { return StrToIntZ(row.OSJyoCD.view()); }
+bool RkCentral(const OS_UD& row) {
+  const int c = RkPlace(row);
+  return c >= 1 && c <= 10;
+}
+std::string RkMmdd(const OS_UD& row) { return row.OSMonth.str() + row.OSDay.str(); }
+
+void RkCaptions(std::initializer_list<const char8_t*> captions, SumGroups& groups) {
+  for (const char8_t* c : captions) groups.emplace_back().key = detail::SjisFromU8(c);
+}
+
+// ---- kind 4 "月" (fixed 19) ----
+
+void MonthGroups(SumGroups& groups) {
+  for (int m = 1; m <= 12; ++m) groups.emplace_back().key = "  " + ZenkakuNum2(m) + SJ(u8"月");
+  RkCaptions({u8"１～３月", u8"４～６月", u8"７～９月", u8"10～12月", u8" 春競馬", u8" 夏競馬", u8" 秋競馬"}, groups);
+}
+
+void MonthHits(const OS_UD& row, Hits& hits) {
+  const int m = StrToIntZ(row.OSMonth.view());
+  if (m >= 1 && m <= 12) {
+    hits.Add(m - 1);
+    hits.Add(12 + (m - 1) / 3);
+  }
+  const int s = MeetingSeason(RunRaceKey(row), RkMmdd(row));
+  if (s >= 1 && s <= 3) hits.Add(15 + s);
+}
+
+// ---- kind 5 "クラス" (fixed 33; central only) ----
+
+void ClassGroups(SumGroups& groups) {
+  RkCaptions({u8"  新馬", u8" 未勝利", u8" 500万下", u8"1000万下", u8"1600万下", u8"OPEN特別", u8"  Ｇ３",
+              u8"  Ｇ２", u8"  Ｇ１", u8"  障害", u8"  重賞", u8"牝馬限定", u8"ハンデ戦", u8"500万下*",
+              u8"  平場", u8"  特別", u8" (混合)", u8"  (父)", u8" (市抽)", u8" (国際)", u8" (若手)",
+              u8" (九州)", u8" アラブ", u8" (指定)", u8" [指定]", u8" (特指)", u8"  別定", u8"  馬齢",
+              u8"  定量", u8"２歳限定", u8"３歳限定", u8"３歳以上", u8"４歳以上"},
+             groups);
+}
+
+// Class code ranges of groups 0-8, the second range of "OPEN特別" apart.
+struct ClassBand {
+  int low, high, group;
+};
+constexpr ClassBand kClassBands[] = {{8, 15, 0},    {4, 7, 1},     {16, 23, 2},   {36, 43, 3},  {56, 67, 4},
+                                     {128, 131, 5}, {144, 147, 5}, {160, 163, 6}, {176, 179, 7}, {192, 195, 8}};
+
+void ClassHits(const OS_UD& row, Hits& hits) {
+  const int c = row.OSClass;
+  const int w = row.OSJoken >> 4;
+  const int r = row.OSJoken & 0x0F;
+  const int k = row.OSSyubetu;
+  const std::string_view sym = row.OSKigo.view();
+  const char s1 = !sym.empty() ? sym[0] : ' ';
+  const char s3 = sym.size() >= 3 ? sym[2] : ' ';
+  for (const ClassBand& b : kClassBands) {
+    if (b.low <= c && c <= b.high) hits.Add(b.group);
+  }
+  if ((row.OSCourseFlags & kCourseJump) != 0) hits.Add(9);
+  if (c >= 144) hits.Add(10);
+  if (r == 2) hits.Add(11);
+  if (w == 1) hits.Add(12);
+  if (c >= 16 && c <= 23 && (k == 11 || k == 12)) hits.Add(13);
+  if (row.OSGrade == ' ') hits.Add(14);
+  if (row.OSGrade >= 'A' && row.OSGrade <= 'H') hits.Add(15);
+  if (s1 == 'A') hits.Add(16);
+  if (s1 == 'B') hits.Add(17);
+  if (s1 >= 'C' && s1 <= 'L') hits.Add(18);
+  if (s1 == 'N') hits.Add(19);
+  if (s3 == '2') hits.Add(20);
+  if (s1 == 'M') hits.Add(21);
+  if ((row.OSCourseFlags & kCourseArab) != 0) hits.Add(22);
+  if (s3 == '1') hits.Add(23);
+  if (s3 == '3') hits.Add(24);
+  if (s3 == '4') hits.Add(25);
+  if (w >= 2 && w <= 4) hits.Add(24 + w);
+  if (k == 11 || k == 21) hits.Add(29);
+  if (k == 12 || k == 22) hits.Add(30);
+  if (k == 13 || k == 18 || k == 23) hits.Add(31);
+  if (k == 14 || k == 19 || k == 24) hits.Add(32);
+}
+
+// ---- kind 6 "場所" (fixed 27; central only) ----
+
+void PlaceGroups(SumGroups& groups) {
+  for (int c = 1; c <= 10; ++c) groups.emplace_back().key = "  " + PlaceName(c);
+  RkCaptions({u8" 東開催", u8" 西開催", u8"中央開催", u8"ローカル", u8" 表開催", u8" 裏開催", u8" 東遠征",
+              u8" 西遠征", u8" 右回り", u8" 左回り", u8"  直線", u8"新潟芝内", u8"新潟芝外", u8"京都芝内",
+              u8"京都芝外", u8"阪神芝内", u8"阪神芝外"},
+             groups);
+}
+
+// The groups of the race itself; the trainer's side apart (PlaceTrainerHits).
+void PlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
+  const int c = RkPlace(row);
+  if (c < 1 || c > 10) return;
+  hits.Add(c - 1);
+  if (c >= 7) hits.Add(11);
+  if (c >= 3 && c <= 6) hits.Add(10);
+  hits.Add(c == 5 || c == 6 || c == 8 || c == 9 ? 12 : 13);
+  const int a = static_cast<int>(RaceMeetingArea(RunRaceKey(row), RkMmdd(row), areaByPlan));
+  if (a < 2) hits.Add(14);
+  if (a == 2) hits.Add(15);
+  const int flags = row.OSCourseFlags;
+  const int d = CourseDirection(FullYear(row.OSYear.view()), c, row.OSKyori, static_cast<CourseFlags>(flags));
+  if (d <= 2) hits.Add(18 + d);
+  // Inner and outer turf loops of 新潟, 京都 and 阪神.
+  if ((c == 4 || c == 8 || c == 9) && (flags & (kCourseDirt | kCourseJump | kCourseNoCode)) == 0 && d < 2) {
+    const int v = 10 * c + ((flags & kCourseOuter) != 0 ? 8 : 0);
+    constexpr int kLoops[] = {40, 48, 80, 88, 90, 98};
+    for (int i = 0; i < 6; ++i) {
+      if (kLoops[i] == v) hits.Add(21 + i);
+    }
+  }
+}
+
+// "東遠征" and "西遠征": a trainer of the other side.
+void PlaceTrainerHits(const OS_UD& row, Hits& hits) {
+  const int c = RkPlace(row);
+  const int trainer = row.OSChok.KCArea;
+  if (c >= 7 && c <= 10 && trainer == 1) hits.Add(17);
+  if (c >= 3 && c <= 6 && trainer == 2) hits.Add(16);
+}
+
+// ---- kind 7 "距離" (fixed 35; flat races with a track code) ----
+
+constexpr int kDistances[] = {1000, 1150, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
+                              2100, 2200, 2300, 2400, 2500, 2600, 2800, 3000, 3200, 3400, 3600};
+
+void DistanceGroups(SumGroups& groups) {
+  for (int d : kDistances) groups.emplace_back().key = std::to_string(d) + "m";
+  RkCaptions({u8"1000m～1300m", u8"1400m～1600m", u8"1700m～2000m", u8"2100m～2400m", u8"2500m～", u8"～1500m",
+              u8"1600m～", u8"コーナー0回", u8"1回(90度)", u8"2回(180度)", u8"3回(270度)", u8"4回(360度)",
+              u8"5回(450度)～"},
+             groups);
+}
+
+bool FlatWithTrackCode(const OS_UD& row) { return (row.OSCourseFlags & (kCourseJump | kCourseNoCode)) == 0; }
+
+void DistanceHits(const OS_UD& row, Hits& hits) {
+  if (!FlatWithTrackCode(row)) return;
+  const int d = row.OSKyori;
+  const int* at = std::find(std::begin(kDistances), std::end(kDistances), d);
+  if (at != std::end(kDistances)) hits.Add(static_cast<int>(at - std::begin(kDistances)));
+  // Each band takes every distance above the band before it.
+  if (d <= 1300) {
+    hits.Add(22);
+  } else if (d <= 1600) {
+    hits.Add(23);
+  } else if (d <= 2000) {
+    hits.Add(24);
+  } else if (d > 2400) {
+    hits.Add(26);
+  } else {
+    hits.Add(25);
+  }
+  if (d <= 1500) hits.Add(27);
+  if (d >= 1600) hits.Add(28);
+  const int n = CornerCount(row.OSJyoCD.view(), static_cast<CourseFlags>(row.OSCourseFlags), d,
+                            FullYear(row.OSYear.view()));
+  if (n >= 0) hits.Add(29 + std::min(n, 5));
+}
+
+// ---- the frame ----
+
+bool RkCentralOnly(int kind) { return kind == 5 || kind == 6 || kind == 21; }
+
+// The groups of a row that its race alone decides (every kind but 42 and
+// the trainer's groups of 6); the runners of one race share them.
+void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits) {
+  if (RkCentralOnly(kind) && !RkCentral(row)) return;
+  switch (kind) {
+    case 4: MonthHits(row, hits); break;
+    case 5: ClassHits(row, hits); break;
+    case 6: PlaceRaceHits(row, in.meetingAreaByPlan, hits); break;
+    case 7: DistanceHits(row, hits); break;
+    case 11: race_kinds::GoingHits(row, hits); break;
+    case 17: race_kinds::RaceNumberHits(row, hits); break;
+    case 20: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
+    case 21: race_kinds::MeetingDayHits(row, hits); break;
+    default: break;
+  }
+}
+
+// The groups of the row itself, added to its race's.
+void RkRunHits(int kind, const SumBuildInput& in, int index, Hits& hits) {
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
+  if (kind == 6 && RkCentral(row)) PlaceTrainerHits(row, hits);
+  if (kind == 42) race_kinds::PrevFieldSizeHits(in, index, hits);
+}
+
+// The race groups of the last race met: the rows of a race stand together,
+// and some services read a file per race (WIN5 legs, schedules).
+struct RaceMemo {
+  std::string race;
+  Hits hits;
+};
+
+void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RaceMemo* memo) {
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
+  if (memo == nullptr) {
+    RkRaceHits(kind, in, row, hits);
+  } else {
+    std::string race = RunRaceKey(row) + RkMmdd(row);
+    if (race != memo->race) {
+      memo->race = std::move(race);
+      memo->hits = {};
+      RkRaceHits(kind, in, row, memo->hits);
+    }
+    hits = memo->hits;
+  }
+  RkRunHits(kind, in, index, hits);
+}
+
+// Walks the range: each row that passes the filters goes into its groups.
+void RkWalkRange(int kind, const SumBuildInput& in, SumGroups& groups) {
+  if (in.rows == nullptr) return;
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = kind;
+  RaceMemo memo;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    Hits hits;
+    RkHitsOfRow(kind, in, i, hits, &memo);
+    for (int h = 0; h < hits.n; ++h) AddRowToSum(groups[static_cast<size_t>(hits.at[static_cast<size_t>(h)])], row, ctx.tally);
+  }
+}
+
+}  // namespace
+
+bool IsRaceAttrSumKind(int kind) {
+  switch (kind) {
+    case 4: case 5: case 6: case 7: case 11: case 17: case 20: case 21: case 42: return true;
+    default: return false;
+  }
+}
+
+std::vector<int> RaceAttrGroupsOfRow(int kind, const SumBuildInput& in, int index) {
+  std::vector<int> out;
+  if (!IsRaceAttrSumKind(kind) || in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) {
+    return out;
+  }
+  Hits hits;
+  RkHitsOfRow(kind, in, index, hits, nullptr);
+  out.assign(hits.at.begin(), hits.at.begin() + hits.n);
+  return out;
+}
+
+void SumMonth(const SumBuildInput& in, SumGroups& groups) {
+  MonthGroups(groups);
+  RkWalkRange(4, in, groups);
+}
+
+void SumClass(const SumBuildInput& in, SumGroups& groups) {
+  ClassGroups(groups);
+  RkWalkRange(5, in, groups);
+}
+
+void SumPlace(const SumBuildInput& in, SumGroups& groups) {
+  PlaceGroups(groups);
+  RkWalkRange(6, in, groups);
+}
+
+void SumDistance(const SumBuildInput& in, SumGroups& groups) {
+  DistanceGroups(groups);
+  RkWalkRange(7, in, groups);
+}
+
+void SumGoing(const SumBuildInput& in, SumGroups& groups) {
+  race_kinds::GoingGroups(groups);
+  RkWalkRange(11, in, groups);
+}
+
+void SumRaceNumber(const SumBuildInput& in, SumGroups& groups) {
+  race_kinds::RaceNumberGroups(groups);
+  RkWalkRange(17, in, groups);
+}
+
+void SumFieldSize(const SumBuildInput& in, SumGroups& groups) {
+  race_kinds::FieldSizeGroups(groups);
+  RkWalkRange(20, in, groups);
+}
+
+void SumMeetingDay(const SumBuildInput& in, SumGroups& groups) {
+  race_kinds::MeetingDayGroups(groups);
+  RkWalkRange(21, in, groups);
+}
+
+void SumPrevFieldSize(const SumBuildInput& in, SumGroups& groups) {
+  race_kinds::PrevFieldSizeGroups(groups);
+  RkWalkRange(42, in, groups);
+}
+
+bool BuildRaceAttrSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
+  switch (kind) {
+    case 4: SumMonth(in, groups); return true;
+    case 5: SumClass(in, groups); return true;
+    case 6: SumPlace(in, groups); return true;
+    case 7: SumDistance(in, groups); return true;
+    case 11: SumGoing(in, groups); return true;
+    case 17: SumRaceNumber(in, groups); return true;
+    case 20: SumFieldSize(in, groups); return true;
+    case 21: SumMeetingDay(in, groups); return true;
+    case 42: SumPrevFieldSize(in, groups); return true;
+    default: return false;
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,37 @@
+#pragma once
+// The pieces of the race attribute kinds shared by their two sources: the
+// group numbers of one row, and the groups and rules of kinds 11, 17, 20,
+// 21 and 42 (sum_race_kinds_day.cpp) that the frame (sum_race_kinds.cpp)
+// calls.
+
+#include <array>
+#include <string>
+
+#include "screens/racelist/sum_kinds.h"
+#include "store/os_ud.h"
+
+namespace zelq::race_kinds {
+
+// The groups of one row in one kind (at most 12, kind 5).
+struct Hits {
+  std::array<int, 16> at{};
+  int n = 0;
+  void Add(int g) { at[static_cast<size_t>(n++)] = g; }
+};
+
+// The race id of a row (race key and date).
+std::string RowRaceId(const OS_UD& row);
+
+void GoingGroups(SumGroups& groups);
+void GoingHits(const OS_UD& row, Hits& hits);
+void RaceNumberGroups(SumGroups& groups);
+void RaceNumberHits(const OS_UD& row, Hits& hits);
+void FieldSizeGroups(SumGroups& groups);
+void FieldSizeHits(const OS_UD& row, const SumTallyOptions& tally, Hits& hits);
+void MeetingDayGroups(SumGroups& groups);
+void MeetingDayHits(const OS_UD& row, Hits& hits);
+void PrevFieldSizeGroups(SumGroups& groups);
+// Kind 42 reads the previous-run entry of the same index.
+void PrevFieldSizeHits(const SumBuildInput& in, int index, Hits& hits);
+
+}  // namespace zelq::race_kinds
