@@ -22,6 +22,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
     RegisterRaceListSettings(r);
+    RegisterHanroSettings(r);
     return r;
   }();
   return registry;

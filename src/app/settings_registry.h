@@ -102,6 +102,7 @@ void RegisterDlogSettings(SettingsRegistry& reg);      // screens/racelist/dlog_
 void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
 void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
+void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 
 // ---- templates ----
 

@@ -243,6 +243,7 @@ void RegisterShellSettings(SettingsRegistry& reg) {
     InitHelp(f.Digit(122));
     v.PersonalDataFolder = v.MYData.empty() ? v.MyDataDir : v.MYData;
     v.KolDataFolder = v.KComData.empty() ? v.KcomDataDir : v.KComData;
+    v.RaceVideoEnabled = v.Entd.WindowFlag.IsOn(kRacingViewerFlag) && !v.NoOnlineBetting;
   });
   reg.AddSaveHook([](TVLM& v, IniFile&) { v.TextOut.EnvFlag.Set(18, '1'); });
 }

@@ -31,7 +31,11 @@ std::string InstanceLockName(std::string_view programDir) {
 void ReadCommandLine(const std::vector<std::string>& args) {
   TVLM& v = Vlm();
   v.CommandLine = args;
-  if (HasCommandLineSwitch("-nopat")) v.NoOnlineBetting = true;
+  if (HasCommandLineSwitch("-nopat")) {
+    v.NoOnlineBetting = true;
+    // The racing viewer goes with the online links.
+    v.RaceVideoEnabled = false;
+  }
   if (HasCommandLineSwitch(kDeveloperSwitch)) v.DeveloperMode = true;
 }
 

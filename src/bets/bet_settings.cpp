@@ -1,14 +1,19 @@
 // The bet subsystem's settings: [PMEM] (the bet screens' options, bounds and
-// the HTML ticket table's columns) and [IPAT] (the selected account and the
-// subscriber numbers). The account values once stored scrambled in the
-// settings file ([DLOG] DispFlag, DispFlag2, DispFlag3: the voting PINs;
-// [ENTD] WindowFlag2, WindowFlag3: the race-video account) are neither read
-// nor written: they live in the desktop's secret store, and a settings file
-// that still holds them loses them at its next save.
+// the HTML ticket table's columns) and [IPAT] (the selected account, the
+// agreement, the accounts' switches and names). The account values once
+// stored scrambled in the settings file ([DLOG] DispFlag, DispFlag2,
+// DispFlag3: the voting PINs; [ENTD] WindowFlag2, WindowFlag3: the
+// race-video account) are neither read nor written: they live in the
+// desktop's secret store, and a settings file that still holds them loses
+// them at its next save. The access values once kept in the clear ([IPAT]
+// IpatInetID, IpatKanyuNo, IpatParsNo and "2", "3") are read once to move
+// them into the secret store; the save drops each one the store took and
+// writes back as found each one it did not.
 
 #include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "bets/bets_state.h"
+#include "bets/secret_store.h"
 
 namespace zelq {
 namespace {
@@ -25,6 +30,65 @@ void AddBetNumber(SettingsRegistry& reg, const char* key, int defaultNumber,
   SettingKey k{"PMEM", key, SettingKind::kInteger, {}, defaultNumber, {}, {}};
   k.number = [member = std::move(member)](TVLM& v) -> int& { return member(v.Part<BetsState>()); };
   reg.Add(std::move(k));
+}
+
+void AddIpatNumber(SettingsRegistry& reg, std::string key, int defaultNumber, std::function<int&(BetsState&)> member) {
+  SettingKey k{"IPAT", std::move(key), SettingKind::kInteger, {}, defaultNumber, {}, {}};
+  k.number = [member = std::move(member)](TVLM& v) -> int& { return member(v.Part<BetsState>()); };
+  reg.Add(std::move(k));
+}
+
+// The keys of the access values once kept in the clear, [account][IpatAccess].
+constexpr const char* kClearIpatKeys[kIpatAccountCount][3] = {
+    {"IpatInetID", "IpatKanyuNo", "IpatParsNo"},
+    {"IpatInetID2", "IpatKanyuNo2", "IpatParsNo2"},
+    {"IpatInetID3", "IpatKanyuNo3", "IpatParsNo3"},
+};
+
+void RegisterIpatAccounts(SettingsRegistry& reg) {
+  AddIpatNumber(reg, "UseIpat", 0, [](BetsState& b) -> int& { return b.UseIpat; });
+  for (size_t i = 0; i < kIpatAccountCount; ++i) {
+    const std::string n = i == 0 ? std::string() : std::to_string(i + 1);
+    const IpatAccountSettings d = DefaultIpatAccount(static_cast<int>(i));
+    AddIpatNumber(reg, "IpatIsSokuPat" + n, d.IsSokuPat,
+                  [i](BetsState& b) -> int& { return b.IpatAccounts[i].IsSokuPat; });
+    AddIpatNumber(reg, "IpatUsePayz" + n, d.UsePayz,
+                  [i](BetsState& b) -> int& { return b.IpatAccounts[i].UsePayz; });
+    AddIpatNumber(reg, "IpatUseDoujyo" + n, d.UseDoujyo,
+                  [i](BetsState& b) -> int& { return b.IpatAccounts[i].UseDoujyo; });
+    const std::string nameKey = std::string("IpatAccountName") + static_cast<char>('A' + i);
+    AddBetText(reg, "IPAT", nameKey.c_str(), SettingKind::kText, {},
+               [i](BetsState& b) -> std::string& { return b.IpatAccounts[i].Name; });
+  }
+  reg.AddLoadHook([](TVLM& v, const IniFile& ini) {
+    BetsState& b = v.Part<BetsState>();
+    // A missing `IpatUsePayz` of A or B follows the account's instant-PAT switch.
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string key = i == 0 ? "IpatUsePayz" : "IpatUsePayz2";
+      IpatAccountSettings& a = b.IpatAccounts[i];
+      if (!ini.Get("IPAT", key)) a.UsePayz = a.IsSokuPat == 1 ? 0 : 1;
+    }
+    for (int i = 0; i < kIpatAccountCount; ++i) {
+      for (int f = 0; f < 3; ++f) {
+        const std::string found = ini.ReadString("IPAT", kClearIpatKeys[i][f], "");
+        KeepClearIpatValue(i, static_cast<IpatAccess>(f), found);
+      }
+    }
+    MoveClearIpatValues();
+  });
+  reg.AddSaveHook([](TVLM& v, IniFile& ini) {
+    const BetsState& b = v.Part<BetsState>();
+    for (size_t i = 0; i < kIpatAccountCount; ++i) {
+      for (size_t f = 0; f < 3; ++f) {
+        const std::string& unmoved = b.unmovedClearValues[i][f];
+        if (unmoved.empty()) {
+          ini.DeleteKey("IPAT", kClearIpatKeys[i][f]);
+        } else {
+          ini.WriteString("IPAT", kClearIpatKeys[i][f], unmoved);
+        }
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -55,11 +119,7 @@ void RegisterBetSettings(SettingsRegistry& reg) {
   SettingKey account{"IPAT", "IpatNo", SettingKind::kInteger, {}, 0, {}, {}};
   account.number = [](TVLM& v) -> int& { return v.Part<BetsState>().IpatAccount; };
   reg.Add(std::move(account));
-  const char* kanyuKeys[3] = {"IpatKanyuNo", "IpatKanyuNo2", "IpatKanyuNo3"};
-  for (size_t i = 0; i < 3; ++i) {
-    AddBetText(reg, "IPAT", kanyuKeys[i], SettingKind::kText, {},
-               [i](BetsState& b) -> std::string& { return b.IpatKanyuNo[i]; });
-  }
+  RegisterIpatAccounts(reg);
 
   reg.AddLoadHook([](TVLM& v, const IniFile&) {
     int& account = v.Part<BetsState>().IpatAccount;

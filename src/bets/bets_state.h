@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/tvlm.h"
+#include "bets/ipat_accounts.h"
 #include "foundation/flag_string.h"
 
 namespace zelq {
@@ -35,10 +36,18 @@ struct BetsState : StatePart {
   std::array<int, 4> FinLeft{-1, -1, -1, -1};
   std::array<int, 4> FinTop{-1, -1, -1, -1};
   std::string OutFieldFlag;
-  // [IPAT]: the selected online-voting account (0-2) and the subscriber
-  // numbers of the three accounts; the vote log tags its lines with them.
+  // [IPAT]: the selected online-voting account (0-2), the user's agreement
+  // ("1") and the accounts' switches and names. Their access values are in
+  // the secret store (IpatAccessValue).
   int IpatAccount = 0;
-  std::array<std::string, 3> IpatKanyuNo;
+  int UseIpat = 0;
+  std::array<IpatAccountSettings, kIpatAccountCount> IpatAccounts{
+      DefaultIpatAccount(0), DefaultIpatAccount(1), DefaultIpatAccount(2)};
+  // Access values an older settings file held in the clear ([IPAT]
+  // `IpatInetID`, `IpatKanyuNo`, `IpatParsNo` and "2", "3") that are not in
+  // the secret store yet: served from the session's values and written back
+  // as found until a store takes them, so nothing is lost.
+  std::array<std::array<std::string, 3>, kIpatAccountCount> unmovedClearValues;
   // Installed by the program; none means online voting is off.
   IpatVoteSender* sender = nullptr;
   // The desktop's secret store for the account values; none means the

@@ -3,6 +3,7 @@
 #include "bets/bet_files.h"
 #include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "bets/secret_store.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
@@ -27,7 +28,7 @@ std::string FocusDate8(std::string_view date) {
 // The account tag "%1d%3.3d", or empty when the account has no subscriber number.
 std::string FocusAccountTag(int account) {
   if (account < 0 || account > 2) return {};
-  const int64_t number = StrToInt64Z(Bets().IpatKanyuNo[static_cast<size_t>(account)]);
+  const int64_t number = StrToInt64Z(IpatAccessValue(account, IpatAccess::kKanyuNo));
   if (number <= 0) return {};
   const std::string tag = StrFormat("%1d%3.3d", account, static_cast<int>(number % 1000));
   return tag.size() == 4 ? tag : std::string();

@@ -7,8 +7,10 @@ namespace zelq {
 
 void SetIpatVoteSender(IpatVoteSender* sender) { Bets().sender = sender; }
 
+bool IpatLinkAvailable() { return !Vlm().NoOnlineBetting && Bets().sender != nullptr; }
+
 bool IpatLinkEnabled() {
-  if (!Vlm().NoOnlineBetting && Bets().sender != nullptr) return true;
+  if (IpatLinkAvailable()) return true;
   Vlm().messenger().Show(SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."), MessageKind::kInformation);
   return false;
 }

@@ -38,5 +38,8 @@ void SetIpatVoteSender(IpatVoteSender* sender);
 // "このZELQでは、IPAT連動等に関する機能は使えません." and gives false: the
 // "-nopat" switch is set or no sender is installed.
 bool IpatLinkEnabled();
+// The same answer without the message (the settings pages show a notice
+// panel instead).
+bool IpatLinkAvailable();
 
 }  // namespace zelq

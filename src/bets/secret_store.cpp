@@ -6,7 +6,12 @@
 namespace zelq {
 namespace {
 
-constexpr std::string_view kSecretPinKeys[3] = {"ipat-pin-a", "ipat-pin-b", "ipat-pin-c"};
+// [account][IpatAccess]
+constexpr std::string_view kSecretIpatKeys[kIpatAccountCount][kIpatAccessCount] = {
+    {"ipat-inet-id-a", "ipat-kanyu-no-a", "ipat-pars-no-a", "ipat-pin-a"},
+    {"ipat-inet-id-b", "ipat-kanyu-no-b", "ipat-pars-no-b", "ipat-pin-b"},
+    {"ipat-inet-id-c", "ipat-kanyu-no-c", "ipat-pars-no-c", "ipat-pin-c"},
+};
 constexpr std::string_view kSecretVideoId = "video-account-id";
 constexpr std::string_view kSecretVideoPassword = "video-account-password";
 
@@ -56,17 +61,76 @@ std::string SecretGet(std::string_view key) {
   return value;
 }
 
-}  // namespace
-
-void SetSecretStore(SecretStore* store) { Bets().secrets = store; }
-
-bool StoreIpatPin(int account, std::string_view pin) {
-  if (account < 0 || account > 2) return false;
-  return SecretPut(kSecretPinKeys[account], pin);
+bool ValidAccess(int account, IpatAccess what) {
+  const int field = static_cast<int>(what);
+  return account >= 0 && account < kIpatAccountCount && field >= 0 && field < kIpatAccessCount;
 }
 
-std::string IpatPin(int account) {
-  return account >= 0 && account <= 2 ? SecretGet(kSecretPinKeys[account]) : std::string();
+std::string_view IpatKey(int account, IpatAccess what) {
+  return kSecretIpatKeys[account][static_cast<int>(what)];
+}
+
+// The clear value of an access value kept in the settings file, if any.
+std::string* UnmovedClearValue(int account, IpatAccess what) {
+  if (what == IpatAccess::kPin) return nullptr;
+  return &Bets().unmovedClearValues[static_cast<size_t>(account)][static_cast<size_t>(what)];
+}
+
+}  // namespace
+
+void SetSecretStore(SecretStore* store) {
+  Bets().secrets = store;
+  MoveClearIpatValues();
+}
+
+bool StoreIpatPin(int account, std::string_view pin) { return StoreIpatAccess(account, IpatAccess::kPin, pin); }
+
+std::string IpatPin(int account) { return IpatAccessValue(account, IpatAccess::kPin); }
+
+bool StoreIpatAccess(int account, IpatAccess what, std::string_view value) {
+  if (!ValidAccess(account, what)) return false;
+  const bool stored = SecretPut(IpatKey(account, what), value);
+  // The new value supersedes the one the file held, also when it lasts for
+  // this run only.
+  if (stored) {
+    if (std::string* clear = UnmovedClearValue(account, what)) clear->clear();
+  }
+  return stored;
+}
+
+std::string IpatAccessValue(int account, IpatAccess what) {
+  return ValidAccess(account, what) ? SecretGet(IpatKey(account, what)) : std::string();
+}
+
+void KeepClearIpatValue(int account, IpatAccess what, std::string_view value) {
+  std::string* clear = ValidAccess(account, what) ? UnmovedClearValue(account, what) : nullptr;
+  if (clear == nullptr || value.empty()) return;
+  *clear = std::string(value);
+  Bets().sessionSecrets[std::string(IpatKey(account, what))] = *clear;
+}
+
+void MoveClearIpatValues() {
+  BetsState& bets = Bets();
+  SecretStore* store = bets.secrets;
+  if (store == nullptr) return;
+  bool refused = false;
+  for (int account = 0; account < kIpatAccountCount; ++account) {
+    for (const IpatAccess what : {IpatAccess::kInetId, IpatAccess::kKanyuNo, IpatAccess::kParsNo}) {
+      std::string* clear = UnmovedClearValue(account, what);
+      if (clear->empty()) continue;
+      const std::string_view key = IpatKey(account, what);
+      const SecretResult result = store->WriteSecret(key, *clear);
+      if (result == SecretResult::kDone) {
+        clear->clear();
+        if (const auto it = bets.sessionSecrets.find(key); it != bets.sessionSecrets.end()) {
+          bets.sessionSecrets.erase(it);
+        }
+      } else if (result == SecretResult::kFailed) {
+        refused = true;
+      }
+    }
+  }
+  if (refused) Vlm().messenger().Show(SJ(u8"暗証番号等を保存できませんでした"), MessageKind::kError);
 }
 
 bool StoreVideoAccount(std::string_view id, std::string_view password) {

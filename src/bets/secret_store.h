@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "bets/ipat_accounts.h"
+
 namespace zelq {
 
 // What a write or a removal came to. kNoStore: the desktop runs no secret
@@ -24,7 +26,8 @@ class SecretStore {
   virtual SecretResult DeleteSecret(std::string_view key) = 0;
 };
 
-// Installs the store (nullptr: none).
+// Installs the store (nullptr: none); access values read in the clear from
+// the settings file move into it (MoveClearIpatValues).
 void SetSecretStore(SecretStore* store);
 
 // The online-voting PIN of account 0-2 and the race-video service's account
@@ -37,6 +40,18 @@ void SetSecretStore(SecretStore* store);
 // trailing blank is kept.
 bool StoreIpatPin(int account, std::string_view pin);
 std::string IpatPin(int account);
+// Any access value of account 0-2 likewise (the PIN is one of them). A value
+// stored here replaces one still waiting in the clear (below).
+bool StoreIpatAccess(int account, IpatAccess what, std::string_view value);
+std::string IpatAccessValue(int account, IpatAccess what);
+
+// An INET-ID, subscriber number or P-ARS number found in the clear in the
+// settings file: used at once, and kept for the file until the secret store
+// has it. MoveClearIpatValues writes every such value into the installed
+// store; a value the store took is dropped from the file at its next save,
+// one it refused (or with no store) stays as it was found.
+void KeepClearIpatValue(int account, IpatAccess what, std::string_view value);
+void MoveClearIpatValues();
 bool StoreVideoAccount(std::string_view id, std::string_view password);
 std::string VideoAccountId();
 std::string VideoAccountPassword();

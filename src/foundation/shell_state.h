@@ -71,6 +71,9 @@ struct ShellToday {
   int TodayNum = 0;          // today's serial day number (DateNumYymmdd)
 };
 
+// [ENTD] WindowFlag character of the racing-viewer switch.
+inline constexpr int kRacingViewerFlag = 9;
+
 struct ShellFlags {
   bool DeveloperMode = false;
   bool NoOnlineBetting = false;     // "-nopat" on the command line
@@ -81,7 +84,9 @@ struct ShellFlags {
   bool MenuPanelVisible = true;     // kept by the main window
   bool HistoryPanelVisible = false; // the window-history tree panel
   // "JV-Link レーシングビュアー機能を使う": race videos may be played and
-  // checked through JV-Link (its settings page is not built yet: off).
+  // checked through JV-Link. Follows [ENTD] WindowFlag character 9
+  // (kRacingViewerFlag) when the settings are read and on the settings'
+  // OK; always off with "-nopat".
   bool RaceVideoEnabled = false;
   int HelpMode = 1;                 // 1 online help, 2 built-in help file
 

@@ -41,7 +41,6 @@ constexpr std::array<FlagSpan, 21> kDisplayFlags = {{
 // The in-use flags of horse marks 2 to 8.
 constexpr std::array<int, 7> kUmaMarkUseFlags = {43, 44, 78, 79, 80, 81, 82};
 
-constexpr int kRacingViewerFlag = 9;     // [ENTD] WindowFlag
 constexpr int kSeisekiIndexFlag = 6;     // [SEISEKI] WindowFlag
 constexpr int kDenmaIndexFlag = 20;      // [DENMA_MAIN] WindowFlag
 constexpr int kUmaDataIndexFlag = 14;    // [UMA_DATA] WindowFlag

@@ -12,6 +12,8 @@
 #include "foundation/flag_string.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shell_state.h"
+#include "settings/setenv_bet_pages.h"
+#include "settings/setenv_jv_pages.h"
 
 namespace zelq {
 
@@ -48,6 +50,11 @@ struct SettingsWork {
 
   // The comment templates for input and for the search.
   std::vector<std::string> ComTemps, ComTempsS;
+
+  // Pages 5 and 8 (the accounts, [PMEM] and [DENMA_MENU]) and page 16,
+  // copied by their page cores' loads.
+  BetPagesWork Bet;
+  HanroWork Hanro;
 };
 
 // Every copy taken from the running state; the work lists start empty.

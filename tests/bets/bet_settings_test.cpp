@@ -6,6 +6,7 @@
 #include "bets/bets_state.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
+#include "bets/secret_store.h"
 #include "bets_test_env.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -65,21 +66,26 @@ TEST_F(BetSettingsTest, KeysAreReadAndWrittenBack) {
   EXPECT_EQ(b.FinLeft[2], 35);
   EXPECT_EQ(b.FinLeft[1], -1);
   EXPECT_EQ(b.IpatAccount, 2);
-  EXPECT_EQ(b.IpatKanyuNo[0], "11112222");
-  EXPECT_EQ(b.IpatKanyuNo[1], "");
-  EXPECT_EQ(b.IpatKanyuNo[2], "98765");
+  // Without a secret store the numbers found in the clear serve this run.
+  EXPECT_EQ(IpatAccessValue(0, IpatAccess::kKanyuNo), "11112222");
+  EXPECT_EQ(IpatAccessValue(1, IpatAccess::kKanyuNo), "");
+  EXPECT_EQ(IpatAccessValue(2, IpatAccess::kKanyuNo), "98765");
   std::vector<int> items;
   EXPECT_EQ(GetPmemHtmlItems(items), 2);
   EXPECT_EQ(items, (std::vector<int>{5, 3}));
   EXPECT_FALSE(AppendFocusLog("2024060105030211", 2, 10, 0, false, OneTicket(11), 1));  // the log is off
 
   b.WindowFlag.SetOn(pmem_flag::kKeepVoteLog, true);
-  b.IpatKanyuNo[1] = "555";
+  // A number entered now lasts for this run only and never reaches the
+  // file; the ones no store took yet stay as they were found.
+  ASSERT_TRUE(StoreIpatAccess(1, IpatAccess::kKanyuNo, "555"));
   const std::string ini = SavedIni();
   for (const char* line : {"WindowLeft=12\r\n", "Split3=80\r\n", "FinLeft2=35\r\n", "FinTop3=-1\r\n",
-                           "OutFieldFlag=105103\r\n", "IpatNo=2\r\n", "IpatKanyuNo2=555\r\n", "IpatKanyuNo3=98765\r\n"}) {
+                           "OutFieldFlag=105103\r\n", "IpatNo=2\r\n", "IpatKanyuNo=11112222\r\n",
+                           "IpatKanyuNo3=98765\r\n"}) {
     EXPECT_NE(ini.find(line), std::string::npos) << line;
   }
+  EXPECT_EQ(ini.find("IpatKanyuNo2"), std::string::npos);
   ASSERT_TRUE(Vlm().LoadIniFile());
   EXPECT_TRUE(Bets().KeepVoteLog());
   // With low codes logged, a ticket of result code 6 is written.

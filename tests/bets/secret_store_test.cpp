@@ -9,29 +9,12 @@
 #include "bets_test_env.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "support/fake_secret_store.h"
 
 namespace zelq {
 namespace {
 
-// A secret store in memory; it can refuse, or be a desktop without one.
-struct FakeSecretStore : SecretStore {
-  std::map<std::string, std::string, std::less<>> values;
-  SecretResult answer = SecretResult::kDone;
-  SecretResult WriteSecret(std::string_view key, std::string_view value) override {
-    if (answer == SecretResult::kDone) values[std::string(key)] = std::string(value);
-    return answer;
-  }
-  bool ReadSecret(std::string_view key, std::string* value) override {
-    const auto it = values.find(key);
-    if (answer == SecretResult::kNoStore || it == values.end()) return false;
-    *value = it->second;
-    return true;
-  }
-  SecretResult DeleteSecret(std::string_view key) override {
-    if (answer == SecretResult::kDone) values.erase(std::string(key));
-    return answer;
-  }
-};
+using test::FakeSecretStore;
 
 class SecretStoreTest : public test::BetsTest {
  protected:
@@ -109,6 +92,79 @@ TEST_F(SecretStoreTest, WithoutASecretStoreValuesLastOnlyTheSession) {
   EXPECT_EQ(VideoAccountId(), "viewer-10");
   EXPECT_EQ(store_.values["video-account-password"], "pw10");
   EXPECT_TRUE(Bets().sessionSecrets.empty());
+}
+
+
+// Access values an older settings file held in the clear move into the
+// secret store; the file keeps each one until a store has taken it.
+TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem) {
+  const std::string clear =
+      "[IPAT]\r\nIpatNo=1\r\nIpatInetID=AB12CD34\r\nIpatKanyuNo2=61234567\r\nIpatParsNo3=4455\r\n"
+      "IpatAccountNameB=main\r\n";
+  const struct {
+    const char* what;
+    SecretResult answer;
+    bool installed;
+    bool moved;     // in the store, gone from the file
+    bool refusal;   // "暗証番号等を保存できませんでした"
+  } cases[] = {
+      {"a working store", SecretResult::kDone, true, true, false},
+      {"a store that refuses", SecretResult::kFailed, true, false, true},
+      {"a desktop without a store", SecretResult::kNoStore, true, false, false},
+      {"no store installed yet", SecretResult::kDone, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    store_.values.clear();
+    store_.answer = c.answer;
+    SetSecretStore(c.installed ? &store_ : nullptr);
+    const size_t told = Messages().size();
+    test::WriteAll(Ini(), clear);
+    ASSERT_TRUE(Vlm().LoadIniFile());
+    // Usable at once in every case.
+    EXPECT_EQ(IpatAccessValue(0, IpatAccess::kInetId), "AB12CD34");
+    EXPECT_EQ(IpatAccessValue(1, IpatAccess::kKanyuNo), "61234567");
+    EXPECT_EQ(IpatAccessValue(2, IpatAccess::kParsNo), "4455");
+    EXPECT_EQ(Bets().IpatAccounts[1].Name, "main");
+    EXPECT_EQ(Messages().size(), told + (c.refusal ? 1 : 0));
+    EXPECT_EQ(store_.values.count("ipat-inet-id-a"), c.moved ? 1u : 0u);
+    EXPECT_EQ(store_.values.count("ipat-kanyu-no-b"), c.moved ? 1u : 0u);
+    EXPECT_EQ(store_.values.count("ipat-pars-no-c"), c.moved ? 1u : 0u);
+    ASSERT_TRUE(Vlm().SaveIniFile());
+    const std::string ini = test::ReadAll(Ini());
+    for (const char* line : {"IpatInetID=AB12CD34", "IpatKanyuNo2=61234567", "IpatParsNo3=4455"}) {
+      EXPECT_EQ(ini.find(line) != std::string::npos, !c.moved) << line;
+    }
+    EXPECT_NE(ini.find("IpatAccountNameB=main"), std::string::npos);
+    EXPECT_NE(ini.find("IpatNo=1"), std::string::npos);
+    Bets().sessionSecrets.clear();
+    Bets().unmovedClearValues = {};
+  }
+  // Installing a working store later moves what is still waiting.
+  SetSecretStore(nullptr);
+  store_.values.clear();
+  store_.answer = SecretResult::kDone;
+  test::WriteAll(Ini(), clear);
+  ASSERT_TRUE(Vlm().LoadIniFile());
+  SetSecretStore(&store_);
+  EXPECT_EQ(store_.values["ipat-kanyu-no-b"], "61234567");
+  ASSERT_TRUE(Vlm().SaveIniFile());
+  EXPECT_EQ(test::ReadAll(Ini()).find("61234567"), std::string::npos);
+}
+
+TEST_F(SecretStoreTest, AccountNamesByKind) {
+  Bets().IpatAccounts[1].Name = SJ(u8"本口座");
+  const struct {
+    int account, kind;
+    const char8_t* text;
+  } cases[] = {
+      {0, 2, u8"口座Ａ"}, {2, 2, u8"口座Ｃ"}, {0, 0, u8"口座Ａ"}, {0, 1, u8"A:"},  {0, 3, u8""},
+      {1, 0, u8"B:本口"}, {1, 1, u8"B:本口"}, {1, 3, u8"本口"},   {3, 2, u8"不明:3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IpatAccountName(c.account, c.kind), Utf8ToSjis(reinterpret_cast<const char*>(c.text)))
+        << c.account << "/" << c.kind;
+  }
 }
 
 }  // namespace

@@ -764,7 +764,8 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
     // The list's rows, order, items and pages are what its filter, sort,
     // place-order and item commands change; the meeting information and the
-    // memo show their pages, the copy fills the clipboard.
+    // memo show their pages, the copy fills the clipboard, the racing
+    // viewer's check stamps its day.
     menu->pages()->setCurrentIndex(0);
     grid->setFocus();
     ExpectEveryItemActs(menu, {}, [&] {
@@ -776,7 +777,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(day.DispOldType) + "/" + rows + "/" + std::to_string(day.SortKinds[2]) +
              std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) + day.ListHidden +
              day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs() + "/" +
-             std::to_string(menu->pages()->currentIndex()) + copied;
+             std::to_string(menu->pages()->currentIndex()) + copied + "/" + day.RvCheckDate;
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
     // The walk flipped every item of the item menus: the default ones again.
@@ -2105,6 +2106,49 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
   }
 
+  // "表示" > "環境設定": "オッズ・買い目", "IPAT連動機能設定" (its notice: no
+  // vote sender), "JRA-VANデータ登録" and "坂路調教" reached by their tree
+  // rows; every button shown acts ("変更" pops the bet types up, "&JV-Linkの
+  // 設定" asks for the local JV-Link's folder, which is cancelled, the
+  // presets put their limits into the edits); then the dialog is cancelled.
+  void WalkBetAndServicePages() {
+    MainWindow& main = session_->window();
+    QStringList visited;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (const int page : {8, 5, 13, 16}) {
+        const QString title = OpenSettingsPage(d, page);
+        ASSERT_FALSE(title.isEmpty()) << page;
+        visited << title;
+        SetEnvPage* shown = d->page(page);
+        const auto texts = [shown] {
+          QString all;
+          for (QLineEdit* e : shown->findChildren<QLineEdit*>()) all += e->text() + ',';
+          return all;
+        };
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+          if (!b->isVisible() || !b->isEnabled()) continue;
+          QString before;
+          ExpectActs("settings button " + b->objectName().toStdString(),
+                     [&] {
+                       for (QLineEdit* e : shown->findChildren<QLineEdit*>()) {
+                         if (page == 16) e->setText(QStringLiteral("0.0"));
+                       }
+                       before = texts();
+                       closer_.Start();
+                       b->click();
+                       closer_.Stop();
+                     },
+                     [&] { return texts() != before; });
+        }
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ・買い目"), Q(u8"IPAT連動機能設定"), Q(u8"JRA-VANデータ登録"),
+                                    Q(u8"坂路調教")}));
+  }
+
   // "表示" > "環境設定": the output pages "オッズ出力", "HTML形式出力設定",
   // "CSV形式・その他出力設定", "新聞形式PDF出力設定" and "騎手・調教師の設定"
   // reached by their tree rows; every button acts with the third check type
@@ -2592,6 +2636,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkOptionPages();
   WalkMarkPages();
   WalkSeriesAndIndexPages();
+  WalkBetAndServicePages();
   WalkOutputPages();
   WalkCommentLinkPages();
   closer_.Start();

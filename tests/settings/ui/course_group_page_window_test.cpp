@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

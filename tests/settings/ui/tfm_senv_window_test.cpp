@@ -120,7 +120,7 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
     }
     // A page still to come says so in one line.
     d->tree()->setFocus();
-    ClickRow(d->tree(), TreeRowOfPage(d->tree(), 16));
+    ClickRow(d->tree(), TreeRowOfPage(d->tree(), 7));
     notBuilt << d->pages()->currentWidget()->findChild<QLabel*>()->text();
     // The groups never collapse.
     d->tree()->collapseItem(d->tree()->topLevelItem(2));
@@ -153,7 +153,7 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
   EXPECT_EQ(rows[29].page, 23);
   EXPECT_EQ(rows[29].context, 32024);
   for (const Row& r : rows) EXPECT_EQ(r.shown, r.page) << r.title.toStdString();
-  EXPECT_EQ(notBuilt, QStringList{QStringLiteral("「坂路調教」のページはまだ作られていません")});
+  EXPECT_EQ(notBuilt, QStringList{QStringLiteral("「入力履歴の削除」のページはまだ作られていません")});
   EXPECT_EQ(env_.vlm().SettingsPage, 21);
   EXPECT_TRUE(env_.messenger().texts().empty());
 

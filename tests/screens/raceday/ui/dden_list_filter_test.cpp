@@ -135,7 +135,8 @@ TEST_F(DdenListFilterTest, TheItemMenuShowsAndHidesColumns) {
     }
     return items;
   };
-  ASSERT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}));
+  // The video column 8 is there: the racing viewer is on by default.
+  ASSERT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 10}));
   w->findChild<QToolButton*>(QStringLiteral("spbSelItems"))->click();
   QMenu* menu = w->itemMenus()->listMenu();
   ASSERT_TRUE(menu->isVisible());
@@ -150,7 +151,7 @@ TEST_F(DdenListFilterTest, TheItemMenuShowsAndHidesColumns) {
   // The interval comes in after the post time, the comment goes.
   entry(11)->trigger();
   entry(10)->trigger();
-  EXPECT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 7, 9}));
+  EXPECT_EQ(columns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 7, 9, 8}));
   EXPECT_EQ(w->core().ListHidden, "00000000001011111111111111111");
   // The parallel grids have a menu of their own.
   w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();

@@ -319,13 +319,13 @@ TEST_F(DdenWindowTest, TheListViewShowsEveryRaceAndItsMarksCellChoosesAMark) {
   EXPECT_FALSE(w->grid(0)->isVisibleTo(w));
   EXPECT_FALSE(w->raceList()->emptyLabel()->isVisibleTo(w));
 
-  // Every race under the header row, in the default columns (items 0-10
-  // without the video one).
+  // Every race under the header row, in the default columns (items 0-10,
+  // the video one after 9: the racing viewer is on by default).
   QAbstractItemModel* m = w->raceList()->grid()->model();
   ASSERT_EQ(m->rowCount(), 25);
   std::vector<int> items;
   for (int c = 0; c < m->columnCount(); ++c) items.push_back(w->raceList()->ColumnItem(c));
-  EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}));
+  EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 10}));
   EXPECT_EQ(m->index(0, 6).data().toString(), Q(u8"発走"));
   // The cancelled race (the first meeting's 5R): "中止" on yellow, the place on silver.
   EXPECT_EQ(m->index(5, 1).data().toString(), Q(u8" 5"));
