@@ -37,10 +37,13 @@ std::string AreaFixture(const std::string& name) {
   return test::ReadAll(std::filesystem::path(ZELQ_HORSE_FIXTURES) / name);
 }
 
-// Every item 0 to 120 and the code 121 beyond them.
-std::string EveryItem() {
+// Every item 0 to 120 and the code 121 beyond them; with `counts` false
+// without the statistics tables and the long-shot note (102 to 114, 120).
+std::string EveryItem(bool counts = true) {
   std::string s;
-  for (int i = 0; i <= 121; ++i) s += "1" + IntToCode2(i);
+  for (int i = 0; i <= 121; ++i) {
+    if (counts || !((i >= 102 && i <= 114) || i == 120)) s += "1" + IntToCode2(i);
+  }
   return s;
 }
 
@@ -95,6 +98,8 @@ TEST_F(UmaAreaCsvTest, EveryItemOfHorseAOutsideCardModeAsTheLinesWrittenByHand) 
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
   EXPECT_EQ(s.UmaAreaCsv(0), AreaFixture("uma_area_names.csv"));
+  // The statistics tables are checked against hand-made counts on their own.
+  Shared().UmaData.UmaFieldFlag = EveryItem(false);
   EXPECT_EQ(s.UmaAreaCsv(1), AreaFixture("uma_area_a.csv"));
 }
 
