@@ -160,6 +160,7 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
       {62, u8"ゼルク直線ステークス"}, {63, u8"オープン"},
       {67, u8"3"}, {78, u8"3"}, {79, u8"0"},  // confirmed, arrival and abnormality of the runner record
       {70, u8"新潟"}, {71, u8"11"}, {77, u8"0424111101"}, {82, u8"10"}, {100, u8"芝"},
+      {116, u8"当コース,0,0,1,0"},  // its only 新潟 run: this race, 3rd
   };
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenCardUma(card, 1));
