@@ -18,6 +18,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/jv_layouts_race.h"
+#include "foundation/layoff_weeks.h"
 #include "foundation/number_texts.h"
 #include "foundation/output_ids.h"
 #include "foundation/output_item_sets.h"
@@ -30,6 +31,7 @@
 #include "foundation/text_cell.h"
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
+#include "screens/horse/uma_area_csv_counts.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
@@ -146,8 +148,26 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
   GetUmaCsvItems(items);
   if (items.empty()) return {};
   RaceCard* card = Card();
-  // The surface of the statistics tables: the card race's, else turf.
-  const std::string surface(SurfaceLetter(card != nullptr ? card->header.courseFlags : CourseFlags{0}));
+  bool counts = false, surfaced = false;
+  for (const int item : items) {
+    counts = counts || IsUmaAreaCountItem(item);
+    surfaced = surfaced || item == 111 || item == 113 || item == 114;
+  }
+  // The values read the counts afresh: the runs or the limits may have
+  // changed since the count tabs were drawn.
+  if (mode == 1 && counts) {
+    dosuCounted_ = false;
+    CountDosu();
+  }
+  // The surface of the statistics tables: the reference race's (the card
+  // race in card mode, else the selected run).
+  CourseFlags refFlags = 0;
+  if (card != nullptr) {
+    refFlags = card->header.courseFlags;
+  } else if (surfaced) {
+    refFlags = mode == 1 ? DosuRef().flags : DosuReference().flags;
+  }
+  const std::string surface(SurfaceLetter(refFlags));
   if (mode == 0) return UmaAreaCsvNames(items, surface);
 
   O_UD& h = Horse();
@@ -168,9 +188,8 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
   const Denma* d = card != nullptr ? &card->header : nullptr;
   const std::string date6 = d != nullptr ? d->Date6() : std::string();
   for (const int item : items) {
-    if (const AreaTable t = TableOf(item); t.rows > 0) {
-      // The finish-count tables are not computed yet: their fields stay empty.
-      for (int k = 0; k < t.rows * 5; ++k) add({});
+    if (IsUmaAreaCountItem(item)) {
+      add(UmaAreaCountFields(item, Dosu(), DosuRef(), card != nullptr, surface, LayoffWeeks()));
       continue;
     }
     if (item >= 23 && item <= 29) {
@@ -348,7 +367,6 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
       case 101: add(Trimmed(d->courseDivision)); break;
       case 115: add({}); break;  // the card's notes line is not built yet
       case 119: add(CheckTypeField(h.OUBrdrName, CheckBreederType, CheckTypeName3)); break;
-      case 120: add({}); break;  // the longshot tendency comes with the finish counts
       default: add({}); break;
     }
   }

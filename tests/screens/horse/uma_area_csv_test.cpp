@@ -37,10 +37,13 @@ std::string AreaFixture(const std::string& name) {
   return test::ReadAll(std::filesystem::path(ZELQ_HORSE_FIXTURES) / name);
 }
 
-// Every item 0 to 120 and the code 121 beyond them.
-std::string EveryItem() {
+// Every item 0 to 120 and the code 121 beyond them; with `counts` false
+// without the statistics tables and the long-shot note (102 to 114, 120).
+std::string EveryItem(bool counts = true) {
   std::string s;
-  for (int i = 0; i <= 121; ++i) s += "1" + IntToCode2(i);
+  for (int i = 0; i <= 121; ++i) {
+    if (counts || !((i >= 102 && i <= 114) || i == 120)) s += "1" + IntToCode2(i);
+  }
   return s;
 }
 
@@ -95,6 +98,8 @@ TEST_F(UmaAreaCsvTest, EveryItemOfHorseAOutsideCardModeAsTheLinesWrittenByHand) 
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
   EXPECT_EQ(s.UmaAreaCsv(0), AreaFixture("uma_area_names.csv"));
+  // The statistics tables are checked against hand-made counts on their own.
+  Shared().UmaData.UmaFieldFlag = EveryItem(false);
   EXPECT_EQ(s.UmaAreaCsv(1), AreaFixture("uma_area_a.csv"));
 }
 
@@ -155,6 +160,7 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
       {62, u8"ゼルク直線ステークス"}, {63, u8"オープン"},
       {67, u8"3"}, {78, u8"3"}, {79, u8"0"},  // confirmed, arrival and abnormality of the runner record
       {70, u8"新潟"}, {71, u8"11"}, {77, u8"0424111101"}, {82, u8"10"}, {100, u8"芝"},
+      {116, u8"当コース,0,0,1,0"},  // its only 新潟 run: this race, 3rd
   };
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenCardUma(card, 1));
