@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "foundation/amount_texts.h"
 #include "foundation/course_flags.h"
@@ -27,6 +28,12 @@ int AvgFieldNum(std::string_view s) {
     else if (ch != ' ') return 0;
   }
   return n;
+}
+
+uint64_t AvgNameHash(std::string_view s) {
+  uint64_t h = 1469598103934665603ULL;  // FNV-1a
+  for (char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+  return h;
 }
 
 std::string_view AvgTrimRight(std::string_view s) {
@@ -71,7 +78,11 @@ struct AvgAccum {
   AvgExtreme rpciLow{999999}, rpciHigh{0};
   int64_t indexCount = 0, indexRankSum = 0, indexValueSum = 0;
   AvgExtreme rankBest{99}, rankWorst{0}, valueLow{99999999}, valueHigh{0};
-  std::vector<std::string> names;  // sorted, distinct
+  // The horse names with a hash of each, sorted (hash first) and made
+  // distinct once the pass is done: a sorted insert per row would move the
+  // list for every new horse, and comparing hashes first keeps the sort
+  // off the bytes.
+  std::vector<std::pair<uint64_t, std::string_view>> names;
 };
 
 bool AvgTakes(const ListAverageInput& in, int kind, long i) {
@@ -144,9 +155,8 @@ void AvgAdd(AvgAccum& a, const ListAverageInput& in, const OS_UD& r, const OS_UD
     a.rankBest.Low(r.OSIndexRank, at), a.rankWorst.High(r.OSIndexRank, at);
     a.valueLow.Low(r.OSIndexValue, at), a.valueHigh.High(r.OSIndexValue, at);
   }
-  const std::string name(AvgTrimRight(r.OSUma.UXName.view()));
-  const auto it = std::lower_bound(a.names.begin(), a.names.end(), name);
-  if (it == a.names.end() || *it != name) a.names.insert(it, name);
+  const std::string_view name = AvgTrimRight(r.OSUma.UXName.view());
+  a.names.emplace_back(AvgNameHash(name), name);
 }
 
 double Ratio(int64_t a, int64_t b) { return static_cast<double>(a) / static_cast<double>(b); }
@@ -183,6 +193,8 @@ std::string ListAverages(const ListAverageInput& in, int kind) {
     prev = &rows[i];
   }
   if (a.n == 0) return SJ(u8"データがありません") + kAvgCrLf;
+  std::sort(a.names.begin(), a.names.end());
+  a.names.erase(std::unique(a.names.begin(), a.names.end()), a.names.end());
 
   std::string t;
   auto line = [&t](const std::string& s) { t += s + kAvgCrLf; };
