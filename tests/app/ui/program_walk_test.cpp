@@ -477,6 +477,15 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w, Qt::Key_F6);
     test::Settle(main);
     EXPECT_TRUE(shown);
+    // F4: the list's averages in the data-dump window.
+    QString averages;
+    test::AnswerModal<DataDumpDialog>([&averages](DataDumpDialog* d) {
+      averages = d->windowTitle();
+      d->reject();
+    });
+    Press(w, Qt::Key_F4);
+    test::Settle(main);
+    EXPECT_EQ(averages, Q(u8"レース検索・平均データ"));
     const QPointer<TfmDlog> alive = w;
     closer_.Start();
     for (bool shift : {false, true}) {

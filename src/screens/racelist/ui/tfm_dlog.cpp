@@ -81,7 +81,7 @@ struct DlogKey {
 };
 constexpr DlogKey kDlogKeys[] = {
     {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
-    {4, u8"各平均", u8"各平均"},           {5, u8"３行表示", u8"３行表示"},
+    {4, u8"各平均", nullptr},           {5, u8"３行表示", u8"３行表示"},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", u8"出力"},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", u8"馬データ読込"},  {12, u8"閉じる", nullptr},
@@ -285,6 +285,7 @@ void TfmDlog::FunctionKey(int code) {
   setFocus();
   switch (code) {
     case 3: sum_->PopupFullMenu(); return;  // "項目別集計"
+    case 4: spbAveClick(); return;
     case 6: spbSrDlogClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;

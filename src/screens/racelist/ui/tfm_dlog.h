@@ -73,6 +73,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // The aggregation on show built again (after the rows' marks changed).
   void RefreshSumKind();
   void spbRaceSumClick();
+  // "各平均" (F4): the averages of all, marked and selected rows.
+  void spbAveClick();
   DlogSumView* sumView() const { return sum_; }
   // The "ﾏｰｸ(&M)" menu's commands.
   DlogMarkMenu* markMenu() const { return marks_.get(); }
