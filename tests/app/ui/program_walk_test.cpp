@@ -499,6 +499,14 @@ class ProgramWalkTest : public test::SessionFixture {
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
+    // F8 and Shift+F8 open the two output menus.
+    for (const auto& [shift, name] : {std::pair{false, "pmTextOut"}, std::pair{true, "pmTextOut2"}}) {
+      Press(w, Qt::Key_F8, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* popup = QApplication::activePopupWidget();
+      ASSERT_NE(popup, nullptr) << name;
+      EXPECT_EQ(popup->objectName(), QString::fromLatin1(name));
+      popup->close();
+    }
     // "項目集計→" shows the jockeys' tally, whose filters and guide are
     // walked in turn ("実行" with the period as shown changes nothing; the
     // window test runs it).

@@ -38,6 +38,7 @@
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
@@ -83,12 +84,12 @@ constexpr DlogKey kDlogKeys[] = {
     {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
     {4, u8"各平均", nullptr},           {5, u8"３行表示", u8"３行表示"},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
-    {8, u8"出力", u8"出力"},               {9, u8"読み込み", nullptr},
+    {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", u8"馬データ読込"},  {12, u8"閉じる", nullptr},
     {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
     {24, u8"ﾀｲﾄﾙ編集", u8"タイトル編集"}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
-    {28, u8"拡張出力", u8"拡張出力"},      {31, u8"前走読込", u8"前走読込"},
+    {28, u8"拡張出力", nullptr},      {31, u8"前走読込", u8"前走読込"},
 };
 
 }  // namespace
@@ -171,6 +172,9 @@ TfmDlog::TfmDlog(QWidget* parent)
     list_->layouts()[static_cast<size_t>(n)] = stored.empty() ? DefaultListUserLayout(n) : stored;
   }
   BuildListPopup();
+  outputs_ = std::make_unique<DlogOutputMenu>(*this);
+  outputs_->AddRangeItems(pmMain_, false);
+  outputs_->AddRangeItems(sum_->gridPopup(), true);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
@@ -287,10 +291,12 @@ void TfmDlog::FunctionKey(int code) {
     case 3: sum_->PopupFullMenu(); return;  // "項目別集計"
     case 4: spbAveClick(); return;
     case 6: spbSrDlogClick(); return;
+    case 8: outputs_->mmTextOutClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
+    case 28: outputs_->mmTextOut2Click(); return;
     default: break;
   }
   for (const DlogKey& k : kDlogKeys) {

@@ -33,6 +33,7 @@ namespace zelq {
 
 class DlogListView;
 class DlogMarkMenu;
+class DlogOutputMenu;
 class ListItemSource;
 class DlogTotalsPanel;
 class DlogSumView;
@@ -78,6 +79,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogSumView* sumView() const { return sum_; }
   // The "ﾏｰｸ(&M)" menu's commands.
   DlogMarkMenu* markMenu() const { return marks_.get(); }
+  // The output menus (F8, Shift+F8) and the range items of the pop-ups.
+  DlogOutputMenu* outputMenu() const { return outputs_.get(); }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -160,6 +163,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::array<bool, kListUserTabCount> layoutChanged_{};
   DlogSumView* sum_;
   std::unique_ptr<DlogMarkMenu> marks_;
+  std::unique_ptr<DlogOutputMenu> outputs_;
 };
 
 // Puts the race list window behind the race-search requests and adds the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -141,12 +142,13 @@ TEST_F(DlogSumLayoutWindowTest, PickingKindsTabsAndAUserLayout) {
   EXPECT_EQ(view->columnItems(), (std::vector<int>{0, 3, 29}));
   EXPECT_EQ(view->grid()->columnCount(), 3);
   w->search().Rows.clear();  // closes without its question
+  const QPointer<TfmDlog> closed = w;
   w->CloseWindow();
   test::Settle(s.window());
 
   TfmDlog* again = OpenDayList(s);
   ASSERT_NE(again, nullptr);
-  ASSERT_NE(again, w);
+  ASSERT_TRUE(closed.isNull());  // the new window may take the old one's address
   EXPECT_EQ(again->sumView()->tabs()->currentIndex(), kSumFirstUserTab);
   again->ShowSumKind(1);
   EXPECT_EQ(again->sumView()->columnItems(), (std::vector<int>{0, 3, 29}));

@@ -1,0 +1,330 @@
+#include "screens/racelist/ui/dlog_output_menu.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/clipboard.h"
+#include "foundation/file_chooser.h"
+#include "foundation/output_files.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racelist/output/list_output.h"
+#include "screens/racelist/output/sum_output.h"
+#include "screens/racelist/ui/dlog_grid.h"
+#include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+
+namespace zelq {
+namespace {
+
+// The hourglass while an output runs, reset on every path.
+struct DlogOutputCursor {
+  DlogOutputCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~DlogOutputCursor() { QGuiApplication::restoreOverrideCursor(); }
+  DlogOutputCursor(const DlogOutputCursor&) = delete;
+  DlogOutputCursor& operator=(const DlogOutputCursor&) = delete;
+};
+
+void SayOutputNotBuilt(const char8_t* what) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
+}
+
+// The file of a whole or range output by its code; empty when the code
+// names no file or the dialog was cancelled.
+std::string ChooseOutputFile(int code) {
+  std::string title = detail::SjisFromU8(code >= 100 ? u8"集計結果" : u8"レース一覧");
+  switch ((code % 100) / 20) {
+    case 0:
+      title += detail::SjisFromU8(u8"・整形テキスト形式出力ファイルの指定");
+      return SelectTextOutputFile(title, {});
+    case 1:
+    case 4:
+      title += detail::SjisFromU8(u8"・CSV形式出力ファイルの指定");
+      return SelectCsvOutputFile(title, {});
+    case 2:
+      title += detail::SjisFromU8(u8"・HTML形式出力ファイルの指定");
+      return SelectHtmlOutputFile(title, {});
+    default: return {};
+  }
+}
+
+int ModeOfCode(int code) {
+  switch (code % 100) {
+    case 3: return kListOutText;
+    case 23: return kListOutCsv;
+    case 43: return kListOutHtml;
+    case 63: return kListOutTab;
+    case 83: return kListOutBare;
+    default: return -1;
+  }
+}
+
+struct OutputRect {
+  int firstColumn = -1, lastColumn = -1, firstRow = 0, lastRow = 0;
+};
+
+// The selection's bounds; grid row = model row + 1 (row 0 is the title).
+bool SelectedRect(const QTableView* view, int columnOffset, OutputRect* rect) {
+  if (view == nullptr) return false;
+  const QModelIndexList cells = view->selectionModel() != nullptr ? view->selectionModel()->selectedIndexes()
+                                                                  : QModelIndexList{};
+  if (cells.isEmpty()) return false;
+  int c0 = cells.front().column(), c1 = c0, r0 = cells.front().row(), r1 = r0;
+  for (const QModelIndex& i : cells) {
+    c0 = std::min(c0, i.column());
+    c1 = std::max(c1, i.column());
+    r0 = std::min(r0, i.row());
+    r1 = std::max(r1, i.row());
+  }
+  *rect = {c0 + columnOffset, c1 + columnOffset, r0 + 1, r1 + 1};
+  return true;
+}
+
+}  // namespace
+
+DlogOutputMenu::DlogOutputMenu(TfmDlog& w) : w_(w) {
+  BuildBasic();
+  BuildExtended();
+}
+
+bool DlogOutputMenu::ListEmpty() const { return w_.search().Rows.empty(); }
+
+void DlogOutputMenu::Popup(QMenu* menu) {
+  if (ListEmpty()) {
+    Vlm().messenger().Show(SJ(u8"データがありません"), MessageKind::kInformation);
+    return;
+  }
+  QWidget* panel = w_.findChild<QStackedWidget*>(QStringLiteral("plMain"));
+  if (panel == nullptr) panel = &w_;
+  menu->popup(panel->mapToGlobal(QPoint(20, 15)));
+}
+
+void DlogOutputMenu::mmTextOutClick() { Popup(basic_); }
+void DlogOutputMenu::mmTextOut2Click() { Popup(extended_); }
+
+void DlogOutputMenu::BuildBasic() {
+  basic_ = new QMenu(&w_);
+  basic_->setObjectName(QStringLiteral("pmTextOut"));
+  auto output = [this](const char* name, const char8_t* text, int code) {
+    QAction* a = basic_->addAction(Q(text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setData(code);
+    QObject::connect(a, &QAction::triggered, basic_, [this, code] { spbTextOutClick(code); });
+  };
+  auto notBuilt = [this](const char* name, const char8_t* text) {
+    QAction* a = basic_->addAction(Q(text));
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, basic_, [text] { SayOutputNotBuilt(text); });
+  };
+  auto option = [this](const char* name, const char8_t* text, Option o) {
+    QAction* a = basic_->addAction(Q(text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    QObject::connect(basic_, &QMenu::aboutToShow, a, [this, a, o] { a->setChecked(options_[o]); });
+    QObject::connect(a, &QAction::triggered, basic_, [this, o](bool on) {
+      options_[o] = on;
+      mmTextOutClick();  // the menu opens again after an option
+    });
+  };
+  output("pmListHtml", u8"レース一覧・★画面イメージ(&HTML)", 43);
+  output("pmListCsv", u8"レース一覧・★画面イメージ(&CSV形式)", 23);
+  output("pmListText", u8"レース一覧・★画面イメージ(整形テキスト/&T)", 3);
+  notBuilt("pmListCsvFixed", u8"レース一覧・成績CSV形式(項目固定)");
+  option("pmTextAddLineL", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesL);
+  option("pmCsvOutTitleL", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleL);
+  option("pmCsvOutExIdx", u8"　[設定] 外部指数を付加する(成績CSV形式)", kExIdx);
+  option("pmPickUpComm", u8"　[設定] コメントがある場合、別行にする(HTML)", kPickUpComm);
+  basic_->addSeparator();
+  output("pmSumHtml", u8"集計・★画面イメージ(&HTML)", 143);
+  output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", 123);
+  output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", 103);
+  notBuilt("pmSumCsvFixed", u8"集計(CSV形式/項目固定)");
+  notBuilt("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)");
+  option("pmFukaTani", u8"　[設定] 単位等を付加する(画面イメージ共通)", kUnits);
+  option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
+  option("pmCsvOutTitleS", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleS);
+  basic_->addSeparator();
+  notBuilt("pmIdOut", u8"レースID・コメント・レース印の出力");
+  QAction* other = basic_->addAction(Q(u8"◆その他の拡張出力メニューへ"));
+  other->setObjectName(QStringLiteral("pmToTextOut2"));
+  QObject::connect(other, &QAction::triggered, basic_, [this] { mmTextOut2Click(); });
+}
+
+void DlogOutputMenu::BuildExtended() {
+  extended_ = new QMenu(&w_);
+  extended_->setObjectName(QStringLiteral("pmTextOut2"));
+  for (const char8_t* text : {u8"レース・成績・★画面イメージ(HTML)", u8"レース・成績出力(HTML)",
+                              u8"レース・成績・★画面イメージ(CSV形式)", u8"レースデータのみ(CSV形式)",
+                              u8"馬データ・★画面イメージ(CSV形式)"}) {
+    QAction* a = extended_->addAction(Q(text));
+    QObject::connect(a, &QAction::triggered, extended_, [text] { SayOutputNotBuilt(text); });
+  }
+  extended_->addSeparator();
+  QAction* back = extended_->addAction(Q(u8"◆基本出力メニューへ"));
+  back->setObjectName(QStringLiteral("pmToTextOut"));
+  QObject::connect(back, &QAction::triggered, extended_, [this] { mmTextOutClick(); });
+}
+
+namespace {
+
+// The views of the two engines over the window as it is now.
+ListOutputView ListViewOf(TfmDlog& w) {
+  DlogGridShared& shared = w.listView()->shared();
+  ListOutputView view;
+  view.grid = &shared.data;
+  view.tab = w.listView()->tab();
+  view.state = &shared.state;
+  view.source = shared.source;
+  view.caption = FromQString(w.windowTitle());
+  if (const auto* title = w.findChild<QLabel*>(QStringLiteral("edTitle"))) view.title = FromQString(title->text());
+  view.sumHeaderLine = w.sumView()->engine().SumHeaderLine(0);
+  return view;
+}
+
+SumOutputView SumViewOf(TfmDlog& w) {
+  DlogSumView* sum = w.sumView();
+  SumOutputView view;
+  view.engine = &sum->engine();
+  view.columns = &sum->columnItems();
+  view.caption = FromQString(w.windowTitle());
+  if (const auto* title = w.findChild<QLabel*>(QStringLiteral("edTitle"))) view.title = FromQString(title->text());
+  view.listTitle = view.title;
+  view.kindPanel = sum->engine().ItemCaption(3, sum->engine().kind);
+  view.dosuCols = ParseDlogWindowFlag(w.flags().str()).dosuCols;
+  view.prevRuns = sum->engine().prevRows;
+  return view;
+}
+
+}  // namespace
+
+void DlogOutputMenu::spbTextOutClick(int code) {
+  const int mode = ModeOfCode(code);
+  if (mode < 0) return;
+  const std::string name = ChooseOutputFile(code);
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  {
+    DlogOutputCursor wait;
+    FileListSink sink(file);
+    if (code >= 100) {
+      const SumOutputSettings settings{options_[kUnits], options_[kRuleLinesS], options_[kCsvTitleS]};
+      WriteWholeSummary(SumViewOf(w_), settings, sink, mode);
+    } else {
+      const ListOutputSettings settings{options_[kRuleLinesL], options_[kCsvTitleL], options_[kPickUpComm]};
+      WriteWholeListOutput(ListViewOf(w_), settings, sink, mode);
+    }
+  }
+  file.Close();
+}
+
+void DlogOutputMenu::pmRangeOutTextClick(int code) {
+  const bool summary = code % 200 >= 100;
+  const bool clipboard = code >= 200;
+  const int mode = ModeOfCode(code % 200);
+  if (mode < 0) return;
+  OutputRect rect;
+  if (summary) {
+    if (!SelectedRect(w_.sumView()->grid(), 0, &rect)) return;
+  } else {
+    // The grid the pop-up was opened on: the one with the focus, else the main grid.
+    DlogListView* list = w_.listView();
+    int tag = kListGridMain;
+    for (int t : {kListGridLeft, kListGridZen}) {
+      if (list->grid(t)->hasFocus()) tag = t;
+    }
+    int offset = 0;
+    if (list->tab() == 0) {
+      // Tab 0 writes the three grids side by side: columns count across them.
+      if (tag >= kListGridMain) offset += list->model(kListGridLeft)->columnCount();
+      if (tag == kListGridZen) offset += list->model(kListGridMain)->columnCount();
+    }
+    if (!SelectedRect(list->grid(tag), offset, &rect)) return;
+  }
+  // Range outputs write no rule lines nor comment rows, and one column no CSV title.
+  const bool oneColumn = rect.firstColumn == rect.lastColumn;
+  std::string bytes;
+  StringListSink memory;
+  OutputTextFile file;
+  if (!clipboard) {
+    const std::string name = ChooseOutputFile(code);
+    if (name.empty() || !OpenOutputTextFile(name, &file, 0)) return;
+  }
+  FileListSink fileSink(file);
+  ListOutputSink& sink = clipboard ? static_cast<ListOutputSink&>(memory) : fileSink;
+  {
+    DlogOutputCursor wait;
+    if (summary) {
+      const SumOutputSettings settings{options_[kUnits], false, options_[kCsvTitleS] && !oneColumn};
+      WriteSummaryOutput(SumViewOf(w_), settings, sink, mode, rect.firstColumn, rect.lastColumn, rect.firstRow,
+                         rect.lastRow);
+    } else {
+      const ListOutputSettings settings{false, options_[kCsvTitleL] && !oneColumn, false};
+      WriteListOutput(ListViewOf(w_), settings, sink, mode, rect.firstColumn, rect.lastColumn, rect.firstRow,
+                      rect.lastRow);
+    }
+  }
+  if (clipboard) {
+    // The lines go straight from memory to the clipboard; no work file.
+    if (!memory.bytes.empty()) CopyToClipboard(memory.bytes);
+  } else {
+    file.Close();
+  }
+}
+
+void DlogOutputMenu::AddRangeItems(QMenu* menu, bool summary) {
+  if (menu == nullptr) return;
+  struct Item {
+    const char8_t* text;
+    int code;
+  };
+  static constexpr Item kItems[] = {
+      {u8"選択範囲をファイルに出力(整形テキスト)", 3},
+      {u8"選択範囲をファイルに出力(CSV)", 23},
+      {u8"選択範囲をファイルに出力(HTML)", 43},
+      {u8"選択範囲をクリップボードにコピー(整形テキスト)", 203},
+      {u8"選択範囲をクリップボードにコピー(CSV)", 223},
+      {u8"選択範囲をクリップボードにコピー(HTML)", 243},
+      {u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 263},
+      {u8"選択範囲をクリップボードにコピー(整形テキスト/データのみ)", 283},
+  };
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+  QAction* separator = new QAction(menu);
+  separator->setSeparator(true);
+  separator->setProperty("dlogRangeItem", true);
+  for (const Item& item : kItems) {
+    const int code = item.code + (summary ? 100 : 0);
+    auto* a = new QAction(Q(item.text), menu);
+    a->setObjectName(QStringLiteral("pmRangeOut%1").arg(code));
+    a->setProperty("dlogRangeItem", true);
+    QObject::connect(a, &QAction::triggered, menu, [this, code] { pmRangeOutTextClick(code); });
+    menu->insertAction(first, a);
+  }
+  menu->insertAction(first, separator);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, summary] { ShowRangeItems(menu, summary); });
+}
+
+void DlogOutputMenu::ShowRangeItems(QMenu* menu, bool summary) {
+  bool block = false;
+  if (summary) {
+    block = HasMultiCellSelection(w_.sumView()->grid());
+  } else {
+    for (int t : {kListGridLeft, kListGridMain, kListGridZen}) block = block || HasMultiCellSelection(w_.listView()->grid(t));
+  }
+  for (QAction* a : menu->actions()) {
+    if (a->property("dlogRangeItem").toBool()) a->setVisible(block);
+  }
+}
+
+}  // namespace zelq

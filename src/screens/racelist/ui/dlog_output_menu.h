@@ -1,0 +1,58 @@
+#pragma once
+// The race list window's output menus: "基本ファイル出力(&O)" (F8, pmTextOut)
+// writes the list or the tally on show through the output engines into a
+// file the user names; "拡張ファイル出力(&E)" (Shift+F8, pmTextOut2) holds
+// the batch outputs through other screens. The range items of the list and
+// summary pop-ups write a selected block to a file or to the clipboard.
+// The check options live while the window is open and reopen the menu.
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QTableView;
+class QTableWidget;
+
+namespace zelq {
+
+class TfmDlog;
+
+class DlogOutputMenu {
+ public:
+  explicit DlogOutputMenu(TfmDlog& w);
+
+  // F8 and Shift+F8: "データがありません" while the list is empty, else
+  // the menu at the list panel's point (20, 15).
+  void mmTextOutClick();
+  void mmTextOut2Click();
+  // One whole output by its code (43, 23, 3 list; 143, 123, 103 tally).
+  void spbTextOutClick(int code);
+  // A selected block by its code: 3, 23, 43 to a file, 203..283 to the
+  // clipboard (list); 100 more for the tally.
+  void pmRangeOutTextClick(int code);
+  // The range items added to the list's pop-up and the tally's; they show
+  // only while a block of more than one cell is selected.
+  void AddRangeItems(QMenu* menu, bool summary);
+
+  QMenu* basicMenu() const { return basic_; }
+  QMenu* extendedMenu() const { return extended_; }
+
+  // The check options of the basic menu.
+  enum Option { kRuleLinesL, kCsvTitleL, kExIdx, kPickUpComm, kUnits, kRuleLinesS, kCsvTitleS, kOptionCount };
+  bool option(Option o) const { return options_[o]; }
+  void setOption(Option o, bool on) { options_[o] = on; }
+
+ private:
+  void BuildBasic();
+  void BuildExtended();
+  bool ListEmpty() const;
+  void Popup(QMenu* menu);
+  void ShowRangeItems(QMenu* menu, bool summary);
+
+  TfmDlog& w_;
+  QMenu* basic_ = nullptr;
+  QMenu* extended_ = nullptr;
+  std::array<bool, kOptionCount> options_{};
+};
+
+}  // namespace zelq
