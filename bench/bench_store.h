@@ -37,6 +37,7 @@ struct BenchStore {
     vlm->InitPlaces(PathToSjis(dir / "config"), PathToSjis(dir / "DATA"));
   }
   ~BenchStore() {
+    SetVlm(vlm.get());  // another store may be the current one at exit
     vlm->CloseStoreFiles();
     SetVlm(nullptr);
     std::error_code ec;

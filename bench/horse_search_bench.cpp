@@ -111,7 +111,8 @@ struct SumaThirtySeasons {
 };
 
 void BM_SumaLoadBySire(benchmark::State& state) {
-  static SumaThirtySeasons* world = new SumaThirtySeasons;
+  static SumaThirtySeasons world_;  // destroyed at exit, which removes its folder
+  SumaThirtySeasons* world = &world_;
   int listed = 0;
   for (auto _ : state) {
     zelq::SumaList list;
@@ -165,7 +166,8 @@ struct SumaStoredSeasons {
 };
 
 void BM_SumaFirstUseValues(benchmark::State& state) {
-  static SumaStoredSeasons* world = new SumaStoredSeasons;
+  static SumaStoredSeasons world_;  // destroyed at exit, which removes its folder
+  SumaStoredSeasons* world = &world_;
   zelq::SumaList list;
   for (const std::string& key : world->keys) list.AddHorseByKey(key);
   if (list.count() != static_cast<int>(world->keys.size())) {
@@ -227,7 +229,8 @@ struct SumaNameListSeason {
 };
 
 void BM_SumaLoadNameListFile(benchmark::State& state) {
-  static SumaNameListSeason* world = new SumaNameListSeason;
+  static SumaNameListSeason world_;  // destroyed at exit, which removes its folder
+  SumaNameListSeason* world = &world_;
   zelq::SetVlm(world->store.vlm.get());
   int listed = 0;
   for (auto _ : state) {

@@ -56,7 +56,8 @@ struct RelSeasons {
 };
 
 RelSeasons& Seasons() {
-  static RelSeasons* world = new RelSeasons;
+  static RelSeasons world_;  // destroyed at exit, which removes its folder
+  RelSeasons* world = &world_;
   return *world;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/blank_text.h"
@@ -12,8 +13,11 @@
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "store/hanshoku_master.h"
+#include "store/keyed_record_file.h"
 #include "store/store_state.h"
+#include "store/uma_file_cache.h"
 #include "store/uma_files.h"
+#include "store/uma_lookup.h"
 
 namespace zelq {
 namespace {
@@ -27,10 +31,33 @@ int BreedingNumberAt(std::string_view entry, size_t at) {
   return v;
 }
 
+// A mare's birth year, 0 when she has no record. Her data file is held in
+// memory like the index: the extended search asks for the years of many of
+// the second dam's daughters.
 int DamBirthYear(int damNo) {
-  const std::string record = Store().GetHanshokuRecord(damNo, 2);
-  return record.empty() ? 0 : FieldToInt(record, kHnBirthYearAt, 4);
+  const std::string number = RecordCodeText(damNo, kHnNumberSize);
+  const int n = Store().FindHanshokuIndex(number, 2);
+  if (n < 0) return 0;
+  UmaFileCache::File* data =
+      HeldStoreFile(UmaFileCache::Kind::kKeyedIndex, HansyokuFilePath(number, 2, 'D'), kHnRecordSize);
+  if (data == nullptr || n >= data->records()) return 0;
+  const std::string_view record = data->record(n);
+  return record.starts_with("HN") ? FieldToInt(record, kHnBirthYearAt, 4) : 0;
 }
+
+// The birth years of the dams one search asks for, each read once: the
+// second dam's grandchildren come from a few daughters.
+class DamYears {
+ public:
+  int Of(int damNo) {
+    const auto it = years_.find(damNo);
+    if (it != years_.end()) return it->second;
+    return years_.emplace(damNo, DamBirthYear(damNo)).first->second;
+  }
+
+ private:
+  std::unordered_map<int, int> years_;
+};
 
 // A line of the sort: earned money, wins, main prize, seconds, thirds,
 // others and sex, so that the best earners sort last; then the key and name.
@@ -46,31 +73,53 @@ std::string OffspringLine(const UmaIndexEntry& e) {
          e.UXCode.str() + e.UXName.str();
 }
 
-// Adds the lines of one year and part.
-void ScanYear(int year, int part, int damNo, int secondDamNo, int damYear,
+// The entries of one year and part whose dam or dam's dam is asked for, with
+// their entry numbers, copied: a breeding-horse lookup between may drop the
+// held index file.
+struct CandidateEntry {
+  int32_t k;
+  std::string entry;
+};
+std::vector<CandidateEntry> EntriesOf(UmaFileCache::File& file, int number, bool secondDam) {
+  std::vector<CandidateEntry> out;
+  for (const int32_t k : file.EntriesOfDam(number, secondDam)) out.push_back({k, std::string(file.record(k))});
+  return out;
+}
+
+// Adds the lines of one year and part. The index was once read in blocks of
+// 5000 entries, each giving at most the dam's first foal in it and the first
+// foal of the same mare under another number; the scan stops after a block
+// once there are 100 lines.
+void ScanYear(int year, int part, int damNo, int secondDamNo, int damYear, DamYears& years,
               std::vector<std::string>& lines) {
-  std::unique_ptr<SequentialFile> file;
-  if (!Store().files().OpenForRead(SjisToPath(UmaIndexPath(year, part)), &file).ok()) return;
-  std::string block;
-  while (lines.size() <= 99 && file->Read(kBlockBytes, &block).ok() && !block.empty()) {
-    bool damFound = false, sameMareFound = false;
-    for (size_t at = 0; at + uma::kEntrySize <= block.size(); at += uma::kEntrySize) {
-      const std::string_view entry(block.data() + at, uma::kEntrySize);
-      bool take = false;
-      if (!damFound && BreedingNumberAt(entry, uma::kUdDam) == damNo) {
-        take = damFound = true;
-      } else if (!sameMareFound && damYear > 0 &&
-                 BreedingNumberAt(entry, uma::kUdDam2) == secondDamNo &&
-                 BreedingNumberAt(entry, uma::kUdDam) != damNo &&
-                 DamBirthYear(BreedingNumberAt(entry, uma::kUdDam)) == damYear) {
-        take = sameMareFound = true;
-      }
+  IoStatus status;
+  UmaFileCache::File* file = Store().UmaFiles().Get(
+      UmaFileCache::Kind::kHorseIndex, uma::HorseFileName(uma::HorseFile::kIndex, year, part), &status);
+  if (file == nullptr) return;
+  const std::vector<CandidateEntry> ofDam = EntriesOf(*file, damNo, false);
+  std::vector<CandidateEntry> ofSecondDam;
+  if (damYear > 0) ofSecondDam = EntriesOf(*file, secondDamNo, true);
+  constexpr int32_t kBlockEntries = static_cast<int32_t>(kBlockBytes / uma::kEntrySize);
+  size_t i = 0, j = 0;
+  while (lines.size() <= 99 && (i < ofDam.size() || j < ofSecondDam.size())) {
+    const int32_t next = i < ofDam.size() && (j >= ofSecondDam.size() || ofDam[i].k < ofSecondDam[j].k)
+                             ? ofDam[i].k
+                             : ofSecondDam[j].k;
+    const int32_t end = (next / kBlockEntries + 1) * kBlockEntries;
+    const CandidateEntry* dam = i < ofDam.size() && ofDam[i].k < end ? &ofDam[i] : nullptr;
+    while (i < ofDam.size() && ofDam[i].k < end) ++i;
+    const CandidateEntry* mare = nullptr;
+    for (; j < ofSecondDam.size() && ofSecondDam[j].k < end; ++j) {
+      const int other = BreedingNumberAt(ofSecondDam[j].entry, uma::kUdDam);
+      if (mare == nullptr && other != damNo && years.Of(other) == damYear) mare = &ofSecondDam[j];
+    }
+    if (dam != nullptr && mare != nullptr && mare->k < dam->k) std::swap(dam, mare);
+    for (const CandidateEntry* c : {dam, mare}) {
       UmaIndexEntry e;
-      if (take && UmaStorePart::SetUmaEntryFromIndex(e, entry, part, year)) {
+      if (c != nullptr && UmaStorePart::SetUmaEntryFromIndex(e, c->entry, part, year)) {
         lines.push_back(OffspringLine(e));
       }
     }
-    if (block.size() < kBlockBytes) break;
   }
 }
 
@@ -79,7 +128,10 @@ void ScanYear(int year, int part, int damNo, int secondDamNo, int damYear,
 std::string ListDamOffspring(int damNo, int secondDamNo, std::string_view horseKey, int form,
                              int maxCount, int lastYear, int firstYear) {
   if (damNo == 0) return {};
+  // The search only reads: each file is looked at once.
+  const UmaFileCache::LookWindow window(Store().UmaFiles());
   int damYear = 0;
+  DamYears years;
   if (Store().DenmaMain.WindowFlag.IsOn(kDamOtherNumberFlag) && secondDamNo > 0) {
     damYear = DamBirthYear(damNo);
   }
@@ -87,7 +139,7 @@ std::string ListDamOffspring(int damNo, int secondDamNo, std::string_view horseK
   std::vector<std::string> lines;
   for (int year = firstYear; year <= lastYear; ++year) {
     if (year == ownYear) continue;
-    for (int part = 1; part <= 2; ++part) ScanYear(year, part, damNo, secondDamNo, damYear, lines);
+    for (int part = 1; part <= 2; ++part) ScanYear(year, part, damNo, secondDamNo, damYear, years, lines);
   }
   std::sort(lines.begin(), lines.end());
   std::string out;

@@ -36,6 +36,13 @@ uint32_t HashOf(std::string_view key) {
   return h;
 }
 
+// A breeding number as the horse index packs it: four bytes of two digits.
+int CachedDamNumber(const char* p) {
+  int v = 0;
+  for (int i = 0; i < 4; ++i) v = v * 100 + static_cast<uint8_t>(p[i]);
+  return v;
+}
+
 }  // namespace
 
 std::string_view UmaFileCache::File::KeyBytes(int k) const {
@@ -65,6 +72,35 @@ void UmaFileCache::File::BuildTables() {
     if (kind_ == Kind::kHorseIndex && IsLive(k)) firstLive_.InsertIfAbsent(key, k);
   }
   tablesStale_ = false;
+}
+
+void UmaFileCache::File::BuildDamTables() {
+  const int n = kind_ == Kind::kHorseIndex ? records() : 0;
+  for (size_t which = 0; which < dams_.size(); ++which) {
+    const size_t at = which == 0 ? uma::kUdDam : uma::kUdDam2;
+    std::vector<uint64_t> pairs(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const int number = CachedDamNumber(bytes_.data() + static_cast<size_t>(k) * recordSize_ + at);
+      pairs[static_cast<size_t>(k)] = static_cast<uint64_t>(number) << 32 | static_cast<uint32_t>(k);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    DamTable& t = dams_[which];
+    t.numbers.resize(pairs.size());
+    t.entries.resize(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      t.numbers[i] = static_cast<int32_t>(pairs[i] >> 32);
+      t.entries[i] = static_cast<int32_t>(pairs[i] & 0xFFFFFFFFu);
+    }
+  }
+  damTablesStale_ = false;
+}
+
+std::span<const int32_t> UmaFileCache::File::EntriesOfDam(int number, bool secondDam) {
+  if (damTablesStale_) BuildDamTables();
+  const DamTable& t = dams_[secondDam ? 1 : 0];
+  const auto [from, to] = std::equal_range(t.numbers.begin(), t.numbers.end(), number);
+  return std::span<const int32_t>(t.entries).subspan(static_cast<size_t>(from - t.numbers.begin()),
+                                                     static_cast<size_t>(to - from));
 }
 
 int32_t UmaFileCache::File::FindFirst(uint32_t key) {
@@ -109,6 +145,11 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     file->lastUse_ = ++useClock_;
     return file;
   }
+  if (file != nullptr && file->kind_ == kind && file->recordSize_ == recordSize && windowDepth_ > 0 &&
+      file->lookWindow_ == window_) {
+    file->lastUse_ = ++useClock_;
+    return file;
+  }
   // The held copy's path, not a copy of it: this runs for every record.
   std::filesystem::path fresh;
   if (file == nullptr) fresh = SjisToPath(name);
@@ -130,6 +171,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
     file->stampPending_ = false;
     file->factsVersion_ = version;
     file->lastUse_ = ++useClock_;
+    file->lookWindow_ = window_;
     return file;
   }
   // Changed by another writer: it may have replaced the files held open too.
@@ -163,7 +205,9 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   file->stampPending_ = false;
   file->factsVersion_ = version;
   file->tablesStale_ = true;
+  file->damTablesStale_ = true;
   file->lastUse_ = ++useClock_;
+  file->lookWindow_ = window_;
   return file;
 }
 
@@ -180,6 +224,7 @@ void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view
   const size_t end = static_cast<size_t>(offset) + bytes.size();
   if (file->bytes_.size() < end) file->bytes_.resize(end);
   const bool horses = file->kind_ == Kind::kHorseIndex;
+  if (horses) file->damTablesStale_ = true;
   for (size_t i = 0; i < bytes.size() / size; ++i) {
     const int k = firstK + static_cast<int>(i);
     const bool existed = k < before;

@@ -29,7 +29,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,10 +68,15 @@ class UmaFileCache {
     // or -1.
     int32_t FindFirstBytes(std::string_view key);
     std::string_view bytes() const { return bytes_; }
+    // Horse index: the numbers of the entries whose dam (or, with
+    // `secondDam`, whose dam's dam) has the breeding number `number`, in
+    // file order. Valid until the file changes.
+    std::span<const int32_t> EntriesOfDam(int number, bool secondDam);
 
    private:
     friend class UmaFileCache;
     void BuildTables();
+    void BuildDamTables();
     uint32_t KeyOf(int k) const;
     std::string_view KeyBytes(int k) const;
     bool IsLive(int k) const;
@@ -86,7 +93,32 @@ class UmaFileCache {
     uint64_t factsVersion_ = 0;
     FirstIndexTable first_, firstLive_;
     bool tablesStale_ = true;
+    // Horse index: the entries by dam and by dam's dam, sorted by the
+    // number and then the entry; built on first ask, dropped at any change.
+    struct DamTable {
+      std::vector<int32_t> numbers, entries;
+    };
+    std::array<DamTable, 2> dams_;
+    bool damTablesStale_ = true;
     uint64_t lastUse_ = 0;
+    uint64_t lookWindow_ = 0;  // the window in which the file was last looked at
+  };
+
+  // While a LookWindow lives, a file already looked at in it is taken as it
+  // is without another look at the disk: a read-only search that asks for
+  // the same few files again and again looks at each once. Our own writes
+  // still reach the copies (Wrote).
+  class LookWindow {
+   public:
+    explicit LookWindow(UmaFileCache& cache) : cache_(cache) {
+      if (cache_.windowDepth_++ == 0) ++cache_.window_;
+    }
+    ~LookWindow() { --cache_.windowDepth_; }
+    LookWindow(const LookWindow&) = delete;
+    LookWindow& operator=(const LookWindow&) = delete;
+
+   private:
+    UmaFileCache& cache_;
   };
 
   // The file (code page 932 name) as it is on disk now; nullptr when it does
@@ -125,6 +157,8 @@ class UmaFileCache {
   };
   std::unordered_map<std::string, File*, NameHash, std::equal_to<>> byName_;
   uint64_t useClock_ = 0;
+  uint64_t window_ = 0;
+  int windowDepth_ = 0;
   RaceFileCache handles_{kMaxHandles};
 };
 

@@ -379,6 +379,11 @@ class UmaDataScreen : public RefreshReceiver {
   UmaCell dgUDSDrawCell(int item, const UmaCellPlace& place);
   // A cell of a run whose race is not stored (status 254).
   UmaCell DrawMissingRunCell(int item, const UmaCellPlace& place);
+  // Item `item` of run `run` (0-based) as a plain row shows it, whatever
+  // the display limit: the texts and colours the outputs write. Skip for
+  // codes outside 0..140 and for no run; a run not stored gives only items
+  // 0, 1, 2, 5, 57, 72 and 73.
+  UmaCell RunItemCell(int item, int run);
   // What a double click (or Enter) on item `item` of the current row does.
   UmaDblClick DblClickOf(int item);
   // Runs that command; false when nothing was opened or said.
@@ -523,6 +528,8 @@ class UmaDataScreen : public RefreshReceiver {
   // The text and colours of an item of a read run (uma_grid_items.cpp).
   void ItemCell(int item, int run, OS_UD& r, UmaCell& c);
   void ItemCellMore(int item, int run, OS_UD& r, UmaCell& c);
+  // The value reads, font, alignment and item text of a run cell over `c`'s background.
+  void FillRunCell(int item, int run, OS_UD& r, UmaCell& c);
   // Reads a run of status 0 or 2 and sets its corrected time.
   void EnsureRunRead(OS_UD& r);
   // The jockey's short name, taken from the runner record when the run has none.

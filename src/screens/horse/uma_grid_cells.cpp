@@ -121,6 +121,18 @@ UmaCell UmaDataScreen::dgUDSDrawCell(int item, const UmaCellPlace& place) {
   }
   c.lapColumnWidth = lapWidth;
   c.style.back = place.fixedColumn ? vga::kBtnFace : rowBack;
+  FillRunCell(item, run, *r, c);
+  if (!passes) {
+    c.style.text = vga::kSilver;
+    c.style.back = rowBack;
+    c.style.bold = false;
+    c.courseGroupGrey = true;
+  }
+  c.underline = Flag(uma_flag::kLineCursor) && place.currentRow;
+  return c;
+}
+
+void UmaDataScreen::FillRunCell(int item, int run, OS_UD& r, UmaCell& c) {
   c.style.text = vga::kBlack;
   if (item >= 34 && item <= 40) LoadRunPayouts(run);
   if (item == 95 || item == 96) LoadRunMining(run);
@@ -129,14 +141,19 @@ UmaCell UmaDataScreen::dgUDSDrawCell(int item, const UmaCellPlace& place) {
     c.style.font = CellFont::kUiGothic;
   }
   c.style.draw = AlignOf(item);
-  if (IsUmaReadRun(*r) || DrawnWhenMissing(item)) ItemCell(item, run, *r, c);
-  if (!passes) {
-    c.style.text = vga::kSilver;
-    c.style.back = rowBack;
-    c.style.bold = false;
-    c.courseGroupGrey = true;
+  if (IsUmaReadRun(r) || DrawnWhenMissing(item)) ItemCell(item, run, r, c);
+}
+
+UmaCell UmaDataScreen::RunItemCell(int item, int run) {
+  UmaCell c;
+  OS_UD* r = RunAt(run);
+  if (item < 0 || item >= kUmaItemCount || r == nullptr) {
+    c.skip = true;
+    return c;
   }
-  c.underline = Flag(uma_flag::kLineCursor) && place.currentRow;
+  EnsureRunRead(*r);
+  c.style.back = GridBgColor(false);
+  FillRunCell(item, run, *r, c);
   return c;
 }
 

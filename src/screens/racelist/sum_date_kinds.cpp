@@ -53,7 +53,7 @@ void DkEachRangeRow(int kind, const SumBuildInput& in, Each each) {
 
 // Years from the first row's down to the last row's, then the months from
 // the first row's back to the last row's (at least one), newest first.
-void YearMonthGroups(const SumBuildInput& in, bool running, SumGroups& groups, size_t& firstMonth) {
+void DkYearMonthGroups(const SumBuildInput& in, bool running, SumGroups& groups, size_t& firstMonth) {
   firstMonth = 0;
   int first = 0, last = -1;
   if (!DkRange(in, first, last)) return;
@@ -76,9 +76,9 @@ void YearMonthGroups(const SumBuildInput& in, bool running, SumGroups& groups, s
 // Running totals: each row is counted in every group of `members` whose key
 // is not less than the row's key. The rows go once into the first such
 // group in key order, and the groups then sum those before them.
-class RunningTotals {
+class DkRunningTotals {
  public:
-  RunningTotals(const SumGroups& groups, size_t from, size_t to) {
+  DkRunningTotals(const SumGroups& groups, size_t from, size_t to) {
     for (size_t g = from; g < to; ++g) order_.emplace_back(groups[g].key, g);
     std::sort(order_.begin(), order_.end());
     own_.resize(order_.size());
@@ -106,7 +106,7 @@ class RunningTotals {
   std::vector<TDLDosu> own_;
 };
 
-std::string PeriodKey(int kind, const OS_UD& row) {
+std::string DkPeriodKey(int kind, const OS_UD& row) {
   const std::string date6 = RunDate6(row);
   return Date6To8(kind == 92 || kind == 99 ? RaceWeekSunday(date6) : date6);
 }
@@ -129,7 +129,7 @@ std::optional<std::string> DateRowKey(int kind, const SumBuildInput& in, const O
     case 85:
       return StrFormat(SJ(u8"%4.4d年%2d%-4s").c_str(), FullYear(row.OSYear.view()), Base36Digit(row.OSKai),
                        PlaceCodeName(row.OSJyoCD.view()).c_str());
-    case 92: case 93: case 99: case 100: return PeriodKey(kind, row);
+    case 92: case 93: case 99: case 100: return DkPeriodKey(kind, row);
     case 144:
       return "[" + row.OSYear.str() + row.OSMonth.str() + row.OSDay.str() + PlaceCodeName(row.OSJyoCD.view()) +
              StrFormat("%2dR] ", StrToIntZ(row.OSRaceNum.view())) + row.OSRaceName.str();
@@ -144,7 +144,7 @@ std::optional<std::string> DateRowKey(int kind, const SumBuildInput& in, const O
 
 void SumYearMonth(const SumBuildInput& in, SumGroups& groups) {
   size_t firstMonth = 0;
-  YearMonthGroups(in, false, groups, firstMonth);
+  DkYearMonthGroups(in, false, groups, firstMonth);
   std::unordered_map<std::string, size_t> index;
   for (size_t g = 0; g < groups.size(); ++g) index.emplace(groups[g].key, g);
   const auto find = [&index](const std::string& key) {
@@ -167,9 +167,9 @@ void SumYearMonth(const SumBuildInput& in, SumGroups& groups) {
 
 void SumYearMonthRunning(const SumBuildInput& in, SumGroups& groups) {
   size_t firstMonth = 0;
-  YearMonthGroups(in, true, groups, firstMonth);
-  RunningTotals years(groups, 0, firstMonth);
-  RunningTotals months(groups, firstMonth, groups.size());
+  DkYearMonthGroups(in, true, groups, firstMonth);
+  DkRunningTotals years(groups, 0, firstMonth);
+  DkRunningTotals months(groups, firstMonth, groups.size());
   std::string month;
   size_t yearAt = std::string::npos, monthAt = std::string::npos;
   DkEachRangeRow(98, in, [&](int, const OS_UD& row) {
@@ -211,17 +211,17 @@ void SumPeriodRunning(int kind, const SumBuildInput& in, SumGroups& groups) {
   DkEachRangeRow(kind, in, [&](int, const OS_UD& row) {
     if (std::string date6 = RunDate6(row); date6 != day) {
       day = std::move(date6);
-      std::string key = PeriodKey(kind, row);
+      std::string key = DkPeriodKey(kind, row);
       if (index.try_emplace(key, groups.size()).second) groups.emplace_back().key = std::move(key);
     }
   });
-  RunningTotals running(groups, 0, groups.size());
+  DkRunningTotals running(groups, 0, groups.size());
   day.clear();
   size_t at = std::string::npos;
   DkEachRangeRow(kind, in, [&](int, const OS_UD& row) {
     if (std::string date6 = RunDate6(row); date6 != day) {
       day = std::move(date6);
-      at = running.At(PeriodKey(kind, row));
+      at = running.At(DkPeriodKey(kind, row));
     }
     running.AddAt(at, row, in.ctx.tally);
   });

@@ -63,7 +63,6 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     in.ctx = FilterContext();
     in.ranges = ranges;
     in.ninkiTrend = ninkiTrend;
-    in.prevRows = prevRows;
     in.meetingAreaByPlan = meetingAreaByPlan;
     BuildSumKindGroups(newKind, in, groups);
     if (IsOpenSumKind(newKind)) {

@@ -61,7 +61,6 @@ class SumEngine {
   int listMode = 0;
   int ninkiTrend = 0;               // cbxSelNinkiTrend, 0-15
   SumRanges ranges;                 // the range buttons' settings
-  const std::vector<OS_UD>* prevRows = nullptr;  // the previous-run list, parallel to rows
   bool meetingAreaByPlan = false;   // "表裏開催の判定基準"
   // The jockey (kind 1) or trainer (kind 2) record of a five-digit code,
   // for the reading in the name key; by default the store's masters.

@@ -40,8 +40,6 @@ struct SumBuildInput {
   SumFilterContext ctx;
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
-  // The previous-run list, parallel to the rows (null until read).
-  const std::vector<OS_UD>* prevRows = nullptr;
   bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
 };
 

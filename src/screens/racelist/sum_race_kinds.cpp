@@ -45,12 +45,12 @@ void RkCaptions(std::initializer_list<const char8_t*> captions, SumGroups& group
 
 // ---- kind 4 "月" (fixed 19) ----
 
-void MonthGroups(SumGroups& groups) {
+void RkMonthGroups(SumGroups& groups) {
   for (int m = 1; m <= 12; ++m) groups.emplace_back().key = "  " + ZenkakuNum2(m) + SJ(u8"月");
   RkCaptions({u8"１～３月", u8"４～６月", u8"７～９月", u8"10～12月", u8" 春競馬", u8" 夏競馬", u8" 秋競馬"}, groups);
 }
 
-void MonthHits(const OS_UD& row, Hits& hits) {
+void RkMonthHits(const OS_UD& row, Hits& hits) {
   const int m = StrToIntZ(row.OSMonth.view());
   if (m >= 1 && m <= 12) {
     hits.Add(m - 1);
@@ -62,7 +62,7 @@ void MonthHits(const OS_UD& row, Hits& hits) {
 
 // ---- kind 5 "クラス" (fixed 33; central only) ----
 
-void ClassGroups(SumGroups& groups) {
+void RkClassGroups(SumGroups& groups) {
   RkCaptions({u8"  新馬", u8" 未勝利", u8" 500万下", u8"1000万下", u8"1600万下", u8"OPEN特別", u8"  Ｇ３",
               u8"  Ｇ２", u8"  Ｇ１", u8"  障害", u8"  重賞", u8"牝馬限定", u8"ハンデ戦", u8"500万下*",
               u8"  平場", u8"  特別", u8" (混合)", u8"  (父)", u8" (市抽)", u8" (国際)", u8" (若手)",
@@ -72,13 +72,13 @@ void ClassGroups(SumGroups& groups) {
 }
 
 // Class code ranges of groups 0-8, the second range of "OPEN特別" apart.
-struct ClassBand {
+struct RkClassBand {
   int low, high, group;
 };
-constexpr ClassBand kClassBands[] = {{8, 15, 0},    {4, 7, 1},     {16, 23, 2},   {36, 43, 3},  {56, 67, 4},
+constexpr RkClassBand kRkClassBands[] = {{8, 15, 0},    {4, 7, 1},     {16, 23, 2},   {36, 43, 3},  {56, 67, 4},
                                      {128, 131, 5}, {144, 147, 5}, {160, 163, 6}, {176, 179, 7}, {192, 195, 8}};
 
-void ClassHits(const OS_UD& row, Hits& hits) {
+void RkClassHits(const OS_UD& row, Hits& hits) {
   const int c = row.OSClass;
   const int w = row.OSJoken >> 4;
   const int r = row.OSJoken & 0x0F;
@@ -86,7 +86,7 @@ void ClassHits(const OS_UD& row, Hits& hits) {
   const std::string_view sym = row.OSKigo.view();
   const char s1 = !sym.empty() ? sym[0] : ' ';
   const char s3 = sym.size() >= 3 ? sym[2] : ' ';
-  for (const ClassBand& b : kClassBands) {
+  for (const RkClassBand& b : kRkClassBands) {
     if (b.low <= c && c <= b.high) hits.Add(b.group);
   }
   if ((row.OSCourseFlags & kCourseJump) != 0) hits.Add(9);
@@ -115,7 +115,7 @@ void ClassHits(const OS_UD& row, Hits& hits) {
 
 // ---- kind 6 "場所" (fixed 27; central only) ----
 
-void PlaceGroups(SumGroups& groups) {
+void RkPlaceGroups(SumGroups& groups) {
   for (int c = 1; c <= 10; ++c) groups.emplace_back().key = "  " + PlaceName(c);
   RkCaptions({u8" 東開催", u8" 西開催", u8"中央開催", u8"ローカル", u8" 表開催", u8" 裏開催", u8" 東遠征",
               u8" 西遠征", u8" 右回り", u8" 左回り", u8"  直線", u8"新潟芝内", u8"新潟芝外", u8"京都芝内",
@@ -123,8 +123,8 @@ void PlaceGroups(SumGroups& groups) {
              groups);
 }
 
-// The groups of the race itself; the trainer's side apart (PlaceTrainerHits).
-void PlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
+// The groups of the race itself; the trainer's side apart (RkPlaceTrainerHits).
+void RkPlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
   const int c = RkPlace(row);
   if (c < 1 || c > 10) return;
   hits.Add(c - 1);
@@ -148,7 +148,7 @@ void PlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
 }
 
 // "東遠征" and "西遠征": a trainer of the other side.
-void PlaceTrainerHits(const OS_UD& row, Hits& hits) {
+void RkPlaceTrainerHits(const OS_UD& row, Hits& hits) {
   const int c = RkPlace(row);
   const int trainer = row.OSChok.KCArea;
   if (c >= 7 && c <= 10 && trainer == 1) hits.Add(17);
@@ -157,24 +157,24 @@ void PlaceTrainerHits(const OS_UD& row, Hits& hits) {
 
 // ---- kind 7 "距離" (fixed 35; flat races with a track code) ----
 
-constexpr int kDistances[] = {1000, 1150, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
+constexpr int kRkDistances[] = {1000, 1150, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
                               2100, 2200, 2300, 2400, 2500, 2600, 2800, 3000, 3200, 3400, 3600};
 
-void DistanceGroups(SumGroups& groups) {
-  for (int d : kDistances) groups.emplace_back().key = std::to_string(d) + "m";
+void RkDistanceGroups(SumGroups& groups) {
+  for (int d : kRkDistances) groups.emplace_back().key = std::to_string(d) + "m";
   RkCaptions({u8"1000m～1300m", u8"1400m～1600m", u8"1700m～2000m", u8"2100m～2400m", u8"2500m～", u8"～1500m",
               u8"1600m～", u8"コーナー0回", u8"1回(90度)", u8"2回(180度)", u8"3回(270度)", u8"4回(360度)",
               u8"5回(450度)～"},
              groups);
 }
 
-bool FlatWithTrackCode(const OS_UD& row) { return (row.OSCourseFlags & (kCourseJump | kCourseNoCode)) == 0; }
+bool RkFlatWithTrackCode(const OS_UD& row) { return (row.OSCourseFlags & (kCourseJump | kCourseNoCode)) == 0; }
 
-void DistanceHits(const OS_UD& row, Hits& hits) {
-  if (!FlatWithTrackCode(row)) return;
+void RkDistanceHits(const OS_UD& row, Hits& hits) {
+  if (!RkFlatWithTrackCode(row)) return;
   const int d = row.OSKyori;
-  const int* at = std::find(std::begin(kDistances), std::end(kDistances), d);
-  if (at != std::end(kDistances)) hits.Add(static_cast<int>(at - std::begin(kDistances)));
+  const int* at = std::find(std::begin(kRkDistances), std::end(kRkDistances), d);
+  if (at != std::end(kRkDistances)) hits.Add(static_cast<int>(at - std::begin(kRkDistances)));
   // Each band takes every distance above the band before it.
   if (d <= 1300) {
     hits.Add(22);
@@ -203,10 +203,10 @@ bool RkCentralOnly(int kind) { return kind == 5 || kind == 6 || kind == 21; }
 void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits) {
   if (RkCentralOnly(kind) && !RkCentral(row)) return;
   switch (kind) {
-    case 4: MonthHits(row, hits); break;
-    case 5: ClassHits(row, hits); break;
-    case 6: PlaceRaceHits(row, in.meetingAreaByPlan, hits); break;
-    case 7: DistanceHits(row, hits); break;
+    case 4: RkMonthHits(row, hits); break;
+    case 5: RkClassHits(row, hits); break;
+    case 6: RkPlaceRaceHits(row, in.meetingAreaByPlan, hits); break;
+    case 7: RkDistanceHits(row, hits); break;
     case 11: race_kinds::GoingHits(row, hits); break;
     case 17: race_kinds::RaceNumberHits(row, hits); break;
     case 20: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
@@ -218,18 +218,18 @@ void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits)
 // The groups of the row itself, added to its race's.
 void RkRunHits(int kind, const SumBuildInput& in, int index, Hits& hits) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
-  if (kind == 6 && RkCentral(row)) PlaceTrainerHits(row, hits);
+  if (kind == 6 && RkCentral(row)) RkPlaceTrainerHits(row, hits);
   if (kind == 42) race_kinds::PrevFieldSizeHits(in, index, hits);
 }
 
 // The race groups of the last race met: the rows of a race stand together,
 // and some services read a file per race (WIN5 legs, schedules).
-struct RaceMemo {
+struct RkRaceMemo {
   std::string race;
   Hits hits;
 };
 
-void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RaceMemo* memo) {
+void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RkRaceMemo* memo) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
   if (memo == nullptr) {
     RkRaceHits(kind, in, row, hits);
@@ -251,7 +251,7 @@ void RkWalkRange(int kind, const SumBuildInput& in, SumGroups& groups) {
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
-  RaceMemo memo;
+  RkRaceMemo memo;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
@@ -283,22 +283,22 @@ std::vector<int> RaceAttrGroupsOfRow(int kind, const SumBuildInput& in, int inde
 }
 
 void SumMonth(const SumBuildInput& in, SumGroups& groups) {
-  MonthGroups(groups);
+  RkMonthGroups(groups);
   RkWalkRange(4, in, groups);
 }
 
 void SumClass(const SumBuildInput& in, SumGroups& groups) {
-  ClassGroups(groups);
+  RkClassGroups(groups);
   RkWalkRange(5, in, groups);
 }
 
 void SumPlace(const SumBuildInput& in, SumGroups& groups) {
-  PlaceGroups(groups);
+  RkPlaceGroups(groups);
   RkWalkRange(6, in, groups);
 }
 
 void SumDistance(const SumBuildInput& in, SumGroups& groups) {
-  DistanceGroups(groups);
+  RkDistanceGroups(groups);
   RkWalkRange(7, in, groups);
 }
 

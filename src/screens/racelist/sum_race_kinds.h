@@ -7,7 +7,8 @@
 // its groups before it reads a row; a group's number is its position, and a
 // row often counts in several groups of one kind (a month and its quarter).
 // Kinds 5, 6 and 21 take central races only, 7 flat races with a track
-// code, 42 rows whose previous run is loaded and passes its track filter.
+// code, 42 rows whose previous run is loaded and passes its track filter
+// (`SumBuildInput::prevRuns`).
 
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "foundation/weekdays.h"
 #include "foundation/win5_texts.h"
 #include "screens/racelist/sum_filters.h"
+#include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
 
 namespace zelq::race_kinds {
@@ -27,7 +28,7 @@ void RdCaptions(std::initializer_list<const char8_t*> captions, SumGroups& group
 
 // The size bands shared by kinds 20 and 42: 1-5, 6-8, 9-11, 12-14, 15-30
 // as 0-4; -1 outside.
-int FieldBand(int f) {
+int RdFieldBand(int f) {
   if (f >= 1 && f <= 5) return 0;
   if (f >= 6 && f <= 8) return 1;
   if (f >= 9 && f <= 11) return 2;
@@ -36,29 +37,29 @@ int FieldBand(int f) {
   return -1;
 }
 
-void FieldSizeCaptions(SumGroups& groups) {
+void RdFieldSizeCaptions(SumGroups& groups) {
   for (int f = 5; f <= 18; ++f) groups.emplace_back().key = ZenkakuNum2(f) + SJ(u8"頭立");
 }
 
-void FieldBandCaptions(SumGroups& groups) {
+void RdFieldBandCaptions(SumGroups& groups) {
   RdCaptions({u8"  ～ 5頭", u8" 6～ 8頭", u8" 9～11頭", u8"12～14頭", u8"15～"}, groups);
 }
 
-bool NameHas(const OS_UD& row, const char8_t* word) {
+bool RdNameHas(const OS_UD& row, const char8_t* word) {
   return FindText(row.OSRaceName.view(), detail::SjisFromU8(word)) != std::string_view::npos;
 }
 
 // The last race of its day (group "最終"), by the race number and the
 // days whose last race was an earlier one.
-bool LastRaceOfDay(const OS_UD& row, int r) {
+bool RdLastRaceOfDay(const OS_UD& row, int r) {
   const bool ungraded = row.OSGrade == ' ';
   const std::string k4 = row.OSJyoCD.str() + row.OSMonth.str();
   const std::string k5 = row.OSJyoCD.str() + row.OSNichi + row.OSMonth.str();
   if (r == 12) return true;
   if (r == 11 && ungraded) return true;
-  if (r == 11 && k5 == "05811" && NameHas(row, u8"アプロー")) return true;
+  if (r == 11 && k5 == "05811" && RdNameHas(row, u8"アプロー")) return true;
   if (r == 10 && ungraded && k5 == "06812") return true;
-  if (r == 10 && k5 == "06812" && NameHas(row, u8"ハッピー")) return true;
+  if (r == 10 && k5 == "06812" && RdNameHas(row, u8"ハッピー")) return true;
   return r == 10 && ungraded && (k4 == "0505" || k4 == "0506");
 }
 
@@ -99,21 +100,21 @@ void RaceNumberGroups(SumGroups& groups) {
 void RaceNumberHits(const OS_UD& row, Hits& hits) {
   const int r = StrToIntZ(row.OSRaceNum.view());
   if (r >= 1 && r <= 12) hits.Add(r - 1);
-  if (LastRaceOfDay(row, r)) hits.Add(12);
+  if (RdLastRaceOfDay(row, r)) hits.Add(12);
 }
 
 // ---- kind 20 "頭数" (fixed 23) ----
 
 void FieldSizeGroups(SumGroups& groups) {
-  FieldSizeCaptions(groups);
-  FieldBandCaptions(groups);
+  RdFieldSizeCaptions(groups);
+  RdFieldBandCaptions(groups);
   RdCaptions({u8"ﾌﾙｹﾞｰﾄ", u8"ﾌﾙG未満", u8"ﾌﾙG超", u8"ﾌﾙG不明"}, groups);
 }
 
 void FieldSizeHits(const OS_UD& row, const SumTallyOptions& tally, Hits& hits) {
   const int f = RowFieldSize(row, tally);
   if (f >= 5 && f <= 18) hits.Add(f - 5);
-  const int band = FieldBand(f);
+  const int band = RdFieldBand(f);
   if (band >= 0) hits.Add(14 + band);
   const int e = FullGateCount(RowRaceId(row), row.OSKyori, row.OSTrackCD, row.OSGrade, row.OSCourseKubun.view());
   if (e == 0) {
@@ -157,17 +158,16 @@ void MeetingDayHits(const OS_UD& row, Hits& hits) {
 
 void PrevFieldSizeGroups(SumGroups& groups) {
   RdCaptions({u8"同頭数", u8"頭数減", u8"頭数増"}, groups);
-  FieldSizeCaptions(groups);
-  FieldBandCaptions(groups);
+  RdFieldSizeCaptions(groups);
+  RdFieldBandCaptions(groups);
 }
 
 void PrevFieldSizeHits(const SumBuildInput& in, int index, Hits& hits) {
-  if (in.prevRows == nullptr || index < 0 || index >= static_cast<int>(in.prevRows->size())) return;
-  const OS_UD& prev = (*in.prevRows)[static_cast<size_t>(index)];
-  if (prev.OSStatus != kRunLoaded || !RowPassesPrevTdsFilter(in.filters, prev)) return;
-  const int b = RowFieldSize(prev, in.ctx.tally);
+  const OS_UD* prev = SumPrevEntry(in, index);
+  if (prev == nullptr) return;
+  const int b = RowFieldSize(*prev, in.ctx.tally);
   if (b >= 5 && b <= 18) hits.Add(b - 2);
-  const int band = FieldBand(b);
+  const int band = RdFieldBand(b);
   // An unknown previous field size compares with nothing.
   if (band < 0) return;
   hits.Add(17 + band);

@@ -1,6 +1,5 @@
 #include "settings/ui/setenv_kc_page.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -108,7 +107,7 @@ KCPage::KCPage(SetEnvModel& m, QWidget* parent) : SetEnvPage(m, parent) {
     change->setObjectName(QString::fromLatin1(c.change));
     auto* reset = new QPushButton(QString::fromUtf8(c.resetCaption), affiliations);
     reset->setObjectName(QString::fromLatin1(c.reset));
-    const int column = static_cast<int>(k) * 1;
+    const int column = static_cast<int>(k);
     affGrid->addWidget(samples_[k], 0, column);
     affGrid->addWidget(change, 1, column);
     affGrid->addWidget(reset, 2, column);

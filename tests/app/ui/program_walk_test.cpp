@@ -1125,6 +1125,13 @@ class ProgramWalkTest : public test::SessionFixture {
     area->setActiveSubWindow(w);
     QWidget* grid = w->grid();
     grid->setFocus();
+    if (pictures_) {
+      // The README's picture, with the lower one-horse panel.
+      const bool hidden = w->lowerPanel()->isHidden();
+      if (hidden) Press(grid, Qt::Key_F10);
+      Screenshot(w, "horse-search");
+      if (hidden) Press(grid, Qt::Key_F10);
+    }
     // Counts, sort and cursor, the message panel, the selection, the tab,
     // the grid lines, the first cell and the lower panel.
     const auto state = [w] {

@@ -231,6 +231,16 @@ TEST_F(UmaDosuTest, TablesBestTimesAndTheWeightRange) {
   EXPECT_EQ(d.bodyMin, 470);
   EXPECT_EQ(d.bodyMax, 482);
   EXPECT_EQ(Cell(d, ref, 0, 11, 1).text, SJ(u8"  470～482"));
+  // Today's body weight on a card, yellow inside the range.
+  EXPECT_TRUE(Cell(d, ref, 0, 12, 0).text.empty());
+  UmaDosuRef card = ref;
+  card.card = true;
+  card.bodyWeight = 476;
+  EXPECT_EQ(Cell(d, card, 0, 12, 0).text, SJ(u8"本日体重"));
+  EXPECT_EQ(Cell(d, card, 0, 12, 1).text, "  476kg");
+  EXPECT_EQ(Cell(d, card, 0, 12, 1).style.back, vga::kYellow);
+  card.bodyWeight = 490;
+  EXPECT_NE(Cell(d, card, 0, 12, 1).style.back, vga::kYellow);
   // The same course is yellow for a central reference; titles white on blue.
   EXPECT_EQ(Cell(d, ref, 0, 4, 1).style.back, vga::kYellow);
   EXPECT_EQ(Cell(d, ref, 0, 0, 0).style.back, kDosuTitleBack);

@@ -17,7 +17,9 @@
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
+#include "support/answering_editor.h"
 #include "support/test_vlm.h"
+#include "userdata/comment_state.h"
 #include "uma_data_fixture.h"
 
 namespace zelq {
@@ -152,6 +154,29 @@ TEST_F(UmaGridClicksTest, WhatADoubleClickOpensByItem) {
       EXPECT_EQ(Said().back(), Utf8ToSjis(c.said)) << "row " << c.row << " item " << c.item;
     }
   }
+}
+
+// A comment item's double click edits that comment of the run; the grid
+// shows what was stored.
+TEST_F(UmaGridClicksTest, ACommentItemEditsItsCommentOfTheRun) {
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  editor.answers = {"good run", "race note"};
+  UmaCellPlace row4;
+  row4.row = 4;
+  Click(4, 41);
+  Click(4, 43);
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.size(), 2u);
+  EXPECT_EQ(screen_->dgUDSDrawCell(41, row4).text, "good run");
+  EXPECT_EQ(screen_->dgUDSDrawCell(46, row4).text, "good run");
+  EXPECT_EQ(screen_->dgUDSDrawCell(43, row4).text, "race note");
+  EXPECT_EQ(screen_->dgUDSDrawCell(42, row4).text, "");
+  UmaCellPlace row5;
+  row5.row = 5;
+  EXPECT_EQ(screen_->dgUDSDrawCell(41, row5).text, "");
+  EXPECT_TRUE(GridOpened().empty());
 }
 
 TEST_F(UmaGridClicksTest, RunsWithoutTheirRaceOpenNothing) {

@@ -205,6 +205,30 @@ TEST_F(UmaGridGoldenTest, EveryItemOnEveryRowOfHorseA) {
   EXPECT_TRUE(screen_->dgUDSDrawCell(0, end).skip);
 }
 
+// A run's item cell as the outputs take it is the grid's cell of a plain
+// row, whatever the display limit.
+TEST_F(UmaGridGoldenTest, TheOutputsCellOfARunIsThePlainRowsCell) {
+  for (int item = 0; item < kUmaItemCount; ++item) {
+    for (int row = 1; row <= test::kRunsA; ++row) {
+      UmaCellPlace place;
+      place.row = row;
+      const UmaCell grid = screen_->dgUDSDrawCell(item, place);
+      const UmaCell out = screen_->RunItemCell(item, row - 1);
+      EXPECT_EQ(out.text, grid.text) << item << " " << row;
+      EXPECT_EQ(out.style.text, grid.style.text) << item << " " << row;
+      EXPECT_EQ(out.style.back, grid.style.back) << item << " " << row;
+      EXPECT_EQ(out.style.font, grid.style.font) << item << " " << row;
+    }
+  }
+  UmaCellPlace failing;
+  failing.row = 4;
+  failing.passesLimit = false;
+  EXPECT_EQ(screen_->dgUDSDrawCell(8, failing).style.back, GridBgColor(false));
+  EXPECT_EQ(screen_->RunItemCell(8, 3).style.back, vga::kYellow);
+  EXPECT_TRUE(screen_->RunItemCell(141, 3).skip);
+  EXPECT_TRUE(screen_->RunItemCell(0, test::kRunsA).skip);
+}
+
 // The items the fixture leaves empty, on row 4 (東京 2023-11-10, won, 2
 // runners, turf 1600 m in 94.5 s) with the run's values set by hand.
 TEST_F(UmaGridGoldenTest, ItemsTheFixtureLeavesEmpty) {

@@ -153,6 +153,45 @@ TEST_F(SumOutputTest, TabTextKeepsTheCommaOfATwoPartTitleAndModeFourHasNoRules) 
   EXPECT_EQ(Write(kListOutBare), "     1 \r\n");
 }
 
+TEST_F(SumOutputTest, TheRectangleIsClampedToTheGrid) {
+  e_.kind = 4;
+  for (int i = 1; i <= 6; ++i) e_.groups.push_back(Group("M" + std::to_string(i), {i, 0, 0, 0, 0, 0}));
+  columns_ = {1, 22, 29};
+  const auto write = [&](int c0, int c1, int r0, int r1) {
+    StringListSink sink;
+    EXPECT_TRUE(WriteSummaryOutput(view_, settings_, sink, kListOutCsv, c0, c1, r0, r1));
+    return sink.bytes;
+  };
+  // Rows beyond the grid are cut to its last row; the columns picked are 1..1.
+  EXPECT_EQ(write(1, 1, 5, 99), "5\r\n6\r\n");
+  // A negative last column is the last one, a first row below 1 the first.
+  EXPECT_EQ(write(2, -1, 0, 2), "1\r\n2\r\n");
+  // A last row below 1 is the last row; a first column beyond the grid the last column.
+  EXPECT_EQ(write(7, 9, 6, 0), "6\r\n");
+  // The whole grid.
+  StringListSink sink;
+  EXPECT_TRUE(WriteWholeSummary(view_, settings_, sink, kListOutCsv));
+  EXPECT_EQ(sink.bytes, "M1,1,1\r\nM2,2,2\r\nM3,3,3\r\nM4,4,4\r\nM5,5,5\r\nM6,6,6\r\n");
+}
+
+// A sink that fails at its n-th line.
+struct FailingSink : ListOutputSink {
+  explicit FailingSink(int n) : left(n) {}
+  bool WriteLine(std::string_view) override { return --left > 0; }
+  int left;
+};
+
+TEST_F(SumOutputTest, AFailedWriteEndsTheOutput) {
+  e_.kind = 4;
+  for (int i = 1; i <= 3; ++i) e_.groups.push_back(Group("M", {1, 0, 0, 0, 0, 0}));
+  columns_ = {1, 29};
+  for (const int mode : {kListOutText, kListOutCsv, kListOutHtml}) {
+    FailingSink sink(3);
+    EXPECT_FALSE(WriteWholeSummary(view_, settings_, sink, mode)) << mode;
+    EXPECT_EQ(sink.left, 0) << mode;  // nothing written after the failure
+  }
+}
+
 TEST_F(SumOutputTest, TheHorseKindEndsWithItsSixTotalLines) {
   e_.kind = 3;
   e_.groups = {Group(SJ(u8" タリー１"), {1, 0, 0, 0, 0, 0})};
@@ -230,6 +269,41 @@ TEST_F(SumOutputTest, HtmlCaptionsEscapeTheKeyAndKeepTheirColours) {
   // An empty caption writes no cell.
   c.kind = 7;
   EXPECT_EQ(SumCaptionHtml(Group("", {}), 1, c).bytes(), "");
+}
+
+struct HtmlCase {
+  int kind;
+  const char8_t* key;
+  int row;
+  const char8_t* html;
+};
+
+TEST_F(SumOutputTest, HtmlCaptionColoursByKind) {
+  const HtmlCase cases[] = {
+      {35, u8"ゼルクG1記念", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">ゼルクG1記念</FONT></TD>"},
+      {46, u8"ゼルク不明杯", 1, u8"<TD NOWRAP ><FONT COLOR=\"maroon\">ゼルク不明杯</FONT></TD>"},
+      {12, u8"東京　芝1600", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">東京　芝1600</FONT></TD>"},
+      {37, u8"中山　障3000", 1, u8"<TD NOWRAP ><FONT COLOR=\"green\">中山　障3000</FONT></TD>"},
+      {92, u8"20240601", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">2024. 6. 1 週</FONT></TD>"},
+      {99, u8"20240504", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">2024. 5. 4 週</FONT></TD>"},
+      {93, u8"20240601", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">2024. 6. 1</FONT></TD>"},
+      {100, u8"20240602", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">2024. 6. 2</FONT></TD>"},
+      {11, u8"良", 3, u8"<TD ALIGN=\"center\" BGCOLOR=\"aqua\">良</TD>"},
+      {11, u8"良", 2, u8"<TD NOWRAP  ALIGN=\"center\">良</TD>"},
+      {147, u8";@SD ,ゼルク", 1, u8"<TD NOWRAP ><FONT COLOR=\"blue\">ゼルク</FONT></TD>"},
+      {149, u8"ゼルク", 1, u8"<TD NOWRAP >ゼルク</TD>"},
+      {22, u8"不明", 1, u8"<TD NOWRAP ><FONT COLOR=\"red\">不明</FONT></TD>"},
+      {36, u8"00000", 1, u8"<TD NOWRAP ><FONT COLOR=\"green\">地方・他</FONT></TD>"},
+      {36, u8"◆乗替り", 1, u8"<TD NOWRAP >◆乗替り</TD>"},
+      {61, u8"(無し)", 1, u8"<TD NOWRAP >(無し)</TD>"},
+      {138, u8"1→1", 1, u8"<TD NOWRAP  ALIGN=\"right\">1→1</TD>"},
+  };
+  for (const HtmlCase& k : cases) {
+    SumCaptionContext c;
+    c.kind = k.kind;
+    EXPECT_EQ(SumCaptionHtml(Group(detail::SjisFromU8(k.key), {}), k.row, c).bytes(), detail::SjisFromU8(k.html))
+        << k.kind << " " << k.row;
+  }
 }
 
 TEST_F(SumOutputTest, WidthsTitlesAndBands) {

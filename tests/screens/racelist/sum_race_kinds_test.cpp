@@ -88,7 +88,7 @@ class SumRaceKindsTest : public ::testing::Test {
     if (prev != nullptr) prevs.push_back(*prev);
     SumEngine e;
     e.rows = &one;
-    e.prevRows = prev != nullptr ? &prevs : nullptr;
+    e.prevRuns = prev != nullptr ? &prevs : nullptr;
     e.prevRunMode = 1;
     e.meetingAreaByPlan = byPlan;
     EXPECT_EQ(e.ShowSumKind(kind).what, SumShow::kGroups) << kind;
@@ -371,14 +371,14 @@ TEST_F(SumRaceKindsTest, BuildsAgreeWithTheRowTestOverTheStore) {
   for (int kind : {4, 5, 6, 7, 11, 17, 20, 21, 42}) {
     SumEngine e;
     e.rows = &rows;
-    e.prevRows = &rows;  // each row its own previous run
+    e.prevRuns = &rows;  // each row its own previous run
     e.prevRunMode = 1;
     e.filters.track = 1;  // turf only
     ASSERT_EQ(e.ShowSumKind(kind).what, SumShow::kGroups) << kind;
     std::vector<int64_t> runs(e.groups.size(), 0);
     SumBuildInput in;
     in.rows = &rows;
-    in.prevRows = &rows;
+    in.prevRuns = &rows;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
       if (RunDidNotStart(rows[static_cast<size_t>(i)]) || !TrackFilterPasses(1, rows[static_cast<size_t>(i)])) continue;
       for (int g : RaceAttrGroupsOfRow(kind, in, i)) ++runs[static_cast<size_t>(g)];

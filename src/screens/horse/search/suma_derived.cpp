@@ -200,7 +200,8 @@ void EnsureSale(TXuma& h) {
   if (h.SaleText != "-") return;
   const std::string key = SumaKey(h);
   h.SaleText = Vlm().GetSaleText(key, 0, 0);
-  if (!h.SaleText.empty()) h.SaleMarket = Vlm().GetSaleText(key, 5, 4);
+  // The market name as stored is padded with full-width blanks.
+  if (!h.SaleText.empty()) h.SaleMarket = std::string(TrimBlanks(Vlm().GetSaleText(key, 5, 4)));
 }
 
 void EnsureNameMeaning(TXuma& h) {

@@ -9,7 +9,9 @@
 
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
+#include "screens/horse/search/suma_cell_model.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/search/suma_lower_panel.h"
 #include "suma_records.h"
 #include "support/test_vlm.h"
 
@@ -185,6 +187,132 @@ TEST_F(SumaDerivedTest, MissingSaleMeaningAndOwnerKeepTheirFallbacks) {
   EXPECT_EQ(suma::GetHorseComment(h.UXCode.view()), "");
   EXPECT_EQ(suma::GetCheckHorseComment(h.UXCode.view()), "");
   EXPECT_EQ(suma::GetCheckHorseDate(h.UXCode.view()), "");
+}
+
+// A sale of a horse by its first day, price (yen) and market.
+std::string Sale(const std::string& key, const std::string& day, int64_t yen, const char8_t* market) {
+  devtools::JvRecordBuilder b("HS");
+  b.Header('1', "20240501").Set("KettoNum", "20" + key).Set("SaleCode", "000" + day.substr(2, 3));
+  b.Set("SaleHostName", SJ(u8"ホスト")).Set("SaleName", detail::SjisFromU8(market));
+  b.Set("FromDate", day).Set("ToDate", day).Set("Barei", 1).Set("Price", yen);
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
+}
+
+// Cells of listed horses whose values come from the store on first use.
+class SumaStoredCellsTest : public SumaDerivedTest {
+ protected:
+  SumaCell Cell(TXuma& h, int item) { return SumaCellOf(h, item, context_); }
+  SumaCellContext context_;
+};
+
+TEST_F(SumaStoredCellsTest, AHorseWithoutRaces) {
+  TXuma& h = Listed();
+  ASSERT_EQ(h.RaceCount, 0);  // not read yet
+  const struct {
+    int item;
+    std::string text;
+    Color color;
+  } cases[] = {
+      {35, "  0/ 0", suma_color::kBlack},     {88, SJ(u8"未出"), suma_color::kSilver},
+      {89, SJ(u8"未出"), suma_color::kSilver}, {85, " 0", suma_color::kBlack},
+      {43, "", suma_color::kBlack},           {80, "", suma_color::kBlack},
+  };
+  for (const auto& c : cases) {
+    const SumaCell cell = Cell(h, c.item);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.color, c.color) << c.item;
+  }
+  EXPECT_EQ(h.RaceCount, -999);
+}
+
+TEST_F(SumaStoredCellsTest, ThreeSiblingsFillItems46To52FromOneSearch) {
+  TXuma& h = Listed();
+  h.UXKtM2Code = 12000002;
+  ASSERT_TRUE(Vlm().StoreUmaRecord(Sibling("2018100011", 1, 1000, 900, 2)));
+  ASSERT_TRUE(Vlm().StoreUmaRecord(Sibling("2019100012", 2, 2000, 1800, 4)));
+  ASSERT_TRUE(Vlm().StoreUmaRecord(Sibling("2020100013", 1, 1500, 0, 0)));
+  const SumaCell first = Cell(h, 46);
+  // A better sibling stored after the first cell is not searched for again.
+  ASSERT_TRUE(Vlm().StoreUmaRecord(Sibling("2017100014", 2, 9000, 9000, 9)));
+  const struct {
+    int item;
+    std::string text;
+    Color color, background;
+  } cases[] = {
+      {46, SJ(u8"[4]キョウダイ"), suma_color::kRed, suma_color::kLightCyan},
+      {47, SJ(u8"[2]キョウダイ"), suma_color::kBlack, suma_color::kWhite},
+      {48, "[0]", suma_color::kGray, suma_color::kWhite},
+      {49, "", suma_color::kBlack, suma_color::kWhite},
+      {50, "", suma_color::kBlack, suma_color::kWhite},
+      {51, SJ(u8"  4500万(3)"), suma_color::kBlue, suma_color::kWhite},
+      {52, SJ(u8" 1500.0万(3)"), suma_color::kBlack, suma_color::kWhite},
+  };
+  EXPECT_EQ(first.text, cases[0].text);
+  for (const auto& c : cases) {
+    const SumaCell cell = Cell(h, c.item);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.color, c.color) << c.item;
+    EXPECT_EQ(cell.background, c.background) << c.item;
+  }
+  context_.showMaiden = true;
+  EXPECT_EQ(Cell(h, 48).text, SJ(u8"[0]キョウダイ"));
+  EXPECT_EQ(h.SiblingCache, "19100012" "18100011" "20100013");
+}
+
+TEST_F(SumaStoredCellsTest, TheDamsAgeAtTheBirth) {
+  const struct {
+    int dam, birthYear;
+    std::string text;
+    Color color;
+  } cases[] = {
+      {12000101, 1970, SJ(u8"不明"), suma_color::kSilver},  // 51 years before the horse
+      {12000102, 1971, "50" + SJ(u8"歳"), suma_color::kBlack},
+      {12000103, 2014, " 7" + SJ(u8"歳"), suma_color::kRed},
+      {12000104, 2004, "17" + SJ(u8"歳"), suma_color::kBlue},
+      {12000105, 0, SJ(u8"不明"), suma_color::kSilver},     // no birth year
+      {12000106, -1, SJ(u8"不明"), suma_color::kSilver},    // no record
+  };
+  TXuma& listed = Listed();
+  for (const auto& c : cases) {
+    if (c.birthYear >= 0) ASSERT_TRUE(Vlm().EntJvHN(Hn(c.dam, 2, c.birthYear, 4)));
+    TXuma h = listed;
+    h.UXKtM1Code = c.dam;
+    const SumaCell cell = Cell(h, 53);
+    EXPECT_EQ(cell.text, c.text) << c.dam;
+    EXPECT_EQ(cell.color, c.color) << c.dam;
+  }
+}
+
+TEST_F(SumaStoredCellsTest, AStoredSaleInTheListAndTheLowerPanel) {
+  TXuma& h = Listed();
+  ASSERT_TRUE(Vlm().EntJvHS(Sale("21100001", "20220710", 120000000, u8"セレクトセール")));
+  ASSERT_TRUE(Vlm().EntJvHS(Sale("21100001", "20210705", 5000000, u8"当歳セール")));
+  // The newest sale's price with a note of the others, and its market.
+  const SumaCell price = Cell(h, 40);
+  EXPECT_EQ(price.text, SJ(u8" 12000万円(他)"));
+  EXPECT_EQ(price.color, suma_color::kRed);
+  EXPECT_EQ(price.background, suma_color::kAqua);
+  const SumaCell market = Cell(h, 62);
+  EXPECT_EQ(market.text, SJ(u8"セレクトセール"));
+  EXPECT_EQ(market.background, suma_color::kAqua);
+  const SumaLowerPanel panel = ShowLowerPanel(h, 1, false, false);
+  EXPECT_EQ(panel.plPrice.text, SJ(u8" 12000万円(他)"));
+  EXPECT_EQ(panel.plPrice.color, suma_color::kRed);
+  EXPECT_TRUE(panel.priceShown);
+
+
+  // One sale: no note, blue from 1000万円.
+  SumaHorse other;
+  other.key = "21100002";
+  ASSERT_TRUE(Vlm().StoreUmaRecord(test::SumaUmRecord(other)));
+  ASSERT_TRUE(list_.AddHorseByKey(other.key));
+  ASSERT_TRUE(Vlm().EntJvHS(Sale(other.key, "20230705", 15000000, u8"サマーセール")));
+  TXuma& once = list_.Horses.back();
+  EXPECT_EQ(Cell(once, 40).text, SJ(u8"  1500万円"));
+  EXPECT_EQ(Cell(once, 40).color, suma_color::kBlue);
+  EXPECT_EQ(Cell(once, 40).background, suma_color::kWhite);
+  EXPECT_EQ(Cell(once, 62).text, SJ(u8"サマーセール"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <QBrush>
+#include <QImage>
 
 #include <string>
 #include <vector>
@@ -26,7 +28,10 @@
 #include "devtools/jv_record_builder.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/run_texts.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/horse/search/ui/suma_grid.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/check_horses.h"
@@ -171,6 +176,60 @@ TEST_F(SumaWindowTest, ALongListAsksBeforeItCloses) {
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"馬データ検索を終了しますか？"));
   messenger_.Script(Answer::kYes);
   EXPECT_TRUE(w->close());
+}
+
+// The grid's delegate paints the stripes on rows 2, 4, 6 in both display
+// directions; the edit text answers the comment request only for comment
+// items.
+TEST_F(SumaWindowTest, StripesInBothDirectionsAndTheCommentRequest) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = Opened(s, [&] { s.vlm().Screens().Call(SendToSumaReq{"", false}); });
+  ASSERT_NE(w, nullptr);
+  // Six horses: in descending display row r shows entry 7 - r, of the other parity.
+  for (int i = 1; i <= 6; ++i) {
+    devtools::JvRecordBuilder b("UM");
+    b.Header('1', "20240501").Set("KettoNum", "202110000" + std::to_string(i)).Set("Bamei", SJ(u8"シマウマ"));
+    ASSERT_TRUE(w->list().AddHorseRecord(b.record()));
+  }
+  w->ApplyLayout();
+  w->UpdateRowCount();
+  w->UpdateControls();
+  w->resize(900, 500);
+  test::Settle(s.window());
+  ASSERT_TRUE(w->grid()->isVisible());
+  QAction* stripes = Item(w, "mmUseStripe");
+  ASSERT_NE(stripes, nullptr);
+  if (!stripes->isChecked()) stripes->trigger();
+  int badge = -1, name = -1;
+  for (int c = 0; c < w->model()->columnCount(); ++c) {
+    if (w->model()->ItemAt(c) == 2) badge = c;
+    if (w->model()->ItemAt(c) == 1) name = c;
+  }
+  ASSERT_GE(badge, 0);
+  ASSERT_GE(name, 0);
+  for (bool ascending : {true, false}) {
+    w->list().SortAscending = ascending;
+    w->model()->Reset();
+    test::Settle(s.window());
+    // Row 1 shows the first entry, or the last when descending.
+    EXPECT_EQ(w->model()->HorseAt(w->model()->index(0, name))->UXCode.view(), ascending ? "21100001" : "21100006");
+    const QImage shown = w->grid()->viewport()->grab().toImage();
+    for (int row = 1; row <= 6; ++row) {
+      const QColor want = ToQColor(GridBgColor(row % 2 == 0));
+      const QModelIndex at = w->model()->index(row - 1, badge);
+      EXPECT_EQ(at.data(Qt::BackgroundRole).value<QBrush>().color(), want) << row;
+      // The badge column has no text: its middle is the background.
+      const QRect cell = w->grid()->visualRect(at);
+      EXPECT_EQ(shown.pixelColor(cell.center()), want) << "row " << row << (ascending ? " ascending" : " descending");
+    }
+  }
+  // The edit text: the name without its blanks, nothing for the comment request.
+  EXPECT_EQ(w->model()->dgSuma1GetEditText(name, 1, ""), SJ(u8"シマウマ"));
+  EXPECT_EQ(w->model()->dgSuma1GetEditText(name, 1, SumaCommentRequest()), "");
+  EXPECT_EQ(w->model()->dgSuma1GetEditText(name, 7, ""), "");  // beyond the list
+  w->list().NoCloseConfirm = true;
 }
 
 }  // namespace
