@@ -46,7 +46,6 @@ void TfmDlog::SetPrevRunMode(int mode) {
   SumEngine& e = sum_->engine();
   e.prevRunMode = mode;
   e.prevRuns = mode != 0 ? &zenRows_ : nullptr;
-  e.prevRows = mode != 0 ? &zenRows_ : nullptr;
 }
 
 void TfmDlog::spbReadZenClick(int tag) {
