@@ -495,7 +495,8 @@ class ProgramWalkTest : public test::SessionFixture {
         if (label.empty()) continue;
         // "前集計" and "次集計" step the tally; they are pressed below with it shown.
         if (shift && (n == 5 || n == 6)) continue;
-        PressFunctionKey(w, n, shift, [] { return false; });
+        // Shift+F11 "前走読込" fills the previous-run list.
+        PressFunctionKey(w, n, shift, [w, shift, n] { return shift && n == 11 && !w->prevRuns().empty(); });
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
@@ -507,6 +508,10 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(popup->objectName(), QString::fromLatin1(name));
       popup->close();
     }
+    // Shift+F11 "前走読込" read a previous-run entry for every row.
+    EXPECT_EQ(w->prevRuns().size(), w->search().Rows.size());
+    // The marking items below are walked from no previous runs (they say so).
+    w->ClearPrevRunList();
     // "項目集計→" shows the jockeys' tally, whose filters and guide are
     // walked in turn ("実行" with the period as shown changes nothing; the
     // window test runs it).

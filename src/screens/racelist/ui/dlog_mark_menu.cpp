@@ -108,9 +108,9 @@ void DlogMarkMenu::Refresh() {
   RaceSearch& s = window_->search();
   DlogGridShared& shared = window_->listView()->shared();
   d.rows = &s.Rows;
-  // The previous-run list and the work data come with their commands.
-  d.zenRows = nullptr;
-  d.zenLoaded = 0;
+  // The work data comes with its commands.
+  d.zenLoaded = shared.state.zenLoaded;
+  d.zenRows = d.zenLoaded != 0 ? &window_->prevRuns() : nullptr;
   d.horsesLoaded = s.GroupLoaded;
   d.ownersLoaded = false;
   d.extIndexKind = s.ExtIndexKind;

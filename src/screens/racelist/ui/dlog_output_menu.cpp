@@ -202,7 +202,7 @@ SumOutputView SumViewOf(TfmDlog& w) {
   view.listTitle = view.title;
   view.kindPanel = sum->engine().ItemCaption(3, sum->engine().kind);
   view.dosuCols = ParseDlogWindowFlag(w.flags().str()).dosuCols;
-  view.prevRuns = sum->engine().prevRows;
+  view.prevRuns = sum->engine().prevRuns;
   return view;
 }
 

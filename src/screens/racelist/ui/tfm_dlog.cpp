@@ -89,7 +89,7 @@ constexpr DlogKey kDlogKeys[] = {
     {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
     {24, u8"ﾀｲﾄﾙ編集", u8"タイトル編集"}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
-    {28, u8"拡張出力", nullptr},      {31, u8"前走読込", u8"前走読込"},
+    {28, u8"拡張出力", nullptr},      {31, u8"前走読込", nullptr},
 };
 
 }  // namespace
@@ -110,6 +110,10 @@ TfmDlog::TfmDlog(QWidget* parent)
   read_ = Button(body, "spbRead", u8"期間指定検索");
   condition_ = Button(body, "spbSrDlog", u8"検索条件");
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
+  auto* readZen = Button(body, "spbReadZen", u8"前走読込");
+  readZen->setToolTip(Q(u8"前走読込 (Shift+F11)"));
+  tools->addWidget(readZen);
+  connect(readZen, &QPushButton::clicked, this, [this] { spbReadZenClick(0); });
   raceList_ = Button(body, "spbRaceList", u8"レース一覧");
   raceSum_ = Button(body, "spbRaceSum", u8"項目集計→");
   setDispItem_ = Button(body, "spbSumSetDispItem", u8"★項目設定");
@@ -294,6 +298,7 @@ void TfmDlog::FunctionKey(int code) {
     case 8: outputs_->mmTextOutClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;
+    case 31: spbReadZenClick(0); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
     case 28: outputs_->mmTextOut2Click(); return;
@@ -375,6 +380,8 @@ void TfmDlog::EditConditionThenReadPeriod() {
 }
 
 void TfmDlog::spbExecuteClick() {
+  // New rows: the previous-run list no longer matches them.
+  ClearPrevRunList();
   std::string message;
   bool read = false;
   UpdateCaption();

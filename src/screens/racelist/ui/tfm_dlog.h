@@ -69,6 +69,12 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void spbExecuteClick();
   void spbReadClick();
   void spbSrDlogClick();
+  // "前走読込" (Tag 0) and "次走読込み" (Tag 1); dlog_prev_runs.cpp.
+  void spbReadZenClick(int tag);
+  // The previous-run list, parallel to the rows, and its mode (0 none read,
+  // 1 previous runs or starting races, 2 next runs).
+  const std::vector<OS_UD>& prevRuns() const { return zenRows_; }
+  void ClearPrevRunList();
   // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
   void ShowSumKind(int kind);
   // The aggregation on show built again (after the rows' marks changed).
@@ -146,6 +152,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void SetKeys();
   void SayNotBuilt(const char8_t* screen);
   void ShowSetDispItem();
+  void SetPrevRunMode(int mode);
 
   RaceSearch search_;
   QLabel* title_;
@@ -164,6 +171,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogSumView* sum_;
   std::unique_ptr<DlogMarkMenu> marks_;
   std::unique_ptr<DlogOutputMenu> outputs_;
+  std::vector<OS_UD> zenRows_;
 };
 
 // Puts the race list window behind the race-search requests and adds the

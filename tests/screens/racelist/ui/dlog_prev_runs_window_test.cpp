@@ -1,0 +1,120 @@
+// "前走読込" of the race list on the offscreen platform in a started program
+// over a generated season: the race-day menu's list of every runner of the
+// last day, then Shift+F11 reads each row's previous run into the
+// previous-run list that the previous-run grid and the tally show.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/blank_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/prev_runs.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+
+namespace zelq {
+namespace {
+
+class DlogPrevRunsWindowTest : public test::SessionFixture {
+ protected:
+  static void StoreSeason(TVLM& v) {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    ASSERT_EQ(season.problem, "");
+    for (const devtools::JvDataFile& f : season.files) {
+      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
+    }
+    v.LoadCalendar();
+  }
+};
+
+TEST_F(DlogPrevRunsWindowTest, ShiftF11ReadsTheStoredPreviousRuns) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  StoreSeason(v);
+
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+  }
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GT(rows.size(), 20u);
+  QWidget* zenPanel = w->findChild<QWidget*>(QStringLiteral("plZensou"));
+  ASSERT_NE(zenPanel, nullptr);
+  EXPECT_TRUE(zenPanel->isHidden());
+
+  // A previous-run kind asks for the reading first.
+  w->ShowSumKind(145);
+  test::Settle(s.window());
+  EXPECT_EQ(w->sumView()->engine().prevRunMode, 0);
+  w->ShowSumKind(0);
+
+  Press(w->findChild<QTableView*>(QStringLiteral("dgDlog2")), Qt::Key_F11, Qt::ShiftModifier);
+  test::Settle(s.window());
+  const std::vector<OS_UD>& prev = w->prevRuns();
+  ASSERT_EQ(prev.size(), rows.size());
+  EXPECT_EQ(w->sumView()->engine().prevRunMode, 1);
+  EXPECT_FALSE(zenPanel->isHidden());
+  auto* zenGrid = w->findChild<QTableView*>(QStringLiteral("dgDlogZ"));
+  ASSERT_NE(zenGrid, nullptr);
+  EXPECT_EQ(zenGrid->model()->rowCount(), static_cast<int>(rows.size()));
+
+  // Every loaded entry is the stored run of the horse's latest earlier race.
+  int loaded = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view key = TrimBlanks(rows[i].OSUma.UXCode.view());
+    std::string before;
+    v.GetUmaRaceKeysBefore(RunDate6(rows[i]), key, before);
+    if (before.size() < 18) {
+      EXPECT_NE(prev[i].OSStatus, kRunLoaded) << i;
+      continue;
+    }
+    OS_UD stored = PrevRunEntryFromId(std::string_view(before).substr(0, 18));
+    v.LoadRaceRow(stored, key);
+    ASSERT_EQ(stored.OSStatus, kRunLoaded) << i;
+    ASSERT_EQ(prev[i].OSStatus, kRunLoaded) << i;
+    EXPECT_EQ(RunRunnerKey(prev[i]), RunRunnerKey(stored)) << i;
+    EXPECT_EQ(prev[i].OSNinki, stored.OSNinki) << i;
+    EXPECT_EQ(prev[i].OSKakutei, stored.OSKakutei) << i;
+    EXPECT_EQ(prev[i].OSTime, stored.OSTime) << i;
+    EXPECT_GT(rows[i].OSKankaku, 0) << i;
+    ++loaded;
+  }
+  EXPECT_GT(loaded, 0);
+
+  // The tally's previous-run kinds now build ("前走馬体重").
+  w->ShowSumKind(145);
+  test::Settle(s.window());
+  EXPECT_EQ(w->sumView()->engine().kind, 145);
+  EXPECT_FALSE(w->sumView()->engine().groups.empty());
+
+  // A new search clears the list.
+  w->ShowSumKind(0);
+  w->spbExecuteClick();
+  test::Settle(s.window());
+  EXPECT_TRUE(w->prevRuns().empty());
+  EXPECT_EQ(w->sumView()->engine().prevRunMode, 0);
+}
+
+}  // namespace
+}  // namespace zelq
