@@ -25,6 +25,11 @@ QCheckBox* OptionBindings::Check(const char* control, const QString& caption, QW
 
 QGroupBox* OptionBindings::Radio(const char* control, const QString& title, const QStringList& items,
                                  QWidget* parent, int columns) {
+  return RadioOf(control, title, items, parent, columns, OptionNumber, SetOptionNumber);
+}
+
+QGroupBox* OptionBindings::RadioOf(const char* control, const QString& title, const QStringList& items,
+                                   QWidget* parent, int columns, ChoiceGetter get, ChoiceSetter set) {
   auto* group = new QGroupBox(title, parent);
   group->setObjectName(QString::fromLatin1(control));
   auto* buttons = new QButtonGroup(group);
@@ -36,8 +41,8 @@ QGroupBox* OptionBindings::Radio(const char* control, const QString& title, cons
     grid->addWidget(b, i / columns, i % columns);
   }
   Add(
-      [buttons, control](SettingsWork& w) {
-        QAbstractButton* b = buttons->button(OptionNumber(w, control));
+      [buttons, control, get](SettingsWork& w) {
+        QAbstractButton* b = buttons->button(get(w, control));
         if (b != nullptr) {
           b->setChecked(true);
           return;
@@ -47,8 +52,8 @@ QGroupBox* OptionBindings::Radio(const char* control, const QString& title, cons
         for (QAbstractButton* each : buttons->buttons()) each->setChecked(false);
         buttons->setExclusive(true);
       },
-      [buttons, control](SettingsWork& w) {
-        if (buttons->checkedId() >= 0) SetOptionNumber(w, control, buttons->checkedId());
+      [buttons, control, set](SettingsWork& w) {
+        if (buttons->checkedId() >= 0) set(w, control, buttons->checkedId());
       });
   return group;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "settings/setenv_work.h"
@@ -26,6 +27,11 @@ class OptionBindings {
   // stored choice without a button leaves none checked and is kept.
   QGroupBox* Radio(const char* control, const QString& title, const QStringList& items, QWidget* parent,
                    int columns = 1);
+  // The same over another table of choices, read and written by `get` and `set`.
+  using ChoiceGetter = int (*)(SettingsWork&, std::string_view control);
+  using ChoiceSetter = void (*)(SettingsWork&, std::string_view control, int item);
+  QGroupBox* RadioOf(const char* control, const QString& title, const QStringList& items, QWidget* parent,
+                     int columns, ChoiceGetter get, ChoiceSetter set);
   // A spin box for a number of OptionFields() within `low` to `high`.
   QSpinBox* Spin(const char* control, int low, int high, QWidget* parent);
   // Any other value: `load` when the dialog loads, `store` on OK.

@@ -1,6 +1,5 @@
 #include "settings/ui/setenv_output_pages.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
@@ -74,24 +72,7 @@ QCheckBox* OutputCheck(OptionBindings& b, const char* control, const QString& ca
 
 QGroupBox* OutputRadio(OptionBindings& b, const char* control, const QString& title, const QStringList& items,
                        QWidget* parent, int columns) {
-  auto* group = new QGroupBox(title, parent);
-  group->setObjectName(QString::fromLatin1(control));
-  auto* buttons = new QButtonGroup(group);
-  auto* grid = new QGridLayout(group);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* r = new QRadioButton(items[i], group);
-    r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(control)).arg(i));
-    buttons->addButton(r, i);
-    grid->addWidget(r, i / columns, i % columns);
-  }
-  b.Add(
-      [buttons, control](SettingsWork& w) {
-        if (QAbstractButton* r = buttons->button(OutputChoice(w, control))) r->setChecked(true);
-      },
-      [buttons, control](SettingsWork& w) {
-        if (buttons->checkedId() >= 0) SetOutputChoice(w, control, buttons->checkedId());
-      });
-  return group;
+  return b.RadioOf(control, title, items, parent, columns, OutputChoice, SetOutputChoice);
 }
 
 HtmlMemo::HtmlMemo(const char* name, QWidget* parent) : QPlainTextEdit(parent) {
