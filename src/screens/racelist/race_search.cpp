@@ -593,7 +593,7 @@ std::string RaceSearch::ConditionCaption() {
     }
     return n.substr(0, std::min<size_t>(8, n.size()));
   };
-  if (GroupTitle.empty() || ListMode < 3 || ListMode == 7) {
+  if (!TitleEdited && (GroupTitle.empty() || ListMode < 3 || ListMode == 7)) {
     switch (ListMode) {
       case 0: GroupTitle = Cond.Kishu.empty() ? std::string() : SJ(u8"騎手：") + name(Cond.Kishu, true); break;
       case 1: GroupTitle = Cond.Chokyo.empty() ? std::string() : SJ(u8"調教師：") + name(Cond.Chokyo, false); break;

@@ -110,6 +110,8 @@ class RaceSearch : public HorseGroup {
   size_t MaxRows = 3000000;
   std::vector<std::string> RaceIdList, MeetingList;
   std::string CaptionText, CaptionOverride, GroupTitle;
+  // The user edited the list title: the conditions no longer name it.
+  bool TitleEdited = false;
   int RangeDays = 0;
   int ExtIndexKind = 0;
   std::string ExtIndexName;

@@ -533,6 +533,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
+      // "前走読込み" of "編集(&E)" reads them again.
+      alive->ClearPrevRunList();
     };
     const auto listState = [&] {
       if (alive.isNull()) return std::string("0");
@@ -546,6 +548,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
              std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
              std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
+             std::to_string(alive->prevRuns().size()) + " " + alive->windowTitle().toStdString() + " " +
              QGuiApplication::clipboard()->text().toStdString();
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);

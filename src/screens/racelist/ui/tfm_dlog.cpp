@@ -87,7 +87,7 @@ constexpr DlogKey kDlogKeys[] = {
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", u8"馬データ読込"},  {12, u8"閉じる", nullptr},
     {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
-    {24, u8"ﾀｲﾄﾙ編集", u8"タイトル編集"}, {25, u8"集計↑前", nullptr},
+    {24, u8"ﾀｲﾄﾙ編集", nullptr}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
     {28, u8"拡張出力", nullptr},      {31, u8"前走読込", nullptr},
 };
@@ -153,6 +153,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   }
   top->addLayout(status);
   setWidget(body);
+  BuildEditMenu(bar);
   BuildViewMenu(bar);
   marks_ = std::make_unique<DlogMarkMenu>(this);
   marks_->Build(bar);
@@ -298,6 +299,7 @@ void TfmDlog::FunctionKey(int code) {
     case 8: outputs_->mmTextOutClick(); return;
     case 9: spbReadClick(); return;
     case 12: close(); return;
+    case 24: mmEditTitleClick(); return;
     case 31: spbReadZenClick(0); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"

@@ -75,6 +75,11 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // 1 previous runs or starting races, 2 next runs).
   const std::vector<OS_UD>& prevRuns() const { return zenRows_; }
   void ClearPrevRunList();
+  // "編集(&E)" on opening: its reading items for the list mode, the captions
+  // of an interval list (dlog_edit_menu.cpp).
+  void mmEditClick();
+  // "タイトルの入力・編集" (Shift+F4): the list title in an input box.
+  void mmEditTitleClick();
   // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
   void ShowSumKind(int kind);
   // The aggregation on show built again (after the rows' marks changed).
@@ -145,6 +150,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // The list tab, the changed user layouts and the switches into the settings.
   void SaveSettings();
   void BuildViewMenu(QMenuBar* bar);
+  void BuildEditMenu(QMenuBar* bar);
   void BuildListPopup();
   // The user tab (0..7) on show, -1 on a fixed tab.
   int UserTab() const;
@@ -161,6 +167,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton *execute_, *read_, *condition_;
   QPushButton *raceList_, *raceSum_, *setDispItem_;
   QMenu* pmMain_ = nullptr;
+  QMenu* editMenu_ = nullptr;
   std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
   DlogListView* list_;

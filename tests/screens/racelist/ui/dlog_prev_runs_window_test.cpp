@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -16,6 +20,8 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/prev_runs.h"
@@ -107,6 +113,50 @@ TEST_F(DlogPrevRunsWindowTest, ShiftF11ReadsTheStoredPreviousRuns) {
   test::Settle(s.window());
   EXPECT_EQ(w->sumView()->engine().kind, 145);
   EXPECT_FALSE(w->sumView()->engine().groups.empty());
+
+  // "編集(&E)" shows "前走読込み", which reads the list again; the next
+  // runs are a developer's item.
+  QMenu* edit = w->findChild<QMenu*>(QStringLiteral("mmEdit"));
+  ASSERT_NE(edit, nullptr);
+  emit edit->aboutToShow();
+  QAction* readZen = edit->findChild<QAction*>(QStringLiteral("mmReadZen"));
+  QAction* readNext = edit->findChild<QAction*>(QStringLiteral("mmReadNext"));
+  ASSERT_NE(readZen, nullptr);
+  ASSERT_NE(readNext, nullptr);
+  EXPECT_TRUE(readZen->isVisible());
+  EXPECT_FALSE(readNext->isVisible());
+  w->ClearPrevRunList();
+  readZen->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(w->prevRuns().size(), rows.size());
+  EXPECT_EQ(w->sumView()->engine().prevRunMode, 1);
+
+  // Shift+F4 edits the list title in the input box; cancelling keeps it.
+  const QString caption = w->windowTitle();
+  QString boxTitle, prompt;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    boxTitle = d->windowTitle();
+    for (QLabel* l : d->findChildren<QLabel*>()) prompt += l->text();
+    d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(Q(u8"本命"));
+    d->accept();
+  });
+  Press(w->findChild<QTableView*>(QStringLiteral("dgDlog2")), Qt::Key_F4, Qt::ShiftModifier);
+  test::Settle(s.window());
+  EXPECT_EQ(boxTitle, Q(u8"タイトルの編集"));
+  EXPECT_EQ(prompt, caption);
+  EXPECT_EQ(w->search().GroupTitle, SJ(u8"本命"));
+  EXPECT_TRUE(w->windowTitle().endsWith(Q(u8"・本命"))) << w->windowTitle().toStdString();
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("edTitle"))->text(), w->windowTitle());
+  const QString edited = w->windowTitle();
+  QString shown;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    shown = d->findChild<QLineEdit*>(QStringLiteral("edInput"))->text();
+    d->reject();
+  });
+  w->mmEditTitleClick();
+  test::Settle(s.window());
+  EXPECT_EQ(shown, Q(u8"本命"));
+  EXPECT_EQ(w->windowTitle(), edited);
 
   // A new search clears the list.
   w->ShowSumKind(0);
