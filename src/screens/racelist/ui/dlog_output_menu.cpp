@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTableView>
@@ -20,9 +21,11 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/output/sum_output.h"
+#include "screens/racelist/output/totals_text.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_totals.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
@@ -150,7 +153,7 @@ void DlogOutputMenu::BuildBasic() {
   output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", 123);
   output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", 103);
   notBuilt("pmSumCsvFixed", u8"集計(CSV形式/項目固定)");
-  notBuilt("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)");
+  output("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)", 101);
   option("pmFukaTani", u8"　[設定] 単位等を付加する(画面イメージ共通)", kUnits);
   option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
   option("pmCsvOutTitleS", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleS);
@@ -206,10 +209,31 @@ SumOutputView SumViewOf(TfmDlog& w) {
   return view;
 }
 
+// The totals panel and the period edits as they show now.
+TotalsTextView TotalsViewOf(TfmDlog& w) {
+  TotalsTextView view;
+  // The tally view's edits; the range dialog has edits of the same names.
+  auto edit = [&w](const char* name) {
+    const auto* e = w.sumView()->findChild<QLineEdit*>(QString::fromLatin1(name));
+    return e != nullptr ? FromQString(e->text()) : std::string();
+  };
+  view.startDate = edit("meStartDate");
+  view.endDate = edit("meEndDate");
+  const DlogTotalsPanel* p = w.totals();
+  for (size_t i = 0; i < view.lines.size(); ++i) view.lines[i] = FromQString(p->line(static_cast<int>(i))->text());
+  view.prizeSum = FromQString(p->prizeSum->text());
+  view.prizePerRow = FromQString(p->prizePerRow->text());
+  view.prizePerDay = FromQString(p->prizePerDay->text());
+  view.trust = FromQString(p->trust->text());
+  view.in3Ninki = FromQString(p->in3Ninki->text());
+  view.in3 = FromQString(p->in3->text());
+  return view;
+}
+
 }  // namespace
 
 void DlogOutputMenu::spbTextOutClick(int code) {
-  const int mode = ModeOfCode(code);
+  const int mode = code == 101 ? kListOutText : ModeOfCode(code);
   if (mode < 0) return;
   const std::string name = ChooseOutputFile(code);
   if (name.empty()) return;
@@ -218,7 +242,9 @@ void DlogOutputMenu::spbTextOutClick(int code) {
   {
     DlogOutputCursor wait;
     FileListSink sink(file);
-    if (code >= 100) {
+    if (code == 101) {
+      WriteTotalsText(TotalsViewOf(w_), sink);
+    } else if (code >= 100) {
       const SumOutputSettings settings{options_[kUnits], options_[kRuleLinesS], options_[kCsvTitleS]};
       WriteWholeSummary(SumViewOf(w_), settings, sink, mode);
     } else {

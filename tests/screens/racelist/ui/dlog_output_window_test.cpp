@@ -1,13 +1,14 @@
 // The race list's output menus in the started program over a generated
 // season: F8 opens "基本ファイル出力" at the list panel, its list and tally
-// items write into the file chosen, a selected block goes to the clipboard
-// as tab text, the fixed layouts say they are not built yet, and an empty
-// list says "データがありません" and opens no menu.
+// items and the totals text write into the file chosen, a selected block
+// goes to the clipboard as tab text, the fixed CSVs say they are not built
+// yet, and an empty list says "データがありません" and opens no menu.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_totals.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "support/fake_common_dialogs.h"
@@ -151,8 +153,22 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   for (size_t at = html.find("<TR"); at != std::string::npos; at = html.find("<TR", at + 1)) ++rowTags;
   EXPECT_EQ(rowTags, groups + 1);
 
-  // The fixed layouts are not there yet: one message each.
-  for (const char* name : {"pmListCsvFixed", "pmSumCsvFixed", "pmTotalsText"}) {
+  // "総集計値(下段)のみ(整形テキスト)": the totals panel as it shows, between 86-dash rules.
+  lines = Lines(WriteThrough(w, "pmTotalsText", "totals.txt"));
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"集計期間："))) << lines[0];
+  EXPECT_EQ(lines[2], std::string(86, '-'));
+  EXPECT_EQ(lines[10], lines[2]);
+  const DlogTotalsPanel* totals = w->totals();
+  EXPECT_EQ(lines[3], SJ(u8"全成績") + FromQString(totals->line(0)->text()));
+  EXPECT_EQ(lines[7], SJ(u8"牝  馬") + FromQString(totals->line(5)->text()));
+  EXPECT_EQ(lines[8], SJ(u8"１人気") + FromQString(totals->line(4)->text()));
+  EXPECT_NE(FromQString(totals->line(0)->text()).find('/'), std::string::npos);
+  EXPECT_EQ(lines[12], SJ(u8"人気信頼度   ") + FromQString(totals->trust->text()));
+  EXPECT_EQ(lines[15], "");
+
+  // The fixed CSVs are not there yet: one message each.
+  for (const char* name : {"pmListCsvFixed", "pmSumCsvFixed"}) {
     const size_t said = p_->messenger().texts().size();
     w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
     ASSERT_EQ(p_->messenger().texts().size(), said + 1) << name;
