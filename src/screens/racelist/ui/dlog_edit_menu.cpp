@@ -35,10 +35,9 @@ void TfmDlog::mmEditClick() {
   const bool interval = search_.ListMode == 6;
   // The interval list reads its starting races itself; the next runs are a
   // developer's item.
-  for (const char* name : {"mmReadZen", "mmReadNext"}) {
-    if (QAction* a = editMenu_->findChild<QAction*>(QString::fromLatin1(name))) {
-      a->setVisible(!interval && (name[6] == 'Z' || Vlm().DeveloperMode));
-    }
+  if (QAction* a = editMenu_->findChild<QAction*>(QStringLiteral("mmReadZen"))) a->setVisible(!interval);
+  if (QAction* a = editMenu_->findChild<QAction*>(QStringLiteral("mmReadNext"))) {
+    a->setVisible(!interval && Vlm().DeveloperMode);
   }
   if (!interval) return;
   SumEngine& e = sum_->engine();
