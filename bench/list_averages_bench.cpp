@@ -14,17 +14,13 @@
 namespace zelq {
 namespace {
 
+// Every runner of the seasons, every third row marked.
 std::vector<OS_UD>& AverageRowsOf(int seasons) {
   static int held = 0;
   static std::vector<OS_UD> rows;
   if (seasons != held) {
-    bench::SeasonsStore(seasons);
     held = seasons;
-    rows = bench::SearchRows(5, [seasons](RaceSearch& s) {
-      s.RangeKind = 2;
-      s.ReadFrom = "20241231";
-      s.ReadTo = std::to_string(2025 - seasons) + "0101";
-    });
+    rows = bench::RunnerRowsOf(seasons);
     for (size_t i = 0; i < rows.size(); i += 3) rows[i].OSRowFlag |= kRowFlagMarked;
   }
   return rows;

@@ -53,22 +53,7 @@ void BM_TallyByJockey(benchmark::State& state) {
 }
 BENCHMARK(BM_TallyByJockey)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Every runner of the last `seasons` seasons up to 2024 (one list at a time;
-// the store grows to the largest asked for).
-const std::vector<OS_UD>& AllRowsOf(int seasons) {
-  static int held = 0;
-  static std::vector<OS_UD> rows;
-  if (seasons != held) {
-    bench::SeasonsStore(seasons);
-    held = seasons;
-    rows = bench::SearchRows(5, [seasons](RaceSearch& s) {
-      s.RangeKind = 2;
-      s.ReadFrom = "20241231";
-      s.ReadTo = std::to_string(2025 - seasons) + "0101";
-    });
-  }
-  return rows;
-}
+const std::vector<OS_UD>& AllRowsOf(int seasons) { return bench::RunnerRowsOf(seasons); }
 
 // Args: kind, seasons. Each iteration builds the kind (a fixed scale, not
 // sorted).

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -57,6 +58,23 @@ inline std::vector<OS_UD>& SearchRowsOf(int seasons, int listMode) {
   if (auto it = rows.find(key); it != rows.end()) return it->second;
   SeasonsStore(seasons);
   return rows[key] = SearchRows(listMode);
+}
+
+// Every runner of the last `seasons` seasons up to 2024 (one list at a time;
+// the store grows to the largest asked for).
+inline const std::vector<OS_UD>& RunnerRowsOf(int seasons) {
+  static int held = 0;
+  static std::vector<OS_UD> rows;
+  if (seasons != held) {
+    SeasonsStore(seasons);
+    held = seasons;
+    rows = SearchRows(5, [seasons](RaceSearch& s) {
+      s.RangeKind = 2;
+      s.ReadFrom = "20241231";
+      s.ReadTo = std::to_string(2025 - seasons) + "0101";
+    });
+  }
+  return rows;
 }
 
 }  // namespace zelq::bench
