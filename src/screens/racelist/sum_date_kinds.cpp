@@ -142,6 +142,26 @@ std::optional<std::string> DateRowKey(int kind, const SumBuildInput& in, const O
   }
 }
 
+bool DateRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
+  const std::string& key = group.key;
+  if (kind == 18 || kind == 98) {
+    const int year = FullYear(row.OSYear.view());
+    std::string own;
+    if (key.size() == 6) {
+      own = kind == 18 ? DkYearText(year) : DkRunningYear(year);
+    } else if (key.size() == 10) {
+      own = kind == 18 ? DkMonthText(year, DkMonth(row)) : DkRunningMonth(year, DkMonth(row));
+    } else {
+      return false;
+    }
+    return kind == 18 ? own == key : own <= key;
+  }
+  const std::optional<std::string> own = DateRowKey(kind, in, row);
+  if (!own) return false;
+  return kind == 99 || kind == 100 ? *own <= key : *own == key;
+}
+
 void SumYearMonth(const SumBuildInput& in, SumGroups& groups) {
   size_t firstMonth = 0;
   DkYearMonthGroups(in, false, groups, firstMonth);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "screens/racelist/sum_kinds.h"
+#include "screens/racelist/sum_membership.h"
 #include "store/os_ud.h"
 
 namespace zelq {
@@ -27,6 +28,13 @@ std::optional<std::string> DateRowKey(int kind, const SumBuildInput& in, const O
 std::string YearGroupKey(const OS_UD& row);
 std::string MonthGroupKey(const OS_UD& row);
 std::string MonthRunningKey(const OS_UD& row);
+
+// The drill-down's membership: kind 18 compares the row's year with a key
+// of 6 bytes and its month with one of 10 bytes; 98 the same by its own
+// keys, a row belonging when its key is not above the group's; 99 and 100
+// hold the rows whose period key is not above the group's; the others
+// compare the row's key with the group's.
+bool DateRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group);
 
 // The grouping routines.
 void SumYearMonth(const SumBuildInput& in, SumGroups& groups);         // 18

@@ -54,17 +54,7 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNotBuilt;
   } else {
     // An empty range still gives a fixed-scale kind all its groups.
-    SumBuildInput in;
-    in.rows = rows;
-    in.prevRuns = prevRunMode != 0 ? prevRuns : nullptr;
-    in.first = first;
-    in.last = last;
-    in.filters = filters;
-    in.ctx = FilterContext();
-    in.ranges = ranges;
-    in.ninkiTrend = ninkiTrend;
-    in.meetingAreaByPlan = meetingAreaByPlan;
-    BuildSumKindGroups(newKind, in, groups);
+    BuildSumKindGroups(newKind, BuildInput(), groups);
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
       ResortSumGroups();
@@ -84,6 +74,20 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
 bool SumEngine::SetSumRange() {
   static const std::vector<OS_UD> none;
   return zelq::SetSumRange(rows != nullptr ? *rows : none, period, first, last);
+}
+
+SumBuildInput SumEngine::BuildInput() const {
+  SumBuildInput in;
+  in.rows = rows;
+  in.prevRuns = prevRunMode != 0 ? prevRuns : nullptr;
+  in.first = first;
+  in.last = last;
+  in.filters = filters;
+  in.ctx = FilterContext();
+  in.ranges = ranges;
+  in.ninkiTrend = ninkiTrend;
+  in.meetingAreaByPlan = meetingAreaByPlan;
+  return in;
 }
 
 bool SumEngine::InSumPeriod(std::string_view date6) const { return zelq::InSumPeriod(period, date6); }

@@ -81,6 +81,8 @@ class SumEngine {
   SumShowResult ShowSumKind(int newKind, int gridTop = 0, int gridRow = 0);
 
   bool SetSumRange();
+  // What the kind's grouping reads: the rows, the range, filters and ranges.
+  SumBuildInput BuildInput() const;
   bool InSumPeriod(std::string_view date6) const;
   bool RowPassesSumFilter(const OS_UD& row) const;
   SumFilterContext FilterContext() const;

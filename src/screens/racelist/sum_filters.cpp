@@ -82,7 +82,7 @@ bool TrackFilterPasses(int filter, const OS_UD& row) {
 }
 
 bool RowPassesSumFilter(const SumFilters& f, const SumFilterContext& ctx, const OS_UD& row) {
-  if (row.OSRepeat != 0 && ctx.kind != 22) return false;
+  if (row.OSRepeat != 0 && ctx.kind != 22 && !ctx.repeatsPass) return false;
   if (!TrackFilterPasses(f.track, row)) return false;
   if (f.noFillyRaces && (row.OSJoken & 0x0F) == kRestrictionFillies) return false;
   if (f.foreignOnly && !IsForeignBredSymbol(row.OSUmaKigo)) return false;

@@ -45,6 +45,7 @@ struct SumFilterContext {
   int kind = 0;           // the kind being built (copy rows pass only for 22)
   int currentYear = 0;    // the main window's year, four digits
   SumTallyOptions tally;  // field size of the sub-conditions
+  bool repeatsPass = false;  // the repeats of a run pass too (the drill-down of kinds 23-27, 155)
 };
 
 // Track kind of course flags for the filter: 0 turf, 1 dirt, 2 and above

@@ -41,6 +41,10 @@ struct SumBuildInput {
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
   bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
+  // Set for the drill-down's membership test (RowInSumGroup): where a
+  // kind's rule and its drill-down part, the rule tests this flag beside
+  // the grouping's condition.
+  bool membership = false;
 };
 
 // True when the kind has its grouping routine here.

@@ -281,7 +281,8 @@ bool NinkiTrendPoints(int item, int& first, int& second) {
 
 std::vector<int> MarketGroupsOfRow(int kind, const SumBuildInput& in, const OS_UD& row) {
   std::vector<int> out;
-  if (!IsMarketSumKind(kind) || (CentralOnlyKind(kind) && !MktCentral(row))) return out;
+  // Membership takes rows of any racecourse.
+  if (!IsMarketSumKind(kind) || (CentralOnlyKind(kind) && !MktCentral(row) && !in.membership)) return out;
   MarketHits hits;
   MktHitsOfRow(kind, in, row, hits);
   out.assign(hits.at.begin(), hits.at.begin() + hits.n);

@@ -229,25 +229,28 @@ void PaceHits(int kind, const PaceSettings& s, const SumBuildInput& in, int i, S
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   // Every kind of the family takes central races; the previous-run kinds
   // test the row's own race except 96 and 97, which test the previous run.
-  if (kind != 96 && kind != 97 && !SumCentralRace(row)) return;
+  // Membership takes rows of any racecourse.
+  if (kind != 96 && kind != 97 && !SumCentralRace(row) && !in.membership) return;
+  // The flat-only kinds; membership takes jump races too.
+  const bool flat = !SumJumpRace(row) || in.membership;
   const SumRanges& r = in.ranges;
   switch (kind) {
     case 10:
       if (!RunDidNotStart(row)) StyleHits(s, r.agariRank, row, s.developer, hits);
       return;
     case 80:
-      if (!SumJumpRace(row)) Pci3Hits(s.pci, r.pci3, row.OSPci3, hits);
+      if (flat) Pci3Hits(s.pci, r.pci3, row.OSPci3, hits);
       return;
     case 84:
-      if (!SumJumpRace(row)) RpciHits(s.pci, r.rpci, row.OSRpci, hits);
+      if (flat) RpciHits(s.pci, r.rpci, row.OSRpci, hits);
       return;
     case 88:
-      if (!SumJumpRace(row)) GapHits(row.OSZenhanSa, hits);
+      if (flat) GapHits(row.OSZenhanSa, hits);
       return;
     default: break;
   }
   if (const int corner = CornerOfSumKind(kind); corner >= 0 && !PrevCornerKind(kind)) {
-    if (!SumJumpRace(row)) {
+    if (flat) {
       CornerHits(CornerRange(r, corner), CornerPosition(row, corner), RowFieldSize(row, in.ctx.tally), hits);
     }
     return;
@@ -257,7 +260,8 @@ void PaceHits(int kind, const PaceSettings& s, const SumBuildInput& in, int i, S
   if (kind == 41) {
     StyleHits(s, r.agariRank, *prev, false, hits);
   } else if (kind == 96 || kind == 97) {
-    if (!SumCentralRace(*prev) || SumJumpRace(*prev)) return;
+    // Membership takes any previous run.
+    if ((!SumCentralRace(*prev) || SumJumpRace(*prev)) && !in.membership) return;
     if (kind == 96) Pci3Hits(s.pci, r.pci3, prev->OSPci3, hits);
     else RpciHits(s.pci, r.rpci, prev->OSRpci, hits);
   } else if (PrevCornerKind(kind)) {

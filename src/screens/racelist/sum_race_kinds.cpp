@@ -124,21 +124,26 @@ void RkPlaceGroups(SumGroups& groups) {
 }
 
 // The groups of the race itself; the trainer's side apart (RkPlaceTrainerHits).
-void RkPlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
+void RkPlaceRaceHits(const OS_UD& row, bool areaByPlan, bool membership, Hits& hits) {
   const int c = RkPlace(row);
-  if (c < 1 || c > 10) return;
-  hits.Add(c - 1);
+  const bool central = c >= 1 && c <= 10;
+  // Membership: a local racecourse still meets the tests by range (code
+  // above 6, area, direction).
+  if (!central && !membership) return;
+  if (central) hits.Add(c - 1);
   if (c >= 7) hits.Add(11);
   if (c >= 3 && c <= 6) hits.Add(10);
-  hits.Add(c == 5 || c == 6 || c == 8 || c == 9 ? 12 : 13);
+  if (central) hits.Add(c == 5 || c == 6 || c == 8 || c == 9 ? 12 : 13);
   const int a = static_cast<int>(RaceMeetingArea(RunRaceKey(row), RkMmdd(row), areaByPlan));
   if (a < 2) hits.Add(14);
   if (a == 2) hits.Add(15);
   const int flags = row.OSCourseFlags;
   const int d = CourseDirection(FullYear(row.OSYear.view()), c, row.OSKyori, static_cast<CourseFlags>(flags));
   if (d <= 2) hits.Add(18 + d);
-  // Inner and outer turf loops of 新潟, 京都 and 阪神.
-  if ((c == 4 || c == 8 || c == 9) && (flags & (kCourseDirt | kCourseJump | kCourseNoCode)) == 0 && d < 2) {
+  // Inner and outer turf loops of 新潟, 京都 and 阪神. Membership tests the
+  // dirt and jump bits only.
+  const int notTurf = membership ? (kCourseDirt | kCourseJump) : (kCourseDirt | kCourseJump | kCourseNoCode);
+  if ((c == 4 || c == 8 || c == 9) && (flags & notTurf) == 0 && d < 2) {
     const int v = 10 * c + ((flags & kCourseOuter) != 0 ? 8 : 0);
     constexpr int kLoops[] = {40, 48, 80, 88, 90, 98};
     for (int i = 0; i < 6; ++i) {
@@ -148,10 +153,11 @@ void RkPlaceRaceHits(const OS_UD& row, bool areaByPlan, Hits& hits) {
 }
 
 // "東遠征" and "西遠征": a trainer of the other side.
-void RkPlaceTrainerHits(const OS_UD& row, Hits& hits) {
+void RkPlaceTrainerHits(const OS_UD& row, bool membership, Hits& hits) {
   const int c = RkPlace(row);
   const int trainer = row.OSChok.KCArea;
-  if (c >= 7 && c <= 10 && trainer == 1) hits.Add(17);
+  // Membership takes every code above 6 (local racecourses too).
+  if (c >= 7 && (c <= 10 || membership) && trainer == 1) hits.Add(17);
   if (c >= 3 && c <= 6 && trainer == 2) hits.Add(16);
 }
 
@@ -170,13 +176,22 @@ void RkDistanceGroups(SumGroups& groups) {
 
 bool RkFlatWithTrackCode(const OS_UD& row) { return (row.OSCourseFlags & (kCourseJump | kCourseNoCode)) == 0; }
 
-void RkDistanceHits(const OS_UD& row, Hits& hits) {
-  if (!RkFlatWithTrackCode(row)) return;
+void RkDistanceHits(const OS_UD& row, bool membership, Hits& hits) {
+  // Membership takes every race that is not a jump race, and its bands
+  // 23-26 are the listed distances 1400-1600, 1700-2000, 2100-2400 and
+  // 2500 m and more.
+  if (membership ? (row.OSCourseFlags & kCourseJump) != 0 : !RkFlatWithTrackCode(row)) return;
   const int d = row.OSKyori;
   const int* at = std::find(std::begin(kRkDistances), std::end(kRkDistances), d);
   if (at != std::end(kRkDistances)) hits.Add(static_cast<int>(at - std::begin(kRkDistances)));
-  // Each band takes every distance above the band before it.
-  if (d <= 1300) {
+  if (membership) {
+    if (d <= 1300) hits.Add(22);
+    if (d >= 1400 && d <= 1600) hits.Add(23);
+    if (d >= 1700 && d <= 2000) hits.Add(24);
+    if (d >= 2100 && d <= 2400) hits.Add(25);
+    if (d >= 2500) hits.Add(26);
+  } else if (d <= 1300) {
+    // Each band takes every distance above the band before it.
     hits.Add(22);
   } else if (d <= 1600) {
     hits.Add(23);
@@ -201,13 +216,14 @@ bool RkCentralOnly(int kind) { return kind == 5 || kind == 6 || kind == 21; }
 // The groups of a row that its race alone decides (every kind but 42 and
 // the trainer's groups of 6); the runners of one race share them.
 void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits) {
-  if (RkCentralOnly(kind) && !RkCentral(row)) return;
+  // Membership takes rows of any racecourse.
+  if (RkCentralOnly(kind) && !RkCentral(row) && !in.membership) return;
   switch (kind) {
     case 4: RkMonthHits(row, hits); break;
     case 5: RkClassHits(row, hits); break;
-    case 6: RkPlaceRaceHits(row, in.meetingAreaByPlan, hits); break;
-    case 7: RkDistanceHits(row, hits); break;
-    case 11: race_kinds::GoingHits(row, hits); break;
+    case 6: RkPlaceRaceHits(row, in.meetingAreaByPlan, in.membership, hits); break;
+    case 7: RkDistanceHits(row, in.membership, hits); break;
+    case 11: race_kinds::GoingHits(row, in.membership, hits); break;
     case 17: race_kinds::RaceNumberHits(row, hits); break;
     case 20: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
     case 21: race_kinds::MeetingDayHits(row, hits); break;
@@ -218,7 +234,7 @@ void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits)
 // The groups of the row itself, added to its race's.
 void RkRunHits(int kind, const SumBuildInput& in, int index, Hits& hits) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
-  if (kind == 6 && RkCentral(row)) RkPlaceTrainerHits(row, hits);
+  if (kind == 6 && (RkCentral(row) || in.membership)) RkPlaceTrainerHits(row, in.membership, hits);
   if (kind == 42) race_kinds::PrevFieldSizeHits(in, index, hits);
 }
 

@@ -73,20 +73,16 @@ void GoingGroups(SumGroups& groups) {
              groups);
 }
 
-void GoingHits(const OS_UD& row, Hits& hits) {
+void GoingHits(const OS_UD& row, bool membership, Hits& hits) {
   const int flags = row.OSCourseFlags;
   const bool coded = (flags & kCourseNoCode) == 0;
   const bool jump = (flags & kCourseJump) != 0;
   const int g = row.OSBaba;
-  // An unknown going counts in no group of the goings.
-  if (coded && !jump && g >= 1 && g <= 4) hits.Add(4 * (flags & kCourseDirt) + g - 1);
-  if (coded) {
-    if (jump) {
-      hits.Add(10);
-    } else {
-      hits.Add((flags & kCourseDirt) != 0 ? 9 : 8);
-    }
-  }
+  // An unknown going counts in no group of the goings. Membership reads
+  // the dirt and jump bits only for the goings and "障害".
+  if ((coded || membership) && !jump && g >= 1 && g <= 4) hits.Add(4 * (flags & kCourseDirt) + g - 1);
+  if (coded && !jump) hits.Add((flags & kCourseDirt) != 0 ? 9 : 8);
+  if ((coded || membership) && jump) hits.Add(10);
   hits.Add(11);
 }
 
@@ -168,10 +164,14 @@ void PrevFieldSizeHits(const SumBuildInput& in, int index, Hits& hits) {
   const int b = RowFieldSize(*prev, in.ctx.tally);
   if (b >= 5 && b <= 18) hits.Add(b - 2);
   const int band = RdFieldBand(b);
-  // An unknown previous field size compares with nothing.
-  if (band < 0) return;
-  hits.Add(17 + band);
   const int c = RowFieldSize((*in.rows)[static_cast<size_t>(index)], in.ctx.tally);
+  // An unknown previous field size compares with nothing, except in the
+  // membership test.
+  if (band < 0) {
+    if (in.membership) hits.Add(c == b ? 0 : (c < b ? 1 : 2));
+    return;
+  }
+  hits.Add(17 + band);
   hits.Add(c == b ? 0 : (c < b ? 1 : 2));
 }
 

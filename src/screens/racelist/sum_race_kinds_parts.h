@@ -23,7 +23,8 @@ struct Hits {
 std::string RowRaceId(const OS_UD& row);
 
 void GoingGroups(SumGroups& groups);
-void GoingHits(const OS_UD& row, Hits& hits);
+// Membership reads the dirt and jump bits only for groups 0-7 and 10.
+void GoingHits(const OS_UD& row, bool membership, Hits& hits);
 void RaceNumberGroups(SumGroups& groups);
 void RaceNumberHits(const OS_UD& row, Hits& hits);
 void FieldSizeGroups(SumGroups& groups);
@@ -31,7 +32,8 @@ void FieldSizeHits(const OS_UD& row, const SumTallyOptions& tally, Hits& hits);
 void MeetingDayGroups(SumGroups& groups);
 void MeetingDayHits(const OS_UD& row, Hits& hits);
 void PrevFieldSizeGroups(SumGroups& groups);
-// Kind 42 reads the previous-run entry of the same index.
+// Kind 42 reads the previous-run entry of the same index; membership
+// compares the two field sizes (groups 0-2) whatever the previous one.
 void PrevFieldSizeHits(const SumBuildInput& in, int index, Hits& hits);
 
 }  // namespace zelq::race_kinds

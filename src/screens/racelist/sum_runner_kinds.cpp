@@ -253,8 +253,10 @@ const SymbolGroup kSymbolGroups[] = {
     {15, {1, 2, 7}},
 };
 
-void BlinkerHits(const OS_UD& row, const OS_UD* prev, SumHits& hits) {
-  hits.Add(row.OSBlinker == 1 ? 0 : 1);
+void BlinkerHits(const OS_UD& row, const OS_UD* prev, bool membership, SumHits& hits) {
+  // Membership's group 1 is blinker code 0 alone.
+  if (row.OSBlinker == 1) hits.Add(0);
+  else if (!membership || row.OSBlinker == 0) hits.Add(1);
   if (prev != nullptr) {
     if (prev->OSBlinker == 1 && row.OSBlinker == 1) hits.Add(2);
     if (prev->OSBlinker == 1 && row.OSBlinker == 0) hits.Add(3);
@@ -288,7 +290,7 @@ void RunnerHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
     case 14: BataijuHits(row, in.ranges.weight, hits); break;
     case 15: WakuHits(row, hits); break;
     case 16: UmabanHits(row, hits); break;
-    case 44: BlinkerHits(row, SumPrevEntry(in, i), hits); break;
+    case 44: BlinkerHits(row, SumPrevEntry(in, i), in.membership, hits); break;
     case 86: case 87: case 145: {
       const OS_UD* prev = SumPrevEntry(in, i);
       if (prev == nullptr) break;

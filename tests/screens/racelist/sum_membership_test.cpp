@@ -1,0 +1,340 @@
+// The membership of list rows in aggregation groups (the drill-down's
+// test): over the three-day fixture store every built kind answers as its
+// grouping except where the drill-down is meant to part from it; then the
+// pre-tests, the key comparisons and the differences case by case.
+#include "screens/racelist/sum_membership.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/course_flags.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_kinds.h"
+#include "store/os_ud.h"
+#include "sum_fixture.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+std::string RS(const char8_t* t) { return detail::SjisFromU8(t); }
+
+class SumMembershipTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    env_ = std::make_unique<test::TestVlm>();
+    rows_ = test::StoreSumFixtureRows();
+    // A previous run for every row: another row of the fixture, so that
+    // the previous-run kinds have something to group.
+    for (size_t i = 0; i < rows_.size(); ++i) prev_.push_back(rows_[(i + 13) % rows_.size()]);
+  }
+  static void TearDownTestSuite() {
+    env_.reset();
+    rows_.clear();
+    prev_.clear();
+  }
+  void SetUp() override { ASSERT_EQ(rows_.size(), 60u); }
+
+  static SumBuildInput Input(std::vector<OS_UD>& rows, int first, int last) {
+    SumBuildInput in;
+    in.rows = &rows;
+    in.prevRuns = &prev_;
+    in.first = first;
+    in.last = last;
+    return in;
+  }
+
+  static std::unique_ptr<test::TestVlm> env_;
+  static std::vector<OS_UD> rows_, prev_;
+};
+
+std::unique_ptr<test::TestVlm> SumMembershipTest::env_;
+std::vector<OS_UD> SumMembershipTest::rows_;
+std::vector<OS_UD> SumMembershipTest::prev_;
+
+bool Local(const OS_UD& r) {
+  const int c = StrToIntZ(r.OSJyoCD.view());
+  return c < 1 || c > 10;
+}
+bool AnyOf(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+
+// Where the drill-down may take a row that the grouping left out, for the
+// rows of the fixture: local racecourses and jump races.
+bool MayAddRow(int kind, const OS_UD& row, const OS_UD& prev) {
+  if (Local(row) && AnyOf(kind, {5, 6, 10, 19, 21, 41, 48, 49, 50, 51, 66, 67, 80, 82, 83, 84, 88, 120, 121, 122,
+                                 123, 128, 134, 135, 136, 137, 142, 143})) {
+    return true;
+  }
+  if (SumJumpRace(row) && AnyOf(kind, {48, 49, 66, 142, 80, 84, 88})) return true;
+  if ((kind == 96 || kind == 97) && (Local(prev) || SumJumpRace(prev))) return true;
+  if (kind == 11 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
+  if (kind == 7 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
+  return false;
+}
+
+TEST_F(SumMembershipTest, EveryBuiltKindTakesTheRowsItsGroupingTook) {
+  std::vector<OS_UD> rows = rows_;
+  const int n = static_cast<int>(rows.size());
+  int tested = 0;
+  for (int kind = 1; kind < kSumKindCount; ++kind) {
+    // A grouping without its drill-down would part from it unseen.
+    EXPECT_EQ(SumMembershipBuilt(kind), SumKindBuilt(kind)) << kind;
+    if (!SumKindBuilt(kind)) continue;
+    SumGroups all;
+    BuildSumKindGroups(kind, Input(rows, 0, n - 1), all);
+    if (kind >= 98 && kind <= 100) {
+      // Running totals: a group counts every started row it holds.
+      for (size_t g = 0; g < all.size(); ++g) {
+        const SumMembership m(Input(rows, 0, n - 1), kind, 0, 0,
+                              SumGroupRef{static_cast<int>(g), all[g].key, all[g].key2, all[g].keyNum});
+        int64_t members = 0;
+        for (int i = 0; i < n; ++i) members += m.RowInSumGroup(rows, i) && !RunDidNotStart(rows[static_cast<size_t>(i)]);
+        EXPECT_EQ(members, all[g].Runs()) << "kind " << kind << " group " << g;
+        tested += n;
+      }
+      continue;
+    }
+    for (int i = 0; i < n; ++i) {
+      // The runs that did not start add nothing to a group.
+      if (RunDidNotStart(rows[static_cast<size_t>(i)])) continue;
+      // The groups the grouping put row i in: those it counts over i alone.
+      SumGroups own;
+      BuildSumKindGroups(kind, Input(rows, i, i), own);
+      std::set<std::string> ownKeys;
+      std::set<int> ownIndexes;
+      for (size_t g = 0; g < own.size(); ++g) {
+        if (own[g].Runs() > 0) {
+          ownKeys.insert(own[g].key + '\t' + own[g].key2);
+          ownIndexes.insert(static_cast<int>(g));
+        }
+      }
+      const bool open = own.size() != all.size() || IsOpenSumKind(kind) || kind == 18;
+      for (size_t g = 0; g < all.size(); ++g) {
+        const TDLDosu& group = all[g];
+        const bool grouped = open ? ownKeys.count(group.key + '\t' + group.key2) > 0
+                                  : ownIndexes.count(static_cast<int>(g)) > 0;
+        const SumMembership m(Input(rows, 0, n - 1), kind, 0, 0,
+                              SumGroupRef{static_cast<int>(g), group.key, group.key2, group.keyNum});
+        const bool member = m.RowInSumGroup(rows, i);
+        if (member == grouped) continue;
+        EXPECT_TRUE(member && MayAddRow(kind, rows[static_cast<size_t>(i)], prev_[static_cast<size_t>(i)]))
+            << "kind " << kind << " row " << i << " group " << g << " member " << member;
+      }
+      ++tested;
+    }
+  }
+  EXPECT_GT(tested, 1000);
+}
+
+TEST_F(SumMembershipTest, PreTests) {
+  std::vector<OS_UD> rows = rows_;
+  const int n = static_cast<int>(rows.size());
+  const SumBuildInput in = Input(rows, 0, n - 1);
+  // The jockey of runner 1 of every race: 01001.
+  const SumGroupRef jockey{0, "01001", "", 0};
+  int winner = -1, third = -1, scratched = -1;
+  for (int i = 0; i < n; ++i) {
+    const OS_UD& r = rows[static_cast<size_t>(i)];
+    if (r.OSKakutei == 0 && scratched < 0) scratched = i;
+    if (r.OSKisi.KCCode != 1001) continue;
+    if (r.OSKakutei == 1 && winner < 0) winner = i;
+    if (r.OSKakutei >= 4 && third < 0) third = i;
+  }
+  ASSERT_GE(winner, 0);
+  ASSERT_GE(third, 0);
+  ASSERT_GE(scratched, 0);
+  const SumGroupRef scratchedJockey{0, StrFormat("%5.5d", static_cast<int>(rows[static_cast<size_t>(scratched)].OSKisi.KCCode)), "", 0};
+  // Finishing ranges: first place only; a row without a position never.
+  EXPECT_TRUE(SumMembership(in, 1, 0, 1, jockey).RowInSumGroup(rows, winner));
+  EXPECT_FALSE(SumMembership(in, 1, 0, 3, jockey).RowInSumGroup(rows, third));
+  EXPECT_TRUE(SumMembership(in, 1, 0, 0, jockey).RowInSumGroup(rows, third));
+  EXPECT_TRUE(SumMembership(in, 1, 0, 0, scratchedJockey).RowInSumGroup(rows, scratched));
+  EXPECT_FALSE(SumMembership(in, 1, 0, 3, scratchedJockey).RowInSumGroup(rows, scratched));
+
+  // Action 4: an unmarked row never; a marked one loses its mark first,
+  // also when the finishing range then refuses it.
+  EXPECT_FALSE(SumMembership(in, 1, kDrillNarrowMarks, 0, jockey).RowInSumGroup(rows, winner));
+  rows[static_cast<size_t>(third)].OSRowFlag |= kRowFlagMarked;
+  EXPECT_FALSE(SumMembership(in, 1, kDrillNarrowMarks, 1, jockey).RowInSumGroup(rows, third));
+  EXPECT_EQ(rows[static_cast<size_t>(third)].OSRowFlag & kRowFlagMarked, 0);
+  rows[static_cast<size_t>(winner)].OSRowFlag |= kRowFlagMarked;
+  EXPECT_TRUE(SumMembership(in, 1, kDrillNarrowMarks, 1, jockey).RowInSumGroup(rows, winner));
+  EXPECT_EQ(rows[static_cast<size_t>(winner)].OSRowFlag & kRowFlagMarked, 0);
+
+  // Kind 0 is the mark, within the filters (turf only here).
+  for (OS_UD& r : rows) r.OSRowFlag |= kRowFlagMarked;
+  rows[0].OSRowFlag = 0;
+  SumBuildInput turf = in;
+  turf.filters.track = 1;
+  const SumMembership marks(turf, 0, 0, 0, SumGroupRef{0, "", "", 0});
+  int taken = 0, turfMarked = 0;
+  for (int i = 0; i < n; ++i) {
+    const OS_UD& r = rows[static_cast<size_t>(i)];
+    if ((r.OSRowFlag & kRowFlagMarked) != 0 && TrackFilterPasses(1, r)) ++turfMarked;
+    if (marks.RowInSumGroup(rows, i)) {
+      ++taken;
+      EXPECT_TRUE(TrackFilterPasses(1, r)) << i;
+      EXPECT_NE(r.OSRowFlag & kRowFlagMarked, 0) << i;
+    }
+  }
+  EXPECT_EQ(taken, turfMarked);
+  EXPECT_GT(taken, 0);
+  EXPECT_LT(taken, n);
+  // A kind outside 0-155, or one whose grouping is not built, takes nothing.
+  EXPECT_FALSE(SumMembership(in, 156, 0, 0, jockey).RowInSumGroup(rows, 1));
+  EXPECT_FALSE(SumMembership(in, 3, 0, 0, jockey).RowInSumGroup(rows, 1));
+}
+
+// A single made row, for the key comparisons and the differences.
+OS_UD MadeRow(const char* year2, const char* month) {
+  OS_UD r;
+  r.OSJyoCD = "05";
+  r.OSYear = year2;
+  r.OSKai = '3';
+  r.OSNichi = '1';
+  r.OSRaceNum = "11";
+  r.OSUmaban = "01";
+  r.OSMonth = month;
+  r.OSDay = "01";
+  r.OSStatus = kRunLoaded;
+  r.OSGrade = ' ';
+  r.OSKigo = "000";
+  r.OSTorokuTosu = r.OSSyussoTosu = 12;
+  r.OSTrackCD = 11;
+  r.OSKyori = 1600;
+  r.OSBaba = 1;
+  r.OSKakutei = r.OSNyusen = 1;
+  return r;
+}
+
+bool Member(int kind, OS_UD row, const SumGroupRef& g, const OS_UD* prev = nullptr) {
+  std::vector<OS_UD> rows{row};
+  std::vector<OS_UD> prevs;
+  SumBuildInput in;
+  in.rows = &rows;
+  in.first = in.last = 0;
+  if (prev != nullptr) {
+    prevs.push_back(*prev);
+    in.prevRuns = &prevs;
+  }
+  return SumMembership(in, kind, 0, 0, g).RowInSumGroup(rows, 0);
+}
+
+TEST_F(SumMembershipTest, KeysOfYearsAndMonths) {
+  struct Case {
+    int kind;
+    const char* year;
+    const char* month;
+    const char8_t* key;
+    bool member;
+  } const cases[] = {
+      {18, "24", "05", u8"2024年", true},
+      {18, "24", "05", u8"2024年５月", true},
+      {18, "24", "06", u8"2024年５月", false},
+      {18, "23", "05", u8"2024年", false},
+      {18, "24", "05", u8"2024", false},         // 4 bytes: no key of kind 18
+      {18, "24", "05", u8"2024年 5月", false},   // kind 98's month key
+      {18, "24", "11", u8"2024年11月", true},
+      {98, "10", "12", u8"2010年", true},
+      {98, "09", "01", u8"2010年", true},
+      {98, "11", "01", u8"2010年", false},
+      {98, "10", "04", u8"2010年 5月", true},
+      {98, "10", "05", u8"2010年 5月", true},
+      {98, "10", "06", u8"2010年 5月", false},
+      {98, "10", "05", u8"2010年5月", false},    // 9 bytes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Member(c.kind, MadeRow(c.year, c.month), SumGroupRef{0, RS(c.key), "", 0}), c.member)
+        << c.kind << " " << c.year << c.month << " " << RS(c.key);
+  }
+}
+
+TEST_F(SumMembershipTest, KeysOfJockeysAndTrainers) {
+  OS_UD r = MadeRow("24", "05");
+  r.OSKisi.KCCode = 1234;
+  r.OSChok.KCCode = 501;
+  EXPECT_TRUE(Member(1, r, SumGroupRef{0, "01234", "", 0}));
+  EXPECT_FALSE(Member(1, r, SumGroupRef{0, "1234", "", 0}));
+  EXPECT_FALSE(Member(1, r, SumGroupRef{0, "00501", "", 0}));
+  EXPECT_TRUE(Member(2, r, SumGroupRef{0, "00501", "", 0}));
+}
+
+TEST_F(SumMembershipTest, TextSearch) {
+  struct Case {
+    const char8_t* key;
+    const char8_t* text;
+    bool match;
+  } const cases[] = {
+      {u8";@SD 好走,^好", u8"好走した", true},
+      {u8";@SD 好走,^好", u8"まあ好走", false},
+      {u8";@sd,^好", u8"好走した", true},        // any case, an empty first item
+      {u8";@SD^好", u8"好走した", true},         // the only item
+      {u8"好走", u8"好走した", true},
+      {u8"好走", u8"まあ好走", true},
+      {u8"好走", u8"凡走", false},
+      {u8"", u8"好走した", false},
+      {u8"  ", u8"  ", false},
+      {u8";@SD x,([", u8"([", false},            // a pattern that fails
+  };
+  for (const Case& c : cases) EXPECT_EQ(SumTextKeyMatches(RS(c.key), RS(c.text)), c.match) << RS(c.key);
+}
+
+// The differences from the grouping, each on a made row.
+TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
+  // Kind 6: a local racecourse row is in "ローカル" (11), by the code above 6.
+  OS_UD local = MadeRow("24", "06");
+  local.OSJyoCD = "44";
+  EXPECT_TRUE(Member(6, local, SumGroupRef{11, "", "", 0}));
+  EXPECT_FALSE(Member(6, local, SumGroupRef{0, "", "", 0}));
+  // Kind 19 (win odds) and 5 (class) take local rows.
+  local.OSTanOdds = 3.5;
+  local.OSClass = 8;
+  EXPECT_TRUE(Member(5, local, SumGroupRef{0, "", "", 0}));
+
+  // Kind 7: bands 1400-1600, 1700-2000, 2100-2400, 2500 m and more.
+  struct Band {
+    int distance, group;
+    bool member;
+  } const bands[] = {{1350, 23, false}, {1400, 23, true}, {1650, 24, false}, {2000, 24, true},
+                     {2450, 26, false}, {2450, 25, false}, {2500, 26, true},  {1200, 22, true}};
+  for (const Band& b : bands) {
+    OS_UD r = MadeRow("24", "06");
+    r.OSKyori = static_cast<uint16_t>(b.distance);
+    EXPECT_EQ(Member(7, r, SumGroupRef{b.group, "", "", 0}), b.member) << b.distance << " " << b.group;
+  }
+  // Kind 7 takes a flat race without a track code; a jump race never.
+  OS_UD noCode = MadeRow("24", "06");
+  noCode.OSCourseFlags = kCourseNoCode;
+  EXPECT_TRUE(Member(7, noCode, SumGroupRef{6, "", "", 0}));
+  // Kind 11: the goings of a race without a track code by its dirt bit.
+  EXPECT_TRUE(Member(11, noCode, SumGroupRef{0, "", "", 0}));
+  EXPECT_FALSE(Member(11, noCode, SumGroupRef{8, "", "", 0}));
+  OS_UD jump = MadeRow("24", "06");
+  jump.OSCourseFlags = kCourseJump;
+  EXPECT_FALSE(Member(7, jump, SumGroupRef{6, "", "", 0}));
+
+  // Kind 44 group 1 holds blinker code 0 alone.
+  OS_UD blinker = MadeRow("24", "06");
+  blinker.OSBlinker = 2;
+  EXPECT_FALSE(Member(44, blinker, SumGroupRef{1, "", "", 0}));
+  blinker.OSBlinker = 0;
+  EXPECT_TRUE(Member(44, blinker, SumGroupRef{1, "", "", 0}));
+
+  // Kind 42 groups 0-2 whatever the previous field size.
+  OS_UD prev = MadeRow("24", "05");
+  prev.OSTorokuTosu = prev.OSSyussoTosu = 0;
+  EXPECT_TRUE(Member(42, MadeRow("24", "06"), SumGroupRef{2, "", "", 0}, &prev));
+  EXPECT_FALSE(Member(42, MadeRow("24", "06"), SumGroupRef{0, "", "", 0}, &prev));
+}
+
+}  // namespace
+}  // namespace zelq
