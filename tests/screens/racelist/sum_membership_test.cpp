@@ -26,7 +26,7 @@
 namespace zelq {
 namespace {
 
-std::string RS(const char8_t* t) { return detail::SjisFromU8(t); }
+std::string MbS(const char8_t* t) { return detail::SjisFromU8(t); }
 
 class SumMembershipTest : public ::testing::Test {
  protected:
@@ -61,21 +61,21 @@ std::unique_ptr<test::TestVlm> SumMembershipTest::env_;
 std::vector<OS_UD> SumMembershipTest::rows_;
 std::vector<OS_UD> SumMembershipTest::prev_;
 
-bool Local(const OS_UD& r) {
+bool MbLocal(const OS_UD& r) {
   const int c = StrToIntZ(r.OSJyoCD.view());
   return c < 1 || c > 10;
 }
-bool AnyOf(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool MbAnyOf(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 // Where the drill-down may take a row that the grouping left out, for the
 // rows of the fixture: local racecourses and jump races.
-bool MayAddRow(int kind, const OS_UD& row, const OS_UD& prev) {
-  if (Local(row) && AnyOf(kind, {5, 6, 10, 19, 21, 41, 48, 49, 50, 51, 66, 67, 80, 82, 83, 84, 88, 120, 121, 122,
+bool MbMayAddRow(int kind, const OS_UD& row, const OS_UD& prev) {
+  if (MbLocal(row) && MbAnyOf(kind, {5, 6, 10, 19, 21, 41, 48, 49, 50, 51, 66, 67, 80, 82, 83, 84, 88, 120, 121, 122,
                                  123, 128, 134, 135, 136, 137, 142, 143})) {
     return true;
   }
-  if (SumJumpRace(row) && AnyOf(kind, {48, 49, 66, 142, 80, 84, 88})) return true;
-  if ((kind == 96 || kind == 97) && (Local(prev) || SumJumpRace(prev))) return true;
+  if (SumJumpRace(row) && MbAnyOf(kind, {48, 49, 66, 142, 80, 84, 88})) return true;
+  if ((kind == 96 || kind == 97) && (MbLocal(prev) || SumJumpRace(prev))) return true;
   if (kind == 11 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
   if (kind == 7 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
   return false;
@@ -126,7 +126,7 @@ TEST_F(SumMembershipTest, EveryBuiltKindTakesTheRowsItsGroupingTook) {
                               SumGroupRef{static_cast<int>(g), group.key, group.key2, group.keyNum});
         const bool member = m.RowInSumGroup(rows, i);
         if (member == grouped) continue;
-        EXPECT_TRUE(member && MayAddRow(kind, rows[static_cast<size_t>(i)], prev_[static_cast<size_t>(i)]))
+        EXPECT_TRUE(member && MbMayAddRow(kind, rows[static_cast<size_t>(i)], prev_[static_cast<size_t>(i)]))
             << "kind " << kind << " row " << i << " group " << g << " member " << member;
       }
       ++tested;
@@ -195,7 +195,7 @@ TEST_F(SumMembershipTest, PreTests) {
 }
 
 // A single made row, for the key comparisons and the differences.
-OS_UD MadeRow(const char* year2, const char* month) {
+OS_UD MbRow(const char* year2, const char* month) {
   OS_UD r;
   r.OSJyoCD = "05";
   r.OSYear = year2;
@@ -216,7 +216,7 @@ OS_UD MadeRow(const char* year2, const char* month) {
   return r;
 }
 
-bool Member(int kind, OS_UD row, const SumGroupRef& g, const OS_UD* prev = nullptr) {
+bool MbMember(int kind, OS_UD row, const SumGroupRef& g, const OS_UD* prev = nullptr) {
   std::vector<OS_UD> rows{row};
   std::vector<OS_UD> prevs;
   SumBuildInput in;
@@ -253,19 +253,19 @@ TEST_F(SumMembershipTest, KeysOfYearsAndMonths) {
       {98, "10", "05", u8"2010年5月", false},    // 9 bytes
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Member(c.kind, MadeRow(c.year, c.month), SumGroupRef{0, RS(c.key), "", 0}), c.member)
-        << c.kind << " " << c.year << c.month << " " << RS(c.key);
+    EXPECT_EQ(MbMember(c.kind, MbRow(c.year, c.month), SumGroupRef{0, MbS(c.key), "", 0}), c.member)
+        << c.kind << " " << c.year << c.month << " " << MbS(c.key);
   }
 }
 
 TEST_F(SumMembershipTest, KeysOfJockeysAndTrainers) {
-  OS_UD r = MadeRow("24", "05");
+  OS_UD r = MbRow("24", "05");
   r.OSKisi.KCCode = 1234;
   r.OSChok.KCCode = 501;
-  EXPECT_TRUE(Member(1, r, SumGroupRef{0, "01234", "", 0}));
-  EXPECT_FALSE(Member(1, r, SumGroupRef{0, "1234", "", 0}));
-  EXPECT_FALSE(Member(1, r, SumGroupRef{0, "00501", "", 0}));
-  EXPECT_TRUE(Member(2, r, SumGroupRef{0, "00501", "", 0}));
+  EXPECT_TRUE(MbMember(1, r, SumGroupRef{0, "01234", "", 0}));
+  EXPECT_FALSE(MbMember(1, r, SumGroupRef{0, "1234", "", 0}));
+  EXPECT_FALSE(MbMember(1, r, SumGroupRef{0, "00501", "", 0}));
+  EXPECT_TRUE(MbMember(2, r, SumGroupRef{0, "00501", "", 0}));
 }
 
 TEST_F(SumMembershipTest, TextSearch) {
@@ -285,20 +285,20 @@ TEST_F(SumMembershipTest, TextSearch) {
       {u8"  ", u8"  ", false},
       {u8";@SD x,([", u8"([", false},            // a pattern that fails
   };
-  for (const Case& c : cases) EXPECT_EQ(SumTextKeyMatches(RS(c.key), RS(c.text)), c.match) << RS(c.key);
+  for (const Case& c : cases) EXPECT_EQ(SumTextKeyMatches(MbS(c.key), MbS(c.text)), c.match) << MbS(c.key);
 }
 
 // The differences from the grouping, each on a made row.
 TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
   // Kind 6: a local racecourse row is in "ローカル" (11), by the code above 6.
-  OS_UD local = MadeRow("24", "06");
+  OS_UD local = MbRow("24", "06");
   local.OSJyoCD = "44";
-  EXPECT_TRUE(Member(6, local, SumGroupRef{11, "", "", 0}));
-  EXPECT_FALSE(Member(6, local, SumGroupRef{0, "", "", 0}));
+  EXPECT_TRUE(MbMember(6, local, SumGroupRef{11, "", "", 0}));
+  EXPECT_FALSE(MbMember(6, local, SumGroupRef{0, "", "", 0}));
   // Kind 19 (win odds) and 5 (class) take local rows.
   local.OSTanOdds = 3.5;
   local.OSClass = 8;
-  EXPECT_TRUE(Member(5, local, SumGroupRef{0, "", "", 0}));
+  EXPECT_TRUE(MbMember(5, local, SumGroupRef{0, "", "", 0}));
 
   // Kind 7: bands 1400-1600, 1700-2000, 2100-2400, 2500 m and more.
   struct Band {
@@ -307,33 +307,33 @@ TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
   } const bands[] = {{1350, 23, false}, {1400, 23, true}, {1650, 24, false}, {2000, 24, true},
                      {2450, 26, false}, {2450, 25, false}, {2500, 26, true},  {1200, 22, true}};
   for (const Band& b : bands) {
-    OS_UD r = MadeRow("24", "06");
+    OS_UD r = MbRow("24", "06");
     r.OSKyori = static_cast<uint16_t>(b.distance);
-    EXPECT_EQ(Member(7, r, SumGroupRef{b.group, "", "", 0}), b.member) << b.distance << " " << b.group;
+    EXPECT_EQ(MbMember(7, r, SumGroupRef{b.group, "", "", 0}), b.member) << b.distance << " " << b.group;
   }
   // Kind 7 takes a flat race without a track code; a jump race never.
-  OS_UD noCode = MadeRow("24", "06");
+  OS_UD noCode = MbRow("24", "06");
   noCode.OSCourseFlags = kCourseNoCode;
-  EXPECT_TRUE(Member(7, noCode, SumGroupRef{6, "", "", 0}));
+  EXPECT_TRUE(MbMember(7, noCode, SumGroupRef{6, "", "", 0}));
   // Kind 11: the goings of a race without a track code by its dirt bit.
-  EXPECT_TRUE(Member(11, noCode, SumGroupRef{0, "", "", 0}));
-  EXPECT_FALSE(Member(11, noCode, SumGroupRef{8, "", "", 0}));
-  OS_UD jump = MadeRow("24", "06");
+  EXPECT_TRUE(MbMember(11, noCode, SumGroupRef{0, "", "", 0}));
+  EXPECT_FALSE(MbMember(11, noCode, SumGroupRef{8, "", "", 0}));
+  OS_UD jump = MbRow("24", "06");
   jump.OSCourseFlags = kCourseJump;
-  EXPECT_FALSE(Member(7, jump, SumGroupRef{6, "", "", 0}));
+  EXPECT_FALSE(MbMember(7, jump, SumGroupRef{6, "", "", 0}));
 
   // Kind 44 group 1 holds blinker code 0 alone.
-  OS_UD blinker = MadeRow("24", "06");
+  OS_UD blinker = MbRow("24", "06");
   blinker.OSBlinker = 2;
-  EXPECT_FALSE(Member(44, blinker, SumGroupRef{1, "", "", 0}));
+  EXPECT_FALSE(MbMember(44, blinker, SumGroupRef{1, "", "", 0}));
   blinker.OSBlinker = 0;
-  EXPECT_TRUE(Member(44, blinker, SumGroupRef{1, "", "", 0}));
+  EXPECT_TRUE(MbMember(44, blinker, SumGroupRef{1, "", "", 0}));
 
   // Kind 42 groups 0-2 whatever the previous field size.
-  OS_UD prev = MadeRow("24", "05");
+  OS_UD prev = MbRow("24", "05");
   prev.OSTorokuTosu = prev.OSSyussoTosu = 0;
-  EXPECT_TRUE(Member(42, MadeRow("24", "06"), SumGroupRef{2, "", "", 0}, &prev));
-  EXPECT_FALSE(Member(42, MadeRow("24", "06"), SumGroupRef{0, "", "", 0}, &prev));
+  EXPECT_TRUE(MbMember(42, MbRow("24", "06"), SumGroupRef{2, "", "", 0}, &prev));
+  EXPECT_FALSE(MbMember(42, MbRow("24", "06"), SumGroupRef{0, "", "", 0}, &prev));
 }
 
 }  // namespace
