@@ -41,6 +41,8 @@ struct SumBuildInput {
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
   bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
+  int listMode = 0;                // 6: the interval list, whose previous-run list holds starting races
+  bool useStartRace = false;       // "起走レースを反映する"
 };
 
 // True when the kind has its grouping routine here.
