@@ -13,6 +13,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/width_convert.h"
+#include "screens/racelist/sum_person_kinds.h"
 
 namespace zelq {
 
@@ -54,9 +55,11 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNotBuilt;
   } else {
     // An empty range still gives a fixed-scale kind all its groups.
-    BuildSumKindGroups(newKind, BuildInput(), groups);
+    const SumBuildInput in = BuildInput();
+    BuildSumKindGroups(newKind, in, groups);
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
+      if (newKind == 3) horseTotals = HorseGuideTexts(in, groups);
       ResortSumGroups();
     }
   }
@@ -87,6 +90,8 @@ SumBuildInput SumEngine::BuildInput() const {
   in.ranges = ranges;
   in.ninkiTrend = ninkiTrend;
   in.meetingAreaByPlan = meetingAreaByPlan;
+  in.listMode = listMode;
+  in.useStartRace = useStartRace;
   return in;
 }
 
@@ -131,6 +136,17 @@ std::string SumEngine::NameKey(const TDLDosu& g) const {
       return (r.KCKana.str() + r.KCKana2.str()).substr(0, 8);
     }
     case 3: return g.key.size() > 1 ? g.key.substr(1, 18) : std::string();
+    case 45: {
+      // The jockey's reading, then the trainer's.
+      std::string k;
+      for (int part = 0; part < 2; ++part) {
+        const std::string code = g.key.substr(static_cast<size_t>(part) * 5, 5);
+        const KCRecord r = person ? person(part + 1, code)
+                                  : (part == 0 ? Vlm().GetKisiByCodeStr(code) : Vlm().GetChokByCodeStr(code));
+        k += std::to_string(2 * part + 1) + r.KCKana.str() + std::to_string(2 * part + 2) + r.KCKana2.str() + '\xFF';
+      }
+      return k;
+    }
     case 53: case 54: case 55: case 56: case 115: case 116: case 146:
       return StrFormat("%3.3d", static_cast<int>(g.keyNum)) + g.key;
     default: return g.key;

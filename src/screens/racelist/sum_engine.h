@@ -59,6 +59,7 @@ class SumEngine {
   int prevRunMode = 0;              // 0 none read, 1 previous runs, 2 next runs
   const std::vector<OS_UD>* prevRuns = nullptr;  // parallel to rows while prevRunMode is not 0
   int listMode = 0;
+  bool useStartRace = false;        // "起走レースを反映する" (interval list, kind 3)
   int ninkiTrend = 0;               // cbxSelNinkiTrend, 0-15
   SumRanges ranges;                 // the range buttons' settings
   bool meetingAreaByPlan = false;   // "表裏開催の判定基準"
@@ -75,6 +76,9 @@ class SumEngine {
   std::string sortLabel;
   bool busy = false;
   std::array<uint16_t, 157> topRows{}, curRows{};
+  // The horse statistics under the grid, set by each build of kind 3
+  // (HorseGuideTexts).
+  std::array<std::string, 6> horseTotals;
 
   // Shows the list (0) or builds kind 1-155. gridTop and gridRow are where
   // the summary grid stands now (kept for the kind being left).

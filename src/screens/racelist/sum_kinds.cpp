@@ -8,9 +8,11 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_course_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
+#include "screens/racelist/sum_person_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
 
@@ -152,7 +154,7 @@ int SumHelpTopic(int kind) {
 
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
-         IsRaceAttrSumKind(kind) || IsDateSumKind(kind);
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPersonSumKind(kind) || IsCourseSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -170,6 +172,8 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildPaceSumKind(kind, in, groups)) return true;
   if (BuildRaceAttrSumKind(kind, in, groups)) return true;
   if (BuildDateSumKind(kind, in, groups)) return true;
+  if (BuildPersonSumKind(kind, in, groups)) return true;
+  if (BuildCourseSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

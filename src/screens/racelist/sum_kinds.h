@@ -45,6 +45,8 @@ struct SumBuildInput {
   // kind's rule and its drill-down part, the rule tests this flag beside
   // the grouping's condition.
   bool membership = false;
+  int listMode = 0;                // 6: the interval list, whose previous-run list holds starting races
+  bool useStartRace = false;       // "起走レースを反映する"
 };
 
 // True when the kind has its grouping routine here.

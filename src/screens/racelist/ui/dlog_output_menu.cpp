@@ -206,6 +206,7 @@ SumOutputView SumViewOf(TfmDlog& w) {
   view.kindPanel = sum->engine().ItemCaption(3, sum->engine().kind);
   view.dosuCols = ParseDlogWindowFlag(w.flags().str()).dosuCols;
   view.prevRuns = sum->engine().prevRuns;
+  view.horseTotals = sum->engine().horseTotals;
   return view;
 }
 

@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
+#include "screens/racelist/output/sum_group_captions.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_columns.h"
 #include "screens/racelist/sum_item_text.h"
@@ -254,6 +255,10 @@ void DlogSumView::BuildGuide() {
   top->addWidget(BuildSumTabs());
   top->addWidget(message_);
   top->addWidget(grid_, 1);
+  horseTotals_ = new QLabel(this);
+  horseTotals_->setObjectName(QStringLiteral("plHorseTotals"));
+  horseTotals_->setVisible(false);
+  top->addWidget(horseTotals_);
   ShowFilterState();
 }
 
@@ -307,6 +312,7 @@ void DlogSumView::RefreshSumKind() {
 void DlogSumView::ShowMessage(const std::string& text) {
   grid_->setRowCount(0);
   grid_->setVisible(false);
+  horseTotals_->setVisible(false);
   message_->setText(ToQString(text));
   message_->setVisible(true);
 }
@@ -315,6 +321,12 @@ QString DlogSumView::GroupName(const TDLDosu& g) const {
   switch (engine_.kind) {
     case 1: return ToQString(TrimBlanks(Vlm().GetKisiByCodeStr(g.key).KCName.view()));
     case 2: return ToQString(TrimBlanks(Vlm().GetChokByCodeStr(g.key).KCName.view()));
+    // Codes and check flags by name, course groups by their labels and names.
+    case 45: case 81: case 117: case 119: {
+      SumCaptionContext c;
+      c.kind = engine_.kind;
+      return ToQString(SumCaptionText(g, c));
+    }
     default: return ToQString(g.key);
   }
 }
@@ -356,7 +368,17 @@ void DlogSumView::ShowGroups() {
   }
   sortLabel_->setVisible(IsOpenSumKind(engine_.kind));
   sortLabel_->setText(ToQString(engine_.sortLabel));
+  ShowHorseTotals();
   grid_->resizeColumnsToContents();
+}
+
+void DlogSumView::ShowHorseTotals() {
+  horseTotals_->setVisible(engine_.kind == 3);
+  if (engine_.kind != 3) return;
+  const std::array<std::string, 6>& t = engine_.horseTotals;
+  horseTotals_->setText(Q(u8"出走頭数  ") + ToQString(t[0]) + Q(u8" 頭　　勝馬頭数  ") + ToQString(t[1]) +
+                        Q(u8" 頭　　勝馬率  ") + ToQString(t[2]) + Q(u8"　　1頭当賞金  ") + ToQString(t[3]) +
+                        Q(u8"　　平均勝利距離  ") + ToQString(t[4]) + Q(u8"　　平均連対距離  ") + ToQString(t[5]));
 }
 
 void DlogSumView::ShowFilterState() {
@@ -393,6 +415,7 @@ void DlogSumView::dgDlog3DblClick(int row, int col) {
   switch (d.what) {
     case SumDrill::kJockey: DispKisiData(Vlm().GetKisiByCodeStr(d.key), ctx); break;
     case SumDrill::kTrainer: DispChokData(Vlm().GetChokByCodeStr(d.key), ctx); break;
+    case SumDrill::kHorse: DispUmaData(d.key, ctx); break;
     case SumDrill::kNone: break;
     default: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計グループの表示"), MessageKind::kInformation);
   }

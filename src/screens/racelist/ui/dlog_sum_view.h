@@ -130,6 +130,8 @@ class DlogSumView : public QWidget {
   QWidget* BuildSubCond();
   void RefreshAfterTotals();
   void ShowFilterState();
+  // The horse statistics under the grid (kind 3 only).
+  void ShowHorseTotals();
   void ShowMessage(const std::string& text);
   QString GroupName(const TDLDosu& g) const;
 
@@ -142,6 +144,7 @@ class DlogSumView : public QWidget {
   QToolButton *backKind_ = nullptr, *nextKind_ = nullptr;
   QLabel* sortLabel_;
   QLabel* message_;
+  QLabel* horseTotals_ = nullptr;
   QTableWidget* grid_;
   QRadioButton *allRange_, *someRange_;
   QLineEdit *start_, *end_, *raceCount_;

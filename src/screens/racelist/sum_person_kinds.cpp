@@ -1,0 +1,213 @@
+// The horse, the jockey and trainer pair, their check flags and their
+// classes in the aggregation.
+#include "screens/racelist/sum_person_kinds.h"
+
+#include <unordered_map>
+
+#include "app/tvlm.h"
+#include "foundation/day_numbers.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/year_window.h"
+#include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_keyed_frame.h"
+
+namespace zelq {
+
+namespace {
+
+// The check flags of the jockeys (or trainers) met in one build: each code
+// is looked up once.
+class CheckFlags {
+ public:
+  explicit CheckFlags(bool trainer) : trainer_(trainer) {}
+  int Of(int code) {
+    auto [at, added] = flags_.try_emplace(code, 0);
+    if (added) at->second = trainer_ ? Vlm().GetChokCheckFlag(code) : Vlm().GetKisiCheckFlag(code);
+    return at->second;
+  }
+
+ private:
+  bool trainer_;
+  std::unordered_map<int, int> flags_;
+};
+
+const OS_UD* RowAt(const SumBuildInput& in, int index) {
+  if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return nullptr;
+  return &(*in.rows)[static_cast<size_t>(index)];
+}
+
+// ---- 3 馬 ----
+
+// The interval list with "起走レースを反映する": the starting race is a second key.
+bool ByStartRace(const SumBuildInput& in) {
+  return in.listMode == 6 && in.useStartRace && in.prevRuns != nullptr && in.rows != nullptr &&
+         in.prevRuns->size() >= in.rows->size();
+}
+
+SumKeyedRow UmaKey(const SumBuildInput& in, int i, bool byStart) {
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
+  SumKeyedRow k;
+  k.key = std::string(1, row.OSUma.UXMark == '$' ? '$' : ' ') + std::string(row.OSUma.UXName.view().substr(0, 18));
+  k.keyNum = StrToIntZ(row.OSUma.UXCode.view());
+  if (byStart) {
+    const OS_UD& start = (*in.prevRuns)[static_cast<size_t>(i)];
+    if (start.OSStatus == kRunLoaded) k.key2 = RaceKeyToRaceId(RunRaceKey(start), start.OSMonth.str() + start.OSDay.str());
+  }
+  return k;
+}
+
+// ---- 45 騎手 x 調教師, 81 Type:騎手x調教師 ----
+
+SumKeyedRow PairKey(const OS_UD& row) {
+  SumKeyedRow k;
+  k.key = StrFormat("%5.5d%5.5d", static_cast<int>(row.OSKisi.KCCode), static_cast<int>(row.OSChok.KCCode));
+  return k;
+}
+
+SumKeyedRow TypeKey(const OS_UD& row, CheckFlags& jockeys, CheckFlags& trainers) {
+  SumKeyedRow k;
+  k.key = StrFormat("%2.2d%2.2d", jockeys.Of(row.OSKisi.KCCode), trainers.Of(row.OSChok.KCCode));
+  return k;
+}
+
+// ---- 58 騎手分類, 59 調教師分類 (fixed 26) ----
+
+std::vector<std::string> KCClassCaptions() {
+  std::vector<std::string> out;
+  for (const char8_t* t : {u8"  美浦", u8"  栗東", u8"  地方", u8"  外国", u8"Type無し"}) out.push_back(detail::SjisFromU8(t));
+  for (int n = 1; n <= 12; ++n) out.push_back(StrFormat("Type[%2.2d]", n));
+  for (const char8_t* t : {u8"  初年", u8" ２年目", u8" ３年目", u8" 4～10年", u8"11～20年", u8"21年～", u8"誕生日当日",
+                           u8"誕±1日内", u8"誕±1週内"}) {
+    out.push_back(detail::SjisFromU8(t));
+  }
+  return out;
+}
+
+void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hits) {
+  const KCRecord& r = trainer ? row.OSChok : row.OSKisi;
+  if (r.KCArea >= 1 && r.KCArea <= 4) hits.Add(r.KCArea - 1);
+  const int flag = flags.Of(r.KCCode);
+  if (flag >= 0 && flag <= 12) hits.Add(4 + flag);
+  // Jockeys' licence years turn in March.
+  const int month = StrToIntZ(row.OSMonth.view());
+  const int y = FullYear(row.OSYear.view()) - r.KCLicenseYear - (!trainer && (month == 1 || month == 2) ? 1 : 0);
+  if (y >= 0 && (r.KCArea == 1 || r.KCArea == 2)) {
+    if (y <= 2) hits.Add(17 + y);
+    else if (y <= 9) hits.Add(20);
+    else if (y <= 19) hits.Add(21);
+    else hits.Add(22);
+  }
+  const int d = DaysBetween(r.KCBirthDate.view(), FullYearStr(row.OSYear.view()) + row.OSMonth.str() + row.OSDay.str());
+  if (d == 0) hits.Add(23);
+  if (d == 0 || d == 1) hits.Add(24);
+  if (d >= 0 && d <= 7) hits.Add(25);
+}
+
+}  // namespace
+
+bool IsPersonSumKind(int kind) { return kind == 3 || kind == 45 || kind == 58 || kind == 59 || kind == 81; }
+
+std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int index) {
+  const OS_UD* row = RowAt(in, index);
+  if (row == nullptr) return std::nullopt;
+  SumKeyedRow k;
+  switch (kind) {
+    case 3: k = UmaKey(in, index, ByStartRace(in)); break;
+    case 45: k = PairKey(*row); break;
+    case 81: {
+      CheckFlags jockeys(false), trainers(true);
+      k = TypeKey(*row, jockeys, trainers);
+      break;
+    }
+    default: return std::nullopt;
+  }
+  return SumRowKeys{std::move(k.key), std::move(k.key2)};
+}
+
+std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index) {
+  const OS_UD* row = RowAt(in, index);
+  if (row == nullptr || (kind != 58 && kind != 59)) return {};
+  CheckFlags flags(kind == 59);
+  SumHits hits;
+  KCClassHits(kind == 59, *row, flags, hits);
+  return hits.Sorted();
+}
+
+void SumUma(const SumBuildInput& in, SumGroups& groups) {
+  const bool byStart = ByStartRace(in);
+  WalkKeyedKind(3, in, groups, [&](int i) { return std::optional<SumKeyedRow>(UmaKey(in, i, byStart)); });
+}
+
+void SumKisiChok(const SumBuildInput& in, SumGroups& groups) {
+  WalkKeyedKind(45, in, groups, [&](int i) { return std::optional<SumKeyedRow>(PairKey((*in.rows)[static_cast<size_t>(i)])); });
+}
+
+void SumKisiChokType(const SumBuildInput& in, SumGroups& groups) {
+  CheckFlags jockeys(false), trainers(true);
+  WalkKeyedKind(81, in, groups, [&](int i) {
+    return std::optional<SumKeyedRow>(TypeKey((*in.rows)[static_cast<size_t>(i)], jockeys, trainers));
+  });
+}
+
+void SumKCClass(bool trainer, const SumBuildInput& in, SumGroups& groups) {
+  AddFixedGroups(KCClassCaptions(), groups);
+  CheckFlags flags(trainer);
+  WalkFixedKind(trainer ? 59 : 58, in, groups,
+                [&](int i, SumHits& hits) { KCClassHits(trainer, (*in.rows)[static_cast<size_t>(i)], flags, hits); });
+}
+
+bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
+  switch (kind) {
+    case 3: SumUma(in, groups); return true;
+    case 45: SumKisiChok(in, groups); return true;
+    case 81: SumKisiChokType(in, groups); return true;
+    case 58: SumKCClass(false, in, groups); return true;
+    case 59: SumKCClass(true, in, groups); return true;
+    default: return false;
+  }
+}
+
+std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGroups& groups) {
+  std::array<std::string, 6> t;
+  int64_t horses = 0, winners = 0;
+  for (const TDLDosu& g : groups) {
+    if (g.Runs() >= 1) ++horses;
+    if (g.place[0] > 0) ++winners;
+  }
+  t[0] = std::to_string(horses);
+  t[1] = std::to_string(winners);
+  // Every row of the build: the groups the minimum race count dropped too.
+  TDLDosu all;
+  int64_t winDist = 0, wins = 0, renDist = 0, ren = 0;
+  if (in.rows != nullptr) {
+    SumFilterContext ctx = in.ctx;
+    ctx.kind = 3;
+    const int end = std::min(in.last, static_cast<int>(in.rows->size()) - 1);
+    for (int i = std::max(in.first, 0); i <= end; ++i) {
+      const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
+      if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+      AddRowToSum(all, row, ctx.tally);
+      const int pos = SumPosition(row, ctx.tally);
+      if (pos == 1) {
+        winDist += row.OSKyori;
+        ++wins;
+      }
+      if (pos == 1 || pos == 2) {
+        renDist += row.OSKyori;
+        ++ren;
+      }
+    }
+  }
+  if (horses > 0) {
+    t[2] = StrFormat("%5.1f%%", static_cast<double>(winners) * 100.0 / static_cast<double>(horses));
+    t[3] = std::to_string(all.prize / horses) + SJ(u8"万円");
+  }
+  if (wins > 0) t[4] = StrFormat("%6.1fm", static_cast<double>(winDist) / static_cast<double>(wins));
+  if (ren > 0) t[5] = StrFormat("%6.1fm", static_cast<double>(renDist) / static_cast<double>(ren));
+  return t;
+}
+
+}  // namespace zelq
