@@ -7,12 +7,14 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/layoff_weeks.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/width_convert.h"
+#include "screens/racelist/sum_prev_kinds.h"
 
 namespace zelq {
 
@@ -64,6 +66,10 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     in.ranges = ranges;
     in.ninkiTrend = ninkiTrend;
     in.meetingAreaByPlan = meetingAreaByPlan;
+    in.prevRunMode = prevRunMode;
+    in.listMode = listMode;
+    in.layoffWeeks = LayoffWeeks();
+    in.longLayoffWeeks = LongLayoffWeeks();
     BuildSumKindGroups(newKind, in, groups);
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
@@ -115,7 +121,7 @@ void SumEngine::ApplyMinRaceCount() {
   if (min <= 1) return;
   // From the last group to the first.
   for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
-    if (groups[i].Runs() < min) groups.erase(groups.begin() + i);
+    if (groups[i].Runs() < min && !PrevRunGroupKeptAtMinimum(kind, groups[i])) groups.erase(groups.begin() + i);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
+#include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
 
@@ -152,7 +153,7 @@ int SumHelpTopic(int kind) {
 
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
-         IsRaceAttrSumKind(kind) || IsDateSumKind(kind);
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPrevRunSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -170,6 +171,7 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildPaceSumKind(kind, in, groups)) return true;
   if (BuildRaceAttrSumKind(kind, in, groups)) return true;
   if (BuildDateSumKind(kind, in, groups)) return true;
+  if (BuildPrevRunSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

@@ -41,6 +41,11 @@ struct SumBuildInput {
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
   bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
+  // The previous-run kinds: what the list holds (1 previous, 2 next runs),
+  // the list mode (6 interval lists) and the layoff boundaries in weeks.
+  int prevRunMode = 0;
+  int listMode = 0;
+  int layoffWeeks = 10, longLayoffWeeks = 26;
 };
 
 // True when the kind has its grouping routine here.
