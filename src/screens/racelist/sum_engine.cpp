@@ -7,6 +7,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/layoff_weeks.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -14,6 +15,7 @@
 #include "foundation/text_case.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/sum_person_kinds.h"
+#include "screens/racelist/sum_prev_kinds.h"
 
 namespace zelq {
 
@@ -92,6 +94,9 @@ SumBuildInput SumEngine::BuildInput() const {
   in.meetingAreaByPlan = meetingAreaByPlan;
   in.listMode = listMode;
   in.useStartRace = useStartRace;
+  in.prevRunMode = prevRunMode;
+  in.layoffWeeks = LayoffWeeks();
+  in.longLayoffWeeks = LongLayoffWeeks();
   return in;
 }
 
@@ -124,7 +129,7 @@ void SumEngine::ApplyMinRaceCount() {
   if (min <= 1) return;
   // From the last group to the first.
   for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
-    if (groups[i].Runs() < min) groups.erase(groups.begin() + i);
+    if (groups[i].Runs() < min && !PrevRunGroupKeptAtMinimum(kind, groups[i])) groups.erase(groups.begin() + i);
   }
 }
 

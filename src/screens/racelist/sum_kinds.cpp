@@ -13,6 +13,7 @@
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
 #include "screens/racelist/sum_person_kinds.h"
+#include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
 
@@ -154,7 +155,8 @@ int SumHelpTopic(int kind) {
 
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
-         IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPersonSumKind(kind) || IsCourseSumKind(kind);
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPersonSumKind(kind) || IsCourseSumKind(kind) ||
+         IsPrevRunSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -174,6 +176,7 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildDateSumKind(kind, in, groups)) return true;
   if (BuildPersonSumKind(kind, in, groups)) return true;
   if (BuildCourseSumKind(kind, in, groups)) return true;
+  if (BuildPrevRunSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

@@ -47,6 +47,10 @@ struct SumBuildInput {
   bool membership = false;
   int listMode = 0;                // 6: the interval list, whose previous-run list holds starting races
   bool useStartRace = false;       // "起走レースを反映する"
+  // The previous-run kinds: what the list holds (1 previous, 2 next runs),
+  // the list mode (6 interval lists) and the layoff boundaries in weeks.
+  int prevRunMode = 0;
+  int layoffWeeks = 10, longLayoffWeeks = 26;
 };
 
 // True when the kind has its grouping routine here.
