@@ -13,6 +13,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/width_convert.h"
+#include "screens/racelist/sum_horse_frame.h"
 
 namespace zelq {
 
@@ -54,17 +55,13 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNotBuilt;
   } else {
     // An empty range still gives a fixed-scale kind all its groups.
-    SumBuildInput in;
-    in.rows = rows;
-    in.prevRuns = prevRunMode != 0 ? prevRuns : nullptr;
-    in.first = first;
-    in.last = last;
-    in.filters = filters;
-    in.ctx = FilterContext();
-    in.ranges = ranges;
-    in.ninkiTrend = ninkiTrend;
-    in.meetingAreaByPlan = meetingAreaByPlan;
+    SumBuildInput in = BuildInput();
+    in.message = &r.message;
+    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = OwnerSharePrize(in);
     BuildSumKindGroups(newKind, in, groups);
+    if (!r.message.empty()) r.what = SumShow::kMessage;
+    // Kind 22 counts a run once per owner: its prize share divides by that sum.
+    if (newKind == 22 && horses != nullptr && horses->MultiOwner) totals.prize = ownerSharePrize;
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
       ResortSumGroups();
@@ -79,6 +76,22 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.row = curRows[newKind] > 0 && curRows[newKind] <= n ? curRows[newKind] : 1;
   }
   return r;
+}
+
+SumBuildInput SumEngine::BuildInput() const {
+  SumBuildInput in;
+  in.rows = rows;
+  in.prevRuns = prevRunMode != 0 ? prevRuns : nullptr;
+  in.first = first;
+  in.last = last;
+  in.filters = filters;
+  in.ctx = FilterContext();
+  in.ranges = ranges;
+  in.ninkiTrend = ninkiTrend;
+  in.meetingAreaByPlan = meetingAreaByPlan;
+  in.horses = horseDataRead ? horses : nullptr;
+  in.raceOwnersLoaded = raceOwnersLoaded;
+  return in;
 }
 
 bool SumEngine::SetSumRange() {

@@ -8,7 +8,10 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_check_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
+#include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
@@ -152,7 +155,8 @@ int SumHelpTopic(int kind) {
 
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
-         IsRaceAttrSumKind(kind) || IsDateSumKind(kind);
+         IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsHorseSumKind(kind) || IsCheckSumKind(kind) ||
+         IsMarkSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -170,6 +174,9 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildPaceSumKind(kind, in, groups)) return true;
   if (BuildRaceAttrSumKind(kind, in, groups)) return true;
   if (BuildDateSumKind(kind, in, groups)) return true;
+  if (BuildHorseSumKind(kind, in, groups)) return true;
+  if (BuildCheckSumKind(kind, in, groups)) return true;
+  if (BuildMarkSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_filters.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_ranges.h"
@@ -41,6 +42,11 @@ struct SumBuildInput {
   SumRanges ranges;
   int ninkiTrend = 0;  // the trend selector's item, -1 none
   bool meetingAreaByPlan = false;  // "表裏開催の判定基準": "事前の日程に準拠した区分"
+  // The horse data read by "馬データ読込" (or the horse group); null when none.
+  const HorseGroup* horses = nullptr;
+  bool raceOwnersLoaded = false;  // the rows hold their race-time owners
+  // The panel message of a kind that finds its data missing; may be null.
+  std::string* message = nullptr;
 };
 
 // True when the kind has its grouping routine here.
