@@ -16,6 +16,7 @@
 #include "foundation/width_convert.h"
 #include "screens/racelist/sum_person_kinds.h"
 #include "screens/racelist/sum_prev_kinds.h"
+#include "screens/racelist/sum_horse_frame.h"
 
 namespace zelq {
 
@@ -57,8 +58,13 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNotBuilt;
   } else {
     // An empty range still gives a fixed-scale kind all its groups.
-    const SumBuildInput in = BuildInput();
+    SumBuildInput in = BuildInput();
+    in.message = &r.message;
+    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = OwnerSharePrize(in);
     BuildSumKindGroups(newKind, in, groups);
+    if (!r.message.empty()) r.what = SumShow::kMessage;
+    // Kind 22 counts a run once per owner: its prize share divides by that sum.
+    if (newKind == 22 && horses != nullptr && horses->MultiOwner) totals.prize = ownerSharePrize;
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
       if (newKind == 3) horseTotals = HorseGuideTexts(in, groups);
@@ -97,6 +103,8 @@ SumBuildInput SumEngine::BuildInput() const {
   in.prevRunMode = prevRunMode;
   in.layoffWeeks = LayoffWeeks();
   in.longLayoffWeeks = LongLayoffWeeks();
+  in.horses = horseDataRead ? horses : nullptr;
+  in.raceOwnersLoaded = raceOwnersLoaded;
   return in;
 }
 

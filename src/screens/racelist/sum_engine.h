@@ -29,12 +29,14 @@ enum class SumShow {
   kNeedsHorseData,  // "馬データを読み込んで下さい (F11)"
   kNeedsPrevRuns,   // "前走成績を読み込んで下さい (Shift+F11)"
   kNotBuilt,        // the kind's grouping is not built yet
+  kMessage,         // the kind's own panel message of missing data (message)
 };
 
 struct SumShowResult {
   SumShow what = SumShow::kList;
   bool kindChanged = false;
   int top = 0, row = 0;  // grid position to restore when the kind changed (1-based group rows)
+  std::string message;
 };
 
 // What a double click on a group opens.
@@ -56,6 +58,8 @@ class SumEngine {
   std::string raceCountText = "1";  // "最少レース機会数"
   int currentYear = 0;
   bool horseDataRead = false;
+  const HorseGroup* horses = nullptr;  // the horse data while horseDataRead
+  bool raceOwnersLoaded = false;       // the rows hold their race-time owners
   int prevRunMode = 0;              // 0 none read, 1 previous runs, 2 next runs
   const std::vector<OS_UD>* prevRuns = nullptr;  // parallel to rows while prevRunMode is not 0
   int listMode = 0;
@@ -72,6 +76,9 @@ class SumEngine {
   SumGroups groups;
   SumTotals totals;
   int first = -1, last = -1;
+  // The prize of the range the owner-share kinds summed last (the prize
+  // share's divisor of kind 22 with several owners per horse).
+  int64_t ownerSharePrize = 0;
   int sortItem = 2;
   std::string sortLabel;
   bool busy = false;
@@ -83,10 +90,10 @@ class SumEngine {
   // Shows the list (0) or builds kind 1-155. gridTop and gridRow are where
   // the summary grid stands now (kept for the kind being left).
   SumShowResult ShowSumKind(int newKind, int gridTop = 0, int gridRow = 0);
+  // What ShowSumKind's build reads.
+  SumBuildInput BuildInput() const;
 
   bool SetSumRange();
-  // What the kind's grouping reads: the rows, the range, filters and ranges.
-  SumBuildInput BuildInput() const;
   bool InSumPeriod(std::string_view date6) const;
   bool RowPassesSumFilter(const OS_UD& row) const;
   SumFilterContext FilterContext() const;

@@ -9,7 +9,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_course_kinds.h"
+#include "screens/racelist/sum_check_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
+#include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
 #include "screens/racelist/sum_person_kinds.h"
@@ -156,7 +159,7 @@ int SumHelpTopic(int kind) {
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
          IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPersonSumKind(kind) || IsCourseSumKind(kind) ||
-         IsPrevRunSumKind(kind);
+         IsPrevRunSumKind(kind) || IsHorseSumKind(kind) || IsCheckSumKind(kind) || IsMarkSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -177,6 +180,9 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildPersonSumKind(kind, in, groups)) return true;
   if (BuildCourseSumKind(kind, in, groups)) return true;
   if (BuildPrevRunSumKind(kind, in, groups)) return true;
+  if (BuildHorseSumKind(kind, in, groups)) return true;
+  if (BuildCheckSumKind(kind, in, groups)) return true;
+  if (BuildMarkSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_filters.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_ranges.h"
@@ -51,6 +52,11 @@ struct SumBuildInput {
   // the list mode (6 interval lists) and the layoff boundaries in weeks.
   int prevRunMode = 0;
   int layoffWeeks = 10, longLayoffWeeks = 26;
+  // The horse data read by "馬データ読込" (or the horse group); null when none.
+  const HorseGroup* horses = nullptr;
+  bool raceOwnersLoaded = false;  // the rows hold their race-time owners
+  // The panel message of a kind that finds its data missing; may be null.
+  std::string* message = nullptr;
 };
 
 // True when the kind has its grouping routine here.

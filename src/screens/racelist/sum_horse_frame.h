@@ -1,0 +1,127 @@
+#pragma once
+// The frame of the kinds that group runs by what is known of the horse, by
+// the user's check lists and by the user's marks. A kind prepares its scale
+// (the fixed groups, or the groups an on-demand kind starts with) and names
+// the groups of one row, its hits: a position in a fixed scale, or a key
+// that finds or creates a group. The build and the drill-down ask the same
+// hits, so a row is in a group exactly when the build put it there.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "foundation/shared_state.h"
+#include "screens/racelist/horse_group.h"
+#include "screens/racelist/sum_kinds.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+
+// The groups one row joins in a kind. For a fixed scale `numbers` are
+// positions in the whole scale (before the minimum race count drops any);
+// `keys` are the key texts of the same groups, for every kind.
+struct SumRowGroups {
+  std::vector<int> numbers;
+  std::vector<std::string> keys;
+  bool empty() const { return keys.empty(); }
+};
+
+struct HorseHit {
+  int number = -1;      // position in a fixed scale; -1 for a key
+  std::string key;      // key of an on-demand group
+  int32_t keyNum = 0;   // key number of a group the hit creates
+};
+
+struct HorseHits {
+  std::vector<HorseHit> at;
+  void Number(int g) { at.push_back({g, {}, 0}); }
+  void Key(std::string k, int32_t num = 0) { at.push_back({-1, std::move(k), num}); }
+};
+
+// The groups a kind starts with: the whole scale of a fixed kind, or the
+// first groups of an on-demand one.
+struct HorseScale {
+  bool fixed = false;
+  bool none = false;  // the kind builds nothing (an empty mark palette)
+  std::vector<std::string> captions;
+  std::vector<int32_t> keyNums;
+  void Add(std::string caption, int32_t keyNum) {
+    captions.push_back(std::move(caption));
+    keyNums.push_back(keyNum);
+  }
+};
+
+// The row's horse in the loaded horse data and its index there; null when
+// no data is loaded or the horse is not in it.
+inline const TUList* SumRowHorse(const SumBuildInput& in, const OS_UD& row, int* index = nullptr) {
+  if (index != nullptr) *index = -1;
+  if (in.horses == nullptr) return nullptr;
+  const int i = in.horses->FindLastOfKey(row.OSUma.UXCode.view());
+  if (index != nullptr) *index = i;
+  return i >= 0 ? &in.horses->UmaGroup[static_cast<size_t>(i)] : nullptr;
+}
+
+// The kinds that sum the owner-share prize before they build.
+inline bool SumKindSharesOwnerPrize(int kind) {
+  switch (kind) {
+    case 22: case 23: case 24: case 25: case 26: case 27: case 54: case 55: case 56: case 70: case 71: case 76:
+    case 77: case 78: case 115: case 116: case 155: return true;
+    default: return false;
+  }
+}
+
+// The prize of every row of the range, filters or not: the divisor of the
+// prize share of kind 22 with several owners per horse.
+int64_t OwnerSharePrize(const SumBuildInput& in);
+
+// The groups of one row from its hits.
+SumRowGroups RowGroupsOfHits(const HorseScale& scale, const HorseHits& hits);
+
+// Creates the scale's groups and walks the range: each row that passes the
+// filters goes into the groups `hitsOf(i, hits)` names. With `progress` the
+// main window's progress bar follows the walk.
+template <class HitsOf>
+void WalkHorseScale(int kind, const SumBuildInput& in, const HorseScale& scale, bool progress, SumGroups& groups,
+                    HitsOf hitsOf) {
+  if (in.rows == nullptr || scale.none) return;
+  std::unordered_map<std::string, int> index;
+  for (size_t c = 0; c < scale.captions.size(); ++c) {
+    TDLDosu& g = groups.emplace_back();
+    g.key = scale.captions[c];
+    g.keyNum = scale.keyNums[c];
+    if (!scale.fixed) index.try_emplace(g.key, static_cast<int>(c));
+  }
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = kind;
+  SharedState& s = Shared();
+  const int divisor = progress ? std::max(1, s.BeginProgress(in.last, in.first)) : 1;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  HorseHits hits;
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    if (progress) s.SetProgressPosition((i + 1) / divisor);
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    hits.at.clear();
+    hitsOf(i, hits);
+    for (HorseHit& h : hits.at) {
+      int g = h.number;
+      if (g < 0) {
+        // The same answer as FindSumGroup, without a walk of the groups per row.
+        auto [at, added] = index.try_emplace(h.key, static_cast<int>(groups.size()));
+        if (added) {
+          TDLDosu& made = groups.emplace_back();
+          made.key = std::move(h.key);
+          made.keyNum = h.keyNum;
+        }
+        g = at->second;
+      }
+      if (g >= 0 && g < static_cast<int>(groups.size())) AddRowToSum(groups[static_cast<size_t>(g)], row, ctx.tally);
+    }
+  }
+}
+
+}  // namespace zelq
