@@ -179,9 +179,7 @@ void CommentCell(const ListItemOut& in, const std::string& text, ListHtmlRow& ro
   if (row.separateComments && in.item != 234) {
     if (text.empty()) return;
     if (!row.commentLine.empty()) row.commentLine += HtmlMarkup::Tag("<BR>");
-    const std::string name = in.item < static_cast<int>(ListItemNames().size())
-                                 ? ListItemNames()[static_cast<size_t>(in.item)]
-                                 : std::string();
+    const std::string name = ListItemName(in.item);
     row.commentLine += HtmlMarkup::Tag("<B>[") +
                        HtmlMarkup::Text(RelabelPrevRunText(HtmlTrim(name), in.state->zenLoaded, in.state->listMode)) +
                        HtmlMarkup::Tag("]</B>") + HtmlMarkup::Text(FullBlank() + text);
