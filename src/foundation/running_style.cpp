@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/text_cell.h"
+
 namespace zelq {
 
 KyakusituCode CalcKyakusitu(int a, int b, int c, int runners) {
@@ -26,6 +28,16 @@ KyakusituCode CalcKyakusitu(int a, int b, int c, int runners) {
     return leading ? kKyakusituNige : kKyakusituSenko;
   }
   return kKyakusituMakuri;
+}
+
+const std::array<std::string, 6>& RunStyleNames() {
+  static const auto kNames = SjisTable({u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"});
+  return kNames;
+}
+
+const std::array<std::string, 6>& RunStyleNames2() {
+  static const auto kNames = SjisTable({u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"});
+  return kNames;
 }
 
 }  // namespace zelq

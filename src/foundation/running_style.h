@@ -4,7 +4,9 @@
 // keeping close, coming from behind, coming from far behind and a long run
 // on the outside.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace zelq {
 
@@ -21,5 +23,11 @@ enum KyakusituCode : uint8_t {
 // where the course has no such corner or the position is missing) and the
 // number of runners.
 KyakusituCode CalcKyakusitu(int a, int b, int c, int runners);
+
+// The style names of codes 0-5 (Shift-JIS). The first table names the styles
+// of the first four past the post ("差し", "追込"), the second those of the
+// field ("中団", "後方").
+const std::array<std::string, 6>& RunStyleNames();
+const std::array<std::string, 6>& RunStyleNames2();
 
 }  // namespace zelq

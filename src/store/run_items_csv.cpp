@@ -24,6 +24,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/running_style.h"
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
@@ -95,9 +96,7 @@ std::string Int3OrEmpty(int v) { return v > 0 && v < 1000 ? Int3TextSp(v) : std:
 
 std::string RunningStyle(const OS_UD& run) {
   if (run.OSTime == 0 || run.OSKyakusitu > 5 || run.OSNyusen == 0) return {};
-  static const auto kFront = SjisTable({u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"});
-  static const auto kOther = SjisTable({u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"});
-  return (run.OSNyusen <= 4 ? kFront : kOther)[run.OSKyakusitu];
+  return (run.OSNyusen <= 4 ? RunStyleNames() : RunStyleNames2())[run.OSKyakusitu];
 }
 
 std::string Item(int code, std::string_view ra, std::string_view runners, const OS_UD& run,

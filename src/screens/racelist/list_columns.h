@@ -29,8 +29,11 @@ inline constexpr int kListGridZen = 2;    // dgDlogZ
 
 // The item's width in bytes of text (the item table); 0 outside 0..252.
 int ListItemWidth(int item);
-// The long names of items 0..252 (ListItemName), as the layout dialog shows them.
+// The long names of items 0..252, as the layout dialog shows them.
 const std::vector<std::string>& ListItemNames();
+// The long name of an item (item pickers, HTML header, CSV titles); 253 is
+// the spare entry "レース項目" that belongs to no item; empty outside 0..253.
+std::string ListItemName(int item);
 // The order of all 253 items ("全て" and the layout dialog).
 const std::vector<int>& ListMasterOrder();
 // The caption of fixed tab 0..11; empty for others.

@@ -276,4 +276,10 @@ const std::vector<std::string>& ListItemNames() {
   return names;
 }
 
+std::string ListItemName(int item) {
+  if (item == kListItemCount) return SJ(u8"レース項目");
+  const std::vector<std::string>& names = ListItemNames();
+  return item >= 0 && item < kListItemCount ? names[static_cast<size_t>(item)] : std::string();
+}
+
 }  // namespace zelq

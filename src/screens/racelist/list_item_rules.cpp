@@ -6,6 +6,7 @@
 #include "foundation/course_flags.h"
 #include "foundation/finish_codes.h"
 #include "foundation/number_texts.h"
+#include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
@@ -140,13 +141,11 @@ void SireColours(std::string_view sire, ListCell& c) {
 }
 
 std::string_view LongStyleName(int code) {
-  static const auto kNames = SjisTable({u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"});
-  return code >= 0 && code <= 5 ? std::string_view(kNames[static_cast<size_t>(code)]) : std::string_view();
+  return code >= 0 && code <= 5 ? std::string_view(RunStyleNames()[static_cast<size_t>(code)]) : std::string_view();
 }
 
 std::string_view FieldStyleName(int code) {
-  static const auto kNames = SjisTable({u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"});
-  return code >= 0 && code <= 5 ? std::string_view(kNames[static_cast<size_t>(code)]) : std::string_view();
+  return code >= 0 && code <= 5 ? std::string_view(RunStyleNames2()[static_cast<size_t>(code)]) : std::string_view();
 }
 
 void SpeedText(double metresPerSecond, Ctx& x) {

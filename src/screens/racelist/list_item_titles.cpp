@@ -271,7 +271,7 @@ constexpr const char8_t* kTitles[kListItemCount] = {
 
 }  // namespace
 
-std::string ListItemTitle(int item) {
+std::string ListItemCaption(int item) {
   static const auto kTexts = SjisTable(kTitles);
   return item >= 0 && item < kListItemCount ? kTexts[static_cast<size_t>(item)] : std::string();
 }
@@ -286,7 +286,7 @@ std::string ListItemShownTitle(int item) {
     const std::string timing = OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(n)], 2);
     if (!TrimBlanks(timing).empty()) return "[" + std::to_string(n) + "] " + timing;
   }
-  return ListItemTitle(item);
+  return ListItemCaption(item);
 }
 
 }  // namespace zelq

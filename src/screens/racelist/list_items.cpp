@@ -2,6 +2,8 @@
 // item's text, font and background out.
 #include "screens/racelist/list_items.h"
 
+#include <algorithm>
+
 #include "foundation/blank_text.h"
 #include "foundation/layoff_weeks.h"
 #include "foundation/shared_state.h"
@@ -57,20 +59,19 @@ int ZenMarkSlotOfItem(int item) {
   return 0;
 }
 
+const std::array<int, kPrevRunItemCount>& PrevRunItems() {
+  static constexpr std::array<int, kPrevRunItemCount> kItems = {
+      35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,
+      52,  53,  54,  55,  56,  69,  92,  93,  94,  96,  108, 109, 110, 111, 112, 113, 114,
+      115, 116, 118, 119, 120, 132, 133, 135, 143, 144, 145, 146, 147, 149, 156, 157, 167,
+      168, 170, 175, 181, 182, 183, 184, 185, 188, 189, 191, 192, 200, 201, 202, 203, 208,
+      210, 213, 214, 228, 229, 230, 232, 238, 239, 240, 241, 243, 244, 247, 250};
+  return kItems;
+}
+
 bool IsPrevRunItem(int item) {
-  if (item >= 35 && item <= 56) return true;
-  switch (item) {
-    case 69: case 92: case 93: case 94: case 96:
-    case 108: case 109: case 110: case 111: case 112: case 113: case 114: case 115: case 116:
-    case 118: case 119: case 120: case 132: case 133: case 135:
-    case 143: case 144: case 145: case 146: case 147: case 149: case 156: case 157:
-    case 167: case 168: case 170: case 175: case 181: case 182: case 183: case 184: case 185:
-    case 188: case 189: case 191: case 192: case 200: case 201: case 202: case 203:
-    case 208: case 210: case 213: case 214: case 228: case 229: case 230: case 232:
-    case 238: case 239: case 240: case 241: case 243: case 244: case 247: case 250:
-      return true;
-    default: return false;
-  }
+  const std::array<int, kPrevRunItemCount>& items = PrevRunItems();
+  return std::binary_search(items.begin(), items.end(), item);
 }
 
 double SpeedForDisplay(double metresPerSecond, const ListItemState& state) {

@@ -1,12 +1,13 @@
 #pragma once
 // The list items of the race list grids: codes 0 to 252, one per column kind.
-// ListItemTitle gives a column's title; PaintListItem what a data cell of the
+// ListItemCaption gives a column's title; PaintListItem what a data cell of the
 // column shows for one row: the text (kListSkip when the item drew itself),
 // centring, font and background. No widgets here: the grid hands in the row,
 // the previous-run row, the window's state and its drawing hooks, and paints
 // what comes back. The three-line display and the list outputs use the same
 // answers.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -112,8 +113,9 @@ struct ListCellInput {
 ListCell PaintListItem(const ListCellInput& in, const ListItemState& state, ListItemSource& source,
                        ListCellCanvas* canvas = nullptr);
 
-// The title of an item from the title table; empty outside 0..252.
-std::string ListItemTitle(int item);
+// The caption of an item (the grid header and the formatted-text header);
+// empty outside 0..252.
+std::string ListItemCaption(int item);
 // The title as the grids show it: the horse-mark items give their slot's
 // symbol, the time-series odds items "[n] " and their condition's timing
 // text when it has one.
@@ -124,7 +126,9 @@ std::string ListItemShownTitle(int item);
 int UmaMarkSlotOfListItem(int item);
 int ZenMarkSlotOfItem(int item);
 
-// True for the 83 items that read the previous-run row.
+// The 83 items that read the previous-run row, ascending.
+inline constexpr int kPrevRunItemCount = 83;
+const std::array<int, kPrevRunItemCount>& PrevRunItems();
 bool IsPrevRunItem(int item);
 
 // The speed as shown: metres per second, or km/h with "速度を時速で表示する".

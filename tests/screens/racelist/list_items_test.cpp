@@ -415,17 +415,17 @@ TEST_F(ListItemsTest, OwnersAtRaceTimeAndComments) {
 }
 
 TEST_F(ListItemsTest, TitlesComeFromTheTable) {
-  EXPECT_EQ(U(ListItemTitle(12)), "印");
+  EXPECT_EQ(U(ListItemCaption(12)), "印");
   EXPECT_EQ(U(ListItemShownTitle(12)), "印");
-  EXPECT_EQ(U(ListItemTitle(5)), " 馬名");
-  EXPECT_EQ(U(ListItemTitle(34)), "  ３連単");
-  EXPECT_EQ(U(ListItemTitle(235)), "|(境界線)");
-  EXPECT_EQ(U(ListItemTitle(252)), "産地");
-  EXPECT_EQ(ListItemTitle(253), "");
+  EXPECT_EQ(U(ListItemCaption(5)), " 馬名");
+  EXPECT_EQ(U(ListItemCaption(34)), "  ３連単");
+  EXPECT_EQ(U(ListItemCaption(235)), "|(境界線)");
+  EXPECT_EQ(U(ListItemCaption(252)), "産地");
+  EXPECT_EQ(ListItemCaption(253), "");
   const std::string timing = OddsTimingText(Shared().OddsFile.JikeiCond[1], 2);
   ASSERT_FALSE(timing.empty());
   EXPECT_EQ(ListItemShownTitle(216), "[1] " + timing);
-  for (int i = 0; i < kListItemCount; ++i) EXPECT_FALSE(ListItemTitle(i).empty()) << i;
+  for (int i = 0; i < kListItemCount; ++i) EXPECT_FALSE(ListItemCaption(i).empty()) << i;
 }
 
 }  // namespace

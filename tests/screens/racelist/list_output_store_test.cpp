@@ -1,7 +1,8 @@
 // The list output over the three-day fixture store on a user tab: the first
 // three rows of 2024-06-01 東京 R2 in each mode. Written by hand from the
-// stored runners (horse n: "タリー" + n, time 1:34.5 + n/10 s; the names come padded
-// with full-width blanks, as the data service writes them, popularity n).
+// stored runners (horse n: "タリー" + n, time 1:34.5 + n/10 s, popularity n; the
+// names come padded with full-width blanks, as the data service writes them, and
+// the blank-removal option of the settings takes them away).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,14 +58,14 @@ TEST_F(ListOutputStoreTest, FormattedTextAndCsvOfAUserTab) {
             SJ(u8"+------+----+---+--+-------------------+--+----+--+\r\n"
                u8"|日付  |開催|Ｒ |番| 馬名              |着|ﾀｲﾑ |人|\r\n"
                u8"+------+----+---+--+-------------------+--+----+--+\r\n"
-               u8"|240601|3東1| 2R| 1| タリー１　　　　　|１|1346| 1|\r\n"
-               u8"|240601|3東1| 2R| 2| タリー２　　　　　|２|1347| 2|\r\n"
-               u8"|240601|3東1| 2R| 3| タリー３　　　　　|３|1348| 3|\r\n"
+               u8"|240601|3東1| 2R| 1| タリー１          |１|1346| 1|\r\n"
+               u8"|240601|3東1| 2R| 2| タリー２          |２|1347| 2|\r\n"
+               u8"|240601|3東1| 2R| 3| タリー３          |３|1348| 3|\r\n"
                u8"+------+----+---+--+-------------------+--+----+--+\r\n"));
   EXPECT_EQ(Write(kListOutBare),
-            SJ(u8"240601 3東1  2R  1  タリー１　　　　　 １ 1346  1 \r\n"
-               u8"240601 3東1  2R  2  タリー２　　　　　 ２ 1347  2 \r\n"
-               u8"240601 3東1  2R  3  タリー３　　　　　 ３ 1348  3 \r\n"));
+            SJ(u8"240601 3東1  2R  1  タリー１           １ 1346  1 \r\n"
+               u8"240601 3東1  2R  2  タリー２           ２ 1347  2 \r\n"
+               u8"240601 3東1  2R  3  タリー３           ３ 1348  3 \r\n"));
   settings_.csvTitle = true;
   EXPECT_EQ(Write(kListOutCsv), SJ(u8"日付,開催,Ｒ,馬番,馬名,着順,走破タイム,人気\r\n"
                                    u8"240601,3東1,2,1,タリー１,１,1346,1\r\n"
@@ -75,9 +76,9 @@ TEST_F(ListOutputStoreTest, FormattedTextAndCsvOfAUserTab) {
                                    u8"240601\t3東1\t2\t2\tタリー２\t２\t1347\t2\r\n"
                                    u8"240601\t3東1\t2\t3\tタリー３\t３\t1348\t3\r\n"));
   // The work-copy lines of the horse-name column.
-  EXPECT_EQ(Write(kListOutWorkCopy, 4, 4), SJ(u8"0524310201,\" タリー１　　　　　 \"\r\n"
-                                              u8"0524310202,\" タリー２　　　　　 \"\r\n"
-                                              u8"0524310203,\" タリー３　　　　　 \"\r\n"));
+  EXPECT_EQ(Write(kListOutWorkCopy, 4, 4), SJ(u8"0524310201,\" タリー１           \"\r\n"
+                                              u8"0524310202,\" タリー２           \"\r\n"
+                                              u8"0524310203,\" タリー３           \"\r\n"));
 }
 
 TEST_F(ListOutputStoreTest, HtmlOfAUserTab) {

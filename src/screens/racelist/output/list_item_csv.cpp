@@ -177,7 +177,7 @@ bool MultiFieldText(const ListItemOut& in, const OS_UD& r, std::string_view sep,
       return true;
     }
     case 19:
-      out = Join({r.OSChokChanged != 0 ? "*" : "", std::string(ShozokuMark(r.OSChok.KCArea)),
+      out = Join({r.OSDoukyu != 0 ? "*" : "", std::string(ShozokuMark(r.OSChok.KCArea)),
                   CsvTrim(r.OSChok.KCName.view())},
                  sep);
       return true;
@@ -280,32 +280,6 @@ bool IsGridNoValueMark(int item, std::string_view trimmed) {
 
 bool IsListCommentItem(int item) {
   return (item >= 74 && item <= 83) || (item >= 143 && item <= 147) || item == 233;
-}
-
-std::string ListItemFormattedText(const ListItemOut& in) {
-  if (in.row == nullptr || in.state == nullptr || in.source == nullptr) return {};
-  ListCellInput cell;
-  cell.item = in.item;
-  cell.row = in.row;
-  cell.prev = in.prev;
-  cell.rowIndex = in.rowIndex;
-  cell.gridRow = in.gridRow;
-  ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
-  if (c.text == kListSkip) return {};
-  const std::string_view shown = TrimBlanks(c.text);
-  if (IsGridNoValueMark(in.item, shown)) return {};
-  if (in.item == 35 && shown.empty() && in.row->OSKankaku < -989 && in.prev != nullptr &&
-      in.prev->OSStatus >= kRunLoaded && in.prev->OSStatus <= kRunReloadFailed) {
-    // The grid hides an interval that is not known; the written list says 0.
-    return StrFormat("%3d", 0);
-  }
-  if ((in.item == 14 || in.item == 44) && shown == "--") {
-    // The grid dashes a scratched runner; the written list keeps its
-    // popularity, if any.
-    const OS_UD* run = in.item == 44 ? in.prev : in.row;
-    return run == nullptr || run->OSNinki == 0 ? std::string() : StrFormat("%2d", run->OSNinki);
-  }
-  return std::move(c.text);
 }
 
 std::string ListItemCsvText(const ListItemOut& in, std::string_view separator) {

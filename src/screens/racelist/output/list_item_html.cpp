@@ -179,9 +179,7 @@ void CommentCell(const ListItemOut& in, const std::string& text, ListHtmlRow& ro
   if (row.separateComments && in.item != 234) {
     if (text.empty()) return;
     if (!row.commentLine.empty()) row.commentLine += HtmlMarkup::Tag("<BR>");
-    const std::string name = in.item < static_cast<int>(ListItemNames().size())
-                                 ? ListItemNames()[static_cast<size_t>(in.item)]
-                                 : std::string();
+    const std::string name = ListItemName(in.item);
     row.commentLine += HtmlMarkup::Tag("<B>[") +
                        HtmlMarkup::Text(RelabelPrevRunText(HtmlTrim(name), in.state->zenLoaded, in.state->listMode)) +
                        HtmlMarkup::Tag("]</B>") + HtmlMarkup::Text(FullBlank() + text);
@@ -228,6 +226,8 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
     case 7: cell = HtmlMarkup::Cell(t, kNowrap, {}, 0, static_cast<int>(c.font)); return true;
     case 8: case 67: case 19: case 68: case 40: case 69: {
       std::string text = t;
+      // The grid marks a changed trainer; the written list the trainer's other runners.
+      if (item == 19) text = (r.OSDoukyu != 0 ? "*" : "") + HtmlTrim(std::string_view(c.text).substr(1));
       if (item == 67 || item == 68) text = FitBytes(HtmlTrim(item == 67 ? r.OSKisi.KCName.view() : r.OSChok.KCName.view()), 8);
       const int code = item == 69 ? kNowrap + kRight : kNowrap;
       cell = HtmlMarkup::Cell(HtmlTrim(text), code, {}, paintedBack, static_cast<int>(c.font));

@@ -52,11 +52,7 @@ struct Job {
   std::string Relabel(std::string_view text) const { return RelabelPrevRunText(text, zenLoaded(), listMode()); }
 };
 
-std::string LongName(int item) {
-  const std::vector<std::string>& names = ListItemNames();
-  return item >= 0 && item < static_cast<int>(names.size()) ? std::string(TrimBlanks(names[static_cast<size_t>(item)]))
-                                                            : std::string();
-}
+std::string LongName(int item) { return std::string(TrimBlanks(ListItemName(item))); }
 
 bool TextHeader(Job& j) {
   std::string caption = j.prefix;
@@ -65,7 +61,7 @@ bool TextHeader(Job& j) {
     std::string text;
     if (const int slot = UmaMarkSlotOfListItem(item); slot > 0) text = MarkSymbolText(slot);
     else if (const int zen = ZenMarkSlotOfItem(item); zen > 0) text = MarkSymbolText(zen);
-    else text = ListItemTitle(item);
+    else text = ListItemCaption(item);
     text = j.Relabel(text);
     const int w = ListOutputWidth(item);
     if (static_cast<int>(text.size()) > w) text = FitBytes(text, static_cast<size_t>(w));

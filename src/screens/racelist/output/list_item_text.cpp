@@ -1,0 +1,79 @@
+// The formatted text of a list item: the grid's text where the written list
+// follows the same rule, and the written list's own rule where it differs.
+#include <string>
+
+#include "foundation/blank_text.h"
+#include "foundation/code_colors.h"
+#include "foundation/str_format.h"
+#include "screens/racelist/output/list_item_output.h"
+
+namespace zelq {
+namespace list_text {
+
+bool HoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == kRunLoaded; }
+
+std::string Rest(const std::string& text) { return text.empty() ? std::string() : text.substr(1); }
+
+// The items whose written text differs from the grid's: the names as the
+// blank-removal option leaves them, the multiple-runner mark, plain digits
+// for the bracket and track codes, and nothing where the grid writes a hint.
+// False for the others.
+bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, std::string& out) {
+  const OS_UD& row = *in.row;
+  switch (in.item) {
+    case 5: out = shown.substr(0, 1) + StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
+    case 66: out = StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
+    case 8: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8); return true;
+    case 67: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8).substr(0, 8); return true;
+    case 68: out = StripSpacesIfOpt(row.OSChok.KCName.view(), 8).substr(0, 8); return true;
+    case 19:
+      out = std::string(row.OSDoukyu != 0 ? "*" : " ") + std::string(ShozokuMark(row.OSChok.KCArea)) +
+            StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
+      return true;
+    case 40: out = shown.substr(0, 1) + StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    case 69: out = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    case 101: case 116: out = StrFormat("%2d", run.OSWakuban); return true;
+    case 150: case 192: if (run.OSZenhanSa >= 0) out = StrFormat("%5.1f", run.OSZenhanSa / 10.0); return true;
+    // Without the owner text the grid says "(未検索)"; the written list stays empty.
+    case 151: if (!row.OSBanusiName.empty()) out = shown; return true;
+    // The grid's " %2d"; a gate count of 0 is its "  -".
+    case 162: case 167: out = Rest(shown); return true;
+    case 163: if (TrimBlanks(shown) != "-") out = Rest(shown); return true;
+    default: return false;
+  }
+}
+
+}  // namespace list_text
+
+std::string ListItemFormattedText(const ListItemOut& in) {
+  if (in.row == nullptr || in.state == nullptr || in.source == nullptr) return {};
+  // A previous-run item needs a previous run; the grid's hints for a missing
+  // one ("(初出走他)", the developer's interval) stay on screen.
+  const bool prevItem = IsPrevRunItem(in.item);
+  if (prevItem && !list_text::HoldsRun(in.prev)) return {};
+  ListCellInput cell;
+  cell.item = in.item;
+  cell.row = in.row;
+  cell.prev = in.prev;
+  cell.rowIndex = in.rowIndex;
+  cell.gridRow = in.gridRow;
+  ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
+  if (c.text == kListSkip) return {};
+  const OS_UD& run = prevItem ? *in.prev : *in.row;
+  std::string own;
+  if (list_text::OwnText(in, run, c.text, own)) return own;
+  const std::string_view shown = TrimBlanks(c.text);
+  if (IsGridNoValueMark(in.item, shown)) return {};
+  if (in.item == 35 && shown.empty() && in.row->OSKankaku < -989) {
+    // The grid hides an interval that is not known; the written list says 0.
+    return StrFormat("%3d", 0);
+  }
+  if ((in.item == 14 || in.item == 44) && shown == "--") {
+    // The grid dashes a scratched runner; the written list keeps its
+    // popularity, if any.
+    return run.OSNinki == 0 ? std::string() : StrFormat("%2d", run.OSNinki);
+  }
+  return std::move(c.text);
+}
+
+}  // namespace zelq
