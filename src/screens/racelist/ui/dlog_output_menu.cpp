@@ -20,9 +20,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/output/list_output.h"
+#include "screens/racelist/output/race_id_commands.h"
 #include "screens/racelist/output/sum_output.h"
 #include "screens/racelist/output/totals_text.h"
 #include "screens/racelist/ui/dlog_grid.h"
+#include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
@@ -158,7 +160,7 @@ void DlogOutputMenu::BuildBasic() {
   option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
   option("pmCsvOutTitleS", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleS);
   basic_->addSeparator();
-  notBuilt("pmIdOut", u8"レースID・コメント・レース印の出力");
+  AddRaceIdOutputItems(w_, basic_, [this] { mmTextOutClick(); });
   QAction* other = basic_->addAction(Q(u8"◆その他の拡張出力メニューへ"));
   other->setObjectName(QStringLiteral("pmToTextOut2"));
   QObject::connect(other, &QAction::triggered, basic_, [this] { mmTextOut2Click(); });
@@ -234,6 +236,10 @@ TotalsTextView TotalsViewOf(TfmDlog& w) {
 }  // namespace
 
 void DlogOutputMenu::spbTextOutClick(int code) {
+  if (IsCommentExportCode(code)) {
+    OutputCommentExport(RaceIdViewOf(w_), RaceIdOptionsFromFlags(w_.flags()), code);
+    return;
+  }
   const int mode = code == 101 ? kListOutText : ModeOfCode(code);
   if (mode < 0) return;
   const std::string name = ChooseOutputFile(code);

@@ -26,7 +26,8 @@ class DlogOutputMenu {
   void mmTextOutClick();
   void mmTextOut2Click();
   // One whole output by its code (43, 23, 3 list; 143, 123, 103 tally;
-  // 101 the totals panel as text).
+  // 101 the totals panel as text; 31-39 and 81-83 the comment and race-mark
+  // exports).
   void spbTextOutClick(int code);
   // A selected block by its code: 3, 23, 43 to a file, 203..283 to the
   // clipboard (list); 100 more for the tally.

@@ -37,6 +37,7 @@
 #include "screens/racelist/list_marks.h"
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
+#include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
@@ -180,6 +181,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   outputs_ = std::make_unique<DlogOutputMenu>(*this);
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);
+  BuildDlogFileMenu(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
