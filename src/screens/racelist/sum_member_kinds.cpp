@@ -1,9 +1,17 @@
 // The table of membership rules by family of kinds.
 #include "screens/racelist/sum_member_kinds.h"
 
+#include <string>
+
+#include "screens/racelist/sum_check_kinds.h"
+#include "screens/racelist/sum_course_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
+#include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
+#include "screens/racelist/sum_person_kinds.h"
+#include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
 
@@ -11,7 +19,7 @@ namespace zelq {
 
 namespace {
 
-bool IsPersonSumKind(int kind) { return kind == 1 || kind == 2; }
+bool IsPersonCodeKind(int kind) { return kind == 1 || kind == 2; }
 
 // Kinds 1 and 2: the row's jockey or trainer code as its key.
 bool PersonRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
@@ -23,6 +31,47 @@ std::vector<int> MarketGroupsOfIndex(int kind, const SumBuildInput& in, int inde
   return MarketGroupsOfRow(kind, in, (*in.rows)[static_cast<size_t>(index)]);
 }
 
+// Kinds 3, 45, 81: the row's key texts; 58, 59: the fixed classes.
+bool PersonKindRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  if (kind == 58 || kind == 59) return ByGroupNumber<PersonGroupsOfRow>(kind, in, index, group);
+  const auto keys = PersonRowKey(kind, in, index);
+  return keys && keys->key == group.key && keys->key2 == group.key2;
+}
+
+// Kinds 12, 60: the course key; 117, 119: the course groups as now defined.
+bool CourseKindRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  if (kind == 117 || kind == 119) return ByGroupNumber<CourseGroupsOfRow>(kind, in, index, group);
+  const auto key = CourseRowKey(kind, in, index);
+  return key && *key == group.key;
+}
+
+// The named previous-run kinds compare keys (their groups are re-sorted);
+// the fixed ones their group numbers.
+bool PrevRunKindRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  if (!IsOpenSumKind(kind)) return ByGroupNumber<PrevRunGroupsOfRow>(kind, in, index, group);
+  for (const std::string& key : PrevRunRowKeys(kind, in, index)) {
+    if (key == group.key) return true;
+  }
+  return false;
+}
+
+// The horse, check-list and mark kinds name both numbers and keys: a fixed
+// scale keeps its positions, an open one is re-sorted and compares keys.
+template <SumRowGroups (*groupsOf)(int, const SumBuildInput&, int)>
+bool ByRowGroups(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  const SumRowGroups g = groupsOf(kind, in, index);
+  if (!IsOpenSumKind(kind)) {
+    for (const int n : g.numbers) {
+      if (n == group.index) return true;
+    }
+    return false;
+  }
+  for (const std::string& key : g.keys) {
+    if (key == group.key) return true;
+  }
+  return false;
+}
+
 struct Family {
   bool (*has)(int kind);
   SumMemberRule rule;
@@ -30,7 +79,13 @@ struct Family {
 
 // One line per family whose grouping is built.
 constexpr Family kFamilies[] = {
-    {IsPersonSumKind, PersonRowInGroup},
+    {IsPersonCodeKind, PersonRowInGroup},
+    {IsPersonSumKind, PersonKindRowInGroup},
+    {IsCourseSumKind, CourseKindRowInGroup},
+    {IsPrevRunSumKind, PrevRunKindRowInGroup},
+    {IsHorseSumKind, ByRowGroups<HorseGroupsOfRow>},
+    {IsCheckSumKind, ByRowGroups<CheckGroupsOfRow>},
+    {IsMarkSumKind, ByRowGroups<MarkGroupsOfRow>},
     {IsRaceAttrSumKind, ByGroupNumber<RaceAttrGroupsOfRow>},
     {IsRunnerSumKind, ByGroupNumber<RunnerGroupsOfRow>},
     {IsPaceSumKind, ByGroupNumber<PaceGroupsOfRow>},
