@@ -61,6 +61,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -414,6 +415,71 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     return caption;
   }
+  // ---- The tallies by horse and by jockey and trainer pair ----
+  // On the season's last day: a card's "出走馬の同コース成績をレース検索で一覧
+  // (馬別集計)" lists its runners' runs on its course by horse (the first
+  // race of the day whose runners ran its course before), and the trend
+  // menu's "各馬の騎手・調教師と同じ組み合わせ" their pairs' runs by pair.
+  void WalkHorseAndPairTallies() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    ASSERT_TRUE(menu->core().OpenRaceCard(0, 0));
+    test::Settle(main);
+    ASSERT_EQ(Windows<TMden>().size(), 1u);
+    TMden* card = Windows<TMden>()[0];
+    auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    // The kind and the groups a race search opened by `act` showed; the search closed again.
+    const auto tally = [&](const std::function<void()>& act, size_t* groups) {
+      const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+      act();
+      test::Settle(main);
+      int kind = -1;
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        auto* w = qobject_cast<TfmDlog*>(sub);
+        if (w == nullptr || before.contains(sub)) continue;
+        CheckWindow(w, "the race search of a tally");
+        kind = w->search().Rows.empty() ? 0 : w->sumView()->engine().kind;
+        *groups = w->sumView()->engine().groups.size();
+        w->search().Rows.clear();
+        w->CloseWindow();
+      }
+      test::Settle(main);
+      main.mdiArea()->setActiveSubWindow(cardFrame);
+      card->grid()->setFocus();
+      return kind;
+    };
+    size_t horses = 0;
+    int kind = 0;
+    for (int race = 0; race < 36 && kind == 0; ++race) {
+      if (race > 0) Press(card->grid(), Qt::Key_PageDown);
+      kind = tally([&] { card->findChild<QAction*>(QStringLiteral("mmDlogRace2"))->trigger(); }, &horses);
+    }
+    EXPECT_EQ(kind, 3);
+    EXPECT_GT(horses, 0u);
+    size_t pairs = 0;
+    kind = tally(
+        [&] {
+          Press(card->grid(), Qt::Key_F4);
+          QWidget* popup = QApplication::activePopupWidget();
+          ASSERT_NE(popup, nullptr);
+          QAction* pair = popup->findChild<QAction*>(QStringLiteral("pmDlogCoursePair"));
+          popup->close();
+          ASSERT_NE(pair, nullptr);
+          pair->trigger();
+        },
+        &pairs);
+    EXPECT_EQ(kind, 45);
+    EXPECT_GT(pairs, 0u);
+    Press(card->grid(), Qt::Key_F12);
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+  // ---- end of the tallies by horse and pair ----
+
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
   size_t SearchRows(const std::string& what) const {
@@ -2724,6 +2790,8 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkRaceDay(0);  // the season's last day
   EXPECT_TRUE(limitWalked_);
   EXPECT_TRUE(dosuWalked_);
+
+  WalkHorseAndPairTallies();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }
