@@ -692,6 +692,40 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->sumView()->engine().groups.size(), 35u);
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
+    // ---- The previous-run kinds of "前走項目▼" ----
+    // "間隔" asks for the previous runs first; Shift+F11 reads them and it
+    // shows its 15 groups; then each previous-run kind of the menu builds.
+    {
+      w->ClearPrevRunList();
+      const auto showZenso = [&](int kind) {
+        for (QAction* a : w->sumView()->kindMenu(SumMenu::kZenso)->actions()) {
+          if (a->data().toInt() == kind) a->trigger();
+        }
+        test::Settle(main);
+        EXPECT_EQ(w->sumView()->engine().kind, kind);
+      };
+      showZenso(29);
+      EXPECT_TRUE(w->sumView()->engine().groups.empty());
+      Press(w, Qt::Key_F11, Qt::ShiftModifier);
+      test::Settle(main);
+      ASSERT_EQ(w->prevRuns().size(), w->search().Rows.size());
+      EXPECT_EQ(w->sumView()->engine().kind, 29);
+      EXPECT_EQ(w->sumView()->engine().groups.size(), 15u);
+      for (const auto& [kind, groups] : {std::pair{30, 48}, std::pair{140, 48}, std::pair{31, 38}, std::pair{32, 25},
+                                         std::pair{33, 47}, std::pair{34, 36}, std::pair{38, 18}, std::pair{39, 25},
+                                         std::pair{43, 16}}) {
+        showZenso(kind);
+        EXPECT_EQ(w->sumView()->engine().groups.size(), static_cast<size_t>(groups)) << kind;
+      }
+      // The named kinds keep their "◆" groups whatever the minimum race count.
+      for (int kind : {35, 68, 52, 53}) showZenso(kind);
+      showZenso(36);
+      EXPECT_GE(w->sumView()->engine().groups.size(), 6u);
+      showZenso(37);
+      EXPECT_GE(w->sumView()->engine().groups.size(), 1u);
+      w->ShowSumKind(1);
+    }
+    // ---- end of the previous-run kinds ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);
