@@ -561,8 +561,10 @@ class ProgramWalkTest : public test::SessionFixture {
         if (label.empty()) continue;
         // "前集計" and "次集計" step the tally; they are pressed below with it shown.
         if (shift && (n == 5 || n == 6)) continue;
-        // Shift+F11 "前走読込" fills the previous-run list.
-        PressFunctionKey(w, n, shift, [w, shift, n] { return shift && n == 11 && !w->prevRuns().empty(); });
+        // Shift+F11 "前走読込" fills the previous-run list, F11 "馬データ読込" the horse data.
+        PressFunctionKey(w, n, shift, [w, shift, n] {
+          return n == 11 && (shift ? !w->prevRuns().empty() : w->search().GroupLoaded);
+        });
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
@@ -601,6 +603,8 @@ class ProgramWalkTest : public test::SessionFixture {
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
       // "前走読込み" of "編集(&E)" reads them again.
       alive->ClearPrevRunList();
+      // "馬データ読込み" and "馬データ読込" read the horse data again.
+      alive->search().ClearUmaGroup();
     };
     const auto listState = [&] {
       if (alive.isNull()) return std::string("0");
@@ -614,7 +618,8 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
              std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
              std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
-             std::to_string(alive->prevRuns().size()) + " " + alive->windowTitle().toStdString() + " " +
+             std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
+             alive->windowTitle().toStdString() + " " +
              QGuiApplication::clipboard()->text().toStdString();
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
@@ -676,6 +681,22 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
     w->sumView()->pmSelSubCondClick(0);
+    // ---- The tally by horse data and marks ----
+    // F11 "馬データ読込" reads the horse data; "馬データ▼" > "種牡馬" and "生産者"
+    // group every run by it, "各馬条件▼" > "馬印1" by the first horse mark.
+    // The minimum race count the walk set would drop every open group.
+    w->sumView()->engine().raceCountText = "1";
+    w->FunctionKey(11);
+    ASSERT_TRUE(w->search().GroupLoaded);
+    for (const auto& [menu, kind] : {std::pair{SumMenu::kUmaData, 24}, std::pair{SumMenu::kUmaData, 23},
+                                     std::pair{SumMenu::kUma, 28}}) {
+      for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
+        if (a->data().toInt() == kind) a->trigger();
+      }
+      EXPECT_EQ(w->sumView()->engine().kind, kind);
+      EXPECT_FALSE(w->sumView()->engine().groups.empty()) << kind;
+    }
+    // ---- end of the tally by horse data and marks ----
     // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
     // the 35 distance groups, and the list's years then its months.
     for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {

@@ -18,6 +18,9 @@ namespace zelq {
 void TfmDlog::BuildEditMenu(QMenuBar* bar) {
   editMenu_ = bar->addMenu(Q(u8"編集(&E)"));
   editMenu_->setObjectName(QStringLiteral("mmEdit"));
+  QAction* readUma = editMenu_->addAction(Q(u8"馬データ読込み"));
+  readUma->setObjectName(QStringLiteral("mmReadUma"));
+  connect(readUma, &QAction::triggered, this, [this] { spbReadUmaClick(); });
   QAction* readZen = editMenu_->addAction(Q(u8"前走読込み"));
   readZen->setObjectName(QStringLiteral("mmReadZen"));
   connect(readZen, &QAction::triggered, this, [this] { spbReadZenClick(0); });

@@ -86,7 +86,7 @@ constexpr DlogKey kDlogKeys[] = {
     {4, u8"各平均", nullptr},           {5, u8"３行表示", u8"３行表示"},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
-    {11, u8"馬ﾃﾞｰﾀ読", u8"馬データ読込"},  {12, u8"閉じる", nullptr},
+    {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
     {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
     {24, u8"ﾀｲﾄﾙ編集", nullptr}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
@@ -111,6 +111,10 @@ TfmDlog::TfmDlog(QWidget* parent)
   read_ = Button(body, "spbRead", u8"期間指定検索");
   condition_ = Button(body, "spbSrDlog", u8"検索条件");
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
+  auto* readUma = Button(body, "spbReadUma", u8"馬データ読込");
+  readUma->setToolTip(Q(u8"馬データ読込 (F11)"));
+  tools->addWidget(readUma);
+  connect(readUma, &QPushButton::clicked, this, [this] { spbReadUmaClick(); });
   auto* readZen = Button(body, "spbReadZen", u8"前走読込");
   readZen->setToolTip(Q(u8"前走読込 (Shift+F11)"));
   tools->addWidget(readZen);
@@ -303,6 +307,7 @@ void TfmDlog::FunctionKey(int code) {
     case 12: close(); return;
     case 24: mmEditTitleClick(); return;
     case 31: spbReadZenClick(0); return;
+    case 11: spbReadUmaClick(); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
     case 28: outputs_->mmTextOut2Click(); return;
@@ -341,6 +346,7 @@ void TfmDlog::RunList(int code) {
 void TfmDlog::ShowSumKind(int kind) {
   // An empty list shows no aggregation ("データがありません").
   const bool shown = kind > 0 && !search_.Rows.empty();
+  SyncHorseData();
   if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
@@ -511,7 +517,11 @@ void TfmDlog::ShowListTotals() {
 
 void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (RefreshListMarks(search_.Rows, nullptr, list_->shared().state.zenLoaded, raceKey, slot)) list_->RefreshListGrids();
+  if (RefreshListMarks(search_.Rows, nullptr, list_->shared().state.zenLoaded, raceKey, slot)) {
+    list_->RefreshListGrids();
+    // The mark kinds of the tally follow the marks.
+    RefreshSumKind();
+  }
   QApplication::restoreOverrideCursor();
 }
 

@@ -71,6 +71,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void spbSrDlogClick();
   // "前走読込" (Tag 0) and "次走読込み" (Tag 1); dlog_prev_runs.cpp.
   void spbReadZenClick(int tag);
+  // "馬データ読込" (F11).
+  void spbReadUmaClick();
   // The previous-run list, parallel to the rows, and its mode (0 none read,
   // 1 previous runs or starting races, 2 next runs).
   const std::vector<OS_UD>& prevRuns() const { return zenRows_; }
@@ -159,6 +161,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void SayNotBuilt(const char8_t* screen);
   void ShowSetDispItem();
   void SetPrevRunMode(int mode);
+  // The aggregation reads the horse data as the search holds it now.
+  void SyncHorseData();
 
   RaceSearch search_;
   QLabel* title_;
