@@ -32,6 +32,9 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
       return true;
     case 40: out = shown.substr(0, 1) + StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
     case 69: out = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    // The grid dashes a scratched runner; the written list keeps its
+    // popularity, if any.
+    case 14: case 44: if (run.OSNinki != 0) out = StrFormat("%2d", run.OSNinki); return true;
     case 101: case 116: out = StrFormat("%2d", run.OSWakuban); return true;
     case 150: case 192: if (run.OSZenhanSa >= 0) out = StrFormat("%5.1f", run.OSZenhanSa / 10.0); return true;
     // Without the owner text the grid says "(未検索)"; the written list stays empty.
@@ -67,11 +70,6 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   if (in.item == 35 && shown.empty() && in.row->OSKankaku < -989) {
     // The grid hides an interval that is not known; the written list says 0.
     return StrFormat("%3d", 0);
-  }
-  if ((in.item == 14 || in.item == 44) && shown == "--") {
-    // The grid dashes a scratched runner; the written list keeps its
-    // popularity, if any.
-    return run.OSNinki == 0 ? std::string() : StrFormat("%2d", run.OSNinki);
   }
   return std::move(c.text);
 }
