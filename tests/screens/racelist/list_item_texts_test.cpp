@@ -18,6 +18,8 @@
 #include "screens/racelist/output/list_item_output.h"
 #include "screens/racelist/prev_runs.h"
 #include "store/os_ud.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
 #include "../../store/kc_fixtures.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
@@ -497,6 +499,35 @@ TEST_F(ListItemCasesTest, AlwaysEmptyAndWithoutFullGate) {
   EXPECT_EQ(Of(235), "");
   row().OSKyori = 1234;  // no course of that length
   EXPECT_EQ(Of(163), "");
+}
+
+// The items the grid draws as a badge or with its own hints.
+TEST_F(ListItemCasesTest, CheckTypesAndFlagsAsText) {
+  Vlm().Mark.CheckTypes = SJ(u8"◎○▲");
+  ASSERT_TRUE(CheckHorses().AddCheckHorse("20100001", 1));
+  EXPECT_EQ(Of(6), SJ(u8"○"));
+  // A listed sire without a type title: "Type " and the type number.
+  ASSERT_TRUE(CheckSires().Add(SJ(u8"シアーズ"), 4));
+  EXPECT_EQ(Of(84), "Type [05]");
+  EXPECT_EQ(ListItemCsvText(ListItemOut{84, &row(), &prev(), at_, &state_, &source_, 1}, ","), "Type[05]");
+  EXPECT_EQ(Of(85), "");
+  const struct {
+    int flag;
+    const char8_t* text;
+  } kFlags[] = {{0, u8" (未設定)"}, {5, u8"[騎Type05]"}, {13, u8"  (異常)"}};
+  for (const auto& f : kFlags) {
+    Vlm().SetKisiCheckFlag(1001, f.flag);
+    EXPECT_EQ(Of(206), detail::SjisFromU8(f.text)) << f.flag;
+    EXPECT_EQ(Of(208), detail::SjisFromU8(f.text)) << f.flag;
+  }
+}
+
+TEST_F(ListItemCasesTest, CornerCountAndCorrectedTimes) {
+  row().OSCourseFlags = 2;  // a jump race counts no corners
+  EXPECT_EQ(Of(164), "");
+  // Base time 96.0 s against 94.6 s: 96.0 - 94.6 + 10.0 s, in tenths.
+  prev().OSStx = 960;
+  EXPECT_EQ(Of(229), "114");
 }
 
 TEST(ListItemTables, NamesCaptionsWidthsAndSets) {
