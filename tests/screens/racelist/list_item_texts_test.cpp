@@ -9,13 +9,17 @@
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
+#include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/group_openers.h"
 #include "screens/racelist/horse_group.h"
+#include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_items.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "screens/racelist/prev_runs.h"
 #include "store/os_ud.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
 #include "../../store/kc_fixtures.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
@@ -400,6 +404,149 @@ TEST_F(ListItemTextsTest, EveryItemOverThreeRows) {
           << "item " << t.item << " row " << "ABC"[k];
     }
   }
+}
+
+// Single rules on copies of row A (the winner with its previous run and
+// horse record).
+class ListItemCasesTest : public ListItemTextsTest {
+ protected:
+  ListItemCasesTest() : at_(Find("0524310201")) {}
+  std::string Of(int item) { return Text(item, at_); }
+  OS_UD& row() { return rows_[at_]; }
+  OS_UD& prev() { return zen_[at_]; }
+  size_t at_;
+};
+
+TEST_F(ListItemCasesTest, CornersOddsAndPopularity) {
+  row().OSCorner1 = 0;
+  row().OSCorner2 = 5;
+  row().OSCorner3 = 4;
+  row().OSCorner4 = 3;
+  EXPECT_EQ(Of(22), " 5- 4- 3");
+  EXPECT_EQ(Of(209), "    5- 4- 3");
+  row().OSPayTan = 0;
+  row().OSTanOdds = 3.4;
+  EXPECT_EQ(Of(28), "(  3.4)");
+  row().OSNinki = 0;
+  EXPECT_EQ(Of(14), "");
+}
+
+TEST_F(ListItemCasesTest, AgeWeightDifference) {
+  // The standard weight of a four-year-old colt over 2000 m in June is 57 kg.
+  const struct {
+    int futan;
+    const char* text;
+  } kCases[] = {{580, " +1.0"}, {570, "  0.0"}, {560, " -1.0"}};
+  for (const auto& c : kCases) {
+    row().OSFutan = static_cast<uint16_t>(c.futan);
+    EXPECT_EQ(Of(251), c.text) << c.futan;
+  }
+}
+
+TEST_F(ListItemCasesTest, IntervalWithoutAKnownValueIsZero) {
+  row().OSKankaku = -991;
+  EXPECT_EQ(Of(35), "  0");
+  row().OSKankaku = -5;
+  EXPECT_EQ(Of(35), " -5");
+}
+
+TEST_F(ListItemCasesTest, ExternalIndex) {
+  row().OSIndexValue = 1234;
+  row().OSIndexRank = 2;
+  row().OSIndexGap = 1300;
+  EXPECT_EQ(Of(63), "");  // no index loaded
+  EXPECT_EQ(Of(64), "");
+  EXPECT_EQ(Of(65), "");
+  state_.extIndexKind = 1;
+  EXPECT_EQ(Of(63), "  1234");
+  EXPECT_EQ(Of(64), SJ(u8" 2位"));
+  EXPECT_EQ(Of(65), "   66");
+  row().OSIndexValue = -999996;
+  for (const int item : {63, 64, 65}) EXPECT_EQ(Of(item), "") << item;
+  row().OSIndexValue = 1234;
+  row().OSIndexGap = -999996;
+  EXPECT_EQ(Of(65), "");
+}
+
+// A last-3F time or body weight of 999 is the store's "none".
+TEST_F(ListItemCasesTest, NoneValuesLeaveTheirItemsEmpty) {
+  for (const int none : {0, 999}) {
+    OS_UD& r = row();
+    r.OSAgari = static_cast<uint16_t>(none);
+    r.OSBataiju = static_cast<uint16_t>(none);
+    for (const int item : {23, 25, 73, 128, 129, 199}) EXPECT_EQ(Of(item), "") << item << " " << none;
+    // The previous run on the flat.
+    prev().OSCourseFlags = 0;
+    prev().OSAgari = 341;
+    EXPECT_EQ(Of(119), " 15.12");  // 605 x 60 / 2400 = 15.125
+    prev().OSAgari = static_cast<uint16_t>(none);
+    EXPECT_EQ(Of(119), "") << none;
+  }
+}
+
+TEST_F(ListItemCasesTest, PreviousRunItemsNeedALoadedEntry) {
+  row().OSRunsSinceRest = 3;
+  EXPECT_EQ(Of(243), SJ(u8" 3戦"));
+  EXPECT_EQ(Of(35), " 13");
+  state_.developerMode = true;
+  for (const uint8_t status : {kRunNotLoaded, kRunReload, kRunReloadFailed, kRunNoRunFirst, kRunRaceMissing}) {
+    prev().OSStatus = status;
+    for (const int item : PrevRunItems()) EXPECT_EQ(Of(item), "") << item << " status " << int{status};
+  }
+}
+
+TEST_F(ListItemCasesTest, AlwaysEmptyAndWithoutFullGate) {
+  EXPECT_EQ(Of(235), "");
+  row().OSKyori = 1234;  // no course of that length
+  EXPECT_EQ(Of(163), "");
+}
+
+// The items the grid draws as a badge or with its own hints.
+TEST_F(ListItemCasesTest, CheckTypesAndFlagsAsText) {
+  Vlm().Mark.CheckTypes = SJ(u8"◎○▲");
+  ASSERT_TRUE(CheckHorses().AddCheckHorse("20100001", 1));
+  EXPECT_EQ(Of(6), SJ(u8"○"));
+  // A listed sire without a type title: "Type " and the type number.
+  ASSERT_TRUE(CheckSires().Add(SJ(u8"シアーズ"), 4));
+  EXPECT_EQ(Of(84), "Type [05]");
+  EXPECT_EQ(ListItemCsvText(ListItemOut{84, &row(), &prev(), at_, &state_, &source_, 1}, ","), "Type[05]");
+  EXPECT_EQ(Of(85), "");
+  const struct {
+    int flag;
+    const char8_t* text;
+  } kFlags[] = {{0, u8" (未設定)"}, {5, u8"[騎Type05]"}, {13, u8"  (異常)"}};
+  for (const auto& f : kFlags) {
+    Vlm().SetKisiCheckFlag(1001, f.flag);
+    EXPECT_EQ(Of(206), detail::SjisFromU8(f.text)) << f.flag;
+    EXPECT_EQ(Of(208), detail::SjisFromU8(f.text)) << f.flag;
+  }
+}
+
+TEST_F(ListItemCasesTest, CornerCountAndCorrectedTimes) {
+  row().OSCourseFlags = 2;  // a jump race counts no corners
+  EXPECT_EQ(Of(164), "");
+  // Base time 96.0 s against 94.6 s: 96.0 - 94.6 + 10.0 s, in tenths.
+  prev().OSStx = 960;
+  EXPECT_EQ(Of(229), "114");
+}
+
+TEST(ListItemTables, NamesCaptionsWidthsAndSets) {
+  test::TestVlm env;
+  EXPECT_EQ(ListItemName(253), SJ(u8"レース項目"));
+  EXPECT_EQ(ListItemName(252), SJ(u8"産地"));
+  EXPECT_EQ(ListItemName(254), "");
+  EXPECT_EQ(ListItemCaption(5), SJ(u8" 馬名"));
+  EXPECT_EQ(ListItemCaption(235), SJ(u8"|(境界線)"));
+  EXPECT_EQ(ListItemCaption(253), "");
+  EXPECT_EQ(ListItemWidth(235), 1);
+  EXPECT_EQ(ListItemWidth(141), 6);
+  const auto& prevItems = PrevRunItems();
+  EXPECT_EQ(prevItems.size(), 83u);
+  for (const int item : {35, 56, 69, 243, 250}) EXPECT_TRUE(IsPrevRunItem(item)) << item;
+  for (const int item : {0, 34, 57, 242, 251, 252}) EXPECT_FALSE(IsPrevRunItem(item)) << item;
+  EXPECT_EQ(RunStyleNames()[2], SJ(u8"差し"));
+  EXPECT_EQ(RunStyleNames2()[2], SJ(u8"中団"));
+  EXPECT_EQ(RunStyleNames2()[4], SJ(u8"ﾏｸﾘ"));
 }
 
 }  // namespace

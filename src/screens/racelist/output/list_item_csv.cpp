@@ -220,6 +220,8 @@ std::string SingleField(const ListItemOut& in, const OS_UD& r) {
     case 90: case 94: return KisiCodeForCsv(r.OSKisi.KCCode);
     case 91: return ChokCodeForCsv(r.OSChok.KCCode);
     case 166: case 49: return ListItemFormattedText(in);
+    case 84: case 85: case 204: case 205: case 245: case 248:
+      return QuoteCsvField(ListItemCheckTypeText(in, "Type"));
     case 63:
       if (in.state->extIndexKind < 1 || r.OSIndexValue < kCsvIndexFloor) return {};
       return FormatExtIndexValue(r.OSIndexValue, in.state->extIndexFormat4, 0);

@@ -45,6 +45,11 @@ bool IsGridNoValueMark(int item, std::string_view trimmed);
 // that draws itself.
 std::string ListItemFormattedText(const ListItemOut& in);
 
+// The check-list type text of items 84, 85, 204, 205, 245 and 248 with
+// `prefix` where the type has no title ("Type " in text, "Type" in CSV);
+// empty without the horse record (205: without the owner text) or a type.
+std::string ListItemCheckTypeText(const ListItemOut& in, std::string_view prefix);
+
 // The item's CSV fields joined by `separator` (a comma, or a tab in the tab
 // mode); always ListItemCsvFieldCount fields.
 std::string ListItemCsvText(const ListItemOut& in, std::string_view separator);

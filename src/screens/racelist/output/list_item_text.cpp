@@ -4,8 +4,13 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 namespace list_text {
@@ -14,10 +19,20 @@ bool HoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == k
 
 std::string Rest(const std::string& text) { return text.empty() ? std::string() : text.substr(1); }
 
+// Items 211 and 213: the mark of the course's first group (the grid draws
+// the labels of all of them).
+std::string CourseGroupMark(const OS_UD& run) {
+  const std::string codes =
+      CourseGroupsOfCourse(list_items::RaceDate8(run) + run.OSJyoCD.str(), run.OSKyori, run.OSTrackCD);
+  if (codes.size() < 4) return {};
+  const std::string info = CourseGroupInfo(std::string_view(codes).substr(0, 4), 2);
+  return info.size() > 2 ? info.substr(2, 4) : std::string();
+}
+
 // The items whose written text differs from the grid's: the names as the
 // blank-removal option leaves them, the multiple-runner mark, plain digits
-// for the bracket and track codes, and nothing where the grid writes a hint.
-// False for the others.
+// for the bracket and track codes, texts where the grid draws a badge or
+// labels, and nothing where the grid writes a hint. False for the others.
 bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, std::string& out) {
   const OS_UD& row = *in.row;
   switch (in.item) {
@@ -32,10 +47,30 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
       return true;
     case 40: out = shown.substr(0, 1) + StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
     case 69: out = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    // The grid dashes a scratched runner; the written list keeps its
+    // popularity, if any.
+    case 14: case 44: if (run.OSNinki != 0) out = StrFormat("%2d", run.OSNinki); return true;
     case 101: case 116: out = StrFormat("%2d", run.OSWakuban); return true;
     case 150: case 192: if (run.OSZenhanSa >= 0) out = StrFormat("%5.1f", run.OSZenhanSa / 10.0); return true;
     // Without the owner text the grid says "(未検索)"; the written list stays empty.
-    case 151: if (!row.OSBanusiName.empty()) out = shown; return true;
+    case 151:
+      if (!row.OSBanusiName.empty()) {
+        out = std::string(TrimBlanks(list_items::OwnerAtRaceTime(row)));
+        if (out.empty()) out = SJ(u8"(不明)");
+      }
+      return true;
+    case 6: {
+      const int type = CheckHorses().CheckHorseType(row.OSUma.UXCode.view());
+      if (type >= 0) out = CheckHorseList::CheckHorseTypeName(type);
+      return true;
+    }
+    case 84: case 85: case 204: case 205: case 245: case 248: out = ListItemCheckTypeText(in, "Type "); return true;
+    case 206: case 208: out = TrimBlanks(shown) == SJ(u8"(異常)") ? SJ(u8"  (異常)") : shown; return true;
+    // The grid's " ?" for a course of unknown corners stays on screen.
+    case 164: if (TrimBlanks(shown) != "?") out = shown; return true;
+    case 211: case 213: out = CourseGroupMark(run); return true;
+    // The grid puts a blank before the previous run's corrected times.
+    case 229: case 230: out = shown.empty() ? shown : shown.substr(1); return true;
     // The grid's " %2d"; a gate count of 0 is its "  -".
     case 162: case 167: out = Rest(shown); return true;
     case 163: if (TrimBlanks(shown) != "-") out = Rest(shown); return true;
@@ -44,6 +79,26 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
 }
 
 }  // namespace list_text
+
+std::string ListItemCheckTypeText(const ListItemOut& in, std::string_view prefix) {
+  if (in.row == nullptr || in.source == nullptr) return {};
+  const OS_UD& row = *in.row;
+  if (in.item == 205) {
+    if (row.OSBanusiName.empty()) return {};
+    return CheckTypeName2(CheckOwnerType(TrimBlanks(list_items::OwnerAtRaceTime(row))), prefix);
+  }
+  int index = -1;
+  const TUList* g = in.source->FindGroupHorse(row.OSUma.UXCode.view(), &index);
+  if (g == nullptr) return {};
+  switch (in.item) {
+    case 84: return CheckTypeName(CheckKettoType(g->SireName), prefix);
+    case 85: return CheckTypeName(CheckKettoType(g->DamSireName), prefix);
+    case 245: return CheckTypeName(CheckKettoType(g->DamName), prefix);
+    case 204: return CheckTypeName2(CheckOwnerType(g->OwnerName), prefix);
+    case 248: return CheckTypeName3(CheckBreederType(g->BreederName), prefix);
+    default: return {};
+  }
+}
 
 std::string ListItemFormattedText(const ListItemOut& in) {
   if (in.row == nullptr || in.state == nullptr || in.source == nullptr) return {};
@@ -67,11 +122,6 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   if (in.item == 35 && shown.empty() && in.row->OSKankaku < -989) {
     // The grid hides an interval that is not known; the written list says 0.
     return StrFormat("%3d", 0);
-  }
-  if ((in.item == 14 || in.item == 44) && shown == "--") {
-    // The grid dashes a scratched runner; the written list keeps its
-    // popularity, if any.
-    return run.OSNinki == 0 ? std::string() : StrFormat("%2d", run.OSNinki);
   }
   return std::move(c.text);
 }
