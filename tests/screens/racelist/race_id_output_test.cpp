@@ -367,6 +367,31 @@ TEST_F(RaceIdStoreTest, CommandsAskThenWriteOrSay) {
   EXPECT_EQ(clip, Lines({"0624210207", "0624210208", "0624210101", "0624210103"}));
 }
 
+// An export through its command: the CSV chooser, the progress over the list
+// and the hourglass, both gone again at the end.
+TEST_F(RaceIdStoreTest, AnExportCommandWritesUnderProgressAndHourglass) {
+  ASSERT_TRUE(SetRaceComment("06242102", SJ(u8"逃げ有利"), false));
+  test::FakeCommonDialogs dialogs;
+  const std::string path = (env_.dir().path() / "export.csv").string();
+  dialogs.onFile = [&](const FileChooserRequest&) { return path; };
+  std::vector<bool> busy;
+  OutputCommentExport(view_, options_, 31, [&busy](bool on) { busy.push_back(on); });
+  ASSERT_EQ(dialogs.files.size(), 1u);
+  EXPECT_EQ(dialogs.files[0].title, SJ(u8"レース一覧・CSV形式出力ファイルの指定"));
+  std::string text;
+  ASSERT_TRUE(LoadTextFile(path, &text));
+  EXPECT_EQ(text, SJ(u8"2024年2回中山1日目 2R,06242102,逃げ有利\r\n"));
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_EQ(env_.progress().total(), 60);
+  EXPECT_EQ(env_.progress().position(), 43);
+  EXPECT_FALSE(env_.progress().shown());
+  // A cancelled chooser: no file, no hourglass.
+  dialogs.onFile = [](const FileChooserRequest&) { return std::string(); };
+  busy.clear();
+  OutputCommentExport(view_, options_, 33, [&busy](bool on) { busy.push_back(on); });
+  EXPECT_TRUE(busy.empty());
+}
+
 // The list shown newest last with a partial period: every writer covers the
 // same races, in the order the grid shows them.
 TEST_F(RaceIdStoreTest, NewestLastCoversTheSameRows) {
