@@ -85,6 +85,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/data_dump_dialog.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -575,6 +576,39 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_NE(popup, nullptr) << name;
       EXPECT_EQ(popup->objectName(), QString::fromLatin1(name));
       popup->close();
+    }
+    // ---- Race-id outputs: F8 > "レースID・コメント・レース印の出力" >
+    // "レースID出力(馬番無し)" writes one line per row through the file
+    // chooser; "ファイル(&F)" > "全レースIDをクリップボードにコピーする" >
+    // "レースID(馬番含む)" puts one runner key per row on the clipboard.
+    {
+      const fs::path written = dir_ / "race-ids.txt";
+      fs::remove(written);
+      Press(w, Qt::Key_F8);
+      auto* basicMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(basicMenu, nullptr);
+      QMenu* idMenu = basicMenu->findChild<QMenu*>(QStringLiteral("pmIdOut"));
+      ASSERT_NE(idMenu, nullptr);
+      QAction* idItem = idMenu->findChild<QAction*>(QStringLiteral("pmRaceIDOut1"));
+      ASSERT_NE(idItem, nullptr);
+      test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(written.string()));
+        d->accept();
+      });
+      basicMenu->close();
+      idItem->trigger();
+      test::Settle(main);
+      std::string ids;
+      ASSERT_TRUE(LoadTextFile(written.string(), &ids)) << LastMessage();
+      size_t lines = 0;
+      for (size_t at = ids.find("\r\n"); at != std::string::npos; at = ids.find("\r\n", at + 2)) ++lines;
+      EXPECT_EQ(lines, w->search().Rows.size());
+      QAction* copyIds = w->findChild<QAction*>(QStringLiteral("mmCopyRaceID0"));
+      ASSERT_NE(copyIds, nullptr);
+      copyIds->trigger();
+      std::string clip;
+      ClipboardText(&clip);
+      EXPECT_EQ(clip.size(), w->search().Rows.size() * 12);
     }
     // Shift+F11 "前走読込" read a previous-run entry for every row.
     EXPECT_EQ(w->prevRuns().size(), w->search().Rows.size());

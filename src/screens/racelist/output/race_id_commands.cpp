@@ -1,5 +1,8 @@
 #include "screens/racelist/output/race_id_commands.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/clipboard.h"
 #include "foundation/blank_text.h"
 #include "foundation/common_dialogs.h"
@@ -25,6 +28,21 @@ class ListProgress {
   int divisor_;
 };
 
+class Busy {
+ public:
+  explicit Busy(const RaceIdBusyCursor& busy) : busy_(busy) {
+    if (busy_) busy_(true);
+  }
+  ~Busy() {
+    if (busy_) busy_(false);
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  const RaceIdBusyCursor& busy_;
+};
+
 void Say(const char8_t* text) { Shared().messenger().Show(detail::SjisFromU8(text), MessageKind::kInformation); }
 
 size_t RowCount(const RaceIdListView& view) { return view.rows != nullptr ? view.rows->size() : 0; }
@@ -35,7 +53,8 @@ bool IsCommentExportCode(int code) {
   return code == 31 || code == 33 || code == 35 || code == 37 || code == 39 || (code >= 81 && code <= 83);
 }
 
-void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options, int code) {
+void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options, int code,
+                       const RaceIdBusyCursor& busy) {
   if (code < 0 || code > 7) return;
   if ((code == 2 || code == 3) && view.zenMode == 0) {
     Say(u8"前走成績を読み込んで下さい (Shift+F11)");
@@ -55,25 +74,29 @@ void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options,
     }
   }
   if (view.inRange && (code != 6 || raceNo != 0)) {
+    Busy wait(busy);
     FileListSink sink(file);
     WriteRaceIdList(view, options, code, raceNo, sink);
   }
   file.Close();
 }
 
-void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& options, int code, RunIdSource& source) {
+void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& options, int code, RunIdSource& source,
+                         const RaceIdBusyCursor& busy) {
   if (code != 0 && code != 1) return;
   const std::string word = code == 0 ? SJ(u8"前") : SJ(u8"後");
   std::string text;
   if (!Dialogs().InputText(word + SJ(u8"n走指定"), SJ(u8"出力する") + word + SJ(u8"走数を指定して下さい"), &text)) return;
-  const int64_t n = StrToInt64Z(TrimBlanks(text));
-  if (n < 1 || n > 99999) return;
+  // A number beyond any history walks the whole history.
+  const int64_t n = std::min<int64_t>(StrToInt64Z(TrimBlanks(text)), 1 << 20);
+  if (n < 1) return;
   const std::string name =
       SelectCsvOutputFile(word + std::to_string(n) + SJ(u8"走(最大)のレースID出力ファイルの指定"), {});
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   if (view.inRange) {
+    Busy wait(busy);
     ListProgress progress(RowCount(view));
     FileListSink sink(file);
     WriteRunRaceIds(view, options, code, static_cast<int>(n), source, sink,
@@ -82,16 +105,18 @@ void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& option
   file.Close();
 }
 
-void OutputCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code) {
+void OutputCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code,
+                         const RaceIdBusyCursor& busy) {
   if (!IsCommentExportCode(code)) return;
   const std::string name = SelectCsvOutputFile(SJ(u8"レース一覧・CSV形式出力ファイルの指定"), {});
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   if (view.inRange) {
+    Busy wait(busy);
     ListProgress progress(RowCount(view));
     FileListSink sink(file);
-    WriteCommentExport(view, options, code, sink);
+    WriteCommentExport(view, options, code, sink, [&progress](size_t index) { progress.Step(index); });
   }
   file.Close();
 }

@@ -6,6 +6,7 @@
 // command; a file once opened is always closed.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "screens/racelist/output/race_id_output.h"
@@ -13,12 +14,18 @@
 
 namespace zelq {
 
+// Hourglass on (true) and off (false) around the writing.
+using RaceIdBusyCursor = std::function<void(bool)>;
+
 // Race-id output of code 0-7 into a text file the user names.
-void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options, int code);
+void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options, int code,
+                       const RaceIdBusyCursor& busy = {});
 // n-run race ids: code 0 previous runs, 1 next runs; n asked first.
-void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& options, int code, RunIdSource& source);
+void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& options, int code, RunIdSource& source,
+                         const RaceIdBusyCursor& busy = {});
 // The comment and race-mark exports (codes 31-39, 81-83) into a CSV file.
-void OutputCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code);
+void OutputCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code,
+                         const RaceIdBusyCursor& busy = {});
 // Race ids of the list to the clipboard (codes 0, 1, 10, 11).
 void mmCopyRaceIDClick(const RaceIdListView& view, const RaceIdOptions& options, int code);
 // The totals panel to the clipboard.

@@ -156,10 +156,12 @@ bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, i
   return true;
 }
 
-bool WriteCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code, ListOutputSink& sink) {
+bool WriteCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code, ListOutputSink& sink,
+                        const std::function<void(size_t)>& step) {
   const bool runner = code >= 32 && code <= 39;
   std::string lastKey;
   for (size_t index : view.RangeRows()) {
+    if (step) step(index);
     const OS_UD& row = (*view.rows)[index];
     const std::string key = runner ? RunRunnerKey(row) : RunRaceKey(row);
     if (key == lastKey) continue;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,9 +77,10 @@ struct RaceIdListView {
 bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, int code, int raceNo,
                      ListOutputSink& sink);
 
-// The comment and race-mark exports, codes 31-39 and 81-83.
+// The comment and race-mark exports, codes 31-39 and 81-83; `step` is
+// called with each row's list index (progress).
 bool WriteCommentExport(const RaceIdListView& view, const RaceIdOptions& options, int code,
-                        ListOutputSink& sink);
+                        ListOutputSink& sink, const std::function<void(size_t)>& step = {});
 
 // The clipboard text of the race ids (codes 0, 1, 10, 11): one id and CR LF
 // per row; empty for an unknown code.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,14 @@
 
 namespace zelq {
 namespace {
+
+void WaitCursor(bool on) {
+  if (on) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
 
 QAction* Item(QMenu* menu, const char* name, const char8_t* text) {
   QAction* a = menu->addAction(Q(text));
@@ -93,7 +102,7 @@ void AddRaceIdOutputItems(TfmDlog& w, QMenu* basic, const std::function<void()>&
   menu->setObjectName(QStringLiteral("pmIdOut"));
   auto raceIds = [window](int code) {
     const RaceIdListView view = RaceIdViewOf(*window);
-    pmRaceIDOutXClick(view, RaceIdOptionsFromFlags(window->flags()), code);
+    pmRaceIDOutXClick(view, RaceIdOptionsFromFlags(window->flags()), code, WaitCursor);
   };
   auto idItem = [&](QMenu* into, int code, const char8_t* text) {
     QAction* a = Item(into, QStringLiteral("pmRaceIDOut%1").arg(code).toLatin1().constData(), text);
@@ -120,7 +129,7 @@ void AddRaceIdOutputItems(TfmDlog& w, QMenu* basic, const std::function<void()>&
   auto runs = [window](int code) {
     const RaceIdListView view = RaceIdViewOf(*window);
     StoreRunIdSource source;
-    pmOutSumRaceIDClick(view, RaceIdOptionsFromFlags(window->flags()), code, source);
+    pmOutSumRaceIDClick(view, RaceIdOptionsFromFlags(window->flags()), code, source, WaitCursor);
   };
   QAction* before = Item(menu, "pmOutSumRaceID0", u8"前 n 走のレースID出力(CSV形式)");
   QObject::connect(before, &QAction::triggered, menu, [runs] { runs(0); });

@@ -237,7 +237,13 @@ TotalsTextView TotalsViewOf(TfmDlog& w) {
 
 void DlogOutputMenu::spbTextOutClick(int code) {
   if (IsCommentExportCode(code)) {
-    OutputCommentExport(RaceIdViewOf(w_), RaceIdOptionsFromFlags(w_.flags()), code);
+    OutputCommentExport(RaceIdViewOf(w_), RaceIdOptionsFromFlags(w_.flags()), code, [](bool on) {
+      if (on) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      } else {
+        QGuiApplication::restoreOverrideCursor();
+      }
+    });
     return;
   }
   const int mode = code == 101 ? kListOutText : ModeOfCode(code);
