@@ -60,18 +60,14 @@ void UmaDataScreen::mmOutHtmlClick() {
 }
 
 void UmaDataScreen::pmImageOutClick(int kind) {
-  if (kind != 701) {
-    NotBuilt(u8"馬データ画面イメージ出力");
-    return;
-  }
-  const std::string name = SelectCsvOutputFile({}, {});
+  const bool html = kind >= 300 && kind <= 399;
+  if (!html && !(kind >= 700 && kind <= 799)) return;
+  const std::string name = html ? SelectHtmlOutputFile({}, {}) : SelectCsvOutputFile({}, {});
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   BusyWindow busy(view_);
-  // The item-name line with "項目名を付加する(CSV形式)", then the values.
-  if (Flag(uma_flag::kCsvNames)) file.WriteLine(UmaAreaCsv(0));
-  file.WriteLine(UmaAreaCsv(1));
+  WriteUmaImage(file, kind);
   file.Close();
 }
 

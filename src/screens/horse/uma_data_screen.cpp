@@ -1,4 +1,5 @@
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_image.h"
 
 #include <algorithm>
 
@@ -65,6 +66,9 @@ UmaDataScreen::~UmaDataScreen() {
   Shared().receivers().Remove(this);
   if (created_) {
     if (!IsUmaDosuTab(tab_)) flags_.SetSlice(kLastTab, StrFormat("%2.2d", tab_));
+    // The screen-image switches belong to the main form: a race card's menu
+    // may have changed them while this window was open.
+    for (const int position : uma_image_flag::kAll) flags_.SetOn(position, UmaImageFlag(position));
     Shared().UmaData.WindowFlag = flags_;
     StoreUserLayouts();
   }

@@ -139,6 +139,14 @@ int UmaCardKindOf(int raceCardKind);
 // `date6` removes nothing.
 void DropUmaRunsAfter(O_UD& horse, std::string_view date6);
 
+// The screen-image part of the output pop-up as it opens: the image items
+// enabled (not on a count tab), the eleven settings, the race limit caption.
+struct UmaImageMenuState {
+  bool imageEnabled = true;
+  std::array<bool, 11> checks{};
+  std::string limitCaption;
+};
+
 class UmaDataScreen : public RefreshReceiver {
  public:
   using NodeId = WindowHistory::NodeId;
@@ -404,9 +412,28 @@ class UmaDataScreen : public RefreshReceiver {
   void mmOutHtmlClick();
   void WriteUmaText(OutputTextFile& file);
   void WriteUmaHtml(OutputTextFile& file);
-  // The screen-image output of `kind`; of its kinds only 701 (the horse
-  // data area's CSV lines alone) is built, the others say so.
+  // The four kind items of the pop-up (300, 301, 700, 701): the file asked
+  // for, opened and written with the hourglass cursor.
   void pmImageOutClick(int kind);
+
+  // ---- the screen-image output (uma_image_*.cpp) ----
+  // The blocks of `kind` into an open file (uma_image.h); other kinds write
+  // nothing. Kinds with a tab number switch the window to that tab first.
+  void WriteUmaImage(OutputTextFile& file, int kind);
+  void WriteImageHeader(OutputTextFile& file);
+  void WriteImageHeaderTable(OutputTextFile& file);
+  void WriteImageComments(OutputTextFile& file);
+  void WriteImageGrid(OutputTextFile& file, int kind);
+  // Item `item` of run `run` (0-based): its HTML cell and its CSV field(s).
+  void ImageCell(int item, int run, std::string* html, std::string* csv);
+  std::string ImageHtmlTitle(int item);
+  std::string ImageCsvTitle(int item);
+  // What the output pop-up shows when it opens.
+  UmaImageMenuState pmOutUDPopup() const;
+  // The eleven setting items' checks (uma_image_flag::kAll order) stored.
+  void pmUdPickUpCommClick(const std::array<bool, 11>& checks);
+  // "レース数制限値の変更": true when answered (the limit stored).
+  bool pmUdOutRaceLimitClick();
 
   // ---- the horse data area as CSV (uma_area_csv.cpp) ----
   // Mode 0 the item names, 1 the values of the chosen items, joined by ",";
@@ -535,6 +562,13 @@ class UmaDataScreen : public RefreshReceiver {
   // The jockey's short name, taken from the runner record when the run has none.
   std::string RunJockeyName(int run, OS_UD& r);
   std::string RunOwnerName(int run, OS_UD& r);
+  // The screen image's card race date ("yyyymmdd"), the horse's age, and
+  // whether the jockey part is written.
+  std::string ImageCardDate8() const;
+  int ImageAge() const;
+  bool ImageJockeyShown() const;
+  void WriteImageHtmlRows(OutputTextFile& file, int rows, const std::vector<int>& columns);
+  void WriteImageCsvRows(OutputTextFile& file, int rows, const std::vector<int>& columns);
   // ApplyLayout without telling the window.
   void ComputeLayout();
   // Forgets what was read for the horse shown before.

@@ -1,5 +1,7 @@
 #include "screens/racecard/card_output.h"
 
+#include "screens/horse/uma_image_bulk.h"
+
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
 #include "foundation/messages.h"
@@ -70,7 +72,7 @@ static bool IsScreenImageKind(int kind) {
 }
 
 bool CardOutputWritten(int kind) {
-  if (IsScreenImageKind(kind)) return true;
+  if (IsScreenImageKind(kind) || UmaImageKindOfBulk(kind) != 0) return true;
   switch (kind) {
     case kPdfKind:
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
@@ -88,6 +90,11 @@ void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstO
   if (kind == kPdfKind) {
     // Into the PDF document the caller opened; the file stays untouched.
     NewspaperPdf().WriteRace(card);
+    return;
+  }
+  if (const int uma = UmaImageKindOfBulk(kind); uma != 0) {
+    // Every runner through the horse data screen's own writer.
+    WriteAllUmaImages(card, file, uma, firstOfSeries);
     return;
   }
   if (IsScreenImageKind(kind)) {

@@ -1111,6 +1111,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // After the odds walk: the horse data's F10 opens the odds of its horse.
     WalkHorseData(card);
     WalkHorseDataLimit(card);
+    WalkHorseDataImage(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -1490,6 +1491,43 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
     card->card().currentRow = 1;
   }
+
+  // ---- The horse data window's screen image (F8) ----
+  // F8 on the first runner: "★画面イメージCSV" writes the grid through the
+  // file chooser; a setting item keeps the pop-up open and its check.
+  void WalkHorseDataImage(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDUMA>().size(), 1u) << LastMessage();
+    TfmDUMA* w = Windows<TfmDUMA>()[0];
+    w->screen().tcUDChange(0);
+    Press(w, Qt::Key_F8);
+    QMenu* menu = w->outputMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    QAction* csv = menu->findChild<QAction*>(QStringLiteral("pmImageOutCsv"));
+    QAction* titles = menu->findChild<QAction*>(QStringLiteral("pmUdCsvOutTitle"));
+    ASSERT_NE(csv, nullptr);
+    ASSERT_NE(titles, nullptr);
+    EXPECT_TRUE(csv->isEnabled());
+    EXPECT_TRUE(titles->isChecked());
+    const fs::path written = dir_ / "horse_image.csv";
+    fs::remove(written);
+    test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(written.string()));
+      d->accept();
+    });
+    menu->close();
+    csv->trigger();
+    test::Settle(session_->window());
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    EXPECT_GT(fs::file_size(written), 10u);
+    Press(w, Qt::Key_Escape);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDUMA>().empty());
+    card->card().currentRow = 1;
+  }
+  // ---- end of the screen image ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.

@@ -1,17 +1,21 @@
 // The horse data window's output pop-up menu "pmOutUD" (F8): the formatted
 // text and the HTML page of the horse, then the screen-image outputs with
-// their settings; of those only the horse data area's CSV lines and their
-// item choice are built, the others say that they are not.
+// their settings and race limit.
 #include "screens/horse/ui/uma_output_menu.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
 
 #include <string_view>
 #include <utility>
 
-#include "app/screen_registry.h"
-#include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_screen.h"
 
@@ -65,26 +69,64 @@ QMenu* BuildUmaOutputMenu(QWidget* parent, UmaDataScreen& screen) {
   // The items that carry an output kind as their tag.
   static constexpr std::pair<const char*, int> kKinds[] = {
       {"pmImageOut", 300}, {"pmImageOutTop", 301}, {"pmImageOutCsv", 700}, {"pmImageOutCsvTop", 701}};
+  // The eleven setting items, in uma_image_flag::kAll order.
+  static constexpr const char* kSettings[] = {
+      "pmUdHtmlUseLimit", "pmUdPickUpComm",   "pmUdOutCommRace", "pmHtmlTopUseHyo", "pmUdCsvOutTitle", "pmUdCsvUseLimit",
+      "pmUdCsvGentei",    "pmUdCsvOneRecord", "pmUdCsvAddUma1",  "pmUdCsvAddUma2",  "pmUdCsvAddUma3"};
+  auto settings = std::make_shared<std::array<QAction*, 11>>();
+  // The menu opens again where F8 opens it, so that several settings can be
+  // changed in a row.
+  auto reopen = [menu, parent] {
+    QTimer::singleShot(0, menu, [menu, parent] {
+      if (parent->isVisible()) menu->popup(parent->mapToGlobal(QPoint(20, 40)));
+    });
+  };
+  QAction* limit = nullptr;
+  std::vector<QAction*> images;
   for (const Item& item : kImageItems) {
     if (item.caption == nullptr) {
       menu->addSeparator();
       continue;
     }
     QAction* a = AddItem(menu, item.name, item.caption);
+    const std::string_view name(item.name);
     int kind = 0;
-    for (const auto& [name, k] : kKinds) {
-      if (std::string_view(name) == item.name) kind = k;
+    for (const auto& [n, k] : kKinds) {
+      if (name == n) kind = k;
+    }
+    int setting = -1;
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+      if (name == kSettings[i]) setting = static_cast<int>(i);
     }
     if (kind != 0) {
+      a->setData(kind);
+      if (kind == 300 || kind == 700) images.push_back(a);
       QObject::connect(a, &QAction::triggered, menu, [&screen, kind] { screen.pmImageOutClick(kind); });
-    } else if (std::string_view(item.name) == "pmSetUmaCsvItem") {
+    } else if (setting >= 0) {
+      a->setCheckable(true);
+      (*settings)[static_cast<size_t>(setting)] = a;
+      QObject::connect(a, &QAction::triggered, menu, [&screen, settings, reopen] {
+        std::array<bool, 11> checks{};
+        for (size_t i = 0; i < checks.size(); ++i) checks[i] = (*settings)[i]->isChecked();
+        screen.pmUdPickUpCommClick(checks);
+        reopen();
+      });
+    } else if (name == "pmSetUmaCsvItem") {
       QObject::connect(a, &QAction::triggered, menu, [&screen] { screen.pmSetUmaCsvItemClick(); });
-    } else {
-      QObject::connect(a, &QAction::triggered, menu, [] {
-        Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ画面イメージ出力"));
+    } else if (name == "pmUdOutRaceLimit") {
+      limit = a;
+      QObject::connect(a, &QAction::triggered, menu, [&screen, reopen] {
+        screen.pmUdOutRaceLimitClick();
+        reopen();
       });
     }
   }
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [&screen, settings, limit, images] {
+    const UmaImageMenuState state = screen.pmOutUDPopup();
+    for (QAction* a : images) a->setEnabled(state.imageEnabled);
+    for (size_t i = 0; i < settings->size(); ++i) (*settings)[i]->setChecked(state.checks[i]);
+    if (limit != nullptr) limit->setText(ToQString(state.limitCaption));
+  });
   return menu;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/output_item_sets.h"
 #include "foundation/ui/qt_text.h"
 #include "app/screen_registry.h"
+#include "screens/horse/uma_image_bulk.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/card_pdf.h"
@@ -181,22 +182,24 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   pastLimit_ = again(u8"過去走レース数制限数", "pmKakoRaceLimit", [] { return AskScreenImagePastLimit(); });
   pmTextOut_->addSeparator();
   title(u8"<< 馬データ画面・一括出力選択メニュー >>");
-  // The horse data screen writes these; until it is built they say so.
+  // Every runner through the horse data screen's screen-image writer.
   for (bool html : {true, false}) {
     QMenu* sub = pmTextOut_->addMenu(Q(html ? u8"馬データ・★画面イメージ全馬一括(HTML)"
                                              : u8"馬データ・★画面イメージ全馬一括(CSV形式)"));
     sub->setObjectName(html ? "pmOutAllUmaHtml" : "pmOutAllUmaCsv");
-    auto add = [this, sub](const QString& text) {
+    auto add = [this, sub](const QString& text, int tag) {
       QAction* a = sub->addAction(text);
-      connect(a, &QAction::triggered, this,
-              [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"馬データ")); });
+      a->setProperty("umaTag", tag);
+      connect(a, &QAction::triggered, this, [this, tag] { pmOutAllUmaClick(card_, tag); });
       return a;
     };
-    for (const HorseDataItem& h : kHorseDataItems) add(Q(h.caption));
+    for (const HorseDataItem& h : kHorseDataItems) add(Q(h.caption), html ? h.htmlTag : h.csvTag);
     // Titled by the horse data window's user tabs when the menu opens.
-    for (int tab = 1; tab <= 6; ++tab) starItems_.push_back(add(ToQString(HorseDataStarCaption(tab))));
+    for (int tab = 1; tab <= 6; ++tab) {
+      starItems_.push_back(add(ToQString(HorseDataStarCaption(tab)), (html ? 424 : 824) + tab));
+    }
     sub->addSeparator();
-    add(Q(html ? u8"上部馬データエリアのみ出力する(HTML)" : u8"馬データエリアのみ出力する(CSV形式)"));
+    add(Q(html ? u8"上部馬データエリアのみ出力する(HTML)" : u8"馬データエリアのみ出力する(CSV形式)"), html ? 401 : 801);
     // Their switches, kept for the horse data screen that reads them.
     for (const Switch& w : html ? std::span<const Switch>(kUmaHtmlSwitches) : std::span<const Switch>(kUmaCsvSwitches)) {
       setting(w, kUmaSwitch);

@@ -889,14 +889,74 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   const O_UD& h = w->screen().Horse();
   EXPECT_EQ(FileText(csv), SJ(u8"馬名,血統登録番号\r\n") + name + h.OUBamei2.str() + ",20" +
                                h.OUIndex.UXCode.str() + "\r\n");
-  // The screen-image items say that they are not built yet.
-  const size_t said = Said();
+  // "★画面イメージ(HTML)": the page with the area and the tab's rows.
+  const std::filesystem::path image = p_->dir() / "uma_image.html";
+  dialogs.onFile = [&](const FileChooserRequest&) { return image.string(); };
   for (QAction* a : items) {
     if (a->objectName() == QStringLiteral("pmImageOut")) a->trigger();
   }
   test::Settle(p_->window());
-  ASSERT_EQ(Said(), said + 1);
-  EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")));
+  EXPECT_EQ(dialogs.files.back().defaultExt, ".html");
+  const std::string imagePage = FileText(image);
+  EXPECT_TRUE(imagePage.starts_with("<HTML>")) << imagePage.substr(0, 100);
+  EXPECT_NE(imagePage.find("\r\n<HR>"), std::string::npos);
+  EXPECT_EQ(CountOf(imagePage, "\r\n<TR><TD"), static_cast<size_t>(runs));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// "馬データ・★画面イメージ全馬一括(CSV形式)" of the race card: every runner
+// through one hidden horse data screen, the item names once.
+TEST_F(TfmDumaWindowTest, TheCardWritesEveryRunnerAsScreenImageCsv) {
+  TMden* cardWindow = nullptr;
+  for (int race = 0; race < 24; ++race) {
+    cardWindow = OpenCard(race);
+    ASSERT_NE(cardWindow, nullptr);
+    if (cardWindow->card().runnerCount == 16) break;
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    cardWindow = nullptr;
+  }
+  ASSERT_NE(cardWindow, nullptr) << "no 16-runner race";
+  RaceCard& card = cardWindow->card();
+  UmaDataSettings& uma = Shared().UmaData;
+  const FlagString kept = uma.WindowFlag;
+  uma.WindowFlag.SetOn(16, true);  // item names
+  uma.WindowFlag.SetOn(18, true);  // the area at each line's start: every horse shows
+  test::FakeCommonDialogs dialogs;
+  const std::filesystem::path csv = p_->dir() / "card_uma.csv";
+  std::filesystem::remove(csv);
+  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  QMenu* sub = cardWindow->findChild<QMenu*>(QStringLiteral("pmOutAllUmaCsv"));
+  ASSERT_NE(sub, nullptr);
+  QAction* first = nullptr;
+  for (QAction* a : sub->actions()) {
+    if (a->property("umaTag").toInt() == 810) first = a;
+  }
+  ASSERT_NE(first, nullptr);
+  const size_t said = Said();
+  first->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(Said(), said);
+  EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データ一括出力ファイル名の指定"));
+  const std::string text = FileText(csv);
+  std::vector<std::string> lines;
+  for (size_t from = 0, at = text.find("\r\n"); at != std::string::npos; from = at + 2, at = text.find("\r\n", from)) {
+    lines.push_back(text.substr(from, at - from));
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(SJ(u8"馬名,")); }),
+            1);
+  std::vector<std::string> horses;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string name = lines[i].substr(0, lines[i].find(','));
+    if (std::find(horses.begin(), horses.end(), name) == horses.end()) horses.push_back(name);
+  }
+  EXPECT_EQ(horses.size(), 16u);
+  // The hidden screen is gone; the setting is back; no window was opened.
+  EXPECT_TRUE(Windows().empty());
+  EXPECT_TRUE(uma.WindowFlag.IsOn(16));
+  EXPECT_EQ(card.currentRow, 16);
+  uma.WindowFlag = kept;
 }
 
 }  // namespace

@@ -1,0 +1,722 @@
+// The HTML cell and CSV field of each past-run item in the screen-image
+// output. The grid's own cell (RunItemCell) gives the texts and colours
+// where the output shows the same; the output's own formats (plain "%1d",
+// other widths and decimals) are written here.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/blank_text.h"
+#include "foundation/code_chars.h"
+#include "foundation/code_colors.h"
+#include "foundation/course_flags.h"
+#include "foundation/csv_fields.h"
+#include "foundation/date_texts.h"
+#include "foundation/finish_codes.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
+#include "foundation/race_names.h"
+#include "foundation/racecourse.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/time_colors.h"
+#include "foundation/width_convert.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_image.h"
+#include "screens/horse/uma_layout.h"
+#include "screens/racecard/past_run_item_parts.h"
+#include "screens/racecard/race_card.h"
+#include "store/ck_colors.h"
+#include "foundation/day_numbers.h"
+#include "intake/votes/place_by_votes.h"
+#include "userdata/course_groups.h"
+
+namespace zelq {
+namespace {
+
+std::string ImgTrim(std::string_view s) { return std::string(TrimBlanks(s)); }
+
+std::string ImgOpened(const std::string& opener, std::string_view text) {
+  return opener + HtmlEscape(text) + "</TD>";
+}
+std::string ImgN(std::string_view t) { return ImgOpened(HtmlTags().HtmlTdNowrap, t); }
+std::string ImgR(std::string_view t) { return ImgOpened(HtmlTags().HtmlTdRight, t); }
+std::string ImgC(std::string_view t) { return ImgOpened(HtmlTags().HtmlTdCenter, t); }
+std::string ImgNR(std::string_view t) { return ImgOpened(HtmlTags().HtmlTdNowrapRight, t); }
+std::string ImgNC(std::string_view t) { return ImgOpened(HtmlTags().HtmlTdNowrapCenter, t); }
+std::string ImgP(std::string_view t) { return "<TD>" + HtmlEscapeLines(t) + "</TD>"; }
+std::string ImgBlank() { return SJ(u8"<TD>　</TD>"); }
+
+// The name HTML gives a standard colour the Part writes by name.
+std::string_view ImgNameOf(Color c) {
+  switch (c) {
+    case vga::kYellow: return "yellow";
+    case vga::kAqua: return "aqua";
+    case vga::kLime: return "lime";
+    case vga::kSilver: return "silver";
+    case vga::kRed: return "red";
+    case vga::kBlue: return "blue";
+    case vga::kGray: return "gray";
+    case vga::kMaroon: return "maroon";
+    default: return {};
+  }
+}
+
+// A cell whose colours are written by name ("" for none).
+std::string ImgNamedCell(std::string_view text, int code, std::string_view font, std::string_view back = {}) {
+  return HtmlCell(text, code, font, code >= 100 ? -1 : 0, 0, back);
+}
+// A cell whose colours are written as numbers (`none` for no background).
+std::string ImgValueCell(std::string_view text, int code, Color font, int back) {
+  return HtmlCell(text, code, {}, back, static_cast<int>(font));
+}
+
+// Rank colours by name: yellow, aqua, lime for 1 to 3.
+std::string_view ImgRankName(int rank) {
+  return rank == 1 ? "yellow" : rank == 2 ? "aqua" : rank == 3 ? "lime" : "";
+}
+// The same as numbers (items 21, 22): #ffff00, #00ffff, #00ff00.
+int ImgRankValue(int rank) {
+  return rank == 1 ? 0x00FFFF : rank == 2 ? 0xFFFF00 : rank == 3 ? 0x00FF00 : 0;
+}
+
+int ImgHexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 0;
+}
+
+bool ImgJump(const OS_UD& r) { return (r.OSCourseFlags & kCourseJump) != 0; }
+
+std::string Fmt(const char* format, double v) { return StrFormat(format, v); }
+
+}  // namespace
+
+bool IsUmaImageKind(int kind) { return (kind >= 300 && kind <= 499) || (kind >= 700 && kind <= 899); }
+
+std::string UmaImageCsvOwnTitle(int item) {
+  switch (item) {
+    case 2: return SJ(u8"開催");
+    case 17: return SJ(u8"通過1,通過2,通過3,通過4");
+    case 30: return SJ(u8"1(2)着馬");
+    case 46: return SJ(u8"結果コメント");
+    case 47: return SJ(u8"予想コメント");
+    case 48: return SJ(u8"レースコメント");
+    case 49: return SJ(u8"KOLコメント");
+    case 50: return SJ(u8"KOL次メモ");
+    case 57: return SJ(u8"レースID(新)");
+    case 70: return SJ(u8"外部指数");
+    case 75: return SJ(u8"騎手名");
+    case 101: return "R";
+    case 102: return SJ(u8"R最速上3F,同着順");
+    case 126: return SJ(u8"コースグループ数,コースグループ名1");
+    case 130: return SJ(u8"複勝下限オッズ,複勝上限オッズ");
+    default: return {};
+  }
+}
+
+int UmaImageCsvFieldCount(int item) {
+  if (item == 17) return 4;
+  if (item == 102 || item == 126 || item == 130) return 2;
+  return 1;
+}
+
+std::string UmaDataScreen::ImageHtmlTitle(int item) {
+  if (item < 0 || item >= kUmaItemCount) return {};
+  return ImgTrim(GridTitle(item));
+}
+
+std::string UmaDataScreen::ImageCsvTitle(int item) {
+  if (item < 0 || item >= kUmaItemCount) return {};
+  if (UMarkNoOfItem(item) > 0) return GridTitle(item);
+  if (ExtIndexSlotOfItem(item) >= 0 && (item == 70 || item == 105 || item == 107 || item == 109)) {
+    int rank = 0;
+    const int slot = ExtIndexSlotOfItem(item);
+    ExtIndexValue(-1, slot, &rank);
+    if (!ExtSlotTitle(slot).empty()) return ExtSlotTitle(slot);
+    return UmaItemNames()[static_cast<size_t>(item)];
+  }
+  std::string own = UmaImageCsvOwnTitle(item);
+  return own.empty() ? UmaItemNames()[static_cast<size_t>(item)] : own;
+}
+
+void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string* csv) {
+  std::string& h = *html;
+  std::string& v = *csv;
+  h.clear();
+  v.clear();
+  OS_UD* rp = RunAt(run);
+  if (rp == nullptr || item < 0 || item >= kUmaItemCount) return;
+  // The grid's cell: its text and colours, and the reads it makes (payouts,
+  // mining values, comments) on the way.
+  const UmaCell g = RunItemCell(item, run);
+  OS_UD& r = *rp;
+  const Color plain = GridBgColor(false);
+  const int back = g.style.back == plain ? 0 : static_cast<int>(g.style.back);
+  const std::string t = ImgTrim(g.text);
+  const bool central = IsJraRun(r);
+  const bool flat = !ImgJump(r);
+  const int umaban = StrToIntZ(r.OSUmaban.view());
+  switch (item) {
+    case 0:
+      h = ImgN(Date6ToDotText(RunDate6(r)));
+      v = QuoteCsvField(Date6ToDotText(RunDate6(r)));
+      return;
+    case 1: {
+      if (sourceKind_ == kUmaSourceSanku) {
+        h = ImgBlank();
+        return;
+      }
+      const int w = r.OSKankaku;
+      const std::string_view bg = w >= LongRestWeeks() ? "red" : w >= ShortRestWeeks() ? "lime" : "";
+      h = ImgNamedCell(w == 0 ? SJ(u8"　") : StrFormat("%1d", w), 2, {}, bg);
+      v = StrFormat("%1d", w);
+      return;
+    }
+    case 2:
+      if (central) {
+        const std::string letter = PlaceLetter(StrToIntZ(r.OSJyoCD.view()));
+        h = HtmlTags().HtmlTdNowrapCenter + std::to_string(ImgHexDigit(r.OSKai)) + letter +
+            std::to_string(ImgHexDigit(r.OSNichi)) + "</TD>";
+        v = std::string(1, r.OSKai) + letter + std::to_string(ImgHexDigit(r.OSNichi));
+      } else {
+        // The unclosed font tag is the output's own markup.
+        h = HtmlTags().HtmlTdNowrapCenter + "<FONT COLOR=\"blue\">" + HtmlEscape(PlaceCodeName(r.OSJyoCD.view())) +
+            "</TD>";
+        v = PlaceCodeName(r.OSJyoCD.view());
+      }
+      return;
+    case 3:
+      h = ImgValueCell(r.OSRaceName.view(), 110, g.style.text, back == 0 ? -1 : back);
+      v = QuoteCsvField(r.OSRaceName.view());
+      return;
+    case 4:
+      h = ImgR(StrFormat("%1d", r.OSTorokuTosu));
+      v = StrFormat("%1d", r.OSTorokuTosu);
+      return;
+    case 5:
+      if (umaban <= 0) {
+        h = ImgBlank();
+        return;
+      }
+      h = Flag(uma_flag::kWakuColor) ? ImgValueCell(StrFormat("%1d", umaban), 103, WakuFontColor(r.OSWakuban),
+                                                 static_cast<int>(WakuColor(r.OSWakuban)))
+                                     : ImgR(StrFormat("%1d", umaban));
+      v = StrFormat("%1d", umaban);
+      return;
+    case 6:
+      if ((r.OSIjyo >= 1 && r.OSIjyo <= 3) || r.OSNinki == 0) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgNR(StrFormat("%1d", r.OSNinki));
+      v = h.empty() ? std::string() : StrFormat("%1d", r.OSNinki);
+      return;
+    case 7: case 87: case 88: case 115: case 116: case 117: case 118: case 119:
+      h = central ? ImgValueCell(t.empty() ? SJ(u8"　") : t, 2, TextColorOfKind(UMarkNoOfItem(item)), 0) : ImgBlank();
+      v = QuoteCsvField(t);
+      return;
+    case 8: {
+      const int pos = Flag(uma_flag::kKakuteiJun) ? r.OSKakutei : r.OSNyusen;
+      const std::string_view bg = pos >= 1 && pos <= 3 ? ImgRankName(pos) : "silver";
+      h = ImgNamedCell(g.text, 2, {}, bg);
+      v = g.text;
+      return;
+    }
+    case 9: case 68:
+      h = ImgValueCell(StripSpacesIfOpt(g.text, 8), 10, g.style.text, back);
+      v = StripSpacesIfOpt(g.text, 8);
+      return;
+    case 10:
+      h = ImgNamedCell(g.text, 12, (r.OSJoken >> 4) == 1 ? "blue" : "");
+      v = g.text;
+      return;
+    case 11:
+      h = ImgValueCell(g.text, 2, SurfaceColor(r.OSCourseFlags), 0);
+      v = g.text;
+      return;
+    case 12:
+      h = ImgValueCell(StrFormat("%4d", r.OSKyori), 10, SurfaceColor(r.OSCourseFlags), 0);
+      v = StrFormat("%4d", r.OSKyori);
+      return;
+    case 13:
+      h = ImgNamedCell(g.text, 2, r.OSBaba == 3 || r.OSBaba == 4 ? "blue" : "");
+      v = g.text;
+      return;
+    case 14: case 122: {
+      const std::string text = g.text;
+      std::string_view font = r.OSBaba >= 2 && r.OSBaba <= 4 ? "blue" : "";
+      std::string markup = HtmlEscape(text);
+      if (r.OSRecordKubun != 0) {
+        font = "red";
+        markup = "<B>" + markup + "</B>";
+      }
+      h = HtmlCellMarkup(markup, 2, font, r.OSFukaTime != 0 ? 0x00FF00 : 0);
+      v = text;
+      return;
+    }
+    case 15:
+      h = ImgNamedCell(g.text, 13, {}, r.OSKakutei == 1 ? "yellow" : "");
+      v = g.text;
+      return;
+    case 16:
+      h = ImgValueCell(r.OSStx != 0 ? g.text : SJ(u8"　"), 3, 0, card_ != nullptr ? back : 0);
+      if (r.OSStx != 0) v = g.text;
+      return;
+    case 17: {
+      const uint8_t k[4] = {r.OSCorner1, r.OSCorner2, r.OSCorner3, r.OSCorner4};
+      const std::string gap = Shared().TextOut.EnvFlag.IsOn(17) ? SJ(u8"　") : std::string("  ");
+      std::string s;
+      for (const uint8_t c : k) s += c == 0 ? " " + gap : StrFormat("%2.2d-", c);
+      s = FitBytes(s, 11);
+      if (TrimBlanks(s).empty() || TrimBlanks(s) == SJ(u8"　")) s = SJ(u8"　");
+      const std::string_view font = r.OSKyakusitu == 0 ? "red" : r.OSKyakusitu == 1 || r.OSKyakusitu == 4 ? "blue" : "";
+      h = ImgNamedCell(s, 13, font);
+      for (int i = 0; i < 4; ++i) {
+        if (i > 0) v += ",";
+        if (k[i] != 0) v += StrFormat("%1d", k[i]);
+      }
+      return;
+    }
+    case 18: case 137: {
+      if (r.OSKyakusitu > 5) {
+        h = ImgBlank();
+        return;
+      }
+      const std::string text = g.text.empty() ? SJ(u8"　") : g.text;
+      const std::string_view font = r.OSKyakusitu == 1 || r.OSKyakusitu == 4 ? "blue" : r.OSKyakusitu == 5 ? "silver" : "";
+      h = HtmlCell(text, 12, font, r.OSKyakusitu == 0 ? 0xFFFF00 : 0);
+      v = g.text;
+      return;
+    }
+    case 19:
+      h = ImgNamedCell(r.OSBlinker == 1 ? std::string("B") : SJ(u8"　"), 2, "blue");
+      if (r.OSBlinker == 1) v = "B";
+      return;
+    case 20:
+      if (!flat || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori <= 600) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%4.2f", Ave3F(r));
+      h = ImgR(v);
+      return;
+    case 21: {
+      const bool known = r.OSAgari >= 1 && r.OSAgari <= 998;
+      const std::string text = known ? Fmt("%3.1f", r.OSAgari / 10.0) : SJ(u8"　");
+      h = flat ? HtmlCell(text, 3, r.OSAgariRank == 0 ? "gray" : "", ImgRankValue(r.OSAgariRank)) : HtmlCell(text, 3);
+      if (known) v = text;
+      return;
+    }
+    case 22:
+      if (!flat || r.OSAgariRank == 0) {
+        h = ImgBlank();
+        return;
+      }
+      v = StrFormat("%1d", r.OSAgariRank);
+      h = HtmlCell(v, 3, {}, ImgRankValue(r.OSAgariRank));
+      return;
+    case 23:
+      if (r.OSBataiju == 0 || r.OSBataiju == 999) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgR(StrFormat("%1d", r.OSBataiju));
+      v = StrFormat(" %3d", r.OSBataiju);
+      return;
+    case 24:
+      if (r.OSTanOdds <= 0.9) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%3.1f", r.OSTanOdds);
+      h = ImgNamedCell(v, 3, {}, Top3HtmlColor(r.OSNinki, ""));
+      return;
+    case 25:
+      h = ImgNamedCell(r.OSHonsho < 0 ? std::string("--") : StrFormat("%1d", r.OSHonsho), 13, central ? "" : "blue");
+      if (r.OSHonsho >= 0) v = StrFormat("%1d", r.OSHonsho);
+      return;
+    case 26: case 120: case 121:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgValueCell(g.text, 112, g.style.text, static_cast<int>(g.style.back));
+      v = QuoteCsvField(g.text);
+      return;
+    case 27:
+      if (r.OSPci == 0) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%3.1f", r.OSPci / 10.0);
+      h = ImgNamedCell(GoodLast3F(r) ? v + "*" : v, 0, GoodLast3F(r) ? "red" : "silver");
+      return;
+    case 28:
+      if (r.OSFukaTime == 0) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%3.1f", r.OSFukaTime / 10.0);
+      h = ImgNamedCell(v, 13, {}, r.OSFukaTime < 0 ? "yellow" : "aqua");
+      return;
+    case 29:
+      h = ImgNamedCell(g.text, 12, {}, r.OSTenko > 2 ? "aqua" : "");
+      v = g.text;
+      return;
+    case 30:
+      h = ImgNamedCell(g.text, 10, r.OSKakutei == 1 ? "gray" : "maroon");
+      v = g.text;
+      return;
+    case 31:
+      h = ImgNamedCell(g.text, 10, "blue");
+      v = RaceItemText(run, kRaceItemPassing);
+      return;
+    case 32:
+      h = ImgNamedCell(g.text, 13, "maroon");
+      v = RaceItemText(run, kRaceItemLast);
+      return;
+    case 33:
+      v = RaceItemText(run, kRaceItemLaps);
+      h = Flag(uma_flag::kLapRight) ? ImgNR(v) : ImgN(v);
+      return;
+    case 34: case 35: case 36: case 37: case 38: case 39: case 40:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = t;
+      h = ImgR(t);
+      return;
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49: case 50:
+      h = ImgP(g.text);
+      v = QuoteCsvField(g.text);
+      return;
+    case 51: case 52: case 86:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%4.2f", std::atof(t.c_str()));
+      h = ImgValueCell(v, 13, 0, back);
+      return;
+    case 53: case 54:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%4.2f", std::atof(t.c_str()));
+      h = ImgR(v);
+      return;
+    case 55:
+      if (r.OSZogen == 999) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgNR(StrFormat("%3s", IntToSignedStr(r.OSZogen).c_str()));
+      v = IntToSignedStr(r.OSZogen);
+      return;
+    case 56: h = ImgNC(g.text); v = g.text; return;
+    case 57:
+      h = ImgN(RaceIdForText(g.text));
+      v = RaceIdForCsv(g.text);
+      return;
+    case 58:
+      if (r.OSKisi.KCCode < 1) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgN(KisiCodeForText(r.OSKisi.KCCode));
+      v = KisiCodeForCsv(r.OSKisi.KCCode);
+      return;
+    case 59: v = StrFormat("%1d", r.OSCourseFlags); h = ImgR(v); return;
+    case 60: v = StrFormat("%1d", r.OSClass | 3); h = ImgR(v); return;
+    case 61: v = r.OSKigo.str(); h = ImgN(v); return;
+    case 62: v = StrFormat("%1d", r.OSSyubetu); h = ImgR(v); return;
+    case 63: v = StrFormat("%1d", r.OSJoken >> 4); h = ImgR(v); return;
+    case 64: v = StrFormat("%1d", r.OSIjyo); h = ImgR(v); return;
+    case 65:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = g.text;
+      h = ImgC(v);
+      return;
+    case 66: {
+      const int age = UmaAgeAtYear(Horse().OUIndex.UXCode.view(), r.OSYear.view());
+      h = ImgNR(StrFormat("%1d", age) + SJ(u8"歳"));
+      v = StrFormat("%1d", age);
+      return;
+    }
+    case 67: {
+      const std::string birth = Horse().OUBirthday.str();
+      if (birth.size() != 8) {
+        h = ImgBlank();
+        return;
+      }
+      const int days = DateNumYymmdd(RunDate6(r)) - DateNumYymmdd(birth.substr(2));
+      h = ImgNR(StrFormat("%1d", days) + SJ(u8"日"));
+      v = StrFormat("%1d", days);
+      return;
+    }
+    case 69:
+      h = HtmlCell(FitUmaName18(g.text), 10, g.style.text == vga::kRed ? "red" : "", back);
+      v = QuoteCsvField(FitUmaName18(g.text));
+      return;
+    case 70: case 71: case 105: case 106: case 107: case 108: case 109: case 110: {
+      const int slot = ExtIndexSlotOfItem(item);
+      int rank = 0;
+      const int32_t value = ExtIndexValue(run, slot, &rank);
+      const bool isValue = item == 70 || item == 105 || item == 107 || item == 109;
+      if ((isValue && value < -999995) || (!isValue && rank == 0)) {
+        h = ImgBlank();
+        return;
+      }
+      v = isValue ? t : StrFormat("%1d", rank);
+      h = ImgNamedCell(v, 13, {}, ImgRankName(rank));
+      return;
+    }
+    case 72: case 73: {
+      v = StrFormat("%1d", item == 72 ? run + 1 : RunCount() - run);
+      const bool first = !columns_.empty() && columns_[0] == item;
+      h = ImgNamedCell(v, 3, {}, first ? "silver" : "");
+      return;
+    }
+    case 74: v = g.text; h = ImgC(v); return;
+    case 75:
+      h = ImgValueCell(g.text, 10, g.style.text, back);
+      v = StripSpacesIfOpt(RunJockeyName(run, r), 8);
+      return;
+    case 76:
+      if (r.OSWakuban == 0) {
+        h = ImgBlank();
+        return;
+      }
+      v = StrFormat("%1d", r.OSWakuban);
+      h = ImgValueCell(v, 101, WakuFontColor(r.OSWakuban), static_cast<int>(WakuColor(r.OSWakuban)));
+      return;
+    case 77: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
+    case 78: case 79: {
+      const int pos = item == 78 ? r.OSKakutei : r.OSNyusen;
+      h = ImgNamedCell(g.text, 12, {}, pos >= 1 && pos <= 3 ? ImgRankName(pos) : "silver");
+      v = StrFormat("%1d", pos);
+      return;
+    }
+    case 80:
+      h = ImgNamedCell(g.text, 12, g.style.text == vga::kSilver ? "silver" : "");
+      v = g.text;
+      return;
+    case 81:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgNamedCell(g.text, 0, ImgNameOf(g.style.text));
+      v = g.text;
+      return;
+    case 82: h = ImgN(t.empty() ? SJ(u8"　") : g.text); v = g.text; return;
+    case 83: case 84: h = ImgN(g.text); v = g.text; return;
+    case 85: h = ImgN(g.text); v = QuoteCsvField(g.text); return;
+    case 89: case 90: case 93: case 91: case 92: case 94:
+      if (!flat || t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgNamedCell(g.text, 13, item == 89 || item == 90 || item == 93 ? "blue" : "maroon");
+      v = g.text;
+      return;
+    case 95: case 96: case 128: case 129: {
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      const int rank = item <= 96 ? r.OSMiningRank : r.OSTmRank;
+      v = item == 96 || item == 129 ? StrFormat("%1d", rank) : t;
+      h = ImgNamedCell(v, 13, {}, ImgRankName(rank));
+      return;
+    }
+    case 97:
+      if (r.OSPci3 < 1) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgValueCell(Fmt("%6.2f", r.OSPci3 / 10.0), 3, 0, back);
+      v = Fmt("%4.2f", r.OSPci3 / 10.0);
+      return;
+    case 98: h = ImgN(g.text); v = g.text; return;
+    case 99:
+      if (r.OSRpci == 0) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgValueCell(Fmt("%5.1f", r.OSRpci / 10.0), 3, 0, back);
+      v = Fmt("%3.1f", r.OSRpci / 10.0);
+      return;
+    case 100:
+      if (r.OSZenhanSa < 0) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%3.1f", r.OSZenhanSa / 10.0);
+      h = ImgR(v);
+      return;
+    case 101: {
+      const int n = StrToIntZ(r.OSRaceNum.view());
+      if (n < 1) {
+        h = ImgBlank();
+        return;
+      }
+      v = StrFormat("%1d", n);
+      h = ImgR(v);
+      return;
+    }
+    case 102:
+      if (r.OSAgariTop < 1024) {
+        h = ImgBlank();
+        v = ",";
+        return;
+      }
+      h = ImgNC(Last3FText(r.OSAgariTop & 1023) + StrFormat(" (%2d)", r.OSAgariTop >> 10));
+      v = Fmt("%3.1f", (r.OSAgariTop & 1023) / 10.0) + StrFormat(",%1d", r.OSAgariTop >> 10);
+      return;
+    case 103: v = StrFormat("%1d", r.OSTrackCD); h = ImgR(v); return;
+    case 104:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = Fmt("%3.1f", r.OSFuka / 100.0);
+      h = ImgR(v);
+      return;
+    case 111:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = t;
+      h = ImgR(v);
+      return;
+    case 112: {
+      const std::string text = t == "-" ? std::string("-") : t;
+      h = ImgNamedCell(text, 3, {}, ImgNameOf(g.style.back));
+      v = text;
+      return;
+    }
+    case 113: case 127:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = g.text;
+      h = item == 113 ? ImgNC(v) : ImgN(v);
+      return;
+    case 114: h = ImgNC(g.text); v = QuoteCsvField(g.text); return;
+    case 123:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      h = ImgNR(t);
+      v = Fmt("%3.1f", r.OSFutan * 10.0 / r.OSBataiju);
+      return;
+    case 124:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = SJ(u8"降級戦");
+      h = ImgN(v);
+      return;
+    case 125: case 126: {
+      const std::string groups =
+          CourseGroupsOfCourse(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()), r.OSKyori, r.OSTrackCD);
+      const size_t n = groups.size() / 4;
+      if (item == 125) {
+        h = HtmlTags().HtmlTdNowrap + CourseGroupLabelsHtml(groups) + "</TD>";
+        v = QuoteCsvField(CourseGroupLabelsText(groups));
+      } else {
+        h = HtmlTags().HtmlTdNowrap + CourseGroupNamesHtml(groups) + "</TD>";
+        v = n == 0 ? std::string(",") : StrFormat("%zu,", n) + QuoteCsvField(CourseGroupInfo(groups.substr(0, 4), 0));
+      }
+      return;
+    }
+    case 130: {
+      const int low = RunPlaceOddsLow(r);
+      if (low < 1) {
+        h = ImgBlank();
+        v = ",";
+        return;
+      }
+      const int high = GetFukuOddsHighByHyosu(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()), umaban,
+                                              r.OSSyussoTosu, r.OSIjyo);
+      h = HtmlCell(Fmt("%5.1f", low / 10.0) + SJ(u8"～") + Fmt("%5.1f", high / 10.0), 12, {},
+                   low == 10 ? 0x8080FF : low == 11 ? 0x00FFFF : 0);
+      v = Fmt("%3.1f", low / 10.0) + "," + Fmt("%3.1f", high / 10.0);
+      return;
+    }
+    case 131:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = t;
+      h = ImgC(v);
+      return;
+    case 132: {
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      const int age = StrToIntZ(t);
+      v = StrFormat("%1d", age);
+      h = ImgNamedCell(v + SJ(u8"歳"), 13, {}, ImgNameOf(g.style.back));
+      return;
+    }
+    case 133: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
+    case 134:
+      // The unclosed font tag is the output's own markup.
+      h = HtmlTags().HtmlTdNowrapCenter + (central ? std::string() : std::string("<FONT COLOR=\"blue\">")) +
+          HtmlEscape(g.text) + "</TD>";
+      v = g.text;
+      return;
+    case 135: h = ImgN(g.text); v = g.text; return;
+    case 136: h = ImgP(g.text); v = UmaIdForCsv(g.text); return;
+    case 138: {
+      v = StrFormat("%1d", r.OSSyussoTosu);
+      const int gone = r.OSTorokuTosu - r.OSSyussoTosu;
+      const int bg = gone == 1 ? 0x00FFFF : gone == 2 ? 0xFFFF00 : gone == 3 ? 0x00FF00
+                     : gone >= 4 && gone <= 28 ? 0xC0C0FF : 0;
+      h = HtmlCell(v, 3, {}, bg);
+      return;
+    }
+    case 139:
+      if (t.empty()) {
+        h = ImgBlank();
+        return;
+      }
+      v = t;
+      h = HtmlCell(t, 3, {}, t[0] == '+' ? 0x00FFFF : 0xFFFF00);
+      return;
+    case 140:
+      h = HtmlCell(r.OSStx != 0 ? g.text : SJ(u8"　"), 3);
+      if (r.OSStx != 0) v = t;
+      return;
+    default:
+      h = ImgBlank();
+      return;
+  }
+}
+
+}  // namespace zelq

@@ -1,0 +1,303 @@
+// The screen-image output of the horse data window over the fixture horses:
+// the blocks of each kind, the grid's limits, comment rows and one-record
+// lines, the item cells and fields, and the pop-up's settings and limit.
+#include "screens/horse/uma_image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/html_pieces.h"
+#include "foundation/output_files.h"
+#include "foundation/settings_sections.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_layout.h"
+#include "screens/racecard/past_run_items.h"
+#include "support/fake_common_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/test_vlm.h"
+#include "uma_data_fixture.h"
+
+namespace zelq {
+namespace {
+
+class ImageView : public UmaDataView {
+ public:
+  std::string FormName() const override { return "fmDUMA"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
+};
+
+class UmaImageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    env_ = new test::TestVlm;
+    ASSERT_TRUE(test::StoreUmaDataFixture());
+    Vlm().CloseStoreFiles();
+    root_ = Vlm().History.AddRoot("root", 0);
+  }
+  static void TearDownTestSuite() {
+    delete env_;
+    env_ = nullptr;
+  }
+  void SetUp() override {
+    Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
+    Shared().UmaData.HtmlOutRaceLimit = 5;
+    Shared().UmaData.UmaFieldFlag.clear();
+  }
+  // The output of `kind` for the horse shown by `s`.
+  std::string Write(UmaDataScreen& s, int kind) {
+    const std::string path = (env_->dir() / "image.out").string();
+    OutputTextFile file;
+    EXPECT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+    s.WriteUmaImage(file, kind);
+    EXPECT_TRUE(file.Close());
+    return test::ReadAll(env_->dir() / "image.out");
+  }
+
+  static test::TestVlm* env_;
+  static WindowHistory::NodeId root_;
+  ImageView view_;
+};
+
+test::TestVlm* UmaImageTest::env_ = nullptr;
+WindowHistory::NodeId UmaImageTest::root_ = 0;
+
+
+std::vector<std::string> ImageLines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", from)) {
+    out.push_back(text.substr(from, at - from));
+    from = at + 2;
+  }
+  if (from < text.size()) out.push_back(text.substr(from));
+  return out;
+}
+
+size_t PartCount(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// Fields of a CSV line (no quoted commas in these fixtures' values).
+size_t CsvFields(const std::string& line) { return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+
+// Comment `kind` of the newest run only.
+class NewestComment : public PastRunServices {
+ public:
+  std::string RunComment(const O_UD& h, const OS_UD& r, int kind) override {
+    return &r == &h.OURuns[0] ? "C<" + std::to_string(kind) + ">" : std::string();
+  }
+};
+
+TEST_F(UmaImageTest, HorseBWritesTheBlocksOfEachKind) {
+  UmaDataScreen b(view_);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  const std::string head = HtmlHeader(b.Caption()) + "\r\n";
+  const std::string foot = HtmlFooter() + "\r\n";
+  // The plain area: "<HR>" first line "<HR>", then six lines ending "<BR>"
+  // (no comment, no check horse).
+  const std::string page = Write(b, 300);
+  const std::vector<std::string> lines = ImageLines(page.substr(head.size(), page.size() - head.size() - foot.size()));
+  ASSERT_EQ(lines.size(), 7u) << page;
+  EXPECT_EQ(page.substr(0, head.size()), head);
+  EXPECT_EQ(page.substr(page.size() - foot.size()), foot);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"<HR>　")));
+  EXPECT_NE(lines[0].find(SJ(u8"<FONT SIZE=\"+1\" COLOR=\"black\"><B>ゼルクビー</B></FONT>　　牡　")), std::string::npos);
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 4), "<HR>");
+  EXPECT_TRUE(lines[1].starts_with(SJ(u8"<FONT COLOR=\"gray\">[ 馬主 ]　</FONT>")));
+  EXPECT_EQ(lines[5], SJ(u8"<FONT COLOR=\"gray\">[ 本賞金 ]　</FONT><FONT COLOR=\"maroon\">0円</FONT>"
+                         u8"<FONT COLOR=\"gray\">　　[収得賞金]　</FONT><FONT COLOR=\"maroon\">0円</FONT><BR>"));
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].size() - 4), "<BR>") << i;
+  // B has no runs: no table in any HTML kind; 302 is head and foot alone.
+  EXPECT_EQ(page.find("<TABLE"), std::string::npos);
+  EXPECT_EQ(Write(b, 302), head + foot);
+  // 301: the same as 300 for a horse without runs; 400: no head or foot, "<BR>" last.
+  EXPECT_EQ(Write(b, 301), page);
+  EXPECT_EQ(Write(b, 400), page.substr(head.size(), page.size() - head.size() - foot.size()) + "<BR>\r\n");
+  // A tab past the last: head, area, foot.
+  EXPECT_EQ(Write(b, 331), page);
+  // Kinds outside the ranges write nothing.
+  EXPECT_EQ(Write(b, 500), "");
+  EXPECT_EQ(Write(b, 299), "");
+  // 701: the area's name line (while item names are on) and its value line.
+  EXPECT_EQ(Write(b, 701), SJ(u8"馬名,血統登録番号\r\nゼルクビー,2020100002\r\n"));
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, false);
+  EXPECT_EQ(Write(b, 701), SJ(u8"ゼルクビー,2020100002\r\n"));
+  // No runs with the area at each line's start: the name line and one area line.
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, true);
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  const std::vector<std::string> csv = ImageLines(Write(b, 700));
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_TRUE(csv[0].starts_with(SJ(u8"馬名,血統登録番号,日付,間隔,開催,レース名,"))) << csv[0];
+  EXPECT_EQ(csv[1], SJ(u8"ゼルクビー,2020100002"));
+}
+
+TEST_F(UmaImageTest, TheRaceLimitCutsRowsOnlyWithItsSetting) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  Shared().UmaData.HtmlOutRaceLimit = 3;
+  EXPECT_EQ(PartCount(Write(a, 302), "<TR>"), static_cast<size_t>(test::kRunsA));
+  EXPECT_EQ(ImageLines(Write(a, 700)).size(), static_cast<size_t>(test::kRunsA) + 1);
+  SetUmaImageFlag(uma_image_flag::kHtmlUseLimit, true);
+  EXPECT_EQ(PartCount(Write(a, 302), "<TR>"), 3u);
+  EXPECT_EQ(ImageLines(Write(a, 700)).size(), static_cast<size_t>(test::kRunsA) + 1);
+  SetUmaImageFlag(uma_image_flag::kCsvUseLimit, true);
+  EXPECT_EQ(ImageLines(Write(a, 700)).size(), 4u);
+  // 0: every race.
+  Shared().UmaData.HtmlOutRaceLimit = 0;
+  EXPECT_EQ(PartCount(Write(a, 302), "<TR>"), static_cast<size_t>(test::kRunsA));
+  // The table: tag, title row, rows, end.
+  const std::vector<std::string> html = ImageLines(Write(a, 402));
+  EXPECT_EQ(html[0], HtmlTableTag().substr(0, HtmlTableTag().find("\r\n")));
+  EXPECT_EQ(html.back(), "<BR>");
+  EXPECT_EQ(html[html.size() - 2], "</TABLE>");
+}
+
+TEST_F(UmaImageTest, OneRecordModeWritesTitlesOnceAndEveryRunOnOneLine) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  SetUmaImageFlag(uma_image_flag::kCsvOneRecord, true);
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  const std::vector<std::string> lines = ImageLines(Write(a, 700));
+  ASSERT_EQ(lines.size(), 2u);
+  const size_t columns = a.Columns().size();
+  // Titles: the area's two names and each column once (item 17 four fields).
+  size_t perRun = 0;
+  for (const int item : a.Columns()) perRun += static_cast<size_t>(UmaImageCsvFieldCount(item));
+  EXPECT_EQ(CsvFields(lines[0]), 2 + perRun) << columns;
+  // Values: the area once, then every run (quoted dates hold no comma).
+  EXPECT_EQ(CsvFields(lines[1]), 2 + perRun * static_cast<size_t>(test::kRunsA));
+  EXPECT_TRUE(lines[1].starts_with(SJ(u8"ゼルクエース,2020100001,"))) << lines[1];
+}
+
+TEST_F(UmaImageTest, CommentsOnARowOfTheirOwnAndOnlyCommentedRuns) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  NewestComment comments;
+  SetPastRunServices(&comments);
+  a.tcUDChange(8);  // 全コメント: date and meeting first, then the comments
+  const std::vector<int> columns = a.Columns();
+  const size_t commentColumns =
+      static_cast<size_t>(std::count_if(columns.begin(), columns.end(), [](int i) { return i >= 41 && i <= 50; }));
+  ASSERT_GT(commentColumns, 0u);
+  SetUmaImageFlag(uma_image_flag::kPickUpComm, true);
+  const std::string html = Write(a, 302);
+  // One comment row, spanning the title cells written.
+  const size_t span = columns.size() - commentColumns;
+  EXPECT_EQ(PartCount(html, "<TR><TD COLSPAN=\"" + std::to_string(span) + "\">"), 1u) << html;
+  EXPECT_EQ(PartCount(html, "<TH>"), span);
+  EXPECT_NE(html.find("<TD ROWSPAN=\"2\" "), std::string::npos);
+  EXPECT_NE(html.find("C&lt;"), std::string::npos);  // data texts escaped
+  // Only commented runs: the newest alone.
+  SetUmaImageFlag(uma_image_flag::kOutCommRace, true);
+  EXPECT_EQ(PartCount(Write(a, 302), "<TR>"), 2u);  // its row and its comment row
+  // A layout without comment items writes every row.
+  a.tcUDChange(0);
+  EXPECT_EQ(PartCount(Write(a, 302), "<TR>"), static_cast<size_t>(test::kRunsA));
+  SetPastRunServices(nullptr);
+}
+
+TEST_F(UmaImageTest, ItemCellsAndFields) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  std::string html, csv;
+  // Fixed field counts, whether a run has the value or not.
+  for (int item = 0; item < kUmaItemCount; ++item) {
+    for (int run = 0; run < test::kRunsA; ++run) {
+      a.ImageCell(item, run, &html, &csv);
+      const int fields = UmaImageCsvFieldCount(item);
+      if (fields > 1) EXPECT_EQ(PartCount(csv, ","), static_cast<size_t>(fields - 1)) << item << " " << run;
+      EXPECT_EQ(html.rfind("<TD", 0), 0u) << item << " " << run;
+    }
+  }
+  OS_UD& newest = a.Horse().OURuns[0];
+  newest.OSBataiju = 480;
+  a.ImageCell(23, 0, &html, &csv);
+  EXPECT_EQ(csv, " 480");
+  EXPECT_EQ(html, "<TD ALIGN=\"right\">480</TD>");
+  newest.OSPci3 = 523;
+  a.ImageCell(97, 0, &html, &csv);
+  EXPECT_EQ(csv, "52.30");
+  EXPECT_NE(html.find("> 52.30</TD>"), std::string::npos) << html;
+  newest.OSRpci = 485;
+  a.ImageCell(99, 0, &html, &csv);
+  EXPECT_EQ(csv, "48.5");
+  EXPECT_NE(html.find("> 48.5</TD>"), std::string::npos) << html;
+  // A winner's item 30 in parentheses (run 3: the 2023-11-10 win).
+  a.ImageCell(30, 3, &html, &csv);
+  EXPECT_EQ(csv, SJ(u8"(ホカノウマ)"));
+  EXPECT_NE(html.find("<FONT COLOR=\"gray\">"), std::string::npos);
+  // The local run (run 2): marks blank in HTML, written in CSV; the meeting
+  // and place with the unclosed blue font.
+  a.ImageCell(7, 2, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD>　</TD>"));
+  a.ImageCell(2, 2, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">門別</TD>"));
+  a.ImageCell(134, 2, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">門別</TD>"));
+  EXPECT_EQ(csv, SJ(u8"門別"));
+  // A central run's meeting: hexadecimal digits in decimal around the letter.
+  a.ImageCell(2, 4, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP  ALIGN=\"center\">1東10</TD>"));
+  EXPECT_EQ(csv, SJ(u8"1東10"));
+  // A race name with markup characters is escaped.
+  newest.OSRaceName = "A<B>&C";
+  a.ImageCell(3, 0, &html, &csv);
+  EXPECT_NE(html.find("A&lt;B&gt;&amp;C"), std::string::npos) << html;
+  EXPECT_EQ(csv, "A<B>&C");
+}
+
+TEST_F(UmaImageTest, TheLimitBoxAndTheMenuState) {
+  EXPECT_EQ(UmaImageLimitOfAnswer("abc"), 0);
+  EXPECT_EQ(UmaImageLimitOfAnswer(" 7 "), 7);
+  EXPECT_EQ(UmaImageLimitOfAnswer("-3"), 0);
+  EXPECT_EQ(UmaImageLimitOfAnswer("1000"), 999);
+  EXPECT_EQ(UmaImageLimitCaption(5), SJ(u8"[設定] 出力レース数の変更 ( 現在 [ 近 5 戦内 ] )"));
+  EXPECT_EQ(UmaImageLimitCaption(0), SJ(u8"[設定] 出力レース数の変更 ( 現在 [ 全レース ] )"));
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  EXPECT_TRUE(a.pmOutUDPopup().imageEnabled);
+  for (int tab = 5; tab <= 7; ++tab) {
+    a.tcUDChange(tab);
+    EXPECT_FALSE(a.pmOutUDPopup().imageEnabled) << tab;
+  }
+  a.tcUDChange(0);
+  // The settings go to the main form's flags.
+  std::array<bool, 11> checks{};
+  checks[4] = true;   // item names
+  checks[7] = true;   // one record
+  a.pmUdPickUpCommClick(checks);
+  EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvOneRecord));
+  EXPECT_FALSE(UmaImageFlag(uma_image_flag::kHtmlUseLimit));
+  EXPECT_EQ(a.pmOutUDPopup().checks, checks);
+  // The input box: its answer stored, a cancel keeps the limit.
+  test::FakeCommonDialogs dialogs;
+  dialogs.onText = [](std::string* answer) {
+    EXPECT_EQ(*answer, "5");
+    *answer = "1000";
+    return true;
+  };
+  EXPECT_TRUE(a.pmUdOutRaceLimitClick());
+  EXPECT_EQ(dialogs.captions.back(), SJ(u8"最多出力レース数の設定"));
+  EXPECT_EQ(Shared().UmaData.HtmlOutRaceLimit, 999);
+  EXPECT_EQ(a.pmOutUDPopup().limitCaption, SJ(u8"[設定] 出力レース数の変更 ( 現在 [ 近 999 戦内 ] )"));
+  dialogs.onText = nullptr;
+  EXPECT_FALSE(a.pmUdOutRaceLimitClick());
+  EXPECT_EQ(Shared().UmaData.HtmlOutRaceLimit, 999);
+}
+
+}  // namespace
+}  // namespace zelq
