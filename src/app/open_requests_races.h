@@ -3,12 +3,16 @@
 // of the data registration windows (see open_requests_horses.h for the shape).
 // Dates are "yymmdd" and "mmdd" texts, keys code page 932.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/open_request_base.h"
 
 namespace zelq {
+
+// A row of the horse search's list (screens/horse/search/suma_txuma.h).
+struct TXuma;
 
 // Race history lists of jockeys, trainers or sires ("%5.5d" / "%8.8d" codes joined).
 struct DispKisiDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); std::string codes; bool trainers = false; };
@@ -26,6 +30,17 @@ struct DispRaceListDlogExReq {
   std::string keys;
   int preset = 1, tallyKind = 0;
   bool openConditions = false;
+};
+// The race history of the horse search's rows (one per horse, or per horse
+// and virtual owner with `severalOwners`): kind -1 hands them over as a
+// horse list (several owners: as a horse-search group) and opens the
+// condition editor; kind 0 (central and local results) or 1 (local only)
+// collects every run and lists them at once.
+struct DispSumaGroupReq {
+  ZELQ_SCREEN(bool, u8"成績検索");
+  std::shared_ptr<std::vector<TXuma>> rows;
+  bool severalOwners = false;
+  int kind = -1;
 };
 // Every runner of a racing day (race key + "%2.2d" horse number each) in
 // the race search's list mode, run at once.

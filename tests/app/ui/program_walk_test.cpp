@@ -119,6 +119,7 @@
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
+#include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
@@ -1354,11 +1355,79 @@ class ProgramWalkTest : public test::SessionFixture {
       w->SelectTab(t);
       EXPECT_EQ(static_cast<int>(w->columns().size()), w->grid()->model()->columnCount());
     }
+    // ---- the horse list's ways out (double click, Enter, pop-up) ----
+    WalkHorseSearchWaysOut(w);
+    // ---- end of the horse list's ways out ----
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
+  }
+
+  // ---- the horse list's ways out ----
+  // A double click on the name of the first listed horse opens its horse
+  // data window under the search window's node; then every item the grid's
+  // pop-up shows on that row acts (the row deletions and "閉じる" left out).
+  void WalkHorseSearchWaysOut(TfmSuma* w) {
+    QMdiArea* area = session_->window().mdiArea();
+    w->SelectTab(0);
+    int name = -1;
+    for (int c = 0; c < w->model()->columnCount(); ++c) {
+      if (w->model()->ItemAt(c) == 1) name = c;
+    }
+    ASSERT_GE(name, 0);
+    area->setActiveSubWindow(w);
+    QTableView* g = w->grid();
+    const std::string key(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view());
+    const size_t horses = Windows<TfmDUMA>().size();
+    const QPointF at = g->visualRect(w->model()->index(0, name)).center();
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(g->viewport(), &e);
+    }
+    test::Settle(session_->window());
+    const std::vector<TfmDUMA*> opened = Windows<TfmDUMA>();
+    ASSERT_EQ(opened.size(), horses + 1) << LastMessage();
+    TfmDUMA* shown = opened.back();
+    CheckWindow(shown, "the horse data from the horse search");
+    EXPECT_EQ(shown->screen().Horse().OUIndex.UXCode.view(), key);
+    const WindowHistory::Node* node = session_->vlm().History.Find(shown->screen().OwnNode());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent, w->node());
+    shown->window()->close();
+    test::Settle(session_->window());
+
+    const QStringList skip = {QStringLiteral("pmDelData"), QStringLiteral("pmDelUpper"), QStringLiteral("pmDelLower")};
+    const auto state = [w] {
+      return w->statusPanel(1)->text().toStdString() + "/" + w->statusPanel(0)->text().toStdString() + "/" +
+             std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
+             QApplication::clipboard()->text().toStdString();
+    };
+    QMenu* popup = w->popupMenu();
+    std::vector<QPointer<QAction>> items;
+    for (QAction* a : popup->actions()) items.emplace_back(a);
+    for (const QPointer<QAction>& a : items) {
+      area->setActiveSubWindow(w);
+      // No marks, so that each mark item has one to set.
+      if (QAction* clear = w->findChild<QAction*>(QStringLiteral("mnClearMark"))) clear->trigger();
+      g->clearSelection();
+      g->setCurrentIndex(w->model()->index(0, name));
+      emit popup->aboutToShow();
+      if (a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->menu() != nullptr ||
+          skip.contains(a->objectName()) || a->text().contains(Q(u8"閉じる"))) {
+        continue;
+      }
+      const std::string before = state();
+      const QPointer<QAction> item = a;
+      ExpectActs("pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                 [&] { item->trigger(); }, [&] { return state() != before; });
+      for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
+      test::Settle(session_->window());
+    }
   }
 
   // The day summary F7 opened: every item and button of it, its rows,

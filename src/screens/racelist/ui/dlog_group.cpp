@@ -74,4 +74,29 @@ bool OpenDlogHorseGroup(const DispHorseGroupReq& r, const OpenContext& ctx) {
   return true;
 }
 
+bool OpenDlogSumaGroup(const DispSumaGroupReq& r, const OpenContext& ctx) {
+  if (r.rows == nullptr || r.rows->empty()) return false;
+  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
+  auto* w = new TfmDlog;
+  if (area != nullptr) area->addSubWindow(w);
+  RaceSearch& s = w->search();
+  s.Create();
+  if (r.kind >= 0) {
+    OpenSumaGroupByKind(s, *r.rows, r.kind == 1);
+  } else if (r.severalOwners) {
+    OpenSumaGroup(s, *r.rows);
+  } else {
+    OpenHorseList(s, *r.rows);
+  }
+  w->ShowUnder(ctx.parent, kDlogGroupImage);
+  if (r.kind >= 0) {
+    w->RunList(0);
+    return true;
+  }
+  s.RangeKind = 1;
+  w->ShowRangeInfo();
+  w->EditConditionThenReadPeriod();
+  return true;
+}
+
 }  // namespace zelq

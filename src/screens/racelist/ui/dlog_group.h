@@ -11,5 +11,8 @@ namespace zelq {
 // turn. False (the window closed again) when no horse was given or the read
 // was stopped.
 bool OpenDlogHorseGroup(const DispHorseGroupReq& r, const OpenContext& ctx);
+// The horse search's rows as a horse group (DispSumaGroupReq): false when
+// no row was given.
+bool OpenDlogSumaGroup(const DispSumaGroupReq& r, const OpenContext& ctx);
 
 }  // namespace zelq

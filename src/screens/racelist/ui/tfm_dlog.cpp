@@ -633,6 +633,7 @@ void RegisterRaceListScreens(ScreenRegistry& registry) {
   SetOpener<DispRaceListDlogExReq>(registry);
   SetOpener<DispDayRunnersDlogReq>(registry);
   registry.Set<DispHorseGroupReq>(OpenDlogHorseGroup);
+  registry.Set<DispSumaGroupReq>(OpenDlogSumaGroup);
   Commands().Add({"mmRaceSearch", 0, SJ(u8"ファイル(&F)"), SJ(u8"レース検索"), false, false,
                   [](const OpenContext& ctx) {
                     TVLM& v = Vlm();

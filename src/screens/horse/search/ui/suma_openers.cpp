@@ -1,7 +1,7 @@
 // The horse search window behind the requests of the screens that send it
 // horses (keys one after another, or lines of a key and a remark) or open it
 // in a start mode, and behind the main menu's "馬データ検索", "馬名リストファイルで一覧"
-// and preset searches.
+// preset searches, and "馬グループ戦歴" (a list file, then its race history).
 #include <QMdiArea>
 
 #include <algorithm>
@@ -37,6 +37,12 @@ void AddSumaCommands() {
                     TVLM& v = Vlm();
                     v.ShowMenuPanel(false);
                     OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 0, {}, nullptr);
+                  }});
+  // A horse-name list file, then the race history of its horses.
+  Commands().Add({"mmUmaGroupDlog", 0, file, SJ(u8"馬グループ戦歴"), false, false, [](const OpenContext& ctx) {
+                    TVLM& v = Vlm();
+                    v.ShowMenuPanel(false);
+                    OpenSumaInMode(OpenContext{v.GeneralRoot, ctx.owner}, 102, {}, nullptr);
                   }});
   Commands().Add({"mmUmaListFile", 0, file, SJ(u8"馬名リストファイルで一覧"), false, false, [](const OpenContext& ctx) {
                     TVLM& v = Vlm();

@@ -243,6 +243,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   BuildEditMenus();
 
   BuildSearchMenus();
+  BuildNavigationMenus(view);
   AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
                [this] { NotBuilt(u8"チェック馬への登録"); });
 
@@ -277,12 +278,12 @@ void TfmSuma::FunctionKey(int code) {
     empty_->setFocus();
   }
   switch (code) {
-    case 2: NotBuilt(u8"馬コメントの編集"); break;
+    case 2: mmEditUmaComClick(); break;
     case 3:
       if (newScanButtons_) spbReadDataClick();
       break;
     case 4: pmRangeMarkOnClick(2); break;
-    case 5: NotBuilt(u8"馬グループ戦歴"); break;
+    case 5: spbDlogClick(); break;
     case 6: spbSrClick(); break;
     case 7:
       if (newScanButtons_) mnInputTextClick(0);
@@ -298,7 +299,7 @@ void TfmSuma::FunctionKey(int code) {
     case 10: mnUDPClick(); break;
     case 11: mmKeySortClick(); break;
     case 12: close(); break;
-    case 25: NotBuilt(u8"マーク馬の馬グループ戦歴"); break;
+    case 25: mmMarkDlogClick(); break;
     case 26: NotBuilt(u8"坂路調教一覧"); break;
     default: break;
   }
@@ -570,6 +571,7 @@ bool TfmSuma::CanCloseScreen() {
 bool TfmSuma::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_->viewport() && (GridMouseEvent(event) || DropEvent(event))) return true;
   if (watched == empty_ && DropEvent(event)) return true;
+  if ((watched == grid_ || watched == empty_) && NavigationKey(event)) return true;
   if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_M && (k->modifiers() & Qt::ControlModifier) != 0) {

@@ -162,6 +162,37 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   SumaSummaryView* summaryView() const { return summary_; }
   QToolButton* listButton() const { return listButton_; }
   QToolButton* summaryButton() const { return tallyButton_; }
+  // ---- ways out of the list (tfm_suma_navigation.cpp) ----
+  // Double click and Enter: what the item of the pressed column opens for
+  // the horse in the cursor row.
+  void dgSuma1DblClick();
+  // "馬データの表示" (Ctrl+D): from the pop-up nothing on an item-0 column.
+  void pmDumaClick(bool fromPopup);
+  void pmDispChokDataClick();
+  void pmDispOwnerClick();
+  void pmDispBreederClick();
+  void pmDispKettoHyoClick();
+  void pmBrothersClick();
+  // "馬コメントの入力" (F2).
+  void mmEditUmaComClick();
+  void EditCheckHorseComment();
+  void EditCheckHorseDate();
+  // "外部テキストを開く" (1), "外部データを開く" (0).
+  void pmExtraDataClick(int tag);
+  // pmSuma rebuilt for the cell under the cursor.
+  void pmSumaPopup();
+  QMenu* popupMenu() const { return popup_; }
+  // "戦歴" (F5), "マーク馬の馬グループ戦歴" (Shift+F5), and with local results
+  // (tag 0 central and local, 1 local only).
+  void spbDlogClick();
+  void mmMarkDlogClick();
+  void mmDlogJ3AllClick(int tag);
+  void GotoListIndex(int position);
+  void mnDispTopClick();
+  void mnDispBottomClick();
+  // The pressed column (0-based), ClickCol.
+  int clickCol() const { return clickCol_; }
+
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
   // conditions first; a negative age takes the load conditions' bound.
@@ -224,6 +255,17 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // The list shown again after a read, with its end message.
   void AfterListRead(const std::string& said);
   void BuildSearchMenus();
+  void BuildNavigationMenus(QMenu* view);
+  // Enter, Esc, Space, Ctrl+D, Ctrl+C and the Shift and Ctrl labels; true
+  // when the key was taken.
+  bool NavigationKey(QEvent* event);
+  // The horse in the cursor row after the cursor status is refreshed.
+  TXuma* CursorHorse();
+  int ItemAtColumn(int column) const;
+  // The check list (0 sires, 1 owners, 2 breeders) command 0 register,
+  // 1 remove, 2 change type for the name at the place.
+  void CheckListItemClick(int list, int command, int place);
+  void OpenRaceHistory(bool markedOnly, int kind);
   void AfterDelete();
   void AfterMarks();
   // The grid's mouse press (title sorts, item-0 column marks, drag start)
@@ -269,6 +311,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   std::vector<QAction*> searchSteps_;
   QToolButton *nextMark_ = nullptr, *backMark_ = nullptr, *clearMarks_ = nullptr;
   QPoint pressAt_;
+  int clickCol_ = 0;
   bool dragArmed_ = false;
   bool newScanButtons_ = false;
   double basePointSize_ = 9;

@@ -426,6 +426,7 @@ bool TfmSuma::GridMouseEvent(QEvent* event) {
     const QModelIndex at = grid_->indexAt(m->position().toPoint());
     if (!at.isValid()) return false;
     delegate_->clickRow = at.row() + 1;
+    clickCol_ = at.column();
     const int item = model_->ItemAt(at.column());
     if (item == 0) {
       grid_->setCurrentIndex(at);

@@ -181,7 +181,7 @@ void TfmSuma::StartFromListFile() {
   }
   const bool done = LoadListFile(file);
   list_.NoCloseConfirm = list_.count() < kSumaListAskFrom;
-  if (done && list_.StartMode == kSumaStartWithHistory) NotBuilt(u8"馬グループ戦歴");
+  if (done && list_.StartMode == kSumaStartWithHistory) spbDlogClick();
 }
 
 }  // namespace zelq

@@ -1,0 +1,198 @@
+// The horse list's ways out in a started program: a double click on a
+// listed horse opens its horse data window under the search window's
+// history node, the mark column opens nothing, the race history of the
+// list opens in the race search, and Esc and Space act on the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+#include "../../../../app/ui/session_fixture.h"
+#include "../../../racecard/ui/card_window_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/blank_text.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/horse/search/suma_txuma.h"
+#include "screens/horse/search/ui/suma_grid.h"
+#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/uma_data_screen.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "support/search_dialog_closer.h"
+
+namespace zelq {
+namespace {
+
+class SumaNavigationWindowTest : public test::SessionFixture {
+ protected:
+  // The card's runners in a new horse search window.
+  TfmSuma* OpenRunners(AppSession& s) {
+    TDden* day = nullptr;
+    TMden* card = test::OpenGeneratedCard(s, &day);
+    if (card == nullptr) return nullptr;
+    card->findChild<QAction*>("mmSuma")->trigger();
+    test::Settle(s.window());
+    std::vector<TfmSuma*> open;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) open.push_back(w);
+    }
+    return open.empty() ? nullptr : open.back();
+  }
+  static int ColumnOf(TfmSuma* w, int item) {
+    for (int c = 0; c < w->model()->columnCount(); ++c) {
+      if (w->model()->ItemAt(c) == item) return c;
+    }
+    return -1;
+  }
+  static void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  }
+  // A press and a double click on the cell, as the mouse gives them.
+  static void DoubleClick(TfmSuma* w, int row, int column) {
+    QTableView* g = w->grid();
+    const QPointF at = g->visualRect(w->model()->index(row, column)).center();
+    Mouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+    Mouse(g->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    Mouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+  }
+};
+
+TEST_F(SumaNavigationWindowTest, ADoubleClickOnAHorseOpensItsDataUnderTheSearchWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->list().count(), 2);
+  const int mark = ColumnOf(w, 0), name = ColumnOf(w, 1);
+  ASSERT_GE(mark, 0);
+  ASSERT_GE(name, 0);
+
+  // The mark column opens nothing: neither a double click nor Enter, nor
+  // "馬データの表示" from the pop-up while it was the pressed column.
+  DoubleClick(w, 0, mark);
+  w->grid()->setCurrentIndex(w->model()->index(0, mark));
+  Press(w->grid(), Qt::Key_Return);
+  w->findChild<QAction*>("pmDuma")->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDUMA>(s).empty());
+
+  // The second row's horse, by a double click on its name.
+  const TXuma& h = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(2))];
+  const std::string key(h.UXCode.view());
+  DoubleClick(w, 1, name);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDUMA>(s).size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  UmaDataScreen& shown = Windows<TfmDUMA>(s)[0]->screen();
+  EXPECT_EQ(shown.Horse().OUIndex.UXCode.view(), key);
+  std::string um;
+  ASSERT_TRUE(Vlm().GetUmaRecordByCode(key, 0, um));
+  TXuma stored;
+  ASSERT_TRUE(FillFromHorseRecord(um, stored));
+  EXPECT_EQ(TrimBlanks(shown.Horse().OUIndex.UXName.view()), TrimBlanks(stored.UXName.view()));
+  const WindowHistory::Node* node = Vlm().History.Find(shown.OwnNode());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->parent, w->node());
+
+  // Enter on the first row's name opens that horse too.
+  w->grid()->setCurrentIndex(w->model()->index(0, name));
+  Press(w->grid(), Qt::Key_Return);
+  test::Settle(s.window());
+  ASSERT_EQ(Windows<TfmDUMA>(s).size(), 2u);
+  const std::string first(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view());
+  bool opened = false;
+  for (TfmDUMA* d : Windows<TfmDUMA>(s)) opened = opened || d->screen().Horse().OUIndex.UXCode.view() == first;
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  const int name = ColumnOf(w, 1);
+  w->grid()->setCurrentIndex(w->model()->index(0, name));
+  emit w->popupMenu()->aboutToShow();
+  const std::string horse = SJ(u8" の馬データ画面を表示");
+  QAction* duma = w->findChild<QAction*>("pmDuma");
+  EXPECT_TRUE(duma->isVisible());
+  EXPECT_TRUE(duma->text().endsWith(ToQString(horse)));
+  w->grid()->selectionModel()->select(QItemSelection(w->model()->index(0, name), w->model()->index(1, name)),
+                                      QItemSelectionModel::ClearAndSelect);
+  emit w->popupMenu()->aboutToShow();
+  for (QAction* a : w->popupMenu()->actions()) {
+    if (a->isSeparator() || a->objectName().isEmpty()) continue;
+    EXPECT_EQ(a->isVisible(), a->objectName().startsWith("pmRange")) << a->objectName().toStdString();
+  }
+}
+
+TEST_F(SumaNavigationWindowTest, EscReducesTheSelectionFirstAndSpaceStepsTheTabs) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  const int tabs = w->tabs()->count();
+  w->SelectTab(tabs - 1);
+  Press(w->grid(), Qt::Key_Space);
+  EXPECT_EQ(w->tabs()->currentIndex(), 0);
+  Press(w->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(w->tabs()->currentIndex(), tabs - 1);
+  Press(w->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(w->tabs()->currentIndex(), tabs - 2);
+
+  w->grid()->selectAll();
+  ASSERT_GT(w->grid()->selectionModel()->selectedIndexes().size(), 1);
+  const QPointer<TfmSuma> alive = w;
+  Press(w->grid(), Qt::Key_Escape);
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_EQ(w->grid()->selectionModel()->selectedIndexes().size(), 1);
+  Press(w->grid(), Qt::Key_Escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(SumaNavigationWindowTest, TheRaceHistoryOfTheListOpensUnderTheSearchWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  const int n = w->list().count();
+  test::SearchDialogCloser closer;
+  Press(w->grid(), Qt::Key_F5);
+  test::Settle(s.window());
+  std::vector<TfmDlog*> lists;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) lists.push_back(d);
+  }
+  ASSERT_EQ(lists.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  TfmDlog* d = lists[0];
+  EXPECT_EQ(d->search().ListMode, 3);
+  EXPECT_EQ(static_cast<int>(d->search().UmaGroup.size()), n);
+  EXPECT_EQ(d->search().RangeKind, 1);
+  EXPECT_EQ(closer.conditions, 1);
+  const WindowHistory::Node* node = Vlm().History.Find(d->node());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->parent, w->node());
+  EXPECT_EQ(node->caption.substr(0, SJ(u8"馬グループ戦歴(").size()), SJ(u8"馬グループ戦歴("));
+}
+
+}  // namespace
+}  // namespace zelq
