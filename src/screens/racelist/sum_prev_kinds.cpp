@@ -37,17 +37,8 @@ std::vector<std::string> Captions(std::initializer_list<const char8_t*> texts) {
 
 namespace {
 
-using prev_kinds::BuildNamed;
-using prev_kinds::IsNamedKind;
-using prev_kinds::IsRaceScaleKind;
-using prev_kinds::IsRunScaleKind;
-using prev_kinds::NamedFixedCaptions;
-using prev_kinds::NamedHits;
-using prev_kinds::NamedKey;
-using prev_kinds::NamedRowHits;
-
 void FixedHitsOf(int kind, const SumBuildInput& in, int i, SumHits& hits) {
-  if (IsRunScaleKind(kind)) {
+  if (prev_kinds::IsRunScaleKind(kind)) {
     prev_kinds::RunScaleHits(kind, in, i, hits);
   } else {
     prev_kinds::RaceScaleHits(kind, in, i, hits);
@@ -55,34 +46,39 @@ void FixedHitsOf(int kind, const SumBuildInput& in, int i, SumHits& hits) {
 }
 
 void BuildFixed(int kind, const SumBuildInput& in, SumGroups& groups) {
-  AddFixedGroups(IsRunScaleKind(kind) ? prev_kinds::RunScaleCaptions(kind, in) : prev_kinds::RaceScaleCaptions(kind),
+  AddFixedGroups(prev_kinds::IsRunScaleKind(kind) ? prev_kinds::RunScaleCaptions(kind, in)
+                                                  : prev_kinds::RaceScaleCaptions(kind),
                  groups);
   WalkFixedKind(kind, in, groups, [&](int i, SumHits& hits) { FixedHitsOf(kind, in, i, hits); });
 }
 
 }  // namespace
 
-bool IsPrevRunSumKind(int kind) { return IsRunScaleKind(kind) || IsRaceScaleKind(kind) || IsNamedKind(kind); }
+bool IsPrevRunSumKind(int kind) {
+  return prev_kinds::IsRunScaleKind(kind) || prev_kinds::IsRaceScaleKind(kind) ||
+         prev_kinds::IsNamedKind(kind);
+}
 
 std::vector<int> PrevRunGroupsOfRow(int kind, const SumBuildInput& in, int index) {
-  if (!IsPrevRunSumKind(kind) || in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) {
+  if (!IsPrevRunSumKind(kind) || in.rows == nullptr || index < 0 ||
+      index >= static_cast<int>(in.rows->size())) {
     return {};
   }
-  if (!IsNamedKind(kind)) {
+  if (!prev_kinds::IsNamedKind(kind)) {
     SumHits hits;
     FixedHitsOf(kind, in, index, hits);
     std::vector<int> out = hits.Sorted();
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
   }
-  NamedHits hits;
-  NamedRowHits(kind, in, index, nullptr, hits);
+  prev_kinds::NamedHits hits;
+  prev_kinds::NamedRowHits(kind, in, index, nullptr, hits);
   if (hits.fixed.empty() && hits.keys.empty()) return {};
   // A key's group number depends on the rows met before it.
   SumGroups groups;
-  BuildNamed(kind, in, groups);
+  prev_kinds::BuildNamed(kind, in, groups);
   std::vector<int> out = hits.fixed;
-  for (const NamedKey& k : hits.keys) {
+  for (const prev_kinds::NamedKey& k : hits.keys) {
     const int g = FindSumGroup(groups, k.key);
     if (g >= 0) out.push_back(g);
   }
@@ -92,17 +88,18 @@ std::vector<int> PrevRunGroupsOfRow(int kind, const SumBuildInput& in, int index
 }
 
 std::vector<std::string> PrevRunRowKeys(int kind, const SumBuildInput& in, int index) {
-  if (!IsNamedKind(kind) || in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) {
+  if (!prev_kinds::IsNamedKind(kind) || in.rows == nullptr || index < 0 ||
+      index >= static_cast<int>(in.rows->size())) {
     return {};
   }
-  NamedHits hits;
-  NamedRowHits(kind, in, index, nullptr, hits);
-  const std::vector<std::string> fixed = NamedFixedCaptions(kind);
+  prev_kinds::NamedHits hits;
+  prev_kinds::NamedRowHits(kind, in, index, nullptr, hits);
+  const std::vector<std::string> fixed = prev_kinds::NamedFixedCaptions(kind);
   std::vector<std::string> out;
   for (int g : hits.fixed) {
     if (g >= 0 && g < static_cast<int>(fixed.size())) out.push_back(fixed[static_cast<size_t>(g)]);
   }
-  for (const NamedKey& k : hits.keys) out.push_back(k.key);
+  for (const prev_kinds::NamedKey& k : hits.keys) out.push_back(k.key);
   return out;
 }
 
@@ -121,32 +118,77 @@ void SumPrevDistance(const SumBuildInput& in, SumGroups& groups) { BuildFixed(34
 void SumPrevGoing(const SumBuildInput& in, SumGroups& groups) { BuildFixed(38, in, groups); }
 void SumPrevFutan(const SumBuildInput& in, SumGroups& groups) { BuildFixed(39, in, groups); }
 void SumPrevMargin(const SumBuildInput& in, SumGroups& groups) { BuildFixed(43, in, groups); }
-void SumPrevRaceName(const SumBuildInput& in, SumGroups& groups) { BuildNamed(35, in, groups); }
-void SumPrevRace(const SumBuildInput& in, SumGroups& groups) { BuildNamed(68, in, groups); }
-void SumPrevJockey(const SumBuildInput& in, SumGroups& groups) { BuildNamed(36, in, groups); }
-void SumJockeyChange(const SumBuildInput& in, SumGroups& groups) { BuildNamed(52, in, groups); }
-void SumJockeyChangeFlags(const SumBuildInput& in, SumGroups& groups) { BuildNamed(53, in, groups); }
-void SumPrevCourse(const SumBuildInput& in, SumGroups& groups) { BuildNamed(37, in, groups); }
+void SumPrevRaceName(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(35, in, groups);
+}
+void SumPrevRace(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(68, in, groups);
+}
+void SumPrevJockey(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(36, in, groups);
+}
+void SumJockeyChange(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(52, in, groups);
+}
+void SumJockeyChangeFlags(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(53, in, groups);
+}
+void SumPrevCourse(const SumBuildInput& in, SumGroups& groups) {
+  prev_kinds::BuildNamed(37, in, groups);
+}
 
 bool BuildPrevRunSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 29: SumInterval(in, groups); return true;
-    case 30: SumPrevChaku(false, in, groups); return true;
-    case 140: SumPrevChaku(true, in, groups); return true;
-    case 31: SumPrevNinki(in, groups); return true;
-    case 32: SumPrevClass(in, groups); return true;
-    case 33: SumPrevPlace(in, groups); return true;
-    case 34: SumPrevDistance(in, groups); return true;
-    case 38: SumPrevGoing(in, groups); return true;
-    case 39: SumPrevFutan(in, groups); return true;
-    case 43: SumPrevMargin(in, groups); return true;
-    case 35: SumPrevRaceName(in, groups); return true;
-    case 68: SumPrevRace(in, groups); return true;
-    case 36: SumPrevJockey(in, groups); return true;
-    case 52: SumJockeyChange(in, groups); return true;
-    case 53: SumJockeyChangeFlags(in, groups); return true;
-    case 37: SumPrevCourse(in, groups); return true;
-    default: return false;
+    case 29:
+      SumInterval(in, groups);
+      return true;
+    case 30:
+      SumPrevChaku(false, in, groups);
+      return true;
+    case 140:
+      SumPrevChaku(true, in, groups);
+      return true;
+    case 31:
+      SumPrevNinki(in, groups);
+      return true;
+    case 32:
+      SumPrevClass(in, groups);
+      return true;
+    case 33:
+      SumPrevPlace(in, groups);
+      return true;
+    case 34:
+      SumPrevDistance(in, groups);
+      return true;
+    case 38:
+      SumPrevGoing(in, groups);
+      return true;
+    case 39:
+      SumPrevFutan(in, groups);
+      return true;
+    case 43:
+      SumPrevMargin(in, groups);
+      return true;
+    case 35:
+      SumPrevRaceName(in, groups);
+      return true;
+    case 68:
+      SumPrevRace(in, groups);
+      return true;
+    case 36:
+      SumPrevJockey(in, groups);
+      return true;
+    case 52:
+      SumJockeyChange(in, groups);
+      return true;
+    case 53:
+      SumJockeyChangeFlags(in, groups);
+      return true;
+    case 37:
+      SumPrevCourse(in, groups);
+      return true;
+    default:
+      return false;
   }
 }
 

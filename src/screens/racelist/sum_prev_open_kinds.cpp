@@ -53,14 +53,16 @@ std::string RaceNameKey(const OS_UD& prev) {
 }
 
 std::string RaceKey(const OS_UD& prev) {
-  return "[" + prev.OSYear.str() + prev.OSMonth.str() + prev.OSDay.str() + PlaceCodeName(prev.OSJyoCD.view()) +
+  return "[" + prev.OSYear.str() + prev.OSMonth.str() + prev.OSDay.str() +
+         PlaceCodeName(prev.OSJyoCD.view()) +
          StrFormat("%2dR] ", StrToIntZ(prev.OSRaceNum.view())) + prev.OSRaceName.str();
 }
 
 std::string CourseKey(const OS_UD& prev) {
   const int code = StrToIntZ(prev.OSJyoCD.view());
   const CourseFlags flags = prev.OSCourseFlags;
-  std::string key = PlaceCodeName(prev.OSJyoCD.view()) + SJ(u8"・") + std::string(SurfaceLetterJ(flags)) +
+  std::string key = PlaceCodeName(prev.OSJyoCD.view()) + SJ(u8"・") +
+                    std::string(SurfaceLetterJ(flags)) +
                     StrFormat("%4.4d", static_cast<int>(prev.OSKyori));
   if ((code == 4 || code == 8 || code == 9) && (flags & kCourseOuter) != 0) key += SJ(u8"外");
   return key;
@@ -78,7 +80,8 @@ const OS_UD* RaceEntry(const SumBuildInput& in, int i) {
 void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
   const KCRecord& p = prev.OSKisi;
   const KCRecord& n = row.OSKisi;
-  hits.keys.push_back({InJockeyTable(p) ? StrFormat("%5.5d", static_cast<int>(p.KCCode)) : p.KCName.str(), {}, 0});
+  hits.keys.push_back(
+      {InJockeyTable(p) ? StrFormat("%5.5d", static_cast<int>(p.KCCode)) : p.KCName.str(), {}, 0});
   hits.fixed.push_back(SameJockey(p, n) ? 0 : 1);
   const int a = n.KCArea, b = p.KCArea;
   const bool aCentral = a == 1 || a == 2, bCentral = b == 1 || b == 2;
@@ -89,22 +92,32 @@ void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
 }
 
 std::string ChangeSide(const KCRecord& k) {
-  return InJockeyTable(k) ? StrFormat("%8.8d", static_cast<int>(k.KCCode)) : StrFormat("%-8s", k.KCName.str().c_str());
+  return InJockeyTable(k) ? StrFormat("%8.8d", static_cast<int>(k.KCCode))
+                          : StrFormat("%-8s", k.KCName.str().c_str());
 }
 
 }  // namespace
 
 bool IsNamedKind(int kind) {
   switch (kind) {
-    case 35: case 68: case 36: case 52: case 53: case 37: return true;
-    default: return false;
+    case 35:
+    case 68:
+    case 36:
+    case 52:
+    case 53:
+    case 37:
+      return true;
+    default:
+      return false;
   }
 }
 
 std::vector<std::string> NamedFixedCaptions(int kind) {
   switch (kind) {
-    case 36: return Captions({u8"◆同騎手", u8"◆乗替り", u8"◆中→地", u8"◆地→中", u8"◆中→外", u8"◆外→中"});
-    case 37: return Captions({u8"◆同コース"});
+    case 36:
+      return Captions({u8"◆同騎手", u8"◆乗替り", u8"◆中→地", u8"◆地→中", u8"◆中→外", u8"◆外→中"});
+    case 37:
+      return Captions({u8"◆同コース"});
     case 53: {
       std::vector<std::string> c;
       for (int i = 0; i < kFlagCount; ++i) {
@@ -112,7 +125,8 @@ std::vector<std::string> NamedFixedCaptions(int kind) {
       }
       return c;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -133,13 +147,19 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
   const OS_UD* prev = SumPrevEntry(in, i);
   if (prev == nullptr) return;
   switch (kind) {
-    case 36: JockeyHits(row, *prev, hits); break;
-    case 52: hits.keys.push_back({ChangeSide(prev->OSKisi) + ChangeSide(row.OSKisi), {}, 0}); break;
+    case 36:
+      JockeyHits(row, *prev, hits);
+      break;
+    case 52:
+      hits.keys.push_back({ChangeSide(prev->OSKisi) + ChangeSide(row.OSKisi), {}, 0});
+      break;
     case 53:
       // Only a change of jockey; a flag above 12 makes a group of its own.
       if (SameJockey(prev->OSKisi, row.OSKisi)) break;
-      hits.keys.push_back(
-          {StrFormat("%2.2d%2.2d", FlagOf(flags, prev->OSKisi.KCCode), FlagOf(flags, row.OSKisi.KCCode)), {}, 0});
+      hits.keys.push_back({StrFormat("%2.2d%2.2d", FlagOf(flags, prev->OSKisi.KCCode),
+                                     FlagOf(flags, row.OSKisi.KCCode)),
+                           {},
+                           0});
       break;
     case 37:
       hits.keys.push_back({CourseKey(*prev), {}, 0});
@@ -148,7 +168,8 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
         hits.fixed.push_back(0);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

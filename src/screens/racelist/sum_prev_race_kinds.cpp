@@ -37,17 +37,19 @@ int Direction(const OS_UD& run) {
 // ---- 32 前走クラス (fixed 25; central races only) ----
 
 std::vector<std::string> ClassCaptions() {
-  return Captions({u8"同クラス", u8"昇級戦", u8"降級戦", u8"  新馬", u8" 未勝利", u8" 500万下", u8"1000万下",
-                   u8"1600万下", u8"OPEN特別", u8"  Ｇ３", u8"  Ｇ２", u8"  Ｇ１", u8"  障害", u8"  重賞",
-                   u8"牝馬限定", u8"ハンデ戦", u8"500万下*", u8"  平場", u8"  特別", u8"２歳限定", u8"３歳限定",
-                   u8"３歳以上", u8"４歳以上", u8"　地方", u8"　海外"});
+  return Captions({u8"同クラス", u8"昇級戦",   u8"降級戦",   u8"  新馬",   u8" 未勝利",
+                   u8" 500万下", u8"1000万下", u8"1600万下", u8"OPEN特別", u8"  Ｇ３",
+                   u8"  Ｇ２",   u8"  Ｇ１",   u8"  障害",   u8"  重賞",   u8"牝馬限定",
+                   u8"ハンデ戦", u8"500万下*", u8"  平場",   u8"  特別",   u8"２歳限定",
+                   u8"３歳限定", u8"３歳以上", u8"４歳以上", u8"　地方",   u8"　海外"});
 }
 
 struct ClassBand {
   int low, high, group;
 };
-constexpr ClassBand kClassBands[] = {{8, 15, 3},    {4, 7, 4},     {16, 23, 5},   {36, 43, 6},  {56, 67, 7},
-                                     {128, 131, 8}, {144, 147, 8}, {160, 163, 9}, {176, 179, 10}, {192, 195, 11}};
+constexpr ClassBand kClassBands[] = {{8, 15, 3},     {4, 7, 4},     {16, 23, 5},   {36, 43, 6},
+                                     {56, 67, 7},    {128, 131, 8}, {144, 147, 8}, {160, 163, 9},
+                                     {176, 179, 10}, {192, 195, 11}};
 
 // The previous race classed as kind 5 classes a race, into groups 3-22.
 void RaceClassHits(const OS_UD& race, SumHits& hits) {
@@ -88,19 +90,22 @@ void ClassHits(const SumBuildInput& in, int i, SumHits& hits) {
 std::vector<std::string> PlaceCaptions() {
   std::vector<std::string> c;
   for (int code = 1; code <= 10; ++code) c.push_back("  " + PlaceName(code));
-  for (std::string& t : Captions({u8"  地方", u8"  海外", u8" 同場所", u8" 別場所", u8" 東開催", u8" 西開催", u8"中央開催",
-                                  u8"ローカル", u8" 表開催", u8" 裏開催", u8" 右回り", u8" 左回り", u8"  直線", u8" 右→右",
-                                  u8" 左→左", u8" 右→左", u8" 左→右", u8"　門別", u8"  旭川", u8"札幌(地)", u8"  盛岡",
-                                  u8"  水沢", u8" 宇都宮", u8"  浦和", u8"　船橋", u8"  大井", u8"  川崎", u8"  金沢",
-                                  u8"　笠松", u8" 名古屋", u8"  園田", u8"  姫路", u8"　福山", u8"  高知", u8"  佐賀",
-                                  u8"  荒尾", u8"他・地方"})) {
+  for (std::string& t :
+       Captions({u8"  地方",   u8"  海外",   u8" 同場所", u8" 別場所", u8" 東開催", u8" 西開催",
+                 u8"中央開催", u8"ローカル", u8" 表開催", u8" 裏開催", u8" 右回り", u8" 左回り",
+                 u8"  直線",   u8" 右→右",   u8" 左→左",  u8" 右→左",  u8" 左→右",  u8"　門別",
+                 u8"  旭川",   u8"札幌(地)", u8"  盛岡",  u8"  水沢",  u8" 宇都宮", u8"  浦和",
+                 u8"　船橋",   u8"  大井",   u8"  川崎",  u8"  金沢",  u8"　笠松",  u8" 名古屋",
+                 u8"  園田",   u8"  姫路",   u8"　福山",  u8"  高知",  u8"  佐賀",  u8"  荒尾",
+                 u8"他・地方"})) {
     c.push_back(std::move(t));
   }
   return c;
 }
 
 // Local racecourse codes of groups 27-45, in group order.
-constexpr int kLocalPlaces[] = {30, 34, 58, 35, 36, 40, 42, 43, 44, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56};
+constexpr int kLocalPlaces[] = {30, 34, 58, 35, 36, 40, 42, 43, 44, 45,
+                                46, 47, 48, 50, 51, 53, 54, 55, 56};
 
 void PlaceHits(const SumBuildInput& in, int i, SumHits& hits) {
   const OS_UD* prev = SumPrevEntry(in, i);
@@ -115,8 +120,8 @@ void PlaceHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (c > 10) hits.Add(10);
   if (OverseasPlace(*prev)) hits.Add(11);
   if (c > 0) hits.Add(c == PlaceNumber(row) ? 12 : 13);
-  const int a = static_cast<int>(
-      RaceMeetingArea(RunRaceKey(*prev), prev->OSMonth.str() + prev->OSDay.str(), in.meetingAreaByPlan));
+  const int a = static_cast<int>(RaceMeetingArea(
+      RunRaceKey(*prev), prev->OSMonth.str() + prev->OSDay.str(), in.meetingAreaByPlan));
   if (a < 2) hits.Add(18);
   if (a == 2) hits.Add(19);
   const int g = Direction(*prev);
@@ -130,7 +135,8 @@ void PlaceHits(const SumBuildInput& in, int i, SumHits& hits) {
   }
   if (c > 10) {
     const int* at = std::find(std::begin(kLocalPlaces), std::end(kLocalPlaces), c);
-    hits.Add(at != std::end(kLocalPlaces) ? 27 + static_cast<int>(at - std::begin(kLocalPlaces)) : 46);
+    hits.Add(at != std::end(kLocalPlaces) ? 27 + static_cast<int>(at - std::begin(kLocalPlaces))
+                                          : 46);
   }
 }
 
@@ -140,11 +146,12 @@ constexpr int kDistances[] = {1000, 1150, 1200, 1300, 1400, 1500, 1600, 1700, 18
                               2100, 2200, 2300, 2400, 2500, 2600, 2800, 3000, 3200, 3400, 3600};
 
 std::vector<std::string> DistanceCaptions() {
-  std::vector<std::string> c = Captions({u8"同距離", u8"±200以内", u8"±400以内", u8"±600以内", u8"今回延長",
-                                         u8"今回短縮", u8"500m以上延長", u8"500m以上短縮"});
+  std::vector<std::string> c =
+      Captions({u8"同距離", u8"±200以内", u8"±400以内", u8"±600以内", u8"今回延長", u8"今回短縮",
+                u8"500m以上延長", u8"500m以上短縮"});
   for (int d : kDistances) c.push_back(std::to_string(d) + "m");
-  for (std::string& t : Captions({u8"1000m～1300m", u8"1400m～1600m", u8"1700m～2000m", u8"2100m～2400m",
-                                  u8"2500m～", u8"前走障害"})) {
+  for (std::string& t : Captions({u8"1000m～1300m", u8"1400m～1600m", u8"1700m～2000m",
+                                  u8"2100m～2400m", u8"2500m～", u8"前走障害"})) {
     c.push_back(std::move(t));
   }
   return c;
@@ -187,9 +194,9 @@ void DistanceHits(const SumBuildInput& in, int i, SumHits& hits) {
 // ---- 38 前走馬場状態 (fixed 18) ----
 
 std::vector<std::string> GoingCaptions() {
-  return Captions({u8"芝・ 良", u8"芝・稍重", u8"芝・ 重", u8"芝・不良", u8"ダ・ 良", u8"ダ・稍重", u8"ダ・ 重",
-                   u8"ダ・不良", u8"芝", u8"ダート", u8"障害", u8"芝→芝", u8"芝→ダ", u8"ダ→芝", u8"ダ→ダ",
-                   u8"障→障", u8"平→障", u8"障→平"});
+  return Captions({u8"芝・ 良", u8"芝・稍重", u8"芝・ 重", u8"芝・不良", u8"ダ・ 良", u8"ダ・稍重",
+                   u8"ダ・ 重", u8"ダ・不良", u8"芝", u8"ダート", u8"障害", u8"芝→芝", u8"芝→ダ",
+                   u8"ダ→芝", u8"ダ→ダ", u8"障→障", u8"平→障", u8"障→平"});
 }
 
 void GoingHits(const SumBuildInput& in, int i, SumHits& hits) {
@@ -222,21 +229,35 @@ bool IsRaceScaleKind(int kind) { return kind == 32 || kind == 33 || kind == 34 |
 
 std::vector<std::string> RaceScaleCaptions(int kind) {
   switch (kind) {
-    case 32: return ClassCaptions();
-    case 33: return PlaceCaptions();
-    case 34: return DistanceCaptions();
-    case 38: return GoingCaptions();
-    default: return {};
+    case 32:
+      return ClassCaptions();
+    case 33:
+      return PlaceCaptions();
+    case 34:
+      return DistanceCaptions();
+    case 38:
+      return GoingCaptions();
+    default:
+      return {};
   }
 }
 
 void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
   switch (kind) {
-    case 32: ClassHits(in, i, hits); break;
-    case 33: PlaceHits(in, i, hits); break;
-    case 34: DistanceHits(in, i, hits); break;
-    case 38: GoingHits(in, i, hits); break;
-    default: break;
+    case 32:
+      ClassHits(in, i, hits);
+      break;
+    case 33:
+      PlaceHits(in, i, hits);
+      break;
+    case 34:
+      DistanceHits(in, i, hits);
+      break;
+    case 38:
+      GoingHits(in, i, hits);
+      break;
+    default:
+      break;
   }
 }
 

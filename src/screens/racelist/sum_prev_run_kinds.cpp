@@ -18,14 +18,16 @@ namespace {
 constexpr int kFirstStart = -991;
 
 std::vector<std::string> IntervalCaptions(const SumBuildInput& in) {
-  std::vector<std::string> c = Captions({u8"  連闘", u8"  ２週", u8"  ３週", u8"  ４週", u8" 5～ 9週", u8"10～半年",
-                                         u8"半年以上", u8"初出走他", u8"不明・他", u8"明け２戦", u8"明け３戦",
-                                         u8"明け４戦", u8"明け５戦", u8"明け６～", u8"週数指定"});
+  std::vector<std::string> c =
+      Captions({u8"  連闘", u8"  ２週", u8"  ３週", u8"  ４週", u8" 5～ 9週", u8"10～半年",
+                u8"半年以上", u8"初出走他", u8"不明・他", u8"明け２戦", u8"明け３戦", u8"明け４戦",
+                u8"明け５戦", u8"明け６～", u8"週数指定"});
   const int s1 = in.layoffWeeks, s2 = in.longLayoffWeeks;
   c[4] = StrFormat(SJ(u8" 5～%2d週").c_str(), s1 - 1);
   c[5] = StrFormat(SJ(u8"%2d～%2d週").c_str(), s1, s2 - 1);
   if (s2 != 26) c[6] = StrFormat(SJ(u8"%2d週以上").c_str(), s2);
-  const std::string range = StrFormat(SJ(u8"%1d-%1d週").c_str(), in.ranges.interval.low, in.ranges.interval.high);
+  const std::string range =
+      StrFormat(SJ(u8"%1d-%1d週").c_str(), in.ranges.interval.low, in.ranges.interval.high);
   if (range.size() <= 5) {
     c[14] = SJ(u8"指 ") + range;
   } else if (range.size() == 6) {
@@ -77,17 +79,21 @@ int Rank5(uint8_t cls) { return ClassRank5(static_cast<ClassCode>(cls)); }
 // ---- 30 前走着順(入線), 140 前走着順(確定) (fixed 48) ----
 
 std::vector<std::string> ChakuCaptions(const SumBuildInput& in) {
-  std::vector<std::string> c = Captions({
-      u8"前走１着", u8"前走２着", u8"前走３着", u8"前走４着", u8"前走５着", u8"前走6～9着", u8"前走10着～", u8"",
-      u8"同級１着", u8"同級２着", u8"同級３着", u8"同級４着", u8"同級５着", u8"同級6～9着", u8"同級10着～",
-      u8"下級１着", u8"下級２着", u8"下級３着", u8"下級４着", u8"下級５着", u8"下級6～9着", u8"下級10着～",
-      u8"上級１着", u8"上級２着", u8"上級３着", u8"上級４着", u8"上級５着", u8"上級6～9着", u8"上級10着～",
-      u8"同級2～5着", u8"同級2～3着", u8"同級4～6着", u8"前走６着", u8"前走７着", u8"前走８着", u8"前走９着",
-      u8"前走10着", u8"前走11着", u8"前走12着", u8"前走13着", u8"前走14着", u8"前走15着", u8"前走16着",
-      u8"前走17着", u8"前走18着", u8"取消除外", u8"　失格", u8"競走中止"});
+  std::vector<std::string> c =
+      Captions({u8"前走１着",   u8"前走２着",   u8"前走３着",   u8"前走４着",   u8"前走５着",
+                u8"前走6～9着", u8"前走10着～", u8"",           u8"同級１着",   u8"同級２着",
+                u8"同級３着",   u8"同級４着",   u8"同級５着",   u8"同級6～9着", u8"同級10着～",
+                u8"下級１着",   u8"下級２着",   u8"下級３着",   u8"下級４着",   u8"下級５着",
+                u8"下級6～9着", u8"下級10着～", u8"上級１着",   u8"上級２着",   u8"上級３着",
+                u8"上級４着",   u8"上級５着",   u8"上級6～9着", u8"上級10着～", u8"同級2～5着",
+                u8"同級2～3着", u8"同級4～6着", u8"前走６着",   u8"前走７着",   u8"前走８着",
+                u8"前走９着",   u8"前走10着",   u8"前走11着",   u8"前走12着",   u8"前走13着",
+                u8"前走14着",   u8"前走15着",   u8"前走16着",   u8"前走17着",   u8"前走18着",
+                u8"取消除外",   u8"　失格",     u8"競走中止"});
   for (std::string& t : c) t = Relabel(in, t);
   // Made after the relabelling: it keeps "前".
-  c[7] = StrFormat(SJ(u8"指 前%1d-%1d着").c_str(), in.ranges.prevChaku.low, in.ranges.prevChaku.high);
+  c[7] =
+      StrFormat(SJ(u8"指 前%1d-%1d着").c_str(), in.ranges.prevChaku.low, in.ranges.prevChaku.high);
   return c;
 }
 
@@ -125,14 +131,17 @@ void ChakuHits(bool kakutei, const SumBuildInput& in, int i, SumHits& hits) {
 // ---- 31 前走人気 (fixed 38) ----
 
 std::vector<std::string> NinkiCaptions(const SumBuildInput& in) {
-  std::vector<std::string> c = Captions({
-      u8"前走１人気", u8"前走２人気", u8"前走３人気", u8"前走４人気", u8"前走５人気", u8"前走6～9人", u8"前走10人～",
-      u8"同級１人気", u8"同級２人気", u8"同級３人気", u8"同級４人気", u8"同級５人気", u8"同級6～9人", u8"同級10人～",
-      u8"下級１人気", u8"下級２人気", u8"下級３人気", u8"下級４人気", u8"下級５人気", u8"下級6～9人", u8"下級10人～",
-      u8"上級１人気", u8"上級２人気", u8"上級３人気", u8"上級４人気", u8"上級５人気", u8"上級6～9人", u8"上級10人～",
-      u8"今人>前人", u8"今人<前人", u8"今人=前人", u8"前人>前着", u8"前人<前着", u8"前人=前着", u8"",
-      u8"同・同級", u8"同・下級", u8"同・上級"});
-  c[34] = StrFormat(SJ(u8"指 %1d-%1d人").c_str(), in.ranges.prevNinki.low, in.ranges.prevNinki.high);
+  std::vector<std::string> c =
+      Captions({u8"前走１人気", u8"前走２人気", u8"前走３人気", u8"前走４人気", u8"前走５人気",
+                u8"前走6～9人", u8"前走10人～", u8"同級１人気", u8"同級２人気", u8"同級３人気",
+                u8"同級４人気", u8"同級５人気", u8"同級6～9人", u8"同級10人～", u8"下級１人気",
+                u8"下級２人気", u8"下級３人気", u8"下級４人気", u8"下級５人気", u8"下級6～9人",
+                u8"下級10人～", u8"上級１人気", u8"上級２人気", u8"上級３人気", u8"上級４人気",
+                u8"上級５人気", u8"上級6～9人", u8"上級10人～", u8"今人>前人",  u8"今人<前人",
+                u8"今人=前人",  u8"前人>前着",  u8"前人<前着",  u8"前人=前着",  u8"",
+                u8"同・同級",   u8"同・下級",   u8"同・上級"});
+  c[34] =
+      StrFormat(SJ(u8"指 %1d-%1d人").c_str(), in.ranges.prevNinki.low, in.ranges.prevNinki.high);
   for (std::string& t : c) t = Relabel(in, t);
   return c;
 }
@@ -175,11 +184,13 @@ void NinkiHits(const SumBuildInput& in, int i, SumHits& hits) {
 // ---- 39 前走斤量 (fixed 25) ----
 
 std::vector<std::string> FutanCaptions() {
-  return Captions({u8"    ～49kg", u8"49.5～51kg", u8"51.5～53kg", u8"53.5～55kg", u8"55.5～57kg", u8"57.5～59kg",
-                   u8"59.5～", u8"減：無・不明", u8"減：☆(1K)", u8"減：△(2K)", u8"減：▲(3K)", u8"増減無し",
-                   u8"増減±1kg以内", u8"今回増", u8"今回1～1.5kg増", u8"今回2～2.5kg増", u8"今回3kg以上増", u8"今回減",
-                   u8"今回1～1.5kg減", u8"今回2～2.5kg減", u8"今回3kg以上減", u8"減：無不→有", u8"減：有　→無不",
-                   u8"減：有　→有", u8"減：無不→無不"});
+  return Captions({u8"    ～49kg",    u8"49.5～51kg",  u8"51.5～53kg",     u8"53.5～55kg",
+                   u8"55.5～57kg",    u8"57.5～59kg",  u8"59.5～",         u8"減：無・不明",
+                   u8"減：☆(1K)",     u8"減：△(2K)",   u8"減：▲(3K)",      u8"増減無し",
+                   u8"増減±1kg以内",  u8"今回増",      u8"今回1～1.5kg増", u8"今回2～2.5kg増",
+                   u8"今回3kg以上増", u8"今回減",      u8"今回1～1.5kg減", u8"今回2～2.5kg減",
+                   u8"今回3kg以上減", u8"減：無不→有", u8"減：有　→無不",  u8"減：有　→有",
+                   u8"減：無不→無不"});
 }
 
 int FutanBand(int w) {
@@ -231,9 +242,10 @@ void FutanHits(const SumBuildInput& in, int i, SumHits& hits) {
 // ---- 43 前走着差 (fixed 16) ----
 
 std::vector<std::string> MarginCaptions(const SumBuildInput& in) {
-  std::vector<std::string> c = Captions({u8"勝2.0～", u8"勝1.0～1.9", u8"勝0.6～0.9", u8"勝0.3～0.5", u8"勝0.1～0.2",
-                                         u8"勝0.0", u8"負0.0", u8"負0.1～0.2", u8"負0.3～0.5", u8"負0.6～0.9",
-                                         u8"負1.0～1.9", u8"負2.0～2.9", u8"負3.0～3.9", u8"負4.0～"});
+  std::vector<std::string> c =
+      Captions({u8"勝2.0～", u8"勝1.0～1.9", u8"勝0.6～0.9", u8"勝0.3～0.5", u8"勝0.1～0.2",
+                u8"勝0.0", u8"負0.0", u8"負0.1～0.2", u8"負0.3～0.5", u8"負0.6～0.9",
+                u8"負1.0～1.9", u8"負2.0～2.9", u8"負3.0～3.9", u8"負4.0～"});
   const double lo = in.ranges.prevMargin.low / 10.0, hi = in.ranges.prevMargin.high / 10.0;
   c.push_back(StrFormat(SJ(u8"指 勝%3.1f～%3.1f").c_str(), lo, hi));
   c.push_back(StrFormat(SJ(u8"指 負%3.1f～%3.1f").c_str(), lo, hi));
@@ -247,21 +259,35 @@ void MarginHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (d == kNoTimeDifference) return;
   const bool won = prev->OSNyusen == 1;
   if (won) {
-    if (d == 0) hits.Add(5);
-    else if (d <= 2) hits.Add(4);
-    else if (d <= 5) hits.Add(3);
-    else if (d <= 9) hits.Add(2);
-    else if (d <= 19) hits.Add(1);
-    else hits.Add(0);
+    if (d == 0)
+      hits.Add(5);
+    else if (d <= 2)
+      hits.Add(4);
+    else if (d <= 5)
+      hits.Add(3);
+    else if (d <= 9)
+      hits.Add(2);
+    else if (d <= 19)
+      hits.Add(1);
+    else
+      hits.Add(0);
   } else {
-    if (d == 0) hits.Add(6);
-    else if (d <= 2) hits.Add(7);
-    else if (d <= 5) hits.Add(8);
-    else if (d <= 9) hits.Add(9);
-    else if (d <= 19) hits.Add(10);
-    else if (d <= 29) hits.Add(11);
-    else if (d <= 39) hits.Add(12);
-    else hits.Add(13);
+    if (d == 0)
+      hits.Add(6);
+    else if (d <= 2)
+      hits.Add(7);
+    else if (d <= 5)
+      hits.Add(8);
+    else if (d <= 9)
+      hits.Add(9);
+    else if (d <= 19)
+      hits.Add(10);
+    else if (d <= 29)
+      hits.Add(11);
+    else if (d <= 39)
+      hits.Add(12);
+    else
+      hits.Add(13);
   }
   if (in.ranges.prevMargin.Holds(d)) hits.Add(won ? 14 : 15);
 }
@@ -270,31 +296,58 @@ void MarginHits(const SumBuildInput& in, int i, SumHits& hits) {
 
 bool IsRunScaleKind(int kind) {
   switch (kind) {
-    case 29: case 30: case 140: case 31: case 39: case 43: return true;
-    default: return false;
+    case 29:
+    case 30:
+    case 140:
+    case 31:
+    case 39:
+    case 43:
+      return true;
+    default:
+      return false;
   }
 }
 
 std::vector<std::string> RunScaleCaptions(int kind, const SumBuildInput& in) {
   switch (kind) {
-    case 29: return IntervalCaptions(in);
-    case 30: case 140: return ChakuCaptions(in);
-    case 31: return NinkiCaptions(in);
-    case 39: return FutanCaptions();
-    case 43: return MarginCaptions(in);
-    default: return {};
+    case 29:
+      return IntervalCaptions(in);
+    case 30:
+    case 140:
+      return ChakuCaptions(in);
+    case 31:
+      return NinkiCaptions(in);
+    case 39:
+      return FutanCaptions();
+    case 43:
+      return MarginCaptions(in);
+    default:
+      return {};
   }
 }
 
 void RunScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
   switch (kind) {
-    case 29: IntervalHits(in, i, hits); break;
-    case 30: ChakuHits(false, in, i, hits); break;
-    case 140: ChakuHits(true, in, i, hits); break;
-    case 31: NinkiHits(in, i, hits); break;
-    case 39: FutanHits(in, i, hits); break;
-    case 43: MarginHits(in, i, hits); break;
-    default: break;
+    case 29:
+      IntervalHits(in, i, hits);
+      break;
+    case 30:
+      ChakuHits(false, in, i, hits);
+      break;
+    case 140:
+      ChakuHits(true, in, i, hits);
+      break;
+    case 31:
+      NinkiHits(in, i, hits);
+      break;
+    case 39:
+      FutanHits(in, i, hits);
+      break;
+    case 43:
+      MarginHits(in, i, hits);
+      break;
+    default:
+      break;
   }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/text_files.h"
 #include "screens/racelist/output/race_id_commands.h"
@@ -219,6 +220,23 @@ TEST_F(RaceIdStoreTest, RunIdsOfTheStoredHistories) {
     options_.noUmaban = c.noUmaban;
     EXPECT_EQ(Runs(c.direction, c.n), c.expected) << c.direction << " " << c.mode;
   }
+}
+
+// The record modes read the stored race and runner records of each run.
+TEST_F(RaceIdStoreTest, RecordModesReadTheStoredRecords) {
+  view_.first = view_.last = 40;  // 中山 R2 horse 7; next run 東京 R2
+  options_.outThisId = true;
+  options_.someIdMode = 4;
+  auto stored = [](const std::string& id, int selector) {
+    return std::string(TrimBlanks(Vlm().GetRaceData(id, "20100007", selector)));
+  };
+  const std::string se1 = stored("202403010602010207", 7), se2 = stored("202406010503010207", 7);
+  ASSERT_EQ(se1.substr(0, 2), "SE");
+  ASSERT_EQ(se2.substr(0, 2), "SE");
+  ASSERT_NE(se1, se2);
+  EXPECT_EQ(Runs(1, 1), stored("202403010602010207", 0) + se1 + "\r\n" + stored("202406010503010207", 0) + se2 + "\r\n");
+  options_.someIdMode = 5;
+  EXPECT_EQ(Runs(1, 1), "0," + se1 + "\r\n1," + se2 + "\r\n");
 }
 
 TEST_F(RaceIdStoreTest, PreviousRunIdsCountFromTheFirstPositionOfTheWalk) {
