@@ -113,7 +113,7 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   cell.rowIndex = in.rowIndex;
   cell.gridRow = in.gridRow;
   ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
-  if (c.text == kListSkip) return {};
+  if (c.text == kListSkip) c.text.clear();
   const OS_UD& run = prevItem ? *in.prev : *in.row;
   std::string own;
   if (list_text::OwnText(in, run, c.text, own)) return own;
