@@ -494,6 +494,13 @@ TEST_F(ListItemCasesTest, PreviousRunItemsNeedALoadedEntry) {
   for (const uint8_t status : {kRunNotLoaded, kRunReload, kRunReloadFailed, kRunNoRunFirst, kRunRaceMissing}) {
     prev().OSStatus = status;
     for (const int item : PrevRunItems()) EXPECT_EQ(Of(item), "") << item << " status " << int{status};
+    // CSV keeps the field count, HTML writes a blank cell.
+    ListItemOut out{40, &row(), &prev(), at_, &state_, &source_, 1};
+    EXPECT_EQ(ListItemCsvText(out, ","), ",") << int{status};
+    out.item = 36;
+    ListHtmlRow html;
+    AppendListItemHtml(out, html);
+    EXPECT_EQ(html.line.bytes(), SJ(u8"<TD>　</TD>")) << int{status};
   }
 }
 

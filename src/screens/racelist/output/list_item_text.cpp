@@ -15,8 +15,6 @@
 namespace zelq {
 namespace list_text {
 
-bool HoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == kRunLoaded; }
-
 std::string Rest(const std::string& text) { return text.empty() ? std::string() : text.substr(1); }
 
 // Items 211 and 213: the mark of the course's first group (the grid draws
@@ -80,6 +78,8 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
 
 }  // namespace list_text
 
+bool ListPrevRunHoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == kRunLoaded; }
+
 std::string ListItemCheckTypeText(const ListItemOut& in, std::string_view prefix) {
   if (in.row == nullptr || in.source == nullptr) return {};
   const OS_UD& row = *in.row;
@@ -105,7 +105,7 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   // A previous-run item needs a previous run; the grid's hints for a missing
   // one ("(初出走他)", the developer's interval) stay on screen.
   const bool prevItem = IsPrevRunItem(in.item);
-  if (prevItem && !list_text::HoldsRun(in.prev)) return {};
+  if (prevItem && !ListPrevRunHoldsRun(in.prev)) return {};
   ListCellInput cell;
   cell.item = in.item;
   cell.row = in.row;
