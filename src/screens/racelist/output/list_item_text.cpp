@@ -6,6 +6,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/width_convert.h"
 #include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "userdata/check_horses.h"
@@ -37,8 +38,9 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
     case 5: out = shown.substr(0, 1) + StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
     case 66: out = StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
     case 8: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8); return true;
-    case 67: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8).substr(0, 8); return true;
-    case 68: out = StripSpacesIfOpt(row.OSChok.KCName.view(), 8).substr(0, 8); return true;
+    // The first 8 bytes, cut at a character boundary.
+    case 67: out = FitBytes(StripSpacesIfOpt(row.OSKisi.KCName.view(), 8), 8); return true;
+    case 68: out = FitBytes(StripSpacesIfOpt(row.OSChok.KCName.view(), 8), 8); return true;
     case 19:
       out = std::string(row.OSDoukyu != 0 ? "*" : " ") + std::string(ShozokuMark(row.OSChok.KCArea)) +
             StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
