@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "store/os_ud.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
+#include "userdata/course_groups.h"
 #include "../../store/kc_fixtures.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
@@ -492,6 +494,13 @@ TEST_F(ListItemCasesTest, PreviousRunItemsNeedALoadedEntry) {
   for (const uint8_t status : {kRunNotLoaded, kRunReload, kRunReloadFailed, kRunNoRunFirst, kRunRaceMissing}) {
     prev().OSStatus = status;
     for (const int item : PrevRunItems()) EXPECT_EQ(Of(item), "") << item << " status " << int{status};
+    // CSV keeps the field count, HTML writes a blank cell.
+    ListItemOut out{40, &row(), &prev(), at_, &state_, &source_, 1};
+    EXPECT_EQ(ListItemCsvText(out, ","), ",") << int{status};
+    out.item = 36;
+    ListHtmlRow html;
+    AppendListItemHtml(out, html);
+    EXPECT_EQ(html.line.bytes(), SJ(u8"<TD>　</TD>")) << int{status};
   }
 }
 
@@ -528,6 +537,19 @@ TEST_F(ListItemCasesTest, CornerCountAndCorrectedTimes) {
   // Base time 96.0 s against 94.6 s: 96.0 - 94.6 + 10.0 s, in tenths.
   prev().OSStx = 960;
   EXPECT_EQ(Of(229), "114");
+}
+
+// The grid draws the course groups' labels; the written list names the
+// first group's mark and its name.
+TEST_F(ListItemCasesTest, CourseGroupsOfTheCourse) {
+  std::filesystem::create_directories(env_.dir() / "config");
+  std::ofstream(env_.dir() / "config" / "CourseGroup.Lst", std::ios::binary)
+      << "@G,G003,mile,0AMILE\r\n@G,G001,middle,05MID \r\n"
+         "@T,G001052000110000000000000000\r\n@T,G003052000110000000000000000\r\n";
+  LoadCourseGroups();
+  EXPECT_EQ(Of(211), "MILE");
+  EXPECT_EQ(Of(212), SJ(u8"[2]mile,他1件"));
+  EXPECT_EQ(Of(213), "");  // 中山's jump course is in no group
 }
 
 TEST(ListItemTables, NamesCaptionsWidthsAndSets) {

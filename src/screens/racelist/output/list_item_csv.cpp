@@ -92,8 +92,7 @@ constexpr int32_t kCsvIndexFloor = -999995;
 const OS_UD* RunOf(const ListItemOut& in) {
   if (in.row == nullptr) return nullptr;
   if (!IsPrevRunItem(in.item)) return in.row;
-  if (in.prev == nullptr || in.prev->OSStatus < kRunLoaded || in.prev->OSStatus > kRunReloadFailed) return nullptr;
-  return in.prev;
+  return ListPrevRunHoldsRun(in.prev) ? in.prev : nullptr;
 }
 
 std::string Join(std::initializer_list<std::string> fields, std::string_view sep) {

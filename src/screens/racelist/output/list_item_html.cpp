@@ -163,7 +163,7 @@ std::string CornerCellText(const OS_UD& r, int from, size_t width) {
   return t;
 }
 
-bool HtmlHoldsRun(const OS_UD* z) { return z != nullptr && z->OSStatus >= kRunLoaded && z->OSStatus <= kRunReloadFailed; }
+bool HtmlHoldsRun(const OS_UD* z) { return ListPrevRunHoldsRun(z); }
 
 // Item 39 where the previous-run entry holds no run.
 HtmlMarkup MissingPrevRunCell(const OS_UD& r, const ListItemState& st) {

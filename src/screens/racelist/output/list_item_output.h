@@ -25,6 +25,9 @@ struct ListItemOut {
   int gridRow = 0;  // the grid row written (item 97 shows it)
 };
 
+// A previous-run entry the written list reads: it holds a run (status 1).
+bool ListPrevRunHoldsRun(const OS_UD* prev);
+
 // The CSV title of an item; empty where the long name serves. A title with
 // commas names that many fields.
 std::string ListItemCsvTitle(int item);

@@ -6,6 +6,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/width_convert.h"
 #include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "userdata/check_horses.h"
@@ -14,8 +15,6 @@
 
 namespace zelq {
 namespace list_text {
-
-bool HoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == kRunLoaded; }
 
 std::string Rest(const std::string& text) { return text.empty() ? std::string() : text.substr(1); }
 
@@ -39,8 +38,9 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
     case 5: out = shown.substr(0, 1) + StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
     case 66: out = StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
     case 8: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8); return true;
-    case 67: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8).substr(0, 8); return true;
-    case 68: out = StripSpacesIfOpt(row.OSChok.KCName.view(), 8).substr(0, 8); return true;
+    // The first 8 bytes, cut at a character boundary.
+    case 67: out = FitBytes(StripSpacesIfOpt(row.OSKisi.KCName.view(), 8), 8); return true;
+    case 68: out = FitBytes(StripSpacesIfOpt(row.OSChok.KCName.view(), 8), 8); return true;
     case 19:
       out = std::string(row.OSDoukyu != 0 ? "*" : " ") + std::string(ShozokuMark(row.OSChok.KCArea)) +
             StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
@@ -80,6 +80,8 @@ bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, 
 
 }  // namespace list_text
 
+bool ListPrevRunHoldsRun(const OS_UD* prev) { return prev != nullptr && prev->OSStatus == kRunLoaded; }
+
 std::string ListItemCheckTypeText(const ListItemOut& in, std::string_view prefix) {
   if (in.row == nullptr || in.source == nullptr) return {};
   const OS_UD& row = *in.row;
@@ -105,7 +107,7 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   // A previous-run item needs a previous run; the grid's hints for a missing
   // one ("(初出走他)", the developer's interval) stay on screen.
   const bool prevItem = IsPrevRunItem(in.item);
-  if (prevItem && !list_text::HoldsRun(in.prev)) return {};
+  if (prevItem && !ListPrevRunHoldsRun(in.prev)) return {};
   ListCellInput cell;
   cell.item = in.item;
   cell.row = in.row;
@@ -113,7 +115,7 @@ std::string ListItemFormattedText(const ListItemOut& in) {
   cell.rowIndex = in.rowIndex;
   cell.gridRow = in.gridRow;
   ListCell c = PaintListItem(cell, *in.state, *in.source, nullptr);
-  if (c.text == kListSkip) return {};
+  if (c.text == kListSkip) c.text.clear();
   const OS_UD& run = prevItem ? *in.prev : *in.row;
   std::string own;
   if (list_text::OwnText(in, run, c.text, own)) return own;
