@@ -366,7 +366,16 @@ bool TfmSuma::NavigationKey(QEvent* event) {
     Vlm().UpdateFunctionKeyRow(shift, ctrl);
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return false;
+  if (event->type() != QEvent::KeyPress) {
+    // The cursor moved by a key: its status, and the message panel goes.
+    const int key = k->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End) {
+      ShowCursorStatus();
+      if (!ctrl) HideMessagePanel();
+    }
+    return false;
+  }
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {

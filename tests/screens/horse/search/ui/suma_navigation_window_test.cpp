@@ -24,12 +24,18 @@
 #include "foundation/blank_text.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/horse/search/suma_derived.h"
+#include "screens/horse/search/suma_navigation.h"
 #include "screens/horse/search/suma_txuma.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/owners/ui/tfm_down.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "support/search_dialog_closer.h"
 
@@ -61,6 +67,16 @@ class SumaNavigationWindowTest : public test::SessionFixture {
     QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
   }
+  // The first built-in tab with a column of the item, chosen; its column
+  // (-1 when none has one).
+  static int Reach(TfmSuma* w, int item) {
+    for (int t = 0; t < 9; ++t) {
+      w->SelectTab(t);
+      if (const int c = ColumnOf(w, item); c >= 0) return c;
+    }
+    return -1;
+  }
+  std::string LastSaid() const { return messenger_.texts().empty() ? std::string() : messenger_.texts().back(); }
   // A press and a double click on the cell, as the mouse gives them.
   static void DoubleClick(TfmSuma* w, int row, int column) {
     QTableView* g = w->grid();
@@ -118,6 +134,79 @@ TEST_F(SumaNavigationWindowTest, ADoubleClickOnAHorseOpensItsDataUnderTheSearchW
   bool opened = false;
   for (TfmDUMA* d : Windows<TfmDUMA>(s)) opened = opened || d->screen().Horse().OUIndex.UXCode.view() == first;
   EXPECT_TRUE(opened);
+}
+
+TEST_F(SumaNavigationWindowTest, CellsOpenWhatTheirItemsName) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  // Row 1's horse, the first listed horse that has run.
+  int row = 0;
+  for (int r = 1; r <= w->list().count() && row == 0; ++r) {
+    TXuma& h = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(r))];
+    suma::EnsureRaceSummary(h);
+    if (!h.FirstRaceId.empty()) row = r;
+  }
+  ASSERT_GT(row, 0);
+  TXuma& h = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(row))];
+  const std::string key(h.UXCode.view());
+  if (CheckHorses().FindCheckHorse(key) >= 0) CheckHorses().DeleteCheckHorse(key);
+
+  // The check-horse comment of a horse that is no check horse is refused.
+  int c = Reach(w, 28);
+  ASSERT_GE(c, 0);
+  DoubleClick(w, row - 1, c);
+  EXPECT_EQ(LastSaid(), CheckHorseCommentRefusal());
+
+  // The sale detail says the stored sales, or that there are none.
+  c = Reach(w, 40);
+  ASSERT_GE(c, 0);
+  size_t said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(LastSaid(), SaleDetailMessage(Vlm().GetSaleText(key, 2, 5)));
+
+  // The first race's results.
+  c = Reach(w, 43);
+  ASSERT_GE(c, 0);
+  const size_t results = Windows<TfmDsei>(s).size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<TfmDsei>(s).size(), results + 1) << LastSaid();
+
+  // The owner: nothing for a horse without a trainer code.
+  c = Reach(w, 15);
+  ASSERT_GE(c, 0);
+  const int trainer = h.UXChokCode;
+  h.UXChokCode = 0;
+  said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDown>(s).empty());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  h.UXChokCode = trainer;
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<TfmDown>(s).size(), 1u) << LastSaid();
+
+  // A horse known only from its offspring record goes through that record,
+  // with its name.
+  for (TfmDUMA* d : Windows<TfmDUMA>(s)) d->parentWidget()->close();
+  c = Reach(w, 1);
+  ASSERT_GE(c, 0);
+  h.UXPtr = -1;
+  said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  const std::vector<TfmDUMA*> opened = Windows<TfmDUMA>(s);
+  if (opened.empty()) {
+    ASSERT_GT(messenger_.texts().size(), said);
+    EXPECT_NE(LastSaid().find(key + "/" + std::string(h.UXName.view())), std::string::npos) << LastSaid();
+  } else {
+    EXPECT_EQ(opened[0]->screen().SourceKind(), kUmaSourceSanku);
+  }
 }
 
 TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands) {
