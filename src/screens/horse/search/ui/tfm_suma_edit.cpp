@@ -344,7 +344,7 @@ void TfmSuma::mnPurgeClick() {
   }
   HideMessagePanel();
   WaitCursor wait;
-  PurgeSumaDuplicates(list_, SumaSettings().MultiOwnerMode, CurrentSumaSortOptions(model_->dosuSet));
+  PurgeSumaDuplicates(list_, SumaMultiOwnerMode(), CurrentSumaSortOptions(model_->dosuSet));
   AfterDelete();
 }
 
@@ -358,7 +358,7 @@ void TfmSuma::mmWipeClick() {
   std::vector<TXuma> dropped;
   {
     WaitCursor wait;
-    dropped = PurgeSumaDuplicates(list_, SumaSettings().MultiOwnerMode, CurrentSumaSortOptions(model_->dosuSet));
+    dropped = PurgeSumaDuplicates(list_, SumaMultiOwnerMode(), CurrentSumaSortOptions(model_->dosuSet));
   }
   AfterDelete();
   if (dropped.empty()) {

@@ -322,7 +322,7 @@ void TfmSuma::pmSumaPopup() {
 void TfmSuma::OpenRaceHistory(bool markedOnly, int kind) {
   if (list_.Horses.empty()) return;
   ShowCursorStatus();
-  SumaHistoryGroup group = BuildSumaHistoryGroup(list_, markedOnly, SumaSettings().MultiOwnerMode);
+  SumaHistoryGroup group = BuildSumaHistoryGroup(list_, markedOnly, SumaMultiOwnerMode());
   if (group.rows.empty()) return;
   DispSumaGroupReq req;
   req.severalOwners = group.severalOwners && !markedOnly;

@@ -17,10 +17,15 @@
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
+#include "../../../../app/ui/started_program.h"
+#include "../suma_records.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "support/temp_dir.h"
 #include "foundation/blank_text.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -281,6 +286,55 @@ TEST_F(SumaNavigationWindowTest, TheRaceHistoryOfTheListOpensUnderTheSearchWindo
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, w->node());
   EXPECT_EQ(node->caption.substr(0, SJ(u8"馬グループ戦歴(").size()), SJ(u8"馬グループ戦歴("));
+}
+
+// The main menu's "馬グループ戦歴": a list file of one horse for two virtual
+// owners and another horse, then its race history, in the several-owner
+// form only while the multiple-owner mode is on.
+TEST(SumaGroupHistoryWindowTest, AListFileGoesToTheRaceHistoryWithItsVirtualOwners) {
+  test::StartedProgram p;
+  p.window().show();
+  for (const auto& [key, name] : {std::pair{"21100001", u8"ゼルクアロー"}, std::pair{"21100002", u8"ゼルクスター"}}) {
+    test::SumaHorse h;
+    h.key = key;
+    h.name = detail::SjisFromU8(name);
+    ASSERT_TRUE(p.vlm().StoreUmaRecord(test::SumaUmRecord(h)));
+  }
+  const auto file = p.dir() / "group.txt";
+  test::WriteAll(file, SJ(u8"ゼルクスター PO=オーナーＡ\r\nゼルクアロー\r\nゼルクスター PO=オーナーＢ\r\n"));
+  const struct {
+    bool multi;
+    size_t horses;
+    bool several;
+  } cases[] = {{true, 3, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    p.vlm().MainWindow.WindowFlag.SetOn(kSumaMultiOwnerFlag, c.multi);
+    test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+      d->nameEdit()->setText(ToQString(PathToSjis(file)));
+      d->accept();
+    });
+    test::SearchDialogCloser closer;
+    p.window().findAction(QStringLiteral("mmUmaGroupDlog"))->trigger();
+    test::Settle(p.window());
+    std::vector<TfmSuma*> lists;
+    std::vector<TfmDlog*> histories;
+    for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) lists.push_back(w);
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) histories.push_back(d);
+    }
+    ASSERT_EQ(lists.size(), 1u) << c.multi;
+    ASSERT_EQ(histories.size(), 1u) << c.multi;
+    EXPECT_EQ(lists[0]->list().StartMode, 102);
+    EXPECT_EQ(lists[0]->list().count(), 3);
+    const RaceSearch& s = histories[0]->search();
+    EXPECT_EQ(s.UmaGroup.size(), c.horses) << c.multi;
+    EXPECT_EQ(s.MultiOwner, c.several) << c.multi;
+    EXPECT_EQ(s.CaptionText.find(SJ(u8"(複数馬主有効)")) != std::string::npos, c.several) << c.multi;
+    EXPECT_EQ(p.vlm().History.Find(histories[0]->node())->parent, lists[0]->node());
+    lists[0]->list().NoCloseConfirm = true;
+    p.window().mdiArea()->closeAllSubWindows();
+    test::Settle(p.window());
+  }
 }
 
 }  // namespace
