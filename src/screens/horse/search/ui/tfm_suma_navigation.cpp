@@ -290,10 +290,8 @@ void TfmSuma::pmSumaPopup() {
   in.clickCol = clickCol_;
   in.tab = tabs_->currentIndex();
   in.selectionTop = SelectedRows().first;
-  if (!in.rangeMode) {
-    popup_->setStyleSheet({});  // no owner drawing outside range mode
-    BuildUmaLinkMenu(popup_, {});
-  }
+  // The link items of the last opening go first.
+  BuildUmaLinkMenu(popup_, {});
   if (in.horse != nullptr && !in.rangeMode) {
     const TXuma& h = *in.horse;
     in.cellText = GetFocusedControlText(grid_);
@@ -313,7 +311,11 @@ void TfmSuma::pmSumaPopup() {
     a->setVisible(it.visible);
     a->setEnabled(it.enabled);
     a->setData(it.tag);
-    if (!it.caption.empty()) a->setText(ToQString(it.caption));
+    if (!it.caption.empty()) {
+      // The shortcut shown after the caption stays.
+      const qsizetype tab = a->text().indexOf(QLatin1Char('\t'));
+      a->setText(ToQString(it.caption) + (tab >= 0 ? a->text().mid(tab) : QString()));
+    }
   }
 }
 

@@ -226,7 +226,7 @@ TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands
   const std::string horse = SJ(u8" の馬データ画面を表示");
   QAction* duma = w->findChild<QAction*>("pmDuma");
   EXPECT_TRUE(duma->isVisible());
-  EXPECT_TRUE(duma->text().endsWith(ToQString(horse)));
+  EXPECT_TRUE(duma->text().contains(ToQString(horse) + QLatin1Char('\t'))) << duma->text().toStdString();
   w->grid()->selectionModel()->select(QItemSelection(w->model()->index(0, name), w->model()->index(1, name)),
                                       QItemSelectionModel::ClearAndSelect);
   emit w->popupMenu()->aboutToShow();
