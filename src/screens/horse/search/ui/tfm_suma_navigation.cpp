@@ -2,6 +2,7 @@
 // grid's pop-up pmSuma built for the cell under the cursor, the race
 // history of the listed or marked horses, and the window's keys.
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>

@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTableView>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
