@@ -422,11 +422,16 @@ bool TfmSuma::GridMouseEvent(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
     dragArmed_ = false;
-    if (list_.Horses.empty() || m->button() != Qt::LeftButton) return false;
+    if (list_.Horses.empty()) return false;
     const QModelIndex at = grid_->indexAt(m->position().toPoint());
     if (!at.isValid()) return false;
     delegate_->clickRow = at.row() + 1;
     clickCol_ = at.column();
+    if (m->button() != Qt::LeftButton) {
+      // Another button keeps a selection it presses into, for the pop-up.
+      if (!grid_->selectionModel()->isSelected(at)) grid_->setCurrentIndex(at);
+      return true;
+    }
     const int item = model_->ItemAt(at.column());
     if (item == 0) {
       grid_->setCurrentIndex(at);

@@ -223,6 +223,7 @@ TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands
   s.window().show();
   TfmSuma* w = OpenRunners(s);
   ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->list().count(), 3);
   const int name = ColumnOf(w, 1);
   w->grid()->setCurrentIndex(w->model()->index(0, name));
   emit w->popupMenu()->aboutToShow();
@@ -233,10 +234,28 @@ TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands
   w->grid()->selectionModel()->select(QItemSelection(w->model()->index(0, name), w->model()->index(1, name)),
                                       QItemSelectionModel::ClearAndSelect);
   emit w->popupMenu()->aboutToShow();
+  // A right press inside the selection keeps it.
+  const auto rightPress = [w](int row, int column) {
+    const QPointF at = w->grid()->visualRect(w->model()->index(row, column)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->grid()->viewport()->mapToGlobal(at), Qt::RightButton,
+                  Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w->grid()->viewport(), &e);
+  };
+  rightPress(1, name);
+  EXPECT_EQ(w->grid()->selectionModel()->selectedIndexes().size(), 2);
+  emit w->popupMenu()->aboutToShow();
   for (QAction* a : w->popupMenu()->actions()) {
     if (a->isSeparator() || a->objectName().isEmpty()) continue;
     EXPECT_EQ(a->isVisible(), a->objectName().startsWith("pmRange")) << a->objectName().toStdString();
   }
+  // Outside it, the press moves the cursor there: the pop-up names that
+  // row's horse.
+  rightPress(2, name);
+  EXPECT_EQ(w->CursorRow(), 3);
+  emit w->popupMenu()->aboutToShow();
+  const TXuma& third = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(3))];
+  EXPECT_TRUE(duma->isVisible());
+  EXPECT_TRUE(duma->text().startsWith(ToQString(SumaPopupName(third) + horse))) << duma->text().toStdString();
 }
 
 TEST_F(SumaNavigationWindowTest, EscReducesTheSelectionFirstAndSpaceStepsTheTabs) {
