@@ -50,7 +50,7 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
   AddNamedItem(tools_, "mmDlogJ3All", Q(u8"馬グループ戦歴(地方成績含む)処理へ(取扱注意)"), [this] { mmDlogJ3AllClick(0); })
       ->setData(0);
   AddNamedItem(tools_, "mmDlogJ3All", Q(u8"馬グループ戦歴(地方成績のみ)"), [this] { mmDlogJ3AllClick(1); })->setData(1);
-  AddNamedItem(tools_, "mnGeneration", Q(u8"世代別登録頭数の一覧"), [this] { NotBuilt(u8"登録馬・世代別登録頭数一覧"); });
+  AddNamedItem(tools_, "mnGeneration", Q(u8"世代別登録頭数の一覧"), [this] { mnGenerationClick(); });
   AddNamedItem(view, "mnDispTop", Q(u8"先頭行(&T)"), [this] { mnDispTopClick(); });
   AddNamedItem(view, "mnDispBottom", Q(u8"末尾行(&B)"), [this] { mnDispBottomClick(); });
 
@@ -95,9 +95,7 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
   p->addSeparator();
   AddNamedItem(p, "pmExtraText", Q(u8"外部テキストを開く"), [this] { pmExtraDataClick(1); })->setData(1);
   AddNamedItem(p, "pmExtraData", Q(u8"外部データを開く"), [this] { pmExtraDataClick(0); })->setData(0);
-  AddNamedItem(p, "pmCopy", Q(u8"クリップボードにコピー(&C)\tCtrl+C"), [this] {
-    CopyToClipboard(GetFocusedControlText(grid_));
-  });
+  AddNamedItem(p, "pmCopy", Q(u8"クリップボードにコピー(&C)\tCtrl+C"), [this] { pmCopyClick(); });
   QAction* first = p->addSeparator();
   first->setObjectName("ILinkUmaDummyS1");
   first->setData(kSumaLinkPlaceholderTag);
@@ -252,6 +250,10 @@ void TfmSuma::pmExtraDataClick(int tag) {
   const int kind = ExternalDataKind(ItemAtColumn(at.isValid() ? at.column() : -1));
   ShowExternalFile(text, {}, {}, kind, this, tag);
 }
+
+void TfmSuma::pmCopyClick() { CopyToClipboard(GetFocusedControlText(grid_)); }
+
+void TfmSuma::mnGenerationClick() { NotBuilt(u8"登録馬・世代別登録頭数一覧"); }
 
 void TfmSuma::CheckListItemClick(int list, int command, int place) {
   const TXuma* h = CursorHorse();
@@ -411,7 +413,7 @@ bool TfmSuma::NavigationKey(QEvent* event) {
       return true;
     case Qt::Key_C:
       if (!ctrl) return false;
-      CopyToClipboard(GetFocusedControlText(grid_));
+      pmCopyClick();
       return true;
     default: return false;
   }
