@@ -37,13 +37,15 @@ inline constexpr int kLarge = 18;          // "この画面の表以外の文字
 struct SumaState : StatePart {
   FlagString WindowFlag{kSumaFlagDefault};
   std::array<std::string, 8> DispFieldFlag, TabTitle;
-  // The main window's "仮想馬主の複数馬主モードを使う(&V)": a list may hold one
-  // horse per virtual owner, so entries of a horse with other owners are no
-  // duplicates. Off until the main window offers the switch.
-  bool MultiOwnerMode = false;
 };
 
 inline SumaState& SumaSettings() { return Vlm().Part<SumaState>(); }
+
+// The main window's "仮想馬主の複数馬主モードを使う(&V)" ([MAIN_WINDOW]
+// WindowFlag character 18): a list may hold one horse per virtual owner, so
+// entries of a horse with other owners are no duplicates.
+inline constexpr int kSumaMultiOwnerFlag = 18;
+inline bool SumaMultiOwnerMode() { return Vlm().MainWindow.WindowFlag.IsOn(kSumaMultiOwnerFlag); }
 
 // The initial tab of a new window; a stored value above 16 is written back
 // as 0 and gives 0.

@@ -179,6 +179,10 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void EditCheckHorseDate();
   // "外部テキストを開く" (1), "外部データを開く" (0).
   void pmExtraDataClick(int tag);
+  // "クリップボードにコピー(&C)" (Ctrl+C): the current cell's text.
+  void pmCopyClick();
+  // "世代別登録頭数の一覧".
+  void mnGenerationClick();
   // pmSuma rebuilt for the cell under the cursor.
   void pmSumaPopup();
   QMenu* popupMenu() const { return popup_; }
@@ -256,8 +260,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void AfterListRead(const std::string& said);
   void BuildSearchMenus();
   void BuildNavigationMenus(QMenu* view);
-  // Enter, Esc, Space, Ctrl+D, Ctrl+C and the Shift and Ctrl labels; true
-  // when the key was taken.
+  // The keys of the list (FormKeyDown, FormKeyUp, dgSuma1KeyPress): Enter,
+  // Esc, Space, Ctrl+D, Ctrl+C and the Shift and Ctrl labels; true when the
+  // key was taken.
   bool NavigationKey(QEvent* event);
   // The horse in the cursor row after the cursor status is refreshed.
   TXuma* CursorHorse();

@@ -344,7 +344,7 @@ void TfmSuma::mnPurgeClick() {
   }
   HideMessagePanel();
   WaitCursor wait;
-  PurgeSumaDuplicates(list_, SumaSettings().MultiOwnerMode, CurrentSumaSortOptions(model_->dosuSet));
+  PurgeSumaDuplicates(list_, SumaMultiOwnerMode(), CurrentSumaSortOptions(model_->dosuSet));
   AfterDelete();
 }
 
@@ -358,7 +358,7 @@ void TfmSuma::mmWipeClick() {
   std::vector<TXuma> dropped;
   {
     WaitCursor wait;
-    dropped = PurgeSumaDuplicates(list_, SumaSettings().MultiOwnerMode, CurrentSumaSortOptions(model_->dosuSet));
+    dropped = PurgeSumaDuplicates(list_, SumaMultiOwnerMode(), CurrentSumaSortOptions(model_->dosuSet));
   }
   AfterDelete();
   if (dropped.empty()) {
@@ -422,11 +422,16 @@ bool TfmSuma::GridMouseEvent(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
     dragArmed_ = false;
-    if (list_.Horses.empty() || m->button() != Qt::LeftButton) return false;
+    if (list_.Horses.empty()) return false;
     const QModelIndex at = grid_->indexAt(m->position().toPoint());
     if (!at.isValid()) return false;
     delegate_->clickRow = at.row() + 1;
     clickCol_ = at.column();
+    if (m->button() != Qt::LeftButton) {
+      // Another button keeps a selection it presses into, for the pop-up.
+      if (!grid_->selectionModel()->isSelected(at)) grid_->setCurrentIndex(at);
+      return true;
+    }
     const int item = model_->ItemAt(at.column());
     if (item == 0) {
       grid_->setCurrentIndex(at);

@@ -2,6 +2,7 @@
 // grid's pop-up pmSuma built for the cell under the cursor, the race
 // history of the listed or marked horses, and the window's keys.
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
   AddNamedItem(tools_, "mmDlogJ3All", Q(u8"馬グループ戦歴(地方成績含む)処理へ(取扱注意)"), [this] { mmDlogJ3AllClick(0); })
       ->setData(0);
   AddNamedItem(tools_, "mmDlogJ3All", Q(u8"馬グループ戦歴(地方成績のみ)"), [this] { mmDlogJ3AllClick(1); })->setData(1);
-  AddNamedItem(tools_, "mnGeneration", Q(u8"世代別登録頭数の一覧"), [this] { NotBuilt(u8"登録馬・世代別登録頭数一覧"); });
+  AddNamedItem(tools_, "mnGeneration", Q(u8"世代別登録頭数の一覧"), [this] { mnGenerationClick(); });
   AddNamedItem(view, "mnDispTop", Q(u8"先頭行(&T)"), [this] { mnDispTopClick(); });
   AddNamedItem(view, "mnDispBottom", Q(u8"末尾行(&B)"), [this] { mnDispBottomClick(); });
 
@@ -94,9 +95,7 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
   p->addSeparator();
   AddNamedItem(p, "pmExtraText", Q(u8"外部テキストを開く"), [this] { pmExtraDataClick(1); })->setData(1);
   AddNamedItem(p, "pmExtraData", Q(u8"外部データを開く"), [this] { pmExtraDataClick(0); })->setData(0);
-  AddNamedItem(p, "pmCopy", Q(u8"クリップボードにコピー(&C)\tCtrl+C"), [this] {
-    CopyToClipboard(GetFocusedControlText(grid_));
-  });
+  AddNamedItem(p, "pmCopy", Q(u8"クリップボードにコピー(&C)\tCtrl+C"), [this] { pmCopyClick(); });
   QAction* first = p->addSeparator();
   first->setObjectName("ILinkUmaDummyS1");
   first->setData(kSumaLinkPlaceholderTag);
@@ -252,6 +251,10 @@ void TfmSuma::pmExtraDataClick(int tag) {
   ShowExternalFile(text, {}, {}, kind, this, tag);
 }
 
+void TfmSuma::pmCopyClick() { CopyToClipboard(GetFocusedControlText(grid_)); }
+
+void TfmSuma::mnGenerationClick() { NotBuilt(u8"登録馬・世代別登録頭数一覧"); }
+
 void TfmSuma::CheckListItemClick(int list, int command, int place) {
   const TXuma* h = CursorHorse();
   if (h == nullptr) return;
@@ -290,10 +293,8 @@ void TfmSuma::pmSumaPopup() {
   in.clickCol = clickCol_;
   in.tab = tabs_->currentIndex();
   in.selectionTop = SelectedRows().first;
-  if (!in.rangeMode) {
-    popup_->setStyleSheet({});  // no owner drawing outside range mode
-    BuildUmaLinkMenu(popup_, {});
-  }
+  // The link items of the last opening go first.
+  BuildUmaLinkMenu(popup_, {});
   if (in.horse != nullptr && !in.rangeMode) {
     const TXuma& h = *in.horse;
     in.cellText = GetFocusedControlText(grid_);
@@ -313,7 +314,11 @@ void TfmSuma::pmSumaPopup() {
     a->setVisible(it.visible);
     a->setEnabled(it.enabled);
     a->setData(it.tag);
-    if (!it.caption.empty()) a->setText(ToQString(it.caption));
+    if (!it.caption.empty()) {
+      // The shortcut shown after the caption stays.
+      const qsizetype tab = a->text().indexOf(QLatin1Char('\t'));
+      a->setText(ToQString(it.caption) + (tab >= 0 ? a->text().mid(tab) : QString()));
+    }
   }
 }
 
@@ -322,7 +327,7 @@ void TfmSuma::pmSumaPopup() {
 void TfmSuma::OpenRaceHistory(bool markedOnly, int kind) {
   if (list_.Horses.empty()) return;
   ShowCursorStatus();
-  SumaHistoryGroup group = BuildSumaHistoryGroup(list_, markedOnly, SumaSettings().MultiOwnerMode);
+  SumaHistoryGroup group = BuildSumaHistoryGroup(list_, markedOnly, SumaMultiOwnerMode());
   if (group.rows.empty()) return;
   DispSumaGroupReq req;
   req.severalOwners = group.severalOwners && !markedOnly;
@@ -366,7 +371,16 @@ bool TfmSuma::NavigationKey(QEvent* event) {
     Vlm().UpdateFunctionKeyRow(shift, ctrl);
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return false;
+  if (event->type() != QEvent::KeyPress) {
+    // The cursor moved by a key: its status, and the message panel goes.
+    const int key = k->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End) {
+      ShowCursorStatus();
+      if (!ctrl) HideMessagePanel();
+    }
+    return false;
+  }
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -399,7 +413,7 @@ bool TfmSuma::NavigationKey(QEvent* event) {
       return true;
     case Qt::Key_C:
       if (!ctrl) return false;
-      CopyToClipboard(GetFocusedControlText(grid_));
+      pmCopyClick();
       return true;
     default: return false;
   }

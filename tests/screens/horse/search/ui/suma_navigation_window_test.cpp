@@ -8,28 +8,42 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTableView>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
+#include "../../../../app/ui/started_program.h"
+#include "../suma_records.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "support/temp_dir.h"
 #include "foundation/blank_text.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/horse/search/suma_derived.h"
+#include "screens/horse/search/suma_navigation.h"
 #include "screens/horse/search/suma_txuma.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/owners/ui/tfm_down.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "support/search_dialog_closer.h"
 
@@ -61,6 +75,16 @@ class SumaNavigationWindowTest : public test::SessionFixture {
     QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
   }
+  // The first built-in tab with a column of the item, chosen; its column
+  // (-1 when none has one).
+  static int Reach(TfmSuma* w, int item) {
+    for (int t = 0; t < 9; ++t) {
+      w->SelectTab(t);
+      if (const int c = ColumnOf(w, item); c >= 0) return c;
+    }
+    return -1;
+  }
+  std::string LastSaid() const { return messenger_.texts().empty() ? std::string() : messenger_.texts().back(); }
   // A press and a double click on the cell, as the mouse gives them.
   static void DoubleClick(TfmSuma* w, int row, int column) {
     QTableView* g = w->grid();
@@ -120,26 +144,118 @@ TEST_F(SumaNavigationWindowTest, ADoubleClickOnAHorseOpensItsDataUnderTheSearchW
   EXPECT_TRUE(opened);
 }
 
+TEST_F(SumaNavigationWindowTest, CellsOpenWhatTheirItemsName) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmSuma* w = OpenRunners(s);
+  ASSERT_NE(w, nullptr);
+  // Row 1's horse, the first listed horse that has run.
+  int row = 0;
+  for (int r = 1; r <= w->list().count() && row == 0; ++r) {
+    TXuma& h = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(r))];
+    suma::EnsureRaceSummary(h);
+    if (!h.FirstRaceId.empty()) row = r;
+  }
+  ASSERT_GT(row, 0);
+  TXuma& h = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(row))];
+  const std::string key(h.UXCode.view());
+  if (CheckHorses().FindCheckHorse(key) >= 0) CheckHorses().DeleteCheckHorse(key);
+
+  // The check-horse comment of a horse that is no check horse is refused.
+  int c = Reach(w, 28);
+  ASSERT_GE(c, 0);
+  DoubleClick(w, row - 1, c);
+  EXPECT_EQ(LastSaid(), CheckHorseCommentRefusal());
+
+  // The sale detail says the stored sales, or that there are none.
+  c = Reach(w, 40);
+  ASSERT_GE(c, 0);
+  size_t said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(LastSaid(), SaleDetailMessage(Vlm().GetSaleText(key, 2, 5)));
+
+  // The first race's results.
+  c = Reach(w, 43);
+  ASSERT_GE(c, 0);
+  const size_t results = Windows<TfmDsei>(s).size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<TfmDsei>(s).size(), results + 1) << LastSaid();
+
+  // The owner: nothing for a horse without a trainer code.
+  c = Reach(w, 15);
+  ASSERT_GE(c, 0);
+  const int trainer = h.UXChokCode;
+  h.UXChokCode = 0;
+  said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_TRUE(Windows<TfmDown>(s).empty());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  h.UXChokCode = trainer;
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  EXPECT_EQ(Windows<TfmDown>(s).size(), 1u) << LastSaid();
+
+  // A horse known only from its offspring record goes through that record,
+  // with its name.
+  for (TfmDUMA* d : Windows<TfmDUMA>(s)) d->parentWidget()->close();
+  c = Reach(w, 1);
+  ASSERT_GE(c, 0);
+  h.UXPtr = -1;
+  said = messenger_.texts().size();
+  DoubleClick(w, row - 1, c);
+  test::Settle(s.window());
+  const std::vector<TfmDUMA*> opened = Windows<TfmDUMA>(s);
+  if (opened.empty()) {
+    ASSERT_GT(messenger_.texts().size(), said);
+    EXPECT_NE(LastSaid().find(key + "/" + std::string(h.UXName.view())), std::string::npos) << LastSaid();
+  } else {
+    EXPECT_EQ(opened[0]->screen().SourceKind(), kUmaSourceSanku);
+  }
+}
+
 TEST_F(SumaNavigationWindowTest, ThePopUpOfSeveralCellsShowsOnlyTheRangeCommands) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   TfmSuma* w = OpenRunners(s);
   ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->list().count(), 3);
   const int name = ColumnOf(w, 1);
   w->grid()->setCurrentIndex(w->model()->index(0, name));
   emit w->popupMenu()->aboutToShow();
   const std::string horse = SJ(u8" の馬データ画面を表示");
   QAction* duma = w->findChild<QAction*>("pmDuma");
   EXPECT_TRUE(duma->isVisible());
-  EXPECT_TRUE(duma->text().endsWith(ToQString(horse)));
+  EXPECT_TRUE(duma->text().contains(ToQString(horse) + QLatin1Char('\t'))) << duma->text().toStdString();
   w->grid()->selectionModel()->select(QItemSelection(w->model()->index(0, name), w->model()->index(1, name)),
                                       QItemSelectionModel::ClearAndSelect);
+  emit w->popupMenu()->aboutToShow();
+  // A right press inside the selection keeps it.
+  const auto rightPress = [w](int row, int column) {
+    const QPointF at = w->grid()->visualRect(w->model()->index(row, column)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->grid()->viewport()->mapToGlobal(at), Qt::RightButton,
+                  Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w->grid()->viewport(), &e);
+  };
+  rightPress(1, name);
+  EXPECT_EQ(w->grid()->selectionModel()->selectedIndexes().size(), 2);
   emit w->popupMenu()->aboutToShow();
   for (QAction* a : w->popupMenu()->actions()) {
     if (a->isSeparator() || a->objectName().isEmpty()) continue;
     EXPECT_EQ(a->isVisible(), a->objectName().startsWith("pmRange")) << a->objectName().toStdString();
   }
+  // Outside it, the press moves the cursor there: the pop-up names that
+  // row's horse.
+  rightPress(2, name);
+  EXPECT_EQ(w->CursorRow(), 3);
+  emit w->popupMenu()->aboutToShow();
+  const TXuma& third = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(3))];
+  EXPECT_TRUE(duma->isVisible());
+  EXPECT_TRUE(duma->text().startsWith(ToQString(SumaPopupName(third) + horse))) << duma->text().toStdString();
 }
 
 TEST_F(SumaNavigationWindowTest, EscReducesTheSelectionFirstAndSpaceStepsTheTabs) {
@@ -192,6 +308,55 @@ TEST_F(SumaNavigationWindowTest, TheRaceHistoryOfTheListOpensUnderTheSearchWindo
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, w->node());
   EXPECT_EQ(node->caption.substr(0, SJ(u8"馬グループ戦歴(").size()), SJ(u8"馬グループ戦歴("));
+}
+
+// The main menu's "馬グループ戦歴": a list file of one horse for two virtual
+// owners and another horse, then its race history, in the several-owner
+// form only while the multiple-owner mode is on.
+TEST(SumaGroupHistoryWindowTest, AListFileGoesToTheRaceHistoryWithItsVirtualOwners) {
+  test::StartedProgram p;
+  p.window().show();
+  for (const auto& [key, name] : {std::pair{"21100001", u8"ゼルクアロー"}, std::pair{"21100002", u8"ゼルクスター"}}) {
+    test::SumaHorse h;
+    h.key = key;
+    h.name = detail::SjisFromU8(name);
+    ASSERT_TRUE(p.vlm().StoreUmaRecord(test::SumaUmRecord(h)));
+  }
+  const auto file = p.dir() / "group.txt";
+  test::WriteAll(file, SJ(u8"ゼルクスター PO=オーナーＡ\r\nゼルクアロー\r\nゼルクスター PO=オーナーＢ\r\n"));
+  const struct {
+    bool multi;
+    size_t horses;
+    bool several;
+  } cases[] = {{true, 3, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    p.vlm().MainWindow.WindowFlag.SetOn(kSumaMultiOwnerFlag, c.multi);
+    test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+      d->nameEdit()->setText(ToQString(PathToSjis(file)));
+      d->accept();
+    });
+    test::SearchDialogCloser closer;
+    p.window().findAction(QStringLiteral("mmUmaGroupDlog"))->trigger();
+    test::Settle(p.window());
+    std::vector<TfmSuma*> lists;
+    std::vector<TfmDlog*> histories;
+    for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) lists.push_back(w);
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) histories.push_back(d);
+    }
+    ASSERT_EQ(lists.size(), 1u) << c.multi;
+    ASSERT_EQ(histories.size(), 1u) << c.multi;
+    EXPECT_EQ(lists[0]->list().StartMode, 102);
+    EXPECT_EQ(lists[0]->list().count(), 3);
+    const RaceSearch& s = histories[0]->search();
+    EXPECT_EQ(s.UmaGroup.size(), c.horses) << c.multi;
+    EXPECT_EQ(s.MultiOwner, c.several) << c.multi;
+    EXPECT_EQ(s.CaptionText.find(SJ(u8"(複数馬主有効)")) != std::string::npos, c.several) << c.multi;
+    EXPECT_EQ(p.vlm().History.Find(histories[0]->node())->parent, lists[0]->node());
+    lists[0]->list().NoCloseConfirm = true;
+    p.window().mdiArea()->closeAllSubWindows();
+    test::Settle(p.window());
+  }
 }
 
 }  // namespace
