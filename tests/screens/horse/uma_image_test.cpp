@@ -21,7 +21,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_image_bulk.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/uma_gentei.h"
+#include "screens/racecard/race_card.h"
 #include "screens/racecard/past_run_items.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -181,6 +184,62 @@ TEST_F(UmaImageTest, OneRecordModeWritesTitlesOnceAndEveryRunOnOneLine) {
   // Values: the area once, then every run (quoted dates hold no comma).
   EXPECT_EQ(CsvFields(lines[1]), 2 + perRun * static_cast<size_t>(test::kRunsA));
   EXPECT_TRUE(lines[1].starts_with(SJ(u8"ゼルクエース,2020100001,"))) << lines[1];
+}
+
+TEST_F(UmaImageTest, OneRecordModeLeavesOutRunsTheDisplayLimitDrops) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  // Races of one runner only: the overseas and the local run; the newest
+  // (16 runners) and the oldest (2) fail.
+  UmaGentei g;
+  g.fieldOn = true;
+  g.fieldLow = 1;
+  g.fieldHigh = 1;
+  a.mmGenteiClick(true);
+  a.SetGentei(g);
+  ASSERT_FALSE(a.PassesGentei(0));
+  ASSERT_FALSE(a.PassesGentei(test::kRunsA - 1));
+  SetUmaImageFlag(uma_image_flag::kCsvOneRecord, true);
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  SetUmaImageFlag(uma_image_flag::kCsvGentei, true);
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, false);
+  const std::vector<std::string> lines = ImageLines(Write(a, 700));
+  ASSERT_EQ(lines.size(), 1u);
+  size_t perRun = 0;
+  for (const int item : a.Columns()) perRun += static_cast<size_t>(UmaImageCsvFieldCount(item));
+  EXPECT_EQ(CsvFields(lines[0]), 2 + 2 * perRun) << lines[0];
+  EXPECT_EQ(PartCount(lines[0], SJ(u8"ゼルクエース,2020100001")), 1u);
+  // Without the setting every run is written.
+  SetUmaImageFlag(uma_image_flag::kCsvGentei, false);
+  EXPECT_EQ(CsvFields(ImageLines(Write(a, 700))[0]), 2 + perRun * static_cast<size_t>(test::kRunsA));
+}
+
+TEST_F(UmaImageTest, TheCardBatchSkipsARunnerWhoseScreenDidNotOpen) {
+  RaceCard card;
+  test::FillFixtureCard(card);
+  ASSERT_EQ(card.runnerCount, 16);
+  // A seventeenth runner counted but not there: skipped, nothing written for it.
+  card.runnerCount = 17;
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  const std::string path = (env_->dir() / "card.csv").string();
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteAllUmaImages(card, file, 810, true), 16);
+  ASSERT_TRUE(file.Close());
+  const std::vector<std::string> lines = ImageLines(test::ReadAll(env_->dir() / "card.csv"));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(SJ(u8"馬名,")); }),
+            1);
+  EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvTitle));  // restored
+  // Not the first of a series: no item names at all.
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteAllUmaImages(card, file, 810, false), 16);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(test::ReadAll(env_->dir() / "card.csv").find(SJ(u8"馬名,")), std::string::npos);
+  EXPECT_EQ(UmaImageKindOfBulk(160), 810);
+  EXPECT_EQ(UmaImageKindOfBulk(151), 801);
+  EXPECT_EQ(UmaImageKindOfBulk(201), 401);
+  EXPECT_EQ(UmaImageKindOfBulk(230), 430);
+  EXPECT_EQ(UmaImageKindOfBulk(250), 0);
 }
 
 TEST_F(UmaImageTest, CommentsOnARowOfTheirOwnAndOnlyCommentedRuns) {
