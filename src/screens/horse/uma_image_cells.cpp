@@ -707,7 +707,8 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
         return;
       }
       v = t;
-      h = HtmlCell(t, 3, {}, t[0] == '+' ? 0x00FFFF : 0xFFFF00);
+      // Above the standard #ffff00, below #00ffff, equal none (as the grid).
+      h = HtmlCell(t, 3, {}, g.style.back == vga::kYellow ? 0x00FFFF : g.style.back == vga::kAqua ? 0xFFFF00 : 0);
       return;
     case 140:
       h = HtmlCell(r.OSStx != 0 ? g.text : SJ(u8"　"), 3);

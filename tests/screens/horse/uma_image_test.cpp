@@ -148,6 +148,39 @@ TEST_F(UmaImageTest, HorseBWritesTheBlocksOfEachKind) {
   EXPECT_EQ(csv[1], SJ(u8"ゼルクビー,2020100002"));
 }
 
+// Kind 400 of horse B, written from the Part's plain area: the first line
+// between rules, then one labelled line each for the people and place, the
+// pedigree, the two count lines, the prizes and the dates; "<BR>" closes
+// the fragment. B: no symbol, born 2020-03-01, 栃栗, no owner, breeder or
+// pedigree names, no places, no prize, made 2024-06-01, registered
+// 2022-04-15, stabled; the trainer panel reads "(無)(----)" in the colour
+// of affiliation 0.
+TEST_F(UmaImageTest, HorseBAsAFragmentByteForByte) {
+  UmaDataScreen b(view_);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  const auto grey = [](const char8_t* l) { return SJ(u8"<FONT COLOR=\"gray\">") + detail::SjisFromU8(l) + "</FONT>"; };
+  const auto maroon = [](const char8_t* v) { return SJ(u8"<FONT COLOR=\"maroon\">") + detail::SjisFromU8(v) + "</FONT>"; };
+  const std::string counts = maroon(u8" 0- 0- 0- 0");
+  std::string want;
+  want += SJ(u8"<HR>　<FONT SIZE=\"+1\" COLOR=\"black\"><B>ゼルクビー</B></FONT>　　牡　4歳　　"
+             u8"<FONT COLOR=\"#008000\">(無)(----)</FONT><HR>\r\n");
+  want += grey(u8"[ 馬主 ]　") + maroon(u8"") + grey(u8"　　[ 生産者 ]　") + maroon(u8"") + grey(u8"　　[ 生産地 ]　") +
+          maroon(u8"") + grey(u8"　　[生年月日]　") + maroon(u8"2020年 3月 1日") + grey(u8"　　[ 毛色 ]　") +
+          maroon(u8"栃栗") + "<BR>\r\n";
+  want += grey(u8"[　父　]　") + maroon(u8"") + grey(u8"　　[　母　]　") + maroon(u8"") +
+          SJ(u8"<FONT COLOR=\"gray\">　　[ 母父 ]　") + maroon(u8"") + SJ(u8"　　[ 母母 ]　</FONT>") + maroon(u8"") +
+          "<BR>\r\n";
+  want += grey(u8"[総合成績]　") + counts + grey(u8"　　[　芝　]　") + counts + grey(u8"　　[ 芝重 ]　") + counts +
+          "<BR>\r\n";
+  want += grey(u8"[中央成績]　") + counts + grey(u8"　　[　ダ　]　") + counts + grey(u8"　　[ ダ重 ]　") + counts +
+          "<BR>\r\n";
+  want += grey(u8"[ 本賞金 ]　") + maroon(u8"0円") + grey(u8"　　[収得賞金]　") + maroon(u8"0円") + "<BR>\r\n";
+  want += grey(u8"[データ作成日]　") + maroon(u8"2024年 6月 1日") + grey(u8"　[登録日]　") + maroon(u8"2022年 4月15日") +
+          grey(u8"　[抹消日]　") + maroon(u8"") + grey(u8"　[競走馬状態]　") + maroon(u8"在厩") + "<BR>\r\n";
+  want += "<BR>\r\n";
+  EXPECT_EQ(Write(b, 400), want);
+}
+
 TEST_F(UmaImageTest, TheRaceLimitCutsRowsOnlyWithItsSetting) {
   UmaDataScreen a(view_);
   ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
