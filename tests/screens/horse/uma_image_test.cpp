@@ -16,6 +16,7 @@
 #include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
+#include "foundation/racecourse.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -179,6 +180,43 @@ TEST_F(UmaImageTest, HorseBAsAFragmentByteForByte) {
           grey(u8"　[抹消日]　") + maroon(u8"") + grey(u8"　[競走馬状態]　") + maroon(u8"在厩") + "<BR>\r\n";
   want += "<BR>\r\n";
   EXPECT_EQ(Write(b, 400), want);
+}
+
+// Horse A on user tab ★１ laid out as date, meeting, runners, finish and
+// runs back (items 0, 2, 4, 8, 72), limit 3 on: the three newest runs as
+// the Part's cells give them. The runs: 2024-05-05 新潟 meeting 1 day 1,
+// 16 runners, 3rd; 2024-04-06 overseas, 1 runner, 5th; 2024-03-05 local
+// (code 30), 1 runner, 2nd.
+TEST_F(UmaImageTest, HorseAOnAUserTabByteForByte) {
+  Shared().UmaData.DispFieldFlag[0] = "100102104108172";
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  Shared().UmaData.HtmlOutRaceLimit = 3;
+  SetUmaImageFlag(uma_image_flag::kHtmlUseLimit, true);
+  SetUmaImageFlag(uma_image_flag::kCsvUseLimit, true);
+  const std::string overseas = HtmlEscape(PlaceCodeName("A5")), local = PlaceCodeName("30");
+  std::string want = HtmlTableTag() + "\r\n";
+  want += SJ(u8"<TR BGCOLOR=\"silver\"><TH>日付</TH><TH>開催</TH><TH>頭</TH><TH>着</TH><TH>走前</TH></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 5. 5</TD><TD NOWRAP  ALIGN=\"center\">1新1</TD><TD ALIGN=\"right\">16</TD>"
+             u8"<TD ALIGN=\"center\" BGCOLOR=\"lime\">３</TD><TD ALIGN=\"right\">1</TD></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 4. 6</TD><TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") + overseas +
+          SJ(u8"</TD><TD ALIGN=\"right\">1</TD><TD ALIGN=\"center\" BGCOLOR=\"silver\">５</TD>"
+             u8"<TD ALIGN=\"right\">2</TD></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 3. 5</TD><TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") + local +
+          SJ(u8"</TD><TD ALIGN=\"right\">1</TD><TD ALIGN=\"center\" BGCOLOR=\"aqua\">２</TD>"
+             u8"<TD ALIGN=\"right\">3</TD></TR>\r\n");
+  want += "</TABLE>\r\n" + HtmlFooter() + "\r\n";
+  // Tab 15 (★１): head, the area (its lines as horse B's), the table, foot.
+  const std::string page = Write(a, 325);
+  EXPECT_EQ(a.Tab(), 15);
+  EXPECT_TRUE(page.starts_with(HtmlHeader(a.Caption()) + "\r\n<HR>")) << page;
+  EXPECT_TRUE(page.ends_with(want)) << page;
+  EXPECT_EQ(PartCount(page, "<BR>\r\n"), 6u);
+  const std::string csv = SJ(u8"日付,開催,頭数,着順,何走前\r\n"
+                             u8"\"2024. 5. 5\",1新1,16,３,1\r\n\"2024. 4. 6\",") +
+                          PlaceCodeName("A5") + SJ(u8",1,５,2\r\n\"2024. 3. 5\",") + local + SJ(u8",1,２,3\r\n");
+  EXPECT_EQ(Write(a, 725), csv);
+  Shared().UmaData.DispFieldFlag[0].clear();
 }
 
 TEST_F(UmaImageTest, TheRaceLimitCutsRowsOnlyWithItsSetting) {
