@@ -26,6 +26,7 @@
 #include "screens/horse/uma_layout.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/comment_stores.h"
 #include "screens/racecard/past_run_items.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -217,6 +218,36 @@ TEST_F(UmaImageTest, HorseAOnAUserTabByteForByte) {
                           PlaceCodeName("A5") + SJ(u8",1,５,2\r\n\"2024. 3. 5\",") + local + SJ(u8",1,２,3\r\n");
   EXPECT_EQ(Write(a, 725), csv);
   Shared().UmaData.DispFieldFlag[0].clear();
+}
+
+// Card mode: the horse number before the name, the jockey part, the horse
+// comment, and under the area the status line and the runner's forecast and
+// result comments, data texts escaped.
+TEST_F(UmaImageTest, CardModeWritesTheCardCommentsUnderTheArea) {
+  RaceCard card;
+  test::FillFixtureCard(card);
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenCardUma(card, 1));
+  const std::string key = "04241111" + StrFormat("%2.2d", a.Horse().OUUmaban);
+  ASSERT_TRUE(SetYosKekComment(key, SJ(u8"予想<B>"), 0, false));
+  ASSERT_TRUE(SetYosKekComment(key, SJ(u8"結果&"), 1, false));
+  ASSERT_TRUE(SetUmaComment(test::kHorseA, SJ(u8"馬\"メモ\""), false));
+  const std::string page = Write(a, 301);
+  const std::string foot = HtmlFooter() + "\r\n";
+  const std::string tail = HtmlEscape(a.CardStatusLine()) + "<BR>\r\n" + SJ(u8"[予想コメント]　予想&lt;B&gt;<BR>\r\n") +
+                           SJ(u8"[結果コメント]　結果&amp;<BR>\r\n") + foot;
+  EXPECT_TRUE(page.ends_with(tail)) << page;
+  EXPECT_NE(page.find(SJ(u8"<HR>") + HtmlEscape(a.Header().umaNo.text) + SJ(u8"　")), std::string::npos) << page;
+  EXPECT_NE(page.find(SJ(u8"[馬コメント]　</FONT><FONT COLOR=\"maroon\">馬\"メモ\"</FONT><BR>")), std::string::npos);
+  EXPECT_EQ(page.find("<TABLE"), std::string::npos);
+  // The table form: the same comments after "</TABLE>".
+  SetUmaImageFlag(uma_image_flag::kHtmlTopTable, true);
+  const std::string table = Write(a, 301);
+  EXPECT_TRUE(table.ends_with("</TABLE>\r\n" + tail)) << table;
+  EXPECT_NE(table.find(SJ(u8"<TD COLSPAN=\"13\">馬\"メモ\"</TD></TR>")), std::string::npos);
+  // A kind past the last tab in card mode: head, area, comments, foot.
+  EXPECT_EQ(Write(a, 331), table);
+  DeleteUmaComment(test::kHorseA, false);
 }
 
 TEST_F(UmaImageTest, TheRaceLimitCutsRowsOnlyWithItsSetting) {
