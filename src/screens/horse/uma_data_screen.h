@@ -33,6 +33,9 @@ namespace zelq {
 
 class OutputTextFile;
 class RaceCard;
+namespace image_cell {
+struct RunCellIn;
+}
 class UmaRunReader;
 
 // What the screen asks of its window.
@@ -567,6 +570,8 @@ class UmaDataScreen : public RefreshReceiver {
   std::string ImageCardDate8() const;
   int ImageAge() const;
   bool ImageJockeyShown() const;
+  // Items 59 and above of ImageCell.
+  void ImageCellMore(const image_cell::RunCellIn& in, std::string& h, std::string& v);
   void WriteImageHtmlRows(OutputTextFile& file, int rows, const std::vector<int>& columns);
   void WriteImageCsvRows(OutputTextFile& file, int rows, const std::vector<int>& columns);
   // ApplyLayout without telling the window.

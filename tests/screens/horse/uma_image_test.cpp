@@ -16,12 +16,17 @@
 #include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
+#include "foundation/racecourse.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_image_bulk.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/uma_gentei.h"
+#include "screens/racecard/race_card.h"
+#include "userdata/comment_stores.h"
 #include "screens/racecard/past_run_items.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -145,6 +150,106 @@ TEST_F(UmaImageTest, HorseBWritesTheBlocksOfEachKind) {
   EXPECT_EQ(csv[1], SJ(u8"ゼルクビー,2020100002"));
 }
 
+// Kind 400 of horse B, written from the Part's plain area: the first line
+// between rules, then one labelled line each for the people and place, the
+// pedigree, the two count lines, the prizes and the dates; "<BR>" closes
+// the fragment. B: no symbol, born 2020-03-01, 栃栗, no owner, breeder or
+// pedigree names, no places, no prize, made 2024-06-01, registered
+// 2022-04-15, stabled; the trainer panel reads "(無)(----)" in the colour
+// of affiliation 0.
+TEST_F(UmaImageTest, HorseBAsAFragmentByteForByte) {
+  UmaDataScreen b(view_);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  const auto grey = [](const char8_t* l) { return SJ(u8"<FONT COLOR=\"gray\">") + detail::SjisFromU8(l) + "</FONT>"; };
+  const auto maroon = [](const char8_t* v) { return SJ(u8"<FONT COLOR=\"maroon\">") + detail::SjisFromU8(v) + "</FONT>"; };
+  const std::string counts = maroon(u8" 0- 0- 0- 0");
+  std::string want;
+  want += SJ(u8"<HR>　<FONT SIZE=\"+1\" COLOR=\"black\"><B>ゼルクビー</B></FONT>　　牡　4歳　　"
+             u8"<FONT COLOR=\"#008000\">(無)(----)</FONT><HR>\r\n");
+  want += grey(u8"[ 馬主 ]　") + maroon(u8"") + grey(u8"　　[ 生産者 ]　") + maroon(u8"") + grey(u8"　　[ 生産地 ]　") +
+          maroon(u8"") + grey(u8"　　[生年月日]　") + maroon(u8"2020年 3月 1日") + grey(u8"　　[ 毛色 ]　") +
+          maroon(u8"栃栗") + "<BR>\r\n";
+  want += grey(u8"[　父　]　") + maroon(u8"") + grey(u8"　　[　母　]　") + maroon(u8"") +
+          SJ(u8"<FONT COLOR=\"gray\">　　[ 母父 ]　") + maroon(u8"") + SJ(u8"　　[ 母母 ]　</FONT>") + maroon(u8"") +
+          "<BR>\r\n";
+  want += grey(u8"[総合成績]　") + counts + grey(u8"　　[　芝　]　") + counts + grey(u8"　　[ 芝重 ]　") + counts +
+          "<BR>\r\n";
+  want += grey(u8"[中央成績]　") + counts + grey(u8"　　[　ダ　]　") + counts + grey(u8"　　[ ダ重 ]　") + counts +
+          "<BR>\r\n";
+  want += grey(u8"[ 本賞金 ]　") + maroon(u8"0円") + grey(u8"　　[収得賞金]　") + maroon(u8"0円") + "<BR>\r\n";
+  want += grey(u8"[データ作成日]　") + maroon(u8"2024年 6月 1日") + grey(u8"　[登録日]　") + maroon(u8"2022年 4月15日") +
+          grey(u8"　[抹消日]　") + maroon(u8"") + grey(u8"　[競走馬状態]　") + maroon(u8"在厩") + "<BR>\r\n";
+  want += "<BR>\r\n";
+  EXPECT_EQ(Write(b, 400), want);
+}
+
+// Horse A on user tab ★１ laid out as date, meeting, runners, finish and
+// runs back (items 0, 2, 4, 8, 72), limit 3 on: the three newest runs as
+// the Part's cells give them. The runs: 2024-05-05 新潟 meeting 1 day 1,
+// 16 runners, 3rd; 2024-04-06 overseas, 1 runner, 5th; 2024-03-05 local
+// (code 30), 1 runner, 2nd.
+TEST_F(UmaImageTest, HorseAOnAUserTabByteForByte) {
+  Shared().UmaData.DispFieldFlag[0] = "100102104108172";
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  Shared().UmaData.HtmlOutRaceLimit = 3;
+  SetUmaImageFlag(uma_image_flag::kHtmlUseLimit, true);
+  SetUmaImageFlag(uma_image_flag::kCsvUseLimit, true);
+  const std::string overseas = HtmlEscape(PlaceCodeName("A5")), local = PlaceCodeName("30");
+  std::string want = HtmlTableTag() + "\r\n";
+  want += SJ(u8"<TR BGCOLOR=\"silver\"><TH>日付</TH><TH>開催</TH><TH>頭</TH><TH>着</TH><TH>走前</TH></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 5. 5</TD><TD NOWRAP  ALIGN=\"center\">1新1</TD><TD ALIGN=\"right\">16</TD>"
+             u8"<TD ALIGN=\"center\" BGCOLOR=\"lime\">３</TD><TD ALIGN=\"right\">1</TD></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 4. 6</TD><TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") + overseas +
+          SJ(u8"</TD><TD ALIGN=\"right\">1</TD><TD ALIGN=\"center\" BGCOLOR=\"silver\">５</TD>"
+             u8"<TD ALIGN=\"right\">2</TD></TR>\r\n");
+  want += SJ(u8"<TR><TD NOWRAP >2024. 3. 5</TD><TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") + local +
+          SJ(u8"</TD><TD ALIGN=\"right\">1</TD><TD ALIGN=\"center\" BGCOLOR=\"aqua\">２</TD>"
+             u8"<TD ALIGN=\"right\">3</TD></TR>\r\n");
+  want += "</TABLE>\r\n" + HtmlFooter() + "\r\n";
+  // Tab 15 (★１): head, the area (its lines as horse B's), the table, foot.
+  const std::string page = Write(a, 325);
+  EXPECT_EQ(a.Tab(), 15);
+  EXPECT_TRUE(page.starts_with(HtmlHeader(a.Caption()) + "\r\n<HR>")) << page;
+  EXPECT_TRUE(page.ends_with(want)) << page;
+  EXPECT_EQ(PartCount(page, "<BR>\r\n"), 6u);
+  const std::string csv = SJ(u8"日付,開催,頭数,着順,何走前\r\n"
+                             u8"\"2024. 5. 5\",1新1,16,３,1\r\n\"2024. 4. 6\",") +
+                          PlaceCodeName("A5") + SJ(u8",1,５,2\r\n\"2024. 3. 5\",") + local + SJ(u8",1,２,3\r\n");
+  EXPECT_EQ(Write(a, 725), csv);
+  Shared().UmaData.DispFieldFlag[0].clear();
+}
+
+// Card mode: the horse number before the name, the jockey part, the horse
+// comment, and under the area the status line and the runner's forecast and
+// result comments, data texts escaped.
+TEST_F(UmaImageTest, CardModeWritesTheCardCommentsUnderTheArea) {
+  RaceCard card;
+  test::FillFixtureCard(card);
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenCardUma(card, 1));
+  const std::string key = "04241111" + StrFormat("%2.2d", a.Horse().OUUmaban);
+  ASSERT_TRUE(SetYosKekComment(key, SJ(u8"予想<B>"), 0, false));
+  ASSERT_TRUE(SetYosKekComment(key, SJ(u8"結果&"), 1, false));
+  ASSERT_TRUE(SetUmaComment(test::kHorseA, SJ(u8"馬\"メモ\""), false));
+  const std::string page = Write(a, 301);
+  const std::string foot = HtmlFooter() + "\r\n";
+  const std::string tail = HtmlEscape(a.CardStatusLine()) + "<BR>\r\n" + SJ(u8"[予想コメント]　予想&lt;B&gt;<BR>\r\n") +
+                           SJ(u8"[結果コメント]　結果&amp;<BR>\r\n") + foot;
+  EXPECT_TRUE(page.ends_with(tail)) << page;
+  EXPECT_NE(page.find(SJ(u8"<HR>") + HtmlEscape(a.Header().umaNo.text) + SJ(u8"　")), std::string::npos) << page;
+  EXPECT_NE(page.find(SJ(u8"[馬コメント]　</FONT><FONT COLOR=\"maroon\">馬\"メモ\"</FONT><BR>")), std::string::npos);
+  EXPECT_EQ(page.find("<TABLE"), std::string::npos);
+  // The table form: the same comments after "</TABLE>".
+  SetUmaImageFlag(uma_image_flag::kHtmlTopTable, true);
+  const std::string table = Write(a, 301);
+  EXPECT_TRUE(table.ends_with("</TABLE>\r\n" + tail)) << table;
+  EXPECT_NE(table.find(SJ(u8"<TD COLSPAN=\"13\">馬\"メモ\"</TD></TR>")), std::string::npos);
+  // A kind past the last tab in card mode: head, area, comments, foot.
+  EXPECT_EQ(Write(a, 331), table);
+  DeleteUmaComment(test::kHorseA, false);
+}
+
 TEST_F(UmaImageTest, TheRaceLimitCutsRowsOnlyWithItsSetting) {
   UmaDataScreen a(view_);
   ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
@@ -181,6 +286,62 @@ TEST_F(UmaImageTest, OneRecordModeWritesTitlesOnceAndEveryRunOnOneLine) {
   // Values: the area once, then every run (quoted dates hold no comma).
   EXPECT_EQ(CsvFields(lines[1]), 2 + perRun * static_cast<size_t>(test::kRunsA));
   EXPECT_TRUE(lines[1].starts_with(SJ(u8"ゼルクエース,2020100001,"))) << lines[1];
+}
+
+TEST_F(UmaImageTest, OneRecordModeLeavesOutRunsTheDisplayLimitDrops) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  // Races of one runner only: the overseas and the local run; the newest
+  // (16 runners) and the oldest (2) fail.
+  UmaGentei g;
+  g.fieldOn = true;
+  g.fieldLow = 1;
+  g.fieldHigh = 1;
+  a.mmGenteiClick(true);
+  a.SetGentei(g);
+  ASSERT_FALSE(a.PassesGentei(0));
+  ASSERT_FALSE(a.PassesGentei(test::kRunsA - 1));
+  SetUmaImageFlag(uma_image_flag::kCsvOneRecord, true);
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  SetUmaImageFlag(uma_image_flag::kCsvGentei, true);
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, false);
+  const std::vector<std::string> lines = ImageLines(Write(a, 700));
+  ASSERT_EQ(lines.size(), 1u);
+  size_t perRun = 0;
+  for (const int item : a.Columns()) perRun += static_cast<size_t>(UmaImageCsvFieldCount(item));
+  EXPECT_EQ(CsvFields(lines[0]), 2 + 2 * perRun) << lines[0];
+  EXPECT_EQ(PartCount(lines[0], SJ(u8"ゼルクエース,2020100001")), 1u);
+  // Without the setting every run is written.
+  SetUmaImageFlag(uma_image_flag::kCsvGentei, false);
+  EXPECT_EQ(CsvFields(ImageLines(Write(a, 700))[0]), 2 + perRun * static_cast<size_t>(test::kRunsA));
+}
+
+TEST_F(UmaImageTest, TheCardBatchSkipsARunnerWhoseScreenDidNotOpen) {
+  RaceCard card;
+  test::FillFixtureCard(card);
+  ASSERT_EQ(card.runnerCount, 16);
+  // A seventeenth runner counted but not there: skipped, nothing written for it.
+  card.runnerCount = 17;
+  SetUmaImageFlag(uma_image_flag::kCsvAddUma2, true);
+  const std::string path = (env_->dir() / "card.csv").string();
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteAllUmaImages(card, file, 810, true), 16);
+  ASSERT_TRUE(file.Close());
+  const std::vector<std::string> lines = ImageLines(test::ReadAll(env_->dir() / "card.csv"));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(SJ(u8"馬名,")); }),
+            1);
+  EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvTitle));  // restored
+  // Not the first of a series: no item names at all.
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteAllUmaImages(card, file, 810, false), 16);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(test::ReadAll(env_->dir() / "card.csv").find(SJ(u8"馬名,")), std::string::npos);
+  EXPECT_EQ(UmaImageKindOfBulk(160), 810);
+  EXPECT_EQ(UmaImageKindOfBulk(151), 801);
+  EXPECT_EQ(UmaImageKindOfBulk(201), 401);
+  EXPECT_EQ(UmaImageKindOfBulk(230), 430);
+  EXPECT_EQ(UmaImageKindOfBulk(250), 0);
 }
 
 TEST_F(UmaImageTest, CommentsOnARowOfTheirOwnAndOnlyCommentedRuns) {

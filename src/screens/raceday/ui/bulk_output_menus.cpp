@@ -92,7 +92,6 @@ constexpr BulkKindItem kRankingItems[] = {
 
 // The screen that writes a kind this build does not write yet.
 const char8_t* BulkLaterScreen(int kind) {
-  if (kind >= 150 && kind <= 249) return u8"馬データ";
   if (kind == 4 || (kind >= 300 && kind <= 320)) return u8"その他ランク";
   return u8"出馬表一括出力";
 }

@@ -902,6 +902,35 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   EXPECT_NE(imagePage.find("\r\n<HR>"), std::string::npos);
   EXPECT_EQ(CountOf(imagePage, "\r\n<TR><TD"), static_cast<size_t>(runs));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // A setting item stores its check in the main form's flags and opens the
+  // pop-up again; the race-limit item is captioned by the limit.
+  const bool oneRecord = Shared().UmaData.WindowFlag.IsOn(36);
+  emit menu->aboutToShow();
+  QAction* setting = menu->findChild<QAction*>(QStringLiteral("pmUdCsvOneRecord"));
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->isChecked(), oneRecord);
+  setting->trigger();
+  EXPECT_EQ(Shared().UmaData.WindowFlag.IsOn(36), !oneRecord);
+  test::Settle(p_->window());
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+  setting->trigger();
+  EXPECT_EQ(Shared().UmaData.WindowFlag.IsOn(36), oneRecord);
+  test::Settle(p_->window());
+  menu->hide();
+  Shared().UmaData.HtmlOutRaceLimit = 0;
+  emit menu->aboutToShow();
+  EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("pmUdOutRaceLimit"))->text(),
+            Q(u8"[設定] 出力レース数の変更 ( 現在 [ 全レース ] )"));
+  Shared().UmaData.HtmlOutRaceLimit = 5;
+  // On a count tab the two image items are disabled.
+  w->screen().tcUDChange(5);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("pmImageOut"))->isEnabled());
+  EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("pmImageOutCsv"))->isEnabled());
+  EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("pmImageOutTop"))->isEnabled());
+  w->screen().tcUDChange(0);
 }
 
 // "馬データ・★画面イメージ全馬一括(CSV形式)" of the race card: every runner
