@@ -156,6 +156,24 @@ TEST_F(DlogSumDrillWindowTest, ListsMarksAndPicksUpTheRowsOfAJockey) {
   Named(view->gridPopup(), "pmCopyToWork90")->trigger();
   ASSERT_EQ(messenger_.texts().size(), said + 1);
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"「ワークデータ」の画面はまだ作られていません"));
+
+  // "該当データを削除する" asks once; Yes deletes the jockey's rows, says
+  // how many and shows the groups again.
+  const size_t rows = w->search().Rows.size();
+  const size_t his = KeysOf(w->search().Rows, code).size();
+  PopupAt(view, 0);
+  ASSERT_EQ(e.groups[0].key, jockey.key);
+  messenger_.Script(Answer::kYes);
+  const size_t asked = messenger_.texts().size();
+  Named(view->gridPopup(), "pmDispContents50")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), asked + 2);
+  EXPECT_EQ(messenger_.texts()[asked], SJ(u8"該当データを削除しますか？"));
+  EXPECT_EQ(messenger_.texts()[asked + 1], std::to_string(his) + SJ(u8" 件 のデータを削除しました"));
+  EXPECT_EQ(w->search().Rows.size(), rows - his);
+  EXPECT_TRUE(KeysOf(w->search().Rows, code).empty());
+  EXPECT_EQ(e.kind, 1);
+  for (const TDLDosu& g : e.groups) EXPECT_NE(g.key, jockey.key);
 }
 
 }  // namespace
