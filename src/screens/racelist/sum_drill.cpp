@@ -150,6 +150,9 @@ int ApplyToSumGroup(SumDrillContext& c, SumDrillHost& host, int kind, int code, 
   if (!quiet) host.BeginBusy(last - first + 1);
   for (int i = last; i >= first && !stop; --i) {
     if (!quiet) host.Progress(last - i + 1);
+    // The rows are large and the walk backwards: fetch the row's people
+    // (the most drilled kinds) ahead of the test.
+    if (i >= first + 24) __builtin_prefetch(&rows[static_cast<size_t>(i - 24)].OSKisi);
     OS_UD& row = rows[static_cast<size_t>(i)];
     if (action == kDrillAverages) row.OSRowFlag &= static_cast<uint8_t>(~kRowFlagDrill);
     if (!test.RowInSumGroup(rows, i)) continue;

@@ -77,12 +77,15 @@ bool SumMembership::RowInSumGroup(std::vector<OS_UD>& rows, int index) const {
     const int p = SumPosition(row, in_.ctx.tally);
     if (p < 1 || p > finish_) return false;
   }
+  // The most drilled kinds compare the code without a key text per row,
+  // before the filters: both tests only read the row, and most rows fail
+  // the code.
+  if (kind_ == 1 && row.OSKisi.KCCode != personCode_) return false;
+  if (kind_ == 2 && row.OSChok.KCCode != personCode_) return false;
   if (!RowPassesSumFilter(in_.filters, in_.ctx, row)) return false;
   if (kind_ == 0) return (row.OSRowFlag & kRowFlagMarked) != 0;
+  if (kind_ == 1 || kind_ == 2) return true;
   if (kind_ < 0 || kind_ >= kSumKindCount) return false;
-  // The most drilled kinds compare the code without a key text per row.
-  if (kind_ == 1) return row.OSKisi.KCCode == personCode_;
-  if (kind_ == 2) return row.OSChok.KCCode == personCode_;
   const SumMemberRule rule = SumMemberRuleOf(kind_);
   if (rule == nullptr || in_.rows != &rows) return false;
   return rule(kind_, in_, index, group_);

@@ -782,6 +782,31 @@ class ProgramWalkTest : public test::SessionFixture {
       w->ShowSumKind(1);
     }
     // ---- end of the previous-run kinds ----
+    // ---- Drill-down into a summary group ----
+    // The pop-up's "該当データの一覧" on the first jockey lists his runs in
+    // a new race list window.
+    {
+      QTableWidget* sumGrid = w->sumView()->grid();
+      sumGrid->setCurrentCell(0, 0);
+      emit sumGrid->customContextMenuRequested(sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
+      QApplication::processEvents();
+      w->sumView()->gridPopup()->close();
+      const size_t lists = Windows<TfmDlog>().size();
+      QAction* drill = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmDispContents0"));
+      ASSERT_NE(drill, nullptr);
+      drill->trigger();
+      test::Settle(main);
+      const std::vector<TfmDlog*> open = Windows<TfmDlog>();
+      ASSERT_EQ(open.size(), lists + 1);
+      TfmDlog* drilled = open.front() != w ? open.front() : open.back();
+      EXPECT_FALSE(drilled->search().Rows.empty());
+      EXPECT_NE(drilled->search().GroupTitle.find(SJ(u8"騎手：")), std::string::npos);
+      if (pictures_) Screenshot(drilled, "race-drill");
+      drilled->CloseWindow();
+      test::Settle(main);
+      EXPECT_EQ(Windows<TfmDlog>().size(), lists);
+    }
+    // ---- end of the drill-down ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

@@ -169,8 +169,10 @@ void DlogSumView::BuildGridPopup() {
     for (QAction* a : atCursor) a->setEnabled(cursor);
   });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { gridPopup_->popup(grid_->viewport()->mapToGlobal(at)); });
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    popupRow_ = grid_->rowAt(at.y());
+    gridPopup_->popup(grid_->viewport()->mapToGlobal(at));
+  });
 }
 
 void DlogSumView::pmClipAllTitlesClick(int tag) {

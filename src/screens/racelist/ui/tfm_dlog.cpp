@@ -40,6 +40,7 @@
 #include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
+#include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
@@ -186,6 +187,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);
   BuildDlogFileMenu(*this, bar);
+  drill_ = std::make_unique<DlogSumDrill>(this);
+  drill_->Build(bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
@@ -357,6 +360,29 @@ void TfmDlog::ShowSumKind(int kind) {
 void TfmDlog::ShowSetDispItem() {
   // "★項目設定" belongs to the user tab of the grid on show.
   setDispItem_->setVisible(stack_->currentWidget() == sum_ ? sum_->UserSumTab() >= 0 : UserTab() >= 0);
+}
+
+void TfmDlog::DeleteListRow(int index) {
+  std::vector<OS_UD>& rows = search_.Rows;
+  if (index < 0 || index >= static_cast<int>(rows.size())) return;
+  rows.erase(rows.begin() + index);
+  if (index < static_cast<int>(zenRows_.size())) zenRows_.erase(zenRows_.begin() + index);
+}
+
+void TfmDlog::OpenDrillList(std::string_view title, const std::vector<std::string>& runnerKeys) {
+  QMdiArea* area = WorkspaceOrMain(this);
+  auto* w = new TfmDlog;
+  if (area != nullptr) area->addSubWindow(w);
+  RaceSearch& s = w->search();
+  s.ListMode = 5;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 6;
+  s.Cond = search_.Cond;
+  s.RaceIdList = runnerKeys;
+  s.GroupTitle = std::string(title);
+  w->ShowUnder(node());
+  w->RunList(0);
 }
 
 void TfmDlog::RefreshSumKind() {

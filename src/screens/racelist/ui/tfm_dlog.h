@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,7 @@ class DlogOutputMenu;
 class ListItemSource;
 class DlogTotalsPanel;
 class DlogSumView;
+class DlogSumDrill;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -90,6 +92,13 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // "各平均" (F4): the averages of all, marked and selected rows.
   void spbAveClick();
   DlogSumView* sumView() const { return sum_; }
+  // The drill-down commands of the summary grid and the mark menu.
+  DlogSumDrill* drill() const { return drill_.get(); }
+  // Removes row `index` and its previous-run entry.
+  void DeleteListRow(int index);
+  // A drill-down's rows in a new race list window below this one: its
+  // runner keys read with this window's conditions, under `title`.
+  void OpenDrillList(std::string_view title, const std::vector<std::string>& runnerKeys);
   // The "ﾏｰｸ(&M)" menu's commands.
   DlogMarkMenu* markMenu() const { return marks_.get(); }
   // The output menus (F8, Shift+F8) and the range items of the pop-ups.
@@ -182,6 +191,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogSumView* sum_;
   std::unique_ptr<DlogMarkMenu> marks_;
   std::unique_ptr<DlogOutputMenu> outputs_;
+  std::unique_ptr<DlogSumDrill> drill_;
   std::vector<OS_UD> zenRows_;
 };
 

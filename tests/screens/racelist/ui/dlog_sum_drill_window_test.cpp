@@ -1,0 +1,180 @@
+// The drill-down into a summary group on the offscreen platform, in a
+// started program over a generated season: every runner of the last racing
+// day listed from the race-day menu, "騎手", then the pop-up's "該当データの
+// 一覧" and "該当データをマークする" on a jockey, the range items of a
+// selection, and "マーク行★を別画面で一覧する".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/blank_text.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/dlog_sum_drill.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+namespace {
+
+class DlogSumDrillWindowTest : public test::SessionFixture {
+ protected:
+  static void StoreSeason(TVLM& v) {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    ASSERT_EQ(season.problem, "");
+    for (const devtools::JvDataFile& f : season.files) {
+      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
+    }
+    v.LoadCalendar();
+  }
+  static std::vector<TfmDlog*> Lists(AppSession& s) {
+    std::vector<TfmDlog*> out;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && d->isVisible()) out.push_back(d);
+    }
+    return out;
+  }
+  static QAction* Named(QWidget* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+  // The pop-up opened over grid row `row` and closed again.
+  static void PopupAt(DlogSumView* view, int row) {
+    QTableWidget* grid = view->grid();
+    grid->setCurrentCell(row, 0);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    emit grid->customContextMenuRequested(cell.center());
+    QApplication::processEvents();
+    view->gridPopup()->close();
+  }
+  static std::set<std::string> KeysOf(const std::vector<OS_UD>& rows, int jockey) {
+    std::set<std::string> keys;
+    for (const OS_UD& r : rows) {
+      if (jockey < 0 || r.OSKisi.KCCode == jockey) keys.insert(RunRunnerKey(r));
+    }
+    return keys;
+  }
+};
+
+TEST_F(DlogSumDrillWindowTest, ListsMarksAndPicksUpTheRowsOfAJockey) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  StoreSeason(v);
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_FALSE(days.empty());
+  days.back()->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 1u);
+  TfmDlog* w = Lists(s)[0];
+  ASSERT_FALSE(w->search().Rows.empty());
+  DlogSumView* view = w->sumView();
+  const SumEngine& e = view->engine();
+  w->ShowSumKind(1);
+  test::Settle(s.window());
+  ASSERT_EQ(e.kind, 1);
+  ASSERT_FALSE(e.groups.empty());
+
+  // "該当データの一覧" on the first jockey: a new list of his runs.
+  const TDLDosu jockey = e.groups[0];
+  const int code = std::stoi(jockey.key);
+  // Without the pop-up opened over a group its commands are off.
+  emit view->gridPopup()->aboutToShow();
+  EXPECT_FALSE(Named(view->gridPopup(), "pmDispContents0")->isEnabled());
+  PopupAt(view, 0);
+  EXPECT_EQ(view->popupRow(), 0);
+  EXPECT_TRUE(Named(view->gridPopup(), "pmDispContents0")->isEnabled());
+  Named(view->gridPopup(), "pmDispContents0")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 2u);
+  TfmDlog* drilled = Lists(s)[0] == w ? Lists(s)[1] : Lists(s)[0];
+  const std::string name(TrimBlanks(v.GetKisiByCodeStr(jockey.key).KCName.view()));
+  const std::string part = SJ(u8"騎手：") + name;
+  const std::string& before = w->search().GroupTitle;
+  EXPECT_EQ(drilled->search().GroupTitle, before.empty() ? part : before + SJ(u8"／") + part);
+  EXPECT_EQ(drilled->search().ListMode, 5);
+  EXPECT_EQ(KeysOf(drilled->search().Rows, -1), KeysOf(w->search().Rows, code));
+
+  // "該当データをマークする": his rows are marked, and "マーク行★を別画面で
+  // 一覧する" lists them again under "マークデータ".
+  PopupAt(view, 0);
+  Named(view->gridPopup(), "pmDispContents10")->trigger();
+  test::Settle(s.window());
+  std::set<std::string> marked;
+  for (const OS_UD& r : w->search().Rows) {
+    if ((r.OSRowFlag & kRowFlagMarked) != 0) marked.insert(RunRunnerKey(r));
+  }
+  EXPECT_EQ(marked, KeysOf(w->search().Rows, code));
+  QAction* pick = nullptr;
+  for (QMenu* m : w->findChildren<QMenu*>()) {
+    if (m->objectName() == QStringLiteral("mmMark")) pick = Named(m, "mmMarkPickUp");
+  }
+  ASSERT_NE(pick, nullptr);
+  pick->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(Lists(s).size(), 3u);
+  TfmDlog* picked = nullptr;
+  for (TfmDlog* d : Lists(s)) {
+    if (d != w && d != drilled) picked = d;
+  }
+  ASSERT_NE(picked, nullptr);
+  EXPECT_TRUE(picked->search().GroupTitle.ends_with(SJ(u8"マークデータ")));
+  EXPECT_EQ(KeysOf(picked->search().Rows, -1), marked);
+
+  // A selection of several rows shows the range items alone; the range
+  // clear takes the marks of both groups away.
+  QTableWidget* grid = view->grid();
+  grid->clearSelection();
+  grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
+  emit view->gridPopup()->aboutToShow();
+  EXPECT_TRUE(Named(view->gridPopup(), "pmRangeMark20")->isVisible());
+  EXPECT_FALSE(Named(view->gridPopup(), "pmDispContents0")->isVisible());
+  Named(view->gridPopup(), "pmRangeMark20")->trigger();
+  test::Settle(s.window());
+  for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSRowFlag & kRowFlagMarked, 0);
+  // The work-data commands wait for the work data.
+  const size_t said = messenger_.texts().size();
+  Named(view->gridPopup(), "pmCopyToWork90")->trigger();
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「ワークデータ」の画面はまだ作られていません"));
+
+  // "該当データを削除する" asks once; Yes deletes the jockey's rows, says
+  // how many and shows the groups again.
+  const size_t rows = w->search().Rows.size();
+  const size_t his = KeysOf(w->search().Rows, code).size();
+  PopupAt(view, 0);
+  ASSERT_EQ(e.groups[0].key, jockey.key);
+  messenger_.Script(Answer::kYes);
+  const size_t asked = messenger_.texts().size();
+  Named(view->gridPopup(), "pmDispContents50")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), asked + 2);
+  EXPECT_EQ(messenger_.texts()[asked], SJ(u8"該当データを削除しますか？"));
+  EXPECT_EQ(messenger_.texts()[asked + 1], std::to_string(his) + SJ(u8" 件 のデータを削除しました"));
+  EXPECT_EQ(w->search().Rows.size(), rows - his);
+  EXPECT_TRUE(KeysOf(w->search().Rows, code).empty());
+  EXPECT_EQ(e.kind, 1);
+  for (const TDLDosu& g : e.groups) EXPECT_NE(g.key, jockey.key);
+}
+
+}  // namespace
+}  // namespace zelq
