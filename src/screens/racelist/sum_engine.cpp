@@ -67,10 +67,16 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     in.meetingAreaByPlan = meetingAreaByPlan;
     in.listMode = listMode;
     in.useStartRace = useStartRace;
-    BuildSumKindGroups(newKind, in, groups);
+    // Kind 3 also counts its rows for the statistics under the grid.
+    HorseRunStats horseRuns;
+    if (newKind == 3) {
+      SumUma(in, groups, &horseRuns);
+    } else {
+      BuildSumKindGroups(newKind, in, groups);
+    }
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
-      if (newKind == 3) horseTotals = HorseGuideTexts(in, groups);
+      if (newKind == 3) horseTotals = HorseGuideTexts(horseRuns, groups);
       ResortSumGroups();
     }
   }

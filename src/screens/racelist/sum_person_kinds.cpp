@@ -103,6 +103,23 @@ void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hit
   if (d >= 0 && d <= 7) hits.Add(25);
 }
 
+void AddHorseRun(const OS_UD& row, const SumTallyOptions& tally, HorseRunStats* stats) {
+  if (stats == nullptr || RunDidNotStart(row)) return;
+  // The prize as the tally counts it.
+  TDLDosu one;
+  AddRowToSum(one, row, tally);
+  stats->prize += one.prize;
+  const int pos = SumPosition(row, tally);
+  if (pos == 1) {
+    stats->winDist += row.OSKyori;
+    ++stats->wins;
+  }
+  if (pos == 1 || pos == 2) {
+    stats->renDist += row.OSKyori;
+    ++stats->ren;
+  }
+}
+
 }  // namespace
 
 bool IsPersonSumKind(int kind) { return kind == 3 || kind == 45 || kind == 58 || kind == 59 || kind == 81; }
@@ -133,11 +150,12 @@ std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index)
   return hits.Sorted();
 }
 
-void SumUma(const SumBuildInput& in, SumGroups& groups) {
+void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
   const bool byStart = ByStartRace(in);
   if (byStart || in.rows == nullptr) {
     WalkKeyedKind(3, in, groups, [&](int i, SumKeyedRow& k) {
       UmaKey(in, i, byStart, k);
+      AddHorseRun((*in.rows)[static_cast<size_t>(i)], in.ctx.tally, stats);
       return true;
     });
     return;
@@ -172,6 +190,7 @@ void SumUma(const SumBuildInput& in, SumGroups& groups) {
       byHorse.insert_or_assign(k.keyNum, g);
     }
     AddRowToSum(groups[g], row, ctx.tally);
+    AddHorseRun(row, ctx.tally, stats);
   }
 }
 
@@ -208,7 +227,7 @@ bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   }
 }
 
-std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGroups& groups) {
+std::array<std::string, 6> HorseGuideTexts(const HorseRunStats& stats, const SumGroups& groups) {
   std::array<std::string, 6> t;
   int64_t horses = 0, winners = 0;
   for (const TDLDosu& g : groups) {
@@ -217,34 +236,13 @@ std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGro
   }
   t[0] = std::to_string(horses);
   t[1] = std::to_string(winners);
-  // Every row of the build: the groups the minimum race count dropped too.
-  TDLDosu all;
-  int64_t winDist = 0, wins = 0, renDist = 0, ren = 0;
-  if (in.rows != nullptr) {
-    SumFilterContext ctx = in.ctx;
-    ctx.kind = 3;
-    const int end = std::min(in.last, static_cast<int>(in.rows->size()) - 1);
-    for (int i = std::max(in.first, 0); i <= end; ++i) {
-      const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
-      if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-      AddRowToSum(all, row, ctx.tally);
-      const int pos = SumPosition(row, ctx.tally);
-      if (pos == 1) {
-        winDist += row.OSKyori;
-        ++wins;
-      }
-      if (pos == 1 || pos == 2) {
-        renDist += row.OSKyori;
-        ++ren;
-      }
-    }
-  }
   if (horses > 0) {
     t[2] = StrFormat("%5.1f%%", static_cast<double>(winners) * 100.0 / static_cast<double>(horses));
-    t[3] = std::to_string(all.prize / horses) + SJ(u8"万円");
+    t[3] = std::to_string(stats.prize / horses) + SJ(u8"万円");
   }
-  if (wins > 0) t[4] = StrFormat("%6.1fm", static_cast<double>(winDist) / static_cast<double>(wins));
-  if (ren > 0) t[5] = StrFormat("%6.1fm", static_cast<double>(renDist) / static_cast<double>(ren));
+  const auto mean = [](int64_t sum, int64_t n) { return StrFormat("%6.1fm", static_cast<double>(sum) / static_cast<double>(n)); };
+  if (stats.wins > 0) t[4] = mean(stats.winDist, stats.wins);
+  if (stats.ren > 0) t[5] = mean(stats.renDist, stats.ren);
   return t;
 }
 
