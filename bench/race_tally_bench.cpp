@@ -9,15 +9,20 @@
 // weight for age of every run, over ten and thirty seasons. Then the race and
 // date kinds over every runner of ten and of thirty seasons: class (5),
 // distance (7), years and months (18) and the running totals by day (100).
+// Then the horses (3: tens of thousands of groups, sorted) and the course
+// groups (117, thirty groups over the courses of the central racecourses)
+// over every runner of ten and of thirty seasons.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "foundation/str_format.h"
 #include "search_rows.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_engine.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 namespace {
@@ -117,6 +122,55 @@ BENCHMARK(BM_RaceDateKind)
     ->Args({7, 30})
     ->Args({18, 30})
     ->Args({100, 30})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// ---- 3 馬, 117 コースグループ ----
+
+// Thirty course groups: group n holds the turf and dirt courses of
+// racecourse n % 10 + 1 whose distance lies in its band of 400 m.
+void DefineBenchCourseGroups() {
+  CourseGroupState& s = CourseGroups();
+  if (!s.groups.empty()) return;
+  for (int n = 0; n < 30; ++n) {
+    const std::string code = StrFormat("G%3.3d", n + 1);
+    s.groups.push_back(code + ",group" + std::to_string(n) + ",01" + "GRP" + std::to_string(n % 10));
+    const int place = n % 10 + 1, from = 1000 + (n / 10) * 400;
+    for (int d = from; d < from + 400 + (n / 10 == 2 ? 2000 : 0); d += 100) {
+      for (int track : {10, 11, 12, 17, 18, 23, 24}) {
+        s.members.push_back(code + StrFormat("%2.2d%4.4d%2.2d", place, d, track) + "00000000" + "00000000");
+      }
+    }
+  }
+}
+
+// Args: kind, seasons. Each iteration builds the kind as the window shows
+// it (kind 3 also sorted by the remembered item and its statistics).
+void BM_HorseCourseKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::vector<OS_UD>& rows = AllRowsOf(static_cast<int>(state.range(1)));
+  DefineBenchCourseGroups();
+  size_t groups = 0;
+  int64_t counted = 0;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &rows;
+    e.ShowSumKind(kind);
+    groups = e.groups.size();
+    counted = 0;
+    for (const TDLDosu& g : e.groups) counted += g.Runs();
+    benchmark::DoNotOptimize(counted);
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["groups"] = static_cast<double>(groups);
+  state.counters["entries"] = static_cast<double>(counted);
+  state.counters["seasons"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_HorseCourseKind)
+    ->Args({3, 10})
+    ->Args({117, 10})
+    ->Args({3, 30})
+    ->Args({117, 30})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

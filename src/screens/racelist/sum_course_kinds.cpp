@@ -1,7 +1,9 @@
 // The course, the course section and the course groups in the aggregation.
 #include "screens/racelist/sum_course_kinds.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -88,19 +90,25 @@ CourseGroupScale MakeCourseGroupScale() {
   return s;
 }
 
-// The codes of the groups holding a course, looked up once per course in a build.
+// The codes of the groups holding a course, looked up once per course
+// (racecourse, distance, track code) in a build.
 class CourseCodes {
  public:
   const std::string& Of(const OS_UD& race) {
-    const std::string raceId = Date6To8(RunDate6(race)) + race.OSJyoCD.str();
-    const std::string course = CourseGroupCourse(raceId, race.OSKyori, race.OSTrackCD);
+    const std::string_view place = race.OSJyoCD.view();
+    const uint64_t course = (place.size() > 0 ? static_cast<uint64_t>(static_cast<unsigned char>(place[0])) << 40 : 0) |
+                            (place.size() > 1 ? static_cast<uint64_t>(static_cast<unsigned char>(place[1])) << 32 : 0) |
+                            static_cast<uint64_t>(race.OSKyori) << 8 | race.OSTrackCD;
     auto [at, added] = codes_.try_emplace(course);
-    if (added) at->second = CourseGroupsOfCourse(raceId, race.OSKyori, race.OSTrackCD);
+    if (added) {
+      const std::string raceId = Date6To8(RunDate6(race)) + race.OSJyoCD.str();
+      at->second = CourseGroupsOfCourse(raceId, race.OSKyori, race.OSTrackCD);
+    }
     return at->second;
   }
 
  private:
-  std::unordered_map<std::string, std::string> codes_;
+  std::unordered_map<uint64_t, std::string> codes_;
 };
 
 void CourseGroupHits(int prev, const SumBuildInput& in, int i, const CourseGroupScale& scale, CourseCodes& codes,
@@ -155,20 +163,18 @@ std::vector<int> CourseGroupsOfRow(int kind, const SumBuildInput& in, int index)
 }
 
 void SumCourse(const SumBuildInput& in, SumGroups& groups) {
-  WalkKeyedKind(12, in, groups, [&](int i) {
-    SumKeyedRow k;
+  WalkKeyedKind(12, in, groups, [&](int i, SumKeyedRow& k) {
     k.key = CourseKey((*in.rows)[static_cast<size_t>(i)]);
-    return std::optional<SumKeyedRow>(std::move(k));
+    return true;
   });
 }
 
 void SumCourseKubun(const SumBuildInput& in, SumGroups& groups) {
-  WalkKeyedKind(60, in, groups, [&](int i) -> std::optional<SumKeyedRow> {
+  WalkKeyedKind(60, in, groups, [&](int i, SumKeyedRow& k) {
     std::optional<std::string> key = CourseKubunKey((*in.rows)[static_cast<size_t>(i)]);
-    if (!key) return std::nullopt;
-    SumKeyedRow k;
+    if (!key) return false;
     k.key = std::move(*key);
-    return k;
+    return true;
   });
 }
 

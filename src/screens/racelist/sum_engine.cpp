@@ -61,13 +61,19 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     SumBuildInput in = BuildInput();
     in.message = &r.message;
     if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = OwnerSharePrize(in);
-    BuildSumKindGroups(newKind, in, groups);
+    // Kind 3 also counts its rows for the statistics under the grid.
+    HorseRunStats horseRuns;
+    if (newKind == 3) {
+      SumUma(in, groups, &horseRuns);
+    } else {
+      BuildSumKindGroups(newKind, in, groups);
+    }
     if (!r.message.empty()) r.what = SumShow::kMessage;
     // Kind 22 counts a run once per owner: its prize share divides by that sum.
     if (newKind == 22 && horses != nullptr && horses->MultiOwner) totals.prize = ownerSharePrize;
     if (IsOpenSumKind(newKind)) {
       ApplyMinRaceCount();
-      if (newKind == 3) horseTotals = HorseGuideTexts(in, groups);
+      if (newKind == 3) horseTotals = HorseGuideTexts(horseRuns, groups);
       ResortSumGroups();
     }
   }

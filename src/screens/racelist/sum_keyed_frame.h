@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "screens/racelist/sum_kinds.h"
@@ -22,9 +21,10 @@ struct SumKeyedRow {
   int32_t keyNum = 0;
 };
 
-// Walks the range: `keyOf(i)` gives row i's keys (nullopt for none); the
-// row goes to the group with both texts equal, the same answer as
-// FindSumGroupByKeys without a walk of the groups per row.
+// Walks the range: `keyOf(i, k)` puts row i's keys into `k` (reused from
+// row to row, so a key met before costs no allocation) and returns false
+// for none; the row goes to the group with both texts equal, the same
+// answer as FindSumGroupByKeys without a walk of the groups per row.
 template <class KeyOf>
 void WalkKeyedKind(int kind, const SumBuildInput& in, SumGroups& groups, KeyOf keyOf) {
   if (in.rows == nullptr) return;
@@ -32,23 +32,30 @@ void WalkKeyedKind(int kind, const SumBuildInput& in, SumGroups& groups, KeyOf k
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
   std::unordered_map<std::string, size_t> index;
+  SumKeyedRow k;
   std::string joined;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-    std::optional<SumKeyedRow> k = keyOf(i);
-    if (!k) continue;
+    k.key.clear();
+    k.key2.clear();
+    k.keyNum = 0;
+    if (!keyOf(i, k)) continue;
     // A NUL never stands in a key text: the two texts join without doubt.
-    joined.assign(k->key).append(1, '\0').append(k->key2);
-    auto [at, added] = index.try_emplace(joined, groups.size());
-    if (added) {
-      TDLDosu& g = groups.emplace_back();
-      g.key = std::move(k->key);
-      g.key2 = std::move(k->key2);
-      g.keyNum = k->keyNum;
+    joined.assign(k.key).append(1, '\0').append(k.key2);
+    size_t g = 0;
+    if (const auto at = index.find(joined); at != index.end()) {
+      g = at->second;
+    } else {
+      g = groups.size();
+      index.emplace(joined, g);
+      TDLDosu& made = groups.emplace_back();
+      made.key = k.key;
+      made.key2 = k.key2;
+      made.keyNum = k.keyNum;
     }
-    AddRowToSum(groups[at->second], row, ctx.tally);
+    AddRowToSum(groups[g], row, ctx.tally);
   }
 }
 

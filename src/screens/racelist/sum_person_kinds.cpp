@@ -2,6 +2,8 @@
 // classes in the aggregation.
 #include "screens/racelist/sum_person_kinds.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "app/tvlm.h"
@@ -47,30 +49,25 @@ bool ByStartRace(const SumBuildInput& in) {
          in.prevRuns->size() >= in.rows->size();
 }
 
-SumKeyedRow UmaKey(const SumBuildInput& in, int i, bool byStart) {
+void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
-  SumKeyedRow k;
-  k.key = std::string(1, row.OSUma.UXMark == '$' ? '$' : ' ') + std::string(row.OSUma.UXName.view().substr(0, 18));
+  k.key.assign(1, row.OSUma.UXMark == '$' ? '$' : ' ');
+  k.key.append(row.OSUma.UXName.view().substr(0, 18));
   k.keyNum = StrToIntZ(row.OSUma.UXCode.view());
   if (byStart) {
     const OS_UD& start = (*in.prevRuns)[static_cast<size_t>(i)];
     if (start.OSStatus == kRunLoaded) k.key2 = RaceKeyToRaceId(RunRaceKey(start), start.OSMonth.str() + start.OSDay.str());
   }
-  return k;
 }
 
 // ---- 45 騎手 x 調教師, 81 Type:騎手x調教師 ----
 
-SumKeyedRow PairKey(const OS_UD& row) {
-  SumKeyedRow k;
+void PairKey(const OS_UD& row, SumKeyedRow& k) {
   k.key = StrFormat("%5.5d%5.5d", static_cast<int>(row.OSKisi.KCCode), static_cast<int>(row.OSChok.KCCode));
-  return k;
 }
 
-SumKeyedRow TypeKey(const OS_UD& row, CheckFlags& jockeys, CheckFlags& trainers) {
-  SumKeyedRow k;
+void TypeKey(const OS_UD& row, CheckFlags& jockeys, CheckFlags& trainers, SumKeyedRow& k) {
   k.key = StrFormat("%2.2d%2.2d", jockeys.Of(row.OSKisi.KCCode), trainers.Of(row.OSChok.KCCode));
-  return k;
 }
 
 // ---- 58 騎手分類, 59 調教師分類 (fixed 26) ----
@@ -106,6 +103,23 @@ void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hit
   if (d >= 0 && d <= 7) hits.Add(25);
 }
 
+void AddHorseRun(const OS_UD& row, const SumTallyOptions& tally, HorseRunStats* stats) {
+  if (stats == nullptr || RunDidNotStart(row)) return;
+  // The prize as the tally counts it.
+  TDLDosu one;
+  AddRowToSum(one, row, tally);
+  stats->prize += one.prize;
+  const int pos = SumPosition(row, tally);
+  if (pos == 1) {
+    stats->winDist += row.OSKyori;
+    ++stats->wins;
+  }
+  if (pos == 1 || pos == 2) {
+    stats->renDist += row.OSKyori;
+    ++stats->ren;
+  }
+}
+
 }  // namespace
 
 bool IsPersonSumKind(int kind) { return kind == 3 || kind == 45 || kind == 58 || kind == 59 || kind == 81; }
@@ -115,11 +129,11 @@ std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int in
   if (row == nullptr) return std::nullopt;
   SumKeyedRow k;
   switch (kind) {
-    case 3: k = UmaKey(in, index, ByStartRace(in)); break;
-    case 45: k = PairKey(*row); break;
+    case 3: UmaKey(in, index, ByStartRace(in), k); break;
+    case 45: PairKey(*row, k); break;
     case 81: {
       CheckFlags jockeys(false), trainers(true);
-      k = TypeKey(*row, jockeys, trainers);
+      TypeKey(*row, jockeys, trainers, k);
       break;
     }
     default: return std::nullopt;
@@ -136,19 +150,62 @@ std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index)
   return hits.Sorted();
 }
 
-void SumUma(const SumBuildInput& in, SumGroups& groups) {
+void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
   const bool byStart = ByStartRace(in);
-  WalkKeyedKind(3, in, groups, [&](int i) { return std::optional<SumKeyedRow>(UmaKey(in, i, byStart)); });
+  if (byStart || in.rows == nullptr) {
+    WalkKeyedKind(3, in, groups, [&](int i, SumKeyedRow& k) {
+      UmaKey(in, i, byStart, k);
+      AddHorseRun((*in.rows)[static_cast<size_t>(i)], in.ctx.tally, stats);
+      return true;
+    });
+    return;
+  }
+  // The rows of one horse key nearly always bear one name: the key number
+  // finds the group, whose key text must still be the row's; otherwise the
+  // key text finds it. The same groups as by the key text alone, with far
+  // fewer texts hashed over tens of thousands of horses.
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = 3;
+  std::unordered_map<int32_t, size_t> byHorse;
+  std::unordered_map<std::string, size_t> byKey;
+  SumKeyedRow k;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    UmaKey(in, i, false, k);
+    size_t g = groups.size();
+    if (const auto h = byHorse.find(k.keyNum); h != byHorse.end() && groups[h->second].key == k.key) {
+      g = h->second;
+    } else {
+      if (const auto at = byKey.find(k.key); at != byKey.end()) {
+        g = at->second;
+      } else {
+        byKey.emplace(k.key, g);
+        TDLDosu& made = groups.emplace_back();
+        made.key = k.key;
+        made.keyNum = k.keyNum;
+      }
+      byHorse.insert_or_assign(k.keyNum, g);
+    }
+    AddRowToSum(groups[g], row, ctx.tally);
+    AddHorseRun(row, ctx.tally, stats);
+  }
 }
 
 void SumKisiChok(const SumBuildInput& in, SumGroups& groups) {
-  WalkKeyedKind(45, in, groups, [&](int i) { return std::optional<SumKeyedRow>(PairKey((*in.rows)[static_cast<size_t>(i)])); });
+  WalkKeyedKind(45, in, groups, [&](int i, SumKeyedRow& k) {
+    PairKey((*in.rows)[static_cast<size_t>(i)], k);
+    return true;
+  });
 }
 
 void SumKisiChokType(const SumBuildInput& in, SumGroups& groups) {
   CheckFlags jockeys(false), trainers(true);
-  WalkKeyedKind(81, in, groups, [&](int i) {
-    return std::optional<SumKeyedRow>(TypeKey((*in.rows)[static_cast<size_t>(i)], jockeys, trainers));
+  WalkKeyedKind(81, in, groups, [&](int i, SumKeyedRow& k) {
+    TypeKey((*in.rows)[static_cast<size_t>(i)], jockeys, trainers, k);
+    return true;
   });
 }
 
@@ -170,7 +227,7 @@ bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   }
 }
 
-std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGroups& groups) {
+std::array<std::string, 6> HorseGuideTexts(const HorseRunStats& stats, const SumGroups& groups) {
   std::array<std::string, 6> t;
   int64_t horses = 0, winners = 0;
   for (const TDLDosu& g : groups) {
@@ -179,34 +236,13 @@ std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGro
   }
   t[0] = std::to_string(horses);
   t[1] = std::to_string(winners);
-  // Every row of the build: the groups the minimum race count dropped too.
-  TDLDosu all;
-  int64_t winDist = 0, wins = 0, renDist = 0, ren = 0;
-  if (in.rows != nullptr) {
-    SumFilterContext ctx = in.ctx;
-    ctx.kind = 3;
-    const int end = std::min(in.last, static_cast<int>(in.rows->size()) - 1);
-    for (int i = std::max(in.first, 0); i <= end; ++i) {
-      const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
-      if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-      AddRowToSum(all, row, ctx.tally);
-      const int pos = SumPosition(row, ctx.tally);
-      if (pos == 1) {
-        winDist += row.OSKyori;
-        ++wins;
-      }
-      if (pos == 1 || pos == 2) {
-        renDist += row.OSKyori;
-        ++ren;
-      }
-    }
-  }
   if (horses > 0) {
     t[2] = StrFormat("%5.1f%%", static_cast<double>(winners) * 100.0 / static_cast<double>(horses));
-    t[3] = std::to_string(all.prize / horses) + SJ(u8"万円");
+    t[3] = std::to_string(stats.prize / horses) + SJ(u8"万円");
   }
-  if (wins > 0) t[4] = StrFormat("%6.1fm", static_cast<double>(winDist) / static_cast<double>(wins));
-  if (ren > 0) t[5] = StrFormat("%6.1fm", static_cast<double>(renDist) / static_cast<double>(ren));
+  const auto mean = [](int64_t sum, int64_t n) { return StrFormat("%6.1fm", static_cast<double>(sum) / static_cast<double>(n)); };
+  if (stats.wins > 0) t[4] = mean(stats.winDist, stats.wins);
+  if (stats.ren > 0) t[5] = mean(stats.renDist, stats.ren);
   return t;
 }
 

@@ -7,6 +7,7 @@
 // check flag, years since the licence, birthday), fixed scales of 26.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,17 @@ std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int in
 // the row, before the aggregation filters.
 std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index);
 
-// The grouping routines.
-void SumUma(const SumBuildInput& in, SumGroups& groups);                 // 3
+// What the rows of a build of kind 3 add up to, for the statistics under
+// the grid: the prize of every row added, the distances of the wins and of
+// the top-two places.
+struct HorseRunStats {
+  int64_t prize = 0;
+  int64_t winDist = 0, wins = 0;
+  int64_t renDist = 0, ren = 0;
+};
+
+// The grouping routines. Kind 3 also adds its rows to `stats` when given.
+void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats = nullptr);  // 3
 void SumKisiChok(const SumBuildInput& in, SumGroups& groups);            // 45
 void SumKisiChokType(const SumBuildInput& in, SumGroups& groups);        // 81
 void SumKCClass(bool trainer, const SumBuildInput& in, SumGroups& groups);  // 58, 59
@@ -42,11 +52,12 @@ void SumKCClass(bool trainer, const SumBuildInput& in, SumGroups& groups);  // 5
 bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups);
 
 // The horse statistics under the grid of kind 3, from the groups left after
-// the minimum race count and the rows of the build: the horses that ran
+// the minimum race count and the rows of the build (`stats`, the groups the
+// minimum dropped included): the horses that ran
 // ("出走頭数"), the winners ("勝馬頭数"), the winners' rate ("勝馬率",
 // "%5.1f%%"), the prize per horse ("1頭当賞金", "万円"), and the mean
 // distances of the wins ("平均勝利距離") and of the top-two places
 // ("平均連対距離", "%6.1fm"); a text is empty when it has nothing to count.
-std::array<std::string, 6> HorseGuideTexts(const SumBuildInput& in, const SumGroups& groups);
+std::array<std::string, 6> HorseGuideTexts(const HorseRunStats& stats, const SumGroups& groups);
 
 }  // namespace zelq

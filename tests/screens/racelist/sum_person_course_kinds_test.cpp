@@ -112,6 +112,15 @@ TEST_F(SumPersonCourseKindsTest, HorsesOfOneNameAndSignShareAGroupWithTheFirstRo
   EXPECT_EQ(PersonRowKey(3, in, 1)->key, g[0].key);
   EXPECT_EQ(PersonRowKey(3, in, 2)->key, g[1].key);
   EXPECT_FALSE(PersonRowKey(3, in, 4).has_value());
+  // A horse renamed between its runs: one group per name, whatever the order.
+  std::vector<OS_UD> renamed = {Horse(u8"ゼルクワン", "20101234"), Horse(u8"ゼルクニュー", "20101234"),
+                                Horse(u8"ゼルクワン", "20101234"), Horse(u8"ゼルクニュー", "19105678")};
+  const SumGroups r = Build(3, renamed);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].key, " " + PS(u8"ゼルクワン"));
+  EXPECT_EQ(r[0].Runs(), 2);
+  EXPECT_EQ(r[1].key, " " + PS(u8"ゼルクニュー"));
+  EXPECT_EQ(r[1].Runs(), 2);
 }
 
 TEST_F(SumPersonCourseKindsTest, TheIntervalListParts_aHorseByItsStartingRaces) {
