@@ -368,14 +368,14 @@ void TfmDlog::spbRaceSumClick() {
 }
 
 void TfmDlog::EditConditionThenReadPeriodSum(int code) {
-  // The aggregation kind follows once the aggregation is there.
-  (void)code;
   if (!EditSearchConditions(this, search_)) {
     if (search_.Rows.empty() && !CtrlHeld()) close();
     return;
   }
   UpdateCaption();
   spbReadClick();
+  // The opener's aggregation kind over what was read.
+  if (code > 0 && code < kSumKindCount && !search_.Rows.empty()) ShowSumKind(code);
 }
 
 void TfmDlog::EditConditionThenReadPeriod() {
