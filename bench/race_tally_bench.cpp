@@ -12,15 +12,23 @@
 // Then the horses (3: tens of thousands of groups, sorted) and the course
 // groups (117, thirty groups over the courses of the central racecourses)
 // over every runner of ten and of thirty seasons.
+// And the horse-data kinds owner (22) and sire (24) over every runner of ten
+// and thirty seasons, with one horse-data entry per horse of the rows (made
+// from the horse key: about 300 sires and 2000 owners, as the reading would
+// give them).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/str_format.h"
 #include "search_rows.h"
 #include "screens/racelist/race_search.h"
+#include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_engine.h"
 #include "userdata/course_groups.h"
 
@@ -171,6 +179,52 @@ BENCHMARK(BM_HorseCourseKind)
     ->Args({117, 10})
     ->Args({3, 30})
     ->Args({117, 30})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// One horse-data entry per horse of the rows, sorted as the reading leaves them.
+HorseGroup HorsesOf(const std::vector<OS_UD>& rows) {
+  std::set<std::string> keys;
+  for (const OS_UD& r : rows) keys.insert(r.OSUma.UXCode.str());
+  HorseGroup g;
+  for (const std::string& key : keys) {
+    TUList& u = g.UmaGroup.emplace_back();
+    u.Entry.UXCode = key;
+    const size_t n = std::hash<std::string>{}(key);
+    u.SireName = "SIRE" + std::to_string(n % 300);
+    u.DamSireName = "DAMSIRE" + std::to_string(n % 500);
+    u.OwnerName = "OWNER" + std::to_string(n % 2000);
+  }
+  g.SortUmaGroup();
+  g.GroupLoaded = true;
+  return g;
+}
+
+// Args: kind, seasons. Each iteration builds the kind and sorts its groups.
+void BM_HorseDataKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::vector<OS_UD>& rows = AllRowsOf(static_cast<int>(state.range(1)));
+  const HorseGroup horses = HorsesOf(rows);
+  size_t groups = 0;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &rows;
+    e.horseDataRead = true;
+    e.horses = &horses;
+    e.ShowSumKind(kind);
+    groups = e.groups.size();
+    benchmark::DoNotOptimize(groups);
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["horses"] = static_cast<double>(horses.UmaGroup.size());
+  state.counters["groups"] = static_cast<double>(groups);
+  state.counters["seasons"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_HorseDataKind)
+    ->Args({22, 10})
+    ->Args({24, 10})
+    ->Args({22, 30})
+    ->Args({24, 30})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -2,6 +2,7 @@
 #include "screens/racelist/horse_data_read.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,8 +112,15 @@ bool ReadUmaData(RaceSearch& s, const std::function<bool(int, int)>& stop) {
 void EnsureRowHorseData(RaceSearch& s, OS_UD& row) {
   const std::string key = RowHorseKey(row);
   if (!IsUmaKey(key) || s.FindLastOfKey(key) >= 0) return;
+  const size_t before = s.UmaGroup.size();
   AddUmaGroupEntry(s, key, row.OSSexCD);
-  s.SortUmaGroup();
+  if (s.UmaGroup.size() > before) {
+    // Into its place: the group stays sorted without a sort per row.
+    const auto last = std::prev(s.UmaGroup.end());
+    const auto at = std::upper_bound(s.UmaGroup.begin(), last, key,
+                                     [](std::string_view k, const TUList& e) { return k < e.Key(); });
+    std::rotate(at, last, s.UmaGroup.end());
+  }
   s.GroupLoaded = true;
   FillRunCareer(row);
 }

@@ -19,6 +19,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/horse_data_read.h"
 #include "screens/racelist/store_lookups.h"
 #include "store/race_row_fields.h"
 #include "store/race_slots.h"
@@ -560,6 +561,8 @@ void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::st
   if (row.OSTanOdds < 1.0) row.OSTanOdds = -5.0;
   row.OSRepeat = static_cast<uint8_t>(copy);
   if (ListMode == 6 && !extraId.empty()) row.OSPrevRaceId = extraId;
+  // A sire list groups by its horses' data at once.
+  if (ListMode == 7) EnsureRowHorseData(*this, row);
   Rows.push_back(std::move(row));
 }
 

@@ -132,6 +132,12 @@ TEST_F(HorseDataReadTest, AHorseGroupListKeepsItsGroupAndANewRowReadsItsHorse) {
   EXPECT_EQ(row.OSCareerRunNo, 2);
   EnsureRowHorseData(one, row);
   EXPECT_EQ(one.UmaGroup.size(), 1U);
+  // A smaller key goes before it: the group stays sorted.
+  OS_UD earlier = *RowOn(one, kTwice, "240224");
+  EnsureRowHorseData(one, earlier);
+  ASSERT_EQ(one.UmaGroup.size(), 2U);
+  EXPECT_EQ(one.UmaGroup[0].Key(), kTwice);
+  EXPECT_EQ(one.FindLastOfKey("20106002"), 1);
 }
 
 }  // namespace

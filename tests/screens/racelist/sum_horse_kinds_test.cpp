@@ -238,6 +238,8 @@ TEST_F(SumHorseKindsTest, HorseMarksFollowThePaletteAndRaceMarksTheirText) {
   g = Build(61);
   EXPECT_EQ(g.front().key, U(u8" (無し)"));
   EXPECT_EQ(RunsIn(g, U(u8"★  ") + "1 "), 1);
+  // The blank mark and every unmarked run.
+  EXPECT_EQ(g.front().Runs() + 1, RunsIn(Build(23), U(u8"ゼルク牧場")) + RunsOf(x_));
 }
 
 TEST_F(SumHorseKindsTest, MissingDataIsSaidInThePanel) {

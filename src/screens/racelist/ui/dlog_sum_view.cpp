@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/open_requests_horses.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -417,6 +418,12 @@ void DlogSumView::dgDlog3DblClick(int row, int col) {
     case SumDrill::kJockey: DispKisiData(Vlm().GetKisiByCodeStr(d.key), ctx); break;
     case SumDrill::kTrainer: DispChokData(Vlm().GetChokByCodeStr(d.key), ctx); break;
     case SumDrill::kHorse: DispUmaData(d.key, ctx); break;
+    case SumDrill::kSirePedigree: {
+      DispKettoHyoByNameReq req;
+      req.name = d.key;
+      Vlm().Screens().Call(req, ctx);
+      break;
+    }
     case SumDrill::kNone: break;
     default: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計グループの表示"), MessageKind::kInformation);
   }

@@ -112,10 +112,10 @@ TfmDlog::TfmDlog(QWidget* parent)
   read_ = Button(body, "spbRead", u8"期間指定検索");
   condition_ = Button(body, "spbSrDlog", u8"検索条件");
   for (QPushButton* b : {execute_, read_, condition_}) tools->addWidget(b);
-  auto* readUma = Button(body, "spbReadUma", u8"馬データ読込");
-  readUma->setToolTip(Q(u8"馬データ読込 (F11)"));
-  tools->addWidget(readUma);
-  connect(readUma, &QPushButton::clicked, this, [this] { spbReadUmaClick(); });
+  readUma_ = Button(body, "spbReadUma", u8"馬データ読込");
+  readUma_->setToolTip(Q(u8"馬データ読込 (F11)"));
+  tools->addWidget(readUma_);
+  connect(readUma_, &QPushButton::clicked, this, [this] { spbReadUmaClick(); });
   auto* readZen = Button(body, "spbReadZen", u8"前走読込");
   readZen->setToolTip(Q(u8"前走読込 (Shift+F11)"));
   tools->addWidget(readZen);
@@ -282,6 +282,8 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
+  // A horse-group list comes with its horses' data.
+  readUma_->setEnabled(search_.ListMode != 3);
   // The workspace cascades a new child; the list takes the client area.
   if (node() == 0) move(ChildLeftDefault(), ChildTopDefault());
   Register(parent, image, search_.CaptionText);

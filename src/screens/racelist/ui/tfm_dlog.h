@@ -178,6 +178,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QLabel* mainPanel_;
   std::array<QLabel*, 4> panels_{};
   QPushButton *execute_, *read_, *condition_;
+  QPushButton* readUma_ = nullptr;  // "馬データ読込"
   QPushButton *raceList_, *raceSum_, *setDispItem_;
   QMenu* pmMain_ = nullptr;
   QMenu* editMenu_ = nullptr;

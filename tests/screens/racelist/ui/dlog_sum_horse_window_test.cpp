@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"
@@ -25,6 +28,10 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
 #include "register_screens.h"
+#include "foundation/shared_state.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -33,6 +40,8 @@
 
 namespace zelq {
 namespace {
+
+constexpr int kHorseTrendAskFirstFlag = 59;
 
 class DlogSumHorseWindowTest : public test::SessionFixture {
  protected:
@@ -47,8 +56,9 @@ class DlogSumHorseWindowTest : public test::SessionFixture {
         EXPECT_GE(v.DispatchRecord(r), 1);
         if (f.kind != "UM") return;
         const jv::UmView um(r);
-        breeders_[std::string(um[jv::Um::KettoNum]).substr(2)] =
-            ZenkakuNameText(um[jv::Um::BreederName], static_cast<size_t>(jv::Um::BreederName.len));
+        const std::string key = std::string(um[jv::Um::KettoNum]).substr(2);
+        breeders_[key] = ZenkakuNameText(um[jv::Um::BreederName], static_cast<size_t>(jv::Um::BreederName.len));
+        sires_[key] = ZenkakuFieldText(um.Text(jv::Um::Ketto3Bamei, 0), 36);
       });
     }
     v.LoadCalendar();
@@ -62,7 +72,24 @@ class DlogSumHorseWindowTest : public test::SessionFixture {
     }
     return nullptr;
   }
-  std::map<std::string, std::string> breeders_;
+  // Runs per group key of the rows, by the horse's value in `of` ("不明"
+  // for a horse without a record).
+  static std::map<std::string, int64_t> RunsBy(const std::vector<OS_UD>& rows,
+                                               const std::map<std::string, std::string>& of) {
+    std::map<std::string, int64_t> runs;
+    for (const OS_UD& r : rows) {
+      if (RunDidNotStart(r) || r.OSRepeat != 0) continue;
+      const auto at = of.find(r.OSUma.UXCode.str());
+      ++runs[at == of.end() ? SJ(u8"不明") : at->second];
+    }
+    return runs;
+  }
+  static std::map<std::string, int64_t> Shown(const SumEngine& e) {
+    std::map<std::string, int64_t> got;
+    for (const TDLDosu& g : e.groups) got[g.key] = g.Runs();
+    return got;
+  }
+  std::map<std::string, std::string> breeders_, sires_;
 };
 
 TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
@@ -106,16 +133,9 @@ TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
   test::Settle(s.window());
   ASSERT_TRUE(w->search().GroupLoaded);
   EXPECT_EQ(e.kind, 23);
-  std::map<std::string, int64_t> want;
-  for (const OS_UD& r : rows) {
-    if (RunDidNotStart(r)) continue;
-    const auto at = breeders_.find(r.OSUma.UXCode.str());
-    ++want[at == breeders_.end() ? SJ(u8"不明") : at->second];
-  }
+  const std::map<std::string, int64_t> want = RunsBy(rows, breeders_);
   ASSERT_GT(want.size(), 2u);
-  std::map<std::string, int64_t> got;
-  for (const TDLDosu& g : e.groups) got[g.key] = g.Runs();
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(Shown(e), want);
   EXPECT_EQ(view->grid()->rowCount(), static_cast<int>(e.groups.size()));
   EXPECT_TRUE(message->isHidden());
 
@@ -135,6 +155,78 @@ TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
   test::Settle(s.window());
   EXPECT_EQ(e.groups[0].key, " " + mark);
   EXPECT_EQ(e.groups[0].Runs(), 1);
+
+  w->search().Rows.clear();  // closes without its question
+  w->CloseWindow();
+}
+
+TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePedigree) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  StoreSeason(v);
+  Shared().DenmaMain.WindowFlag.SetOn(kHorseTrendAskFirstFlag, false);
+
+  // The last day's first card whose runners' sires ran on its course before.
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = nullptr;
+  for (int i = 0; i < days[0]->core().Day.RaceCount && w == nullptr; ++i) {
+    ASSERT_TRUE(days[0]->core().OpenRaceCard(i, 0));
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+    ASSERT_FALSE(cards.empty());
+    TMden* card = cards.back();
+    // F4 "傾向検索" > "：　種牡馬".
+    Press(card->grid(), Qt::Key_F4);
+    QApplication::processEvents();
+    QPointer<QMenu> trend = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_FALSE(trend.isNull());
+    trend->findChild<QAction*>(QStringLiteral("pmDlogCourseSire"))->trigger();
+    if (!trend.isNull()) trend->close();
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      auto* d = qobject_cast<TfmDlog*>(sub);
+      if (d == nullptr) continue;
+      if (d->search().Rows.empty()) {
+        d->CloseWindow();
+      } else {
+        w = d;
+      }
+    }
+    test::Settle(s.window(), 5);
+  }
+  ASSERT_NE(w, nullptr);
+
+  // Kind 24 at once, each sire with the runs the store's horse records give.
+  DlogSumView* view = w->sumView();
+  const SumEngine& e = view->engine();
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_EQ(e.kind, 24);
+  EXPECT_TRUE(w->search().GroupLoaded);
+  const std::map<std::string, int64_t> want = RunsBy(w->search().Rows, sires_);
+  ASSERT_FALSE(want.empty());
+  EXPECT_EQ(want.count(SJ(u8"不明")), 0u);
+  EXPECT_EQ(Shown(e), want);
+
+  // A double click on a sire's name opens its pedigree table by name, or
+  // says that the screen is not there yet.
+  int nameColumn = -1;
+  for (int c = 0; c < static_cast<int>(view->columnItems().size()); ++c) {
+    if (view->columnItems()[static_cast<size_t>(c)] == 1) nameColumn = c;
+  }
+  ASSERT_GE(nameColumn, 0);
+  const size_t before = messenger_.texts().size();
+  const size_t windows = s.window().mdiArea()->subWindowList().size();
+  view->dgDlog3DblClick(0, nameColumn);
+  test::Settle(s.window());
+  const bool said = messenger_.texts().size() == before + 1 &&
+                    messenger_.texts().back() == SJ(u8"「血統表」の画面はまだ作られていません");
+  EXPECT_TRUE(said || s.window().mdiArea()->subWindowList().size() > windows);
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
