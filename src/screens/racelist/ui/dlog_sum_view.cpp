@@ -258,6 +258,7 @@ void DlogSumView::BuildGuide() {
   top->addWidget(grid_, 1);
   horseTotals_ = new QLabel(this);
   horseTotals_->setObjectName(QStringLiteral("plHorseTotals"));
+  horseTotals_->setWordWrap(true);
   horseTotals_->setVisible(false);
   top->addWidget(horseTotals_);
   ShowFilterState();
