@@ -170,6 +170,16 @@ void CheckNameList::Delete(std::string_view name) {
   Notify();
 }
 
+bool CheckNameList::Remove(std::string_view name) {
+  const int i = Find(name);
+  if (i < 0) return false;
+  entries_.erase(entries_.begin() + i);
+  Reindex();
+  // The shown order is rebuilt by the Resort that ends the batch.
+  order_.Clear();
+  return true;
+}
+
 void CheckNameList::SetTypeAt(int index, int type) {
   if (index >= 0 && index < count()) entries_[index].type = NormalNameType(type);
 }

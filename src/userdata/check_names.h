@@ -81,6 +81,9 @@ class CheckNameList {
   bool Register(std::string_view name, int type);
   bool Add(std::string_view name, int type);
   void Delete(std::string_view name);
+  // Takes a listed name off without redraw or notice (batches: Resort and
+  // the notice follow once). True when it was listed.
+  bool Remove(std::string_view name);
   // Sets the type of the entry (a type change from its grid row).
   void SetTypeAt(int index, int type);
   // Reads the list file: a file read replaces the entries; a missing file,
