@@ -90,8 +90,9 @@ class RaceSearch : public HorseGroup {
 
   // Reorders each run of 2 to 28 consecutive rows of one race by
   // UmaSortOrder (0 horse number, 1 confirmed order, 2 order past the post,
-  // 3 popularity; a missing place or popularity last).
-  void SortRowsWithinRaces();
+  // 3 popularity; a missing place or popularity last). A previous-run list
+  // parallel to the rows is reordered with them.
+  void SortRowsWithinRaces(std::vector<OS_UD>* zen = nullptr);
 
   RangeInfoTexts RangeInfo();
   // The caption with the group title.
