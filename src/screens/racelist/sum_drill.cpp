@@ -13,6 +13,7 @@
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
