@@ -305,6 +305,18 @@ TEST_F(DlogSumHorseWindowTest, TheHorseTallyShowsTheChosenHorseDataItem) {
   test::Settle(s.window());
   EXPECT_EQ(FromQString(view->grid()->item(0, nameColumn)->text()), e.groups[0].key);
 
+  // An interval list shows "起走レースを反映する", which the tally then takes.
+  const size_t groups = e.groups.size();
+  view->engine().listMode = 6;
+  view->RefreshSumKind();
+  EXPECT_FALSE(startRace->isHidden());
+  startRace->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(e.useStartRace);
+  EXPECT_EQ(e.kind, 3);
+  // Without starting races read the horses group as before.
+  EXPECT_EQ(e.groups.size(), groups);
+
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
 }
