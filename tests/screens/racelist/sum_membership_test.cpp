@@ -78,7 +78,7 @@ bool MbMayAddRow(int kind, const OS_UD& row, const OS_UD& prev) {
   if (SumJumpRace(row) && MbAnyOf(kind, {48, 49, 66, 142, 80, 84, 88})) return true;
   if ((kind == 96 || kind == 97) && (MbLocal(prev) || SumJumpRace(prev))) return true;
   if (kind == 11 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
-  if (kind == 7 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
+  if ((kind == 7 || kind == 60) && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
   if (kind == 38 && (prev.OSCourseFlags & kCourseNoCode) != 0) return true;
   if (kind == 32 && MbLocal(row)) return true;
   // Kinds 30, 140 and 31 also group positions and popularities outside
@@ -306,6 +306,14 @@ TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
   OS_UD jump = MbRow("24", "06");
   jump.OSCourseFlags = kCourseJump;
   EXPECT_FALSE(MbMember(7, jump, SumGroupRef{6, "", "", 0}));
+
+  // Kind 60 takes a flat race without a track code, never a jump race.
+  OS_UD section = noCode;
+  section.OSCourseKubun = "A";
+  const std::string sectionKey = MbS(u8"東京・A");
+  EXPECT_TRUE(MbMember(60, section, SumGroupRef{0, sectionKey, "", 0}));
+  section.OSCourseFlags = kCourseJump;
+  EXPECT_FALSE(MbMember(60, section, SumGroupRef{0, sectionKey, "", 0}));
 
   // Kind 44 group 1 holds blinker code 0 alone.
   OS_UD blinker = MbRow("24", "06");
