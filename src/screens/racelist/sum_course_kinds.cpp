@@ -47,9 +47,9 @@ std::string CourseKey(const OS_UD& row) {
 
 // ---- 60 コース区分 ----
 
-std::optional<std::string> CourseKubunKey(const OS_UD& row) {
-  // Flat races with a track code only.
-  if (SumTrackValue(row) > 1) return std::nullopt;
+std::optional<std::string> CourseKubunKey(const OS_UD& row, bool membership = false) {
+  // Flat races with a track code only; the drill-down leaves out jump races alone.
+  if (membership ? (row.OSCourseFlags & kCourseJump) != 0 : SumTrackValue(row) > 1) return std::nullopt;
   if (TrimBlanks(row.OSCourseKubun.view()).empty()) return std::nullopt;
   return PlaceName(StrToIntZ(row.OSJyoCD.view())) + SJ(u8"・") + row.OSCourseKubun.str();
 }
@@ -149,7 +149,7 @@ std::optional<std::string> CourseRowKey(int kind, const SumBuildInput& in, int i
   const OS_UD* row = RowAt(in, index);
   if (row == nullptr) return std::nullopt;
   if (kind == 12) return CourseKey(*row);
-  if (kind == 60) return CourseKubunKey(*row);
+  if (kind == 60) return CourseKubunKey(*row, in.membership);
   return std::nullopt;
 }
 

@@ -19,8 +19,10 @@ SumRowGroups RowGroupsOfHits(const HorseScale& scale, const HorseHits& hits) {
       if (h.number >= static_cast<int>(scale.captions.size())) continue;
       r.numbers.push_back(h.number);
       r.keys.push_back(scale.captions[static_cast<size_t>(h.number)]);
+      r.keyNums.push_back(scale.keyNums[static_cast<size_t>(h.number)]);
     } else {
       r.keys.push_back(h.key);
+      r.keyNums.push_back(h.keyNum);
     }
   }
   std::sort(r.numbers.begin(), r.numbers.end());

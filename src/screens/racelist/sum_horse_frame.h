@@ -26,6 +26,7 @@ namespace zelq {
 struct SumRowGroups {
   std::vector<int> numbers;
   std::vector<std::string> keys;
+  std::vector<int32_t> keyNums;  // the key numbers of the same groups
   bool empty() const { return keys.empty(); }
 };
 

@@ -36,8 +36,9 @@ HorseScale FixedScale(const std::vector<std::string>& captions) {
 
 void HorseDataHits(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
-  // Kind 22 counts every copy of a run (one per owner); the others the run itself.
-  if (kind != 22 && row.OSRepeat != 0) return;
+  // Kind 22 counts every copy of a run (one per owner); the others the run
+  // itself, though their drill-down takes the copies too.
+  if (kind != 22 && row.OSRepeat != 0 && !in.membership) return;
   int at = -1;
   const TUList* u = SumRowHorse(in, row, &at);
   if (u == nullptr) {

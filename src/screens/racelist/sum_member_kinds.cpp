@@ -55,11 +55,26 @@ bool PrevRunKindRowInGroup(int kind, const SumBuildInput& in, int index, const S
   return false;
 }
 
+// The check types of a sire, dam sire, check horse, owner or breeder (999
+// for none): two types may share a caption, so their number decides.
+bool ComparesCheckType(int kind) {
+  switch (kind) {
+    case 54: case 55: case 57: case 115: case 116: case 146: return true;
+    default: return false;
+  }
+}
+
 // The horse, check-list and mark kinds name both numbers and keys: a fixed
 // scale keeps its positions, an open one is re-sorted and compares keys.
 template <SumRowGroups (*groupsOf)(int, const SumBuildInput&, int)>
 bool ByRowGroups(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
   const SumRowGroups g = groupsOf(kind, in, index);
+  if (ComparesCheckType(kind)) {
+    for (const int32_t n : g.keyNums) {
+      if (n == group.keyNum) return true;
+    }
+    return false;
+  }
   if (!IsOpenSumKind(kind)) {
     for (const int n : g.numbers) {
       if (n == group.index) return true;

@@ -134,7 +134,11 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   if (kind == 35 || kind == 68) {
     const OS_UD* prev = RaceEntry(in, i);
-    if (prev == nullptr) return;
+    if (prev == nullptr) {
+      // The drill-down counts a row without a previous-run row as unknown.
+      if (in.membership && BeyondList(in, i)) hits.keys.push_back({Unknown(), {}, -1});
+      return;
+    }
     if (prev->OSStatus != kRunLoaded) {
       hits.keys.push_back({Unknown(), {}, -1});
     } else if (kind == 35) {

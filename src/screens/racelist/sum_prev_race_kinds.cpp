@@ -71,7 +71,27 @@ void RaceClassHits(const OS_UD& race, SumHits& hits) {
   if (k == 14 || k == 19 || k == 24) hits.Add(22);
 }
 
+// The drill-down takes a row on any racecourse; groups 23 and 24 read the
+// previous racecourse alone, the others need the previous run read, central
+// and through the previous-run track filter.
+void ClassMemberHits(const SumBuildInput& in, int i, SumHits& hits) {
+  if (in.prevRuns == nullptr || i < 0 || i >= static_cast<int>(in.prevRuns->size())) return;
+  const OS_UD& prev = (*in.prevRuns)[static_cast<size_t>(i)];
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
+  const int c = PlaceNumber(prev);
+  if (c > 10) hits.Add(23);
+  if (OverseasPlace(prev)) hits.Add(24);
+  if (c < 1 || c > 10 || prev.OSStatus != kRunLoaded || !RowPassesPrevTdsFilter(in.filters, prev)) return;
+  RaceClassHits(prev, hits);
+  const int e = ClassRank5(prev.OSClass), f = ClassRank5(row.OSClass);
+  if (e * f > 0) hits.Add(e == f ? 0 : (e < f ? 1 : 2));
+}
+
 void ClassHits(const SumBuildInput& in, int i, SumHits& hits) {
+  if (in.membership) {
+    ClassMemberHits(in, i, hits);
+    return;
+  }
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   if (!SumCentralRace(row)) return;
   const OS_UD* prev = FilteredEntry(in, i);
@@ -178,7 +198,14 @@ void DistanceHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (d < b) hits.Add(5);
   if (d - b >= 500) hits.Add(6);
   if (b - d >= 500) hits.Add(7);
-  if (b <= 1300) {
+  if (in.membership) {
+    // The drill-down's bands leave the distances between them out.
+    if (b <= 1300) hits.Add(30);
+    if (b >= 1400 && b <= 1600) hits.Add(31);
+    if (b >= 1700 && b <= 2000) hits.Add(32);
+    if (b >= 2100 && b <= 2400) hits.Add(33);
+    if (b >= 2500) hits.Add(34);
+  } else if (b <= 1300) {
     hits.Add(30);
   } else if (b <= 1600) {
     hits.Add(31);
@@ -213,7 +240,9 @@ void GoingHits(const SumBuildInput& in, int i, SumHits& hits) {
     hits.Add(prevDirt != 0 ? 9 : 8);
   }
   const int g = prev->OSBaba;
-  if ((flags & (kCourseJump | kCourseNoCode)) == 0 && g != 0 && !rowJump) {
+  // The drill-down reads a race without a track code by its surface bits.
+  const int noCode = in.membership ? 0 : kCourseNoCode;
+  if ((flags & (kCourseJump | noCode)) == 0 && g != 0 && !rowJump) {
     const int e = g + 4 * prevDirt;
     if (e <= 8) hits.Add(e - 1);
     hits.Add(11 + ((row.OSCourseFlags & kCourseDirt) != 0 ? 1 : 0) + 2 * prevDirt);

@@ -38,24 +38,35 @@ std::vector<std::string> IntervalCaptions(const SumBuildInput& in) {
   return c;
 }
 
+// Groups 0-6: the interval of `w` weeks.
+void IntervalBandHits(const SumBuildInput& in, int w, SumHits& hits) {
+  if (w >= 1 && w <= 4) {
+    hits.Add(w - 1);
+  } else if (w > 4 && w < in.layoffWeeks) {
+    hits.Add(4);
+  } else if (w < in.longLayoffWeeks) {
+    hits.Add(5);
+  } else if (w < 990) {
+    hits.Add(6);
+  }
+}
+
 void IntervalHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (!BeyondList(in, i) && FilteredEntry(in, i) == nullptr) return;
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   const int e = row.OSKankaku;
   const int w = std::abs(e);
   const OS_UD* prev = FilteredEntry(in, i);
-  if (e == kFirstStart) {
+  if (in.membership) {
+    // The drill-down tests the bands whatever the previous run, and takes
+    // into "不明・他" every row without a loaded previous run, first starts too.
+    if (e == kFirstStart) hits.Add(7);
+    if (e != 0) IntervalBandHits(in, w, hits);
+    if (e == 0 || prev == nullptr || prev->OSStatus != kRunLoaded) hits.Add(8);
+  } else if (e == kFirstStart) {
     hits.Add(7);
   } else if (e != 0 && prev != nullptr && prev->OSStatus == kRunLoaded) {
-    if (w >= 1 && w <= 4) {
-      hits.Add(w - 1);
-    } else if (w > 4 && w < in.layoffWeeks) {
-      hits.Add(4);
-    } else if (w < in.longLayoffWeeks) {
-      hits.Add(5);
-    } else if (w < 990) {
-      hits.Add(6);
-    }
+    IntervalBandHits(in, w, hits);
   } else {
     hits.Add(8);
   }
@@ -97,11 +108,41 @@ std::vector<std::string> ChakuCaptions(const SumBuildInput& in) {
   return c;
 }
 
+// The drill-down's groups of kinds 30 and 140: the user range alone, the
+// class groups also for a position outside 1-28 (14 down, 21 up a class),
+// 29-31 also between two races without a class rank, the abnormal runs by
+// their code alone.
+void ChakuMemberHits(const SumBuildInput& in, const OS_UD& row, const OS_UD& prev, int p, SumHits& hits) {
+  const int k = PlaceClass(p);
+  const int a = prev.OSIjyo;
+  if (a >= 1 && a <= 3) hits.Add(45);
+  if (a == 5) hits.Add(46);
+  if (a == 4) hits.Add(47);
+  if (in.ranges.prevChaku.Holds(p)) hits.Add(7);
+  if (k >= 0) hits.Add(k);
+  const int b = Rank5(prev.OSClass), c = Rank5(row.OSClass);
+  if (b * c > 0) {
+    if (b == c && k >= 0) hits.Add(k + 8);
+    if (b < c) hits.Add(k >= 0 ? k + 15 : 14);
+    if (b > c) hits.Add(k >= 0 ? k + 22 : 21);
+  }
+  if ((b * c > 0 && b == c) || (b == 0 && c == 0)) {
+    if (p >= 2 && p <= 5) hits.Add(29);
+    if (p >= 2 && p <= 3) hits.Add(30);
+    if (p >= 4 && p <= 6) hits.Add(31);
+  }
+  if (p >= 6 && p <= 18) hits.Add(p + 26);
+}
+
 void ChakuHits(bool kakutei, const SumBuildInput& in, int i, SumHits& hits) {
   const OS_UD* prev = FilteredEntry(in, i);
   if (prev == nullptr) return;
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   const int p = kakutei ? prev->OSKakutei : prev->OSNyusen;
+  if (in.membership) {
+    ChakuMemberHits(in, row, *prev, p, hits);
+    return;
+  }
   const int k = PlaceClass(p);
   if (k < 0) {
     const int a = prev->OSIjyo;
@@ -146,7 +187,55 @@ std::vector<std::string> NinkiCaptions(const SumBuildInput& in) {
   return c;
 }
 
+// Groups 28-33 of kind 31: the popularity now against the previous one and
+// the previous popularity against the previous arrival.
+void NinkiCompareHits(const OS_UD& row, const OS_UD& prev, SumHits& hits) {
+  const int b = prev.OSNinki, c = row.OSNinki;
+  if (b * c != 0) {
+    if (b < c) hits.Add(28);
+    if (b > c) hits.Add(29);
+    if (b == c) hits.Add(30);
+  }
+  if (b != 0) {
+    const int d = prev.OSNyusen;
+    if (d < b) hits.Add(31);
+    if (d > b) hits.Add(32);
+    if (d == b) hits.Add(33);
+  }
+}
+
+// The drill-down's groups of kind 31: 28-37 without the previous-run track
+// filter, 13 and 20 also for a popularity outside 1-28 between classes, the
+// user range alone for 34-37.
+void NinkiMemberHits(const SumBuildInput& in, int i, SumHits& hits) {
+  if (in.prevRuns == nullptr || i < 0 || i >= static_cast<int>(in.prevRuns->size())) return;
+  const OS_UD& prev = (*in.prevRuns)[static_cast<size_t>(i)];
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
+  const int b = prev.OSNinki;
+  const int k = PlaceClass(b);
+  const int c1 = Rank5(prev.OSClass), c2 = Rank5(row.OSClass);
+  if (RowPassesPrevTdsFilter(in.filters, prev)) {
+    if (k >= 0) hits.Add(k);
+    if (c1 * c2 > 0) {
+      if (c1 == c2 && k >= 0) hits.Add(k + 7);
+      if (c1 < c2) hits.Add(k >= 0 ? k + 14 : 13);
+      if (c1 > c2) hits.Add(k >= 0 ? k + 21 : 20);
+    }
+  }
+  if (in.ranges.prevNinki.Holds(b)) {
+    hits.Add(34);
+    if (c1 == c2) hits.Add(35);
+    if (c1 < c2) hits.Add(36);
+    if (c1 > c2) hits.Add(37);
+  }
+  NinkiCompareHits(row, prev, hits);
+}
+
 void NinkiHits(const SumBuildInput& in, int i, SumHits& hits) {
+  if (in.membership) {
+    NinkiMemberHits(in, i, hits);
+    return;
+  }
   const OS_UD* prev = FilteredEntry(in, i);
   if (prev == nullptr) return;
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
@@ -167,18 +256,7 @@ void NinkiHits(const SumBuildInput& in, int i, SumHits& hits) {
       if (c1 > c2) hits.Add(37);
     }
   }
-  const int c = row.OSNinki;
-  if (b * c != 0) {
-    if (b < c) hits.Add(28);
-    if (b > c) hits.Add(29);
-    if (b == c) hits.Add(30);
-  }
-  if (b != 0) {
-    const int d = prev->OSNyusen;
-    if (d < b) hits.Add(31);
-    if (d > b) hits.Add(32);
-    if (d == b) hits.Add(33);
-  }
+  NinkiCompareHits(row, *prev, hits);
 }
 
 // ---- 39 前走斤量 (fixed 25) ----
@@ -209,10 +287,11 @@ void FutanHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (prev == nullptr) return;
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   const int c = prev->OSFutan;
-  // A weight between the bands (49.2 kg) leaves the row out of the kind.
+  // A weight between the bands (49.2 kg) leaves the row out of the kind;
+  // the drill-down still tests the other groups.
   const int band = FutanBand(c);
-  if (band < 0) return;
-  hits.Add(band);
+  if (band < 0 && !in.membership) return;
+  if (band >= 0) hits.Add(band);
   if (prev->OSMinarai <= 3) hits.Add(7 + prev->OSMinarai);
   const int e = row.OSFutan;
   if (e == 0 || std::abs(e - c) > 500) return;
@@ -289,7 +368,8 @@ void MarginHits(const SumBuildInput& in, int i, SumHits& hits) {
     else
       hits.Add(13);
   }
-  if (in.ranges.prevMargin.Holds(d)) hits.Add(won ? 14 : 15);
+  // The drill-down's losers' range needs an arrival order of 2 or more.
+  if (in.ranges.prevMargin.Holds(d) && (won || !in.membership || prev->OSNyusen >= 2)) hits.Add(won ? 14 : 15);
 }
 
 }  // namespace

@@ -732,6 +732,27 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_FALSE(w->sumView()->engine().groups.empty()) << kind;
     }
     // ---- end of the tally by horse data and marks ----
+    // ---- The horse tally's horse-data item ----
+    // "各馬条件▼" > "馬" with the horse data read: "馬データ表示項目" > "父"
+    // puts each horse's sire beside its name, "無し" takes it away; the list
+    // is no interval list, so "起走レースを反映する" stays hidden.
+    {
+      for (QAction* a : w->sumView()->kindMenu(SumMenu::kUma)->actions()) {
+        if (a->data().toInt() == 3) a->trigger();
+      }
+      ASSERT_EQ(w->sumView()->engine().kind, 3);
+      auto* items = w->sumView()->findChild<QWidget*>(QStringLiteral("rgDispUdItem"));
+      ASSERT_NE(items, nullptr);
+      EXPECT_FALSE(items->isHidden());
+      EXPECT_TRUE(w->sumView()->findChild<QCheckBox*>(QStringLiteral("cbUseStartRace"))->isHidden());
+      const QList<QRadioButton*> radios = items->findChildren<QRadioButton*>();
+      ASSERT_EQ(radios.size(), 4);
+      radios[3]->click();
+      EXPECT_EQ(w->sumView()->dispUdItem(), 3);
+      radios[0]->click();
+      EXPECT_EQ(w->sumView()->dispUdItem(), 0);
+    }
+    // ---- end of the horse tally's horse-data item ----
     // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
     // the 35 distance groups, and the list's years then its months.
     for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {

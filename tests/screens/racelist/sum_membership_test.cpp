@@ -21,6 +21,7 @@
 #include "screens/racelist/sum_kinds.h"
 #include "store/os_ud.h"
 #include "sum_fixture.h"
+#include "sum_membership_property.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -77,7 +78,16 @@ bool MbMayAddRow(int kind, const OS_UD& row, const OS_UD& prev) {
   if (SumJumpRace(row) && MbAnyOf(kind, {48, 49, 66, 142, 80, 84, 88})) return true;
   if ((kind == 96 || kind == 97) && (MbLocal(prev) || SumJumpRace(prev))) return true;
   if (kind == 11 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
-  if (kind == 7 && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
+  if ((kind == 7 || kind == 60) && (row.OSCourseFlags & kCourseNoCode) != 0) return true;
+  if (kind == 38 && (prev.OSCourseFlags & kCourseNoCode) != 0) return true;
+  if (kind == 32 && MbLocal(row)) return true;
+  // Kinds 30, 140 and 31 also group positions and popularities outside
+  // 1-28 and races without a class rank.
+  const auto outside = [](int p) { return p < 1 || p > 28; };
+  if (MbAnyOf(kind, {30, 140, 31}) &&
+      (outside(prev.OSNyusen) || outside(prev.OSKakutei) || outside(prev.OSNinki) || MbLocal(prev) || MbLocal(row))) {
+    return true;
+  }
   return false;
 }
 
@@ -103,34 +113,9 @@ TEST_F(SumMembershipTest, EveryBuiltKindTakesTheRowsItsGroupingTook) {
       }
       continue;
     }
-    for (int i = 0; i < n; ++i) {
-      // The runs that did not start add nothing to a group.
-      if (RunDidNotStart(rows[static_cast<size_t>(i)])) continue;
-      // The groups the grouping put row i in: those it counts over i alone.
-      SumGroups own;
-      BuildSumKindGroups(kind, Input(rows, i, i), own);
-      std::set<std::string> ownKeys;
-      std::set<int> ownIndexes;
-      for (size_t g = 0; g < own.size(); ++g) {
-        if (own[g].Runs() > 0) {
-          ownKeys.insert(own[g].key + '\t' + own[g].key2);
-          ownIndexes.insert(static_cast<int>(g));
-        }
-      }
-      const bool open = own.size() != all.size() || IsOpenSumKind(kind) || kind == 18;
-      for (size_t g = 0; g < all.size(); ++g) {
-        const TDLDosu& group = all[g];
-        const bool grouped = open ? ownKeys.count(group.key + '\t' + group.key2) > 0
-                                  : ownIndexes.count(static_cast<int>(g)) > 0;
-        const SumMembership m(Input(rows, 0, n - 1), kind, 0, 0,
-                              SumGroupRef{static_cast<int>(g), group.key, group.key2, group.keyNum});
-        const bool member = m.RowInSumGroup(rows, i);
-        if (member == grouped) continue;
-        EXPECT_TRUE(member && MbMayAddRow(kind, rows[static_cast<size_t>(i)], prev_[static_cast<size_t>(i)]))
-            << "kind " << kind << " row " << i << " group " << g << " member " << member;
-      }
-      ++tested;
-    }
+    tested += test::ExpectMembersAsGrouped(kind, Input(rows, 0, n - 1), rows, [&](int i, const SumGroupRef&) {
+      return MbMayAddRow(kind, rows[static_cast<size_t>(i)], prev_[static_cast<size_t>(i)]);
+    });
   }
   EXPECT_GT(tested, 1000);
 }
@@ -322,6 +307,14 @@ TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
   jump.OSCourseFlags = kCourseJump;
   EXPECT_FALSE(MbMember(7, jump, SumGroupRef{6, "", "", 0}));
 
+  // Kind 60 takes a flat race without a track code, never a jump race.
+  OS_UD section = noCode;
+  section.OSCourseKubun = "A";
+  const std::string sectionKey = MbS(u8"東京・A");
+  EXPECT_TRUE(MbMember(60, section, SumGroupRef{0, sectionKey, "", 0}));
+  section.OSCourseFlags = kCourseJump;
+  EXPECT_FALSE(MbMember(60, section, SumGroupRef{0, sectionKey, "", 0}));
+
   // Kind 44 group 1 holds blinker code 0 alone.
   OS_UD blinker = MbRow("24", "06");
   blinker.OSBlinker = 2;
@@ -334,6 +327,124 @@ TEST_F(SumMembershipTest, RowsTheGroupingLeavesOut) {
   prev.OSTorokuTosu = prev.OSSyussoTosu = 0;
   EXPECT_TRUE(MbMember(42, MbRow("24", "06"), SumGroupRef{2, "", "", 0}, &prev));
   EXPECT_FALSE(MbMember(42, MbRow("24", "06"), SumGroupRef{0, "", "", 0}, &prev));
+}
+
+// The previous-run kinds that take rows the grouping leaves out.
+TEST_F(SumMembershipTest, RowsWithoutAPreviousRun) {
+  const OS_UD row = MbRow("24", "06");
+  OS_UD unread = MbRow("24", "05");
+  unread.OSStatus = 0;
+  const SumGroupRef unknown{0, MbS(u8"(不明・他)"), "", 0};
+  // Kinds 35 and 68: a row without a previous-run row is unknown, as is an
+  // unread previous run; a read one is not.
+  for (const int kind : {35, 68}) {
+    EXPECT_TRUE(MbMember(kind, row, unknown)) << kind;
+    EXPECT_TRUE(MbMember(kind, row, unknown, &unread)) << kind;
+    const OS_UD read = MbRow("24", "05");
+    EXPECT_FALSE(MbMember(kind, row, unknown, &read)) << kind;
+  }
+
+  // Kind 29: group 8 holds interval 0 and every row without a read previous
+  // run, first starts (-991) too; groups 0-6 test the interval alone.
+  struct Case {
+    int interval;
+    bool hasPrev, prevRead;
+    int group;
+    bool member;
+  } const cases[] = {
+      {0, true, true, 8, true},      {3, true, true, 8, false},   {3, true, false, 8, true},
+      {3, false, false, 8, true},    {-991, false, false, 8, true}, {-991, true, true, 8, false},
+      {-991, true, true, 7, true},   {3, true, false, 2, true},   {3, false, false, 2, true},
+      {1, true, true, 0, true},      {0, true, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    OS_UD r = MbRow("24", "06");
+    r.OSKankaku = c.interval;
+    OS_UD prev = MbRow("24", "05");
+    if (!c.prevRead) prev.OSStatus = 0;
+    EXPECT_EQ(MbMember(29, r, SumGroupRef{c.group, "", "", 0}, c.hasPrev ? &prev : nullptr), c.member)
+        << c.interval << " " << c.hasPrev << c.prevRead << " group " << c.group;
+  }
+}
+
+// Kind 3 in the interval list with "起走レースを反映する": the group's
+// second key is the race id of the starting race, or empty for an unread one.
+TEST_F(SumMembershipTest, HorseGroupsByStartingRace) {
+  OS_UD row = MbRow("24", "06");
+  row.OSUma.UXName = MbS(u8"ゼルクホース");
+  const std::string name = " " + MbS(u8"ゼルクホース");
+  struct Case {
+    bool useStart, startRead;
+    const char* key2;
+    bool member;
+  } const cases[] = {
+      {true, true, "2024050105030111", true},
+      {true, true, "", false},
+      {true, false, "", true},
+      {true, false, "2024050105030111", false},
+      {false, true, "", true},
+      {false, true, "2024050105030111", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<OS_UD> rows{row};
+    std::vector<OS_UD> starts{MbRow("24", "05")};
+    if (!c.startRead) starts[0].OSStatus = 0;
+    SumBuildInput in;
+    in.rows = &rows;
+    in.prevRuns = &starts;
+    in.first = in.last = 0;
+    in.listMode = 6;
+    in.useStartRace = c.useStart;
+    EXPECT_EQ(SumMembership(in, 3, 0, 0, SumGroupRef{0, name, c.key2, 0}).RowInSumGroup(rows, 0), c.member)
+        << c.useStart << c.startRead << " " << c.key2;
+  }
+}
+
+// The previous-run kinds whose drill-down tests differ from the grouping.
+TEST_F(SumMembershipTest, PreviousRunDifferences) {
+  const OS_UD row = MbRow("24", "06");
+  const auto member = [&](int kind, int group, const OS_UD& prev, const OS_UD& r) {
+    return MbMember(kind, r, SumGroupRef{group, "", "", 0}, &prev);
+  };
+  // Kind 34: the bands 1400-1600, 1700-2000, 2100-2400 and 2500 m and more.
+  struct Band {
+    int distance, group;
+    bool member;
+  } const bands[] = {{1350, 31, false}, {1400, 31, true}, {1650, 32, false}, {2000, 32, true},
+                     {2450, 33, false}, {2450, 34, false}, {2500, 34, true}, {1200, 30, true}};
+  for (const Band& b : bands) {
+    OS_UD prev = MbRow("24", "05");
+    prev.OSKyori = static_cast<uint16_t>(b.distance);
+    EXPECT_EQ(member(34, b.group, prev, row), b.member) << b.distance << " " << b.group;
+  }
+  // Kind 38: a previous race without a track code by its surface.
+  OS_UD noCode = MbRow("24", "05");
+  noCode.OSCourseFlags = kCourseNoCode;
+  EXPECT_TRUE(member(38, 0, noCode, row));
+  EXPECT_TRUE(member(38, 11, noCode, row));
+  // Kind 39: a weight between the bands still meets the other groups.
+  OS_UD light = MbRow("24", "05");
+  OS_UD same = row;
+  light.OSFutan = same.OSFutan = 492;
+  EXPECT_TRUE(member(39, 11, light, same));
+  EXPECT_FALSE(member(39, 0, light, same));
+  // Kind 30: the abnormal runs by their code alone, placed or not.
+  OS_UD fell = MbRow("24", "05");
+  fell.OSIjyo = 4;
+  fell.OSNyusen = fell.OSKakutei = 0;
+  EXPECT_TRUE(member(30, 47, fell, row));
+  fell.OSNyusen = fell.OSKakutei = 3;
+  EXPECT_TRUE(member(30, 47, fell, row));
+  EXPECT_TRUE(member(30, 2, fell, row));
+  // Kind 32: a row on a local racecourse after a central race.
+  OS_UD local = row;
+  local.OSJyoCD = "44";
+  EXPECT_TRUE(member(32, 17, MbRow("24", "05"), local));
+  OS_UD abroad = MbRow("24", "05");
+  abroad.OSJyoCD = "44";
+  abroad.OSStatus = 0;
+  EXPECT_TRUE(member(32, 23, abroad, row));
+  EXPECT_FALSE(member(32, 17, abroad, row));
 }
 
 }  // namespace

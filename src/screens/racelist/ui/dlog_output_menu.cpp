@@ -208,6 +208,8 @@ SumOutputView SumViewOf(TfmDlog& w) {
   view.kindPanel = sum->engine().ItemCaption(3, sum->engine().kind);
   view.dosuCols = ParseDlogWindowFlag(w.flags().str()).dosuCols;
   view.prevRuns = sum->engine().prevRuns;
+  view.dispUdItem = sum->dispUdItem();
+  view.horseGroup = sum->engine().horseDataRead ? sum->engine().horses : nullptr;
   view.horseTotals = sum->engine().horseTotals;
   return view;
 }

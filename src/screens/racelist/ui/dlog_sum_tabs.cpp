@@ -57,8 +57,8 @@ void DlogSumView::BuildSumColumns() {
   ctx.kind = engine_.kind;
   ctx.intervalMode = engine_.listMode == 6;
   ctx.rowCount = engine_.rows != nullptr ? engine_.rows->size() : 0;
-  // The starting races of the interval list are not read by this window yet.
-  ctx.useStartRace = false;
+  ctx.useStartRace = engine_.useStartRace;
+  ctx.startRaceCount = engine_.prevRuns != nullptr ? engine_.prevRuns->size() : 0;
   const int user = UserSumTab();
   items_ = zelq::BuildSumColumns(SumTab(), user >= 0 ? layouts_[static_cast<size_t>(user)] : std::string(), ctx);
 }

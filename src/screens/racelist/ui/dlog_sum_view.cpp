@@ -218,6 +218,7 @@ void DlogSumView::BuildGuide() {
   guide->addSpacing(16);
   guide->addWidget(BuildKindButtons());
   guide->addWidget(sortLabel_);
+  guide->addWidget(BuildHorseOptions());
   guide->addStretch();
 
   message_ = new QLabel(this);
@@ -276,6 +277,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   kindPanel_->setText(ToQString(engine_.ItemCaption(3, kind)));
   kindPanel_->setProperty("kind", kind);
   ShowKindButtons();
+  ShowHorseOptions();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));
@@ -324,6 +326,7 @@ QString DlogSumView::GroupName(const TDLDosu& g) const {
   switch (engine_.kind) {
     case 1: return ToQString(TrimBlanks(Vlm().GetKisiByCodeStr(g.key).KCName.view()));
     case 2: return ToQString(TrimBlanks(Vlm().GetChokByCodeStr(g.key).KCName.view()));
+    case 3: return HorseGroupName(g);
     // Codes and check flags by name, course groups by their labels and names.
     case 45: case 81: case 117: case 119: {
       SumCaptionContext c;

@@ -116,6 +116,11 @@ class DlogSumView : public QWidget {
   void TitleClick(int col);
   void btnShukeiExecClick();
   void edRaceCountDialog();
+  // Kind 3 (dlog_sum_horse_item.cpp): "起走レースを反映する" and "馬データ表示項目"
+  // (0 "無し", 1 "現馬主", 2 "現調教師", 3 "父").
+  void cbUseStartRaceClick(bool on);
+  void rgDispUdItemClick(int item);
+  int dispUdItem() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +142,9 @@ class DlogSumView : public QWidget {
   void ShowHorseTotals();
   void ShowMessage(const std::string& text);
   QString GroupName(const TDLDosu& g) const;
+  QWidget* BuildHorseOptions();
+  void ShowHorseOptions();
+  QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
   std::function<OpenContext()> context_;
@@ -168,6 +176,9 @@ class DlogSumView : public QWidget {
   std::array<QMenu*, 6> kindMenus_{};
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;
+  QCheckBox* useStartRace_ = nullptr;
+  QWidget* dispUdBox_ = nullptr;
+  QButtonGroup* dispUdItem_ = nullptr;
 };
 
 }  // namespace zelq

@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -25,6 +27,7 @@
 #include "foundation/jv_layouts_master.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
 #include "register_screens.h"
@@ -227,6 +230,92 @@ TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePe
   const bool said = messenger_.texts().size() == before + 1 &&
                     messenger_.texts().back() == SJ(u8"「血統表」の画面はまだ作られていません");
   EXPECT_TRUE(said || s.window().mdiArea()->subWindowList().size() > windows);
+
+  w->search().Rows.clear();  // closes without its question
+  w->CloseWindow();
+}
+
+// Kind 3 over the last day's runners: "馬データ表示項目" appears once F11 has
+// read the horse data, and "父" shows each horse's sire beside its name;
+// "起走レースを反映する" stays away from a list that is not an interval list.
+TEST_F(DlogSumHorseWindowTest, TheHorseTallyShowsTheChosenHorseDataItem) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+
+  test::ChooseNextItem();
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+  }
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->search().Rows.empty());
+  DlogSumView* view = w->sumView();
+  const SumEngine& e = view->engine();
+  QAction* horse = Item(view, u8"各馬条件▼", u8"馬");
+  ASSERT_NE(horse, nullptr);
+  horse->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(e.kind, 3);
+  auto* items = view->findChild<QWidget*>(QStringLiteral("rgDispUdItem"));
+  auto* startRace = view->findChild<QCheckBox*>(QStringLiteral("cbUseStartRace"));
+  ASSERT_NE(items, nullptr);
+  ASSERT_NE(startRace, nullptr);
+  EXPECT_TRUE(items->isHidden());
+  EXPECT_TRUE(startRace->isHidden());
+
+  w->FunctionKey(11);
+  test::Settle(s.window());
+  ASSERT_TRUE(w->search().GroupLoaded);
+  ASSERT_EQ(e.kind, 3);
+  EXPECT_FALSE(items->isHidden());
+  EXPECT_TRUE(startRace->isHidden());
+  QRadioButton* sire = nullptr;
+  for (QRadioButton* b : items->findChildren<QRadioButton*>()) {
+    if (b->text() == Q(u8"父")) sire = b;
+  }
+  ASSERT_NE(sire, nullptr);
+  sire->click();
+  test::Settle(s.window());
+  EXPECT_EQ(view->dispUdItem(), 3);
+  int nameColumn = -1;
+  for (int c = 0; c < static_cast<int>(view->columnItems().size()); ++c) {
+    if (view->columnItems()[static_cast<size_t>(c)] == 1) nameColumn = c;
+  }
+  ASSERT_GE(nameColumn, 0);
+  ASSERT_EQ(view->grid()->rowCount(), static_cast<int>(e.groups.size()));
+  int withSire = 0;
+  for (int r = 0; r < view->grid()->rowCount(); ++r) {
+    const TDLDosu& g = e.groups[static_cast<size_t>(r)];
+    const auto at = sires_.find(StrFormat("%8.8d", g.keyNum));
+    if (at == sires_.end()) continue;
+    EXPECT_EQ(FromQString(view->grid()->item(r, nameColumn)->text()), g.key + "  " + at->second) << r;
+    ++withSire;
+  }
+  EXPECT_GT(withSire, 0);
+  // "無し" shows the names alone again.
+  items->findChildren<QRadioButton*>().front()->click();
+  test::Settle(s.window());
+  EXPECT_EQ(FromQString(view->grid()->item(0, nameColumn)->text()), e.groups[0].key);
+
+  // An interval list shows "起走レースを反映する", which the tally then takes.
+  const size_t groups = e.groups.size();
+  view->engine().listMode = 6;
+  view->RefreshSumKind();
+  EXPECT_FALSE(startRace->isHidden());
+  startRace->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(e.useStartRace);
+  EXPECT_EQ(e.kind, 3);
+  // Without starting races read the horses group as before.
+  EXPECT_EQ(e.groups.size(), groups);
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
