@@ -10,8 +10,8 @@
 #include "foundation/text_files.h"
 #include "foundation/text_regex.h"
 #include "foundation/text_trim.h"
-#include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/sum_loaded.h"
+#include "store/os_ud.h"
 #include "store/store_file.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
@@ -166,11 +166,11 @@ std::string SumWordRowText(int textKind, const SumBuildInput& in, int index) {
   std::string text;
   const std::string mmdd = row.OSMonth.str() + row.OSDay.str();
   switch (textKind) {
-    case 0: GetYosKekComment(list_items::RaceKey10(row), 1, &text); break;
-    case 1: GetYosKekComment(list_items::RaceKey10(row), 0, &text); break;
-    case 2: GetRaceComment(list_items::RaceKey8(row), &text); break;
-    case 3: GetKolComment(list_items::RaceKey10(row), mmdd, 0, true, &text); break;
-    case 4: GetKolComment(list_items::RaceKey10(row), mmdd, 1, true, &text); break;
+    case 0: GetYosKekComment(RunRunnerKey(row), 1, &text); break;
+    case 1: GetYosKekComment(RunRunnerKey(row), 0, &text); break;
+    case 2: GetRaceComment(RunRaceKey(row), &text); break;
+    case 3: GetKolComment(RunRunnerKey(row), mmdd, 0, true, &text); break;
+    case 4: GetKolComment(RunRunnerKey(row), mmdd, 1, true, &text); break;
     case 5: {
       const int at = CheckHorses().FindCheckHorse(row.OSUma.UXCode.view());
       if (at >= 0) text = CheckHorses().GetCheckHorseComment(at);

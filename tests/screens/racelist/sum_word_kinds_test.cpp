@@ -17,7 +17,6 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
-#include "screens/racelist/list_item_parts.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_loaded.h"
@@ -102,7 +101,7 @@ class SumWordKindsTest : public ::testing::Test {
       return it == work_[list].end() ? std::string() : it->second;
     };
     data_.commentText = [this](int textKind, const OS_UD& row) {
-      auto it = comments_.find({textKind, list_items::RaceKey10(row)});
+      auto it = comments_.find({textKind, RunRunnerKey(row)});
       return it == comments_.end() ? std::string() : it->second;
     };
   }
@@ -142,10 +141,10 @@ std::vector<OS_UD> SumWordKindsTest::fixture_;
 
 TEST_F(SumWordKindsTest, ACommentCountsInEveryGroupOfItsWords) {
   WriteList({"fast", "slow", ";@SD label,^go+d", ";@SD ^fa"});
-  comments_[{0, list_items::RaceKey10(rows_[0])}] = "fast then slow";
-  comments_[{0, list_items::RaceKey10(rows_[1])}] = "a\ngooood";
-  comments_[{0, list_items::RaceKey10(rows_[2])}] = "Fast";  // case-sensitive
-  comments_[{1, list_items::RaceKey10(rows_[3])}] = "fast";  // the forecast comment
+  comments_[{0, RunRunnerKey(rows_[0])}] = "fast then slow";
+  comments_[{0, RunRunnerKey(rows_[1])}] = "a\ngooood";
+  comments_[{0, RunRunnerKey(rows_[2])}] = "Fast";  // case-sensitive
+  comments_[{1, RunRunnerKey(rows_[3])}] = "fast";  // the forecast comment
   const SumGroups g = Build(147);
   ASSERT_EQ(g.size(), 4u);
   EXPECT_EQ(g[2].key, ";@SD label,^go+d");
@@ -158,9 +157,9 @@ TEST_F(SumWordKindsTest, ACommentCountsInEveryGroupOfItsWords) {
 TEST_F(SumWordKindsTest, TheRaceCommentOfTheStoreCountsForEveryRunnerOfTheRace) {
   data_.commentText = nullptr;
   WriteList({"heavy", "rain"});
-  ASSERT_TRUE(SetRaceComment(list_items::RaceKey8(rows_[0]), "heavy ground", false));
+  ASSERT_TRUE(SetRaceComment(RunRaceKey(rows_[0]), "heavy ground", false));
   int runners = 0;
-  for (const OS_UD& r : rows_) runners += list_items::RaceKey8(r) == list_items::RaceKey8(rows_[0]);
+  for (const OS_UD& r : rows_) runners += RunRaceKey(r) == RunRaceKey(rows_[0]);
   EXPECT_EQ(Counts(Build(149)), (std::map<std::string, int64_t>{{"heavy", runners}, {"rain", 0}}));
   // A horse that is not a check horse has no check-horse comment.
   EXPECT_EQ(Counts(Build(152)), (std::map<std::string, int64_t>{{"heavy", 0}, {"rain", 0}}));
@@ -178,7 +177,7 @@ TEST_F(SumWordKindsTest, WorkKindsWithoutWorkDataDoNotReadTheList) {
 }
 
 TEST_F(SumWordKindsTest, AMissingListAsksForItAndBuildsAfterTheSave) {
-  comments_[{2, list_items::RaceKey10(rows_[0])}] = "xyz";
+  comments_[{2, RunRunnerKey(rows_[0])}] = "xyz";
   host_.saves = false;
   EXPECT_TRUE(Build(149).empty());
   EXPECT_EQ(host_.said,
@@ -216,7 +215,7 @@ TEST_F(SumWordKindsTest, TooManyWordsShowTheOverflowOnce) {
 // A pattern that does not compile, or that runs out of its step limit,
 // ends the build with its message and no group; the next build runs.
 TEST_F(SumWordKindsTest, AFailingPatternIsAMessage) {
-  comments_[{0, list_items::RaceKey10(rows_[0])}] = std::string(40, 'a') + "!";
+  comments_[{0, RunRunnerKey(rows_[0])}] = std::string(40, 'a') + "!";
   for (const std::string pattern : {std::string("(ab"), std::string("(a+)+$")}) {
     WriteList({"aa", ";@SD " + pattern});
     EXPECT_TRUE(Build(147).empty()) << pattern;
@@ -229,7 +228,7 @@ TEST_F(SumWordKindsTest, AFailingPatternIsAMessage) {
 TEST_F(SumWordKindsTest, RowGroupsAnswerAsTheBuild) {
   WriteList({"fast", ";@SD s.ow"});
   for (size_t i = 0; i < rows_.size(); ++i) {
-    comments_[{0, list_items::RaceKey10(rows_[i])}] = i % 3 == 0 ? "fast slow" : (i % 3 == 1 ? "fast" : "");
+    comments_[{0, RunRunnerKey(rows_[i])}] = i % 3 == 0 ? "fast slow" : (i % 3 == 1 ? "fast" : "");
     work_[0][static_cast<int>(i)] = i % 2 ? "slow" : "";
   }
   for (int kind : {147, 153}) {
