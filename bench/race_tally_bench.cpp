@@ -16,8 +16,11 @@
 // and thirty seasons, with one horse-data entry per horse of the rows (made
 // from the horse key: about 300 sires and 2000 owners, as the reading would
 // give them).
+// Then the words of work data 1 (153): twenty plain words of a word list over
+// every runner of ten and of thirty seasons, each run with a work text.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,10 +29,12 @@
 #include <vector>
 
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "search_rows.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_loaded.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -227,6 +232,42 @@ BENCHMARK(BM_HorseDataKind)
     ->Args({24, 30})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+
+// Args: seasons. Each iteration builds kind 153 over work texts that hold
+// one of the twenty-five words "memo00".."memo24" (twenty of them listed).
+void BM_WordKind(benchmark::State& state) {
+  const std::vector<OS_UD>& rows = AllRowsOf(static_cast<int>(state.range(0)));
+  std::vector<std::string> texts(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    texts[i] = "work note memo" + std::string(i % 25 < 10 ? "0" : "") + std::to_string(i % 25) + " of the run";
+  }
+  std::vector<std::string> words;
+  for (int w = 0; w < 20; ++w) words.push_back("memo" + std::string(w < 10 ? "0" : "") + std::to_string(w));
+  const std::string path = (std::filesystem::temp_directory_path() / "zelq_bench_words.lst").string();
+  SaveStringsToFile(words, path);
+  SumLoadedData loaded;
+  loaded.wordListPath = path;
+  loaded.workLoaded = {true, false};
+  loaded.workText = [&texts](int list, int index) {
+    return list == 0 && index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(index)]
+                                                                               : std::string();
+  };
+  int64_t counted = 0;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &rows;
+    e.loaded = &loaded;
+    e.ShowSumKind(153);
+    counted = 0;
+    for (const TDLDosu& g : e.groups) counted += g.Runs();
+    benchmark::DoNotOptimize(counted);
+  }
+  std::filesystem::remove(path);
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["entries"] = static_cast<double>(counted);
+  state.counters["seasons"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_WordKind)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace zelq

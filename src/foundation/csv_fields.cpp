@@ -28,9 +28,8 @@ std::string TakeQuoted(std::string_view line, size_t& i) {
   return field;
 }
 
-// A comma-separated line without half-width blanks, split the way the
-// string list's comma text reads it: bytes up to 0x20 separate like commas,
-// and runs of them around a comma count as one separator.
+}  // namespace
+
 void SplitCommaText(std::string_view line, std::vector<std::string>& fields) {
   line = line.substr(0, line.find('\0'));  // the comma text ends at a NUL
   auto isSpace = [&](size_t k) { return ByteAt(line, k) >= 1 && ByteAt(line, k) <= ' '; };
@@ -53,6 +52,8 @@ void SplitCommaText(std::string_view line, std::vector<std::string>& fields) {
     }
   }
 }
+
+namespace {
 
 std::string QuoteCsv(std::string_view text, bool quoteBlank) {
   std::string out;

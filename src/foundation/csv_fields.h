@@ -28,6 +28,11 @@ void ScanCsvField(std::string_view line, size_t& pos, std::string& field,
 // line and returns their number.
 int SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool tab = false);
 
+// Splits a line the way a string list's comma text reads it: bytes up to
+// 0x20 separate like commas (runs of them around a comma count as one), an
+// item with blanks stands in double quotes.
+void SplitCommaText(std::string_view line, std::vector<std::string>& fields);
+
 // The text between double quotes; an empty text stays empty. No doubling.
 std::string QuoteStr(std::string_view text);
 // The text without one pair of surrounding double quotes, when it is longer

@@ -111,6 +111,7 @@ SumBuildInput SumEngine::BuildInput() const {
   in.longLayoffWeeks = LongLayoffWeeks();
   in.horses = horseDataRead ? horses : nullptr;
   in.raceOwnersLoaded = raceOwnersLoaded;
+  in.loaded = loaded;
   return in;
 }
 

@@ -60,6 +60,7 @@ class SumEngine {
   bool horseDataRead = false;
   const HorseGroup* horses = nullptr;  // the horse data while horseDataRead
   bool raceOwnersLoaded = false;       // the rows hold their race-time owners
+  const SumLoadedData* loaded = nullptr; // index, work data and word list of the window
   int prevRunMode = 0;              // 0 none read, 1 previous runs, 2 next runs
   const std::vector<OS_UD>* prevRuns = nullptr;  // parallel to rows while prevRunMode is not 0
   int listMode = 0;

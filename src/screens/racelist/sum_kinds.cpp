@@ -12,6 +12,7 @@
 #include "screens/racelist/sum_check_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_loaded_kinds.h"
 #include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
@@ -19,6 +20,7 @@
 #include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
+#include "screens/racelist/sum_word_kinds.h"
 
 namespace zelq {
 
@@ -159,7 +161,8 @@ int SumHelpTopic(int kind) {
 bool SumKindBuilt(int kind) {
   return kind == 1 || kind == 2 || IsMarketSumKind(kind) || IsRunnerSumKind(kind) || IsPaceSumKind(kind) ||
          IsRaceAttrSumKind(kind) || IsDateSumKind(kind) || IsPersonSumKind(kind) || IsCourseSumKind(kind) ||
-         IsPrevRunSumKind(kind) || IsHorseSumKind(kind) || IsCheckSumKind(kind) || IsMarkSumKind(kind);
+         IsPrevRunSumKind(kind) || IsHorseSumKind(kind) || IsCheckSumKind(kind) || IsMarkSumKind(kind) ||
+         IsLoadedSumKind(kind) || IsWordSumKind(kind);
 }
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
@@ -183,6 +186,8 @@ bool BuildSumKindGroups(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (BuildHorseSumKind(kind, in, groups)) return true;
   if (BuildCheckSumKind(kind, in, groups)) return true;
   if (BuildMarkSumKind(kind, in, groups)) return true;
+  if (BuildLoadedSumKind(kind, in, groups)) return true;
+  if (BuildWordSumKind(kind, in, groups)) return true;
   BuildByRowKey(kind, in, groups);
   return true;
 }

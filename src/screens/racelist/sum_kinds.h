@@ -12,6 +12,7 @@
 #include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_filters.h"
 #include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_loaded.h"
 #include "screens/racelist/sum_ranges.h"
 
 namespace zelq {
@@ -55,6 +56,9 @@ struct SumBuildInput {
   // The horse data read by "馬データ読込" (or the horse group); null when none.
   const HorseGroup* horses = nullptr;
   bool raceOwnersLoaded = false;  // the rows hold their race-time owners
+  // The external index, work data and word list loaded into the list;
+  // null when none.
+  const SumLoadedData* loaded = nullptr;
   // The panel message of a kind that finds its data missing; may be null.
   std::string* message = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "screens/racelist/sum_course_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_loaded_kinds.h"
 #include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
 #include "screens/racelist/sum_pace_kinds.h"
@@ -14,6 +15,7 @@
 #include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_race_kinds.h"
 #include "screens/racelist/sum_runner_kinds.h"
+#include "screens/racelist/sum_word_kinds.h"
 
 namespace zelq {
 
@@ -87,6 +89,24 @@ bool ByRowGroups(int kind, const SumBuildInput& in, int index, const SumGroupRef
   return false;
 }
 
+// The loaded-data and word kinds: a fixed scale (63, 65, 94, 95, the word
+// list) keeps its positions; the others are sorted and compare keys.
+template <SumRowGroups (*groupsOf)(int, const SumBuildInput&, int)>
+bool ByScaleOrKey(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  const SumRowGroups g = groupsOf(kind, in, index);
+  const bool fixed = kind == 63 || kind == 65 || kind == 94 || kind == 95 || IsWordSumKind(kind);
+  if (fixed) {
+    for (const int n : g.numbers) {
+      if (n == group.index) return true;
+    }
+    return false;
+  }
+  for (const std::string& key : g.keys) {
+    if (key == group.key) return true;
+  }
+  return false;
+}
+
 struct Family {
   bool (*has)(int kind);
   SumMemberRule rule;
@@ -106,6 +126,8 @@ constexpr Family kFamilies[] = {
     {IsPaceSumKind, ByGroupNumber<PaceGroupsOfRow>},
     {IsMarketSumKind, ByGroupNumber<MarketGroupsOfIndex>},
     {IsDateSumKind, DateRowInGroup},
+    {IsLoadedSumKind, ByScaleOrKey<LoadedGroupsOfRow>},
+    {IsWordSumKind, ByScaleOrKey<WordGroupsOfRow>},
 };
 
 }  // namespace

@@ -149,6 +149,10 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "foundation/ui/text_edit_dialog.h"
+#include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_word_kinds.h"
+#include "store/os_ud.h"
 #include "userdata/course_groups.h"
 #include "userdata/ui/comment_choice_dialog.h"
 
@@ -481,6 +485,67 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(Windows<DdenWindow>().empty());
   }
   // ---- end of the tallies by horse and pair ----
+
+  // ---- The tally of comment words ----
+  // On the season's last day: the race-day menu's list of every runner, a
+  // race comment on its first race, the word list saved through "その他▼" >
+  // "コメント内文字列" > "[設定] 集計文字列リストの指定", then "レースコメント":
+  // the word's group holds the runners of that race.
+  void WalkCommentWordTally() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    const std::string race = RunRaceKey(w->search().Rows.front());
+    ASSERT_TRUE(SetRaceComment(race, "walk word", false));
+    int64_t runners = 0;
+    for (const OS_UD& r : w->search().Rows) runners += RunRaceKey(r) == race && !RunDidNotStart(r);
+    QMenu* words = nullptr;
+    for (QToolButton* b : w->sumView()->findChildren<QToolButton*>()) {
+      if (b->text() != Q(u8"その他▼") || b->menu() == nullptr) continue;
+      for (QAction* a : b->menu()->actions()) {
+        if (a->text() == Q(u8"コメント内文字列")) words = a->menu();
+      }
+    }
+    ASSERT_NE(words, nullptr);
+    const auto item = [words](const char8_t* caption) -> QAction* {
+      for (QAction* a : words->actions()) {
+        if (a->text() == Q(caption)) return a;
+      }
+      return nullptr;
+    };
+    QTimer::singleShot(0, [] {
+      auto* d = qobject_cast<TextEditDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      d->editor()->setPlainText(QStringLiteral("walk\n"));
+      d->accept();
+    });
+    item(u8"[設定] 集計文字列リストの指定")->trigger();
+    test::Settle(main);
+    item(u8"レースコメント")->trigger();
+    test::Settle(main);
+    const SumEngine& e = w->sumView()->engine();
+    EXPECT_EQ(e.kind, 149);
+    ASSERT_EQ(e.groups.size(), 1u);
+    EXPECT_EQ(e.groups[0].key, "walk");
+    EXPECT_EQ(e.groups[0].Runs(), runners);
+    CheckWindow(w, "the tally of comment words");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the tally of comment words ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -3034,6 +3099,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   EXPECT_TRUE(dosuWalked_);
 
   WalkHorseAndPairTallies();
+  WalkCommentWordTally();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

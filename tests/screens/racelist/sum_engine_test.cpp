@@ -12,6 +12,7 @@
 
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racelist/sum_kinds.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
 
@@ -196,7 +197,17 @@ TEST_F(SumEngineTest, SortingByTitlesAndTheSortLabel) {
 TEST_F(SumEngineTest, KindsNotReadyOrNotBuiltSaySo) {
   EXPECT_EQ(e_.ShowSumKind(22).what, SumShow::kNeedsHorseData);
   EXPECT_EQ(e_.ShowSumKind(30).what, SumShow::kNeedsPrevRuns);
-  EXPECT_EQ(e_.ShowSumKind(147).what, SumShow::kNotBuilt);
+  // A kind without its loaded data leaves its panel message.
+  const SumShowResult index = e_.ShowSumKind(62);
+  EXPECT_EQ(index.what, SumShow::kMessage);
+  EXPECT_EQ(index.message, SJ(u8"外部指数ファイルが読み込まれていません"));
+  EXPECT_TRUE(e_.groups.empty());
+  int unbuilt = 1;
+  while (unbuilt < kSumKindCount && (SumKindBuilt(unbuilt) || SumKindNeedsHorseData(unbuilt) ||
+                                     SumKindNeedsPrevRuns(unbuilt))) {
+    ++unbuilt;
+  }
+  if (unbuilt < kSumKindCount) EXPECT_EQ(e_.ShowSumKind(unbuilt).what, SumShow::kNotBuilt);
   EXPECT_TRUE(e_.groups.empty());
   EXPECT_EQ(e_.ShowSumKind(0).what, SumShow::kList);
   // An empty list changes nothing.

@@ -55,10 +55,8 @@ QWidget* DlogSumView::BuildKindBar() {
           QAction* a = target->addAction(ToQString(e.caption));
           const int kind = e.kind;
           if (kind == 0) {
-            connect(a, &QAction::triggered, this, [] {
-              Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計文字列リストの指定"),
-                                     MessageKind::kInformation);
-            });
+            a->setObjectName(QStringLiteral("pmEditSumWord"));
+            connect(a, &QAction::triggered, this, [this] { pmEditSumWordClick(); });
             break;
           }
           a->setCheckable(true);

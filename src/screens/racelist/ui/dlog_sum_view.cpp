@@ -117,6 +117,8 @@ DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<voi
   const DlogOptions options = ParseDlogWindowFlag("");
   engine_.tally.sumKakutei = options.sumKakutei;
   engine_.dispKakutei = options.dispKakutei;
+  loaded_.host = this;
+  engine_.loaded = &loaded_;
   BuildGuide();
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/flag_string.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_kind_menus.h"
+#include "screens/racelist/sum_loaded.h"
 
 class QButtonGroup;
 class QMenuBar;
@@ -32,7 +33,7 @@ class QToolButton;
 
 namespace zelq {
 
-class DlogSumView : public QWidget {
+class DlogSumView : public QWidget, public SumWordHost {
   Q_OBJECT
 
  public:
@@ -41,6 +42,13 @@ class DlogSumView : public QWidget {
   DlogSumView(std::function<OpenContext()> context, std::function<void()> showList, QWidget* parent = nullptr);
 
   SumEngine& engine() { return engine_; }
+  // The index, work data and word list the loaded-data and word kinds read.
+  SumLoadedData& loaded() { return loaded_; }
+  // "[設定] 集計文字列リストの指定" (dlog_sum_words.cpp): the word list in
+  // the string editor; a save rebuilds a word kind on show.
+  bool EditSumWordList() override;
+  void pmEditSumWordClick();
+  void Say(std::string_view message) override;
   // Builds and shows kind 1-155 over `rows`; kind 0 only keeps the grid
   // position of the kind being left.
   void ShowSumKind(int kind, const std::vector<OS_UD>& rows);
@@ -147,6 +155,7 @@ class DlogSumView : public QWidget {
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
+  SumLoadedData loaded_;
   std::function<OpenContext()> context_;
   std::function<void()> showList_;
   std::vector<int> items_;

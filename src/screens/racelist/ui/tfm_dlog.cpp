@@ -44,6 +44,7 @@
 #include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/marks_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_range_choice.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
@@ -352,6 +353,9 @@ void TfmDlog::ShowSumKind(int kind) {
   // An empty list shows no aggregation ("データがありません").
   const bool shown = kind > 0 && !search_.Rows.empty();
   SyncHorseData();
+  // The index kinds read what the search loaded and the order of its definition.
+  sum_->loaded().indexKind = search_.ExtIndexKind;
+  sum_->loaded().indexOrder = Marks().ExtIndexSlots[0].order;
   if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);

@@ -3,6 +3,7 @@
 // "同コース成績　：　騎手" shows the jockeys' tally of the course, which
 // equals the counts of the stored runner records; the track filter, the
 // period, the double click and Esc.
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 #include <gtest/gtest.h>
@@ -247,11 +248,18 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   EXPECT_FALSE(view->isHidden());
   EXPECT_EQ(e.kind, 1);
 
-  // Another kind says that it is not built yet, once.
-  const size_t before = messenger_.texts().size();
-  w->ShowSumKind(147);
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_NE(messenger_.texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
+  // A kind whose grouping is not built yet says so, once.
+  int unbuilt = 1;
+  while (unbuilt < kSumKindCount && (SumKindBuilt(unbuilt) || SumKindNeedsHorseData(unbuilt) ||
+                                     SumKindNeedsPrevRuns(unbuilt))) {
+    ++unbuilt;
+  }
+  if (unbuilt < kSumKindCount) {
+    const size_t before = messenger_.texts().size();
+    w->ShowSumKind(unbuilt);
+    ASSERT_EQ(messenger_.texts().size(), before + 1);
+    EXPECT_NE(messenger_.texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
+  }
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
 }

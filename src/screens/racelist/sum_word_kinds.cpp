@@ -1,0 +1,223 @@
+// The comment-word kinds of the aggregation.
+#include "screens/racelist/sum_word_kinds.h"
+
+#include <cctype>
+#include <string>
+
+#include "app/tvlm.h"
+#include "foundation/csv_fields.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "foundation/text_regex.h"
+#include "foundation/text_trim.h"
+#include "screens/racelist/sum_loaded.h"
+#include "store/os_ud.h"
+#include "store/store_file.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_stores.h"
+
+namespace zelq {
+
+namespace {
+
+const SumLoadedData& WordLoadedOf(const SumBuildInput& in) {
+  static const SumLoadedData none;
+  return in.loaded != nullptr ? *in.loaded : none;
+}
+
+void SetWordMessage(const SumBuildInput& in, const std::string& text) {
+  if (in.message != nullptr) *in.message = text;
+}
+
+bool IsPatternLine(std::string_view line) {
+  if (line.size() < 4) return false;
+  std::string head(line.substr(0, 4));
+  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return head == ";@SD";
+}
+
+// The pattern of a ";@SD" line: the second comma item, or the only one;
+// empty when the list is empty.
+std::string PatternOf(std::string_view line) {
+  std::vector<std::string> items;
+  SplitCommaText(TrimView(line.substr(4)), items);
+  if (items.empty()) return {};
+  return items.size() >= 2 ? items[1] : items[0];
+}
+
+std::string NoWordPanel() {
+  return SJ(u8"有効な集計用の文字列が指定されていません.指定内容を確認して、再度実行して下さい.");
+}
+
+std::string ListPath(const SumLoadedData& d) { return d.wordListPath.empty() ? SumWordListPath() : d.wordListPath; }
+
+bool ReadList(const std::string& path, std::vector<SumWordEntry>& entries, bool* overflow) {
+  if (!StatStoreFile(path).exists) return false;
+  std::vector<std::string> lines;
+  if (!AppendFileToStrings(&lines, path, false)) return false;
+  entries = ParseSumWordList(lines, overflow);
+  return true;
+}
+
+// The list as the build reads it, asking for it through the host while it is
+// missing or empty. False with no entries when the build ends.
+bool WordEntries(const SumBuildInput& in, std::vector<SumWordEntry>& entries) {
+  const SumLoadedData& d = WordLoadedOf(in);
+  SumWordHost* host = d.host;
+  const std::string path = ListPath(d);
+  if (!StatStoreFile(path).exists) {
+    SetWordMessage(in, NoWordPanel());
+    if (host == nullptr) return false;
+    host->Say(SJ(u8"集計用の文字列が指定されていませんので、事前に指定の上、再度実行して下さい."));
+    if (!host->EditSumWordList()) return false;
+  }
+  for (;;) {
+    bool overflow = false;
+    entries.clear();
+    if (!ReadList(path, entries, &overflow)) {
+      SetWordMessage(in, NoWordPanel());
+      return false;
+    }
+    if (overflow && host != nullptr) {
+      host->Say(SJ(u8"[文字列数オーバー] 集計用文字列は最大で20個まで指定可能で、それ以降は無視されます."));
+    }
+    if (!entries.empty()) {
+      SetWordMessage(in, std::string());
+      return true;
+    }
+    SetWordMessage(in, NoWordPanel());
+    if (host == nullptr) return false;
+    host->Say(SJ(u8"有効な集計用の文字列が指定されていません．内容を確認の上、再度実行して下さい．"));
+    if (!host->EditSumWordList()) return false;
+  }
+}
+
+// Adds the entries the text matches; false with *error set when a pattern
+// does not compile or runs out of its limit.
+bool MatchEntries(const std::vector<SumWordEntry>& entries, const std::string& text, HorseHits& hits,
+                  std::string* error) {
+  if (text.empty()) return true;
+  for (size_t g = 0; g < entries.size(); ++g) {
+    const SumWordEntry& e = entries[g];
+    if (e.regex) {
+      if (e.pattern.empty()) continue;
+      const MatchResult m = RegexHelper(text, e.pattern, 0);
+      if (!m.error.empty()) {
+        *error = m.error;
+        return false;
+      }
+      if (m.matched) hits.Number(static_cast<int>(g));
+    } else if (text.find(e.key) != std::string::npos) {
+      hits.Number(static_cast<int>(g));
+    }
+  }
+  return true;
+}
+
+HorseScale WordScaleOf(const std::vector<SumWordEntry>& entries) {
+  HorseScale s;
+  s.fixed = true;
+  for (size_t g = 0; g < entries.size(); ++g) s.Add(entries[g].key, static_cast<int32_t>(g));
+  return s;
+}
+
+std::string WorkMessage(int list) {
+  return SJ(u8"「ワーク") + std::to_string(list + 1) + SJ(u8"」にデータを読み込んで下さい(編集メニュー内等)");
+}
+
+}  // namespace
+
+std::string SumWordListPath() { return Vlm().ProgramDir + "VLSumWrd.LST"; }
+
+std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines, bool* overflow) {
+  std::vector<SumWordEntry> entries;
+  if (overflow != nullptr) *overflow = false;
+  for (const std::string& raw : lines) {
+    const std::string_view line = TrimView(raw);
+    SumWordEntry e;
+    if (IsPatternLine(line)) {
+      e.pattern = PatternOf(line);
+      if (e.pattern.empty()) continue;
+      e.regex = true;
+    } else if (!line.empty() && line.front() == ';') {
+      continue;
+    } else if (line.size() < 2) {
+      continue;
+    }
+    if (static_cast<int>(entries.size()) >= kSumWordLimit) {
+      if (overflow != nullptr) *overflow = true;
+      break;
+    }
+    e.key = std::string(line);
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+bool IsWordSumKind(int kind) { return kind >= 147 && kind <= 154; }
+
+std::string SumWordRowText(int textKind, const SumBuildInput& in, int index) {
+  if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return {};
+  const SumLoadedData& d = WordLoadedOf(in);
+  if (textKind >= 6) return d.workText ? d.workText(textKind - 6, index) : std::string();
+  const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
+  if (d.commentText) return d.commentText(textKind, row);
+  std::string text;
+  const std::string mmdd = row.OSMonth.str() + row.OSDay.str();
+  switch (textKind) {
+    case 0: GetYosKekComment(RunRunnerKey(row), 1, &text); break;
+    case 1: GetYosKekComment(RunRunnerKey(row), 0, &text); break;
+    case 2: GetRaceComment(RunRaceKey(row), &text); break;
+    case 3: GetKolComment(RunRunnerKey(row), mmdd, 0, true, &text); break;
+    case 4: GetKolComment(RunRunnerKey(row), mmdd, 1, true, &text); break;
+    case 5: {
+      const int at = CheckHorses().FindCheckHorse(row.OSUma.UXCode.view());
+      if (at >= 0) text = CheckHorses().GetCheckHorseComment(at);
+      break;
+    }
+    default: break;
+  }
+  return text;
+}
+
+SumRowGroups WordGroupsOfRow(int kind, const SumBuildInput& in, int index) {
+  if (!IsWordSumKind(kind)) return {};
+  const SumLoadedData& d = WordLoadedOf(in);
+  const int textKind = kind - 147;
+  if (textKind >= 6 && !d.workLoaded[static_cast<size_t>(textKind - 6)]) return {};
+  std::vector<SumWordEntry> entries;
+  if (!ReadList(ListPath(d), entries, nullptr) || entries.empty()) return {};
+  HorseHits hits;
+  std::string error;
+  if (!MatchEntries(entries, SumWordRowText(textKind, in, index), hits, &error)) return {};
+  return RowGroupsOfHits(WordScaleOf(entries), hits);
+}
+
+void SumWordKind(int textKind, const SumBuildInput& in, SumGroups& groups) {
+  const int kind = 147 + textKind;
+  const SumLoadedData& d = WordLoadedOf(in);
+  if (textKind >= 6 && !d.workLoaded[static_cast<size_t>(textKind - 6)]) {
+    SetWordMessage(in, WorkMessage(textKind - 6));
+    return;
+  }
+  std::vector<SumWordEntry> entries;
+  if (!WordEntries(in, entries)) return;
+  // A pattern that fails ends the build: its message, no groups.
+  std::string error;
+  WalkHorseScale(kind, in, WordScaleOf(entries), true, groups, [&](int i, HorseHits& hits) {
+    if (error.empty()) MatchEntries(entries, SumWordRowText(textKind, in, i), hits, &error);
+  });
+  if (!error.empty()) {
+    groups.clear();
+    SetWordMessage(in, error);
+  }
+}
+
+bool BuildWordSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
+  if (!IsWordSumKind(kind)) return false;
+  SumWordKind(kind - 147, in, groups);
+  return true;
+}
+
+}  // namespace zelq
