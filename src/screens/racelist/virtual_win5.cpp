@@ -1,5 +1,6 @@
 #include "screens/racelist/virtual_win5.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/tvlm.h"
@@ -19,7 +20,9 @@ constexpr double kOddsMargin = 0.05;
 
 // "%3.1f倍(%1d万円)": the payout per 100 yen and the same in 10,000 yen.
 std::string PayoutText(double value) {
-  return StrFormat("%3.1f", value) + SJ(u8"倍(") + StrFormat("%1lld", static_cast<long long>(value / 100)) +
+  // Kept inside the integer's range for extreme odds.
+  const double units = std::min(value / 100, 9.0e18);
+  return StrFormat("%3.1f", value) + SJ(u8"倍(") + StrFormat("%1lld", static_cast<long long>(units)) +
          SJ(u8"万円)");
 }
 
