@@ -32,6 +32,7 @@ using OpenRequest = std::variant<
     DispOtherRankReq, DispPrizeReq, DispHorseGroupReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq, DispCardUmaReq,
     DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq,
-    DispSumaGroupReq>;
+    DispSumaGroupReq,
+    SimulateRacesReq, SimulateAllRacesReq>;
 
 }  // namespace zelq

@@ -123,6 +123,16 @@ struct FindRecordRaceReq {
   int distance = 0, surface = 0, raceKind = 0, trackCode = 0;
 };
 
+// The bet simulation "馬券シミュレーション": exactly the listed bets (lines of
+// race id, "0", bet kind and one to three horse numbers, joined by ","), or
+// every combination of bet kind 5, 6 or 7 in each listed race.
+struct SimulateRacesReq { ZELQ_SCREEN(bool, u8"馬券シミュレーション"); std::vector<std::string> lines; };
+struct SimulateAllRacesReq {
+  ZELQ_SCREEN(bool, u8"馬券シミュレーション");
+  int betKind = 5;
+  std::vector<std::string> raceIds;
+};
+
 // Other tools.
 struct DispPlogPeriodReq { ZELQ_SCREEN(bool, u8"収支検索"); std::string from, to; };
 struct DispVdenMakerReq { ZELQ_SCREEN(bool, u8"仮想出馬表"); std::vector<std::string> names; };

@@ -71,6 +71,7 @@
 
 #include "app/function_keys.h"
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -685,6 +686,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // window test runs it).
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
+    skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
     const QStringList marks = {
         "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
         "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
@@ -893,6 +895,35 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(Windows<TfmDlog>().size(), lists);
     }
     // ---- end of the drill-down ----
+    // ---- The list's small commands ----
+    // With the jockeys shown, "検索(&S)" > "マーク数の度数集計(集計画面のみ)"
+    // opens the data dump; "仮想５重勝オッズ" says one message; every bet
+    // simulation item says that its screen is not built yet; "ツール(&T)" >
+    // the check-date command asks once (No here).
+    {
+      bool dumped = false;
+      test::AnswerModal<DataDumpDialog>([&dumped](DataDumpDialog* d) {
+        dumped = true;
+        d->reject();
+      });
+      w->findChild<QAction*>(QStringLiteral("mmMakeMarkDosu"))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(dumped);
+      size_t said = messenger_.texts().size();
+      w->findChild<QAction*>(QStringLiteral("mmDispV5V"))->trigger();
+      EXPECT_EQ(messenger_.texts().size(), ++said);
+      for (QAction* a : w->findChildren<QAction*>()) {
+        if (!a->objectName().startsWith(QStringLiteral("mmSimx"))) continue;
+        a->trigger();
+        test::Settle(main);
+        ASSERT_EQ(messenger_.texts().size(), ++said) << a->objectName().toStdString();
+        EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
+      }
+      messenger_.Script(Answer::kNo);
+      w->findChild<QAction*>(QStringLiteral("mmSetCheckUmaDate"))->trigger();
+      EXPECT_EQ(messenger_.texts().size(), ++said);
+    }
+    // ---- end of the list's small commands ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

@@ -42,6 +42,7 @@
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
+#include "screens/racelist/ui/dlog_tool_commands.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_state.h"
@@ -190,6 +191,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildDlogFileMenu(*this, bar);
   drill_ = std::make_unique<DlogSumDrill>(this);
   drill_->Build(bar);
+  BuildDlogToolCommands(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);

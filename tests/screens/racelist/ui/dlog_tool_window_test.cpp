@@ -1,0 +1,114 @@
+// The race list's small commands on the offscreen platform in a started
+// program over a generated season: the race-day menu's list of every runner
+// of the day; a listed horse put on the check-horse list takes the race's
+// date from "ツール(&T)" > "各チェック馬の「チェック日」に当該レースの日付(最新優先)を設定する",
+// and the check-horse panel shows it; the bet simulation items say that
+// their screen is not built yet.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QLabel>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "foundation/str_format.h"
+#include "userdata/check_horse_grid.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+namespace {
+
+class DlogToolWindowTest : public test::SessionFixture {
+ protected:
+  // The small generated season of 2024 with its horses, as a registration stores it.
+  static void StoreSeason(TVLM& v) {
+    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+    EXPECT_EQ(season.problem, "");
+    for (const devtools::JvDataFile& f : season.files) {
+      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "UM") continue;
+      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
+    }
+    v.LoadCalendar();
+  }
+  // The race list of every runner of the last final day, from the race-day menu.
+  static TfmDlog* OpenDayList(AppSession& s) {
+    test::ChooseNextItem();
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    if (days.size() != 1) return nullptr;
+    QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
+    if (all == nullptr) return nullptr;
+    all->trigger();
+    test::Settle(s.window());
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+    }
+    return w;
+  }
+};
+
+TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationIsNotBuilt) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  TfmDlog* w = OpenDayList(s);
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_FALSE(rows.empty());
+
+  const std::string horse = rows.front().OSUma.UXCode.str();
+  ASSERT_TRUE(CheckHorses().AddCheckHorse(horse, 0));
+  auto* panel = s.window().findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  panel->LayOut();
+  ASSERT_EQ(panel->grid()->rowCount(), 1);
+  CheckHorses().SetCheckHorseDate(0, "200101");
+
+  QAction* dates = w->findChild<QAction*>(QStringLiteral("mmSetCheckUmaDate"));
+  ASSERT_NE(dates, nullptr);
+  EXPECT_EQ(qobject_cast<QMenu*>(dates->parent())->title(), Q(u8"ツール(&T)"));
+  const size_t said = messenger_.texts().size();
+  messenger_.Script(Answer::kYes);
+  dates->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"各チェック馬の「チェック日」を当該レースの日付に一括変更しますか？"));
+  EXPECT_TRUE(w->isEnabled());
+  const std::string date = RunDate6(rows.front());
+  EXPECT_EQ(CheckHorses().GetCheckHorseDate(0), date);
+  // The panel draws the cell and the current row's line from the list.
+  EXPECT_EQ(CheckHorseCellOf(1, 5, 0).text, date);
+  panel->SelectRow(0);
+  const std::string line = FromQString(panel->summaryLabel()->text());
+  const std::string jp = "20" + date.substr(0, 2) + SJ(u8"年") + StrFormat("%2d", std::stoi(date.substr(2, 2))) +
+                         SJ(u8"月") + StrFormat("%2d", std::stoi(date.substr(4, 2))) + SJ(u8"日");
+  EXPECT_NE(line.find(jp), std::string::npos) << line;
+
+  QAction* quinella = w->findChild<QAction*>(QStringLiteral("mmSimx_3"));
+  ASSERT_NE(quinella, nullptr);
+  EXPECT_EQ(quinella->text(), Q(u8"馬連ボックス"));
+  quinella->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 2);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
+}
+
+}  // namespace
+}  // namespace zelq
