@@ -83,6 +83,7 @@
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
 #include "foundation/file_system.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/data_dump_dialog.h"
@@ -750,6 +751,21 @@ class ProgramWalkTest : public test::SessionFixture {
       rows[1] = second;
       clearMarks();
     }
+    // ---- Marking by a race-id list from the clipboard ----
+    {
+      clearMarks();
+      const std::vector<OS_UD>& rows = w->search().Rows;
+      const OS_UD& first = rows.front();
+      CopyToClipboard(RaceKeyToRaceId(RunRunnerKey(first), first.OSMonth.str() + first.OSDay.str()) + "\r\n");
+      QAction* byIds = w->findChild<QAction*>(QStringLiteral("mmMarkRaceID_1"));
+      ASSERT_NE(byIds, nullptr);
+      byIds->trigger();
+      test::Settle(main);
+      EXPECT_NE(rows.front().OSRowFlag & kRowFlagMarked, 0);
+      EXPECT_TRUE(LastMessage().ends_with(SJ(u8" 件マークしました"))) << LastMessage();
+      clearMarks();
+    }
+    // ---- end of marking by a race-id list ----
     ASSERT_FALSE(w->sumView()->isHidden());
     // Shift+F6 and Shift+F5 step from the jockeys to the next kind and back.
     w->ShowSumKind(1);

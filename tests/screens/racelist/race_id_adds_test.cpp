@@ -7,15 +7,19 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../results/results_fixture.h"
 #include "app/tvlm.h"
+#include "foundation/clipboard.h"
 #include "foundation/cp932.h"
+#include "foundation/file_chooser.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "screens/racelist/prev_runs.h"
 #include "screens/racelist/race_search.h"
+#include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -67,6 +71,7 @@ class RaceIdAddsTest : public test::VlmTest {
   std::vector<OS_UD> zen_;
   AddHost host_;
   RaceIdAdder adder_{search_, zen_, host_};
+  test::FakeCommonDialogs dialogs_;
 };
 
 TEST_F(RaceIdAddsTest, EachLineGivesItsRunnerKey) {
@@ -124,6 +129,39 @@ TEST_F(RaceIdAddsTest, AListOfHeldRunnersAddsNothingAndSaysSo) {
   EXPECT_EQ(adder_.AddRacesFromIdList({}), 0);
   EXPECT_EQ(Said().back(), SJ(u8"リスト内に内容がありません"));
   EXPECT_EQ(search_.Rows.size(), 2u);
+}
+
+TEST_F(RaceIdAddsTest, TheInRaceOrderCarriesThePreviousRunEntries) {
+  ASSERT_EQ(adder_.AddRaceRows({"0510240101", "0510240102", "0510240103"}), 3);
+  std::swap(search_.Rows[0], search_.Rows[2]);
+  zen_ = {PrevRunEntryFromId("200904250502020103"), PrevRunEntryFromId("200904250502020102"),
+          PrevRunEntryFromId("200904250502020101")};
+  search_.UmaSortOrder = 0;
+  search_.SortRowsWithinRaces(&zen_);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"0510240101", "0510240102", "0510240103"}));
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(zen_[i].OSUmaban.view(), search_.Rows[i].OSUmaban.view()) << i;
+}
+
+TEST_F(RaceIdAddsTest, TheFileMenuCommandAsksReadsAndReports) {
+  // Nothing on the clipboard.
+  CopyToClipboard("");
+  EXPECT_EQ(mmAddDataByRaceIDFileClick(adder_, 1, false), 0);
+  EXPECT_EQ(Said().back(), SJ(u8"[レースIDリスト]\r\n  　(クリップボード内)\r\n 内に内容がありません．"));
+  CopyToClipboard("201005020502040201\r\n201005020502040202\r\n");
+  EXPECT_EQ(mmAddDataByRaceIDFileClick(adder_, 1, false), 2);
+  EXPECT_EQ(Said().back(), SJ(u8"2 件のデータを新たに読み込みました.\r\n\r\n[レースIDリスト]\r\n  　(クリップボード内)\r\n からの読み込み結果"));
+  // With rows the question comes first; No leaves the list alone.
+  env_.messenger().Script(Answer::kNo);
+  CopyToClipboard("201005020502040203\r\n");
+  EXPECT_EQ(mmAddDataByRaceIDFileClick(adder_, 1, true), 0);
+  EXPECT_EQ(search_.Rows.size(), 2u);
+  // A chosen file that does not exist.
+  dialogs_.onFile = [](const FileChooserRequest&) { return std::string("/nonexistent/ids.txt"); };
+  EXPECT_EQ(mmAddDataByRaceIDFileClick(adder_, 0, false), 0);
+  EXPECT_EQ(Said().back(), SJ(u8"指定されたファイルがありません\r\n\r\n") + "/nonexistent/ids.txt");
+  CopyToClipboard("0599240101\r\n");
+  EXPECT_EQ(mmAddDataByRaceIDFileClick(adder_, 1, false), 0);
+  EXPECT_EQ(Said().back(), SJ(u8"有効なレースIDリストが見つかりませんでした.\r\n\r\n[レースIDリスト]\r\n  　(クリップボード内)\r\n からの読み込み結果"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
+#include "screens/racelist/list_id_marks.h"
 #include "screens/racelist/row_marker.h"
+#include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
@@ -352,6 +354,11 @@ void DlogMarkMenu::Build(QMenuBar* bar) {
        {2, u8"偶数番目のデータをマークする"},
        {3, u8"偶数日のデータにマークする"},
        {4, u8"偶数番号のレースにマークする"}});
+  AddListMarkItems(top, [this](ListMarkHandler handler, int tag) {
+    Refresh();
+    ListMarker lists(parts_->host, parts_->marker.data);
+    (lists.*handler)(tag);
+  });
 }
 
 }  // namespace zelq

@@ -29,6 +29,8 @@
 #include "foundation/width_convert.h"
 #include "screens/racelist/race_dialog_settings.h"
 #include "screens/racelist/race_search.h"
+#include "screens/racelist/ui/dlog_id_lists.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -444,6 +446,7 @@ void TfmSrDlog::keyPressEvent(QKeyEvent* event) {
 
 bool EditSearchConditions(QWidget* owner, RaceSearch& s) {
   TfmSrDlog dialog(s.Cond, s.ListMode, owner);
+  if (auto* list = qobject_cast<TfmDlog*>(owner)) AcceptIdListDrops(*list, &dialog);
   dialog.exec();
   if (!dialog.Accepted()) return false;
   s.Cond = dialog.CondIO();

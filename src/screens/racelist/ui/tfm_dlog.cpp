@@ -37,6 +37,7 @@
 #include "screens/racelist/list_marks.h"
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
+#include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
@@ -189,6 +190,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);
   BuildDlogFileMenu(*this, bar);
+  AddRaceIdAddItems(*this, bar);
+  AcceptIdListDrops(*this, this);
   drill_ = std::make_unique<DlogSumDrill>(this);
   drill_->Build(bar);
   BuildDlogToolCommands(*this, bar);

@@ -78,6 +78,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // The previous-run list, parallel to the rows, and its mode (0 none read,
   // 1 previous runs or starting races, 2 next runs).
   const std::vector<OS_UD>& prevRuns() const { return zenRows_; }
+  // The same list for the commands that move rows.
+  std::vector<OS_UD>& prevRunList() { return zenRows_; }
   void ClearPrevRunList();
   // "編集(&E)" on opening: its reading items for the list mode, the captions
   // of an interval list (dlog_edit_menu.cpp).

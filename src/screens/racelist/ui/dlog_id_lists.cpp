@@ -1,0 +1,153 @@
+#include "screens/racelist/ui/dlog_id_lists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+#include <initializer_list>
+#include <memory>
+
+#include "app/ui/wait_window.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racelist/list_id_marks.h"
+#include "screens/racelist/race_id_adds.h"
+#include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+
+namespace zelq {
+namespace {
+
+struct ListItem {
+  int tag;
+  const char8_t* caption;
+};
+
+// The wait window over the list window while the runs are read, and the
+// window's redraw after.
+class DlogAddHost : public RaceAddHost {
+ public:
+  explicit DlogAddHost(TfmDlog& w) : w_(w) {}
+  bool PollWait(std::string_view text) override { return wait_ != nullptr && wait_->session().PollWait(text); }
+  bool AskGoOn(std::string_view) override { return false; }
+  void Reading(bool on) override {
+    if (on) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      wait_ = std::make_unique<WaitWindow>(&w_, false);
+      wait_->Begin();
+    } else if (wait_ != nullptr) {
+      wait_->End();
+      wait_.reset();
+      QApplication::restoreOverrideCursor();
+    }
+  }
+  void RowsChanged() override {
+    w_.ShowRangeInfo();
+    w_.RefreshSumKind();
+  }
+
+ private:
+  TfmDlog& w_;
+  std::unique_ptr<WaitWindow> wait_;
+};
+
+template <class Job>
+int WithAdder(TfmDlog& w, Job&& job) {
+  DlogAddHost host(w);
+  RaceIdAdder adder(w.search(), w.prevRunList(), host);
+  return job(adder);
+}
+
+// Takes the files dropped on its widget.
+class DropFilter : public QObject {
+ public:
+  DropFilter(TfmDlog& w, QObject* parent) : QObject(parent), w_(w) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (drag->mimeData()->hasUrls()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+    } else if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      std::vector<std::string> files;
+      for (const QUrl& url : drop->mimeData()->urls()) {
+        if (url.isLocalFile()) files.push_back(FromQString(url.toLocalFile()));
+      }
+      drop->acceptProposedAction();
+      if (!files.empty()) DropIdListFiles(w_, files);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TfmDlog& w_;
+};
+
+}  // namespace
+
+void AddListMarkItems(QMenu* top, const std::function<void(ListMarkHandler, int)>& run) {
+  const auto add = [&run](QMenu* menu, ListMarkHandler handler, const char* name,
+                          std::initializer_list<ListItem> items) {
+    for (const ListItem& item : items) {
+      QAction* a = menu->addAction(Q(item.caption));
+      a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(item.tag));
+      const int tag = item.tag;
+      QObject::connect(a, &QAction::triggered, a, [run, handler, tag] { run(handler, tag); });
+    }
+  };
+  top->addSeparator();
+  QMenu* ids = top->addMenu(Q(u8"レースIDを読み込んでマークする"));
+  ids->setObjectName(QStringLiteral("mmMarkRaceID"));
+  add(ids, &ListMarker::mmMarkRaceIDClick, "mmMarkRaceID",
+      {{0, u8"レースIDファイルを読み込んでマークする"}, {1, u8"クリップボードからレースIDを読み込んでマークする"}});
+  ids->addSeparator();
+  add(ids, &ListMarker::mmMarkRaceIDXClick, "mmMarkRaceIDX",
+      {{0, u8"レースIDファイルを読み込んで同レースをマーク"},
+       {1, u8"クリップボードからレースIDを読み込んで同レースをマーク"}});
+  QMenu* uma = top->addMenu(Q(u8"馬名リストを読み込んでマークする"));
+  add(uma, &ListMarker::mmMarkByUmaListClick, "mmMarkByUmaList",
+      {{0, u8"ファイルから読み込む"}, {1, u8"クリップボードから読み込む"}});
+  for (int kind = 0; kind < kNameListKinds; ++kind) {
+    QMenu* names = top->addMenu(Q(NameListKindName(kind)) + Q(u8"リストを読み込んでマークする"));
+    add(names, &ListMarker::mmMarkByKishuListClick, "mmMarkByKishuList",
+        {{kind * 10, u8"ファイルから読み込む"}, {kind * 10 + 1, u8"クリップボードから読み込む"}});
+  }
+}
+
+void AddRaceIdAddItems(TfmDlog& w, QMenuBar* bar) {
+  auto* file = bar->findChild<QMenu*>(QStringLiteral("mmFile"));
+  if (file == nullptr) return;
+  TfmDlog* window = &w;
+  file->addSeparator();
+  const ListItem items[] = {{0, u8"レースIDリストファイルからデータの追加読み込み"},
+                            {1, u8"クリップボード内のレースIDリストからデータの追加読み込み"}};
+  for (const ListItem& item : items) {
+    QAction* a = file->addAction(Q(item.caption));
+    a->setObjectName(QStringLiteral("mmAddDataByRaceIDFile_%1").arg(item.tag));
+    const int tag = item.tag;
+    QObject::connect(a, &QAction::triggered, file, [window, tag] {
+      WithAdder(*window, [&](RaceIdAdder& adder) {
+        return mmAddDataByRaceIDFileClick(adder, tag, !window->search().Rows.empty());
+      });
+    });
+  }
+}
+
+void AcceptIdListDrops(TfmDlog& w, QWidget* target) {
+  target->setAcceptDrops(true);
+  target->installEventFilter(new DropFilter(w, target));
+}
+
+int DropIdListFiles(TfmDlog& w, const std::vector<std::string>& files) {
+  return WithAdder(w, [&](RaceIdAdder& adder) { return AddRacesFromDroppedFiles(adder, files); });
+}
+
+}  // namespace zelq
