@@ -240,5 +240,13 @@ TEST_F(SumaListOutputTest, NameListThreeLayout) {
   EXPECT_EQ(lines[3], "UX2020100003," + SJ(u8"イジョウ") + B(16) + " " + SJ(u8"牡 4 "));
 }
 
+TEST_F(SumaListOutputTest, AFailedWriteEndsTheOutput) {
+  int written = 0;
+  const bool ok = WriteHorseList(list_, options_, kSumaOutSearchCsvTitled, false, 0, 0, -1, -1,
+                                 [&](std::string_view) { return ++written < 2; });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(written, 2) << "no line after the failed one";
+}
+
 }  // namespace
 }  // namespace zelq

@@ -19,6 +19,7 @@
 #include "screens/horse/search/suma_edit.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/search/suma_list_output.h"
 #include "screens/horse/search/suma_search.h"
 
 class QCheckBox;
@@ -196,6 +197,14 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void mnDispBottomClick();
   // The pressed column (0-based), ClickCol.
   int clickCol() const { return clickCol_; }
+
+  // ---- the list written to a file (tfm_suma_output.cpp) ----
+  // The list writer over this window's list with its switches, the current
+  // tab's columns and count set; grid rows and columns as the writer takes
+  // them. The caller opens and closes the file. False when a write failed.
+  bool WriteHorseList(int kind, bool markedOnly, int lastRow, int firstRow, int lastCol, int firstCol,
+                      OutputTextFile& file);
+  SumaWriteOptions WriteOptions() const;
 
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
