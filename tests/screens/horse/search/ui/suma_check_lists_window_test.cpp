@@ -107,6 +107,17 @@ TEST(SumaCheckListsWindowTest, RunnersRegisteredWithATypeShowInTheCheckHorsePane
   test::Settle(p.window());
   EXPECT_EQ(CheckHorses().count(), 0);
   EXPECT_EQ(panel->grid()->rowCount(), 0);
+
+  // The pop-up's items act on the cursor row alone.
+  test::Settle(p.window());
+  w->grid()->setCurrentIndex(w->model()->index(1, column));
+  const std::string key(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(2))].UXCode.view());
+  w->findChild<QAction*>("pmEntryCheckUma")->trigger();
+  ASSERT_TRUE(ChooseType(w, 5));
+  EXPECT_EQ(CheckHorses().count(), 1);
+  EXPECT_EQ(CheckHorses().CheckHorseType(key), 5);
+  w->findChild<QAction*>("pmDelCheckUma")->trigger();
+  EXPECT_EQ(CheckHorses().count(), 0);
 }
 
 }  // namespace
