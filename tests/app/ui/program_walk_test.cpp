@@ -1516,12 +1516,62 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- the horse list's ways out (double click, Enter, pop-up) ----
     WalkHorseSearchWaysOut(w);
     // ---- end of the horse list's ways out ----
+
+    // ---- the horse list on the check lists ----
+    WalkHorseSearchCheckLists(w);
+    // ---- end of the horse list on the check lists ----
+
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
   }
+
+  // ---- the horse list on the check lists ----
+  // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type
+  // menu below "マーク": every listed horse is a type-3 check horse; then the
+  // marked ones (marked by that type) are taken off again.
+  void WalkHorseSearchCheckLists(TfmSuma* w) {
+    QMdiArea* area = session_->window().mdiArea();
+    area->setActiveSubWindow(w);
+    const int kept = CheckHorses().count();
+    // Check horses of the list from earlier steps come back at the end.
+    std::vector<std::pair<std::string, int>> earlier;
+    for (const TXuma& h : w->list().Horses) {
+      const int type = CheckHorses().CheckHorseType(h.UXCode.view());
+      if (type >= 0) earlier.emplace_back(h.UXCode.str(), type);
+    }
+    const auto pick = [w](int type) {
+      auto* menu = w->findChild<QMenu*>(QStringLiteral("pmSelCUType"));
+      if (menu == nullptr) return false;
+      for (QAction* a : menu->actions()) {
+        if (a->data().toInt() != type) continue;
+        a->trigger();
+        menu->close();
+        return true;
+      }
+      return false;
+    };
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("mmSetCUTypeAll"))->trigger();
+    ASSERT_TRUE(pick(3));
+    test::Settle(session_->window());
+    EXPECT_TRUE(LastMessage().ends_with(SJ(u8" 頭　チェック馬に新たに登録しました"))) << LastMessage();
+    for (const TXuma& h : w->list().Horses) EXPECT_EQ(CheckHorses().CheckHorseType(h.UXCode.view()), 3);
+    for (TXuma& h : w->list().Horses) h.Mark = 0;
+    w->findChild<QAction*>(QStringLiteral("mmMarkCheckUmaT"))->trigger();
+    ASSERT_TRUE(pick(3));
+    test::Settle(session_->window());
+    EXPECT_EQ(w->list().MarkCount, w->list().count());
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("mmDelCUmaMark"))->trigger();
+    test::Settle(session_->window());
+    for (const TXuma& h : w->list().Horses) EXPECT_LT(CheckHorses().FindCheckHorse(h.UXCode.view()), 0);
+    EXPECT_EQ(CheckHorses().count() + static_cast<int>(earlier.size()), kept);
+    for (const auto& [key, type] : earlier) CheckHorses().AddCheckHorse(key, type);
+  }
+  // ---- end of the horse list on the check lists ----
 
   // ---- the horse list's ways out ----
   // A double click on the name of the first listed horse opens its horse

@@ -44,11 +44,12 @@ const std::string& NameOf(const TXuma& h, SumaNameKind kind) {
 }
 
 // Ends a name batch, also after the list's limit ended the loop.
-void CloseNameBatch(CheckNameList& names, const SumaBusy& busy) {
+// Removals leave the shown order to be rebuilt.
+void CloseNameBatch(CheckNameList& names, const SumaBusy& busy, bool removed) {
   Vlm().EndProgress();
   Busy(busy, false);
   names.RefreshGrid();
-  if (!names.params().layoutResorts) names.Resort();
+  if (removed && !names.params().layoutResorts) names.Resort();
   BroadcastFormMessage(names.params().notice, 0);
 }
 
@@ -161,7 +162,7 @@ bool SetSumaCheckNames(SumaList& list, SumaNameKind kind, int tag, const SumaBus
     if (name.empty()) continue;
     if (!names.Add(name, type)) break;  // the list is full (said)
   }
-  CloseNameBatch(names, busy);
+  CloseNameBatch(names, busy, false);
   return true;
 }
 
@@ -176,14 +177,15 @@ bool DeleteSumaCheckNames(SumaList& list, SumaNameKind kind, int tag, const Suma
   TVLM& v = Vlm();
   v.BeginProgress(list.count());
   Busy(busy, true);
+  bool removed = false;
   for (int row = 1; row <= list.count(); ++row) {
     v.SetProgressPosition(row);
     const TXuma& h = list.Horses[static_cast<size_t>(list.RowToIndex(row))];
     if (marked && !Marked(h)) continue;
     const std::string_view name = TrimView(NameOf(h, kind));
-    if (!name.empty()) names.Remove(name);
+    if (!name.empty() && names.Remove(name)) removed = true;
   }
-  CloseNameBatch(names, busy);
+  CloseNameBatch(names, busy, removed);
   return true;
 }
 

@@ -114,6 +114,20 @@ TEST_F(SumaCheckListsTest, RegisteringAllKeepsListedDatesAndCountsOnlyNewHorses)
   EXPECT_FALSE(horses.drawSuppressed());
 }
 
+TEST_F(SumaCheckListsTest, AHorseTheDataDoesNotKnowIsNeitherRegisteredNorCounted) {
+  ListHorses(1);
+  TXuma unknown;
+  unknown.UXCode = "29999999";
+  unknown.UXPtr = kUXPtrNone;
+  unknown.UXName = SJ(u8"ナゾ");
+  list_.Horses.push_back(unknown);
+  ASSERT_TRUE(SetSumaCheckHorses(list_, SumaScope::kAll, 0));
+  EXPECT_EQ(CheckHorses().count(), 1);
+  EXPECT_LT(CheckHorses().FindCheckHorse("29999999"), 0);
+  EXPECT_EQ(Said().back(), SJ(u8"1 頭　チェック馬に新たに登録しました"));
+  EXPECT_EQ(list_.Horses[1].UXName.view(), SJ(u8"ナゾ"));
+}
+
 TEST_F(SumaCheckListsTest, QuestionsDecideWhetherTheBatchRuns) {
   const struct {
     SumaScope scope;

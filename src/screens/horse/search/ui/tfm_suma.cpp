@@ -98,6 +98,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
   lowerButton_ = SumaButton(body, "spbUDP", u8"下パネル");
   lowerButton_->setCheckable(true);
+  markLabel_ = new QLabel(Q(u8"マーク"), body);
+  markLabel_->setObjectName("lbMark");
   backMark_ = SumaButton(body, "spbBackMark", u8"↑前のマーク馬");
   nextMark_ = SumaButton(body, "spbNextMark", u8"↓次のマーク馬");
   clearMarks_ = SumaButton(body, "spbClearAllMark", u8"クリア");
@@ -113,10 +115,11 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QWidget* w : {static_cast<QWidget*>(readData_), static_cast<QWidget*>(readList_), static_cast<QWidget*>(addLoad_)}) {
     w->hide();
   }
-  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, listButton_, tallyButton_, historyButton_, backMark_, nextMark_, clearMarks_, fixLeft_,
-                         itemSetting_, lowerButton_}) {
+  for (QToolButton* b : {searchButton_, searchBack_, searchNext_, listButton_, tallyButton_, historyButton_}) {
     tools->addWidget(b);
   }
+  tools->addWidget(markLabel_);
+  for (QToolButton* b : {backMark_, nextMark_, clearMarks_, fixLeft_, itemSetting_, lowerButton_}) tools->addWidget(b);
   top->addWidget(toolRow);
 
   tabs_ = new QTabBar(body);
@@ -244,8 +247,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
 
   BuildSearchMenus();
   BuildNavigationMenus(view);
-  AddNamedItem(tools_, "mmSetCUTypeAll", Q(u8"タイプを指定して全馬をチェック馬に登録/変更する"),
-               [this] { NotBuilt(u8"チェック馬への登録"); });
+  BuildCheckListMenus();
 
   lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
   lowerItem_->setCheckable(true);

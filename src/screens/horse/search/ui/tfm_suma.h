@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -288,6 +289,28 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
+  // ---- the check lists (tfm_suma_check_lists.cpp) ----
+  void BuildCheckListMenus();
+  // The check-horse type menu below "マーク"; `chosen` gets the type.
+  void PopCheckTypeMenu(std::function<void(int type)> chosen);
+  void pmEntryCheckUmaClick();
+  void pmSetCUTypeClick(int type);
+  void pmDelCheckUmaClick();
+  void mmSetCUTypeAllClick();
+  void mmSetCUTypeAllSClick(int type);
+  void mmSetCUTypeMarkClick();
+  void mmSetCUTypeMarkSClick(int type);
+  void mmDelCUmaAllClick();
+  void mmDelCUmaMarkClick();
+  void mmMarkCheckUmaTClick();
+  void mmMarkCUTypeSClick(int type);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmSetCkTypeAllClick(int tag);
+  void mmDelCkAllClick(int tag);
+  void mmSetCOTypeAllClick(int tag);
+  void mmDelCOAllClick(int tag);
+  void mmSetCBTypeAllClick(int tag);
+  void mmDelCBAllClick(int tag);
   void PlaceMessagePanel();
   // The model read again; the cursor stays on its row.
   void ResetModel();
@@ -324,6 +347,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QToolButton *searchBack_ = nullptr, *searchNext_ = nullptr;
   std::vector<QAction*> searchSteps_;
   QToolButton *nextMark_ = nullptr, *backMark_ = nullptr, *clearMarks_ = nullptr;
+  QLabel* markLabel_ = nullptr;  // "マーク" (lbMark): the type menu opens below it
   QPoint pressAt_;
   int clickCol_ = 0;
   bool dragArmed_ = false;

@@ -75,23 +75,8 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
     QAction* a = AddNamedItem(p, names[i], QString(), {});
     connect(a, &QAction::triggered, this, [this, a, i] { CheckListItemClick(i / 3, i % 3, ActionTag(a)); });
   }
-  AddNamedItem(p, "pmEntryCheckUma", Q(u8"Typeを指定してチェック馬に登録する"), [this] {
-    const TXuma* h = CursorHorse();
-    if (h == nullptr) return;
-    const std::string key(h->UXCode.view());
-    QMenu* types = MakeCheckHorseTypeMenu(this, [this, key](int type) {
-      CheckHorses().AddCheckHorse(key, type);
-      grid_->viewport()->update();
-    });
-    types->setAttribute(Qt::WA_DeleteOnClose);
-    types->popup(QCursor::pos());
-  });
-  AddNamedItem(p, "pmDelCheckUma", Q(u8"チェック馬から削除する"), [this] {
-    if (const TXuma* h = CursorHorse()) {
-      CheckHorses().DeleteCheckHorse(h->UXCode.view());
-      grid_->viewport()->update();
-    }
-  });
+  AddNamedItem(p, "pmEntryCheckUma", Q(u8"Typeを指定してチェック馬に登録する"), [this] { pmEntryCheckUmaClick(); });
+  AddNamedItem(p, "pmDelCheckUma", Q(u8"チェック馬から削除する"), [this] { pmDelCheckUmaClick(); });
   p->addSeparator();
   AddNamedItem(p, "pmExtraText", Q(u8"外部テキストを開く"), [this] { pmExtraDataClick(1); })->setData(1);
   AddNamedItem(p, "pmExtraData", Q(u8"外部データを開く"), [this] { pmExtraDataClick(0); })->setData(0);

@@ -1,0 +1,124 @@
+// The horse list's check-list commands in the started program: a card's
+// runners registered with a type show in the main window's check-horse
+// panel, and the list draws their type's badge.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+#include "../../../../app/ui/session_fixture.h"
+#include "../../../../app/ui/started_program.h"
+#include "../../../racecard/ui/card_window_fixture.h"
+#include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
+#include "screens/horse/search/suma_cell_model.h"
+#include "screens/horse/search/ui/suma_grid.h"
+#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "userdata/check_horse_grid.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+namespace {
+
+TfmSuma* OpenRunnersInSearch(AppSession& s) {
+  TDden* day = nullptr;
+  TMden* card = test::OpenGeneratedCard(s, &day);
+  if (card == nullptr) return nullptr;
+  card->findChild<QAction*>("mmSuma")->trigger();
+  test::Settle(s.window());
+  TfmSuma* found = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmSuma*>(sub)) found = w;
+  }
+  return found;
+}
+
+// Picks the type in the open check-type menu.
+bool ChooseType(TfmSuma* w, int type) {
+  auto* menu = w->findChild<QMenu*>("pmSelCUType");
+  if (menu == nullptr) return false;
+  for (QAction* a : menu->actions()) {
+    if (a->data().toInt() == type) {
+      a->trigger();
+      menu->close();
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(SumaCheckListsWindowTest, RunnersRegisteredWithATypeShowInTheCheckHorsePanel) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmSuma* w = OpenRunnersInSearch(p.session());
+  ASSERT_NE(w, nullptr);
+  const int runners = w->list().count();
+  ASSERT_GT(runners, 0);
+
+  w->findChild<QAction*>("mmSetCUTypeAll")->trigger();
+  // The type menu opens below "マーク".
+  auto* menu = w->findChild<QMenu*>("pmSelCUType");
+  ASSERT_NE(menu, nullptr);
+  auto* label = w->findChild<QLabel*>("lbMark");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(menu->pos().x(), label->mapToGlobal(QPoint(0, 0)).x());
+  EXPECT_EQ(menu->actions().size(), CheckHorseList::kTypes);
+  p.messenger().Script(Answer::kYes);
+  ASSERT_TRUE(ChooseType(w, 3));
+  test::Settle(p.window());
+  EXPECT_EQ(p.messenger().texts().back(), std::to_string(runners) + SJ(u8" 頭　チェック馬に新たに登録しました"));
+
+  auto* panel = p.window().findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->grid()->rowCount(), runners);
+  for (int row = 1; row <= runners; ++row) EXPECT_EQ(CheckHorseCellOf(row, 4, 0).type, 3) << row;
+
+  int column = -1;
+  for (int c = 0; c < w->model()->columnCount(); ++c) {
+    if (w->model()->ItemAt(c) == 2) column = c;
+  }
+  ASSERT_GE(column, 0);
+  EXPECT_EQ(w->model()->CellAt(w->model()->index(0, column)).badgeType, 3);
+
+  // Marking type 3 marks every listed horse.
+  QAction* markType = w->findChild<QAction*>("mmMarkCheckUmaT");
+  ASSERT_NE(markType, nullptr);
+  EXPECT_TRUE(markType->isEnabled());
+  markType->trigger();
+  ASSERT_EQ(w->findChildren<QMenu*>("pmSelCUType").size(), 1);
+  ASSERT_TRUE(ChooseType(w, 3));
+  EXPECT_EQ(w->list().MarkCount, runners);
+  EXPECT_TRUE(w->findChild<QAction*>("mmDelCUmaMark")->isEnabled());
+
+  // Taking the marked ones off empties the panel.
+  p.messenger().Script(Answer::kYes);
+  w->findChild<QAction*>("mmDelCUmaMark")->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(CheckHorses().count(), 0);
+  EXPECT_EQ(panel->grid()->rowCount(), 0);
+
+  // The pop-up's items act on the cursor row alone.
+  test::Settle(p.window());
+  w->grid()->setCurrentIndex(w->model()->index(1, column));
+  const std::string key(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(2))].UXCode.view());
+  w->findChild<QAction*>("pmEntryCheckUma")->trigger();
+  ASSERT_TRUE(ChooseType(w, 5));
+  EXPECT_EQ(CheckHorses().count(), 1);
+  EXPECT_EQ(CheckHorses().CheckHorseType(key), 5);
+  w->findChild<QAction*>("pmDelCheckUma")->trigger();
+  EXPECT_EQ(CheckHorses().count(), 0);
+}
+
+}  // namespace
+}  // namespace zelq
