@@ -96,9 +96,9 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
       break;
     case 12: view_.CloseWindow(); break;
     case 22: NotBuilt(u8"馬印"); break;
-    case 23: NotBuilt(u8"勝負服"); break;
+    case 23: spbDownloadFukuDataClick(); break;
     case 24: mmDlogClick(); break;
-    case 25: NotBuilt(u8"今週出走馬検索"); break;
+    case 25: spbThisWeekClick(); break;
     case 26: spbBrotherClick(); break;
     case 27: spbHanroClick(); break;
     case 29: RereadRuns(); break;

@@ -117,7 +117,7 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
 
   connect(button("spbLatest"), &QToolButton::clicked, this, [this] { screen_.OpenLatestUma(); });
   connect(button("spbGetFuku"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(23); });
-  connect(button("spbPrice"), &QToolButton::clicked, this, [this] { SayNotBuilt(u8"市場取引価格"); });
+  connect(button("spbPrice"), &QToolButton::clicked, this, [this] { screen_.spbGetPriceClick(); });
   connect(button("spbKijo"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(4); });
   connect(button("spbDokyu"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(6); });
   // "他馬" opens its pop-up through the window's link controls.
