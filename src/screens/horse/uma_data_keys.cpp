@@ -46,7 +46,8 @@ std::vector<std::string> UmaDataScreen::FunctionKeyLabels() const {
   if (!PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false).empty()) {
     set(24, SJ(u8"ﾚｰｽ一覧"));
   }
-  set(25, SJ(u8"今週ﾚｰｽ"));
+  // Only for a horse that may be entered this week.
+  if (header_.visible && header_.commands.weekRace) set(25, SJ(u8"今週ﾚｰｽ"));
   set(26, SJ(u8"兄弟馬"));
   set(27, SJ(u8"坂路調教"));
   set(29, SJ(u8"再表示"));
