@@ -7,6 +7,7 @@
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "intake/jv_features.h"
 #include "foundation/clipboard.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
@@ -80,7 +81,12 @@ void UmaDataScreen::mmBookMarkClick(bool checked) {
 }
 
 bool UmaDataScreen::spbDownloadFukuDataClick() {
-  if (Vlm().DownloadFukuData(Horse().OUOwnrCode, {}, 0) < 0) return false;
+  const int r = Vlm().DownloadFukuData(Horse().OUOwnrCode, {}, 0);
+  // The download says nothing itself of an owner without silks to fetch.
+  if (r == kFukuBadCode || r == kFukuNoDescription) {
+    Vlm().messenger().Show(SJ(u8"この勝負服データのダウンロードができませんでした."));
+  }
+  if (r < 0) return false;
   view_.HeaderShown();  // the header loads the picture again
   return true;
 }
