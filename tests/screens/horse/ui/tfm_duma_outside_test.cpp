@@ -136,6 +136,35 @@ TEST_F(TfmDumaOutsideTest, ShiftF5FindsTheEntryInTheNextDaysCardAndYesOpensItsRa
   p_->vlm().UpdateToday();
 }
 
+// Entered in a card whose race file is missing: the question still follows,
+// and a race-day menu that cannot open the race says so.
+TEST_F(TfmDumaOutsideTest, ARaceTheMenuCannotOpenIsNamed) {
+  std::string ketto;
+  TfmDUMA* w = OpenEntrant(&ketto);
+  ASSERT_NE(w, nullptr);
+  const OS_UD& latest = w->screen().Horse().OURuns.front();
+  const std::string day = AddDaysYymmdd(latest.OSYear.str() + latest.OSMonth.str() + latest.OSDay.str(), 21);
+  const std::string today = PrevDayYymmdd(PrevDayYymmdd(day));
+  p_->clock().Set({2000 + StrToIntZ(today.substr(0, 2)), StrToIntZ(today.substr(2, 2)), StrToIntZ(today.substr(4, 2)),
+                   10, 0, 0, 0});
+  p_->vlm().UpdateToday();
+  const std::string raceId = "20" + day + "08030512";
+  devtools::JvRecordBuilder se("SE");
+  se.Header('2', "20" + today).SetRaceId(raceId).Set("Wakuban", 2).Set("Umaban", 3).Set("KettoNum", ketto);
+  ASSERT_TRUE(se.ok()) << se.error();
+  ASSERT_TRUE(p_->vlm().EntDenSE(se.record()));
+  p_->messenger().Script(Answer::kYes);
+  const size_t said = Said();
+  w->screen().FunctionKeyPressed(25);
+  test::Settle(p_->window());
+  ASSERT_GE(Said(), said + 2);
+  EXPECT_EQ(p_->messenger().texts()[said],
+            SJ(u8"今週の出走登録は無いか、該当データがありません\r\n\r\nこのレースの出馬表を開きますか？"));
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"出馬表データが見つかりません [") + raceId + "]");
+  p_->clock().Set({2024, 6, 1, 10, 0, 0, 0});
+  p_->vlm().UpdateToday();
+}
+
 TEST_F(TfmDumaOutsideTest, TheEditMenuKeepsTheBookmarkAndTheOtherItemsAct) {
   std::string ketto;
   TfmDUMA* w = OpenEntrant(&ketto);
