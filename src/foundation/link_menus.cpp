@@ -77,4 +77,14 @@ std::vector<LinkMenuItem> UmaVarLinkItems(const UmaTemplateData& horse) {
   return items;
 }
 
+LinkPlan UmaVarLinkPlan(int tag, const UmaTemplateData& horse) {
+  const std::vector<std::string>& list = Shared().UmaVarLinkList.items;
+  const int line = tag - 2000;
+  std::string caption, tmpl;
+  if (line < 0 || static_cast<size_t>(line) >= list.size() || !Usable(list[static_cast<size_t>(line)], &caption, &tmpl)) {
+    return {};
+  }
+  return PlanUmaVarLink(tmpl, horse);
+}
+
 }  // namespace zelq

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/web_links.h"
+
 namespace zelq {
 
 struct UmaTemplateData;
@@ -32,7 +34,10 @@ std::vector<LinkMenuItem> RaceLinkItems(std::string_view key18);
 
 // One item per usable line of "ILnkUmaV.LST": caption + " で検索する", the
 // hint the link expanded for the horse (its values percent-encoded), tag
-// 2000 + line; OpenLink(hint, 2000) opens it.
+// 2000 + line.
 std::vector<LinkMenuItem> UmaVarLinkItems(const UmaTemplateData& horse);
+// What item `tag` of those opens for the horse (PlanUmaVarLink of its
+// line); nothing for a missing or unusable line.
+LinkPlan UmaVarLinkPlan(int tag, const UmaTemplateData& horse);
 
 }  // namespace zelq

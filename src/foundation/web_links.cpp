@@ -168,8 +168,30 @@ LinkPlan PlanLink(std::string_view text, int n) {
   return PlanOf(link, &raw);
 }
 
-void OpenLink(std::string_view text, int n, bool confirmFirst) {
-  const LinkPlan plan = PlanLink(text, n);
+namespace {
+std::string KeepValue(std::string_view value) { return std::string(value); }
+}  // namespace
+
+LinkPlan PlanUmaVarLink(std::string_view tmpl, const UmaTemplateData& horse) {
+  std::string_view t = TrimView(tmpl);
+  if (t.empty()) return {};
+  if (IsWebAddress(t)) return PlanOf(UmaOutputFileNameTemplate(t, horse, UrlEncodeComponent), nullptr);
+  if (StartsWithCI(t, "@EXE")) t = TrimView(t.substr(4));
+  std::vector<std::string> parts = SplitCommandLine(t);
+  if (parts.empty() || parts[0].empty()) return {};
+  LinkPlan plan;
+  plan.kind = LinkPlan::Kind::kProgram;
+  plan.program = ExpandFolderMacros(parts[0]);
+  plan.shown = plan.program;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    plan.args.push_back(UmaOutputFileNameTemplate(parts[i], horse, KeepValue));
+  }
+  return plan;
+}
+
+void OpenLink(std::string_view text, int n, bool confirmFirst) { OpenLinkPlan(PlanLink(text, n), confirmFirst); }
+
+void OpenLinkPlan(const LinkPlan& plan, bool confirmFirst) {
   if (plan.kind == LinkPlan::Kind::kNone) return;
   Messenger& m = Shared().messenger();
   std::string params;

@@ -55,6 +55,18 @@ inline constexpr int kWholeLink = 2000;
 // Nothing for a missing or malformed line and for a blank link.
 LinkPlan PlanLink(std::string_view text, int n);
 
+struct UmaTemplateData;
+
+// The plan of a horse-variable link template ("ILnkUmaV.LST") for a horse.
+// An address gets the values percent-encoded. A program's template is cut
+// into the program and its arguments first and each argument gets the
+// values as they are, so a value (an owner with "&", blanks or quotes)
+// stays inside its argument; the program itself takes no values.
+LinkPlan PlanUmaVarLink(std::string_view tmpl, const UmaTemplateData& horse);
+
+// Opens a plan as OpenLink does.
+void OpenLinkPlan(const LinkPlan& plan, bool confirmFirst = false);
+
 // Opens the link of PlanLink. With `confirmFirst` (Ctrl held) the link is
 // shown first. A start that fails shows "以下のリンクを開けません(EXE)" (a
 // program) or "以下のリンクを開けません" (an address) with the link.

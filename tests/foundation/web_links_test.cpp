@@ -162,5 +162,31 @@ TEST_F(WebLinksTest, LinkMenuItems) {
   EXPECT_EQ(launcher_.urls.back(), "http://v/%E3%82%A2");
 }
 
+// The horse-variable links: the owner's and breeder's names hold "&",
+// blanks and quotes; an address gets them encoded, a program each argument
+// that names them, whole, never a cut command line.
+TEST_F(WebLinksTest, HorseVariableLinksKeepValuesInsideTheirPlace) {
+  UmaTemplateData horse;
+  horse.UXName = "AB";
+  horse.OUOwnrName = HostileName();
+  horse.OUBrdrName = "X Y";
+  env_.vlm().UmaVarLinkList.items = {"web,https://o.example/?o=%OW1&b=%BR1",
+                                     "tool,@EXE /usr/bin/lookup --owner=%OW1 %BR1 --fixed",
+                                     "plain,/usr/bin/lookup %OW1"};
+  const LinkMenuItem web = UmaVarLinkItems(horse)[0];
+  OpenLinkPlan(UmaVarLinkPlan(web.tag, horse));
+  ASSERT_EQ(launcher_.urls.size(), 1u);
+  EXPECT_EQ(launcher_.urls[0], "https://o.example/?o=" + UrlEncodeComponent(HostileName()) + "&b=X%20Y");
+
+  OpenLinkPlan(UmaVarLinkPlan(2001, horse));
+  OpenLinkPlan(UmaVarLinkPlan(2002, horse));
+  ASSERT_EQ(launcher_.programs, (std::vector<std::string>{"/usr/bin/lookup", "/usr/bin/lookup"}));
+  EXPECT_EQ(launcher_.args[0], (std::vector<std::string>{"--owner=" + HostileName(), "X Y", "--fixed"}));
+  EXPECT_EQ(launcher_.args[1], (std::vector<std::string>{HostileName()}));
+  // No line, or a line without a template: nothing opens.
+  EXPECT_EQ(UmaVarLinkPlan(2003, horse).kind, LinkPlan::Kind::kNone);
+  EXPECT_EQ(UmaVarLinkPlan(5, horse).kind, LinkPlan::Kind::kNone);
+}
+
 }  // namespace
 }  // namespace zelq

@@ -7,6 +7,7 @@
 #include "app/menu_models.h"
 #include "app/tvlm.h"
 #include "foundation/link_menus.h"
+#include "foundation/output_name_templates.h"
 #include "foundation/web_links.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -107,10 +108,16 @@ void BuildUmaVarLinkMenu(QMenu* menu, int position, const UmaTemplateData& horse
     menu->removeAction(actions[i]);
     actions[i]->deleteLater();
   }
-  // Each item keeps its line as its tag (2000 + line) and opens its expanded
-  // template, the hint, as a whole link.
+  // Each item keeps its line as its tag (2000 + line); a click plans its line
+  // for the horse again, so that values go into an address encoded and into
+  // a program as part of one argument.
   for (const LinkMenuItem& item : UmaVarLinkItems(horse)) {
-    menu->addAction(LinkAction(menu, item, item.hint, kWholeLink));
+    auto* a = new QAction(ToQString(item.caption), menu);
+    a->setData(item.tag);
+    a->setToolTip(ToQString(item.hint));
+    QObject::connect(a, &QAction::triggered, menu,
+                     [tag = item.tag, horse] { OpenLinkPlan(UmaVarLinkPlan(tag, horse), CtrlHeld()); });
+    menu->addAction(a);
   }
 }
 

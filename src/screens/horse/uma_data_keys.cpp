@@ -46,7 +46,8 @@ std::vector<std::string> UmaDataScreen::FunctionKeyLabels() const {
   if (!PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false).empty()) {
     set(24, SJ(u8"ﾚｰｽ一覧"));
   }
-  set(25, SJ(u8"今週ﾚｰｽ"));
+  // Only for a horse that may be entered this week.
+  if (header_.visible && header_.commands.weekRace) set(25, SJ(u8"今週ﾚｰｽ"));
   set(26, SJ(u8"兄弟馬"));
   set(27, SJ(u8"坂路調教"));
   set(29, SJ(u8"再表示"));
@@ -96,9 +97,9 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
       break;
     case 12: view_.CloseWindow(); break;
     case 22: NotBuilt(u8"馬印"); break;
-    case 23: NotBuilt(u8"勝負服"); break;
+    case 23: spbDownloadFukuDataClick(); break;
     case 24: mmDlogClick(); break;
-    case 25: NotBuilt(u8"今週出走馬検索"); break;
+    case 25: spbThisWeekClick(); break;
     case 26: spbBrotherClick(); break;
     case 27: spbHanroClick(); break;
     case 29: RereadRuns(); break;

@@ -518,6 +518,51 @@ class UmaDataScreen : public RefreshReceiver {
   // A run passes the display limit (every run while the limit is off).
   bool RunPassesLimit(const OS_UD& run) const;
 
+  // ---- the commands that reach outside the window (uma_data_outside.cpp) ----
+  // The race or paddock video of the run on grid row `row` (run row - 1):
+  // only a run read from the store at a numbered racecourse; false otherwise.
+  bool pmLinkRacingViewerClick(int row);
+  bool pmLinkRacingViewerPClick(int row);
+  // Whether the pop-up offers the race (paddock with `paddock`) video of the
+  // run on grid row `row`: the racing viewer switched on and the run central
+  // (paddock from 2012 on), or a graded race (A-C) elsewhere from 2004 on.
+  bool RunVideoOffered(int row, bool paddock) const;
+  // Opening "編集(&E)": whether the horse is bookmarked.
+  bool mmEditClick() const;
+  // "この馬をしおりに登録" by its check after the toggle.
+  void mmBookMarkClick(bool checked);
+  // "勝負服データの取得・更新" (Shift+F3): the owner's silks fetched and the
+  // header shown again; false when the fetch failed.
+  bool spbDownloadFukuDataClick();
+  // "詳細" of the market price, "馬名の意味由来をクリップボードにコピーする".
+  void spbGetPriceClick();
+  void mmCopyYuraiClick();
+  // "インターネットリンク変数": the link variables and their values.
+  std::string UmaVarLinkDump() const;
+  void mmDispILinkUmaVClick();
+  // The check-list items of the pop-up on a header name of kind `kind`
+  // (kTagSire, kTagBroodmareSire, kTagOwner, kTagBreeder): register when the
+  // name is not on its list, else remove and change type; list 0 sires,
+  // 1 owners, 2 breeders, -1 none; `tag` 0 the sire, 1 the dam's sire.
+  struct CheckListItems {
+    int list = -1;
+    int tag = 0;
+    std::string entry, remove, change;
+  };
+  CheckListItems UmaCheckListItems(int kind) const;
+  // The check lists of the pedigree pop-up: `tag` 0 the sire, else the
+  // dam's sire.
+  void pmEntryCKLClick(int tag);
+  void pmDeleteCKLClick(int tag);
+  void pmEntryCOLClick();
+  void pmDeleteCOLClick();
+  void pmEntryCBLClick();
+  void pmDeleteCBLClick();
+  // "今週のレース登録検索" (Shift+F5): the horse's entry in the race cards of
+  // the coming days, and its race opened when the user wants it. False when
+  // the command is not offered for the horse.
+  bool spbThisWeekClick();
+
   // ---- what is shown ----
   const O_UD& Horse() const;
   O_UD& Horse();

@@ -98,6 +98,8 @@
 #include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/ui/uma_outside_menus.h"
+#include "userdata/bookmarks.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
 #include "screens/odds/odds_settings.h"
@@ -1271,6 +1273,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseData(card);
     WalkHorseDataLimit(card);
     WalkHorseDataImage(card);
+    WalkHorseDataOutside(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -1805,6 +1808,54 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the screen image ----
+
+  // ---- The horse data window's outside commands ----
+  // The stored horse of the first runner ("同馬最新"): "編集(&E)" shows and
+  // toggles its bookmark, "検索(&S)" offers this week's entries, which
+  // Shift+F5 searches with one message (the question answered No).
+  void WalkHorseDataOutside(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDUMA>().size(), 1u) << LastMessage();
+    Windows<TfmDUMA>()[0]->header()->button("spbLatest")->click();
+    test::Settle(session_->window());
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (!d->screen().CardMode()) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    const std::string key = w->screen().Horse().OUIndex.UXCode.str();
+    QMenu* edit = w->outsideMenus()->editMenu();
+    QAction* bookmark = edit->findChild<QAction*>(QStringLiteral("mmBookMark"));
+    ASSERT_NE(bookmark, nullptr);
+    const bool was = FindBookMark(2, key) >= 0;
+    emit edit->aboutToShow();
+    EXPECT_EQ(bookmark->isChecked(), was);
+    bookmark->trigger();
+    EXPECT_NE(FindBookMark(2, key) >= 0, was);
+    bookmark->trigger();
+    EXPECT_EQ(FindBookMark(2, key) >= 0, was);
+    QMenu* scan = w->outsideMenus()->scanMenu();
+    emit scan->aboutToShow();
+    const bool week = w->screen().Header().commands.weekRace;
+    EXPECT_EQ(scan->findChild<QAction*>(QStringLiteral("mmThisWeek"))->isVisible(), week);
+    const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
+    if (week) {
+      const size_t said = messenger_.texts().size();
+      w->ShowWindow();
+      Press(w, Qt::Key_F5, Qt::ShiftModifier);
+      test::Settle(session_->window());
+      EXPECT_EQ(messenger_.texts().size(), said + 1);
+    }
+    // A race-day menu the answer opened goes again.
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (!before.contains(sub)) sub->close();
+    }
+    for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+  }
+  // ---- end of the outside commands ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.

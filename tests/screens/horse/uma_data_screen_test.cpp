@@ -356,12 +356,20 @@ TEST_F(UmaDataScreenTest, TheWindowsPlace) {
 TEST_F(UmaDataScreenTest, FunctionKeysWhoseScreensAreNotBuiltSaySo) {
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
-  for (int code : {7, 23, 25}) {
+  for (int code : {7}) {
     const size_t before = Said().size();
     s.FunctionKeyPressed(code);
     ASSERT_EQ(Said().size(), before + 1) << code;
     EXPECT_TRUE(Said().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << code;
   }
+  // The silks of a horse whose owner has none to fetch: the download says so.
+  size_t said = Said().size();
+  s.FunctionKeyPressed(23);
+  ASSERT_EQ(Said().size(), said + 1);
+  EXPECT_EQ(Said().back(), SJ(u8"この勝負服データのダウンロードができませんでした."));
+  said = Said().size();
+  s.FunctionKeyPressed(25);  // this week's entries: one message when offered
+  EXPECT_LE(Said().size(), said + 1);
   const size_t before = Said().size();
   for (int code : {3, 4, 6, 10, 11, 22, 28, 31, 32, 1, 13, 40}) s.FunctionKeyPressed(code);  // no label here
   EXPECT_EQ(Said().size(), before);

@@ -37,6 +37,7 @@
 #include "screens/horse/ui/uma_output_menu.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
+#include "screens/horse/ui/uma_outside_menus.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -143,6 +144,8 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   BuildMenus();
   links_ = new UmaLinkControls(screen_, this, plUD_, menuBar_);
   links_->SetKettoMenu([this] { return gridMenu(); });
+  outside_ = new UmaOutsideMenus(screen_, menuBar_);
+  links_->SetKettoPrepared([this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
   links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
   bar->insertWidget(3, links_->buttons());
   installEventFilter(this);

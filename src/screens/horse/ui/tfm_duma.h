@@ -29,6 +29,7 @@ class UmaGenteiPanel;
 class UmaGridDelegate;
 class UmaHeaderPanel;
 class UmaLinkControls;
+class UmaOutsideMenus;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -95,6 +96,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QMenu* layoutMenu() const { return mnLayout_; }
   // The links to the screens around the horse (menu, buttons, pop-ups).
   UmaLinkControls* links() const { return links_; }
+  UmaOutsideMenus* outsideMenus() const { return outside_; }
   QToolButton* setItemButton() const { return spbSetDispItem_; }
   // The columns right of the fixed ones that are wholly in view.
   int VisibleColumns() const;
@@ -135,6 +137,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QToolButton* spbSetDispItem_ = nullptr;
   FrozenColumns* frozen_ = nullptr;
   UmaLinkControls* links_ = nullptr;
+  UmaOutsideMenus* outside_ = nullptr;
   int lastColumn_ = -1;  // the column under the mouse at the last press
   int scalePercent_ = 100;
   double baseFont_ = 0;

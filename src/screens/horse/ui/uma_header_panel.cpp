@@ -117,12 +117,13 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
 
   connect(button("spbLatest"), &QToolButton::clicked, this, [this] { screen_.OpenLatestUma(); });
   connect(button("spbGetFuku"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(23); });
-  connect(button("spbPrice"), &QToolButton::clicked, this, [this] { SayNotBuilt(u8"市場取引価格"); });
+  connect(button("spbPrice"), &QToolButton::clicked, this, [this] { screen_.spbGetPriceClick(); });
   connect(button("spbKijo"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(4); });
   connect(button("spbDokyu"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(6); });
   // "他馬" opens its pop-up through the window's link controls.
   connect(button("spbComment"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(2); });
-  connect(button("spbWeekRace"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(25); });
+  button("spbWeekRace")->setToolTip(Q(u8"今週のレースに出走登録しているかどうかを検索します"));
+  connect(button("spbWeekRace"), &QToolButton::clicked, this, [this] { screen_.spbThisWeekClick(); });
 
   // The notice panel under the tabs: two lines in the owner panel's font.
   plUD1_ = new QFrame(parent);

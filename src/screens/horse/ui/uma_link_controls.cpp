@@ -371,6 +371,7 @@ void UmaLinkControls::PrepareKettoMenu(QMenu* menu, QWidget* control, bool onGri
     if (QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name))) a->setVisible(onGrid);
   }
   if (QMenu* copy = menu->findChild<QMenu*>(QStringLiteral("pmCopyItemOrder"))) copy->menuAction()->setVisible(onGrid);
+  if (kettoPrepared_) kettoPrepared_(menu, in.tag, onGrid);
 }
 
 void UmaLinkControls::ShowHeaderMenu(QWidget* label, const QPoint& global) {

@@ -60,6 +60,9 @@ class UmaLinkControls : public QObject {
   void WatchGrid(QTableWidget* grid, std::function<int(int column)> itemOfColumn);
   // The context menu the window set up (pmKetto).
   void SetKettoMenu(std::function<QMenu*()> menu) { kettoMenu_ = std::move(menu); }
+  // Called when the context menu was made to fit a control (its tag), for
+  // the items the window places beside these.
+  void SetKettoPrepared(std::function<void(QMenu*, int tag, bool onGrid)> f) { kettoPrepared_ = std::move(f); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,7 @@ class UmaLinkControls : public QObject {
   OtherUmaPopup* pmOtherUma_ = nullptr;
   QPointer<QMenu> kettoItemsOf_;  // the menu the link items were put in
   std::function<QMenu*()> kettoMenu_;
+  std::function<void(QMenu*, int, bool)> kettoPrepared_;
   // The key of the last context menu: its text, kind and pedigree name.
   std::string memoKey_, pedigreeName_, copyText_;
   int memoKind_ = 0;

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -307,7 +308,8 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
     w->screen().FunctionKeyPressed(code);
     test::Settle(p_->window(), 5);
     EXPECT_LE(Said(), said + 1) << code;
-    if (Said() == said + 1) {
+    // The silks download and this week's entries act and say their own result.
+    if (Said() == said + 1 && code != 23 && code != 25) {
       EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")))
           << code << " " << p_->messenger().texts().back();
     }
@@ -720,6 +722,7 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
     b->click();
     test::Settle(p_->window(), 5);
     ASSERT_EQ(Said(), said + 1) << name;
+    if (std::string_view(name) == "spbGetFuku" || std::string_view(name) == "spbPrice") continue;  // they act
     EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << name;
   }
   EXPECT_FALSE(w->header()->button("spbComment")->isVisibleTo(w));
