@@ -123,11 +123,11 @@ std::vector<OtherUmaItem> BuildOtherUmaMenu(const RaceCard& card) {
   return items;
 }
 
-std::vector<OutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode) {
-  std::vector<OutLinkItem> items;
+std::vector<UmaOutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode) {
+  std::vector<UmaOutLinkItem> items;
   const std::string tail = SJ(u8" のメモファイルを開く");
   auto add = [&](const std::string& head, const std::string& name, int tag) {
-    items.push_back(OutLinkItem{head + DoubleAmpersands(name) + tail, name, tag});
+    items.push_back(UmaOutLinkItem{head + DoubleAmpersands(name) + tail, name, tag});
   };
   add(SJ(u8"&1: "), HorseNameKey(horse), kTagHorse);
   if (cardMode) add(SJ(u8"&2: 【騎手】    "), LinkPersonName(horse.OUKisi.KCName.view()), kTagJockey);
@@ -143,8 +143,8 @@ std::vector<OutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode) {
   return items;
 }
 
-KettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in) {
-  KettoMenu m;
+UmaKettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in) {
+  UmaKettoMenu m;
   m.gridItems = in.onGrid;
   if (!in.text.empty()) {
     const std::string x = MemoKeyText(in.text);

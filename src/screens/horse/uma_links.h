@@ -62,11 +62,11 @@ std::vector<OtherUmaItem> BuildOtherUmaMenu(const RaceCard& card);
 
 // The memo files of the header (pmOutLink): caption and key kind (Tag) of
 // each name shown; the name is the memo-file key.
-struct OutLinkItem {
+struct UmaOutLinkItem {
   std::string caption, name;
   int tag = 0;
 };
-std::vector<OutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode);
+std::vector<UmaOutLinkItem> BuildOutLinkItems(const O_UD& horse, bool cardMode);
 
 // Tags of the header controls: the key kind of the context menu.
 inline constexpr int kTagJockey = 0;
@@ -95,7 +95,7 @@ struct KettoMenuIn {
   bool pedigreeFileExists = false;  // ... of kind 12 for the pedigree name
   int checkListFound = -1;        // the sire, owner or breeder on its check list (-1 none)
 };
-struct KettoMenu {
+struct UmaKettoMenu {
   std::string memoKey;      // the memo-file key (X cut) and its kind
   int memoKind = 0;
   std::string pedigreeName; // kind 12, on the horse name only
@@ -116,6 +116,6 @@ struct KettoMenu {
   bool newColumnAtFixedCol = false;
   bool gridItems = false;
 };
-KettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in);
+UmaKettoMenu BuildKettoMenu(const O_UD& horse, const KettoMenuIn& in);
 
 }  // namespace zelq

@@ -235,7 +235,7 @@ void CsvOutPage::StoreControls() { bindings_.Store(model().work()); }
 
 // ---- page 23 "新聞形式PDF出力設定"
 
-PdfCardPage::PdfCardPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
+PdfCardSettingsPage::PdfCardSettingsPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
   setObjectName(QStringLiteral("PdfCardPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("競馬新聞PDF形式出力設定"));
   OptionBindings& b = bindings_;
@@ -294,10 +294,10 @@ PdfCardPage::PdfCardPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model
   layout->addStretch(1);
 }
 
-void PdfCardPage::LoadControls() { bindings_.Load(model().work()); }
-void PdfCardPage::StoreControls() { bindings_.Store(model().work()); }
+void PdfCardSettingsPage::LoadControls() { bindings_.Load(model().work()); }
+void PdfCardSettingsPage::StoreControls() { bindings_.Store(model().work()); }
 
-void PdfCardPage::MarkAreaClicked(int clicked) {
+void PdfCardSettingsPage::MarkAreaClicked(int clicked) {
   std::array<bool, 8> on{};
   for (size_t k = 0; k < 8; ++k) on[k] = markArea_[k]->isChecked();
   if (!AcceptMarkAreaClick(on, clicked, model().vlm().messenger())) {
@@ -316,7 +316,7 @@ SetEnvPage* MakeOutputPage(int page, SetEnvModel& model, QWidget* parent) {
     case 22:
       return new KCPage(model, parent);
     case 23:
-      return new PdfCardPage(model, parent);
+      return new PdfCardSettingsPage(model, parent);
     default:
       return nullptr;
   }

@@ -66,9 +66,9 @@ class CsvOutPage : public SetEnvPage {
   OptionBindings bindings_;
 };
 
-class PdfCardPage : public SetEnvPage {
+class PdfCardSettingsPage : public SetEnvPage {
  public:
-  PdfCardPage(SetEnvModel& model, QWidget* parent);
+  PdfCardSettingsPage(SetEnvModel& model, QWidget* parent);
   void LoadControls() override;
   void StoreControls() override;
   QCheckBox* markAreaBox(int i) const { return markArea_[static_cast<size_t>(i)]; }

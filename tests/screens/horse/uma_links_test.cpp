@@ -214,7 +214,7 @@ TEST(UmaLinksKeys, ContextMenuCaptionsByControl) {
   KettoMenuIn in;
   in.text = SJ(u8"田中博(美浦)");
   in.tag = kTagTrainer;
-  KettoMenu m = BuildKettoMenu(h, in);
+  UmaKettoMenu m = BuildKettoMenu(h, in);
   EXPECT_EQ(m.memoKey, SJ(u8"田中博"));
   EXPECT_EQ(m.memoKind, kTagTrainer);
   EXPECT_EQ(m.extraText, SJ(u8"田中博 のメモファイルを開く"));

@@ -76,7 +76,7 @@ TEST_F(OutputKCPagesWindowTest, TheCardsNewspaperSettingsOpenPage23AndItsMarkAre
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
     opened = d->model().activePage() == 23 && !d->menuPanel()->isHidden() &&
              d->tree()->currentItem() != nullptr && d->tree()->currentItem()->text(0) == Q(u8"新聞形式PDF出力設定");
-    auto* page = dynamic_cast<PdfCardPage*>(d->page(23));
+    auto* page = dynamic_cast<PdfCardSettingsPage*>(d->page(23));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->markAreaBox(0)->isChecked());  // ZI
     EXPECT_TRUE(page->markAreaBox(2)->isChecked());  // horse marks 1-3

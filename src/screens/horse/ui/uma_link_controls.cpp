@@ -256,7 +256,7 @@ void UmaLinkControls::BuildButtons() {
 
 void UmaLinkControls::FillOutLinkMenu() {
   pmOutLink_->clear();
-  for (const OutLinkItem& it : BuildOutLinkItems(screen_.Horse(), screen_.CardMode())) {
+  for (const UmaOutLinkItem& it : BuildOutLinkItems(screen_.Horse(), screen_.CardMode())) {
     QAction* a = pmOutLink_->addAction(ToQString(it.caption));
     a->setObjectName(QStringLiteral("pmOutLink%1").arg(it.tag));
     const std::string name = it.name;
@@ -335,7 +335,7 @@ void UmaLinkControls::PrepareKettoMenu(QMenu* menu, QWidget* control, bool onGri
   const std::string key = MemoKeyText(in.text);
   in.extFileExists = screen_.HasExternalFile(key, in.tag);
   if (in.tag == kTagHorse) in.pedigreeFileExists = screen_.HasExternalFile(PedigreeName(h), kTagPedigreeName);
-  const KettoMenu m = BuildKettoMenu(h, in);
+  const UmaKettoMenu m = BuildKettoMenu(h, in);
   memoKey_ = m.memoKey;
   memoKind_ = m.memoKind;
   pedigreeName_ = m.pedigreeName;
