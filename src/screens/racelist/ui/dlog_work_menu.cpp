@@ -106,8 +106,6 @@ std::string Digit(int k) { return k == 0 ? SJ(u8"１") : SJ(u8"２"); }
 
 }  // namespace
 
-std::string WorkItemSource::LookupWorkDataText(int list, size_t row) { return rows_().Text(list, row); }
-
 WorkDataRows DlogWorkMenu::Rows() {
   WorkDataRows r;
   r.lists = &lists_;

@@ -4,12 +4,8 @@
 // "全データのこの項目をワークデータにコピーする". The engine is
 // screens/racelist/work_copy.h; this part asks, redraws and announces.
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-
-#include "screens/racelist/list_items.h"
 
 #include "screens/racelist/work_copy.h"
 #include "screens/racelist/work_data.h"
@@ -20,16 +16,6 @@ namespace zelq {
 
 class TfmDlog;
 
-// The window's item source with its work data.
-class WorkItemSource : public GroupItemSource {
- public:
-  WorkItemSource(const HorseGroup& group, std::function<WorkDataRows()> rows)
-      : GroupItemSource(group), rows_(std::move(rows)) {}
-  std::string LookupWorkDataText(int list, size_t row) override;
-
- private:
-  std::function<WorkDataRows()> rows_;
-};
 
 class DlogWorkMenu {
  public:

@@ -48,6 +48,7 @@
 #include "screens/racelist/ui/dlog_range_choice.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
+#include "screens/racelist/ui/dlog_work_source.h"
 
 namespace zelq {
 namespace {
