@@ -1,6 +1,7 @@
 #include "screens/racelist/work_copy.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "foundation/blank_text.h"
 #include "foundation/mark_colors.h"
@@ -17,7 +18,9 @@ namespace {
 enum MergeOutcome { kMergeNew, kMergeOverwrite, kMergeJoin, kMergeSame, kMergeSkip, kMergeStop };
 
 // The merge rule: the text to write into *out, or why nothing is written.
-MergeOutcome Merge(WorkCopyHost& host, int choice, int& focus, std::string_view title, const std::string& old,
+// The title of the per-row question is made only when it is asked.
+template <typename Title>
+MergeOutcome Merge(WorkCopyHost& host, int choice, int& focus, const Title& title, const std::string& old,
                    std::string_view text, std::string* out) {
   if (old.empty()) {
     *out = text;
@@ -25,7 +28,7 @@ MergeOutcome Merge(WorkCopyHost& host, int choice, int& focus, std::string_view 
   }
   if (old == text && host.SkipSameText()) return kMergeSame;
   if (choice == 5) {
-    const int answer = host.AskOverwrite(&focus, title, old, text);
+    const int answer = host.AskOverwrite(&focus, title(), old, text);
     if (answer < 1 || answer > 4) return kMergeStop;
     focus = answer;
     choice = answer;
@@ -176,7 +179,7 @@ int CopyToWork(const WorkDataRows& w, WorkCopyHost& host, const WorkCopySource& 
     if (Blank(text)) continue;
     const std::string old = w.Text(dest, i);
     std::string out;
-    const MergeOutcome m = Merge(host, choice, focus, RowTitle(row, srcName), old, text, &out);
+    const MergeOutcome m = Merge(host, choice, focus, [&] { return RowTitle(row, srcName); }, old, text, &out);
     if (m == kMergeStop) break;
     if (m == kMergeNew || m == kMergeOverwrite || m == kMergeJoin) {
       w.SetText(dest, i, out);
@@ -224,8 +227,9 @@ WorkCopyCounts CopyBack(const WorkDataRows& w, WorkCopyHost& host, int k, int ch
     if (i % 256 == 0) host.Progress(static_cast<int>(i));
     const std::string text = w.Text(k, i);
     if (Blank(text)) continue;
-    std::string old, title;
-    if (!target(i, text, &old, &title)) continue;
+    std::string old;
+    std::function<std::string()> title;
+    if (!target(i, &old, &title)) continue;
     std::string out;
     const MergeOutcome m = Merge(host, choice, focus, title, old, text, &out);
     if (m == kMergeStop) {
@@ -267,10 +271,10 @@ WorkCopyCounts CopyFromWork(const WorkDataRows& w, WorkCopyHost& host, int k, in
   const std::vector<OS_UD>& rows = *w.rows;
   const WorkCopyCounts c = CopyBack(
       w, host, k, choice,
-      [&](size_t i, const std::string&, std::string* old, std::string* title) {
+      [&](size_t i, std::string* old, std::function<std::string()>* title) {
         *old = dest < kWorkDestPrev1 ? host.SourceText(kSourceOfDest[dest], rows[i])
                                      : w.Text(dest - kWorkDestPrev1 + 2, i);
-        *title = RowTitle(rows[i], name);
+        *title = [&rows, &name, i] { return RowTitle(rows[i], name); };
         return true;
       },
       [&](size_t i, const std::string& text) {
@@ -300,12 +304,12 @@ WorkCopyCounts CopyRaceFromWork(const WorkDataRows& w, WorkCopyHost& host, int k
   std::string lastRace;
   const WorkCopyCounts c = CopyBack(
       w, host, k, choice,
-      [&](size_t i, const std::string&, std::string* old, std::string* title) {
+      [&](size_t i, std::string* old, std::function<std::string()>* title) {
         const std::string race = RunRaceKey(rows[i]);
         if (race == lastRace) return false;
         lastRace = race;
         *old = host.SourceText(kWorkSrcRace, rows[i]);
-        *title = "[" + std::string(TrimBlanks(RaceKeyText(race, 8))) + SJ(u8"]の") + name;
+        *title = [&name, race] { return "[" + std::string(TrimBlanks(RaceKeyText(race, 8))) + SJ(u8"]の") + name; };
         return true;
       },
       [&](size_t i, const std::string& text) { host.WriteRaceComment(RunRaceKey(rows[i]), text); });

@@ -16,10 +16,10 @@ std::string_view EntryKey(const std::string& entry) {
 
 }  // namespace
 
-std::vector<std::string>::const_iterator WorkDataLists::Find(int n, std::string_view key) const {
-  const auto& list = lists_.at(static_cast<size_t>(n));
-  auto it = std::lower_bound(list.begin(), list.end(), key,
-                             [](const std::string& e, std::string_view k) { return EntryKey(e) < k; });
+WorkDataLists::List::const_iterator WorkDataLists::Find(int n, std::string_view key) const {
+  const List& list = lists_.at(static_cast<size_t>(n));
+  // Every entry of the key sorts at or after the bare key.
+  auto it = list.lower_bound(key);
   if (it != list.end() && EntryKey(*it) == key) return it;
   return list.end();
 }
@@ -36,7 +36,7 @@ void WorkDataLists::Add(int n, std::string_view key, std::string_view text) {
   auto& list = lists_[static_cast<size_t>(n)];
   std::string entry(key);
   entry.append(text);
-  list.insert(std::upper_bound(list.begin(), list.end(), entry), std::move(entry));
+  list.insert(std::move(entry));
 }
 
 void WorkDataLists::Store(int n, std::string_view key, std::string_view text) {

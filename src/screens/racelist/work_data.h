@@ -3,9 +3,12 @@
 // "ワーク２" of the row's own run; "前走ワーク１", "前走ワーク２" of the run
 // the previous-run list holds for it). Each list keeps entries of a
 // 10-character runner key followed directly by the text, sorted by entry,
-// so lookups are binary searches. The data lives only with its window.
+// so lookups and changes are logarithmic. The data lives only with its
+// window.
 
 #include <array>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +31,13 @@ class WorkDataLists {
   void Clear(int n);
   bool Empty(int n) const;
   size_t Count(int n) const;
-  const std::vector<std::string>& Entries(int n) const { return lists_.at(static_cast<size_t>(n)); }
+  using List = std::multiset<std::string, std::less<>>;
+  const List& Entries(int n) const { return lists_.at(static_cast<size_t>(n)); }
 
  private:
   // The first entry whose key is `key`, or end.
-  std::vector<std::string>::const_iterator Find(int n, std::string_view key) const;
-  std::array<std::vector<std::string>, kWorkListCount> lists_;
+  List::const_iterator Find(int n, std::string_view key) const;
+  std::array<List, kWorkListCount> lists_;
 };
 
 // The rows and previous runs whose keys the lists use: lists 0 and 1 take

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -109,8 +110,8 @@ TEST(WorkDataListsTest, KeepsEntriesSortedAndReplacesByKey) {
   l.Store(0, "0526120101", "a");
   l.Store(0, "0526120102", "");  // a missing key is added even without text
   ASSERT_EQ(l.Count(0), 3u);
-  EXPECT_EQ(l.Entries(0)[0], "0526120101a");
-  EXPECT_EQ(l.Entries(0)[1], "0526120102");
+  EXPECT_EQ(*l.Entries(0).begin(), "0526120101a");
+  EXPECT_EQ(*std::next(l.Entries(0).begin()), "0526120102");
   EXPECT_EQ(l.Lookup(0, "0526120103"), "c");
   EXPECT_EQ(l.Lookup(0, "0526120104"), "");
   EXPECT_EQ(l.Lookup(1, "0526120103"), "");
