@@ -134,6 +134,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -942,6 +943,38 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(messenger_.texts().size(), ++said);
     }
     // ---- end of the list's small commands ----
+    // ---- Work data: a list column copied with the pop-up ----
+    // "全データのこの項目をワークデータにコピーする" > "ワーク １" over the
+    // main grid's first column fills work data 1 of every row.
+    {
+      w->ShowSumKind(0);
+      test::Settle(main);
+      // The column of the race date, on whichever grid shows it.
+      QTableView* listGrid = nullptr;
+      QModelIndex cell;
+      for (int tag : {kListGridLeft, kListGridMain}) {
+        QTableView* g = w->ListGrid(tag);
+        for (int c = 0; g != nullptr && listGrid == nullptr && c < g->model()->columnCount(); ++c) {
+          if (g->model()->headerData(c, Qt::Horizontal).toString().trimmed() == Q(u8"日付")) {
+            listGrid = g;
+            cell = g->model()->index(0, c);
+          }
+        }
+      }
+      ASSERT_NE(listGrid, nullptr);
+      listGrid->setCurrentIndex(cell);
+      emit listGrid->customContextMenuRequested(listGrid->visualRect(cell).center());
+      QApplication::processEvents();
+      w->listPopup()->close();
+      QAction* copy = w->listPopup()->findChild<QAction*>(QStringLiteral("pmCopyColumnToWork_0"));
+      ASSERT_NE(copy, nullptr);
+      messenger_.Script(Answer::kYes);  // "[カーソル位置の項目] を [ワークデータ1] にコピーしますか？"
+      copy->trigger();
+      test::Settle(main);
+      EXPECT_EQ(w->workMenu()->lists().Count(0), w->search().Rows.size());
+      EXPECT_FALSE(w->workMenu()->Rows().Text(0, 0).empty());
+    }
+    // ---- end of the work data ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

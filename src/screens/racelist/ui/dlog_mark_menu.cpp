@@ -12,6 +12,7 @@
 #include "screens/racelist/row_marker.h"
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
@@ -110,7 +111,6 @@ void DlogMarkMenu::Refresh() {
   RaceSearch& s = window_->search();
   DlogGridShared& shared = window_->listView()->shared();
   d.rows = &s.Rows;
-  // The work data comes with its commands.
   d.zenLoaded = shared.state.zenLoaded;
   d.zenRows = d.zenLoaded != 0 ? &window_->prevRuns() : nullptr;
   d.horsesLoaded = s.GroupLoaded;
@@ -118,6 +118,9 @@ void DlogMarkMenu::Refresh() {
   d.extIndexKind = s.ExtIndexKind;
   d.dispKakutei = window_->flags().IsOn(dlog_flag::kDispKakutei);
   d.workLoaded = {};
+  if (DlogWorkMenu* work = window_->workMenu()) {
+    for (int n = 0; n < kWorkListCount; ++n) d.workLoaded[static_cast<size_t>(n)] = !work->lists().Empty(n);
+  }
   d.source = shared.source;
 }
 

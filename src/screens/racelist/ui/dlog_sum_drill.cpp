@@ -24,7 +24,10 @@
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/work_copy_stores.h"
+#include "userdata/comment_edit.h"
 
 namespace zelq {
 namespace {
@@ -45,12 +48,18 @@ class DlogDrillHost : public SumDrillHost {
     QApplication::restoreOverrideCursor();
   }
   void DeleteRow(int index) override { w_->DeleteListRow(index); }
-  // The window keeps no work data yet: nothing is read or written.
-  std::string LookupWorkDataText(int, int) override { return {}; }
-  void SetWorkDataText(int, int, std::string_view) override {}
-  bool SkipSameWorkText() override { return true; }
+  std::string LookupWorkDataText(int list, int row) override {
+    return row < 0 ? std::string() : w_->workMenu()->Rows().Text(list, static_cast<size_t>(row));
+  }
+  void SetWorkDataText(int list, int row, std::string_view text) override {
+    if (row >= 0) w_->workMenu()->Rows().SetText(list, static_cast<size_t>(row), text);
+  }
+  bool SkipSameWorkText() override { return SkipSameImportText(); }
   std::string CommentSeparator() override { return Vlm().MainWindow.CommentSeparator; }
-  int AskWorkOverwrite(int, std::string_view, std::string_view, std::string_view) override { return 0; }
+  int AskWorkOverwrite(int focus, std::string_view title, std::string_view oldText,
+                       std::string_view newText) override {
+    return AskCommentOverwrite(&focus, "", title, oldText, newText);
+  }
   void OpenDrillList(std::string_view title, const std::vector<std::string>& keys) override {
     w_->OpenDrillList(title, keys);
   }

@@ -50,6 +50,8 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_range_choice.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
+#include "screens/racelist/ui/dlog_work_source.h"
 
 namespace zelq {
 namespace {
@@ -100,7 +102,7 @@ constexpr DlogKey kDlogKeys[] = {
 }  // namespace
 
 TfmDlog::TfmDlog(QWidget* parent)
-    : ScreenWindow("fmDlog", parent), flags_(DlogWindowFlag()), source_(std::make_unique<GroupItemSource>(search_)) {
+    : ScreenWindow("fmDlog", parent), flags_(DlogWindowFlag()), source_(std::make_unique<WorkItemSource>(search_, [this] { return work_ ? work_->Rows() : WorkDataRows{}; })) {
   setWindowTitle(Q(u8"戦歴"));
   auto* body = new QWidget;
   auto* top = new QVBoxLayout(body);
@@ -186,6 +188,8 @@ TfmDlog::TfmDlog(QWidget* parent)
     list_->layouts()[static_cast<size_t>(n)] = stored.empty() ? DefaultListUserLayout(n) : stored;
   }
   BuildListPopup();
+  work_ = std::make_unique<DlogWorkMenu>(this);
+  work_->Build(editMenu_, pmMain_);
   outputs_ = std::make_unique<DlogOutputMenu>(*this);
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);
@@ -572,7 +576,9 @@ void TfmDlog::ToggleRowMark() {
 void TfmDlog::OnRefresh(int code, intptr_t) {
   switch (code) {
     case kRefreshLayout: ApplyLayout(); break;
-    case kRefreshMarks: RefreshMarks(Vlm().ChangedMarkKey, Vlm().ChangedMarkKind); break;
+    case kRefreshMarks:
+      if (!work_->ownMarkChange) RefreshMarks(Vlm().ChangedMarkKey, Vlm().ChangedMarkKind);
+      break;
     case kRefreshKCCheck: list_->RepaintGrids(true, true, false); break;
     case kRefreshCheckUma:
     case kRefreshCheckSire:

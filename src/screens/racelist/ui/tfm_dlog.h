@@ -39,6 +39,7 @@ class ListItemSource;
 class DlogTotalsPanel;
 class DlogSumView;
 class DlogSumDrill;
+class DlogWorkMenu;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -105,6 +106,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogMarkMenu* markMenu() const { return marks_.get(); }
   // The output menus (F8, Shift+F8) and the range items of the pop-ups.
   DlogOutputMenu* outputMenu() const { return outputs_.get(); }
+  // The work data and its copy and replace commands.
+  DlogWorkMenu* workMenu() const { return work_.get(); }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -195,6 +198,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogMarkMenu> marks_;
   std::unique_ptr<DlogOutputMenu> outputs_;
   std::unique_ptr<DlogSumDrill> drill_;
+  std::unique_ptr<DlogWorkMenu> work_;
   std::vector<OS_UD> zenRows_;
 };
 

@@ -1,0 +1,99 @@
+// The race list's work data copied back into result comments on the
+// offscreen platform, in a started program: today's results window and the
+// race-day menu's list of every runner with a result, "ワークデータ １ を
+// コピーする" > "結果コメント" with "毎回選択" and one conflict answered
+// "後に結合".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../results/ui/results_window_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "foundation/refresh.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "register_screens.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/work_data.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "store/os_ud.h"
+#include "userdata/comment_import.h"
+#include "userdata/comment_stores.h"
+#include "userdata/ui/comment_choice_dialog.h"
+
+namespace zelq {
+namespace {
+
+class CommentRefreshCounter : public RefreshReceiver {
+ public:
+  void OnRefresh(int code, intptr_t) override { count += code == kRefreshComments ? 1 : 0; }
+  int count = 0;
+};
+
+class DlogWorkWindowTest : public test::SessionFixture {};
+
+TEST_F(DlogWorkWindowTest, CopiesWorkDataIntoResultCommentsWithOneRefresh) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* results = test::OpenTodaysResults(s);
+  ASSERT_NE(results, nullptr);
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+  }
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GE(rows.size(), 2u);
+  const WorkDataRows work = w->workMenu()->Rows();
+  for (size_t i = 0; i < rows.size(); ++i) work.SetText(0, i, "w" + std::to_string(i));
+  const std::string first = RunRunnerKey(rows[0]);
+  ASSERT_TRUE(SetYosKekComment(first, "old", 1, false));
+
+  CommentRefreshCounter counter;
+  s.vlm().receivers().Add(&counter);
+  messenger_.Script(Answer::kYes);  // the confirmation
+  bool asked = false;
+  test::AnswerModal<CommentChoiceWindow>([&asked](CommentChoiceWindow* mode) {
+    test::AnswerModal<CommentChoiceWindow>([&asked](CommentChoiceWindow* row) {
+      asked = true;
+      row->button(kImportAfter)->click();
+    });
+    mode->button(kImportAsk)->click();
+  });
+  QAction* item = w->findChild<QAction*>(QStringLiteral("mmCopyFromWork_0_1"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"結果コメント"));
+  item->trigger();
+  test::Settle(s.window());
+  s.vlm().receivers().Remove(&counter);
+
+  EXPECT_TRUE(asked);
+  std::string text;
+  ASSERT_TRUE(GetYosKekComment(first, 1, &text));
+  EXPECT_EQ(text, "old" + s.vlm().MainWindow.CommentSeparator + "w0");
+  ASSERT_TRUE(GetYosKekComment(RunRunnerKey(rows[1]), 1, &text));
+  EXPECT_EQ(text, "w1");
+  // The quiet writes reach the results window in one refresh.
+  EXPECT_EQ(counter.count, 1);
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"件の結果コメントを処理しました.")));
+  EXPECT_NE(messenger_.texts().back().find(SJ(u8"　　結合　：   1 件")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelq
