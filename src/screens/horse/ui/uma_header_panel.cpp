@@ -110,7 +110,7 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
                                           {"spbDokyu", u8"同厩馬"},
                                           {"spbOther", u8"他馬"},
                                           {"spbComment", u8"馬コメント編集"},
-                                          {"spbWeekRace", u8"今週レース"}};
+                                          {"spbThisWeek", u8"今週レース"}};
   for (const Command& c : kCommands) card->addWidget(AddButton(c.name, c.caption));
   grid->addLayout(card, 6, 2, 1, 10);
   grid->setColumnStretch(11, 1);
@@ -122,8 +122,8 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
   connect(button("spbDokyu"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(6); });
   // "他馬" opens its pop-up through the window's link controls.
   connect(button("spbComment"), &QToolButton::clicked, this, [this] { screen_.FunctionKeyPressed(2); });
-  button("spbWeekRace")->setToolTip(Q(u8"今週のレースに出走登録しているかどうかを検索します"));
-  connect(button("spbWeekRace"), &QToolButton::clicked, this, [this] { screen_.spbThisWeekClick(); });
+  button("spbThisWeek")->setToolTip(Q(u8"今週のレースに出走登録しているかどうかを検索します"));
+  connect(button("spbThisWeek"), &QToolButton::clicked, this, [this] { screen_.spbThisWeekClick(); });
 
   // The notice panel under the tabs: two lines in the owner panel's font.
   plUD1_ = new QFrame(parent);
@@ -268,7 +268,7 @@ void UmaHeaderPanel::ShowHeader() {
   const std::pair<const char*, bool> shown[] = {
       {"spbLatest", c.latest},     {"spbGetFuku", c.silks},      {"spbPrice", c.priceDetail},
       {"spbKijo", c.kijoButton},   {"spbDokyu", c.dokyuButton}, {"spbOther", c.otherButton},
-      {"spbComment", c.commentButton}, {"spbWeekRace", c.weekRace}};
+      {"spbComment", c.commentButton}, {"spbThisWeek", c.weekRace}};
   for (const auto& [n, on] : shown) button(n)->setVisible(on);
 
   const HeaderNotice& n = u.notice;

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTableView>
+#include <QTableWidget>
 #include <QUrl>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "screens/racelist/list_id_marks.h"
 #include "screens/racelist/race_id_adds.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
@@ -47,9 +50,22 @@ class DlogAddHost : public RaceAddHost {
   void RowsChanged() override {
     w_.ShowRangeInfo();
     w_.RefreshSumKind();
+    FocusGridInUse();
   }
 
  private:
+  // After an addition the keys go on where the user reads: the summary
+  // grid while a kind shows, else the list grid of the chosen tab.
+  void FocusGridInUse() {
+    if (w_.sumView()->engine().kind > 0 && w_.sumView()->grid()->isVisible()) {
+      w_.sumView()->grid()->setFocus();
+      return;
+    }
+    QTableView* g = w_.ListGrid(w_.ListTab() != 0 ? kListGridMain : kListGridLeft);
+    if (g == nullptr || !g->isVisible()) g = w_.ListGrid(kListGridMain);
+    if (g != nullptr && g->isVisible()) g->setFocus();
+  }
+
   TfmDlog& w_;
   std::unique_ptr<WaitWindow> wait_;
 };

@@ -121,6 +121,8 @@ TEST_F(DlogIdListsWindowTest, DroppedFilesAddTheStoredRunnersTheyName) {
   EXPECT_EQ(texts[said + 1],
             SJ(u8"2 件のデータを新たに追加しました．\r\n\r\n( リスト内レースID 3 件 / 既存レースID 1 件 )"));
   EXPECT_EQ(texts[said + 2], file + "\r\n\r\n\r\n" + SJ(u8"以上の計 2 件のファイルから\r\n計 2 件のデータを新たに読み込みました."));
+  // The keys go on in the list grid of the chosen tab.
+  EXPECT_EQ(w->focusWidget(), w->ListGrid(w->ListTab() != 0 ? kListGridMain : kListGridLeft));
   // The list stays newest race first.
   const std::vector<OS_UD>& rows = w->search().Rows;
   for (size_t i = 1; i < rows.size(); ++i) {
