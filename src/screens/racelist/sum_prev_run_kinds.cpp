@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
+#include "screens/racelist/sum_runner_kinds.h"
 
 namespace zelq::prev_kinds {
 
@@ -269,17 +270,6 @@ std::vector<std::string> FutanCaptions() {
                    u8"今回3kg以上増", u8"今回減",      u8"今回1～1.5kg減", u8"今回2～2.5kg減",
                    u8"今回3kg以上減", u8"減：無不→有", u8"減：有　→無不",  u8"減：有　→有",
                    u8"減：無不→無不"});
-}
-
-int FutanBand(int w) {
-  if (w >= 400 && w <= 490) return 0;
-  if (w >= 495 && w <= 510) return 1;
-  if (w >= 515 && w <= 530) return 2;
-  if (w >= 535 && w <= 550) return 3;
-  if (w >= 555 && w <= 570) return 4;
-  if (w >= 575 && w <= 590) return 5;
-  if (w >= 595 && w <= 700) return 6;
-  return -1;
 }
 
 void FutanHits(const SumBuildInput& in, int i, SumHits& hits) {

@@ -79,17 +79,6 @@ const std::vector<std::string>& FutanCaptions() {
 constexpr int kExactFutan[] = {490, 500, 510, 520, 530, 540, 545, 550, 555, 560, 565,
                                570, 575, 580, 585, 590, 595, 600, 605, 610, 620, 630};
 
-int FutanBand(int w) {
-  if (w >= 400 && w <= 490) return 0;
-  if (w >= 495 && w <= 510) return 1;
-  if (w >= 515 && w <= 530) return 2;
-  if (w >= 535 && w <= 550) return 3;
-  if (w >= 555 && w <= 570) return 4;
-  if (w >= 575 && w <= 590) return 5;
-  if (w >= 595 && w <= 700) return 6;
-  return -1;
-}
-
 int ShareGroup(int q) {
   if (q >= 11 && q <= 110) return 11;
   if (q >= 111 && q <= 115) return 12;
@@ -308,6 +297,17 @@ void RunnerWalk(int kind, const SumBuildInput& in, SumGroups& groups) {
 }
 
 }  // namespace
+
+int FutanBand(int w) {
+  if (w >= 400 && w <= 490) return 0;
+  if (w >= 495 && w <= 510) return 1;
+  if (w >= 515 && w <= 530) return 2;
+  if (w >= 535 && w <= 550) return 3;
+  if (w >= 555 && w <= 570) return 4;
+  if (w >= 575 && w <= 590) return 5;
+  if (w >= 595 && w <= 700) return 6;
+  return -1;
+}
 
 bool IsRunnerSumKind(int kind) {
   switch (kind) {

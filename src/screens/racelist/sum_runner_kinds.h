@@ -23,6 +23,10 @@ bool IsRunnerSumKind(int kind);
 // the aggregation filters.
 std::vector<int> RunnerGroupsOfRow(int kind, const SumBuildInput& in, int index);
 
+// The weight band (groups 0-6 of "斤量") of a weight in tenths of a
+// kilogram; -1 outside the bands.
+int FutanBand(int w);
+
 // The grouping routines. Each creates its groups and walks the range.
 void SumUmaAge(const SumBuildInput& in, SumGroups& groups);                // 8
 void SumFutan(const SumBuildInput& in, SumGroups& groups);                 // 13
