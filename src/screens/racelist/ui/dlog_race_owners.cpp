@@ -15,7 +15,6 @@
 namespace zelq {
 
 void TfmDlog::mmLoadOldUmanushiClick() {
-  if (search_.Rows.empty()) return;
   const std::string format = SJ(u8"レース当時の馬主読込中  %6d/%6d");
   QApplication::setOverrideCursor(Qt::BusyCursor);
   RunWithWait(this, false, [&](WaitSession& wait) {
