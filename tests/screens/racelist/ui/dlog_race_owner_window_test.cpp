@@ -2,7 +2,8 @@
 // platform in a started program over a generated season: every runner of
 // the last racing day listed from the race-day menu; "馬データ▼" >
 // "馬主(レース当時)" asks for the reading first, and after it groups each
-// run by the owner its runner record names.
+// run by the owner its runner record names; the race-time owner name list
+// of "ﾏｰｸ(&M)" likewise asks first, and after it marks that owner's runs.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "foundation/clipboard.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -100,6 +102,17 @@ TEST_F(DlogRaceOwnerWindowTest, TheRaceTimeOwnerTallyAfterTheReading) {
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->text(), Q(u8"「レース当時の馬主」を読み込んで下さい(検索メニュー内)"));
 
+  // The name list of race-time owners from the clipboard asks for them too.
+  const std::string first = owners_.at(race_row::RunRunnerId(rows.front()));
+  ASSERT_FALSE(first.empty());
+  CopyToClipboard(first + "\r\n");
+  QAction* byOwner = w->findChild<QAction*>(QStringLiteral("mmMarkByKishuList_21"));
+  ASSERT_NE(byOwner, nullptr);
+  byOwner->trigger();
+  test::Settle(s.window());
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"事前に「レース当時の馬主」を読み込んで下さい(検索メニュー内)"));
+
   // The reading from the search menu: each owner's group holds its runs.
   QAction* read = w->findChild<QAction*>(QStringLiteral("mmLoadOldUmanushi"));
   ASSERT_NE(read, nullptr);
@@ -122,6 +135,20 @@ TEST_F(DlogRaceOwnerWindowTest, TheRaceTimeOwnerTallyAfterTheReading) {
   for (const TDLDosu& g : e.groups) shown[g.key] = g.Runs();
   EXPECT_EQ(shown, want);
   EXPECT_TRUE(message->isHidden());
+
+  // After the reading the list marks the runs of the owner it names.
+  int64_t ofFirst = 0;
+  for (const OS_UD& r : rows) ofFirst += r.OSBanusiName == first ? 1 : 0;
+  byOwner->trigger();
+  test::Settle(s.window());
+  int64_t marked = 0;
+  for (const OS_UD& r : rows) {
+    const bool on = (r.OSRowFlag & kRowFlagMarked) != 0;
+    marked += on ? 1 : 0;
+    if (on) EXPECT_EQ(r.OSBanusiName, first);
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(marked, ofFirst);
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
