@@ -130,6 +130,7 @@ void RaceSearch::ClearRows() {
   if (ListMode != 3) ClearUmaGroup();
   ExtIndexKind = 0;
   ExtIndexName.clear();
+  OwnersLoaded = false;
   SumFirst = SumLast = -1;
 }
 

@@ -116,6 +116,8 @@ class RaceSearch : public HorseGroup {
   int RangeDays = 0;
   int ExtIndexKind = 0;
   std::string ExtIndexName;
+  // "レース当時の馬主の読込み" has run over the rows (race_owner_read.h).
+  bool OwnersLoaded = false;
   int SumFirst = -1, SumLast = -1;
   RaceExtIndex RaceExt;
 

@@ -725,7 +725,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
              std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
              std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
-             alive->windowTitle().toStdString() + " " +
+             std::to_string(alive->search().OwnersLoaded) + " " + alive->windowTitle().toStdString() + " " +
              QGuiApplication::clipboard()->text().toStdString();
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
@@ -839,6 +839,29 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(w->sumView()->dispUdItem(), 0);
     }
     // ---- end of the horse tally's horse-data item ----
+    // ---- The race-time owners ----
+    // "馬データ▼" > "馬主(レース当時)" asks for the race-time owners;
+    // "検索(&S)" > "レース当時の馬主の読込み" reads them and it groups every run.
+    {
+      const auto showOwners = [&] {
+        for (QAction* a : w->sumView()->kindMenu(SumMenu::kUmaData)->actions()) {
+          if (a->data().toInt() == 89) a->trigger();
+        }
+        test::Settle(main);
+        EXPECT_EQ(w->sumView()->engine().kind, 89);
+      };
+      showOwners();
+      EXPECT_EQ(w->search().OwnersLoaded, !w->sumView()->engine().groups.empty());
+      QAction* owners = w->findChild<QAction*>(QStringLiteral("mmLoadOldUmanushi"));
+      ASSERT_NE(owners, nullptr);
+      owners->trigger();
+      test::Settle(main);
+      ASSERT_TRUE(w->search().OwnersLoaded);
+      EXPECT_EQ(w->sumView()->engine().kind, 89);
+      EXPECT_FALSE(w->sumView()->engine().groups.empty());
+      w->ShowSumKind(1);
+    }
+    // ---- end of the race-time owners ----
     // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
     // the 35 distance groups, and the list's years then its months.
     for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {

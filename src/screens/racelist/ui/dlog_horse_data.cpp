@@ -37,6 +37,7 @@ void TfmDlog::spbReadUmaClick() {
 void TfmDlog::SyncHorseData() {
   SumEngine& e = sum_->engine();
   e.horseDataRead = search_.GroupLoaded;
+  e.raceOwnersLoaded = search_.OwnersLoaded;
   e.horses = &search_;
 }
 

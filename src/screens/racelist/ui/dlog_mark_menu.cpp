@@ -114,7 +114,7 @@ void DlogMarkMenu::Refresh() {
   d.zenLoaded = shared.state.zenLoaded;
   d.zenRows = d.zenLoaded != 0 ? &window_->prevRuns() : nullptr;
   d.horsesLoaded = s.GroupLoaded;
-  d.ownersLoaded = false;
+  d.ownersLoaded = s.OwnersLoaded;
   d.extIndexKind = s.ExtIndexKind;
   d.dispKakutei = window_->flags().IsOn(dlog_flag::kDispKakutei);
   d.workLoaded = {};

@@ -110,6 +110,8 @@ void BuildDlogToolCommands(TfmDlog& window, QMenuBar* bar) {
     auto* sumButton = w->findChild<QPushButton*>(QStringLiteral("spbRaceSum"));
     mmMakeMarkDosuClick(sumButton != nullptr && sumButton->isChecked(), w->sumView()->engine().groups);
   });
+  QAction* owners = ToolItem(search, QStringLiteral("mmLoadOldUmanushi"), u8"レース当時の馬主の読込み");
+  QObject::connect(owners, &QAction::triggered, search, [w] { w->mmLoadOldUmanushiClick(); });
 
   QMenu* tools = ToolMenuOf(bar, "mmTool", u8"ツール(&T)");
   QAction* dates = ToolItem(tools, QStringLiteral("mmSetCheckUmaDate"),

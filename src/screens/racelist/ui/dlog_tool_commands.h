@@ -1,7 +1,8 @@
 #pragma once
 // Small commands of the race list window's menus: the virtual WIN5 odds and
-// the bet simulation hand-off in "表示(&V)", the mark-count frequency in
-// "検索(&S)" and the check-horse dates in "ツール(&T)".
+// the bet simulation hand-off in "表示(&V)", the mark-count frequency and
+// the race-time owner reading in "検索(&S)" and the check-horse dates in
+// "ツール(&T)".
 
 class QMenuBar;
 

@@ -76,6 +76,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void spbReadZenClick(int tag);
   // "馬データ読込" (F11).
   void spbReadUmaClick();
+  // "レース当時の馬主の読込み" (検索(&S)); dlog_race_owners.cpp.
+  void mmLoadOldUmanushiClick();
   // The previous-run list, parallel to the rows, and its mode (0 none read,
   // 1 previous runs or starting races, 2 next runs).
   const std::vector<OS_UD>& prevRuns() const { return zenRows_; }
