@@ -217,6 +217,11 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // The range items of pmSuma by tag: the selected rectangle to the
   // clipboard (100..199) or to a CSV (3) or HTML (7) file.
   void pmRangeCopyToHtmlClick(int tag);
+  // The batch image of the horse data window: the tab pop-up (its tag the
+  // kind + 100 for marked horses only), its captions, and the run for a tab.
+  void pmSumaSelUdTabPopup();
+  void pmSelOutUdTabNoClick(int tab);
+  QMenu* batchTabMenu() const { return selUdTab_; }
   QToolButton* textOutButton() const { return textOut_; }
   int lastOutFormat() const { return lastOutFormat_; }
   int lastOutScope() const { return lastOutScope_; }
@@ -344,6 +349,8 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   QToolButton* lowerButton_ = nullptr;
   QToolButton* textOut_ = nullptr;  // spbTextOut "出力"
   QAction* textOutItem_ = nullptr;  // mnTextOut
+  QMenu* selUdTab_ = nullptr;       // pmSumaSelUdTab
+  int selUdTabTag_ = 0;
   // The output dialog's entries chosen last in this window.
   int lastOutFormat_ = 0;
   int lastOutScope_ = 0;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QTabBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -13,8 +15,13 @@
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
 #include "foundation/output_files.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/horse/search/suma_batch_output.h"
 #include "screens/horse/search/suma_out_choice.h"
+#include "screens/raceday/bulk_run.h"
+#include "foundation/html_pieces.h"
+#include "foundation/ui/named_widgets.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_suma_out.h"
 #include "screens/horse/search/suma_list_output.h"
@@ -88,7 +95,14 @@ void TfmSuma::mnTextOutClick() {
   }
   if (kind < 0) return;
   if (kind == kSumaOutBatchHtml || kind == kSumaOutBatchCsv) {
-    NotBuilt(u8"馬データ画面イメージ一括出力");
+    selUdTabTag_ = kind + 100 * lastOutScope_;
+    if (selUdTab_ == nullptr) {
+      selUdTab_ = new QMenu(this);
+      selUdTab_->setObjectName("pmSumaSelUdTab");
+      connect(selUdTab_, &QMenu::aboutToShow, this, [this] { pmSumaSelUdTabPopup(); });
+    }
+    const QPoint at(tabs_->width() / 2 - 40, 40);
+    selUdTab_->popup(tabs_->mapToGlobal(at));
     return;
   }
   const std::string name = ChooseSumaOutFile(kind);
@@ -96,6 +110,39 @@ void TfmSuma::mnTextOutClick() {
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   WriteAllHorses(kind, lastOutScope_, file);
+  file.Close();
+}
+
+void TfmSuma::pmSumaSelUdTabPopup() {
+  selUdTab_->clear();
+  QAction* head = selUdTab_->addAction(Q(u8"<<  馬データ画面タブ選択  >>"));
+  head->setEnabled(false);
+  for (const SumaBatchTab& t : SumaBatchTabs()) {
+    const int tab = t.tag;
+    QAction* a = selUdTab_->addAction(ToQString(t.caption));
+    a->setObjectName(QStringLiteral("pmSelOutUdTabNo%1").arg(tab));
+    a->setData(tab);
+    connect(a, &QAction::triggered, this, [this, tab] { pmSelOutUdTabNoClick(tab); });
+  }
+}
+
+void TfmSuma::pmSelOutUdTabNoClick(int tab) {
+  if (tab <= 0) return;
+  const int kind = selUdTabTag_ % 100;
+  const bool markedOnly = selUdTabTag_ >= 100;
+  const bool html = kind == kSumaOutBatchHtml;
+  const std::string name =
+      html ? SelectHtmlOutputFile(SJ(u8"馬データ画面イメージ一括出力(HTML形式)ファイル名の指定"), {})
+           : SelectCsvOutputFile(SJ(u8"馬データ画面イメージ一括出力(CSV形式)ファイル名の指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  const std::string caption = FromQString(windowTitle());
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  RunBulkWait([&](WaitSession& wait) {
+    WriteHorseDataBatch(list_, caption, node(), SumaBatchImageKind(kind, tab), markedOnly, file, &wait);
+  });
+  QApplication::restoreOverrideCursor();
   file.Close();
 }
 

@@ -167,6 +167,34 @@ TEST(SumaOutputWindowTest, OutputButtonWritesTheChosenFormatAndRemembersIt) {
   EXPECT_EQ(explained, ToQString(SumaOutExplanation(5)));
 }
 
+TEST(SumaOutputWindowTest, BatchFormatsOfferTheHorseDataWindowsTabs) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmSuma* w = SumaWithTwoHorses(p);
+  ASSERT_NE(w, nullptr);
+  test::AnswerModal<TfmSumaOut>([](TfmSumaOut* d) {
+    d->SetFormatIndex(11);  // "馬データ・★画面イメージ(HTML)・一括(選択)"
+    d->OkClick();
+  });
+  w->FunctionKey(8);
+  test::Settle(p.window());
+  QMenu* tabs = w->batchTabMenu();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(tabs->isVisible());
+  QStringList captions;
+  for (QAction* a : tabs->actions()) captions << a->text();
+  tabs->close();
+  ASSERT_EQ(captions.size(), 19);
+  EXPECT_EQ(captions[0], Q(u8"<<  馬データ画面タブ選択  >>"));
+  EXPECT_EQ(captions[1], Q(u8"戦歴１"));
+  EXPECT_TRUE(captions[13].startsWith(Q(u8"★"))) << captions[13].toStdString();
+  // A cancelled file choice writes nothing and leaves the window usable.
+  test::AnswerModal<FileChooserDialog>([](FileChooserDialog* f) { f->reject(); });
+  w->pmSelOutUdTabNoClick(1);
+  test::Settle(p.window());
+  EXPECT_TRUE(w->isEnabled());
+}
+
 TEST(SumaOutputWindowTest, RangeItemsCopyTheSelectedRowsToTheClipboard) {
   test::StartedProgram p;
   p.window().show();
