@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "app/wait_session.h"
 #include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
@@ -503,6 +504,40 @@ TEST_F(UmaImageTest, TheHorseListBatchWritesEveryHorseBetweenOnePageHeadAndFoot)
   ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
   EXPECT_EQ(csv, Write(a, 811));
   EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvTitle));
+}
+
+// Presses "中断" while the third horse is polled.
+class StopAtThird : public WaitView {
+ public:
+  void ShowText(std::string_view) override {}
+  void DisableStopButton() override {}
+  void CloseWait() override {}
+  void PumpMessages() override {
+    if (++polls == 3) session->PressStop();
+  }
+  WaitSession* session = nullptr;
+  int polls = 0;
+};
+
+TEST_F(UmaImageTest, AStoppedHorseListBatchStillEndsThePage) {
+  SumaList list;
+  for (const char* key : {test::kHorseB, test::kHorseA, test::kHorseD}) ASSERT_TRUE(list.AddHorseByKey(key));
+  const std::string two = [&] {
+    UmaDataScreen b(view_), a(view_);
+    EXPECT_TRUE(b.OpenUma(test::kHorseB, root_));
+    EXPECT_TRUE(a.OpenUma(test::kHorseA, root_));
+    return Write(b, 411) + Write(a, 411);
+  }();
+  StopAtThird view;
+  WaitSession wait(view, false);
+  view.session = &wait;
+  wait.StartWait();
+  const std::string path = (env_->dir() / "stopped.htm").string();
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteHorseDataBatch(list, "caption", root_, 411, false, file, &wait), 2);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(test::ReadAll(env_->dir() / "stopped.htm"), HtmlHeader("caption") + "\r\n" + two + HtmlFooter() + "\r\n");
 }
 
 TEST(SumaBatchTabsTest, UserTabsTakeTheHorseDataWindowsTitles) {
