@@ -160,6 +160,7 @@
 #include "store/os_ud.h"
 #include "userdata/course_groups.h"
 #include "userdata/ui/comment_choice_dialog.h"
+#include "screens/horse/search/ui/tfm_suma_out.h"
 
 namespace zelq {
 namespace {
@@ -1580,12 +1581,50 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseSearchCheckLists(w);
     // ---- end of the horse list on the check lists ----
 
+    // ---- the horse list written out ----
+    WalkHorseSearchOutput(w);
+    // ---- end of the horse list written out ----
+
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
   }
+
+  // ---- the horse list written out ----
+  // "出力" (F8): "馬名のみ" through the output dialog into a text file, one
+  // name a listed horse.
+  void WalkHorseSearchOutput(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    // The list, not the summary (F8 there is the summary's output).
+    if (w->summaryShown()) w->listButton()->click();
+    test::Settle(main);
+    ASSERT_FALSE(w->summaryShown());
+    ASSERT_GT(w->list().count(), 0);
+    const fs::path written = dir_ / "horse-names.txt";
+    fs::remove(written);
+    QString title;
+    test::AnswerModal<TfmSumaOut>([this, &title, &written](TfmSumaOut* d) {
+      title = d->windowTitle();
+      CheckWindow(d, "the horse list output dialog");
+      d->SetFormatIndex(3);  // "馬名のみ"
+      d->SetScopeIndex(0);
+      test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* f) {
+        f->nameEdit()->setText(QString::fromStdString(written.string()));
+        f->accept();
+      });
+      d->OkClick();
+    });
+    Press(w->grid(), Qt::Key_F8);
+    test::Settle(main);
+    EXPECT_EQ(title, Q(u8"馬データ検索・出力指定"));
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    const std::string out = test::ReadAll(written);
+    EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
+  }
+  // ---- end of the horse list written out ----
 
   // ---- the horse list on the check lists ----
   // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type

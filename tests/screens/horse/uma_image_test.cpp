@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "app/wait_session.h"
 #include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
@@ -23,6 +24,8 @@
 #include "foundation/str_format.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_image_bulk.h"
+#include "screens/horse/search/suma_batch_output.h"
+#include "screens/horse/search/suma_list.h"
 #include "screens/horse/uma_layout.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/racecard/race_card.h"
@@ -458,6 +461,102 @@ TEST_F(UmaImageTest, TheLimitBoxAndTheMenuState) {
   dialogs.onText = nullptr;
   EXPECT_FALSE(a.pmUdOutRaceLimitClick());
   EXPECT_EQ(Shared().UmaData.HtmlOutRaceLimit, 999);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The horse list's batch: one page head, every horse's fragment as its own
+// window writes it, one page foot; a horse whose window cannot open is
+// skipped, and the item-name setting is as before.
+TEST_F(UmaImageTest, TheHorseListBatchWritesEveryHorseBetweenOnePageHeadAndFoot) {
+  SumaList list;
+  ASSERT_TRUE(list.AddHorseByKey(test::kHorseB));
+  TXuma missing;
+  missing.UXCode = "29999999";
+  list.Horses.push_back(missing);
+  ASSERT_TRUE(list.AddHorseByKey(test::kHorseA));
+  const std::string one = [&] {
+    UmaDataScreen b(view_), a(view_);
+    EXPECT_TRUE(b.OpenUma(test::kHorseB, root_));
+    EXPECT_TRUE(a.OpenUma(test::kHorseA, root_));
+    return Write(b, 411) + Write(a, 411);
+  }();
+  ASSERT_FALSE(one.empty());
+  const std::string path = (env_->dir() / "batch.htm").string();
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteHorseDataBatch(list, "caption", root_, SumaBatchImageKind(8, 1), false, file), 2);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(test::ReadAll(env_->dir() / "batch.htm"), HtmlHeader("caption") + "\r\n" + one + HtmlFooter() + "\r\n");
+
+  // CSV of marked horses only: horse A alone, names once; the setting kept.
+  list.Horses[2].Mark = 1;
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, true);
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteHorseDataBatch(list, "caption", root_, SumaBatchImageKind(9, 1), true, file), 1);
+  ASSERT_TRUE(file.Close());
+  const std::string csv = test::ReadAll(env_->dir() / "batch.htm");
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  EXPECT_EQ(csv, Write(a, 811));
+  EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvTitle));
+}
+
+// Presses "中断" while the third horse is polled.
+class StopAtThird : public WaitView {
+ public:
+  void ShowText(std::string_view) override {}
+  void DisableStopButton() override {}
+  void CloseWait() override {}
+  void PumpMessages() override {
+    if (++polls == 3) session->PressStop();
+  }
+  WaitSession* session = nullptr;
+  int polls = 0;
+};
+
+TEST_F(UmaImageTest, AStoppedHorseListBatchStillEndsThePage) {
+  SumaList list;
+  for (const char* key : {test::kHorseB, test::kHorseA, test::kHorseD}) ASSERT_TRUE(list.AddHorseByKey(key));
+  const std::string two = [&] {
+    UmaDataScreen b(view_), a(view_);
+    EXPECT_TRUE(b.OpenUma(test::kHorseB, root_));
+    EXPECT_TRUE(a.OpenUma(test::kHorseA, root_));
+    return Write(b, 411) + Write(a, 411);
+  }();
+  StopAtThird view;
+  WaitSession wait(view, false);
+  view.session = &wait;
+  wait.StartWait();
+  const std::string path = (env_->dir() / "stopped.htm").string();
+  OutputTextFile file;
+  ASSERT_TRUE(OpenOutputTextFile(path, &file, kOutputReplaceSilently));
+  EXPECT_EQ(WriteHorseDataBatch(list, "caption", root_, 411, false, file, &wait), 2);
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(test::ReadAll(env_->dir() / "stopped.htm"), HtmlHeader("caption") + "\r\n" + two + HtmlFooter() + "\r\n");
+}
+
+TEST(SumaBatchTabsTest, UserTabsTakeTheHorseDataWindowsTitles) {
+  test::TestVlm env;
+  Shared().UmaData.TabTitle[0] = SJ(u8"逃げ");
+  Shared().UmaData.TabTitle[1] = SJ(u8"★差し");
+  const std::vector<SumaBatchTab> tabs = SumaBatchTabs();
+  ASSERT_EQ(tabs.size(), 18u);
+  EXPECT_EQ(tabs[0].tag, 1);
+  EXPECT_EQ(tabs[5].tag, 9);
+  EXPECT_EQ(tabs[11].caption, SJ(u8"全て"));
+  EXPECT_EQ(tabs[12].tag, 16);
+  EXPECT_EQ(tabs[12].caption, SJ(u8"★逃げ"));
+  EXPECT_EQ(tabs[13].caption, SJ(u8"★差し"));
+  EXPECT_EQ(tabs[14].caption, SJ(u8"★３"));
+  EXPECT_EQ(tabs[17].tag, 21);
+  EXPECT_EQ(SumaBatchImageKind(8, 16), 426);
+  EXPECT_EQ(SumaBatchImageKind(9, 1), 811);
+  Shared().UmaData.TabTitle = {};
 }
 
 }  // namespace

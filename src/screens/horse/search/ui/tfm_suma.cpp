@@ -97,6 +97,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   fixLeft_->setCheckable(true);
   itemSetting_ = SumaButton(body, "spbItemSet", u8"★項目設定");
   lowerButton_ = SumaButton(body, "spbUDP", u8"下パネル");
+  textOut_ = SumaButton(body, "spbTextOut", u8"出力");
+  textOut_->setToolTip(Q(u8"各種ファイルに出力する"));
   lowerButton_->setCheckable(true);
   markLabel_ = new QLabel(Q(u8"マーク"), body);
   markLabel_->setObjectName("lbMark");
@@ -119,7 +121,9 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
     tools->addWidget(b);
   }
   tools->addWidget(markLabel_);
-  for (QToolButton* b : {backMark_, nextMark_, clearMarks_, fixLeft_, itemSetting_, lowerButton_}) tools->addWidget(b);
+  for (QToolButton* b : {backMark_, nextMark_, clearMarks_, fixLeft_, itemSetting_, lowerButton_, textOut_}) {
+    tools->addWidget(b);
+  }
   top->addWidget(toolRow);
 
   tabs_ = new QTabBar(body);
@@ -200,6 +204,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
   connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
   connect(lowerButton_, &QToolButton::clicked, this, [this] { mnUDPClick(); });
+  connect(textOut_, &QToolButton::clicked, this, [this] { mnTextOutClick(); });
   connect(lower_->typeBox(), &QCheckBox::toggled, this, [this] { ShowLowerPanel(); });
   connect(backMark_, &QToolButton::clicked, this, [this] { mnBackMarkClick(); });
   connect(nextMark_, &QToolButton::clicked, this, [this] { mnNextMarkClick(); });
@@ -240,6 +245,8 @@ TfmSuma::~TfmSuma() {
 void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   loadItems_.push_back(AddNamedItem(file, "mmLoad", Q(u8"馬データ読み込み\tF3"), [this] { FunctionKey(3); }));
   BuildListInputMenus(file);
+  file->addSeparator();
+  textOutItem_ = AddNamedItem(file, "mnTextOut", Q(u8"テキストファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"閉じる(&X)\tF12"), [this] { FunctionKey(12); });
 
@@ -290,13 +297,7 @@ void TfmSuma::FunctionKey(int code) {
     case 7:
       if (newScanButtons_) mnInputTextClick(0);
       break;
-    case 8:
-      if (summaryShown_) {
-        summary_->spbSumTextOutClick();
-      } else {
-        NotBuilt(u8"出力形式の選択");
-      }
-      break;
+    case 8: mnTextOutClick(); break;
     case 9: mmChangeListSumClick(); break;
     case 10: mnUDPClick(); break;
     case 11: mmKeySortClick(); break;
@@ -487,7 +488,8 @@ void TfmSuma::UpdateRowCount() {
 void TfmSuma::UpdateControls() {
   const SumaControls c = SumaControlStates(list_, newScanButtons_, HasSearchConditions(searchData_));
   for (QMenu* m : {edit_, search_, tools_}) m->menuAction()->setEnabled(c.listMenus);
-  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_}) b->setEnabled(c.listMenus);
+  for (QToolButton* b : {searchButton_, tallyButton_, historyButton_, textOut_}) b->setEnabled(c.listMenus);
+  textOutItem_->setEnabled(c.listMenus);
   for (QAction* a : loadItems_) a->setEnabled(c.loadItems);
   for (QAction* a : markItems_) a->setEnabled(c.markItems);
   for (QToolButton* b : {backMark_, nextMark_, clearMarks_}) b->setEnabled(c.markItems);

@@ -206,6 +206,25 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool WriteHorseList(int kind, bool markedOnly, int lastRow, int firstRow, int lastCol, int firstCol,
                       OutputTextFile& file);
   SumaWriteOptions WriteOptions() const;
+  bool WriteHorseList(int kind, bool markedOnly, int lastRow, int firstRow, int lastCol, int firstCol,
+                      const SumaLineSink& out);
+  // "出力" (F8, "テキストファイル出力(&O)"): the output dialog, then the list
+  // into the file chosen; in the summary view the summary's output.
+  void mnTextOutClick();
+  // The whole list (all rows and columns of the current tab), all or only the
+  // marked horses (scope 1).
+  bool WriteAllHorses(int kind, int scope, OutputTextFile& file);
+  // The range items of pmSuma by tag: the selected rectangle to the
+  // clipboard (100..199) or to a CSV (3) or HTML (7) file.
+  void pmRangeCopyToHtmlClick(int tag);
+  // The batch image of the horse data window: the tab pop-up (its tag the
+  // kind + 100 for marked horses only), its captions, and the run for a tab.
+  void pmSumaSelUdTabPopup();
+  void pmSelOutUdTabNoClick(int tab);
+  QMenu* batchTabMenu() const { return selUdTab_; }
+  QToolButton* textOutButton() const { return textOut_; }
+  int lastOutFormat() const { return lastOutFormat_; }
+  int lastOutScope() const { return lastOutScope_; }
 
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
@@ -328,6 +347,13 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   SumaLowerView* lower_ = nullptr;
   QAction* lowerItem_ = nullptr;
   QToolButton* lowerButton_ = nullptr;
+  QToolButton* textOut_ = nullptr;  // spbTextOut "出力"
+  QAction* textOutItem_ = nullptr;  // mnTextOut
+  QMenu* selUdTab_ = nullptr;       // pmSumaSelUdTab
+  int selUdTabTag_ = 0;
+  // The output dialog's entries chosen last in this window.
+  int lastOutFormat_ = 0;
+  int lastOutScope_ = 0;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;

@@ -103,6 +103,26 @@ void TfmSuma::BuildEditMenus() {
   AddNamedItem(popup_, "pmRangeMarkRev", Q(u8"選択行のマークを反転する"), [this] { pmRangeMarkOnClick(2); });
   AddNamedItem(popup_, "pmRangeDel", Q(u8"選択行のデータを削除する\tShift+Del"), [this] { pmRangeMarkOnClick(3); });
   popup_->addSeparator();
+  // The range outputs; the tag decides the destination and the writer kind.
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    int tag;
+  } outputs[] = {
+      {"pmRangeCopyToHtml", u8"選択範囲をクリップボードにコピー(HTML)", 107},
+      {"pmRangeCopyToCsv", u8"選択範囲をクリップボードにコピー(CSV)", 103},
+      {"pmRangeCopyToExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 193},
+      {"pmRangeCopyName", u8"選択行の馬名のみをクリップボードにコピー", 102},
+      {"pmRangeCopyList1", u8"選択行の馬名リスト１の内容をクリップボードにコピー", 100},
+      {"pmRangeCopyList2", u8"選択行の馬名リスト２の内容をクリップボードにコピー", 101},
+      {"pmRangeOutHtml", u8"選択範囲をファイルに出力(HTML)", 7},
+      {"pmRangeOutCsv", u8"選択範囲をファイルに出力(CSV)", 3},
+  };
+  for (const auto& o : outputs) {
+    const int tag = o.tag;
+    AddNamedItem(popup_, o.name, Q(o.caption), [this, tag] { pmRangeCopyToHtmlClick(tag); })->setData(tag);
+  }
+  popup_->addSeparator();
   AddNamedItem(popup_, "pmLowerMark", Q(u8"この行以下をマークする"),
                [this] { MarkRows(CursorRow(), list_.count(), SumaMarkOp::kSet); });
   AddNamedItem(popup_, "pmUpperMark", Q(u8"この行以上をマークする"), [this] { MarkRows(1, CursorRow(), SumaMarkOp::kSet); });
