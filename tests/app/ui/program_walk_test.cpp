@@ -155,6 +155,7 @@
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "foundation/ui/text_edit_dialog.h"
+#include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_word_kinds.h"
 #include "store/os_ud.h"
@@ -999,6 +1000,27 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_FALSE(w->workMenu()->Rows().Text(0, 0).empty());
     }
     // ---- end of the work data ----
+    // ---- Work data: the tally by work text ----
+    // The kind "ワーク１" groups the rows by the texts just copied.
+    {
+      w->ShowSumKind(90);
+      test::Settle(main);
+      const SumEngine& e = w->sumView()->engine();
+      EXPECT_EQ(e.kind, 90);
+      std::set<std::string> want;
+      for (size_t i = 0; i < w->search().Rows.size(); ++i) {
+        if (!RunDidNotStart(w->search().Rows[i])) want.insert(w->workMenu()->Rows().Text(0, i));
+      }
+      std::set<std::string> got;
+      for (const TDLDosu& g : e.groups) {
+        if (g.Runs() > 0) got.insert(g.key);
+      }
+      EXPECT_FALSE(got.empty());
+      EXPECT_EQ(got, want);
+      w->ShowSumKind(0);
+      test::Settle(main);
+    }
+    // ---- end of the tally by work text ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

@@ -269,6 +269,7 @@ void DlogSumView::BuildGuide() {
 
 void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   engine_.rows = &rows;
+  if (syncLoaded) syncLoaded(loaded_);
   // The grid's rows count from 1 below the title row.
   const int top = grid_->rowCount() > 0 ? grid_->rowAt(0) + 1 : 0;
   const int row = grid_->currentRow() + 1;

@@ -44,6 +44,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   SumEngine& engine() { return engine_; }
   // The index, work data and word list the loaded-data and word kinds read.
   SumLoadedData& loaded() { return loaded_; }
+  // Brings `loaded()` up to date before every build (the window's work data).
+  std::function<void(SumLoadedData&)> syncLoaded;
   // "[設定] 集計文字列リストの指定" (dlog_sum_words.cpp): the word list in
   // the string editor; a save rebuilds a word kind on show.
   bool EditSumWordList() override;

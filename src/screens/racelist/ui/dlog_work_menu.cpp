@@ -114,6 +114,13 @@ WorkDataRows DlogWorkMenu::Rows() {
   return r;
 }
 
+void DlogWorkMenu::FillSumLoaded(SumLoadedData& d) {
+  for (size_t n = 0; n < d.workLoaded.size(); ++n) d.workLoaded[n] = !lists_.Empty(static_cast<int>(n));
+  d.workText = [this](int list, int index) {
+    return index < 0 ? std::string() : Rows().Text(list, static_cast<size_t>(index));
+  };
+}
+
 void DlogWorkMenu::Build(QMenu* edit, QMenu* popup) {
   edit->addSeparator();
   // Into work data.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/racelist/sum_loaded.h"
 #include "screens/racelist/work_copy.h"
 #include "screens/racelist/work_data.h"
 
@@ -26,6 +27,9 @@ class DlogWorkMenu {
   WorkDataLists& lists() { return lists_; }
   // The lists over the window's rows and loaded previous runs.
   WorkDataRows Rows();
+  // The tally's view of work data 1 and 2: loaded when the list holds
+  // entries, row i reading the list's text for row i of the window.
+  void FillSumLoaded(SumLoadedData& d);
   // The window ignores its own mark broadcast while this is set.
   bool ownMarkChange = false;
 

@@ -190,6 +190,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildListPopup();
   work_ = std::make_unique<DlogWorkMenu>(this);
   work_->Build(editMenu_, pmMain_);
+  sum_->syncLoaded = [this](SumLoadedData& d) { work_->FillSumLoaded(d); };
   outputs_ = std::make_unique<DlogOutputMenu>(*this);
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
+#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_group.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/racelist/work_data.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -93,6 +98,62 @@ TEST_F(DlogWorkWindowTest, CopiesWorkDataIntoResultCommentsWithOneRefresh) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"件の結果コメントを処理しました.")));
   EXPECT_NE(messenger_.texts().back().find(SJ(u8"　　結合　：   1 件")), std::string::npos);
+}
+
+// The tally by work text reads the window's work data: first its message,
+// then, after "ワークデータ の 一括設定" fills ワーク１ and one row is
+// changed, one group per text holding the runs of its rows.
+TEST_F(DlogWorkWindowTest, TallyByWorkTextReadsTheWindowsWorkData) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  ASSERT_NE(test::OpenTodaysResults(s), nullptr);
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+  }
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GE(rows.size(), 2u);
+  const SumEngine& e = w->sumView()->engine();
+
+  w->ShowSumKind(90);
+  test::Settle(s.window());
+  EXPECT_TRUE(e.groups.empty());
+
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    QLineEdit* edit = d->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("A"));
+    d->accept();
+  });
+  messenger_.Script(Answer::kYes);  // the confirmation
+  w->findChild<QAction*>(QStringLiteral("mmSetWorkText_0_0"))->trigger();
+  test::Settle(s.window());
+  const WorkDataRows work = w->workMenu()->Rows();
+  ASSERT_EQ(work.Text(0, 0), "A");
+  work.SetText(0, 1, "B");
+
+  w->ShowSumKind(90);
+  test::Settle(s.window());
+  EXPECT_EQ(e.kind, 90);
+  std::map<std::string, int64_t> want;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!RunDidNotStart(rows[i])) ++want[work.Text(0, i)];
+  }
+  ASSERT_EQ(want.size(), 2u);
+  std::map<std::string, int64_t> got;
+  for (const TDLDosu& g : e.groups) {
+    if (g.Runs() > 0) got[g.key] = g.Runs();
+  }
+  EXPECT_EQ(got, want);
+
+  w->search().Rows.clear();  // closes without its question
+  w->CloseWindow();
 }
 
 }  // namespace
