@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -76,11 +77,7 @@ class DlogIdOutputWindowTest : public ::testing::Test {
     });
     p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
     test::Settle(p_->window());
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
+    return test::NewestDlog(p_->session());
   }
   // The same, then "継続/再検索": the winners back from today.
   static TfmDlog* OpenDayList() {

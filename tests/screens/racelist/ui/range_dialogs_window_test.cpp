@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "../../../support/fake_common_dialogs.h"
 #include "app/tvlm.h"
@@ -89,11 +90,7 @@ class RangeDialogsWindowTest : public ::testing::Test {
     });
     p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
     test::Settle(p_->window());
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
+    return test::NewestDlog(p_->session());
   }
   static std::set<std::string> RowRaces(const TfmDlog* w) {
     std::set<std::string> races;
