@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QString>
 #include <QToolButton>
 
@@ -23,7 +24,9 @@
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
@@ -67,6 +70,28 @@ inline TfmDlog* NewestDlog(AppSession& s) {
     if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
   }
   return w;
+}
+
+// "レース検索" with the conditions as they stand and the range dialog
+// cancelled: an empty list window waiting for "継続/再検索", or nullptr.
+inline TfmDlog* OpenEmptySearch(AppSession& s) {
+  AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
+    AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
+    d->button("spbNextRange")->click();
+  });
+  s.window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
+  Settle(s.window());
+  return NewestDlog(s);
+}
+
+// Closes every window of the workspace, the lists without asking (their rows
+// dropped first), so a suite's next test starts from the bare main window.
+inline void CloseWindowsUnasked(AppSession& s) {
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();
+  }
+  s.window().mdiArea()->closeAllSubWindows();
+  Settle(s.window());
 }
 
 // The list of every runner of `day` from its "mmDlog" item; nullptr when the

@@ -66,11 +66,7 @@ class SrDlogWindowTest : public ::testing::Test {
     p_ = nullptr;
   }
   void TearDown() override {
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();  // closes unasked
-    }
-    p_->window().mdiArea()->closeAllSubWindows();
-    test::Settle(p_->window());
+    test::CloseWindowsUnasked(p_->session());
   }
   static void Key(QWidget* w, int key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
