@@ -22,6 +22,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -70,28 +71,18 @@ std::string FullUmaA() {
   return b.Take();
 }
 
-class UmaAreaCsvTest : public ::testing::Test {
+class UmaAreaCsvTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
+    UmaDataSuite::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     ASSERT_GT(Vlm().DispatchRecord(FullUmaA()), 0);
     Vlm().CloseStoreFiles();
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
   }
   void TearDown() override { Shared().UmaData.UmaFieldFlag.clear(); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   AreaCsvView view_;
 };
-
-test::TestVlm* UmaAreaCsvTest::env_ = nullptr;
-WindowHistory::NodeId UmaAreaCsvTest::root_ = 0;
 
 TEST_F(UmaAreaCsvTest, EveryItemOfHorseAOutsideCardModeAsTheLinesWrittenByHand) {
   Shared().UmaData.UmaFieldFlag = EveryItem();

@@ -25,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -69,17 +70,8 @@ std::vector<std::string> Ids(int n) {
   return ids;
 }
 
-class UmaDataDumpsTest : public ::testing::Test {
+class UmaDataDumpsTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   static void WriteUr(std::string_view key, int part, const std::string& bytes) {
     const std::filesystem::path p = SjisToPath(UmaRaceFilePath(key, part));
     std::filesystem::create_directories(p.parent_path());
@@ -89,14 +81,9 @@ class UmaDataDumpsTest : public ::testing::Test {
     return {lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + n)};
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   FakeDumpView view_;
   test::FakeCommonDialogs dialogs_;
 };
-
-test::TestVlm* UmaDataDumpsTest::env_ = nullptr;
-WindowHistory::NodeId UmaDataDumpsTest::root_ = 0;
 
 TEST_F(UmaDataDumpsTest, NinetyRunsIn42And42And6FromTheStoredFiles) {
   UmaDataScreen s(view_);

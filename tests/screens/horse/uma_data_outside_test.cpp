@@ -21,6 +21,7 @@
 #include "store/uma_name_template.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 #include "userdata/bookmarks.h"
 #include "userdata/check_lists_names.h"
 
@@ -34,27 +35,13 @@ class QuietView : public UmaDataView {
   void CloseWindow() override {}
 };
 
-class UmaOutsideTest : public ::testing::Test {
+class UmaOutsideTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override { Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault); }
   static const std::vector<std::string>& Said() { return env_->messenger().texts(); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   QuietView view_;
 };
-
-test::TestVlm* UmaOutsideTest::env_ = nullptr;
-WindowHistory::NodeId UmaOutsideTest::root_ = 0;
 
 TEST_F(UmaOutsideTest, TheEditMenuShowsTheBookmarkAndUncheckingRemovesIt) {
   UmaDataScreen s(view_);

@@ -18,6 +18,7 @@
 #include "store/run_of_runner_id.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -34,17 +35,8 @@ class FakeUmaView : public UmaDataView {
 };
 
 // The fixture is stored once for the suite; each test gets the running state.
-class UmaDataScreenTest : public ::testing::Test {
+class UmaDataScreenTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     said_ = Said().size();
@@ -53,14 +45,9 @@ class UmaDataScreenTest : public ::testing::Test {
   static std::string DateOf(const OS_UD& r) { return Date6To8(r.OSYear.str() + r.OSMonth.str() + r.OSDay.str()); }
   static size_t NodesUnderRoot() { return Vlm().History.Find(root_)->children.size(); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   FakeUmaView view_;
   size_t said_ = 0;
 };
-
-test::TestVlm* UmaDataScreenTest::env_ = nullptr;
-WindowHistory::NodeId UmaDataScreenTest::root_ = 0;
 
 TEST_F(UmaDataScreenTest, KeyOrRegistrationNumberOpensOneHorseWithItsRunsNewestFirst) {
   for (const char* key : {test::kHorseA, test::kKettoA}) {

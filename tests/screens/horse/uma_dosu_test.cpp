@@ -19,6 +19,7 @@
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -107,17 +108,8 @@ TEST(UmaDosuCells, CountTexts) {
   EXPECT_EQ(DosuCellText({}, false, true, kDosuRateTop2), SJ(u8"(未)"));
 }
 
-class UmaDosuTest : public ::testing::Test {
+class UmaDosuTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override { Shared().UmaData = UmaDataSettings{}; }
 
   // A read run at 東京, turf 1600 m, placed `pos`.
@@ -154,12 +146,7 @@ class UmaDosuTest : public ::testing::Test {
     return DosuGridCell(d, ref, show, row, column);
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
 };
-
-test::TestVlm* UmaDosuTest::env_ = nullptr;
-WindowHistory::NodeId UmaDosuTest::root_ = 0;
 
 class DosuView : public UmaDataView {
  public:

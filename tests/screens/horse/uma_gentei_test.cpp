@@ -22,6 +22,7 @@
 #include "userdata/course_groups.h"
 #include "userdata/userdata_dialogs.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -51,17 +52,8 @@ class PickFirstGroup : public UserDataDialogs {
   std::string asked;
 };
 
-class UmaGenteiTest : public ::testing::Test {
+class UmaGenteiTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     s_ = std::make_unique<UmaDataScreen>(view_);
@@ -82,14 +74,9 @@ class UmaGenteiTest : public ::testing::Test {
   }
   static std::string Month(int m) { return StrFormat("%2.2d", m); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   GenteiView view_;
   std::unique_ptr<UmaDataScreen> s_;
 };
-
-test::TestVlm* UmaGenteiTest::env_ = nullptr;
-WindowHistory::NodeId UmaGenteiTest::root_ = 0;
 
 // A copy of a stored run (2023-11-10 東京 turf 1600 m, read) changed case by
 // case, tested against conditions set from the defaults.

@@ -21,6 +21,7 @@
 #include "support/test_vlm.h"
 #include "userdata/course_groups.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -32,17 +33,8 @@ class GridView : public UmaDataView {
   void CloseWindow() override {}
 };
 
-class UmaGridCellsTest : public ::testing::Test {
+class UmaGridCellsTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     screen_ = std::make_unique<UmaDataScreen>(view_);
@@ -62,15 +54,10 @@ class UmaGridCellsTest : public ::testing::Test {
   UmaCell Cell(int item, int row = 1) { return screen_->dgUDSDrawCell(item, Place(row)); }
   std::string Text(int item, int row = 1) { return Cell(item, row).text; }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   GridView view_;
   std::unique_ptr<UmaDataScreen> screen_;
   size_t said_ = 0;
 };
-
-test::TestVlm* UmaGridCellsTest::env_ = nullptr;
-WindowHistory::NodeId UmaGridCellsTest::root_ = 0;
 
 TEST_F(UmaGridCellsTest, TitleRowIsWhiteOnGreenWithTheItemsTitles) {
   struct Case { int item; const char8_t* title; bool uiFont; };

@@ -21,6 +21,7 @@
 #include "support/test_vlm.h"
 #include "userdata/comment_state.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -45,12 +46,11 @@ class RunComments : public PastRunServices {
   std::string RunComment(const O_UD&, const OS_UD&, int kind) override { return "C" + std::to_string(kind); }
 };
 
-class UmaGridClicksTest : public ::testing::Test {
+class UmaGridClicksTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
+    UmaDataSuite::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     ScreenRegistry& r = Vlm().Screens();
     auto log = [](std::string line, const OpenContext& c) {
       GridOpened().push_back(line + (c.parent != 0 && c.parent == node_ ? " here" : ""));
@@ -78,10 +78,6 @@ class UmaGridClicksTest : public ::testing::Test {
       return log("overseas " + q.raceId + " " + q.horseKey, c);
     });
   }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     screen_ = std::make_unique<UmaDataScreen>(view_);
@@ -98,16 +94,11 @@ class UmaGridClicksTest : public ::testing::Test {
   }
   std::string Last() const { return GridOpened().empty() ? std::string() : GridOpened().back(); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   static inline WindowHistory::NodeId node_ = 0;
   ClickView view_;
   std::unique_ptr<UmaDataScreen> screen_;
   size_t said_ = 0;
 };
-
-test::TestVlm* UmaGridClicksTest::env_ = nullptr;
-WindowHistory::NodeId UmaGridClicksTest::root_ = 0;
 
 // Rows of horse A: 1 新潟 2024-05-05 (3rd of 16), 2 overseas 2024-04-06,
 // 3 船橋 2024-03-05, 4 東京 2023-11-10 (won; the 2nd "ホカノウマ" 2020100099).

@@ -25,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -146,31 +147,17 @@ std::map<std::pair<int, int>, Want> ReadGolden(Color row, std::string* error) {
   return cells;
 }
 
-class UmaGridGoldenTest : public ::testing::Test {
+class UmaGridGoldenTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     screen_ = std::make_unique<UmaDataScreen>(view_);
     ASSERT_TRUE(screen_->OpenUma(test::kHorseA, root_));
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   GoldenView view_;
   std::unique_ptr<UmaDataScreen> screen_;
 };
-
-test::TestVlm* UmaGridGoldenTest::env_ = nullptr;
-WindowHistory::NodeId UmaGridGoldenTest::root_ = 0;
 
 TEST_F(UmaGridGoldenTest, EveryItemOnEveryRowOfHorseA) {
   std::string error;

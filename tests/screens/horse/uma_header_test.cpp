@@ -22,6 +22,7 @@
 #include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -38,17 +39,8 @@ class HeaderView : public UmaDataView {
   int tabs = 0, headers = 0, titles = 0, repaints = 0;
 };
 
-class UmaHeaderTest : public ::testing::Test {
+class UmaHeaderTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData = UmaDataSettings{};
   }
@@ -60,13 +52,8 @@ class UmaHeaderTest : public ::testing::Test {
     return s.Header();
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   HeaderView view_;
 };
-
-test::TestVlm* UmaHeaderTest::env_ = nullptr;
-WindowHistory::NodeId UmaHeaderTest::root_ = 0;
 
 const std::string& Yen() { return SJ(u8"円"); }
 

@@ -35,6 +35,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -46,17 +47,12 @@ class ImageView : public UmaDataView {
   void CloseWindow() override {}
 };
 
-class UmaImageTest : public ::testing::Test {
+class UmaImageTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
+    UmaDataSuite::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     Vlm().CloseStoreFiles();
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
   }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
@@ -73,14 +69,8 @@ class UmaImageTest : public ::testing::Test {
     return test::ReadAll(env_->dir() / "image.out");
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   ImageView view_;
 };
-
-test::TestVlm* UmaImageTest::env_ = nullptr;
-WindowHistory::NodeId UmaImageTest::root_ = 0;
-
 
 std::vector<std::string> ImageLines(const std::string& text) {
   std::vector<std::string> out;

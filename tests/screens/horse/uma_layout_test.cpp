@@ -22,6 +22,7 @@
 #include "support/fake_item_dialogs.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -219,17 +220,8 @@ class FakeLayoutView : public UmaDataView {
 };
 
 // The screen's layout state over the fixture horses.
-class UmaLayoutScreenTest : public ::testing::Test {
+class UmaLayoutScreenTest : public test::UmaDataSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     Shared().UmaData.DispFieldFlag = {};
@@ -238,14 +230,9 @@ class UmaLayoutScreenTest : public ::testing::Test {
   }
   static const std::vector<std::string>& Said() { return env_->messenger().texts(); }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   FakeLayoutView view_;
   size_t said_ = 0;
 };
-
-test::TestVlm* UmaLayoutScreenTest::env_ = nullptr;
-WindowHistory::NodeId UmaLayoutScreenTest::root_ = 0;
 
 TEST_F(UmaLayoutScreenTest, StoredLayoutsAreReadAndOnlyChangedOnesWrittenBack) {
   Shared().UmaData.DispFieldFlag[1] = "105106";

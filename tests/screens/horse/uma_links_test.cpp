@@ -19,6 +19,7 @@
 #include "screens/racecard/race_card.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -36,12 +37,11 @@ std::vector<std::string>& Opened() {
   return log;
 }
 
-class UmaLinksTest : public ::testing::Test {
+class UmaLinksTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
-    root_ = Vlm().History.AddRoot("root", 0);
+    UmaDataSuite::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     ScreenRegistry& r = Vlm().Screens();
     auto log = [](std::string line) {
       Opened().push_back(std::move(line));
@@ -74,10 +74,6 @@ class UmaLinksTest : public ::testing::Test {
       return log("sumamode " + std::to_string(q.mode) + " " + q.text);
     });
   }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
-  }
   void SetUp() override {
     Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
     Opened().clear();
@@ -90,15 +86,10 @@ class UmaLinksTest : public ::testing::Test {
     parent_ = s.OwnNode();
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   static inline WindowHistory::NodeId parent_ = 0;
   QuietView view_;
   size_t said_ = 0;
 };
-
-test::TestVlm* UmaLinksTest::env_ = nullptr;
-WindowHistory::NodeId UmaLinksTest::root_ = 0;
 
 // A record of `kind` with the three 8-digit numbers at the 1-based places.
 std::string RecordWith(const char* kind, size_t size, const size_t (&at)[3], const char* (&numbers)[3]) {

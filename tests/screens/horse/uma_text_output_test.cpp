@@ -22,6 +22,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
+#include "uma_data_suite.h"
 
 namespace zelq {
 namespace {
@@ -63,18 +64,13 @@ std::string FullUmaOfA() {
   return b.Take();
 }
 
-class UmaTextOutputTest : public ::testing::Test {
+class UmaTextOutputTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
-    env_ = new test::TestVlm;
-    ASSERT_TRUE(test::StoreUmaDataFixture());
+    UmaDataSuite::SetUpTestSuite();
+    if (HasFatalFailure()) return;
     ASSERT_GT(Vlm().DispatchRecord(FullUmaOfA()), 0);
     Vlm().CloseStoreFiles();
-    root_ = Vlm().History.AddRoot("root", 0);
-  }
-  static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
   }
   // The horse as the window holds it when opened from its key, and the
   // header panel's trainer text.
@@ -91,14 +87,9 @@ class UmaTextOutputTest : public ::testing::Test {
     return o;
   }
 
-  static test::TestVlm* env_;
-  static WindowHistory::NodeId root_;
   TextOutView view_;
   std::string trainer_;
 };
-
-test::TestVlm* UmaTextOutputTest::env_ = nullptr;
-WindowHistory::NodeId UmaTextOutputTest::root_ = 0;
 
 TEST_F(UmaTextOutputTest, HorsesABAndDAsTheFilesWrittenByHand) {
   for (const char* key : {test::kHorseA, test::kHorseB, test::kHorseD}) {

@@ -38,19 +38,11 @@ OS_UD RunOn(const char* date6) {
   return r;
 }
 
-class SumDateKindsTest : public ::testing::Test {
+class SumDateKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    rows_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    rows_.clear();
-  }
   void SetUp() override {
-    ASSERT_EQ(rows_.size(), 60u);
-    rows_copy_ = rows_;
+    ASSERT_EQ(fixture_.size(), 60u);
+    rows_copy_ = fixture_;
     e_.rows = &rows_copy_;
     e_.currentYear = 2024;
   }
@@ -67,14 +59,9 @@ class SumDateKindsTest : public ::testing::Test {
     EXPECT_EQ(e.ShowSumKind(kind).what, SumShow::kGroups) << kind;
     return Groups(e);
   }
-  static std::vector<OS_UD> rows_;
-  static std::unique_ptr<test::TestVlm> env_;
   std::vector<OS_UD> rows_copy_;
   SumEngine e_;
 };
-
-std::vector<OS_UD> SumDateKindsTest::rows_;
-std::unique_ptr<test::TestVlm> SumDateKindsTest::env_;
 
 using KeyRuns = std::vector<std::pair<std::string, int64_t>>;
 

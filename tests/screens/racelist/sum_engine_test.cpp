@@ -19,19 +19,11 @@
 namespace zelq {
 namespace {
 
-class SumEngineTest : public ::testing::Test {
+class SumEngineTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    rows_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    rows_.clear();
-  }
   void SetUp() override {
-    ASSERT_EQ(rows_.size(), 60u);
-    e_.rows = &rows_;
+    ASSERT_EQ(fixture_.size(), 60u);
+    e_.rows = &fixture_;
     e_.currentYear = 2024;
     // Readings of the jockeys for the name sort: 01003 first, 01001 last.
     e_.person = [](int, std::string_view code) {
@@ -54,13 +46,8 @@ class SumEngineTest : public ::testing::Test {
     for (const TDLDosu& g : e_.groups) k.push_back(g.key);
     return k;
   }
-  static std::vector<OS_UD> rows_;
-  static std::unique_ptr<test::TestVlm> env_;
   SumEngine e_;
 };
-
-std::vector<OS_UD> SumEngineTest::rows_;
-std::unique_ptr<test::TestVlm> SumEngineTest::env_;
 
 TEST_F(SumEngineTest, KindOneCountsEachJockeysPlacesWithTheirRates) {
   const SumShowResult r = e_.ShowSumKind(1);
@@ -134,18 +121,18 @@ TEST_F(SumEngineTest, TrackAndSexFiltersAndTheMinimumRaceCount) {
 TEST_F(SumEngineTest, ThePeriodSwapsReversedDatesAndRefusesABadEnd) {
   SumPeriod p{1, "240601", "240301"};
   int first = -1, last = -1;
-  ASSERT_TRUE(SetSumRange(rows_, p, first, last));
+  ASSERT_TRUE(SetSumRange(fixture_, p, first, last));
   EXPECT_EQ(p.start, "240301");
   EXPECT_EQ(p.end, "240601");
   EXPECT_EQ(first, 0);
   EXPECT_EQ(last, 51);  // every row but the eight of 24 February
-  EXPECT_EQ(RunDate6(rows_[last]), "240301");
+  EXPECT_EQ(RunDate6(fixture_[last]), "240301");
   EXPECT_TRUE(InSumPeriod(p, "240301"));
   EXPECT_FALSE(InSumPeriod(p, "240224"));
 
   // An end that is not a date gives an empty range; nothing is swapped.
   SumPeriod bad{1, "240601", "241301"};
-  EXPECT_FALSE(SetSumRange(rows_, bad, first, last));
+  EXPECT_FALSE(SetSumRange(fixture_, bad, first, last));
   EXPECT_LT(last, first);
   EXPECT_EQ(bad.start, "240601");
   EXPECT_EQ(bad.end, "241301");
@@ -153,13 +140,13 @@ TEST_F(SumEngineTest, ThePeriodSwapsReversedDatesAndRefusesABadEnd) {
 
   // A start that is not a date sets no lower bound.
   SumPeriod open{1, "", "240301"};
-  ASSERT_TRUE(SetSumRange(rows_, open, first, last));
-  EXPECT_EQ(RunDate6(rows_[first]), "240301");
+  ASSERT_TRUE(SetSumRange(fixture_, open, first, last));
+  EXPECT_EQ(RunDate6(fixture_[first]), "240301");
   EXPECT_EQ(last, 59);
 
   // No row inside the period.
   SumPeriod none{1, "240401", "240501"};
-  EXPECT_FALSE(SetSumRange(rows_, none, first, last));
+  EXPECT_FALSE(SetSumRange(fixture_, none, first, last));
 
   // The engine builds nothing from an empty range.
   e_.period = bad;

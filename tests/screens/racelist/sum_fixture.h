@@ -11,13 +11,33 @@
 // popularity n, odds n x 1.0, placed n; the winner's win payout 350 and the
 // place payouts of the first two 150 and 210.
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <vector>
 
 #include "store/os_ud.h"
+#include "support/test_vlm.h"
 
 namespace zelq::test {
 
 // Registers the races into the running store (Vlm()) and searches them.
 std::vector<OS_UD> StoreSumFixtureRows();
+
+// A suite over the fixture: one store for the suite's tests and the rows
+// it was searched into.
+class SumFixtureSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    env_ = std::make_unique<TestVlm>();
+    fixture_ = StoreSumFixtureRows();
+  }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fixture_.clear();
+  }
+  static inline std::unique_ptr<TestVlm> env_;
+  static inline std::vector<OS_UD> fixture_;
+};
 
 }  // namespace zelq::test

@@ -39,17 +39,8 @@ TUList Horse(const std::string& key, const std::string& owner) {
   return u;
 }
 
-class SumHorseKindsTest : public ::testing::Test {
+class SumHorseKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    fixture_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    fixture_.clear();
-  }
-
   // The horses of the fixture: the first row's horse (K) has three owners
   // and its runs a copy per further owner, as a horse-group list makes
   // them; the second row's horse (X) is not in the horse data.
@@ -112,15 +103,10 @@ class SumHorseKindsTest : public ::testing::Test {
     return d != nullptr ? d->Runs() : -1;
   }
 
-  static std::unique_ptr<test::TestVlm> env_;
-  static std::vector<OS_UD> fixture_;
   std::vector<OS_UD> rows_;
   HorseGroup horses_;
   std::string k_, x_;
 };
-
-std::unique_ptr<test::TestVlm> SumHorseKindsTest::env_;
-std::vector<OS_UD> SumHorseKindsTest::fixture_;
 
 TEST_F(SumHorseKindsTest, OwnersCountAHorseOnceEachTheBreederOnce) {
   ASSERT_GT(RunsOf(k_), 0);

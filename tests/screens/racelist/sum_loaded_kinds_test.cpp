@@ -24,16 +24,8 @@ namespace {
 
 std::string LU(const char8_t* t) { return detail::SjisFromU8(t); }
 
-class SumLoadedKindsTest : public ::testing::Test {
+class SumLoadedKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    fixture_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    fixture_.clear();
-  }
   void SetUp() override {
     rows_.clear();
     // The central races only, without their index.
@@ -80,16 +72,11 @@ class SumLoadedKindsTest : public ::testing::Test {
     return k;
   }
 
-  static std::unique_ptr<test::TestVlm> env_;
-  static std::vector<OS_UD> fixture_;
   std::vector<OS_UD> rows_;
   SumLoadedData data_;
   std::map<int, std::string> work_[2];
   std::string message_;
 };
-
-std::unique_ptr<test::TestVlm> SumLoadedKindsTest::env_;
-std::vector<OS_UD> SumLoadedKindsTest::fixture_;
 
 TEST_F(SumLoadedKindsTest, IndexValueSortsByTheOrderWithTheMissingGroupLast) {
   rows_[0].OSIndexValue = 50;

@@ -31,17 +31,8 @@ namespace {
 
 std::string Mh(const char8_t* t) { return detail::SjisFromU8(t); }
 
-class SumMembershipHorseTest : public ::testing::Test {
+class SumMembershipHorseTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    fixture_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    fixture_.clear();
-  }
-
   // Horse K (the first row's) has three owners, so its runs come with two
   // repeats each; horse X (the second row's) is not in the horse data.
   SumMembershipHorseTest() {
@@ -131,15 +122,10 @@ class SumMembershipHorseTest : public ::testing::Test {
     return in;
   }
 
-  static std::unique_ptr<test::TestVlm> env_;
-  static std::vector<OS_UD> fixture_;
   std::vector<OS_UD> rows_, prev_;
   HorseGroup horses_;
   std::string k_, x_;
 };
-
-std::unique_ptr<test::TestVlm> SumMembershipHorseTest::env_;
-std::vector<OS_UD> SumMembershipHorseTest::fixture_;
 
 bool TakesRepeats(int kind) { return (kind >= 23 && kind <= 27) || kind == 155; }
 

@@ -31,16 +31,8 @@ Captions PaceCaptions(std::initializer_list<const char8_t*> texts) {
   return c;
 }
 
-class SumPaceKindsTest : public ::testing::Test {
+class SumPaceKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    rows_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    rows_.clear();
-  }
   void SetUp() override {
     Shared().MainWindow.PciRangeLow = 36;
     Shared().MainWindow.PciRangeStep = 8;
@@ -48,18 +40,13 @@ class SumPaceKindsTest : public ::testing::Test {
   }
   static SumGroups Build(int kind, const std::vector<OS_UD>* prevRuns = nullptr) {
     SumEngine e;
-    e.rows = &rows_;
+    e.rows = &fixture_;
     e.prevRuns = prevRuns;
     e.prevRunMode = prevRuns != nullptr ? 1 : 0;
     EXPECT_EQ(e.ShowSumKind(kind).what, SumShow::kGroups) << kind;
     return e.groups;
   }
-  static std::vector<OS_UD> rows_;
-  static std::unique_ptr<test::TestVlm> env_;
 };
-
-std::vector<OS_UD> SumPaceKindsTest::rows_;
-std::unique_ptr<test::TestVlm> SumPaceKindsTest::env_;
 
 // A run of 18 with no last-3F rank (so never a good last 3F), no PCI and no
 // known running style: each case sets what it tests.
@@ -208,7 +195,7 @@ TEST_F(SumPaceKindsTest, CaptionsFollowThePciRangeAndTheRanges) {
   EXPECT_EQ(g[11].key, SJ(u8"PCI ～ 40*"));
   EXPECT_EQ(g[12].key, SJ(u8"    ～ 45*"));
   EXPECT_EQ(g[30].key, SJ(u8"平障・不明"));
-  std::vector<OS_UD> prev(rows_.size());
+  std::vector<OS_UD> prev(fixture_.size());
   EXPECT_EQ(Build(41, &prev).size(), 30u);
   g = Build(84);
   ASSERT_EQ(g.size(), 8u);
@@ -220,7 +207,7 @@ TEST_F(SumPaceKindsTest, CaptionsFollowThePciRangeAndTheRanges) {
   EXPECT_EQ(g[0].key, SJ(u8"PCI3～36"));
   // Corner captions by corner, with their ranges.
   SumEngine e;
-  e.rows = &rows_;
+  e.rows = &fixture_;
   e.ranges.corner2 = {2, 5};
   e.prevRuns = &prev;
   e.prevRunMode = 1;

@@ -29,18 +29,10 @@ namespace {
 
 std::string PS(const char8_t* t) { return detail::SjisFromU8(t); }
 
-class SumPersonCourseKindsTest : public ::testing::Test {
+class SumPersonCourseKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    rows_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    rows_.clear();
-  }
   void SetUp() override {
-    ASSERT_EQ(rows_.size(), 60u);
+    ASSERT_EQ(fixture_.size(), 60u);
     CourseGroups().groups.clear();
     CourseGroups().members.clear();
   }
@@ -79,12 +71,7 @@ class SumPersonCourseKindsTest : public ::testing::Test {
     }
     return m;
   }
-  static std::vector<OS_UD> rows_;
-  static std::unique_ptr<test::TestVlm> env_;
 };
-
-std::vector<OS_UD> SumPersonCourseKindsTest::rows_;
-std::unique_ptr<test::TestVlm> SumPersonCourseKindsTest::env_;
 
 OS_UD Horse(const char8_t* name, const char* key, char mark = ' ') {
   OS_UD r = test::HandRun();
@@ -205,7 +192,7 @@ TEST_F(SumPersonCourseKindsTest, CourseSectionsOfFlatRacesOnly) {
 TEST_F(SumPersonCourseKindsTest, JockeyAndTrainerPairsAndTheirCheckFlags) {
   Vlm().SetKisiCheckFlag(1001, 3);
   Vlm().SetChokCheckFlag(502, 12);
-  const SumGroups pairs = Build(45, rows_);
+  const SumGroups pairs = Build(45, fixture_);
   // Runner n rides for jockey 01001 + (n - 1) % 4 and trainer 00501 + (n - 1) % 3: twelve pairs.
   ASSERT_EQ(pairs.size(), 12u);
   const std::map<std::string, int64_t> runs = Runs(pairs);
@@ -216,17 +203,17 @@ TEST_F(SumPersonCourseKindsTest, JockeyAndTrainerPairsAndTheirCheckFlags) {
   for (const auto& [key, n] : runs) all += n;
   EXPECT_EQ(all, 59);  // the scratched runner counts nowhere
 
-  const std::map<std::string, int64_t> types = Runs(Build(81, rows_));
+  const std::map<std::string, int64_t> types = Runs(Build(81, fixture_));
   std::set<std::string> keys;
   for (const auto& [key, n] : types) keys.insert(key);
   // Jockey 01001 has flag 3, trainer 00502 flag 12; the others none.
   EXPECT_EQ(keys, (std::set<std::string>{"0000", "0012", "0300", "0312"}));
   SumBuildInput in;
-  in.rows = &rows_;
+  in.rows = &fixture_;
   in.last = 59;
   EXPECT_EQ(PersonRowKey(81, in, 0)->key.size(), 4u);
-  EXPECT_EQ(PersonRowKey(45, in, 0)->key, std::to_string(100000 + rows_[0].OSKisi.KCCode).substr(1) +
-                                              std::to_string(100000 + rows_[0].OSChok.KCCode).substr(1));
+  EXPECT_EQ(PersonRowKey(45, in, 0)->key, std::to_string(100000 + fixture_[0].OSKisi.KCCode).substr(1) +
+                                              std::to_string(100000 + fixture_[0].OSChok.KCCode).substr(1));
   Vlm().SetKisiCheckFlag(1001, 0);
   Vlm().SetChokCheckFlag(502, 0);
 }
@@ -309,7 +296,7 @@ TEST_F(SumPersonCourseKindsTest, ClassCaptionsAndCheckFlagGroups) {
 
 TEST_F(SumPersonCourseKindsTest, HorsesOfTheFixtureAndTheMinimumRaceCount) {
   // Runner n of every race is named "タリー" and n: names join across races.
-  const SumGroups all = Build(3, rows_);
+  const SumGroups all = Build(3, fixture_);
   ASSERT_EQ(all.size(), 14u);
   std::map<std::string, int64_t> runs = Runs(all);
   EXPECT_EQ(runs[HorseKey(u8"タリー１")], 6);
@@ -318,12 +305,12 @@ TEST_F(SumPersonCourseKindsTest, HorsesOfTheFixtureAndTheMinimumRaceCount) {
   EXPECT_EQ(runs[HorseKey(u8"タリー１４")], 1);
   // The group's number is the horse key of the newest row of the name.
   EXPECT_EQ(all[0].key, HorseKey(u8"タリー１"));
-  EXPECT_EQ(all[0].keyNum, StrToIntZ(rows_[0].OSUma.UXCode.view()));
+  EXPECT_EQ(all[0].keyNum, StrToIntZ(fixture_[0].OSUma.UXCode.view()));
   // A minimum of 3 runs drops the horses of fewer; the fixed classes stay.
-  const SumGroups thinned = Shown(3, rows_, "3");
+  const SumGroups thinned = Shown(3, fixture_, "3");
   EXPECT_EQ(thinned.size(), 9u);
   for (const TDLDosu& g : thinned) EXPECT_GE(g.Runs(), 3);
-  EXPECT_EQ(Shown(58, rows_, "3").size(), 26u);
+  EXPECT_EQ(Shown(58, fixture_, "3").size(), 26u);
 }
 
 TEST_F(SumPersonCourseKindsTest, HorseTotalsUnderTheGrid) {

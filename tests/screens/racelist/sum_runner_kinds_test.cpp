@@ -30,31 +30,18 @@ Captions RunnerCaptions(std::initializer_list<const char8_t*> texts) {
   return c;
 }
 
-class SumRunnerKindsTest : public ::testing::Test {
+class SumRunnerKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    rows_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    rows_.clear();
-  }
   // The groups of the kind built over the fixture rows.
   static SumGroups Build(int kind, const std::vector<OS_UD>* prevRuns = nullptr) {
     SumEngine e;
-    e.rows = &rows_;
+    e.rows = &fixture_;
     e.prevRuns = prevRuns;
     e.prevRunMode = prevRuns != nullptr ? 1 : 0;
     EXPECT_EQ(e.ShowSumKind(kind).what, SumShow::kGroups) << kind;
     return e.groups;
   }
-  static std::vector<OS_UD> rows_;
-  static std::unique_ptr<test::TestVlm> env_;
 };
-
-std::vector<OS_UD> SumRunnerKindsTest::rows_;
-std::unique_ptr<test::TestVlm> SumRunnerKindsTest::env_;
 
 struct RunnerCase {
   const char* what;
@@ -208,7 +195,7 @@ TEST_F(SumRunnerKindsTest, ScalesInOrder) {
   EXPECT_EQ(g[36].key, SJ(u8"54.5kg"));
   EXPECT_EQ(g[52].key, SJ(u8"64kg～"));
   // 145 names the previous run in groups 18 and 20.
-  std::vector<OS_UD> prev(rows_.size());
+  std::vector<OS_UD> prev(fixture_.size());
   g = Build(145, &prev);
   ASSERT_EQ(g.size(), 21u);
   EXPECT_EQ(g[18].key, SJ(u8"　前走減"));
@@ -254,7 +241,7 @@ TEST_F(SumRunnerKindsTest, TheFixtureStore) {
   EXPECT_EQ(brackets, started);
   EXPECT_EQ(g[0].Runs(), 12);  // horses 1 and 2 of six races
   // The previous-run kinds without a loaded entry count nothing.
-  std::vector<OS_UD> none(rows_.size());
+  std::vector<OS_UD> none(fixture_.size());
   for (int kind : {86, 87, 145}) {
     int64_t n = 0;
     for (const TDLDosu& b : Build(kind, &none)) n += b.Runs();
@@ -262,7 +249,7 @@ TEST_F(SumRunnerKindsTest, TheFixtureStore) {
   }
   // Kind 44 with every previous run loaded as the row itself: no blinker,
   // so no blinker change.
-  std::vector<OS_UD> same = rows_;
+  std::vector<OS_UD> same = fixture_;
   g = Build(44, &same);
   EXPECT_EQ(g[1].Runs(), started);
   EXPECT_EQ(g[2].Runs() + g[3].Runs() + g[4].Runs(), 0);

@@ -76,16 +76,8 @@ TEST(SumWordListTest, TwentyEntriesAtMost) {
   EXPECT_FALSE(overflow);
 }
 
-class SumWordKindsTest : public ::testing::Test {
+class SumWordKindsTest : public test::SumFixtureSuite {
  protected:
-  static void SetUpTestSuite() {
-    env_ = std::make_unique<test::TestVlm>();
-    fixture_ = test::StoreSumFixtureRows();
-  }
-  static void TearDownTestSuite() {
-    env_.reset();
-    fixture_.clear();
-  }
   void SetUp() override {
     rows_.clear();
     for (const OS_UD& r : fixture_) {
@@ -125,8 +117,6 @@ class SumWordKindsTest : public ::testing::Test {
     return m;
   }
 
-  static std::unique_ptr<test::TestVlm> env_;
-  static std::vector<OS_UD> fixture_;
   std::vector<OS_UD> rows_;
   std::string path_;
   SumLoadedData data_;
@@ -135,9 +125,6 @@ class SumWordKindsTest : public ::testing::Test {
   std::map<std::pair<int, std::string>, std::string> comments_;
   std::string message_;
 };
-
-std::unique_ptr<test::TestVlm> SumWordKindsTest::env_;
-std::vector<OS_UD> SumWordKindsTest::fixture_;
 
 TEST_F(SumWordKindsTest, ACommentCountsInEveryGroupOfItsWords) {
   WriteList({"fast", "slow", ";@SD label,^go+d", ";@SD ^fa"});

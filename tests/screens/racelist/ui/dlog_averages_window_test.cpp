@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -50,19 +51,13 @@ TEST(DlogAveragesWindowTest, F4ShowsTheAveragesOfTheList) {
   v.LoadCalendar();
 
   // The race-day menu's list of every runner of the day.
-  test::ChooseNextItem();
-  p.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(p.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(p.session());
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(p.session());
   ASSERT_EQ(days.size(), 1u);
   QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
   ASSERT_NE(all, nullptr);
   all->trigger();
   test::Settle(p.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::NewestDlog(p.session());
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_GT(rows.size(), 20u);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -95,13 +96,6 @@ class DlogGridWindowTest : public test::SessionFixture {
     }
     return out;
   }
-  static TfmDlog* Newest(AppSession& s) {
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
-  }
   // The race-day menu of the season's last final day and its winners list.
   TfmDlog* OpenWinners(AppSession& s) {
     // The race-day menu once; its link again after that.
@@ -114,7 +108,7 @@ class DlogGridWindowTest : public test::SessionFixture {
     if (winners == nullptr) return nullptr;
     winners->trigger();
     test::Settle(s.window());
-    return Newest(s);
+    return test::NewestDlog(s);
   }
   static std::string Cell(TfmDlog* w, int tag, int column, int row) {
     DlogGridModel* m = w->listView()->model(tag);
@@ -223,10 +217,10 @@ TEST_F(DlogGridWindowTest, KeysMoveStepTheTabsAndClose) {
                                  QItemSelectionModel::ClearAndSelect);
   Press(main, Qt::Key_Escape);
   EXPECT_EQ(main->selectionModel()->selectedIndexes().size(), 1);
-  EXPECT_EQ(Newest(s), w);
+  EXPECT_EQ(test::NewestDlog(s), w);
   Press(main, Qt::Key_Escape);
   test::Settle(s.window());
-  EXPECT_EQ(Newest(s), nullptr);
+  EXPECT_EQ(test::NewestDlog(s), nullptr);
 }
 
 TEST_F(DlogGridWindowTest, AUserTabKeepsAHiddenColumnAndItsTitle) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/clipboard.h"
@@ -38,38 +39,21 @@ class DlogIdListsWindowTest : public test::SessionFixture {
   // The small generated season of 2024 stored; the 18-character runner ids
   // of its final results.
   static std::set<std::string> StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    EXPECT_EQ(season.problem, "");
     std::set<std::string> runners;
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind != "SE") return;
-        const jv::SeView se(r);
-        if (se.Char(jv::Se::DataKubun) == '7') {
-          runners.insert(std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
-                         std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban)));
-        }
-      });
-    }
-    v.LoadCalendar();
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind != "SE") return;
+      const jv::SeView se(r);
+      if (se.Char(jv::Se::DataKubun) == '7') {
+        runners.insert(std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
+                       std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban)));
+      }
+    });
     return runners;
   }
   static TfmDlog* OpenDayList(AppSession& s) {
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
     if (days.size() != 1) return nullptr;
-    QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
-    if (all == nullptr) return nullptr;
-    all->trigger();
-    test::Settle(s.window());
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub)) return d;
-    }
-    return nullptr;
+    return test::OpenDayList(s, days[0]);
   }
   static std::string RowId(const OS_UD& r) {
     return RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) + r.OSUmaban.str();

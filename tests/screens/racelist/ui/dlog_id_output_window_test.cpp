@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -62,29 +63,11 @@ class DlogIdOutputWindowTest : public ::testing::Test {
     p_ = nullptr;
   }
   void TearDown() override {
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();  // closes unasked
-    }
-    p_->window().mdiArea()->closeAllSubWindows();
-    test::Settle(p_->window());
-  }
-  // "レース検索" with the conditions as they stand: an empty list window.
-  static TfmDlog* OpenSearch() {
-    test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
-      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
-      d->button("spbNextRange")->click();
-    });
-    p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
-    test::Settle(p_->window());
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
+    test::CloseWindowsUnasked(p_->session());
   }
   // The same, then "継続/再検索": the winners back from today.
   static TfmDlog* OpenDayList() {
-    TfmDlog* w = OpenSearch();
+    TfmDlog* w = test::OpenEmptySearch(p_->session());
     if (w == nullptr) return nullptr;
     p_->messenger().Script(Answer::kNo);  // no more after the first three-month gap
     w->executeButton()->click();
@@ -157,7 +140,7 @@ TEST_F(DlogIdOutputWindowTest, RaceIdsWrittenFromF8ReadBackAsTheSameRaces) {
   EXPECT_EQ(written, RowRaces(w));
 
   // The file as the search range "レースIDリストファイル" of a new list.
-  TfmDlog* back = OpenSearch();
+  TfmDlog* back = test::OpenEmptySearch(p_->session());
   ASSERT_NE(back, nullptr);
   ASSERT_NE(back, w);
   {

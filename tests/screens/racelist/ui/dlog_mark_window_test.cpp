@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
@@ -35,31 +36,21 @@ class DlogMarkWindowTest : public test::SessionFixture {
   // The small generated season of 2024 as a registration stores it; the
   // runner keys (race id + horse number) of the final results' winners.
   static std::set<std::string> StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    EXPECT_EQ(season.problem, "");
     std::set<std::string> winners;
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind != "SE") return;
-        const jv::SeView se(r);
-        if (se.Char(jv::Se::DataKubun) == '7' && se.Int(jv::Se::KakuteiJyuni) == 1) {
-          winners.insert(std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
-                         std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban)));
-        }
-      });
-    }
-    v.LoadCalendar();
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind != "SE") return;
+      const jv::SeView se(r);
+      if (se.Char(jv::Se::DataKubun) == '7' && se.Int(jv::Se::KakuteiJyuni) == 1) {
+        winners.insert(std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)) +
+                       std::string(se.Span(jv::Se::Umaban, jv::Se::Umaban)));
+      }
+    });
     return winners;
   }
   // The race list of every runner of the last final day, from the race-day
   // menu's "表示"; nullptr (after a failure) when it did not open.
   static TfmDlog* OpenDayList(AppSession& s) {
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
     EXPECT_EQ(days.size(), 1u);
     if (days.size() != 1) return nullptr;
     QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
@@ -68,11 +59,7 @@ class DlogMarkWindowTest : public test::SessionFixture {
     EXPECT_EQ(all->text(), Q(u8"今回の全レースの全馬をレース検索で一覧(確定成績取得済みのみ)"));
     all->trigger();
     test::Settle(s.window());
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-    }
-    return w;
+    return test::NewestDlog(s);
   }
 };
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -62,29 +63,16 @@ class DlogOutputWindowTest : public ::testing::Test {
     p_ = nullptr;
   }
   void TearDown() override {
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();  // closes unasked
-    }
-    p_->window().mdiArea()->closeAllSubWindows();
-    test::Settle(p_->window());
+    test::CloseWindowsUnasked(p_->session());
   }
   // "レース検索" with the conditions as they stand, then "継続/再検索": the winners back from today.
   static TfmDlog* OpenDayList() {
-    test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
-      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
-      d->button("spbNextRange")->click();
-    });
-    p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
-    test::Settle(p_->window());
-    std::vector<TfmDlog*> lists;
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) lists.push_back(w);
-    }
-    if (lists.empty()) return nullptr;
+    TfmDlog* w = test::OpenEmptySearch(p_->session());
+    if (w == nullptr) return nullptr;
     p_->messenger().Script(Answer::kNo);  // no more after the first three-month gap
-    lists.back()->executeButton()->click();
+    w->executeButton()->click();
     test::Settle(p_->window());
-    return lists.back();
+    return w;
   }
   // Triggers the basic menu's item `name` with the file dialog answering `file`.
   static std::string WriteThrough(TfmDlog* w, const char* name, const std::string& file) {

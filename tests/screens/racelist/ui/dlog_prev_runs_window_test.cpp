@@ -17,6 +17,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -31,37 +32,18 @@
 namespace zelq {
 namespace {
 
-class DlogPrevRunsWindowTest : public test::SessionFixture {
- protected:
-  static void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
-    }
-    v.LoadCalendar();
-  }
-};
+class DlogPrevRunsWindowTest : public test::SessionFixture {};
 
 TEST_F(DlogPrevRunsWindowTest, ShiftF11ReadsTheStoredPreviousRuns) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   TVLM& v = s.vlm();
-  StoreSeason(v);
+  test::StoreRaceSeason(v);
 
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_GT(rows.size(), 20u);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -36,15 +37,6 @@ namespace {
 
 class DlogSumDrillWindowTest : public test::SessionFixture {
  protected:
-  static void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
-    }
-    v.LoadCalendar();
-  }
   static std::vector<TfmDlog*> Lists(AppSession& s) {
     std::vector<TfmDlog*> out;
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
@@ -76,11 +68,8 @@ TEST_F(DlogSumDrillWindowTest, ListsMarksAndPicksUpTheRowsOfAJockey) {
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   TVLM& v = s.vlm();
-  StoreSeason(v);
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  test::StoreRaceSeason(v);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_FALSE(days.empty());
   days.back()->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
   test::Settle(s.window());

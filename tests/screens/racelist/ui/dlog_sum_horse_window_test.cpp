@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_master.h"
@@ -66,15 +67,6 @@ class DlogSumHorseWindowTest : public test::SessionFixture {
     }
     v.LoadCalendar();
   }
-  static QAction* Item(DlogSumView* view, const char8_t* button, const char8_t* caption) {
-    for (QToolButton* b : view->findChildren<QToolButton*>()) {
-      if (b->text() != Q(button) || b->menu() == nullptr) continue;
-      for (QAction* a : b->menu()->actions()) {
-        if (a->text() == Q(caption)) return a;
-      }
-    }
-    return nullptr;
-  }
   // Runs per group key of the rows, by the horse's value in `of` ("不明"
   // for a horse without a record).
   static std::map<std::string, int64_t> RunsBy(const std::vector<OS_UD>& rows,
@@ -103,17 +95,9 @@ TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
   StoreSeason(v);
   ASSERT_FALSE(breeders_.empty());
 
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_FALSE(rows.empty());
@@ -121,7 +105,7 @@ TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
   // Before F11 the horse-data kinds ask for it.
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* breeder = Item(view, u8"馬データ▼", u8"生産者");
+  QAction* breeder = test::SumKindItem(view, u8"馬データ▼", u8"生産者");
   ASSERT_NE(breeder, nullptr);
   breeder->trigger();
   test::Settle(s.window());
@@ -143,7 +127,7 @@ TEST_F(DlogSumHorseWindowTest, BreedersAfterTheHorseDataAndTheFirstMarkSet) {
   EXPECT_TRUE(message->isHidden());
 
   // "各馬条件▼" > "馬印1": every run in "(他)" until a mark is set on one.
-  Item(view, u8"各馬条件▼", u8"馬印1")->trigger();
+  test::SumKindItem(view, u8"各馬条件▼", u8"馬印1")->trigger();
   test::Settle(s.window());
   EXPECT_EQ(e.kind, 28);
   const int n = UmaMarkCount(1);
@@ -172,10 +156,7 @@ TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePe
   Shared().DenmaMain.WindowFlag.SetOn(kHorseTrendAskFirstFlag, false);
 
   // The last day's first card whose runners' sires ran on its course before.
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
   TfmDlog* w = nullptr;
   for (int i = 0; i < days[0]->core().Day.RaceCount && w == nullptr; ++i) {
@@ -244,22 +225,14 @@ TEST_F(DlogSumHorseWindowTest, TheHorseTallyShowsTheChosenHorseDataItem) {
   s.window().show();
   StoreSeason(s.vlm());
 
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   ASSERT_FALSE(w->search().Rows.empty());
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* horse = Item(view, u8"各馬条件▼", u8"馬");
+  QAction* horse = test::SumKindItem(view, u8"各馬条件▼", u8"馬");
   ASSERT_NE(horse, nullptr);
   horse->trigger();
   test::Settle(s.window());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/ui/qt_text.h"
@@ -36,21 +37,9 @@ namespace {
 
 class DlogSumLayoutWindowTest : public test::SessionFixture {
  protected:
-  static void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
-    }
-    v.LoadCalendar();
-  }
   // Every runner of the season's last day from the race-day menu's "表示" list.
   static TfmDlog* OpenDayList(AppSession& s) {
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
     if (days.empty()) return nullptr;
     days.back()->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
     test::Settle(s.window());
@@ -60,19 +49,13 @@ class DlogSumLayoutWindowTest : public test::SessionFixture {
     }
     return w;
   }
-  static QAction* Item(QMenu* menu, const char8_t* caption) {
-    for (QAction* a : menu->actions()) {
-      if (a->text() == Q(caption)) return a;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(DlogSumLayoutWindowTest, PickingKindsTabsAndAUserLayout) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  StoreSeason(s.vlm());
+  test::StoreRaceSeason(s.vlm());
   TfmDlog* w = OpenDayList(s);
   ASSERT_NE(w, nullptr);
   ASSERT_FALSE(w->search().Rows.empty());
@@ -87,7 +70,7 @@ TEST_F(DlogSumLayoutWindowTest, PickingKindsTabsAndAUserLayout) {
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(full->objectName(), QStringLiteral("pmShukei"));
   full->close();
-  QAction* kisi = Item(view->kindMenu(SumMenu::kAll), u8"騎手");
+  QAction* kisi = test::MenuItem(view->kindMenu(SumMenu::kAll), u8"騎手");
   ASSERT_NE(kisi, nullptr);
   kisi->setChecked(false);
   kisi->trigger();
@@ -118,9 +101,9 @@ TEST_F(DlogSumLayoutWindowTest, PickingKindsTabsAndAUserLayout) {
 
   // "調教師" from "各馬条件▼" and back to "騎手": kind 1's current row again.
   view->grid()->setCurrentCell(6, 1);
-  Item(view->kindMenu(SumMenu::kUma), u8"調教師")->trigger();
+  test::MenuItem(view->kindMenu(SumMenu::kUma), u8"調教師")->trigger();
   EXPECT_EQ(e.kind, 2);
-  Item(view->kindMenu(SumMenu::kUma), u8"騎手")->trigger();
+  test::MenuItem(view->kindMenu(SumMenu::kUma), u8"騎手")->trigger();
   EXPECT_EQ(e.kind, 1);
   EXPECT_EQ(view->grid()->currentRow(), 6);
 

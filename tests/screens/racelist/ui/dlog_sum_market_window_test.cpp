@@ -20,6 +20,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
@@ -40,32 +41,16 @@ class DlogSumMarketWindowTest : public test::SessionFixture {
   // The generated season of 2024 stored through the store's writers; per
   // final race id (16 characters) its started runners and favourites.
   void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind != "SE") return;
-        const jv::SeView se(r);
-        if (se.Char(jv::Se::DataKubun) != '7') return;
-        const int abnormal = se.Int(jv::Se::IJyoCD);
-        if (abnormal >= 1 && abnormal <= 3) return;
-        Race& race = races_[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))];
-        ++race.started;
-        race.favourites += se.Int(jv::Se::Ninki) == 1 ? 1 : 0;
-      });
-    }
-    v.LoadCalendar();
-  }
-  static QAction* Item(DlogSumView* view, const char8_t* button, const char8_t* caption) {
-    for (QToolButton* b : view->findChildren<QToolButton*>()) {
-      if (b->text() != Q(button) || b->menu() == nullptr) continue;
-      for (QAction* a : b->menu()->actions()) {
-        if (a->text() == Q(caption)) return a;
-      }
-    }
-    return nullptr;
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind != "SE") return;
+      const jv::SeView se(r);
+      if (se.Char(jv::Se::DataKubun) != '7') return;
+      const int abnormal = se.Int(jv::Se::IJyoCD);
+      if (abnormal >= 1 && abnormal <= 3) return;
+      Race& race = races_[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))];
+      ++race.started;
+      race.favourites += se.Int(jv::Se::Ninki) == 1 ? 1 : 0;
+    });
   }
   // Answers the next range dialog with the two texts.
   static void AnswerRange(const QString& low, const QString& high) {
@@ -91,18 +76,10 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   StoreSeason(v);
 
   // The race-day menu of the last day: "今回の全レースの全馬をレース検索で一覧".
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
   const std::string day = days[0]->core().Day.DayDate;
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   ASSERT_FALSE(w->search().Rows.empty());
   int64_t favourites = 0, centralStarted = 0;
@@ -117,7 +94,7 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   // "各馬条件▼" > "人気": 40 groups, the first holding the store's favourites.
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* ninki = Item(view, u8"各馬条件▼", u8"人気");
+  QAction* ninki = test::SumKindItem(view, u8"各馬条件▼", u8"人気");
   ASSERT_NE(ninki, nullptr);
   ninki->trigger();
   test::Settle(s.window());
@@ -138,7 +115,7 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
 
   // "その他▼" > "単勝配当": 27 groups; each central run that started has its
   // payout group or " (無し)".
-  QAction* pay = Item(view, u8"その他▼", u8"単勝配当");
+  QAction* pay = test::SumKindItem(view, u8"その他▼", u8"単勝配当");
   ASSERT_NE(pay, nullptr);
   pay->trigger();
   test::Settle(s.window());
@@ -151,10 +128,10 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   EXPECT_GT(e.groups[26].Runs(), 0);
   EXPECT_LT(e.groups[26].Runs(), centralStarted);
   // Kinds 82 and 83 are offered only by "その他▼".
-  EXPECT_TRUE(Item(view, u8"各馬条件▼", u8"単勝配当") == nullptr);
+  EXPECT_TRUE(test::SumKindItem(view, u8"各馬条件▼", u8"単勝配当") == nullptr);
 
   // "指定時系列１・単オッズ": the kind panel names the condition of slot 1.
-  QAction* timed = Item(view, u8"各馬条件▼", u8"指定時系列１・単オッズ");
+  QAction* timed = test::SumKindItem(view, u8"各馬条件▼", u8"指定時系列１・単オッズ");
   ASSERT_NE(timed, nullptr);
   timed->trigger();
   test::Settle(s.window());
@@ -174,7 +151,7 @@ TEST_F(DlogSumMarketWindowTest, PopularityPayoutsAndTimeSeriesKindsFromTheKindMe
   EXPECT_EQ(e.groups[14].key, SJ(u8"指定 2.0～ 5.0"));
 
   // "人気推移" with its trend selector.
-  Item(view, u8"各馬条件▼", u8"人気推移")->trigger();
+  test::SumKindItem(view, u8"各馬条件▼", u8"人気推移")->trigger();
   test::Settle(s.window());
   EXPECT_EQ(e.kind, 138);
   EXPECT_EQ(e.groups.size(), 39u);

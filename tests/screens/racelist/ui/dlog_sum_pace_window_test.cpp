@@ -19,6 +19,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
@@ -38,30 +39,14 @@ class DlogSumPaceWindowTest : public test::SessionFixture {
   // The generated season of 2024 stored through the store's writers; the
   // started runners per final race id (16 characters).
   void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind != "SE") return;
-        const jv::SeView se(r);
-        if (se.Char(jv::Se::DataKubun) != '7') return;
-        const int abnormal = se.Int(jv::Se::IJyoCD);
-        if (abnormal >= 1 && abnormal <= 3) return;
-        ++started_[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))];
-      });
-    }
-    v.LoadCalendar();
-  }
-  static QAction* KindItem(DlogSumView* view, const char8_t* button, const char8_t* caption) {
-    for (QToolButton* b : view->findChildren<QToolButton*>()) {
-      if (b->text() != Q(button) || b->menu() == nullptr) continue;
-      for (QAction* a : b->menu()->actions()) {
-        if (a->text() == Q(caption)) return a;
-      }
-    }
-    return nullptr;
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind != "SE") return;
+      const jv::SeView se(r);
+      if (se.Char(jv::Se::DataKubun) != '7') return;
+      const int abnormal = se.Int(jv::Se::IJyoCD);
+      if (abnormal >= 1 && abnormal <= 3) return;
+      ++started_[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))];
+    });
   }
   std::map<std::string, int64_t> started_;
 };
@@ -74,18 +59,10 @@ TEST_F(DlogSumPaceWindowTest, RunningStyleWithThePciRangeAndHorseNumbers) {
   StoreSeason(v);
 
   // The race-day menu of the last day: "今回の全レースの全馬をレース検索で一覧".
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
   const std::string day = days[0]->core().Day.DayDate;
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   ASSERT_FALSE(w->search().Rows.empty());
   int64_t started = 0;
@@ -97,7 +74,7 @@ TEST_F(DlogSumPaceWindowTest, RunningStyleWithThePciRangeAndHorseNumbers) {
   // "各馬条件▼" > "脚質・上り・PCI": 30 groups, the classes up to 36 first.
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* style = KindItem(view, u8"各馬条件▼", u8"脚質・上り・PCI");
+  QAction* style = test::SumKindItem(view, u8"各馬条件▼", u8"脚質・上り・PCI");
   ASSERT_NE(style, nullptr);
   style->trigger();
   test::Settle(s.window());
@@ -139,7 +116,7 @@ TEST_F(DlogSumPaceWindowTest, RunningStyleWithThePciRangeAndHorseNumbers) {
   EXPECT_EQ(e.groups[18].key, SJ(u8"PCI ～ 40"));
 
   // "馬番": "１番" to "18番" and "他" hold every run that started.
-  QAction* number = KindItem(view, u8"各馬条件▼", u8"馬番");
+  QAction* number = test::SumKindItem(view, u8"各馬条件▼", u8"馬番");
   ASSERT_NE(number, nullptr);
   number->trigger();
   test::Settle(s.window());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -35,46 +36,18 @@
 namespace zelq {
 namespace {
 
-class DlogSumPrevWindowTest : public test::SessionFixture {
- protected:
-  static void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
-    }
-    v.LoadCalendar();
-  }
-  static QAction* KindItem(DlogSumView* view, const char8_t* button, const char8_t* caption) {
-    for (QToolButton* b : view->findChildren<QToolButton*>()) {
-      if (b->text() != Q(button) || b->menu() == nullptr) continue;
-      for (QAction* a : b->menu()->actions()) {
-        if (a->text() == Q(caption)) return a;
-      }
-    }
-    return nullptr;
-  }
-};
+class DlogSumPrevWindowTest : public test::SessionFixture {};
 
 TEST_F(DlogSumPrevWindowTest, IntervalAndPreviousPositionAfterShiftF11) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   TVLM& v = s.vlm();
-  StoreSeason(v);
+  test::StoreRaceSeason(v);
 
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_GT(rows.size(), 20u);
@@ -82,7 +55,7 @@ TEST_F(DlogSumPrevWindowTest, IntervalAndPreviousPositionAfterShiftF11) {
   // "前走項目▼" > "間隔" before the previous runs are read.
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* interval = KindItem(view, u8"前走項目▼", u8"間隔");
+  QAction* interval = test::SumKindItem(view, u8"前走項目▼", u8"間隔");
   ASSERT_NE(interval, nullptr);
   interval->trigger();
   test::Settle(s.window());
@@ -108,7 +81,7 @@ TEST_F(DlogSumPrevWindowTest, IntervalAndPreviousPositionAfterShiftF11) {
 
   // "前走着順(入線)": the runs of the position groups and of the
   // abnormality groups, counted from the stored previous runs.
-  QAction* chaku = KindItem(view, u8"前走項目▼", u8"前走着順(入線)");
+  QAction* chaku = test::SumKindItem(view, u8"前走項目▼", u8"前走着順(入線)");
   ASSERT_NE(chaku, nullptr);
   chaku->trigger();
   test::Settle(s.window());

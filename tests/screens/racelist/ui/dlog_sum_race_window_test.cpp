@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
@@ -42,39 +43,23 @@ class DlogSumRaceWindowTest : public test::SessionFixture {
   // The small generated season of 2024 stored through the store's writers;
   // the final races, and the race ids of their winners (a dead heat twice).
   void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind == "RA") {
-          const jv::RaView ra(r);
-          if (ra.Char(jv::Ra::DataKubun) != '7') return;
-          Race& race = races_[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))];
-          race.distance = ra.Int(jv::Ra::Kyori);
-          race.trackCode = ra.Int(jv::Ra::TrackCD);
-          race.month = std::stoi(std::string(ra.Span(jv::Ra::MonthDay, jv::Ra::MonthDay)).substr(0, 2));
-        } else if (f.kind == "SE") {
-          const jv::SeView se(r);
-          const int abnormal = se.Int(jv::Se::IJyoCD);
-          if (se.Char(jv::Se::DataKubun) != '7' || se.Int(jv::Se::KakuteiJyuni) != 1 || (abnormal >= 1 && abnormal <= 3)) {
-            return;
-          }
-          winners_.emplace_back(se.Span(jv::Se::Year, jv::Se::RaceNum));
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind == "RA") {
+        const jv::RaView ra(r);
+        if (ra.Char(jv::Ra::DataKubun) != '7') return;
+        Race& race = races_[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))];
+        race.distance = ra.Int(jv::Ra::Kyori);
+        race.trackCode = ra.Int(jv::Ra::TrackCD);
+        race.month = std::stoi(std::string(ra.Span(jv::Ra::MonthDay, jv::Ra::MonthDay)).substr(0, 2));
+      } else if (f.kind == "SE") {
+        const jv::SeView se(r);
+        const int abnormal = se.Int(jv::Se::IJyoCD);
+        if (se.Char(jv::Se::DataKubun) != '7' || se.Int(jv::Se::KakuteiJyuni) != 1 || (abnormal >= 1 && abnormal <= 3)) {
+          return;
         }
-      });
-    }
-    v.LoadCalendar();
-  }
-  static QAction* Item(DlogSumView* view, const char8_t* button, const char8_t* caption) {
-    for (QToolButton* b : view->findChildren<QToolButton*>()) {
-      if (b->text() != Q(button) || b->menu() == nullptr) continue;
-      for (QAction* a : b->menu()->actions()) {
-        if (a->text() == Q(caption)) return a;
+        winners_.emplace_back(se.Span(jv::Se::Year, jv::Se::RaceNum));
       }
-    }
-    return nullptr;
+    });
   }
   std::map<std::string, Race> races_;
   std::vector<std::string> winners_;
@@ -94,10 +79,7 @@ TEST_F(DlogSumRaceWindowTest, DistancesAndMonthsOfTheSeasonsWinners) {
   });
   s.window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
   test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::NewestDlog(s);
   ASSERT_NE(w, nullptr);
   w->executeButton()->click();
   test::Settle(s.window());
@@ -113,7 +95,7 @@ TEST_F(DlogSumRaceWindowTest, DistancesAndMonthsOfTheSeasonsWinners) {
 
   DlogSumView* view = w->sumView();
   const SumEngine& e = view->engine();
-  QAction* distance = Item(view, u8"レース条件▼", u8"距離");
+  QAction* distance = test::SumKindItem(view, u8"レース条件▼", u8"距離");
   ASSERT_NE(distance, nullptr);
   distance->trigger();
   test::Settle(s.window());
@@ -145,7 +127,7 @@ TEST_F(DlogSumRaceWindowTest, DistancesAndMonthsOfTheSeasonsWinners) {
 
   // "その他▼" > "年・年月別履歴": 2024, then its months newest first, each
   // holding that month's winners.
-  QAction* history = Item(view, u8"その他▼", u8"年・年月別履歴");
+  QAction* history = test::SumKindItem(view, u8"その他▼", u8"年・年月別履歴");
   ASSERT_NE(history, nullptr);
   history->trigger();
   test::Settle(s.window());
@@ -163,7 +145,7 @@ TEST_F(DlogSumRaceWindowTest, DistancesAndMonthsOfTheSeasonsWinners) {
   EXPECT_EQ(view->grid()->rowCount(), static_cast<int>(e.groups.size()));
 
   // "この画面の設定" > "表裏開催の判定基準" regroups "場所" at once.
-  Item(view, u8"レース条件▼", u8"場所")->trigger();
+  test::SumKindItem(view, u8"レース条件▼", u8"場所")->trigger();
   test::Settle(s.window());
   EXPECT_EQ(e.kind, 6);
   ASSERT_EQ(e.groups.size(), 27u);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
@@ -63,29 +64,22 @@ class DlogSumWindowTest : public test::SessionFixture {
   // The small generated season of 2024, stored as a registration stores it;
   // the final races and their runners as the records give them.
   void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
-        if (f.kind == "RA") {
-          const jv::RaView ra(r);
-          if (ra.Char(jv::Ra::DataKubun) != '7') return;
-          StoredRace& race = races_[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))];
-          race.place = ra.Int(jv::Ra::JyoCD);
-          race.distance = ra.Int(jv::Ra::Kyori);
-          race.trackCode = ra.Int(jv::Ra::TrackCD);
-          race.date8 = std::string(ra.Span(jv::Ra::Year, jv::Ra::MonthDay));
-        } else if (f.kind == "SE") {
-          const jv::SeView se(r);
-          if (se.Char(jv::Se::DataKubun) != '7') return;
-          runs_.push_back({std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)), se.Int(jv::Se::KisyuCode),
-                           se.Int(jv::Se::IJyoCD), se.Int(jv::Se::KakuteiJyuni)});
-        }
-      });
-    }
-    v.LoadCalendar();
+    test::StoreRaceSeason(v, [&](const devtools::JvDataFile& f, std::string_view r) {
+      if (f.kind == "RA") {
+        const jv::RaView ra(r);
+        if (ra.Char(jv::Ra::DataKubun) != '7') return;
+        StoredRace& race = races_[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))];
+        race.place = ra.Int(jv::Ra::JyoCD);
+        race.distance = ra.Int(jv::Ra::Kyori);
+        race.trackCode = ra.Int(jv::Ra::TrackCD);
+        race.date8 = std::string(ra.Span(jv::Ra::Year, jv::Ra::MonthDay));
+      } else if (f.kind == "SE") {
+        const jv::SeView se(r);
+        if (se.Char(jv::Se::DataKubun) != '7') return;
+        runs_.push_back({std::string(se.Span(jv::Se::Year, jv::Se::RaceNum)), se.Int(jv::Se::KisyuCode),
+                         se.Int(jv::Se::IJyoCD), se.Int(jv::Se::KakuteiJyuni)});
+      }
+    });
   }
   // The jockeys' runs and wins on the card's course before its day, from
   // the stored records; `turfOnly` keeps turf courses (track codes 10-22).
@@ -141,10 +135,7 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   Shared().DenmaMain.WindowFlag.SetOn(kTrendAskFirstFlag, false);
 
   // The season's last day; its first card whose course was run before.
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
   TMden* card = nullptr;
   Tally want;
@@ -172,10 +163,7 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   trend->findChild<QAction*>(QStringLiteral("pmDlogCourseKisi"))->trigger();
   if (!trend.isNull()) trend->close();
   test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::NewestDlog(s);
   ASSERT_NE(w, nullptr);
   DlogSumView* view = w->sumView();
   ASSERT_FALSE(view->isHidden());

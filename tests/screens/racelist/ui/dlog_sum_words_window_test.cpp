@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/sjis_literal.h"
@@ -42,15 +43,6 @@ namespace {
 
 class DlogSumWordsWindowTest : public test::SessionFixture {
  protected:
-  void StoreSeason(TVLM& v) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
-    }
-    v.LoadCalendar();
-  }
   template <class Dialog>
   static void WhenShown(std::function<void(Dialog*)> act) {
     QTimer::singleShot(0, [act] {
@@ -65,19 +57,13 @@ class DlogSumWordsWindowTest : public test::SessionFixture {
     }
     return nullptr;
   }
-  static QAction* Find(QMenu* menu, const char8_t* caption) {
-    for (QAction* a : menu->actions()) {
-      if (a->text() == Q(caption)) return a;
-    }
-    return nullptr;
-  }
   // The word list through the settings command of the submenu.
   static void SaveWords(QMenu* words, const std::string& text) {
     WhenShown<TextEditDialog>([text](TextEditDialog* d) {
       d->editor()->setPlainText(QString::fromLatin1(text.c_str()));
       d->accept();
     });
-    Find(words, u8"[設定] 集計文字列リストの指定")->trigger();
+    test::MenuItem(words, u8"[設定] 集計文字列リストの指定")->trigger();
   }
 };
 
@@ -85,19 +71,11 @@ TEST_F(DlogSumWordsWindowTest, RaceCommentsCountedByTheWordsOfTheList) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  StoreSeason(s.vlm());
+  test::StoreRaceSeason(s.vlm());
 
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_FALSE(rows.empty());
@@ -130,14 +108,14 @@ TEST_F(DlogSumWordsWindowTest, RaceCommentsCountedByTheWordsOfTheList) {
   const SumEngine& e = view->engine();
   QMenu* other = ButtonMenu(view, u8"その他▼");
   ASSERT_NE(other, nullptr);
-  QAction* sub = Find(other, u8"コメント内文字列");
+  QAction* sub = test::MenuItem(other, u8"コメント内文字列");
   ASSERT_NE(sub, nullptr);
   ASSERT_NE(sub->menu(), nullptr);
   QMenu* words = sub->menu();
   SaveWords(words, "good\nslow\n");
   test::Settle(s.window());
 
-  Find(words, u8"レースコメント")->trigger();
+  test::MenuItem(words, u8"レースコメント")->trigger();
   test::Settle(s.window());
   EXPECT_EQ(e.kind, 149);
   std::map<std::string, int64_t> got;

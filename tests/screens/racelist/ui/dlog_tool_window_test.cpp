@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -46,20 +47,9 @@ class DlogToolWindowTest : public test::SessionFixture {
   }
   // The race list of every runner of the last final day, from the race-day menu.
   static TfmDlog* OpenDayList(AppSession& s) {
-    test::ChooseNextItem();
-    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-    test::Settle(s.window());
-    const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+    const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
     if (days.size() != 1) return nullptr;
-    QAction* all = days[0]->findChild<QAction*>(QStringLiteral("mmDlog"));
-    if (all == nullptr) return nullptr;
-    all->trigger();
-    test::Settle(s.window());
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-    }
-    return w;
+    return test::OpenDayList(s, days[0]);
   }
 };
 

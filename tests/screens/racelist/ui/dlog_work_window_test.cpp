@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../results/ui/results_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
@@ -55,12 +56,7 @@ TEST_F(DlogWorkWindowTest, CopiesWorkDataIntoResultCommentsWithOneRefresh) {
   ASSERT_NE(results, nullptr);
   const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
   ASSERT_EQ(days.size(), 1u);
-  days[0]->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-  test::Settle(s.window());
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_GE(rows.size(), 2u);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "../../../support/fake_common_dialogs.h"
 #include "app/tvlm.h"
@@ -70,30 +71,11 @@ class RangeDialogsWindowTest : public ::testing::Test {
     p_ = nullptr;
   }
   void TearDown() override {
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();  // closes unasked
-    }
-    p_->window().mdiArea()->closeAllSubWindows();
-    test::Settle(p_->window());
+    test::CloseWindowsUnasked(p_->session());
   }
   static void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent down(QEvent::KeyPress, key, mods);
     QApplication::sendEvent(w, &down);
-  }
-  // "ファイル" > "レース検索": the main conditions taken, the range dialog
-  // cancelled; the window waits.
-  static TfmDlog* OpenSearch() {
-    test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
-      test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->reject(); });
-      d->button("spbNextRange")->click();
-    });
-    p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
-    test::Settle(p_->window());
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
   }
   static std::set<std::string> RowRaces(const TfmDlog* w) {
     std::set<std::string> races;
@@ -234,7 +216,7 @@ TEST_F(RangeDialogsWindowTest, F9WithAnEndDateReadsOnlyThatMonth) {
   for (const std::string& id : *finals_) {
     if (id.starts_with(month)) want.insert(id);
   }
-  TfmDlog* w = OpenSearch();
+  TfmDlog* w = test::OpenEmptySearch(p_->session());
   ASSERT_NE(w, nullptr);
   const std::string first = month + "01", last = ClampMonthDay(month + "31");
   test::AnswerModal<TfmDlogS1>([&](TfmDlogS1* s) {
@@ -275,7 +257,7 @@ TEST_F(RangeDialogsWindowTest, ARaceIdListFileListsItsRaces) {
   std::ofstream(file) << a << "\r\n" << b << "\r\n";
   test::FakeCommonDialogs dialogs;
   dialogs.onFile = [&file](const FileChooserRequest&) { return PathToSjis(file); };
-  TfmDlog* w = OpenSearch();
+  TfmDlog* w = test::OpenEmptySearch(p_->session());
   ASSERT_NE(w, nullptr);
   test::AnswerModal<TfmDlogS1>([](TfmDlogS1* s) {
     s->item(6)->click();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -65,11 +66,7 @@ class SrDlogWindowTest : public ::testing::Test {
     p_ = nullptr;
   }
   void TearDown() override {
-    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) w->search().Rows.clear();  // closes unasked
-    }
-    p_->window().mdiArea()->closeAllSubWindows();
-    test::Settle(p_->window());
+    test::CloseWindowsUnasked(p_->session());
   }
   static void Key(QWidget* w, int key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
@@ -118,10 +115,7 @@ TEST_F(SrDlogWindowTest, TheMainRaceSearchAtOneCourseOver1600ListsOnlyThoseWinne
   p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
   test::Settle(p_->window());
   EXPECT_TRUE(horsePage);
-  TfmDlog* w = nullptr;
-  for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-    if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
-  }
+  TfmDlog* w = test::NewestDlog(p_->session());
   ASSERT_NE(w, nullptr);
   std::set<std::string> races;
   for (const OS_UD& r : w->search().Rows) {

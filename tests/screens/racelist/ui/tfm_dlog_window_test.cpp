@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
+#include "dlog_window_steps.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -55,13 +56,6 @@ class TfmDlogWindowTest : public test::SessionFixture {
     v.LoadCalendar();
     return finals;
   }
-  static TfmDlog* Newest(AppSession& s) {
-    TfmDlog* found = nullptr;
-    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmDlog*>(sub)) found = w;
-    }
-    return found;
-  }
   static std::string Count(size_t n) { return SJ(u8"合計 ") + std::to_string(n) + SJ(u8" 件"); }
 };
 
@@ -75,10 +69,7 @@ TEST_F(TfmDlogWindowTest, TheRaceDayWinnersAndAResultsRunnersAreListed) {
 
   // The race-day menu of the season's last final day, its "表示" link.
   const std::string lastDay = finals.rbegin()->substr(0, 8);
-  test::ChooseNextItem();
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
   const TDden& day = days[0]->core();
   ASSERT_EQ(day.Day.DayDate, lastDay);
@@ -88,7 +79,7 @@ TEST_F(TfmDlogWindowTest, TheRaceDayWinnersAndAResultsRunnersAreListed) {
   ASSERT_NE(winners, nullptr);
   winners->trigger();
   test::Settle(s.window());
-  TfmDlog* w = Newest(s);
+  TfmDlog* w = test::NewestDlog(s);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->search().ListMode, 5);
   EXPECT_EQ(w->windowTitle(), Q(u8"レース一覧"));
@@ -122,7 +113,7 @@ TEST_F(TfmDlogWindowTest, TheRaceDayWinnersAndAResultsRunnersAreListed) {
   ASSERT_NE(thisRace, nullptr);
   thisRace->trigger();
   test::Settle(s.window());
-  TfmDlog* runners = Newest(s);
+  TfmDlog* runners = test::NewestDlog(s);
   ASSERT_NE(runners, nullptr);
   const int entered = jv::RaView(v.GetJraRaceData(key, 0)).Int(jv::Ra::TorokuTosu);
   ASSERT_EQ(static_cast<int>(runners->search().Rows.size()), entered);
@@ -154,7 +145,7 @@ TEST_F(TfmDlogWindowTest, TheMainSearchWaitsForContinueAndListsWinners) {
   });
   search->trigger();
   test::Settle(s.window());
-  TfmDlog* w = Newest(s);
+  TfmDlog* w = test::NewestDlog(s);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), Q(u8"レース検索"));
   EXPECT_TRUE(w->search().Rows.empty());
