@@ -645,5 +645,35 @@ TEST_F(SumMembershipTest, WorkTextKinds) {
   }
 }
 
+// Over the fixture with an index and both work lists loaded, the index and
+// work kinds take the rows their grouping took, and local rows besides.
+TEST_F(SumMembershipTest, LoadedKindsTakeTheRowsTheirGroupingTook) {
+  std::vector<OS_UD> rows = rows_;
+  const int n = static_cast<int>(rows.size());
+  for (int i = 0; i < n; ++i) {
+    OS_UD& r = rows[static_cast<size_t>(i)];
+    r.OSIndexValue = i % 11 == 0 ? -999997 : 90 + (i * 7) % 50;
+    r.OSIndexRank = static_cast<uint8_t>(i % 31);
+    r.OSIndexGap = i % 13 == 0 ? -999999 : 95 + (i * 3) % 40;
+  }
+  const std::vector<std::string> work{"A", " A ", "", "B", "1", MbS(u8"３位"), "25"};
+  SumLoadedData d;
+  d.indexKind = 1;
+  d.workLoaded = {true, true};
+  d.workText = [&](int list, int index) { return work[static_cast<size_t>(index * (list + 2)) % work.size()]; };
+  SumBuildInput in = Input(rows, 0, n - 1);
+  in.loaded = &d;
+  int tested = 0;
+  for (const int kind : {62, 63, 64, 65, 90, 91, 94, 95, 118, 141}) {
+    SumGroups all;
+    BuildSumKindGroups(kind, in, all);
+    EXPECT_GT(all.size(), 1u) << kind;
+    tested += test::ExpectMembersAsGrouped(kind, in, rows, [&](int i, const SumGroupRef&) {
+      return kind <= 65 && MbLocal(rows[static_cast<size_t>(i)]);
+    });
+  }
+  EXPECT_GT(tested, 500);
+}
+
 }  // namespace
 }  // namespace zelq
