@@ -21,6 +21,9 @@ namespace {
 
 constexpr int32_t kNoValueBelow = -999995;   // 62, 64: below this no value
 constexpr int32_t kRangeValueFrom = -999996;  // 65 takes values from here
+// The drill-down's "(無し)" of 62 and 64 starts one lower: -999996 itself
+// belongs to no group there.
+constexpr int32_t kMemberNoValueFrom = -999997;
 
 const SumLoadedData& LoadedOf(const SumBuildInput& in) {
   static const SumLoadedData none;
@@ -154,7 +157,8 @@ int WorkRank(std::string_view text) {
   return e >= 1 && e <= 28 ? e : 0;
 }
 
-std::string PairPart(const SumLoadedData& d, std::string text) {
+std::string PairPart(const SumLoadedData& d, std::string text, bool membership) {
+  if (membership) return TrimView(text).empty() ? SJ(u8"(無し)") : "[" + text + "]";
   if (d.trimWork) text = std::string(TrimView(text));
   return text.empty() ? SJ(u8"(無し)") : "[" + text + "]";
 }
@@ -162,11 +166,17 @@ std::string PairPart(const SumLoadedData& d, std::string text) {
 void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
   const SumLoadedData& d = LoadedOf(in);
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
-  if (IsIndexKind(kind) && (!SumCentralRace(row) || !RowInIndexRange(d.indexRanges, row))) return;
+  // The drill-down takes rows of any racecourse.
+  if (IsIndexKind(kind) && ((!SumCentralRace(row) && !in.membership) || !RowInIndexRange(d.indexRanges, row))) return;
   const int32_t v = row.OSIndexValue;
   const int32_t w = row.OSIndexGap;
   switch (kind) {
     case 62:
+      if (in.membership) {
+        if (v <= kMemberNoValueFrom) hits.Key(SJ(u8"  (無し)"), d.indexOrder != 0 ? 1000000 : -999999);
+        else if (v != kRangeValueFrom) hits.Key(StrFormat(" %6d", static_cast<int>(v)), v);
+        return;
+      }
       if (v < kNoValueBelow) {
         hits.Key(SJ(u8"  (無し)"), d.indexOrder != 0 ? 1000000 : -999999);
       } else {
@@ -181,7 +191,11 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
       return;
     }
     case 64:
-      if (v < kNoValueBelow || w < kNoValueBelow) {
+      if (in.membership && (v <= kMemberNoValueFrom || w <= kMemberNoValueFrom)) {
+        hits.Key(SJ(u8"(無し)"), d.indexOrder != 0 ? -999999 : 1000000);
+      } else if (in.membership && (v == kRangeValueFrom || w == kRangeValueFrom)) {
+        return;
+      } else if (v < kNoValueBelow || w < kNoValueBelow) {
         hits.Key(SJ(u8"(無し)"), d.indexOrder != 0 ? -999999 : 1000000);
       } else {
         const int32_t x = w - v;
@@ -193,6 +207,11 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
       return;
     case 90: case 91: {
       std::string t = WorkText(in, kind - 90, i);
+      // The drill-down compares the text as it stands; blank is "(無し)".
+      if (in.membership) {
+        hits.Key(TrimView(t).empty() ? SJ(u8"(無し)") : t);
+        return;
+      }
       if (d.trimWork) t = std::string(TrimView(t));
       hits.Key(t.empty() ? SJ(u8"(無し)") : t);
       return;
@@ -206,8 +225,8 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
       return;
     }
     case 118: case 141: {
-      const std::string a = PairPart(d, WorkText(in, 0, i));
-      const std::string b = PairPart(d, WorkText(in, 1, i));
+      const std::string a = PairPart(d, WorkText(in, 0, i), in.membership);
+      const std::string b = PairPart(d, WorkText(in, 1, i), in.membership);
       hits.Key(kind == 118 ? a + "x" + b : b + "x" + a);
       return;
     }

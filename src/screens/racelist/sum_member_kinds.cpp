@@ -2,6 +2,11 @@
 #include "screens/racelist/sum_member_kinds.h"
 
 #include <string>
+#include <string_view>
+
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
 
 #include "screens/racelist/sum_check_kinds.h"
 #include "screens/racelist/sum_course_kinds.h"
@@ -107,6 +112,24 @@ bool ByScaleOrKey(int kind, const SumBuildInput& in, int index, const SumGroupRe
   return false;
 }
 
+// Kinds 62 and 64: the group's trimmed key text read as a number against
+// the row's value; "(無し)" against the row's own "(無し)".
+bool IndexValueRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  const SumRowGroups g = LoadedGroupsOfRow(kind, in, index);
+  const std::string_view key = TrimView(group.key);
+  const bool none = key == SJ(u8"(無し)");
+  for (size_t k = 0; k < g.keys.size(); ++k) {
+    const bool rowNone = TrimView(g.keys[k]) == SJ(u8"(無し)");
+    if (none ? rowNone : (!rowNone && StrToIntZ(key) == g.keyNums[k])) return true;
+  }
+  return false;
+}
+
+bool LoadedRowInGroup(int kind, const SumBuildInput& in, int index, const SumGroupRef& group) {
+  if (kind == 62 || kind == 64) return IndexValueRowInGroup(kind, in, index, group);
+  return ByScaleOrKey<LoadedGroupsOfRow>(kind, in, index, group);
+}
+
 struct Family {
   bool (*has)(int kind);
   SumMemberRule rule;
@@ -126,7 +149,7 @@ constexpr Family kFamilies[] = {
     {IsPaceSumKind, ByGroupNumber<PaceGroupsOfRow>},
     {IsMarketSumKind, ByGroupNumber<MarketGroupsOfIndex>},
     {IsDateSumKind, DateRowInGroup},
-    {IsLoadedSumKind, ByScaleOrKey<LoadedGroupsOfRow>},
+    {IsLoadedSumKind, LoadedRowInGroup},
     {IsWordSumKind, ByScaleOrKey<WordGroupsOfRow>},
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_kinds.h"
+#include "screens/racelist/sum_loaded.h"
 #include "store/os_ud.h"
 #include "sum_fixture.h"
 #include "sum_membership_property.h"
@@ -445,6 +447,232 @@ TEST_F(SumMembershipTest, PreviousRunDifferences) {
   abroad.OSStatus = 0;
   EXPECT_TRUE(member(32, 23, abroad, row));
   EXPECT_FALSE(member(32, 17, abroad, row));
+}
+
+// Kind 31: groups 28-37 skip the previous-run track filter, 13 and 20 hold a
+// popularity outside 1-28 between classes, 34-37 test the user range alone.
+// Kind 43: the losers' range needs an arrival order of 2 or more.
+TEST_F(SumMembershipTest, PreviousPopularityAndMargin) {
+  struct Case {
+    int kind;
+    int popularity, arrival, margin;
+    uint8_t prevClass, rowClass;
+    bool prevOnDirt;
+    int group;
+    bool member;
+  } const cases[] = {
+      // Kind 31 with a turf-only previous-run filter.
+      {31, 3, 5, 0, 7, 7, false, 2, true},     // 前走３人気
+      {31, 3, 5, 0, 7, 7, false, 9, true},     // 同級３人気
+      {31, 3, 5, 0, 7, 7, true, 2, false},     // dirt: filtered out
+      {31, 3, 5, 0, 7, 7, true, 9, false},
+      {31, 3, 5, 0, 7, 7, true, 34, true},     // the range skips the filter
+      {31, 3, 5, 0, 7, 7, true, 35, true},
+      {31, 3, 5, 0, 7, 7, true, 30, true},     // 今人=前人 (row popularity 3)
+      {31, 3, 5, 0, 7, 7, true, 32, true},     // 前人<前着
+      {31, 0, 5, 0, 7, 131, false, 13, true},  // no popularity, class up
+      {31, 0, 5, 0, 131, 7, false, 20, true},  // no popularity, class down
+      {31, 0, 5, 0, 7, 131, false, 20, false},
+      {31, 0, 5, 0, 7, 7, false, 13, false},
+      {31, 0, 5, 0, 7, 7, false, 34, true},    // the user range 0-18 alone
+      {31, 20, 5, 0, 7, 7, false, 34, false},
+      {31, 0, 5, 0, 7, 7, false, 6, false},
+      // Kind 43: margins in tenths, previous arrival order.
+      {43, 1, 1, 3, 7, 7, false, 3, true},     // 勝0.3～0.5
+      {43, 1, 1, 3, 7, 7, false, 14, true},
+      {43, 1, 1, 3, 7, 7, false, 15, false},
+      {43, 1, 3, 3, 7, 7, false, 8, true},     // 負0.3～0.5
+      {43, 1, 3, 3, 7, 7, false, 15, true},
+      {43, 1, 2, 0, 7, 7, false, 15, true},
+      {43, 1, 0, 3, 7, 7, false, 15, false},   // no arrival order
+      {43, 1, 3, 150, 7, 7, false, 15, false}, // outside the range 0-9.9
+  };
+  for (const Case& c : cases) {
+    OS_UD row = MbRow("24", "06");
+    row.OSNinki = 3;
+    row.OSClass = c.rowClass;
+    OS_UD prev = MbRow("24", "05");
+    prev.OSNinki = static_cast<uint8_t>(c.popularity);
+    prev.OSNyusen = prev.OSKakutei = static_cast<uint8_t>(c.arrival);
+    prev.OSTimeSa = c.margin;
+    prev.OSClass = c.prevClass;
+    if (c.prevOnDirt) prev.OSCourseFlags = kCourseDirt;
+    std::vector<OS_UD> rows{row};
+    std::vector<OS_UD> prevs{prev};
+    SumBuildInput in;
+    in.rows = &rows;
+    in.prevRuns = &prevs;
+    in.first = in.last = 0;
+    in.filters.prevTrack = 1;
+    in.ranges.prevNinki = SumRange{0, 18};
+    EXPECT_EQ(SumMembership(in, c.kind, 0, 0, SumGroupRef{c.group, "", "", 0}).RowInSumGroup(rows, 0), c.member)
+        << c.kind << " popularity " << c.popularity << " arrival " << c.arrival << " margin " << c.margin
+        << " classes " << int(c.prevClass) << "/" << int(c.rowClass) << " dirt " << c.prevOnDirt << " group "
+        << c.group;
+  }
+  // Without a read previous run the margin kind holds nothing.
+  OS_UD unread = MbRow("24", "05");
+  unread.OSStatus = 0;
+  unread.OSNyusen = 3;
+  unread.OSTimeSa = 3;
+  EXPECT_FALSE(MbMember(43, MbRow("24", "06"), SumGroupRef{15, "", "", 0}, &unread));
+  EXPECT_FALSE(MbMember(43, MbRow("24", "06"), SumGroupRef{8, "", "", 0}));
+}
+
+// One row with an external index and two work texts loaded.
+bool MbLoadedMember(int kind, const OS_UD& row, const SumGroupRef& g, const std::string& work1 = "",
+                    const std::string& work2 = "", bool trim = false) {
+  std::vector<OS_UD> rows{row};
+  SumLoadedData d;
+  d.indexKind = 1;
+  d.workLoaded = {true, true};
+  d.trimWork = trim;
+  d.workText = [&](int list, int) { return list == 0 ? work1 : work2; };
+  SumBuildInput in;
+  in.rows = &rows;
+  in.first = in.last = 0;
+  in.loaded = &d;
+  return SumMembership(in, kind, 0, 0, g).RowInSumGroup(rows, 0);
+}
+
+OS_UD MbIndexRow(const char* place, int32_t value, int rank, int32_t gap) {
+  OS_UD r = MbRow("24", "06");
+  r.OSJyoCD = place;
+  r.OSIndexValue = value;
+  r.OSIndexRank = static_cast<uint8_t>(rank);
+  r.OSIndexGap = gap;
+  return r;
+}
+
+TEST_F(SumMembershipTest, ExternalIndexKinds) {
+  const std::string none = MbS(u8"  (無し)");
+  const std::string diffNone = MbS(u8"(無し)");
+  struct Case {
+    int kind;
+    const char* place;
+    int32_t value;
+    int rank;
+    int32_t gap;
+    int group;
+    std::string key;
+    bool member;
+  } const cases[] = {
+      // 62: the value's key, read as a number; any racecourse.
+      {62, "05", 105, 1, 0, 0, "    105", true},
+      {62, "44", 105, 1, 0, 0, "    105", true},
+      {62, "05", 105, 1, 0, 0, "105", true},
+      {62, "05", 105, 1, 0, 0, "    106", false},
+      {62, "05", -999997, 0, 0, 0, none, true},
+      {62, "05", -999999, 0, 0, 0, none, true},
+      {62, "05", -999996, 0, 0, 0, none, false},
+      {62, "05", -999996, 0, 0, 0, "-999996", false},
+      {62, "05", 0, 0, 0, 0, none, false},
+      {62, "05", 0, 0, 0, 0, "      0", true},
+      // 64: the gap minus the value.
+      {64, "05", 100, 2, 112, 0, "   12", true},
+      {64, "44", 100, 2, 112, 0, "   12", true},
+      {64, "05", 100, 2, 112, 0, "   -12", false},
+      {64, "05", 100, 2, -999997, 0, diffNone, true},
+      {64, "05", -999996, 2, 112, 0, diffNone, false},
+      {64, "05", -999996, 2, 112, 0, StrFormat("%5d", 112 + 999996), false},
+      // 63: group 18 "無・他" holds ranks 0, 19 and above 28.
+      {63, "05", 100, 0, 0, 18, "", true},
+      {63, "05", 100, 19, 0, 18, "", true},
+      {63, "05", 100, 30, 0, 18, "", true},
+      {63, "05", 100, 20, 0, 18, "", false},
+      {63, "05", 100, 20, 0, 30, "", true},     // 19～
+      {63, "05", 100, 3, 0, 2, "", true},
+      {63, "44", 100, 3, 0, 2, "", true},
+      {63, "05", 100, 3, 0, 20, "", true},      // 1～3位
+      {63, "05", 100, 3, 0, 19, "", false},     // 1～2位
+      // 65 (base 110, width 5, difference width 5).
+      {65, "44", 110, 1, 110, 30, "", true},    // 差 0
+      {65, "05", 110, 1, 110, 18, "", true},    // 110～129
+      {65, "05", 110, 1, 110, 17, "", false},
+      {65, "05", 0, 1, 0, 0, "", true},
+      {65, "05", -999996, 1, -999996, 1, "", true},
+      {65, "05", -999997, 1, 0, 1, "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MbLoadedMember(c.kind, MbIndexRow(c.place, c.value, c.rank, c.gap), SumGroupRef{c.group, c.key, "", 0}),
+              c.member)
+        << c.kind << " at " << c.place << " value " << c.value << " rank " << c.rank << " gap " << c.gap << " group "
+        << c.group << " '" << c.key << "'";
+  }
+  // Without an index loaded the kinds hold nothing.
+  std::vector<OS_UD> rows{MbIndexRow("05", 105, 1, 0)};
+  SumBuildInput in;
+  in.rows = &rows;
+  in.first = in.last = 0;
+  EXPECT_FALSE(SumMembership(in, 62, 0, 0, SumGroupRef{0, "    105", "", 0}).RowInSumGroup(rows, 0));
+}
+
+TEST_F(SumMembershipTest, WorkTextKinds) {
+  const std::string none = MbS(u8"(無し)");
+  struct Case {
+    int kind;
+    const char* work1;
+    const char* work2;
+    bool trim;
+    std::string key;
+    bool member;
+  } const cases[] = {
+      {90, "A", "B", false, "A", true},
+      {91, "A", "B", false, "B", true},
+      {90, "A", "B", false, "B", false},
+      // The untrimmed text, even with "前後のスペースを削除する" checked.
+      {90, " A ", "", true, " A ", true},
+      {90, " A ", "", true, "A", false},
+      {90, " A ", "", false, " A ", true},
+      // "(無し)" for a blank text, trimmed or not.
+      {91, " A ", "", false, none, true},
+      {91, " A ", "  ", false, none, true},
+      {91, " A ", "  ", false, "  ", false},
+      {91, " A ", "  ", true, none, true},
+      {90, "x", "", false, none, false},
+      // 118 work 1 x work 2, 141 the other way round.
+      {118, "A", "B", false, "[A]x[B]", true},
+      {141, "A", "B", false, "[B]x[A]", true},
+      {118, "A", "B", false, "[B]x[A]", false},
+      {118, " A ", "  ", true, "[ A ]x" + none, true},
+      {118, " A ", "  ", true, "[A]x" + none, false},
+      {141, " A ", "", false, none + "x[ A ]", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MbLoadedMember(c.kind, MbRow("24", "06"), SumGroupRef{0, c.key, "", 0}, c.work1, c.work2, c.trim),
+              c.member)
+        << c.kind << " '" << c.work1 << "' '" << c.work2 << "' trim " << c.trim << " key '" << c.key << "'";
+  }
+}
+
+// Over the fixture with an index and both work lists loaded, the index and
+// work kinds take the rows their grouping took, and local rows besides.
+TEST_F(SumMembershipTest, LoadedKindsTakeTheRowsTheirGroupingTook) {
+  std::vector<OS_UD> rows = rows_;
+  const int n = static_cast<int>(rows.size());
+  for (int i = 0; i < n; ++i) {
+    OS_UD& r = rows[static_cast<size_t>(i)];
+    r.OSIndexValue = i % 11 == 0 ? -999997 : 90 + (i * 7) % 50;
+    r.OSIndexRank = static_cast<uint8_t>(i % 31);
+    r.OSIndexGap = i % 13 == 0 ? -999999 : 95 + (i * 3) % 40;
+  }
+  const std::vector<std::string> work{"A", " A ", "", "B", "1", MbS(u8"３位"), "25"};
+  SumLoadedData d;
+  d.indexKind = 1;
+  d.workLoaded = {true, true};
+  d.workText = [&](int list, int index) { return work[static_cast<size_t>(index * (list + 2)) % work.size()]; };
+  SumBuildInput in = Input(rows, 0, n - 1);
+  in.loaded = &d;
+  int tested = 0;
+  for (const int kind : {62, 63, 64, 65, 90, 91, 94, 95, 118, 141}) {
+    SumGroups all;
+    BuildSumKindGroups(kind, in, all);
+    EXPECT_GT(all.size(), 1u) << kind;
+    tested += test::ExpectMembersAsGrouped(kind, in, rows, [&](int i, const SumGroupRef&) {
+      return kind <= 65 && MbLocal(rows[static_cast<size_t>(i)]);
+    });
+  }
+  EXPECT_GT(tested, 500);
 }
 
 }  // namespace
