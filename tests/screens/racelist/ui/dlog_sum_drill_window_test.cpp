@@ -2,7 +2,7 @@
 // started program over a generated season: every runner of the last racing
 // day listed from the race-day menu, "騎手", then the pop-up's "該当データの
 // 一覧" and "該当データをマークする" on a jockey, the range items of a
-// selection, and "マーク行★を別画面で一覧する".
+// selection (the work-data copy among them), and "マーク行★を別画面で一覧する".
 #include <gtest/gtest.h>
 
 #include <QAction>
