@@ -136,6 +136,7 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/work_data.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -939,6 +940,35 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(Windows<TfmDlog>().size(), lists);
     }
     // ---- end of the drill-down ----
+    // ---- Drill-down: work data from the summary ----
+    // "この項目を該当データのワークデータに整形テキスト形式でコピー" >
+    // "ワークデータ２" over the first jockey: the choice dialog asks once
+    // ("上書き"), and each of his rows takes the grid row's line.
+    {
+      QTableWidget* sumGrid = w->sumView()->grid();
+      sumGrid->setCurrentCell(0, 0);
+      emit sumGrid->customContextMenuRequested(sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
+      QApplication::processEvents();
+      w->sumView()->gridPopup()->close();
+      const int jockey = std::stoi(w->sumView()->engine().groups[0].key);
+      const std::string cell(TrimBlanks(FromQString(sumGrid->item(0, 0)->text())));
+      QAction* copy = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
+      ASSERT_NE(copy, nullptr);
+      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+      copy->trigger();
+      test::Settle(main);
+      const std::vector<OS_UD>& rows = w->search().Rows;
+      int written = 0;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string text(TrimBlanks(w->workMenu()->Rows().Text(1, i)));
+        if (rows[i].OSKisi.KCCode == jockey) {
+          EXPECT_EQ(text, cell);
+          ++written;
+        }
+      }
+      EXPECT_GT(written, 0);
+    }
+    // ---- end of the drill-down work data ----
     // ---- The list's small commands ----
     // With the jockeys shown, "検索(&S)" > "マーク数の度数集計(集計画面のみ)"
     // opens the data dump; "仮想５重勝オッズ" says one message; every bet

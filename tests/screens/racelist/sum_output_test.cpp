@@ -153,6 +153,22 @@ TEST_F(SumOutputTest, TabTextKeepsTheCommaOfATwoPartTitleAndModeFourHasNoRules) 
   EXPECT_EQ(Write(kListOutBare), "     1 \r\n");
 }
 
+// The lines the drill-down's work-data copy takes: one per selected row,
+// no heading and no rule even where the ruled text would put one (before
+// the eleventh row of a jockey range).
+TEST_F(SumOutputTest, DataLinesAreOnePerRowWithoutRules) {
+  e_.kind = 1;
+  for (int n = 1; n <= 14; ++n) e_.groups.push_back(Group("0100" + std::to_string(n), {0, 0, 0, 0, 0, n}));
+  columns_ = {29};
+  settings_.ruleLines = true;
+  std::vector<std::string> expected;
+  for (int n = 2; n <= 13; ++n) expected.push_back(std::string(n < 10 ? "     " : "    ") + std::to_string(n) + " ");
+  EXPECT_EQ(SummaryDataLines(view_, settings_, 0, 0, 2, 13), expected);
+  EXPECT_EQ(SummaryDataLines(view_, settings_, 0, 0, 5, 5), std::vector<std::string>{"     5 "});
+  // Rows past the grid are cut off, not padded.
+  EXPECT_EQ(SummaryDataLines(view_, settings_, 0, 0, 13, 20).size(), 2u);
+}
+
 TEST_F(SumOutputTest, TheRectangleIsClampedToTheGrid) {
   e_.kind = 4;
   for (int i = 1; i <= 6; ++i) e_.groups.push_back(Group("M" + std::to_string(i), {i, 0, 0, 0, 0, 0}));

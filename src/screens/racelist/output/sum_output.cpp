@@ -2,6 +2,8 @@
 #include "screens/racelist/output/sum_output.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
@@ -245,6 +247,16 @@ bool WriteWholeSummaryImpl(const SumOutputView& view, const SumOutputSettings& s
   return WriteSummaryOutputImpl(view, settings, sink, mode, -1, -1, 0, 0);
 }
 
+// Each written line kept as it is.
+class LineVectorSink : public ListOutputSink {
+ public:
+  bool WriteLine(std::string_view line) override {
+    lines.emplace_back(line);
+    return true;
+  }
+  std::vector<std::string> lines;
+};
+
 }  // namespace sum_out
 
 bool SumRulesByTens(int kind) { return sum_out::SumRulesByTensImpl(kind); }
@@ -252,5 +264,14 @@ bool WriteSummaryOutput(const SumOutputView& view, const SumOutputSettings& sett
                         int mode, int firstColumn, int lastColumn, int firstRow, int lastRow) { return sum_out::WriteSummaryOutputImpl(view, settings, sink, mode, firstColumn, lastColumn, firstRow, lastRow); }
 bool WriteWholeSummary(const SumOutputView& view, const SumOutputSettings& settings, ListOutputSink& sink,
                        int mode) { return sum_out::WriteWholeSummaryImpl(view, settings, sink, mode); }
+
+std::vector<std::string> SummaryDataLines(const SumOutputView& view, const SumOutputSettings& settings,
+                                          int firstColumn, int lastColumn, int firstRow, int lastRow) {
+  SumOutputSettings bare = settings;
+  bare.ruleLines = false;
+  sum_out::LineVectorSink sink;
+  sum_out::WriteSummaryOutputImpl(view, bare, sink, kListOutBare, firstColumn, lastColumn, firstRow, lastRow);
+  return std::move(sink.lines);
+}
 
 }  // namespace zelq

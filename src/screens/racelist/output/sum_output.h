@@ -57,6 +57,13 @@ bool WriteSummaryOutput(const SumOutputView& view, const SumOutputSettings& sett
 bool WriteWholeSummary(const SumOutputView& view, const SumOutputSettings& settings, ListOutputSink& sink,
                        int mode);
 
+// SummaryDataLines: the formatted data lines of grid rows firstRow..lastRow
+// over the columns as WriteSummaryOutput bounds them, exactly one per row
+// (no headings, no rules, blank rows kept), built in memory: the work-data
+// copy of the drill-down reads line r - firstRow for row r.
+std::vector<std::string> SummaryDataLines(const SumOutputView& view, const SumOutputSettings& settings,
+                                          int firstColumn, int lastColumn, int firstRow, int lastRow);
+
 // The kinds whose ruled text puts a rule before every tenth row (the
 // others before each change of band).
 bool SumRulesByTens(int kind);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -322,6 +323,13 @@ void DlogOutputMenu::pmRangeOutTextClick(int code) {
   } else {
     file.Close();
   }
+}
+
+std::vector<std::string> DlogOutputMenu::SelectedSummaryLines() {
+  OutputRect rect;
+  if (!SelectedRect(w_.sumView()->grid(), 0, &rect)) return {};
+  const SumOutputSettings settings{options_[kUnits], false, false};
+  return SummaryDataLines(SumViewOf(w_), settings, rect.firstColumn, rect.lastColumn, rect.firstRow, rect.lastRow);
 }
 
 void DlogOutputMenu::AddRangeItems(QMenu* menu, bool summary) {

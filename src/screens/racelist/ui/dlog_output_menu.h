@@ -7,6 +7,8 @@
 // The check options live while the window is open and reopen the menu.
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -35,6 +37,10 @@ class DlogOutputMenu {
   // The range items added to the list's pop-up and the tally's; they show
   // only while a block of more than one cell is selected.
   void AddRangeItems(QMenu* menu, bool summary);
+  // The summary grid's selected block as "選択範囲をクリップボードにコピー
+  // (整形テキスト/データのみ)" writes it, one line per selected row, in
+  // memory; empty when nothing is selected.
+  std::vector<std::string> SelectedSummaryLines();
 
   QMenu* basicMenu() const { return basic_; }
   QMenu* extendedMenu() const { return extended_; }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -23,11 +25,13 @@
 #include "screens/racelist/sum_drill.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/racelist/work_copy_stores.h"
 #include "userdata/comment_edit.h"
+#include "userdata/comment_import.h"
 
 namespace zelq {
 namespace {
@@ -84,6 +88,14 @@ class DlogDrillHost : public SumDrillHost {
  private:
   TfmDlog* w_;
   int divisor_ = 1;
+};
+
+// The hourglass over a work-data copy, restored on every path.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 struct DrillItem {
@@ -228,19 +240,42 @@ void DlogSumDrill::pmDispContentsClick(int code) {
 }
 
 void DlogSumDrill::pmRangeMarkClick(int code) {
-  if (code == 90 || code == 100) {
-    pmCopyToWorkClick(code);
-    return;
-  }
   int top = 0, bottom = 0;
   SelectedRows(w_->sumView()->grid(), top, bottom);
   SumDrillContext c = Context();
   DlogDrillHost host(w_);
+  if (code == 90 || code == 100) {
+    if (top < 1 || bottom < top || bottom > static_cast<int>(c.engine->groups.size())) return;
+    // The selected rows as formatted text, one line per row, kept in
+    // memory: the clipboard is left as it is.
+    const std::vector<std::string> lines = w_->outputMenu()->SelectedSummaryLines();
+    const int choice = AskCommentImportMode(kImportAfter);
+    if (choice == 0) return;
+    ApplyToSumRange(c, host, code + choice, top, bottom, lines);
+    return;
+  }
   ApplyToSumRange(c, host, code, top, bottom);
 }
 
-void DlogSumDrill::pmCopyToWorkClick(int) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"ワークデータ"), MessageKind::kInformation);
+void DlogSumDrill::pmCopyToWorkClick(int code) {
+  const int row = PopupGroup();
+  if (row < 0) return;
+  // The line of the one cell where the pop-up was opened.
+  QTableWidget* grid = w_->sumView()->grid();
+  const int column = std::max(w_->sumView()->popupColumn(), 0);
+  grid->clearSelection();
+  grid->setCurrentCell(row, column);
+  grid->setRangeSelected(QTableWidgetSelectionRange(row, column, row, column), true);
+  const std::vector<std::string> lines = w_->outputMenu()->SelectedSummaryLines();
+  const int choice = AskCommentImportMode(kImportAfter);
+  if (choice == 0 || lines.empty()) return;
+  WaitCursor wait;
+  SumEngine& e = w_->sumView()->engine();
+  const TDLDosu g = e.groups[static_cast<size_t>(row)];
+  SumDrillContext c = Context();
+  DlogDrillHost host(w_);
+  ApplyToSumGroup(c, host, e.kind, code + choice, true, SumGroupRef{row, g.key, g.key2, g.keyNum}, lines.front());
+  host.RefreshSummary();
 }
 
 void DlogSumDrill::mmMarkCursorUpperClick(int tag) {

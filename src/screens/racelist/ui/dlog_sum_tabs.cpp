@@ -171,6 +171,7 @@ void DlogSumView::BuildGridPopup() {
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     popupRow_ = grid_->rowAt(at.y());
+    popupColumn_ = grid_->columnAt(at.x());
     gridPopup_->popup(grid_->viewport()->mapToGlobal(at));
   });
 }

@@ -93,6 +93,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The grid row (a group index) where the pop-up was last opened; -1 over
   // no row.
   int popupRow() const { return popupRow_; }
+  int popupColumn() const { return popupColumn_; }
   // Called when the chosen tab changes ("★項目設定" follows it).
   std::function<void()> onSumTabChanged;
   // Called when an option changed what the list grids or the totals show.
@@ -184,6 +185,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The group row last clicked, for the group-name commands.
   bool groupRowClicked_ = false;
   int popupRow_ = -1;
+  int popupColumn_ = -1;
   std::array<QMenu*, 6> kindMenus_{};
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;

@@ -2,7 +2,7 @@
 // started program over a generated season: every runner of the last racing
 // day listed from the race-day menu, "騎手", then the pop-up's "該当データの
 // 一覧" and "該当データをマークする" on a jockey, the range items of a
-// selection, and "マーク行★を別画面で一覧する".
+// selection (the work-data copy among them), and "マーク行★を別画面で一覧する".
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,17 +24,36 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/work_data.h"
+#include "userdata/comment_editor_dialog.h"
+#include "userdata/comment_state.h"
 #include "store/os_ud.h"
 
 namespace zelq {
 namespace {
+
+// The processing choice, answered from a script.
+class ScriptedChoice final : public CommentChoiceDialog {
+ public:
+  std::deque<int> answers;
+  std::vector<CommentChoiceRequest> requests;
+  int Choose(const CommentChoiceRequest& r) override {
+    requests.push_back(r);
+    if (answers.empty()) return 0;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
 
 class DlogSumDrillWindowTest : public test::SessionFixture {
  protected:
@@ -53,6 +73,19 @@ class DlogSumDrillWindowTest : public test::SessionFixture {
     emit grid->customContextMenuRequested(cell.center());
     QApplication::processEvents();
     view->gridPopup()->close();
+  }
+  // The trimmed first cell of grid row `row`; the tally writer pads it.
+  static std::string CellText(QTableWidget* grid, int row) {
+    return std::string(TrimBlanks(FromQString(grid->item(row, 0)->text())));
+  }
+  // The work texts (blanks cut) of one jockey's rows.
+  static std::set<std::string> WorkTexts(TfmDlog* w, int list, int jockey) {
+    std::set<std::string> texts;
+    const std::vector<OS_UD>& rows = w->search().Rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].OSKisi.KCCode == jockey) texts.insert(std::string(TrimBlanks(w->workMenu()->Rows().Text(list, i))));
+    }
+    return texts;
   }
   static std::set<std::string> KeysOf(const std::vector<OS_UD>& rows, int jockey) {
     std::set<std::string> keys;
@@ -140,11 +173,43 @@ TEST_F(DlogSumDrillWindowTest, ListsMarksAndPicksUpTheRowsOfAJockey) {
   Named(view->gridPopup(), "pmRangeMark20")->trigger();
   test::Settle(s.window());
   for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSRowFlag & kRowFlagMarked, 0);
-  // The work-data commands wait for the work data.
-  const size_t said = messenger_.texts().size();
-  Named(view->gridPopup(), "pmCopyToWork90")->trigger();
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「ワークデータ」の画面はまだ作られていません"));
+
+  // "選択範囲を該当元データのワークデータに整形テキスト形式でコピー": each
+  // group's rows take the formatted text of their summary row; the choice
+  // is asked once with "後に結合" focused and the clipboard stays as it was.
+  ScriptedChoice choice;
+  Comments().choice = &choice;
+  grid->clearSelection();
+  grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
+  const int second = std::stoi(e.groups[1].key);
+  const std::string firstLine = CellText(grid, 0), secondLine = CellText(grid, 1);
+  ASSERT_FALSE(firstLine.empty());
+  CopyToClipboard("keep");
+  // "中止" writes nothing.
+  choice.answers = {0};
+  Named(view->gridPopup(), "pmRangeMark100")->trigger();
+  EXPECT_EQ(WorkTexts(w, 1, code), std::set<std::string>{""});
+  choice.answers = {1};
+  Named(view->gridPopup(), "pmRangeMark90")->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(choice.requests.size(), 2u);
+  EXPECT_EQ(choice.requests[1].mode, 0);
+  EXPECT_EQ(choice.requests[1].initialChoice, 3);
+  EXPECT_EQ(WorkTexts(w, 0, code), std::set<std::string>{firstLine});
+  EXPECT_EQ(WorkTexts(w, 0, second), std::set<std::string>{secondLine});
+  std::string clip;
+  ClipboardText(&clip);
+  EXPECT_EQ(clip, "keep");
+  // "この項目を該当データのワークデータに整形テキスト形式でコピー" >
+  // "ワークデータ２" over the second group's caption: only its rows.
+  PopupAt(view, 1);
+  choice.answers = {1};
+  Named(view->gridPopup(), "pmCopyToWork100")->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(choice.requests.size(), 3u);
+  EXPECT_EQ(WorkTexts(w, 1, second), std::set<std::string>{secondLine});
+  EXPECT_EQ(WorkTexts(w, 1, code), std::set<std::string>{""});
+  Comments().choice = nullptr;
 
   // "該当データを削除する" asks once; Yes deletes the jockey's rows, says
   // how many and shows the groups again.
