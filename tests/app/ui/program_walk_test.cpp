@@ -1021,6 +1021,25 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
     }
     // ---- end of the tally by work text ----
+    // ---- Work data: "前後のスペースを削除する" ----
+    // The work kinds show the box; ticked, no group keeps surrounding blanks.
+    {
+      w->ShowSumKind(90);
+      test::Settle(main);
+      auto* trim = w->sumView()->findChild<QCheckBox*>(QStringLiteral("ckbTriming"));
+      ASSERT_NE(trim, nullptr);
+      EXPECT_TRUE(trim->isVisibleTo(w->sumView()));
+      trim->click();
+      test::Settle(main);
+      const SumEngine& e = w->sumView()->engine();
+      EXPECT_EQ(e.kind, 90);
+      for (const TDLDosu& g : e.groups) EXPECT_EQ(std::string(TrimView(g.key)), g.key);
+      trim->click();
+      test::Settle(main);
+      w->ShowSumKind(0);
+      test::Settle(main);
+    }
+    // ---- end of "前後のスペースを削除する" ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

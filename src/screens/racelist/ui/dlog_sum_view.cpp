@@ -221,6 +221,7 @@ void DlogSumView::BuildGuide() {
   guide->addWidget(BuildKindButtons());
   guide->addWidget(sortLabel_);
   guide->addWidget(BuildHorseOptions());
+  guide->addWidget(BuildWorkOptions());
   guide->addStretch();
 
   message_ = new QLabel(this);
@@ -281,6 +282,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   kindPanel_->setProperty("kind", kind);
   ShowKindButtons();
   ShowHorseOptions();
+  ShowWorkOptions();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));

@@ -154,6 +154,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   QString GroupName(const TDLDosu& g) const;
   QWidget* BuildHorseOptions();
   void ShowHorseOptions();
+  // The work kinds (dlog_sum_work_item.cpp): "前後のスペースを削除する".
+  QWidget* BuildWorkOptions();
+  void ShowWorkOptions();
+  void ckbTrimingClick(bool on);
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
@@ -188,6 +192,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;
   QCheckBox* useStartRace_ = nullptr;
+  QCheckBox* trimWork_ = nullptr;
   QWidget* dispUdBox_ = nullptr;
   QButtonGroup* dispUdItem_ = nullptr;
 };
