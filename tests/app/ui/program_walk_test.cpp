@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -1040,6 +1041,27 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
     }
     // ---- end of "前後のスペースを削除する" ----
+    // ---- Index tally: the range kind's base values ----
+    // "指数範囲" shows "集計基準値", "幅" and "差幅"; "変" of "幅" takes 6.
+    {
+      w->ShowSumKind(65);
+      test::Settle(main);
+      DlogSumView* view = w->sumView();
+      auto* row = view->findChild<QWidget*>(QStringLiteral("plExtIndexBase"));
+      ASSERT_NE(row, nullptr);
+      EXPECT_TRUE(row->isVisibleTo(view));
+      test::AnswerModal<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("6"));
+        d->accept();
+      });
+      view->findChild<QPushButton*>(QStringLiteral("btnExtIndexBase_1"))->click();
+      test::Settle(main);
+      EXPECT_EQ(view->loaded().width, 6);
+      EXPECT_EQ(view->engine().kind, 65);
+      w->ShowSumKind(0);
+      test::Settle(main);
+    }
+    // ---- end of the range kind's base values ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

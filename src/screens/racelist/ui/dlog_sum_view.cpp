@@ -222,6 +222,7 @@ void DlogSumView::BuildGuide() {
   guide->addWidget(sortLabel_);
   guide->addWidget(BuildHorseOptions());
   guide->addWidget(BuildWorkOptions());
+  guide->addWidget(BuildIndexBaseRow());
   guide->addStretch();
 
   message_ = new QLabel(this);
@@ -283,6 +284,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   ShowKindButtons();
   ShowHorseOptions();
   ShowWorkOptions();
+  ShowIndexBaseRow();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));

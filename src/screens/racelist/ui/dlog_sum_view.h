@@ -158,6 +158,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   QWidget* BuildWorkOptions();
   void ShowWorkOptions();
   void ckbTrimingClick(bool on);
+  // The range kind (dlog_sum_index_item.cpp): the base values.
+  QWidget* BuildIndexBaseRow();
+  void ShowIndexBaseRow();
+  void EditIndexBase(int which);
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
@@ -193,6 +197,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   QComboBox* trend_ = nullptr;
   QCheckBox* useStartRace_ = nullptr;
   QCheckBox* trimWork_ = nullptr;
+  QWidget* baseRow_ = nullptr;
+  std::array<QLabel*, 3> baseLabels_{};
   QWidget* dispUdBox_ = nullptr;
   QButtonGroup* dispUdItem_ = nullptr;
 };
