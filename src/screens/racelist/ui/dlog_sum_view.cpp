@@ -118,6 +118,9 @@ DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<voi
   engine_.tally.sumKakutei = options.sumKakutei;
   engine_.dispKakutei = options.dispKakutei;
   loaded_.host = this;
+  loaded_.base = settings.ExtIndexSum[0];
+  loaded_.width = settings.ExtIndexSum[1];
+  loaded_.diffWidth = settings.ExtIndexSum[2];
   engine_.loaded = &loaded_;
   BuildGuide();
 }

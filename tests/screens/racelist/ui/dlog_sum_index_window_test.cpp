@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "../../results/ui/results_window_fixture.h"
 #include "app/ui/app_session.h"
 #include "register_screens.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/sum_loaded.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -84,8 +86,16 @@ TEST_F(DlogSumIndexWindowTest, BaseValuesShowForTheRangeKindAndTakeNewValues) {
     EXPECT_EQ(view->engine().kind, 65);
   }
 
+  // Closing keeps them for the next window.
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
+  test::Settle(s.window());
+  EXPECT_EQ(s.vlm().Part<DlogState>().ExtIndexSum, (std::array<int, 3>{120, 7, 3}));
+  TfmDlog* again = test::OpenDayList(s, days[0]);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->sumView()->loaded().width, 7);
+  again->search().Rows.clear();
+  again->CloseWindow();
 }
 
 }  // namespace
