@@ -1058,6 +1058,16 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
       EXPECT_EQ(view->loaded().width, 6);
       EXPECT_EQ(view->engine().kind, 65);
+      // "順位" of the range toggles goes down and up again.
+      auto* rank = view->findChild<QToolButton*>(QStringLiteral("spbExtIndexRange_1"));
+      ASSERT_NE(rank, nullptr);
+      EXPECT_TRUE(rank->isVisibleTo(view));
+      rank->click();
+      test::Settle(main);
+      EXPECT_TRUE(view->loaded().indexRanges.byRank);
+      rank->click();
+      test::Settle(main);
+      EXPECT_FALSE(view->loaded().indexRanges.byRank);
       w->ShowSumKind(0);
       test::Settle(main);
     }

@@ -225,6 +225,7 @@ void DlogSumView::BuildGuide() {
   guide->addWidget(sortLabel_);
   guide->addWidget(BuildHorseOptions());
   guide->addWidget(BuildWorkOptions());
+  guide->addWidget(BuildIndexRanges());
   guide->addWidget(BuildIndexBaseRow());
   guide->addStretch();
 
@@ -287,6 +288,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   ShowKindButtons();
   ShowHorseOptions();
   ShowWorkOptions();
+  ShowIndexRanges();
   ShowIndexBaseRow();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {

@@ -162,6 +162,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   QWidget* BuildIndexBaseRow();
   void ShowIndexBaseRow();
   void EditIndexBase(int which);
+  // The index kinds: the range toggles "指数", "順位", "指数1位" and "任意範囲指定".
+  QWidget* BuildIndexRanges();
+  void ShowIndexRanges();
+  void EditIndexRange(int which);
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
@@ -199,6 +203,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   QCheckBox* trimWork_ = nullptr;
   QWidget* baseRow_ = nullptr;
   std::array<QLabel*, 3> baseLabels_{};
+  QWidget* rangeRow_ = nullptr;
+  std::array<QToolButton*, 3> rangeToggles_{};
+  std::array<QLabel*, 3> rangeLabels_{};
+  QPushButton* freeRange_ = nullptr;
   QWidget* dispUdBox_ = nullptr;
   QButtonGroup* dispUdItem_ = nullptr;
 };

@@ -3,9 +3,12 @@
 // its "変" buttons take a new value, keeping the widths on a 0 or a text.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <QString>
 #include <QWidget>
 
@@ -45,9 +48,33 @@ TEST_F(DlogSumIndexWindowTest, BaseValuesShowForTheRangeKindAndTakeNewValues) {
   w->ShowSumKind(62);
   test::Settle(s.window());
   EXPECT_FALSE(row->isVisibleTo(view));
+  // The range toggles show for every index kind, "任意範囲指定" for 65 only.
+  auto* ranges = view->findChild<QWidget*>(QStringLiteral("plExtIndex"));
+  ASSERT_NE(ranges, nullptr);
+  EXPECT_TRUE(ranges->isVisibleTo(view));
+  auto* free = view->findChild<QPushButton*>(QStringLiteral("btnExtIndexFree"));
+  ASSERT_NE(free, nullptr);
+  EXPECT_FALSE(free->isVisibleTo(view));
+  auto* rankLabel = view->findChild<QLabel*>(QStringLiteral("lbExtIndexRange_1"));
+  EXPECT_EQ(rankLabel->text(), QString::fromUtf8(u8"0～18位"));
+  EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("lbExtIndexRange_0"))->text(),
+            QString::fromUtf8(u8"0～999999"));
+  view->findChild<QToolButton*>(QStringLiteral("spbExtIndexRange_1"))->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(view->loaded().indexRanges.byRank);
+  EXPECT_FALSE(view->loaded().indexRanges.byValue);
+  EXPECT_EQ(rankLabel->palette().color(QPalette::Window), QColor(Qt::cyan));
+  view->findChild<QToolButton*>(QStringLiteral("spbExtIndexRange_1"))->click();
+  test::Settle(s.window());
+  EXPECT_FALSE(view->loaded().indexRanges.byRank);
+  EXPECT_EQ(rankLabel->palette().color(QPalette::Window), QColor(Qt::white));
+  w->ShowSumKind(1);
+  test::Settle(s.window());
+  EXPECT_FALSE(ranges->isVisibleTo(view));
   w->ShowSumKind(65);
   test::Settle(s.window());
   EXPECT_TRUE(row->isVisibleTo(view));
+  EXPECT_TRUE(free->isVisibleTo(view));
   auto label = [view](int i) {
     return view->findChild<QLabel*>(QStringLiteral("lbExtIndexBase_%1").arg(i))->text();
   };
