@@ -8,6 +8,13 @@ void RegisterDlogSettings(SettingsRegistry& reg) {
   SettingKey flags{"DLOG", "WindowFlag", SettingKind::kFlags, DefaultDlogWindowFlag(), 0, {}, {}};
   flags.text = [](TVLM& v) -> std::string& { return v.Part<DlogState>().WindowFlag.text(); };
   reg.Add(std::move(flags));
+  const char* sums[] = {"ExtIndexSumC", "ExtIndexSumR", "ExtIndexSumO"};
+  const int sumDefaults[] = {110, 5, 5};
+  for (size_t i = 0; i < 3; ++i) {
+    SettingKey k{"DLOG", sums[i], SettingKind::kInteger, {}, sumDefaults[i], {}, {}};
+    k.number = [i](TVLM& v) -> int& { return v.Part<DlogState>().ExtIndexSum[i]; };
+    reg.Add(std::move(k));
+  }
   for (size_t i = 0; i < 8; ++i) {
     const std::string digit(1, static_cast<char>('1' + i));
     SettingKey layout{"DLOG", "DispLogFlags" + digit, SettingKind::kText, {}, 0, {}, {}};

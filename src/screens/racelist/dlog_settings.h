@@ -41,6 +41,8 @@ struct DlogState : StatePart {
   std::array<std::string, 8> DispLogFlags, LogTabTitle, SumTabTitle;
   // The user summary tabs' layouts: "DispSumFlags" for ★１, "DispSumFlags2".. for the others.
   std::array<std::string, 8> DispSumFlags;
+  // The range kind's "集計基準値", "幅" and "差幅": "ExtIndexSumC", "R", "O".
+  std::array<int, 3> ExtIndexSum{110, 5, 5};
 };
 
 inline DlogState& DlogSettings() { return Vlm().Part<DlogState>(); }

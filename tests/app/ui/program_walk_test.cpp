@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -1051,6 +1052,56 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
     }
     // ---- end of the tally by work text ----
+    // ---- Work data: "前後のスペースを削除する" ----
+    // The work kinds show the box; ticked, no group keeps surrounding blanks.
+    {
+      w->ShowSumKind(90);
+      test::Settle(main);
+      auto* trim = w->sumView()->findChild<QCheckBox*>(QStringLiteral("ckbTriming"));
+      ASSERT_NE(trim, nullptr);
+      EXPECT_TRUE(trim->isVisibleTo(w->sumView()));
+      trim->click();
+      test::Settle(main);
+      const SumEngine& e = w->sumView()->engine();
+      EXPECT_EQ(e.kind, 90);
+      for (const TDLDosu& g : e.groups) EXPECT_EQ(std::string(TrimView(g.key)), g.key);
+      trim->click();
+      test::Settle(main);
+      w->ShowSumKind(0);
+      test::Settle(main);
+    }
+    // ---- end of "前後のスペースを削除する" ----
+    // ---- Index tally: the range kind's base values ----
+    // "指数範囲" shows "集計基準値", "幅" and "差幅"; "変" of "幅" takes 6.
+    {
+      w->ShowSumKind(65);
+      test::Settle(main);
+      DlogSumView* view = w->sumView();
+      auto* row = view->findChild<QWidget*>(QStringLiteral("plExtIndexBase"));
+      ASSERT_NE(row, nullptr);
+      EXPECT_TRUE(row->isVisibleTo(view));
+      test::AnswerModal<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("6"));
+        d->accept();
+      });
+      view->findChild<QPushButton*>(QStringLiteral("btnExtIndexBase_1"))->click();
+      test::Settle(main);
+      EXPECT_EQ(view->loaded().width, 6);
+      EXPECT_EQ(view->engine().kind, 65);
+      // "順位" of the range toggles goes down and up again.
+      auto* rank = view->findChild<QToolButton*>(QStringLiteral("spbExtIndexRange_1"));
+      ASSERT_NE(rank, nullptr);
+      EXPECT_TRUE(rank->isVisibleTo(view));
+      rank->click();
+      test::Settle(main);
+      EXPECT_TRUE(view->loaded().indexRanges.byRank);
+      rank->click();
+      test::Settle(main);
+      EXPECT_FALSE(view->loaded().indexRanges.byRank);
+      w->ShowSumKind(0);
+      test::Settle(main);
+    }
+    // ---- end of the range kind's base values ----
     closer_.Stop();
     // Space steps every list tab, each showing the rows in its columns.
     QTableView* grid = w->ListGrid(kListGridMain);

@@ -108,6 +108,7 @@ void DlogSumView::SaveSettings(FlagString& flags) const {
   for (size_t n = 0; n < layouts_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispSumFlags[n] = layouts_[n];
   }
+  settings.ExtIndexSum = {loaded_.base, loaded_.width, loaded_.diffWidth};
 }
 
 void DlogSumView::BuildGridPopup() {

@@ -118,6 +118,9 @@ DlogSumView::DlogSumView(std::function<OpenContext()> context, std::function<voi
   engine_.tally.sumKakutei = options.sumKakutei;
   engine_.dispKakutei = options.dispKakutei;
   loaded_.host = this;
+  loaded_.base = settings.ExtIndexSum[0];
+  loaded_.width = settings.ExtIndexSum[1];
+  loaded_.diffWidth = settings.ExtIndexSum[2];
   engine_.loaded = &loaded_;
   BuildGuide();
 }
@@ -221,6 +224,9 @@ void DlogSumView::BuildGuide() {
   guide->addWidget(BuildKindButtons());
   guide->addWidget(sortLabel_);
   guide->addWidget(BuildHorseOptions());
+  guide->addWidget(BuildWorkOptions());
+  guide->addWidget(BuildIndexRanges());
+  guide->addWidget(BuildIndexBaseRow());
   guide->addStretch();
 
   message_ = new QLabel(this);
@@ -281,6 +287,9 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   kindPanel_->setProperty("kind", kind);
   ShowKindButtons();
   ShowHorseOptions();
+  ShowWorkOptions();
+  ShowIndexRanges();
+  ShowIndexBaseRow();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));

@@ -155,6 +155,18 @@ class DlogSumView : public QWidget, public SumWordHost {
   QString GroupName(const TDLDosu& g) const;
   QWidget* BuildHorseOptions();
   void ShowHorseOptions();
+  // The work kinds (dlog_sum_work_item.cpp): "前後のスペースを削除する".
+  QWidget* BuildWorkOptions();
+  void ShowWorkOptions();
+  void ckbTrimingClick(bool on);
+  // The range kind (dlog_sum_index_item.cpp): the base values.
+  QWidget* BuildIndexBaseRow();
+  void ShowIndexBaseRow();
+  void EditIndexBase(int which);
+  // The index kinds: the range toggles "指数", "順位", "指数1位" and "任意範囲指定".
+  QWidget* BuildIndexRanges();
+  void ShowIndexRanges();
+  void EditIndexRange(int which);
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;
@@ -190,6 +202,13 @@ class DlogSumView : public QWidget, public SumWordHost {
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;
   QCheckBox* useStartRace_ = nullptr;
+  QCheckBox* trimWork_ = nullptr;
+  QWidget* baseRow_ = nullptr;
+  std::array<QLabel*, 3> baseLabels_{};
+  QWidget* rangeRow_ = nullptr;
+  std::array<QToolButton*, 3> rangeToggles_{};
+  std::array<QLabel*, 3> rangeLabels_{};
+  QPushButton* freeRange_ = nullptr;
   QWidget* dispUdBox_ = nullptr;
   QButtonGroup* dispUdItem_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
@@ -147,6 +148,63 @@ TEST_F(DlogWorkWindowTest, TallyByWorkTextReadsTheWindowsWorkData) {
     if (g.Runs() > 0) got[g.key] = g.Runs();
   }
   EXPECT_EQ(got, want);
+
+  w->search().Rows.clear();  // closes without its question
+  w->CloseWindow();
+}
+
+// "前後のスペースを削除する" shows for the work kinds only; ticked, texts that
+// differ only by surrounding blanks make one group, unticked they part.
+TEST_F(DlogWorkWindowTest, TrimmedWorkTextsGroupTogetherWhenTicked) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  ASSERT_NE(test::OpenTodaysResults(s), nullptr);
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_NE(w, nullptr);
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  const WorkDataRows work = w->workMenu()->Rows();
+  int64_t started = 0, blanks = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string text = i % 2 == 0 ? "A" : " A ";
+    work.SetText(0, i, text);
+    if (RunDidNotStart(rows[i])) continue;
+    ++started;
+    blanks += i % 2;
+  }
+  ASSERT_GT(blanks, 0);
+  ASSERT_LT(blanks, started);
+  const SumEngine& e = w->sumView()->engine();
+  auto* trim = w->sumView()->findChild<QCheckBox*>(QStringLiteral("ckbTriming"));
+  ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(trim->text(), QString::fromUtf8(u8"前後のスペースを削除する"));
+  auto groups = [&e] {
+    std::map<std::string, int64_t> got;
+    for (const TDLDosu& g : e.groups) {
+      if (g.Runs() > 0) got[g.key] = g.Runs();
+    }
+    return got;
+  };
+
+  w->ShowSumKind(1);
+  test::Settle(s.window());
+  EXPECT_FALSE(trim->isVisibleTo(w->sumView()));
+
+  w->ShowSumKind(90);
+  test::Settle(s.window());
+  EXPECT_TRUE(trim->isVisibleTo(w->sumView()));
+  EXPECT_EQ(groups(), (std::map<std::string, int64_t>{{"A", started - blanks}, {" A ", blanks}}));
+
+  trim->click();
+  test::Settle(s.window());
+  EXPECT_EQ(e.kind, 90);
+  EXPECT_EQ(groups(), (std::map<std::string, int64_t>{{"A", started}}));
+
+  trim->click();
+  test::Settle(s.window());
+  EXPECT_EQ(groups().size(), 2u);
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
