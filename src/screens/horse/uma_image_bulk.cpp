@@ -11,43 +11,13 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/horse/hidden_uma.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_image.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/bulk_run.h"
 
 namespace zelq {
-namespace {
-
-// The hidden screen's window: nothing is shown, and closing it is the
-// batch's own business.
-class HiddenUmaView : public UmaDataView {
- public:
-  std::string FormName() const override { return "fmDUMA"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-};
-
-// The hidden screen with its window, made for one runner.
-struct HiddenUma {
-  HiddenUmaView view;
-  UmaDataScreen screen{view};
-};
-
-// Keeps the item-name setting and puts it back however the batch ends.
-class KeepTitles {
- public:
-  KeepTitles() : on_(UmaImageFlag(uma_image_flag::kCsvTitle)) {}
-  ~KeepTitles() { SetUmaImageFlag(uma_image_flag::kCsvTitle, on_); }
-  KeepTitles(const KeepTitles&) = delete;
-  KeepTitles& operator=(const KeepTitles&) = delete;
-  bool on() const { return on_; }
-
- private:
-  bool on_;
-};
-
-}  // namespace
 
 int UmaImageKindOfBulk(int bulkKind) {
   if (bulkKind >= 150 && bulkKind <= 199) return bulkKind + 650;
@@ -57,7 +27,7 @@ int UmaImageKindOfBulk(int bulkKind) {
 
 int WriteAllUmaImages(RaceCard& card, OutputTextFile& file, int umaKind, bool firstOfSeries, WaitSession* wait,
                       bool cardMenu) {
-  KeepTitles titles;
+  KeepImageTitles titles;
   TVLM& v = Vlm();
   const int total = card.runnerCount;
   const int step = v.BeginProgress(total, 1);

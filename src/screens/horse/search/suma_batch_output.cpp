@@ -9,38 +9,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/search/suma_list.h"
+#include "screens/horse/hidden_uma.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_image.h"
 
 namespace zelq {
-namespace {
-
-// A hidden horse data window: nothing is shown, the batch closes it.
-class HiddenUmaView : public UmaDataView {
- public:
-  std::string FormName() const override { return "fmDUMA"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-};
-
-struct HiddenUma {
-  HiddenUmaView view;
-  UmaDataScreen screen{view};
-};
-
-// Keeps the item-name setting and puts it back however the run ends.
-class KeepTitles {
- public:
-  KeepTitles() : on_(UmaImageFlag(uma_image_flag::kCsvTitle)) {}
-  ~KeepTitles() { SetUmaImageFlag(uma_image_flag::kCsvTitle, on_); }
-  KeepTitles(const KeepTitles&) = delete;
-  KeepTitles& operator=(const KeepTitles&) = delete;
-
- private:
-  bool on_;
-};
-
-}  // namespace
 
 std::vector<SumaBatchTab> SumaBatchTabs() {
   std::vector<SumaBatchTab> tabs = {
@@ -57,7 +30,7 @@ int SumaBatchImageKind(int kind, int tab) { return (kind == 8 ? 410 : 810) + tab
 
 int WriteHorseDataBatch(SumaList& list, const std::string& caption, WindowHistory::NodeId parent, int umaKind, bool markedOnly,
                         OutputTextFile& file, WaitSession* wait) {
-  KeepTitles titles;
+  KeepImageTitles titles;
   TVLM& v = Vlm();
   const int total = list.count();
   const int step = v.BeginProgress(total, 1);

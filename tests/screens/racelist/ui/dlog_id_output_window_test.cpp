@@ -48,15 +48,7 @@ class DlogIdOutputWindowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     p_ = new test::StartedProgram;
     p_->window().show();
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    TVLM& v = p_->vlm();
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
-    }
-    v.CloseStoreFiles();
-    v.LoadCalendar();
+    test::StoreRaceSeason(p_->vlm());
   }
   static void TearDownTestSuite() {
     delete p_;
@@ -65,15 +57,8 @@ class DlogIdOutputWindowTest : public ::testing::Test {
   void TearDown() override {
     test::CloseWindowsUnasked(p_->session());
   }
-  // The same, then "継続/再検索": the winners back from today.
-  static TfmDlog* OpenDayList() {
-    TfmDlog* w = test::OpenEmptySearch(p_->session());
-    if (w == nullptr) return nullptr;
-    p_->messenger().Script(Answer::kNo);  // no more after the first three-month gap
-    w->executeButton()->click();
-    test::Settle(p_->window());
-    return w;
-  }
+  // "レース検索" with the conditions as they stand, then "継続/再検索": the winners back from today.
+  static TfmDlog* OpenDayList() { return test::OpenWinnersBackFromToday(*p_); }
   static std::set<std::string> RowRaces(TfmDlog* w) {
     std::set<std::string> races;
     for (const OS_UD& r : w->search().Rows) races.insert(RunRaceKey(r));

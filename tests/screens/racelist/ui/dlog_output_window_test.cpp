@@ -48,15 +48,7 @@ class DlogOutputWindowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     p_ = new test::StartedProgram;
     p_->window().show();
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
-    ASSERT_EQ(season.problem, "");
-    TVLM& v = p_->vlm();
-    for (const devtools::JvDataFile& f : season.files) {
-      if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
-    }
-    v.CloseStoreFiles();
-    v.LoadCalendar();
+    test::StoreRaceSeason(p_->vlm());
   }
   static void TearDownTestSuite() {
     delete p_;
@@ -66,14 +58,7 @@ class DlogOutputWindowTest : public ::testing::Test {
     test::CloseWindowsUnasked(p_->session());
   }
   // "レース検索" with the conditions as they stand, then "継続/再検索": the winners back from today.
-  static TfmDlog* OpenDayList() {
-    TfmDlog* w = test::OpenEmptySearch(p_->session());
-    if (w == nullptr) return nullptr;
-    p_->messenger().Script(Answer::kNo);  // no more after the first three-month gap
-    w->executeButton()->click();
-    test::Settle(p_->window());
-    return w;
-  }
+  static TfmDlog* OpenDayList() { return test::OpenWinnersBackFromToday(*p_); }
   // Triggers the basic menu's item `name` with the file dialog answering `file`.
   static std::string WriteThrough(TfmDlog* w, const char* name, const std::string& file) {
     test::FakeCommonDialogs dialogs;

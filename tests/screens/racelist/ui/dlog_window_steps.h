@@ -49,6 +49,7 @@ inline void StoreRaceSeason(TVLM& v,
       if (each) each(f, r);
     });
   }
+  v.CloseStoreFiles();
   v.LoadCalendar();
 }
 
@@ -82,6 +83,19 @@ inline TfmDlog* OpenEmptySearch(AppSession& s) {
   s.window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
   Settle(s.window());
   return NewestDlog(s);
+}
+
+// A search with the conditions as they stand, then "継続/再検索": the
+// winners back from today, answering "no more" after the first three-month
+// gap.
+template <class Program>
+TfmDlog* OpenWinnersBackFromToday(Program& p) {
+  TfmDlog* w = OpenEmptySearch(p.session());
+  if (w == nullptr) return nullptr;
+  p.messenger().Script(Answer::kNo);
+  w->executeButton()->click();
+  Settle(p.window());
+  return w;
 }
 
 // Closes every window of the workspace, the lists without asking (their rows
