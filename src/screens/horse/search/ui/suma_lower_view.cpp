@@ -10,12 +10,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/shared_menus.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/horse/search/suma_layout_edits.h"
 
 namespace zelq {
 namespace {
@@ -68,18 +70,43 @@ SumaLowerView::SumaLowerView(QWidget* parent) : QWidget(parent) {
   dispType_->setObjectName("cbDispType");
   flow->addWidget(dispType_);
   top->addWidget(rows, 1);
-  for (const char* name : kDragPanels) {
-    QLabel* l = panel(name);
-    l->installEventFilter(this);
+  for (const char* name : kDragPanels) panel(name)->installEventFilter(this);
+  BuildPopup();
+  for (const Spec& s : specs) {
+    QLabel* l = panel(s.name);
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& at) {
-      QMenu menu(this);
-      menu.setObjectName("pmUDP");
-      QAction* copy = menu.addAction(Q(u8"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ(&C)"));
-      copy->setObjectName("pmCopyClip");
-      if (menu.exec(l->mapToGlobal(at)) == copy) CopyToClipboard(FromQString(PanelText(l)));
+      pmUDPPopup(l);
+      pmUDP_->popup(l->mapToGlobal(at));
     });
   }
+}
+
+void SumaLowerView::BuildPopup() {
+  pmUDP_ = new QMenu(this);
+  pmUDP_->setObjectName("pmUDP");
+  copy_ = pmUDP_->addAction(Q(u8"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ(&C)"));
+  copy_->setObjectName("pmCopyClip");
+  connect(copy_, &QAction::triggered, this, [this] {
+    if (popupPanel_ != nullptr) CopyToClipboard(FromQString(PanelText(popupPanel_)));
+  });
+  QAction* first = pmUDP_->addSeparator();
+  first->setObjectName("ILinkUmaDummyS");
+  QAction* last = pmUDP_->addSeparator();
+  last->setObjectName("ILinkUmaDummyE");
+  QAction* oyako = pmUDP_->addAction(QString());
+  oyako->setObjectName("pmOyako");
+  oyako->setVisible(false);
+}
+
+void SumaLowerView::pmUDPPopup(QLabel* panel) {
+  popupPanel_ = panel;
+  const std::string text = panel != nullptr ? FromQString(PanelText(panel)) : std::string();
+  const SumaLowerPopup p = SumaLowerPopupOf(text);
+  copy_->setVisible(p.copyVisible);
+  if (p.copyVisible) copy_->setText(ToQString(p.copyCaption));
+  BuildUmaLinkMenu(pmUDP_, {});
+  if (!text.empty()) BuildUmaLinkMenu(pmUDP_, text);
 }
 
 QLabel* SumaLowerView::Add(const char* name, int width) {

@@ -24,7 +24,9 @@
 #include "screens/horse/search/suma_search.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMimeData;
 class QStackedWidget;
@@ -251,6 +253,32 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void SetTitleLine(const std::string& text);
   std::string titleLine() const { return titleLine_; }
 
+  // ---- display settings and user tabs (tfm_suma_layout.cpp) ----
+  // "度数・率": the count set of items 13, 14 and 36-38; a list sorted by one
+  // of the count items is sorted again, the summary is rebuilt.
+  void cbxDosuTypeChange();
+  QComboBox* dosuTypeBox() const { return dosuType_; }
+  // "左項目固定".
+  void spbFixedNameClick();
+  // The comment columns take the grid's free width.
+  void plMainResize();
+  // The widths of this tab's width-adjustable columns that differ from
+  // their standard go to "ItemSize.LST" (after a drag on the title row).
+  void SaveColumnWidths();
+  // "★項目設定", "このタブの項目レイアウトを設定する"; "ユーザー★１".."８" (tag).
+  void spbSelDispItemClick();
+  void mmSelDispItemClick(int tag);
+  void pmUnvisibleThisClick();
+  void pmResetItemOrderClick();
+  // "このタブの項目レイアウトをコピーする" > "★１".."★８" (tag 1..8).
+  void pmCopyItemOrderSClick(int tag);
+  void pmChangeTabTitleClick();
+  void mmSetInitTabClick();
+  void UpdateUserTabTitles();
+  // The layout text of user tab n (0..7) as the window holds it.
+  const std::string& userLayout(int n) const { return layouts_[static_cast<size_t>(n)]; }
+  // ---- end of display settings and user tabs ----
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -330,6 +358,20 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void mmDelCOAllClick(int tag);
   void mmSetCBTypeAllClick(int tag);
   void mmDelCBAllClick(int tag);
+  // ---- display settings and user tabs (tfm_suma_layout.cpp) ----
+  void BuildLayoutControls(QLayout* tools);
+  void BuildLayoutMenus(QMenu* view);
+  void BuildCopyItemOrderMenu(QMenu* popup);
+  void OnListRefresh(int code, intptr_t param);
+  // The changed user layouts go back into the settings.
+  void StoreUserLayouts();
+  // The user tab shown, 0..7, or -1 on a built-in tab.
+  int UserTab() const;
+  QComboBox* dosuType_ = nullptr;
+  std::array<bool, 8> layoutChanged_{};
+  std::vector<QAction*> copyItems_;
+  int gridUnit_ = 1;
+  // ---- end of display settings and user tabs ----
   void PlaceMessagePanel();
   // The model read again; the cursor stays on its row.
   void ResetModel();
