@@ -20,6 +20,7 @@
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 
 #include <QAction>
@@ -81,6 +82,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/course_flags.h"
 #include "foundation/clipboard.h"
+#include "foundation/uma_keys.h"
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
 #include "foundation/file_system.h"
@@ -1670,7 +1672,7 @@ class ProgramWalkTest : public test::SessionFixture {
     const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
     if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
-    ExpectEveryItemActs(w, {}, state, w->findChild<QMenuBar*>());
+    ExpectEveryItemActs(w, SumaWorkItemsWalkedApart(), state, w->findChild<QMenuBar*>());
     if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
@@ -1687,6 +1689,10 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- the horse list written out ----
     WalkHorseSearchOutput(w);
     // ---- end of the horse list written out ----
+
+    // ---- the work data of the horse list ----
+    WalkHorseSearchWork(w);
+    // ---- end of the work data of the horse list ----
 
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
@@ -1728,6 +1734,59 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
   }
   // ---- end of the horse list written out ----
+
+  // ---- the work data of the horse list ----
+  // The clipboard items need a line there, and the copy into the check-horse
+  // comments says its notice before its question: the menu walk leaves them
+  // to WalkHorseSearchWork.
+  static QStringList SumaWorkItemsWalkedApart() {
+    return {QStringLiteral("mmCopyToWork10"), QStringLiteral("mmCopyToWork11"), QStringLiteral("mmCopyToWorkMark10"),
+            QStringLiteral("mmCopyToWorkMark11"), QStringLiteral("mmCopyFromWorkCheck")};
+  }
+  // The clipboard's key lines (comma- and tab-separated) into the first
+  // row's work data with "上書き"; the marked horses' items ask first; the
+  // copy into the check-horse comments tells which horses take one, then
+  // asks.
+  void WalkHorseSearchWork(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    ASSERT_GT(w->list().count(), 0);
+    closer_.Stop();
+    const TXuma& first = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))];
+    const std::string id = "UX" + UmaKeyToKettoNum(first.UXCode.view());
+    const struct {
+      const char* item;
+      std::string clip, value;
+    } steps[] = {{"mmCopyToWork10", id + SJ(u8",クリップ"), SJ(u8"クリップ")},
+                 {"mmCopyToWork11", id + "\t" + SJ(u8"タブ"), SJ(u8"タブ")}};
+    for (const auto& step : steps) {
+      CopyToClipboard(step.clip + "\r\n");
+      messenger_.Script(Answer::kYes);
+      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* d) { d->button(1)->click(); });
+      w->findChild<QAction*>(QString::fromLatin1(step.item))->trigger();
+      test::Settle(main);
+      EXPECT_EQ(first.WorkData, step.value) << step.item << " " << LastMessage();
+    }
+    for (const auto& step : steps) {
+      const std::string item = std::string("mmCopyToWorkMark") + (step.item + std::strlen("mmCopyToWork"));
+      CopyToClipboard(step.clip + "\r\n");
+      messenger_.Script(Answer::kNo);
+      w->findChild<QAction*>(QString::fromStdString(item))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(LastMessage().ends_with(SJ(u8"次に指定します."))) << item << " " << LastMessage();
+    }
+    const size_t before = messenger_.texts().size();
+    messenger_.Script(Answer::kNo);
+    w->findChild<QAction*>(QStringLiteral("mmCopyFromWorkCheck"))->trigger();
+    test::Settle(main);
+    ASSERT_EQ(messenger_.texts().size(), before + 2);
+    EXPECT_TRUE(messenger_.texts()[before].starts_with(SJ(u8"チェック馬コメントは、既にチェック馬として")));
+    EXPECT_EQ(messenger_.texts()[before + 1],
+              SJ(u8"[ワークデータ] を [チェック馬コメント] にコピーしますか？\r\n\r\n"
+                 u8"コピー先にデータがある場合の処理(上書・追加・スキップ等)は次に指定します."));
+    closer_.Start();
+  }
+  // ---- end of the work data of the horse list ----
 
   // ---- the horse list on the check lists ----
   // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type

@@ -257,6 +257,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   BuildSearchMenus();
   BuildNavigationMenus(view);
   BuildCheckListMenus();
+  BuildWorkMenus();
 
   lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
   lowerItem_->setCheckable(true);

@@ -228,6 +228,23 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   int lastOutFormat() const { return lastOutFormat_; }
   int lastOutScope() const { return lastOutScope_; }
 
+  // ---- the work data and bulk comments (tfm_suma_work.cpp) ----
+  // The transfer sources by tag (plus 100: only the marked horses).
+  void mmCopyToWorkClick(int tag);
+  // Tag 0 into the horse comments, 1 into the check-horse comments.
+  void mmCopyFromWorkClick(int tag);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmClearWorkClick(int tag);
+  void mmReplaceAllClick();
+  void mmSetNowOrderNoClick();
+  // Tag 0 marks the horses without work data, 1 those with.
+  void mmMarkNoWorkClick(int tag);
+  void mmSetAllUmaComClick();
+  void mmDelAllUmaComClick();
+  void mmSetAllCheckUmaComClick();
+  void mmDelAllCheckUmaComClick();
+  void mmSetAllCheckUmaDateClick();
+
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
   // conditions first; a negative age takes the load conditions' bound.
@@ -336,6 +353,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
+  void BuildWorkMenus();
+  // A run's hourglass and the grid's busy flag; off redraws the grid.
+  void WorkBusy(bool on);
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
   // The check-horse type menu below "マーク"; `chosen` gets the type.
