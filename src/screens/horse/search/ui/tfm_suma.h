@@ -244,6 +244,18 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void mmSetAllCheckUmaComClick();
   void mmDelAllCheckUmaComClick();
   void mmSetAllCheckUmaDateClick();
+  // ---- JV-Data output and list tools (tfm_suma_jvdata.cpp) ----
+  // "JV-Data等一括出力" tags 0..3: the file chooser, then every row's line
+  // behind the wait window.
+  void mmOutJVDataClick(int tag);
+  // Tag 0 all names, 1 those of the marked horses, to the clipboard.
+  void mmCopyAllNameClick(int tag);
+  // "重複データをマーク" tags 0..9, and "戦歴異常馬" of the developer's "他".
+  void mmMarkDupClick(int tag);
+  void mmMarkBadSenrekiClick();
+  // The lower panel's "取得" (the owner's silks) and "詳細" (the sales).
+  void spbDownloadFukuDataClick();
+  void spbGetPriceClick();
 
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
@@ -358,6 +370,7 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void WorkBusy(bool on);
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
+  void BuildJvDataMenus(QMenu* file);
   // The check-horse type menu below "マーク"; `chosen` gets the type.
   void PopCheckTypeMenu(std::function<void(int type)> chosen);
   void pmEntryCheckUmaClick();
