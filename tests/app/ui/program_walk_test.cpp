@@ -158,6 +158,9 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 #include "foundation/ui/text_edit_dialog.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
@@ -557,6 +560,56 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the tally of comment words ----
+
+  // ---- Marks edited on the race list ----
+  // On the season's last day: the race-day menu's list of every runner; a
+  // press on the first row's horse-mark cell pops up pmUMark, whose first
+  // item stores that mark for the row.
+  void WalkListMarkEdits() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    QTableView* grid = nullptr;
+    int column = -1;
+    FindListItemColumn(*w, 12, &grid, &column);
+    ASSERT_GE(column, 0);
+    grid->scrollTo(grid->model()->index(0, column));
+    const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
+    test::Settle(main);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmUMark"));
+    ASSERT_FALSE(popup->actions().isEmpty());
+    QAction* first = popup->actions().front();
+    popup->close();
+    first->trigger();
+    test::Settle(main);
+    const OS_UD& row = w->search().Rows.front();
+    EXPECT_EQ(GetUmaMark(RunRunnerKey(row), 1), UmaMarkText(1, 0));
+    EXPECT_EQ(row.OSUmaMark[0].view(), UmaMarkText(1, 0));
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of marks edited on the race list ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -3505,6 +3558,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
 
   WalkHorseAndPairTallies();
   WalkCommentWordTally();
+  WalkListMarkEdits();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }
