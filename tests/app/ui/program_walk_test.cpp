@@ -611,6 +611,55 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of marks edited on the race list ----
 
+  // ---- Time-series odds of the race list ----
+  // On the season's last day: the race-day menu's list of every runner;
+  // "単勝シェアの標準偏差(レース値)" puts each race's spread of the win shares
+  // into "ワーク１", and "時系列オッズのダウンロード(&J)" > "単複枠連のみ" walks
+  // the day's races (the folder offers no time series: one message says so).
+  void WalkJikeiOdds() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    const std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_FALSE(rows.empty());
+    QAction* sd = w->findChild<QAction*>(QStringLiteral("mmLoadTanShareSD"));
+    ASSERT_NE(sd, nullptr);
+    EXPECT_EQ(sd->text(), Q(u8"単勝シェアの標準偏差(レース値)"));
+    messenger_.Script(Answer::kYes);
+    sd->trigger();
+    test::Settle(main);
+    size_t written = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::string text = w->workMenu()->Rows().Text(0, i);
+      if (text.empty()) continue;
+      ++written;
+      EXPECT_EQ(text.size(), 6u) << text;
+      EXPECT_GT(std::stod(text), 0.0) << text;
+    }
+    EXPECT_GT(written, rows.size() / 2);
+    QAction* download = w->findChild<QAction*>(QStringLiteral("mmDownloadJikei_0"));
+    ASSERT_NE(download, nullptr);
+    download->trigger();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
+    CheckWindow(w, "the time-series odds of the race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the time-series odds of the race list ----
+
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
   size_t SearchRows(const std::string& what) const {
@@ -750,6 +799,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
+    // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
+    skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
     const QStringList marks = {
         "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
         "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
@@ -3559,6 +3610,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkHorseAndPairTallies();
   WalkCommentWordTally();
   WalkListMarkEdits();
+  WalkJikeiOdds();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

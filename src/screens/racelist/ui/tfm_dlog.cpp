@@ -39,6 +39,7 @@
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
@@ -205,6 +206,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   drill_ = std::make_unique<DlogSumDrill>(this);
   drill_->Build(bar);
   BuildDlogToolCommands(*this, bar);
+  BuildDlogJikeiMenu(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
