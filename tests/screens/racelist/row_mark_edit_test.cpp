@@ -313,6 +313,16 @@ TEST_F(RowMarkEditTest, StopButtonEndsTheWalkAfterTheCurrentRow) {
   EXPECT_EQ(host_.notices.size(), 2u);  // the race's own, then the end's
 }
 
+TEST(RowMarkEditMenus, PaletteItemTagsAndSetCaptions) {
+  // i + 100 s + 10000 m; "[入力]" -(100 s + 10000 m) - 1.
+  const struct {
+    int set, scope, index, tag;
+  } cases[] = {{1, 0, 0, 100}, {3, 1, 5, 10305}, {8, 0, 99, 899}, {3, 0, -1, -301}, {8, 1, -1, -10801}};
+  for (const auto& c : cases) EXPECT_EQ(SetAllUMarkTag(c.set, c.scope, c.index), c.tag) << c.tag;
+  test::TestVlm env;
+  EXPECT_EQ(UmaMarkSetCaption(2), SJ(u8"[馬印２ : ") + MarkSymbolText(2) + "]");
+}
+
 TEST_F(RowMarkEditTest, EmptyListEndsEveryCommandAtOnce) {
   const size_t said = Said().size();
   EXPECT_EQ(edit_.mmSetAllUMarkSClick(SetAllUMarkTag(1, 0, 0)), -1);

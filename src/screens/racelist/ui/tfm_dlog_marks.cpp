@@ -167,6 +167,20 @@ bool DlogMarkEdits::dgDlog1DblClick(int item) {
   return true;
 }
 
+void DlogMarkEdits::mmSetAllUMarkClick(QMenu* parent) {
+  // The sets' submenus fill themselves with their palettes as they open.
+  mmDelAllUMarkClick(parent);
+}
+
+void DlogMarkEdits::mmDelAllUMarkClick(QMenu* parent) {
+  int set = 1;
+  for (QAction* a : parent->actions()) {
+    a->setText(DataCaption(UmaMarkSetCaption(set)));
+    a->setEnabled(ListMarkSetInUse(set));
+    ++set;
+  }
+}
+
 bool FindListItemColumn(TfmDlog& w, int item, QTableView** grid, int* column) {
   DlogListView* list = w.listView();
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) {
@@ -193,33 +207,15 @@ void DlogMarkEdits::BuildBulkItems(QMenu* edit) {
         FillSetAllItems(child, set, scope, [this](int tag) { marks_->mmSetAllUMarkSClick(tag); });
       });
     }
-    // mmSetAllUMarkClick: the captions and enabled states of the sets.
-    const auto captions = [parent] {
-      int set = 1;
-      for (QAction* a : parent->actions()) {
-        a->setText(DataCaption(UmaMarkSetCaption(set)));
-        a->setEnabled(ListMarkSetInUse(set));
-        ++set;
-      }
-    };
-    connect(parent, &QMenu::aboutToShow, this, captions);
-    captions();
+    connect(parent, &QMenu::aboutToShow, this, [this, parent] { mmSetAllUMarkClick(parent); });
+    mmSetAllUMarkClick(parent);
   }
   QMenu* del = Sub(edit, QStringLiteral("mmDelAllUMark"), Q(u8"馬印の一括削除"));
   for (int set = 1; set <= 8; ++set) {
     Item(del, QStringLiteral("mmDelAllUMark1_%1").arg(set), QString(), [this, set] { marks_->mmDelAllUMark1Click(set); });
   }
-  // mmDelAllUMarkClick.
-  const auto delCaptions = [del] {
-    int set = 1;
-    for (QAction* a : del->actions()) {
-      a->setText(DataCaption(UmaMarkSetCaption(set)));
-      a->setEnabled(ListMarkSetInUse(set));
-      ++set;
-    }
-  };
-  connect(del, &QMenu::aboutToShow, this, delCaptions);
-  delCaptions();
+  connect(del, &QMenu::aboutToShow, this, [this, del] { mmDelAllUMarkClick(del); });
+  mmDelAllUMarkClick(del);
   // The race marks.
   edit->addSeparator();
   const char8_t* const kRaceMarks[] = {u8"レース印１", u8"レース印２", u8"レース印３"};

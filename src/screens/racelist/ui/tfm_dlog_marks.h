@@ -38,6 +38,10 @@ class DlogMarkEdits : public QObject {
   // "レース印１ の変更" and the race-mark cells: race mark `kind` of the
   // current row.
   void mmEditRMarkClick(int kind);
+  // The eight set items of a bulk horse-mark parent: "[馬印n : symbol]",
+  // enabled for the sets in use.
+  void mmSetAllUMarkClick(QMenu* parent);
+  void mmDelAllUMarkClick(QMenu* parent);
   // A double click on a comment or work cell; false for other items.
   bool dgDlog1DblClick(int item);
 

@@ -12,7 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QModelIndex>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -42,6 +44,7 @@
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 #include "userdata/ui/comment_choice_dialog.h"
+#include "userdata/ui/comment_edit_dialog.h"
 
 namespace zelq {
 namespace {
@@ -52,7 +55,16 @@ class MarkNoticeCounter : public RefreshReceiver {
   int count = 0;
 };
 
-class DlogMarkEditWindowTest : public test::SessionFixture {};
+class DlogMarkEditWindowTest : public test::SessionFixture {
+ protected:
+  // A mouse event of `type` at the centre of `cell`.
+  static void Mouse(QTableView* grid, const QModelIndex& cell, QEvent::Type type) {
+    const QPoint at = grid->visualRect(cell).center();
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+  }
+};
 
 TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk) {
   AppSession s(clock_, RegisterScreens, &messenger_);
@@ -132,6 +144,46 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
   }
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"件の結果コメントを処理しました."))) << messenger_.texts().back();
+  test::CloseWindowsUnasked(s);
+}
+
+// A double click on the first row's result comment cell (on the first tab
+// that shows one) opens the comment editor; the text typed there is stored
+// and the cell shows it.
+TEST_F(DlogMarkEditWindowTest, DoubleClickOnAResultCommentCellEditsIt) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 3);
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->search().Rows.empty());
+  QTableView* grid = nullptr;
+  int column = -1;
+  // Space steps through the list tabs.
+  for (int tab = 0; tab < 20 && !FindListItemColumn(*w, 74, &grid, &column); ++tab) Press(w, Qt::Key_Space);
+  ASSERT_GE(column, 0) << "no tab shows the result comment";
+  const QModelIndex cell = grid->model()->index(0, column);
+  grid->scrollTo(cell);
+  test::AnswerModal<CommentEditDialog>([](CommentEditDialog* d) {
+    d->memo()->setPlainText(QStringLiteral("double"));
+    d->accept();
+  });
+  Mouse(grid, cell, QEvent::MouseButtonPress);
+  Mouse(grid, cell, QEvent::MouseButtonRelease);
+  Mouse(grid, cell, QEvent::MouseButtonDblClick);
+  Mouse(grid, cell, QEvent::MouseButtonRelease);
+  test::Settle(s.window());
+  std::string text;
+  EXPECT_TRUE(GetYosKekComment(RunRunnerKey(w->search().Rows[0]), 1, &text));
+  EXPECT_EQ(text, "double");
+  EXPECT_EQ(grid->model()->data(cell, Qt::DisplayRole).toString(), QStringLiteral("double"));
   test::CloseWindowsUnasked(s);
 }
 
