@@ -51,7 +51,9 @@ QAction* Item(QMenu* menu, const QString& name, const QString& text) {
 
 // The tally kinds that show the rows' popularity, win odds or work data.
 bool ShowsOdds(int kind) { return kind == 9 || kind == 19; }
-bool ShowsWork(int kind) { return kind == 90 || kind == 91 || kind == 118 || kind == 141; }
+bool ShowsWork(int kind) {
+  return kind == 90 || kind == 91 || kind == 94 || kind == 95 || kind == 118 || kind == 141;
+}
 
 bool Confirm(const std::string& question) {
   return Vlm().messenger().Ask(question, Buttons::kYesNo, Answer::kYes) == Answer::kYes;
@@ -183,7 +185,7 @@ void DlogJikeiMenu::pmLoadLastOddsClick() {
   if (!Confirm(LastJikeiOddsQuestion())) return;
   const WorkDataRows work = w_->workMenu()->Rows();
   const LastOddsCounts c = WithWait(w_, [&](const auto& poll) { return LoadLastJikeiOdds(list, work, poll); });
-  Refresh(false);
+  Refresh(true);
   Vlm().messenger().Show(LastJikeiOddsMessage(c));
 }
 
