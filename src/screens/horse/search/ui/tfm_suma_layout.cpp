@@ -39,18 +39,22 @@
 namespace zelq {
 namespace {
 
-// The grid's events that change widths: a button released on the title
-// row keeps the widths, a new size of the grid fits the comment columns.
+// The events that keep settings: a button released on the title row keeps
+// the widths, a new size of the grid fits the comment columns, closing
+// stores the layouts and switches.
 class SumaLayoutEvents : public QObject {
  public:
   SumaLayoutEvents(TfmSuma* window, QTableView* grid) : QObject(window), w_(window), grid_(grid) {
+    w_->installEventFilter(this);
     grid_->installEventFilter(this);
     grid_->horizontalHeader()->viewport()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == grid_ && event->type() == QEvent::Resize) {
+    if (watched == w_ && event->type() == QEvent::Close) {
+      w_->StoreWindowSettings();
+    } else if (watched == grid_ && event->type() == QEvent::Resize) {
       w_->plMainResize();
     } else if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
