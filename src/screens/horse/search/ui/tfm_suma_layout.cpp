@@ -89,6 +89,15 @@ void TfmSuma::BuildLayoutControls(QLayout* tools) {
 }
 
 void TfmSuma::BuildLayoutMenus(QMenu* view) {
+  static constexpr FlagOptionItem kRedrawItems[] = {
+      {"mmDispMishouri", u8"未勝利の兄弟馬名も表示する", suma_flag::kShowMishouri},
+  };
+  AddFlagOptionItems(
+      view, kRedrawItems, [this](int pos) { return flags_.IsOn(pos); },
+      [this](int pos, bool on) {
+        flags_.SetOn(pos, on);
+        grid_->viewport()->update();
+      });
   view->addSeparator();
   QMenu* users = view->addMenu(Q(u8"表示項目レイアウトの設定"));
   users->setObjectName("mmSelDispItem");
