@@ -40,13 +40,16 @@ namespace zelq {
 namespace {
 
 // The events that keep settings: a button released on the title row keeps
-// the widths, a new size of the grid fits the comment columns, closing
-// stores the layouts and switches.
+// the widths, a new size of the
+// grid fits the comment columns, closing stores the layouts and switches;
+// and a click moves the cursor row's underline.
 class SumaLayoutEvents : public QObject {
  public:
-  SumaLayoutEvents(TfmSuma* window, QTableView* grid) : QObject(window), w_(window), grid_(grid) {
+  SumaLayoutEvents(TfmSuma* window, QTableView* grid, const FlagString& flags)
+      : QObject(window), w_(window), grid_(grid), flags_(flags) {
     w_->installEventFilter(this);
     grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     grid_->horizontalHeader()->viewport()->installEventFilter(this);
   }
 
@@ -56,6 +59,10 @@ class SumaLayoutEvents : public QObject {
       w_->StoreWindowSettings();
     } else if (watched == grid_ && event->type() == QEvent::Resize) {
       w_->plMainResize();
+    } else if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+               flags_.IsOn(suma_flag::kUnderline)) {
+      // The underline leaves the row clicked before.
+      grid_->viewport()->update();
     } else if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       // Less than seven title rows away from the grid's top edge.
@@ -69,6 +76,7 @@ class SumaLayoutEvents : public QObject {
  private:
   TfmSuma* w_;
   QTableView* grid_;
+  const FlagString& flags_;
 };
 
 const char8_t* const kSumaDosuTypes[] = {u8"総合(中央+地方+海外)", u8"中央(芝+ダート)", u8"中央・芝", u8"中央・ダート",
@@ -107,7 +115,7 @@ void TfmSuma::BuildLayoutMenus(QMenu* view) {
   }
   AddNamedItem(view, "mmSetInitTab", Q(u8"現在開いているタブを初期値にする"), [this] { mmSetInitTabClick(); });
   UpdateUserTabTitles();
-  new SumaLayoutEvents(this, grid_);
+  new SumaLayoutEvents(this, grid_, flags_);
 }
 
 void TfmSuma::BuildCopyItemOrderMenu(QMenu* popup) {
