@@ -50,9 +50,9 @@ namespace zelq {
 namespace {
 
 // Counts the paint events of a widget.
-class PaintCounter : public QObject {
+class SumaPaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  explicit SumaPaintCounter(QWidget* w) { w->installEventFilter(this); }
   int count = 0;
 
  protected:
@@ -64,7 +64,7 @@ class PaintCounter : public QObject {
 
 // A horse born 2021 with `all` first places in all races and `turf` on the
 // right-handed turf courses.
-std::string CountedHorse(const std::string& key, const std::string& name, int all, int turf) {
+std::string LayoutCountedHorse(const std::string& key, const std::string& name, int all, int turf) {
   devtools::JvRecordBuilder b("UM");
   b.Header('1', "20240501").Set("KettoNum", "20" + key).Set("Bamei", name).Set("BirthDate", "20210405");
   b.Set("SexCD", 1).Set("ZaikyuFlag", "1");
@@ -73,7 +73,7 @@ std::string CountedHorse(const std::string& key, const std::string& name, int al
   return b.Take();
 }
 
-TfmSuma* OpenList(test::StartedProgram& p) {
+TfmSuma* OpenLayoutList(test::StartedProgram& p) {
   TVLM& v = p.vlm();
   v.Screens().Call(SendToSumaReq{"211000012110000221100003", false}, OpenContext{v.GeneralRoot, nullptr});
   test::Settle(p.window());
@@ -84,13 +84,13 @@ TfmSuma* OpenList(test::StartedProgram& p) {
   return w;
 }
 
-std::vector<int> Items(TfmSuma* w) {
+std::vector<int> ShownItems(TfmSuma* w) {
   std::vector<int> items;
   for (int c = 0; c < w->model()->columnCount(); ++c) items.push_back(w->model()->ItemAt(c));
   return items;
 }
 
-int ColumnOf(TfmSuma* w, int item) {
+int LayoutColumnOf(TfmSuma* w, int item) {
   for (int c = 0; c < w->model()->columnCount(); ++c) {
     if (w->model()->ItemAt(c) == item) return c;
   }
@@ -98,7 +98,7 @@ int ColumnOf(TfmSuma* w, int item) {
 }
 
 // The rows' keys' last digits, row 1 first.
-std::string Rows(TfmSuma* w) {
+std::string ShownRows(TfmSuma* w) {
   std::string out;
   for (int r = 1; r <= w->list().count(); ++r) {
     out += w->list().Horses[static_cast<size_t>(w->list().RowToIndex(r))].UXCode.view().back();
@@ -120,7 +120,7 @@ class SumaLayoutWindowTest : public ::testing::Test {
                   {"21100002", u8"ゼルクブラボー", 5, 6},
                   {"21100003", u8"ゼルクチャーリー", 1, 3}};
     for (const auto& h : horses) {
-      ASSERT_TRUE(p_.vlm().StoreUmaRecord(CountedHorse(h.key, detail::SjisFromU8(h.name), h.all, h.turf)));
+      ASSERT_TRUE(p_.vlm().StoreUmaRecord(LayoutCountedHorse(h.key, detail::SjisFromU8(h.name), h.all, h.turf)));
     }
     p_.vlm().CloseStoreFiles();
   }
@@ -128,7 +128,7 @@ class SumaLayoutWindowTest : public ::testing::Test {
 };
 
 TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
-  TfmSuma* w = OpenList(p_);
+  TfmSuma* w = OpenLayoutList(p_);
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->list().count(), 3);
   w->SelectTab(9);
@@ -148,7 +148,7 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   test::Settle(p_.window());
   EXPECT_EQ(items.lastSelect.defaultString, SumaDefaultUserLayout(0));
   EXPECT_EQ(items.lastSelect.master.size(), 90u);
-  ASSERT_EQ(Items(w), (std::vector<int>{0, 1, 2, 26, 5, 28, 45}));
+  ASSERT_EQ(ShownItems(w), (std::vector<int>{0, 1, 2, 26, 5, 28, 45}));
 
   // "この項目を非表示にする" over the sire's column; not over the name's.
   QMenu* popup = w->popupMenu();
@@ -163,12 +163,12 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   press(1);
   emit popup->aboutToShow();
   EXPECT_FALSE(hide->isVisible());
-  press(ColumnOf(w, 5));
+  press(LayoutColumnOf(w, 5));
   emit popup->aboutToShow();
   ASSERT_TRUE(hide->isVisible());
   hide->trigger();
   test::Settle(p_.window());
-  ASSERT_EQ(Items(w), (std::vector<int>{0, 1, 2, 26, 28, 45}));
+  ASSERT_EQ(ShownItems(w), (std::vector<int>{0, 1, 2, 26, 28, 45}));
 
   // "この★タブの名前を変更する".
   test::FakeCommonDialogs dialogs;
@@ -191,7 +191,7 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   EXPECT_EQ(copyTo1->text(), Q(u8"★ABC"));
 
   // Item 26 dragged to 300 pixels on the title row.
-  const int comment = ColumnOf(w, 26);
+  const int comment = LayoutColumnOf(w, 26);
   QHeaderView* header = w->grid()->horizontalHeader();
   header->resizeSection(comment, 300);
   const QPoint at(w->grid()->columnViewportPosition(comment) + 300, 4);
@@ -216,20 +216,20 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   EXPECT_EQ(SumaSettings().TabTitle[0], "ABC");
 
   // The program again: ★１ as it was left.
-  w = OpenList(p_);
+  w = OpenLayoutList(p_);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->tabs()->tabText(9), Q(u8"★ABC"));
   w->SelectTab(9);
   test::Settle(p_.window());
-  ASSERT_EQ(Items(w), (std::vector<int>{0, 1, 2, 26, 28, 45}));
-  EXPECT_EQ(w->grid()->columnWidth(ColumnOf(w, 26)), 300);
+  ASSERT_EQ(ShownItems(w), (std::vector<int>{0, 1, 2, 26, 28, 45}));
+  EXPECT_EQ(w->grid()->columnWidth(LayoutColumnOf(w, 26)), 300);
 }
 
 TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
-  TfmSuma* w = OpenList(p_);
+  TfmSuma* w = OpenLayoutList(p_);
   ASSERT_NE(w, nullptr);
   w->SortByItem(14);
-  ASSERT_EQ(Rows(w), "123");
+  ASSERT_EQ(ShownRows(w), "123");
   QComboBox* dosu = w->dosuTypeBox();
   ASSERT_NE(dosu, nullptr);
   ASSERT_EQ(dosu->count(), 5);
@@ -237,7 +237,7 @@ TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
   dosu->setCurrentIndex(2);
   test::Settle(p_.window());
   EXPECT_EQ(w->model()->dosuSet, 2);
-  EXPECT_EQ(Rows(w), "231");
+  EXPECT_EQ(ShownRows(w), "231");
   EXPECT_TRUE(w->statusPanel(2)->text().endsWith(Q(u8"順(降順)")));
 
   // ★２ with its trainer hidden, reset after the question: "No" keeps it,
@@ -245,15 +245,15 @@ TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
   w->SelectTab(10);
   test::Settle(p_.window());
   {
-    const std::vector<int> before = Items(w);
-    const int col = ColumnOf(w, 4);
+    const std::vector<int> before = ShownItems(w);
+    const int col = LayoutColumnOf(w, 4);
     ASSERT_GE(col, 0);
     const QPointF at = w->grid()->visualRect(w->model()->index(0, col)).center();
     QMouseEvent e(QEvent::MouseButtonPress, at, w->grid()->viewport()->mapToGlobal(at), Qt::RightButton,
                   Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(w->grid()->viewport(), &e);
     w->pmUnvisibleThisClick();
-    EXPECT_EQ(Items(w).size(), before.size() - 1);
+    EXPECT_EQ(ShownItems(w).size(), before.size() - 1);
   }
   const size_t said = p_.messenger().texts().size();
   w->pmResetItemOrderClick();
@@ -266,12 +266,12 @@ TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
 }
 
 TEST_F(SumaLayoutWindowTest, OtherScreensChangesRedrawTheList) {
-  TfmSuma* w = OpenList(p_);
+  TfmSuma* w = OpenLayoutList(p_);
   ASSERT_NE(w, nullptr);
   w->SelectTab(0);
   w->HideMessagePanel();
   test::Settle(p_.window(), 60);
-  PaintCounter paints(w->grid()->viewport());
+  SumaPaintCounter paints(w->grid()->viewport());
   const auto paintsAfter = [&](int code, intptr_t param) {
     paints.count = 0;
     BroadcastFormMessage(code, param);
@@ -283,7 +283,7 @@ TEST_F(SumaLayoutWindowTest, OtherScreensChangesRedrawTheList) {
   EXPECT_GT(paintsAfter(kRefreshKCCheck, 1), 0);
 
   // A check horse registered in the main window's panel: item 2 shows its badge.
-  const int badge = ColumnOf(w, 2);
+  const int badge = LayoutColumnOf(w, 2);
   ASSERT_GE(badge, 0);
   EXPECT_EQ(w->model()->CellAt(w->model()->index(1, badge)).badgeType, -1);
   auto* panel = p_.window().findChild<CheckHorsePanel*>();
