@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ui/shared_menus.h"
+#include "app/ui/silks.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -66,6 +70,15 @@ SumaLowerView::SumaLowerView(QWidget* parent) : QWidget(parent) {
   priceButton_->setText(Q(u8"詳細"));
   priceButton_->hide();  // shown with a horse that has sale data
   flow->addWidget(priceButton_);
+  silks_ = new QLabel(rows);
+  silks_->setObjectName("imFuku");
+  silks_->setFixedSize(48, 48);
+  flow->addWidget(silks_);
+  silksButton_ = new QToolButton(rows);
+  silksButton_->setObjectName("spbDownloadFukuData");
+  silksButton_->setText(Q(u8"取得"));
+  silksButton_->setToolTip(Q(u8"勝負服データの取得・更新"));
+  flow->addWidget(silksButton_);
   dispType_ = new QCheckBox(Q(u8"血統をタイプ名で表示"), rows);
   dispType_->setObjectName("cbDispType");
   flow->addWidget(dispType_);
@@ -139,6 +152,19 @@ void SumaLowerView::Show(const SumaLowerPanel& p) {
   priceButton_->setVisible(p.priceShown);
   panel("lbYurai")->setText(ToQString(p.lbYurai));
   panel("lbYurai")->setToolTip(ToQString(p.yuraiHint));
+}
+
+void SumaLowerView::ShowSilks(int ownerCode) {
+  const bool owner = ownerCode >= 1;
+  silks_->setVisible(owner);
+  silksButton_->setVisible(owner);
+  if (!owner) return;
+  // The picture on the panel's colour ($BBGGRR as stored colours are).
+  const QColor back = palette().color(QPalette::Window);
+  const Color panel = static_cast<Color>(back.red() | (back.green() << 8) | (back.blue() << 16));
+  QImage picture;
+  LoadFukuImage(ownerCode, &picture, panel);
+  silks_->setPixmap(QPixmap::fromImage(picture));
 }
 
 bool SumaLowerView::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,13 @@ class SumaLowerView : public QWidget {
   void Show(const SumaLowerPanel& panel);
   QLabel* panel(const char* name) const;
   QCheckBox* typeBox() const { return dispType_; }
+  // "詳細" beside the sale price and "取得" beside the silks picture imFuku.
+  QToolButton* priceButton() const { return priceButton_; }
+  QToolButton* silksButton() const { return silksButton_; }
+  // The owner's silks on the panel's colour; with no owner (code below 1)
+  // the picture and "取得" are hidden.
+  void ShowSilks(int ownerCode);
+  QLabel* silksPicture() const { return silks_; }
   // The text of a panel as the clipboard takes it: doubled "&&" as one.
   static QString PanelText(const QLabel* label);
   // The pop-up pmUDP made ready over a panel: the copy item only for a
@@ -41,6 +48,8 @@ class SumaLowerView : public QWidget {
   QWidget* bar_;
   QCheckBox* dispType_;
   QToolButton* priceButton_;
+  QToolButton* silksButton_;
+  QLabel* silks_;
   QLabel* pressed_ = nullptr;
   QMenu* pmUDP_ = nullptr;
   QAction* copy_ = nullptr;  // pmCopyClip

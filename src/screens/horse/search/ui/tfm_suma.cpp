@@ -261,6 +261,8 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   BuildSearchMenus();
   BuildNavigationMenus(view);
   BuildCheckListMenus();
+  BuildWorkMenus();
+  BuildJvDataMenus(file);
 
   lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
   lowerItem_->setCheckable(true);
@@ -532,6 +534,7 @@ void TfmSuma::ShowLowerPanel() {
   if (at < 0) return;
   lower_->Show(zelq::ShowLowerPanel(list_.Horses[static_cast<size_t>(at)], row, lower_->typeBox()->isChecked(),
                                     CheckSires().BroodmaresColoured()));
+  lower_->ShowSilks(list_.Horses[static_cast<size_t>(at)].UXOwnrCode);
 }
 
 void TfmSuma::UpdateLowerPanel() {

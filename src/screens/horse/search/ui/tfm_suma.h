@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
@@ -228,6 +229,35 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   int lastOutFormat() const { return lastOutFormat_; }
   int lastOutScope() const { return lastOutScope_; }
 
+  // ---- the work data and bulk comments (tfm_suma_work.cpp) ----
+  // The transfer sources by tag (plus 100: only the marked horses).
+  void mmCopyToWorkClick(int tag);
+  // Tag 0 into the horse comments, 1 into the check-horse comments.
+  void mmCopyFromWorkClick(int tag);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmClearWorkClick(int tag);
+  void mmReplaceAllClick();
+  void mmSetNowOrderNoClick();
+  // Tag 0 marks the horses without work data, 1 those with.
+  void mmMarkNoWorkClick(int tag);
+  void mmSetAllUmaComClick();
+  void mmDelAllUmaComClick();
+  void mmSetAllCheckUmaComClick();
+  void mmDelAllCheckUmaComClick();
+  void mmSetAllCheckUmaDateClick();
+  // ---- JV-Data output and list tools (tfm_suma_jvdata.cpp) ----
+  // "JV-Data等一括出力" tags 0..3: the file chooser, then every row's line
+  // behind the wait window.
+  void mmOutJVDataClick(int tag);
+  // Tag 0 all names, 1 those of the marked horses, to the clipboard.
+  void mmCopyAllNameClick(int tag);
+  // "重複データをマーク" tags 0..9, and "戦歴異常馬" of the developer's "他".
+  void mmMarkDupClick(int tag);
+  void mmMarkBadSenrekiClick();
+  // The lower panel's "取得" (the owner's silks) and "詳細" (the sales).
+  void spbDownloadFukuDataClick();
+  void spbGetPriceClick();
+
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
   // conditions first; a negative age takes the load conditions' bound.
@@ -340,8 +370,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
+  void BuildWorkMenus();
+  // A run's hourglass and the grid's busy flag; off redraws the grid.
+  void WorkBusy(bool on);
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
+  void BuildJvDataMenus(QMenu* file);
   // The check-horse type menu below "マーク"; `chosen` gets the type.
   void PopCheckTypeMenu(std::function<void(int type)> chosen);
   void pmEntryCheckUmaClick();
