@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTableView>
+#include <QStyle>
 #include <QToolButton>
 
 #include <string>
@@ -200,6 +201,9 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   QApplication::sendEvent(header->viewport(), &release);
   EXPECT_EQ(Shared().ColWidthList.items, (std::vector<std::string>{"011009000026000300"}));
 
+  // ★１ becomes the tab a new list opens on.
+  w->mmSetInitTabClick();
+  EXPECT_EQ(w->messagePanel()->text(), Q(u8"★ABC を初期表示のタブにしました"));
   // A switch of the view menu goes with them.
   const bool stripes = SumaSettings().WindowFlag.IsOn(suma_flag::kStripes);
   QAction* stripeItem = w->findChild<QAction*>("mmUseStripe");
@@ -215,12 +219,11 @@ TEST_F(SumaLayoutWindowTest, AUserTabsLayoutTitleAndWidthOutliveARestart) {
   EXPECT_EQ(SumaSettings().DispFieldFlag[0], "100101102126005128145");
   EXPECT_EQ(SumaSettings().TabTitle[0], "ABC");
 
-  // The program again: ★１ as it was left.
+  // The program again: a new list opens on ★１ as it was left.
   w = OpenLayoutList(p_);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->tabs()->tabText(9), Q(u8"★ABC"));
-  w->SelectTab(9);
-  test::Settle(p_.window());
+  EXPECT_EQ(w->tabs()->currentIndex(), 9);
   ASSERT_EQ(ShownItems(w), (std::vector<int>{0, 1, 2, 26, 28, 45}));
   EXPECT_EQ(w->grid()->columnWidth(LayoutColumnOf(w, 26)), 300);
 }
@@ -263,6 +266,23 @@ TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
   p_.messenger().Script(Answer::kYes);
   w->pmResetItemOrderClick();
   EXPECT_EQ(w->userLayout(1), SumaDefaultUserLayout(1));
+}
+
+// "馬コメント" has one comment column: it takes the grid's free width.
+TEST_F(SumaLayoutWindowTest, TheCommentColumnTakesTheFreeWidth) {
+  TfmSuma* w = OpenLayoutList(p_);
+  ASSERT_NE(w, nullptr);
+  w->SelectTab(6);
+  test::Settle(p_.window());
+  QTableView* g = w->grid();
+  const int comment = LayoutColumnOf(w, 26);
+  ASSERT_EQ(comment, g->model()->columnCount() - 1);
+  int others = 0;
+  for (int c = 0; c < comment; ++c) others += g->columnWidth(c);
+  const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+  const int free = g->width() - others - bar - g->model()->columnCount() - 7;
+  ASSERT_GE(free, 80);
+  EXPECT_EQ(g->columnWidth(comment), free);
 }
 
 TEST_F(SumaLayoutWindowTest, OtherScreensChangesRedrawTheList) {
