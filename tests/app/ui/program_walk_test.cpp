@@ -126,6 +126,8 @@
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
+#include "screens/horse/search/suma_items.h"
+#include "screens/horse/search/suma_layout_edits.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
@@ -1798,12 +1800,60 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseSearchWork(w);
     // ---- end of the work data of the horse list ----
 
+    // ---- the horse list's display settings and user tabs ----
+    WalkHorseSearchLayout(w);
+    // ---- end of the horse list's display settings and user tabs ----
+
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
   }
+
+  // ---- the horse list's display settings and user tabs ----
+  // ★１'s "★項目設定" opens the item dialog; the pop-up copies ★１'s
+  // columns to ★２, whose reset asks first; "度数・率" chooses the count
+  // set of the list.
+  void WalkHorseSearchLayout(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    if (w->summaryShown()) w->listButton()->click();
+    w->SelectTab(9);
+    test::Settle(main);
+    auto* itemSet = w->findChild<QToolButton*>(QStringLiteral("spbItemSet"));
+    ASSERT_NE(itemSet, nullptr);
+    ASSERT_TRUE(itemSet->isVisibleTo(w));
+    const qsizetype dialogs = closer_.titles.size();
+    itemSet->click();
+    test::Settle(main);
+    EXPECT_GT(closer_.titles.size(), dialogs) << "no item dialog";
+    const std::vector<SumaColumn> first = w->columns();
+    QAction* copy = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("pmCopyItemOrderS"))) {
+      if (a->data().toInt() == 2) copy = a;
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), w->tabs()->tabText(10));
+    copy->trigger();
+    w->SelectTab(10);
+    test::Settle(main);
+    ASSERT_EQ(w->columns().size(), first.size());
+    EXPECT_EQ(w->userLayout(1), SumaLayoutOfColumns(first));
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("pmResetItemOrder"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(w->userLayout(1), SumaDefaultUserLayout(1));
+    EXPECT_EQ(messenger_.texts().back(), SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"));
+    QComboBox* dosu = w->dosuTypeBox();
+    ASSERT_NE(dosu, nullptr);
+    dosu->setCurrentIndex(2);
+    EXPECT_EQ(w->model()->dosuSet, 2);
+    dosu->setCurrentIndex(0);
+    w->SelectTab(0);
+    test::Settle(main);
+  }
+  // ---- end of the horse list's display settings and user tabs ----
 
   // ---- the horse list written out ----
   // "出力" (F8): "馬名のみ" through the output dialog into a text file, one

@@ -232,6 +232,10 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
 
 TfmSuma::~TfmSuma() {
   Vlm().receivers().Remove(this);
+  StoreWindowSettings();
+}
+
+void TfmSuma::StoreWindowSettings() {
   StoreUserLayouts();
   // The switches the menus changed go back into the settings.
   FlagString& stored = SumaSettings().WindowFlag;

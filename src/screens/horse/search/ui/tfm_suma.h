@@ -305,6 +305,10 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void pmChangeTabTitleClick();
   void mmSetInitTabClick();
   void UpdateUserTabTitles();
+  // The changed user layouts and the menus' switches go back into the
+  // settings: when the window closes (the program saves its settings
+  // before closed windows are freed) and when it is freed.
+  void StoreWindowSettings();
   // The layout text of user tab n (0..7) as the window holds it.
   const std::string& userLayout(int n) const { return layouts_[static_cast<size_t>(n)]; }
   // ---- end of display settings and user tabs ----
@@ -397,7 +401,6 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void BuildLayoutMenus(QMenu* view);
   void BuildCopyItemOrderMenu(QMenu* popup);
   void OnListRefresh(int code, intptr_t param);
-  // The changed user layouts go back into the settings.
   void StoreUserLayouts();
   // The user tab shown, 0..7, or -1 on a built-in tab.
   int UserTab() const;
