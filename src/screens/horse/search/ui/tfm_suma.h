@@ -17,6 +17,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
+#include "screens/horse/search/suma_check_lists.h"
 #include "screens/horse/search/suma_edit.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
@@ -251,6 +252,29 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void SetTitleLine(const std::string& text);
   std::string titleLine() const { return titleLine_; }
 
+  // ---- new searches from the list (tfm_suma_searches.cpp) ----
+  // Tag 0 all horses, 1 the marked ones: the sibling search of the horses,
+  // the offspring of the mares, and a new list of their main siblings (tag
+  // 1 with the horses themselves).
+  void mmDispAllBrosClick(int tag);
+  void mmDispChildClick(int tag);
+  void mmDispBrothersClick(int tag);
+  // The pedigree search of the sires (tags 0, 10) or dams (1, 11) of all
+  // or (10, 11) the marked horses.
+  void mmDhinFClick(int tag);
+  // "母名を馬データ検索で検索する(全年例範囲)(&M)".
+  void mmScanMotherClick();
+  // The race list of the horses' races: by age and season (tag age x 10 +
+  // season), by pattern (tags 0-12) or since the check date (0-21).
+  void mmScanRaceClick(int tag);
+  void mmDispRacesClick(int tag);
+  void mmDlogCheckUmaClick(int tag);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmMakeVDenClick(int tag);
+  void mmDispHanroClick(int tag);
+  // The hidden "兄弟馬(未登録馬も含む)": the offspring list of the dam.
+  void pmAllBrothersClick();
+
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
   const std::vector<SumaColumn>& columns() const { return columns_; }
@@ -308,6 +332,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
+  void BuildNewSearchMenus();
+  // A scan's busy state: the window disabled and the hourglass.
+  SumaBusy ScanBusy();
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
   // The check-horse type menu below "マーク"; `chosen` gets the type.
