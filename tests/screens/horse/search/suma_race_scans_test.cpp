@@ -125,7 +125,7 @@ TEST_F(SumaRaceScansTest, TheLastRacesOfTheListedHorsesGoInListOrderToTheRaceLis
   list_.SortAscending = false;  // the display order is not the list order
   test::FakeCommonDialogs dialogs;
   dialogs.onText = [](std::string* text) {
-    *text = "2";
+    *text = std::string("2");
     return true;
   };
   OpenPatternRaces(list_, 0, {7, nullptr}, {});
@@ -149,7 +149,7 @@ TEST_F(SumaRaceScansTest, TheLastRacesOfTheListedHorsesGoInListOrderToTheRaceLis
   // A count of 0, no number or a cancel stops; no race is said.
   for (const char* answer : {"0", "abc", ""}) {
     dialogs.onText = [answer](std::string* text) {
-      *text = answer;
+      *text = std::string(answer);
       return *answer != '\0';
     };
     OpenPatternRaces(list_, 0, {7, nullptr}, {});
@@ -252,7 +252,7 @@ TEST_F(SumaRaceScansTest, TheCheckHorsesRacesOfACountGoToTheRaceList) {
   std::string answer = "1000";
   dialogs.onText = [&answer](std::string* text) {
     EXPECT_EQ(*text, "1");
-    *text = answer;
+    *text = std::string(answer);
     return true;
   };
   OpenCheckHorseRaces(list_, 11, {3, nullptr});
@@ -268,7 +268,7 @@ TEST_F(SumaRaceScansTest, TheCheckHorsesRacesOfACountGoToTheRaceList) {
   // A day count of 0 stops before the scan.
   dialogs.onText = [](std::string* text) {
     EXPECT_EQ(*text, "100");
-    *text = "0";
+    *text = std::string("0");
     return true;
   };
   OpenCheckHorseRaces(list_, 20, {3, nullptr});
