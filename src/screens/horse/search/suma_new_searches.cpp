@@ -53,17 +53,19 @@ bool AskCount(std::string_view title, std::string_view prompt, const char* prese
   return *value > 0;
 }
 
-// The progress bar over the list, the stop button and the busy window for
-// the time of a scan; all of it ends with the scope, whatever ends the scan.
+// The progress bar over the list, the stop button (unless `stoppable` is
+// false) and the busy window for the time of a scan; all of it ends with
+// the scope, whatever ends the scan.
 class StoppableScan {
  public:
-  StoppableScan(int total, const SumaBusy& busy) : busy_(busy), divisor_(std::max(1, Vlm().BeginProgress(total))) {
-    Vlm().BeginStoppable();
+  StoppableScan(int total, const SumaBusy& busy, bool stoppable = true)
+      : busy_(busy), divisor_(std::max(1, Vlm().BeginProgress(total))), stoppable_(stoppable) {
+    if (stoppable_) Vlm().BeginStoppable();
     if (busy_) busy_(true);
   }
   ~StoppableScan() {
     TVLM& v = Vlm();
-    v.EndStoppable();
+    if (stoppable_) v.EndStoppable();
     v.EndProgress();
     if (busy_) busy_(false);
   }
@@ -74,12 +76,13 @@ class StoppableScan {
     TVLM& v = Vlm();
     v.SetProgressPosition(done / divisor_);
     v.ProcessMessages();
-    return v.StopRequested;
+    return stoppable_ && v.StopRequested;
   }
 
  private:
   SumaBusy busy_;
   int divisor_;
+  bool stoppable_;
 };
 
 }  // namespace
@@ -185,11 +188,8 @@ void OpenRaceList(const std::vector<std::string>& races, const OpenContext& ctx)
 void OpenAgeSeasonRaces(const SumaList& list, int tag, const OpenContext& ctx, const SumaBusy& busy) {
   std::vector<std::string> keys;
   {
-    if (busy) busy(true);
-    Vlm().BeginProgress(list.count());
-    keys = ScanAgeSeasonRaces(list, tag);
-    Vlm().EndProgress();
-    if (busy) busy(false);
+    StoppableScan scan(list.count(), busy, false);
+    keys = ScanAgeSeasonRaces(list, tag, [&scan](int done) { return scan.Poll(done); });
   }
   if (keys.empty()) {
     Say(SJ(u8"該当するレースが見つかりませんでした"));

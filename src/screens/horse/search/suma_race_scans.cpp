@@ -138,11 +138,12 @@ std::vector<std::string> ScanPatternRaces(SumaList& list, SumaRacePattern patter
   return races;
 }
 
-std::vector<std::string> ScanAgeSeasonRaces(const SumaList& list, int tag) {
+std::vector<std::string> ScanAgeSeasonRaces(const SumaList& list, int tag, const SumaScanPoll& progress) {
   std::vector<std::string> keys;
   TVLM& v = Vlm();
   std::string ids;
   for (int row = 1; row <= list.count(); ++row) {
+    if (progress) progress(row);
     const TXuma& h = list.Horses[static_cast<size_t>(list.RowToIndex(row))];
     const std::string_view key = h.UXCode.view();
     if (key.size() != 8 || key[0] < '0' || key[0] > '9') continue;

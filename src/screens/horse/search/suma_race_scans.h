@@ -54,8 +54,9 @@ using SumaScanPoll = std::function<bool(int done)>;
 std::vector<std::string> ScanPatternRaces(SumaList& list, SumaRacePattern pattern, int n, bool markedOnly,
                                           const SumaScanPoll& poll, bool* stopped);
 // The race keys of "特定時期のレース一覧" over the horses in display order
-// whose keys are 8 characters beginning with a digit.
-std::vector<std::string> ScanAgeSeasonRaces(const SumaList& list, int tag);
+// whose keys are 8 characters beginning with a digit; `progress` is told of
+// each horse (its answer is not heeded).
+std::vector<std::string> ScanAgeSeasonRaces(const SumaList& list, int tag, const SumaScanPoll& progress = {});
 // "チェック馬のチェック日以降…" over the check horses in display order: each
 // one's CheckDateRaces from its check date (the day after with `nextDay`;
 // a date that is not valid then is passed over), as CR LF terminated race

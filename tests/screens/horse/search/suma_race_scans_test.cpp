@@ -199,7 +199,10 @@ TEST_F(SumaRaceScansTest, AgesAndSeasonsTakeCentralRaces) {
   for (const Case& c : cases) EXPECT_EQ(ScanAgeSeasonRaces(list_, c.tag), c.keys) << c.tag;
 
   RecordRaceLists();
-  OpenAgeSeasonRaces(list_, 31, {5, nullptr}, {});
+  std::vector<bool> busy;
+  OpenAgeSeasonRaces(list_, 31, {5, nullptr}, [&busy](bool on) { busy.push_back(on); });
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(env_.progress().shown());
   ASSERT_EQ(raceLists_.size(), 1u);
   EXPECT_EQ(raceLists_[0], "0524110101\r\n");
   OpenAgeSeasonRaces(list_, 33, {5, nullptr}, {});
