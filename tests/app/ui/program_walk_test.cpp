@@ -69,6 +69,7 @@
 #include <tuple>
 #include <type_traits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/function_keys.h"
@@ -86,6 +87,7 @@
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
 #include "foundation/file_system.h"
+#include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
@@ -111,6 +113,7 @@
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -1803,6 +1806,9 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- the horse list's display settings and user tabs ----
     WalkHorseSearchLayout(w);
     // ---- end of the horse list's display settings and user tabs ----
+    // ---- the horse list's new searches ----
+    WalkHorseSearchNewSearches(w);
+    // ---- end of the horse list's new searches ----
 
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
@@ -1854,6 +1860,58 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the horse list's display settings and user tabs ----
+  // ---- the horse list's new searches ----
+  // "全馬で仮想出馬表を作成する" opens the virtual race card maker with every
+  // listed horse; "近～走一覧" for 2 races lists the horses' last two central
+  // races in the race search.
+  void WalkHorseSearchNewSearches(TfmSuma* w) {
+    QMdiArea* area = session_->window().mdiArea();
+    area->setActiveSubWindow(w);
+    const size_t makers = Windows<TfmVden>().size();
+    w->findChild<QAction*>(QStringLiteral("mmMakeVDen"))->trigger();
+    test::Settle(session_->window());
+    const std::vector<TfmVden*> opened = Windows<TfmVden>();
+    ASSERT_EQ(opened.size(), makers + 1) << LastMessage();
+    TfmVden* maker = opened.back();
+    CheckWindow(maker, "the virtual race card maker from the horse search");
+    EXPECT_EQ(static_cast<int>(maker->maker().entries.size()), w->list().count());
+    maker->maker().RemoveAll();  // closes without its question
+    maker->CloseWindow();
+    test::Settle(session_->window());
+
+    // The central runs among each horse's two newest, as stored.
+    size_t runs = 0;
+    for (const TXuma& h : w->list().Horses) {
+      std::string ids;
+      session_->vlm().GetUmaRaceKeys(h.UXCode.view(), ids);
+      for (size_t at = 0; at + 18 <= std::min<size_t>(ids.size(), 36); at += 18) {
+        const int place = StrToIntZ(PartOf(std::string_view(ids).substr(at, 18), race_id::Place));
+        if (place >= 1 && place <= 10) ++runs;
+      }
+    }
+    area->setActiveSubWindow(w);
+    const size_t searches = Windows<TfmDlog>().size();
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("2"));
+      d->accept();
+    });
+    w->findChild<QAction*>(QStringLiteral("mmDispRaces0"))->trigger();
+    test::Settle(session_->window());
+    if (runs == 0) {
+      EXPECT_EQ(LastMessage(), SJ(u8"該当するレースが見つかりませんでした"));
+      return;
+    }
+    const std::vector<TfmDlog*> lists = Windows<TfmDlog>();
+    ASSERT_EQ(lists.size(), searches + 1) << LastMessage();
+    TfmDlog* list = lists.back();
+    CheckWindow(list, "the race list of the horses' last two races");
+    EXPECT_GT(list->search().Rows.size(), 0u);
+    EXPECT_LE(list->search().Rows.size(), runs);
+    list->search().Rows.clear();  // closes without its question
+    list->CloseWindow();
+    test::Settle(session_->window());
+  }
+  // ---- end of the horse list's new searches ----
 
   // ---- the horse list written out ----
   // "出力" (F8): "馬名のみ" through the output dialog into a text file, one
