@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
