@@ -158,6 +158,7 @@
 #include "session_fixture.h"
 #include "window_fit.h"
 #include "foundation/clipboard.h"
+#include "foundation/uma_keys.h"
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
@@ -1781,7 +1782,12 @@ class ProgramWalkTest : public test::SessionFixture {
     const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
     if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
-    ExpectEveryItemActs(w, SumaWorkItemsWalkedApart(), state, w->findChild<QMenuBar*>());
+    // (The name copies change only the clipboard and "取得" may fetch the
+    // picture shown; they are walked below.)
+    ExpectEveryItemActs(w,
+                        SumaWorkItemsWalkedApart()
+                            << QStringLiteral("mmCopyAllName") << QStringLiteral("spbDownloadFukuData"),
+                        state, w->findChild<QMenuBar*>());
     if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
@@ -1809,6 +1815,9 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- the horse list's new searches ----
     WalkHorseSearchNewSearches(w);
     // ---- end of the horse list's new searches ----
+    // ---- the horse list's JV-Data output and list tools ----
+    WalkHorseSearchJvData(w);
+    // ---- end of the horse list's JV-Data output and list tools ----
 
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
@@ -1999,6 +2008,81 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Start();
   }
   // ---- end of the work data of the horse list ----
+  // ---- the horse list's JV-Data output and list tools ----
+  // "JV-Data等一括出力" > "血統登録番号+全レースID(CSV形式)" into a file, one line
+  // a listed horse; both name copies; "重複データをマーク" > "競走馬の重複" (no
+  // horse of a card runs twice); and the lower panel's "取得" and "詳細".
+  void WalkHorseSearchJvData(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    if (w->summaryShown()) w->listButton()->click();
+    test::Settle(main);
+    const fs::path written = dir_ / "horse-jvdata.csv";
+    fs::remove(written);
+    QString title;
+    test::AnswerModal<FileChooserDialog>([&written, &title](FileChooserDialog* f) {
+      title = f->windowTitle();
+      f->nameEdit()->setText(QString::fromStdString(written.string()));
+      f->accept();
+    });
+    QAction* csv = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmOutJVData"))) {
+      if (a->data().toInt() == 3) csv = a;
+    }
+    ASSERT_NE(csv, nullptr);
+    csv->trigger();
+    test::Settle(main);
+    EXPECT_EQ(title, Q(u8"JV-Data競走馬マスタ一括出力ファイル名の指定"));
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    const std::string out = test::ReadAll(written);
+    EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
+    EXPECT_EQ(out.substr(0, 10), UmaKeyToKettoNum(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view()));
+
+    for (TXuma& h : w->list().Horses) h.Mark = 0;
+    w->list().Horses.front().Mark = 1;
+    w->list().CountMarks();
+    std::vector<std::string> copied;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmCopyAllName"))) {
+      CopyToClipboard("");
+      a->trigger();
+      std::string clip;
+      ClipboardText(&clip);
+      copied.push_back(clip);
+    }
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(static_cast<int>(std::count(copied[0].begin(), copied[0].end(), '\n')), w->list().count());
+    EXPECT_EQ(std::count(copied[1].begin(), copied[1].end(), '\n'), 1);
+
+    QAction* dup = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmMarkDupKind"))) {
+      if (a->data().toInt() == 0) dup = a;
+    }
+    ASSERT_NE(dup, nullptr);
+    messenger_.Script(Answer::kYes);
+    dup->trigger();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8" 重複データをマークしますか？ "));
+    EXPECT_EQ(w->list().MarkCount, 1);
+
+    // The lower panel's buttons on the first row: the fetch says why it
+    // could not, or draws; "詳細" shows the sales or says there are none.
+    const bool hidden = w->lowerPanel()->isHidden();
+    if (hidden) w->mnUDPClick();
+    w->grid()->setCurrentIndex(w->grid()->model()->index(0, 1));
+    test::Settle(main);
+    if (w->lowerPanel()->silksButton()->isVisibleTo(w)) {
+      const qint64 shown = w->lowerPanel()->silksPicture()->pixmap().cacheKey();
+      ExpectActs("the lower panel's 取得", [w] { w->lowerPanel()->silksButton()->click(); },
+                 [w, shown] { return w->lowerPanel()->silksPicture()->pixmap().cacheKey() != shown; });
+    }
+    const size_t said = messenger_.texts().size();
+    w->spbGetPriceClick();
+    EXPECT_EQ(messenger_.texts().size(), said + 1);
+    if (hidden) w->mnUDPClick();
+    w->list().Horses.front().Mark = 0;
+    w->list().CountMarks();
+  }
+  // ---- end of the horse list's JV-Data output and list tools ----
 
   // ---- the horse list on the check lists ----
   // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type
@@ -3664,6 +3748,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
   // panel only (the maker's window test checks them).
   skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
+  // The horse lists' "取得" may fetch the picture they show already (walked
+  // with the horse list).
+  skip << QStringLiteral("spbDownloadFukuData");
   ExpectEveryItemActs(
       &main, skip,
       [&] {
