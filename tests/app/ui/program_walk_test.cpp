@@ -696,11 +696,11 @@ class ProgramWalkTest : public test::SessionFixture {
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
     // Clearing an empty work list asks nothing (the window test clears a
-    // full one); the sample's races hold no subtitles, other name parts,
-    // jockey changes, races after a demotion or day memos.
+    // full one); the sample holds no subtitles, other name parts, jockey
+    // changes, name meanings, races after a demotion or day memos.
     for (const char* item : {"mmClearWorkData_0", "mmClearWorkData_1", "mmClearWorkData_2", "mmClearWorkData_3",
                              "mmReadWorkSeiData_12", "mmReadWorkSeiData_13", "mmReadWorkSeiData_18",
-                             "mmReadWorkSeiData_19", "mmReadWorkSeiData_24"}) {
+                             "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
       skip << QString::fromLatin1(item);
     }
     const QStringList marks = {
