@@ -103,5 +103,33 @@ TEST(DlogWorkLoadWindowTest, AFileIsReadIntoWorkDataOneAndShownOnStar6) {
   EXPECT_EQ(WorkCellOfStar6(w, target), "");
 }
 
+// The previous-run items need the previous runs; the counts fill work data
+// 1 of every row at once.
+TEST(DlogWorkLoadWindowTest, PreviousRunItemsAskForThePreviousRunsFirst) {
+  test::StartedProgram p;
+  p.window().show();
+  test::StoreRaceSeason(p.vlm());
+  std::vector<QWidget*> days = test::OpenRaceDayMenus<QWidget>(p.session());
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(p.session(), days[0]);
+  ASSERT_NE(w, nullptr);
+  w->ClearPrevRunList();
+  QAction* prev = w->findChild<QAction*>(QStringLiteral("mmReadWorkHyosu_100"));
+  ASSERT_NE(prev, nullptr);
+  EXPECT_EQ(prev->text(), Q(u8"前走単勝票数"));
+  prev->trigger();
+  test::Settle(p.window());
+  ASSERT_FALSE(p.messenger().texts().empty());
+  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"事前に前走データを読み込んでください"));
+  EXPECT_TRUE(w->workMenu()->lists().Empty(2));
+
+  QAction* count = w->findChild<QAction*>(QStringLiteral("mmRaceDupCnt2Work"));
+  ASSERT_NE(count, nullptr);
+  count->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(w->workMenu()->lists().Count(0), w->search().Rows.size());
+  EXPECT_EQ(WorkCellOfStar6(w, 0).size(), 2u);
+}
+
 }  // namespace
 }  // namespace zelq
