@@ -7,6 +7,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/course_table.h"
+#include "foundation/cp932.h"
 #include "foundation/entry_votes.h"
 #include "foundation/number_parse.h"
 #include "foundation/external_files.h"
@@ -155,10 +156,21 @@ const char8_t* VoteItemCaption(int item) { return kVoteCaptions[item >= 0 && ite
 bool VoteItemPair(int item) { return item == kVoteWinPlace || item == kVoteWinTotal || item == kVotePlaceTotal; }
 
 std::string CornerOrderText(std::string_view text) {
-  std::string out(text);
-  for (char letter = 'A'; letter <= 'I'; ++letter) {
-    const size_t at = out.find(letter);
-    if (at != std::string::npos) out.replace(at, 1, std::to_string(10 + (letter - 'A')));
+  // Whole characters only: the second byte of a double-byte character may
+  // look like a letter.
+  std::string out;
+  out.reserve(text.size() + 9);
+  bool seen['I' - 'A' + 1] = {};
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = SjisCharLen(text, i);
+    const char c = text[i];
+    if (n == 1 && c >= 'A' && c <= 'I' && !seen[c - 'A']) {
+      seen[c - 'A'] = true;
+      out += std::to_string(10 + (c - 'A'));
+    } else {
+      out.append(text.substr(i, n));
+    }
+    i += n;
   }
   return out;
 }

@@ -144,6 +144,8 @@ TEST(WorkDataSeiTextTest, CornerOrdersWriteHorseNumbersAgain) {
   EXPECT_EQ(CornerOrderText(corner + "(*3,A)-B,1=C"), corner + "(*3,10)-11,1=12");
   // Only the first of each letter, as the record never repeats a horse.
   EXPECT_EQ(CornerOrderText(corner + "I,A,A"), corner + "18,10,A");
+  // "ア" is 0x83 0x41: its second byte is no horse number.
+  EXPECT_EQ(CornerOrderText(SeiText(u8"ア") + "A"), SeiText(u8"ア") + "10");
 }
 
 TEST(WorkDataSeiTextTest, TheDayMemoBecomesOneLine) {
