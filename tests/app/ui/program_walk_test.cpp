@@ -807,6 +807,14 @@ class ProgramWalkTest : public test::SessionFixture {
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
     skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
+    // Clearing an empty work list asks nothing (the window test clears a
+    // full one); the sample holds no subtitles, other name parts, jockey
+    // changes, name meanings, races after a demotion or day memos.
+    for (const char* item : {"mmClearWorkData_0", "mmClearWorkData_1", "mmClearWorkData_2", "mmClearWorkData_3",
+                             "mmReadWorkSeiData_12", "mmReadWorkSeiData_13", "mmReadWorkSeiData_18",
+                             "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
+      skip << QString::fromLatin1(item);
+    }
     const QStringList marks = {
         "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
         "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
@@ -827,6 +835,8 @@ class ProgramWalkTest : public test::SessionFixture {
       alive->ClearPrevRunList();
       // "馬データ読込み" and "馬データ読込" read the horse data again.
       alive->search().ClearUmaGroup();
+      // The work-data loaders fill the work data again.
+      for (int n = 0; n < kWorkListCount; ++n) alive->workMenu()->lists().Clear(n);
     };
     const auto listState = [&] {
       if (alive.isNull()) return std::string("0");
@@ -842,7 +852,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
              std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
              std::to_string(alive->search().OwnersLoaded) + " " + alive->windowTitle().toStdString() + " " +
-             QGuiApplication::clipboard()->text().toStdString();
+             QGuiApplication::clipboard()->text().toStdString() + WorkDataState(alive);
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
@@ -1183,6 +1193,29 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
     }
     // ---- end of "前後のスペースを削除する" ----
+    // ---- Work data: a file read into work data 1 ----
+    // "ワークデータへファイルから読み込み" > "ファイルの内容をワーク １ に
+    // 読み込む": the copied texts are cleared after the question and the
+    // file's one line reaches the first row.
+    {
+      const OS_UD& first = w->search().Rows.front();
+      const fs::path file = dir_ / "work-data.csv";
+      test::WriteAll(file, "RX" + RunRunnerKey(first) + ",walk\r\n");
+      messenger_.Script(Answer::kYes);
+      test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      QAction* read = w->findChild<QAction*>(QStringLiteral("mmReadWorkData_0"));
+      ASSERT_NE(read, nullptr);
+      read->trigger();
+      test::Settle(main);
+      EXPECT_EQ(w->workMenu()->Rows().Text(0, 0), "walk");
+      EXPECT_EQ(LastMessage(), SJ(u8"読み込み 1 件中 ") +
+                                   std::to_string(w->workMenu()->lists().Count(0)) +
+                                   SJ(u8" 件の該当するワークデータを登録しました."));
+    }
+    // ---- end of the file read into work data 1 ----
     // ---- Index tally: the range kind's base values ----
     // "指数範囲" shows "集計基準値", "幅" and "差幅"; "変" of "幅" takes 6.
     {
@@ -1235,6 +1268,16 @@ class ProgramWalkTest : public test::SessionFixture {
     std::string tabs;
     for (TfmDsum* sum : Windows<TfmDsum>()) tabs += std::to_string(sum->tab()) + ",";
     return tabs;
+  }
+  // The race list's work data, which its loaders change.
+  static std::string WorkDataState(TfmDlog* w) {
+    std::string state;
+    for (int n = 0; n < kWorkListCount; ++n) {
+      state += " [";
+      for (const std::string& e : w->workMenu()->lists().Entries(n)) state += e + "|";
+      state += "]";
+    }
+    return state;
   }
   static qsizetype VisibleTopLevels() {
     qsizetype n = 0;
