@@ -30,7 +30,9 @@
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "foundation/shared_state.h"
 #include "store/os_ud.h"
+#include "store/store_state.h"
 
 namespace zelq {
 namespace {
@@ -70,6 +72,9 @@ TEST_F(DlogIndexWindowTest, AnIndexFileLoadsIntoTheBasicColumns) {
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   ASSERT_NE(test::OpenTodaysResults(s), nullptr);
+  // The race's standard time 1:40.0 in the store's table; horse n ran
+  // 1:34.5 + n tenths, n-th past the post.
+  ASSERT_TRUE(Store().SetRaceStx(1000, "05243101", false));
   const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
   ASSERT_EQ(days.size(), 1u);
   TfmDlog* w = test::OpenDayList(s, days[0]);
@@ -127,14 +132,21 @@ TEST_F(DlogIndexWindowTest, AnIndexFileLoadsIntoTheBasicColumns) {
     }
   }
 
-  // The corrected time: the index's columns show and the title is its own.
+  // The corrected time (base time - time + 100) replaces the file's index:
+  // the arrival order ranks, the winner's time (the second's for the
+  // winner) compares.
+  Shared().MainWindow.WindowFlag.SetSlice(10, "1");
+  Shared().MainWindow.WindowFlag.SetOn(11, false);
   QAction* hosei = test::MenuItem(menu, u8"補正タイムを外部指数として読み込む(&H)");
   ASSERT_NE(hosei, nullptr);
   hosei->trigger();
   test::Settle(s.window());
   EXPECT_EQ(w->search().ExtIndexKind, 9998);
   EXPECT_EQ(w->search().ExtIndexName, SJ(u8"補正タイム"));
-  EXPECT_EQ(Column(w, u8"指数").size(), 3u);
+  EXPECT_EQ(Column(w, u8"指数"), (std::map<int, std::string>{{1, "   154"}, {2, "   153"}, {3, "   152"}}));
+  EXPECT_EQ(Column(w, u8"指順"),
+            (std::map<int, std::string>{{1, SJ(u8" 1位")}, {2, SJ(u8" 2位")}, {3, SJ(u8" 3位")}}));
+  EXPECT_EQ(Column(w, u8"指差"), (std::map<int, std::string>{{1, "   -1"}, {2, "    1"}, {3, "    2"}}));
   w->search().Rows.clear();
   w->CloseWindow();
 }
