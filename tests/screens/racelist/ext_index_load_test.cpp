@@ -18,6 +18,7 @@
 #include "screens/racelist/sum_loaded.h"
 #include "store/os_ud.h"
 #include "sum_fixture.h"
+#include "../results/results_votes_fixture.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/marks_state.h"
 
@@ -232,6 +233,38 @@ TEST_F(ExtIndexLoadTest, BuiltInKindsSetTitleOrderAndScale) {
   RaceSearch empty;
   ASSERT_TRUE(LoadBuiltInIndex(empty, 9999, IndexFillRange{}));
   EXPECT_EQ(empty.ExtIndexKind, 9999);
+}
+
+TEST_F(ExtIndexLoadTest, TheVoteRatioOfRacesWithVotes) {
+  // Tokyo R1: 6,000 win and 9,000 place votes, no refunds: 1.5 x 10000.
+  test::RaceVoteSpec tokyo;
+  tokyo.runners = 12;
+  tokyo.tan.assign(12, 500);
+  tokyo.fuku.assign(12, 750);
+  test::StoreRaceVotes("2024060105030101", tokyo);
+  for (OS_UD& r : s_.Rows) r.OSIndexValue = 77;
+  int polled = 0;
+  const int races = LoadWinFukuSum(s_, 85, All(), [&](int row, int rows, int) {
+    EXPECT_EQ(row, ++polled);
+    EXPECT_EQ(rows, static_cast<int>(s_.Rows.size()));
+    return false;
+  });
+  EXPECT_EQ(races, 1);
+  EXPECT_EQ(s_.ExtIndexKind, 9999);
+  for (const OS_UD& r : s_.Rows) {
+    const bool tokyo1 = RunRaceKey(r) == kR1;
+    EXPECT_EQ(r.OSIndexValue, tokyo1 ? 15000 : 0);
+    EXPECT_EQ(r.OSIndexRank, tokyo1 ? 2 : 0);
+    EXPECT_EQ(r.OSIndexGap, 0);
+  }
+  // The other two only count the races.
+  EXPECT_EQ(LoadWinFukuSum(s_, 84, All(), {}), 1);
+  for (const OS_UD& r : s_.Rows) EXPECT_EQ(r.OSIndexValue, 0);
+  // A stop ends the walk: the first row (Tokyo R2, no votes) only.
+  for (OS_UD& r : s_.Rows) r.OSIndexValue = 77;
+  EXPECT_EQ(LoadWinFukuSum(s_, 83, All(), [](int row, int, int) { return row > 1; }), 0);
+  EXPECT_EQ(s_.Rows[0].OSIndexValue, 0);
+  EXPECT_EQ(s_.Rows[1].OSIndexValue, 77);
 }
 
 TEST(WinFukuRatioTest, HalvesRoundToEven) {
