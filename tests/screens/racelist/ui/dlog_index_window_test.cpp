@@ -6,9 +6,14 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QString>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,7 +33,9 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/sum_loaded.h"
 #include "screens/racelist/ui/dlog_index_menu.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "foundation/shared_state.h"
 #include "store/os_ud.h"
@@ -167,6 +174,51 @@ TEST_F(DlogIndexWindowTest, WithoutDefinitionsTheGuideSaysSo) {
   EXPECT_FALSE(guide->isEnabled());
   // The developer's vote ratios stay hidden outside the developer mode.
   EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("mmLoadWinFukuSum_85"))->isVisible());
+  w->search().Rows.clear();
+  w->CloseWindow();
+}
+
+TEST_F(DlogIndexWindowTest, TheRankRangeTakesUpTo28FromItsLabel) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  ASSERT_NE(test::OpenTodaysResults(s), nullptr);
+  TfmDlog* w = test::OpenDayList(s, test::ChildWindows<DdenWindow>(s)[0]);
+  ASSERT_NE(w, nullptr);
+  w->ShowSumKind(63);
+  test::Settle(s.window());
+  DlogSumView* view = w->sumView();
+  auto* label = view->findChild<QLabel*>(QStringLiteral("lbExtIndexRange_1"));
+  ASSERT_NE(label, nullptr);
+  // A double click on "0～18位" asks as "変" does: 29 is refused, 28 taken.
+  QString prompt, refused;
+  test::AnswerModal<QDialog>([&](QDialog* d) {
+    for (QLabel* l : d->findChildren<QLabel*>()) {
+      if (l->text().contains(Q(u8"範囲を指定して下さい"))) prompt = l->text();
+    }
+    QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    d->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("3"));
+    d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("29"));
+    ok->click();
+    refused = d->findChild<QLabel*>(QStringLiteral("lbRefusal"))->text();
+    d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("28"));
+    ok->click();
+  });
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(label, &dbl);
+  test::Settle(s.window());
+  EXPECT_EQ(prompt, Q(u8"0～28の範囲を指定して下さい"));
+  EXPECT_FALSE(refused.isEmpty());
+  const SumIndexRanges& r = view->loaded().indexRanges;
+  EXPECT_EQ(r.rankLo, 3);
+  EXPECT_EQ(r.rankHi, 28);
+  EXPECT_TRUE(r.byRank);
+  EXPECT_EQ(label->text(), Q(u8"3～28位"));
+  // The toggle by its handler lets the range go, keeping it.
+  view->spbIndexRangeClick(1);
+  EXPECT_FALSE(view->loaded().indexRanges.byRank);
+  EXPECT_EQ(label->text(), Q(u8"3～28位"));
   w->search().Rows.clear();
   w->CloseWindow();
 }
