@@ -25,6 +25,7 @@
 #include "store/race_slots.h"
 #include "store/race_text_lines.h"
 #include "store/run_of_runner_id.h"
+#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
@@ -130,6 +131,7 @@ void RaceSearch::ClearRows() {
   if (ListMode != 3) ClearUmaGroup();
   ExtIndexKind = 0;
   ExtIndexName.clear();
+  ExtIndexOrder = ExtIndexScale = 0;
   OwnersLoaded = false;
   SumFirst = SumLast = -1;
 }
@@ -158,9 +160,13 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
     if (Cond.ExtIndex == 0) {
       ExtIndexName = SJ(u8"マイニング");
       ExtIndexKind = 9999;
+      ExtIndexOrder = 1;
+      ExtIndexScale = 2;
     } else if (Cond.ExtIndex == 1) {
       ExtIndexName = SJ(u8"対戦型マイニング");
       ExtIndexKind = 9996;
+      ExtIndexOrder = 0;
+      ExtIndexScale = 3;
     } else {
       std::string title;
       if (!lookups_->SelectExtIndex(Cond.ExtIndex - 2, &title)) {
@@ -169,6 +175,8 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
       }
       ExtIndexName = title;
       ExtIndexKind = 1;
+      ExtIndexOrder = Marks().ExtIndexSlots[0].order;
+      ExtIndexScale = Marks().ExtIndexSlots[0].valueType;
     }
   }
   if (RangeKind == 9) {

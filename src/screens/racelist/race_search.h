@@ -116,6 +116,9 @@ class RaceSearch : public HorseGroup {
   int RangeDays = 0;
   int ExtIndexKind = 0;
   std::string ExtIndexName;
+  // The loaded index's order (0 higher is better, 1 lower, 2 lower and 0
+  // none) and scale (0 and 1 whole numbers, 2 hundredths, 3 tenths).
+  int ExtIndexOrder = 0, ExtIndexScale = 0;
   // "レース当時の馬主の読込み" has run over the rows (race_owner_read.h).
   bool OwnersLoaded = false;
   int SumFirst = -1, SumLast = -1;

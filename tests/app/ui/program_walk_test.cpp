@@ -136,6 +136,7 @@
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -815,6 +816,7 @@ class ProgramWalkTest : public test::SessionFixture {
                              "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
       skip << QString::fromLatin1(item);
     }
+    skip << QStringLiteral("mmClearAllIndex");  // acts only with an index loaded: walked below
     const QStringList marks = {
         "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
         "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
@@ -852,6 +854,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
              std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
              std::to_string(alive->search().OwnersLoaded) + " " + alive->windowTitle().toStdString() + " " +
+             std::to_string(alive->search().ExtIndexKind) + " " +
              QGuiApplication::clipboard()->text().toStdString() + WorkDataState(alive);
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
@@ -988,6 +991,38 @@ class ProgramWalkTest : public test::SessionFixture {
       w->ShowSumKind(1);
     }
     // ---- end of the race-time owners ----
+    // ---- The index of the race list ----
+    // "ファイル(&F)" > "外部指数の読み込み(&I)" > "補正タイムを外部指数として読み込む(&H)":
+    // each timed run's corrected time with its arrival order as rank,
+    // grouped by "外部指数順位"; "読み込んだ外部指数をクリアする(&C)" takes
+    // them away.
+    {
+      QMenu* indexMenu = w->findChild<QMenu*>(QStringLiteral("mmLoadExtIndex"));
+      ASSERT_NE(indexMenu, nullptr);
+      emit indexMenu->aboutToShow();
+      QAction* hosei = indexMenu->findChild<QAction*>(QStringLiteral("mmLoadMining_9998"));
+      ASSERT_NE(hosei, nullptr);
+      EXPECT_EQ(hosei->text(), Q(u8"補正タイムを外部指数として読み込む(&H)"));
+      hosei->trigger();
+      test::Settle(main);
+      EXPECT_EQ(w->search().ExtIndexKind, kIndexKindHosei);
+      EXPECT_EQ(w->search().ExtIndexName, SJ(u8"補正タイム"));
+      for (const OS_UD& r : w->search().Rows) {
+        if (r.OSIndexValue == -999999) continue;
+        EXPECT_GT(r.OSIndexValue, 0);
+        EXPECT_LT(r.OSIndexValue, 1000);
+        EXPECT_EQ(r.OSIndexRank, r.OSNyusen);
+      }
+      w->ShowSumKind(63);
+      test::Settle(main);
+      EXPECT_EQ(w->sumView()->engine().kind, 63);
+      indexMenu->findChild<QAction*>(QStringLiteral("mmClearAllIndex"))->trigger();
+      test::Settle(main);
+      EXPECT_EQ(w->search().ExtIndexKind, 0);
+      for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSIndexValue, -999999);
+      w->ShowSumKind(1);
+    }
+    // ---- end of the index of the race list ----
     // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
     // the 35 distance groups, and the list's years then its months.
     for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {

@@ -1,5 +1,8 @@
-// The range kind's base values in the summary view: "集計基準値", "幅" and
-// "差幅", each with its value label and a "変" button.
+// The index guide panel of the summary view: the range toggles "指数",
+// "順位" and "指数1位" with their ranges, "任意範囲指定", and the range kind's
+// base values "集計基準値", "幅" and "差幅", each with its value label and a
+// "変" button (a double click on a label does the same).
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -8,11 +11,15 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {
@@ -34,6 +41,24 @@ const RangeOf kRanges[] = {
     {&SumIndexRanges::byTop, &SumIndexRanges::topLo, &SumIndexRanges::topHi, u8"指数1位",
      u8"指数１位の範囲を指定して下さい", u8"", 999999},
 };
+// Calls `act` on a double click of the watched label.
+class LabelDoubleClick : public QObject {
+ public:
+  LabelDoubleClick(QLabel* label, std::function<void()> act) : QObject(label), act_(std::move(act)) {
+    label->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    act_();
+    return true;
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
 }  // namespace
 
 QWidget* DlogSumView::BuildIndexRanges() {
@@ -48,11 +73,7 @@ QWidget* DlogSumView::BuildIndexRanges() {
     toggle->setText(Q(r.caption));
     toggle->setCheckable(true);
     toggle->setFocusPolicy(Qt::NoFocus);
-    connect(toggle, &QToolButton::clicked, this, [this, i](bool on) {
-      loaded_.indexRanges.*kRanges[i].on = on;
-      ShowIndexRanges();
-      RefreshSumKind();
-    });
+    connect(toggle, &QToolButton::clicked, this, [this, i] { spbIndexRangeClick(i); });
     rangeToggles_[static_cast<size_t>(i)] = toggle;
     row->addWidget(toggle);
     auto* label = new QLabel(rangeRow_);
@@ -64,25 +85,46 @@ QWidget* DlogSumView::BuildIndexRanges() {
     change->setObjectName(QStringLiteral("btnExtIndexRange_%1").arg(i));
     change->setFocusPolicy(Qt::NoFocus);
     connect(change, &QPushButton::clicked, this, [this, i] { EditIndexRange(i); });
+    new LabelDoubleClick(label, [this, i] { EditIndexRange(i); });
     row->addWidget(change);
   }
   freeRange_ = new QPushButton(Q(u8"任意範囲指定"), rangeRow_);
   freeRange_->setObjectName(QStringLiteral("btnExtIndexFree"));
   freeRange_->setFocusPolicy(Qt::NoFocus);
-  connect(freeRange_, &QPushButton::clicked, this, [this] {
-    int lo = loaded_.freeLo, hi = loaded_.freeHi;
-    if (!InputRangeEx(lo, hi, -999999, 999999, 0, "%1d", SJ(u8"指数値の範囲を指定して下さい(小数点は省略/桁数固定)"),
-                      "", 1, 0, 0)) {
-      return;
-    }
-    loaded_.freeLo = lo;
-    loaded_.freeHi = hi;
-    RefreshSumKind();
-  });
+  connect(freeRange_, &QPushButton::clicked, this, [this] { spbEnterIndexRangeClick(); });
   row->addWidget(freeRange_);
   rangeRow_->setVisible(false);
   return rangeRow_;
 }
+
+bool DlogSumView::IndexDialogsLarge() const { return flags_ != nullptr && flags_->IsOn(dlog_flag::kLarge); }
+
+void DlogSumView::spbIndexRangeClick(int which) {
+  if (which < 0 || which > 2) return;
+  bool& on = loaded_.indexRanges.*kRanges[which].on;
+  on = !on;
+  ShowIndexRanges();
+  RefreshSumKind();
+}
+
+void DlogSumView::spbSetIndexRangeClick() { EditIndexRange(0); }
+void DlogSumView::spbSetRankRangeClick() { EditIndexRange(1); }
+void DlogSumView::spbSetTopRangeClick() { EditIndexRange(2); }
+
+void DlogSumView::spbEnterIndexRangeClick() {
+  int lo = loaded_.freeLo, hi = loaded_.freeHi;
+  if (!InputRangeEx(lo, hi, -999999, 999999, 0, "%1d", SJ(u8"指数値の範囲を指定して下さい(小数点は省略/桁数固定)"),
+                    "", 1, IndexDialogsLarge() ? 1 : 0, 0)) {
+    return;
+  }
+  loaded_.freeLo = lo;
+  loaded_.freeHi = hi;
+  RefreshSumKind();
+}
+
+void DlogSumView::spbEntExIxSVClick() { EditIndexBase(0); }
+void DlogSumView::spbEntExIxRVClick() { EditIndexBase(1); }
+void DlogSumView::spbEntExIxOVClick() { EditIndexBase(2); }
 
 void DlogSumView::ShowIndexRanges() {
   const SumIndexRanges& r = loaded_.indexRanges;
@@ -106,7 +148,10 @@ void DlogSumView::EditIndexRange(int which) {
   const RangeOf& k = kRanges[which];
   SumIndexRanges& r = loaded_.indexRanges;
   int lo = static_cast<int>(r.*k.lo), hi = static_cast<int>(r.*k.hi);
-  if (!InputRangeEx(lo, hi, 0, k.maximum, 0, "%1d", detail::SjisFromU8(k.prompt), detail::SjisFromU8(k.unit), 1, 0, 0)) return;
+  if (!InputRangeEx(lo, hi, 0, k.maximum, 0, "%1d", detail::SjisFromU8(k.prompt), detail::SjisFromU8(k.unit), 1,
+                    IndexDialogsLarge() ? 1 : 0, 0)) {
+    return;
+  }
   r.*k.lo = lo;
   r.*k.hi = hi;
   r.*k.on = true;
@@ -125,6 +170,7 @@ QWidget* DlogSumView::BuildIndexBaseRow() {
     baseLabels_[static_cast<size_t>(i)] = new QLabel(baseRow_);
     baseLabels_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lbExtIndexBase_%1").arg(i));
     row->addWidget(baseLabels_[static_cast<size_t>(i)]);
+    new LabelDoubleClick(baseLabels_[static_cast<size_t>(i)], [this, i] { EditIndexBase(i); });
     auto* change = new QPushButton(Q(u8"変"), baseRow_);
     change->setObjectName(QStringLiteral("btnExtIndexBase_%1").arg(i));
     change->setFocusPolicy(Qt::NoFocus);

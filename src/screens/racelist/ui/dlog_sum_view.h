@@ -132,6 +132,18 @@ class DlogSumView : public QWidget, public SumWordHost {
   void cbUseStartRaceClick(bool on);
   void rgDispUdItemClick(int item);
   int dispUdItem() const;
+  // The index guide panel (dlog_sum_index_item.cpp): the toggles "指数" (0),
+  // "順位" (1), "指数1位" (2), their "変", "任意範囲指定" and the base
+  // values' "変"; the range labels written again.
+  void spbIndexRangeClick(int which);
+  void spbSetIndexRangeClick();
+  void spbSetRankRangeClick();
+  void spbSetTopRangeClick();
+  void spbEnterIndexRangeClick();
+  void spbEntExIxSVClick();
+  void spbEntExIxRVClick();
+  void spbEntExIxOVClick();
+  void ShowIndexRanges();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,8 +177,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   void EditIndexBase(int which);
   // The index kinds: the range toggles "指数", "順位", "指数1位" and "任意範囲指定".
   QWidget* BuildIndexRanges();
-  void ShowIndexRanges();
   void EditIndexRange(int which);
+  bool IndexDialogsLarge() const;
   QString HorseGroupName(const TDLDosu& g) const;
 
   SumEngine engine_;

@@ -40,6 +40,7 @@
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
+#include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
@@ -201,6 +202,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   outputs_->AddRangeItems(pmMain_, false);
   outputs_->AddRangeItems(sum_->gridPopup(), true);
   BuildDlogFileMenu(*this, bar);
+  index_ = std::make_unique<DlogIndexMenu>(this);
+  index_->Build(bar->findChild<QMenu*>(QStringLiteral("mmFile")));
   AddRaceIdAddItems(*this, bar);
   AcceptIdListDrops(*this, this);
   drill_ = std::make_unique<DlogSumDrill>(this);
@@ -372,7 +375,7 @@ void TfmDlog::ShowSumKind(int kind) {
   SyncHorseData();
   // The index kinds read what the search loaded and the order of its definition.
   sum_->loaded().indexKind = search_.ExtIndexKind;
-  sum_->loaded().indexOrder = Marks().ExtIndexSlots[0].order;
+  sum_->loaded().indexOrder = search_.ExtIndexOrder;
   if (!search_.Rows.empty()) sum_->ShowSumKind(kind, search_.Rows);
   stack_->setCurrentWidget(shown ? static_cast<QWidget*>(sum_)
                                  : search_.Rows.empty() ? static_cast<QWidget*>(mainPanel_) : list_);
@@ -517,6 +520,7 @@ void TfmDlog::ApplyLayout() {
   state.dispKakutei = flags_.IsOn(dlog_flag::kDispKakutei);
   state.groupLoaded = search_.GroupLoaded;
   state.extIndexKind = search_.ExtIndexKind;
+  state.extIndexFormat4 = search_.ExtIndexScale;
   state.useJisoku = flags_.IsOn(dlog_flag::kUseJisoku);
   state.trackIO = flags_.IsOn(dlog_flag::kTrackIO);
   ListFrameOptions& o = shared.options;

@@ -41,6 +41,7 @@ class DlogTotalsPanel;
 class DlogSumView;
 class DlogSumDrill;
 class DlogWorkMenu;
+class DlogIndexMenu;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -111,6 +112,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogOutputMenu* outputMenu() const { return outputs_.get(); }
   // The work data and its copy and replace commands.
   DlogWorkMenu* workMenu() const { return work_.get(); }
+  // The index menu "外部指数の読み込み(&I)" (dlog_index_menu.h).
+  DlogIndexMenu* indexMenu() const { return index_.get(); }
   // The function keys: n for Fn, 20 + n for Shift+Fn.
   void FunctionKey(int code);
 
@@ -205,6 +208,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogOutputMenu> outputs_;
   std::unique_ptr<DlogSumDrill> drill_;
   std::unique_ptr<DlogWorkMenu> work_;
+  std::unique_ptr<DlogIndexMenu> index_;
   std::vector<OS_UD> zenRows_;
 };
 
