@@ -160,6 +160,7 @@
 #include "window_fit.h"
 #include "foundation/clipboard.h"
 #include "foundation/uma_keys.h"
+#include "userdata/ui/check_type_picker.h"
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
@@ -2159,6 +2160,40 @@ class ProgramWalkTest : public test::SessionFixture {
     if (hidden) w->mnUDPClick();
     w->list().Horses.front().Mark = 0;
     w->list().CountMarks();
+
+    // The pop-up's check-sire item on the first row's sire (tab "血統"): the
+    // type picker, cancelled.
+    const int tab = w->tabs()->currentIndex();
+    w->SelectTab(1);
+    int sireColumn = -1;
+    for (int c = 0; c < w->model()->columnCount(); ++c) {
+      if (w->model()->ItemAt(c) == 5) sireColumn = c;
+    }
+    ASSERT_GE(sireColumn, 0);
+    QTableView* g = w->grid();
+    const QPointF at = g->visualRect(w->model()->index(0, sireColumn)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(g->viewport(), &e);
+    }
+    g->setCurrentIndex(w->model()->index(0, sireColumn));
+    emit w->popupMenu()->aboutToShow();
+    QAction* sireItem = nullptr;
+    for (QAction* a : w->popupMenu()->actions()) {
+      const QString n = a->objectName();
+      if ((n == QLatin1String("pmEntryCKL") || n == QLatin1String("pmChangeCKColor")) && a->isVisible()) sireItem = a;
+    }
+    ASSERT_NE(sireItem, nullptr);
+    QString picker;
+    test::AnswerModal<TfmSelColor>([&picker](TfmSelColor* d) {
+      picker = d->windowTitle();
+      d->reject();
+    });
+    sireItem->trigger();
+    test::Settle(main);
+    EXPECT_EQ(picker, Q(u8"チェック種牡馬・背景色の選択"));
+    w->SelectTab(tab);
   }
   // ---- end of the horse list's JV-Data output and list tools ----
 

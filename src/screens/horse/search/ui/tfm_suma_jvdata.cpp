@@ -90,7 +90,6 @@ void TfmSuma::BuildJvDataMenus(QMenu* file) {
 }
 
 void TfmSuma::mmOutJVDataClick(int tag) {
-  if (list_.Horses.empty()) return;
   const std::string name = SelectTextOutputFile(SumaJvDataOutTitle(), {});
   if (name.empty()) return;
   OutputTextFile file;
