@@ -42,12 +42,26 @@ void WorkDataLists::Add(int n, std::string_view key, std::string_view text) {
 void WorkDataLists::Store(int n, std::string_view key, std::string_view text) {
   if (n < 0 || n >= kWorkListCount || key.size() != kKeyLength) return;
   auto& list = lists_[static_cast<size_t>(n)];
+  // A file may have given the key several entries; all go, so the new text
+  // is the one every lookup finds.
   auto it = Find(n, key);
-  if (it != list.end()) {
-    list.erase(it);
-    if (text.empty()) return;
-  }
+  const bool found = it != list.end();
+  while (it != list.end() && EntryKey(*it) == key) it = list.erase(it);
+  if (found && text.empty()) return;
   Add(n, key, text);
+}
+
+void WorkDataLists::Assign(int n, std::vector<std::pair<std::string, std::string>> keyed) {
+  if (n < 0 || n >= kWorkListCount) return;
+  // Later texts of a key replace earlier ones, as single stores would.
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto& list = lists_[static_cast<size_t>(n)];
+  list.clear();
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    if (keyed[i].first.size() != kKeyLength) continue;
+    if (i + 1 < keyed.size() && keyed[i + 1].first == keyed[i].first) continue;
+    list.emplace_hint(list.end(), keyed[i].first + keyed[i].second);
+  }
 }
 
 void WorkDataLists::Clear(int n) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/os_ud.h"
@@ -23,11 +24,14 @@ class WorkDataLists {
  public:
   // The text stored for `key` in list n (0-3); empty when none.
   std::string Lookup(int n, std::string_view key) const;
-  // Replaces the entry of `key`: an empty text removes an existing entry,
+  // Replaces every entry of `key`: an empty text removes existing entries,
   // and adds the bare key when there was none.
   void Store(int n, std::string_view key, std::string_view text);
   // Adds key + text as its own entry (a file's lines may repeat a key).
   void Add(int n, std::string_view key, std::string_view text);
+  // List n made of (key, text) pairs: a key given more than once keeps its
+  // last text; keys that are not 10 characters are left out.
+  void Assign(int n, std::vector<std::pair<std::string, std::string>> keyed);
   void Clear(int n);
   bool Empty(int n) const;
   size_t Count(int n) const;

@@ -123,6 +123,7 @@ void DlogWorkMenu::FillSumLoaded(SumLoadedData& d) {
 
 void DlogWorkMenu::Build(QMenu* edit, QMenu* popup) {
   edit->addSeparator();
+  load_->Build(edit);
   // Into work data.
   QMenu* to = Sub(edit, "mmCopyToWork", u8"ワークデータ へ コピーする");
   struct Src {

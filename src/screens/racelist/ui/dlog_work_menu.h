@@ -4,10 +4,12 @@
 // "全データのこの項目をワークデータにコピーする". The engine is
 // screens/racelist/work_copy.h; this part asks, redraws and announces.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "screens/racelist/sum_loaded.h"
+#include "screens/racelist/ui/dlog_work_load.h"
 #include "screens/racelist/work_copy.h"
 #include "screens/racelist/work_data.h"
 
@@ -20,11 +22,13 @@ class TfmDlog;
 
 class DlogWorkMenu {
  public:
-  explicit DlogWorkMenu(TfmDlog* window) : w_(window) {}
+  explicit DlogWorkMenu(TfmDlog* window) : w_(window), load_(std::make_unique<DlogWorkLoad>(window, this)) {}
   // Adds the submenus to `edit` and the column copy to the list pop-up.
   void Build(QMenu* edit, QMenu* popup);
 
   WorkDataLists& lists() { return lists_; }
+  // The loaders from files, race data, votes and counts.
+  DlogWorkLoad* loaders() const { return load_.get(); }
   // The lists over the window's rows and loaded previous runs.
   WorkDataRows Rows();
   // The tally's view of work data 1 and 2: loaded when the list holds
@@ -45,6 +49,7 @@ class DlogWorkMenu {
  private:
   TfmDlog* w_;
   WorkDataLists lists_;
+  std::unique_ptr<DlogWorkLoad> load_;
   int popupGrid_ = 1;  // the grid the pop-up was opened over
 };
 
