@@ -25,9 +25,9 @@ namespace zelq {
 namespace {
 
 // Horse numbers a win-odds record holds.
-constexpr int kO1Horses = 28;
+constexpr int kJikeiO1Horses = 28;
 // GetJraRaceData: the first n runner index entries of a race.
-constexpr int kFirstIndexEntries = 300;
+constexpr int kJikeiIndexEntries = 300;
 
 std::string JikeiRowMmdd(const OS_UD& row) { return row.OSMonth.str() + row.OSDay.str(); }
 
@@ -39,12 +39,12 @@ std::string JikeiLoadWaitText(int gridRow, int rows, int noData) {
 
 // The status-bar progress over the grid rows, hidden again however the
 // walk ends.
-class RowProgress {
+class JikeiRowProgress {
  public:
-  explicit RowProgress(int rows) : divisor_(std::max(Shared().BeginProgress(std::max(rows, 1), 1), 1)) {}
-  ~RowProgress() { Shared().EndProgress(); }
-  RowProgress(const RowProgress&) = delete;
-  RowProgress& operator=(const RowProgress&) = delete;
+  explicit JikeiRowProgress(int rows) : divisor_(std::max(Shared().BeginProgress(std::max(rows, 1), 1), 1)) {}
+  ~JikeiRowProgress() { Shared().EndProgress(); }
+  JikeiRowProgress(const JikeiRowProgress&) = delete;
+  JikeiRowProgress& operator=(const JikeiRowProgress&) = delete;
   void At(int gridRow) const { Shared().SetProgressPosition(gridRow / divisor_); }
 
  private:
@@ -120,7 +120,7 @@ JikeiLoadCounts LoadJikeiPartOdds(const JikeiListRows& list, const WorkDataRows&
   JikeiConditionScope scope;
   std::string lastRace, record;
   const int rows = list.GridRows();
-  const RowProgress progress(rows);
+  const JikeiRowProgress progress(rows);
   list.Walk([&](int gridRow, size_t index) {
     progress.At(gridRow);
     if (poll && poll(JikeiLoadWaitText(gridRow, rows, c.noData))) return true;
@@ -133,7 +133,7 @@ JikeiLoadCounts LoadJikeiPartOdds(const JikeiListRows& list, const WorkDataRows&
       if (usable) lastRace = race;
     }
     const int h = JikeiRowHorse(row);
-    if (h < 1 || h > kO1Horses) return false;
+    if (h < 1 || h > kJikeiO1Horses) return false;
     if (record.empty()) {
       ++c.noData;
       return false;
@@ -166,13 +166,13 @@ LastOddsCounts LoadLastJikeiOdds(const JikeiListRows& list, const WorkDataRows& 
   LastOddsCounts c;
   if (work.lists != nullptr) work.lists->Clear(0);
   const int rows = list.GridRows();
-  const RowProgress progress(rows);
+  const JikeiRowProgress progress(rows);
   list.Walk([&](int gridRow, size_t index) {
     progress.At(gridRow);
     if (poll && poll(JikeiLoadWaitText(gridRow, rows, c.noSeries))) return true;
     const OS_UD& row = (*list.rows)[index];
     const int h = JikeiRowHorse(row);
-    if (h < 1 || h > kO1Horses) return false;
+    if (h < 1 || h > kJikeiO1Horses) return false;
     ++c.counted;
     const SeriesWinOdds last = GetLastJikeiTanOdds(RunRunnerKey(row), JikeiRowMmdd(row));
     if (last.odds > 0) {
@@ -202,7 +202,7 @@ int TanShareSDWith(const OS_UD& row, TOddsData& odds) {
   odds.ReturnRates[kBetTan] = static_cast<int16_t>(TakeoutRate(kBetTan, raceId, row.OSGrade, row.OSSyubetu));
   odds.TanOdds.fill(0);
   const int runners = std::min<int>(row.OSTorokuTosu, kMaxOddsHorses);
-  const std::string entries = Vlm().GetJraRaceData(raceKey, kFirstIndexEntries + row.OSTorokuTosu);
+  const std::string entries = Vlm().GetJraRaceData(raceKey, kJikeiIndexEntries + row.OSTorokuTosu);
   const size_t unit = race_row::kIdxRunner.unit;
   for (int i = 1; i <= runners && static_cast<size_t>(i) * unit <= entries.size(); ++i) {
     const std::string_view entry = std::string_view(entries).substr((static_cast<size_t>(i) - 1) * unit, unit);
@@ -229,7 +229,7 @@ int LoadTanShareSD(const JikeiListRows& list, const WorkDataRows& work,
   std::string lastRace;
   int sd = 0, written = 0;
   auto odds = std::make_unique<TOddsData>();
-  const RowProgress progress(rows);
+  const JikeiRowProgress progress(rows);
   list.Walk([&](int gridRow, size_t index) {
     progress.At(gridRow);
     if (poll && poll(StrFormat(format.c_str(), gridRow, rows))) return true;

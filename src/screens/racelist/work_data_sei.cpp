@@ -2,10 +2,12 @@
 #include "screens/racelist/work_data_sei.h"
 
 #include <string>
+#include <utility>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/course_table.h"
+#include "foundation/cp932.h"
 #include "foundation/entry_votes.h"
 #include "foundation/number_parse.h"
 #include "foundation/external_files.h"
@@ -19,6 +21,7 @@
 #include "screens/racelist/race_meeting_area.h"
 #include "store/race_row_parts.h"
 #include "store/store_horse_rows.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -33,6 +36,8 @@ constexpr int kNameShown = 0, kNameEnglish = 1, kNameStored = 2, kNameEdition = 
               kNameAll = 6, kNameCorner1 = 11;
 // Items of GetRaceUmaItem.
 constexpr int kUmaPlaced = 0, kUmaJockeyBefore = 5;
+constexpr size_t kDamNameBytes = 36;
+constexpr int kMare = 2, kMeaningStyle = 3, kNoCheckType = 999;
 
 constexpr WorkSeiItemInfo kItems[kSeiItemCount] = {
     {u8"レースのラップタイム", u8"前走レースのラップタイム", true, false, false},
@@ -54,6 +59,10 @@ constexpr WorkSeiItemInfo kItems[kSeiItemCount] = {
     {u8"場所区分(東主場・西主場・裏開催)", nullptr, false, false, false},
     {u8"１(2)着馬名(確定着順による)", nullptr, false, false, false},
     {u8"騎手変更・変更前騎手名", nullptr, false, false, false},
+    {u8"母の母名", nullptr, false, false, false},
+    {u8"母の母の父名とチェックタイプ(ワーク1,2)", nullptr, false, false, true},
+    {u8"父の母の父名とチェックタイプ(ワーク1,2)", nullptr, false, false, true},
+    {u8"馬名の意味由来", nullptr, false, false, false},
     {u8"降級戦かどうか", u8"前走降級戦かどうか", false, false, false},
     {u8"レース抽選除外馬頭数(-1:データ無)", nullptr, true, false, false},
     {u8"コースデータ", nullptr, false, false, false},
@@ -100,6 +109,22 @@ std::string DayMemo(const OS_UD& run) {
   return DayMemoLine(text);
 }
 
+// The row's horse with its parents' breeding numbers, read from the horse
+// record when the row lacks the one asked for.
+void CompleteParents(OS_UD& run, bool sire) {
+  if ((sire ? run.OSUma.UXKtF1Code : run.OSUma.UXKtM1Code) == 0) Vlm().FindHorseByPedigreeNo(run.OSUma);
+}
+
+// A sire-line name and, when it is a check sire, its type's title.
+WorkSeiValue NameWithCheckType(std::string name) {
+  WorkSeiValue v;
+  v.first = std::move(name);
+  if (v.first.empty()) return v;
+  const int type = CheckKettoType(v.first);
+  if (type < kNoCheckType) v.second = CheckTypeName(type, "Type");
+  return v;
+}
+
 std::string AreaText(MeetingArea a) {
   switch (a) {
     case MeetingArea::kEastMain: return SJ(u8"東主場");
@@ -131,10 +156,21 @@ const char8_t* VoteItemCaption(int item) { return kVoteCaptions[item >= 0 && ite
 bool VoteItemPair(int item) { return item == kVoteWinPlace || item == kVoteWinTotal || item == kVotePlaceTotal; }
 
 std::string CornerOrderText(std::string_view text) {
-  std::string out(text);
-  for (char letter = 'A'; letter <= 'I'; ++letter) {
-    const size_t at = out.find(letter);
-    if (at != std::string::npos) out.replace(at, 1, std::to_string(10 + (letter - 'A')));
+  // Whole characters only: the second byte of a double-byte character may
+  // look like a letter.
+  std::string out;
+  out.reserve(text.size() + 9);
+  bool seen['I' - 'A' + 1] = {};
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = SjisCharLen(text, i);
+    const char c = text[i];
+    if (n == 1 && c >= 'A' && c <= 'I' && !seen[c - 'A']) {
+      seen[c - 'A'] = true;
+      out += std::to_string(10 + (c - 'A'));
+    } else {
+      out.append(text.substr(i, n));
+    }
+    i += n;
   }
   return out;
 }
@@ -202,6 +238,23 @@ WorkSeiValue SeiItemValue(int item, OS_UD& run, const WorkSeiOptions& o) {
     }
     case kSeiJockeyBefore:
       v.first = vlm.GetRaceUmaItem(race_row::RunRunnerId(run), run.OSUma.UXCode.view(), kUmaJockeyBefore);
+      break;
+    case kSeiDamDam:
+      CompleteParents(run, false);
+      if (run.OSUma.UXKtM2Code != 0) {
+        v.first = ZenkakuFieldText(vlm.GetHanshokuName(run.OSUma.UXKtM2Code, kMare), kDamNameBytes);
+      }
+      break;
+    case kSeiDamDamSire:
+      CompleteParents(run, false);
+      if (run.OSUma.UXKtM2Code != 0) v = NameWithCheckType(vlm.GetSireNameOfHanshokuKind(run.OSUma.UXKtM2Code, kMare));
+      break;
+    case kSeiSireDamSire:
+      CompleteParents(run, true);
+      if (run.OSUma.UXKtF1Code != 0) v = NameWithCheckType(vlm.GetDamSireNameOfHanshoku(run.OSUma.UXKtF1Code));
+      break;
+    case kSeiNameMeaning:
+      v.first = vlm.GetUmaNameMeaning(run.OSUma.UXCode.view(), kMeaningStyle, {});
       break;
     case kSeiKoukyu:
       if (IsClassDropRun(run)) v.first = SJ(u8"降級");

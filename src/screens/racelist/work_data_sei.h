@@ -33,6 +33,10 @@ enum WorkSeiItem {
   kSeiMeetingArea,      // 場所区分(東主場・西主場・裏開催)
   kSeiPlacedHorse,      // １(2)着馬名(確定着順による)
   kSeiJockeyBefore,     // 騎手変更・変更前騎手名
+  kSeiDamDam,           // 母の母名
+  kSeiDamDamSire,       // 母の母の父名とチェックタイプ(ワーク1,2)
+  kSeiSireDamSire,      // 父の母の父名とチェックタイプ(ワーク1,2)
+  kSeiNameMeaning,      // 馬名の意味由来
   kSeiKoukyu,           // 降級戦かどうか
   kSeiJogai,            // レース抽選除外馬頭数(-1:データ無)
   kSeiCourseData,       // コースデータ

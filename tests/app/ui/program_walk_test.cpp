@@ -69,6 +69,7 @@
 #include <tuple>
 #include <type_traits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/function_keys.h"
@@ -86,6 +87,7 @@
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
 #include "foundation/file_system.h"
+#include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
@@ -111,6 +113,7 @@
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -126,6 +129,8 @@
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/horse/search/ui/tfm_srsel.h"
+#include "screens/horse/search/suma_items.h"
+#include "screens/horse/search/suma_layout_edits.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
@@ -154,6 +159,7 @@
 #include "session_fixture.h"
 #include "window_fit.h"
 #include "foundation/clipboard.h"
+#include "foundation/uma_keys.h"
 #include "support/fake_launcher.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
@@ -800,9 +806,17 @@ class ProgramWalkTest : public test::SessionFixture {
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
-    skip << QStringLiteral("mmClearAllIndex");  // acts only with an index loaded: walked below
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
     skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
+    // Clearing an empty work list asks nothing (the window test clears a
+    // full one); the sample holds no subtitles, other name parts, jockey
+    // changes, name meanings, races after a demotion or day memos.
+    for (const char* item : {"mmClearWorkData_0", "mmClearWorkData_1", "mmClearWorkData_2", "mmClearWorkData_3",
+                             "mmReadWorkSeiData_12", "mmReadWorkSeiData_13", "mmReadWorkSeiData_18",
+                             "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
+      skip << QString::fromLatin1(item);
+    }
+    skip << QStringLiteral("mmClearAllIndex");  // acts only with an index loaded: walked below
     const QStringList marks = {
         "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
         "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
@@ -823,6 +837,8 @@ class ProgramWalkTest : public test::SessionFixture {
       alive->ClearPrevRunList();
       // "馬データ読込み" and "馬データ読込" read the horse data again.
       alive->search().ClearUmaGroup();
+      // The work-data loaders fill the work data again.
+      for (int n = 0; n < kWorkListCount; ++n) alive->workMenu()->lists().Clear(n);
     };
     const auto listState = [&] {
       if (alive.isNull()) return std::string("0");
@@ -839,7 +855,7 @@ class ProgramWalkTest : public test::SessionFixture {
              std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
              std::to_string(alive->search().OwnersLoaded) + " " + alive->windowTitle().toStdString() + " " +
              std::to_string(alive->search().ExtIndexKind) + " " +
-             QGuiApplication::clipboard()->text().toStdString();
+             QGuiApplication::clipboard()->text().toStdString() + WorkDataState(alive);
     };
     ExpectEveryItemActs(w->widget(), skip, listState, nullptr, clearMarks);
     ASSERT_FALSE(alive.isNull());
@@ -1212,6 +1228,29 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
     }
     // ---- end of "前後のスペースを削除する" ----
+    // ---- Work data: a file read into work data 1 ----
+    // "ワークデータへファイルから読み込み" > "ファイルの内容をワーク １ に
+    // 読み込む": the copied texts are cleared after the question and the
+    // file's one line reaches the first row.
+    {
+      const OS_UD& first = w->search().Rows.front();
+      const fs::path file = dir_ / "work-data.csv";
+      test::WriteAll(file, "RX" + RunRunnerKey(first) + ",walk\r\n");
+      messenger_.Script(Answer::kYes);
+      test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      QAction* read = w->findChild<QAction*>(QStringLiteral("mmReadWorkData_0"));
+      ASSERT_NE(read, nullptr);
+      read->trigger();
+      test::Settle(main);
+      EXPECT_EQ(w->workMenu()->Rows().Text(0, 0), "walk");
+      EXPECT_EQ(LastMessage(), SJ(u8"読み込み 1 件中 ") +
+                                   std::to_string(w->workMenu()->lists().Count(0)) +
+                                   SJ(u8" 件の該当するワークデータを登録しました."));
+    }
+    // ---- end of the file read into work data 1 ----
     // ---- Index tally: the range kind's base values ----
     // "指数範囲" shows "集計基準値", "幅" and "差幅"; "変" of "幅" takes 6.
     {
@@ -1264,6 +1303,16 @@ class ProgramWalkTest : public test::SessionFixture {
     std::string tabs;
     for (TfmDsum* sum : Windows<TfmDsum>()) tabs += std::to_string(sum->tab()) + ",";
     return tabs;
+  }
+  // The race list's work data, which its loaders change.
+  static std::string WorkDataState(TfmDlog* w) {
+    std::string state;
+    for (int n = 0; n < kWorkListCount; ++n) {
+      state += " [";
+      for (const std::string& e : w->workMenu()->lists().Entries(n)) state += e + "|";
+      state += "]";
+    }
+    return state;
   }
   static qsizetype VisibleTopLevels() {
     qsizetype n = 0;
@@ -1811,7 +1860,12 @@ class ProgramWalkTest : public test::SessionFixture {
     const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
     if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
-    ExpectEveryItemActs(w, SumaWorkItemsWalkedApart(), state, w->findChild<QMenuBar*>());
+    // (The name copies change only the clipboard and "取得" may fetch the
+    // picture shown; they are walked below.)
+    ExpectEveryItemActs(w,
+                        SumaWorkItemsWalkedApart()
+                            << QStringLiteral("mmCopyAllName") << QStringLiteral("spbDownloadFukuData"),
+                        state, w->findChild<QMenuBar*>());
     if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
@@ -1833,12 +1887,118 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseSearchWork(w);
     // ---- end of the work data of the horse list ----
 
+    // ---- the horse list's display settings and user tabs ----
+    WalkHorseSearchLayout(w);
+    // ---- end of the horse list's display settings and user tabs ----
+    // ---- the horse list's new searches ----
+    WalkHorseSearchNewSearches(w);
+    // ---- end of the horse list's new searches ----
+    // ---- the horse list's JV-Data output and list tools ----
+    WalkHorseSearchJvData(w);
+    // ---- end of the horse list's JV-Data output and list tools ----
+
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
     Press(grid, Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
   }
+
+  // ---- the horse list's display settings and user tabs ----
+  // ★１'s "★項目設定" opens the item dialog; the pop-up copies ★１'s
+  // columns to ★２, whose reset asks first; "度数・率" chooses the count
+  // set of the list.
+  void WalkHorseSearchLayout(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    if (w->summaryShown()) w->listButton()->click();
+    w->SelectTab(9);
+    test::Settle(main);
+    auto* itemSet = w->findChild<QToolButton*>(QStringLiteral("spbItemSet"));
+    ASSERT_NE(itemSet, nullptr);
+    ASSERT_TRUE(itemSet->isVisibleTo(w));
+    const qsizetype dialogs = closer_.titles.size();
+    itemSet->click();
+    test::Settle(main);
+    EXPECT_GT(closer_.titles.size(), dialogs) << "no item dialog";
+    const std::vector<SumaColumn> first = w->columns();
+    QAction* copy = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("pmCopyItemOrderS"))) {
+      if (a->data().toInt() == 2) copy = a;
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), w->tabs()->tabText(10));
+    copy->trigger();
+    w->SelectTab(10);
+    test::Settle(main);
+    ASSERT_EQ(w->columns().size(), first.size());
+    EXPECT_EQ(w->userLayout(1), SumaLayoutOfColumns(first));
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("pmResetItemOrder"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(w->userLayout(1), SumaDefaultUserLayout(1));
+    EXPECT_EQ(messenger_.texts().back(), SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"));
+    QComboBox* dosu = w->dosuTypeBox();
+    ASSERT_NE(dosu, nullptr);
+    dosu->setCurrentIndex(2);
+    EXPECT_EQ(w->model()->dosuSet, 2);
+    dosu->setCurrentIndex(0);
+    w->SelectTab(0);
+    test::Settle(main);
+  }
+  // ---- end of the horse list's display settings and user tabs ----
+  // ---- the horse list's new searches ----
+  // "全馬で仮想出馬表を作成する" opens the virtual race card maker with every
+  // listed horse; "近～走一覧" for 2 races lists the horses' last two central
+  // races in the race search.
+  void WalkHorseSearchNewSearches(TfmSuma* w) {
+    QMdiArea* area = session_->window().mdiArea();
+    area->setActiveSubWindow(w);
+    const size_t makers = Windows<TfmVden>().size();
+    w->findChild<QAction*>(QStringLiteral("mmMakeVDen"))->trigger();
+    test::Settle(session_->window());
+    const std::vector<TfmVden*> opened = Windows<TfmVden>();
+    ASSERT_EQ(opened.size(), makers + 1) << LastMessage();
+    TfmVden* maker = opened.back();
+    CheckWindow(maker, "the virtual race card maker from the horse search");
+    EXPECT_EQ(static_cast<int>(maker->maker().entries.size()), w->list().count());
+    maker->maker().RemoveAll();  // closes without its question
+    maker->CloseWindow();
+    test::Settle(session_->window());
+
+    // The central runs among each horse's two newest, as stored.
+    size_t runs = 0;
+    for (const TXuma& h : w->list().Horses) {
+      std::string ids;
+      session_->vlm().GetUmaRaceKeys(h.UXCode.view(), ids);
+      for (size_t at = 0; at + 18 <= std::min<size_t>(ids.size(), 36); at += 18) {
+        const int place = StrToIntZ(PartOf(std::string_view(ids).substr(at, 18), race_id::Place));
+        if (place >= 1 && place <= 10) ++runs;
+      }
+    }
+    area->setActiveSubWindow(w);
+    const size_t searches = Windows<TfmDlog>().size();
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("2"));
+      d->accept();
+    });
+    w->findChild<QAction*>(QStringLiteral("mmDispRaces0"))->trigger();
+    test::Settle(session_->window());
+    if (runs == 0) {
+      EXPECT_EQ(LastMessage(), SJ(u8"該当するレースが見つかりませんでした"));
+      return;
+    }
+    const std::vector<TfmDlog*> lists = Windows<TfmDlog>();
+    ASSERT_EQ(lists.size(), searches + 1) << LastMessage();
+    TfmDlog* list = lists.back();
+    CheckWindow(list, "the race list of the horses' last two races");
+    EXPECT_GT(list->search().Rows.size(), 0u);
+    EXPECT_LE(list->search().Rows.size(), runs);
+    list->search().Rows.clear();  // closes without its question
+    list->CloseWindow();
+    test::Settle(session_->window());
+  }
+  // ---- end of the horse list's new searches ----
 
   // ---- the horse list written out ----
   // "出力" (F8): "馬名のみ" through the output dialog into a text file, one
@@ -1926,6 +2086,81 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Start();
   }
   // ---- end of the work data of the horse list ----
+  // ---- the horse list's JV-Data output and list tools ----
+  // "JV-Data等一括出力" > "血統登録番号+全レースID(CSV形式)" into a file, one line
+  // a listed horse; both name copies; "重複データをマーク" > "競走馬の重複" (no
+  // horse of a card runs twice); and the lower panel's "取得" and "詳細".
+  void WalkHorseSearchJvData(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    if (w->summaryShown()) w->listButton()->click();
+    test::Settle(main);
+    const fs::path written = dir_ / "horse-jvdata.csv";
+    fs::remove(written);
+    QString title;
+    test::AnswerModal<FileChooserDialog>([&written, &title](FileChooserDialog* f) {
+      title = f->windowTitle();
+      f->nameEdit()->setText(QString::fromStdString(written.string()));
+      f->accept();
+    });
+    QAction* csv = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmOutJVData"))) {
+      if (a->data().toInt() == 3) csv = a;
+    }
+    ASSERT_NE(csv, nullptr);
+    csv->trigger();
+    test::Settle(main);
+    EXPECT_EQ(title, Q(u8"JV-Data競走馬マスタ一括出力ファイル名の指定"));
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    const std::string out = test::ReadAll(written);
+    EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
+    EXPECT_EQ(out.substr(0, 10), UmaKeyToKettoNum(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view()));
+
+    for (TXuma& h : w->list().Horses) h.Mark = 0;
+    w->list().Horses.front().Mark = 1;
+    w->list().CountMarks();
+    std::vector<std::string> copied;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmCopyAllName"))) {
+      CopyToClipboard("");
+      a->trigger();
+      std::string clip;
+      ClipboardText(&clip);
+      copied.push_back(clip);
+    }
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(static_cast<int>(std::count(copied[0].begin(), copied[0].end(), '\n')), w->list().count());
+    EXPECT_EQ(std::count(copied[1].begin(), copied[1].end(), '\n'), 1);
+
+    QAction* dup = nullptr;
+    for (QAction* a : w->findChildren<QAction*>(QStringLiteral("mmMarkDupKind"))) {
+      if (a->data().toInt() == 0) dup = a;
+    }
+    ASSERT_NE(dup, nullptr);
+    messenger_.Script(Answer::kYes);
+    dup->trigger();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8" 重複データをマークしますか？ "));
+    EXPECT_EQ(w->list().MarkCount, 1);
+
+    // The lower panel's buttons on the first row: the fetch says why it
+    // could not, or draws; "詳細" shows the sales or says there are none.
+    const bool hidden = w->lowerPanel()->isHidden();
+    if (hidden) w->mnUDPClick();
+    w->grid()->setCurrentIndex(w->grid()->model()->index(0, 1));
+    test::Settle(main);
+    if (w->lowerPanel()->silksButton()->isVisibleTo(w)) {
+      const qint64 shown = w->lowerPanel()->silksPicture()->pixmap().cacheKey();
+      ExpectActs("the lower panel's 取得", [w] { w->lowerPanel()->silksButton()->click(); },
+                 [w, shown] { return w->lowerPanel()->silksPicture()->pixmap().cacheKey() != shown; });
+    }
+    const size_t said = messenger_.texts().size();
+    w->spbGetPriceClick();
+    EXPECT_EQ(messenger_.texts().size(), said + 1);
+    if (hidden) w->mnUDPClick();
+    w->list().Horses.front().Mark = 0;
+    w->list().CountMarks();
+  }
+  // ---- end of the horse list's JV-Data output and list tools ----
 
   // ---- the horse list on the check lists ----
   // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type
@@ -3591,6 +3826,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
   // panel only (the maker's window test checks them).
   skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
+  // The horse lists' "取得" may fetch the picture they show already (walked
+  // with the horse list).
+  skip << QStringLiteral("spbDownloadFukuData");
   ExpectEveryItemActs(
       &main, skip,
       [&] {

@@ -29,7 +29,7 @@ namespace {
 using devtools::JvRecordBuilder;
 
 // A wait window that shows nothing.
-class TestWaitView final : public WaitView {
+class JikeiWaitView final : public WaitView {
  public:
   void ShowText(std::string_view) override {}
   void DisableStopButton() override {}
@@ -37,7 +37,7 @@ class TestWaitView final : public WaitView {
   void PumpMessages() override {}
 };
 
-struct FetchLog {
+struct JikeiFetchLog {
   std::vector<std::pair<int, std::string>> calls;
   // Results by race id (every fetch of that race); others give `otherwise`.
   std::map<std::string, int> results;
@@ -112,9 +112,9 @@ TEST_F(JikeiListOddsTest, EachListedRaceOnceNewestFirst) {
     std::vector<int> kinds;  // per race
   };
   for (const Case& c : {Case{0, {20}}, Case{1, {21}}, Case{2, {21, 20}}}) {
-    TestWaitView view;
+    JikeiWaitView view;
     WaitSession wait(view, true);
-    FetchLog log;
+    JikeiFetchLog log;
     const JikeiDownload d = DownloadJikeiOdds(ids, c.tag, wait, log.Fetch());
     EXPECT_EQ(d.downloaded, 2) << c.tag;
     std::vector<std::pair<int, std::string>> want;
@@ -152,9 +152,9 @@ TEST_F(JikeiListOddsTest, StopsAndFailuresEndTheWalkWithTheirMessages) {
       {"quinella cancelled", 2, {{ids[2], -9}}, 1, 0, {SJ(u8"処理がキャンセルされました"), none}},
   };
   for (const Case& c : cases) {
-    TestWaitView view;
+    JikeiWaitView view;
     WaitSession wait(view, true);
-    FetchLog log;
+    JikeiFetchLog log;
     log.results = c.results;
     const JikeiDownload d = DownloadJikeiOdds(ids, c.tag, wait, log.Fetch());
     EXPECT_EQ(static_cast<int>(log.calls.size()), c.fetches) << c.what;
@@ -163,10 +163,10 @@ TEST_F(JikeiListOddsTest, StopsAndFailuresEndTheWalkWithTheirMessages) {
   }
 
   // The wait window's stop ends the walk before the next race.
-  TestWaitView view;
+  JikeiWaitView view;
   WaitSession wait(view, true);
   wait.PressStop();
-  FetchLog log;
+  JikeiFetchLog log;
   EXPECT_EQ(DownloadJikeiOdds(ids, 0, wait, log.Fetch()).downloaded, 0);
   EXPECT_TRUE(log.calls.empty());
 }
@@ -190,9 +190,9 @@ TEST_F(JikeiListOddsTest, FortyOneFailuresInARowAskWhetherToStop) {
   for (const Case& c : {Case{Answer::kYes, 41}, Case{Answer::kNo, 45}}) {
     const size_t before = messenger().texts().size();
     messenger().Script(c.answer);
-    TestWaitView view;
+    JikeiWaitView view;
     WaitSession wait(view, true);
-    FetchLog log;
+    JikeiFetchLog log;
     log.otherwise = -1;
     const JikeiDownload d = DownloadJikeiOdds(ids, 0, wait, log.Fetch());
     EXPECT_EQ(log.calls.size(), c.fetches);
@@ -202,9 +202,9 @@ TEST_F(JikeiListOddsTest, FortyOneFailuresInARowAskWhetherToStop) {
   }
   // A race with data in between starts the run again: no question.
   const size_t before = messenger().texts().size();
-  TestWaitView view;
+  JikeiWaitView view;
   WaitSession wait(view, true);
-  FetchLog log;
+  JikeiFetchLog log;
   log.otherwise = -1;
   log.results[ids[20]] = 0;
   EXPECT_EQ(DownloadJikeiOdds(ids, 0, wait, log.Fetch()).downloaded, 1);

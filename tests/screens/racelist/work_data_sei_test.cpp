@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../results/results_votes_fixture.h"
+#include "foundation/cp932.h"
+#include "foundation/external_files.h"
 #include "foundation/sjis_literal.h"
 #include "intake/votes/hyosu_record.h"
 #include "row_marker_fixture.h"
 #include "screens/racelist/work_data.h"
 #include "store/os_ud.h"
 #include "support/calendar_fixture.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -139,11 +143,24 @@ TEST_F(WorkDataSeiTest, TheStopKeepsWhatWasWritten) {
   EXPECT_EQ(lists_.Count(0), 2u);
 }
 
+// The day memo of each row's race date, read once for the rows of a day
+// that follow each other; a day without a memo writes nothing.
+TEST_F(WorkDataSeiTest, TheDayMemoOfTheRaceDate) {
+  const std::filesystem::path file = SjisToPath(DiaryFile("240525"));
+  std::filesystem::create_directories(file.parent_path());
+  test::WriteAll(file, SeiText(u8"雨\r\n内有利\r\n"));
+  rows_ = {RowRun("05242C11", 1, "0525"), RowRun("05242C11", 2, "0525"), RowRun("05242D11", 1, "0526")};
+  LoadSeiData(w_, All(), kSeiDayMemo, false, {});
+  EXPECT_EQ(Texts(0), (std::vector<std::string>{SeiText(u8"雨//内有利"), SeiText(u8"雨//内有利"), ""}));
+}
+
 TEST(WorkDataSeiTextTest, CornerOrdersWriteHorseNumbersAgain) {
   const std::string corner = SeiText(u8"４角 : ");
   EXPECT_EQ(CornerOrderText(corner + "(*3,A)-B,1=C"), corner + "(*3,10)-11,1=12");
   // Only the first of each letter, as the record never repeats a horse.
   EXPECT_EQ(CornerOrderText(corner + "I,A,A"), corner + "18,10,A");
+  // "ア" is 0x83 0x41: its second byte is no horse number.
+  EXPECT_EQ(CornerOrderText(SeiText(u8"ア") + "A"), SeiText(u8"ア") + "10");
 }
 
 TEST(WorkDataSeiTextTest, TheDayMemoBecomesOneLine) {

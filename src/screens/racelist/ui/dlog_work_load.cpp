@@ -141,8 +141,12 @@ void DlogWorkLoad::mmReadWorkDataClick(int tag) {
   WorkFileCounts counts;
   {
     BusyWindow busy(w_, static_cast<int>(lines.size()));
-    counts = ReadWorkDataLines(menu_->Rows(), dest, tag >= 4, lines,
-                               [&busy](int line, int) { return busy.Poll(line); });
+    // Serving the queue for every line of a long file would cost more than
+    // the reading itself.
+    constexpr int kPollEvery = 64;
+    counts = ReadWorkDataLines(menu_->Rows(), dest, tag >= 4, lines, [&busy](int line, int count) {
+      return (line % kPollEvery == 0 || line == count) && busy.Poll(line);
+    });
   }
   Refresh();
   Vlm().messenger().Show(WorkFileMessage(counts, dest), MessageKind::kInformation);

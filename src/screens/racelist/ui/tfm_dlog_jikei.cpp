@@ -23,7 +23,7 @@ namespace zelq {
 namespace {
 
 // The bar's menu of that title, or a new one at the end.
-QMenu* BarMenu(QMenuBar* bar, const char* name, const char8_t* title) {
+QMenu* JikeiBarMenu(QMenuBar* bar, const char* name, const char8_t* title) {
   for (QAction* a : bar->actions()) {
     if (a->menu() != nullptr && a->text() == Q(title)) return a->menu();
   }
@@ -33,7 +33,7 @@ QMenu* BarMenu(QMenuBar* bar, const char* name, const char8_t* title) {
 }
 
 // The submenu of that title anywhere in the bar's menus, or nullptr.
-QMenu* FindSubmenu(QMenuBar* bar, const char8_t* title) {
+QMenu* JikeiFindSubmenu(QMenuBar* bar, const char8_t* title) {
   for (QAction* top : bar->actions()) {
     if (top->menu() == nullptr) continue;
     for (QMenu* m : top->menu()->findChildren<QMenu*>()) {
@@ -43,23 +43,25 @@ QMenu* FindSubmenu(QMenuBar* bar, const char8_t* title) {
   return nullptr;
 }
 
-QAction* Item(QMenu* menu, const QString& name, const QString& text) {
+QAction* JikeiItem(QMenu* menu, const QString& name, const QString& text) {
   QAction* a = menu->addAction(text);
   a->setObjectName(name);
   return a;
 }
 
 // The tally kinds that show the rows' popularity, win odds or work data.
-bool ShowsOdds(int kind) { return kind == 9 || kind == 19; }
-bool ShowsWork(int kind) { return kind == 90 || kind == 91 || kind == 118 || kind == 141; }
+bool JikeiShowsOdds(int kind) { return kind == 9 || kind == 19; }
+bool JikeiShowsWork(int kind) {
+  return kind == 90 || kind == 91 || kind == 94 || kind == 95 || kind == 118 || kind == 141;
+}
 
-bool Confirm(const std::string& question) {
+bool JikeiConfirm(const std::string& question) {
   return Vlm().messenger().Ask(question, Buttons::kYesNo, Answer::kYes) == Answer::kYes;
 }
 
 // Runs `job(poll)` under the wait window with the busy cursor.
 template <class Job>
-auto WithWait(QWidget* owner, Job&& job) {
+auto JikeiWithWait(QWidget* owner, Job&& job) {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   struct Restore {
     ~Restore() { QApplication::restoreOverrideCursor(); }
@@ -74,22 +76,22 @@ auto WithWait(QWidget* owner, Job&& job) {
 DlogJikeiMenu::DlogJikeiMenu(TfmDlog* window) : QObject(window), w_(window) {}
 
 void DlogJikeiMenu::Build(QMenuBar* bar) {
-  QMenu* search = BarMenu(bar, "mmSearch", u8"検索(&S)");
+  QMenu* search = JikeiBarMenu(bar, "mmSearch", u8"検索(&S)");
   search->addSeparator();
   QMenu* download = search->addMenu(Q(u8"時系列オッズのダウンロード(&J)"));
   download->setObjectName(QStringLiteral("mmDownloadJikei"));
   const char8_t* kinds[] = {u8"単複枠連のみ", u8"馬連のみ", u8"単複枠連+馬連"};
   for (int tag = 0; tag < 3; ++tag) {
-    QAction* a = Item(download, QStringLiteral("mmDownloadJikei_%1").arg(tag), Q(kinds[tag]));
+    QAction* a = JikeiItem(download, QStringLiteral("mmDownloadJikei_%1").arg(tag), Q(kinds[tag]));
     connect(a, &QAction::triggered, this, [this, tag] { mmDownloadJikeiClick(tag); });
   }
   QMenu* rowPoint = search->addMenu(Q(u8"指定時系列オッズで単勝オッズと人気を読み込む"));
   rowPoint->setObjectName(QStringLiteral("N794"));
   connect(rowPoint, &QMenu::aboutToShow, this, [this] { N794Click(); });
 
-  QMenu* work = FindSubmenu(bar, u8"ワークデータ １ に特定データを読み込む");
+  QMenu* work = JikeiFindSubmenu(bar, u8"ワークデータ １ に特定データを読み込む");
   if (work == nullptr) {
-    QMenu* edit = BarMenu(bar, "mmEdit", u8"編集(&E)");
+    QMenu* edit = JikeiBarMenu(bar, "mmEdit", u8"編集(&E)");
     work = edit->addMenu(Q(u8"ワークデータ １ に特定データを読み込む"));
     work->setObjectName(QStringLiteral("mmReadWorkSeiData"));
   }
@@ -100,14 +102,14 @@ void DlogJikeiMenu::Build(QMenuBar* bar) {
     const QString caption = QStringLiteral("PART %1").arg(n);
     for (const int tag : {n, n + 10}) {
       QMenu* into = tag > 10 ? workPoint : rowPoint;
-      QAction* a = Item(into, QStringLiteral("mmLoadJikeiP1_%1").arg(tag), caption);
+      QAction* a = JikeiItem(into, QStringLiteral("mmLoadJikeiP1_%1").arg(tag), caption);
       connect(a, &QAction::triggered, this, [this, tag] { mmLoadJikeiP1Click(tag); });
       (tag > 10 ? workParts_ : rowParts_)[static_cast<size_t>(n - 1)] = a;
     }
   }
-  QAction* last = Item(work, QStringLiteral("pmLoadLastOdds"), Q(u8"最終の単勝オッズ(取消・除外馬用)"));
+  QAction* last = JikeiItem(work, QStringLiteral("pmLoadLastOdds"), Q(u8"最終の単勝オッズ(取消・除外馬用)"));
   connect(last, &QAction::triggered, this, [this] { pmLoadLastOddsClick(); });
-  QAction* sd = Item(work, QStringLiteral("mmLoadTanShareSD"), Q(u8"単勝シェアの標準偏差(レース値)"));
+  QAction* sd = JikeiItem(work, QStringLiteral("mmLoadTanShareSD"), Q(u8"単勝シェアの標準偏差(レース値)"));
   connect(sd, &QAction::triggered, this, [this] { mmLoadTanShareSDClick(); });
 }
 
@@ -126,7 +128,7 @@ JikeiListRows DlogJikeiMenu::Range() {
 void DlogJikeiMenu::Refresh(bool oddsChanged) {
   w_->listView()->RefreshListGrids();
   const int kind = w_->sumView()->engine().kind;
-  if (ShowsWork(kind) || (oddsChanged && ShowsOdds(kind))) w_->RefreshSumKind();
+  if (JikeiShowsWork(kind) || (oddsChanged && JikeiShowsOdds(kind))) w_->RefreshSumKind();
 }
 
 void DlogJikeiMenu::Captions(const std::array<QAction*, 4>& parts) {
@@ -170,9 +172,9 @@ void DlogJikeiMenu::mmLoadJikeiP1Click(int tag) {
   const JikeiListRows list = Range();
   if (!list.inRange) return;
   const bool workOnly = tag > 10;
-  if (!Confirm(JikeiPartQuestion(workOnly))) return;
+  if (!JikeiConfirm(JikeiPartQuestion(workOnly))) return;
   const WorkDataRows work = w_->workMenu()->Rows();
-  const JikeiLoadCounts c = WithWait(w_, [&](const auto& poll) { return LoadJikeiPartOdds(list, work, tag, poll); });
+  const JikeiLoadCounts c = JikeiWithWait(w_, [&](const auto& poll) { return LoadJikeiPartOdds(list, work, tag, poll); });
   Refresh(!workOnly);
   Vlm().messenger().Show(JikeiPartMessage(c));
 }
@@ -180,19 +182,19 @@ void DlogJikeiMenu::mmLoadJikeiP1Click(int tag) {
 void DlogJikeiMenu::pmLoadLastOddsClick() {
   const JikeiListRows list = Range();
   if (!list.inRange) return;
-  if (!Confirm(LastJikeiOddsQuestion())) return;
+  if (!JikeiConfirm(LastJikeiOddsQuestion())) return;
   const WorkDataRows work = w_->workMenu()->Rows();
-  const LastOddsCounts c = WithWait(w_, [&](const auto& poll) { return LoadLastJikeiOdds(list, work, poll); });
-  Refresh(false);
+  const LastOddsCounts c = JikeiWithWait(w_, [&](const auto& poll) { return LoadLastJikeiOdds(list, work, poll); });
+  Refresh(true);
   Vlm().messenger().Show(LastJikeiOddsMessage(c));
 }
 
 void DlogJikeiMenu::mmLoadTanShareSDClick() {
   const JikeiListRows list = Range();
   if (!list.inRange) return;
-  if (!Confirm(TanShareSDQuestion())) return;
+  if (!JikeiConfirm(TanShareSDQuestion())) return;
   const WorkDataRows work = w_->workMenu()->Rows();
-  WithWait(w_, [&](const auto& poll) { return LoadTanShareSD(list, work, poll); });
+  JikeiWithWait(w_, [&](const auto& poll) { return LoadTanShareSD(list, work, poll); });
   Refresh(false);
 }
 

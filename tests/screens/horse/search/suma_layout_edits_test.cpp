@@ -83,7 +83,7 @@ TEST(SumaLayoutEdits, TabTitles) {
   }
 }
 
-std::vector<SumaColumn> Columns(const std::vector<int>& items) {
+std::vector<SumaColumn> LayoutColumns(const std::vector<int>& items) {
   std::vector<SumaColumn> out;
   for (int item : items) out.push_back({item, false});
   return out;
@@ -107,7 +107,7 @@ TEST(SumaLayoutEdits, CommentColumnsShareTheFreeWidth) {
   };
   for (const auto& c : cases) {
     std::vector<int> widths = c.widths;
-    FitSumaCommentColumns(Columns(c.items), widths, c.defaults, c.grid, 17, c.visible, 0);
+    FitSumaCommentColumns(LayoutColumns(c.items), widths, c.defaults, c.grid, 17, c.visible, 0);
     EXPECT_EQ(widths, c.after) << c.grid;
   }
 }
@@ -160,7 +160,7 @@ TEST(SumaLayoutEdits, LowerPanelPopupCopiesOnlyAText) {
 
 // A horse with `all` first places over all races and `turf` on the right-
 // handed turf courses.
-std::string DosuHorse(const std::string& key, int all, int turf) {
+std::string ResortDosuHorse(const std::string& key, int all, int turf) {
   devtools::JvRecordBuilder b("UM");
   b.Header('1', "20240501").Set("KettoNum", "20" + key).Set("Bamei", SJ(u8"ゼルク")).Set("BirthDate", "20210405");
   b.Set("SexCD", 1).Set("ZaikyuFlag", "1");
@@ -188,7 +188,7 @@ TEST_F(SumaDosuResortTest, TotalsFollowTheChosenCountSetInTheSameDirection) {
     int all, turf;
   } horses[] = {{"21100001", 10, 1}, {"21100002", 5, 6}, {"21100003", 1, 3}};
   for (const auto& h : horses) {
-    ASSERT_TRUE(Vlm().StoreUmaRecord(DosuHorse(h.key, h.all, h.turf)));
+    ASSERT_TRUE(Vlm().StoreUmaRecord(ResortDosuHorse(h.key, h.all, h.turf)));
     ASSERT_TRUE(list_.AddHorseByKey(h.key));
   }
   // "総数" (item 14), largest first, over all races.

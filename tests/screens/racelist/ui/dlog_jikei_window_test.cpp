@@ -150,6 +150,12 @@ TEST_F(DlogJikeiWindowTest, DownloadedSeriesGiveTheOddsOfAPart) {
   EXPECT_EQ(shown, static_cast<int>(inSeries));
   EXPECT_GT(shown, 0);
 
+  // Without JV-Link the download says so and fetches nothing.
+  v.JvLinkRecognised = false;
+  download->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(messenger_.texts().back().starts_with(SJ(u8"JV-Linkがインストールされていないか"))) << messenger_.texts().back();
+
   test::CloseWindowsUnasked(s);
 }
 

@@ -13,7 +13,10 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <array>
 #include <filesystem>
+#include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,10 @@
 #include "../../../app/ui/started_program.h"
 #include "dlog_window_steps.h"
 #include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/blank_text.h"
 #include "foundation/cp932.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -31,6 +37,7 @@
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/os_ud.h"
+#include "store/race_row_parts.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -101,6 +108,73 @@ TEST(DlogWorkLoadWindowTest, AFileIsReadIntoWorkDataOneAndShownOnStar6) {
   EXPECT_EQ(p.messenger().texts().back(), SJ(u8"ワークデータ1を全てクリアしますか？"));
   EXPECT_TRUE(w->workMenu()->lists().Empty(0));
   EXPECT_EQ(WorkCellOfStar6(w, target), "");
+}
+
+// The previous-run items need the previous runs; the counts fill work data
+// 1 of every row at once.
+TEST(DlogWorkLoadWindowTest, PreviousRunItemsAskForThePreviousRunsFirst) {
+  test::StartedProgram p;
+  p.window().show();
+  test::StoreRaceSeason(p.vlm());
+  std::vector<QWidget*> days = test::OpenRaceDayMenus<QWidget>(p.session());
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(p.session(), days[0]);
+  ASSERT_NE(w, nullptr);
+  w->ClearPrevRunList();
+  QAction* prev = w->findChild<QAction*>(QStringLiteral("mmReadWorkHyosu_100"));
+  ASSERT_NE(prev, nullptr);
+  EXPECT_EQ(prev->text(), Q(u8"前走単勝票数"));
+  prev->trigger();
+  test::Settle(p.window());
+  ASSERT_FALSE(p.messenger().texts().empty());
+  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"事前に前走データを読み込んでください"));
+  EXPECT_TRUE(w->workMenu()->lists().Empty(2));
+
+  QAction* count = w->findChild<QAction*>(QStringLiteral("mmRaceDupCnt2Work"));
+  ASSERT_NE(count, nullptr);
+  count->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(w->workMenu()->lists().Count(0), w->search().Rows.size());
+  EXPECT_EQ(WorkCellOfStar6(w, 0).size(), 2u);
+}
+
+// "１(2)着馬名(確定着順による)" of the race-data menu over the day's list:
+// every runner gets the winner's name from its runner record, the winner
+// the second's, in brackets.
+TEST(DlogWorkLoadWindowTest, PlacedHorseNamesFromTheRunnerRecords) {
+  test::StartedProgram p;
+  p.window().show();
+  std::map<std::string, std::array<std::string, 2>> placed;  // race id: names of orders 1 and 2
+  test::StoreRaceSeason(p.vlm(), [&placed](const devtools::JvDataFile& f, std::string_view r) {
+    if (f.kind != "SE") return;
+    const jv::SeView se(r);
+    const int order = se.Int(jv::Se::KakuteiJyuni);
+    if (order == 1 || order == 2) {
+      placed[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))][static_cast<size_t>(order - 1)] =
+          StripSpaces(se.Text(jv::Se::Bamei), 36);
+    }
+  });
+  std::vector<QWidget*> days = test::OpenRaceDayMenus<QWidget>(p.session());
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(p.session(), days[0]);
+  ASSERT_NE(w, nullptr);
+  QMenu* menu = w->findChild<QMenu*>(QStringLiteral("mmReadWorkSeiData"));
+  ASSERT_NE(menu, nullptr);
+  QAction* item = test::MenuItem(menu, u8"１(2)着馬名(確定着順による)");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  test::Settle(p.window());
+
+  const std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_FALSE(rows.empty());
+  int winners = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::array<std::string, 2>& names = placed[race_row::RunRunnerId(rows[i]).substr(0, 16)];
+    const bool winner = rows[i].OSKakutei == 1;
+    winners += winner ? 1 : 0;
+    EXPECT_EQ(w->workMenu()->Rows().Text(0, i), winner ? "(" + names[1] + ")" : names[0]) << i;
+  }
+  EXPECT_GT(winners, 0);
 }
 
 }  // namespace

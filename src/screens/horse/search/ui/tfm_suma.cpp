@@ -232,6 +232,10 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
 
 TfmSuma::~TfmSuma() {
   Vlm().receivers().Remove(this);
+  StoreWindowSettings();
+}
+
+void TfmSuma::StoreWindowSettings() {
   StoreUserLayouts();
   // The switches the menus changed go back into the settings.
   FlagString& stored = SumaSettings().WindowFlag;
@@ -259,6 +263,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   BuildCheckListMenus();
   BuildWorkMenus();
   BuildJvDataMenus(file);
+  BuildNewSearchMenus();
 
   lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
   lowerItem_->setCheckable(true);
@@ -308,7 +313,7 @@ void TfmSuma::FunctionKey(int code) {
     case 11: mmKeySortClick(); break;
     case 12: close(); break;
     case 25: mmMarkDlogClick(); break;
-    case 26: NotBuilt(u8"坂路調教一覧"); break;
+    case 26: mmDispHanroClick(0); break;
     default: break;
   }
 }

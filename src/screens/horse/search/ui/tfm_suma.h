@@ -18,6 +18,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
+#include "screens/horse/search/suma_check_lists.h"
 #include "screens/horse/search/suma_edit.h"
 #include "screens/horse/search/suma_layout.h"
 #include "screens/horse/search/suma_list.h"
@@ -305,9 +306,35 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void pmChangeTabTitleClick();
   void mmSetInitTabClick();
   void UpdateUserTabTitles();
+  // The changed user layouts and the menus' switches go back into the
+  // settings: when the window closes (the program saves its settings
+  // before closed windows are freed) and when it is freed.
+  void StoreWindowSettings();
   // The layout text of user tab n (0..7) as the window holds it.
   const std::string& userLayout(int n) const { return layouts_[static_cast<size_t>(n)]; }
   // ---- end of display settings and user tabs ----
+  // ---- new searches from the list (tfm_suma_searches.cpp) ----
+  // Tag 0 all horses, 1 the marked ones: the sibling search of the horses,
+  // the offspring of the mares, and a new list of their main siblings (tag
+  // 1 with the horses themselves).
+  void mmDispAllBrosClick(int tag);
+  void mmDispChildClick(int tag);
+  void mmDispBrothersClick(int tag);
+  // The pedigree search of the sires (tags 0, 10) or dams (1, 11) of all
+  // or (10, 11) the marked horses.
+  void mmDhinFClick(int tag);
+  // "母名を馬データ検索で検索する(全年例範囲)(&M)".
+  void mmScanMotherClick();
+  // The race list of the horses' races: by age and season (tag age x 10 +
+  // season), by pattern (tags 0-12) or since the check date (0-21).
+  void mmScanRaceClick(int tag);
+  void mmDispRacesClick(int tag);
+  void mmDlogCheckUmaClick(int tag);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmMakeVDenClick(int tag);
+  void mmDispHanroClick(int tag);
+  // The hidden "兄弟馬(未登録馬も含む)": the offspring list of the dam.
+  void pmAllBrothersClick();
 
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
@@ -369,6 +396,9 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenus();
   // A run's hourglass and the grid's busy flag; off redraws the grid.
   void WorkBusy(bool on);
+  void BuildNewSearchMenus();
+  // A scan's busy state: the window disabled and the hourglass.
+  SumaBusy ScanBusy();
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
   void BuildJvDataMenus(QMenu* file);
@@ -397,7 +427,6 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void BuildLayoutMenus(QMenu* view);
   void BuildCopyItemOrderMenu(QMenu* popup);
   void OnListRefresh(int code, intptr_t param);
-  // The changed user layouts go back into the settings.
   void StoreUserLayouts();
   // The user tab shown, 0..7, or -1 on a built-in tab.
   int UserTab() const;

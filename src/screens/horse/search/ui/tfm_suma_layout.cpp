@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/column_widths.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/item_settings.h"
 #include "foundation/number_texts.h"
@@ -39,19 +41,36 @@
 namespace zelq {
 namespace {
 
-// The grid's events that change widths: a button released on the title
-// row keeps the widths, a new size of the grid fits the comment columns.
+// The events that keep settings: a button released on the title row keeps
+// the widths, a new size of the
+// grid fits the comment columns, closing stores the layouts and switches;
+// and a click moves the cursor row's underline.
 class SumaLayoutEvents : public QObject {
  public:
-  SumaLayoutEvents(TfmSuma* window, QTableView* grid) : QObject(window), w_(window), grid_(grid) {
-    grid_->installEventFilter(this);
+  SumaLayoutEvents(TfmSuma* window, QTableView* grid, const FlagString& flags)
+      : QObject(window), w_(window), grid_(grid), flags_(flags) {
+    w_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     grid_->horizontalHeader()->viewport()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == grid_ && event->type() == QEvent::Resize) {
-      w_->plMainResize();
+    if (watched == w_ && event->type() == QEvent::Close) {
+      w_->StoreWindowSettings();
+    } else if (watched == grid_->viewport() &&
+               (event->type() == QEvent::Resize || event->type() == QEvent::Paint) &&
+               grid_->viewport()->width() != width_) {
+      // A hidden grid gets its size without a resize event of its own; the
+      // first paint at a new width fits the columns, after the paint.
+      width_ = grid_->viewport()->width();
+      QTimer::singleShot(0, w_, [w = w_] { w->plMainResize(); });
+    } else if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+      w_->HideMessagePanel();
+    } else if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+               flags_.IsOn(suma_flag::kUnderline)) {
+      // The underline leaves the row clicked before.
+      grid_->viewport()->update();
     } else if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       // Less than seven title rows away from the grid's top edge.
@@ -65,6 +84,8 @@ class SumaLayoutEvents : public QObject {
  private:
   TfmSuma* w_;
   QTableView* grid_;
+  const FlagString& flags_;
+  int width_ = -1;
 };
 
 const char8_t* const kSumaDosuTypes[] = {u8"総合(中央+地方+海外)", u8"中央(芝+ダート)", u8"中央・芝", u8"中央・ダート",
@@ -85,6 +106,15 @@ void TfmSuma::BuildLayoutControls(QLayout* tools) {
 }
 
 void TfmSuma::BuildLayoutMenus(QMenu* view) {
+  static constexpr FlagOptionItem kRedrawItems[] = {
+      {"mmDispMishouri", u8"未勝利の兄弟馬名も表示する", suma_flag::kShowMishouri},
+  };
+  AddFlagOptionItems(
+      view, kRedrawItems, [this](int pos) { return flags_.IsOn(pos); },
+      [this](int pos, bool on) {
+        flags_.SetOn(pos, on);
+        grid_->viewport()->update();
+      });
   view->addSeparator();
   QMenu* users = view->addMenu(Q(u8"表示項目レイアウトの設定"));
   users->setObjectName("mmSelDispItem");
@@ -94,7 +124,7 @@ void TfmSuma::BuildLayoutMenus(QMenu* view) {
   }
   AddNamedItem(view, "mmSetInitTab", Q(u8"現在開いているタブを初期値にする"), [this] { mmSetInitTabClick(); });
   UpdateUserTabTitles();
-  new SumaLayoutEvents(this, grid_);
+  new SumaLayoutEvents(this, grid_, flags_);
 }
 
 void TfmSuma::BuildCopyItemOrderMenu(QMenu* popup) {
@@ -147,11 +177,19 @@ void TfmSuma::plMainResize() {
   }
   std::vector<int> widths, defaults;
   const bool rowNumbers = flags_.IsOn(suma_flag::kRowNumbers);
+  // A kept width is never wider than the grid; one cut while the grid was
+  // narrower (before the window had its size) grows back as it fits.
+  const int limit = std::max(40, right - 2);
   for (size_t c = 0; c < columns_.size(); ++c) {
-    widths.push_back(grid_->columnWidth(static_cast<int>(c)));
+    int width = grid_->columnWidth(static_cast<int>(c));
+    if (IsSumaWidthAdjustable(columns_[c].item)) {
+      width = std::max(width, GetColWidth(SumaWidthKey(tabs_->currentIndex(), columns_[c].item), limit));
+    }
+    widths.push_back(width);
     defaults.push_back(SumaDefaultColumnWidth(columns_[c].item, gridUnit_, Vlm().MainWindow.CellSize, rowNumbers));
   }
-  const std::vector<int> before = widths;
+  std::vector<int> before;
+  for (size_t c = 0; c < columns_.size(); ++c) before.push_back(grid_->columnWidth(static_cast<int>(c)));
   const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
   FitSumaCommentColumns(columns_, widths, defaults, grid_->width(), bar, visible, frozen_->count());
   if (widths == before) return;

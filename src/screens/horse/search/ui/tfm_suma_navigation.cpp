@@ -242,6 +242,9 @@ void TfmSuma::pmCopyClick() { CopyToClipboard(GetFocusedControlText(grid_)); }
 void TfmSuma::mnGenerationClick() { NotBuilt(u8"登録馬・世代別登録頭数一覧"); }
 
 void TfmSuma::CheckListItemClick(int list, int command, int place) {
+  ShowCursorStatus();
+  // Only for a row the pop-up was opened on.
+  if (delegate_->clickRow == 0) return;
   const TXuma* h = CursorHorse();
   if (h == nullptr) return;
   std::string name;

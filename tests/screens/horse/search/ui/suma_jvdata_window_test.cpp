@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -42,27 +44,12 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_names.h"
-#include "userdata/ui/userdata_dialogs_install.h"
-#include "userdata/userdata_dialogs.h"
+#include "userdata/ui/check_type_picker.h"
 
 namespace zelq {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The type picker answered with type 2.
-class TypeTwoDialogs final : public UserDataDialogs {
- public:
-  bool InputText(std::string_view, std::string_view, std::string&) override { return false; }
-  std::string SelectRaceMark(bool, bool) override { return {}; }
-  int SelectCheckType(int family, int, std::string_view name, int) override {
-    asked.emplace_back(std::to_string(family) + ":" + std::string(name));
-    return 2;
-  }
-  std::string ChooseFile(std::string_view, bool) override { return {}; }
-  bool ConfirmByNumber(std::string_view) override { return false; }
-  std::vector<std::string> asked;
-};
 
 std::string FileBytes(const fs::path& name) {
   std::string bytes;
@@ -173,14 +160,45 @@ TEST_F(SumaJvDataWindowTest, ThePopUpPutsTheRowsSireOnTheCheckSireList) {
   EXPECT_TRUE(entry->isVisible());
   EXPECT_EQ(entry->text(), ToQString(sire + SJ(u8" をチェック種牡馬に登録する")));
 
-  TypeTwoDialogs dialogs;
-  SetUserDataDialogs(&dialogs);
+  // The type picker, on its first row for an unlisted name: type 03 chosen.
+  QString caption, third;
+  int first = -1;
+  bool noType = false;
+  test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+    caption = d->windowTitle();
+    first = d->list()->currentRow();
+    noType = d->deleteButton()->isVisibleTo(d);
+    third = d->list()->item(2)->text();
+    d->list()->setCurrentRow(2);
+    d->btnOKClick();
+  });
   entry->trigger();
   test::Settle(s.window());
-  InstallUserDataDialogs();
-  EXPECT_EQ(dialogs.asked, std::vector<std::string>{"0:" + sire});
-  ASSERT_GE(FindCheckKetto(sire), 0);
+  EXPECT_EQ(caption, Q(u8"チェック種牡馬・背景色の選択"));
+  EXPECT_EQ(first, 0);
+  EXPECT_TRUE(noType);
+  EXPECT_EQ(third, ToQString(" [ 03 ]  " + sire + "  " + SJ(u8"　  (タイプ 03)")));
+  ASSERT_GE(FindCheckKetto(sire), 0) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   EXPECT_EQ(CheckSires().Type(sire), 2);
+
+  // "Type指定無し" from the same item (now "… のチェック種牡馬のタイプを変更する")
+  // takes the sire off again.
+  emit w->popupMenu()->aboutToShow();
+  QAction* change = nullptr;
+  for (QAction* a : w->popupMenu()->actions()) {
+    if (a->objectName() == QLatin1String("pmChangeCKColor")) change = a;
+  }
+  ASSERT_NE(change, nullptr);
+  EXPECT_TRUE(change->isVisible());
+  int preset = -1;
+  test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+    preset = d->list()->currentRow();
+    d->btnDeleteClick();
+  });
+  change->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(preset, 2);
+  EXPECT_LT(FindCheckKetto(sire), 0);
 }
 
 // A listed horse of owner 456, whose racing colours the local JV-Link has
