@@ -15,7 +15,7 @@
 namespace zelq {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSummaryCrLf = "\r\n";
 
 // "%-Ns" of a text cut to N bytes without splitting a double-byte character.
 std::string CutPad(std::string_view text, int width) {
@@ -40,9 +40,9 @@ std::string CategoryTitleLine(const SumaSummary& s, int tab) {
 
 std::string WriteHeadCountText(const SumaSummary& s) {
   const std::string dashes(56, '-');
-  std::string out = dashes + kCrLf;
+  std::string out = dashes + kSummaryCrLf;
   for (int c = 0; c < s.headColumns(); ++c) out += StrFormat("  %-5s", AumaColumnTitle(c).c_str());
-  out += kCrLf + dashes + kCrLf;
+  out += kSummaryCrLf + dashes + kSummaryCrLf;
   const bool share = s.shareMode && s.counted() > 0;
   for (int r = 0; r < kAumaRows; ++r) {
     out += StrFormat("%-7s", AumaRowTitle(r).c_str());
@@ -50,9 +50,9 @@ std::string WriteHeadCountText(const SumaSummary& s) {
       const int v = s.headCount(r, c);
       out += share ? StrFormat("%5.1f%% ", Share(s, v)) : StrFormat("%6d ", v);
     }
-    out += kCrLf;
+    out += kSummaryCrLf;
   }
-  return out + dashes + kCrLf + kCrLf;
+  return out + dashes + kSummaryCrLf + kSummaryCrLf;
 }
 
 std::string WriteHeadCountCsv(const SumaSummary& s) {
@@ -61,7 +61,7 @@ std::string WriteHeadCountCsv(const SumaSummary& s) {
     if (c > 0) out += ",";
     out += TrimView(AumaColumnTitle(c));
   }
-  out += kCrLf;
+  out += kSummaryCrLf;
   const bool share = s.shareMode && s.counted() > 0;
   for (int r = 0; r < kAumaRows; ++r) {
     out += AumaRowTitle(r);
@@ -70,7 +70,7 @@ std::string WriteHeadCountCsv(const SumaSummary& s) {
       out += ',';
       out += share ? StrFormat("%3.1f", Share(s, v)) : StrFormat("%d", v);
     }
-    out += kCrLf;
+    out += kSummaryCrLf;
   }
   return out;
 }
@@ -79,7 +79,7 @@ std::string WriteCategoryText(const SumaSummary& s, int tab) {
   std::string header;
   for (int c = 0; c < kAuma2Columns; ++c) header += CutPad(Auma2ShortTitle(c), Auma2TextWidth(c)) + " ";
   const std::string dashes(header.size(), '-');
-  std::string out = CategoryTitleLine(s, tab) + kCrLf + dashes + kCrLf + header + kCrLf + dashes + kCrLf;
+  std::string out = CategoryTitleLine(s, tab) + kSummaryCrLf + dashes + kSummaryCrLf + header + kSummaryCrLf + dashes + kSummaryCrLf;
   const std::string blanks7(7, ' ');
   for (int g = 1; g <= s.rowCount(); ++g) {
     const TAumaRec& row = *s.RowAtGrid(g);
@@ -102,9 +102,9 @@ std::string WriteCategoryText(const SumaSummary& s, int tab) {
     line += row.started == 0 ? blanks7 : StrFormat("%5.1f%% ", row.winners * 100.0 / row.started);
     line += StrFormat("%6d ", row.marked);
     line += h == 0 ? blanks7 : StrFormat("%5.1f%% ", row.marked * 100.0 / h);
-    out += line + kCrLf;
+    out += line + kSummaryCrLf;
   }
-  return out + dashes + kCrLf + kCrLf;
+  return out + dashes + kSummaryCrLf + kSummaryCrLf;
 }
 
 std::string WriteCategoryCsv(const SumaSummary& s, int tab) {
@@ -115,7 +115,7 @@ std::string WriteCategoryCsv(const SumaSummary& s, int tab) {
     if (!out.empty()) out += ",";
     out += detail::SjisFromU8(name);
   }
-  out += kCrLf;
+  out += kSummaryCrLf;
   auto rate = [](bool has, double v) { return has ? StrFormat("%3.1f", v) : std::string(); };
   for (int g = 1; g <= s.rowCount(); ++g) {
     const TAumaRec& row = *s.RowAtGrid(g);
@@ -138,7 +138,7 @@ std::string WriteCategoryCsv(const SumaSummary& s, int tab) {
     line += rate(row.started != 0, row.started != 0 ? row.winners * 100.0 / row.started : 0) + ",";
     line += StrFormat("%d,", row.marked);
     line += rate(h != 0, h != 0 ? row.marked * 100.0 / h : 0);
-    out += line + kCrLf;
+    out += line + kSummaryCrLf;
   }
   return out;
 }
@@ -151,10 +151,10 @@ std::string WriteAllSummaryText(SumaSummary& s, int shownTab, const std::functio
       s.BuildCategoryRows(tab);
     }
   };
-  std::string out = WriteHeadCountText(s) + kCrLf;
+  std::string out = WriteHeadCountText(s) + kSummaryCrLf;
   for (int tab = 1; tab < kAumaTabs; ++tab) {
     select(tab);
-    out += WriteCategoryText(s, tab) + kCrLf;
+    out += WriteCategoryText(s, tab) + kSummaryCrLf;
   }
   select(shownTab);
   return out;
