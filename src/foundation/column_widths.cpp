@@ -49,4 +49,29 @@ std::string ColWidthLine(std::string_view key, int width) {
   return std::string(key) + StrFormat("%6.6d", width);
 }
 
+void FitWideColumns(std::span<const int> items, bool (*isWide)(int item), std::vector<int>& widths,
+                    std::span<const int> defaults, int gridWidth, int scrollBarWidth, int visibleColumns,
+                    int fixedColumns) {
+  const size_t count = widths.size();
+  if (items.size() != count || defaults.size() != count) return;
+  if (visibleColumns + fixedColumns + 1 < static_cast<int>(count)) return;
+  std::vector<size_t> wideAt;
+  int others = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (isWide(items[i])) {
+      wideAt.push_back(i);
+    } else {
+      others += widths[i];
+    }
+  }
+  if (wideAt.empty() || wideAt.size() > 2) return;
+  int room = gridWidth - others - scrollBarWidth - static_cast<int>(count) - 7;
+  if (wideAt.size() == 2) {
+    const int half = room / 2;
+    widths[wideAt[1]] = half <= 79 ? defaults[wideAt[1]] : half;
+    room = half;
+  }
+  widths[wideAt[0]] = room < 80 ? defaults[wideAt[0]] : room;
+}
+
 }  // namespace zelq

@@ -14,8 +14,10 @@
 // screen and tab prefix and SetColWidth for each width that differs from its
 // default; resetting the item order calls ClearColWidths alone.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -39,5 +41,18 @@ void ClearColWidths(std::string_view prefix);
 void SetColWidth(std::string_view line);
 // The 18-character line of a key and width.
 std::string ColWidthLine(std::string_view key, int width);
+
+// The long text columns of a list (comments and the like) share the grid's
+// free width while every column is in view (`visibleColumns` +
+// `fixedColumns` + 1 at least the column count). The free width is the grid
+// width less the other columns, the scroll bar, a pixel per column and 7.
+// One wide column takes it, its default when that is under 80 pixels; two
+// take half each (the second its default when the half is 79 or less);
+// none or three and more leave every width. `items` are the columns' items,
+// `isWide` tells the wide ones; `widths` (changed in place) and `defaults`
+// hold every column's pixels.
+void FitWideColumns(std::span<const int> items, bool (*isWide)(int item), std::vector<int>& widths,
+                    std::span<const int> defaults, int gridWidth, int scrollBarWidth, int visibleColumns,
+                    int fixedColumns);
 
 }  // namespace zelq

@@ -43,7 +43,8 @@ QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
                       std::function<void()> act) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(name);
-  QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
+  // Items whose handler is connected by the caller come without one.
+  if (act) QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
   return a;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
 #include "foundation/item_strings.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -194,26 +195,9 @@ int UmaFixedDateColumns(std::span<const int> columns) {
 
 void FitUmaCommentColumns(std::span<const int> columns, std::vector<int>& widths, std::span<const int> defaults,
                           int gridWidth, int scrollBarWidth, int visibleColumns, int fixedColumns) {
-  const int count = static_cast<int>(columns.size());
-  if (widths.size() != columns.size() || defaults.size() != columns.size()) return;
-  if (visibleColumns + fixedColumns + 1 < count) return;
-  std::vector<size_t> comments;
-  int others = 0;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] >= 41 && columns[i] <= 45) {
-      comments.push_back(i);
-    } else {
-      others += widths[i];
-    }
-  }
-  if (comments.empty() || comments.size() > 2) return;
-  int b = gridWidth - others - scrollBarWidth - count - 7;
-  if (comments.size() == 2) {
-    const int half = b / 2;
-    widths[comments[1]] = half <= 79 ? defaults[comments[1]] : half;
-    b = half;
-  }
-  widths[comments[0]] = b < 80 ? defaults[comments[0]] : b;
+  FitWideColumns(
+      columns, [](int item) { return item >= 41 && item <= 45; }, widths, defaults, gridWidth, scrollBarWidth,
+      visibleColumns, fixedColumns);
 }
 
 std::string UmaLayoutOfColumns(std::span<const int> columns) {

@@ -20,6 +20,7 @@
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 
 #include <QAction>
@@ -81,6 +82,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/course_flags.h"
 #include "foundation/clipboard.h"
+#include "foundation/uma_keys.h"
 #include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
 #include "foundation/file_system.h"
@@ -156,6 +158,9 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 #include "foundation/ui/text_edit_dialog.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
@@ -556,6 +561,105 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of the tally of comment words ----
 
+  // ---- Marks edited on the race list ----
+  // On the season's last day: the race-day menu's list of every runner; a
+  // press on the first row's horse-mark cell pops up pmUMark, whose first
+  // item stores that mark for the row.
+  void WalkListMarkEdits() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    QTableView* grid = nullptr;
+    int column = -1;
+    FindListItemColumn(*w, 12, &grid, &column);
+    ASSERT_GE(column, 0);
+    grid->scrollTo(grid->model()->index(0, column));
+    const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
+    test::Settle(main);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmUMark"));
+    ASSERT_FALSE(popup->actions().isEmpty());
+    QAction* first = popup->actions().front();
+    popup->close();
+    first->trigger();
+    test::Settle(main);
+    const OS_UD& row = w->search().Rows.front();
+    EXPECT_EQ(GetUmaMark(RunRunnerKey(row), 1), UmaMarkText(1, 0));
+    EXPECT_EQ(row.OSUmaMark[0].view(), UmaMarkText(1, 0));
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of marks edited on the race list ----
+
+  // ---- Time-series odds of the race list ----
+  // On the season's last day: the race-day menu's list of every runner;
+  // "単勝シェアの標準偏差(レース値)" puts each race's spread of the win shares
+  // into "ワーク１", and "時系列オッズのダウンロード(&J)" > "単複枠連のみ" walks
+  // the day's races (the folder offers no time series: one message says so).
+  void WalkJikeiOdds() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    const std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_FALSE(rows.empty());
+    QAction* sd = w->findChild<QAction*>(QStringLiteral("mmLoadTanShareSD"));
+    ASSERT_NE(sd, nullptr);
+    EXPECT_EQ(sd->text(), Q(u8"単勝シェアの標準偏差(レース値)"));
+    messenger_.Script(Answer::kYes);
+    sd->trigger();
+    test::Settle(main);
+    size_t written = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::string text = w->workMenu()->Rows().Text(0, i);
+      if (text.empty()) continue;
+      ++written;
+      EXPECT_EQ(text.size(), 6u) << text;
+      EXPECT_GT(std::stod(text), 0.0) << text;
+    }
+    EXPECT_GT(written, rows.size() / 2);
+    QAction* download = w->findChild<QAction*>(QStringLiteral("mmDownloadJikei_0"));
+    ASSERT_NE(download, nullptr);
+    download->trigger();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
+    CheckWindow(w, "the time-series odds of the race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the time-series odds of the race list ----
+
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
   size_t SearchRows(const std::string& what) const {
@@ -695,6 +799,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
+    // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
+    skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
     // Clearing an empty work list asks nothing (the window test clears a
     // full one); the sample holds no subtitles, other name parts, jockey
     // changes, name meanings, races after a demotion or day memos.
@@ -1713,7 +1819,7 @@ class ProgramWalkTest : public test::SessionFixture {
     const bool wasChecked = CheckHorses().FindCheckHorse(checked) >= 0;
     if (!wasChecked) ASSERT_TRUE(CheckHorses().AddCheckHorse(checked, 0));
     // The menus of its menu bar (not the child window's system menu).
-    ExpectEveryItemActs(w, {}, state, w->findChild<QMenuBar*>());
+    ExpectEveryItemActs(w, SumaWorkItemsWalkedApart(), state, w->findChild<QMenuBar*>());
     if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
       w->SelectTab(t);
@@ -1730,6 +1836,10 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- the horse list written out ----
     WalkHorseSearchOutput(w);
     // ---- end of the horse list written out ----
+
+    // ---- the work data of the horse list ----
+    WalkHorseSearchWork(w);
+    // ---- end of the work data of the horse list ----
 
     const QPointer<TfmSuma> alive = w;
     area->setActiveSubWindow(w);
@@ -1771,6 +1881,59 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
   }
   // ---- end of the horse list written out ----
+
+  // ---- the work data of the horse list ----
+  // The clipboard items need a line there, and the copy into the check-horse
+  // comments says its notice before its question: the menu walk leaves them
+  // to WalkHorseSearchWork.
+  static QStringList SumaWorkItemsWalkedApart() {
+    return {QStringLiteral("mmCopyToWork10"), QStringLiteral("mmCopyToWork11"), QStringLiteral("mmCopyToWorkMark10"),
+            QStringLiteral("mmCopyToWorkMark11"), QStringLiteral("mmCopyFromWorkCheck")};
+  }
+  // The clipboard's key lines (comma- and tab-separated) into the first
+  // row's work data with "上書き"; the marked horses' items ask first; the
+  // copy into the check-horse comments tells which horses take one, then
+  // asks.
+  void WalkHorseSearchWork(TfmSuma* w) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(w);
+    ASSERT_GT(w->list().count(), 0);
+    closer_.Stop();
+    const TXuma& first = w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))];
+    const std::string id = "UX" + UmaKeyToKettoNum(first.UXCode.view());
+    const struct {
+      const char* item;
+      std::string clip, value;
+    } steps[] = {{"mmCopyToWork10", id + SJ(u8",クリップ"), SJ(u8"クリップ")},
+                 {"mmCopyToWork11", id + "\t" + SJ(u8"タブ"), SJ(u8"タブ")}};
+    for (const auto& step : steps) {
+      CopyToClipboard(step.clip + "\r\n");
+      messenger_.Script(Answer::kYes);
+      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* d) { d->button(1)->click(); });
+      w->findChild<QAction*>(QString::fromLatin1(step.item))->trigger();
+      test::Settle(main);
+      EXPECT_EQ(first.WorkData, step.value) << step.item << " " << LastMessage();
+    }
+    for (const auto& step : steps) {
+      const std::string item = std::string("mmCopyToWorkMark") + (step.item + std::strlen("mmCopyToWork"));
+      CopyToClipboard(step.clip + "\r\n");
+      messenger_.Script(Answer::kNo);
+      w->findChild<QAction*>(QString::fromStdString(item))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(LastMessage().ends_with(SJ(u8"次に指定します."))) << item << " " << LastMessage();
+    }
+    const size_t before = messenger_.texts().size();
+    messenger_.Script(Answer::kNo);
+    w->findChild<QAction*>(QStringLiteral("mmCopyFromWorkCheck"))->trigger();
+    test::Settle(main);
+    ASSERT_EQ(messenger_.texts().size(), before + 2);
+    EXPECT_TRUE(messenger_.texts()[before].starts_with(SJ(u8"チェック馬コメントは、既にチェック馬として")));
+    EXPECT_EQ(messenger_.texts()[before + 1],
+              SJ(u8"[ワークデータ] を [チェック馬コメント] にコピーしますか？\r\n\r\n"
+                 u8"コピー先にデータがある場合の処理(上書・追加・スキップ等)は次に指定します."));
+    closer_.Start();
+  }
+  // ---- end of the work data of the horse list ----
 
   // ---- the horse list on the check lists ----
   // "タイプを指定して全馬をチェック馬に登録/変更する" with type 3 from the type
@@ -3489,6 +3652,8 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
 
   WalkHorseAndPairTallies();
   WalkCommentWordTally();
+  WalkListMarkEdits();
+  WalkJikeiOdds();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

@@ -1,10 +1,12 @@
 #include "screens/horse/search/suma_layout.h"
 
+#include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/column_widths.h"
-#include "foundation/cp932.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/width_convert.h"
 #include "screens/horse/search/suma_items.h"
 
 namespace zelq {
@@ -46,11 +48,8 @@ std::vector<SumaColumn> BuildSumaTabItems(int tab, const std::array<std::string,
 }
 
 std::string SumaUserTabTitle(int n, std::string_view stored) {
-  std::string title(stored.substr(0, SjisBoundary(stored, 20)));
-  if (title.empty()) {
-    static const char8_t* const kDigits[] = {u8"１", u8"２", u8"３", u8"４", u8"５", u8"６", u8"７", u8"８"};
-    title = Utf8ToSjis(reinterpret_cast<const char*>(kDigits[n >= 0 && n < 8 ? n : 0]));
-  }
+  std::string title = FitBytes(TrimBlanks(stored), 20);
+  if (title.empty()) title = ZenkakuNum2(n + 1);
   const std::string& star = SJ(u8"★");
   if (!title.starts_with(star)) title = star + title;
   return title;
@@ -63,6 +62,10 @@ int SumaColumnWidth(int tab, int item, int unit, int margin, int limit, bool row
     const int stored = GetColWidth(SumaWidthKey(tab, item), limit);
     if (stored > 0) return stored;
   }
+  return SumaDefaultColumnWidth(item, unit, margin, rowNumbers);
+}
+
+int SumaDefaultColumnWidth(int item, int unit, int margin, bool rowNumbers) {
   const int cells = item == 0 && rowNumbers ? 6 : SumaItemWidth(item);
   return unit * cells + margin + 4;
 }

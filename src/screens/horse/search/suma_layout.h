@@ -25,9 +25,9 @@ std::vector<int> SumaLayoutItems(std::string_view layout);
 // follows (a 76 at the end adds nothing).
 std::vector<SumaColumn> BuildSumaTabItems(int tab, const std::array<std::string, 8>& userLayouts);
 
-// The title of user tab n (0..7): the stored title cut to 20 bytes, or the
-// full-width digit of n + 1 when empty, with "★" in front unless it begins
-// with it.
+// The title of user tab n (0..7): the stored title trimmed and cut to 20
+// bytes (FitBytes), or the full-width digit of n + 1 when empty, with "★"
+// in front unless it begins with it.
 std::string SumaUserTabTitle(int n, std::string_view stored);
 
 // Width of a column with `item` on `tab`: the user's stored width (key
@@ -36,6 +36,9 @@ std::string SumaUserTabTitle(int n, std::string_view stored);
 // numbers show) + `margin` + 4.
 int SumaColumnWidth(int tab, int item, int unit, int margin, int limit, bool rowNumbers);
 std::string SumaWidthKey(int tab, int item);
+// The width without a stored one: unit x the item's default width (6 for
+// item 0 while row numbers show) + `margin` + 4.
+int SumaDefaultColumnWidth(int item, int unit, int margin, bool rowNumbers);
 
 // The fixed columns while "左項目固定" is down: one more than the index of
 // the first of the first five columns whose item is 1, 34 or 42 (1 when none

@@ -42,6 +42,9 @@ class SumaList {
   int WorkDataKind = 0;
   bool WorkLineNo = false;
   KCRecord BlankTrainer;      // the trainer of unregistered horses
+  // The work list of the last transfer into the work data that built one:
+  // an 8-character horse key followed directly by a value, a line each.
+  std::vector<std::string> WorkList;
   // The load conditions; they keep their values from one load to the next.
   TSelData LoadCond;
 

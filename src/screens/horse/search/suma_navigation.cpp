@@ -217,8 +217,9 @@ std::map<std::string, SumaPopupItem> BuildSumaPopup(const SumaPopupIn& in) {
   caption("pmBrothers", n + SJ(u8" の兄弟馬を検索"));
 
   const bool userTab = in.tab >= 9 && in.tab <= 16;
-  show("pmHideItem", (in.tab >= 9 && in.tab <= 14 && in.clickCol > 1) || ((in.tab == 15 || in.tab == 16) && in.clickCol > 0));
-  for (const char* name : {"pmSetTabLayout", "pmResetTabLayout", "pmChangeTabTitle"}) show(name, userTab);
+  show("pmUnvisibleThis",
+       (in.tab >= 9 && in.tab <= 14 && in.clickCol > 1) || ((in.tab == 15 || in.tab == 16) && in.clickCol > 0));
+  for (const char* name : {"pmSetTabLayout", "pmResetItemOrder", "pmChangeTabTitle"}) show(name, userTab);
   return out;
 }
 

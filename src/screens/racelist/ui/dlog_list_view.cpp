@@ -88,6 +88,7 @@ DlogListView::DlogListView(QWidget* parent) : QWidget(parent) {
     connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, tag](int v) { FollowScroll(tag, v); });
     connect(g, &QTableView::doubleClicked, this, [this, tag](const QModelIndex& i) {
       SetCurrent(tag, i);
+      if (onCellDoubleClick && onCellDoubleClick(tag, models_[static_cast<size_t>(tag)]->ItemAt(i.column()))) return;
       if (onEnter) onEnter(tag);
     });
   }
@@ -338,6 +339,10 @@ bool DlogListView::eventFilter(QObject* watched, QEvent* event) {
         grid(tag)->setCurrentIndex(at);
         onRowMark(tag);
         return true;
+      }
+      if (m->button() == Qt::LeftButton && onCellPress) {
+        const QRect cell = grid(tag)->visualRect(at);
+        onCellPress(tag, item, grid(tag)->viewport()->mapToGlobal(cell.bottomLeft()));
       }
     }
   }

@@ -67,6 +67,11 @@ class DlogListView : public QWidget {
   // Called with the grid's tag on Enter or a double click; on a left
   // press on "Ｍ" or "No." (row mark); after a tab change.
   std::function<void(int tag)> onEnter, onRowMark;
+  // A left press on a data cell of `item` (after the cursor moved there),
+  // at the cell's lower left corner on the screen; a double click on one,
+  // which goes on to onEnter when this gives false.
+  std::function<void(int tag, int item, const QPoint& cell)> onCellPress;
+  std::function<bool(int tag, int item)> onCellDoubleClick;
   std::function<void()> onTabChanged;
 
  protected:

@@ -39,6 +39,7 @@
 #include "screens/racelist/ui/dlog_group.h"
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
@@ -52,6 +53,9 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/dlog_work_source.h"
+#include "screens/racelist/ui/dlog_comment_source.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "screens/racelist/row_marker.h"
 
 namespace zelq {
 namespace {
@@ -102,7 +106,8 @@ constexpr DlogKey kDlogKeys[] = {
 }  // namespace
 
 TfmDlog::TfmDlog(QWidget* parent)
-    : ScreenWindow("fmDlog", parent), flags_(DlogWindowFlag()), source_(std::make_unique<WorkItemSource>(search_, [this] { return work_ ? work_->Rows() : WorkDataRows{}; })) {
+    : ScreenWindow("fmDlog", parent), flags_(DlogWindowFlag()), source_(std::make_unique<DlogCommentSource>(
+          search_, [this] { return work_ ? work_->Rows() : WorkDataRows{}; }, [this] { return CommentSearchText(); })) {
   setWindowTitle(Q(u8"戦歴"));
   auto* body = new QWidget;
   auto* top = new QVBoxLayout(body);
@@ -190,6 +195,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildListPopup();
   work_ = std::make_unique<DlogWorkMenu>(this);
   work_->Build(editMenu_, pmMain_);
+  new DlogMarkEdits(this, editMenu_, pmMain_);
   sum_->syncLoaded = [this](SumLoadedData& d) { work_->FillSumLoaded(d); };
   outputs_ = std::make_unique<DlogOutputMenu>(*this);
   outputs_->AddRangeItems(pmMain_, false);
@@ -200,6 +206,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   drill_ = std::make_unique<DlogSumDrill>(this);
   drill_->Build(bar);
   BuildDlogToolCommands(*this, bar);
+  BuildDlogJikeiMenu(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
@@ -555,6 +562,12 @@ void TfmDlog::ShowListTotals() {
   TotalWins = p.totalWins;
   TotalTop3 = p.totalTop3;
   TotalPrize = p.totalPrize;
+}
+
+CommentSearch TfmDlog::CommentSearchText() {
+  if (marks_ == nullptr) return {};
+  RowMarker& m = marks_->marker();
+  return CommentSearch{&m.searchText, m.matchCase, m.regex, {}};
 }
 
 void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {

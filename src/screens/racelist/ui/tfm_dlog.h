@@ -18,6 +18,7 @@
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/list_comment_edit.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/search_openers.h"
 
@@ -129,6 +130,9 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // Message 0x601: the marks of the rows of `raceKey` (all for empty).
   void RefreshMarks(std::string_view raceKey, int slot);
   void ToggleRowMark();
+  // The comment and work search text the cells are painted red for (the
+  // marking commands' text and options).
+  CommentSearch CommentSearchText();
   void OnRefresh(int code, intptr_t param) override;
   // The layout commands of the list's pop-up menu pmMain (dlog_layouts.cpp).
   void pmLogUnvisibleThisClick();

@@ -149,7 +149,7 @@ class SumaPopupTest : public ::testing::Test {
                              "pmDispKettoHyo", "pmBrothers", "pmKeitoExplain", "pmDispChokData", "pmDispOwner",
                              "pmDispBreeder", "pmEntryCKL", "pmDeleteCKL", "pmChangeCKColor", "pmEntryCOL",
                              "pmDeleteCOL", "pmChangeCOColor", "pmEntryCBL", "pmDeleteCBL", "pmChangeCBColor",
-                             "pmEntryCheckUma", "pmDelCheckUma", "pmExtraData", "pmCopy", "pmHideItem",
+                             "pmEntryCheckUma", "pmDelCheckUma", "pmExtraData", "pmCopy", "pmUnvisibleThis",
                              "pmSetTabLayout", "pmChangeTabTitle"}) {
       in_.items.emplace_back(name, 0);
     }
@@ -265,7 +265,7 @@ TEST_F(SumaPopupTest, LayoutItemsShowOnTheUserTabs) {
   for (const auto& c : cases) {
     in_.tab = c.tab;
     in_.clickCol = c.clickCol;
-    EXPECT_EQ(Item("pmHideItem").visible, c.hide) << c.tab << "/" << c.clickCol;
+    EXPECT_EQ(Item("pmUnvisibleThis").visible, c.hide) << c.tab << "/" << c.clickCol;
     EXPECT_EQ(Item("pmSetTabLayout").visible, c.layout) << c.tab;
     EXPECT_EQ(Item("pmChangeTabTitle").visible, c.layout) << c.tab;
   }

@@ -6,16 +6,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/shared_menus.h"
+#include "app/ui/silks.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/horse/search/suma_layout_edits.h"
 
 namespace zelq {
 namespace {
@@ -64,22 +70,56 @@ SumaLowerView::SumaLowerView(QWidget* parent) : QWidget(parent) {
   priceButton_->setText(Q(u8"詳細"));
   priceButton_->hide();  // shown with a horse that has sale data
   flow->addWidget(priceButton_);
+  silks_ = new QLabel(rows);
+  silks_->setObjectName("imFuku");
+  silks_->setFixedSize(48, 48);
+  flow->addWidget(silks_);
+  silksButton_ = new QToolButton(rows);
+  silksButton_->setObjectName("spbDownloadFukuData");
+  silksButton_->setText(Q(u8"取得"));
+  silksButton_->setToolTip(Q(u8"勝負服データの取得・更新"));
+  flow->addWidget(silksButton_);
   dispType_ = new QCheckBox(Q(u8"血統をタイプ名で表示"), rows);
   dispType_->setObjectName("cbDispType");
   flow->addWidget(dispType_);
   top->addWidget(rows, 1);
-  for (const char* name : kDragPanels) {
-    QLabel* l = panel(name);
-    l->installEventFilter(this);
+  for (const char* name : kDragPanels) panel(name)->installEventFilter(this);
+  BuildPopup();
+  for (const Spec& s : specs) {
+    QLabel* l = panel(s.name);
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& at) {
-      QMenu menu(this);
-      menu.setObjectName("pmUDP");
-      QAction* copy = menu.addAction(Q(u8"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ(&C)"));
-      copy->setObjectName("pmCopyClip");
-      if (menu.exec(l->mapToGlobal(at)) == copy) CopyToClipboard(FromQString(PanelText(l)));
+      pmUDPPopup(l);
+      pmUDP_->popup(l->mapToGlobal(at));
     });
   }
+}
+
+void SumaLowerView::BuildPopup() {
+  pmUDP_ = new QMenu(this);
+  pmUDP_->setObjectName("pmUDP");
+  copy_ = pmUDP_->addAction(Q(u8"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ(&C)"));
+  copy_->setObjectName("pmCopyClip");
+  connect(copy_, &QAction::triggered, this, [this] {
+    if (popupPanel_ != nullptr) CopyToClipboard(FromQString(PanelText(popupPanel_)));
+  });
+  QAction* first = pmUDP_->addSeparator();
+  first->setObjectName("ILinkUmaDummyS");
+  QAction* last = pmUDP_->addSeparator();
+  last->setObjectName("ILinkUmaDummyE");
+  QAction* oyako = pmUDP_->addAction(QString());
+  oyako->setObjectName("pmOyako");
+  oyako->setVisible(false);
+}
+
+void SumaLowerView::pmUDPPopup(QLabel* panel) {
+  popupPanel_ = panel;
+  const std::string text = panel != nullptr ? FromQString(PanelText(panel)) : std::string();
+  const SumaLowerPopup p = SumaLowerPopupOf(text);
+  copy_->setVisible(p.copyVisible);
+  if (p.copyVisible) copy_->setText(ToQString(p.copyCaption));
+  BuildUmaLinkMenu(pmUDP_, {});
+  if (!text.empty()) BuildUmaLinkMenu(pmUDP_, text);
 }
 
 QLabel* SumaLowerView::Add(const char* name, int width) {
@@ -112,6 +152,19 @@ void SumaLowerView::Show(const SumaLowerPanel& p) {
   priceButton_->setVisible(p.priceShown);
   panel("lbYurai")->setText(ToQString(p.lbYurai));
   panel("lbYurai")->setToolTip(ToQString(p.yuraiHint));
+}
+
+void SumaLowerView::ShowSilks(int ownerCode) {
+  const bool owner = ownerCode >= 1;
+  silks_->setVisible(owner);
+  silksButton_->setVisible(owner);
+  if (!owner) return;
+  // The picture on the panel's colour ($BBGGRR as stored colours are).
+  const QColor back = palette().color(QPalette::Window);
+  const Color panel = static_cast<Color>(back.red() | (back.green() << 8) | (back.blue() << 16));
+  QImage picture;
+  LoadFukuImage(ownerCode, &picture, panel);
+  silks_->setPixmap(QPixmap::fromImage(picture));
 }
 
 bool SumaLowerView::eventFilter(QObject* watched, QEvent* event) {

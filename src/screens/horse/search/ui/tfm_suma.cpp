@@ -124,6 +124,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   for (QToolButton* b : {backMark_, nextMark_, clearMarks_, fixLeft_, itemSetting_, lowerButton_, textOut_}) {
     tools->addWidget(b);
   }
+  BuildLayoutControls(tools);
   top->addWidget(toolRow);
 
   tabs_ = new QTabBar(body);
@@ -201,8 +202,8 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
   connect(listButton_, &QToolButton::clicked, this, [this] { spbListClick(false); });
   connect(tallyButton_, &QToolButton::clicked, this, [this] { spbListClick(true); });
   connect(historyButton_, &QToolButton::clicked, this, [this] { FunctionKey(5); });
-  connect(fixLeft_, &QToolButton::toggled, this, [this] { ApplyLayout(); });
-  connect(itemSetting_, &QToolButton::clicked, this, [this] { NotBuilt(u8"項目設定"); });
+  connect(fixLeft_, &QToolButton::toggled, this, [this] { spbFixedNameClick(); });
+  connect(itemSetting_, &QToolButton::clicked, this, [this] { spbSelDispItemClick(); });
   connect(lowerButton_, &QToolButton::clicked, this, [this] { mnUDPClick(); });
   connect(textOut_, &QToolButton::clicked, this, [this] { mnTextOutClick(); });
   connect(lower_->typeBox(), &QCheckBox::toggled, this, [this] { ShowLowerPanel(); });
@@ -231,6 +232,7 @@ TfmSuma::TfmSuma(QWidget* parent) : ScreenWindow("fmSuma", parent), flags_(SumaS
 
 TfmSuma::~TfmSuma() {
   Vlm().receivers().Remove(this);
+  StoreUserLayouts();
   // The switches the menus changed go back into the settings.
   FlagString& stored = SumaSettings().WindowFlag;
   for (const int pos : {suma_flag::kLowerPanel, suma_flag::kRowNumbers, suma_flag::kHorizontalLines,
@@ -255,6 +257,8 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
   BuildSearchMenus();
   BuildNavigationMenus(view);
   BuildCheckListMenus();
+  BuildWorkMenus();
+  BuildJvDataMenus(file);
 
   lowerItem_ = AddNamedItem(view, "mnUDP", Q(u8"下段１頭データ表示\tF10"), [this] { mnUDPClick(); });
   lowerItem_->setCheckable(true);
@@ -264,6 +268,7 @@ void TfmSuma::BuildMenus(QMenu* file, QMenu* view) {
         flags_.SetOn(pos, on);
         ApplyLayout();
       });
+  BuildLayoutMenus(view);
 }
 
 void TfmSuma::SetKeys() {
@@ -448,6 +453,7 @@ void TfmSuma::ApplyLayout() {
   grid_->horizontalHeader()->setFont(gridFont);
   // The grid's character unit, at least the font's digit width so texts fit.
   const int unit = std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
+  gridUnit_ = unit;
   grid_->setShowGrid(flags_.IsOn(suma_flag::kHorizontalLines) || flags_.IsOn(suma_flag::kVerticalLines));
   ResetModel();
   const int limit = std::max(40, grid_->viewport()->width() - 2);
@@ -468,6 +474,7 @@ void TfmSuma::ApplyLayout() {
   frozen_->Place();
   itemSetting_->setVisible(!summaryShown_ && tabs_->currentIndex() >= kSumaFirstUserTab);
   summary_->ApplyLayout(gridFont, controls, unit, grid_->verticalHeader()->defaultSectionSize());
+  plMainResize();
   grid_->viewport()->update();
 }
 
@@ -523,6 +530,7 @@ void TfmSuma::ShowLowerPanel() {
   if (at < 0) return;
   lower_->Show(zelq::ShowLowerPanel(list_.Horses[static_cast<size_t>(at)], row, lower_->typeBox()->isChecked(),
                                     CheckSires().BroodmaresColoured()));
+  lower_->ShowSilks(list_.Horses[static_cast<size_t>(at)].UXOwnrCode);
 }
 
 void TfmSuma::UpdateLowerPanel() {
@@ -563,8 +571,12 @@ void TfmSuma::resizeEvent(QResizeEvent* event) {
   if (message_->isVisible()) PlaceMessagePanel();
 }
 
-void TfmSuma::OnRefresh(int code, intptr_t) {
-  if (code == kRefreshLayout) ApplyLayout();
+void TfmSuma::OnRefresh(int code, intptr_t param) {
+  if (code == kRefreshLayout) {
+    ApplyLayout();
+  } else {
+    OnListRefresh(code, param);
+  }
 }
 
 bool TfmSuma::CanCloseScreen() {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/flag_string.h"
 #include "foundation/refresh.h"
@@ -24,7 +25,9 @@
 #include "screens/horse/search/suma_search.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMimeData;
 class QStackedWidget;
@@ -226,6 +229,35 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   int lastOutFormat() const { return lastOutFormat_; }
   int lastOutScope() const { return lastOutScope_; }
 
+  // ---- the work data and bulk comments (tfm_suma_work.cpp) ----
+  // The transfer sources by tag (plus 100: only the marked horses).
+  void mmCopyToWorkClick(int tag);
+  // Tag 0 into the horse comments, 1 into the check-horse comments.
+  void mmCopyFromWorkClick(int tag);
+  // Tag 0 all horses, 1 the marked ones.
+  void mmClearWorkClick(int tag);
+  void mmReplaceAllClick();
+  void mmSetNowOrderNoClick();
+  // Tag 0 marks the horses without work data, 1 those with.
+  void mmMarkNoWorkClick(int tag);
+  void mmSetAllUmaComClick();
+  void mmDelAllUmaComClick();
+  void mmSetAllCheckUmaComClick();
+  void mmDelAllCheckUmaComClick();
+  void mmSetAllCheckUmaDateClick();
+  // ---- JV-Data output and list tools (tfm_suma_jvdata.cpp) ----
+  // "JV-Data等一括出力" tags 0..3: the file chooser, then every row's line
+  // behind the wait window.
+  void mmOutJVDataClick(int tag);
+  // Tag 0 all names, 1 those of the marked horses, to the clipboard.
+  void mmCopyAllNameClick(int tag);
+  // "重複データをマーク" tags 0..9, and "戦歴異常馬" of the developer's "他".
+  void mmMarkDupClick(int tag);
+  void mmMarkBadSenrekiClick();
+  // The lower panel's "取得" (the owner's silks) and "詳細" (the sales).
+  void spbDownloadFukuDataClick();
+  void spbGetPriceClick();
+
   // ---- opened by relation (tfm_suma_relation.cpp) ----
   // Each sets the caption, registers the window and resets the load
   // conditions first; a negative age takes the load conditions' bound.
@@ -250,6 +282,32 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   // The title line above the list (empty: hidden).
   void SetTitleLine(const std::string& text);
   std::string titleLine() const { return titleLine_; }
+
+  // ---- display settings and user tabs (tfm_suma_layout.cpp) ----
+  // "度数・率": the count set of items 13, 14 and 36-38; a list sorted by one
+  // of the count items is sorted again, the summary is rebuilt.
+  void cbxDosuTypeChange();
+  QComboBox* dosuTypeBox() const { return dosuType_; }
+  // "左項目固定".
+  void spbFixedNameClick();
+  // The comment columns take the grid's free width.
+  void plMainResize();
+  // The widths of this tab's width-adjustable columns that differ from
+  // their standard go to "ItemSize.LST" (after a drag on the title row).
+  void SaveColumnWidths();
+  // "★項目設定", "このタブの項目レイアウトを設定する"; "ユーザー★１".."８" (tag).
+  void spbSelDispItemClick();
+  void mmSelDispItemClick(int tag);
+  void pmUnvisibleThisClick();
+  void pmResetItemOrderClick();
+  // "このタブの項目レイアウトをコピーする" > "★１".."★８" (tag 1..8).
+  void pmCopyItemOrderSClick(int tag);
+  void pmChangeTabTitleClick();
+  void mmSetInitTabClick();
+  void UpdateUserTabTitles();
+  // The layout text of user tab n (0..7) as the window holds it.
+  const std::string& userLayout(int n) const { return layouts_[static_cast<size_t>(n)]; }
+  // ---- end of display settings and user tabs ----
 
   // The grid row of the cursor (1-based; 0 none).
   int CursorRow() const;
@@ -308,8 +366,12 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool DropEvent(QEvent* event);
   void SetKeys();
   void NotBuilt(const char8_t* screen);
+  void BuildWorkMenus();
+  // A run's hourglass and the grid's busy flag; off redraws the grid.
+  void WorkBusy(bool on);
   // ---- the check lists (tfm_suma_check_lists.cpp) ----
   void BuildCheckListMenus();
+  void BuildJvDataMenus(QMenu* file);
   // The check-horse type menu below "マーク"; `chosen` gets the type.
   void PopCheckTypeMenu(std::function<void(int type)> chosen);
   void pmEntryCheckUmaClick();
@@ -330,6 +392,20 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   void mmDelCOAllClick(int tag);
   void mmSetCBTypeAllClick(int tag);
   void mmDelCBAllClick(int tag);
+  // ---- display settings and user tabs (tfm_suma_layout.cpp) ----
+  void BuildLayoutControls(QLayout* tools);
+  void BuildLayoutMenus(QMenu* view);
+  void BuildCopyItemOrderMenu(QMenu* popup);
+  void OnListRefresh(int code, intptr_t param);
+  // The changed user layouts go back into the settings.
+  void StoreUserLayouts();
+  // The user tab shown, 0..7, or -1 on a built-in tab.
+  int UserTab() const;
+  QComboBox* dosuType_ = nullptr;
+  std::array<bool, 8> layoutChanged_{};
+  std::vector<QAction*> copyItems_;
+  int gridUnit_ = 1;
+  // ---- end of display settings and user tabs ----
   void PlaceMessagePanel();
   // The model read again; the cursor stays on its row.
   void ResetModel();

@@ -87,10 +87,11 @@ void TfmSuma::BuildNavigationMenus(QMenu* view) {
   QAction* last = p->addSeparator();
   last->setObjectName("ILinkUmaDummyE1");
   last->setData(kSumaLinkPlaceholderTag);
-  AddNamedItem(p, "pmHideItem", Q(u8"この項目を非表示にする"), [this] { NotBuilt(u8"項目設定"); });
-  AddNamedItem(p, "pmSetTabLayout", Q(u8"このタブの項目レイアウトを設定する"), [this] { NotBuilt(u8"項目設定"); });
-  AddNamedItem(p, "pmResetTabLayout", Q(u8"このタブの項目レイアウトを初期値に戻す"), [this] { NotBuilt(u8"項目設定"); });
-  AddNamedItem(p, "pmChangeTabTitle", Q(u8"この★タブの名前を変更する"), [this] { NotBuilt(u8"項目設定"); });
+  AddNamedItem(p, "pmUnvisibleThis", Q(u8"この項目を非表示にする"), [this] { pmUnvisibleThisClick(); });
+  AddNamedItem(p, "pmSetTabLayout", Q(u8"このタブの項目レイアウトを設定する"), [this] { spbSelDispItemClick(); });
+  AddNamedItem(p, "pmResetItemOrder", Q(u8"このタブの項目レイアウトを初期値に戻す"), [this] { pmResetItemOrderClick(); });
+  BuildCopyItemOrderMenu(p);
+  AddNamedItem(p, "pmChangeTabTitle", Q(u8"この★タブの名前を変更する"), [this] { pmChangeTabTitleClick(); });
   p->addSeparator();
   AddNamedItem(p, "pmClose", Q(u8"閉じる"), [this] { close(); });
   connect(p, &QMenu::aboutToShow, this, [this] { pmSumaPopup(); });
