@@ -19,8 +19,8 @@ namespace {
 using devtools::JvRecordBuilder;
 
 // Tokyo, 2024, meeting 3, day 1, race 3, on June 1st.
-constexpr const char* kRaceId = "2024060105030103";
-constexpr const char* kRace = "05243103";
+constexpr const char* kMiningRaceId = "2024060105030103";
+constexpr const char* kMiningRace = "05243103";
 
 std::string Built(JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
@@ -34,7 +34,7 @@ class MiningTest : public test::UserDataTest {
   // Stores the race with runners whose predicted times ("mss hh") and ranks are given.
   void StoreRace(const std::vector<std::pair<int, int>>& predictions) {
     JvRecordBuilder ra("RA");
-    ra.Header('7', "20240603").SetRaceId(kRaceId).Set("TorokuTosu",
+    ra.Header('7', "20240603").SetRaceId(kMiningRaceId).Set("TorokuTosu",
                                                       static_cast<int>(predictions.size()));
     ASSERT_EQ(vlm().DispatchRecord(Built(ra)), 2);
     int h = 0;
@@ -42,7 +42,7 @@ class MiningTest : public test::UserDataTest {
       ++h;
       JvRecordBuilder se("SE");
       se.Header('7', "20240603")
-          .SetRaceId(kRaceId)
+          .SetRaceId(kMiningRaceId)
           .Set("Umaban", h)
           .Set("KettoNum", "20210001" + std::to_string(10 + h))
           .Set("DMTime", time)
@@ -52,7 +52,7 @@ class MiningTest : public test::UserDataTest {
   }
   std::string Key(int h) {
     char key[11];
-    std::snprintf(key, sizeof key, "%s%02d", kRace, h);
+    std::snprintf(key, sizeof key, "%s%02d", kMiningRace, h);
     return key;
   }
 };
@@ -69,7 +69,7 @@ TEST_F(MiningTest, PredictedTimesOfTheRunnerRecordsFillASlot) {
   EXPECT_EQ(compare, 6000 + 3456);  // the second's, for the best
   EXPECT_EQ(LoadMiningExtIndex(Key(3), 4, 1, &rank, &compare), 0);
   EXPECT_EQ(compare, kExtIndexNone);
-  EXPECT_EQ(Marks().ExtIndexSlots[1].raceKey, kRace);
+  EXPECT_EQ(Marks().ExtIndexSlots[1].raceKey, kMiningRace);
   EXPECT_EQ(LoadMiningExtIndex("0524310", 4, 1, &rank, &compare), kExtIndexNone);
 }
 
@@ -102,46 +102,46 @@ TEST_F(MiningTest, TimesOfOneRunnerAndDifferences) {
 
 TEST_F(MiningTest, TimeTypeRecordsOfTheRealTimeFolder) {
   JvRecordBuilder dm("DM");
-  dm.Header('3', "20240601").SetRaceId(kRaceId);
+  dm.Header('3', "20240601").SetRaceId(kMiningRaceId);
   const int times[] = {13456, 13401, 0, 13499};
   for (int a = 0; a < 4; ++a) {
     dm.SetAt("DMUmaban", a, a + 1).SetAt("DMTime", a, times[a]);
   }
   const std::string record = Built(dm);
-  test::WriteAll(SjisToPath(DmTempPath(Runner(kRaceId))), record);
+  test::WriteAll(SjisToPath(DmTempPath(Runner(kMiningRaceId))), record);
   int time = 0, diff = 0, rank = 0;
-  ASSERT_TRUE(GetDmMiningTime(std::string(kRaceId) + "04", &time, &diff, &rank));
+  ASSERT_TRUE(GetDmMiningTime(std::string(kMiningRaceId) + "04", &time, &diff, &rank));
   EXPECT_EQ(time, 6000 + 3499);
   EXPECT_EQ(rank, 3);
   EXPECT_EQ(diff, 98);
   EXPECT_EQ(Marks().TimeMiningStamp, "320240601");
-  ASSERT_TRUE(GetDmMiningTime(std::string(kRaceId) + "03", &time, &diff, &rank));
+  ASSERT_TRUE(GetDmMiningTime(std::string(kMiningRaceId) + "03", &time, &diff, &rank));
   EXPECT_EQ(time, 0);
   EXPECT_EQ(rank, 0);
   // The day's file of another race, another horse number, a missing file.
   EXPECT_FALSE(GetDmMiningTime("2024060105030203" "01", &time, &diff, &rank));
-  EXPECT_FALSE(GetDmMiningTime(std::string(kRaceId) + "19", &time, &diff, &rank));
-  std::filesystem::remove(SjisToPath(DmTempPath(Runner(kRaceId))));
-  EXPECT_FALSE(GetDmMiningTime(std::string(kRaceId) + "01", &time, &diff, &rank));
+  EXPECT_FALSE(GetDmMiningTime(std::string(kMiningRaceId) + "19", &time, &diff, &rank));
+  std::filesystem::remove(SjisToPath(DmTempPath(Runner(kMiningRaceId))));
+  EXPECT_FALSE(GetDmMiningTime(std::string(kMiningRaceId) + "01", &time, &diff, &rank));
   EXPECT_EQ(Marks().TimeMiningStamp, "");
 }
 
 TEST_F(MiningTest, MatchTypeScoresAndGaps) {
   JvRecordBuilder tm("TM");
-  tm.Header('2', "20240601").SetRaceId(kRaceId);
+  tm.Header('2', "20240601").SetRaceId(kMiningRaceId);
   const int scores[] = {725, 810, 0, 650};
   for (int a = 0; a < 4; ++a) tm.SetAt("TMUmaban", a, a + 1).SetAt("TMScore", a, scores[a]);
   ASSERT_TRUE(vlm().EntJvTM(Built(tm)));
   int score = 0, gap = 0, rank = 0;
-  ASSERT_TRUE(GetTmMiningScore(std::string(kRaceId) + "02", true, &score, &gap, &rank));
+  ASSERT_TRUE(GetTmMiningScore(std::string(kMiningRaceId) + "02", true, &score, &gap, &rank));
   EXPECT_EQ(score, 810);
   EXPECT_EQ(rank, 1);
   EXPECT_EQ(gap, -85);  // the next score minus its own
   EXPECT_EQ(Marks().MatchMiningStamp, "220240601");
-  ASSERT_TRUE(GetTmMiningScore(std::string(kRaceId) + "01", false, &score, &gap, &rank));
+  ASSERT_TRUE(GetTmMiningScore(std::string(kMiningRaceId) + "01", false, &score, &gap, &rank));
   EXPECT_EQ(rank, 2);
   EXPECT_EQ(gap, 810);
-  ASSERT_TRUE(GetTmMiningScore(std::string(kRaceId) + "01", true, &score, &gap, &rank));
+  ASSERT_TRUE(GetTmMiningScore(std::string(kMiningRaceId) + "01", true, &score, &gap, &rank));
   EXPECT_EQ(gap, 85);
   EXPECT_FALSE(GetTmMiningScore("2024060105030104" "01", true, &score, &gap, &rank));
   EXPECT_EQ(score, 0);
