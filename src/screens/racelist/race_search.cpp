@@ -231,9 +231,9 @@ void RaceSearch::SortRowsWithinRaces(std::vector<OS_UD>* zen) {
       for (size_t i = start; i < end; ++i) order.push_back(i);
       std::stable_sort(order.begin(), order.end(), [&](size_t ia, size_t ib) {
         const OS_UD &a = Rows[ia], &b = Rows[ib];
-        const int va = value(a), vb = value(b);
-        if (va != vb) return va < vb;
-        return StrToIntZ(a.OSUmaban.view()) < StrToIntZ(b.OSUmaban.view());
+        int va = value(a), vb = value(b);
+        if (va == vb) va = StrToIntZ(a.OSUmaban.view()), vb = StrToIntZ(b.OSUmaban.view());
+        return DateAscending ? va > vb : va < vb;
       });
       std::vector<OS_UD> rows, zens;
       for (const size_t i : order) {

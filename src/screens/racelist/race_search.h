@@ -90,7 +90,8 @@ class RaceSearch : public HorseGroup {
 
   // Reorders each run of 2 to 28 consecutive rows of one race by
   // UmaSortOrder (0 horse number, 1 confirmed order, 2 order past the post,
-  // 3 popularity; a missing place or popularity last). A previous-run list
+  // 3 popularity; a missing place or popularity last), the other way round
+  // while DateAscending shows the list from its end. A previous-run list
   // parallel to the rows is reordered with them.
   void SortRowsWithinRaces(std::vector<OS_UD>* zen = nullptr);
 
@@ -102,6 +103,7 @@ class RaceSearch : public HorseGroup {
 
   int ListMode = 4;
   int UmaSortOrder = ParseDlogWindowFlag("").umaSortOrder;
+  bool DateAscending = false;  // the list is shown from its end
   std::vector<OS_UD> Rows;
   TSrDlog Cond;
   int RangeKind = 0;

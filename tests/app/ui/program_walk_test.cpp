@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QSpinBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -667,6 +668,158 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the time-series odds of the race list ----
+
+  // ---- Thinning the race list: marks, selections and deletions ----
+  // On the season's last day: the race-day menu's list of every runner; every
+  // selection, mark and delete command once. The selections select, the mark
+  // commands mark, move, clear or invert, each deletion asks (or names the
+  // data it needs) and removes what its rule says, until one row is left.
+  void WalkListThinning() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_GT(rows.size(), 20u);
+    const int n = static_cast<int>(rows.size());
+    // Every question of the block answered Yes.
+    messenger_.set_fallback(Answer::kYes);
+    auto marked = [&rows] {
+      int m = 0;
+      for (const OS_UD& r : rows) m += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      return m;
+    };
+    auto act = [&](const char* name) {
+      QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(a, nullptr) << name;
+      a->trigger();
+      test::Settle(main, 5);
+    };
+    auto click = [&](const char* name) {
+      auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+      ASSERT_NE(b, nullptr) << name;
+      b->click();
+      test::Settle(main, 5);
+    };
+    // The working grid: the left grid on the first tab, else the main grid.
+    QTableView* left = w->ListGrid(w->ListTab() == 0 ? kListGridLeft : kListGridMain);
+    auto select = [left](int top, int bottom) {
+      left->selectionModel()->select(
+          QItemSelection(left->model()->index(top, 0), left->model()->index(bottom, left->model()->columnCount() - 1)),
+          QItemSelectionModel::ClearAndSelect);
+    };
+    left->setFocus();
+    // Selections, then the range commands over grid rows 1-3.
+    act("pmSelAll");
+    EXPECT_EQ(left->selectionModel()->selectedRows().size(), n);
+    act("pmSelAllRetsu");
+    EXPECT_EQ(left->selectionModel()->selectedIndexes().size(), n);
+    select(0, 2);
+    act("pmRangeMarkOn");
+    EXPECT_EQ(marked(), 3);
+    select(0, 2);  // a refresh leaves the cursor cell alone selected
+    act("pmRangeMarkOff");
+    EXPECT_EQ(marked(), 0);
+    select(0, 2);
+    act("pmRangeCopyID");
+    std::string ids;
+    ClipboardText(&ids);
+    EXPECT_EQ(ids.size(), 3u * 20u) << ids;
+    act("pmRangeSetDate");
+    EXPECT_EQ(w->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate"))->text().size(), 6);
+    // The cursor row: grid row 2 (no press yet: the grid's current row).
+    left->setCurrentIndex(left->model()->index(1, 0));
+    w->ListGrid(kListGridMain)->setCurrentIndex(w->ListGrid(kListGridMain)->model()->index(1, 0));
+    select(1, 1);
+    act("pmMark1Tlg");
+    EXPECT_EQ(marked(), 1);
+    click("spbMark");
+    EXPECT_EQ(marked(), 0);
+    act("mmMarkCursorUpper");
+    EXPECT_EQ(marked(), 2);
+    act("N546");
+    EXPECT_EQ(marked(), 3);
+    act("mmMarkUpper");
+    EXPECT_EQ(marked(), 3);
+    act("N544");
+    EXPECT_TRUE((rows[3].OSRowFlag & kRowFlagMarked) != 0 && (rows[0].OSRowFlag & kRowFlagMarked) == 0);
+    act("N543");
+    EXPECT_TRUE((rows[0].OSRowFlag & kRowFlagMarked) != 0 && (rows[3].OSRowFlag & kRowFlagMarked) == 0);
+    act("mmRevMark");
+    EXPECT_EQ(marked(), n - 3);
+    act("mmClearAllMark");
+    EXPECT_EQ(marked(), 0);
+    act("N699");
+    EXPECT_EQ(marked(), n - 1);
+    act("pmMarkUpper");
+    EXPECT_EQ(marked(), n);
+    act("pmMarkLower");
+    click("spbClearMark");
+    EXPECT_EQ(marked(), 0);
+    // The summary grid's selections, over the jockeys.
+    w->ShowSumKind(1);
+    test::Settle(main, 5);
+    act("pmSelAllS");
+    EXPECT_FALSE(w->sumView()->grid()->selectedItems().isEmpty());
+    act("pmSelAllRetsuS");
+    w->ShowSumKind(0);
+    act("mmDosu5Keta");
+    EXPECT_EQ(w->flags().str()[2], '5');
+    act("mmDosuAuto");
+    EXPECT_EQ(w->flags().str()[2], '0');
+    // Deletions: the cursor row, by menu, pop-up and Shift+Delete.
+    QTableView* grid = w->ListGrid(kListGridMain);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    act("mmDelLine");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    act("pmDelLine");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    Press(grid, Qt::Key_Delete, Qt::ShiftModifier);
+    test::Settle(main, 5);
+    EXPECT_EQ(static_cast<int>(rows.size()), n - 3);
+    act("mmClearNoRaceData");
+    for (const OS_UD& r : rows) EXPECT_TRUE(r.OSIjyo < 1 || r.OSIjyo > 3);
+    rows[0].OSRowFlag |= kRowFlagMarked;
+    size_t count = rows.size();
+    act("mmDeleteMark");
+    EXPECT_EQ(rows.size(), count - 1);
+    // The three families: each asks or names what it needs.
+    for (QMenu* family : {w->findChild<QMenu*>(QStringLiteral("mmDelSameRaceMenu")),
+                          w->findChild<QMenu*>(QStringLiteral("mmDelSameUma")),
+                          w->findChild<QMenu*>(QStringLiteral("mmDelSameZenRaceMenu"))}) {
+      ASSERT_NE(family, nullptr);
+      for (QAction* a : family->actions()) {
+        if (a->isSeparator()) continue;
+        const size_t said = messenger_.texts().size();
+        a->trigger();
+        test::Settle(main, 5);
+        EXPECT_EQ(messenger_.texts().size(), said + 1) << a->objectName().toStdString();
+      }
+    }
+    std::set<std::string> horses;
+    for (const OS_UD& r : rows) EXPECT_TRUE(horses.insert(r.OSUma.UXCode.str()).second);
+    std::set<std::string> races;
+    for (const OS_UD& r : rows) EXPECT_TRUE(races.insert(RunRaceKey(r)).second);
+    rows[0].OSRowFlag |= kRowFlagMarked;
+    act("mmDeleteUnMark");
+    EXPECT_EQ(rows.size(), 1u);
+    messenger_.set_fallback(Answer::kNo);
+    CheckWindow(w, "the thinned race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of thinning the race list ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -3919,6 +4072,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkCommentWordTally();
   WalkListMarkEdits();
   WalkJikeiOdds();
+  WalkListThinning();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

@@ -56,6 +56,7 @@
 #include "screens/racelist/ui/dlog_work_source.h"
 #include "screens/racelist/ui/dlog_comment_source.h"
 #include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "screens/racelist/ui/tfm_dlog_thinning.h"
 #include "screens/racelist/row_marker.h"
 
 namespace zelq {
@@ -210,6 +211,8 @@ TfmDlog::TfmDlog(QWidget* parent)
   drill_->Build(bar);
   BuildDlogToolCommands(*this, bar);
   BuildDlogJikeiMenu(*this, bar);
+  thinning_ = new DlogThinning(this);
+  thinning_->Build(bar, pmMain_, sum_->gridPopup());
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
@@ -584,12 +587,7 @@ void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::restoreOverrideCursor();
 }
 
-void TfmDlog::ToggleRowMark() {
-  const long at = list_->shared().data.RowToListIndex(list_->curRow);
-  if (at < 0) return;
-  search_.Rows[static_cast<size_t>(at)].OSRowFlag ^= kRowFlagMarked;
-  list_->RepaintGrids(true, true, false);
-}
+void TfmDlog::ToggleRowMark() { thinning_->ToggleRowMark(); }
 
 void TfmDlog::OnRefresh(int code, intptr_t) {
   switch (code) {

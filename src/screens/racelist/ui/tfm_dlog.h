@@ -42,6 +42,7 @@ class DlogSumView;
 class DlogSumDrill;
 class DlogWorkMenu;
 class DlogIndexMenu;
+class DlogThinning;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -133,6 +134,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // Message 0x601: the marks of the rows of `raceKey` (all for empty).
   void RefreshMarks(std::string_view raceKey, int slot);
   void ToggleRowMark();
+  // The selection, row-mark and deletion commands (tfm_dlog_thinning.h).
+  DlogThinning* thinning() const { return thinning_; }
   // The comment and work search text the cells are painted red for (the
   // marking commands' text and options).
   CommentSearch CommentSearchText();
@@ -210,6 +213,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogWorkMenu> work_;
   std::unique_ptr<DlogIndexMenu> index_;
   std::vector<OS_UD> zenRows_;
+  DlogThinning* thinning_ = nullptr;
 };
 
 // Puts the race list window behind the race-search requests and adds the
