@@ -1058,7 +1058,7 @@ class ProgramWalkTest : public test::SessionFixture {
       QApplication::processEvents();
       w->sumView()->gridPopup()->close();
       const int jockey = std::stoi(w->sumView()->engine().groups[0].key);
-      const std::string cell(TrimBlanks(FromQString(sumGrid->item(0, 0)->text())));
+      const std::string cell(TrimBlanks(SumGroupCell(w->sumView()->gridData(), 0, 1, false).text));
       QAction* copy = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
       ASSERT_NE(copy, nullptr);
       test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
