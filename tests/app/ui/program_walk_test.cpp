@@ -1191,6 +1191,28 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(history.back().key, MonthGroupKey(w->search().Rows.back()));
     w->ShowSumKind(7);
     EXPECT_EQ(w->sumView()->engine().groups.size(), 35u);
+    // ---- The summary grid's painting ----
+    // The distances paint their bands: row 3 (the third group) in light
+    // yellow #FFFF80, row 2 on the grid's own background.
+    {
+      QTableWidget* sumGrid = w->sumView()->grid();
+      test::Settle(main);
+      sumGrid->scrollToTop();
+      int keyColumn = -1;
+      for (int c = 0; c < static_cast<int>(w->sumView()->columnItems().size()); ++c) {
+        if (w->sumView()->columnItems()[static_cast<size_t>(c)] == 1) keyColumn = c;
+      }
+      ASSERT_GE(keyColumn, 0);
+      const QImage image = sumGrid->viewport()->grab().toImage();
+      const auto pixelAt = [&](int row) {
+        const QRect cell = sumGrid->visualRect(sumGrid->model()->index(row, keyColumn));
+        return image.pixelColor(cell.right() - 2, cell.center().y()).rgb() & 0xFFFFFF;
+      };
+      EXPECT_EQ(pixelAt(2), 0xFFFF80u);
+      EXPECT_NE(pixelAt(1), 0xFFFF80u);
+      if (pictures_) Screenshot(w, "race-tally-bands");
+    }
+    // ---- end of the summary grid's painting ----
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
     // ---- The previous-run kinds of "前走項目▼" ----
@@ -1263,7 +1285,7 @@ class ProgramWalkTest : public test::SessionFixture {
       QApplication::processEvents();
       w->sumView()->gridPopup()->close();
       const int jockey = std::stoi(w->sumView()->engine().groups[0].key);
-      const std::string cell(TrimBlanks(FromQString(sumGrid->item(0, 0)->text())));
+      const std::string cell(TrimBlanks(SumGroupCell(w->sumView()->gridData(), 0, 1, false).text));
       QAction* copy = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
       ASSERT_NE(copy, nullptr);
       test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });

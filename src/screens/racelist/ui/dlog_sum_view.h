@@ -14,6 +14,7 @@
 #include "app/open_requests.h"
 #include "foundation/flag_string.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_grid_cells.h"
 #include "screens/racelist/sum_kind_menus.h"
 #include "screens/racelist/sum_loaded.h"
 
@@ -57,6 +58,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The kind again after a change of filters, period or count.
   void RefreshSumKind();
   QTableWidget* grid() const { return grid_; }
+  // What the grid's cells read (sum_grid_cells.h): the cell of grid row r
+  // >= 1 is SumGroupCell(gridData(), column, r, false).
+  const SumGridData& gridData() const { return gridData_; }
   // The summary item of each grid column.
   const std::vector<int>& columnItems() const { return items_; }
 
@@ -164,7 +168,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The horse statistics under the grid (kind 3 only).
   void ShowHorseTotals();
   void ShowMessage(const std::string& text);
-  QString GroupName(const TDLDosu& g) const;
+  // The grid data, font, character width and column widths of the groups on show.
+  void FillGridData();
+  void LayoutSumCells();
   QWidget* BuildHorseOptions();
   void ShowHorseOptions();
   // The work kinds (dlog_sum_work_item.cpp): "前後のスペースを削除する".
@@ -193,6 +199,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   QLabel* message_;
   QLabel* horseTotals_ = nullptr;
   QTableWidget* grid_;
+  SumGridData gridData_;
+  int charWidth_ = 8;
   QRadioButton *allRange_, *someRange_;
   QLineEdit *start_, *end_, *raceCount_;
   QPushButton* exec_;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
@@ -598,7 +599,10 @@ void TfmDlog::OnRefresh(int code, intptr_t) {
     case kRefreshKCCheck: list_->RepaintGrids(true, true, false); break;
     case kRefreshCheckUma:
     case kRefreshCheckSire:
-    case kRefreshCheckOwnerBreeder: list_->RepaintGrids(true, true, true); break;
+    case kRefreshCheckOwnerBreeder:
+      list_->RepaintGrids(true, true, true);
+      sum_->grid()->viewport()->update();
+      break;
     case kRefreshComments: list_->RepaintGrids(false, true, false); break;
     case kRefreshMarksInUse:
       BuildListColumns();
