@@ -767,7 +767,7 @@ class ProgramWalkTest : public test::SessionFixture {
     w->ShowSumKind(1);
     test::Settle(main, 5);
     act("pmSelAllS");
-    EXPECT_FALSE(w->sumView()->grid()->selectedItems().isEmpty());
+    EXPECT_FALSE(w->sumView()->grid()->selectionModel()->selectedIndexes().isEmpty());
     act("pmSelAllRetsuS");
     w->ShowSumKind(0);
     act("mmDosu5Keta");
