@@ -136,7 +136,9 @@ TEST_F(DlogOptionsWindowTest, BorderLineAndTheOrderOfEachRace) {
   for (size_t i = rows.size() - 1; i > 0; --i) {
     const OS_UD& upper = rows[i];
     const OS_UD& lower = rows[i - 1];
-    if (RunRaceKey(upper) == RunRaceKey(lower)) EXPECT_LT(upper.OSUmaban.str(), lower.OSUmaban.str()) << i;
+    if (RunRaceKey(upper) == RunRaceKey(lower)) {
+      EXPECT_LT(upper.OSUmaban.str(), lower.OSUmaban.str()) << i;
+    }
   }
 
   // The scans' option goes to the main window's copy at once.
