@@ -137,8 +137,10 @@
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/list_options.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -820,6 +822,71 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of thinning the race list ----
+
+  // ---- The race list's own options ----
+  // On the season's last day: the race-day menu's list of every runner comes
+  // with the border line its density gives; every item of "この画面の設定(&C)"
+  // is used (dialogs cancelled), each race's runners are read in the chosen
+  // order, and the border line and the scans' option are switched.
+  void WalkListOptions() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    const std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_FALSE(rows.empty());
+    auto* border = w->findChild<QComboBox*>(QStringLiteral("cbxBorderLine"));
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->currentIndex(), ChooseBorderLine(rows));
+    auto* settings = w->findChild<QMenu*>(QStringLiteral("mmSettings"));
+    ASSERT_NE(settings, nullptr);
+    std::function<void(QMenu*)> useAll = [&](QMenu* m) {
+      for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu() != nullptr) {
+          useAll(a->menu());
+          continue;
+        }
+        closer_.Start();
+        a->trigger();
+        test::Settle(main);
+        closer_.Stop();
+      }
+    };
+    useAll(settings);
+    // The last order item ("人気") is in force: each race reads by popularity.
+    auto* byNinki = w->findChild<QAction*>(QStringLiteral("mmUSortNinki"));
+    ASSERT_NE(byNinki, nullptr);
+    EXPECT_TRUE(byNinki->isChecked());
+    const bool fromEnd = w->flags().IsOn(dlog_flag::kDateAscending);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (RunRaceKey(rows[i]) != RunRaceKey(rows[i - 1])) continue;
+      const std::string upper = InRaceSortKey(rows[i - 1], kOrderNinki), lower = InRaceSortKey(rows[i], kOrderNinki);
+      EXPECT_TRUE(fromEnd ? upper >= lower : upper <= lower) << i;
+    }
+    border->setCurrentIndex(6);
+    test::Settle(main);
+    EXPECT_EQ(border->currentText(), Q(u8"開催で区切る(注)"));
+    auto* noScratch = w->findChild<QAction*>(QStringLiteral("mmNoScratch"));
+    ASSERT_NE(noScratch, nullptr);
+    noScratch->trigger();
+    noScratch->trigger();
+    CheckWindow(w, "the race list's own options");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the race list's own options ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -4095,6 +4162,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkListMarkEdits();
   WalkJikeiOdds();
   WalkListThinning();
+  WalkListOptions();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

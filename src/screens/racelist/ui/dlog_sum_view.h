@@ -18,6 +18,7 @@
 #include "screens/racelist/sum_kind_menus.h"
 #include "screens/racelist/sum_loaded.h"
 
+class QAction;
 class QButtonGroup;
 class QMenuBar;
 class QTabBar;
@@ -94,6 +95,13 @@ class DlogSumView : public QWidget, public SumWordHost {
   void pmClipAllTitlesClick(int tag);
   void pmListUpperTitlesClick(int tag);
   QMenu* gridPopup() const { return gridPopup_; }
+  // The grid pop-up shaped by the selection and the kind on show
+  // (dlog_sum_popup.cpp); AttachPopupRules adds "この項目を非表示にする" and
+  // connects it once every item of the pop-up is in.
+  void AttachPopupRules();
+  void pmDlogSPopup();
+  // "この項目を非表示にする": the pop-up column's item hidden on a user tab.
+  void pmUnvisibleThisClick();
   // The grid row (a group index) where the pop-up was last opened; -1 over
   // no row.
   int popupRow() const { return popupRow_; }
@@ -121,6 +129,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   void mmSetPCIRangeClick();
   void mmAddFukashoClick();
   void mmUseRTousuClick();
+  // "表裏開催の判定基準": false the meetings of the race's day, true the
+  // scheduled days of its meeting.
+  void mmCheckPlacePos0Click(bool byPlan);
   // Takes the aggregation options from the window's flags.
   void ReadWindowOptions();
 
@@ -218,6 +229,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   bool groupRowClicked_ = false;
   int popupRow_ = -1;
   int popupColumn_ = -1;
+  QAction* unvisibleThis_ = nullptr;
   std::array<QMenu*, 6> kindMenus_{};
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;

@@ -23,6 +23,7 @@
 #include "screens/racelist/search_openers.h"
 
 class QCloseEvent;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -166,6 +167,26 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton* readButton() const { return read_; }
   QPushButton* conditionButton() const { return condition_; }
 
+  // The list's own options (tfm_dlog_options.cpp): "同一レース内のデータ表示順"
+  // and the display switches in "この画面の設定(&C)", the border line box,
+  // "　[設定]　取消・除外は検索しない" of the race scans.
+  void BuildListOptions(QMenuBar* bar);
+  void BuildNoScratchItem(QMenuBar* bar);
+  // The runners of every race in the chosen order, then the grids redrawn.
+  void SortWithinRaces();
+  void mmUSortUmabanClick(int tag);
+  void mmUseStripeClick();
+  void mmUseTateKeiClick();
+  void cbxBorderLineChange(int index);
+  // After a completed search: the border line chosen from the list's density.
+  void PresetBorderLine();
+  QComboBox* borderLine() const { return border_; }
+  void mmNoScratchClick(bool on);
+  // "取消・除外は検索しない" as this window holds it.
+  bool NoScratch() const;
+  void plMainGridResize();
+  void plTitleResize();
+
  protected:
   bool CanCloseScreen() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -198,6 +219,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton* readUma_ = nullptr;  // "馬データ読込"
   QPushButton *raceList_, *raceSum_, *setDispItem_;
   QMenu* pmMain_ = nullptr;
+  QComboBox* border_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
