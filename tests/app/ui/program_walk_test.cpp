@@ -1051,6 +1051,19 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QAction* a : markMenu->findChildren<QAction*>()) {
       if (!a->objectName().isEmpty() && !marks.contains(a->objectName())) skip << a->objectName();
     }
+    // ---- Row marks, selections and deletions: walked on a day's list (WalkListThinning) ----
+    for (const char* name : {"spbMark", "spbClearMark", "mmDelLine", "mmDeleteMark", "mmDeleteUnMark",
+                             "mmClearNoRaceData", "pmSelAll", "pmSelAllRetsu", "pmMark1Tlg", "pmMarkUpper",
+                             "pmMarkLower", "pmDelLine", "pmRangeMarkOn", "pmRangeMarkOff", "pmRangeCopyID",
+                             "pmRangeSetDate", "pmSelAllS", "pmSelAllRetsuS", "mmDosuAuto", "mmDosu5Keta"}) {
+      skip << QString::fromLatin1(name);
+    }
+    for (const char* family : {"mmDelSameUma", "mmDelSameRaceMenu", "mmDelSameZenRaceMenu"}) {
+      if (auto* m = w->findChild<QMenu*>(QString::fromLatin1(family))) {
+        for (QAction* a : m->actions()) skip << a->objectName();
+      }
+    }
+    // ---- end of the row marks, selections and deletions ----
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);

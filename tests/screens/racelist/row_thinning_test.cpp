@@ -14,6 +14,7 @@
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
+#include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/row_thinning.h"
@@ -478,6 +479,32 @@ TEST_F(RowThinningTest, CompactionKeepsRowsAndEntriesTogether) {
   DeleteRow(rows, &zen, 0);
   EXPECT_EQ(rows.size(), 7u);
   EXPECT_EQ(zen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST(RowThinningTexts, CaptionsAndQuestionsByTag) {
+  test::TestVlm env;
+  const struct {
+    std::string got, want;
+  } cases[] = {
+      {SameHorseCaption(9), SJ(u8"最小ワーク１値(0を除く整数/同一の場合には最新)のデータを残す")},
+      {SameHorseQuestion(2), SJ(u8"同一馬の最高人気(同一の場合は最新)のデータ以外のデータを削除しますか？")},
+      {SameRaceCaption(112), SJ(u8"外部指数が最高順位の馬を残す(マークのみ)")},
+      {SameRaceCaption(123), SJ(u8"馬印3")},
+      {SameRaceCaption(199), SJ(u8"重複データの削除(１件は残す/マークのみ)")},
+      {SameRaceQuestion(199), SJ(u8"マークしたデータのみを対象として、重複データを削除しますか？")},
+      {SameRaceQuestion(21), SJ(u8"同一レースの馬印1 :") + MarkSymbolText(1) +
+                                 SJ(u8"が最上位の馬のデータ以外のデータを削除しますか？")},
+      {SameZenRaceCaption(3), SJ(u8"前走最低人気馬を残す")},
+      {SameZenRaceQuestion(1), SJ(u8"前走同一レースでの最低着順馬のデータ以外のデータを削除しますか？")},
+      {SameHorseCaption(13) + SameRaceCaption(6) + SameRaceQuestion(200) + SameZenRaceCaption(4), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
 }  // namespace

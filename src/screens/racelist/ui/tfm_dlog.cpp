@@ -578,7 +578,7 @@ void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::restoreOverrideCursor();
 }
 
-void TfmDlog::ToggleRowMark() { thinning_->ToggleRowMark(); }
+void TfmDlog::ToggleRowMark() { thinning_->ToggleRowMark(list_->curRow); }
 
 void TfmDlog::OnRefresh(int code, intptr_t) {
   switch (code) {

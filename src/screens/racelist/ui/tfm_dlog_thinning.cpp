@@ -134,12 +134,13 @@ QTableView* DlogThinning::WorkingGrid() const {
   return w_->ListGrid(w_->ListTab() == 0 ? kListGridLeft : kListGridMain);
 }
 
-void DlogThinning::ToggleRowMark() {
-  DlogListView* list = w_->listView();
-  const QTableView* g = WorkingGrid();
-  // The keys move the grid's cursor without a press; its row counts then.
-  const int row = g != nullptr && g->currentIndex().isValid() ? g->currentIndex().row() + 1 : list->curRow;
-  Thinning().ToggleRowMark(row, ListOnShow());
+void DlogThinning::ToggleRowMark(int gridRow) {
+  if (gridRow < 0) {
+    // The keys move the grid's cursor without a press; its row counts then.
+    const QTableView* g = WorkingGrid();
+    gridRow = g != nullptr && g->currentIndex().isValid() ? g->currentIndex().row() + 1 : w_->listView()->curRow;
+  }
+  Thinning().ToggleRowMark(gridRow, ListOnShow());
 }
 
 void DlogThinning::pmMark1TlgClick(int tag) {

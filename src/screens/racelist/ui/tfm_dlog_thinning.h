@@ -26,8 +26,9 @@ class DlogThinning : public QObject {
   ~DlogThinning() override;
   void Build(QMenuBar* bar, QMenu* pmMain, QMenu* pmDlogS);
 
-  // "行マーク" and a click on "Ｍ" or "No.".
-  void ToggleRowMark();
+  // "行マーク" and Ctrl+M on one cell: the working grid's current row; a
+  // click on "Ｍ" or "No." passes the row it pressed.
+  void ToggleRowMark(int gridRow = -1);
   // pmMark1Tlg, pmRangeMarkOn (0), pmRangeMarkOff (1), pmRangeCopyID (2).
   void pmMark1TlgClick(int tag);
   void pmRangeSetDateClick();

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -132,6 +135,68 @@ TEST_F(DlogThinningWindowTest, TheMeetingListIsThinnedByHorseAndByRace) {
     ASSERT_TRUE(arrivals_.contains(runnerId(r))) << runnerId(r);
     EXPECT_EQ(arrivals_[runnerId(r)], 1) << runnerId(r);
   }
+  w->search().Rows.clear();
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogThinningWindowTest, APressOnTheMarkColumnTogglesItsRowAndAscendingDatesReadInHorseOrder) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreRaceSeason(s.vlm());
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_NE(w, nullptr);
+  std::vector<OS_UD>& rows = w->search().Rows;
+  ASSERT_GT(rows.size(), 10u);
+  // The column of "Ｍ" (item 0) or "No." (97) in any grid of the tab.
+  QTableView* grid = nullptr;
+  int column = -1;
+  for (int tag : {kListGridLeft, kListGridMain}) {
+    QAbstractItemModel* m = w->ListGrid(tag)->model();
+    for (int c = 0; c < m->columnCount() && column < 0; ++c) {
+      const QString title = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+      if (title == Q(u8"Ｍ") || title == QStringLiteral("No.")) grid = w->ListGrid(tag), column = c;
+    }
+    if (column >= 0) break;
+  }
+  ASSERT_GE(column, 0);
+  auto press = [&](int modelRow) {
+    const QPoint at = grid->visualRect(grid->model()->index(modelRow, column)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+  };
+  press(2);
+  EXPECT_NE(rows[2].OSRowFlag & kRowFlagMarked, 0);
+  press(2);
+  EXPECT_EQ(rows[2].OSRowFlag & kRowFlagMarked, 0);
+  // "日付昇順に表示する": the first race's horses still read from the top in
+  // the list's horse order (confirmed order), now from the end of the list.
+  const std::string firstRace = RunRaceKey(rows.front());
+  QAction* direct = w->findChild<QAction*>(QStringLiteral("mmDispDirect"));
+  ASSERT_NE(direct, nullptr);
+  const bool was = direct->isChecked();
+  direct->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(w->flags().IsOn(2), !was);
+  auto shownOrders = [&] {
+    std::vector<int> orders;
+    const int n = static_cast<int>(rows.size());
+    for (int r = 1; r <= n; ++r) {
+      const OS_UD& row = rows[static_cast<size_t>(w->flags().IsOn(2) ? n - r : r - 1)];
+      if (RunRaceKey(row) == firstRace) orders.push_back(row.OSKakutei == 0 ? 99 : row.OSKakutei);
+    }
+    return orders;
+  };
+  const std::vector<int> ascending = shownOrders();
+  ASSERT_GT(ascending.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+  direct->trigger();
+  test::Settle(s.window());
+  const std::vector<int> back = shownOrders();
+  EXPECT_TRUE(std::is_sorted(back.begin(), back.end()));
   w->search().Rows.clear();
   test::CloseWindowsUnasked(s);
 }
