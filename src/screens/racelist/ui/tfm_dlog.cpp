@@ -40,6 +40,7 @@
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
+#include "screens/racelist/ui/dlog_jikei_out_menu.h"
 #include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
@@ -210,6 +211,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   drill_->Build(bar);
   BuildDlogToolCommands(*this, bar);
   BuildDlogJikeiMenu(*this, bar);
+  BuildDlogJikeiOutMenu(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
