@@ -700,7 +700,13 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(LastMessage(), file.string() + "\r\n\r\n" + SJ(u8"に、検索済み ") + std::to_string(races.size()) +
                                  SJ(u8" レース中 0 レース出力しました"));
     QTableView* grid = w->ListGrid(kListGridMain);
-    grid->setCurrentIndex(grid->model()->index(0, 0));
+    {
+      // A right press on the first row makes it the current row, as the pop-up opens.
+      const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+      QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid->viewport()->mapToGlobal(cell.center()),
+                        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+      QApplication::sendEvent(grid->viewport(), &press);
+    }
     QAction* course = w->findChild<QAction*>(QStringLiteral("pmAddCourseGruop"));
     ASSERT_NE(course, nullptr);
     const size_t said = messenger_.texts().size();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
 #include <QTableView>
@@ -96,10 +97,13 @@ TEST(DlogJikeiOutWindowTest, SnapshotsOfTheDayAndTheCourseOfARow) {
   std::string text;
   ASSERT_TRUE(LoadTextFile(PathToSjis(file), &text));
   const std::vector<std::string> lines = SplitTextLines(text);
-  ASSERT_EQ(lines.size(), races.size());
-  for (const std::string& line : lines) {
+  // The heading line first (the settings' default), then one line per race.
+  ASSERT_EQ(lines.size(), races.size() + 1);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"レースID,区分,月日時分,頭数,単勝票数,"))) << lines[0];
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     EXPECT_EQ(races.count(line.substr(0, 16)), 1u) << line;
-    EXPECT_EQ(line.substr(16, 25), ",4," + line.substr(4, 4) + "1540,") << line;
+    EXPECT_EQ(line.substr(16, 12), ",4," + line.substr(4, 4) + "1540,") << line;
   }
   const std::string count = std::to_string(races.size());
   EXPECT_EQ(p.messenger().texts().back(), PathToSjis(file) + "\r\n\r\n" + SJ(u8"に、検索済み ") + count +
@@ -110,7 +114,13 @@ TEST(DlogJikeiOutWindowTest, SnapshotsOfTheDayAndTheCourseOfARow) {
   // row's course.
   CourseGroups().groups = {"G001," + SJ(u8"ゼルク") + ",0K" + SJ(u8"東芝")};
   QTableView* grid = w->ListGrid(kListGridMain);
-  grid->setCurrentIndex(grid->model()->index(0, 0));
+  {
+    // A right press on the first row makes it the current row, as the pop-up opens.
+    const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+    QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid->viewport()->mapToGlobal(cell.center()),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+  }
   const OS_UD& first = rows.front();
   QAction* add = w->listPopup()->findChild<QAction*>(QStringLiteral("pmAddCourseGruop"));
   ASSERT_NE(add, nullptr);
