@@ -155,6 +155,7 @@ TEST_F(JikeiListOutTest, ChosenSnapshotsAsCsvByteByByte) {
       {10, 124, "jikei_list_win_124.csv"},
       // PART 1 missing, PART 2 there: one line, not counted.
       {16, 12, "jikei_list_win_place_12.csv"},
+      {11, 12, "jikei_list_place_12.csv"},
   };
   for (const Case& c : cases) {
     Vlm().OddsFile.OutCondCont = c.parts;
@@ -241,6 +242,17 @@ TEST_F(JikeiListOutTest, RealTimeFilesFromTheFirstPart) {
     EXPECT_EQ(n.output, c.output) << c.tag;
     EXPECT_EQ(messages().back(), SJ(u8"検索済み 6 レース中 ") + std::to_string(c.output) + SJ(u8" レース出力しました"));
   }
+
+  // A file that cannot be saved (a folder stands in its place) ends the
+  // command with its message and no closing message.
+  const std::string blocked = RtOddsFilePath(kTokyo, 1);
+  std::filesystem::remove(SjisToPath(blocked));
+  std::filesystem::create_directories(SjisToPath(blocked));
+  env_.messenger().Script(Answer::kYes);
+  EXPECT_EQ(Run(70).examined, 0);
+  EXPECT_EQ(messages().back(), SJ(u8"ファイル[") + blocked + SJ(u8"]の保存ができません"));
+  EXPECT_FALSE(std::filesystem::exists(SjisToPath(RtOddsFilePath(kNakayama, 1))));
+  std::filesystem::remove(SjisToPath(blocked));
 
   // No to the question: nothing is made and nothing more is said.
   std::filesystem::remove(SjisToPath(RtOddsFilePath(kTokyo, 1)));
