@@ -156,6 +156,8 @@ TEST_F(JikeiListOutTest, ChosenSnapshotsAsCsvByteByByte) {
       // PART 1 missing, PART 2 there: one line, not counted.
       {16, 12, "jikei_list_win_place_12.csv"},
       {11, 12, "jikei_list_place_12.csv"},
+      // Quinella, 18 horses fixed: Tokyo's last and second; Nakayama has none.
+      {15, 24, "jikei_list_quinella_24.csv"},
   };
   for (const Case& c : cases) {
     Vlm().OddsFile.OutCondCont = c.parts;
