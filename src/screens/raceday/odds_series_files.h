@@ -15,7 +15,8 @@
 //          (quinella) or both
 // The conditions applied are the digits of the setting OutCondCont, in
 // order; a condition of minutes before post counts from the race's post
-// time. Each run shows the progress bar and its stop button.
+// time. Each run shows the progress bar and its stop button. The per-race
+// work is intake/odds/series_batch.h, which the race list shares.
 
 namespace zelq {
 

@@ -888,6 +888,61 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of the race list's own options ----
 
+  // ---- Time-series odds outputs and race commands of the race list ----
+  // On the season's last day's list: Shift+F8 > "指定時系列オッズ(CSV形式)" >
+  // "単勝" into a chosen file (the folder holds no series: no race is
+  // written, every race is counted as examined), and on the first row
+  // "このコースをコースグループに登録する" (no group is set: it says so).
+  void WalkJikeiOutputs() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    std::set<std::string> races;
+    for (const OS_UD& r : w->search().Rows) races.insert(RunRaceKey(r));
+    const fs::path file = dir_ / "jikei-win.csv";
+    test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(file.string()));
+      d->accept();
+    });
+    QAction* win = w->findChild<QAction*>(QStringLiteral("pmJikeiOutCsv10"));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->text(), Q(u8"単勝"));
+    win->trigger();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), file.string() + "\r\n\r\n" + SJ(u8"に、検索済み ") + std::to_string(races.size()) +
+                                 SJ(u8" レース中 0 レース出力しました"));
+    QTableView* grid = w->ListGrid(kListGridMain);
+    {
+      // A right press on the first row makes it the current row, as the pop-up opens.
+      const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+      QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid->viewport()->mapToGlobal(cell.center()),
+                        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+      QApplication::sendEvent(grid->viewport(), &press);
+    }
+    QAction* course = w->findChild<QAction*>(QStringLiteral("pmAddCourseGruop"));
+    ASSERT_NE(course, nullptr);
+    const size_t said = messenger_.texts().size();
+    course->trigger();
+    test::Settle(main);
+    EXPECT_EQ(messenger_.texts().size(), said + 1);
+    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"コースグループが設定されていません"))) << LastMessage();
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the time-series odds outputs and race commands of the race list ----
+
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
   size_t SearchRows(const std::string& what) const {
@@ -4176,6 +4231,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkJikeiOdds();
   WalkListThinning();
   WalkListOptions();
+  WalkJikeiOutputs();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

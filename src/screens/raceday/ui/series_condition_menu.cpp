@@ -43,6 +43,19 @@ QString SeriesCombinationDigits(int combination) {
 }  // namespace
 
 void AddSeriesConditionMenu(QMenu* menu, std::function<void()> reopen) {
+  SeriesConditionActions actions;
+  actions.select = [menu, reopen](int combination) {
+    Shared().OddsFile.OutCondCont = combination;
+    if (reopen) QTimer::singleShot(0, menu, reopen);
+  };
+  actions.setConditions = [menu, reopen] {
+    Vlm().ShowSetEnvDialog(21, false);
+    if (reopen) QTimer::singleShot(0, menu, reopen);
+  };
+  AddSeriesConditionMenu(menu, actions);
+}
+
+void AddSeriesConditionMenu(QMenu* menu, const SeriesConditionActions& actions) {
   QMenu* sub = menu->addMenu(QString());
   sub->setObjectName(QStringLiteral("pmSelJikeiCondCont"));
   auto* group = new QActionGroup(sub);
@@ -55,17 +68,15 @@ void AddSeriesConditionMenu(QMenu* menu, std::function<void()> reopen) {
     a->setCheckable(true);
     group->addAction(a);
     if (combination <= 4) parts[static_cast<size_t>(combination - 1)] = a;
-    QObject::connect(a, &QAction::triggered, menu, [menu, reopen, combination] {
-      Shared().OddsFile.OutCondCont = combination;
-      if (reopen) QTimer::singleShot(0, menu, reopen);
+    QObject::connect(a, &QAction::triggered, menu, [select = actions.select, combination] {
+      if (select) select(combination);
     });
   }
   sub->addSeparator();
   QAction* conditions = sub->addAction(Q(u8"[設定] 指定時系列オッズ条件設定"));
   conditions->setObjectName(QStringLiteral("pmSetJikeiCond"));
-  QObject::connect(conditions, &QAction::triggered, menu, [menu, reopen] {
-    Vlm().ShowSetEnvDialog(21, false);
-    if (reopen) QTimer::singleShot(0, menu, reopen);
+  QObject::connect(conditions, &QAction::triggered, menu, [set = actions.setConditions] {
+    if (set) set();
   });
 
   QObject::connect(menu, &QMenu::aboutToShow, menu, [sub, group, parts] {

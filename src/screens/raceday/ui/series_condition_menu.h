@@ -16,4 +16,12 @@ namespace zelq {
 // of the stored combination follow the settings whenever `menu` opens.
 void AddSeriesConditionMenu(QMenu* menu, std::function<void()> reopen);
 
+// The same sub-menu with the screen's own handlers: `select` gets the
+// chosen combination, `setConditions` runs "[設定] 指定時系列オッズ条件設定".
+struct SeriesConditionActions {
+  std::function<void(int combination)> select;
+  std::function<void()> setConditions;
+};
+void AddSeriesConditionMenu(QMenu* menu, const SeriesConditionActions& actions);
+
 }  // namespace zelq

@@ -41,6 +41,7 @@
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_id_menu.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
+#include "screens/racelist/ui/dlog_jikei_out_menu.h"
 #include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
@@ -217,6 +218,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildDlogJikeiMenu(*this, bar);
   thinning_ = new DlogThinning(this);
   thinning_->Build(bar, pmMain_, sum_->gridPopup());
+  BuildDlogJikeiOutMenu(*this, bar);
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
