@@ -5,6 +5,8 @@
 // double click, and the "編集(&E)" bulk commands over horse marks, race marks
 // and comments (screens/racelist/row_mark_edit.h, list_comment_edit.h).
 
+#include <QAction>
+#include <QList>
 #include <QObject>
 
 #include <memory>
