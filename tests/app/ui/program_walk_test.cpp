@@ -138,6 +138,7 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/output/batch_out.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -667,6 +668,72 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the time-series odds of the race list ----
+
+  // ---- Batch outputs of the race list ----
+  // On the season's last day: the race-day menu's list of every runner;
+  // Shift+F8 > "レース・成績出力(HTML)" writes one results block per race
+  // and "JV-Data一括出力" > "JV-Data:レース詳細" one race record per race.
+  void WalkBatchOutputs() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    size_t races = 0;
+    std::string last;
+    for (const OS_UD& r : w->search().Rows) {
+      if (BatchRaceKey(r) != last) ++races;
+      last = BatchRaceKey(r);
+    }
+    ASSERT_GT(races, 0u);
+    const auto write = [&](const char* submenu, const char8_t* caption, const fs::path& file) {
+      fs::remove(file);
+      Press(w, Qt::Key_F8, Qt::ShiftModifier);
+      auto* extended = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      EXPECT_NE(extended, nullptr);
+      if (extended == nullptr) return std::string();
+      QAction* item = nullptr;
+      for (QAction* a : extended->findChildren<QAction*>()) {
+        if (a->text() == Q(caption) && (submenu == nullptr || a->objectName() == QLatin1String(submenu))) item = a;
+      }
+      EXPECT_NE(item, nullptr);
+      extended->close();
+      if (item == nullptr) return std::string();
+      test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      item->trigger();
+      test::Settle(main);
+      std::string text;
+      EXPECT_TRUE(LoadTextFile(file.string(), &text)) << LastMessage();
+      return text;
+    };
+    const auto count = [](const std::string& text, const std::string& what) {
+      size_t n = 0;
+      for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count(write("pmDseiOutHtml400", u8"レース・成績出力(HTML)", dir_ / "batch-results.html"), "<HR>\r\n"),
+              races);
+    const std::string jv = write("pmJVDataOutItem", u8"JV-Data:レース詳細", dir_ / "batch-ra.txt");
+    EXPECT_EQ(count(jv, "\r\n"), races);
+    EXPECT_TRUE(jv.starts_with("RA"));
+    CheckWindow(w, "the batch outputs of the race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the batch outputs of the race list ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -3919,6 +3986,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkCommentWordTally();
   WalkListMarkEdits();
   WalkJikeiOdds();
+  WalkBatchOutputs();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }
