@@ -139,6 +139,7 @@
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/output/batch_out.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -692,18 +693,20 @@ class ProgramWalkTest : public test::SessionFixture {
       last = BatchRaceKey(r);
     }
     ASSERT_GT(races, 0u);
+    // Shift+F8 pops the extended menu up.
+    Press(w, Qt::Key_F8, Qt::ShiftModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmTextOut2"));
+    popup->close();
     const auto write = [&](const char* submenu, const char8_t* caption, const fs::path& file) {
       fs::remove(file);
-      Press(w, Qt::Key_F8, Qt::ShiftModifier);
-      auto* extended = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      EXPECT_NE(extended, nullptr);
-      if (extended == nullptr) return std::string();
+      QMenu* extended = w->outputMenu()->extendedMenu();
       QAction* item = nullptr;
       for (QAction* a : extended->findChildren<QAction*>()) {
         if (a->text() == Q(caption) && (submenu == nullptr || a->objectName() == QLatin1String(submenu))) item = a;
       }
       EXPECT_NE(item, nullptr);
-      extended->close();
       if (item == nullptr) return std::string();
       test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
         d->nameEdit()->setText(QString::fromStdString(file.string()));

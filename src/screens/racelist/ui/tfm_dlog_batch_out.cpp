@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -244,6 +245,8 @@ void DlogBatchOut::pmDseiOutHtmlClick(int tag) {
     });
   }
   file.Close();
+  // The results window made for the batch took the focus; it goes back to the list.
+  if (QMdiArea* area = w_.mdiArea()) area->setActiveSubWindow(&w_);
 }
 
 void DlogBatchOut::pmOutUmaDataImageClick(int tag) {
