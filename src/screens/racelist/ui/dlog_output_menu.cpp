@@ -166,7 +166,8 @@ void DlogOutputMenu::BuildBasic() {
   QAction* other = basic_->addAction(Q(u8"◆その他の拡張出力メニューへ"));
   other->setObjectName(QStringLiteral("pmToTextOut2"));
   QObject::connect(other, &QAction::triggered, basic_, [this] { mmTextOut2Click(); });
-  QObject::connect(basic_, &QMenu::aboutToShow, basic_, [this] { PrepareBasicOutputMenu(w_, basic_); });
+  QObject::connect(basic_, &QMenu::aboutToShow, basic_, [this] { PrepareBasicOutputMenu(w_, basic_, true); });
+  QObject::connect(basic_, &QMenu::aboutToHide, basic_, [this] { PrepareBasicOutputMenu(w_, basic_, false); });
 }
 
 void DlogOutputMenu::BuildExtended() {

@@ -368,8 +368,9 @@ void DlogBatchOut::pmTextOut2Popup() {
   for (size_t i = 0; i < umaStars_.size(); ++i) umaStars_[i]->setText(ToQString(UserTabTitle(static_cast<int>(i) + 1)));
 }
 
-void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic) {
-  const bool list = w.sumView()->engine().kind == 0;
+void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic, bool showing) {
+  const bool list = !showing || w.sumView()->engine().kind == 0;
+  const bool summary = !showing || !list;
   for (QAction* a : basic->actions()) {
     const QString name = a->objectName();
     if (name == QLatin1String("pmListHtml") || name == QLatin1String("pmListCsv") ||
@@ -377,7 +378,7 @@ void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic) {
       a->setEnabled(list);
     } else if (name == QLatin1String("pmSumHtml") || name == QLatin1String("pmSumCsv") ||
                name == QLatin1String("pmSumText") || name == QLatin1String("pmSumCsvFixed")) {
-      a->setEnabled(!list);
+      a->setEnabled(summary);
     }
   }
 }

@@ -66,8 +66,10 @@ class DlogBatchOut : public QObject {
   QAction* raceLimit_ = nullptr;
 };
 
-// pmTextOutPopup: the basic menu's list items enabled only while the list
-// shows, the summary items only while the summary shows.
-void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic);
+// pmTextOutPopup: as the basic menu opens (`showing`), its list items
+// enabled only while the list shows, the summary items only while the
+// summary shows; as it closes every one enabled again, so that a command
+// started by code is not held by the view of the last opening.
+void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic, bool showing);
 
 }  // namespace zelq

@@ -127,6 +127,8 @@ TEST_F(DlogBatchOutWindowTest, TheMenuShowsTheTabTitlesAndTheSettingsAsTheyStand
     emit basic->aboutToShow();
     EXPECT_EQ(basic->findChild<QAction*>(QStringLiteral("pmListHtml"))->isEnabled(), kind == 0);
     EXPECT_EQ(basic->findChild<QAction*>(QStringLiteral("pmSumCsv"))->isEnabled(), kind != 0);
+    emit basic->aboutToHide();
+    EXPECT_TRUE(basic->findChild<QAction*>(QStringLiteral("pmListHtml"))->isEnabled());
   }
   w->ShowSumKind(0);
 }
