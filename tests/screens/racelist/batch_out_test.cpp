@@ -23,6 +23,7 @@
 #include "foundation/output_files.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "screens/horse/uma_image.h"
 #include "screens/results/grid_image_writer.h"
 #include "screens/results/results_output_dispatch.h"
 #include "screens/results/results_output_options.h"
@@ -296,6 +297,25 @@ TEST_F(BatchOutTest, BetTicketsOfTheRacesThatHaveThemInListOrder) {
   EXPECT_EQ(Written([&](OutputTextFile& f) { EXPECT_EQ(WritePmemBatch(none, f, 3, 0, "C"), 0); }),
             HtmlHeader(SJ(u8"C・買い目一括出力")) + std::string(kCrLf) + Foot());
   ASSERT_TRUE(DeletePdCsvLine("2024060105030101"));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(BatchOutTest, HorseDataBatchEndsAtAHorseThatDoesNotOpenAndPutsTheItemNamesBack) {
+  // The fixture stores races only: no horse data screen opens.
+  std::vector<OS_UD> rows = RowsOfRace(3, 2);
+  SetUmaImageFlag(uma_image_flag::kCsvTitle, true);
+  int written = -1;
+  const std::string text = Written([&](OutputTextFile& f) {
+    written = WriteUmaImageBatch(All(rows), f, 810, Vlm().RaceCardRoot, {});
+  });
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(text, "");
+  EXPECT_TRUE(UmaImageFlag(uma_image_flag::kCsvTitle));
 }
 
 }  // namespace
