@@ -141,6 +141,8 @@
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_options.h"
+#include "screens/racelist/output/batch_out.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -942,6 +944,74 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the time-series odds outputs and race commands of the race list ----
+
+  // ---- Batch outputs of the race list ----
+  // On the season's last day: the race-day menu's list of every runner;
+  // Shift+F8 > "レース・成績出力(HTML)" writes one results block per race
+  // and "JV-Data一括出力" > "JV-Data:レース詳細" one race record per race.
+  void WalkBatchOutputs() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    size_t races = 0;
+    std::string last;
+    for (const OS_UD& r : w->search().Rows) {
+      if (BatchRaceKey(r) != last) ++races;
+      last = BatchRaceKey(r);
+    }
+    ASSERT_GT(races, 0u);
+    // Shift+F8 pops the extended menu up.
+    Press(w, Qt::Key_F8, Qt::ShiftModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmTextOut2"));
+    popup->close();
+    const auto write = [&](const char* submenu, const char8_t* caption, const fs::path& file) {
+      fs::remove(file);
+      QMenu* extended = w->outputMenu()->extendedMenu();
+      QAction* item = nullptr;
+      for (QAction* a : extended->findChildren<QAction*>()) {
+        if (a->text() == Q(caption) && (submenu == nullptr || a->objectName() == QLatin1String(submenu))) item = a;
+      }
+      EXPECT_NE(item, nullptr);
+      if (item == nullptr) return std::string();
+      test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      item->trigger();
+      test::Settle(main);
+      std::string text;
+      EXPECT_TRUE(LoadTextFile(file.string(), &text)) << LastMessage();
+      return text;
+    };
+    const auto count = [](const std::string& text, const std::string& what) {
+      size_t n = 0;
+      for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count(write("pmDseiOutHtml400", u8"レース・成績出力(HTML)", dir_ / "batch-results.html"), "<HR>\r\n"),
+              races);
+    const std::string jv = write("pmJVDataOutItem", u8"JV-Data:レース詳細", dir_ / "batch-ra.txt");
+    EXPECT_EQ(count(jv, "\r\n"), races);
+    EXPECT_TRUE(jv.starts_with("RA"));
+    CheckWindow(w, "the batch outputs of the race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the batch outputs of the race list ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -4232,6 +4302,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkListThinning();
   WalkListOptions();
   WalkJikeiOutputs();
+  WalkBatchOutputs();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

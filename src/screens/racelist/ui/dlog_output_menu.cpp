@@ -30,6 +30,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_batch_out.h"
 
 namespace zelq {
 namespace {
@@ -167,17 +168,14 @@ void DlogOutputMenu::BuildBasic() {
   QAction* other = basic_->addAction(Q(u8"◆その他の拡張出力メニューへ"));
   other->setObjectName(QStringLiteral("pmToTextOut2"));
   QObject::connect(other, &QAction::triggered, basic_, [this] { mmTextOut2Click(); });
+  QObject::connect(basic_, &QMenu::aboutToShow, basic_, [this] { PrepareBasicOutputMenu(w_, basic_, true); });
+  QObject::connect(basic_, &QMenu::aboutToHide, basic_, [this] { PrepareBasicOutputMenu(w_, basic_, false); });
 }
 
 void DlogOutputMenu::BuildExtended() {
   extended_ = new QMenu(&w_);
   extended_->setObjectName(QStringLiteral("pmTextOut2"));
-  for (const char8_t* text : {u8"レース・成績・★画面イメージ(HTML)", u8"レース・成績出力(HTML)",
-                              u8"レース・成績・★画面イメージ(CSV形式)", u8"レースデータのみ(CSV形式)",
-                              u8"馬データ・★画面イメージ(CSV形式)"}) {
-    QAction* a = extended_->addAction(Q(text));
-    QObject::connect(a, &QAction::triggered, extended_, [text] { SayOutputNotBuilt(text); });
-  }
+  new DlogBatchOut(w_, extended_, [this] { mmTextOut2Click(); });
   extended_->addSeparator();
   QAction* back = extended_->addAction(Q(u8"◆基本出力メニューへ"));
   back->setObjectName(QStringLiteral("pmToTextOut"));

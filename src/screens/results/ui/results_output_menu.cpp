@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -269,6 +270,14 @@ int WriteRacesThroughResultsWindow(QWidget* owner, OutputTextFile& file, const s
   }
   w->CloseWindow();
   return written;
+}
+
+ResultsBatchWindow::ResultsBatchWindow(QWidget* owner)
+    : w_(NewResultsWindow(owner, Vlm().RaceCardRoot)), host_(std::make_unique<TfmDseiOutputHost>(*w_)) {}
+
+ResultsBatchWindow::~ResultsBatchWindow() {
+  host_.reset();
+  w_->CloseWindow();
 }
 
 void RunRangeOutput(TfmDsei& w, int tag) {

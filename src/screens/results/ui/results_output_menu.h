@@ -4,6 +4,7 @@
 // row order, the race-data item set and the head-count limit. A tick, the
 // row order and the limit reopen the menu where it was.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QWidget;
 namespace zelq {
 
 class OutputTextFile;
+class ResultsOutputHost;
 class TfmDsei;
 
 // The window's grid as the image writer reads it.
@@ -56,6 +58,22 @@ QMenu* AddResultsFileMenu(TfmDsei& w, QMenuBar& bar);
 // (OutputRaces); the window closes at the end. Gives the races written.
 int WriteRacesThroughResultsWindow(QWidget* owner, OutputTextFile& file, const std::vector<std::string>& keys,
                                    int mode);
+
+// A results window that is never shown (under the race-card root), for the
+// batch callers that open and write race by race themselves through the
+// dispatcher's host; it closes with this object.
+class ResultsBatchWindow {
+ public:
+  explicit ResultsBatchWindow(QWidget* owner);
+  ~ResultsBatchWindow();
+  ResultsBatchWindow(const ResultsBatchWindow&) = delete;
+  ResultsBatchWindow& operator=(const ResultsBatchWindow&) = delete;
+  ResultsOutputHost& host() { return *host_; }
+
+ private:
+  TfmDsei* w_;
+  std::unique_ptr<ResultsOutputHost> host_;
+};
 
 // Fills the menu "pmTextOut" for the window as it is now.
 void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu);

@@ -102,7 +102,10 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
     ASSERT_NE(popup, nullptr) << code;
     EXPECT_EQ(popup->objectName(), QString::fromLatin1(name));
     const QWidget* panel = w->findChild<QStackedWidget*>(QStringLiteral("plMain"));
-    EXPECT_EQ(popup->pos(), panel->mapToGlobal(QPoint(20, 15))) << code;
+    // At the point, or moved up as far as the long extended menu needs to fit the screen.
+    const QPoint at = panel->mapToGlobal(QPoint(20, 15));
+    EXPECT_EQ(popup->pos().x(), at.x()) << code;
+    EXPECT_TRUE(popup->pos().y() == at.y() || (code == 28 && popup->pos().y() < at.y())) << code;
     popup->close();
   }
 
