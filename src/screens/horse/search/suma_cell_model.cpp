@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/date_texts.h"
@@ -399,6 +400,11 @@ SumaCell SumaCellOf(TXuma& h, int item, const SumaCellContext& x) {
   if (SumaRaceSummaryItem(item)) suma::EnsureRaceSummary(h);
   c.text = SumaCellText(h, item, x.row, x.rowNumbers, x.dosuSet);
   if (item == 25) c.text = UmaSymbolMarks(h.Kigou);
+  if (x.extDisp && (item == 15 || item == 16 || item == 17)) {
+    c.text = item == 15   ? StrFormat("FPOS:%4d", h.UXPtr)
+             : item == 16 ? StrFormat("RPOS:%4d", Vlm().FindUmaRaceBlock(h.UXCode.view()))
+                          : std::string();
+  }
   PlainCellColors(h, item, x, c);
   DerivedCell(h, item, x, c);
   if (x.searchScope >= 0 && x.searchHit && !c.text.empty()) {

@@ -30,6 +30,9 @@ struct SumaCellContext {
   int dosuSet = 0;              // finish-count set of items 13, 14, 36-38
   bool showMaiden = false;      // "未勝利の兄弟馬名も表示する"
   bool developer = false;       // developer display mode
+  // "拡張表示" (developer mode): items 15 and 16 show where the horse's index
+  // entry and race history are stored, item 17 nothing.
+  bool extDisp = false;
   bool commentNarrow = false;   // "コメントを詰めて表示する"
   bool checkHorseAqua = false;  // "チェック馬の馬名の背景色を水色で表示する"
   bool workCheckSire = false;   // "ワークデータもチェック種牡馬の色分けをする(非保持)"

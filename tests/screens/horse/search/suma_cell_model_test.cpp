@@ -234,5 +234,21 @@ TEST_F(SumaCellModelTest, CommentRequestAnswersOnlyCommentItems) {
   EXPECT_EQ(SumaEditText(h, 65, false, false), "work");
 }
 
+TEST_F(SumaCellModelTest, ExtendedDisplayShowsWhereTheHorseIsStored) {
+  TXuma h = Horse();
+  h.UXPtr = 37;
+  h.OwnerName = SJ(u8"ゼルク馬主");
+  h.BreederName = SJ(u8"ゼルク牧場");
+  h.BirthPlace = SJ(u8"浦河町");
+  context_.extDisp = true;
+  // No race history is stored for the horse: its position reads -1.
+  EXPECT_EQ(Cell(h, 15).text, "FPOS:  37");
+  EXPECT_EQ(Cell(h, 16).text, "RPOS:  -1");
+  EXPECT_EQ(Cell(h, 17).text, "");
+  context_.extDisp = false;
+  EXPECT_EQ(Cell(h, 15).text, SJ(u8"ゼルク馬主"));
+  EXPECT_EQ(Cell(h, 17).text, SJ(u8"浦河町"));
+}
+
 }  // namespace
 }  // namespace zelq

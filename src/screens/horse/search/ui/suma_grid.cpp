@@ -75,6 +75,7 @@ SumaCell SumaModel::CellAt(const QModelIndex& index) const {
   x.dosuSet = dosuSet;
   x.showMaiden = flags_.IsOn(suma_flag::kShowMishouri);
   x.developer = Shared().DeveloperMode;
+  x.extDisp = extDispMode && x.developer;
   x.background = SumaRowBackground(flags_.IsOn(suma_flag::kStripes), x.row, index.column() < fixedColumns);
   if (search != nullptr && !search->CommText.empty()) {
     x.searchScope = search->CommScope;

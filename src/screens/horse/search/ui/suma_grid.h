@@ -43,6 +43,7 @@ class SumaModel : public QAbstractTableModel {
   }
   int fixedColumns = 0;
   int dosuSet = 0;
+  bool extDispMode = false;  // "拡張表示", held while the window is open
   // The window's condition search: its comment text turns matching texts red.
   const TSearchData* search = nullptr;
 

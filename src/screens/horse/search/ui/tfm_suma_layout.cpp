@@ -26,6 +26,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/item_settings.h"
 #include "foundation/number_texts.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/frozen_columns.h"
@@ -115,6 +116,13 @@ void TfmSuma::BuildLayoutMenus(QMenu* view) {
         flags_.SetOn(pos, on);
         grid_->viewport()->update();
       });
+  // Developer mode only: where the horses' records are stored.
+  QAction* ext = AddNamedItem(view, "mmExtDispMode", Q(u8"拡張表示"), [this] {
+    model_->extDispMode = !model_->extDispMode;
+    grid_->viewport()->update();
+  });
+  ext->setCheckable(true);
+  ext->setVisible(Shared().DeveloperMode);
   view->addSeparator();
   QMenu* users = view->addMenu(Q(u8"表示項目レイアウトの設定"));
   users->setObjectName("mmSelDispItem");
