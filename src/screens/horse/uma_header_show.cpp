@@ -96,7 +96,8 @@ bool UmaDataScreen::OpenLatestUma() {
 
 namespace zelq {
 
-void UmaDataScreen::OnRefresh(int code, intptr_t) {
+void UmaDataScreen::OnRefresh(int code, intptr_t param) {
+  if (OnUserDataRefresh(code, param)) return;
   // Settings applied or the marks in use changed: the columns again.
   if (code == kRefreshLayout || code == kRefreshMarksInUse) {
     // The settings dialog switches the external indexes of the stored flags;
