@@ -222,6 +222,13 @@ class UmaDataScreen : public RefreshReceiver {
   // name meaning once per horse); a failure hides the header.
   void ShowHorseHeader();
   const UmaHeader& Header() const { return header_; }
+  // The check-list colours of the header (uma_header_checks.cpp): sire and
+  // dam's sire (or their type names on the dam panels), owner, breeder,
+  // jockey and trainer.
+  void ShowKettoCheckTypes();
+  void ShowOwnerCheckType();
+  void ShowBreederCheckType();
+  void ShowKCCheckColors();
   // "同馬最新": the horse's current data in a window of its own.
   bool OpenLatestUma();
   // Card mode: the runner's status line and notes (empty outside it).

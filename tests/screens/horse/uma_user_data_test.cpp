@@ -19,7 +19,9 @@
 #include "screens/racecard/race_card.h"
 #include "store/os_ud.h"
 #include "support/test_vlm.h"
+#include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
+#include "foundation/blank_text.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
@@ -250,6 +252,52 @@ TEST_F(UmaUserDataTest, MarkNoticesRepaintOnlyForARaceOfTheHorse) {
       EXPECT_TRUE(IsUmaReadRun(r) || r.OSStatus >= kRunRaceMissing) << int(r.OSStatus);
     }
   }
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(UmaUserDataTest, TheHeaderTakesTheCheckListColoursAndFollowsTheirNotices) {
+  // The fixture horses carry no pedigree names: horse A is given a sire and
+  // an owner, which the header reads again with every notice.
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
+  s.Horse().OUFName = SJ(u8"ゼルクサイアー");
+  s.Horse().OUOwnrName = SJ(u8"ゼルク馬主");
+  const std::string sire(TrimBlanks(s.Horse().OUFName.view()));
+  const std::string owner(TrimBlanks(s.Horse().OUOwnrName));
+  ASSERT_FALSE(sire.empty());
+  ASSERT_FALSE(owner.empty());
+  EXPECT_FALSE(s.Header().ketto[0].raised);
+  EXPECT_FALSE(s.Header().owner.raised);
+
+  // Registered: the notices colour the panels in every open window.
+  ASSERT_TRUE(CheckSires().Register(sire, 5));
+  ASSERT_TRUE(CheckOwners().Register(owner, 3));
+  EXPECT_TRUE(s.Header().ketto[0].raised);
+  EXPECT_EQ(s.Header().ketto[0].back, CheckSires().TypeColor(5, -1));
+  EXPECT_TRUE(s.Header().owner.raised);
+  EXPECT_EQ(s.Header().owner.hint, SJ(u8"チェック馬主タイプ名 [ ") + CheckTypeName2(3, "Type ") + " ]");
+  EXPECT_FALSE(s.Header().breeder.raised);
+
+  // "チェック種牡馬タイプ名を表示する": the dam panel shows the sire's type.
+  s.mmDispTypeNameClick(true);
+  EXPECT_TRUE(s.Header().kettoTypeNames);
+  EXPECT_EQ(s.Header().ketto[1].text, "[ " + CheckTypeName(5, "Type ") + " ]");
+  EXPECT_EQ(s.Header().ketto[3].text, "");  // the dam's sire is not listed
+  s.mmDispTypeNameClick(false);
+  EXPECT_EQ(s.Header().ketto[1].text, std::string(TrimBlanks(s.Horse().OUMName.view())));
+
+  CheckSires().Delete(sire);
+  CheckOwners().Delete(owner);
+  Shared().receivers().Deliver(kRefreshCheckSire);
+  Shared().receivers().Deliver(kRefreshCheckOwnerBreeder);
+  EXPECT_FALSE(s.Header().ketto[0].raised);
+  EXPECT_FALSE(s.Header().owner.raised);
+  EXPECT_EQ(s.Header().owner.hint, s.Horse().OUOwnrName);
 }
 
 }  // namespace
