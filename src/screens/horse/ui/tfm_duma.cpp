@@ -256,6 +256,7 @@ QMenu* TfmDUMA::gridMenu() {
     pmKetto_->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(user);
   }
   pmKetto_->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))->setEnabled(dgUDS_->columnCount() > 1);
+  if (user_ != nullptr) user_->PrepareKettoMenu(pmKetto_);
   return pmKetto_;
 }
 

@@ -273,6 +273,26 @@ QMenu* UmaUserPanels::checkMenu() {
   return pmSetCUma_;
 }
 
+void UmaUserPanels::PrepareKettoMenu(QMenu* menu) {
+  if (menu->findChild<QMenu*>(QStringLiteral("pmEntryCheckUma")) == nullptr) {
+    menu->addSeparator();
+    QMenu* types = MakeCheckHorseTypeMenu(menu, [this](int type) { screen_.pmEntryCUmaClick(type); });
+    types->setObjectName(QStringLiteral("pmEntryCheckUma"));
+    types->setTitle(Q(u8"チェック馬に登録する"));
+    menu->addMenu(types);
+    // The sub-items show their type numbers and titles when it opens.
+    connect(types, &QMenu::aboutToShow, this, [types] {
+      const QList<QAction*> items = types->actions();
+      for (int t = 0; t < items.size(); ++t) {
+        items[t]->setText(ToQString(CheckTypeItemCaption(t)));
+        items[t]->setIcon(QIcon(CheckTypeBox(t, 0, false)));
+      }
+    });
+    AddNamedItem(menu, "pmDelCheckUma", Q(u8"チェック馬から削除する"), [this] { screen_.pmDelCheckUmaClick(); });
+  }
+  menu->findChild<QAction*>(QStringLiteral("pmDelCheckUma"))->setVisible(screen_.CheckShow().checked);
+}
+
 void UmaUserPanels::PopupCheckMenu(QWidget* under) {
   QMenu* menu = checkMenu();
   if (window_->isVisible()) menu->popup(under->mapToGlobal(QPoint(0, under->height() + 20)));

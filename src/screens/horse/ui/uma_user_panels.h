@@ -35,6 +35,9 @@ class UmaUserPanels : public QObject {
   void PopupUMarkMenu(int set);
   // The check-horse pop-up (type items, delete, comment, customise).
   QMenu* checkMenu();
+  // The grid's pop-up: "チェック馬に登録する" (the 36 types) and
+  // "チェック馬から削除する" (a check horse only), added once.
+  void PrepareKettoMenu(QMenu* menu);
 
   QToolButton* markPanel(int set) const;
   QToolButton* checkButton() const { return spbCUma_; }

@@ -141,6 +141,21 @@ TEST_F(TfmDumaUserDataTest, MarkCommentAndCheckHorseFromTheWindowOfACardRunner) 
   CheckHorses().DeleteCheckHorse(umaKey);
   EXPECT_EQ(check->text(), Q(u8"ﾁｪｯｸ馬OFF"));
   EXPECT_FALSE(user->label("lbCheckUma")->isVisibleTo(w));
+
+  // The grid's pop-up registers and removes it too.
+  QMenu* ketto = w->gridMenu();
+  auto* entry = ketto->findChild<QMenu*>(QStringLiteral("pmEntryCheckUma"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->actions().size(), 36);
+  EXPECT_FALSE(ketto->findChild<QAction*>(QStringLiteral("pmDelCheckUma"))->isVisible());
+  entry->actions()[1]->trigger();
+  ASSERT_GE(CheckHorses().FindCheckHorse(umaKey), 0);
+  EXPECT_EQ(CheckHorses().entry(CheckHorses().FindCheckHorse(umaKey)).type, 1);
+  ketto = w->gridMenu();
+  QAction* remove = ketto->findChild<QAction*>(QStringLiteral("pmDelCheckUma"));
+  EXPECT_TRUE(remove->isVisible());
+  remove->trigger();
+  EXPECT_LT(CheckHorses().FindCheckHorse(umaKey), 0);
   w->CloseWindow();
   test::Settle(s.window());
 }
