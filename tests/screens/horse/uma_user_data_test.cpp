@@ -23,6 +23,9 @@
 #include "userdata/check_lists_state.h"
 #include "foundation/blank_text.h"
 #include "userdata/comment_edit.h"
+#include "userdata/comment_state.h"
+#include "support/answering_editor.h"
+#include "foundation/race_key_text.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_lines.h"
@@ -298,6 +301,38 @@ TEST_F(UmaUserDataTest, TheHeaderTakesTheCheckListColoursAndFollowsTheirNotices)
   EXPECT_FALSE(s.Header().ketto[0].raised);
   EXPECT_FALSE(s.Header().owner.raised);
   EXPECT_EQ(s.Header().owner.hint, s.Horse().OUOwnrName);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(UmaUserDataTest, TheCommentEditorsTakeTheirCaptions) {
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenCardUma(card_, 1));
+  s.mnEditUmaComClick();
+  Vlm().LoadUmaRuns(s.Horse());
+  int run = -1;
+  for (int i = 0; i < s.RunCount() && run < 0; ++i) {
+    const OS_UD& r = s.Horse().OURuns[static_cast<size_t>(i)];
+    const int place = StrToIntZ(r.OSJyoCD.view());
+    if (IsUmaReadRun(r) && place >= 1 && place <= 10) run = i;
+  }
+  ASSERT_GE(run, 0);
+  const OS_UD& r = s.Horse().OURuns[static_cast<size_t>(run)];
+  const std::string race = "[" + RaceKeyText(RunRaceKey(r), 8) + "] " + std::string(TrimBlanks(r.OSRaceName.view()));
+  s.EditRunComment(41, run);
+  s.EditRunComment(48, run);
+  Comments().editor = before;
+  ASSERT_EQ(editor.requests.size(), 3u);
+  EXPECT_EQ(editor.requests[0].title, SJ(u8"【ゼルクエース】 の馬コメント"));
+  EXPECT_EQ(editor.requests[1].title, race + SJ(u8"のゼルクエースの結果コメント"));
+  EXPECT_EQ(editor.requests[2].title, race + SJ(u8"のレースコメント"));
 }
 
 }  // namespace
