@@ -1,6 +1,7 @@
 #include "screens/horse/ui/uma_user_panels.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -189,7 +190,11 @@ void UmaUserPanels::Show() {
   spbCUma_->setToolTip(ToQString(c.hint));
   spbCUma_->setIcon(c.checked ? QIcon(CheckTypeBox(c.type, 18, true)) : QIcon());
   if (QLabel* name = window_->findChild<QLabel*>(QStringLiteral("lbBamei"))) {
-    if (c.checked) name->setStyleSheet(QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;"));
+    // A check horse black on aqua, else white on the window's name colour.
+    name->setStyleSheet(c.checked ? QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;")
+                        : screen_.SourceKind() == kUmaSourceSanku
+                            ? QStringLiteral("color: white; background-color: #008000; padding: 1px 4px;")
+                            : QStringLiteral("color: white; background-color: #0000FF; padding: 1px 4px;"));
   }
   lbCheckUma_->setText(ToQString(c.label));
   lbCheckUma_->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
@@ -295,7 +300,9 @@ void UmaUserPanels::PrepareKettoMenu(QMenu* menu) {
 
 void UmaUserPanels::PopupCheckMenu(QWidget* under) {
   QMenu* menu = checkMenu();
-  if (window_->isVisible()) menu->popup(under->mapToGlobal(QPoint(0, under->height() + 20)));
+  // At the mouse cursor, 20 pixels lower (under the button for a key).
+  const QPoint at = under->underMouse() ? QCursor::pos() : under->mapToGlobal(QPoint(0, under->height()));
+  if (window_->isVisible()) menu->popup(at + QPoint(0, 20));
 }
 
 bool UmaUserPanels::eventFilter(QObject* watched, QEvent* event) {

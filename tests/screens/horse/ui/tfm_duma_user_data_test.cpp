@@ -135,12 +135,14 @@ TEST_F(TfmDumaUserDataTest, MarkCommentAndCheckHorseFromTheWindowOfACardRunner) 
   EXPECT_EQ(CheckHorses().entry(index).type, 2);
   EXPECT_EQ(check->text(), Q(u8"ﾁｪｯｸ馬"));
   EXPECT_FALSE(check->icon().isNull());
+  EXPECT_TRUE(w->nameLabel()->styleSheet().contains(QStringLiteral("aqua")));
   EXPECT_TRUE(user->label("lbCheckUma")->isVisibleTo(w));
 
   // Removed from the main window's list: the button is off again.
   CheckHorses().DeleteCheckHorse(umaKey);
   EXPECT_EQ(check->text(), Q(u8"ﾁｪｯｸ馬OFF"));
   EXPECT_FALSE(user->label("lbCheckUma")->isVisibleTo(w));
+  EXPECT_FALSE(w->nameLabel()->styleSheet().contains(QStringLiteral("aqua")));
 
   // The grid's pop-up registers and removes it too.
   QMenu* ketto = w->gridMenu();
