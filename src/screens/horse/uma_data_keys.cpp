@@ -77,7 +77,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
   const std::string name(h.OUIndex.UXName.view());
   const OpenContext ctx{ownNode_, view_.OwnerHandle()};
   switch (code) {
-    case 2: EditComment(key, name, kEditUma); break;
+    case 2: mnEditUmaComClick(); break;
     case 3: OpenJockey(false); break;
     case 4: FindTodaySame(0); break;
     case 5: OpenTrainer(); break;
@@ -96,13 +96,13 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
       if (card_ != nullptr) Vlm().Screens().Call(DispBetMemoReq{card_, card_->raceKey}, ctx);
       break;
     case 12: view_.CloseWindow(); break;
-    case 22: NotBuilt(u8"馬印"); break;
+    case 22: plUMarkClick(1); break;
     case 23: spbDownloadFukuDataClick(); break;
     case 24: mmDlogClick(); break;
     case 25: spbThisWeekClick(); break;
     case 26: spbBrotherClick(); break;
     case 27: spbHanroClick(); break;
-    case 29: RereadRuns(); break;
+    case 29: mmUpdateRaceDataClick(); break;
     case 30: mmGenteiClick(!GenteiOn()); break;
     default: break;
   }

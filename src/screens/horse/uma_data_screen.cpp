@@ -281,8 +281,10 @@ void UmaDataScreen::ShowUma() {
     ownNode_ = Vlm().AddHistoryNode(parentNode_, &view_, 1, node);
   }
   currentRow_ = 1;
+  ShowUMarkPanels();
   ShowCardStatusLine();
   ShowCardNotes();
+  ShowCheckHorse();
   // The counts belong to the horse shown.
   dosuCounted_ = false;
   if (IsUmaDosuTab(tab_)) CountDosu();
@@ -367,6 +369,7 @@ void UmaDataScreen::SetFlag(int position, bool on) {
   flags_.SetOn(position, on);
   // The laps are read again with the other correction; runner texts stay.
   if (position == kLapCorrect) raceItems_.ForgetRaceTexts();
+  if (position == kStatusBar || position == kCardForecast) UpdateCommentBar();
   bool relayout = false;
   for (const MenuFlag& f : kMenuFlags) {
     if (f.position == position) relayout = f.relayout;

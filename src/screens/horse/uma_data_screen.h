@@ -26,6 +26,7 @@
 #include "screens/horse/uma_dosu_cells.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/horse/uma_header.h"
+#include "screens/horse/uma_user_data.h"
 #include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
 
@@ -66,6 +67,11 @@ class UmaDataView : public HistoryWindow {
   // The display limit switched or its conditions set: button, menu item and
   // panel again.
   virtual void GenteiShown() {}
+  // The mark panels, the check-horse button and labels, or the comment bar
+  // changed.
+  virtual void UserDataShown() {}
+  // The mark pop-up of set `set` under its panel.
+  virtual void PopupUMarkMenu(int /*set*/) {}
 };
 
 // What ApplyLayout gives the grid: the pixel width of each column of the
@@ -216,6 +222,13 @@ class UmaDataScreen : public RefreshReceiver {
   // name meaning once per horse); a failure hides the header.
   void ShowHorseHeader();
   const UmaHeader& Header() const { return header_; }
+  // The check-list colours of the header (uma_header_checks.cpp): sire and
+  // dam's sire (or their type names on the dam panels), owner, breeder,
+  // jockey and trainer.
+  void ShowKettoCheckTypes();
+  void ShowOwnerCheckType();
+  void ShowBreederCheckType();
+  void ShowKCCheckColors();
   // "同馬最新": the horse's current data in a window of its own.
   bool OpenLatestUma();
   // Card mode: the runner's status line and notes (empty outside it).
@@ -563,6 +576,47 @@ class UmaDataScreen : public RefreshReceiver {
   // the command is not offered for the horse.
   bool spbThisWeekClick();
 
+  // ---- the user's data: check horse, marks, comments (uma_user_data.cpp) ----
+  // The check-horse button, labels and comment bar from the check list.
+  void ShowCheckHorse();
+  const CheckHorseShow& CheckShow() const { return checkShow_; }
+  // A check-type item: the horse added or retyped (0x203 follows).
+  void pmEntryCUmaClick(int type);
+  // "チェック馬から削除する".
+  void pmDelCheckUmaClick();
+  // "ﾁｪｯｸ馬ｺﾒﾝﾄの編集" / "編集", and a double click on the date: only for a
+  // check horse.
+  void pmEditCUCommClick();
+  void lbCheckUmaDateDblClick();
+  // "ﾁｪｯｸ馬ﾏｰｸのｶｽﾀﾏｲｽﾞ": the settings dialog at its check-type page.
+  void pmCUMarkCustomizeClick();
+  // The mark panels: visible ones by card kind and the sets in use, each
+  // mark read from the store of the card kind into the horse record.
+  void ShowUMarkPanels();
+  const std::array<UMarkPanel, 8>& UMarkPanels() const { return umarks_; }
+  // A click on panel `set` (and Shift+F2 for set 1): false outside card
+  // mode and on a virtual card without marks (said); else the window opens
+  // the mark pop-up.
+  bool plUMarkClick(int set);
+  // A mark chosen from the pop-up (tag: palette index, -2 clear, -1 typed):
+  // stored by card kind; the horse record keeps the old mark when the store
+  // refuses. True when stored.
+  bool pmUMarkSClick(int set, int tag);
+  // F2 "馬コメント編集": the horse comment in the editor.
+  bool mnEditUmaComClick();
+  // "出馬表用の予想コメントの編集" (card kinds 0 and 3).
+  bool spbEditYoCommClick();
+  // Its caption: race name, gate, number, horse name ("仮枠" on kind 3).
+  std::string ForecastCommentCaption() const;
+  // The editor of a comment item (41..50) of run `run` (0-based); true when
+  // it changed (the grid repaints).
+  bool EditRunComment(int item, int run);
+  // The bottom panel's comment bars.
+  void UpdateCommentBar();
+  const UmaCommentBar& CommentBar() const { return commentBar_; }
+  // Shift+F9 "戦歴データ再取得＆表示".
+  void mmUpdateRaceDataClick() { RereadRuns(); }
+
   // ---- what is shown ----
   const O_UD& Horse() const;
   O_UD& Horse();
@@ -671,6 +725,14 @@ class UmaDataScreen : public RefreshReceiver {
   UmaGridLayout layout_;
   std::array<std::string, 6> userLayouts_;
   std::array<bool, 6> layoutChanged_{};
+  std::array<UMarkPanel, 8> umarks_;
+  CheckHorseShow checkShow_;
+  UmaCommentBar commentBar_;
+  // The refresh codes of the user's data (uma_user_refresh.cpp); true when
+  // the code was one of them.
+  bool OnUserDataRefresh(int code, intptr_t param);
+  // Reloads the marks of the runs of a changed race; true when one matched.
+  void ReloadRunMarks();
 };
 
 }  // namespace zelq

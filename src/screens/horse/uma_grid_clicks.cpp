@@ -103,15 +103,7 @@ bool UmaDataScreen::sgUDSDblClick(int item) {
     case UmaDblClick::kTrainer: return DispChokData(r->OSChok, ctx);
     case UmaDblClick::kOwner: return DispOwnerData(d.code, ctx);
     case UmaDblClick::kPlacedHorse: return DispUmaOrSanku(d.key, d.text, ctx);
-    case UmaDblClick::kComment: {
-      const int kind = CommentKindOfItem(d.code);
-      const std::string key = RunRunnerKey(*r);
-      const std::string name = Horse().OUIndex.UXName.str();
-      if (kind == 1) return EditComment(key, name, kEditResult) == 1;
-      if (kind == 0) return EditComment(key, name, kEditForecast) == 1;
-      if (kind == 4) return EditComment(RunRaceKey(*r), name, kEditRace) == 1;
-      return EditKolComment(key, r->OSMonth.str() + r->OSDay.str(), name, kind == 2 ? 0 : 1);
-    }
+    case UmaDblClick::kComment: EditRunComment(d.code, d.run); return true;
     case UmaDblClick::kExtIndex: ShowExtIndexInfo(d.run, d.code); return true;
     case UmaDblClick::kRace: return OpenRaceOfRun(d.run);
   }

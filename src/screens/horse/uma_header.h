@@ -25,6 +25,7 @@ struct HeaderLabel {
   Color color = kHeaderPlainColor;  // text
   Color back = kHeaderPlainColor;   // background
   bool visible = true;
+  bool raised = false;              // a raised bevel (a check-list colour)
 };
 
 // The notice panel under the tabs (plUD1).
@@ -100,6 +101,9 @@ struct UmaHeader {
   bool tabs = false;          // the tabs and the grid rows
   HeaderNotice notice;
   HeaderCommands commands;
+  // The dam panels show the check-sire types of the sire and the dam's sire
+  // ("タイプ" captions, no pop-up).
+  bool kettoTypeNames = false;
 };
 
 // What the pass reads beyond the horse.

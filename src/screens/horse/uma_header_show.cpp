@@ -41,6 +41,10 @@ void UmaDataScreen::ShowHorseHeader() {
     src.today8 = Shared().Today;
     src.gridBack = static_cast<Color>(Shared().MainWindow.BackColor);
     header_ = BuildUmaHeader(src);
+    ShowKettoCheckTypes();
+    ShowOwnerCheckType();
+    ShowBreederCheckType();
+    ShowKCCheckColors();
     // 29: an external file of the horse enables its item.
     header_.commands.externalFile =
         ShowExternalFile(std::string(TrimBlanks(h.OUIndex.UXName.view())), "U" + key, {}, 1, nullptr, 2);
@@ -96,7 +100,8 @@ bool UmaDataScreen::OpenLatestUma() {
 
 namespace zelq {
 
-void UmaDataScreen::OnRefresh(int code, intptr_t) {
+void UmaDataScreen::OnRefresh(int code, intptr_t param) {
+  if (OnUserDataRefresh(code, param)) return;
   // Settings applied or the marks in use changed: the columns again.
   if (code == kRefreshLayout || code == kRefreshMarksInUse) {
     // The settings dialog switches the external indexes of the stored flags;

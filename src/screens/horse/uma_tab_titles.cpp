@@ -92,6 +92,7 @@ bool UmaDataScreen::mmSetPCIRangeClick() {
 
 void UmaDataScreen::mmDispTypeNameClick(bool on) {
   flags_.SetOn(kCheckSireType, on);
+  ShowKettoCheckTypes();
   view_.HeaderShown();
 }
 

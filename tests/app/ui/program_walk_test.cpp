@@ -105,6 +105,8 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_outside_menus.h"
+#include "screens/horse/ui/uma_user_panels.h"
+#include "foundation/str_format.h"
 #include "userdata/bookmarks.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
@@ -2005,6 +2007,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataLimit(card);
     WalkHorseDataImage(card);
     WalkHorseDataOutside(card);
+    WalkHorseDataUserData(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -2902,6 +2905,61 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the outside commands ----
+
+  // ---- the horse data window's marks, check horse and comments ----
+  // Runner 1: mark 1 set from its panel and cleared, the horse made a check
+  // horse with "ﾁｪｯｸ馬" and taken off again, F2 and the forecast comment.
+  void WalkHorseDataUserData(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    const O_UD& runner = card->card().runners[0];
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (d->screen().CardMode() && &d->screen().Horse() == &runner) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    UmaUserPanels* user = w->userPanels();
+    const std::string raceKey = card->card().raceKey + StrFormat("%2.2d", runner.OUUmaban);
+    ASSERT_TRUE(user->markPanel(1)->isVisibleTo(w));
+    user->markPanel(1)->click();
+    auto* menu = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+    ASSERT_NE(menu, nullptr);
+    auto* first = menu->findChild<QToolButton*>(QStringLiteral("pmUMarkS0"));
+    ASSERT_NE(first, nullptr);
+    first->click();
+    test::Settle(session_->window());
+    EXPECT_EQ(GetUmaMark(raceKey, 1), GetUmaMarkChars(1).substr(0, 2));
+    menu = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+    for (QAction* a : menu->actions()) {
+      if (a->data().toInt() == -2 && !a->isSeparator()) a->trigger();
+    }
+    EXPECT_EQ(GetUmaMark(raceKey, 1), "  ");
+    const std::string key = runner.OUIndex.UXCode.str();
+    const bool listed = CheckHorses().FindCheckHorse(key) >= 0;
+    user->checkButton()->click();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    user->checkMenu()->findChild<QAction*>(QStringLiteral("pmEntryCUma0"))->trigger();
+    EXPECT_GE(CheckHorses().FindCheckHorse(key), 0);
+    EXPECT_EQ(user->checkButton()->text(), Q(u8"ﾁｪｯｸ馬"));
+    if (!listed) {
+      user->checkMenu()->findChild<QAction*>(QStringLiteral("pmDelCUma"))->trigger();
+      EXPECT_LT(CheckHorses().FindCheckHorse(key), 0);
+      EXPECT_EQ(user->checkButton()->text(), Q(u8"ﾁｪｯｸ馬OFF"));
+    }
+    closer_.Start();
+    const qsizetype dialogs = closer_.titles.size();
+    w->ShowWindow();
+    Press(w, Qt::Key_F2);
+    test::Settle(session_->window());
+    EXPECT_GT(closer_.titles.size(), dialogs) << "F2 opened no comment editor";
+    w->screen().spbEditYoCommClick();
+    test::Settle(session_->window());
+    closer_.Stop();
+    for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+  }
+  // ---- end of the marks, check horse and comments ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.

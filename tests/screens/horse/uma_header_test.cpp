@@ -478,7 +478,8 @@ TEST_F(UmaHeaderTest, TimeChangesSetTheRunsOfTheirRaceBackToNotRead) {
                {kRefreshStandardTime, "99991111", {}, 0},
                {kRefreshAddedTime, RunRaceKey(runs[5]), {5}, 1},
                {kRefreshAddedTime, "", {0}, 1},
-               {kRefreshMarks, "", {}, 0}};
+               // A mark notice of no recorded race reads the marks, not the runs.
+               {kRefreshMarks, "", {}, 1}};
   for (const auto& c : cases) {
     readAll();
     key = c.key;

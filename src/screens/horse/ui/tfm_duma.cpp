@@ -38,6 +38,7 @@
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
 #include "screens/horse/ui/uma_outside_menus.h"
+#include "screens/horse/ui/uma_user_panels.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -148,6 +149,9 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   links_->SetKettoPrepared([this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
   links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
   bar->insertWidget(3, links_->buttons());
+  user_ = new UmaUserPanels(screen_, this, menuBar_);
+  bar->insertWidget(4, user_->buttons());
+  layout->insertWidget(layout->indexOf(dgUDS_) + 4, user_->bottom());
   installEventFilter(this);
   baseFont_ = font().pointSizeF();
   ready_ = true;
@@ -252,6 +256,7 @@ QMenu* TfmDUMA::gridMenu() {
     pmKetto_->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(user);
   }
   pmKetto_->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))->setEnabled(dgUDS_->columnCount() > 1);
+  if (user_ != nullptr) user_->PrepareKettoMenu(pmKetto_);
   return pmKetto_;
 }
 
@@ -261,6 +266,7 @@ void TfmDUMA::HeaderShown() {
   if (!ready_) return;
   plUD_->ShowHeader();
   plUD_->ShowCardLines();
+  if (user_ != nullptr) user_->Show();
   const HeaderLabel& meaning = screen_.Header().meaning;
   edYurai_->setText(ToQString(meaning.text));
   edYurai_->setToolTip(ToQString(meaning.hint));
@@ -418,6 +424,14 @@ void TfmDUMA::GenteiShown() {
     const QSignalBlocker quiet(item);
     item->setChecked(screen_.GenteiOn());
   }
+}
+
+void TfmDUMA::UserDataShown() {
+  if (ready_ && user_ != nullptr) user_->Show();
+}
+
+void TfmDUMA::PopupUMarkMenu(int set) {
+  if (user_ != nullptr) user_->PopupUMarkMenu(set);
 }
 
 void TfmDUMA::SetBusy(bool busy) {

@@ -30,6 +30,7 @@ class UmaGridDelegate;
 class UmaHeaderPanel;
 class UmaLinkControls;
 class UmaOutsideMenus;
+class UmaUserPanels;
 
 class TfmDUMA : public QWidget, public UmaDataView {
   Q_OBJECT
@@ -58,6 +59,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void TabTitlesShown() override;
   void LayoutApplied() override;
   void GenteiShown() override;
+  void UserDataShown() override;
+  void PopupUMarkMenu(int set) override;
 
   // Draws the lap text of a flat race's lap item into a grid cell, each lap
   // in the colour of its speed.
@@ -98,6 +101,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   UmaLinkControls* links() const { return links_; }
   UmaOutsideMenus* outsideMenus() const { return outside_; }
   QToolButton* setItemButton() const { return spbSetDispItem_; }
+  // The mark panels, the check-horse button and the comment bars.
+  UmaUserPanels* userPanels() const { return user_; }
   // The columns right of the fixed ones that are wholly in view.
   int VisibleColumns() const;
   int fixedColumns() const;
@@ -138,6 +143,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   FrozenColumns* frozen_ = nullptr;
   UmaLinkControls* links_ = nullptr;
   UmaOutsideMenus* outside_ = nullptr;
+  UmaUserPanels* user_ = nullptr;
   int lastColumn_ = -1;  // the column under the mouse at the last press
   int scalePercent_ = 100;
   double baseFont_ = 0;

@@ -205,10 +205,12 @@ void UmaHeaderPanel::Apply(const char* name, const HeaderLabel& l) {
   // plain-text labels do not have: shown single, as the hint holds them.
   QString text = ToQString(l.text);
   const QString n = QString::fromLatin1(name);
-  if (n == QStringLiteral("plUmanushi") || n == QStringLiteral("plSeisan")) text = ToQString(l.hint);
+  if (n == QStringLiteral("plUmanushi") || n == QStringLiteral("plSeisan")) text.replace(QStringLiteral("&&"), QStringLiteral("&"));
   w->setText(text);
   w->setToolTip(ToQString(l.hint));
   PaintHeaderLabel(w, l);
+  // A check-list colour stands out as a raised panel.
+  w->setFrameStyle(l.raised ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
   w->setVisible(l.visible);
   if (QLabel* caption = label((std::string("cap_") + name).c_str())) caption->setVisible(l.visible);
 }
@@ -254,6 +256,8 @@ void UmaHeaderPanel::ShowHeader() {
   };
   for (const Pair& p : pairs) Apply(p.name, *p.label);
   label("lbWeeks")->setVisible(u.cardMode && u.weeksLabel);
+  label("cap_plKettoM")->setText(u.kettoTypeNames ? Q(u8"タイプ") : Q(u8"母"));
+  label("cap_plKettoMM")->setText(u.kettoTypeNames ? Q(u8"タイプ") : Q(u8"母母"));
   label("cap_lbChiku")->setVisible(u.chikuCaption);
   label("lbKisi")->setVisible(u.cardMode);
   // Silks: the owner's picture on the panel colour.

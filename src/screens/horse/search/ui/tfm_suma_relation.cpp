@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QTabBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
