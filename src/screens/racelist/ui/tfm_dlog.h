@@ -42,6 +42,7 @@ class DlogSumView;
 class DlogSumDrill;
 class DlogWorkMenu;
 class DlogIndexMenu;
+class DlogOpenMenu;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -210,6 +211,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogWorkMenu> work_;
   std::unique_ptr<DlogIndexMenu> index_;
   std::vector<OS_UD> zenRows_;
+  // Enter, the double click and pmMain's drill-downs (tfm_dlog_open.cpp).
+  DlogOpenMenu* open_ = nullptr;
 };
 
 // Puts the race list window behind the race-search requests and adds the

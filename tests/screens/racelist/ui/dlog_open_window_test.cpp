@@ -1,0 +1,132 @@
+// From a race list row of a started program to the screens behind it, on a
+// generated season: the double click on a "着" cell opens that race's
+// results, "出馬表の表示" the race-day menu on its day with the race
+// selected, "タイム分析へ" says once that its screen is not built, and a
+// search run straight into the time analysis leaves no list behind.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QModelIndex>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "dlog_window_steps.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/list_columns.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "screens/results/results_screen.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+namespace {
+
+class DlogOpenWindowTest : public test::SessionFixture {};
+
+TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreRaceSeason(s.vlm());
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  TfmDlog* w = test::OpenDayList(s, days.front());
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->search().Rows.empty());
+
+  // A double click on the "着" cell of row 1.
+  QTableView* grid = nullptr;
+  int column = -1;
+  ASSERT_TRUE(FindListItemColumn(*w, 15, &grid, &column));
+  const OS_UD row = w->search().Rows.front();
+  const std::string race = RunRaceKey(row);
+  int winner = 0;
+  for (const OS_UD& r : w->search().Rows) {
+    if (RunRaceKey(r) == race && r.OSKakutei == 1) winner = std::stoi(std::string(r.OSUmaban.view()));
+  }
+  ASSERT_GT(winner, 0);
+  const QModelIndex cell = grid->model()->index(0, column);
+  grid->setCurrentIndex(cell);
+  emit grid->doubleClicked(cell);
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), race);
+  EXPECT_EQ(results[0]->screen().RunnerOfRow(1), winner);
+
+  // "出馬表の表示": the race-day menu on that day with the race selected.
+  const size_t menus = test::ChildWindows<DdenWindow>(s).size();
+  w->listPopup()->findChild<QAction*>(QStringLiteral("pmDispDen"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> after = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(after.size(), menus + 1);
+  const TDden& m = after.back()->core();
+  ASSERT_GE(m.CurrentRaceIndex(), 0);
+  EXPECT_EQ(m.Day.DayDate, RunDate8(row));
+  const std::string mmdd = std::string(row.OSMonth.view()) + std::string(row.OSDay.view());
+  EXPECT_EQ(m.FindRaceIndex(RaceKeyToRaceId(race, mmdd)), m.CurrentRaceIndex());
+
+  // "タイム分析へ": one message that its screen is not built.
+  const size_t said = messenger_.texts().size();
+  w->findChild<QAction*>(QStringLiteral("mmTana"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+
+  // A multi-cell selection shows only the range items and separators.
+  QTableView* main = w->ListGrid(kListGridMain);
+  main->setFocus();
+  main->selectionModel()->select(QItemSelection(main->model()->index(0, 0), main->model()->index(1, 1)),
+                                 QItemSelectionModel::ClearAndSelect);
+  w->listPopup()->setProperty("grid", kListGridMain);
+  emit w->listPopup()->aboutToShow();
+  for (QAction* a : w->listPopup()->actions()) {
+    if (!a->isSeparator() && !a->objectName().startsWith(QStringLiteral("pmRange"))) {
+      EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    }
+  }
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogOpenWindowTest, ASearchRunIntoTheTimeAnalysisLeavesNoList) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreRaceSeason(s.vlm());
+  // What the card's "同コース (タイム分析・本年)" asks: this year's winners of
+  // one course, run at once into the time analysis.
+  DispRaceSearchReq req;
+  req.cond.raceMode = 4;
+  req.cond.rangeKind = 2;
+  req.cond.start = "20241231";
+  req.cond.end = "20240101";
+  req.cond.finishFrom = req.cond.finishTo = 1;
+  req.runAtOnce = true;
+  req.item = 1001;
+  const size_t said = messenger_.texts().size();
+  s.vlm().Screens().Call(req, OpenContext{s.vlm().RaceCardRoot, &s.window()});
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  EXPECT_EQ(test::NewestDlog(s), nullptr);
+}
+
+}  // namespace
+}  // namespace zelq
