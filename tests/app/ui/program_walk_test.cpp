@@ -681,8 +681,19 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull() || a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
       if (a->menu() != nullptr) continue;
       pressRow1();
+      // The period items fill the aggregation period's edits.
+      const QList<QLineEdit*> dates = {alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate")),
+                                       alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meEndDate"))};
+      for (QLineEdit* e : dates) {
+        if (e != nullptr) e->clear();
+      }
       ExpectActs("pmMain item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                 [&] { a->trigger(); }, [] { return false; });
+                 [&] { a->trigger(); }, [&] {
+                   for (QLineEdit* e : dates) {
+                     if (e != nullptr && !e->text().isEmpty()) return true;
+                   }
+                   return false;
+                 });
       closeOpened();
     }
     closer_.Stop();
