@@ -5,7 +5,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/tvlm.h"
@@ -63,6 +65,17 @@ DlogOpenMenu::DlogOpenMenu(TfmDlog* window, QMenuBar* bar, QMenu* popup)
     : QObject(window), w_(window), popup_(popup) {
   AddPopupItems(popup);
   AddViewItems(bar);
+  // "レース集計" beside the reading buttons.
+  if (auto* readZen = w_->findChild<QPushButton*>(QStringLiteral("spbReadZen"))) {
+    if (QLayout* tools = readZen->parentWidget()->layout()) {
+      auto* drnk = new QPushButton(Q(u8"レース集計"), readZen->parentWidget());
+      drnk->setObjectName(QStringLiteral("spbDRNK"));
+      drnk->setFocusPolicy(Qt::NoFocus);
+      drnk->setToolTip(Q(u8"レース集計 (F7)"));
+      tools->addWidget(drnk);
+      connect(drnk, &QPushButton::clicked, this, [this] { HandOverClick(HandOver::kDrnk, false); });
+    }
+  }
   DlogListView* list = w_->listView();
   list->onEnter = [this](int tag) { dgDlog1DblClick(tag); };
   // A press on a mark cell has opened its chooser already; the double click
@@ -155,7 +168,12 @@ QTableView* DlogOpenMenu::PopupGrid() const {
   DlogListView* list = w_->listView();
   const QVariant tag = popup_->property("grid");
   if (tag.isValid() && tag.toInt() >= kListGridLeft && tag.toInt() <= kListGridZen) return list->grid(tag.toInt());
-  return list->grid(list->tab() == 0 ? kListGridLeft : kListGridMain);
+  // Opened by no grid: the one holding a block of cells, else the first
+  // tab's left grid or the main grid.
+  for (int t : {kListGridLeft, kListGridMain, kListGridZen}) {
+    if (list->grid(t)->isVisible() && HasMultiCellSelection(list->grid(t))) return list->grid(t);
+  }
+  return list->grid(list->tab() == 0 && list->leftPanel()->isVisible() ? kListGridLeft : kListGridMain);
 }
 
 void DlogOpenMenu::dgDlog1DblClick(int tag) {

@@ -71,6 +71,35 @@ TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
   EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), race);
   EXPECT_EQ(results[0]->screen().RunnerOfRow(1), winner);
 
+  // The results window's "検索(&S)" > "同場同日内" > "全馬": a list of the
+  // day's runners at that racecourse, whose "着" cell opens its row's race.
+  {
+    QAction* dayAll = results[0]->findChild<QAction*>(QStringLiteral("N70"));
+    ASSERT_NE(dayAll, nullptr);
+    dayAll->trigger();
+    test::Settle(s.window());
+    TfmDlog* same = test::NewestDlog(s);
+    ASSERT_NE(same, nullptr);
+    ASSERT_NE(same, w);
+    ASSERT_FALSE(same->search().Rows.empty());
+    QTableView* g = nullptr;
+    int c = -1;
+    ASSERT_TRUE(FindListItemColumn(*same, 15, &g, &c));
+    const QModelIndex first = g->model()->index(0, c);
+    g->setCurrentIndex(first);
+    emit g->doubleClicked(first);
+    test::Settle(s.window());
+    bool shown = false;
+    for (TfmDsei* r : test::ChildWindows<TfmDsei>(s)) {
+      shown = shown || r->screen().shownKey().substr(0, 8) == RunRaceKey(same->search().Rows.front());
+    }
+    EXPECT_TRUE(shown);
+    same->search().Rows.clear();
+    same->CloseWindow();
+    test::Settle(s.window());
+    s.window().mdiArea()->setActiveSubWindow(w);
+  }
+
   // "出馬表の表示": the race-day menu on that day with the race selected.
   const size_t menus = test::ChildWindows<DdenWindow>(s).size();
   w->listPopup()->findChild<QAction*>(QStringLiteral("pmDispDen"))->trigger();
@@ -89,6 +118,11 @@ TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
   test::Settle(s.window());
   ASSERT_EQ(messenger_.texts().size(), said + 1);
   EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+
+  // The marked-only variant over unmarked rows.
+  w->findChild<QAction*>(QStringLiteral("N95"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"データがありません"));
 
   // A multi-cell selection shows only the range items and separators.
   QTableView* main = w->ListGrid(kListGridMain);
