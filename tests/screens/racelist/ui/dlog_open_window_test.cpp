@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,9 +25,12 @@
 #include "app/ui/main_window.h"
 #include "dlog_window_steps.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/list_columns.h"
@@ -139,23 +144,29 @@ TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
   test::CloseWindowsUnasked(s);
 }
 
-TEST_F(DlogOpenWindowTest, ASearchRunIntoTheTimeAnalysisLeavesNoList) {
+TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   test::StoreRaceSeason(s.vlm());
-  // What the card's "同コース (タイム分析・本年)" asks: this year's winners of
-  // one course, run at once into the time analysis.
-  DispRaceSearchReq req;
-  req.cond.raceMode = 4;
-  req.cond.rangeKind = 2;
-  req.cond.start = "20241231";
-  req.cond.end = "20240101";
-  req.cond.finishFrom = req.cond.finishTo = 1;
-  req.runAtOnce = true;
-  req.item = 1001;
+  // The card's "実行前に条件や期間を指定する" (DenmaMain WindowFlag 59) off.
+  Shared().DenmaMain.WindowFlag.SetOn(59, false);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  ASSERT_TRUE(days.front()->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  // F4 > "同コース (タイム分析・本年)": this year's winners of the course,
+  // handed straight to the time analysis, which is not built.
   const size_t said = messenger_.texts().size();
-  s.vlm().Screens().Call(req, OpenContext{s.vlm().RaceCardRoot, &s.window()});
+  Press(cards[0]->grid(), Qt::Key_F4);
+  QApplication::processEvents();
+  QPointer<QMenu> trend = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_FALSE(trend.isNull());
+  ASSERT_EQ(trend->objectName(), QStringLiteral("pmDlog"));
+  trend->findChild<QAction*>(QStringLiteral("pmDlogTimeAnalysis"))->trigger();
+  if (!trend.isNull()) trend->close();
   test::Settle(s.window());
   ASSERT_EQ(messenger_.texts().size(), said + 1);
   EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
