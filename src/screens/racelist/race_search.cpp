@@ -1,6 +1,8 @@
 // The race search run: the day read, the key-list reads and the rows.
 #include "screens/racelist/race_search.h"
 
+#include "screens/racelist/list_options.h"
+
 #include <algorithm>
 
 #include "app/tvlm.h"
@@ -208,45 +210,7 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
 }
 
 void RaceSearch::SortRowsWithinRaces(std::vector<OS_UD>* zen) {
-  auto value = [this](const OS_UD& r) {
-    int v = 0;
-    switch (UmaSortOrder) {
-      case 1: v = r.OSKakutei; break;
-      case 2: v = r.OSNyusen; break;
-      case 3: v = r.OSNinki; break;
-      default: return StrToIntZ(r.OSUmaban.view());
-    }
-    return v == 0 ? 99 : v;
-  };
-  // The previous-run entries move with their rows.
-  if (zen != nullptr && zen->size() != Rows.size()) zen = nullptr;
-  size_t start = 0;
-  std::vector<size_t> order;
-  while (start < Rows.size()) {
-    const std::string key = RunRaceKey(Rows[start]);
-    size_t end = start + 1;
-    while (end < Rows.size() && RunRaceKey(Rows[end]) == key) ++end;
-    if (end - start >= 2 && end - start <= 28) {
-      order.clear();
-      for (size_t i = start; i < end; ++i) order.push_back(i);
-      std::stable_sort(order.begin(), order.end(), [&](size_t ia, size_t ib) {
-        const OS_UD &a = Rows[ia], &b = Rows[ib];
-        const int va = value(a), vb = value(b);
-        if (va != vb) return va < vb;
-        return StrToIntZ(a.OSUmaban.view()) < StrToIntZ(b.OSUmaban.view());
-      });
-      std::vector<OS_UD> rows, zens;
-      for (const size_t i : order) {
-        rows.push_back(std::move(Rows[i]));
-        if (zen != nullptr) zens.push_back(std::move((*zen)[i]));
-      }
-      for (size_t k = 0; k < order.size(); ++k) {
-        Rows[start + k] = std::move(rows[k]);
-        if (zen != nullptr) (*zen)[start + k] = std::move(zens[k]);
-      }
-    }
-    start = end;
-  }
+  SortWithinRaces(Rows, zen, UmaSortOrder, DateAscending);
 }
 
 bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {

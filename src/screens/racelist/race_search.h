@@ -88,10 +88,9 @@ class RaceSearch : public HorseGroup {
   void AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
                  std::string_view entries, std::string_view hr);
 
-  // Reorders each run of 2 to 28 consecutive rows of one race by
-  // UmaSortOrder (0 horse number, 1 confirmed order, 2 order past the post,
-  // 3 popularity; a missing place or popularity last). A previous-run list
-  // parallel to the rows is reordered with them.
+  // SortWithinRaces (list_options.h) of the rows by UmaSortOrder, each race
+  // ascending on screen whichever way DateAscending shows the list. A
+  // previous-run list parallel to the rows is reordered with them.
   void SortRowsWithinRaces(std::vector<OS_UD>* zen = nullptr);
 
   RangeInfoTexts RangeInfo();
@@ -102,6 +101,8 @@ class RaceSearch : public HorseGroup {
 
   int ListMode = 4;
   int UmaSortOrder = ParseDlogWindowFlag("").umaSortOrder;
+  // "日付昇順に表示する": the list is shown oldest first.
+  bool DateAscending = false;
   std::vector<OS_UD> Rows;
   TSrDlog Cond;
   int RangeKind = 0;

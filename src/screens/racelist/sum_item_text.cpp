@@ -85,7 +85,14 @@ SumItemCell SumItemText(int item, const TDLDosu& g, const SumTotals& totals, con
   }
   const char* format = ItemFormat(item);
   if (format == nullptr) return cell;
-  cell.text = IntegerItem(item) ? StrFormat(format, static_cast<int>(std::llround(*v))) : StrFormat(format, *v);
+  if (IntegerItem(item)) {
+    // Sums of many seasons pass 32 bits (a prize sum in 10,000 yen does).
+    std::string wide(format);
+    wide.insert(wide.size() - 1, "ll");
+    cell.text = StrFormat(wide.c_str(), static_cast<long long>(std::llround(*v)));
+  } else {
+    cell.text = StrFormat(format, *v);
+  }
   if (item == 8 || item == 10) cell.text += SJ(u8"万");
   if (item == 15) cell.text += SJ(u8"着");
   if (item == 16) cell.text += SJ(u8"人");

@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QSpinBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,8 +137,10 @@
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/list_options.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -681,19 +684,28 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull() || a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
       if (a->menu() != nullptr) continue;
       pressRow1();
-      // The period items fill the aggregation period's edits.
+      // The period items fill the aggregation period's edits; the others
+      // select, mark or delete rows.
       const QList<QLineEdit*> dates = {alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate")),
                                        alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meEndDate"))};
       for (QLineEdit* e : dates) {
         if (e != nullptr) e->clear();
       }
+      const auto state = [&] {
+        if (alive.isNull()) return std::string();
+        std::string t;
+        for (QLineEdit* e : dates) t += e != nullptr ? e->text().toStdString() + "/" : "/";
+        size_t marked = 0;
+        for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+        t += std::to_string(alive->search().Rows.size()) + " " + std::to_string(marked);
+        for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) {
+          t += " " + std::to_string(alive->ListGrid(tag)->selectionModel()->selectedIndexes().size());
+        }
+        return t;
+      };
+      const std::string before = state();
       ExpectActs("pmMain item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                 [&] { a->trigger(); }, [&] {
-                   for (QLineEdit* e : dates) {
-                     if (e != nullptr && !e->text().isEmpty()) return true;
-                   }
-                   return false;
-                 });
+                 [&] { a->trigger(); }, [&] { return state() != before; });
       closeOpened();
     }
     closer_.Stop();
@@ -755,6 +767,223 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ---- end of the time-series odds of the race list ----
+
+  // ---- Thinning the race list: marks, selections and deletions ----
+  // On the season's last day: the race-day menu's list of every runner; every
+  // selection, mark and delete command once. The selections select, the mark
+  // commands mark, move, clear or invert, each deletion asks (or names the
+  // data it needs) and removes what its rule says, until one row is left.
+  void WalkListThinning() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_GT(rows.size(), 20u);
+    const int n = static_cast<int>(rows.size());
+    // Every question of the block answered Yes.
+    messenger_.set_fallback(Answer::kYes);
+    auto marked = [&rows] {
+      int m = 0;
+      for (const OS_UD& r : rows) m += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      return m;
+    };
+    auto act = [&](const char* name) {
+      QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(a, nullptr) << name;
+      a->trigger();
+      test::Settle(main, 5);
+    };
+    auto click = [&](const char* name) {
+      auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+      ASSERT_NE(b, nullptr) << name;
+      b->click();
+      test::Settle(main, 5);
+    };
+    // The working grid: the left grid on the first tab, else the main grid.
+    QTableView* left = w->ListGrid(w->ListTab() == 0 ? kListGridLeft : kListGridMain);
+    auto select = [left](int top, int bottom) {
+      left->selectionModel()->select(
+          QItemSelection(left->model()->index(top, 0), left->model()->index(bottom, left->model()->columnCount() - 1)),
+          QItemSelectionModel::ClearAndSelect);
+    };
+    left->setFocus();
+    // Selections, then the range commands over grid rows 1-3.
+    act("pmSelAll");
+    EXPECT_EQ(left->selectionModel()->selectedRows().size(), n);
+    act("pmSelAllRetsu");
+    EXPECT_EQ(left->selectionModel()->selectedIndexes().size(), n);
+    select(0, 2);
+    act("pmRangeMarkOn");
+    EXPECT_EQ(marked(), 3);
+    select(0, 2);  // a refresh leaves the cursor cell alone selected
+    act("pmRangeMarkOff");
+    EXPECT_EQ(marked(), 0);
+    select(0, 2);
+    act("pmRangeCopyID");
+    std::string ids;
+    ClipboardText(&ids);
+    EXPECT_EQ(ids.size(), 3u * 20u) << ids;
+    act("pmRangeSetDate");
+    EXPECT_EQ(w->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate"))->text().size(), 6);
+    // The cursor row: grid row 2 (no press yet: the grid's current row).
+    left->setCurrentIndex(left->model()->index(1, 0));
+    w->ListGrid(kListGridMain)->setCurrentIndex(w->ListGrid(kListGridMain)->model()->index(1, 0));
+    select(1, 1);
+    act("pmMark1Tlg");
+    EXPECT_EQ(marked(), 1);
+    click("spbMark");
+    EXPECT_EQ(marked(), 0);
+    act("mmMarkCursorUpper");
+    EXPECT_EQ(marked(), 2);
+    act("N546");
+    EXPECT_EQ(marked(), 3);
+    act("mmMarkUpper");
+    EXPECT_EQ(marked(), 3);
+    act("N544");
+    EXPECT_TRUE((rows[3].OSRowFlag & kRowFlagMarked) != 0 && (rows[0].OSRowFlag & kRowFlagMarked) == 0);
+    act("N543");
+    EXPECT_TRUE((rows[0].OSRowFlag & kRowFlagMarked) != 0 && (rows[3].OSRowFlag & kRowFlagMarked) == 0);
+    act("mmRevMark");
+    EXPECT_EQ(marked(), n - 3);
+    act("mmClearAllMark");
+    EXPECT_EQ(marked(), 0);
+    act("N699");
+    EXPECT_EQ(marked(), n - 1);
+    act("pmMarkUpper");
+    EXPECT_EQ(marked(), n);
+    act("pmMarkLower");
+    click("spbClearMark");
+    EXPECT_EQ(marked(), 0);
+    // The summary grid's selections, over the jockeys.
+    w->ShowSumKind(1);
+    test::Settle(main, 5);
+    act("pmSelAllS");
+    EXPECT_FALSE(w->sumView()->grid()->selectionModel()->selectedIndexes().isEmpty());
+    act("pmSelAllRetsuS");
+    w->ShowSumKind(0);
+    act("mmDosu5Keta");
+    EXPECT_EQ(w->flags().str()[2], '5');
+    act("mmDosuAuto");
+    EXPECT_EQ(w->flags().str()[2], '0');
+    // Deletions: the cursor row, by menu, pop-up and Shift+Delete.
+    QTableView* grid = w->ListGrid(kListGridMain);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    act("mmDelLine");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    act("pmDelLine");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    Press(grid, Qt::Key_Delete, Qt::ShiftModifier);
+    test::Settle(main, 5);
+    EXPECT_EQ(static_cast<int>(rows.size()), n - 3);
+    act("mmClearNoRaceData");
+    for (const OS_UD& r : rows) EXPECT_TRUE(r.OSIjyo < 1 || r.OSIjyo > 3);
+    rows[0].OSRowFlag |= kRowFlagMarked;
+    size_t count = rows.size();
+    act("mmDeleteMark");
+    EXPECT_EQ(rows.size(), count - 1);
+    // The three families: each asks or names what it needs.
+    for (QMenu* family : {w->findChild<QMenu*>(QStringLiteral("mmDelSameRaceMenu")),
+                          w->findChild<QMenu*>(QStringLiteral("mmDelSameUma")),
+                          w->findChild<QMenu*>(QStringLiteral("mmDelSameZenRaceMenu"))}) {
+      ASSERT_NE(family, nullptr);
+      for (QAction* a : family->actions()) {
+        if (a->isSeparator()) continue;
+        const size_t said = messenger_.texts().size();
+        a->trigger();
+        test::Settle(main, 5);
+        EXPECT_EQ(messenger_.texts().size(), said + 1) << a->objectName().toStdString();
+      }
+    }
+    std::set<std::string> horses;
+    for (const OS_UD& r : rows) EXPECT_TRUE(horses.insert(r.OSUma.UXCode.str()).second);
+    std::set<std::string> races;
+    for (const OS_UD& r : rows) EXPECT_TRUE(races.insert(RunRaceKey(r)).second);
+    rows[0].OSRowFlag |= kRowFlagMarked;
+    act("mmDeleteUnMark");
+    EXPECT_EQ(rows.size(), 1u);
+    messenger_.set_fallback(Answer::kNo);
+    CheckWindow(w, "the thinned race list");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of thinning the race list ----
+
+  // ---- The race list's own options ----
+  // On the season's last day: the race-day menu's list of every runner comes
+  // with the border line its density gives; every item of "この画面の設定(&C)"
+  // is used (dialogs cancelled), each race's runners are read in the chosen
+  // order, and the border line and the scans' option are switched.
+  void WalkListOptions() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    const std::vector<OS_UD>& rows = w->search().Rows;
+    ASSERT_FALSE(rows.empty());
+    auto* border = w->findChild<QComboBox*>(QStringLiteral("cbxBorderLine"));
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->currentIndex(), ChooseBorderLine(rows));
+    auto* settings = w->findChild<QMenu*>(QStringLiteral("mmSettings"));
+    ASSERT_NE(settings, nullptr);
+    std::function<void(QMenu*)> useAll = [&](QMenu* m) {
+      for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu() != nullptr) {
+          useAll(a->menu());
+          continue;
+        }
+        closer_.Start();
+        a->trigger();
+        test::Settle(main);
+        closer_.Stop();
+      }
+    };
+    useAll(settings);
+    // The last order item ("人気") is in force: each race reads by popularity.
+    auto* byNinki = w->findChild<QAction*>(QStringLiteral("mmUSortNinki"));
+    ASSERT_NE(byNinki, nullptr);
+    EXPECT_TRUE(byNinki->isChecked());
+    const bool fromEnd = w->flags().IsOn(dlog_flag::kDateAscending);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (RunRaceKey(rows[i]) != RunRaceKey(rows[i - 1])) continue;
+      const std::string upper = InRaceSortKey(rows[i - 1], kOrderNinki), lower = InRaceSortKey(rows[i], kOrderNinki);
+      EXPECT_TRUE(fromEnd ? upper >= lower : upper <= lower) << i;
+    }
+    border->setCurrentIndex(6);
+    test::Settle(main);
+    EXPECT_EQ(border->currentText(), Q(u8"開催で区切る(注)"));
+    auto* noScratch = w->findChild<QAction*>(QStringLiteral("mmNoScratch"));
+    ASSERT_NE(noScratch, nullptr);
+    noScratch->trigger();
+    noScratch->trigger();
+    CheckWindow(w, "the race list's own options");
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of the race list's own options ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -919,6 +1148,19 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QAction* a : markMenu->findChildren<QAction*>()) {
       if (!a->objectName().isEmpty() && !marks.contains(a->objectName())) skip << a->objectName();
     }
+    // ---- Row marks, selections and deletions: walked on a day's list (WalkListThinning) ----
+    for (const char* name : {"spbMark", "spbClearMark", "mmDelLine", "mmDeleteMark", "mmDeleteUnMark",
+                             "mmClearNoRaceData", "pmSelAll", "pmSelAllRetsu", "pmMark1Tlg", "pmMarkUpper",
+                             "pmMarkLower", "pmDelLine", "pmRangeMarkOn", "pmRangeMarkOff", "pmRangeCopyID",
+                             "pmRangeSetDate", "pmSelAllS", "pmSelAllRetsuS", "mmDosuAuto", "mmDosu5Keta"}) {
+      skip << QString::fromLatin1(name);
+    }
+    for (const char* family : {"mmDelSameUma", "mmDelSameRaceMenu", "mmDelSameZenRaceMenu"}) {
+      if (auto* m = w->findChild<QMenu*>(QString::fromLatin1(family))) {
+        for (QAction* a : m->actions()) skip << a->objectName();
+      }
+    }
+    // ---- end of the row marks, selections and deletions ----
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
@@ -1126,6 +1368,28 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(history.back().key, MonthGroupKey(w->search().Rows.back()));
     w->ShowSumKind(7);
     EXPECT_EQ(w->sumView()->engine().groups.size(), 35u);
+    // ---- The summary grid's painting ----
+    // The distances paint their bands: row 3 (the third group) in light
+    // yellow #FFFF80, row 2 on the grid's own background.
+    {
+      QTableWidget* sumGrid = w->sumView()->grid();
+      test::Settle(main);
+      sumGrid->scrollToTop();
+      int keyColumn = -1;
+      for (int c = 0; c < static_cast<int>(w->sumView()->columnItems().size()); ++c) {
+        if (w->sumView()->columnItems()[static_cast<size_t>(c)] == 1) keyColumn = c;
+      }
+      ASSERT_GE(keyColumn, 0);
+      const QImage image = sumGrid->viewport()->grab().toImage();
+      const auto pixelAt = [&](int row) {
+        const QRect cell = sumGrid->visualRect(sumGrid->model()->index(row, keyColumn));
+        return image.pixelColor(cell.right() - 2, cell.center().y()).rgb() & 0xFFFFFF;
+      };
+      EXPECT_EQ(pixelAt(2), 0xFFFF80u);
+      EXPECT_NE(pixelAt(1), 0xFFFF80u);
+      if (pictures_) Screenshot(w, "race-tally-bands");
+    }
+    // ---- end of the summary grid's painting ----
     w->ShowSumKind(1);
     if (pictures_) Screenshot(w, "race-tally");
     // ---- The previous-run kinds of "前走項目▼" ----
@@ -1198,7 +1462,7 @@ class ProgramWalkTest : public test::SessionFixture {
       QApplication::processEvents();
       w->sumView()->gridPopup()->close();
       const int jockey = std::stoi(w->sumView()->engine().groups[0].key);
-      const std::string cell(TrimBlanks(FromQString(sumGrid->item(0, 0)->text())));
+      const std::string cell(TrimBlanks(SumGroupCell(w->sumView()->gridData(), 0, 1, false).text));
       QAction* copy = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
       ASSERT_NE(copy, nullptr);
       test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
@@ -4008,6 +4272,8 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkListMarkEdits();
   WalkListRowOpens();
   WalkJikeiOdds();
+  WalkListThinning();
+  WalkListOptions();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

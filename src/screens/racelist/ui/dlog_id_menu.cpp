@@ -36,6 +36,13 @@ QAction* Item(QMenu* menu, const char* name, const char8_t* text) {
   return a;
 }
 
+// The race-id output options: the check mark kept, then the output menu
+// opens again so that the user can go on choosing.
+void pmUseNewIDXClick(TfmDlog& w, int pos, bool on, const std::function<void()>& reopen) {
+  w.flags().SetOn(pos, on);
+  if (reopen) reopen();
+}
+
 // A check item over one WindowFlag position.
 void Option(TfmDlog& w, QMenu* menu, QMenu* top, const char* name, const char8_t* text, int pos,
             const std::function<void()>& reopen) {
@@ -44,8 +51,7 @@ void Option(TfmDlog& w, QMenu* menu, QMenu* top, const char* name, const char8_t
   TfmDlog* window = &w;
   QObject::connect(top, &QMenu::aboutToShow, a, [window, a, pos] { a->setChecked(window->flags().IsOn(pos)); });
   QObject::connect(a, &QAction::triggered, menu, [window, pos, reopen](bool on) {
-    window->flags().SetOn(pos, on);
-    if (reopen) reopen();
+    pmUseNewIDXClick(*window, pos, on, reopen);
   });
 }
 

@@ -119,6 +119,11 @@ void DlogOutputMenu::Popup(QMenu* menu) {
 void DlogOutputMenu::mmTextOutClick() { Popup(basic_); }
 void DlogOutputMenu::mmTextOut2Click() { Popup(extended_); }
 
+void DlogOutputMenu::pmCsvOutTitleLClick(Option o, bool on) {
+  options_[o] = on;
+  mmTextOutClick();  // the menu opens again after an option
+}
+
 void DlogOutputMenu::BuildBasic() {
   basic_ = new QMenu(&w_);
   basic_->setObjectName(QStringLiteral("pmTextOut"));
@@ -138,10 +143,7 @@ void DlogOutputMenu::BuildBasic() {
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(true);
     QObject::connect(basic_, &QMenu::aboutToShow, a, [this, a, o] { a->setChecked(options_[o]); });
-    QObject::connect(a, &QAction::triggered, basic_, [this, o](bool on) {
-      options_[o] = on;
-      mmTextOutClick();  // the menu opens again after an option
-    });
+    QObject::connect(a, &QAction::triggered, basic_, [this, o](bool on) { pmCsvOutTitleLClick(o, on); });
   };
   output("pmListHtml", u8"レース一覧・★画面イメージ(&HTML)", 43);
   output("pmListCsv", u8"レース一覧・★画面イメージ(&CSV形式)", 23);

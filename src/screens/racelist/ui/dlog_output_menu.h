@@ -48,6 +48,8 @@ class DlogOutputMenu {
   // The check options of the basic menu.
   enum Option { kRuleLinesL, kCsvTitleL, kExIdx, kPickUpComm, kUnits, kRuleLinesS, kCsvTitleS, kOptionCount };
   bool option(Option o) const { return options_[o]; }
+  // A check option of the menu toggled: kept, and the menu opens again.
+  void pmCsvOutTitleLClick(Option o, bool on);
   void setOption(Option o, bool on) { options_[o] = on; }
 
  private:

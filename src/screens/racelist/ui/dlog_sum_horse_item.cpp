@@ -74,15 +74,4 @@ void DlogSumView::rgDispUdItemClick(int item) {
   ShowGroups();
 }
 
-QString DlogSumView::HorseGroupName(const TDLDosu& g) const {
-  SumCaptionContext c;
-  c.kind = kHorseKind;
-  c.dispUdItem = dispUdItem();
-  c.horseGroup = engine_.horseDataRead ? engine_.horses : nullptr;
-  if (!c.ShowsHorseItem()) return ToQString(g.key);
-  bool found = false;
-  const std::string item = sum_caption::HorseItemText(g, c, &found);
-  return ToQString(g.key + "  " + item);
-}
-
 }  // namespace zelq

@@ -151,11 +151,14 @@ void DlogSumView::AttachWindow(QMenuBar* bar, FlagString* flags) {
     a->setCheckable(true);
     a->setChecked(engine_.meetingAreaByPlan == byPlan);
     areas->addAction(a);
-    connect(a, &QAction::triggered, this, [this, byPlan] {
-      engine_.meetingAreaByPlan = byPlan;
-      RefreshSumKind();
-    });
+    connect(a, &QAction::triggered, this, [this, byPlan] { mmCheckPlacePos0Click(byPlan); });
   }
+}
+
+void DlogSumView::mmCheckPlacePos0Click(bool byPlan) {
+  // The kinds that use the meeting area regroup at once.
+  engine_.meetingAreaByPlan = byPlan;
+  RefreshSumKind();
 }
 
 void DlogSumView::RefreshAfterTotals() {

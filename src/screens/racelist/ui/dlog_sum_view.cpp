@@ -37,6 +37,8 @@
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_columns.h"
 #include "screens/racelist/sum_item_text.h"
+#include "screens/racelist/ui/dlog_grid.h"
+#include "screens/racelist/ui/sum_grid_delegate.h"
 
 namespace zelq {
 namespace {
@@ -50,15 +52,6 @@ QToolButton* FilterButton(QWidget* parent, QButtonGroup* group, int id, const ch
   group->addButton(b, id);
   if (id == 0) b->setChecked(true);
   return b;
-}
-
-// Digits of the largest count of the groups (the automatic width of the counts).
-int CountDigits(const SumGroups& groups) {
-  int64_t most = 0;
-  for (const TDLDosu& g : groups) most = std::max(most, g.Runs());
-  int digits = 1;
-  for (; most >= 10; most /= 10) ++digits;
-  return digits;
 }
 
 // The summary grid: a left-button drag from a group's name carries the name
@@ -99,8 +92,7 @@ QMimeData* DlogSumView::DragData(int row, int col) const {
   if (items_[static_cast<size_t>(col)] != 1 || !SumKindDragsName(engine_.kind)) return nullptr;
   // "ドラッグは範囲選択を優先する": the drag selects cells instead.
   if (flags_ != nullptr && flags_->IsOn(dlog_flag::kDragRangeSel)) return nullptr;
-  const QTableWidgetItem* cell = grid_->item(row, col);
-  const QString name = cell != nullptr ? cell->text().trimmed() : QString();
+  const QString name = ToQString(SumGridEditText(gridData_, col, row + 1)).trimmed();
   if (name.isEmpty()) return nullptr;
   auto* data = new QMimeData;
   data->setText(name);
@@ -235,6 +227,11 @@ void DlogSumView::BuildGuide() {
   grid_ = new SumGrid(this, this);
   grid_->setObjectName(QStringLiteral("dgDlog3"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The grid holds no items: the delegate and the header draw the cells.
+  gridData_.engine = &engine_;
+  gridData_.columns = &items_;
+  grid_->setHorizontalHeader(new SumGridHeader(gridData_, grid_));
+  grid_->setItemDelegate(new SumGridDelegate(gridData_, [this] { return charWidth_; }, grid_));
   grid_->verticalHeader()->setVisible(false);
   BuildSumColumns();
   LayoutSumGrid();
@@ -316,7 +313,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   if (!engine_.groups.empty()) {
     if (r.kindChanged) {
       grid_->setCurrentCell(r.row - 1, 1);
-      grid_->scrollToItem(grid_->item(r.top - 1, 0), QAbstractItemView::PositionAtTop);
+      grid_->scrollTo(grid_->model()->index(std::max(r.top - 1, 0), 0), QAbstractItemView::PositionAtTop);
     }
     grid_->setFocus();
   }
@@ -334,60 +331,16 @@ void DlogSumView::ShowMessage(const std::string& text) {
   message_->setVisible(true);
 }
 
-QString DlogSumView::GroupName(const TDLDosu& g) const {
-  switch (engine_.kind) {
-    case 1: return ToQString(TrimBlanks(Vlm().GetKisiByCodeStr(g.key).KCName.view()));
-    case 2: return ToQString(TrimBlanks(Vlm().GetChokByCodeStr(g.key).KCName.view()));
-    case 3: return HorseGroupName(g);
-    // Codes and check flags by name, course groups by their labels and names.
-    case 45: case 81: case 117: case 119: {
-      SumCaptionContext c;
-      c.kind = engine_.kind;
-      return ToQString(SumCaptionText(g, c));
-    }
-    default: return ToQString(g.key);
-  }
-}
-
 void DlogSumView::ShowGroups() {
-  const SumGroups& groups = engine_.groups;
-  SumItemTextOptions textOptions;
-  const DlogOptions options = ParseDlogWindowFlag(flags_ != nullptr ? flags_->str() : std::string());
-  textOptions.dosuCols = options.dosuCols;
-  textOptions.dosuDigits = options.dosuDigits == 5 ? 5 : CountDigits(groups);
-  textOptions.kmh = engine_.speedKmh;
-  textOptions.timeStyle = Shared().MainWindow.WindowFlag.Number(97, 2);
-  const std::string caption = engine_.ItemCaption(1, engine_.kind);
-  textOptions.kindCaption = caption;
+  FillGridData();
   grid_->clearContents();
-  grid_->setRowCount(static_cast<int>(groups.size()));
-  for (int r = 0; r < static_cast<int>(groups.size()); ++r) {
-    const TDLDosu& g = groups[static_cast<size_t>(r)];
-    for (int c = 0; c < static_cast<int>(items_.size()); ++c) {
-      const int item = items_[static_cast<size_t>(c)];
-      auto* cell = new QTableWidgetItem;
-      switch (item) {
-        case 0:
-          cell->setText(QString::number(r + 1));
-          cell->setForeground(Qt::white);
-          cell->setBackground(Qt::blue);
-          break;
-        case 1: cell->setText(GroupName(g)); break;
-        default: {
-          const SumItemCell text = SumItemText(item, g, engine_.totals, textOptions);
-          cell->setText(ToQString(text.text));
-          cell->setForeground(ToQColor(text.color));
-          break;
-        }
-      }
-      if (item != 1) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grid_->setItem(r, c, cell);
-    }
-  }
+  grid_->setRowCount(static_cast<int>(engine_.groups.size()));
+  LayoutSumCells();
   sortLabel_->setVisible(IsOpenSumKind(engine_.kind));
   sortLabel_->setText(ToQString(engine_.sortLabel));
   ShowHorseTotals();
-  grid_->resizeColumnsToContents();
+  grid_->viewport()->update();
+  grid_->horizontalHeader()->viewport()->update();
 }
 
 void DlogSumView::ShowHorseTotals() {
@@ -485,8 +438,7 @@ bool DlogSumView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Slash) {
       // A block selection collapses first; a single cell goes back to the list.
-      const QList<QTableWidgetItem*> selected = grid_->selectedItems();
-      if (selected.size() > 1) {
+      if (HasMultiCellSelection(grid_)) {
         grid_->setCurrentCell(grid_->currentRow(), grid_->currentColumn(), QItemSelectionModel::ClearAndSelect);
       } else {
         showList_();

@@ -14,9 +14,11 @@
 #include "app/open_requests.h"
 #include "foundation/flag_string.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_grid_cells.h"
 #include "screens/racelist/sum_kind_menus.h"
 #include "screens/racelist/sum_loaded.h"
 
+class QAction;
 class QButtonGroup;
 class QMenuBar;
 class QTabBar;
@@ -57,6 +59,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The kind again after a change of filters, period or count.
   void RefreshSumKind();
   QTableWidget* grid() const { return grid_; }
+  // What the grid's cells read (sum_grid_cells.h): the cell of grid row r
+  // >= 1 is SumGroupCell(gridData(), column, r, false).
+  const SumGridData& gridData() const { return gridData_; }
   // The summary item of each grid column.
   const std::vector<int>& columnItems() const { return items_; }
 
@@ -90,6 +95,13 @@ class DlogSumView : public QWidget, public SumWordHost {
   void pmClipAllTitlesClick(int tag);
   void pmListUpperTitlesClick(int tag);
   QMenu* gridPopup() const { return gridPopup_; }
+  // The grid pop-up shaped by the selection and the kind on show
+  // (dlog_sum_popup.cpp); AttachPopupRules adds "この項目を非表示にする" and
+  // connects it once every item of the pop-up is in.
+  void AttachPopupRules();
+  void pmDlogSPopup();
+  // "この項目を非表示にする": the pop-up column's item hidden on a user tab.
+  void pmUnvisibleThisClick();
   // The grid row (a group index) where the pop-up was last opened; -1 over
   // no row.
   int popupRow() const { return popupRow_; }
@@ -117,6 +129,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   void mmSetPCIRangeClick();
   void mmAddFukashoClick();
   void mmUseRTousuClick();
+  // "表裏開催の判定基準": false the meetings of the race's day, true the
+  // scheduled days of its meeting.
+  void mmCheckPlacePos0Click(bool byPlan);
   // Takes the aggregation options from the window's flags.
   void ReadWindowOptions();
 
@@ -164,7 +179,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The horse statistics under the grid (kind 3 only).
   void ShowHorseTotals();
   void ShowMessage(const std::string& text);
-  QString GroupName(const TDLDosu& g) const;
+  // The grid data, font, character width and column widths of the groups on show.
+  void FillGridData();
+  void LayoutSumCells();
   QWidget* BuildHorseOptions();
   void ShowHorseOptions();
   // The work kinds (dlog_sum_work_item.cpp): "前後のスペースを削除する".
@@ -193,6 +210,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   QLabel* message_;
   QLabel* horseTotals_ = nullptr;
   QTableWidget* grid_;
+  SumGridData gridData_;
+  int charWidth_ = 8;
   QRadioButton *allRange_, *someRange_;
   QLineEdit *start_, *end_, *raceCount_;
   QPushButton* exec_;
@@ -210,6 +229,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   bool groupRowClicked_ = false;
   int popupRow_ = -1;
   int popupColumn_ = -1;
+  QAction* unvisibleThis_ = nullptr;
   std::array<QMenu*, 6> kindMenus_{};
   QToolButton *oddsButton_ = nullptr, *rangeButton_ = nullptr;
   QComboBox* trend_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
@@ -57,6 +58,7 @@
 #include "screens/racelist/ui/dlog_comment_source.h"
 #include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "screens/racelist/ui/tfm_dlog_open.h"
+#include "screens/racelist/ui/tfm_dlog_thinning.h"
 #include "screens/racelist/row_marker.h"
 
 namespace zelq {
@@ -176,6 +178,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   marks_ = std::make_unique<DlogMarkMenu>(this);
   marks_->Build(bar);
   sum_->AttachWindow(bar, &flags_);
+  BuildListOptions(bar);
   sum_->onSumTabChanged = [this] { ShowSetDispItem(); };
   sum_->onWindowOptionsChanged = [this] {
     ApplyLayout();
@@ -209,8 +212,12 @@ TfmDlog::TfmDlog(QWidget* parent)
   AcceptIdListDrops(*this, this);
   drill_ = std::make_unique<DlogSumDrill>(this);
   drill_->Build(bar);
+  sum_->AttachPopupRules();
   BuildDlogToolCommands(*this, bar);
+  BuildNoScratchItem(bar);
   BuildDlogJikeiMenu(*this, bar);
+  thinning_ = new DlogThinning(this);
+  thinning_->Build(bar, pmMain_, sum_->gridPopup());
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
@@ -263,10 +270,6 @@ void TfmDlog::BuildViewMenu(QMenuBar* bar) {
   };
   static constexpr Option kOptions[] = {
       {"mmDispDirect", u8"日付昇順に表示する", dlog_flag::kDateAscending, false},
-      {"mmUseStripe", u8"背景色をストライプ表示にする", dlog_flag::kStripes, false},
-      {"mmUseZenColor", u8"前走等項目の背景を色分けする", dlog_flag::kZenColor, false},
-      {"mmUseTateKei", u8"縦罫線を表示する", dlog_flag::kTateKei, false},
-      {"mmUseLineCursor", u8"カーソル行にアンダーラインを表示する(レース一覧)", dlog_flag::kLineCursor, false},
       {"mmNoDispUMark", u8"戦歴に馬印を表示しない(★タブ以外)", dlog_flag::kNoDispUMark, true},
       {"mmNoDispRMark23", u8"レース印２・３を表示しない(★タブ以外)", dlog_flag::kNoDispRMark23, true},
       {"mmDlogLarge", u8"この画面の表以外の文字等をを拡大する", dlog_flag::kLarge, false},
@@ -283,20 +286,10 @@ void TfmDlog::BuildViewMenu(QMenuBar* bar) {
       if (columns) BuildListColumns();
       ApplyLayout();
       ShowListTotals();
+      // Each race keeps reading ascending on screen.
+      if (pos == dlog_flag::kDateAscending) SortWithinRaces();
     });
   }
-  auto* border = new QComboBox(this);
-  border->setObjectName(QStringLiteral("cbxBorderLine"));
-  border->setFocusPolicy(Qt::NoFocus);
-  for (const char8_t* t : {u8"区切らない", u8"レース毎に区切る", u8"日+場所で区切る", u8"日で区切る", u8"月で区切る",
-                           u8"年で区切る", u8"開催で区切る(注)"}) {
-    border->addItem(Q(t));
-  }
-  bar->setCornerWidget(border);
-  connect(border, &QComboBox::currentIndexChanged, this, [this](int k) {
-    list_->shared().options.borderLine = k;
-    list_->RepaintGrids(true, true, true);
-  });
 }
 
 
@@ -461,6 +454,7 @@ void TfmDlog::spbExecuteClick() {
     read = search_.Continue(host, &message);
   });
   if (!read && !message.empty()) Vlm().messenger().Show(message, MessageKind::kInformation);
+  if (read) PresetBorderLine();
   ShowRangeInfo();
   UpdateCaption();
   if (stack_->currentWidget() == sum_) ShowSumKind(sum_->engine().kind);
@@ -593,12 +587,7 @@ void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::restoreOverrideCursor();
 }
 
-void TfmDlog::ToggleRowMark() {
-  const long at = list_->shared().data.RowToListIndex(list_->curRow);
-  if (at < 0) return;
-  search_.Rows[static_cast<size_t>(at)].OSRowFlag ^= kRowFlagMarked;
-  list_->RepaintGrids(true, true, false);
-}
+void TfmDlog::ToggleRowMark() { thinning_->ToggleRowMark(list_->curRow); }
 
 void TfmDlog::OnRefresh(int code, intptr_t) {
   switch (code) {
@@ -609,7 +598,10 @@ void TfmDlog::OnRefresh(int code, intptr_t) {
     case kRefreshKCCheck: list_->RepaintGrids(true, true, false); break;
     case kRefreshCheckUma:
     case kRefreshCheckSire:
-    case kRefreshCheckOwnerBreeder: list_->RepaintGrids(true, true, true); break;
+    case kRefreshCheckOwnerBreeder:
+      list_->RepaintGrids(true, true, true);
+      sum_->grid()->viewport()->update();
+      break;
     case kRefreshComments: list_->RepaintGrids(false, true, false); break;
     case kRefreshMarksInUse:
       BuildListColumns();
@@ -628,6 +620,7 @@ void TfmDlog::EscapeKey() {
 }
 
 bool TfmDlog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::Resize) plMainGridResize();
   // A column width dragged on the main grid's title row is kept.
   if (watched == list_->grid(kListGridMain)->horizontalHeader()->viewport() &&
       event->type() == QEvent::MouseButtonRelease &&

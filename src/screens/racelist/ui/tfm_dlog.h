@@ -23,6 +23,7 @@
 #include "screens/racelist/search_openers.h"
 
 class QCloseEvent;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -43,6 +44,7 @@ class DlogSumDrill;
 class DlogWorkMenu;
 class DlogIndexMenu;
 class DlogOpenMenu;
+class DlogThinning;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -134,6 +136,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // Message 0x601: the marks of the rows of `raceKey` (all for empty).
   void RefreshMarks(std::string_view raceKey, int slot);
   void ToggleRowMark();
+  // The selection, row-mark and deletion commands (tfm_dlog_thinning.h).
+  DlogThinning* thinning() const { return thinning_; }
   // The comment and work search text the cells are painted red for (the
   // marking commands' text and options).
   CommentSearch CommentSearchText();
@@ -163,6 +167,26 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton* executeButton() const { return execute_; }
   QPushButton* readButton() const { return read_; }
   QPushButton* conditionButton() const { return condition_; }
+
+  // The list's own options (tfm_dlog_options.cpp): "同一レース内のデータ表示順"
+  // and the display switches in "この画面の設定(&C)", the border line box,
+  // "　[設定]　取消・除外は検索しない" of the race scans.
+  void BuildListOptions(QMenuBar* bar);
+  void BuildNoScratchItem(QMenuBar* bar);
+  // The runners of every race in the chosen order, then the grids redrawn.
+  void SortWithinRaces();
+  void mmUSortUmabanClick(int tag);
+  void mmUseStripeClick();
+  void mmUseTateKeiClick();
+  void cbxBorderLineChange(int index);
+  // After a completed search: the border line chosen from the list's density.
+  void PresetBorderLine();
+  QComboBox* borderLine() const { return border_; }
+  void mmNoScratchClick(bool on);
+  // "取消・除外は検索しない" as this window holds it.
+  bool NoScratch() const;
+  void plMainGridResize();
+  void plTitleResize();
 
  protected:
   bool CanCloseScreen() override;
@@ -196,6 +220,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton* readUma_ = nullptr;  // "馬データ読込"
   QPushButton *raceList_, *raceSum_, *setDispItem_;
   QMenu* pmMain_ = nullptr;
+  QComboBox* border_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
@@ -213,6 +238,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::vector<OS_UD> zenRows_;
   // Enter, the double click and pmMain's drill-downs (tfm_dlog_open.cpp).
   DlogOpenMenu* open_ = nullptr;
+  DlogThinning* thinning_ = nullptr;
 };
 
 // Puts the race list window behind the race-search requests and adds the

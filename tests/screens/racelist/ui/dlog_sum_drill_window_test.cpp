@@ -5,6 +5,8 @@
 // selection (the work-data copy among them), and "マーク行★を別画面で一覧する".
 #include <gtest/gtest.h>
 
+#include "screens/racelist/sum_grid_cells.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -75,8 +77,8 @@ class DlogSumDrillWindowTest : public test::SessionFixture {
     view->gridPopup()->close();
   }
   // The trimmed first cell of grid row `row`; the tally writer pads it.
-  static std::string CellText(QTableWidget* grid, int row) {
-    return std::string(TrimBlanks(FromQString(grid->item(row, 0)->text())));
+  static std::string CellText(const DlogSumView* view, int row) {
+    return std::string(TrimBlanks(SumGroupCell(view->gridData(), 0, row + 1, false).text));
   }
   // The work texts (blanks cut) of one jockey's rows.
   static std::set<std::string> WorkTexts(TfmDlog* w, int list, int jockey) {
@@ -182,7 +184,7 @@ TEST_F(DlogSumDrillWindowTest, ListsMarksAndPicksUpTheRowsOfAJockey) {
   grid->clearSelection();
   grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
   const int second = std::stoi(e.groups[1].key);
-  const std::string firstLine = CellText(grid, 0), secondLine = CellText(grid, 1);
+  const std::string firstLine = CellText(view, 0), secondLine = CellText(view, 1);
   ASSERT_FALSE(firstLine.empty());
   CopyToClipboard("keep");
   // "中止" writes nothing.

@@ -5,6 +5,8 @@
 // "各馬条件▼" > "馬印1" after a mark is set on a run.
 #include <gtest/gtest.h>
 
+#include "screens/racelist/sum_grid_cells.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -269,14 +271,14 @@ TEST_F(DlogSumHorseWindowTest, TheHorseTallyShowsTheChosenHorseDataItem) {
     const TDLDosu& g = e.groups[static_cast<size_t>(r)];
     const auto at = sires_.find(StrFormat("%8.8d", g.keyNum));
     if (at == sires_.end()) continue;
-    EXPECT_EQ(FromQString(view->grid()->item(r, nameColumn)->text()), g.key + "  " + at->second) << r;
+    EXPECT_EQ(SumGroupCell(view->gridData(), nameColumn, r + 1, false).text, g.key + "  " + at->second) << r;
     ++withSire;
   }
   EXPECT_GT(withSire, 0);
   // "無し" shows the names alone again.
   items->findChildren<QRadioButton*>().front()->click();
   test::Settle(s.window());
-  EXPECT_EQ(FromQString(view->grid()->item(0, nameColumn)->text()), e.groups[0].key);
+  EXPECT_EQ(SumGridEditText(view->gridData(), nameColumn, 1), e.groups[0].key);
 
   // An interval list shows "起走レースを反映する", which the tally then takes.
   const size_t groups = e.groups.size();

@@ -30,6 +30,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/sum_grid_cells.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
@@ -225,6 +226,26 @@ TEST_F(DlogSumPersonWindowTest, TheRunnersOnTheCardsCourseAndThePairsOfAResult) 
     if (g.Runs() > 0) groups[g.key] = g.Runs();
   }
   EXPECT_EQ(groups, byPair);
+  // The key column draws both names, the jockey's and the trainer's, as the
+  // runner records name them.
+  const TDLDosu& first = w->sumView()->engine().groups.front();
+  std::string jockey, trainer;
+  for (const OS_UD& r : w->search().Rows) {
+    if (StrFormat("%5.5d%5.5d", r.OSKisi.KCCode, r.OSChok.KCCode) != first.key) continue;
+    jockey = NameOf(r.OSKisi.KCName.view());
+    trainer = NameOf(r.OSChok.KCName.view());
+  }
+  int keyColumn = -1;
+  for (int c = 0; c < static_cast<int>(w->sumView()->columnItems().size()); ++c) {
+    if (w->sumView()->columnItems()[static_cast<size_t>(c)] == 1) keyColumn = c;
+  }
+  ASSERT_GE(keyColumn, 0);
+  const SumGridCell key = SumGroupCell(w->sumView()->gridData(), keyColumn, 1, false);
+  EXPECT_EQ(key.text, std::string(kSumPass));
+  ASSERT_EQ(key.parts.size(), 3u);
+  EXPECT_EQ(key.parts[0].text, jockey);
+  EXPECT_EQ(key.parts[2].text, trainer);
+  EXPECT_EQ(key.parts[2].unit, 10);
   w->search().Rows.clear();
   w->CloseWindow();
   test::Settle(s.window());

@@ -3,6 +3,7 @@
 // "同コース成績　：　騎手" shows the jockeys' tally of the course, which
 // equals the counts of the stored runner records; the track filter, the
 // period, the double click and Esc.
+#include "screens/racelist/sum_grid_cells.h"
 #include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
@@ -34,6 +35,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -173,10 +175,32 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   // The grid shows the groups: on "シェア" the first row's runs in "総数".
   QTableWidget* grid = view->grid();
   ASSERT_EQ(grid->rowCount(), static_cast<int>(e.groups.size()));
+  // "成績": row 1's " 着別度数" and " 勝率" as the store's records count them,
+  // the jockey's name in the key column.
+  {
+    const std::vector<int>& items = view->columnItems();
+    const auto columnOf = [&](int item) {
+      for (size_t c = 0; c < items.size(); ++c) {
+        if (items[c] == item) return static_cast<int>(c);
+      }
+      return -1;
+    };
+    ASSERT_GE(columnOf(2), 0);
+    ASSERT_GE(columnOf(3), 0);
+    const auto& [runs, wins] = want.at(std::stoi(e.groups[0].key));
+    const std::string counts = SumGroupCell(view->gridData(), columnOf(2), 1, false).text;
+    EXPECT_EQ(std::stoll(counts.substr(0, counts.find('-'))), wins) << counts;
+    EXPECT_EQ(std::stoll(counts.substr(counts.find('/') + 1)), runs) << counts;
+    EXPECT_EQ(SumGroupCell(view->gridData(), columnOf(3), 1, false).text,
+              StrFormat("%5.1f%%", static_cast<double>(wins) * 100.0 / static_cast<double>(runs)));
+    EXPECT_EQ(SumTitleCell(view->gridData(), columnOf(3)).text, SJ(u8" 勝率"));
+    EXPECT_EQ(SumGroupCell(view->gridData(), columnOf(1), 1, false).text,
+              SumGridEditText(view->gridData(), columnOf(1), 1));
+  }
   view->tabs()->setCurrentIndex(1);
   const int runsColumn = 2;
   ASSERT_EQ(view->columnItems()[runsColumn], 29);
-  EXPECT_EQ(grid->item(0, runsColumn)->text().toLongLong(), e.groups[0].Runs());
+  EXPECT_EQ(std::stoll(SumGroupCell(view->gridData(), runsColumn, 1, false).text), e.groups[0].Runs());
   view->tabs()->setCurrentIndex(0);
 
   // A group's name may be dragged out as text, unless the drag selects
@@ -188,7 +212,7 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   dragSelects->setChecked(false);
   std::unique_ptr<QMimeData> name(view->DragData(0, 1));
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->text(), grid->item(0, 1)->text().trimmed());
+  EXPECT_EQ(name->text(), ToQString(SumGridEditText(view->gridData(), 1, 1)).trimmed());
   EXPECT_FALSE(name->text().isEmpty());
   EXPECT_EQ(view->DragData(0, 3), nullptr);
 
