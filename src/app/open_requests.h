@@ -33,6 +33,7 @@ using OpenRequest = std::variant<
     DispFlashResultsReq, DispCardAnalysisReq, DispCardHanroReq, DispResultsOddsReq,
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq,
     DispSumaGroupReq,
-    SimulateRacesReq, SimulateAllRacesReq>;
+    SimulateRacesReq, SimulateAllRacesReq,
+    OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq>;
 
 }  // namespace zelq

@@ -57,6 +57,19 @@ struct DispDayRaceAnalysisReq {
   int tally = 0;
 };
 
+// The races a race list hands on: the meeting analysis over 8-character race
+// keys (TfmDRNK.OpenRaceList with `kind` and `flag`, the race list gives 0,
+// 0), the time analysis over race keys (TfmTANA.OpenRaces) and the race
+// profit-and-loss search over "yyyymmdd" + race key (TfmPlog.OpenRaces,
+// registered under the context's node). Sorted, one entry per race.
+struct OpenDrnkRaceListReq {
+  ZELQ_SCREEN(bool, u8"開催分析");
+  std::vector<std::string> raceKeys;
+  int kind = 0, flag = 0;
+};
+struct OpenTanaRacesReq { ZELQ_SCREEN(bool, u8"タイム分析"); std::vector<std::string> raceKeys; };
+struct OpenPlogRacesReq { ZELQ_SCREEN(bool, u8"レース収支検索"); std::vector<std::string> races; };
+
 // Results: central, local (up to 99 marked horses) or overseas by the key.
 struct DispRaceResultReq {
   ZELQ_SCREEN(bool, u8"成績");

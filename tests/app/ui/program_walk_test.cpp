@@ -626,6 +626,103 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of marks edited on the race list ----
 
+  // ---- From a race list row to the screens behind it ----
+  // On the season's last day: the race-day menu's list of every runner; a
+  // double click on a cell of every column of the first tab (the windows it
+  // opens closed again), then every item pmMain shows over a main-grid cell.
+  void WalkListRowOpens() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
+    test::Settle(main);
+    const QList<QMdiSubWindow*> listed = main.mdiArea()->subWindowList();
+    const auto closeOpened = [&] {
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        if (!listed.contains(sub)) sub->close();
+      }
+      test::Settle(main, 5);
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      main.mdiArea()->setActiveSubWindow(w);
+    };
+    closer_.Start();
+    int clicked = 0;
+    for (int tag : {kListGridLeft, kListGridMain}) {
+      QTableView* g = w->ListGrid(tag);
+      for (int c = 0; c < g->model()->columnCount(); ++c) {
+        const QModelIndex cell = g->model()->index(0, c);
+        g->setCurrentIndex(cell);
+        emit g->doubleClicked(cell);
+        test::Settle(main, 5);
+        closeOpened();
+        ++clicked;
+      }
+    }
+    EXPECT_GT(clicked, 10);
+    QTableView* g = w->ListGrid(kListGridMain);
+    // A right press on row 1 makes it the current row.
+    const auto pressRow1 = [g] {
+      g->setCurrentIndex(g->model()->index(0, 0));
+      const QPoint at = g->visualRect(g->model()->index(0, 0)).center();
+      QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
+                        Qt::RightButton, Qt::NoModifier);
+      QApplication::sendEvent(g->viewport(), &press);
+    };
+    pressRow1();
+    QMenu* popup = w->listPopup();
+    popup->setProperty("grid", kListGridMain);
+    emit popup->aboutToShow();
+    std::vector<QPointer<QAction>> items;
+    for (QAction* a : popup->actions()) items.emplace_back(a);
+    const QPointer<TfmDlog> alive = w;
+    for (const QPointer<QAction>& a : items) {
+      if (alive.isNull() || a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (a->menu() != nullptr) continue;
+      pressRow1();
+      // The period items fill the aggregation period's edits; the others
+      // select, mark or delete rows.
+      const QList<QLineEdit*> dates = {alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate")),
+                                       alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meEndDate"))};
+      for (QLineEdit* e : dates) {
+        if (e != nullptr) e->clear();
+      }
+      const auto state = [&] {
+        if (alive.isNull()) return std::string();
+        std::string t;
+        for (QLineEdit* e : dates) t += e != nullptr ? e->text().toStdString() + "/" : "/";
+        size_t marked = 0;
+        for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+        t += std::to_string(alive->search().Rows.size()) + " " + std::to_string(marked);
+        for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) {
+          t += " " + std::to_string(alive->ListGrid(tag)->selectionModel()->selectedIndexes().size());
+        }
+        return t;
+      };
+      const std::string before = state();
+      ExpectActs("pmMain item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+                 [&] { a->trigger(); }, [&] { return state() != before; });
+      closeOpened();
+    }
+    closer_.Stop();
+    ASSERT_FALSE(alive.isNull());
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(main);
+  }
+  // ---- end of from a race list row to the screens behind it ----
+
   // ---- Time-series odds of the race list ----
   // On the season's last day: the race-day menu's list of every runner;
   // "単勝シェアの標準偏差(レース値)" puts each race's spread of the win shares
@@ -4356,6 +4453,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkHorseAndPairTallies();
   WalkCommentWordTally();
   WalkListMarkEdits();
+  WalkListRowOpens();
   WalkJikeiOdds();
   WalkListThinning();
   WalkListOptions();

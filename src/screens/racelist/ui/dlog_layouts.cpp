@@ -60,8 +60,11 @@ void TfmDlog::BuildListPopup() {
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) {
     QTableView* g = list_->grid(tag);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(g, &QWidget::customContextMenuRequested, this,
-            [this, g](const QPoint& at) { pmMain_->popup(g->viewport()->mapToGlobal(at)); });
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g, tag](const QPoint& at) {
+      // The items shown depend on the grid the menu opens over.
+      pmMain_->setProperty("grid", tag);
+      pmMain_->popup(g->viewport()->mapToGlobal(at));
+    });
   }
   list_->grid(kListGridMain)->horizontalHeader()->viewport()->installEventFilter(this);
 }

@@ -58,6 +58,7 @@
 #include "screens/racelist/ui/dlog_work_source.h"
 #include "screens/racelist/ui/dlog_comment_source.h"
 #include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "screens/racelist/ui/tfm_dlog_open.h"
 #include "screens/racelist/ui/tfm_dlog_thinning.h"
 #include "screens/racelist/row_marker.h"
 
@@ -222,7 +223,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
-  list_->onEnter = [this](int) { SayNotBuilt(u8"戦歴の行から開く画面"); };
+  open_ = new DlogOpenMenu(this, bar, pmMain_);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
   DlogGridShared& shared = list_->shared();
@@ -319,6 +320,7 @@ void TfmDlog::SetKeys() {
 
 void TfmDlog::FunctionKey(int code) {
   setFocus();
+  if (open_ != nullptr && open_->FunctionKey(code)) return;
   switch (code) {
     case 3: sum_->PopupFullMenu(); return;  // "項目別集計"
     case 4: spbAveClick(); return;
@@ -359,9 +361,16 @@ void TfmDlog::Start(const SearchStart& start) {
 }
 
 void TfmDlog::RunList(int code) {
-  // The hand-over to the time analysis follows once its screen exists.
   spbExecuteClick();
   if (code > 0 && code < kSumKindCount) ShowSumKind(code);
+  // 1001 and 1002 hand the races on and leave no list behind.
+  if (code == 1001 || code == 1002) {
+    open_->HandOverClick(code == 1001 ? HandOver::kTana : HandOver::kDrnk, false);
+    search_.ListMode = 5;
+    search_.Rows.clear();
+    ClearPrevRunList();
+    close();
+  }
 }
 
 void TfmDlog::ShowSumKind(int kind) {

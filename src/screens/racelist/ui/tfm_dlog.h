@@ -43,6 +43,7 @@ class DlogSumView;
 class DlogSumDrill;
 class DlogWorkMenu;
 class DlogIndexMenu;
+class DlogOpenMenu;
 class DlogThinning;
 class ScreenRegistry;
 
@@ -235,6 +236,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogWorkMenu> work_;
   std::unique_ptr<DlogIndexMenu> index_;
   std::vector<OS_UD> zenRows_;
+  // Enter, the double click and pmMain's drill-downs (tfm_dlog_open.cpp).
+  DlogOpenMenu* open_ = nullptr;
   DlogThinning* thinning_ = nullptr;
 };
 

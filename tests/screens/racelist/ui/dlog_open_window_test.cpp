@@ -1,0 +1,177 @@
+// From a race list row of a started program to the screens behind it, on a
+// generated season: the double click on a "着" cell opens that race's
+// results, "出馬表の表示" the race-day menu on its day with the race
+// selected, "タイム分析へ" says once that its screen is not built, and a
+// search run straight into the time analysis leaves no list behind.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QModelIndex>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "dlog_window_steps.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/list_columns.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "screens/results/results_screen.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+namespace {
+
+class DlogOpenWindowTest : public test::SessionFixture {};
+
+TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreRaceSeason(s.vlm());
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  TfmDlog* w = test::OpenDayList(s, days.front());
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->search().Rows.empty());
+
+  // A double click on the "着" cell of row 1.
+  QTableView* grid = nullptr;
+  int column = -1;
+  ASSERT_TRUE(FindListItemColumn(*w, 15, &grid, &column));
+  const OS_UD row = w->search().Rows.front();
+  const std::string race = RunRaceKey(row);
+  int winner = 0;
+  for (const OS_UD& r : w->search().Rows) {
+    if (RunRaceKey(r) == race && r.OSKakutei == 1) winner = std::stoi(std::string(r.OSUmaban.view()));
+  }
+  ASSERT_GT(winner, 0);
+  const QModelIndex cell = grid->model()->index(0, column);
+  grid->setCurrentIndex(cell);
+  emit grid->doubleClicked(cell);
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), race);
+  EXPECT_EQ(results[0]->screen().RunnerOfRow(1), winner);
+
+  // The results window's "検索(&S)" > "同場同日内" > "全馬": a list of the
+  // day's runners at that racecourse, whose "着" cell opens its row's race.
+  {
+    QAction* dayAll = results[0]->findChild<QAction*>(QStringLiteral("N70"));
+    ASSERT_NE(dayAll, nullptr);
+    dayAll->trigger();
+    test::Settle(s.window());
+    TfmDlog* same = test::NewestDlog(s);
+    ASSERT_NE(same, nullptr);
+    ASSERT_NE(same, w);
+    ASSERT_FALSE(same->search().Rows.empty());
+    QTableView* g = nullptr;
+    int c = -1;
+    ASSERT_TRUE(FindListItemColumn(*same, 15, &g, &c));
+    const QModelIndex first = g->model()->index(0, c);
+    g->setCurrentIndex(first);
+    emit g->doubleClicked(first);
+    test::Settle(s.window());
+    bool shown = false;
+    for (TfmDsei* r : test::ChildWindows<TfmDsei>(s)) {
+      shown = shown || r->screen().shownKey().substr(0, 8) == RunRaceKey(same->search().Rows.front());
+    }
+    EXPECT_TRUE(shown);
+    same->search().Rows.clear();
+    same->CloseWindow();
+    test::Settle(s.window());
+    s.window().mdiArea()->setActiveSubWindow(w);
+  }
+
+  // "出馬表の表示": the race-day menu on that day with the race selected.
+  const size_t menus = test::ChildWindows<DdenWindow>(s).size();
+  w->listPopup()->findChild<QAction*>(QStringLiteral("pmDispDen"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> after = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(after.size(), menus + 1);
+  const TDden& m = after.back()->core();
+  ASSERT_GE(m.CurrentRaceIndex(), 0);
+  EXPECT_EQ(m.Day.DayDate, RunDate8(row));
+  const std::string mmdd = std::string(row.OSMonth.view()) + std::string(row.OSDay.view());
+  EXPECT_EQ(m.FindRaceIndex(RaceKeyToRaceId(race, mmdd)), m.CurrentRaceIndex());
+
+  // "タイム分析へ": one message that its screen is not built.
+  const size_t said = messenger_.texts().size();
+  w->findChild<QAction*>(QStringLiteral("mmTana"))->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+
+  // The marked-only variant over unmarked rows.
+  w->findChild<QAction*>(QStringLiteral("N95"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"データがありません"));
+
+  // A multi-cell selection shows only the range items and separators.
+  QTableView* main = w->ListGrid(kListGridMain);
+  main->setFocus();
+  main->selectionModel()->select(QItemSelection(main->model()->index(0, 0), main->model()->index(1, 1)),
+                                 QItemSelectionModel::ClearAndSelect);
+  w->listPopup()->setProperty("grid", kListGridMain);
+  emit w->listPopup()->aboutToShow();
+  for (QAction* a : w->listPopup()->actions()) {
+    if (!a->isSeparator() && !a->objectName().startsWith(QStringLiteral("pmRange"))) {
+      EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    }
+  }
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreRaceSeason(s.vlm());
+  // The card's "実行前に条件や期間を指定する" (DenmaMain WindowFlag 59) off.
+  Shared().DenmaMain.WindowFlag.SetOn(59, false);
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  ASSERT_TRUE(days.front()->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  // F4 > "同コース (タイム分析・本年)": this year's winners of the course,
+  // handed straight to the time analysis, which is not built.
+  const size_t said = messenger_.texts().size();
+  Press(cards[0]->grid(), Qt::Key_F4);
+  QApplication::processEvents();
+  QPointer<QMenu> trend = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_FALSE(trend.isNull());
+  ASSERT_EQ(trend->objectName(), QStringLiteral("pmDlog"));
+  trend->findChild<QAction*>(QStringLiteral("pmDlogTimeAnalysis"))->trigger();
+  if (!trend.isNull()) trend->close();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  EXPECT_EQ(test::NewestDlog(s), nullptr);
+}
+
+}  // namespace
+}  // namespace zelq
