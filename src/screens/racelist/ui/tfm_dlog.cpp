@@ -94,7 +94,7 @@ struct DlogKey {
 };
 constexpr DlogKey kDlogKeys[] = {
     {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
-    {4, u8"各平均", nullptr},           {5, u8"３行表示", u8"３行表示"},
+    {4, u8"各平均", nullptr},           {5, u8"３行表示", nullptr},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
@@ -213,6 +213,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   ShowTabTitles();
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
+  BuildThreeLine(tools);
   list_->onEnter = [this](int) { SayNotBuilt(u8"戦歴の行から開く画面"); };
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
@@ -334,6 +335,7 @@ void TfmDlog::FunctionKey(int code) {
     case 24: mmEditTitleClick(); return;
     case 31: spbReadZenClick(0); return;
     case 11: spbReadUmaClick(); return;
+    case 5: spbMultiDispModeClick(); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
     case 28: outputs_->mmTextOut2Click(); return;

@@ -25,6 +25,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -42,6 +43,7 @@ class DlogSumView;
 class DlogSumDrill;
 class DlogWorkMenu;
 class DlogIndexMenu;
+class DlogMultiLine;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -163,6 +165,13 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QPushButton* readButton() const { return read_; }
   QPushButton* conditionButton() const { return condition_; }
 
+  // The three-line display (tfm_dlog_three_line.cpp): "3行表示" and F5
+  // toggle it; Shift and the right button on "馬データ読込" dump the
+  // group's owners.
+  void spbMultiDispModeClick();
+  void DumpGroupOwners();
+  DlogMultiLine* threeLine() const { return threeLine_; }
+
  protected:
   bool CanCloseScreen() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -186,6 +195,10 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void SetPrevRunMode(int mode);
   // The aggregation reads the horse data as the search holds it now.
   void SyncHorseData();
+  void BuildThreeLine(QLayout* tools);
+  // A double click or Enter on dgDlog4 by column: the race, the horse, the
+  // previous race.
+  void OpenThreeLineCell(int column, int gridRow);
 
   RaceSearch search_;
   QLabel* title_;
@@ -210,6 +223,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   std::unique_ptr<DlogWorkMenu> work_;
   std::unique_ptr<DlogIndexMenu> index_;
   std::vector<OS_UD> zenRows_;
+  DlogMultiLine* threeLine_ = nullptr;
 };
 
 // Puts the race list window behind the race-search requests and adds the
