@@ -176,7 +176,8 @@ void RaceColumn(Cx& x, const ListGridData& data) {
   } else if (place == 4 && CourseDirection(Year4(r), 4, r.OSKyori, r.OSCourseFlags) == 2) {
     course += SJ(u8"･直");
   }
-  if (!TrimBlanks(r.OSCourseKubun.view()).empty()) course += "(" + r.OSCourseKubun.str() + ")";
+  const std::string_view division = TrimBlanks(r.OSCourseKubun.view());
+  if (!division.empty()) course += "(" + std::string(division) + ")";
   Add(x, 2, 12, course, in ? SurfaceColor(r.OSCourseFlags) : kSilver, kChained);
   if ((r.OSRowFlag & kRowFlagMarked) != 0) Add(x, 3, 0, SJ(u8"★"), kRed);
   AddRaceLine3(x, r, in, font);

@@ -168,7 +168,7 @@ TEST_F(ThreeLineCellsTest, CourseTexts) {
       {"08", 1600, kCourseOuter, "  ", u8"芝1600m･外"},
       {"04", 1600, kCourseOuter, "  ", u8"芝1600m･外"},
       {"05", 1600, kCourseOuter, "  ", u8"芝1600m"},  // no outer loop named in 東京
-      {"05", 2000, 0, "B ", u8"芝2000m(B )"},
+      {"05", 2000, 0, "B ", u8"芝2000m(B)"},
       {"06", 1200, kCourseDirt, "  ", u8"ダ1200m"},
   };
   for (const Case& c : cases) {
