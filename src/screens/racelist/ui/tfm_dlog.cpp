@@ -591,6 +591,7 @@ void TfmDlog::ToggleRowMark() {
   if (at < 0) return;
   search_.Rows[static_cast<size_t>(at)].OSRowFlag ^= kRowFlagMarked;
   list_->RepaintGrids(true, true, false);
+  RepaintThreeLine();
 }
 
 void TfmDlog::OnRefresh(int code, intptr_t) {
@@ -610,6 +611,7 @@ void TfmDlog::OnRefresh(int code, intptr_t) {
       break;
     default: break;
   }
+  RepaintThreeLine();
 }
 
 void TfmDlog::EscapeKey() {

@@ -170,6 +170,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // group's owners.
   void spbMultiDispModeClick();
   void DumpGroupOwners();
+  // dgDlog4 repainted with the other grids (marks, check lists, comments).
+  void RepaintThreeLine();
   DlogMultiLine* threeLine() const { return threeLine_; }
 
  protected:

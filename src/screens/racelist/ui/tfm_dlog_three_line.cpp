@@ -80,6 +80,10 @@ void TfmDlog::spbMultiDispModeClick() {
   }
 }
 
+void TfmDlog::RepaintThreeLine() {
+  if (threeLine_ != nullptr && threeLine_->threeLine()) threeLine_->grid()->viewport()->update();
+}
+
 void TfmDlog::OpenThreeLineCell(int column, int gridRow) {
   const long at = list_->shared().data.RowToListIndex(gridRow);
   if (at < 0) return;

@@ -24,6 +24,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "store/os_ud.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -98,6 +99,18 @@ TEST_F(DlogThreeLineWindowTest, F5ShowsTheRowsInThreeLinesAndBack) {
   EXPECT_GT(PixelsOf(four, 0, 2, 0x008000), 0);
   EXPECT_GT(PixelsOf(four, 0, 0, 0x800000), 0);
 
+  // A press sets the window's cursor row: the row mark goes to that run and
+  // shows as the red "★".
+  {
+    const QPoint at = four->visualRect(four->model()->index(2, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(four->viewport()->mapToGlobal(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(four->viewport(), &press);
+    EXPECT_EQ(PixelsOf(four, 2, 0, 0xFF0000), 0);
+    w->ToggleRowMark();
+    EXPECT_NE(w->search().Rows[2].OSRowFlag & kRowFlagMarked, 0);
+    EXPECT_GT(PixelsOf(four, 2, 0, 0xFF0000), 0);
+  }
   // A double click on the race column opens the race's results; on the horse
   // column the horse's data (or says why it cannot).
   const size_t results = test::ChildWindows<TfmDsei>(s).size();
