@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -71,6 +72,10 @@ void TfmDlog::BuildThreeLine(QLayout* tools) {
   connect(grid, &QWidget::customContextMenuRequested, this,
           [this, grid](const QPoint& at) { pmMain_->popup(grid->viewport()->mapToGlobal(at)); });
   readUma_->installEventFilter(new OwnerDumpPress(this, readUma_));
+  // The horse tally's "出走頭数" line answers the same press.
+  if (auto* runners = sum_->findChild<QLabel*>(QStringLiteral("plHorseTotals"))) {
+    runners->installEventFilter(new OwnerDumpPress(this, runners));
+  }
 }
 
 void TfmDlog::spbMultiDispModeClick() {

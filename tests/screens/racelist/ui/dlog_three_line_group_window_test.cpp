@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -25,6 +28,8 @@
 #include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/racelist/multi_line_cells.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -123,6 +128,24 @@ TEST(DlogThreeLineGroupWindowTest, RunnersOfARaceShowTheirStoredJockeyTimeAndOwn
   const std::string owner = w->search().UmaGroup[static_cast<size_t>(entry)].OwnerName;
   EXPECT_FALSE(TrimBlanks(owner).empty());
   EXPECT_EQ(PartText(horse, 1, 21).substr(0, owner.size()), owner);
+
+  // Shift and the right button on "馬データ読込": each group horse's name,
+  // two blanks and owner in the data dump.
+  QString dump;
+  test::AnswerModal<DataDumpDialog>([&dump](DataDumpDialog* d) {
+    dump = d->view()->toPlainText();
+    d->reject();
+  });
+  auto* readUma = w->findChild<QPushButton*>(QStringLiteral("spbReadUma"));
+  ASSERT_NE(readUma, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(readUma->mapToGlobal(QPoint(5, 5))),
+                    Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  QApplication::sendEvent(readUma, &press);
+  test::Settle(p.window());
+  const TUList& first = w->search().UmaGroup.front();
+  EXPECT_TRUE(dump.startsWith(ToQString(std::string(TrimBlanks(first.Entry.UXName.view())) + "  " + first.OwnerName)))
+      << dump.toStdString();
+  EXPECT_EQ(dump.count(QLatin1Char('\n')), static_cast<int>(w->search().UmaGroup.size()));
   for (TfmDlog* l : Lists(p)) l->search().Rows.clear();
 }
 
