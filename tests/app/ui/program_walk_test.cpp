@@ -1193,6 +1193,8 @@ class ProgramWalkTest : public test::SessionFixture {
         if (label.empty()) continue;
         // "前集計" and "次集計" step the tally; they are pressed below with it shown.
         if (shift && (n == 5 || n == 6)) continue;
+        // F5 "３行表示" is pressed both ways below.
+        if (!shift && n == 5) continue;
         // Shift+F11 "前走読込" fills the previous-run list, F11 "馬データ読込" the horse data.
         PressFunctionKey(w, n, shift, [w, shift, n] {
           return n == 11 && (shift ? !w->prevRuns().empty() : w->search().GroupLoaded);
@@ -1200,6 +1202,22 @@ class ProgramWalkTest : public test::SessionFixture {
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the race search";
       }
     }
+    // ---- Three-line display: F5 shows the rows in dgDlog4, F5 again the list ----
+    {
+      w->ShowSumKind(0);
+      auto* four = w->findChild<QTableView*>(QStringLiteral("dgDlog4"));
+      ASSERT_NE(four, nullptr);
+      EXPECT_FALSE(four->isVisible());
+      Press(w, Qt::Key_F5);
+      test::Settle(main);
+      EXPECT_TRUE(four->isVisible());
+      EXPECT_EQ(four->model()->rowCount(), static_cast<int>(w->search().Rows.size()));
+      if (pictures_) Screenshot(w, "race-list-three-line");
+      Press(w, Qt::Key_F5);
+      test::Settle(main);
+      EXPECT_FALSE(four->isVisible());
+    }
+    // ---- end of the three-line display ----
     // F8 and Shift+F8 open the two output menus.
     for (const auto& [shift, name] : {std::pair{false, "pmTextOut"}, std::pair{true, "pmTextOut2"}}) {
       Press(w, Qt::Key_F8, shift ? Qt::ShiftModifier : Qt::NoModifier);

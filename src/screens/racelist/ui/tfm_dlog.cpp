@@ -98,7 +98,7 @@ struct DlogKey {
 };
 constexpr DlogKey kDlogKeys[] = {
     {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
-    {4, u8"各平均", nullptr},           {5, u8"３行表示", u8"３行表示"},
+    {4, u8"各平均", nullptr},           {5, u8"３行表示", nullptr},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
@@ -224,6 +224,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   connect(setDispItem_, &QPushButton::clicked, this, [this] { spbSumSetDispItemClick(); });
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
   open_ = new DlogOpenMenu(this, bar, pmMain_);
+  BuildThreeLine(tools);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
   DlogGridShared& shared = list_->shared();
@@ -331,6 +332,7 @@ void TfmDlog::FunctionKey(int code) {
     case 24: mmEditTitleClick(); return;
     case 31: spbReadZenClick(0); return;
     case 11: spbReadUmaClick(); return;
+    case 5: spbMultiDispModeClick(); return;
     case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
     case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
     case 28: outputs_->mmTextOut2Click(); return;
@@ -589,7 +591,10 @@ void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::restoreOverrideCursor();
 }
 
-void TfmDlog::ToggleRowMark() { thinning_->ToggleRowMark(list_->curRow); }
+void TfmDlog::ToggleRowMark() {
+  thinning_->ToggleRowMark(list_->curRow);
+  RepaintThreeLine();
+}
 
 void TfmDlog::OnRefresh(int code, intptr_t) {
   switch (code) {
@@ -611,6 +616,7 @@ void TfmDlog::OnRefresh(int code, intptr_t) {
       break;
     default: break;
   }
+  RepaintThreeLine();
 }
 
 void TfmDlog::EscapeKey() {

@@ -26,6 +26,7 @@ class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -45,6 +46,7 @@ class DlogWorkMenu;
 class DlogIndexMenu;
 class DlogOpenMenu;
 class DlogThinning;
+class DlogMultiLine;
 class ScreenRegistry;
 
 // History images of the race list: its own and that of a horse group.
@@ -187,6 +189,14 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   bool NoScratch() const;
   void plMainGridResize();
   void plTitleResize();
+  // The three-line display (tfm_dlog_three_line.cpp): "3行表示" and F5
+  // toggle it; Shift and the right button on "馬データ読込" dump the
+  // group's owners.
+  void spbMultiDispModeClick();
+  void DumpGroupOwners();
+  // dgDlog4 repainted with the other grids (marks, check lists, comments).
+  void RepaintThreeLine();
+  DlogMultiLine* threeLine() const { return threeLine_; }
 
  protected:
   bool CanCloseScreen() override;
@@ -211,6 +221,10 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void SetPrevRunMode(int mode);
   // The aggregation reads the horse data as the search holds it now.
   void SyncHorseData();
+  void BuildThreeLine(QLayout* tools);
+  // A double click or Enter on dgDlog4 by column: the race, the horse, the
+  // previous race.
+  void OpenThreeLineCell(int column, int gridRow);
 
   RaceSearch search_;
   QLabel* title_;
@@ -239,6 +253,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // Enter, the double click and pmMain's drill-downs (tfm_dlog_open.cpp).
   DlogOpenMenu* open_ = nullptr;
   DlogThinning* thinning_ = nullptr;
+  DlogMultiLine* threeLine_ = nullptr;
 };
 
 // Puts the race list window behind the race-search requests and adds the
