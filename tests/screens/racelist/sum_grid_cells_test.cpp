@@ -21,6 +21,7 @@
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -237,6 +238,58 @@ TEST_F(SumGridCellsTest, KeyColumnsOfTheKinds) {
   EXPECT_EQ(c.parts[0].text, SJ(u8"   チェック無し"));
   EXPECT_EQ(c.parts[1].unit, 18);
   EXPECT_EQ(c.parts[2].unit, 20);
+  // Kind 53: two colour-mark numbers, "→" at 4 units, the second at 6.
+  c = Key(53, u8"0012");
+  ASSERT_EQ(c.parts.size(), 3u);
+  EXPECT_EQ(c.parts[0].text, SJ(u8"無し"));
+  EXPECT_EQ(c.parts[1].unit, 4);
+  EXPECT_EQ(c.parts[2].text, "[12]");
+  EXPECT_EQ(c.parts[2].unit, 6);
+  // Kind 81: "Type無し" or "Type[nn]", "x" at 8 units, the second at 9.
+  c = Key(81, u8"0003");
+  ASSERT_EQ(c.parts.size(), 3u);
+  EXPECT_EQ(c.parts[0].text, SJ(u8"Type無し"));
+  EXPECT_EQ(c.parts[2].text, "Type[03]");
+  EXPECT_EQ(c.parts[2].unit, 9);
+  // Kind 57: "チェック馬" and the badge of the type at 10 units.
+  c = Key(57, u8"", 4);
+  ASSERT_EQ(c.parts.size(), 2u);
+  EXPECT_EQ(c.parts[1].what, SumKeyPart::kCheckBadge);
+  EXPECT_EQ(c.parts[1].type, 4);
+  EXPECT_EQ(c.parts[1].unit, 10);
+  // Kind 61: a race mark's characters 3-6 on its colour code; "(無し)" plain.
+  c = Key(61, u8"%3◎本命");
+  EXPECT_EQ(c.text, SJ(u8"  ◎本"));
+  EXPECT_EQ(Key(61, u8"(無し)").text, SJ(u8"(無し)"));
+  // Kind 117 without a group code: the key on light aqua.
+  c = Key(117, u8"芝その他");
+  EXPECT_EQ(c.text, SJ(u8"芝その他"));
+  EXPECT_EQ(c.back, kLightAqua);
+}
+
+TEST_F(SumGridCellsTest, ACheckHorseDrawsItsNameAndBadge) {
+  const std::string horse = "20201001";
+  TCheckUmaList entry;
+  entry.uma.UXCode = horse;
+  entry.type = 3;
+  CheckHorses().TakeCheckHorseEntry(entry, false);
+  ASSERT_EQ(CheckHorses().CheckHorseType(horse), 3);
+  SumGridCell c = Key(3, u8"ゼルクホース", 20201001);
+  EXPECT_EQ(c.text, std::string(kSumPass));
+  ASSERT_EQ(c.parts.size(), 2u);
+  EXPECT_EQ(c.parts[0].text, SJ(u8"ゼルクホース"));
+  EXPECT_EQ(c.parts[0].top, 1);
+  EXPECT_EQ(c.parts[1].what, SumKeyPart::kCheckBadge);
+  EXPECT_EQ(c.parts[1].type, 3);
+  EXPECT_EQ(c.parts[1].unit, 19);
+  // The same-value search still compares the name.
+  columns_ = {1};
+  EXPECT_EQ(SumGridEditText(data_, 0, 1), SJ(u8"ゼルクホース"));
+  // A horse off the list shows its name as text.
+  c = Key(3, u8"ゼルクホース", 20201002);
+  EXPECT_EQ(c.text, SJ(u8"ゼルクホース"));
+  EXPECT_TRUE(c.parts.empty());
+  CheckHorses().DeleteCheckHorse(horse);
 }
 
 struct KeyTextCase {

@@ -14,8 +14,10 @@
 
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "screens/racelist/horse_group.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_grid_cells.h"
 #include "screens/racelist/sum_horse_frame.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -127,6 +129,26 @@ TEST_F(SumHorseKindsTest, TheOwnerKindsPrizeShareDividesByEveryCopysPrize) {
   for (const OS_UD& r : rows_) prize += r.OSHonsho;
   EXPECT_EQ(e.ownerSharePrize, prize);
   EXPECT_EQ(e.totals.prize, prize);
+}
+
+TEST_F(SumHorseKindsTest, TheOwnerGridsPrizeShareIsOfEveryCopysPrize) {
+  SumEngine e = Engine();
+  ASSERT_EQ(e.ShowSumKind(22).what, SumShow::kGroups);
+  const TDLDosu* a = Find(e.groups, U(u8"馬主Ａ"));
+  ASSERT_NE(a, nullptr);
+  int64_t owned = 0, every = 0;
+  for (const OS_UD& r : rows_) {
+    every += r.OSHonsho;
+    if (r.OSUma.UXCode.view() == k_ && r.OSRepeat == 0 && !RunDidNotStart(r)) owned += r.OSHonsho;
+  }
+  ASSERT_GT(owned, 0);
+  const std::vector<int> columns = {9};
+  SumGridData d;
+  d.engine = &e;
+  d.columns = &columns;
+  const int row = static_cast<int>(a - e.groups.data()) + 1;
+  EXPECT_EQ(SumGroupCell(d, 0, row, false).text,
+            StrFormat("%5.1f%%", static_cast<double>(owned) * 100.0 / static_cast<double>(every)));
 }
 
 TEST_F(SumHorseKindsTest, HorseDataKindsKeyByTheirField) {

@@ -48,6 +48,12 @@ void DlogSumView::FillGridData() {
   d.horses = engine_.horseDataRead ? engine_.horses : nullptr;
 }
 
+void DlogSumView::RefreshGridLook() {
+  FillGridData();
+  LayoutSumCells();
+  grid_->viewport()->update();
+}
+
 void DlogSumView::LayoutSumCells() {
   TVLM& v = Vlm();
   const QFont font = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1)));

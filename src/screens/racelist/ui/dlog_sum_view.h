@@ -62,6 +62,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   // What the grid's cells read (sum_grid_cells.h): the cell of grid row r
   // >= 1 is SumGroupCell(gridData(), column, r, false).
   const SumGridData& gridData() const { return gridData_; }
+  // The grid again after a change of the window's switches (stripes, fonts).
+  void RefreshGridLook();
   // The summary item of each grid column.
   const std::vector<int>& columnItems() const { return items_; }
 

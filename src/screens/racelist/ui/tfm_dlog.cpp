@@ -543,6 +543,7 @@ void TfmDlog::ApplyLayout() {
   const QFont gridFont = list_->grid(kListGridMain)->font();
   totals_->SetGridFont(gridFont);
   ShowSetDispItem();
+  sum_->RefreshGridLook();
 }
 
 void TfmDlog::tcDlogChange() {

@@ -196,6 +196,13 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
     EXPECT_EQ(SumTitleCell(view->gridData(), columnOf(3)).text, SJ(u8" 勝率"));
     EXPECT_EQ(SumGroupCell(view->gridData(), columnOf(1), 1, false).text,
               SumGridEditText(view->gridData(), columnOf(1), 1));
+    // "背景色をストライプ表示にする" stripes the summary rows at once.
+    QAction* stripes = w->findChild<QAction*>(QStringLiteral("mmUseStripe"));
+    ASSERT_NE(stripes, nullptr);
+    stripes->setChecked(!stripes->isChecked());
+    EXPECT_EQ(view->gridData().stripes, stripes->isChecked());
+    stripes->setChecked(!stripes->isChecked());
+    EXPECT_EQ(view->gridData().stripes, stripes->isChecked());
   }
   view->tabs()->setCurrentIndex(1);
   const int runsColumn = 2;
