@@ -524,13 +524,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(w->search().Rows.empty());
     const std::string race = RunRaceKey(w->search().Rows.front());
@@ -567,6 +561,26 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(e.groups[0].key, "walk");
     EXPECT_EQ(e.groups[0].Runs(), runners);
     CheckWindow(w, "the tally of comment words");
+    CloseDayList(w, menu);
+  }
+  // ---- end of the tally of comment words ----
+
+  // The race-day menu's "今回の全レースの全馬をレース検索で一覧" on `menu`'s day:
+  // the list window it opens, or none.
+  TfmDlog* OpenDayList(DdenWindow* menu) {
+    MainWindow& main = session_->window();
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
+    }
+    return w;
+  }
+  // Closes the list without its question and the race-day menu with F12.
+  void CloseDayList(TfmDlog* w, DdenWindow* menu) {
+    MainWindow& main = session_->window();
     w->search().Rows.clear();
     w->CloseWindow();
     test::Settle(main);
@@ -574,7 +588,6 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(menu->grid(0), Qt::Key_F12);
     test::Settle(main);
   }
-  // ---- end of the tally of comment words ----
 
   // ---- Marks edited on the race list ----
   // On the season's last day: the race-day menu's list of every runner; a
@@ -584,13 +597,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(w->search().Rows.empty());
     QTableView* grid = nullptr;
@@ -617,12 +624,7 @@ class ProgramWalkTest : public test::SessionFixture {
     const OS_UD& row = w->search().Rows.front();
     EXPECT_EQ(GetUmaMark(RunRunnerKey(row), 1), UmaMarkText(1, 0));
     EXPECT_EQ(row.OSUmaMark[0].view(), UmaMarkText(1, 0));
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of marks edited on the race list ----
 
@@ -634,13 +636,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(w->search().Rows.empty());
     w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
@@ -714,12 +710,7 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of from a race list row to the screens behind it ----
 
@@ -732,13 +723,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     const std::vector<OS_UD>& rows = w->search().Rows;
     ASSERT_FALSE(rows.empty());
@@ -763,12 +748,7 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_EQ(LastMessage(), SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
     CheckWindow(w, "the time-series odds of the race list");
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of the time-series odds of the race list ----
 
@@ -781,13 +761,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     std::vector<OS_UD>& rows = w->search().Rows;
     ASSERT_GT(rows.size(), 20u);
@@ -915,12 +889,7 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(rows.size(), 1u);
     messenger_.set_fallback(Answer::kNo);
     CheckWindow(w, "the thinned race list");
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of thinning the race list ----
 
@@ -933,13 +902,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     const std::vector<OS_UD>& rows = w->search().Rows;
     ASSERT_FALSE(rows.empty());
@@ -980,12 +943,7 @@ class ProgramWalkTest : public test::SessionFixture {
     noScratch->trigger();
     noScratch->trigger();
     CheckWindow(w, "the race list's own options");
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of the race list's own options ----
 
@@ -998,13 +956,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     std::set<std::string> races;
     for (const OS_UD& r : w->search().Rows) races.insert(RunRaceKey(r));
@@ -1035,12 +987,7 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_EQ(messenger_.texts().size(), said + 1);
     EXPECT_TRUE(LastMessage().starts_with(SJ(u8"コースグループが設定されていません"))) << LastMessage();
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of the time-series odds outputs and race commands of the race list ----
 
@@ -1052,13 +999,7 @@ class ProgramWalkTest : public test::SessionFixture {
     MainWindow& main = session_->window();
     DdenWindow* menu = OpenRaceDay(0);
     ASSERT_NE(menu, nullptr) << LastMessage();
-    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
-    menu->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
-    test::Settle(main);
-    TfmDlog* w = nullptr;
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) w = d;
-    }
+    TfmDlog* w = OpenDayList(menu);
     ASSERT_NE(w, nullptr);
     size_t races = 0;
     std::string last;
@@ -1103,12 +1044,7 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(count(jv, "\r\n"), races);
     EXPECT_TRUE(jv.starts_with("RA"));
     CheckWindow(w, "the batch outputs of the race list");
-    w->search().Rows.clear();
-    w->CloseWindow();
-    test::Settle(main);
-    main.mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(main);
+    CloseDayList(w, menu);
   }
   // ---- end of the batch outputs of the race list ----
 
