@@ -31,6 +31,7 @@
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_multi_line_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/results_grid_output_file.h"
 #include "screens/results/results_output_options.h"
@@ -369,8 +370,11 @@ void DlogBatchOut::pmTextOut2Popup() {
 }
 
 void PrepareBasicOutputMenu(TfmDlog& w, QMenu* basic, bool showing) {
-  const bool list = !showing || w.sumView()->engine().kind == 0;
-  const bool summary = !showing || !list;
+  const bool listShown = w.sumView()->engine().kind == 0;
+  // The list's screen images need the list grids: not while the three-line display stands in for them.
+  const bool threeLine = w.threeLine() != nullptr && w.threeLine()->threeLine();
+  const bool list = !showing || (listShown && !threeLine);
+  const bool summary = !showing || !listShown;
   for (QAction* a : basic->actions()) {
     const QString name = a->objectName();
     if (name == QLatin1String("pmListHtml") || name == QLatin1String("pmListCsv") ||

@@ -131,6 +131,13 @@ TEST_F(DlogBatchOutWindowTest, TheMenuShowsTheTabTitlesAndTheSettingsAsTheyStand
     EXPECT_TRUE(basic->findChild<QAction*>(QStringLiteral("pmListHtml"))->isEnabled());
   }
   w->ShowSumKind(0);
+  // The three-line display stands in for the list grids: their screen images wait.
+  w->spbMultiDispModeClick();
+  emit basic->aboutToShow();
+  EXPECT_FALSE(basic->findChild<QAction*>(QStringLiteral("pmListHtml"))->isEnabled());
+  EXPECT_FALSE(basic->findChild<QAction*>(QStringLiteral("pmSumCsv"))->isEnabled());
+  emit basic->aboutToHide();
+  w->spbMultiDispModeClick();
 }
 
 }  // namespace
