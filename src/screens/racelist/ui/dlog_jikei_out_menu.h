@@ -29,8 +29,6 @@ class DlogJikeiOutMenu : public QObject {
   void pmSetJikeiCondClick();
   // The same from the main menu, without the menu.
   void mmSetJikeiCondClick();
-  void pmLinkRacingViewerClick();
-  void pmLinkRacingViewerPClick();
   void pmAddCourseGruopClick();
 
  private:

@@ -105,9 +105,6 @@ void DlogJikeiOutMenu::BuildPopup() {
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, act);
   };
-  add("pmLinkRacingViewer", u8"このレースの映像をレーシングビュアーで再生", [this] { pmLinkRacingViewerClick(); });
-  add("pmLinkRacingViewerP", u8"このレースのパドック映像をレーシングビュアーで再生",
-      [this] { pmLinkRacingViewerPClick(); });
   add("pmAddCourseGruop", u8"このコースをコースグループに登録する", [this] { pmAddCourseGruopClick(); });
 }
 
@@ -143,14 +140,6 @@ void DlogJikeiOutMenu::pmSetJikeiCondClick() {
 }
 
 void DlogJikeiOutMenu::mmSetJikeiCondClick() { Vlm().ShowSetEnvDialog(21, false); }
-
-void DlogJikeiOutMenu::pmLinkRacingViewerClick() {
-  PlayListRowVideo(w_->listView()->shared().data, w_->listView()->curRow, false);
-}
-
-void DlogJikeiOutMenu::pmLinkRacingViewerPClick() {
-  PlayListRowVideo(w_->listView()->shared().data, w_->listView()->curRow, true);
-}
 
 void DlogJikeiOutMenu::pmAddCourseGruopClick() {
   AddListRowCourseToGroup(w_->listView()->shared().data, w_->listView()->curRow);

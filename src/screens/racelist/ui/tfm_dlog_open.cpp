@@ -20,6 +20,7 @@
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/row_race_commands.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -116,14 +117,16 @@ void DlogOpenMenu::AddPopupItems(QMenu* popup) {
   });
   AddSeparator(popup, first, "ILinkUmaDummyS");
   AddSeparator(popup, first, "ILinkUmaDummyE");
-  const auto viewerItem = [this](QAction* a) {
+  // The race's video and its paddock video, for the cursor row's race.
+  const auto viewerItem = [this](QAction* a, bool paddock) {
     a->setProperty(kTag, -1);
-    connect(a, &QAction::triggered, this, [this] {
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"レーシングビュアー"), MessageKind::kInformation);
+    connect(a, &QAction::triggered, this, [this, paddock] {
+      PlayListRowVideo(w_->listView()->shared().data, w_->listView()->curRow, paddock);
     });
   };
-  viewerItem(AddItem(popup, first, "pmLinkRacingViewer", u8"このレースの映像をレーシングビュアーで再生"));
-  viewerItem(AddItem(popup, first, "pmLinkRacingViewerP", u8"このレースのパドック映像をレーシングビュアーで再生"));
+  viewerItem(AddItem(popup, first, "pmLinkRacingViewer", u8"このレースの映像をレーシングビュアーで再生"), false);
+  viewerItem(AddItem(popup, first, "pmLinkRacingViewerP", u8"このレースのパドック映像をレーシングビュアーで再生"),
+             true);
   raceLinks_ = new QMenu(Q(u8"このレースのインターネットリンク"), popup);
   raceLinks_->setObjectName(QStringLiteral("RaceIlink"));
   raceLinks_->menuAction()->setProperty(kTag, -1);
