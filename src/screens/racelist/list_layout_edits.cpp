@@ -57,4 +57,10 @@ void SaveListColWidths(int tab, const std::vector<ListColumnWidthOf>& columns) {
   }
 }
 
+bool ListWidthReleaseNear(int yFromGridTop, int titleRowHeight) {
+  if (titleRowHeight <= 0) return false;
+  const long long reach = 7LL * titleRowHeight;
+  return yFromGridTop > -reach && yFromGridTop < reach;
+}
+
 }  // namespace zelq

@@ -43,4 +43,10 @@ struct ListColumnWidthOf {
 };
 void SaveListColWidths(int tab, const std::vector<ListColumnWidthOf>& columns);
 
+// Whether a left-button release at `yFromGridTop` pixels below (negative:
+// above) the main grid's top keeps the widths: it must lie less than seven
+// title-row heights above or below the top. A title row of no height keeps
+// nothing.
+bool ListWidthReleaseNear(int yFromGridTop, int titleRowHeight);
+
 }  // namespace zelq

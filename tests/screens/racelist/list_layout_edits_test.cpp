@@ -84,5 +84,25 @@ TEST(ListLayoutEditsTest, KeptWidthsReplaceTheTabsOwn) {
   EXPECT_EQ(GetColWidth(ListWidthKey(14, 5), 1000), 0);
 }
 
+// Seven title rows of 20 pixels: 140 either side of the top, not included.
+TEST(ListLayoutEditsTest, WidthsKeptOnlyNearTheGridsTop) {
+  struct Case {
+    const char* what;
+    int y, titleRow;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"on the title row", 10, 20, true},
+      {"at the top", 0, 20, true},
+      {"just inside below", 139, 20, true},
+      {"seven rows below", 140, 20, false},
+      {"far below", 600, 20, false},
+      {"just inside above", -139, 20, true},
+      {"seven rows above", -140, 20, false},
+      {"no title row", 0, 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListWidthReleaseNear(c.y, c.titleRow), c.kept) << c.what;
+}
+
 }  // namespace
 }  // namespace zelq

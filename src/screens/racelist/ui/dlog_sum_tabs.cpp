@@ -13,12 +13,15 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/item_settings.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/list_layout_edits.h"
 #include "screens/racelist/sum_columns.h"
 #include "screens/racelist/sum_title_commands.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -102,6 +105,21 @@ void DlogSumView::pmCopyItemOrderClick(int n) {
   layoutChanged_[static_cast<size_t>(n - 1)] = true;
 }
 
+void DlogSumView::pmChangeSumTabTitleClick() {
+  const int n = UserSumTab();
+  if (n < 0) return;
+  std::string& stored = DlogSettings().SumTabTitle[static_cast<size_t>(n)];
+  std::string text = stored.empty() ? ZenkakuNum2(n + 1) : stored;
+  if (!Dialogs().InputText(SJ(u8"タブ名の変更"),
+                           SJ(u8"タブ名を設定して下さい\r\n(全角10字/半角20字以内/頭に★が付きます)"), &text)) {
+    return;
+  }
+  const std::string title = FitListTabTitle(text);
+  if (title == stored) return;
+  stored = title;
+  ShowSumTabTitles();
+}
+
 void DlogSumView::SaveSettings(FlagString& flags) const {
   flags.SetSlice(dlog_flag::kSumTab, StrFormat("%2.2d", SumTab()));
   DlogState& settings = DlogSettings();
@@ -160,12 +178,15 @@ void DlogSumView::BuildGridPopup() {
   }
   QAction* reset = add(gridPopup_, QStringLiteral("pmResetItemOrder"), u8"この画面の項目表示順を初期値に戻す",
                        [this] { pmResetItemOrderClick(); });
+  QAction* title = add(gridPopup_, QStringLiteral("pmChangeSumTabTitle"), u8"この★タブの名前を変更する",
+                       [this] { pmChangeSumTabTitleClick(); });
   ShowSumTabTitles();
   // The layout commands of a user tab are off on the fixed tabs.
   // The commands up to or from the cursor need a group row clicked last.
-  connect(gridPopup_, &QMenu::aboutToShow, this, [this, set, reset, atCursor] {
+  connect(gridPopup_, &QMenu::aboutToShow, this, [this, set, reset, title, atCursor] {
     set->setEnabled(UserSumTab() >= 0);
     reset->setEnabled(UserSumTab() >= 0);
+    title->setEnabled(UserSumTab() >= 0);
     const bool cursor = groupRowClicked_ && grid_->currentRow() >= 0;
     for (QAction* a : atCursor) a->setEnabled(cursor);
   });

@@ -93,6 +93,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   void spbSumSetDispItemClick();
   void pmResetItemOrderClick();
   void pmCopyItemOrderClick(int n);
+  // "この★タブの名前を変更する" of a user summary tab.
+  void pmChangeSumTabTitleClick();
   // The group-name commands (tag 0 all, 1 up to the cursor, 2 from it).
   void pmClipAllTitlesClick(int tag);
   void pmListUpperTitlesClick(int tag);

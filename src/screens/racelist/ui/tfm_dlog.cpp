@@ -35,6 +35,7 @@
 #include "foundation/str_format.h"
 #include "foundation/run_texts.h"
 #include "screens/racelist/dlog_settings.h"
+#include "screens/racelist/list_layout_edits.h"
 #include "screens/racelist/list_marks.h"
 #include "screens/racelist/list_totals.h"
 #include "screens/racelist/ui/dlog_group.h"
@@ -631,10 +632,16 @@ void TfmDlog::EscapeKey() {
 bool TfmDlog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::Resize) plMainGridResize();
   // A column width dragged on the main grid's title row is kept.
-  if (watched == list_->grid(kListGridMain)->horizontalHeader()->viewport() &&
-      event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    SaveListColWidths();
+  // Only a release near the grid's top counts: within seven title-row
+  // heights above or below it.
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      list_ != nullptr) {
+    QTableView* main = list_->grid(kListGridMain);
+    QHeaderView* header = main->horizontalHeader();
+    if (watched == header->viewport()) {
+      const QPoint at = header->viewport()->mapTo(main, static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (ListWidthReleaseNear(at.y(), header->height())) SaveListColWidths();
+    }
   }
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);

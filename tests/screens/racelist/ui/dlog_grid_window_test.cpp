@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../../../app/ui/session_fixture.h"
 #include "dlog_window_steps.h"
@@ -26,6 +29,7 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
+#include "foundation/column_widths.h"
 #include "foundation/cp932.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
@@ -37,7 +41,9 @@
 #include "foundation/file_system.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/list_columns.h"
+#include "screens/racelist/sum_columns.h"
 #include "screens/racelist/ui/dlog_list_view.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/marks_race.h"
@@ -280,6 +286,105 @@ TEST_F(DlogGridWindowTest, AUserTabKeepsAHiddenColumnAndItsTitle) {
   const std::string layout = ini.ReadString("DLOG", "DispLogFlags3", "");
   EXPECT_NE(layout.find("066"), std::string::npos) << layout;
   EXPECT_EQ(ini.ReadString("DLOG", "LogTabTitle3", ""), "abc");
+}
+
+// A column width dragged on "馬データ" is kept only when the button comes up
+// near the grid's top; a far release leaves the stored widths as they were.
+TEST_F(DlogGridWindowTest, AWidthIsKeptOnlyWhenReleasedNearTheTitleRow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  TfmDlog* w = OpenWinners(s);
+  ASSERT_NE(w, nullptr);
+  DlogListView* list = w->listView();
+  constexpr int kUmaData = 5;
+  list->tabs()->setCurrentIndex(kUmaData);
+  const std::vector<int>& items = list->columns().main;
+  const auto owner = std::find(items.begin(), items.end(), 57);
+  ASSERT_NE(owner, items.end());
+  const int column = static_cast<int>(owner - items.begin());
+  QTableView* main = list->grid(kListGridMain);
+  QHeaderView* header = main->horizontalHeader();
+  const int wide = list->StandardWidth(57) + 37;
+  // Room for the wider column when the widths are laid out again.
+  w->resize(1400, 800);
+  test::Settle(s.window());
+  ASSERT_GT(main->viewport()->width() - 2, wide);
+  main->setColumnWidth(column, wide);
+  const std::string key = ListWidthKey(kUmaData, 57);
+  auto release = [&](int y) {
+    const QPoint at(header->sectionViewportPosition(column) + 2, y);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &up);
+  };
+  release(header->height() * 8);
+  EXPECT_EQ(GetColWidth(key, 1000), 0);
+  release(header->height() / 2);
+  EXPECT_EQ(GetColWidth(key, 1000), wide);
+  // The tab's widths come back on the next layout.
+  list->tabs()->setCurrentIndex(0);
+  list->tabs()->setCurrentIndex(kUmaData);
+  EXPECT_EQ(main->columnWidth(column), wide);
+}
+
+// "この★タブの名前を変更する" of the summary grid renames the user summary
+// tab and the copy menu's item; cancel and the fixed tabs change nothing.
+TEST_F(DlogGridWindowTest, ASummaryUserTabTakesANewTitle) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  TfmDlog* w = OpenWinners(s);
+  ASSERT_NE(w, nullptr);
+  DlogSumView* view = w->sumView();
+  QTabBar* tabs = view->tabs();
+  auto* rename = view->findChild<QAction*>(QStringLiteral("pmChangeSumTabTitle"));
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(rename->text(), Q(u8"この★タブの名前を変更する"));
+  auto* copy2 = view->findChild<QAction*>(QStringLiteral("pmCopyItemOrder2"));
+  ASSERT_NE(copy2, nullptr);
+
+  // A fixed tab asks nothing.
+  tabs->setCurrentIndex(0);
+  rename->trigger();
+  EXPECT_EQ(DlogSettings().SumTabTitle[1], "");
+
+  constexpr int kStar2 = kSumFirstUserTab + 1;
+  tabs->setCurrentIndex(kStar2);
+  EXPECT_EQ(tabs->tabText(kStar2), Q(u8"★２"));
+  std::string shown;
+  test::AnswerModal<QDialog>([&shown](QDialog* d) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("edInput"));
+    shown = FromQString(edit->text());
+    edit->setText(QStringLiteral("  xyz  "));
+    d->accept();
+  });
+  rename->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(shown, SJ(u8"２"));
+  EXPECT_EQ(DlogSettings().SumTabTitle[1], "xyz");
+  EXPECT_EQ(tabs->tabText(kStar2), Q(u8"★xyz"));
+  EXPECT_EQ(copy2->text(), Q(u8"★xyz"));
+  // The list's tab of the same number keeps its own title.
+  EXPECT_EQ(w->listView()->tabs()->tabText(kListFirstUserTab + 1), Q(u8"★２"));
+
+  // Cancel keeps the title.
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("other"));
+    d->reject();
+  });
+  rename->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(tabs->tabText(kStar2), Q(u8"★xyz"));
+
+  // The settings file holds it.
+  TVLM& v = s.vlm();
+  ASSERT_TRUE(v.SaveIniFile());
+  IniFile ini;
+  ASSERT_TRUE(ini.Load(v.files(), SjisToPath(v.IniFilePath())));
+  EXPECT_EQ(ini.ReadString("DLOG", "SumTabTitle2", ""), "xyz");
 }
 
 }  // namespace

@@ -11,14 +11,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +42,8 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/list_columns.h"
+#include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/marks_horse.h"
@@ -294,6 +299,47 @@ TEST_F(DlogSumHorseWindowTest, TheHorseTallyShowsTheChosenHorseDataItem) {
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
+}
+
+// "基本" shows the owner (item 57) in its left grid only after the F11 key
+// has read the horse data, and without a change of tab; the button reads it
+// as well.
+TEST_F(DlogSumHorseWindowTest, F11BringsTheOwnerToTheBasicTabsLeftGrid) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_NE(w, nullptr);
+  DlogListView* list = w->listView();
+  list->tabs()->setCurrentIndex(0);
+  auto hasOwner = [list] {
+    const std::vector<int>& left = list->columns().left;
+    return std::find(left.begin(), left.end(), 57) != left.end();
+  };
+  EXPECT_FALSE(hasOwner());
+  QTableView* main = list->grid(kListGridMain);
+  main->setFocus();
+  Press(main, Qt::Key_F11);
+  test::Settle(s.window());
+  ASSERT_TRUE(w->search().GroupLoaded);
+  EXPECT_EQ(list->tab(), 0);
+  EXPECT_TRUE(hasOwner());
+  const std::vector<int>& left = list->columns().left;
+  const int column = static_cast<int>(std::find(left.begin(), left.end(), 57) - left.begin());
+  EXPECT_EQ(list->model(kListGridLeft)->ItemAt(column), 57);
+
+  auto* button = w->findChild<QPushButton*>(QStringLiteral("spbReadUma"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), Q(u8"馬データ読込"));
+  EXPECT_TRUE(button->isEnabled());
+  w->search().GroupLoaded = false;
+  button->click();
+  test::Settle(s.window());
+  EXPECT_TRUE(w->search().GroupLoaded);
+  EXPECT_TRUE(hasOwner());
 }
 
 }  // namespace
