@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "foundation/html_pieces.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/output/list_output.h"
+#include "screens/racelist/prev_runs.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
 
@@ -147,6 +150,123 @@ TEST_F(ListOutputStoreTest, PreviousRunGridOfTheFirstTab) {
                                u8"<TR>\r\n<TD>　</TD><TD>　</TD><TD>　</TD>\r\n</TR>\r\n")),
             std::string::npos)
       << html.bytes;
+}
+
+// The whole three-day list over "基本" with the previous runs read by the
+// loader, as CSV with the title line. Each row's previous run is the horse's
+// latest run before the row's day: horse n (n <= 8) of 2024-06-01 東京 R2 ran
+// in 2024-03-01 中山 R2, of 東京 R1 in 2024-02-24 東京 R1; the central races
+// of 2024-03-01 and 2024-02-24 have none. The local race (大井 R1, read by its
+// runner ids, horse 8 first) is checked for its own fields only.
+std::vector<std::string> SplitCsv(const std::string& line) {
+  std::vector<std::string> out(1);
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
+  ASSERT_EQ(rows_.size(), 60u);
+  std::vector<OS_UD> zen;
+  StorePrevRunSource source;
+  FillRunSlots(rows_, 0, source);
+  ASSERT_EQ(ReadPrevRuns(rows_, 0, zen, state_.zenLoaded, source, {}), 60);
+  grid_.zenRows = &zen;
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(0, {}, cs);
+  view_.tab = 0;
+  settings_.csvTitle = true;
+  StringListSink sink;
+  ASSERT_TRUE(WriteWholeListOutput(view_, settings_, sink, kListOutCsv));
+  std::vector<std::vector<std::string>> lines;
+  size_t at = 0;
+  while (at < sink.bytes.size()) {
+    const size_t end = sink.bytes.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+    lines.push_back(SplitCsv(sink.bytes.substr(at, end - at)));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 61u);
+  const std::vector<std::string>& title = lines[0];
+  // Every row writes as many fields as the title names.
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), title.size()) << "row " << i;
+  auto column = [&](const char8_t* name, int nth = 0) {
+    const std::string want = detail::SjisFromU8(name);
+    for (size_t c = 0; c < title.size(); ++c) {
+      if (title[c] == want && nth-- == 0) return c;
+    }
+    ADD_FAILURE() << "no column " << want;
+    return size_t{0};
+  };
+  // The fields of the left and main grids, then the previous-run fields.
+  const size_t date = column(u8"日付"), race = column(u8"Ｒ"), number = column(u8"馬番");
+  const size_t place = column(u8"着順"), popularity = column(u8"人気");
+  const size_t corner2 = column(u8"2角"), corner4 = column(u8"4角");
+  const size_t prevCorner2 = column(u8"前2角"), prevCorner4 = column(u8"前4角");
+  const size_t pci = column(u8"PCI"), good = column(u8"好走");
+  const size_t prevPci = column(u8"前PCI"), prevGood = column(u8"前好走");
+  EXPECT_LT(popularity, prevCorner2);
+  EXPECT_EQ(prevCorner4, prevCorner2 + 2);
+  EXPECT_EQ(corner4, corner2 + 2);
+  EXPECT_EQ(good, pci + 1);
+  EXPECT_EQ(prevGood, prevPci + 1);
+  struct Race {
+    const char* date;
+    const char* number;
+    int runners;
+    const char* prevDate;  // of horses 1-8, or empty
+    bool local;            // horse 8 first; previous runs not checked
+  };
+  const Race kRaces[] = {{"240601", "2", 14, "240301", false}, {"240601", "1", 12, "240224", false},
+                         {"240601", "1", 8, "", true},          {"240301", "2", 8, "", false},
+                         {"240301", "1", 10, "", false},        {"240224", "1", 8, "", false}};
+  size_t row = 1;
+  for (const Race& r : kRaces) {
+    for (int k = 1; k <= r.runners; ++k, ++row) {
+      // 中山 R1 goes in placed order: horse 3 (placed 2nd) before horse 2 (placed 3rd).
+      const bool dirt = r.runners == 10;
+      const int n = r.local ? r.runners + 1 - k : dirt && k == 2 ? 3 : dirt && k == 3 ? 2 : k;
+      ASSERT_LT(row, lines.size());
+      const std::vector<std::string>& f = lines[row];
+      SCOPED_TRACE("row " + std::to_string(row));
+      EXPECT_EQ(f[date], r.date);
+      EXPECT_EQ(f[race], r.number);
+      EXPECT_EQ(f[number], std::to_string(n));
+      const bool scratched = std::string(r.date) == "240301" && std::string(r.number) == "1" && n == 10;
+      // Popularity as "%1d"; blank for the scratched horse.
+      EXPECT_EQ(f[popularity], scratched ? "" : std::to_string(n));
+      if (!scratched && !(std::string(r.date) == "240301" && std::string(r.number) == "1" && n <= 3)) {
+        // The finishing place as on screen: full width below 10, else half width; 東京 R1's
+        // horses 1 and 2 dead-heat for first.
+        const int p = r.runners == 12 && n == 2 ? 1 : n;
+        EXPECT_EQ(f[place], p < 10 ? ZenkakuDigits(p) : std::to_string(p));
+      }
+      const bool hasPrev = r.prevDate[0] != '\0' && n <= 8;
+      if (!hasPrev && !r.local) {
+        // No previous run: the corner triple and the PCI pair stay empty but keep their fields.
+        EXPECT_EQ(f[prevCorner2] + f[prevCorner2 + 1] + f[prevCorner4], "");
+        EXPECT_EQ(f[prevPci] + f[prevGood], "");
+      }
+    }
+  }
+  // The previous-run date column: its title is the first one after the main grid's fields.
+  const size_t prevDate = column(u8"前走日付");
+  EXPECT_GT(prevDate, popularity);
+  row = 1;
+  for (const Race& r : kRaces) {
+    for (int n = 1; n <= r.runners; ++n, ++row) {
+      if (r.local) continue;
+      EXPECT_EQ(lines[row][prevDate], n <= 8 ? r.prevDate : "") << "row " << row;
+    }
+  }
 }
 
 }  // namespace
