@@ -155,9 +155,9 @@ TEST_F(ListOutputStoreTest, PreviousRunGridOfTheFirstTab) {
 // The whole three-day list over "基本" with the previous runs read by the
 // loader, as CSV with the title line. Each row's previous run is the horse's
 // latest run before the row's day: horse n (n <= 8) of 2024-06-01 東京 R2 ran
-// in 2024-03-01 中山 R2, of 東京 R1 in 2024-02-24 東京 R1; the central races
-// of 2024-03-01 and 2024-02-24 have none. The local race (大井 R1, read by its
-// runner ids, horse 8 first) is checked for its own fields only.
+// in 2024-03-01 中山 R2, of 東京 R1 in 2024-02-24 東京 R1, of 大井 R1 (read by
+// its runner ids, horse 8 first) in 2024-03-01 中山 R1; the races of
+// 2024-03-01 and 2024-02-24 have none.
 std::vector<std::string> SplitCsv(const std::string& line) {
   std::vector<std::string> out(1);
   bool quoted = false;
@@ -223,11 +223,11 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
     const char* number;
     int runners;
     const char* prevDate;  // of horses 1-8, or empty
-    bool local;            // horse 8 first; previous runs not checked
+    bool local;            // horse 8 first
   };
   const Race kRaces[] = {{"240601", "2", 14, "240301", false}, {"240601", "1", 12, "240224", false},
-                         {"240601", "1", 8, "", true},          {"240301", "2", 8, "", false},
-                         {"240301", "1", 10, "", false},        {"240224", "1", 8, "", false}};
+                         {"240601", "1", 8, "240301", true},  {"240301", "2", 8, "", false},
+                         {"240301", "1", 10, "", false},       {"240224", "1", 8, "", false}};
   size_t row = 1;
   for (const Race& r : kRaces) {
     for (int k = 1; k <= r.runners; ++k, ++row) {
@@ -250,7 +250,7 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
         EXPECT_EQ(f[place], p < 10 ? ZenkakuDigits(p) : std::to_string(p));
       }
       const bool hasPrev = r.prevDate[0] != '\0' && n <= 8;
-      if (!hasPrev && !r.local) {
+      if (!hasPrev) {
         // No previous run: the corner triple and the PCI pair stay empty but keep their fields.
         EXPECT_EQ(f[prevCorner2] + f[prevCorner2 + 1] + f[prevCorner4], "");
         EXPECT_EQ(f[prevPci] + f[prevGood], "");
@@ -263,7 +263,6 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
   row = 1;
   for (const Race& r : kRaces) {
     for (int n = 1; n <= r.runners; ++n, ++row) {
-      if (r.local) continue;
       EXPECT_EQ(lines[row][prevDate], n <= 8 ? r.prevDate : "") << "row " << row;
     }
   }
