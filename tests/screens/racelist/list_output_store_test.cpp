@@ -5,6 +5,7 @@
 // the blank-removal option of the settings takes them away).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -266,6 +267,53 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
       EXPECT_EQ(lines[row][prevDate], n <= 8 ? r.prevDate : "") << "row " << row;
     }
   }
+}
+
+// The same list as formatted text with rule lines: a rule above and below the
+// heading, one before every tenth row after the first ten, one at the end;
+// every line as wide as the rule.
+TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsRuledText) {
+  ASSERT_EQ(rows_.size(), 60u);
+  std::vector<OS_UD> zen;
+  StorePrevRunSource source;
+  FillRunSlots(rows_, 0, source);
+  ASSERT_EQ(ReadPrevRuns(rows_, 0, zen, state_.zenLoaded, source, {}), 60);
+  grid_.zenRows = &zen;
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(0, {}, cs);
+  view_.tab = 0;
+  settings_.ruleLines = true;
+  StringListSink sink;
+  ASSERT_TRUE(WriteWholeListOutput(view_, settings_, sink, kListOutText));
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < sink.bytes.size()) {
+    const size_t end = sink.bytes.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+    lines.push_back(sink.bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 3u + 60u + 5u + 1u);
+  const std::string& rule = lines[0];
+  ASSERT_FALSE(rule.empty());
+  EXPECT_EQ(rule.find_first_not_of("+-"), std::string::npos);
+  EXPECT_EQ(rule.front(), '+');
+  EXPECT_EQ(rule.back(), '+');
+  const std::vector<size_t> ruleAt = {0, 2, 13, 24, 35, 46, 57, 68};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_EQ(lines[i].size(), rule.size());
+    const bool isRule = std::find(ruleAt.begin(), ruleAt.end(), i) != ruleAt.end();
+    if (isRule) {
+      EXPECT_EQ(lines[i], rule);
+    } else {
+      EXPECT_EQ(lines[i].front(), '|');
+      EXPECT_EQ(lines[i].back(), '|');
+    }
+  }
+  // The first data row: 2024-06-01 東京 R2, horse 1, unmarked (item 0 blank, then the date).
+  EXPECT_EQ(lines[3].substr(0, 11), "|  |240601|");
 }
 
 }  // namespace
