@@ -5,6 +5,7 @@
 // the blank-removal option of the settings takes them away).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -155,9 +156,9 @@ TEST_F(ListOutputStoreTest, PreviousRunGridOfTheFirstTab) {
 // The whole three-day list over "基本" with the previous runs read by the
 // loader, as CSV with the title line. Each row's previous run is the horse's
 // latest run before the row's day: horse n (n <= 8) of 2024-06-01 東京 R2 ran
-// in 2024-03-01 中山 R2, of 東京 R1 in 2024-02-24 東京 R1; the central races
-// of 2024-03-01 and 2024-02-24 have none. The local race (大井 R1, read by its
-// runner ids, horse 8 first) is checked for its own fields only.
+// in 2024-03-01 中山 R2, of 東京 R1 in 2024-02-24 東京 R1, of 大井 R1 (read by
+// its runner ids, horse 8 first) in 2024-03-01 中山 R1; the races of
+// 2024-03-01 and 2024-02-24 have none.
 std::vector<std::string> SplitCsv(const std::string& line) {
   std::vector<std::string> out(1);
   bool quoted = false;
@@ -223,11 +224,11 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
     const char* number;
     int runners;
     const char* prevDate;  // of horses 1-8, or empty
-    bool local;            // horse 8 first; previous runs not checked
+    bool local;            // horse 8 first
   };
   const Race kRaces[] = {{"240601", "2", 14, "240301", false}, {"240601", "1", 12, "240224", false},
-                         {"240601", "1", 8, "", true},          {"240301", "2", 8, "", false},
-                         {"240301", "1", 10, "", false},        {"240224", "1", 8, "", false}};
+                         {"240601", "1", 8, "240301", true},  {"240301", "2", 8, "", false},
+                         {"240301", "1", 10, "", false},       {"240224", "1", 8, "", false}};
   size_t row = 1;
   for (const Race& r : kRaces) {
     for (int k = 1; k <= r.runners; ++k, ++row) {
@@ -250,7 +251,7 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
         EXPECT_EQ(f[place], p < 10 ? ZenkakuDigits(p) : std::to_string(p));
       }
       const bool hasPrev = r.prevDate[0] != '\0' && n <= 8;
-      if (!hasPrev && !r.local) {
+      if (!hasPrev) {
         // No previous run: the corner triple and the PCI pair stay empty but keep their fields.
         EXPECT_EQ(f[prevCorner2] + f[prevCorner2 + 1] + f[prevCorner4], "");
         EXPECT_EQ(f[prevPci] + f[prevGood], "");
@@ -263,10 +264,56 @@ TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsCsv) {
   row = 1;
   for (const Race& r : kRaces) {
     for (int n = 1; n <= r.runners; ++n, ++row) {
-      if (r.local) continue;
       EXPECT_EQ(lines[row][prevDate], n <= 8 ? r.prevDate : "") << "row " << row;
     }
   }
+}
+
+// The same list as formatted text with rule lines: a rule above and below the
+// heading, one before every tenth row after the first ten, one at the end;
+// every line as wide as the rule.
+TEST_F(ListOutputStoreTest, WholeFirstTabWithPreviousRunsAsRuledText) {
+  ASSERT_EQ(rows_.size(), 60u);
+  std::vector<OS_UD> zen;
+  StorePrevRunSource source;
+  FillRunSlots(rows_, 0, source);
+  ASSERT_EQ(ReadPrevRuns(rows_, 0, zen, state_.zenLoaded, source, {}), 60);
+  grid_.zenRows = &zen;
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(0, {}, cs);
+  view_.tab = 0;
+  settings_.ruleLines = true;
+  StringListSink sink;
+  ASSERT_TRUE(WriteWholeListOutput(view_, settings_, sink, kListOutText));
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < sink.bytes.size()) {
+    const size_t end = sink.bytes.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+    lines.push_back(sink.bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 3u + 60u + 5u + 1u);
+  const std::string& rule = lines[0];
+  ASSERT_FALSE(rule.empty());
+  EXPECT_EQ(rule.find_first_not_of("+-"), std::string::npos);
+  EXPECT_EQ(rule.front(), '+');
+  EXPECT_EQ(rule.back(), '+');
+  const std::vector<size_t> ruleAt = {0, 2, 13, 24, 35, 46, 57, 68};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_EQ(lines[i].size(), rule.size());
+    const bool isRule = std::find(ruleAt.begin(), ruleAt.end(), i) != ruleAt.end();
+    if (isRule) {
+      EXPECT_EQ(lines[i], rule);
+    } else {
+      EXPECT_EQ(lines[i].front(), '|');
+      EXPECT_EQ(lines[i].back(), '|');
+    }
+  }
+  // The first data row: 2024-06-01 東京 R2, horse 1, unmarked (item 0 blank, then the date).
+  EXPECT_EQ(lines[3].substr(0, 11), "|  |240601|");
 }
 
 }  // namespace
