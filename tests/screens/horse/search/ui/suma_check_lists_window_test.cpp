@@ -1,17 +1,21 @@
 // The horse list's check-list commands in the started program: a card's
 // runners registered with a type show in the main window's check-horse
-// panel, and the list draws their type's badge.
+// panel, and the list draws their type's badge; the owners of the runners go
+// on the check-owner list with the type chosen in the check-type picker.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,13 +24,17 @@
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_trim.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_cell_model.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/check_names.h"
 #include "userdata/ui/check_horse_panel.h"
+#include "userdata/ui/check_type_picker.h"
 
 namespace zelq {
 namespace {
@@ -118,6 +126,58 @@ TEST(SumaCheckListsWindowTest, RunnersRegisteredWithATypeShowInTheCheckHorsePane
   EXPECT_EQ(CheckHorses().CheckHorseType(key), 5);
   w->findChild<QAction*>("pmDelCheckUma")->trigger();
   EXPECT_EQ(CheckHorses().count(), 0);
+}
+
+TEST(SumaCheckListsWindowTest, OwnersOfAllRunnersTakeTheTypeChosenInThePicker) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmSuma* w = OpenRunnersInSearch(p.session());
+  ASSERT_NE(w, nullptr);
+  std::set<std::string> owners;
+  for (const TXuma& h : w->list().Horses) {
+    const std::string name(TrimView(h.OwnerName));
+    if (!name.empty()) owners.insert(name);
+  }
+  ASSERT_FALSE(owners.empty());
+  CheckNameList& list = CheckOwners();
+  const int before = list.count();
+
+  // Yes, then the picker in its list-wide mode: no name, no "Type指定無し",
+  // the first type preselected; type 04 chosen.
+  QString caption, first;
+  int preset = -1;
+  bool noType = true;
+  p.messenger().Script(Answer::kYes);
+  test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+    caption = d->windowTitle();
+    preset = d->list()->currentRow();
+    noType = d->deleteButton()->isVisibleTo(d);
+    first = d->list()->item(0)->text();
+    d->list()->setCurrentRow(3);
+    d->btnOKClick();
+  });
+  w->findChild<QAction*>("mmSetCOTypeAll")->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(caption, Q(u8"チェック馬主・背景色の選択"));
+  EXPECT_EQ(preset, 0);
+  EXPECT_FALSE(noType);
+  EXPECT_EQ(first, Q(u8" [ 01 ]  TEST テスト  　  (タイプ 01)"));
+  EXPECT_EQ(list.count(), before + static_cast<int>(owners.size()));
+  for (const std::string& name : owners) EXPECT_EQ(list.Type(name), 3) << name;
+
+  // Cancel after Yes on the marked breeders' item changes nothing.
+  int bred = 0;
+  for (TXuma& h : w->list().Horses) {
+    h.Mark = 1;
+    if (!TrimView(h.BreederName).empty()) ++bred;
+  }
+  ASSERT_GT(bred, 0);
+  const int breeders = CheckBreeders().count();
+  p.messenger().Script(Answer::kYes);
+  test::AnswerModal<TfmSelColor>([](TfmSelColor* d) { d->reject(); });
+  w->findChild<QAction*>("N193")->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(CheckBreeders().count(), breeders);
 }
 
 }  // namespace
