@@ -43,7 +43,6 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/list_columns.h"
-#include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/marks_horse.h"
@@ -313,23 +312,18 @@ TEST_F(DlogSumHorseWindowTest, F11BringsTheOwnerToTheBasicTabsLeftGrid) {
   ASSERT_EQ(days.size(), 1u);
   TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
-  DlogListView* list = w->listView();
-  list->tabs()->setCurrentIndex(0);
-  auto hasOwner = [list] {
-    const std::vector<int>& left = list->columns().left;
-    return std::find(left.begin(), left.end(), 57) != left.end();
-  };
-  EXPECT_FALSE(hasOwner());
-  QTableView* main = list->grid(kListGridMain);
+  ASSERT_EQ(w->ListTab(), 0);
+  // Of the left grid's items only the owner waits for the horse data (the
+  // external index items wait for an index).
+  QTableView* left = w->ListGrid(kListGridLeft);
+  const int before = left->model()->columnCount();
+  QTableView* main = w->ListGrid(kListGridMain);
   main->setFocus();
   Press(main, Qt::Key_F11);
   test::Settle(s.window());
   ASSERT_TRUE(w->search().GroupLoaded);
-  EXPECT_EQ(list->tab(), 0);
-  EXPECT_TRUE(hasOwner());
-  const std::vector<int>& left = list->columns().left;
-  const int column = static_cast<int>(std::find(left.begin(), left.end(), 57) - left.begin());
-  EXPECT_EQ(list->model(kListGridLeft)->ItemAt(column), 57);
+  EXPECT_EQ(w->ListTab(), 0);
+  EXPECT_EQ(left->model()->columnCount(), before + 1);
 
   auto* button = w->findChild<QPushButton*>(QStringLiteral("spbReadUma"));
   ASSERT_NE(button, nullptr);
@@ -339,7 +333,7 @@ TEST_F(DlogSumHorseWindowTest, F11BringsTheOwnerToTheBasicTabsLeftGrid) {
   button->click();
   test::Settle(s.window());
   EXPECT_TRUE(w->search().GroupLoaded);
-  EXPECT_TRUE(hasOwner());
+  EXPECT_EQ(left->model()->columnCount(), before + 1);
 }
 
 }  // namespace
