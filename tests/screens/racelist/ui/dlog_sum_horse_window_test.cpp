@@ -17,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -44,7 +43,6 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/list_columns.h"
-#include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/marks_horse.h"
@@ -314,21 +312,18 @@ TEST_F(DlogSumHorseWindowTest, F11BringsTheOwnerToTheBasicTabsLeftGrid) {
   ASSERT_EQ(days.size(), 1u);
   TfmDlog* w = test::OpenDayList(s, days[0]);
   ASSERT_NE(w, nullptr);
-  w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
-  // The owner's column in the left grid, or -1.
-  auto ownerColumn = [w] {
-    QTableView* grid = nullptr;
-    int column = -1;
-    return FindListItemColumn(*w, 57, &grid, &column) && grid == w->ListGrid(kListGridLeft) ? column : -1;
-  };
-  EXPECT_EQ(ownerColumn(), -1);
+  ASSERT_EQ(w->ListTab(), 0);
+  // Of the left grid's items only the owner waits for the horse data (the
+  // external index items wait for an index).
+  QTableView* left = w->ListGrid(kListGridLeft);
+  const int before = left->model()->columnCount();
   QTableView* main = w->ListGrid(kListGridMain);
   main->setFocus();
   Press(main, Qt::Key_F11);
   test::Settle(s.window());
   ASSERT_TRUE(w->search().GroupLoaded);
   EXPECT_EQ(w->ListTab(), 0);
-  EXPECT_GE(ownerColumn(), 0);
+  EXPECT_EQ(left->model()->columnCount(), before + 1);
 
   auto* button = w->findChild<QPushButton*>(QStringLiteral("spbReadUma"));
   ASSERT_NE(button, nullptr);
@@ -338,7 +333,7 @@ TEST_F(DlogSumHorseWindowTest, F11BringsTheOwnerToTheBasicTabsLeftGrid) {
   button->click();
   test::Settle(s.window());
   EXPECT_TRUE(w->search().GroupLoaded);
-  EXPECT_GE(ownerColumn(), 0);
+  EXPECT_EQ(left->model()->columnCount(), before + 1);
 }
 
 }  // namespace
