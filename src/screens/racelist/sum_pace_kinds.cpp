@@ -285,6 +285,13 @@ bool IsPaceSumKind(int kind) {
   }
 }
 
+bool ClassesByPciRange(int kind) {
+  switch (kind) {
+    case 10: case 41: case 80: case 84: case 96: case 97: return true;
+    default: return false;
+  }
+}
+
 int ValueRangeClass(const PciRange& range, int v) {
   const int a = (v + 9) / 10;
   if (a <= 0) return -1;

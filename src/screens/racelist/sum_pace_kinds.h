@@ -17,6 +17,9 @@ namespace zelq {
 
 // True for the kinds of this family.
 bool IsPaceSumKind(int kind);
+// True for the kinds whose groups are PCI classes of the main window's PCI
+// range (10, 41, 80, 84, 96, 97): a new range changes their groups.
+bool ClassesByPciRange(int kind);
 
 // ValueRangeClass: the class 0-6 of a value in tenths against the
 // thresholds Tj = low + j x step: a = the value rounded up to a whole number

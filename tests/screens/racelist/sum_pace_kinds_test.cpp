@@ -176,6 +176,15 @@ TEST_F(SumPaceKindsTest, ValueRangeClassOfTheThresholds) {
   EXPECT_EQ(ValueRangeClass({40, 5}, 401), 1);
 }
 
+// The kinds a new PCI range reclasses: the running styles and the PCI
+// kinds with their previous-run twins, not the other pace kinds.
+TEST_F(SumPaceKindsTest, TheKindsThatClassByThePciRange) {
+  const std::pair<int, bool> cases[] = {{10, true},  {41, true},  {80, true},  {84, true},  {96, true},
+                                        {97, true},  {88, false}, {48, false}, {51, false}, {1, false},
+                                        {0, false},  {-1, false}, {255, false}};
+  for (const auto& [kind, classes] : cases) EXPECT_EQ(ClassesByPciRange(kind), classes) << kind;
+}
+
 TEST_F(SumPaceKindsTest, CaptionsFollowThePciRangeAndTheRanges) {
   SumGroups g = Build(10);
   ASSERT_EQ(g.size(), 30u);

@@ -15,6 +15,7 @@
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/sum_columns.h"
 #include "screens/racelist/sum_kind_menus.h"
+#include "screens/racelist/sum_pace_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {
@@ -173,7 +174,9 @@ void DlogSumView::mmUseJisokuClick() {
 
 void DlogSumView::mmSetPCIRangeClick() {
   if (!SelectPciRange(flags_ != nullptr && flags_->IsOn(dlog_flag::kLarge))) return;
-  if (engine_.kind == 10 || engine_.kind == 41) {
+  // Every kind that classes by the range shows its new classes, not only the
+  // running-style kinds.
+  if (ClassesByPciRange(engine_.kind)) {
     RefreshAfterTotals();
     RefreshSumKind();
   }

@@ -115,6 +115,26 @@ TEST_F(DlogSumPaceWindowTest, RunningStyleWithThePciRangeAndHorseNumbers) {
   EXPECT_EQ(e.groups[11].key, SJ(u8"PCI ～ 40*"));
   EXPECT_EQ(e.groups[18].key, SJ(u8"PCI ～ 40"));
 
+  // "PCI 3" classes by the range too: a new range shows its new classes.
+  QAction* pci3 = test::SumKindItem(view, u8"レース条件▼", u8"PCI 3");
+  ASSERT_NE(pci3, nullptr);
+  pci3->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(e.kind, 80);
+  ASSERT_FALSE(e.groups.empty());
+  EXPECT_EQ(e.groups[0].key, SJ(u8"PCI3～40"));
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QSpinBox*>(QStringLiteral("seLow"))->setValue(44);
+    d->findChild<QSpinBox*>(QStringLiteral("seStep"))->setValue(6);
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmSetPCIRange"))->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(e.kind, 80);
+  ASSERT_FALSE(e.groups.empty());
+  EXPECT_EQ(e.groups[0].key, SJ(u8"PCI3～44"));
+  EXPECT_EQ(e.groups[1].key, SJ(u8"    ～50"));
+
   // "馬番": "１番" to "18番" and "他" hold every run that started.
   QAction* number = test::SumKindItem(view, u8"各馬条件▼", u8"馬番");
   ASSERT_NE(number, nullptr);
