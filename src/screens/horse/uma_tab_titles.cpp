@@ -17,6 +17,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "userdata/course_groups.h"
+#include "foundation/user_tab_title.h"
 
 namespace zelq {
 
@@ -37,14 +38,9 @@ bool UmaDataScreen::pmChangeTabTitleClick(int tab) {
   const int n = tab - (kUmaFirstUserTab - 1);
   std::string& stored = Shared().UmaData.TabTitle[static_cast<size_t>(n - 1)];
   const std::string offered = stored.empty() ? ZenkakuNum2(n) : stored;
-  std::string text = offered;
-  if (!Dialogs().InputText(SJ(u8"タブ名の変更"),
-                           SJ(u8"タブ名を設定して下さい\r\n(全角10字/半角20字以内/頭に★が付きます)"), &text)) {
-    return false;
-  }
-  const std::string answer = FitBytes(TrimBlanks(text), 20);
-  if (answer == offered) return false;
-  stored = answer;
+  const std::optional<std::string> answer = AskUserTabTitle(offered);
+  if (!answer || *answer == offered) return false;
+  stored = *answer;
   ShowUserTabTitles();
   return true;
 }

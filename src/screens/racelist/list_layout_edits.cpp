@@ -36,8 +36,6 @@ std::string ResetListLayout(int n) {
   return DefaultListUserLayout(n);
 }
 
-std::string FitListTabTitle(std::string_view answer) { return FitBytes(TrimBlanks(answer), 20); }
-
 std::optional<int> ParseListFixedColumns(std::string_view answer, int visiblePlusFixed, int columnCount,
                                          std::string* refusal) {
   const std::string text(TrimBlanks(answer));

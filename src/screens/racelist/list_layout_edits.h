@@ -23,9 +23,6 @@ std::string CopyListLayout(const std::vector<int>& columns);
 // tab's stored column widths are removed.
 std::string ResetListLayout(int n);
 
-// The answer of "タブ名の変更" as stored: trimmed and cut to 20 bytes
-// without half a double-byte character.
-std::string FitListTabTitle(std::string_view answer);
 
 // pmLogSetFixedColClick: the number of fixed columns of a trimmed answer
 // ("0" only written with a leading "0"), when it is at least 0, at most

@@ -74,15 +74,18 @@ class JikeiListOddsTest : public test::SumFixtureSuite {
     }
     return out;
   }
-  // An O1 line of 東京 2024-06-01 R1 laid out by the published positions:
-  // announcement "hhmm" at 32, horse h's block (number, odds x 10,
-  // popularity) at 8h + 36.
+  // An O1 line of 東京 2024-06-01 R1 announced at "hhmm"; horse h's win
+  // block is given as number (2), odds x 10 (4) and popularity (2).
   static std::string O1Line(char dataKind, std::string_view hhmm, const std::map<int, std::string>& blocks,
                             std::string_view raceId = "2024060105030101") {
     JvRecordBuilder b("O1");
-    b.Header(dataKind, "20240601").SetRaceId(raceId).Set("HappyoTime", "06011200");
-    b.SetRaw(32, hhmm);
-    for (const auto& [h, block] : blocks) b.SetRaw(8 * h + 36, block);
+    b.Header(dataKind, "20240601").SetRaceId(raceId).Set("HappyoTime", "0601" + std::string(hhmm));
+    for (const auto& [h, block] : blocks) {
+      const std::string_view v(block);
+      b.SetAt("OddsTansyoUmaban", h - 1, v.substr(0, 2))
+          .SetAt("OddsTansyoOdds", h - 1, v.substr(2, 4))
+          .SetAt("OddsTansyoNinki", h - 1, v.substr(6, 2));
+    }
     EXPECT_TRUE(b.ok()) << b.error();
     std::string line = b.Take();
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/list_columns.h"
 #include "support/test_vlm.h"
+#include "foundation/user_tab_title.h"
 
 namespace zelq {
 namespace {
@@ -48,8 +49,8 @@ TEST(ListLayoutEditsTest, CopyResetAndTitles) {
   EXPECT_EQ(GetColWidth(ListWidthKey(12, 57), 1000), 0);
   EXPECT_EQ(GetColWidth(ListWidthKey(13, 57), 1000), 150);
   const std::string eleven = SJ(u8"あいうえおかきくけこさ");
-  EXPECT_EQ(FitListTabTitle(eleven), SJ(u8"あいうえおかきくけこ"));
-  EXPECT_EQ(FitListTabTitle(" abc "), "abc");
+  EXPECT_EQ(FitUserTabTitle(eleven), SJ(u8"あいうえおかきくけこ"));
+  EXPECT_EQ(FitUserTabTitle(" abc "), "abc");
 }
 
 TEST(ListLayoutEditsTest, FixedColumnsForTheMoment) {

@@ -37,8 +37,6 @@ std::string SumaLayoutOfColumns(const std::vector<SumaColumn>& columns) {
   return out;
 }
 
-std::string FitSumaTabTitle(std::string_view answer) { return FitBytes(TrimBlanks(answer), 20); }
-
 std::span<const int> SumaMasterOrder() {
   static const std::array<int, kSumaItemCount> order = [] {
     std::array<int, kSumaItemCount> o{};

@@ -27,9 +27,6 @@ bool HideSumaLayoutItem(std::string& layout, int item);
 // behind. Empty for no columns.
 std::string SumaLayoutOfColumns(const std::vector<SumaColumn>& columns);
 
-// The answer of "タブ名の変更" as stored: trimmed and cut to 20 bytes
-// without half a double-byte character.
-std::string FitSumaTabTitle(std::string_view answer);
 
 // What the item dialog offers: every item code 0..89 in code order, and
 // the header titles by code.

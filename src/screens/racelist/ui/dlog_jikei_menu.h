@@ -20,6 +20,11 @@ namespace zelq {
 
 class TfmDlog;
 
+// The aggregation range of the window's rows in display order; with
+// `setRange` the range is read from the window's period first, else the one
+// set last is taken.
+JikeiListRows AggregationRows(TfmDlog& w, bool setRange = true);
+
 // Lives as a child of the window.
 class DlogJikeiMenu : public QObject {
  public:
@@ -38,8 +43,6 @@ class DlogJikeiMenu : public QObject {
   void mmLoadTanShareSDClick();
 
  private:
-  // The aggregation range of the window's rows in display order.
-  JikeiListRows Range();
   // The grids, and the tally when it shows what the load changed.
   void Refresh(bool oddsChanged);
   void Captions(const std::array<QAction*, 4>& parts);

@@ -19,6 +19,7 @@
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "foundation/user_tab_title.h"
 
 namespace zelq {
 
@@ -116,14 +117,9 @@ void TfmDlog::pmChangeLogTabTitleClick() {
   const int n = UserTab();
   if (n < 0) return;
   std::string& stored = DlogSettings().LogTabTitle[static_cast<size_t>(n)];
-  std::string text = stored.empty() ? ZenkakuNum2(n + 1) : stored;
-  if (!Dialogs().InputText(SJ(u8"タブ名の変更"),
-                           SJ(u8"タブ名を設定して下さい\r\n(全角10字/半角20字以内/頭に★が付きます)"), &text)) {
-    return;
-  }
-  const std::string title = FitListTabTitle(text);
-  if (title == stored) return;
-  stored = title;
+  const std::optional<std::string> title = AskUserTabTitle(stored.empty() ? ZenkakuNum2(n + 1) : stored);
+  if (!title || *title == stored) return;
+  stored = *title;
   ShowTabTitles();
 }
 

@@ -39,6 +39,8 @@ class DlogWorkLoad {
  private:
   // SetSumRange of the window with its display order.
   WorkRange Range();
+  // The previous-run lists are read; else says so.
+  bool PrevRunsLoaded();
   void Count(int count);
   // The items of the race-data menu (the previous-run one with `prev`) and
   // its "単複票数等" (dlog_work_sei.cpp).

@@ -58,14 +58,17 @@ void DlogWorkLoad::BuildSeiMenu(QMenu* menu, bool prev) {
   }
 }
 
+bool DlogWorkLoad::PrevRunsLoaded() {
+  if (menu_->Rows().PrevLoaded()) return true;
+  Vlm().messenger().Show(SJ(u8"事前に前走データを読み込んでください"), MessageKind::kInformation);
+  return false;
+}
+
 void DlogWorkLoad::mmReadWorkSeiDataClick(int tag) {
   const bool prev = tag >= kPrevTag;
   const int item = tag % kPrevTag;
   if (item < 0 || item >= kSeiItemCount) return;
-  if (prev && !menu_->Rows().PrevLoaded()) {
-    Vlm().messenger().Show(SJ(u8"事前に前走データを読み込んでください"), MessageKind::kInformation);
-    return;
-  }
+  if (prev && !PrevRunsLoaded()) return;
   const WorkRange range = Range();
   if (!range.inRange) return;
   const std::vector<size_t> rows = range.Rows(w_->search().Rows.size());
@@ -83,10 +86,7 @@ void DlogWorkLoad::mmReadWorkHyosuClick(int tag) {
   const bool prev = tag >= kPrevTag;
   const int item = tag % kPrevTag;
   if (item < 0 || item >= kVoteItemCount) return;
-  if (prev && !menu_->Rows().PrevLoaded()) {
-    Vlm().messenger().Show(SJ(u8"事前に前走データを読み込んでください"), MessageKind::kInformation);
-    return;
-  }
+  if (prev && !PrevRunsLoaded()) return;
   const WorkRange range = Range();
   if (!range.inRange) return;
   const std::vector<size_t> rows = range.Rows(w_->search().Rows.size());

@@ -29,6 +29,7 @@
 #include "screens/horse/uma_image.h"
 #include "screens/racelist/output/batch_out.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_multi_line_view.h"
@@ -219,20 +220,8 @@ void DlogBatchOut::Reopen() {
   QTimer::singleShot(0, menu_, reopen_);
 }
 
-JikeiListRows DlogBatchOut::Range(bool setNow) {
-  SumEngine& e = w_.sumView()->engine();
-  JikeiListRows list;
-  list.rows = &w_.search().Rows;
-  e.rows = list.rows;
-  list.inRange = setNow ? e.SetSumRange() : (e.first >= 0 && e.last >= e.first);
-  list.first = e.first;
-  list.last = e.last;
-  list.dateAscending = w_.listView()->shared().data.dateAscending;
-  return list;
-}
-
 void DlogBatchOut::pmDseiOutHtmlClick(int tag) {
-  const JikeiListRows list = Range(true);
+  const JikeiListRows list = AggregationRows(w_);
   if (!list.inRange) return;
   const std::string& title = SJ(u8"成績一括出力ファイル名の指定");
   const std::string name = tag < 700 ? SelectHtmlOutputFile(title, {}) : SelectCsvOutputFile(title, {});
@@ -251,7 +240,7 @@ void DlogBatchOut::pmDseiOutHtmlClick(int tag) {
 }
 
 void DlogBatchOut::pmOutUmaDataImageClick(int tag) {
-  const JikeiListRows list = Range(true);
+  const JikeiListRows list = AggregationRows(w_);
   if (!list.inRange) return;
   const std::string name = SelectCsvOutputFile(SJ(u8"馬データ画面イメージCSV形式出力"), {});
   if (name.empty()) return;
@@ -264,7 +253,7 @@ void DlogBatchOut::pmOutUmaDataImageClick(int tag) {
 }
 
 void DlogBatchOut::pmJVDataOutClick(int tag) {
-  const JikeiListRows list = Range(true);
+  const JikeiListRows list = AggregationRows(w_);
   if (!list.inRange) return;
   const std::string name = SelectTextOutputFile(SJ(u8"JV-Data一括出力ファイル名の指定"), {});
   if (name.empty()) return;
@@ -275,7 +264,7 @@ void DlogBatchOut::pmJVDataOutClick(int tag) {
 }
 
 void DlogBatchOut::pmOddsOutCsvClick() {
-  const JikeiListRows list = Range(true);
+  const JikeiListRows list = AggregationRows(w_);
   if (!list.inRange) return;
   std::string folder = BatchOddsFolder();
   if (folder.size() > 3) folder = AddBackslash(folder);
@@ -310,7 +299,7 @@ void DlogBatchOut::pmPmemOutClick(int tag) {
   if (!OpenOutputTextFile(name, &file, 1)) return;
   {
     const BatchCursor cursor;
-    WritePmemBatch(Range(false), file, tag, mode, FromQString(w_.windowTitle()));
+    WritePmemBatch(AggregationRows(w_, false), file, tag, mode, FromQString(w_.windowTitle()));
   }
   file.Close();
 }

@@ -52,8 +52,6 @@ class DlogBatchOut : public QObject {
   void Build();
   QAction* Item(QMenu* menu, const char* name, const char8_t* text, std::function<void()> act);
   void AddSetting(QMenu* menu, const char* name, const char8_t* text, int kind, int pos);
-  // The aggregation range set now, or (for the bet tickets) as last set.
-  JikeiListRows Range(bool setNow);
   void Reopen();
 
   TfmDlog& w_;

@@ -113,15 +113,15 @@ void DlogJikeiMenu::Build(QMenuBar* bar) {
   connect(sd, &QAction::triggered, this, [this] { mmLoadTanShareSDClick(); });
 }
 
-JikeiListRows DlogJikeiMenu::Range() {
-  SumEngine& e = w_->sumView()->engine();
+JikeiListRows AggregationRows(TfmDlog& w, bool setRange) {
+  SumEngine& e = w.sumView()->engine();
   JikeiListRows list;
-  list.rows = &w_->search().Rows;
+  list.rows = &w.search().Rows;
   e.rows = list.rows;
-  list.inRange = e.SetSumRange();
+  list.inRange = setRange ? e.SetSumRange() : (e.first >= 0 && e.last >= e.first);
   list.first = e.first;
   list.last = e.last;
-  list.dateAscending = w_->listView()->shared().data.dateAscending;
+  list.dateAscending = w.listView()->shared().data.dateAscending;
   return list;
 }
 
@@ -148,7 +148,7 @@ void DlogJikeiMenu::mmDownloadJikeiClick(int tag) {
     v.ShowJvLinkMissing();
     return;
   }
-  const JikeiListRows list = Range();
+  const JikeiListRows list = AggregationRows(*w_);
   if (!list.inRange) return;
   const std::vector<std::string> ids = JikeiRaceIds(list);
   if (ids.empty()) {
@@ -169,7 +169,7 @@ void DlogJikeiMenu::mmDownloadJikeiClick(int tag) {
 }
 
 void DlogJikeiMenu::mmLoadJikeiP1Click(int tag) {
-  const JikeiListRows list = Range();
+  const JikeiListRows list = AggregationRows(*w_);
   if (!list.inRange) return;
   const bool workOnly = tag > 10;
   if (!JikeiConfirm(JikeiPartQuestion(workOnly))) return;
@@ -180,7 +180,7 @@ void DlogJikeiMenu::mmLoadJikeiP1Click(int tag) {
 }
 
 void DlogJikeiMenu::pmLoadLastOddsClick() {
-  const JikeiListRows list = Range();
+  const JikeiListRows list = AggregationRows(*w_);
   if (!list.inRange) return;
   if (!JikeiConfirm(LastJikeiOddsQuestion())) return;
   const WorkDataRows work = w_->workMenu()->Rows();
@@ -190,7 +190,7 @@ void DlogJikeiMenu::pmLoadLastOddsClick() {
 }
 
 void DlogJikeiMenu::mmLoadTanShareSDClick() {
-  const JikeiListRows list = Range();
+  const JikeiListRows list = AggregationRows(*w_);
   if (!list.inRange) return;
   if (!JikeiConfirm(TanShareSDQuestion())) return;
   const WorkDataRows work = w_->workMenu()->Rows();

@@ -16,6 +16,7 @@
 #include "screens/racelist/output/jikei_list_out.h"
 #include "screens/racelist/row_race_commands.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_jikei_out_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
@@ -109,14 +110,7 @@ void DlogJikeiOutMenu::BuildPopup() {
 }
 
 void DlogJikeiOutMenu::pmJikeiOutCsvClick(int tag) {
-  SumEngine& e = w_->sumView()->engine();
-  JikeiListRows list;
-  list.rows = &w_->search().Rows;
-  e.rows = list.rows;
-  list.inRange = e.SetSumRange();
-  list.first = e.first;
-  list.last = e.last;
-  list.dateAscending = w_->listView()->shared().data.dateAscending;
+  const JikeiListRows list = AggregationRows(*w_);
   if (!list.inRange) return;
   JikeiListOut job(tag);
   if (!job.Prepare()) return;

@@ -20,6 +20,7 @@
 #include "screens/horse/search/suma_list.h"
 #include "screens/horse/search/suma_sort.h"
 #include "support/test_vlm.h"
+#include "foundation/user_tab_title.h"
 
 namespace zelq {
 namespace {
@@ -77,7 +78,7 @@ TEST(SumaLayoutEdits, TabTitles) {
       {"A" + ten, 3, "A" + ten.substr(0, 18) + " ", star + "A" + ten.substr(0, 18)},
   };
   for (const auto& c : cases) {
-    const std::string stored = FitSumaTabTitle(c.answer);
+    const std::string stored = FitUserTabTitle(c.answer);
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(SumaUserTabTitle(c.tab, stored), c.shown);
   }

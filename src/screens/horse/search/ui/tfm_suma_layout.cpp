@@ -38,6 +38,7 @@
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "foundation/user_tab_title.h"
 
 namespace zelq {
 namespace {
@@ -277,14 +278,9 @@ void TfmSuma::pmChangeTabTitleClick() {
   const int n = UserTab();
   if (n < 0) return;
   std::string& stored = SumaSettings().TabTitle[static_cast<size_t>(n)];
-  std::string text = stored.empty() ? ZenkakuNum2(n + 1) : stored;
-  if (!Dialogs().InputText(SJ(u8"タブ名の変更"),
-                           SJ(u8"タブ名を設定して下さい\r\n(全角10字/半角20字以内/頭に★が付きます)"), &text)) {
-    return;
-  }
-  const std::string title = FitSumaTabTitle(text);
-  if (title == stored) return;
-  stored = title;
+  const std::optional<std::string> title = AskUserTabTitle(stored.empty() ? ZenkakuNum2(n + 1) : stored);
+  if (!title || *title == stored) return;
+  stored = *title;
   UpdateUserTabTitles();
 }
 
