@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "foundation/cp932.h"
+#include "foundation/html_pieces.h"
+#include "foundation/sjis_literal.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/prev_runs.h"
@@ -69,6 +71,9 @@ class ListOutputWholeTest : public ::testing::Test {
     view_.tab = 0;
     view_.state = &state_;
     view_.source = &source_;
+    view_.caption = SJ(u8"戦歴");
+    view_.title = SJ(u8"全出走馬");
+    view_.sumHeaderLine = SJ(u8"集計期間：20240224 ～ 20240601");
   }
   std::string Write(int mode) {
     StringListSink sink;
@@ -112,6 +117,18 @@ TEST_F(ListOutputWholeTest, CsvAndTabText) {
 TEST_F(ListOutputWholeTest, WorkCopyLines) {
   ASSERT_EQ(loaded_, 60);
   Expect(kListOutWorkCopy, "list_tab0_work.txt");
+}
+
+// The page head and foot are the shared pieces; the header row and the 60
+// rows are the reference file.
+TEST_F(ListOutputWholeTest, Html) {
+  ASSERT_EQ(loaded_, 60);
+  const std::string head = HtmlHeader(SJ(u8"戦歴")) + SJ(u8"\r\n<TT><H3>全出走馬</H3>\r\n") + HtmlTableTag() + "\r\n";
+  const std::string foot =
+      SJ(u8"</TABLE>\r\n集計期間：20240224 ～ 20240601<BR>\r\n</TT>") + HtmlFooter() + "\r\n";
+  const std::string got = Write(kListOutHtml);
+  const std::string want = head + WholeListReference("list_tab0_rows.html") + foot;
+  EXPECT_TRUE(got == want) << FirstDifference(got, want);
 }
 
 }  // namespace
