@@ -265,5 +265,44 @@ TEST_F(UmaAreaCsvTest, TheCountItemsOfACardRunnerEndToEnd) {
   EXPECT_EQ(s.UmaAreaCsv(1), SJ(u8"今回騎手,9,2,1,1,当コース,0,0,1,0"));
 }
 
+// Every item of runner 1 of the fixture card, loaded as the card loads it
+// (no roll-back, so its runs still hold this race: today's interval 0 and
+// the counts of kCountsA), against the line written by hand. The card's own
+// figures are set: frame 1, 57 kg, odds 3.5 (place 1.2-1.8), 480 kg (-4),
+// ZI 12 ranked 3, the jockey of its runs. Its notes: a turf rate of 6 in 9
+// ("66.7%") and the fourth run since the layoff. 新潟's straight 1000 m has
+// no corners and a full field of 18.
+TEST_F(UmaAreaCsvTest, EveryItemOfACardRunnerAsTheLineWrittenByHand) {
+  RaceCard card;
+  card.ownNode = Vlm().AddHistoryNode(root_, nullptr, 0, "card");
+  test::FillFixtureCard(card);
+  Denma& d = card.header;
+  d.classCode = EncodeClassCode(999, ' ');
+  d.raceKind = 13;
+  d.weightType = 3;
+  d.startTime = "15:40";
+  O_UD& a = card.runners[0];
+  a = O_UD{};
+  a.OUIndex.UXCode = test::kHorseA;
+  a.OUUmaban = 1;
+  RunnerHistorySource rows;
+  EXPECT_EQ(LoadRunnerHistory(card.header, true, a, rows), -1);
+  a.OUKisi = Vlm().GetKisiByCodeStr("01001");
+  a.OUWakuban = 1;
+  a.OUFutan = 570;
+  a.OUTanOdds = 3.5;
+  a.OUFukuOddsLow = 1.2;
+  a.OUFukuOddsHigh = 1.8;
+  a.OUBataiju = 480;
+  a.OUZogen = -4;
+  a.OUEntryValue = 12;
+  a.OUEntryRank = 3;
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenCardUma(card, 1));
+  Shared().UmaData.UmaFieldFlag = EveryItem();
+  EXPECT_EQ(s.UmaAreaCsv(0), AreaFixture("uma_area_names.csv"));
+  EXPECT_EQ(s.UmaAreaCsv(1), AreaFixture("uma_area_card_a.csv"));
+}
+
 }  // namespace
 }  // namespace zelq
