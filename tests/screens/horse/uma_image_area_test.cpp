@@ -13,6 +13,7 @@
 #include "foundation/color.h"
 #include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
 #include "foundation/output_files.h"
 #include "foundation/racecourse.h"
 #include "foundation/settings_sections.h"
@@ -185,6 +186,77 @@ TEST_F(UmaImageAreaTest, HorseAsAreaLinesInCsv) {
   // The same lines before the grid's lines with 700 and the first setting.
   SetUmaImageFlag(uma_image_flag::kCsvAddUma1, true);
   EXPECT_TRUE(Write(a, 700).starts_with(Write(a, 701)));
+}
+
+// The whole page of tab A (the window's first tab) with the limit 3 on: the
+// area, then the table of its 32 columns (marks 1 to 4 of the eight) over
+// the three newest runs: 新潟 (central: the marks' blank cells in their
+// colours, no jockey in the master), the overseas and the local run
+// (marks blank, the course in the unclosed blue font, the prize blue). No
+// body weight, corner, last 3F, PCI or standard time is stored; the win
+// odds only for the central run. Race names are the store's short names.
+TEST_F(UmaImageAreaTest, HorseAsWholePageOfTabAByteForByte) {
+  UmaDataScreen a(view_);
+  ASSERT_TRUE(a.OpenUma(test::kHorseA, root_));
+  ASSERT_EQ(a.Tab(), 0);
+  Shared().UmaData.HtmlOutRaceLimit = 3;
+  SetUmaImageFlag(uma_image_flag::kHtmlUseLimit, true);
+  const auto td = [](const char8_t* cell) { return AreaU(cell); };
+  std::string want = HtmlHeader(a.Caption()) + "\r\n" + PlainAreaA() + HtmlTableTag() + "\r\n";
+  want += AreaU(u8"<TR BGCOLOR=\"silver\"><TH>日付</TH><TH>間</TH><TH>開催</TH><TH>レース名</TH><TH>頭</TH><TH>番</TH>"
+                u8"<TH>人</TH>") +
+          "<TH>" + MarkSymbolText(1) + "</TH><TH>" + MarkSymbolText(2) + "</TH><TH>" + MarkSymbolText(3) + "</TH><TH>" +
+          MarkSymbolText(4) + "</TH>" +
+          AreaU(u8"<TH>着</TH><TH>騎手</TH><TH>斤量</TH><TH>TR</TH><TH>距離</TH><TH>状</TH><TH>タイム</TH><TH>着差</TH>"
+                u8"<TH>補9</TH><TH>通過順</TH><TH>B</TH><TH> Ave-3F</TH><TH>上3F</TH><TH>体重</TH><TH>±</TH>"
+                u8"<TH>オッズ</TH><TH>賞金</TH><TH>R印1</TH><TH> PCI</TH><TH> PCI3</TH><TH> RPCI</TH></TR>\r\n");
+  // The cells every run shares from the standard time on: no base time, no
+  // corners, no blinkers, no Ave-3F, the last 3F grey, no body weight.
+  const std::string middle = td(u8"<TD ALIGN=\"right\">　</TD><TD NOWRAP  ALIGN=\"right\">　</TD>"
+                                u8"<TD ALIGN=\"center\"><FONT COLOR=\"blue\">　</FONT></TD><TD>　</TD>"
+                                u8"<TD ALIGN=\"right\"><FONT COLOR=\"gray\">　</FONT></TD><TD>　</TD><TD>　</TD>");
+  const std::string blank = td(u8"<TD>　</TD>");
+  const std::string markBlanks = blank + blank + blank + blank;
+  const std::string tail4 = blank + blank + blank + blank;  // race mark, PCI, PCI3, RPCI
+  // 新潟 2024-05-05.
+  want += td(u8"<TR><TD NOWRAP >2024. 5. 5</TD><TD ALIGN=\"center\">4</TD><TD NOWRAP  ALIGN=\"center\">1新1</TD>"
+             u8"<TD NOWRAP ><FONT COLOR=\"#0000ff\">ゼルク直</FONT></TD><TD ALIGN=\"right\">16</TD>"
+             u8"<TD ALIGN=\"right\">1</TD><TD NOWRAP  ALIGN=\"right\">2</TD>"
+             u8"<TD ALIGN=\"center\"><FONT COLOR=\"#ff0000\">　</FONT></TD>"
+             u8"<TD ALIGN=\"center\"><FONT COLOR=\"#ff0000\">　</FONT></TD>"
+             u8"<TD ALIGN=\"center\"><FONT COLOR=\"#0000ff\">　</FONT></TD>"
+             u8"<TD ALIGN=\"center\"><FONT COLOR=\"#008000\">　</FONT></TD>"
+             u8"<TD ALIGN=\"center\" BGCOLOR=\"lime\">３</TD><TD NOWRAP ><FONT COLOR=\"#008000\">--------</FONT></TD>"
+             u8"<TD NOWRAP  ALIGN=\"center\"> 57 </TD><TD ALIGN=\"center\"><FONT COLOR=\"#0000ff\">芝</FONT></TD>"
+             u8"<TD NOWRAP ><FONT COLOR=\"#0000ff\">1000</FONT></TD><TD ALIGN=\"center\">良</TD>"
+             u8"<TD ALIGN=\"center\">1345</TD><TD NOWRAP  ALIGN=\"right\"> 0.0</TD>") +
+          middle + td(u8"<TD ALIGN=\"right\" BGCOLOR=\"aqua\">3.5</TD><TD NOWRAP  ALIGN=\"right\">0</TD>") + tail4 +
+          "</TR>\r\n";
+  // Overseas 2024-04-06.
+  want += td(u8"<TR><TD NOWRAP >2024. 4. 6</TD><TD ALIGN=\"center\">4</TD>"
+             u8"<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") +
+          HtmlEscape(PlaceCodeName("A5")) +
+          td(u8"</TD><TD NOWRAP ><FONT COLOR=\"#0000ff\">海外Ｓ</FONT></TD><TD ALIGN=\"right\">1</TD>"
+             u8"<TD ALIGN=\"right\">1</TD><TD NOWRAP  ALIGN=\"right\">2</TD>") +
+          markBlanks +
+          td(u8"<TD ALIGN=\"center\" BGCOLOR=\"silver\">５</TD><TD NOWRAP ><FONT COLOR=\"#008000\">騎手</FONT></TD>"
+             u8"<TD NOWRAP  ALIGN=\"center\"> 57 </TD><TD ALIGN=\"center\"><FONT COLOR=\"#0000ff\">芝</FONT></TD>"
+             u8"<TD NOWRAP ><FONT COLOR=\"#0000ff\">2000</FONT></TD><TD ALIGN=\"center\">良</TD>"
+             u8"<TD ALIGN=\"center\">1345</TD><TD NOWRAP  ALIGN=\"right\">----</TD>") +
+          middle + blank + td(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"blue\">0</FONT></TD>") + tail4 + "</TR>\r\n";
+  // 門別 2024-03-05, back from 16 weeks off.
+  want += td(u8"<TR><TD NOWRAP >2024. 3. 5</TD><TD ALIGN=\"center\" BGCOLOR=\"lime\">16</TD>"
+             u8"<TD NOWRAP  ALIGN=\"center\"><FONT COLOR=\"blue\">") +
+          PlaceCodeName("30") +
+          td(u8"</TD><TD NOWRAP ><FONT COLOR=\"#0000ff\">船橋特別</FONT></TD><TD ALIGN=\"right\">1</TD>"
+             u8"<TD ALIGN=\"right\">1</TD><TD NOWRAP  ALIGN=\"right\">2</TD>") +
+          markBlanks +
+          td(u8"<TD ALIGN=\"center\" BGCOLOR=\"aqua\">２</TD><TD NOWRAP ><FONT COLOR=\"#008000\">騎手</FONT></TD>"
+             u8"<TD NOWRAP  ALIGN=\"center\"> 57 </TD><TD ALIGN=\"center\">ダ</TD><TD NOWRAP >1200</TD>"
+             u8"<TD ALIGN=\"center\">良</TD><TD ALIGN=\"center\">1345</TD><TD NOWRAP  ALIGN=\"right\">----</TD>") +
+          middle + blank + td(u8"<TD NOWRAP  ALIGN=\"right\"><FONT COLOR=\"blue\">0</FONT></TD>") + tail4 + "</TR>\r\n";
+  want += "</TABLE>\r\n" + HtmlFooter() + "\r\n";
+  EXPECT_EQ(Write(a, 300), want);
 }
 
 }  // namespace
