@@ -29,6 +29,9 @@
 #include "screens/horse/uma_layout.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/check_names.h"
 #include "userdata/comment_stores.h"
 #include "screens/racecard/past_run_items.h"
 #include "support/fake_common_dialogs.h"
@@ -407,6 +410,48 @@ TEST_F(UmaImageTest, ItemCellsAndFields) {
   a.ImageCell(2, 4, &html, &csv);
   EXPECT_EQ(html, SJ(u8"<TD NOWRAP  ALIGN=\"center\">1東10</TD>"));
   EXPECT_EQ(csv, SJ(u8"1東10"));
+  // Item 104: known with the flag character set, even at 0; blank without
+  // it and without an amount.
+  struct PrizeCase {
+    char flag;
+    int32_t amount;
+    const char* html;
+    const char* csv;
+  };
+  const PrizeCase prizes[] = {
+      {'A', 0, "<TD ALIGN=\"right\">0.0</TD>", "0.0"},
+      {' ', 12345, "<TD ALIGN=\"right\">123.5</TD>", "123.5"},
+      {' ', 0, nullptr, ""},
+      {'\0', 0, nullptr, ""},
+  };
+  for (const PrizeCase& c : prizes) {
+    newest.OSGrade = c.flag;
+    newest.OSFuka = c.amount;
+    csv.clear();
+    a.ImageCell(104, 0, &html, &csv);
+    EXPECT_EQ(html, c.html != nullptr ? std::string(c.html) : SJ(u8"<TD>　</TD>")) << c.amount;
+    EXPECT_EQ(csv, c.csv) << c.amount;
+  }
+  // Item 69: red when the run's owner is not the current one; the background
+  // is the check colour of the horse's current owner, not the run's.
+  a.Horse().OUOwnrName = SJ(u8"イマノオーナー");
+  newest.OSBanusiName = SJ(u8"マエノオーナー");
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP ><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  EXPECT_EQ(csv, SJ(u8"マエノオーナー"));
+  CheckOwners().set_colour_option(true);
+  CheckOwners().colours[1] = 0x336699;  // $BBGGRR: written #996633
+  ASSERT_TRUE(RegisterCheckOwner(a.Horse().OUOwnrName, 1));
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP  BGCOLOR=\"#996633\"><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  // The run's owner on the list instead: no background.
+  DeleteCheckOwner(a.Horse().OUOwnrName);
+  ASSERT_TRUE(RegisterCheckOwner(newest.OSBanusiName, 1));
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP ><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  DeleteCheckOwner(newest.OSBanusiName);
+  CheckOwners().colours[1] = 0;
+  CheckOwners().set_colour_option(false);
   // A race name with markup characters is escaped.
   newest.OSRaceName = "A<B>&C";
   a.ImageCell(3, 0, &html, &csv);
