@@ -270,6 +270,11 @@ void TfmDUMA::HeaderShown() {
   plUD_->ShowHeader();
   plUD_->ShowCardLines();
   ShowHeaderMenus(this, screen_.Header());
+  // Without runs the main panel takes the grid's background colour.
+  const HeaderLabel& main = screen_.Header().mainPanel;
+  plMain_->setStyleSheet(main.back == kHeaderPlainColor
+                             ? QString()
+                             : QStringLiteral("QLabel#plMain { background-color: %1; }").arg(ToQColor(main.back).name()));
   if (user_ != nullptr) user_->Show();
   const HeaderLabel& meaning = screen_.Header().meaning;
   edYurai_->setText(ToQString(meaning.text));

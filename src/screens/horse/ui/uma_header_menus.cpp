@@ -30,6 +30,8 @@ void ShowHeaderMenus(QWidget* window, const UmaHeader& u) {
   for (const auto& [name, on] : shown) {
     if (QAction* a = Item(window, name)) a->setVisible(on);
   }
+  // The silks download needs an owner.
+  if (QAction* a = Item(window, "mmDownloadFukuDta")) a->setEnabled(c.silks);
 }
 
 }  // namespace zelq

@@ -242,6 +242,7 @@ TEST_F(TfmDumaHeaderMenusTest, TheMarkPanelsFollowOtherAndTheMenusFollowTheMode)
   for (const char* n : {"mnKisiS", "mnKettoMF", "mnKisiD", "mmUmaOdds", "mmPmem", "mmSetUMark", "pmBackUma"}) {
     EXPECT_TRUE(Item(w, n)->isVisible()) << n;
   }
+  EXPECT_EQ(Item(w, "mmDownloadFukuDta")->isEnabled(), h.OUOwnrCode > 0);
 
   // The stored horse: "馬コメント編集" where "他馬" stood, no mark panels,
   // and the items of a race card gone.
