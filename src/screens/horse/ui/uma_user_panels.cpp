@@ -17,6 +17,7 @@
 
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -165,6 +166,8 @@ QLabel* UmaUserPanels::label(const char* name) const {
 }
 
 void UmaUserPanels::Show() {
+  // Sizes grow with the window's enlargement.
+  int percent = screen_.GridLayout().scalePercent;
   for (int set = 1; set <= 8; ++set) {
     const UMarkPanel& p = screen_.UMarkPanels()[static_cast<size_t>(set - 1)];
     QToolButton* b = marks_[set - 1];
@@ -175,7 +178,7 @@ void UmaUserPanels::Show() {
     b->setAutoRaise(p.marked);
     QFont f = b->font();
     f.setBold(p.marked);
-    f.setPointSize(p.marked ? 12 : 10);
+    f.setPointSize(ScaleByPercent(p.marked ? 12 : 10, percent));
     b->setFont(f);
     b->setStyleSheet(QStringLiteral("QToolButton { color: %1; background-color: %2; %3 }")
                          .arg(ToQColor(p.color).name(), ToQColor(p.back).name(),
@@ -184,7 +187,9 @@ void UmaUserPanels::Show() {
   const CheckHorseShow& c = screen_.CheckShow();
   spbCUma_->setText(ToQString(c.caption));
   spbCUma_->setToolTip(ToQString(c.hint));
-  spbCUma_->setIcon(c.checked ? QIcon(CheckTypeGlyph(c.type, 18)) : QIcon());
+  const int glyph = ScaleByPercent(18, percent);
+  spbCUma_->setIconSize(QSize(glyph, glyph));
+  spbCUma_->setIcon(c.checked ? QIcon(CheckTypeGlyph(c.type, glyph)) : QIcon());
   if (QLabel* name = window_->findChild<QLabel*>(QStringLiteral("lbBamei"))) {
     // A check horse black on aqua, else white on the window's name colour.
     name->setStyleSheet(c.checked ? QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;")
