@@ -2059,6 +2059,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataImage(card);
     WalkHorseDataOutside(card);
     WalkHorseDataUserData(card);
+    WalkHorseDataHeaderMenus(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -3011,6 +3012,38 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the marks, check horse and comments ----
+
+  // ---- the horse data window's tool bar and header menus ----
+  // Runner 1: mark 1 stands right after "他馬"; the link menu's memo item
+  // carries the horse's name; "ﾁｪｯｸ馬" pops up its painted type items.
+  void WalkHorseDataHeaderMenus(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    const O_UD& runner = card->card().runners[0];
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (d->screen().CardMode() && &d->screen().Horse() == &runner) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    QToolButton* other = w->header()->button("spbOther");
+    QToolButton* mark1 = w->userPanels()->markPanel(1);
+    ASSERT_TRUE(other->isVisibleTo(w));
+    ASSERT_TRUE(mark1->isVisibleTo(w));
+    EXPECT_GT(mark1->mapTo(w, QPoint(0, 0)).x(), other->mapTo(w, QPoint(0, 0)).x());
+    QAction* memo = w->findChild<QAction*>(QStringLiteral("mmExtraText"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->text().endsWith(Q(u8"のメモファイルを開く")));
+    EXPECT_TRUE(memo->text().startsWith(ToQString(TrimBlanks(runner.OUIndex.UXName.view()))));
+    w->userPanels()->checkButton()->click();
+    test::Settle(session_->window());
+    QMenu* types = w->userPanels()->checkMenu();
+    EXPECT_TRUE(types->isVisible());
+    types->close();
+    for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+  }
+  // ---- end of the tool bar and header menus ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.
