@@ -155,12 +155,12 @@ TfmDlogUL::TfmDlogUL(QWidget* parent) : ScreenWindow("fmDlogUL", parent) {
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < status_.size(); ++i) {
     status_[i] = SunkenPanelLabel(body, ("stbDlogUL" + std::to_string(i)).c_str());
+    status_[i]->setFont(MapFont(SJ(u8"MS UI Gothic"), 9));
     status->addWidget(status_[i], i == 2 ? 1 : 0);
   }
   status_[0]->setMinimumWidth(100);
   status_[1]->setMinimumWidth(240);
   status_[2]->setText(ToQString(DlogULList::Notice()));
-  status_[2]->setFont(MapFont(SJ(u8"MS UI Gothic"), 9));
   top->addLayout(status);
   setWidget(body);
   connect(close, &QToolButton::clicked, this, [this] { spbCloseClick(); });

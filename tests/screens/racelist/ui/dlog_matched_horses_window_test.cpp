@@ -1,9 +1,8 @@
 // The horses behind a group of the race list's horse-data tally on the
 // offscreen platform, in a started program over a generated season with its
-// horse records: every runner of the last racing day listed from the
-// race-day menu, F11 "馬データ読込", the "馬データ" tab, "馬データ▼" >
-// "種牡馬" and a double click on a sire's counts opening
-// "戦歴・該当馬リスト".
+// horse records: the results window's "検索(&S)" > "同開催内" > "全馬", F11
+// "馬データ読込", the "馬データ" tab, "馬データ▼" > "種牡馬" and a double
+// click on a sire's counts opening "戦歴・該当馬リスト".
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -40,6 +39,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/racelist/ui/tfm_dlog_ul.h"
+#include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
 namespace {
@@ -90,7 +90,16 @@ TEST_F(DlogMatchedHorsesWindowTest, ASiresCountsListExactlyThatSiresHorses) {
 
   const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
   ASSERT_EQ(days.size(), 1u);
-  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_EQ(days[0]->core().OpenResultsAt(0), 0);
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  QAction* meeting = results[0]->findChild<QAction*>(QStringLiteral("N68"));
+  ASSERT_NE(meeting, nullptr);
+  EXPECT_EQ(meeting->text(), Q(u8"全馬"));
+  meeting->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = test::NewestDlog(s);
   ASSERT_NE(w, nullptr);
   const std::vector<OS_UD>& rows = w->search().Rows;
   ASSERT_FALSE(rows.empty());
@@ -146,6 +155,7 @@ TEST_F(DlogMatchedHorsesWindowTest, ASiresCountsListExactlyThatSiresHorses) {
     const auto h = horses_.find(r.OSUma.UXCode.str());
     if (!RunDidNotStart(r) && h != horses_.end() && h->second.sire == sire) want.insert(h->first);
   }
+  ASSERT_FALSE(want.empty());
   std::set<std::string> got;
   for (const TUList& u : ul->list().Horses) got.emplace(u.Key());
   EXPECT_EQ(got, want);
