@@ -152,6 +152,7 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_ul.h"
 #include "screens/racelist/work_data.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -1359,6 +1360,30 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_FALSE(w->sumView()->engine().groups.empty()) << kind;
     }
     // ---- end of the tally by horse data and marks ----
+    // ---- The matched horses of a horse-data group ----
+    // "馬データ▼" > "種牡馬" again; a double click on the first sire's
+    // counts opens "戦歴・該当馬リスト" with its horses; F11 "ｷｰｿｰﾄ" sorts
+    // it again, Esc closes it.
+    {
+      for (QAction* a : w->sumView()->kindMenu(SumMenu::kUmaData)->actions()) {
+        if (a->data().toInt() == 24) a->trigger();
+      }
+      ASSERT_FALSE(w->sumView()->engine().groups.empty());
+      const std::vector<int>& items = w->sumView()->columnItems();
+      const auto counts = std::find_if(items.begin(), items.end(), [](int item) { return item != 1; });
+      ASSERT_NE(counts, items.end());
+      w->sumView()->dgDlog3DblClick(0, static_cast<int>(counts - items.begin()));
+      test::Settle(main);
+      const std::vector<TfmDlogUL*> matched = Windows<TfmDlogUL>();
+      ASSERT_EQ(matched.size(), 1u);
+      EXPECT_FALSE(matched[0]->list().Horses.empty());
+      CheckWindow(matched[0], "the matched horses of a sire");
+      Press(matched[0]->grid(), Qt::Key_F11);
+      Press(matched[0]->grid(), Qt::Key_Escape);
+      test::Settle(main);
+      EXPECT_TRUE(Windows<TfmDlogUL>().empty());
+    }
+    // ---- end of the matched horses of a horse-data group ----
     // ---- The horse tally's horse-data item ----
     // "各馬条件▼" > "馬" with the horse data read: "馬データ表示項目" > "父"
     // puts each horse's sire beside its name, "無し" takes it away; the list

@@ -189,5 +189,40 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
   }
 }
 
+// A search by sire reads each new row's horse data as it registers the row,
+// so the horse-data kinds need no "馬データ読込" first; without the
+// condition nothing is read.
+TEST_F(RaceSearchTest, ASireConditionReadsTheHorseDataOfEachNewRow) {
+  JvRecordBuilder um("UM");
+  um.Header('1', "20240101")
+      .Set("KettoNum", 2021100002LL)
+      .Set("Bamei", SJ(u8"ゼルク２"))
+      .Set("SexCD", 1)
+      .Set("BanusiName", SJ(u8"ゼルク馬主"))
+      .SetAt("Ketto3HansyokuNum", 0, "00001234")
+      .SetAt("Ketto3Bamei", 0, SJ(u8"ゼルクサイアー"));
+  ASSERT_TRUE(um.ok()) << um.error();
+  ASSERT_TRUE(Vlm().StoreUmaRecord(um.Take()));
+
+  RaceSearch s = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  s.Cond.KettoF = "00001234";
+  std::string message;
+  ASSERT_TRUE(s.Continue(host_, &message)) << message;
+  ASSERT_EQ(s.Rows.size(), 4u);
+  EXPECT_TRUE(s.GroupLoaded);
+  ASSERT_EQ(s.UmaGroup.size(), 1u);
+  EXPECT_EQ(s.UmaGroup[0].Key(), "21100002");
+  EXPECT_EQ(s.UmaGroup[0].OwnerName, SJ(u8"ゼルク馬主"));
+  EXPECT_EQ(s.UmaGroup[0].SireName, SJ(u8"ゼルクサイアー"));
+  // The horse's first registered row (its newest run, read first) has its
+  // horse's history read (one run a day is kept there: three runs).
+  EXPECT_EQ(s.Rows[0].OSRunCount, 3);
+
+  RaceSearch plain = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  ASSERT_TRUE(plain.Continue(host_, &message));
+  EXPECT_FALSE(plain.GroupLoaded);
+  EXPECT_TRUE(plain.UmaGroup.empty());
+}
+
 }  // namespace
 }  // namespace zelq

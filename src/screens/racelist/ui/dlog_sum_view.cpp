@@ -28,6 +28,7 @@
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "foundation/blank_text.h"
+#include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
@@ -393,8 +394,10 @@ void DlogSumView::dgDlog3DblClick(int row, int col) {
       Vlm().Screens().Call(req, ctx);
       break;
     }
+    case SumDrill::kRaceResult: DispRaceResult(d.key, "", "", ctx); break;
+    case SumDrill::kGroupHorses: OpenMatchedHorses(d.key); break;
+    case SumDrill::kOwner: DispOwnerData(StrToIntZ(d.key), ctx); break;
     case SumDrill::kNone: break;
-    default: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計グループの表示"), MessageKind::kInformation);
   }
 }
 

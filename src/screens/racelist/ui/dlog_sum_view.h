@@ -143,6 +143,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   void spbEnterOddsRangeClick();
   void spbEnterPriceRangeClick();
   void dgDlog3DblClick(int row, int col);
+  // The matched-horses window of the group `text` of a horse-data kind
+  // (dlog_sum_matched.cpp); without horse data the grid gives way to
+  // "馬データを読み込んで下さい".
+  void OpenMatchedHorses(const std::string& text);
   void TitleClick(int col);
   void btnShukeiExecClick();
   void edRaceCountDialog();
