@@ -159,6 +159,7 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
     return false;
   }
   if (Cond.UseIndex) {
+    if (Cond.ExtIndex < 2) lookups_->SelectExtIndex(-1, nullptr);
     if (Cond.ExtIndex == 0) {
       ExtIndexName = SJ(u8"マイニング");
       ExtIndexKind = 9999;

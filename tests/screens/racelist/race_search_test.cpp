@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "screens/racelist/store_lookups.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
+#include "userdata/marks_state.h"
 #include "userdata/marks_race.h"
 #include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
@@ -62,6 +64,8 @@ class RaceSearchTest : public test::VlmTest {
     ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1) << id;
     for (int h = 1; h <= runners; ++h) {
       JvRecordBuilder se = test::ResultSe(id, kind, h);
+      // Every final runner has its margin, the winner's own led by "-".
+      se.Set("TimeDiff", h == 1 ? std::string("-001") : "+00" + std::to_string(h));
       ASSERT_TRUE(v.EntJvSE(test::Body(se))) << id;
     }
     JvRecordBuilder hr = test::ResultHr(id, '2');
@@ -222,6 +226,61 @@ TEST_F(RaceSearchTest, ASireConditionReadsTheHorseDataOfEachNewRow) {
   ASSERT_TRUE(plain.Continue(host_, &message));
   EXPECT_FALSE(plain.GroupLoaded);
   EXPECT_TRUE(plain.UmaGroup.empty());
+}
+
+TEST_F(RaceSearchTest, TheExternalIndexComesFromTheUsersIndexFile) {
+  // Definition 0: one line per race, race keys, whole values, larger is
+  // better. The 5/1 and 4/25 races have no line, so no ranks.
+  Marks().ExtIndexList = {SJ(u8"速度,%FD/EXT/idx.txt,0,0,1,0,0")};
+  const std::filesystem::path file = SjisToPath(Vlm().VelmorDir) / "EXT" / "idx.txt";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "05102401,10,50,30,20,40\r\n05102402,15,25,35,65,45,55\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(TSrDlog&)> set;
+    std::vector<std::string> keys;
+    std::vector<int32_t> values;
+  };
+  const Case cases[] = {
+      {"each race's top horse", [](TSrDlog& c) { c.IndexRLow = c.IndexRHigh = 1; }, {"0510240204", "0510240102"}, {65, 50}},
+      {"values 40 to 50 of any rank",
+       [](TSrDlog& c) {
+         c.IndexVLow = 40;
+         c.IndexVHigh = 50;
+       },
+       {"0510240205", "0510240102", "0510240105"},
+       {45, 50, 40}},
+      {"the top horse's value 60 or more: the second race only",
+       [](TSrDlog& c) {
+         c.IndexRank1 = 1;
+         c.IndexVR1Low = 60;
+         c.IndexRLow = c.IndexRHigh = 2;
+       },
+       {"0510240206"},
+       {55}},
+  };
+  for (const Case& c : cases) {
+    RaceSearch s = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+    s.Cond.UseIndex = true;
+    s.Cond.ExtIndex = 2;
+    c.set(s.Cond);
+    std::string message;
+    ASSERT_TRUE(s.Continue(host_, &message)) << c.what;
+    EXPECT_EQ(Keys(s), c.keys) << c.what;
+    std::vector<int32_t> values;
+    for (const OS_UD& r : s.Rows) values.push_back(r.OSIndexValue);
+    EXPECT_EQ(values, c.values) << c.what;
+    EXPECT_EQ(s.ExtIndexKind, 1);
+    EXPECT_EQ(s.ExtIndexName, SJ(u8"速度"));
+  }
+  // A definition the list does not hold: nothing is read.
+  RaceSearch none = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  none.Cond.UseIndex = true;
+  none.Cond.ExtIndex = 3;
+  std::string message;
+  EXPECT_FALSE(none.Continue(host_, &message));
+  EXPECT_EQ(message, SJ(u8"指定された外部指数ファイルが読み込めません"));
+  EXPECT_TRUE(none.Rows.empty());
 }
 
 }  // namespace
