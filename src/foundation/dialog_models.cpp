@@ -64,6 +64,12 @@ std::string RangeInputModel::Check(int low, int high) const {
   return {};
 }
 
+int RangeInputModel::Step(int value, int direction) const {
+  const int64_t step = r_.extra > 0 ? r_.extra : 1;
+  const int64_t moved = static_cast<int64_t>(value) + (direction > 0 ? step : -step);
+  return static_cast<int>(std::clamp<int64_t>(moved, r_.minimum, std::max(r_.minimum, r_.maximum)));
+}
+
 int ProcessingChoiceFocus(int choice) {
   switch (choice) {
     case 1: case 2: case 4: case 5: return choice;

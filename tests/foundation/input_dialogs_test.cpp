@@ -107,6 +107,25 @@ TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {
   EXPECT_EQ(RangeInputModel(r).Parse("41.6"), 42);
 }
 
+// The arrows move by the step (the weights' 2 kg), one stored unit without
+// one, and stop at the limits.
+TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
+  RangeInputRequest r;
+  r.minimum = 300;
+  r.maximum = 700;
+  r.extra = 2;
+  const RangeInputModel weights(r);
+  EXPECT_EQ(weights.Step(300, 1), 302);
+  EXPECT_EQ(weights.Step(300, -1), 300);
+  EXPECT_EQ(weights.Step(699, 1), 700);
+  EXPECT_EQ(weights.Step(1000, -1), 700);
+  r.extra = 0;
+  r.minimum = 0;
+  r.maximum = 999;
+  EXPECT_EQ(RangeInputModel(r).Step(5, 1), 6);
+  EXPECT_EQ(RangeInputModel(r).Step(0, -1), 0);
+}
+
 // A typed number past what the range can hold is refused as out of range,
 // never taken as another value.
 TEST_F(InputDialogsTest, RangeModelRefusesHugeTypedNumbers) {

@@ -1,6 +1,7 @@
 #include "foundation/ui/simple_input_dialogs.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +42,31 @@ QLabel* Prompt(QDialog& d, std::string_view text) {
   label->setVisible(!text.empty());
   return label;
 }
+
+// The enlargement percent on the dialog's font.
+void EnlargeFont(QDialog& d) {
+  QFont f = d.font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
+  d.setFont(f);
+}
+
+// Up and Down in a line edit move its value by the dialog's step.
+class ArrowSteps : public QObject {
+ public:
+  ArrowSteps(QLineEdit* edit, std::function<void(int)> move) : QObject(edit), move_(std::move(move)) {
+    edit->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    move_(key == Qt::Key_Up ? 1 : -1);
+    return true;
+  }
+
+ private:
+  std::function<void(int)> move_;
+};
 
 }  // namespace
 
@@ -78,6 +105,7 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmEntOdds"));
   d.setWindowTitle(QStringLiteral("範囲入力"));
+  if (request.option == 1) EnlargeFont(d);
   auto* low = new QLineEdit(ToQString(model.Text(request.low)), &d);
   auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
   low->setObjectName(QStringLiteral("edLow"));
@@ -103,6 +131,11 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   });
   for (QPushButton* b : {single1, single2, all}) presets->addWidget(b);
   layout->addLayout(presets);
+  for (QLineEdit* edit : {low, high}) {
+    new ArrowSteps(edit, [&model, edit](int direction) {
+      edit->setText(ToQString(model.Text(model.Step(model.Parse(FromQString(edit->text())), direction))));
+    });
+  }
   auto* message = Prompt(d, request.message);
   layout->addWidget(message);
   layout->addWidget(refusal);
@@ -226,11 +259,7 @@ bool RunPciRangeDialog(QWidget* parent, PciRange& range, bool enlarged) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmPCIR"));
   d.setWindowTitle(Q(u8"PCI別集計レンジの指定"));
-  if (enlarged) {
-    QFont f = d.font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
-    d.setFont(f);
-  }
+  if (enlarged) EnlargeFont(d);
   auto* low = new QSpinBox(&d);
   low->setObjectName(QStringLiteral("seLow"));
   low->setRange(kPciLowMin, kPciLowMax);

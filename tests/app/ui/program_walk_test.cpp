@@ -590,6 +590,46 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // ---- New list windows on the race list's own rows ----
+  // On the season's last day: the list of every runner; "前走読込" shows the
+  // previous runs beside "基本" (the README's picture), then
+  // "各馬の前走(起走)成績を別画面で一覧する", "同データで全着順を別画面で一覧"
+  // and the scan "本レースより前の全レース" each open a list window of
+  // their own, closed again.
+  void WalkReopenedLists() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    w->findChild<QPushButton*>(QStringLiteral("spbReadZen"))->click();
+    test::Settle(main);
+    EXPECT_EQ(w->prevRuns().size(), w->search().Rows.size());
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
+    test::Settle(main);
+    if (pictures_) Screenshot(w, "race-list-prev-runs");
+    for (const char* name : {"mmDispZen0", "mmDispAllChaku0", "mmScanBeforeRace0"}) {
+      const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+      QAction* item = w->findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      item->trigger();
+      test::Settle(main);
+      TfmDlog* opened = nullptr;
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) opened = d;
+      }
+      ASSERT_NE(opened, nullptr) << name << " " << LastMessage();
+      EXPECT_FALSE(opened->search().Rows.empty()) << name;
+      CheckWindow(opened, name);
+      opened->search().Rows.clear();
+      opened->CloseWindow();
+      test::Settle(main);
+    }
+    CloseDayList(w, menu);
+  }
+  // ---- end of the new list windows on the race list's own rows ----
+
   // ---- Marks edited on the race list ----
   // On the season's last day: the race-day menu's list of every runner; a
   // press on the first row's horse-mark cell pops up pmUMark, whose first
@@ -4372,6 +4412,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkCourseGroupPage();
   WalkRaceDay(-1);  // the sample's first day
+  WalkReopenedLists();
   // The race card's "このコースをコースグループに登録する" opened the picker.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
   // The race-day menu's winners and a results window's runners went to

@@ -196,6 +196,8 @@ void DlogSumView::BuildGuide() {
     });
   }
   filters->addWidget(BuildSubCond());
+  filters->addSpacing(8);
+  filters->addWidget(BuildPrevTrack());
   filters->addStretch();
 
   // "最少レース機会数" and the sort state.
@@ -288,6 +290,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   ShowWorkOptions();
   ShowIndexRanges();
   ShowIndexBaseRow();
+  ShowPrevTrack();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));
@@ -362,6 +365,7 @@ void DlogSumView::ShowFilterState() {
   f.multiOnly = multi_->isChecked();
   f.foreignOnly = foreign_->isChecked();
   f.noFillyRaces = noFilly_->isChecked();
+  ShowPrevTrackState();
   // Active filters stand out in aqua.
   const auto paint = [](QWidget* w, bool on) { w->setStyleSheet(on ? QStringLiteral("background: aqua") : QString()); };
   for (QButtonGroup* g : {track_, sex_, eastWest_, mark_}) {

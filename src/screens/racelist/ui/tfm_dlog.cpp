@@ -217,6 +217,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   sum_->AttachPopupRules();
   BuildDlogToolCommands(*this, bar);
   BuildNoScratchItem(bar);
+  BuildReopenMenus(bar);
   BuildDlogJikeiMenu(*this, bar);
   thinning_ = new DlogThinning(this);
   thinning_->Build(bar, pmMain_, sum_->gridPopup());
