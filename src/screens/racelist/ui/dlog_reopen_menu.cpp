@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/racelist/list_reopen.h"
@@ -50,12 +50,6 @@ class RowProgress {
   int divisor_ = 1;
 };
 
-QAction* Item(QMenu* menu, const QString& name, const char8_t* caption) {
-  QAction* a = menu->addAction(Q(caption));
-  a->setObjectName(name);
-  return a;
-}
-
 }  // namespace
 
 void TfmDlog::BuildReopenMenus(QMenuBar* bar) {
@@ -78,7 +72,7 @@ void TfmDlog::BuildReopenMenus(QMenuBar* bar) {
   };
   for (const auto& item : kAllChaku) {
     const int tag = item.tag;
-    QAction* a = Item(search, QStringLiteral("mmDispAllChaku%1").arg(tag), item.caption);
+    QAction* a = AddNamedItem(search, QStringLiteral("mmDispAllChaku%1").arg(tag), Q(item.caption));
     connect(a, &QAction::triggered, this, [this, tag] { mmDispAllChakuClick(tag); });
   }
   search->addSeparator();
@@ -93,7 +87,7 @@ void TfmDlog::BuildReopenMenus(QMenuBar* bar) {
   };
   for (const auto& item : kZen) {
     const int tag = item.tag;
-    QAction* a = Item(search, QStringLiteral("mmDispZen%1").arg(tag), item.caption);
+    QAction* a = AddNamedItem(search, QStringLiteral("mmDispZen%1").arg(tag), Q(item.caption));
     connect(a, &QAction::triggered, this, [this, tag] { mmDispZenClick(tag); });
   }
 
