@@ -179,6 +179,36 @@ TEST_F(UmaImageTest, HorseBAsAFragmentByteForByte) {
   EXPECT_EQ(Write(b, 400), want);
 }
 
+// Horse B's area in table form (401): empty name cells keep their cells, the
+// trainer cell of a trainer without name or birth date, the counts and
+// prizes of a horse without places, the stabled status on aqua.
+TEST_F(UmaImageTest, HorseBAsATableByteForByte) {
+  UmaDataScreen b(view_);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  SetUmaImageFlag(uma_image_flag::kHtmlTopTable, true);
+  const auto label = [](const char8_t* l) { return SJ(u8"<TH NOWRAP ><FONT SIZE=\"-1\">") + detail::SjisFromU8(l) + "</TH>"; };
+  const std::string empty = "<TD NOWRAP ></TD>";
+  const std::string counts = "<TD> 0- 0- 0- 0</TD>";
+  std::string want;
+  want += SJ(u8"<HR><TABLE BORDER=\"0\"><TR><TD></TD><TD><FONT SIZE=\"+1\" COLOR=\"MAROON\"><B>ゼルクビー</B></FONT></TD>"
+             u8"<TD>　　牡　4歳</TD><TD>　</TD><TD><FONT COLOR=\"#008000\">(無)　 (----)</FONT></TD>"
+             u8"</TR></TABLE><HR>\r\n");
+  want += "<TABLE BORDER=\"0\"><TR>" + label(u8"馬主") + empty + label(u8"父") + empty + label(u8"母父") + empty +
+          "</TR>\r\n";
+  want += "<TR>" + label(u8"生産者") + empty + label(u8"母") + empty + label(u8"母母") + empty + "</TR>\r\n";
+  want += "<TR>" + label(u8"生産地") + empty + label(u8"生年月日") + SJ(u8"<TD NOWRAP >2020年 3月 1日</TD>") +
+          label(u8"毛色") + SJ(u8"<TD>栃栗</TD></TR>\r\n");
+  want += "<TR>" + label(u8"総合成績") + counts + label(u8"芝") + counts + label(u8"芝重") + counts +
+          label(u8"収得賞金") + SJ(u8"<TD ALIGN=\"right\">0円</TD></TR>\r\n");
+  want += "<TR>" + label(u8"中央成績") + counts + label(u8"ダ") + counts + label(u8"ダ重") + counts +
+          label(u8"本賞金") + SJ(u8"<TD ALIGN=\"right\">0円</TD></TR>\r\n");
+  want += "<TR>" + label(u8"データ作成日") + SJ(u8"<TD NOWRAP >2024年 6月 1日</TD>") + label(u8"登録日") +
+          SJ(u8"<TD>2022年 4月15日</TD>") + label(u8"抹消日") + "<TD></TD>" + label(u8"競走馬状態") +
+          SJ(u8"<TD ALIGN=\"center\" BGCOLOR=\"#00ffff\">在厩</TD></TR>\r\n");
+  want += "</TABLE>\r\n<BR>\r\n";
+  EXPECT_EQ(Write(b, 401), want);
+}
+
 // Horse A on user tab ★１ laid out as date, meeting, runners, finish and
 // runs back (items 0, 2, 4, 8, 72), limit 3 on: the three newest runs as
 // the Part's cells give them. The runs: 2024-05-05 新潟 meeting 1 day 1,

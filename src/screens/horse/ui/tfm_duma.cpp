@@ -210,7 +210,7 @@ void TfmDUMA::BuildMenus() {
   for (int n = 1; n <= kUmaUserLayoutCount; ++n) {
     QAction* a = mnLayout_->addAction(Q(u8"ユーザー") + ToQString(UserTabTitle(n)));
     a->setObjectName(QStringLiteral("mmUserLayout%1").arg(n));
-    connect(a, &QAction::triggered, this, [this, n] { screen_.mmUserLayoutClick(n); });
+    connect(a, &QAction::triggered, this, [this, n] { screen_.mmSetUserDispItemClick(n); });
   }
   QAction* pci = mnSettings_->addAction(Q(u8"PCI別集計のレンジを指定する"));
   pci->setObjectName(QStringLiteral("mmSetPCIRange"));
