@@ -111,6 +111,7 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
 
   // "レース一覧・★画面イメージ(&CSV形式)": one line per row, the title line with the option.
   const std::string path = (p_->dir() / "list.csv").string();
+  w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, false);
   std::vector<std::string> lines = Lines(WriteThrough(w, "pmListCsv", "list.csv"));
   EXPECT_EQ(lines.size(), rows);
   w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, true);
@@ -118,6 +119,14 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   lines = Lines(WriteThrough(w, "pmListCsv", "list.csv"));
   ASSERT_EQ(lines.size(), rows + 1);
   EXPECT_NE(lines[0].find(','), std::string::npos);
+  // The option is the window's [DLOG] "WindowFlag" character 21.
+  EXPECT_TRUE(w->flags().IsOn(21));
+
+  // "レース一覧・成績CSV形式(項目固定)": the title, then one line per row.
+  lines = Lines(WriteThrough(w, "pmListCsvFixed", "fixed.csv"));
+  ASSERT_EQ(lines.size(), rows + 1);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"年,月,日,回次,場所,日次,"))) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(w->search().Rows.front().OSYear.str() + ",")) << lines[1];
 
   // The jockeys' tally as HTML: the page head, a header row and one row per group.
   w->ShowSumKind(1);
@@ -144,7 +153,7 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   EXPECT_EQ(lines[15], "");
 
   // The fixed CSVs are not there yet: one message each.
-  for (const char* name : {"pmListCsvFixed", "pmSumCsvFixed"}) {
+  for (const char* name : {"pmSumCsvFixed"}) {
     const size_t said = p_->messenger().texts().size();
     w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
     ASSERT_EQ(p_->messenger().texts().size(), said + 1) << name;
@@ -176,8 +185,9 @@ TEST_F(DlogOutputWindowTest, ASelectedBlockGoesToTheClipboardAsTabText) {
   copy->trigger();
   std::string clip;
   ClipboardText(&clip);
+  // The CSV title option is on by default: the title line, then the two rows.
   const std::vector<std::string> lines = Lines(clip);
-  ASSERT_EQ(lines.size(), 2u) << clip;
+  ASSERT_EQ(lines.size(), 3u) << clip;
   for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1) << line;
 }
 
