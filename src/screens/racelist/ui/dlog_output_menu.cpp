@@ -24,6 +24,7 @@
 #include "screens/racelist/output/list_csv_fixed.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/output/race_id_commands.h"
+#include "screens/racelist/output/sum_csv_fixed.h"
 #include "screens/racelist/output/sum_output.h"
 #include "screens/racelist/output/totals_text.h"
 #include "screens/racelist/ui/dlog_grid.h"
@@ -179,7 +180,7 @@ void DlogOutputMenu::BuildBasic() {
   output("pmSumHtml", u8"集計・★画面イメージ(&HTML)", 143);
   output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", 123);
   output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", 103);
-  notBuilt("pmSumCsvFixed", u8"集計(CSV形式/項目固定)");
+  output("pmSumCsvFixed", u8"集計(CSV形式/項目固定)", 120);
   output("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)", 101);
   option("pmFukaTani", u8"　[設定] 単位等を付加する(画面イメージ共通)", kUnits);
   option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
@@ -251,6 +252,30 @@ ListCsvFixedView ListCsvFixedViewOf(TfmDlog& w) {
   return view;
 }
 
+// A period edit of the tally view as typed.
+std::string PeriodEdit(TfmDlog& w, const char* name) {
+  const auto* e = w.sumView()->findChild<QLineEdit*>(QString::fromLatin1(name));
+  return e != nullptr ? FromQString(e->text()) : std::string();
+}
+
+// The fixed tally CSV's view: the groups on show and the conditions.
+SumCsvFixedView SumCsvFixedViewOf(TfmDlog& w) {
+  const SumEngine& e = w.sumView()->engine();
+  SumCsvFixedView view;
+  view.groups = &e.groups;
+  view.kind = e.kind;
+  view.totals = e.totals;
+  view.kindCaption = e.ItemCaption(2, e.kind);
+  view.periodStart = PeriodEdit(w, "meStartDate");
+  view.periodEnd = PeriodEdit(w, "meEndDate");
+  view.sexFilter = e.filters.sex;
+  view.foreignOnly = e.filters.foreignOnly;
+  view.trackFilter = e.filters.track;
+  view.sortCode = e.sortItem;
+  view.raceCountText = e.raceCountText;
+  return view;
+}
+
 // The totals panel and the period edits as they show now.
 TotalsTextView TotalsViewOf(TfmDlog& w) {
   TotalsTextView view;
@@ -285,7 +310,9 @@ void DlogOutputMenu::spbTextOutClick(int code) {
     });
     return;
   }
-  const int mode = code == 101 ? kListOutText : code == 20 ? kListOutCsv : ModeOfCode(code);
+  // Shift held as the command starts picks the short tally CSV.
+  const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+  const int mode = code == 101 ? kListOutText : code == 20 || code == 120 ? kListOutCsv : ModeOfCode(code);
   if (mode < 0) return;
   const std::string name = ChooseOutputFile(code);
   if (name.empty()) return;
@@ -296,6 +323,8 @@ void DlogOutputMenu::spbTextOutClick(int code) {
     FileListSink sink(file);
     if (code == 101) {
       WriteTotalsText(TotalsViewOf(w_), sink);
+    } else if (code == 120) {
+      WriteSummaryCsvFixed(SumCsvFixedViewOf(w_), {option(kCsvTitleS), option(kUnits), shift}, sink);
     } else if (code == 20) {
       WriteListCsvFixed(ListCsvFixedViewOf(w_), {option(kCsvTitleL), option(kExIdx)}, sink);
     } else if (code >= 100) {

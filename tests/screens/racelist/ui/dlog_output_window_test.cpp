@@ -152,13 +152,14 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   EXPECT_EQ(lines[12], SJ(u8"人気信頼度   ") + FromQString(totals->trust->text()));
   EXPECT_EQ(lines[15], "");
 
-  // The fixed CSVs are not there yet: one message each.
-  for (const char* name : {"pmSumCsvFixed"}) {
-    const size_t said = p_->messenger().texts().size();
-    w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    ASSERT_EQ(p_->messenger().texts().size(), said + 1) << name;
-    EXPECT_NE(p_->messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos) << name;
-  }
+  // "集計(CSV形式/項目固定)" of the jockeys: the long title (on by default),
+  // then one line per group, each led by the kind and the period and ended
+  // by a comma.
+  lines = Lines(WriteThrough(w, "pmSumCsvFixed", "sum_fixed.csv"));
+  ASSERT_EQ(lines.size(), groups + 1);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"集計種別,集計開始期間,"))) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(SJ(u8"騎手,"))) << lines[1];
+  EXPECT_EQ(lines[1].back(), ',');
 }
 
 TEST_F(DlogOutputWindowTest, ASelectedBlockGoesToTheClipboardAsTabText) {
