@@ -182,19 +182,9 @@ void TfmDlog::mmDispZenClick(int tag) {
 TfmDlog* TfmDlog::OpenIntervalList(const std::vector<std::string>& pairs, std::string_view caption) {
   std::string title(caption);
   if (!search_.GroupTitle.empty()) title = search_.GroupTitle + SJ(u8"・") + title;
-  QMdiArea* area = WorkspaceOrMain(this);
-  auto* w = new TfmDlog;
-  if (area != nullptr) area->addSubWindow(w);
-  RaceSearch& s = w->search();
-  s.ListMode = 6;
-  s.Create();
-  s.InitListMode();
-  s.RangeKind = kIntervalPairRange;
-  s.RaceIdList = pairs;
-  s.GroupTitle = title;
+  TfmDlog* w = OpenChildList(6, kIntervalPairRange, title, pairs);
   // The scan's own setting, as this window holds it.
-  s.Cond.NoScratch = NoScratch();
-  w->ShowUnder(node());
+  w->search().Cond.NoScratch = NoScratch();
   w->RunList(0);
   return w;
 }

@@ -160,12 +160,15 @@ TEST_F(DlogReopenWindowTest, ScansOpenIntervalListsAndNextRunsRelabelTheWindow) 
   for (const OS_UD& r : w->search().Rows) ownRuns.insert(race_row::RunRunnerId(r));
 
   // "本レースより前の全レース": each found run keeps the row's run as its
-  // starting race; "前走読込" there reads the starting races.
+  // starting race; "前走読込" there reads the starting races. The new list
+  // takes "取消・除外は検索しない" from this window.
+  Item(w, "mmNoScratch")->setChecked(true);
   Item(w, "mmScanBeforeRace0")->trigger();
   test::Settle(s.window());
   TfmDlog* scan = test::NewestDlog(s);
   ASSERT_NE(scan, w);
   EXPECT_EQ(scan->search().ListMode, 6);
+  EXPECT_TRUE(scan->search().Cond.NoScratch);
   EXPECT_TRUE(scan->windowTitle().contains(Q(u8"本レースより前の全レース"))) << scan->windowTitle().toStdString();
   ASSERT_FALSE(scan->search().Rows.empty());
   for (const OS_UD& r : scan->search().Rows) {
