@@ -239,6 +239,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildListColumns();
   TVLM& v = Vlm();
   resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  ownHeight_ = height();
   ApplyLayout();
   Vlm().receivers().Add(this);
 }
@@ -259,6 +260,12 @@ void TfmDlog::SaveSettings() {
   flags_.SetSlice(dlog_flag::kListTab, StrFormat("%2.2d", list_->tab()));
   sum_->SaveSettings(flags_);
   settings.WindowFlag = flags_;
+  if (flags_.IsOn(dlog_flag::kKeepWindow) && !isMaximized() && !isMinimized()) {
+    settings.WindowLeft = x();
+    settings.WindowTop = y();
+    settings.WindowWidth = width();
+    settings.WindowHeight = height();
+  }
   for (size_t n = 0; n < layoutChanged_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];
   }
@@ -303,8 +310,15 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
   // A horse-group list comes with its horses' data.
   readUma_->setEnabled(search_.ListMode != 3);
-  // The workspace cascades a new child; the list takes the client area.
-  if (node() == 0) move(ChildLeftDefault(), ChildTopDefault());
+  // The workspace cascades a new child; the list takes the client area, or
+  // the place kept from the last window.
+  if (node() == 0) {
+    TVLM& v = Vlm();
+    const DlogBounds b = DlogStartBounds(DlogSettings(), flags_.IsOn(dlog_flag::kKeepWindow), ChildLeftDefault(),
+                                         ChildTopDefault(), std::max(v.ClientWidthLimit(), 400), ownHeight_,
+                                         std::max(v.ClientHeightLimit(), 300));
+    setGeometry(b.left, b.top, b.width, b.height);
+  }
   Register(parent, image, search_.CaptionText);
   UpdateCaption();
   SetKeys();
