@@ -62,6 +62,7 @@
 #include "screens/racelist/ui/tfm_dlog_open.h"
 #include "screens/racelist/ui/tfm_dlog_thinning.h"
 #include "screens/racelist/row_marker.h"
+#include "screens/racelist/search_work_data.h"
 
 namespace zelq {
 namespace {
@@ -700,12 +701,25 @@ bool TfmDlog::CanCloseScreen() {
 
 namespace {
 
+// The texts a request hands over beside its races, as work data 1 and 2.
+void HandWorkData(TfmDlog*, const void*) {}
+template <class Req>
+void HandWorkData(TfmDlog* w, const Req* r)
+  requires requires { RequestWorkData(*r); }
+{
+  const std::array<KeyedTexts, 2> work = RequestWorkData(*r);
+  for (int n = 0; n < 2; ++n) {
+    if (!work[static_cast<size_t>(n)].empty()) w->workMenu()->lists().Assign(n, work[static_cast<size_t>(n)]);
+  }
+}
+
 template <class Req>
 bool OpenDlog(const Req* r, const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new TfmDlog;
   if (area != nullptr) area->addSubWindow(w);
   const SearchStart start = r != nullptr ? PrepareSearch(*r, w->search()) : PrepareMainSearch(w->search());
+  if (r != nullptr) HandWorkData(w, r);
   w->ShowUnder(ctx.parent);
   w->Start(start);
   return true;
