@@ -1152,6 +1152,24 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w, Qt::Key_F6);
     test::Settle(main);
     EXPECT_TRUE(shown);
+    // ---- The condition dialog's mark lists and index choices ----
+    // F6 again: another horse-mark set and the index in use on the horse
+    // page, followed by the race page; cancelled.
+    bool chosen = false;
+    test::AnswerModal<TfmSrDlog>([&chosen](TfmSrDlog* d) {
+      d->button("spbNextHorse")->click();
+      d->findChild<QComboBox*>(QStringLiteral("cbxUMark2"))->setCurrentIndex(4);
+      d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex"))->click();
+      const TSrDlog& c = d->session().Cond;
+      chosen = c.UMark2Kind == 4 && c.UseIndex &&
+               d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex2"))->isChecked() &&
+               d->findChild<QListWidget*>(QStringLiteral("lbxRMark1")) != nullptr;
+      d->button("spbCancelHorse")->click();
+    });
+    Press(w, Qt::Key_F6);
+    test::Settle(main);
+    EXPECT_TRUE(chosen);
+    // ---- end of the condition dialog's choices ----
     // F4: the list's averages in the data-dump window.
     QString averages;
     test::AnswerModal<DataDumpDialog>([&averages](DataDumpDialog* d) {

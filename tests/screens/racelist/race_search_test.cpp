@@ -21,6 +21,10 @@
 #include "userdata/course_groups.h"
 #include "userdata/marks_state.h"
 #include "userdata/marks_race.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
+#include "foundation/text_trim.h"
+#include "../results/results_votes_fixture.h"
 #include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
 
@@ -169,6 +173,16 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
   // Every stored race is a turf 1600 m race at 東京.
   CourseGroups().groups = {"G001," + SJ(u8"東京マイル") + ",0A" + SJ(u8"東マ"), "G002," + SJ(u8"東京2000") + ",0B" + SJ(u8"東2")};
   CourseGroups().members = {"G001" "05" "1600" "11" "00000000" "00000000", "G002" "05" "2000" "11" "00000000" "00000000"};
+  // The 5/2 first race's winner carries the third mark of horse-mark set 1
+  // and has place votes.
+  const std::string third = UmaMarkText(1, 2);
+  ASSERT_FALSE(TrimView(third).empty());
+  ASSERT_TRUE(SetUmaMark("0510240101", third, true, 1));
+  test::RaceVoteSpec votes;
+  votes.runners = 5;
+  votes.tan = {400, 300, 200, 100, 50};
+  votes.fuku = {500, 400, 300, 200, 100};
+  test::StoreRaceVotes("2010050205020401", votes);
   struct Case {
     const char* what;
     std::function<void(TSrDlog&)> set;
@@ -183,6 +197,10 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
       {"a word not in it", [](TSrDlog& c) { c.RCommWord = SJ(u8"差し"); }, {}},
       {"the course's group", [](TSrDlog& c) { c.CourseG = "G001"; }, all},
       {"another group", [](TSrDlog& c) { c.CourseG = "G002"; }, {}},
+      {"horse mark 1's third mark", [](TSrDlog& c) { c.UMark1.set(2); }, {"0510240101"}},
+      {"any mark of set 1", [](TSrDlog& c) { c.AllUMark1 = true; }, {"0510240101"}},
+      {"another mark of set 1", [](TSrDlog& c) { c.UMark1.set(0); }, {}},
+      {"place odds from the votes", [](TSrDlog& c) { c.FukuOddsHigh = 9998; }, {"0510240101"}},
   };
   for (const Case& c : cases) {
     RaceSearch s = Search(4, 1, "20100531", std::make_shared<StoreSearchLookups>());
@@ -281,6 +299,29 @@ TEST_F(RaceSearchTest, TheExternalIndexComesFromTheUsersIndexFile) {
   EXPECT_FALSE(none.Continue(host_, &message));
   EXPECT_EQ(message, SJ(u8"指定された外部指数ファイルが読み込めません"));
   EXPECT_TRUE(none.Rows.empty());
+}
+
+TEST_F(RaceSearchTest, TheWin5ConditionTakesTheStoredLegsOnly) {
+  // WIN5 files exist from 2011: two races of 2024-06-02, the 11th a leg.
+  env_.clock().Set(DateTime{2024, 6, 30, 12, 0, 0, 0});
+  Store("2024060205030211", '7', 4);
+  Store("2024060205030210", '7', 4);
+  Vlm().LoadCalendar();
+  JvRecordBuilder wf("WF");
+  wf.Header('3', "20240602").Set("Year", 2024).Set("MonthDay", 602);
+  wf.SetAt("WFJyoCD", 0, 5).SetAt("WFKaiji", 0, 3).SetAt("WFNichiji", 0, 2).SetAt("WFRaceNum", 0, 11);
+  ASSERT_TRUE(wf.ok()) << wf.error();
+  ASSERT_TRUE(Vlm().EntJvWF(wf.Take()));
+  for (const bool win5 : {false, true}) {
+    RaceSearch s = Search(4, 2, "20240630", std::make_shared<StoreSearchLookups>());
+    s.ReadTo = "20240601";
+    s.Cond.Win5Race = win5;
+    std::string message;
+    ASSERT_TRUE(s.Continue(host_, &message));
+    const std::vector<std::string> want =
+        win5 ? std::vector<std::string>{"0524321101"} : std::vector<std::string>{"0524321101", "0524321001"};
+    EXPECT_EQ(Keys(s), want);
+  }
 }
 
 }  // namespace

@@ -301,6 +301,13 @@ void TfmSrDlog::RefreshCondView() {
     const bool horse = horsePage_->isAncestorOf(b.label);
     ColourCaption(b.label, b.field ? CondFieldColor(set) : horse ? UmaCondLabelColor(set) : CondLabelColor(set));
   }
+  // A check box without a condition of its own ("全て", the horse page's
+  // switches) shows its own check.
+  for (const CheckBind& b : checks_) {
+    if (b.item != SrItem::kCount) continue;
+    const bool horse = horsePage_->isAncestorOf(b.box);
+    ColourCaption(b.box, horse ? UmaCondLabelColor(b.box->isChecked()) : CondLabelColor(b.box->isChecked()));
+  }
   for (const SetList& l : lists_) {
     if (l.caption == nullptr) continue;
     const bool set = IsCondSet(c, l.item, curYear_);
@@ -397,6 +404,10 @@ void TfmSrDlog::SaveHistories() {
 
 void TfmSrDlog::LargeClick(bool on) {
   if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
+  // The race marks' item height follows the scale.
+  for (QListWidget* list : rmarkLists_) {
+    if (list != nullptr) list->doItemsLayout();
+  }
   LayoutCondPanels();
 }
 

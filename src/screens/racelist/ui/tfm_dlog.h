@@ -273,6 +273,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogOpenMenu* open_ = nullptr;
   DlogThinning* thinning_ = nullptr;
   DlogMultiLine* threeLine_ = nullptr;
+  int ownHeight_ = 0;  // the height the window makes for itself
 };
 
 // Puts the race list window behind the race-search requests and adds the

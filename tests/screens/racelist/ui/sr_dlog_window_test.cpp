@@ -237,6 +237,14 @@ TEST_F(SrDlogWindowTest, MarkListsTakeTheirPalettesAndKeepTheirSets) {
   EXPECT_EQ(d.caption("lbRMark1")->palette().color(d.caption("lbRMark1")->backgroundRole()), QColor(0, 255, 255));
   race2->item(0)->setSelected(true);
   EXPECT_TRUE(d.session().Cond.RMark2[0].test(0));
+  // "全て" and the horse page's switches show their own check.
+  auto* all1 = Child<QCheckBox>(&d, "cbAllRMark1");
+  all1->setChecked(true);
+  EXPECT_EQ(all1->palette().color(all1->backgroundRole()), QColor(0, 255, 255));
+  auto* blinker = Child<QCheckBox>(&d, "ckbBlinker");
+  EXPECT_EQ(blinker->palette().color(blinker->backgroundRole()), QColor(0x80, 0x80, 0x80));
+  blinker->setChecked(true);
+  EXPECT_EQ(blinker->palette().color(blinker->backgroundRole()), QColor(0, 0, 255));
   // Another horse-mark set: its palette, and no selection.
   auto* set2 = Child<QComboBox>(&d, "cbxUMark2");
   EXPECT_EQ(set2->itemText(0).left(3), Q(u8"馬印１"));
