@@ -469,6 +469,11 @@ void TfmDlog::spbExecuteClick() {
   ClearPrevRunList();
   std::string message;
   bool read = false;
+  // An index that cannot be loaded stops the search before the wait window.
+  if (!search_.PrepareExtIndex(&message)) {
+    Vlm().messenger().Show(message, MessageKind::kInformation);
+    return;
+  }
   UpdateCaption();
   RunWithWait(this, false, [&](WaitSession& wait) {
     WaitHost host(wait);

@@ -336,5 +336,18 @@ TEST_F(SrDlogWindowTest, ACaptionOpensItsListsMenu) {
   d.reject();
 }
 
+TEST_F(SrDlogWindowTest, AnIndexThatCannotBeLoadedReadsNothing) {
+  TfmDlog* w = test::OpenEmptySearch(p_->session());
+  ASSERT_NE(w, nullptr);
+  w->search().Cond.UseIndex = true;
+  w->search().Cond.ExtIndex = 2 + static_cast<int>(Marks().ExtIndexList.size());
+  const size_t said = p_->messenger().texts().size();
+  w->executeButton()->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(p_->messenger().texts().size(), said + 1);
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"指定された外部指数ファイルが読み込めません"));
+  EXPECT_TRUE(w->search().Rows.empty());
+}
+
 }  // namespace
 }  // namespace zelq
