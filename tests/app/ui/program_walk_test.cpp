@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QSpinBox>
@@ -94,6 +95,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -988,6 +990,62 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of the race list's own options ----
 
+  // ---- The race list's frame: ends, dividers, enlargement ----
+  // On the season's last day's list: "末尾" and "先頭" (buttons and menu) on
+  // the left grid, a tab's main grid and the jockeys' tally, whose key
+  // column stays fixed; the totals panel's dividers dragged; the
+  // enlargement switched on and off again.
+  void WalkListFrame() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    const int rows = static_cast<int>(w->search().Rows.size());
+    ASSERT_GT(rows, 0);
+    auto* top = w->findChild<QPushButton*>(QStringLiteral("spbTop"));
+    auto* bottom = w->findChild<QPushButton*>(QStringLiteral("spbBottom"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
+    test::Settle(main);
+    bottom->click();
+    EXPECT_EQ(w->ListGrid(0)->currentIndex().row(), rows - 1);
+    top->click();
+    EXPECT_EQ(w->ListGrid(0)->currentIndex().row(), 0);
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(3);
+    test::Settle(main);
+    w->findChild<QAction*>(QStringLiteral("mmMoveBottom"))->trigger();
+    EXPECT_EQ(w->ListGrid(1)->currentIndex().row(), rows - 1);
+    w->findChild<QAction*>(QStringLiteral("mmMoveTop"))->trigger();
+    EXPECT_EQ(w->ListGrid(1)->currentIndex().row(), 0);
+    w->ShowSumKind(1);
+    test::Settle(main);
+    bottom->click();
+    EXPECT_EQ(w->sumView()->grid()->currentRow(), static_cast<int>(w->sumView()->engine().groups.size()) - 1);
+    auto* fixed = w->sumView()->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isVisible());
+    CheckWindow(w, "the jockeys' tally with its fixed key column");
+    w->ShowSumKind(0);
+    test::Settle(main);
+    for (const char* name : {"Panel1", "Panel6"}) {
+      auto* bar = w->findChild<DividerBar*>(QString::fromLatin1(name));
+      ASSERT_NE(bar, nullptr) << name;
+      bar->onDrag(-12);
+      test::Settle(main);
+    }
+    auto* large = w->findChild<QAction*>(QStringLiteral("mmDlogLarge"));
+    ASSERT_NE(large, nullptr);
+    large->trigger();
+    test::Settle(main);
+    CheckWindow(w, "the race list enlarged");
+    large->trigger();
+    test::Settle(main);
+    CloseDayList(w, menu);
+  }
+  // ---- end of the race list's frame ----
+
   // ---- Time-series odds outputs and race commands of the race list ----
   // On the season's last day's list: Shift+F8 > "指定時系列オッズ(CSV形式)" >
   // "単勝" into a chosen file (the folder holds no series: no race is
@@ -1264,6 +1322,10 @@ class ProgramWalkTest : public test::SessionFixture {
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
+    // "先頭" and "末尾" move a cursor that may stand there already: walked on
+    // a day's list (WalkListFrame).
+    skip << QStringLiteral("mmMoveTop") << QStringLiteral("mmMoveBottom") << QStringLiteral("spbTop")
+         << QStringLiteral("spbBottom");
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
     skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
     // Clearing an empty work list asks nothing (the window test clears a
@@ -2143,6 +2205,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataOutside(card);
     WalkHorseDataUserData(card);
     WalkHorseDataHeaderMenus(card);
+    WalkHorseDataFrame(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -3127,6 +3190,56 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the tool bar and header menus ----
+
+  // ---- The horse data window's frame ----
+  // Its first runner's horse data: "タブを上部に表示する" on and off, the
+  // header's splitter dragged up and down again, the enlargement (the tool
+  // bar grows) on and off, "日付・開催欄を固定する" with a fixed title widened.
+  void WalkHorseDataFrame(TMden* card) {
+    const std::vector<TfmDUMA*> before = Windows<TfmDUMA>();
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (std::find(before.begin(), before.end(), d) == before.end()) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    const auto item = [&](const char8_t* caption) -> QAction* {
+      for (QAction* a : w->settingsMenu()->actions()) {
+        if (a->text() == Q(caption)) return a;
+      }
+      return nullptr;
+    };
+    for (const char8_t* caption : {u8"タブを上部に表示する", u8"この画面の表以外の文字等をを拡大する", u8"日付・開催欄を固定する"}) {
+      QAction* a = item(caption);
+      ASSERT_NE(a, nullptr) << FromQString(Q(caption));
+      a->trigger();
+      test::Settle(session_->window());
+      if (w->grid()->isVisible() && w->fixedColumns() > 0) {
+        auto* fixed = w->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+        ASSERT_NE(fixed, nullptr);
+        const int wide = w->grid()->columnWidth(0) + 10;
+        fixed->horizontalHeader()->resizeSection(0, wide);
+        EXPECT_EQ(w->grid()->columnWidth(0), wide);
+      }
+      // Enlarged, the header's labels need more than the window's width.
+      if (!w->screen().Flag(uma_flag::kLarge)) CheckWindow(w->parentWidget(), "the horse data window's frame");
+      a->trigger();
+      test::Settle(session_->window());
+    }
+    if (w->headerSplitter()->isVisible()) {
+      const int high = w->header()->height();
+      w->headerSplitter()->onDrag(-40);
+      test::Settle(session_->window());
+      EXPECT_LE(w->header()->height(), high);
+      w->headerSplitter()->onDrag(100000);
+      test::Settle(session_->window());
+    }
+    w->CloseWindow();
+    test::Settle(session_->window());
+    EXPECT_EQ(Windows<TfmDUMA>().size(), before.size());
+  }
+  // ---- end of the horse data window's frame ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.
@@ -4528,6 +4641,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkJikeiOdds();
   WalkListThinning();
   WalkListOptions();
+  WalkListFrame();
   WalkJikeiOutputs();
   WalkBatchOutputs();
   messenger_.set_fallback(Answer::kYes);

@@ -165,6 +165,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   stack_->addWidget(sum_);
   top->addWidget(stack_, 1);
   totals_ = new DlogTotalsPanel(body);
+  totals_->mainHeight = [this] { return stack_->height() + totals_->height(); };
   top->addWidget(totals_);
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < panels_.size(); ++i) {
@@ -228,8 +229,10 @@ TfmDlog::TfmDlog(QWidget* parent)
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
   open_ = new DlogOpenMenu(this, bar, pmMain_);
   BuildThreeLine(tools);
+  BuildMoveCommands(tools, bar);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
+  list_->dragSelects = [this] { return flags_.IsOn(dlog_flag::kDragRangeSel); };
   DlogGridShared& shared = list_->shared();
   shared.data.rows = &search_.Rows;
   shared.source = source_.get();
@@ -533,15 +536,7 @@ void TfmDlog::BuildListColumns() {
 
 void TfmDlog::ApplyLayout() {
   // Everything but the grids enlarged while "この画面の表以外の文字等をを拡大する" is on.
-  const int percent = flags_.IsOn(dlog_flag::kLarge) ? GetLargeScalePercent() : 100;
-  QFont controls = QApplication::font();
-  if (controls.pointSizeF() > 0) controls.setPointSizeF(controls.pointSizeF() * percent / 100.0);
-  for (QWidget* w : {static_cast<QWidget*>(execute_), static_cast<QWidget*>(read_),
-                     static_cast<QWidget*>(condition_), static_cast<QWidget*>(raceList_),
-                     static_cast<QWidget*>(raceSum_), static_cast<QWidget*>(title_),
-                     static_cast<QWidget*>(list_->tabs())}) {
-    w->setFont(controls);
-  }
+  ScaleWindow(flags_.IsOn(dlog_flag::kLarge) ? GetLargeScalePercent() : 100);
   DlogGridShared& shared = list_->shared();
   ListItemState& state = shared.state;
   ReadListItemSettings(state);
@@ -606,7 +601,7 @@ CommentSearch TfmDlog::CommentSearchText() {
 
 void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (RefreshListMarks(search_.Rows, nullptr, list_->shared().state.zenLoaded, raceKey, slot)) {
+  if (RefreshListMarks(search_.Rows, &zenRows_, list_->shared().state.zenLoaded, raceKey, slot)) {
     list_->RefreshListGrids();
     // The mark kinds of the tally follow the marks.
     RefreshSumKind();
