@@ -94,6 +94,16 @@ TEST_F(DlogFrameWindowTest, TopAndBottomMoveTheGridOnShow) {
   EXPECT_EQ(w->sumView()->grid()->currentRow(), groups - 1);
   w->findChild<QAction*>(QStringLiteral("mmMoveTop"))->trigger();
   EXPECT_EQ(w->sumView()->grid()->currentRow(), 0);
+
+  // Space steps the summary tabs there, Shift+Space back, wrapping.
+  QTabBar* sumTabs = w->sumView()->tabs();
+  sumTabs->setCurrentIndex(0);
+  Press(w->sumView()->grid(), Qt::Key_Space);
+  EXPECT_EQ(sumTabs->currentIndex(), 1);
+  Press(w->sumView()->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  Press(w->sumView()->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(sumTabs->currentIndex(), sumTabs->count() - 1);
+  EXPECT_EQ(w->listView()->tab(), 2);  // the list's tab stays
 }
 
 TEST_F(DlogFrameWindowTest, TheSummaryGridFixesTheKeyColumnOfSortableKinds) {
