@@ -72,7 +72,8 @@ void FrozenColumns::Place() {
     overlay_->horizontalHeader()->setFont(titles->font());
     overlay_->horizontalHeader()->setFixedHeight(titles->height());
     overlay_->horizontalHeader()->setMinimumSectionSize(titles->minimumSectionSize());
-    overlay_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // A fixed title is dragged where the grid's own title could be.
+    for (int c = 0; c < n; ++c) overlay_->horizontalHeader()->setSectionResizeMode(c, titles->sectionResizeMode(c));
     top = titles->height();
   }
   overlay_->setGeometry(view_->frameWidth(), view_->frameWidth(), Width(), top + view_->viewport()->height());

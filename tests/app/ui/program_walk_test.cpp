@@ -1042,6 +1042,16 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(w, "the race list enlarged");
     large->trigger();
     test::Settle(main);
+    // The previous runs read and cleared again ("前走データをクリアする"); a
+    // given race list keeps its rows ("全データの削除" is off; the window test
+    // clears a search's).
+    w->spbReadZenClick(0);
+    test::Settle(main);
+    EXPECT_FALSE(w->prevRuns().empty());
+    w->findChild<QAction*>(QStringLiteral("mmClearZenData"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(w->prevRuns().empty());
+    EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmClearData"))->isEnabled());
     CloseDayList(w, menu);
   }
   // ---- end of the race list's frame ----
@@ -1326,6 +1336,9 @@ class ProgramWalkTest : public test::SessionFixture {
     // a day's list (WalkListFrame).
     skip << QStringLiteral("mmMoveTop") << QStringLiteral("mmMoveBottom") << QStringLiteral("spbTop")
          << QStringLiteral("spbBottom");
+    // Clearing the rows or the previous runs and ending the window: walked
+    // on a day's list (WalkListFrame).
+    skip << QStringLiteral("mmClearData") << QStringLiteral("mmClearZenData") << QStringLiteral("pmClose");
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
     skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
     // Clearing an empty work list asks nothing (the window test clears a

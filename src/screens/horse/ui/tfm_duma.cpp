@@ -210,6 +210,10 @@ void TfmDUMA::BuildMenus() {
     } else {
       connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
     }
+    if (position == uma_flag::kAutoWidth) {
+      a->setObjectName(QStringLiteral("mmAutoWidth"));
+      connect(a, &QAction::toggled, this, [this](bool on) { mmAutoWidthClick(on); });
+    }
   }
   // "表示項目レイアウトの設定": a user tab and its item selection.
   mnLayout_ = mnSettings_->addMenu(Q(u8"表示項目レイアウトの設定"));

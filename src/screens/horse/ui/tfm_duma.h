@@ -139,6 +139,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   // The tool buttons' widths as first laid out, before any enlargement.
   void TakeToolWidths();
   void Panel1MouseMove(int offset);
+  // "画面の横幅を自動調整する" checked: the window as wide as the client area allows.
+  void mmAutoWidthClick(bool on);
 
   UmaDataScreen screen_;
   QMenuBar* menuBar_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "app/tvlm.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/divider_bar.h"
 #include "screens/horse/uma_data_flags.h"
@@ -79,6 +80,12 @@ void TfmDUMA::ScaleToolBar() {
     f.setPointSize(std::max(1, s.raceFontSize));
     race->setFont(f);
   }
+}
+
+void TfmDUMA::mmAutoWidthClick(bool on) {
+  if (!on) return;
+  QWidget* frame = frame_ != nullptr ? frame_ : this;
+  frame->resize(Vlm().ClientWidthLimit(), frame->height());
 }
 
 void TfmDUMA::Panel1MouseMove(int offset) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -450,6 +451,12 @@ bool DlogSumView::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       dgDlog3DblClick(grid_->currentRow(), grid_->currentColumn());
+      return true;
+    }
+    if (key->key() == Qt::Key_Space && tabs_ != nullptr) {
+      // The next summary tab (Shift: the previous one), wrapping.
+      const int n = tabs_->count();
+      tabs_->setCurrentIndex((SumTab() + ((key->modifiers() & Qt::ShiftModifier) != 0 ? n - 1 : 1)) % n);
       return true;
     }
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Slash) {

@@ -230,6 +230,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   open_ = new DlogOpenMenu(this, bar, pmMain_);
   BuildThreeLine(tools);
   BuildMoveCommands(tools, bar);
+  BuildClearCommands(tools, bar);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
   list_->dragSelects = [this] { return flags_.IsOn(dlog_flag::kDragRangeSel); };
@@ -313,6 +314,7 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
+  if (clearData_ != nullptr) clearData_->setEnabled(searches);
   // A horse-group list comes with its horses' data.
   readUma_->setEnabled(search_.ListMode != 3);
   // The workspace cascades a new child; the list takes the client area, or

@@ -22,6 +22,7 @@
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/search_openers.h"
 
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
@@ -214,6 +215,10 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // tab, else the left grid (tfm_dlog_moves.cpp).
   void spbTopClick();
   void spbBottomClick();
+  // "全データの削除" (asked first when there are rows) and "前走データをクリアする"
+  // (tfm_dlog_clear.cpp).
+  void mmClearDataClick();
+  void mmClearZenDataClick();
   // dgDlog4 repainted with the other grids (marks, check lists, comments).
   void RepaintThreeLine();
   DlogMultiLine* threeLine() const { return threeLine_; }
@@ -251,6 +256,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void BuildThreeLine(QLayout* tools);
   void BuildMoveCommands(FlowLayout* tools, QMenuBar* bar);
   void MoveToEnd(bool last);
+  void BuildClearCommands(FlowLayout* tools, QMenuBar* bar);
   // Everything but the grids from ScalePercent to `percent` (tfm_dlog_scale.cpp).
   void ScaleWindow(int percent);
   // A double click or Enter on dgDlog4 by column: the race, the horse, the
@@ -267,6 +273,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QMenu* pmMain_ = nullptr;
   QComboBox* border_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QAction* clearData_ = nullptr;
   std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
   DlogListView* list_;

@@ -190,5 +190,22 @@ TEST_F(TfmDumaFrameTest, AFixedColumnsWidthIsDraggedOnItsTitle) {
   test::Settle(p_->window());
 }
 
+TEST_F(TfmDumaFrameTest, AutoWidthTakesTheClientAreasWidth) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  auto* autoWidth = w->settingsMenu()->findChild<QAction*>(QStringLiteral("mmAutoWidth"));
+  ASSERT_NE(autoWidth, nullptr);
+  const bool was = autoWidth->isChecked();
+  if (was) autoWidth->setChecked(false);
+  QWidget* frame = w->parentWidget();
+  frame->resize(420, frame->height());
+  test::Settle(p_->window());
+  autoWidth->setChecked(true);
+  test::Settle(p_->window());
+  EXPECT_EQ(frame->width(), p_->vlm().ClientWidthLimit());
+  autoWidth->setChecked(was);
+}
+
 }  // namespace
 }  // namespace zelq

@@ -94,6 +94,16 @@ TEST_F(DlogFrameWindowTest, TopAndBottomMoveTheGridOnShow) {
   EXPECT_EQ(w->sumView()->grid()->currentRow(), groups - 1);
   w->findChild<QAction*>(QStringLiteral("mmMoveTop"))->trigger();
   EXPECT_EQ(w->sumView()->grid()->currentRow(), 0);
+
+  // Space steps the summary tabs there, Shift+Space back, wrapping.
+  QTabBar* sumTabs = w->sumView()->tabs();
+  sumTabs->setCurrentIndex(0);
+  Press(w->sumView()->grid(), Qt::Key_Space);
+  EXPECT_EQ(sumTabs->currentIndex(), 1);
+  Press(w->sumView()->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  Press(w->sumView()->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(sumTabs->currentIndex(), sumTabs->count() - 1);
+  EXPECT_EQ(w->listView()->tab(), 2);  // the list's tab stays
 }
 
 TEST_F(DlogFrameWindowTest, TheSummaryGridFixesTheKeyColumnOfSortableKinds) {
@@ -209,6 +219,57 @@ TEST_F(DlogFrameWindowTest, DividersEnlargementAndAFixedTitleDragged) {
   fixed->horizontalHeader()->resizeSection(1, wide);
   EXPECT_EQ(main->columnWidth(1), wide);
   EXPECT_EQ(fixed->width(), main->columnWidth(0) + wide);
+}
+
+TEST_F(DlogFrameWindowTest, TheRowsAndThePreviousRunsAreClearedOnRequest) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDlog* w = OpenList(s);
+  ASSERT_NE(w, nullptr);
+  const size_t rows = w->search().Rows.size();
+  w->spbReadZenClick(0);
+  test::Settle(s.window());
+  ASSERT_EQ(w->prevRuns().size(), rows);
+  ASSERT_TRUE(w->listView()->zenPanel()->isVisible());
+  // "前走データをクリアする": the previous-run grid goes, the rows stay.
+  w->findChild<QAction*>(QStringLiteral("mmClearZenData"))->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(w->prevRuns().empty());
+  EXPECT_FALSE(w->listView()->zenPanel()->isVisible());
+  EXPECT_EQ(w->search().Rows.size(), rows);
+  // A given race list keeps its rows: "全データの削除" is off there.
+  QAction* dayClear = w->findChild<QAction*>(QStringLiteral("mmClearData"));
+  ASSERT_NE(dayClear, nullptr);
+  EXPECT_FALSE(dayClear->isEnabled());
+  // A race search's: it asks first; No keeps the rows.
+  w = test::OpenEmptySearch(s);
+  ASSERT_NE(w, nullptr);
+  messenger_.Script(Answer::kNo);  // no more after a three-month gap
+  w->executeButton()->click();
+  test::Settle(s.window());
+  const size_t found = w->search().Rows.size();
+  ASSERT_GT(found, 0u);
+  QAction* clear = w->findChild<QAction*>(QStringLiteral("mmClearData"));
+  ASSERT_NE(clear, nullptr);
+  ASSERT_TRUE(clear->isEnabled());
+  const size_t asked = messenger_.texts().size();
+  messenger_.Script(Answer::kNo);
+  clear->trigger();
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), asked + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8" データをクリアしますか？  "));
+  EXPECT_EQ(w->search().Rows.size(), found);
+  messenger_.Script(Answer::kYes);
+  clear->trigger();
+  test::Settle(s.window());
+  EXPECT_TRUE(w->search().Rows.empty());
+  EXPECT_TRUE(w->mainPanel()->isVisible());
+  EXPECT_EQ(w->totals()->prizeSum->text(), Q(u8"       0万円"));
+  EXPECT_EQ(w->statusPanel(0)->text(), Q(u8"合計 0 件"));
+  // An empty list clears without asking.
+  clear->trigger();
+  EXPECT_EQ(messenger_.texts().size(), asked + 2);
 }
 
 TEST_F(DlogFrameWindowTest, ARaceMarkReachesThePreviousRunsOfItsRace) {
