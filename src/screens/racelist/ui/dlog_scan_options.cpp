@@ -83,9 +83,11 @@ void DlogScanSameItem(TfmDlog& w, bool down) {
   } else if (list->grid(kListGridZen)->hasFocus()) {
     grid = list->grid(kListGridZen);
   }
-  const QModelIndex at = grid->currentIndex();
-  if (!at.isValid() || grid->model() == nullptr) return;
   const QAbstractItemModel* model = grid->model();
+  if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0) return;
+  // A grid always has a current cell: the first one until the user moves.
+  QModelIndex at = grid->currentIndex();
+  if (!at.isValid()) at = model->index(0, 0);
   const int column = at.column();
   // Grid row r is model row r - 1 (row 0 is the title).
   auto text = [model, column](int row) {
