@@ -23,6 +23,7 @@
 #include <cstring>
 #include <numeric>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -1157,6 +1158,75 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of the batch outputs of the race list ----
 
+  // ---- Same-item scans, position options, fixed CSVs and the horse search ----
+  // On the season's last day's list of every runner: F2 on the main grid's
+  // trainer column moves to that trainer's next row; "入線順位で表示(戦歴)"
+  // and back; the fixed CSVs of the list and of the jockeys' tally; the
+  // jockeys' tally has no horse for "馬データ検索で一覧".
+  void WalkListScans() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    QTableView* grid = w->ListGrid(kListGridMain);
+    const QAbstractItemModel* model = grid->model();
+    int column = -1;
+    for (int c = 0; c < model->columnCount() && column < 0; ++c) {
+      if (model->headerData(c, Qt::Horizontal).toString().trimmed() == Q(u8"調教師")) column = c;
+    }
+    ASSERT_GE(column, 0);
+    const QString first = model->data(model->index(0, column)).toString();
+    int next = 0;
+    for (int r = 1; r < model->rowCount() && next == 0; ++r) {
+      if (model->data(model->index(r, column)).toString() == first) next = r;
+    }
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(0, column));
+    Press(grid, Qt::Key_F2);
+    EXPECT_EQ(grid->currentIndex().row(), next);
+    Press(grid, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    for (const char* button : {"spbScanNext", "spbScanBack"}) {
+      w->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    for (const char* option : {"mmDispNyusen", "mm6Dosu", "mm4Dosu", "mmDispKakutei"}) {
+      QAction* a = w->findChild<QAction*>(QString::fromLatin1(option));
+      ASSERT_NE(a, nullptr) << option;
+      a->trigger();
+      test::Settle(main);
+    }
+    const auto write = [&](const char* name, const fs::path& file) {
+      fs::remove(file);
+      test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      std::string text;
+      EXPECT_TRUE(LoadTextFile(file.string(), &text)) << LastMessage();
+      return text;
+    };
+    // Earlier steps may have left the CSV title options off: they are kept now.
+    w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, true);
+    w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleS, true);
+    EXPECT_TRUE(write("pmListCsvFixed", dir_ / "list-fixed.csv").starts_with(SJ(u8"年,月,日,")));
+    w->ShowSumKind(1);
+    ASSERT_FALSE(w->sumView()->engine().groups.empty());
+    const std::string tally = write("pmSumCsvFixed", dir_ / "sum-fixed.csv");
+    // The short form while the walk's synthesized keys leave Shift reported held.
+    const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+    EXPECT_TRUE(tally.starts_with(shift ? SJ(u8"順位,内容,") : SJ(u8"集計種別,"))) << tally.substr(0, 120);
+    w->findChild<QPushButton*>(QStringLiteral("spbToSuma"))->click();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8"有効な馬データがありません"));
+    CheckWindow(w, "the scans and fixed outputs of the race list");
+    CloseDayList(w, menu);
+  }
+  // ---- end of the same-item scans, position options, fixed CSVs and the horse search ----
+
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
   size_t SearchRows(const std::string& what) const {
@@ -1258,6 +1328,8 @@ class ProgramWalkTest : public test::SessionFixture {
         if (shift && (n == 5 || n == 6)) continue;
         // F5 "３行表示" is pressed both ways below.
         if (!shift && n == 5) continue;
+        // F2 and Shift+F2 scan from a chosen cell: pressed in WalkListScans.
+        if (n == 2) continue;
         // Shift+F11 "前走読込" fills the previous-run list, F11 "馬データ読込" the horse data.
         PressFunctionKey(w, n, shift, [w, shift, n] {
           return n == 11 && (shift ? !w->prevRuns().empty() : w->search().GroupLoaded);
@@ -1376,6 +1448,9 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     // ---- end of the row marks, selections and deletions ----
+    // ---- Same-item scans: they move from a chosen cell, walked in WalkListScans ----
+    for (const char* name : {"mmScanNext", "mmScanBack", "spbScanNext", "spbScanBack"}) skip << QString::fromLatin1(name);
+    // ---- end of the same-item scans ----
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
@@ -4657,6 +4732,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkListFrame();
   WalkJikeiOutputs();
   WalkBatchOutputs();
+  WalkListScans();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

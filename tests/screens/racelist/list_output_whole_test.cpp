@@ -119,6 +119,22 @@ TEST_F(ListOutputWholeTest, WorkCopyLines) {
   Expect(kListOutWorkCopy, "list_tab0_work.txt");
 }
 
+// A user tab (日付, 開催, Ｒ, 馬番, 馬名, 着順, 走破タイム, 人気): only its own
+// columns, previous runs read or not.
+TEST_F(ListOutputWholeTest, WholeUserTab) {
+  ASSERT_EQ(loaded_, 60);
+  std::array<std::string, kListUserTabCount> layouts;
+  layouts[0] = "101102103111105115120114";
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(kListFirstUserTab, layouts, cs);
+  view_.tab = kListFirstUserTab;
+  settings_.ruleLines = true;
+  Expect(kListOutText, "list_user_text_ruled.txt");
+  settings_.csvTitle = true;
+  Expect(kListOutCsv, "list_user.csv");
+}
+
 // The page head and foot are the shared pieces; the header row and the 60
 // rows are the reference file.
 TEST_F(ListOutputWholeTest, Html) {

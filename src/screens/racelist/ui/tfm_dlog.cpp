@@ -46,6 +46,7 @@
 #include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
+#include "screens/racelist/ui/dlog_scan_options.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_tool_commands.h"
@@ -99,12 +100,12 @@ struct DlogKey {
   const char8_t* screen;  // nullptr: the window acts itself
 };
 constexpr DlogKey kDlogKeys[] = {
-    {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
+    {2, u8"同検索↓", nullptr},         {3, u8"項目集計", nullptr},
     {4, u8"各平均", nullptr},           {5, u8"３行表示", nullptr},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
-    {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
+    {22, u8"同検索↑", nullptr},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
     {24, u8"ﾀｲﾄﾙ編集", nullptr}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
     {28, u8"拡張出力", nullptr},      {31, u8"前走読込", nullptr},
@@ -231,6 +232,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildThreeLine(tools);
   BuildMoveCommands(tools, bar);
   BuildClearCommands(tools, bar);
+  BuildDlogScanOptions(*this, bar, tools);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
   list_->dragSelects = [this] { return flags_.IsOn(dlog_flag::kDragRangeSel); };
@@ -342,6 +344,11 @@ void TfmDlog::SetKeys() {
 }
 
 void TfmDlog::FunctionKey(int code) {
+  // The scans read the grid that has the focus.
+  if (code == 2 || code == 22) {
+    DlogScanSameItem(*this, code == 2);
+    return;
+  }
   setFocus();
   if (open_ != nullptr && open_->FunctionKey(code)) return;
   switch (code) {
