@@ -64,6 +64,11 @@ std::string RangeInputModel::Check(int low, int high) const {
   return {};
 }
 
+int RangeInputModel::Stepped(int value, int direction) const {
+  const long long next = static_cast<long long>(value) + static_cast<long long>(direction) * std::max(1, r_.step);
+  return next < r_.minimum || next > r_.maximum ? value : static_cast<int>(next);
+}
+
 int ProcessingChoiceFocus(int choice) {
   switch (choice) {
     case 1: case 2: case 4: case 5: return choice;

@@ -107,6 +107,27 @@ TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {
   EXPECT_EQ(RangeInputModel(r).Parse("41.6"), 42);
 }
 
+// The arrows move by the step and never past the limits.
+TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
+  RangeInputRequest r;
+  r.minimum = -80;
+  r.maximum = 80;
+  r.step = 2;
+  const RangeInputModel change(r);
+  EXPECT_EQ(change.Stepped(-80, 1), -78);
+  EXPECT_EQ(change.Stepped(-80, -1), -80);
+  EXPECT_EQ(change.Stepped(79, 1), 79);
+  r.minimum = 450;
+  r.maximum = 700;
+  r.step = 5;
+  r.scale = 10;
+  const RangeInputModel carried(r);
+  EXPECT_EQ(carried.Text(carried.Stepped(carried.Parse("55.0"), 1)), "55.5");
+  EXPECT_EQ(carried.Stepped(700, 1), 700);
+  r.step = 0;  // no step given: one unit
+  EXPECT_EQ(RangeInputModel(r).Stepped(500, -1), 499);
+}
+
 // A typed number past what the range can hold is refused as out of range,
 // never taken as another value.
 TEST_F(InputDialogsTest, RangeModelRefusesHugeTypedNumbers) {

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,31 @@ QDialogButtonBox* AddButtons(QDialog& d, QVBoxLayout* layout) {
   layout->addWidget(buttons);
   return buttons;
 }
+
+// The up and down keys and the wheel on a range edit move its value by the
+// model's step, within the limits.
+class RangeArrows : public QObject {
+ public:
+  RangeArrows(const RangeInputModel& model, QObject* parent) : QObject(parent), model_(model) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    int direction = 0;
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      direction = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0;
+    } else if (event->type() == QEvent::Wheel) {
+      direction = static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1 : -1;
+    }
+    if (edit == nullptr || direction == 0) return QObject::eventFilter(watched, event);
+    edit->setText(ToQString(model_.Text(model_.Stepped(model_.Parse(FromQString(edit->text())), direction))));
+    return true;
+  }
+
+ private:
+  const RangeInputModel& model_;
+};
 
 QLabel* Prompt(QDialog& d, std::string_view text) {
   auto* label = new QLabel(ToQString(text), &d);
@@ -82,6 +108,9 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
   low->setObjectName(QStringLiteral("edLow"));
   high->setObjectName(QStringLiteral("edHigh"));
+  auto* arrows = new RangeArrows(model, &d);
+  low->installEventFilter(arrows);
+  high->installEventFilter(arrows);
   auto* refusal = new QLabel(&d);
   refusal->setObjectName(QStringLiteral("lbRefusal"));
   auto* layout = new QVBoxLayout(&d);

@@ -47,6 +47,11 @@ class TfmSrDlog : public QDialog {
   void RefreshCondView();
   void LayoutCondPanels();
   void OpenPanel(int panel);
+  // A jockey (kind 0) or trainer (1) chosen from the list: the box shows the
+  // name and keeps the code.
+  void SetPersonChoice(int kind, int code, const std::string& name);
+  // Runs after every RefreshCondView (the index labels follow the colours).
+  void SetAfterRefresh(std::function<void()> f) { afterRefresh_ = std::move(f); }
 
   // The page buttons.
   void ShowHorsePage();
@@ -166,6 +171,7 @@ class TfmSrDlog : public QDialog {
   QPushButton *cancelRace_ = nullptr, *cancelHorse_ = nullptr;
   int percent_ = 100;
   double baseFont_ = 0;
+  std::function<void()> afterRefresh_;
 };
 
 // The condition dialog over the window's conditions: true, with them taken
