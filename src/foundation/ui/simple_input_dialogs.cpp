@@ -104,6 +104,12 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmEntOdds"));
   d.setWindowTitle(QStringLiteral("範囲入力"));
+  if (request.option == 1) {
+    // Enlarged as the dialog that asks, by the settings' percent.
+    QFont f = d.font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
+    d.setFont(f);
+  }
   auto* low = new QLineEdit(ToQString(model.Text(request.low)), &d);
   auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
   low->setObjectName(QStringLiteral("edLow"));

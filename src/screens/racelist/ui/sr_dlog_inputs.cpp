@@ -251,7 +251,10 @@ class SrDlogInputs : public QObject {
     }
     // Boxes that differ are in the middle of a click, which brings them
     // into step itself.
-    if (use_[0]->isChecked() == use_[1]->isChecked()) use_[0]->setChecked(c.UseIndex);
+    if (use_[0]->isChecked() == use_[1]->isChecked()) {
+      const QSignalBlocker quiet(use_[0]);
+      use_[0]->setChecked(c.UseIndex);
+    }
     EnableIndexControls(c.UseIndex);
     refreshing_ = false;
   }

@@ -254,7 +254,11 @@ TEST_F(SrDlogInputsWindowTest, IndexBoxesMoveTogetherAndANumberChoosesTheItem) {
   Marks().ExtIndexList = {"A,/x/a.csv,0,0,0,0,0", "B,/x/b.csv,0,0,0,1,0", "C,/x/c.csv,0,0,0,3,0"};
   TSrDlog in = Reset();
   in.UseIndex = true;
+  // A name history fills the jockey box before the record is shown; the
+  // index stays in use.
+  p_->vlm().KisiNameHistory.items = {SJ(u8"田中")};
   TfmSrDlog d(in, 4, &p_->window());
+  EXPECT_TRUE(d.session().Cond.UseIndex);
   auto* race = Child<QComboBox>(&d, "cbxExtIndex2");
   auto* horse = Child<QComboBox>(&d, "cbxExtIndex");
   ASSERT_EQ(race->count(), 5);
@@ -351,6 +355,49 @@ TEST_F(SrDlogInputsWindowTest, DroppedFilesWithoutRacesLeaveTheDialogOpen) {
   EXPECT_EQ(Said()[said], SJ(u8"ファイル[") + FromQString(missing) + SJ(u8"]が見つかりません."));
   EXPECT_EQ(Said()[said + 1], SJ(u8"ファイル[") + FromQString(empty) + SJ(u8"]内には有効なデータがありません."));
   EXPECT_EQ(Said()[said + 2], "\r\n\r\n" + SJ(u8"以上の計 2 件のファイル内には有効なレースIDリストはありませんでした."));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(SrDlogInputsWindowTest, ADroppedRaceIdListAddsItsRunsAndClosesTheDialog) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelq-srdlog-drop-ids";
+  std::filesystem::create_directories(dir);
+  // Two runs of the season named by race id and horse number.
+  std::set<std::string> want;
+  for (const auto& [key, run] : *runs_) {
+    if (run.weight > 0 && want.size() < 2) want.insert(key);
+  }
+  ASSERT_EQ(want.size(), 2u);
+  {
+    std::ofstream list(dir / "ids.txt");
+    for (const std::string& key : want) list << key << "\r\n";
+  }
+  const QString ids = QString::fromStdString((dir / "ids.txt").string());
+  p_->messenger().set_fallback(Answer::kYes);
+  bool closed = false;
+  test::AnswerModal<TfmSrDlog>([&](TfmSrDlog* d) {
+    // The race search's cancel path asks before it closes the list: kept.
+    p_->messenger().set_fallback(Answer::kNo);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(ids)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d, &drop);
+    closed = !d->isVisible();
+    EXPECT_FALSE(d->Accepted());
+    if (!closed) d->reject();
+  });
+  p_->window().findAction(QStringLiteral("mmRaceSearch"))->trigger();
+  test::Settle(p_->window());
+  EXPECT_TRUE(closed);
+  TfmDlog* w = test::NewestDlog(p_->session());
+  ASSERT_NE(w, nullptr);
+  std::set<std::string> got;
+  for (const OS_UD& r : w->search().Rows) {
+    got.insert(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) + r.OSUmaban.str());
+  }
+  EXPECT_EQ(got, want);
+  p_->messenger().set_fallback(Answer::kYes);
   std::filesystem::remove_all(dir);
 }
 
