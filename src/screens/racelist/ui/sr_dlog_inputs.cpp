@@ -210,6 +210,8 @@ class SrDlogInputs : public QObject {
         syncing_ = true;
         d_->session().Cond.UseIndex = on;
         use_[1 - i]->setChecked(on);
+        // Switched on, the chosen definition is read into slot 0 afresh.
+        if (on) loadedItem_ = -2;
         syncing_ = false;
         d_->ControlsToCond();
         d_->RefreshCondView();

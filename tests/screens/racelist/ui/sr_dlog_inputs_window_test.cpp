@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QUrl>
 
 #include <filesystem>
@@ -248,6 +249,26 @@ TEST_F(SrDlogInputsWindowTest, ASharedJockeyNameEmptiesTheBoxAndOffersThoseTwo) 
   EXPECT_EQ(kishu->currentText(), QString());
   EXPECT_EQ(d.session().Cond.Kishu, "");
   v.KisiTable.resize(before);
+}
+
+TEST_F(SrDlogInputsWindowTest, TheJockeyChooserFillsTheBoxAndKeepsTheCode) {
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  int chosen = 0;
+  test::AnswerModal<TfmKCSelModal>([&chosen](TfmKCSelModal* c) {
+    KCList& list = c->panel()->list();
+    ASSERT_GT(list.RowCount(), 0);
+    chosen = list.RowEntry(1)->KCCode;
+    c->panel()->grid()->setCurrentIndex(c->panel()->grid()->model()->index(0, 1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(c->panel()->grid(), &enter);
+  });
+  d.button("ckbKisiRef")->click();
+  ASSERT_GT(chosen, 0);
+  EXPECT_EQ(Child<QComboBox>(&d, "cbxKishu")->currentText(),
+            ToQString(std::string(TrimView(p_->vlm().GetKisi(chosen).KCName.view()))));
+  EXPECT_EQ(d.session().Cond.Kishu, StrFormat("%5.5d", chosen));
+  d.AcceptClick();
+  EXPECT_EQ(d.CondIO().Kishu, StrFormat("%5.5d", chosen));
 }
 
 TEST_F(SrDlogInputsWindowTest, IndexBoxesMoveTogetherAndANumberChoosesTheItem) {
