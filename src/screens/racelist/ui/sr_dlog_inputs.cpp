@@ -1,6 +1,7 @@
 #include "screens/racelist/ui/sr_dlog_inputs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -285,6 +286,8 @@ class SrDlogInputs : public QObject {
       for (int i = 0; i < b->count() && i < static_cast<int>(items.size()); ++i) {
         b->setItemText(i, ToQString(items[static_cast<size_t>(i)]));
       }
+      // The list opens wider than the box, so the symbols show whole.
+      b->view()->setMinimumWidth(b->sizeHint().width() * 6 / 5);
     }
   }
 

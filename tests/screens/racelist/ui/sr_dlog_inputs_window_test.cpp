@@ -320,6 +320,8 @@ TEST_F(SrDlogInputsWindowTest, IndexBoxesMoveTogetherAndANumberChoosesTheItem) {
   EXPECT_TRUE(d.button("lbIndexVInput")->isEnabled());
   EXPECT_EQ(d.panelTitle(5)->text(), Q(u8"　◆外部指数"));
   Marks().ExtIndexList.clear();
+  // The mark-set boxes name each set with its symbol.
+  EXPECT_EQ(Child<QComboBox>(&d, "cbxUMark2")->itemText(4), Q(u8"馬印５ :M5"));
 }
 
 TEST_F(SrDlogInputsWindowTest, TrackCodesAndCommentWords) {
