@@ -49,12 +49,12 @@ bool Accepted(char letter) { return letter >= 'B' && letter <= 'J'; }
 }  // namespace
 
 int GetRaceVoteState(std::string_view raceId) {
-  if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return 0;
+  if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return 0;
   const int place = StrToIntZ(PartOf(raceId, race_id::Place)),
             race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
   if (place < 1 || place > 10 || race < 1 || race > 12) return 0;
   TVLM& v = Vlm();
-  const int raceDay = DateNumYymmdd(raceId.substr(2, 6));
+  const int raceDay = DateNumYymmdd(PartText(raceId, race_id::Date6));
   if (raceDay < 1 || raceDay < v.TodayNum - 3 || raceDay > v.TodayNum + 3) return 0;
   const std::string code = StrFormat("%x%x", place, race);
   const std::vector<std::string>& lines = v.BetLogLines;
@@ -74,7 +74,7 @@ int GetRaceVoteState(std::string_view raceId) {
 }
 
 std::string RaceVoteStateText(std::string_view raceId) {
-  if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return SJ(u8"不明なID");
+  if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return SJ(u8"不明なID");
   switch (GetRaceVoteState(raceId)) {
     case 2:
       return SJ(u8"投票済");

@@ -155,10 +155,10 @@ bool DispRaceResult(std::string_view keyOrId, std::string_view mmdd, std::string
   if ((t.size() == 14 || t.size() == 16 || t.size() == 18) && IsRaceId(t)) {
     id = std::string(t);
     key = RaceIdToRaceKey(t);
-    md = id.substr(4, 4);
+    md = PartText(id, race_id::MonthDay);
   } else if ((t.size() == 8 || t.size() == 10) && IsRaceKey(t)) {
     key = std::string(t);
-    id = RaceKeyToRaceId(key.substr(0, 8), md);
+    id = RaceKeyToRaceId(PartText(key, race_key::Race), md);
   } else {
     return false;
   }
@@ -167,7 +167,7 @@ bool DispRaceResult(std::string_view keyOrId, std::string_view mmdd, std::string
   if (first >= 'A' && first <= 'Z') {
     return screens.Call(DispKaigaiRaceReq{id, std::string(horseKey)}, ctx);
   }
-  const int place = StrToIntZ(key.substr(0, 2));
+  const int place = StrToIntZ(PartText(key, race_key::Place));
   if (place >= 1 && place <= 10) {
     return screens.Call(DispRaceResultReq{key, md, std::string(horseKey), marked}, ctx);
   }
@@ -256,10 +256,10 @@ bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx
     v.messenger().Show(SJ(u8"本レースより前の当コースのレコードを記録したレースの成績は見つかりません"));
     return false;
   }
-  const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+  const std::string key = RaceIdToRaceKey(PartOf(id, race_id::Race));
   DispRaceResultReq open;
   open.raceKey = key + "00";
-  open.mmdd = id.substr(4, 4);
+  open.mmdd = PartText(id, race_id::MonthDay);
   if (v.Screens().Call(open, ctx)) return true;
   v.messenger().Show(SJ(u8"該当するレースのデータがありません．[") + RaceKeyText(key, 8) + "]");
   return false;

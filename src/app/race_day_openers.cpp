@@ -38,8 +38,8 @@ auto OpenOrClose(void* owner, Open open) -> decltype(open(std::declval<RaceDayMe
 void SetRaceDayMenuMaker(RaceDayMenuMaker maker) { Maker() = std::move(maker); }
 
 bool OpenDdenForRaceId(std::string_view raceId, WindowHistory::NodeId parent, void* owner) {
-  if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return false;
-  const std::string date6(raceId.substr(2, 6));
+  if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return false;
+  const std::string date6(PartText(raceId, race_id::Date6));
   const int place = StrToIntZ(PartOf(raceId, race_id::Place));
   const int race = StrToIntZ(PartOf(raceId, race_id::RaceNum));
   return OpenOrClose(owner,

@@ -28,7 +28,8 @@ bool InputRange(int& low, int& high, int option);
 // `kind` is set; the format defaults by scale (10 "%3.1f", 100 "%4.2f", else
 // "%1d"); an empty prompt becomes format + "～" + format +
 // "の範囲を指定して下さい" filled with the limits (divided by a positive scale).
-// The arrows move a value by `step` stored units.
+// `kind` set means whole numbers; `option` 1 enlarges the dialog; the arrows
+// move a value by `step` stored units.
 bool InputRangeEx(int& low, int& high, int minimum, int maximum, int scale,
                   std::string_view format, std::string_view prompt, std::string_view message,
                   int kind, int option, int extra, int step = 1);

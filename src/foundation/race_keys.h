@@ -47,6 +47,15 @@ inline constexpr IdPart Kaiji{10, 2};
 inline constexpr IdPart Nichiji{12, 2};
 inline constexpr IdPart RaceNum{14, 2};
 inline constexpr IdPart Umaban{16, 2};
+// Leading spans that name a day, a course on a day, a meeting day, a race and
+// a runner.
+inline constexpr IdPart Date{0, 8};      // "yyyymmdd"
+inline constexpr IdPart Date6{2, 6};     // "yymmdd"
+inline constexpr IdPart MonthDay{4, 4};  // "mmdd"
+inline constexpr IdPart DatePlace{0, 10};
+inline constexpr IdPart Meeting{0, 14};
+inline constexpr IdPart Race{0, 16};
+inline constexpr IdPart Runner{0, 18};
 }  // namespace race_id
 // The parts of a race key above.
 namespace race_key {
@@ -56,10 +65,16 @@ inline constexpr IdPart Kaiji{4, 1};    // a code character
 inline constexpr IdPart Nichiji{5, 1};  // a code character
 inline constexpr IdPart RaceNum{6, 2};
 inline constexpr IdPart Umaban{8, 2};
+inline constexpr IdPart PlaceYear{0, 4};
+inline constexpr IdPart PlaceYearKaiji{0, 5};
+inline constexpr IdPart Meeting{0, 6};  // the meeting day ("開催ID")
+inline constexpr IdPart Race{0, 8};
+inline constexpr IdPart NichijiRace{5, 3};  // the day character and race number
 }  // namespace race_key
 
 // The part of a race id; short or empty when the id ends before it.
 inline std::string_view PartOf(std::string_view id, IdPart p) { return FieldView(id, p); }
+inline std::string PartText(std::string_view id, IdPart p) { return std::string(FieldView(id, p)); }
 
 // True for a race key: 6, 8 or 10 ASCII letters and digits; a key whose
 // racecourse begins with a letter, or of 6 bytes, passes as it is;

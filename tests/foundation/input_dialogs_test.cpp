@@ -107,7 +107,9 @@ TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {
   EXPECT_EQ(RangeInputModel(r).Parse("41.6"), 42);
 }
 
-// The arrows move by the step and never past the limits.
+// The arrows move by the step (the weights' 2 kg, tenths carried through the
+// scale), one stored unit without one; a press that would leave the limits
+// keeps the value.
 TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
   RangeInputRequest r;
   r.minimum = -80;
@@ -117,6 +119,14 @@ TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
   EXPECT_EQ(change.Stepped(-80, 1), -78);
   EXPECT_EQ(change.Stepped(-80, -1), -80);
   EXPECT_EQ(change.Stepped(79, 1), 79);
+  r.minimum = 300;
+  r.maximum = 700;
+  const RangeInputModel weights(r);
+  EXPECT_EQ(weights.Stepped(300, 1), 302);
+  EXPECT_EQ(weights.Stepped(300, -1), 300);
+  EXPECT_EQ(weights.Stepped(698, 1), 700);
+  EXPECT_EQ(weights.Stepped(699, 1), 699);
+  EXPECT_EQ(weights.Stepped(1000, -1), 1000);
   r.minimum = 450;
   r.maximum = 700;
   r.step = 5;
@@ -126,6 +136,11 @@ TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
   EXPECT_EQ(carried.Stepped(700, 1), 700);
   r.step = 0;  // no step given: one unit
   EXPECT_EQ(RangeInputModel(r).Stepped(500, -1), 499);
+  r.minimum = 0;
+  r.maximum = 999;
+  r.scale = 0;
+  EXPECT_EQ(RangeInputModel(r).Stepped(5, 1), 6);
+  EXPECT_EQ(RangeInputModel(r).Stepped(0, -1), 0);
 }
 
 // A typed number past what the range can hold is refused as out of range,

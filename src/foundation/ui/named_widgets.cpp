@@ -48,6 +48,12 @@ QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
   return a;
 }
 
+QAction* AddNamedItem(QMenu* menu, const QString& name, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  return a;
+}
+
 void AddFlagOptionItems(QMenu* menu, std::span<const FlagOptionItem> items,
                         std::function<bool(int pos)> isOn,
                         std::function<void(int pos, bool on)> set) {

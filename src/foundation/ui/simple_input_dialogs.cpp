@@ -67,6 +67,13 @@ QLabel* Prompt(QDialog& d, std::string_view text) {
   return label;
 }
 
+// The enlargement percent on the dialog's font.
+void EnlargeFont(QDialog& d) {
+  QFont f = d.font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
+  d.setFont(f);
+}
+
 }  // namespace
 
 bool RunAgeRangeDialog(QWidget* parent, int* minAge, int* maxAge) {
@@ -104,12 +111,7 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmEntOdds"));
   d.setWindowTitle(QStringLiteral("範囲入力"));
-  if (request.option == 1) {
-    // Enlarged as the dialog that asks, by the settings' percent.
-    QFont f = d.font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
-    d.setFont(f);
-  }
+  if (request.option == 1) EnlargeFont(d);
   auto* low = new QLineEdit(ToQString(model.Text(request.low)), &d);
   auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
   low->setObjectName(QStringLiteral("edLow"));
@@ -261,11 +263,7 @@ bool RunPciRangeDialog(QWidget* parent, PciRange& range, bool enlarged) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmPCIR"));
   d.setWindowTitle(Q(u8"PCI別集計レンジの指定"));
-  if (enlarged) {
-    QFont f = d.font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
-    d.setFont(f);
-  }
+  if (enlarged) EnlargeFont(d);
   auto* low = new QSpinBox(&d);
   low->setObjectName(QStringLiteral("seLow"));
   low->setRange(kPciLowMin, kPciLowMax);

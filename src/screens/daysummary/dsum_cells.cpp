@@ -6,11 +6,12 @@
 #include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/finish_codes.h"
-#include "foundation/hosei_time.h"
 #include "foundation/horse_ages.h"
+#include "foundation/hosei_time.h"
 #include "foundation/mark_colors.h"
 #include "foundation/meeting_area.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
@@ -115,8 +116,8 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
       break;
     case 11: case 12: {
       // The labels are drawn by the grid; the cell carries the group codes.
-      const std::string groups =
-          CourseGroupsOfCourse(d.DayDate + e.RaceKey.substr(0, 2), e.Distance, e.TrackCode);
+      const std::string groups = CourseGroupsOfCourse(
+          d.DayDate + PartText(e.RaceKey, race_key::Place), e.Distance, e.TrackCode);
       if (!groups.empty()) c.text = groups, c.style.draw = CellDraw::kNone;
       break;
     }

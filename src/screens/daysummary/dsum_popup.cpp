@@ -63,7 +63,7 @@ bool DsumRaceVideoReady(const TDsumData& e, std::string_view day8) {
 std::string DsumCourseKey(const TDsumData& e, std::string_view day8) {
   const std::string id = DsumRaceId(e, day8);
   if (id.size() < 10) return {};
-  return std::string(day8.substr(0, 8)) + id.substr(8, 2) +
+  return std::string(day8.substr(0, 8)) + PartText(id, race_id::Place) +
          StrFormat("%4.4d%2.2d", static_cast<int>(e.Distance), static_cast<int>(e.TrackCode));
 }
 

@@ -34,6 +34,7 @@
 #include "screens/horse/uma_area_csv_counts.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card_stable_count.h"
 #include "screens/racecard/race_card.h"
 #include "store/horse_row_checks.h"
 #include "userdata/check_lists_names.h"
@@ -339,7 +340,11 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
       case 81: add(std::to_string(h.OUEntryRank)); break;
       case 82: add(std::to_string(d->trackCode)); break;
       case 83: add(IsJockeyChanged(h, date6) ? SJ(u8"替") : std::string()); break;
-      case 84: add({}); break;  // the card's same-stable count is not kept on the runner yet
+      case 84: {
+        const int n = StableRunnerCount(*card, h.OUChok.KCCode);
+        add(n != 0 ? std::to_string(n) : std::string());
+        break;
+      }
       case 85: add(QuoteIfText(card->panels.title)); break;
       case 86: add(QuoteCsvField(DateToStyleText(date6))); break;
       case 87: case 88: case 89: case 90: case 91: add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 84)].view())); break;
@@ -365,7 +370,7 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
         break;
       case 100: add(std::string(SurfaceNameLongJ(d->courseFlags))); break;
       case 101: add(Trimmed(d->courseDivision)); break;
-      case 115: add({}); break;  // the card's notes line is not built yet
+      case 115: add(QuoteCsvField(CardNotes())); break;
       case 119: add(CheckTypeField(h.OUBrdrName, CheckBreederType, CheckTypeName3)); break;
       default: add({}); break;
     }

@@ -393,7 +393,7 @@ class UmaDataScreen : public RefreshReceiver {
   // "左端固定項目数を一時的に変更する" (until the next layout).
   bool pmSetFixedColClick(int visibleColumns);
   // The main menu's "ユーザー★n" (1..6): that tab, then its item selection.
-  bool mmUserLayoutClick(int n);
+  bool mmSetUserDispItemClick(int n);
 
   // ---- the past-run grid (uma_grid_*.cpp) ----
   // The text of the title row of an item (empty outside 0..140).

@@ -28,6 +28,7 @@
 #include "intake/votes/place_by_votes.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_run_prize.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/race_card.h"
 #include "store/ck_colors.h"
@@ -317,7 +318,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       }
       return;
     case 103: t = StrFormat("%3d", r.OSTrackCD); return;
-    case 104: if (r.OSFuka > 0) t = StrFormat("%7.1f", r.OSFuka / 100.0); return;
+    case 104: if (RunHasAddedPrize(r)) t = StrFormat("%7.1f", r.OSFuka / 100.0); return;
     case 111: {
       const int n = CornerCount(r.OSJyoCD.view(), r.OSCourseFlags, r.OSKyori,
                                 StrToIntZ(Date6To8(RunDate6(r)).substr(0, 4)));

@@ -74,8 +74,6 @@ void HdrFillCard(const O_UD& h, const UmaHeaderSource& src, UmaHeader& u) {
     c.otherButton = false;
     c.commentButton = true;
     c.weekRace = src.cardKind == 1;
-  } else {
-    c.odds = c.betMemo = src.cardKind == 0;
   }
 }
 

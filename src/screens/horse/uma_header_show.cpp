@@ -16,6 +16,7 @@
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_kokyu.h"
+#include "screens/racecard/card_stable_count.h"
 
 namespace zelq {
 
@@ -80,14 +81,7 @@ void UmaDataScreen::ShowCardNotes() {
   c.kokyu = IsKokyuUma(*card_, cardRow_);
   c.layoffWeeks = LayoffWeeks();
   c.runsSinceLayoff = h.OUKankaku < c.layoffWeeks ? RunsSinceLayoff() : -1;
-  // The card's runners of the same trainer, this one included.
-  if (h.OUChok.KCCode > 0) {
-    int n = 0;
-    for (int i = 0; i < card_->runnerCount && i < static_cast<int>(card_->runners.size()); ++i) {
-      if (card_->runners[static_cast<size_t>(i)].OUChok.KCCode == h.OUChok.KCCode) ++n;
-    }
-    c.stableCount = n > 1 ? n : 0;
-  }
+  c.stableCount = StableRunnerCount(*card_, h.OUChok.KCCode);
   cardNotes_ = CardNotesText(h, c);
 }
 

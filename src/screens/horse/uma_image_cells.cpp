@@ -74,9 +74,11 @@ int UmaImageCsvFieldCount(int item) {
 }
 
 std::string UmaDataScreen::ImageHtmlTitle(int item) {
-  using image_cell::ImgTrim;
   if (item < 0 || item >= kUmaItemCount) return {};
-  return ImgTrim(GridTitle(item));
+  // The grid's own title, blanks and all (" Ave-3F"); only the card's
+  // corrected-time column is the bare "補".
+  if (item == 16 && CardMode()) return SJ(u8"補");
+  return GridTitle(item);
 }
 
 std::string UmaDataScreen::ImageCsvTitle(int item) {

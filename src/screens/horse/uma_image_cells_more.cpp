@@ -38,6 +38,7 @@
 #include "store/ck_colors.h"
 #include "foundation/day_numbers.h"
 #include "intake/votes/place_by_votes.h"
+#include "userdata/check_lists_names.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -86,7 +87,9 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       return;
     }
     case 69:
-      h = HtmlCell(FitUmaName18(g.text), 10, g.style.text == vga::kRed ? "red" : "", back);
+      // The background marks the horse's current owner, whoever owned it then.
+      h = HtmlCell(FitUmaName18(g.text), 10, g.style.text == vga::kRed ? "red" : "",
+                   static_cast<int>(CheckOwnerColor(Horse().OUOwnrName)));
       v = QuoteCsvField(FitUmaName18(g.text));
       return;
     case 70: case 71: case 105: case 106: case 107: case 108: case 109: case 110: {

@@ -167,7 +167,7 @@ bool UmaDataScreen::pmSetFixedColClick(int visibleColumns) {
   return true;
 }
 
-bool UmaDataScreen::mmUserLayoutClick(int n) {
+bool UmaDataScreen::mmSetUserDispItemClick(int n) {
   if (n < 1 || n > kUmaUserLayoutCount) return false;
   tcUDChange(kUmaFirstUserTab + n - 1);
   return spbSetDispItemClick();

@@ -11,6 +11,7 @@
 #include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -85,8 +86,8 @@ bool MeetingResults::BuildResultMenu() {
   lbKaisai.clear();
   lbCourse.clear();
   if (KaisaiKey.size() != 6) return false;
-  const int place = StrToIntZ(KaisaiKey.substr(0, 2));
-  lbDate = Date6ToJpText(KaisaiKey.substr(2, 2) + "0101").substr(0, 6);
+  const int place = StrToIntZ(PartText(KaisaiKey, race_key::Place));
+  lbDate = Date6ToJpText(PartText(KaisaiKey, race_key::Year2) + "0101").substr(0, 6);
   lbKaisai = ZenkakuNum2(KaisaiKey[4] - '0') + SJ(u8"回") + PlaceName(place) +
              ZenkakuNum2(Base36Digit(KaisaiKey[5])) + SJ(u8"日目");
   bool result = false;
@@ -122,11 +123,11 @@ void MeetingResults::ReadRace(MseiRow& row, std::string_view ra, std::string_vie
   const int winner = IntAt(hr, kMseiHrTanUma, 2);
   if (winner <= 0 || winner > registered) return;
   OS_UD& run = row.run;
-  run.OSJyoCD = row.raceKey.substr(0, 2);
-  run.OSYear = row.raceKey.substr(2, 2);
+  run.OSJyoCD = PartText(row.raceKey, race_key::Place);
+  run.OSYear = PartText(row.raceKey, race_key::Year2);
   run.OSKai = row.raceKey[4];
   run.OSNichi = row.raceKey[5];
-  run.OSRaceNum = row.raceKey.substr(6, 2);
+  run.OSRaceNum = PartText(row.raceKey, race_key::RaceNum);
   const std::string all = v.GetJraRaceData(row.raceKey, registered + 100);
   int slot = 0;
   for (int s = 1; s <= registered && slot == 0; ++s) {
@@ -315,8 +316,8 @@ std::vector<std::string> MeetingResults::MeetingDaysOf(int place, int year) {
 
 std::string MeetingResults::PrevDayKey() const {
   if (KaisaiKey.size() != 6) return {};
-  const int place = StrToIntZ(KaisaiKey.substr(0, 2));
-  const int year = FullYear(KaisaiKey.substr(2, 2));
+  const int place = StrToIntZ(PartText(KaisaiKey, race_key::Place));
+  const int year = FullYear(PartText(KaisaiKey, race_key::Year2));
   for (int y = year; y > year - 5 && y > 1985; --y) {
     const std::vector<std::string> keys = MeetingDaysOf(place, y);
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
@@ -328,8 +329,8 @@ std::string MeetingResults::PrevDayKey() const {
 
 std::string MeetingResults::NextDayKey() const {
   if (KaisaiKey.size() != 6) return {};
-  const int place = StrToIntZ(KaisaiKey.substr(0, 2));
-  const int year = FullYear(KaisaiKey.substr(2, 2));
+  const int place = StrToIntZ(PartText(KaisaiKey, race_key::Place));
+  const int year = FullYear(PartText(KaisaiKey, race_key::Year2));
   for (int y = year; y < year + 5 && y <= Vlm().CurYear; ++y) {
     for (const std::string& k : MeetingDaysOf(place, y)) {
       if (y > year || CompareTextCI(k, KaisaiKey) > 0) return k;
@@ -343,7 +344,7 @@ std::vector<std::string> MeetingResults::OtherPlaceKeys() const {
   if (KaisaiKey.size() != 6 || FirstDate.empty()) return out;
   const std::string day = Vlm().GetDayKaisaiKeys(FirstDate);
   if (day.size() <= 6) return out;
-  const int own = StrToIntZ(KaisaiKey.substr(0, 2));
+  const int own = StrToIntZ(PartText(KaisaiKey, race_key::Place));
   for (int code = 1; code <= 10 && out.size() < 2; ++code) {
     if (code == own) continue;
     for (size_t i = 0; i + 6 <= day.size() && out.size() < 2; i += 6) {
@@ -357,7 +358,7 @@ std::string MeetingResults::OtherPlaceKey() const {
   if (KaisaiKey.size() != 6 || FirstDate.empty()) return {};
   const std::string day = Vlm().GetDayKaisaiKeys(FirstDate);
   if (day.size() <= 6) return {};
-  const int own = StrToIntZ(KaisaiKey.substr(0, 2));
+  const int own = StrToIntZ(PartText(KaisaiKey, race_key::Place));
   for (int step = 1; step < 10; ++step) {
     const int code = (own - 1 + step) % 10 + 1;
     for (size_t i = 0; i + 6 <= day.size(); i += 6) {
@@ -369,8 +370,9 @@ std::string MeetingResults::OtherPlaceKey() const {
 
 std::string MeetingResults::SameDayOfYear(int step) const {
   if (KaisaiKey.size() != 6) return {};
-  const int yy = (StrToIntZ(KaisaiKey.substr(2, 2)) + 100 + step) % 100;
-  const std::string key = KaisaiKey.substr(0, 2) + StrFormat("%2.2d", yy) + KaisaiKey.substr(4, 2);
+  const int yy = (StrToIntZ(PartText(KaisaiKey, race_key::Year2)) + 100 + step) % 100;
+  const std::string key =
+      PartText(KaisaiKey, race_key::Place) + StrFormat("%2.2d", yy) + KaisaiKey.substr(4, 2);
   return Vlm().GetKaisaiDate(key).empty() ? std::string() : key;
 }
 

@@ -90,7 +90,7 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
   MseiCell c;
   switch (item) {
     case 0:
-      c.text = StrFormat("%2d", StrToIntZ(row.raceKey.substr(6, 2)));
+      c.text = StrFormat("%2d", StrToIntZ(PartText(row.raceKey, race_key::RaceNum)));
       c.font = kMseiWhite;
       c.back = row.read && MseiDate(run) != m.FirstDate ? kMseiGreen : kMseiNavy;
       break;

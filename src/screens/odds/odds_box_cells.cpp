@@ -7,6 +7,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -84,7 +85,8 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
   // Place odds of exactly 1.0 are red from 2008 on.
   const auto placeOdds = [&](int odds10) {
     cell.text = BoxOddsCellText(odds10);
-    if (odds10 == 10 && s.RaceKey.size() >= 4 && FullYear(std::string_view(s.RaceKey).substr(2, 2)) > 2007) {
+    if (odds10 == 10 && s.RaceKey.size() >= 4 &&
+        FullYear(PartOf(s.RaceKey, race_key::Year2)) > 2007) {
       cell.font = vga::kRed;
     }
   };

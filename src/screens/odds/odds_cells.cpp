@@ -4,10 +4,11 @@
 
 #include "app/tvlm.h"
 #include "foundation/code_colors.h"
-#include "foundation/horse_codes.h"
 #include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
@@ -35,7 +36,8 @@ OddsCellPainter::OddsCellPainter(const OddsScreen& screen) : s_(screen) {
   ctx_.umatanEstimate = v.OddsFile.OddsFileFlag.IsOn(odds_file_flag::kUmatanEstimate);
   const int n = screen.Odds != nullptr ? screen.Odds->RunnerCount : 0;
   ctx_.umarenSold = screen.RaceKey.size() >= 2 && IsUmarenSold(screen.RaceKey, n);
-  ctx_.raceYear = screen.RaceKey.size() >= 4 ? FullYear(std::string_view(screen.RaceKey).substr(2, 2)) : 0;
+  ctx_.raceYear =
+      screen.RaceKey.size() >= 4 ? FullYear(PartOf(screen.RaceKey, race_key::Year2)) : 0;
   ctx_.umatanFromSanrentan = &screen.UmatanFromSanrentan;
   ctx_.raceKey = screen.RaceKey;
   ctx_.developer = v.DeveloperMode;
@@ -202,7 +204,7 @@ OddsCell OddsCellPainter::View0Cell(int col, int row) const {
       if (u == nullptr) return c;
       c.text = std::string(SexName(u->Sex));
       if (u->UmaKey.size() >= 4 && s_.RaceKey.size() >= 4) {
-        c.text += StrFormat("%d", UmaAgeAtYear(u->UmaKey, std::string_view(s_.RaceKey).substr(2, 2)));
+        c.text += StrFormat("%d", UmaAgeAtYear(u->UmaKey, PartOf(s_.RaceKey, race_key::Year2)));
       }
       c.font = SexFontColor(u->Sex);
       return c;

@@ -9,6 +9,7 @@
 #include "foundation/combination_index.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/sale_rules.h"
@@ -78,7 +79,8 @@ bool OddsScreen::ChooseUMark(int set, int horse, int tag) {
   }
   const std::string mark = UmaMarkText(set, tag);
   if (mark.empty()) return false;  // a typed mark cancelled, or beyond the palette
-  if (!SetUmaMark(RaceKey.substr(0, 8) + StrFormat("%2.2d", horse), mark, false, set)) return false;
+  if (!SetUmaMark(PartText(RaceKey, race_key::Race) + StrFormat("%2.2d", horse), mark, false, set))
+    return false;
   for (TOddsUma& u : UmaList) {
     if (u.Umaban == horse) u.Marks[static_cast<size_t>(set)] = mark;
   }

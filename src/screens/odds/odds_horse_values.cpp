@@ -4,6 +4,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -31,7 +32,7 @@ constexpr int kOddsMiningValueType = 2;
 void OddsMiningTime(const OddsScreen& s, int h, int32_t* time, uint8_t* rank) {
   int t = 0, r = 0;
   if (!Shared().MainWindow.WindowFlag.IsOn(kOddsMiningFromRaceFlag)) {
-    GetMiningTime(s.RaceKey.substr(0, 8) + StrFormat("%2.2d", h), &t, &r);
+    GetMiningTime(PartText(s.RaceKey, race_key::Race) + StrFormat("%2.2d", h), &t, &r);
   }
   if (t <= 0) {
     const std::string id = s.RaceId();
@@ -83,8 +84,8 @@ void OddsScreen::LoadExtValues() {
     if (number > 0) {
       int32_t compare = 0;
       int rank = 0;
-      u.ExtValue = ReadExtIndex(RaceKey.substr(0, 8) + StrFormat("%2.2d", h), RaceMonthDay, runners(), kOddsExtSlot,
-                                false, &compare, &rank);
+      u.ExtValue = ReadExtIndex(PartText(RaceKey, race_key::Race) + StrFormat("%2.2d", h),
+                                RaceMonthDay, runners(), kOddsExtSlot, false, &compare, &rank);
       u.ExtRank = static_cast<uint8_t>(std::clamp(rank, 0, 255));
     } else {
       OddsMiningTime(*this, h, &u.ExtValue, &u.ExtRank);

@@ -1,6 +1,7 @@
 #include "screens/odds/odds_race_marks.h"
 
 #include "foundation/blank_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_screen.h"
@@ -51,7 +52,9 @@ std::string OddsRaceCommentName(const std::string& caption) {
 
 bool EditOddsRaceComment(OddsScreen& s) {
   if (s.RaceKey.size() < 8) return false;
-  if (EditComment(s.RaceKey.substr(0, 8), OddsRaceCommentName(s.caption()), kEditRace) != 1) return false;
+  if (EditComment(PartText(s.RaceKey, race_key::Race), OddsRaceCommentName(s.caption()),
+                  kEditRace) != 1)
+    return false;
   if (!s.WindowMode.IsOn(odds_mode::kDispRComm) && !RaceCommentBarOf(s.RaceKey).text.empty()) {
     s.WindowMode.SetOn(odds_mode::kDispRComm, true);
   }

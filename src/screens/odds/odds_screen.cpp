@@ -6,6 +6,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/odds_timing.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
@@ -71,8 +72,8 @@ OddsWindowRect OddsWindowGeometry(const OddsWindowState& s, int clientWidth, int
 std::string OddsCaption(const std::string& raceKey, const std::string& title, const std::string& startTime) {
   std::string c = SJ(u8"オッズ ");
   if (raceKey.size() >= 8) {
-    c += PlaceName(StrToIntZ(raceKey.substr(0, 2)));
-    c += StrFormat("%2dR ", StrToIntZ(raceKey.substr(6, 2)));
+    c += PlaceName(StrToIntZ(PartText(raceKey, race_key::Place)));
+    c += StrFormat("%2dR ", StrToIntZ(PartText(raceKey, race_key::RaceNum)));
   }
   c += TrimBlanks(title);  // a race without a name is all full-width blanks
   const std::string start = TrimOddsText(startTime);

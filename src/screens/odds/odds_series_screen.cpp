@@ -16,7 +16,7 @@ namespace {
 SeriesLoadInputs SeriesInputsOf(const OddsScreen& s, int rate) {
   SeriesLoadInputs in;
   const std::string id = s.RaceId();
-  in.raceDate = id.size() >= 8 ? id.substr(2, 6) : std::string();
+  in.raceDate = id.size() >= 8 ? PartText(id, race_id::Date6) : std::string();
   in.runners = s.runners();
   in.rate = rate;
   in.correct = s.WindowMode.IsOn(odds_mode::kDelAbData);

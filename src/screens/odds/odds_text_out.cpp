@@ -7,6 +7,7 @@
 #include "foundation/file_chooser.h"
 #include "foundation/folder_path.h"
 #include "foundation/output_files.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "intake/odds/odds_csv.h"
@@ -180,8 +181,9 @@ bool WriteOddsOutput(OddsScreen& s, int tag, OutputTextFile& file) {
 
 std::string OddsTextOutputName(const OddsScreen& s, int tag) {
   if (s.RaceKey.size() < 8 || s.RaceMonthDay.size() != 4) return {};
-  return AddBackslash(Vlm().TextOutDir) + "OT" + s.RaceKey.substr(2, 2) + s.RaceMonthDay + s.RaceKey.substr(0, 2) +
-         s.RaceKey.substr(6, 2) + (IsOddsCsvOutput(tag) ? ".CSV" : ".TXT");
+  return AddBackslash(Vlm().TextOutDir) + "OT" + PartText(s.RaceKey, race_key::Year2) +
+         s.RaceMonthDay + PartText(s.RaceKey, race_key::Place) +
+         PartText(s.RaceKey, race_key::RaceNum) + (IsOddsCsvOutput(tag) ? ".CSV" : ".TXT");
 }
 
 bool RunOddsTextOutput(OddsScreen& s, int tag) {
@@ -211,7 +213,8 @@ bool RunOddsTextOutput(OddsScreen& s, int tag) {
 std::string OwnOddsCsvDefaultName(const OddsScreen& s) {
   const TVLM& v = Vlm();
   const std::string folder = v.CsvOutputDir.empty() ? v.HyDataDir : v.CsvOutputDir;
-  const std::string year = s.RaceKey.size() >= 4 ? s.RaceKey.substr(2, 2) : std::string();
+  const std::string year =
+      s.RaceKey.size() >= 4 ? PartText(s.RaceKey, race_key::Year2) : std::string();
   return AddBackslash(folder) + "OD" + year + s.RaceMonthDay + ".CSV";
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/jv_layouts_odds.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -451,8 +452,9 @@ TimeMenu BuildTimeMenu(std::string_view raceId, int kind) {
   }
   menu.found = true;
   const size_t columnSize = lines.size() < 200 ? 16 : lines.size() < 300 ? 25 : 30;
-  const std::string raceDay(raceId.substr(4, 4));
-  const std::string prevDay = raceId.size() >= 8 ? PrevDayYymmdd(raceId.substr(2, 6)) : std::string();
+  const std::string raceDay(PartText(raceId, race_id::MonthDay));
+  const std::string prevDay =
+      raceId.size() >= 8 ? PrevDayYymmdd(PartText(raceId, race_id::Date6)) : std::string();
   const std::string prevMmdd = prevDay.size() == 6 ? prevDay.substr(2, 4) : std::string();
   for (const std::string& line : lines) {
     if (!SeriesLineUsable(line, kind == 0 ? '1' : '2')) continue;

@@ -194,14 +194,14 @@ bool KCData::ShowData() {
     const KCMasterRace ride = m.FirstRide();
     if (ride.Year() != 0) {
       t.hatsu =
-          Date8ToJpText(ride.raceId.substr(0, 8)) + "  " +
+          Date8ToJpText(PartText(ride.raceId, race_id::Date)) + "  " +
           RaceKeyText(RaceIdToRaceKey(ride.raceId), 4) + "  " + LeftBytes(ride.horseName, 18) +
           " " +
           ChakuText(static_cast<uint8_t>(ride.position), static_cast<uint8_t>(ride.abnormality));
     }
     const KCMasterRace win = m.FirstWin();
     if (win.Year() != 0) {
-      t.hatsuWin = Date8ToJpText(win.raceId.substr(0, 8)) + "  " +
+      t.hatsuWin = Date8ToJpText(PartText(win.raceId, race_id::Date)) + "  " +
                    RaceKeyText(RaceIdToRaceKey(win.raceId), 4) + "  " +
                    LeftBytes(win.horseName, 18);
     }

@@ -14,9 +14,10 @@
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
-#include "foundation/sjis_literal.h"
 #include "foundation/run_texts.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
 #include "foundation/weekdays.h"
@@ -256,7 +257,7 @@ CommentRefresh CommentChangeOf(const RaceCard& card, std::string_view key) {
     }
     return r;
   }
-  if (key.size() >= 10 && StrToIntZ(key.substr(8, 2)) != 0) {
+  if (key.size() >= 10 && StrToIntZ(PartText(key, race_key::Umaban)) != 0) {
     r.grids = true;
   } else {
     r.racePanel = true;

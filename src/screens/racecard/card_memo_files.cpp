@@ -6,6 +6,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
@@ -60,7 +61,7 @@ std::string RaceFileName(const RaceCard& card) {
   const std::string key = card.raceKey;
   const std::string heading = LeftBytes(RaceKeyText(key, 13), 10);
   return StrFormat("%4.4d", FullYear(card.header.year)) + SJ(u8"年") + heading +
-         (key.size() >= 8 ? key.substr(6, 2) : std::string()) + SJ(u8"Ｒ");
+         (key.size() >= 8 ? PartText(key, race_key::RaceNum) : std::string()) + SJ(u8"Ｒ");
 }
 
 bool OpenRaceFile(RaceCard& card, int mode) {

@@ -159,7 +159,7 @@ DispMeetingAnalysisReq MeetingAnalysisRequest(const RaceCard& card, int tag) {
   }
   const std::string& key = card.raceKey;
   if (key.size() < 8) return req;
-  const std::string pp = key.substr(0, 2), kn = key.substr(4, 2);
+  const std::string pp = PartText(key, race_key::Place), kn = key.substr(4, 2);
   const int year = FullYear(card.header.year);
   auto allMeetings = [&](int y) {
     for (int i = 1; i <= 12; ++i) req.meetings.push_back(pp + Year2(y) + HexDigit(i) + "1");

@@ -16,6 +16,7 @@
 #include "foundation/jv_layouts_other.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -75,7 +76,8 @@ std::string TrimmedLine(std::string_view text) { return std::string(TrimView(tex
 }  // namespace
 
 std::string CardCourseKey(const RaceCard& card) {
-  return card.raceKey.substr(0, 2) + StrFormat("%4.4d%2.2d", card.header.distance, card.header.trackCode);
+  return PartText(card.raceKey, race_key::Place) +
+         StrFormat("%4.4d%2.2d", card.header.distance, card.header.trackCode);
 }
 
 CourseGroupPanel CardCourseGroupPanel(const RaceCard& card, int scalePercent) {

@@ -170,7 +170,7 @@ bool SearchRunnersPastRuns(RaceCard& card, int tag) {
 
 DispRaceSearchReq MeetingRacesSearch(const RaceCard& card, int tag) {
   DispRaceSearchReq req = RaceListSearch(tag == 0 ? 1 : 28);
-  req.cond.raceKeys = card.raceKey.substr(0, 5) + "\r\n";
+  req.cond.raceKeys = PartText(card.raceKey, race_key::PlaceYearKaiji) + "\r\n";
   req.item = 0;
   return req;
 }

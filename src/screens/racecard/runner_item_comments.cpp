@@ -4,6 +4,7 @@
 // read only when that run is loaded.
 #include <string>
 
+#include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
@@ -46,7 +47,9 @@ std::string PastRunServices::RunComment(const O_UD&, const OS_UD& run, int kind)
   switch (kind) {
     case 0: case 1: return YosKek(key, kind);
     case 2: case 3: return Kol(key, mmdd, kind - 2);
-    case 4: GetRaceComment(key.substr(0, 8), &t); return t;
+    case 4:
+      GetRaceComment(PartText(key, race_key::Race), &t);
+      return t;
     default: return {};
   }
 }
@@ -87,7 +90,7 @@ std::string RunnerCommentText(const RaceCard& card, int item, int runner) {
       if (r.OUChok.KCCode > 0) GetKisiChokComment(1, r.OUChok.KCCode, &t);
       return t;
     case 69: case 70:
-      if (last != nullptr) GetRaceComment(lastKey.substr(0, 8), &t);
+      if (last != nullptr) GetRaceComment(PartText(lastKey, race_key::Race), &t);
       return t;
     case 71: case 72: return last != nullptr ? YosKek(lastKey, 0) : std::string();
     default: return {};

@@ -148,9 +148,10 @@ void VdenMaker::SetJockeyFromLastRun(int index) {
   std::string ids;
   v.GetUmaRaceKeys(e.horse.UXCode.view(), ids);
   if (ids.size() < 18) return;
-  const int n = StrToIntZ(std::string_view(ids).substr(16, 2));
+  const int n = StrToIntZ(PartOf(ids, race_id::Umaban));
   if (n < 1 || n > 18) return;
-  const std::string entry = v.GetJraRaceData(RaceIdToRaceKey(ids.substr(0, 16)), 200 + n);
+  const std::string entry =
+      v.GetJraRaceData(RaceIdToRaceKey(PartText(ids, race_id::Race)), 200 + n);
   if (entry.size() < 53) return;
   const int code = StrToIntZ(std::string_view(entry).substr(48, 5));
   if (code > 0) e.jockey = v.GetKisi(code);

@@ -7,6 +7,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/finish_codes.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -48,14 +49,14 @@ std::string CodeName(std::string_view name, int code) {
 std::string FindLatestWeatherRecord(std::string_view raceId) {
   if (raceId.size() < 14) return {};
   std::vector<std::string> lines;
-  const std::string path = EventFilePath(raceId.substr(2, 6));
+  const std::string path = EventFilePath(PartText(raceId, race_id::Date6));
   if (path.empty() || !AppendFileToStrings(&lines, path, false)) return {};
   std::string result;
   for (const std::string& line : lines) {
     if (!line.starts_with("WE") || line.size() < kWeatherRecordLength) continue;
     const jv::WeView we(line);
     // The meeting: date, racecourse, meeting and day.
-    if (we.Span(We::Year, We::Nichiji) != raceId.substr(0, 14)) continue;
+    if (we.Span(We::Year, We::Nichiji) != PartText(raceId, race_id::Meeting)) continue;
     std::string next = line;
     if (!result.empty()) {
       const jv::WeView held(result);

@@ -171,7 +171,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
   if (GetPmemHtmlItems(columns) <= 0 || tickets.empty()) return false;
   const HtmlCellTags& t = HtmlTags();
   auto line = [out](std::string_view s) { *out += std::string(s) + "\r\n"; };
-  const std::string yy = race.RaceKey.size() >= 4 ? race.RaceKey.substr(2, 2) : "00";
+  const std::string yy = race.RaceKey.size() >= 4 ? PartText(race.RaceKey, race_key::Year2) : "00";
   const std::string date = Date6ToDotText(yy + race.Month + race.Day);
   const std::string meeting = RaceKeyText(race.RaceKey, 4);
   std::string heading = "<H3>[ " + date + SJ(u8" ]　　") + meeting;
@@ -307,8 +307,12 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
         case 14: cell = t.HtmlTdNowrap + date; break;
         case 15: cell = t.HtmlTdNowrap + meeting; break;
         case 16:
-          cell = t.HtmlTdNowrap + PlaceCodeName(race.RaceKey.substr(0, std::min<size_t>(2, race.RaceKey.size()))) +
-                 StrFormat("%2dR", race.RaceKey.size() >= 8 ? std::atoi(race.RaceKey.substr(6, 2).c_str()) : 0);
+          cell =
+              t.HtmlTdNowrap +
+              PlaceCodeName(race.RaceKey.substr(0, std::min<size_t>(2, race.RaceKey.size()))) +
+              StrFormat("%2dR", race.RaceKey.size() >= 8
+                                    ? std::atoi(PartText(race.RaceKey, race_key::RaceNum).c_str())
+                                    : 0);
           break;
         case 17: cell = t.HtmlTdNowrap + RaceKeyToRaceId(race.RaceKey, race.Month + race.Day); break;
         case 18:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_trim.h"
 
@@ -64,7 +65,7 @@ void RaceDay::SplitMeetings() {
     if (prev == nullptr || row.RaceNo <= prev->RaceNo || row.PlaceCode != prev->PlaceCode) {
       if (MeetingCount == kMaxDayMeetings) break;
       MeetingFirstRace[MeetingCount] = static_cast<int>(i);
-      MeetingKeys += row.RaceKey.substr(0, 6);
+      MeetingKeys += PartText(row.RaceKey, race_key::Meeting);
       ++MeetingCount;
     }
     const int column = MeetingCount - 1;

@@ -9,6 +9,7 @@
 #include "app/tvlm.h"
 #include "app/wait_session.h"
 #include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -75,7 +76,7 @@ void DdenView::RunWaited(const std::function<void(WaitSession&)>& job) {
 int TDden::DayDistance() const {
   if (!Day.ValidIndex(0)) return 0;
   const RaceTable& first = Day.RaceRows[0];
-  const std::string date6 = first.RaceKey.substr(2, 2) + first.Month + first.Day;
+  const std::string date6 = PartText(first.RaceKey, race_key::Year2) + first.Month + first.Day;
   return DateNumYymmdd(date6) - Shared().TodayNum;
 }
 

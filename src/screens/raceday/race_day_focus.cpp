@@ -139,9 +139,9 @@ void TDden::NormalizeFocusRaces(std::vector<std::string>& lines) const {
     const int day = DayFocusNumber(line, fo_line::MonthDay.Part(2, 2));
     if (raceNo < 1 || raceNo > 12 || place < 1 || place > 10) continue;
     for (const RaceTable& row : Day.RaceRows) {
-      if (row.RaceKey.size() < 8 || StrToIntZ(std::string_view(row.RaceKey).substr(0, 2)) != place)
+      if (row.RaceKey.size() < 8 || StrToIntZ(PartOf(row.RaceKey, race_key::Place)) != place)
         continue;
-      if (DayFocusPartDiffers(year, StrToIntZ(std::string_view(row.RaceKey).substr(2, 2))) ||
+      if (DayFocusPartDiffers(year, StrToIntZ(PartOf(row.RaceKey, race_key::Year2))) ||
           DayFocusPartDiffers(kai, Base36Digit(row.RaceKey[4])) ||
           DayFocusPartDiffers(nichi, Base36Digit(row.RaceKey[5])) ||
           DayFocusPartDiffers(month, StrToIntZ(row.Month)) ||
@@ -150,9 +150,10 @@ void TDden::NormalizeFocusRaces(std::vector<std::string>& lines) const {
       }
       DayFocusRewrite(line, fo_line::RaceKey,
                       StrFormat("%2.2d%2.2d%1s%1s%2.2d%2.2d%2.2d", place,
-                                StrToIntZ(std::string_view(row.RaceKey).substr(2, 2)),
-                                row.RaceKey.substr(4, 1).c_str(), row.RaceKey.substr(5, 1).c_str(),
-                                raceNo, StrToIntZ(row.Month), StrToIntZ(row.Day)));
+                                StrToIntZ(PartOf(row.RaceKey, race_key::Year2)),
+                                PartText(row.RaceKey, race_key::Kaiji).c_str(),
+                                PartText(row.RaceKey, race_key::Nichiji).c_str(), raceNo,
+                                StrToIntZ(row.Month), StrToIntZ(row.Day)));
       break;
     }
   }

@@ -2,27 +2,28 @@
 
 #include <algorithm>
 
-#include "app/screen_registry.h"
 #include "app/bet_log.h"
-#include "app/plain_services.h"
 #include "app/open_requests.h"
+#include "app/plain_services.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_store.h"
-#include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/data_paths.h"
-#include "foundation/text_files.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
+#include "foundation/race_keys.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "foundation/weekdays.h"
 #include "screens/raceday/race_card_link.h"
-#include "userdata/check_lists_state.h"
-#include "userdata/marks_race.h"
 #include "screens/raceday/race_day_choices.h"
 #include "screens/raceday/race_day_loader.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -411,7 +412,8 @@ void TDden::OnRefresh(int code, intptr_t param) {
   const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
   bool changed = false;
   for (RaceTable& row : Day.RaceRows) {
-    const std::string code4 = row.RaceKey.substr(0, 2) + row.RaceKey.substr(6, 2);
+    const std::string code4 =
+        PartText(row.RaceKey, race_key::Place) + PartText(row.RaceKey, race_key::RaceNum);
     if (row.RaceKey == key || code4 == key) {
       UpdateBetState(row, checkVotes);
       changed = true;

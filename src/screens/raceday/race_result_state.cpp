@@ -2,6 +2,7 @@
 
 #include "foundation/jv_layouts_notice.h"
 #include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 
@@ -86,7 +87,7 @@ int EventGoingOrWeather(const DayEventLines& events, const RaceTable& row, bool 
   const int postMinutes = PostTimeMinutes(row.PostTime);
   std::string t = row.Month + row.Day;
   if (postMinutes >= 0) t += StrFormat("%2.2d%2.2d", postMinutes / 60, postMinutes % 60);
-  const std::string_view place = std::string_view(row.RaceKey).substr(0, 2);
+  const std::string_view place = PartOf(row.RaceKey, race_key::Place);
   const jv::Field<jv::WeKind> valueField = weather                           ? jv::We::TenkoCD
                                            : ResultFlatDirt(row.CourseFlags) ? jv::We::DirtBabaCD
                                                                              : jv::We::SibaBabaCD;

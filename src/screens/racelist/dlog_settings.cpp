@@ -2,6 +2,9 @@
 
 #include "app/settings_registry.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zelq {
 
 void RegisterDlogSettings(SettingsRegistry& reg) {
@@ -13,6 +16,14 @@ void RegisterDlogSettings(SettingsRegistry& reg) {
   for (size_t i = 0; i < 3; ++i) {
     SettingKey k{"DLOG", sums[i], SettingKind::kInteger, {}, sumDefaults[i], {}, {}};
     k.number = [i](TVLM& v) -> int& { return v.Part<DlogState>().ExtIndexSum[i]; };
+    reg.Add(std::move(k));
+  }
+  for (const auto& [key, member] : {std::pair{"WindowLeft", &DlogState::WindowLeft},
+                                    std::pair{"WindowTop", &DlogState::WindowTop},
+                                    std::pair{"WindowWidth", &DlogState::WindowWidth},
+                                    std::pair{"WindowHeight", &DlogState::WindowHeight}}) {
+    SettingKey k{"DLOG", key, SettingKind::kInteger, {}, 0, {}, {}};
+    k.number = [member](TVLM& v) -> int& { return v.Part<DlogState>().*member; };
     reg.Add(std::move(k));
   }
   for (size_t i = 0; i < 8; ++i) {
@@ -31,6 +42,19 @@ void RegisterDlogSettings(SettingsRegistry& reg) {
     sum.text = [i](TVLM& v) -> std::string& { return v.Part<DlogState>().SumTabTitle[i]; };
     reg.Add(std::move(sum));
   }
+}
+
+DlogBounds DlogStartBounds(const DlogState& saved, bool keep, int defaultLeft, int defaultTop, int clientWidth,
+                           int ownHeight, int clientHeight) {
+  if (!keep || saved.WindowWidth <= 400 || saved.WindowHeight <= 350) {
+    return {defaultLeft, defaultTop, clientWidth, clientHeight};
+  }
+  DlogBounds b;
+  b.left = saved.WindowLeft != 0 ? saved.WindowLeft : defaultLeft;
+  b.top = saved.WindowTop > 0 ? saved.WindowTop : defaultTop;
+  b.width = saved.WindowWidth > 0 ? saved.WindowWidth : clientWidth;
+  b.height = saved.WindowHeight > 0 ? saved.WindowHeight : std::min(ownHeight, clientHeight);
+  return b;
 }
 
 FlagString DlogWindowFlag() { return FlagString(ParseDlogWindowFlag(DlogSettings().WindowFlag.str()).flags); }

@@ -3,7 +3,9 @@
 // (one character per option, default DefaultDlogWindowFlag(), completed
 // with the default's rest), the user list tabs' layouts "DispLogFlags"n and
 // titles "LogTabTitle"n, and the user summary tabs' layouts "DispSumFlags"
-// ("DispSumFlags"n for n 2..8) and titles "SumTabTitle"n (n 1..8). The window copies them at creation and writes back at close.
+// ("DispSumFlags"n for n 2..8) and titles "SumTabTitle"n (n 1..8), and the
+// window's place "WindowLeft", "WindowTop", "WindowWidth", "WindowHeight".
+// The window copies them at creation and writes back at close.
 
 #include <array>
 #include <string>
@@ -32,6 +34,7 @@ inline constexpr int kNoDispUMark = 37;   // "戦歴に馬印を表示しない(
 inline constexpr int kNoDispRMark23 = 38; // "レース印２・３を表示しない(★タブ以外)"
 inline constexpr int kDragRangeSel = 39;  // "ドラッグは範囲選択を優先する"
 inline constexpr int kLineCursor = 42;    // "カーソル行にアンダーラインを表示する(レース一覧)"
+inline constexpr int kKeepWindow = 43;    // "画面の位置とサイズを保持する"
 inline constexpr int kLarge = 45;         // "この画面の表以外の文字等をを拡大する"
 inline constexpr int kTrackIO = 48;       // "芝・ダ表示項目で、芝コースの内外を明示する"
 }  // namespace dlog_flag
@@ -43,7 +46,20 @@ struct DlogState : StatePart {
   std::array<std::string, 8> DispSumFlags;
   // The range kind's "集計基準値", "幅" and "差幅": "ExtIndexSumC", "R", "O".
   std::array<int, 3> ExtIndexSum{110, 5, 5};
+  // The window's place, kept while "画面の位置とサイズを保持する" is on.
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
 };
+
+// Where a new race list window opens.
+struct DlogBounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+// With `keep` and a stored width above 400 and height above 350 the stored
+// place (a left of 0 or a top not above 0 the child default, a width or
+// height not above 0 the client width or the own height within the client
+// height); otherwise the child defaults and the whole client size.
+DlogBounds DlogStartBounds(const DlogState& saved, bool keep, int defaultLeft, int defaultTop, int clientWidth,
+                           int ownHeight, int clientHeight);
 
 inline DlogState& DlogSettings() { return Vlm().Part<DlogState>(); }
 

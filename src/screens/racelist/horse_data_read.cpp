@@ -40,15 +40,24 @@ void AddUmaGroupEntry(RaceSearch& s, std::string_view horseKey, int sexCode) {
   if (GroupEntryFromHorseRecord(record, found, entry)) s.UmaGroup.push_back(std::move(entry));
 }
 
-void FillRunCareer(OS_UD& row) {
+namespace {
+
+// The horse's race ids, sorted; false when its history cannot be read.
+bool LoadSortedHistory(std::string_view horseKey, std::vector<std::string>& history) {
+  history.clear();
+  if (Vlm().LoadUmaRaceIndex(horseKey, history) < 0) return false;
+  std::sort(history.begin(), history.end());
+  return true;
+}
+
+// The career fields from the horse's sorted history (null: not readable).
+void FillRunCareerFrom(OS_UD& row, const std::vector<std::string>* sorted) {
   row.OSKankaku = 0;
   row.OSRunsSinceRest = 0;
   row.OSRunCount = 0;
   const std::string id = RaceKeyToRaceId(RunRunnerKey(row), row.OSMonth.str() + row.OSDay.str());
-  if (!IsRaceId(id)) return;
-  std::vector<std::string> history;
-  if (Vlm().LoadUmaRaceIndex(RowHorseKey(row), history) < 0) return;
-  std::sort(history.begin(), history.end());
+  if (!IsRaceId(id) || sorted == nullptr) return;
+  const std::vector<std::string>& history = *sorted;
   row.OSRunCount = static_cast<uint8_t>(std::min<size_t>(history.size(), 255));
   const auto at = std::find(history.begin(), history.end(), id);
   const int a = at == history.end() ? -1 : static_cast<int>(at - history.begin());
@@ -85,6 +94,14 @@ void FillRunCareer(OS_UD& row) {
   }
 }
 
+}  // namespace
+
+void FillRunCareer(OS_UD& row) {
+  std::vector<std::string> history;
+  const bool read = LoadSortedHistory(RowHorseKey(row), history);
+  FillRunCareerFrom(row, read ? &history : nullptr);
+}
+
 bool ReadUmaData(RaceSearch& s, const std::function<bool(int, int)>& stop) {
   if (s.ListMode != 3) s.ClearUmaGroup();
   s.SortUmaGroup();
@@ -94,15 +111,19 @@ bool ReadUmaData(RaceSearch& s, const std::function<bool(int, int)>& stop) {
   std::stable_sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   if (byKey.empty()) return s.GroupLoaded;
   s.GroupLoaded = true;
+  // Each horse's history is read once for all its rows.
+  std::vector<std::string> history;
+  bool historyRead = false;
   for (size_t i = 0; i < byKey.size(); ++i) {
     const bool newHorse = i == 0 || byKey[i].first != byKey[i - 1].first;
     OS_UD& row = s.Rows[byKey[i].second];
     bool stopped = false;
     if (newHorse) {
       AddUmaGroupEntry(s, byKey[i].first, row.OSSexCD);
+      historyRead = LoadSortedHistory(byKey[i].first, history);
       stopped = stop && stop(static_cast<int>(i) + 1, static_cast<int>(byKey.size()));
     }
-    FillRunCareer(row);
+    FillRunCareerFrom(row, historyRead ? &history : nullptr);
     if (stopped) break;
   }
   s.SortUmaGroup();

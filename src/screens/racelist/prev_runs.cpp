@@ -72,28 +72,30 @@ int PrevRunInterval(int rowDay, int otherDay) {
   return rowDay >= otherDay ? (rowDay - otherDay + 2) / 7 : (otherDay - rowDay + 2) / -7;
 }
 
-void FillRunSlots(std::vector<OS_UD>& rows, int tag, PrevRunSource& source) {
-  for (OS_UD& row : rows) {
-    FixedText<18>& slot = tag == 1 ? row.OSNextRaceId : row.OSPrevRaceId;
-    if (!TrimBlanks(slot.view()).empty()) continue;
-    const std::string_view key = TrimBlanks(row.OSUma.UXCode.view());
-    if (!IsHorseKey(key)) continue;
-    const std::string date6 = RunDate6(row);
-    if (tag == 1) {
-      // The runs on and after the row's day, oldest first: the first one that
-      // is not the row's own run.
-      const std::string own = race_row::RunRunnerId(row).substr(0, 16);
-      const std::string ids = source.RaceKeysAfter(date6, key);
-      for (size_t at = 0; at + kRunnerIdLength <= ids.size(); at += kRunnerIdLength) {
-        if (ids.compare(at, 16, own) == 0) continue;
-        slot = std::string_view(ids).substr(at, kRunnerIdLength);
-        break;
-      }
-    } else {
-      const std::string ids = source.RaceKeysBefore(date6, key);
-      if (ids.size() >= kRunnerIdLength) slot = std::string_view(ids).substr(0, kRunnerIdLength);
+void FillRunSlot(OS_UD& row, int tag, PrevRunSource& source) {
+  FixedText<18>& slot = tag == 1 ? row.OSNextRaceId : row.OSPrevRaceId;
+  if (!TrimBlanks(slot.view()).empty()) return;
+  const std::string_view key = TrimBlanks(row.OSUma.UXCode.view());
+  if (!IsHorseKey(key)) return;
+  const std::string date6 = RunDate6(row);
+  if (tag == 1) {
+    // The runs on and after the row's day, oldest first: the first one that
+    // is not the row's own run.
+    const std::string own = race_row::RunRunnerId(row).substr(0, 16);
+    const std::string ids = source.RaceKeysAfter(date6, key);
+    for (size_t at = 0; at + kRunnerIdLength <= ids.size(); at += kRunnerIdLength) {
+      if (ids.compare(at, 16, own) == 0) continue;
+      slot = std::string_view(ids).substr(at, kRunnerIdLength);
+      break;
     }
+  } else {
+    const std::string ids = source.RaceKeysBefore(date6, key);
+    if (ids.size() >= kRunnerIdLength) slot = std::string_view(ids).substr(0, kRunnerIdLength);
   }
+}
+
+void FillRunSlots(std::vector<OS_UD>& rows, int tag, PrevRunSource& source) {
+  for (OS_UD& row : rows) FillRunSlot(row, tag, source);
 }
 
 int ReadPrevRuns(std::vector<OS_UD>& rows, int tag, std::vector<OS_UD>& list, int& mode, PrevRunSource& source,

@@ -54,6 +54,7 @@ int PrevRunInterval(int rowDay, int otherDay);
 // run after the row's own race. Rows without an 8-character horse key that
 // begins with a digit keep their slot.
 void FillRunSlots(std::vector<OS_UD>& rows, int tag, PrevRunSource& source);
+void FillRunSlot(OS_UD& row, int tag, PrevRunSource& source);
 
 // The reading itself: `list` is rebuilt parallel to `rows` and `mode`
 // becomes tag + 1. `stop` (row number from 1, row count) is asked before

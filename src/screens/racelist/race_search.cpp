@@ -159,6 +159,7 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
     return false;
   }
   if (Cond.UseIndex) {
+    if (Cond.ExtIndex < 2) lookups_->SelectExtIndex(-1, nullptr);
     if (Cond.ExtIndex == 0) {
       ExtIndexName = SJ(u8"マイニング");
       ExtIndexKind = 9999;
@@ -548,8 +549,8 @@ void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::st
   if (row.OSTanOdds < 1.0) row.OSTanOdds = -5.0;
   row.OSRepeat = static_cast<uint8_t>(copy);
   if (ListMode == 6 && !extraId.empty()) row.OSPrevRaceId = extraId;
-  // A sire list groups by its horses' data at once.
-  if (ListMode == 7) EnsureRowHorseData(*this, row);
+  // A sire list, and a search by sires, group by their horses' data at once.
+  if (ListMode == 7 || !Cond.KettoF.empty()) EnsureRowHorseData(*this, row);
   Rows.push_back(std::move(row));
 }
 

@@ -444,7 +444,7 @@ bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view e
   std::array<int, 19> horseByRank{};
   bool anyRank = false;
   for (int i = 1; i <= n; ++i) {
-    const ExtIndexValue v = lookups.ExtIndex(c.ExtIndex, raceId, i);
+    const ExtIndexValue v = lookups.ExtIndex(c.ExtIndex, raceId, i, n);
     if (v.value == -999998) return false;
     ext.value[static_cast<size_t>(i)] = v.value;
     ext.rank[static_cast<size_t>(i)] = static_cast<uint8_t>(v.rank >= 0 && v.rank <= 255 ? v.rank : 0);

@@ -43,9 +43,10 @@ class SearchLookups {
   // Whether the course (the racecourse of the 16-character race id, track
   // code and distance) belongs to the course group.
   virtual bool IsCourseInGroup(std::string_view group, std::string_view raceId, int trackCode, int distance) = 0;
-  // External index `kind` (TSrDlog.ExtIndex) of horse `no`; value -999998
-  // when the index file is missing.
-  virtual ExtIndexValue ExtIndex(int kind, std::string_view raceId, int no) = 0;
+  // External index `kind` (TSrDlog.ExtIndex) of horse `no` of a race of
+  // `runners` registered runners; value -999998 when the index file is
+  // missing.
+  virtual ExtIndexValue ExtIndex(int kind, std::string_view raceId, int no, int runners) = 0;
   // Estimated place odds (x10) of horse `no` from the race's place vote
   // counts, with the registered runners and the horse's abnormality code;
   // `notP10` never applies the minimum-payout adjustment. 0 when none.
@@ -66,7 +67,8 @@ class SearchLookups {
   // Bet tickets stored for a race id, and the WIN5 leg of a race id (0 none).
   virtual bool HasBetTickets(std::string_view raceId) = 0;
   virtual int Win5Leg(std::string_view raceId) = 0;
-  // Loads user index definition n into the search's slot; its title.
+  // Loads user index definition n into the search's slot; its title. A
+  // negative n readies the slot for the built-in indexes.
   virtual bool SelectExtIndex(int n, std::string* title) = 0;
 };
 
@@ -83,7 +85,7 @@ class NoSearchLookups : public SearchLookups {
   int SireOf(std::string_view) override { return 0; }
   bool IsCheckHorse(std::string_view) override { return false; }
   bool IsCourseInGroup(std::string_view, std::string_view, int, int) override { return false; }
-  ExtIndexValue ExtIndex(int, std::string_view, int) override { return {}; }
+  ExtIndexValue ExtIndex(int, std::string_view, int, int) override { return {}; }
   int FukuOddsLow(std::string_view, int, int, int, bool) override { return 0; }
   int FukuOddsHigh(std::string_view, int, int, int) override { return 0; }
   std::string RaceMark(std::string_view, int) override { return {}; }

@@ -1,30 +1,20 @@
 #include "screens/racelist/sr_dlog_inputs.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
-#include "foundation/csv_fields.h"
 #include "foundation/input_dialogs.h"
-#include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
-#include "foundation/number_texts.h"
 #include "foundation/cp932.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/period_search.h"
-#include "screens/racelist/sr_dlog_form.h"
 #include "store/kc_record.h"
-#include "userdata/external_index_defs.h"
-#include "userdata/external_index_format.h"
-#include "userdata/marks_palette.h"
-#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
@@ -96,20 +86,6 @@ bool InputRCommWord(TSrDlog& c) {
   return true;
 }
 
-std::vector<std::string> ExtIndexItems(const std::vector<std::string>& defs) {
-  std::vector<std::string> items = {SJ(u8" M : マイニング"), SJ(u8" T : 対戦型マイニング")};
-  const size_t n = defs.size();
-  const char* number = n >= 1000 ? "%4.4d : " : n >= 100 ? "%3.3d : " : n >= 10 ? "%2.2d : " : n >= 5 ? "%1d : " : nullptr;
-  for (size_t i = 0; i < n; ++i) {
-    std::vector<std::string> fields;
-    SplitCsvLine(defs[i], fields);
-    std::string title = fields.empty() ? std::string() : std::string(TrimView(fields[0]));
-    if (title.empty()) title = SJ(u8"(名称未設定)");
-    items.push_back((number != nullptr ? StrFormat(number, static_cast<int>(i + 1)) : std::string()) + title);
-  }
-  return items;
-}
-
 int ExtIndexItemOfAnswer(std::string_view answer, int itemCount) {
   const std::string a = UpperCaseSjis(TrimView(answer));
   int item = -1;
@@ -129,48 +105,6 @@ int AskExtIndexNumber(int itemCount) {
     return -1;
   }
   return ExtIndexItemOfAnswer(answer, itemCount);
-}
-
-int LoadExtIndexItem(int item) {
-  if (item == 0) return 2;
-  if (item == 1) return 3;
-  if (item < 2 || !SelectExtIndex(item - 2, 0)) return 0;
-  return Marks().ExtIndexSlots[0].valueType;
-}
-
-IndexLabels IndexRangeLabels(const TSrDlog& c, int valueType) {
-  const auto values = [valueType](int low, int high) {
-    return FormatExtIndexValue(low, valueType, 6) + SJ(u8"～") + FormatExtIndexValue(high, valueType, 6);
-  };
-  const auto popularity = [](int low, int high) { return StrFormat("%1d", low) + SJ(u8" ～ ") + StrFormat("%1d", high) + SJ(u8" 人気"); };
-  IndexLabels l;
-  l.vr1 = values(c.IndexVR1Low, c.IndexVR1High);
-  l.vr2 = values(c.IndexVR2Low, c.IndexVR2High);
-  l.nr1 = popularity(c.IndexNR1Low, c.IndexNR1High);
-  l.nr2 = popularity(c.IndexNR2Low, c.IndexNR2High);
-  l.or1 = RangeLabel(RangeFormat::kTenths, c.IndexOR1Low, c.IndexOR1High);
-  l.nn1 = RangeLabel(RangeFormat::kRank, c.IndexNN1Low, c.IndexNN1High);
-  l.v = values(c.IndexVLow, c.IndexVHigh);
-  l.r = RangeLabel(RangeFormat::kRank, c.IndexRLow, c.IndexRHigh);
-  return l;
-}
-
-std::vector<std::string> UMarkSetItems() {
-  std::vector<std::string> items;
-  for (int set = 1; set <= 8; ++set) {
-    std::string symbol = MarkSymbolText(set);
-    if (symbol.size() < 2) symbol.resize(2, ' ');
-    items.push_back(SJ(u8"馬印") + ZenkakuDigits(set) + " :" + symbol);
-  }
-  return items;
-}
-
-std::vector<std::string> UMarkListItems(int set) {
-  if (set < 1 || set > 8) set = 1;
-  std::vector<std::string> items;
-  const int n = std::min(UmaMarkCount(set), 128);
-  for (int i = 0; i < n; ++i) items.push_back(UmaMarkText(set, i));
-  return items;
 }
 
 const std::vector<TrackCodeItem>& TrackCodeMenu() {

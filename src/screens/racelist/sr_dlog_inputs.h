@@ -1,8 +1,7 @@
 #pragma once
 // The condition dialog's small inputs without widgets: the check of a typed
-// jockey or trainer name, the race-comment words, the external-index items
-// and their choice by number, the index range labels, the horse-mark set
-// items and lists, the track-code menu and race-id list files dropped on the
+// jockey or trainer name, the race-comment words, the choice of an external
+// index by number, the track-code menu and race-id list files dropped on the
 // dialog. Texts are code page 932.
 
 #include <functional>
@@ -35,29 +34,12 @@ PersonNameCheck CheckChokName(std::string_view text);
 bool InputRCommWord(TSrDlog& c);
 
 // ---- External index ----
-// The items of both index boxes: " M : マイニング", " T : 対戦型マイニング",
-// then one per definition line, numbered by the count of definitions.
-std::vector<std::string> ExtIndexItems(const std::vector<std::string>& defs);
-// The item an answer of "番号で選択" chooses: "M" 0, "T" 1, n >= 1 item
-// n + 1 when there is one; -1 for anything else.
+// The item of the index boxes (sr_dlog_choices.h's ExtIndexChoiceItems) an
+// answer of "番号で選択" chooses: "M" 0, "T" 1, n >= 1 item n + 1 when there
+// is one; -1 for anything else.
 int ExtIndexItemOfAnswer(std::string_view answer, int itemCount);
 // Asks "番号による外部指数の指定" and returns the chosen item, -1 for none.
 int AskExtIndexNumber(int itemCount);
-// Loads the user definition of `item` (2 or more) into slot 0 and gives the
-// value type: 2 for the mining index, 3 for the match-type one.
-int LoadExtIndexItem(int item);
-// The index range labels.
-struct IndexLabels {
-  std::string vr1, vr2, nr1, nr2, or1, nn1, v, r;
-};
-IndexLabels IndexRangeLabels(const TSrDlog& c, int valueType);
-
-// ---- Horse marks ----
-// "馬印%1s :%-2s" of sets 1..8.
-std::vector<std::string> UMarkSetItems();
-// The marks of a set (1 for one outside 1..8), at most 128; empty when the
-// set's palette has none (the list is then disabled).
-std::vector<std::string> UMarkListItems(int set);
 
 // ---- Track codes ----
 struct TrackCodeItem {

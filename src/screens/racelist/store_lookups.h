@@ -2,8 +2,8 @@
 // The race search's lookups over the running program's store and the
 // user's files: the jockey and trainer masters, the runner lookups of a
 // horse's history, check horses, course groups, place odds by votes, race
-// and horse marks, race comments, WIN5 legs and the bet tickets. External
-// indexes are not joined yet: those conditions find nothing.
+// and horse marks, race comments, WIN5 legs, the bet tickets and the
+// external indexes (store_lookups_index.cpp).
 
 #include "screens/racelist/search_tests.h"
 
@@ -31,6 +31,9 @@ class StoreSearchLookups : public NoSearchLookups {
   bool MatchText(std::string_view word, std::string_view text, bool ignoreCase, bool regex) override;
   bool HasBetTickets(std::string_view raceId) override;
   int Win5Leg(std::string_view raceId) override;
+  ExtIndexValue ExtIndex(int kind, std::string_view raceId, int no, int runners) override;
+  // n < 0 readies the slot for the mining values.
+  bool SelectExtIndex(int n, std::string* title) override;
 };
 
 }  // namespace zelq

@@ -15,9 +15,9 @@
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
-#include "foundation/small_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
@@ -210,7 +210,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       return true;
     case 62: {
       if (!g.summary || g.id.size() < 8) return true;
-      const std::string date = Date6ToDotText(std::string_view(g.id).substr(2, 6));
+      const std::string date = Date6ToDotText(PartOf(g.id, race_id::Date6));
       if (card) out.Cell(date, 12, {}, kGiuPink);
       else if (which == 2) out.Cell(date, 12);
       else out.Plain(tags.HtmlTdNowrapCenter, date);
@@ -219,7 +219,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
     }
     case 63: {
       if (!g.summary || g.id.size() < 16) return true;
-      const std::string place = g.id.substr(8, 2);
+      const std::string place = PartText(g.id, race_id::Place);
       if (card) {
         out.Cell(PlaceCodeLetter(place) + StrFormat("%2dR", GiuIdNumber(g.id, 14)), 12, {}, kGiuPink);
       } else {

@@ -39,9 +39,9 @@ std::string RaceCaption(const S_SD& sd, const SU_SD& r) {
 
 std::string RaceCommentOfRun(const std::string& id) {
   if (id.size() < 16) return {};
-  const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+  const std::string key = RaceIdToRaceKey(PartOf(id, race_id::Race));
   std::string text;
-  if (key.size() >= 8) GetRaceComment(key.substr(0, 8), &text);
+  if (key.size() >= 8) GetRaceComment(PartText(key, race_key::Race), &text);
   return text;
 }
 

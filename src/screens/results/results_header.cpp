@@ -227,7 +227,7 @@ RaceHeaderTexts BuildRaceHeader(const S_SD& sd) {
   const int place = StrToIntZ(sd.PlaceCode);
   h.date = Date6ToJpText(date6) + "(" + WeekdayOfDate6(date6) + ")";
   h.raceNo = ZenkakuDigits(StrToIntZ(sd.RaceNo)) + SJ(u8"Ｒ");
-  h.meeting = RaceKeyText(key.substr(0, 6), 2);
+  h.meeting = RaceKeyText(PartText(key, race_key::Meeting), 2);
   const bool arab = (sd.TrackFlags & kCourseArab) != 0;
   const std::string cls = arab && sd.ClassCode >= 12 && sd.ClassCode <= 15
                               ? SJ(u8"300万下")
@@ -238,8 +238,9 @@ RaceHeaderTexts BuildRaceHeader(const S_SD& sd) {
   h.runnerHint = SJ(u8"フルゲート ") +
                  std::to_string(FullGateCount(id, sd.Distance, sd.TrackCode, sd.GradeChar, sd.CourseKubun)) +
                  SJ(u8" 頭");
-  h.caption = SJ(u8"成績・") + id.substr(0, 4) + SJ(u8"年") + std::to_string(StrToIntZ(id.substr(10, 2))) +
-              PlaceLetter(place) + std::to_string(StrToIntZ(id.substr(12, 2))) + "/" +
+  h.caption = SJ(u8"成績・") + PartText(id, race_id::Year) + SJ(u8"年") +
+              std::to_string(StrToIntZ(PartText(id, race_id::Kaiji))) + PlaceLetter(place) +
+              std::to_string(StrToIntZ(PartText(id, race_id::Nichiji))) + "/" +
               std::to_string(StrToIntZ(sd.RaceNo)) + "R";
 
   // Title and the note of a special payout rate.
@@ -273,7 +274,7 @@ RaceHeaderTexts BuildRaceHeader(const S_SD& sd) {
     if ((sd.TrackFlags & kCourseOuter) != 0) {
       course += SJ(u8"・外");
     } else if (place == 4) {
-      const int year = StrToIntZ(id.substr(0, 4));
+      const int year = StrToIntZ(PartText(id, race_id::Year));
       course += CourseDirection(year, 4, sd.Distance, sd.TrackFlags) == 2 ? SJ(u8"・直線") : SJ(u8"・内");
     } else {
       course += SJ(u8"・内");

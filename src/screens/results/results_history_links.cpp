@@ -30,9 +30,9 @@ std::string RunRaceKeyList(ResultsScreen& s, bool next) {
     const SU_SD& r = s.sd().Runners[static_cast<size_t>(n - 1)];
     const std::string& id = next ? r.Next.NextId : r.Prev.PrevId;
     if (id.size() < 16) continue;
-    const int place = StrToIntZ(std::string_view(id).substr(8, 2));
+    const int place = StrToIntZ(PartOf(id, race_id::Place));
     if (place < 1 || place > 10 || id[8] < '0' || id[8] > '9') continue;
-    const std::string key = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+    const std::string key = RaceIdToRaceKey(PartOf(id, race_id::Race));
     if (!key.empty()) keys += key + "\r\n";
   }
   return keys;

@@ -252,9 +252,14 @@ std::string ListCell(const S_SD& sd, const SU_SD& r, int item) {
       return HtmlCell(std::string(SurfaceLetter(flags)) + StrFormat("%4.4d", r.Prev.Run.Distance), 12, font);
     }
     case 27:
-      return r.Prev.PrevId.size() >= 8 ? t.HtmlTdNowrap + Date6ToDotText(r.Prev.PrevId.substr(2, 6)) + "</TD>" : "";
+      return r.Prev.PrevId.size() >= 8
+                 ? t.HtmlTdNowrap + Date6ToDotText(PartText(r.Prev.PrevId, race_id::Date6)) +
+                       "</TD>"
+                 : "";
     case 28:
-      return r.Prev.PrevId.size() >= 10 ? t.HtmlTdNowrap + PlaceCodeName(r.Prev.PrevId.substr(8, 2)) + "</TD>" : "";
+      return r.Prev.PrevId.size() >= 10
+                 ? t.HtmlTdNowrap + PlaceCodeName(PartText(r.Prev.PrevId, race_id::Place)) + "</TD>"
+                 : "";
     case 29: {
       const int w = r.Prev.Interval;
       const std::string text = w < 0 ? SJ(u8"不明") : w == 0 ? SJ(u8"初走") : w == 1 ? SJ(u8"連闘") : StrFormat("%3d", w);

@@ -45,8 +45,8 @@ std::string RunnerKeysInRows(const ResultsScreen& s) {
 bool OpenRunResults(const ResultsScreen& s, const SU_SD& r, const std::string& id, const OpenContext& ctx) {
   if (id.size() < 16) return false;
   DispRaceResultReq req;
-  req.raceKey = RaceIdToRaceKey(std::string_view(id).substr(0, 16));
-  req.mmdd = id.substr(4, 4);
+  req.raceKey = RaceIdToRaceKey(PartOf(id, race_id::Race));
+  req.mmdd = PartText(id, race_id::MonthDay);
   req.horseKey = r.Horse.UXCode.str();
   (void)s;
   return Vlm().Screens().Call(req, ctx);
@@ -137,7 +137,7 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       return v.Screens().Call(DispZosaReq{nullptr, raceKey}, ctx);
     case ResultLink::kMeetingAnalysis: {
       DispMeetingAnalysisReq req;
-      req.meetings = {raceKey.substr(0, 6)};
+      req.meetings = {PartText(raceKey, race_key::Meeting)};
       for (int n = 1; n <= sd.EntryCount; ++n) {
         const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
         req.persons.emplace_back(StrFormat("%5.5d0", r.Kisi.KCCode), n);
@@ -149,7 +149,7 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     }
     case ResultLink::kTimeAnalysis: {
       DispMeetingTimeAnalysisReq req;
-      req.raceKey = raceKey.substr(0, 6);
+      req.raceKey = PartText(raceKey, race_key::Meeting);
       return v.Screens().Call(req, OpenContext{0, owner});
     }
     case ResultLink::kHillTraining: {

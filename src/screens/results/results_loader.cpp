@@ -62,11 +62,11 @@ void ReadHeader(jv::RaView ra, S_SD& sd) {
   const std::string id(ra.Span(Ra::Year, Ra::RaceNum));
   const std::string key = RaceIdToRaceKey(id);
   if (key.size() >= 8) {
-    sd.PlaceCode = key.substr(0, 2);
-    sd.Year2 = key.substr(2, 2);
+    sd.PlaceCode = PartText(key, race_key::Place);
+    sd.Year2 = PartText(key, race_key::Year2);
     sd.KaisaiChar = key[4];
     sd.NichiChar = key[5];
-    sd.RaceNo = key.substr(6, 2);
+    sd.RaceNo = PartText(key, race_key::RaceNum);
   }
   sd.MonthText = std::string(ra.Text(Ra::MonthDay.Part(0, 2)));
   sd.DayText = std::string(ra.Text(Ra::MonthDay.Part(2, 2)));

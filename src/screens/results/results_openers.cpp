@@ -19,8 +19,8 @@ int StoredStage(const std::string& key) {
 
 int OpenResultsOfCard(const DispSeisekiOfCardReq& req, const std::function<bool()>& open) {
   TVLM& v = Vlm();
-  if (req.raceKey.size() < 8 || !IsRaceKey(req.raceKey.substr(0, 8))) return 1;
-  const std::string key = req.raceKey.substr(0, 8);
+  if (req.raceKey.size() < 8 || !IsRaceKey(PartText(req.raceKey, race_key::Race))) return 1;
+  const std::string key = PartText(req.raceKey, race_key::Race);
   const auto say = [&](const std::string& text, int answer) {
     v.messenger().Show(text);
     return answer;
@@ -28,7 +28,7 @@ int OpenResultsOfCard(const DispSeisekiOfCardReq& req, const std::function<bool(
   int stage = StoredStage(key);
   if (req.dataKind == 9 || stage == 9) return say(SJ(u8"このレースは中止です"), 2);
   if (req.dataKind == 0 && stage <= 0) return say(SJ(u8"このレースデータは無効です"), 2);
-  const std::string date6 = key.substr(2, 2) + req.mmdd;
+  const std::string date6 = PartText(key, race_key::Year2) + req.mmdd;
   const bool started = GetRaceTimeState(date6, req.postTime, 4, 0) != 0;
   if (!(stage >= 3 && stage <= 7) && !started) return say(SJ(u8"レースが終了していません"), 2);
   if (stage < 6) {

@@ -1,5 +1,6 @@
 #include "screens/results/results_run_cells.h"
 
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
@@ -11,12 +12,12 @@
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
-#include "app/tvlm.h"
 #include "screens/racecard/runner_history.h"
 #include "screens/results/results_cells.h"
 #include "screens/results/results_horse_data.h"
@@ -125,7 +126,7 @@ std::string ResultCourseGroupCodes(const SU_SD& r, int item) {
   const SuRunDetail& d = prev ? r.Prev.Run : r.Next.Run;
   const uint16_t bit = prev ? kExtraPrevDetail : kExtraNextDetail;
   if (id.size() < 10 || (r.ExtraFlags & bit) == 0) return {};
-  return CourseGroupsOfCourse(std::string_view(id).substr(0, 10), d.Distance, d.TrackCode);
+  return CourseGroupsOfCourse(PartOf(id, race_id::DatePlace), d.Distance, d.TrackCode);
 }
 
 bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
@@ -137,7 +138,8 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
     int weeks = r.Prev.Interval;
     if (item == 158) {
       weeks = r.Prev.PrevId2.size() >= 8 && r.Prev.PrevId.size() >= 8
-                  ? WeeksBetween(std::string_view(r.Prev.PrevId2).substr(2, 6), std::string_view(r.Prev.PrevId).substr(2, 6))
+                  ? WeeksBetween(PartOf(r.Prev.PrevId2, race_id::Date6),
+                                 PartOf(r.Prev.PrevId, race_id::Date6))
                   : 0;
     }
     IntervalCell(weeks, item, p);
@@ -177,17 +179,17 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
     s.text = vga::kGray;
     s.back = kRunPink;
   };
-  const std::string place = id.substr(8, 2);
+  const std::string place = PartText(id, race_id::Place);
   const bool central = place[0] >= '0' && place[0] <= '9' && place[1] >= '0' && place[1] <= '9' &&
                        StrToIntZ(place) >= 1 && StrToIntZ(place) <= 10;
   switch (item) {
     case 62: case 85: case 117:
-      t = Date6ToDotText(std::string_view(id).substr(2, 6));
+      t = Date6ToDotText(PartOf(id, race_id::Date6));
       if (card) s.back = kRunPink;
       return true;
     case 63: case 86: case 118:
       if (card) {
-        t = PlaceCodeLetter(place) + StrFormat("%2d", StrToIntZ(std::string_view(id).substr(14, 2)));
+        t = PlaceCodeLetter(place) + StrFormat("%2d", StrToIntZ(PartOf(id, race_id::RaceNum)));
         s.back = kRunPink;
         return true;
       }
@@ -303,7 +305,7 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
     }
     case 167: case 172: {
       if (!central || id.size() < 18 || d.Runners == 0) return true;
-      const int waku = UmabanToWaku(StrToIntZ(std::string_view(id).substr(16, 2)), d.Runners);
+      const int waku = UmabanToWaku(StrToIntZ(PartOf(id, race_id::Umaban)), d.Runners);
       if (waku == 0) return true;
       t = " " + ZenkakuNum2(waku);
       s.back = WakuColor(static_cast<uint8_t>(waku));
@@ -311,7 +313,7 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       return true;
     }
     case 168: case 173: {
-      const int horse = id.size() >= 18 ? StrToIntZ(std::string_view(id).substr(16, 2)) : 0;
+      const int horse = id.size() >= 18 ? StrToIntZ(PartOf(id, race_id::Umaban)) : 0;
       if (horse > 0) t = StrFormat("%2d", horse);
       s.draw = CellDraw::kCentre;
       return true;

@@ -27,7 +27,7 @@ namespace {
 
 bool RunIsCentral(std::string_view id) {
   if (id.size() < 10 || id[8] < '0' || id[8] > '9' || id[9] < '0' || id[9] > '9') return false;
-  const int code = StrToIntZ(id.substr(8, 2));
+  const int code = StrToIntZ(PartText(id, race_id::Place));
   return code >= 1 && code <= 10;
 }
 
@@ -114,7 +114,7 @@ void FindNextRunInCards(const S_SD& sd, SU_SD& r) {
       SuNextRun& n = r.Next;
       const std::string raceId(FieldView(line, card_runner::kRaceId, kRaceIdLength));
       n.NextId = raceId;
-      n.Interval = WeeksBetween(sd.Date6(), std::string_view(raceId).substr(2, 6));  // yymmdd
+      n.Interval = WeeksBetween(sd.Date6(), PartOf(raceId, race_id::Date6));  // yymmdd
       RunRaceMarks(raceId, n.RaceMarks);
       n.Run.Kisi = v.GetKisiByCodeStr(card_runner::SeText(line, jv::Se::KisyuCode));
       n.Wakuban = static_cast<uint8_t>(StrToIntZ(card_runner::SeText(line, jv::Se::Wakuban)));
@@ -152,10 +152,10 @@ void LoadPrevRaceData(const S_SD& sd, SU_SD& r, bool detail) {
     std::string ids;
     Vlm().GetUmaRaceKeysBefore(sd.Date6(), r.Horse.UXCode.view(), ids);
     p.Career = static_cast<int>(ids.size() / 18);
-    if (ids.size() >= 18) p.PrevId = ids.substr(0, 18);
+    if (ids.size() >= 18) p.PrevId = PartText(ids, race_id::Runner);
     if (ids.size() >= 36) p.PrevId2 = ids.substr(18, 18);
     if (p.PrevId.size() == 18) {
-      p.Interval = WeeksBetween(std::string_view(p.PrevId).substr(2, 6), sd.Date6());
+      p.Interval = WeeksBetween(PartOf(p.PrevId, race_id::Date6), sd.Date6());
       RunRaceMarks(p.PrevId, p.RaceMarks);
     } else {
       p.Interval = 0;
@@ -167,7 +167,8 @@ void LoadPrevRaceData(const S_SD& sd, SU_SD& r, bool detail) {
   const OS_UD run = LoadRunDetail(p.PrevId, r, p.Run);
   if (run.OSStatus != kRunLoaded) return;
   if (RunIsCentral(p.PrevId)) {
-    const std::string key = RaceIdToRaceKey(std::string_view(p.PrevId).substr(0, 16)) + p.PrevId.substr(16, 2);
+    const std::string key =
+        RaceIdToRaceKey(PartOf(p.PrevId, race_id::Race)) + PartText(p.PrevId, race_id::Umaban);
     for (int set = 1; set <= 8; ++set) p.UmaMarks[static_cast<size_t>(set - 1)] = GetUmaMark(key, set);
   }
   if (r.Chok.KCCode > 0 && run.OSChok.KCCode > 0 && r.Chok.KCCode != run.OSChok.KCCode &&
@@ -185,7 +186,7 @@ void LoadNextRaceData(const S_SD& sd, SU_SD& r, bool) {
     Vlm().GetUmaRaceKeysAfter(sd.Date6(), r.Horse.UXCode.view(), ids);
     if (ids.size() >= 36) n.NextId = ids.substr(18, 18);
     if (n.NextId.size() == 18) {
-      n.Interval = WeeksBetween(sd.Date6(), std::string_view(n.NextId).substr(2, 6));
+      n.Interval = WeeksBetween(sd.Date6(), PartOf(n.NextId, race_id::Date6));
       RunRaceMarks(n.NextId, n.RaceMarks);
     } else {
       n.Interval = 0;
@@ -211,7 +212,8 @@ void LoadLatestRaceData(const S_SD& sd, SU_SD& r, bool) {
     Vlm().GetUmaRaceKeysAfter(sd.Date6(), r.Horse.UXCode.view(), ids);
     l.RunsAfter = ids.size() >= 18 ? static_cast<int>(ids.size() / 18) - 1 : 0;
     if (l.RunsAfter > 0) l.LatestId = ids.substr(ids.size() - 18, 18);
-    l.Interval = l.LatestId.empty() ? 0 : WeeksBetween(sd.Date6(), std::string_view(l.LatestId).substr(2, 6));
+    l.Interval =
+        l.LatestId.empty() ? 0 : WeeksBetween(sd.Date6(), PartOf(l.LatestId, race_id::Date6));
   }
   if ((r.ExtraFlags & kExtraLatestDetail) != 0) return;
   r.ExtraFlags |= kExtraLatestDetail;

@@ -63,7 +63,7 @@ bool ResultsScreen::FetchRaceRecords(std::string_view key, bool realtime, std::s
   ra.clear();
   hr.clear();
   if (key.size() < 8) return false;
-  const std::string raceKey(key.substr(0, 8));
+  const std::string raceKey(PartText(key, race_key::Race));
   TVLM& v = Vlm();
   const auto read = [&] {
     ra = v.GetJraRaceData(raceKey, 0);
@@ -103,8 +103,9 @@ void ResultsScreen::ShowRace(const std::string& ra, const std::string& hr) {
   shortage_ = load_.dataShort ? DataShortageText(sd_, v.TodayDate6) : DataShortage{};
   // The cursor goes to the horse the key names when it is this race.
   cursorRow_ = 1;
-  if (requestedKey_.size() >= 10 && requestedKey_.substr(5, 3) == shownKey_.substr(5, 3)) {
-    const int horse = StrToIntZ(requestedKey_.substr(8, 2));
+  if (requestedKey_.size() >= 10 && PartText(requestedKey_, race_key::NichijiRace) ==
+                                        PartText(shownKey_, race_key::NichijiRace)) {
+    const int horse = StrToIntZ(PartText(requestedKey_, race_key::Umaban));
     if (horse >= 1 && horse <= sd_.EntryCount && sd_.Runners[static_cast<size_t>(horse - 1)].RowPos > 0) {
       cursorRow_ = sd_.Runners[static_cast<size_t>(horse - 1)].RowPos;
     }
@@ -140,10 +141,13 @@ void ResultsScreen::ReloadMarks() {
       SU_SD& r = sd_.Runners[static_cast<size_t>(n - 1)];
       r.UmaMarks[static_cast<size_t>(set - 1)] = std::string(FieldView(record, marks::UmaMarkAt(n), marks::kUmaMarkSize));
       // The previous run's mark of a central race, when the grid read it.
-      const int prevPlace = r.Prev.PrevId.size() == 18 ? StrToIntZ(r.Prev.PrevId.substr(8, 2)) : 0;
+      const int prevPlace =
+          r.Prev.PrevId.size() == 18 ? StrToIntZ(PartText(r.Prev.PrevId, race_id::Place)) : 0;
       if (inUse && (r.ExtraFlags & kExtraPrevDetail) != 0 && prevPlace >= 1 && prevPlace <= 10) {
         r.Prev.UmaMarks[static_cast<size_t>(set - 1)] =
-            GetUmaMark(RaceIdToRaceKey(std::string_view(r.Prev.PrevId).substr(0, 16)) + r.Prev.PrevId.substr(16, 2), set);
+            GetUmaMark(RaceIdToRaceKey(PartOf(r.Prev.PrevId, race_id::Race)) +
+                           PartText(r.Prev.PrevId, race_id::Umaban),
+                       set);
       }
     }
   }
@@ -248,7 +252,7 @@ bool ResultsScreen::OpenRaceFromCard(std::string_view key, std::string_view mmdd
 bool ResultsScreen::OpenRaceAlt(std::string_view key) {
   if (!IsRaceKey(key.substr(0, std::min<size_t>(key.size(), 8)))) return false;
   const std::string oldShown = shownKey_, oldRequested = requestedKey_;
-  requestedKey_ = std::string(key.substr(0, 8));
+  requestedKey_ = PartText(key, race_key::Race);
   std::string ra, hr;
   if (!FetchRaceRecords(key, false, ra, hr)) {
     shownKey_ = oldShown;

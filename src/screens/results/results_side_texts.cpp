@@ -3,6 +3,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/date_texts.h"
 #include "foundation/form_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
@@ -13,7 +14,7 @@ namespace zelq {
 RaceCommentBar RaceCommentBarOf(std::string_view raceKey) {
   RaceCommentBar bar;
   std::string stored;
-  if (raceKey.size() < 8 || !GetRaceComment(raceKey.substr(0, 8), &stored)) return bar;
+  if (raceKey.size() < 8 || !GetRaceComment(PartText(raceKey, race_key::Race), &stored)) return bar;
   bar.text = std::string(TrimBlanks(stored));
   bar.hint = EscapeBarChar(bar.text);
   return bar;
@@ -21,7 +22,7 @@ RaceCommentBar RaceCommentBarOf(std::string_view raceKey) {
 
 bool EditRaceCommentOf(std::string_view raceKey, std::string_view caption) {
   if (raceKey.size() < 8) return false;
-  return EditComment(raceKey.substr(0, 8), std::string(caption) + " ", kEditRace) == 1;
+  return EditComment(PartText(raceKey, race_key::Race), std::string(caption) + " ", kEditRace) == 1;
 }
 
 std::string CheckHorseHint(const SU_SD& runner) {

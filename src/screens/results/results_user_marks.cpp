@@ -31,7 +31,7 @@ void RepaintResults(ResultsScreen& s) {
 // The race key of an 18-character runner id (or race id); empty when none.
 std::string RunRaceKeyOf(const std::string& id) {
   if (id.size() < 16) return {};
-  return RaceIdToRaceKey(std::string_view(id).substr(0, 16));
+  return RaceIdToRaceKey(PartOf(id, race_id::Race));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -104,8 +105,9 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
   CellStyle& s = p.style;
   std::string& t = p.text;
   if (col >= 1 && col <= 4 && ctx.requestedKey.size() >= 10 &&
-      ctx.requestedKey.substr(5, 3) == std::string(1, sd.NichiChar) + sd.RaceNo &&
-      StrToIntZ(ctx.requestedKey.substr(8, 2)) == horse) {
+      PartText(ctx.requestedKey, race_key::NichijiRace) ==
+          std::string(1, sd.NichiChar) + sd.RaceNo &&
+      StrToIntZ(PartText(ctx.requestedKey, race_key::Umaban)) == horse) {
     s.back = vga::kYellow;
   }
   const bool voteSlot = horse <= kHyosuHorseSlots;
@@ -168,7 +170,7 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       if (tan < 2) break;
       const int x = CalcTanOddsByHyosu(rec, horse);
       t = FormatOdds6(x / 10.0);
-      if (x == 10 && rec.RaceId.substr(0, 4) > "2007") {
+      if (x == 10 && PartText(rec.RaceId, race_id::Year) > "2007") {
         s.back = kVoteGridStrongRed;
         s.text = vga::kBlack;
       } else if (ctx.shiftHeld && CalcTanOddsByHyosuOld(rec, horse) < x) {

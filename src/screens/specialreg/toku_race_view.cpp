@@ -10,6 +10,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/race_names.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -29,8 +30,8 @@ std::string TokuCourseText(const TTDTable& r) {
   const int place = r.PlaceCode;
   if ((place == 4 || place == 8 || place == 9) && (r.CourseFlags & kCourseOuter) != 0) {
     suffix = SJ(u8"・外");
-  } else if (place == 4 &&
-             CourseDirection(StrToIntZ(r.RaceId.substr(0, 4)), 4, r.Distance, r.CourseFlags) == 2) {
+  } else if (place == 4 && CourseDirection(StrToIntZ(PartText(r.RaceId, race_id::Year)), 4,
+                                           r.Distance, r.CourseFlags) == 2) {
     suffix = SJ(u8"・直線");
   }
   const bool turf = (r.CourseFlags & (kCourseDirt | kCourseJump)) == 0;

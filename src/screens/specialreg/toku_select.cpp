@@ -95,7 +95,7 @@ bool TfmTTDS::LoadTokuFile(std::string_view fileName) {
   for (const TTDTable& r : races_) {
     days.insert(r.Month + r.Day);
     if (r.PlaceCode >= 1 && r.PlaceCode <= 10 && places.insert(r.PlaceCode).second) {
-      weekPlaces_ += r.RaceKey.substr(0, 6);
+      weekPlaces_ += PartText(r.RaceKey, race_key::Meeting);
     }
   }
   days_ = static_cast<int>(days.size());
@@ -106,7 +106,7 @@ bool TfmTTDS::LoadTokuFile(std::string_view fileName) {
     return false;
   }
   const TTDTable& week = races_[races_.size() > 1 ? 1 : 0];
-  weekYY_ = week.RaceId.substr(2, 2);
+  weekYY_ = PartText(week.RaceId, race_id::Year2);
   weekMmdd_ = week.Month + week.Day;
   if (ownNode_ != 0) Vlm().RenameHistoryNode(ownNode_, Caption());
   view_.WeekLoaded();
@@ -283,7 +283,7 @@ bool TfmTTDS::OpenVirtualCard() {
 bool TfmTTDS::OpenVirtualCardForKey(std::string_view raceKey) {
   if (!IsRaceKeyMsg(raceKey)) return false;
   for (int i = 0; i < RaceCount(); ++i) {
-    if (races_[static_cast<size_t>(i)].RaceKey == raceKey.substr(0, 8)) {
+    if (races_[static_cast<size_t>(i)].RaceKey == PartText(raceKey, race_key::Race)) {
       SelectRace(i);
       return OpenVirtualCard();
     }
@@ -299,7 +299,8 @@ std::string TfmTTDS::CourseRaceId() const {
 void TfmTTDS::OpenCourseMap() {
   if (shown_ < 0) return;
   const TTDTable& r = races_[static_cast<size_t>(shown_)];
-  const std::string key = r.RaceId.substr(0, 10) + StrFormat("%4.4d%2.2d", r.Distance, r.TrackCode);
+  const std::string key =
+      PartText(r.RaceId, race_id::DatePlace) + StrFormat("%4.4d%2.2d", r.Distance, r.TrackCode);
   Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 

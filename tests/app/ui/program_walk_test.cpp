@@ -152,6 +152,7 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_ul.h"
 #include "screens/racelist/work_data.h"
 #include "screens/results/ui/results_guide_view.h"
 #include "settings/setenv_pages.h"
@@ -635,6 +636,46 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(opened.contains(QStringLiteral("fmFind")));
   }
   // ---- end of the condition dialog's inputs ----
+
+  // ---- New list windows on the race list's own rows ----
+  // On the season's last day: the list of every runner; "前走読込" shows the
+  // previous runs beside "基本" (the README's picture), then
+  // "各馬の前走(起走)成績を別画面で一覧する", "同データで全着順を別画面で一覧"
+  // and the scan "本レースより前の全レース" each open a list window of
+  // their own, closed again.
+  void WalkReopenedLists() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->search().Rows.empty());
+    w->findChild<QPushButton*>(QStringLiteral("spbReadZen"))->click();
+    test::Settle(main);
+    EXPECT_EQ(w->prevRuns().size(), w->search().Rows.size());
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
+    test::Settle(main);
+    if (pictures_) Screenshot(w, "race-list-prev-runs");
+    for (const char* name : {"mmDispZen0", "mmDispAllChaku0", "mmScanBeforeRace0"}) {
+      const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+      QAction* item = w->findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      item->trigger();
+      test::Settle(main);
+      TfmDlog* opened = nullptr;
+      for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+        if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) opened = d;
+      }
+      ASSERT_NE(opened, nullptr) << name << " " << LastMessage();
+      EXPECT_FALSE(opened->search().Rows.empty()) << name;
+      CheckWindow(opened, name);
+      opened->search().Rows.clear();
+      opened->CloseWindow();
+      test::Settle(main);
+    }
+    CloseDayList(w, menu);
+  }
+  // ---- end of the new list windows on the race list's own rows ----
 
   // ---- Marks edited on the race list ----
   // On the season's last day: the race-day menu's list of every runner; a
@@ -1158,6 +1199,24 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w, Qt::Key_F6);
     test::Settle(main);
     EXPECT_TRUE(shown);
+    // ---- The condition dialog's mark lists and index choices ----
+    // F6 again: another horse-mark set and the index in use on the horse
+    // page, followed by the race page; cancelled.
+    bool chosen = false;
+    test::AnswerModal<TfmSrDlog>([&chosen](TfmSrDlog* d) {
+      d->button("spbNextHorse")->click();
+      d->findChild<QComboBox*>(QStringLiteral("cbxUMark2"))->setCurrentIndex(4);
+      d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex"))->click();
+      const TSrDlog& c = d->session().Cond;
+      chosen = c.UMark2Kind == 4 && c.UseIndex &&
+               d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex2"))->isChecked() &&
+               d->findChild<QListWidget*>(QStringLiteral("lbxRMark1")) != nullptr;
+      d->button("spbCancelHorse")->click();
+    });
+    Press(w, Qt::Key_F6);
+    test::Settle(main);
+    EXPECT_TRUE(chosen);
+    // ---- end of the condition dialog's choices ----
     // F4: the list's averages in the data-dump window.
     QString averages;
     test::AnswerModal<DataDumpDialog>([&averages](DataDumpDialog* d) {
@@ -1406,6 +1465,30 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_FALSE(w->sumView()->engine().groups.empty()) << kind;
     }
     // ---- end of the tally by horse data and marks ----
+    // ---- The matched horses of a horse-data group ----
+    // "馬データ▼" > "種牡馬" again; a double click on the first sire's
+    // counts opens "戦歴・該当馬リスト" with its horses; F11 "ｷｰｿｰﾄ" sorts
+    // it again, Esc closes it.
+    {
+      for (QAction* a : w->sumView()->kindMenu(SumMenu::kUmaData)->actions()) {
+        if (a->data().toInt() == 24) a->trigger();
+      }
+      ASSERT_FALSE(w->sumView()->engine().groups.empty());
+      const std::vector<int>& items = w->sumView()->columnItems();
+      const auto counts = std::find_if(items.begin(), items.end(), [](int item) { return item != 1; });
+      ASSERT_NE(counts, items.end());
+      w->sumView()->dgDlog3DblClick(0, static_cast<int>(counts - items.begin()));
+      test::Settle(main);
+      const std::vector<TfmDlogUL*> matched = Windows<TfmDlogUL>();
+      ASSERT_EQ(matched.size(), 1u);
+      EXPECT_FALSE(matched[0]->list().Horses.empty());
+      CheckWindow(matched[0], "the matched horses of a sire");
+      Press(matched[0]->grid(), Qt::Key_F11);
+      Press(matched[0]->grid(), Qt::Key_Escape);
+      test::Settle(main);
+      EXPECT_TRUE(Windows<TfmDlogUL>().empty());
+    }
+    // ---- end of the matched horses of a horse-data group ----
     // ---- The horse tally's horse-data item ----
     // "各馬条件▼" > "馬" with the horse data read: "馬データ表示項目" > "父"
     // puts each horse's sire beside its name, "無し" takes it away; the list
@@ -2106,6 +2189,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataImage(card);
     WalkHorseDataOutside(card);
     WalkHorseDataUserData(card);
+    WalkHorseDataHeaderMenus(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -3058,6 +3142,38 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the marks, check horse and comments ----
+
+  // ---- the horse data window's tool bar and header menus ----
+  // Runner 1: mark 1 stands right after "他馬"; the link menu's memo item
+  // carries the horse's name; "ﾁｪｯｸ馬" pops up its painted type items.
+  void WalkHorseDataHeaderMenus(TMden* card) {
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    const O_UD& runner = card->card().runners[0];
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (d->screen().CardMode() && &d->screen().Horse() == &runner) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    QToolButton* other = w->header()->button("spbOther");
+    QToolButton* mark1 = w->userPanels()->markPanel(1);
+    ASSERT_TRUE(other->isVisibleTo(w));
+    ASSERT_TRUE(mark1->isVisibleTo(w));
+    EXPECT_GT(mark1->mapTo(w, QPoint(0, 0)).x(), other->mapTo(w, QPoint(0, 0)).x());
+    QAction* memo = w->findChild<QAction*>(QStringLiteral("mmExtraText"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->text().endsWith(Q(u8"のメモファイルを開く")));
+    EXPECT_TRUE(memo->text().startsWith(ToQString(TrimBlanks(runner.OUIndex.UXName.view()))));
+    w->userPanels()->checkButton()->click();
+    test::Settle(session_->window());
+    QMenu* types = w->userPanels()->checkMenu();
+    EXPECT_TRUE(types->isVisible());
+    types->close();
+    for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+  }
+  // ---- end of the tool bar and header menus ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.
@@ -4361,6 +4477,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkCourseGroupPage();
   WalkRaceDay(-1);  // the sample's first day
+  WalkReopenedLists();
   // The race card's "このコースをコースグループに登録する" opened the picker.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
   // The race-day menu's winners and a results window's runners went to

@@ -18,6 +18,7 @@
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_history.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
@@ -38,45 +39,58 @@ std::string AreaFixture(const std::string& name) {
   return test::ReadAll(std::filesystem::path(ZELQ_HORSE_FIXTURES) / name);
 }
 
-// Every item 0 to 120 and the code 121 beyond them; with `counts` false
-// without the statistics tables and the long-shot note (102 to 114, 120).
-std::string EveryItem(bool counts = true) {
+// Every item 0 to 120 and the code 121 beyond them.
+std::string EveryItem() {
   std::string s;
-  for (int i = 0; i <= 121; ++i) {
-    if (counts || !((i >= 102 && i <= 114) || i == 120)) s += "1" + IntToCode2(i);
-  }
+  for (int i = 0; i <= 121; ++i) s += "1" + IntToCode2(i);
   return s;
 }
 
-// Horse A's full horse record (as the text output's test stores it).
-std::string FullUmaA() {
-  devtools::JvRecordBuilder b("UM");
-  b.Header('1', "20240602").Set("KettoNum", test::kKettoA).Set("DelKubun", 0).Set("RegDate", 20220415);
-  b.Set("BirthDate", 20200301).Set("Bamei", SJ(u8"ゼルクエース")).Set("ZaikyuFlag", 1).Set("SexCD", 1);
-  b.Set("HinsyuCD", 1).Set("KeiroCD", 2).Set("UmaKigoCD", 7).Set("BanusiName", "A&B");
-  b.Set("BreederName", SJ(u8"ゼルク牧場")).Set("SanchiName", SJ(u8"北海道日高町"));
-  b.SetAt("Ketto3Bamei", 0, SJ(u8"ゼルクファーザー")).SetAt("Ketto3Bamei", 1, SJ(u8"ゼルクマザー"));
-  b.SetAt("Ketto3Bamei", 4, SJ(u8"ゼルクグランパ")).SetAt("Ketto3Bamei", 5, SJ(u8"ゼルクグランマ"));
-  b.Set("ChokyosiCode", 501).Set("ChokyosiRyakusyo", SJ(u8"調教師"));
-  b.Set("RuikeiHonsyoHeiti", 123450).Set("RuikeiSyutokuHeichi", 45600);
-  const auto counts = [&](const char* field, std::array<int, 6> c) {
-    for (int i = 0; i < 6; ++i) b.SetAt(field, i, c[static_cast<size_t>(i)]);
-  };
-  counts("ChakuSogo", {6, 1, 1, 2, 1, 3});
-  counts("ChakuSibaHidari", {5, 1, 0, 0, 0, 3});
-  counts("ChakuDirtMigi", {1, 0, 1, 0, 1, 1});
-  counts("ChakuSibaOmo", {1, 0, 0, 0, 0, 0});
-  counts("ChakuDirtFuryo", {0, 0, 1, 0, 0, 0});
-  EXPECT_TRUE(b.ok()) << b.error();
-  return b.Take();
-}
+// Horse A's count tables, worked out by hand from its runs. Counted: 13 of
+// the 14 (the scratched 東京 day 9 is not), all horse 1 carrying 57 kg at
+// popularity 2: 東京 turf 1600 m left-handed, 2 runners, ten runs in 2023
+// (months 1-8, 10, 11; nine wins, month 7 arrived 2nd), every interval 4
+// weeks but the oldest's 0; 新潟 turf 1000 m straight, 16 runners, May
+// 2024, 3rd, 4 weeks (the reference race, run 0); a local dirt 1200 m run
+// (right-handed, 1 runner, March 2024, 2nd, 16 weeks: the layoff); an
+// overseas turf 2000 m run (no direction, 1 runner, April 2024, 5th, 4
+// weeks). No corner positions and no PCI are stored. Runs since the layoff:
+// the overseas run 1 ("２戦目"), run 0 2 ("３戦目"); a 東京 run with four
+// runs behind it counts 4 ("５戦目～": days 4-8, 10, 11, day 7 the 2nd),
+// the three oldest reach the end of the list and count nowhere.
+struct CountItem {
+  int item;
+  const char8_t* fields;
+};
+constexpr CountItem kCountsA[] = {
+    {102, u8"内枠,9,2,1,1,中枠,,,,,外枠,,,,"},
+    {103, u8"　～８頭,9,2,0,1,９～13頭,,,,,14頭～,0,0,1,0"},
+    {104, u8"右回り,0,1,0,0,左回り,9,1,0,0,直　線,0,0,1,0"},
+    {105, u8"今月,1,0,1,0,１～３月,3,1,0,0,４～６月,3,0,1,1,７～９月,1,1,0,0,10～12月,2,0,0,0"},
+    {106, u8"～51,,,,,51.5～53,,,,,53.5～55,,,,,55.5～57,9,2,1,1,57.5～59,,,,,59.5～,,,,"},
+    {107, u8"１人気,,,,,２～３,9,2,1,1,４～６,,,,,７人気～,,,,"},
+    {108, u8"先頭,,,,,前方,,,,,中団,,,,,後方,,,,"},
+    {109, u8"連闘,,,,,２週,,,,,３週,,,,,4～6週,8,1,1,1,7～9週,,,,,10週以上,0,1,0,0"},
+    {110, u8"２戦目,0,0,0,1,３戦目,0,0,1,0,４戦目,,,,,５戦目～,6,1,0,0"},
+    {111, u8"～36,,,,,～44,,,,,～52,,,,,～60,,,,,～68,,,,,～76,,,,,～,,,,"},
+    {112, u8"札幌,,,,,函館,,,,,福島,,,,,新潟,0,0,1,0,東京,9,1,0,0,中山,,,,,中京,,,,,京都,,,,,阪神,,,,,小倉,,,,,"
+          u8"その他,0,1,0,1"},
+    {113, u8"芝1000m,0,0,1,0,芝1200m,,,,,芝1400m,,,,,芝1600m,9,1,0,0,芝1800m,,,,,芝2000m,0,0,0,1,芝2200m,,,,"},
+    {114, u8"10～1300,0,0,1,0,14～1600,9,1,0,0,17～2000,0,0,0,1,21～2400,,,,,2500～,,,,"},
+    {120, u8""},  // no 1st or 2nd at popularity 4 or worse
+};
 
 class UmaAreaCsvTest : public test::UmaDataSuite {
  protected:
   static void SetUpTestSuite() {
     UmaDataSuite::SetUpTestSuite();
     if (HasFatalFailure()) return;
-    ASSERT_GT(Vlm().DispatchRecord(FullUmaA()), 0);
+    ASSERT_GT(Vlm().DispatchRecord(test::FullUmaARecord()), 0);
+    // The jockey of every fixture run, in the master the card reads.
+    devtools::JvRecordBuilder ks("KS");
+    ks.Header('1', "20240101").Set("KisyuCode", 1001).Set("KisyuRyakusyo", SJ(u8"騎手")).Set("TozaiCD", 1);
+    ASSERT_TRUE(ks.ok()) << ks.error();
+    ASSERT_TRUE(Vlm().EntJvKS(ks.Take()));
     Vlm().CloseStoreFiles();
   }
   void TearDown() override { Shared().UmaData.UmaFieldFlag.clear(); }
@@ -89,9 +103,11 @@ TEST_F(UmaAreaCsvTest, EveryItemOfHorseAOutsideCardModeAsTheLinesWrittenByHand) 
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenUma(test::kHorseA, root_));
   EXPECT_EQ(s.UmaAreaCsv(0), AreaFixture("uma_area_names.csv"));
-  // The statistics tables are checked against hand-made counts on their own.
-  Shared().UmaData.UmaFieldFlag = EveryItem(false);
   EXPECT_EQ(s.UmaAreaCsv(1), AreaFixture("uma_area_a.csv"));
+  for (const CountItem& c : kCountsA) {
+    Shared().UmaData.UmaFieldFlag = "1" + IntToCode2(c.item);
+    EXPECT_EQ(s.UmaAreaCsv(1), Utf8ToSjis(reinterpret_cast<const char*>(c.fields))) << c.item;
+  }
 }
 
 TEST_F(UmaAreaCsvTest, AnEmptyChoiceIsNameAndNumber) {
@@ -152,7 +168,9 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
       {67, u8"3"}, {78, u8"3"}, {79, u8"0"},  // confirmed, arrival and abnormality of the runner record
       {70, u8"新潟"}, {71, u8"11"}, {77, u8"0424111101"}, {82, u8"10"}, {100, u8"芝"},
       {116, u8"当コース,0,0,1,0"},  // its only 新潟 run: this race, 3rd
+      {84, u8"3"},                  // runners 1, 5 and 10 of one stable
   };
+  for (const size_t row : {0u, 4u, 9u}) card.runners[row].OUChok.KCCode = 501;
   UmaDataScreen s(view_);
   ASSERT_TRUE(s.OpenCardUma(card, 1));
   // The external index only with the card's indexes switched on.
@@ -167,6 +185,15 @@ TEST_F(UmaAreaCsvTest, CardItemsOfARunnerOfTheFixtureCard) {
     Shared().UmaData.UmaFieldFlag = "1" + IntToCode2(c.item);
     EXPECT_EQ(s.UmaAreaCsv(1), Utf8ToSjis(reinterpret_cast<const char*>(c.value))) << c.item;
   }
+  // The notes line as the window shows it, the stable entries among them.
+  Shared().UmaData.UmaFieldFlag = "1B5";
+  EXPECT_NE(s.UmaAreaCsv(1).find(SJ(u8"●厩舎３頭出し  ")), std::string::npos) << s.UmaAreaCsv(1);
+  EXPECT_EQ(s.UmaAreaCsv(1), "\"" + s.CardNotes() + "\"");  // blanks in it: quoted
+  // Alone in its stable: no count.
+  card.runners[4].OUChok.KCCode = 502;
+  card.runners[9].OUChok.KCCode = 503;
+  Shared().UmaData.UmaFieldFlag = "184";
+  EXPECT_EQ(s.UmaAreaCsv(1), "");
   // Outside the runner records the stored values: none stored, none written
   // for the popularity; the order is always written.
   card.runners[0].OUUmaban = 17;
@@ -189,6 +216,92 @@ TEST_F(UmaAreaCsvTest, TheDevelopersViewListsNameAndValue) {
   EXPECT_EQ(dialogs.texts[0], StrFormat("%-33s", SJ(u8"馬名").c_str()) + SJ(u8"\t[ゼルクエース]\r\n") +
                                   StrFormat("%-33s", SJ(u8"血統登録番号").c_str()) + "\t[2020100001]\r\n");
   EXPECT_EQ(dialogs.captions.back(), SJ(u8"CSV馬データ [ゼルクエース]"));
+}
+
+// A runner of the fixture card counts its runs against the card's race:
+// for horse A the same race as its newest run, so the tables are those
+// outside card mode; the class comparison, the card's jockey and the
+// long-shot note follow the card.
+TEST_F(UmaAreaCsvTest, TheCountItemsOfACardRunnerEndToEnd) {
+  RaceCard card;
+  card.ownNode = Vlm().AddHistoryNode(root_, nullptr, 0, "card");
+  test::FillFixtureCard(card);
+  card.header.classCode = EncodeClassCode(999, 'A');  // Ｇ１: every central run was lower
+  // Runner 1 loaded as the card loads it (the horse record and its runs,
+  // no roll-back to the race day), ridden by the jockey of its runs.
+  O_UD& a = card.runners[0];
+  a = O_UD{};
+  a.OUIndex.UXCode = test::kHorseA;
+  a.OUUmaban = 1;
+  RunnerHistorySource rows;
+  EXPECT_EQ(LoadRunnerHistory(card.header, true, a, rows), -1);
+  a.OUKisi = Vlm().GetKisiByCodeStr("01001");
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenCardUma(card, 1));
+  for (const CountItem& c : kCountsA) {
+    Shared().UmaData.UmaFieldFlag = "1" + IntToCode2(c.item);
+    EXPECT_EQ(s.UmaAreaCsv(1), Utf8ToSjis(reinterpret_cast<const char*>(c.fields))) << c.item;
+  }
+  struct Case {
+    int item;
+    const char8_t* fields;
+  };
+  // 東京's ten and 新潟's run are central; every run had the card's jockey.
+  const Case cases[] = {
+      {117, u8"下クラス,9,1,1,0,上クラス,,,,"},
+      {118, u8"今回騎手,9,2,1,1"},
+      {116, u8"当コース,0,0,1,0"},
+  };
+  for (const Case& c : cases) {
+    Shared().UmaData.UmaFieldFlag = "1" + IntToCode2(c.item);
+    EXPECT_EQ(s.UmaAreaCsv(1), Utf8ToSjis(reinterpret_cast<const char*>(c.fields))) << c.item;
+  }
+  // A 500万 card: the same runs ranked higher.
+  card.header.classCode = EncodeClassCode(5, ' ');
+  Shared().UmaData.UmaFieldFlag = "1B7";
+  EXPECT_EQ(s.UmaAreaCsv(1), SJ(u8"下クラス,,,,,上クラス,9,1,1,0"));
+  // Two together, in the chosen order.
+  Shared().UmaData.UmaFieldFlag = "1B81B6";
+  EXPECT_EQ(s.UmaAreaCsv(1), SJ(u8"今回騎手,9,2,1,1,当コース,0,0,1,0"));
+}
+
+// Every item of runner 1 of the fixture card, loaded as the card loads it
+// (no roll-back, so its runs still hold this race: today's interval 0 and
+// the counts of kCountsA), against the line written by hand. The card's own
+// figures are set: frame 1, 57 kg, odds 3.5 (place 1.2-1.8), 480 kg (-4),
+// ZI 12 ranked 3, the jockey of its runs. Its notes: a turf rate of 6 in 9
+// ("66.7%") and the fourth run since the layoff. 新潟's straight 1000 m has
+// no corners and a full field of 18.
+TEST_F(UmaAreaCsvTest, EveryItemOfACardRunnerAsTheLineWrittenByHand) {
+  RaceCard card;
+  card.ownNode = Vlm().AddHistoryNode(root_, nullptr, 0, "card");
+  test::FillFixtureCard(card);
+  Denma& d = card.header;
+  d.classCode = EncodeClassCode(999, ' ');
+  d.raceKind = 13;
+  d.weightType = 3;
+  d.startTime = "15:40";
+  O_UD& a = card.runners[0];
+  a = O_UD{};
+  a.OUIndex.UXCode = test::kHorseA;
+  a.OUUmaban = 1;
+  RunnerHistorySource rows;
+  EXPECT_EQ(LoadRunnerHistory(card.header, true, a, rows), -1);
+  a.OUKisi = Vlm().GetKisiByCodeStr("01001");
+  a.OUWakuban = 1;
+  a.OUFutan = 570;
+  a.OUTanOdds = 3.5;
+  a.OUFukuOddsLow = 1.2;
+  a.OUFukuOddsHigh = 1.8;
+  a.OUBataiju = 480;
+  a.OUZogen = -4;
+  a.OUEntryValue = 12;
+  a.OUEntryRank = 3;
+  UmaDataScreen s(view_);
+  ASSERT_TRUE(s.OpenCardUma(card, 1));
+  Shared().UmaData.UmaFieldFlag = EveryItem();
+  EXPECT_EQ(s.UmaAreaCsv(0), AreaFixture("uma_area_names.csv"));
+  EXPECT_EQ(s.UmaAreaCsv(1), AreaFixture("uma_area_card_a.csv"));
 }
 
 }  // namespace

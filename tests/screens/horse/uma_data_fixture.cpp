@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,27 @@ std::vector<std::string> FixtureRecords() {
 }
 
 }  // namespace
+
+std::string FullUmaARecord() {
+  JvRecordBuilder b("UM");
+  b.Header('1', "20240602").Set("KettoNum", kKettoA).Set("DelKubun", 0).Set("RegDate", 20220415);
+  b.Set("BirthDate", 20200301).Set("Bamei", SJ(u8"ゼルクエース")).Set("ZaikyuFlag", 1).Set("SexCD", 1);
+  b.Set("HinsyuCD", 1).Set("KeiroCD", 2).Set("UmaKigoCD", 7).Set("BanusiName", "A&B");
+  b.Set("BreederName", SJ(u8"ゼルク牧場")).Set("SanchiName", SJ(u8"北海道日高町"));
+  b.SetAt("Ketto3Bamei", 0, SJ(u8"ゼルクファーザー")).SetAt("Ketto3Bamei", 1, SJ(u8"ゼルクマザー"));
+  b.SetAt("Ketto3Bamei", 4, SJ(u8"ゼルクグランパ")).SetAt("Ketto3Bamei", 5, SJ(u8"ゼルクグランマ"));
+  b.Set("ChokyosiCode", 501).Set("ChokyosiRyakusyo", SJ(u8"調教師"));
+  b.Set("RuikeiHonsyoHeiti", 123450).Set("RuikeiSyutokuHeichi", 45600);
+  const auto counts = [&](const char* field, std::array<int, 6> c) {
+    for (int i = 0; i < 6; ++i) b.SetAt(field, i, c[static_cast<size_t>(i)]);
+  };
+  counts("ChakuSogo", {6, 1, 1, 2, 1, 3});
+  counts("ChakuSibaHidari", {5, 1, 0, 0, 0, 3});
+  counts("ChakuDirtMigi", {1, 0, 1, 0, 1, 1});
+  counts("ChakuSibaOmo", {1, 0, 0, 0, 0, 0});
+  counts("ChakuDirtFuryo", {0, 0, 1, 0, 0, 0});
+  return Checked(b);
+}
 
 bool StoreUmaDataFixture() {
   bool ok = true;

@@ -42,6 +42,14 @@ inline constexpr const char* kCardRaceId = "2024050504010111";
 // failure) when one was refused.
 bool StoreUmaDataFixture();
 
+// Horse A's horse record with everything the header shows: symbol 7,
+// owner "A&B", breeder, birthplace, the four pedigree names, trainer 501,
+// prizes 12345 and 4560 (thousands of yen) and place counts (all 6-1-1-6,
+// central flat 6-1-1-5, turf 5-1-0-3, turf heavy 1-0-0-0, dirt 1-0-1-2,
+// dirt heavy 0-0-1-0), made 2024-06-02. Dispatch it after the fixture to
+// replace A's plain record.
+std::string FullUmaARecord();
+
 // The card of the 16-runner race as a race card holds it after loading:
 // header and runner rows (each with its runs from the store).
 void FillFixtureCard(RaceCard& card);

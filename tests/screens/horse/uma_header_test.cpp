@@ -360,7 +360,7 @@ TEST_F(UmaHeaderCardTest, CardKindsOfferTheirCommands) {
   } cases[] = {{kCardNormal, true, false, false, true, true},
                {kCardTokubetsu, false, true, true, false, false},
                {kCardVirtual, false, true, false, false, false},
-               {kCardEntryList, true, false, false, false, true}};
+               {kCardEntryList, true, false, false, true, true}};
   card_.runners[0].OUJraStable = 1;
   for (const auto& c : cases) {
     card_.kind = c.kind;

@@ -29,6 +29,9 @@
 #include "screens/horse/uma_layout.h"
 #include "screens/horse/uma_gentei.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/check_names.h"
 #include "userdata/comment_stores.h"
 #include "screens/racecard/past_run_items.h"
 #include "support/fake_common_dialogs.h"
@@ -174,6 +177,36 @@ TEST_F(UmaImageTest, HorseBAsAFragmentByteForByte) {
           grey(u8"　[抹消日]　") + maroon(u8"") + grey(u8"　[競走馬状態]　") + maroon(u8"在厩") + "<BR>\r\n";
   want += "<BR>\r\n";
   EXPECT_EQ(Write(b, 400), want);
+}
+
+// Horse B's area in table form (401): empty name cells keep their cells, the
+// trainer cell of a trainer without name or birth date, the counts and
+// prizes of a horse without places, the stabled status on aqua.
+TEST_F(UmaImageTest, HorseBAsATableByteForByte) {
+  UmaDataScreen b(view_);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  SetUmaImageFlag(uma_image_flag::kHtmlTopTable, true);
+  const auto label = [](const char8_t* l) { return SJ(u8"<TH NOWRAP ><FONT SIZE=\"-1\">") + detail::SjisFromU8(l) + "</TH>"; };
+  const std::string empty = "<TD NOWRAP ></TD>";
+  const std::string counts = "<TD> 0- 0- 0- 0</TD>";
+  std::string want;
+  want += SJ(u8"<HR><TABLE BORDER=\"0\"><TR><TD></TD><TD><FONT SIZE=\"+1\" COLOR=\"MAROON\"><B>ゼルクビー</B></FONT></TD>"
+             u8"<TD>　　牡　4歳</TD><TD>　</TD><TD><FONT COLOR=\"#008000\">(無)　 (----)</FONT></TD>"
+             u8"</TR></TABLE><HR>\r\n");
+  want += "<TABLE BORDER=\"0\"><TR>" + label(u8"馬主") + empty + label(u8"父") + empty + label(u8"母父") + empty +
+          "</TR>\r\n";
+  want += "<TR>" + label(u8"生産者") + empty + label(u8"母") + empty + label(u8"母母") + empty + "</TR>\r\n";
+  want += "<TR>" + label(u8"生産地") + empty + label(u8"生年月日") + SJ(u8"<TD NOWRAP >2020年 3月 1日</TD>") +
+          label(u8"毛色") + SJ(u8"<TD>栃栗</TD></TR>\r\n");
+  want += "<TR>" + label(u8"総合成績") + counts + label(u8"芝") + counts + label(u8"芝重") + counts +
+          label(u8"収得賞金") + SJ(u8"<TD ALIGN=\"right\">0円</TD></TR>\r\n");
+  want += "<TR>" + label(u8"中央成績") + counts + label(u8"ダ") + counts + label(u8"ダ重") + counts +
+          label(u8"本賞金") + SJ(u8"<TD ALIGN=\"right\">0円</TD></TR>\r\n");
+  want += "<TR>" + label(u8"データ作成日") + SJ(u8"<TD NOWRAP >2024年 6月 1日</TD>") + label(u8"登録日") +
+          SJ(u8"<TD>2022年 4月15日</TD>") + label(u8"抹消日") + "<TD></TD>" + label(u8"競走馬状態") +
+          SJ(u8"<TD ALIGN=\"center\" BGCOLOR=\"#00ffff\">在厩</TD></TR>\r\n");
+  want += "</TABLE>\r\n<BR>\r\n";
+  EXPECT_EQ(Write(b, 401), want);
 }
 
 // Horse A on user tab ★１ laid out as date, meeting, runners, finish and
@@ -407,6 +440,48 @@ TEST_F(UmaImageTest, ItemCellsAndFields) {
   a.ImageCell(2, 4, &html, &csv);
   EXPECT_EQ(html, SJ(u8"<TD NOWRAP  ALIGN=\"center\">1東10</TD>"));
   EXPECT_EQ(csv, SJ(u8"1東10"));
+  // Item 104: known with the flag character set, even at 0; blank without
+  // it and without an amount.
+  struct PrizeCase {
+    char flag;
+    int32_t amount;
+    const char* html;
+    const char* csv;
+  };
+  const PrizeCase prizes[] = {
+      {'A', 0, "<TD ALIGN=\"right\">0.0</TD>", "0.0"},
+      {' ', 12345, "<TD ALIGN=\"right\">123.5</TD>", "123.5"},
+      {' ', 0, nullptr, ""},
+      {'\0', 0, nullptr, ""},
+  };
+  for (const PrizeCase& c : prizes) {
+    newest.OSGrade = c.flag;
+    newest.OSFuka = c.amount;
+    csv.clear();
+    a.ImageCell(104, 0, &html, &csv);
+    EXPECT_EQ(html, c.html != nullptr ? std::string(c.html) : SJ(u8"<TD>　</TD>")) << c.amount;
+    EXPECT_EQ(csv, c.csv) << c.amount;
+  }
+  // Item 69: red when the run's owner is not the current one; the background
+  // is the check colour of the horse's current owner, not the run's.
+  a.Horse().OUOwnrName = SJ(u8"イマノオーナー");
+  newest.OSBanusiName = SJ(u8"マエノオーナー");
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP ><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  EXPECT_EQ(csv, SJ(u8"マエノオーナー"));
+  CheckOwners().set_colour_option(true);
+  CheckOwners().colours[1] = 0x336699;  // $BBGGRR: written #996633
+  ASSERT_TRUE(RegisterCheckOwner(a.Horse().OUOwnrName, 1));
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP  BGCOLOR=\"#996633\"><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  // The run's owner on the list instead: no background.
+  DeleteCheckOwner(a.Horse().OUOwnrName);
+  ASSERT_TRUE(RegisterCheckOwner(newest.OSBanusiName, 1));
+  a.ImageCell(69, 0, &html, &csv);
+  EXPECT_EQ(html, SJ(u8"<TD NOWRAP ><FONT COLOR=\"red\">マエノオーナー</FONT></TD>"));
+  DeleteCheckOwner(newest.OSBanusiName);
+  CheckOwners().colours[1] = 0;
+  CheckOwners().set_colour_option(false);
   // A race name with markup characters is escaped.
   newest.OSRaceName = "A<B>&C";
   a.ImageCell(3, 0, &html, &csv);

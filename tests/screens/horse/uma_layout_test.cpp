@@ -370,7 +370,7 @@ TEST_F(UmaLayoutScreenTest, CommandsOfUserTabsOnly) {
     r.chosen = {ItemLine{3, "", true, false}, ItemLine{0, "", true, false}};
     return true;
   };
-  ASSERT_TRUE(s.mmUserLayoutClick(1));
+  ASSERT_TRUE(s.mmSetUserDispItemClick(1));
   EXPECT_EQ(s.Tab(), 15);
   EXPECT_EQ(dialogs.lastSelect.defaultString, UmaDefaultUserLayout(0));
   EXPECT_EQ(s.Columns(), (V{3, 0}));

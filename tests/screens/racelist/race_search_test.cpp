@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,12 @@
 #include "screens/racelist/store_lookups.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
+#include "userdata/marks_state.h"
 #include "userdata/marks_race.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
+#include "foundation/text_trim.h"
+#include "../results/results_votes_fixture.h"
 #include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
 
@@ -62,6 +68,8 @@ class RaceSearchTest : public test::VlmTest {
     ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1) << id;
     for (int h = 1; h <= runners; ++h) {
       JvRecordBuilder se = test::ResultSe(id, kind, h);
+      // Every final runner has its margin, the winner's own led by "-".
+      se.Set("TimeDiff", h == 1 ? std::string("-001") : "+00" + std::to_string(h));
       ASSERT_TRUE(v.EntJvSE(test::Body(se))) << id;
     }
     JvRecordBuilder hr = test::ResultHr(id, '2');
@@ -165,6 +173,16 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
   // Every stored race is a turf 1600 m race at 東京.
   CourseGroups().groups = {"G001," + SJ(u8"東京マイル") + ",0A" + SJ(u8"東マ"), "G002," + SJ(u8"東京2000") + ",0B" + SJ(u8"東2")};
   CourseGroups().members = {"G001" "05" "1600" "11" "00000000" "00000000", "G002" "05" "2000" "11" "00000000" "00000000"};
+  // The 5/2 first race's winner carries the third mark of horse-mark set 1
+  // and has place votes.
+  const std::string third = UmaMarkText(1, 2);
+  ASSERT_FALSE(TrimView(third).empty());
+  ASSERT_TRUE(SetUmaMark("0510240101", third, true, 1));
+  test::RaceVoteSpec votes;
+  votes.runners = 5;
+  votes.tan = {400, 300, 200, 100, 50};
+  votes.fuku = {500, 400, 300, 200, 100};
+  test::StoreRaceVotes("2010050205020401", votes);
   struct Case {
     const char* what;
     std::function<void(TSrDlog&)> set;
@@ -179,6 +197,10 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
       {"a word not in it", [](TSrDlog& c) { c.RCommWord = SJ(u8"差し"); }, {}},
       {"the course's group", [](TSrDlog& c) { c.CourseG = "G001"; }, all},
       {"another group", [](TSrDlog& c) { c.CourseG = "G002"; }, {}},
+      {"horse mark 1's third mark", [](TSrDlog& c) { c.UMark1.set(2); }, {"0510240101"}},
+      {"any mark of set 1", [](TSrDlog& c) { c.AllUMark1 = true; }, {"0510240101"}},
+      {"another mark of set 1", [](TSrDlog& c) { c.UMark1.set(0); }, {}},
+      {"place odds from the votes", [](TSrDlog& c) { c.FukuOddsHigh = 9998; }, {"0510240101"}},
   };
   for (const Case& c : cases) {
     RaceSearch s = Search(4, 1, "20100531", std::make_shared<StoreSearchLookups>());
@@ -186,6 +208,119 @@ TEST_F(RaceSearchTest, RaceMarksCommentsAndCourseGroupsComeFromTheUsersFiles) {
     std::string message;
     ASSERT_TRUE(s.Continue(host_, &message)) << c.what;
     EXPECT_EQ(Keys(s), c.keys) << c.what;
+  }
+}
+
+// A search by sire reads each new row's horse data as it registers the row,
+// so the horse-data kinds need no "馬データ読込" first; without the
+// condition nothing is read.
+TEST_F(RaceSearchTest, ASireConditionReadsTheHorseDataOfEachNewRow) {
+  JvRecordBuilder um("UM");
+  um.Header('1', "20240101")
+      .Set("KettoNum", 2021100002LL)
+      .Set("Bamei", SJ(u8"ゼルク２"))
+      .Set("SexCD", 1)
+      .Set("BanusiName", SJ(u8"ゼルク馬主"))
+      .SetAt("Ketto3HansyokuNum", 0, "00001234")
+      .SetAt("Ketto3Bamei", 0, SJ(u8"ゼルクサイアー"));
+  ASSERT_TRUE(um.ok()) << um.error();
+  ASSERT_TRUE(Vlm().StoreUmaRecord(um.Take()));
+
+  RaceSearch s = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  s.Cond.KettoF = "00001234";
+  std::string message;
+  ASSERT_TRUE(s.Continue(host_, &message)) << message;
+  ASSERT_EQ(s.Rows.size(), 4u);
+  EXPECT_TRUE(s.GroupLoaded);
+  ASSERT_EQ(s.UmaGroup.size(), 1u);
+  EXPECT_EQ(s.UmaGroup[0].Key(), "21100002");
+  EXPECT_EQ(s.UmaGroup[0].OwnerName, SJ(u8"ゼルク馬主"));
+  EXPECT_EQ(s.UmaGroup[0].SireName, SJ(u8"ゼルクサイアー"));
+  // The horse's first registered row (its newest run, read first) has its
+  // horse's history read (one run a day is kept there: three runs).
+  EXPECT_EQ(s.Rows[0].OSRunCount, 3);
+
+  RaceSearch plain = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  ASSERT_TRUE(plain.Continue(host_, &message));
+  EXPECT_FALSE(plain.GroupLoaded);
+  EXPECT_TRUE(plain.UmaGroup.empty());
+}
+
+TEST_F(RaceSearchTest, TheExternalIndexComesFromTheUsersIndexFile) {
+  // Definition 0: one line per race, race keys, whole values, larger is
+  // better. The 5/1 and 4/25 races have no line, so no ranks.
+  Marks().ExtIndexList = {SJ(u8"速度,%FD/EXT/idx.txt,0,0,1,0,0")};
+  const std::filesystem::path file = SjisToPath(Vlm().VelmorDir) / "EXT" / "idx.txt";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "05102401,10,50,30,20,40\r\n05102402,15,25,35,65,45,55\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(TSrDlog&)> set;
+    std::vector<std::string> keys;
+    std::vector<int32_t> values;
+  };
+  const Case cases[] = {
+      {"each race's top horse", [](TSrDlog& c) { c.IndexRLow = c.IndexRHigh = 1; }, {"0510240204", "0510240102"}, {65, 50}},
+      {"values 40 to 50 of any rank",
+       [](TSrDlog& c) {
+         c.IndexVLow = 40;
+         c.IndexVHigh = 50;
+       },
+       {"0510240205", "0510240102", "0510240105"},
+       {45, 50, 40}},
+      {"the top horse's value 60 or more: the second race only",
+       [](TSrDlog& c) {
+         c.IndexRank1 = 1;
+         c.IndexVR1Low = 60;
+         c.IndexRLow = c.IndexRHigh = 2;
+       },
+       {"0510240206"},
+       {55}},
+  };
+  for (const Case& c : cases) {
+    RaceSearch s = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+    s.Cond.UseIndex = true;
+    s.Cond.ExtIndex = 2;
+    c.set(s.Cond);
+    std::string message;
+    ASSERT_TRUE(s.Continue(host_, &message)) << c.what;
+    EXPECT_EQ(Keys(s), c.keys) << c.what;
+    std::vector<int32_t> values;
+    for (const OS_UD& r : s.Rows) values.push_back(r.OSIndexValue);
+    EXPECT_EQ(values, c.values) << c.what;
+    EXPECT_EQ(s.ExtIndexKind, 1);
+    EXPECT_EQ(s.ExtIndexName, SJ(u8"速度"));
+  }
+  // A definition the list does not hold: nothing is read.
+  RaceSearch none = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  none.Cond.UseIndex = true;
+  none.Cond.ExtIndex = 3;
+  std::string message;
+  EXPECT_FALSE(none.Continue(host_, &message));
+  EXPECT_EQ(message, SJ(u8"指定された外部指数ファイルが読み込めません"));
+  EXPECT_TRUE(none.Rows.empty());
+}
+
+TEST_F(RaceSearchTest, TheWin5ConditionTakesTheStoredLegsOnly) {
+  // WIN5 files exist from 2011: two races of 2024-06-02, the 11th a leg.
+  env_.clock().Set(DateTime{2024, 6, 30, 12, 0, 0, 0});
+  Store("2024060205030211", '7', 4);
+  Store("2024060205030210", '7', 4);
+  Vlm().LoadCalendar();
+  JvRecordBuilder wf("WF");
+  wf.Header('3', "20240602").Set("Year", 2024).Set("MonthDay", 602);
+  wf.SetAt("WFJyoCD", 0, 5).SetAt("WFKaiji", 0, 3).SetAt("WFNichiji", 0, 2).SetAt("WFRaceNum", 0, 11);
+  ASSERT_TRUE(wf.ok()) << wf.error();
+  ASSERT_TRUE(Vlm().EntJvWF(wf.Take()));
+  for (const bool win5 : {false, true}) {
+    RaceSearch s = Search(4, 2, "20240630", std::make_shared<StoreSearchLookups>());
+    s.ReadTo = "20240601";
+    s.Cond.Win5Race = win5;
+    std::string message;
+    ASSERT_TRUE(s.Continue(host_, &message));
+    const std::vector<std::string> want =
+        win5 ? std::vector<std::string>{"0524321101"} : std::vector<std::string>{"0524321101", "0524321001"};
+    EXPECT_EQ(Keys(s), want);
   }
 }
 

@@ -138,7 +138,7 @@ TEST_F(RunnerTestsTest, TheFavouritesOddsLevelAndTheExternalIndex) {
   // With the index on, a race without any ranked horse fails.
   struct Ranked : NoSearchLookups {
     int ranked = 0;
-    ExtIndexValue ExtIndex(int, std::string_view, int no) override { return {100 * no, no == ranked ? 1 : 0, 0}; }
+    ExtIndexValue ExtIndex(int, std::string_view, int no, int) override { return {100 * no, no == ranked ? 1 : 0, 0}; }
   } lookups;
   const std::string e = Entries(4, {}, 9);
   TSrDlog cond;

@@ -1,7 +1,7 @@
 // The condition dialog's inputs without widgets: the range table and its
 // "全" pairs, the odds limit, the name checks of jockeys and trainers, the
-// comment words, the external-index items and number choice, the mark-set
-// items, the track codes and dropped race-id lists.
+// comment words, the external index's choice by number, the track codes and
+// dropped race-id lists.
 #include "screens/racelist/sr_dlog_inputs.h"
 
 #include <gtest/gtest.h>
@@ -275,26 +275,6 @@ TEST_F(SrDlogInputsTest, CommentWordsCopyTheCaseAndPatternOptionsBothWays) {
   EXPECT_EQ(r, before);
 }
 
-TEST_F(SrDlogInputsTest, IndexItemsAreNumberedByTheCountOfDefinitions) {
-  const std::string def = ",/x.csv,0,0,0,0,0";
-  EXPECT_EQ(ExtIndexItems({}), (std::vector<std::string>{U(u8" M : マイニング"), U(u8" T : 対戦型マイニング")}));
-  // Fewer than 5: no numbers; an empty title "(名称未設定)".
-  const std::vector<std::string> few = ExtIndexItems({"A," + def.substr(1), def, " B ,x"});
-  EXPECT_EQ(few, (std::vector<std::string>{U(u8" M : マイニング"), U(u8" T : 対戦型マイニング"), "A", U(u8"(名称未設定)"), "B"}));
-  struct Case {
-    size_t count;
-    const char* first;
-    const char* last;
-  };
-  for (const Case& c : {Case{5, "1 : D", "5 : D"}, Case{10, "01 : D", "10 : D"}, Case{99, "01 : D", "99 : D"},
-                        Case{100, "001 : D", "100 : D"}, Case{1000, "0001 : D", "1000 : D"}}) {
-    const std::vector<std::string> items = ExtIndexItems(std::vector<std::string>(c.count, "D,p"));
-    ASSERT_EQ(items.size(), c.count + 2);
-    EXPECT_EQ(items[2], c.first) << c.count;
-    EXPECT_EQ(items.back(), c.last) << c.count;
-  }
-}
-
 TEST_F(SrDlogInputsTest, ANumberChoosesAnIndexItem) {
   struct Case {
     const char* answer;
@@ -314,45 +294,6 @@ TEST_F(SrDlogInputsTest, ANumberChoosesAnIndexItem) {
   EXPECT_EQ(dialogs_.prompts.back(), U(u8"読み込む外部指数の番号を指定して下さい"));
   dialogs_.onText = nullptr;
   EXPECT_EQ(AskExtIndexNumber(7), -1);
-}
-
-TEST_F(SrDlogInputsTest, IndexLabelsFollowTheValueType) {
-  TSrDlog r = Neutral();
-  r.IndexVR1Low = 1234;
-  r.IndexVR1High = 5678;
-  r.IndexNR1Low = 2;
-  r.IndexNR1High = 5;
-  r.IndexOR1Low = 15;
-  r.IndexOR1High = 200;
-  r.IndexNN1Low = 1;
-  r.IndexNN1High = 3;
-  const IndexLabels mining = IndexRangeLabels(r, 2);
-  EXPECT_EQ(mining.vr1, U(u8" 12.34～ 56.78"));
-  EXPECT_EQ(mining.nr1, U(u8"2 ～ 5 人気"));
-  EXPECT_EQ(mining.or1, U(u8"1.5～20.0"));
-  EXPECT_EQ(mining.nn1, U(u8"1位～3位"));
-  EXPECT_EQ(mining.r, U(u8"1位～18位"));
-  EXPECT_EQ(IndexRangeLabels(r, 0).vr1, U(u8"  1234～  5678"));
-  EXPECT_EQ(IndexRangeLabels(r, 3).vr1, U(u8" 123.4～ 567.8"));
-  // The value types of the two mining items.
-  EXPECT_EQ(LoadExtIndexItem(0), 2);
-  EXPECT_EQ(LoadExtIndexItem(1), 3);
-  Marks().ExtIndexList = {"Mine,/x/%RK.csv,0,0,0,3,0"};
-  EXPECT_EQ(LoadExtIndexItem(2), 3);
-  EXPECT_EQ(Marks().ExtIndexSlots[0].name, "Mine");
-}
-
-TEST_F(SrDlogInputsTest, MarkSetsAndTheirMarks) {
-  const std::vector<std::string> sets = UMarkSetItems();
-  ASSERT_EQ(sets.size(), 8u);
-  EXPECT_EQ(sets[0], U(u8"馬印１ :印"));
-  EXPECT_EQ(sets[4], U(u8"馬印５ :M5"));
-  // A set outside 1..8 is set 1; the marks are the palette's cells.
-  EXPECT_EQ(UMarkListItems(0), UMarkListItems(1));
-  const std::vector<std::string> five = UMarkListItems(5);
-  ASSERT_FALSE(five.empty());
-  EXPECT_LE(five.size(), 128u);
-  EXPECT_EQ(five[0], UmaMarkText(5, 0));
 }
 
 TEST_F(SrDlogInputsTest, TrackCodesWriteTheirNumbers) {

@@ -258,5 +258,28 @@ TEST_F(SumLoadedKindsTest, RowGroupsAnswerAsTheBuild) {
   }
 }
 
+TEST_F(SumLoadedKindsTest, ValueAndWorkRankKindsDriveTheProgressBar) {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i].OSIndexValue = static_cast<int32_t>(100 + i);
+    rows_[i].OSIndexGap = 120;
+    rows_[i].OSIndexRank = static_cast<uint8_t>(i + 1);
+    work_[0][static_cast<int>(i)] = std::to_string(i + 1);
+    work_[1][static_cast<int>(i)] = std::to_string(i + 1);
+  }
+  const int last = static_cast<int>(rows_.size()) - 1;
+  // The progress runs over the range's rows, first to last.
+  for (int kind : {62, 64, 94, 95}) {
+    Build(kind, 1, last - 1);
+    EXPECT_EQ(env_->progress().total(), last - 1) << kind;
+    EXPECT_EQ(env_->progress().start(), 1) << kind;
+  }
+  // The rank and range kinds are quick and leave the bar alone.
+  Build(62, 0, last);
+  for (int kind : {63, 65}) {
+    Build(kind, 1, 2);
+    EXPECT_EQ(env_->progress().total(), last) << kind;
+  }
+}
+
 }  // namespace
 }  // namespace zelq

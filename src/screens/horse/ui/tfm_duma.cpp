@@ -35,6 +35,7 @@
 #include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_grid_delegate.h"
 #include "screens/horse/ui/uma_output_menu.h"
+#include "screens/horse/ui/uma_header_menus.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
 #include "screens/horse/ui/uma_outside_menus.h"
@@ -149,8 +150,10 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   links_->SetKettoPrepared([this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
   links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
   bar->insertWidget(3, links_->buttons());
+  // The mode's commands after the links, the mark panels right after "他馬".
+  bar->insertWidget(4, plUD_->commandButtons());
   user_ = new UmaUserPanels(screen_, this, menuBar_);
-  bar->insertWidget(4, user_->buttons());
+  bar->insertWidget(5, user_->buttons());
   layout->insertWidget(layout->indexOf(dgUDS_) + 4, user_->bottom());
   installEventFilter(this);
   baseFont_ = font().pointSizeF();
@@ -207,7 +210,7 @@ void TfmDUMA::BuildMenus() {
   for (int n = 1; n <= kUmaUserLayoutCount; ++n) {
     QAction* a = mnLayout_->addAction(Q(u8"ユーザー") + ToQString(UserTabTitle(n)));
     a->setObjectName(QStringLiteral("mmUserLayout%1").arg(n));
-    connect(a, &QAction::triggered, this, [this, n] { screen_.mmUserLayoutClick(n); });
+    connect(a, &QAction::triggered, this, [this, n] { screen_.mmSetUserDispItemClick(n); });
   }
   QAction* pci = mnSettings_->addAction(Q(u8"PCI別集計のレンジを指定する"));
   pci->setObjectName(QStringLiteral("mmSetPCIRange"));
@@ -266,6 +269,12 @@ void TfmDUMA::HeaderShown() {
   if (!ready_) return;
   plUD_->ShowHeader();
   plUD_->ShowCardLines();
+  ShowHeaderMenus(this, screen_.Header());
+  // Without runs the main panel takes the grid's background colour.
+  const HeaderLabel& main = screen_.Header().mainPanel;
+  plMain_->setStyleSheet(main.back == kHeaderPlainColor
+                             ? QString()
+                             : QStringLiteral("QLabel#plMain { background-color: %1; }").arg(ToQColor(main.back).name()));
   if (user_ != nullptr) user_->Show();
   const HeaderLabel& meaning = screen_.Header().meaning;
   edYurai_->setText(ToQString(meaning.text));

@@ -111,7 +111,17 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
                                           {"spbOther", u8"他馬"},
                                           {"spbComment", u8"馬コメント編集"},
                                           {"spbThisWeek", u8"今週レース"}};
-  for (const Command& c : kCommands) card->addWidget(AddButton(c.name, c.caption));
+  // They stand in the window's tool bar, where the mark panels follow "他馬".
+  plCommands_ = new QWidget(parent);
+  plCommands_->setObjectName(QStringLiteral("plModeButtons"));
+  auto* commands = new QHBoxLayout(plCommands_);
+  commands->setContentsMargins(0, 0, 0, 0);
+  commands->setSpacing(2);
+  for (const Command& c : kCommands) {
+    QToolButton* b = AddButton(c.name, c.caption);
+    b->setParent(plCommands_);
+    commands->addWidget(b);
+  }
   grid->addLayout(card, 6, 2, 1, 10);
   grid->setColumnStretch(11, 1);
 

@@ -31,6 +31,9 @@ class UmaHeaderPanel : public QWidget {
   // The card runner's yellow panel of the status line and the notes
   // (lbUDData, lbUDComment), shown in card mode only.
   QFrame* cardPanel() const { return plCard_; }
+  // The commands of the mode ("騎乗馬", "同厩馬", "他馬", "馬コメント編集",
+  // "今週レース"); the window puts them into its tool bar.
+  QWidget* commandButtons() const { return plCommands_; }
   void ShowCardLines();
 
   // For tests and the outputs: a label by its name ("lbBamei", "plUmanushi",
@@ -56,6 +59,7 @@ class UmaHeaderPanel : public QWidget {
   QLabel* lbNotice1_ = nullptr;
   QLabel* lbNotice2_ = nullptr;
   QFrame* plCard_ = nullptr;
+  QWidget* plCommands_ = nullptr;
   QLabel* lbUDData_ = nullptr;
   QLabel* lbUDComment_ = nullptr;
 };

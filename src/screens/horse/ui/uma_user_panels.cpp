@@ -17,35 +17,32 @@
 
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/ui/check_type_item_style.h"
 #include "userdata/check_horses.h"
 
 namespace zelq {
 namespace {
 
-// A check type as the type items and the button draw it: a rounded box in
-// the type's background colour holding its title in the type's text colour.
-QPixmap CheckTypeBox(int type, int size, bool onSilver) {
-  const QFont font = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
-  const QFontMetrics fm(font);
-  const int w = onSilver ? size : fm.horizontalAdvance(QStringLiteral("KK")) + 4;
-  const int h = onSilver ? size : fm.height() + 2;
-  QPixmap pixmap(w, h);
-  pixmap.fill(onSilver ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::transparent));
+// The check button's glyph: a silver square holding a rounded box in the
+// type's background colour with its title in the type's text colour.
+QPixmap CheckTypeGlyph(int type, int size) {
+  QFont font = MapFont(SJ(u8"ＭＳ ゴシック"), 10);
+  QPixmap pixmap(size, size);
+  pixmap.fill(QColor(0xC0, 0xC0, 0xC0));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRect box = onSilver ? QRect(2, 2, w - 4, h - 4) : QRect(0, 0, w - 1, h - 1);
+  const QRect box(2, 2, size - 4, size - 4);
   p.setPen(Qt::NoPen);
   p.setBrush(ToQColor(CheckHorseList::CheckHorseTypeColor(type)));
   p.drawRoundedRect(box, 4, 4);
   p.setPen(ToQColor(CheckHorseList::CheckHorseTypeFontColor(type)));
-  QFont f = font;
-  if (onSilver) f.setPointSize(f.pointSize() + 1);
-  p.setFont(f);
+  p.setFont(font);
   p.drawText(box, Qt::AlignCenter, ToQString(CheckHorseList::CheckHorseTypeName(type)));
   return pixmap;
 }
@@ -169,6 +166,8 @@ QLabel* UmaUserPanels::label(const char* name) const {
 }
 
 void UmaUserPanels::Show() {
+  // Sizes grow with the window's enlargement.
+  int percent = screen_.GridLayout().scalePercent;
   for (int set = 1; set <= 8; ++set) {
     const UMarkPanel& p = screen_.UMarkPanels()[static_cast<size_t>(set - 1)];
     QToolButton* b = marks_[set - 1];
@@ -179,7 +178,7 @@ void UmaUserPanels::Show() {
     b->setAutoRaise(p.marked);
     QFont f = b->font();
     f.setBold(p.marked);
-    f.setPointSize(p.marked ? 12 : 10);
+    f.setPointSize(ScaleByPercent(p.marked ? 12 : 10, percent));
     b->setFont(f);
     b->setStyleSheet(QStringLiteral("QToolButton { color: %1; background-color: %2; %3 }")
                          .arg(ToQColor(p.color).name(), ToQColor(p.back).name(),
@@ -188,7 +187,9 @@ void UmaUserPanels::Show() {
   const CheckHorseShow& c = screen_.CheckShow();
   spbCUma_->setText(ToQString(c.caption));
   spbCUma_->setToolTip(ToQString(c.hint));
-  spbCUma_->setIcon(c.checked ? QIcon(CheckTypeBox(c.type, 18, true)) : QIcon());
+  const int glyph = ScaleByPercent(18, percent);
+  spbCUma_->setIconSize(QSize(glyph, glyph));
+  spbCUma_->setIcon(c.checked ? QIcon(CheckTypeGlyph(c.type, glyph)) : QIcon());
   if (QLabel* name = window_->findChild<QLabel*>(QStringLiteral("lbBamei"))) {
     // A check horse black on aqua, else white on the window's name colour.
     name->setStyleSheet(c.checked ? QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;")
@@ -265,15 +266,17 @@ QMenu* UmaUserPanels::checkMenu() {
       QAction* a = AddNamedItem(pmSetCUma_, "pmEntryCUma", QString(), [this, t] { screen_.pmEntryCUmaClick(t); });
       a->setObjectName(QStringLiteral("pmEntryCUma%1").arg(t));
       a->setData(t);
+      MarkCheckTypeItem(a, t);
     }
   }
+  // The type items paint themselves at the window's enlargement.
+  PaintCheckTypeItems(pmSetCUma_)->SetScalePercent(screen_.GridLayout().scalePercent);
   const bool checked = screen_.CheckShow().checked;
   pmSetCUma_->findChild<QAction*>(QStringLiteral("pmDelCUma"))->setVisible(checked);
   pmSetCUma_->findChild<QAction*>(QStringLiteral("pmEditCUComm"))->setVisible(checked);
   for (int t = 0; t < CheckHorseList::kTypes; ++t) {
     QAction* a = pmSetCUma_->findChild<QAction*>(QStringLiteral("pmEntryCUma%1").arg(t));
     a->setText(ToQString(CheckTypeItemCaption(t)));
-    a->setIcon(QIcon(CheckTypeBox(t, 0, false)));
   }
   return pmSetCUma_;
 }
@@ -286,12 +289,13 @@ void UmaUserPanels::PrepareKettoMenu(QMenu* menu) {
     types->setTitle(Q(u8"チェック馬に登録する"));
     menu->addMenu(types);
     // The sub-items show their type numbers and titles when it opens.
-    connect(types, &QMenu::aboutToShow, this, [types] {
+    connect(types, &QMenu::aboutToShow, this, [this, types] {
       const QList<QAction*> items = types->actions();
       for (int t = 0; t < items.size(); ++t) {
         items[t]->setText(ToQString(CheckTypeItemCaption(t)));
-        items[t]->setIcon(QIcon(CheckTypeBox(t, 0, false)));
+        MarkCheckTypeItem(items[t], t);
       }
+      PaintCheckTypeItems(types)->SetScalePercent(screen_.GridLayout().scalePercent);
     });
     AddNamedItem(menu, "pmDelCheckUma", Q(u8"チェック馬から削除する"), [this] { screen_.pmDelCheckUmaClick(); });
   }

@@ -305,7 +305,8 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
   AddNamedItem(file, "mmTextOut", Q(u8"テキストファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
   AddNamedItem(file, "mmDiary", Q(u8"本日メモ(日記)を開く\tF7"), [this] { FunctionKey(7); });
   AddNamedItem(file, "mmPlaceMemo", Q(u8"場所メモを開く"), [this] {
-    if (menu_.KaisaiKey.size() == 6) OpenPlaceMemo(menu_.KaisaiKey.substr(0, 2), this);
+    if (menu_.KaisaiKey.size() == 6)
+      OpenPlaceMemo(PartText(menu_.KaisaiKey, race_key::Place), this);
   });
   AddNamedItem(file, "mmEditRaceComment", Q(u8"レースコメントの編集\tShift+F5"),
                [this] { FunctionKey(25); });
@@ -352,7 +353,7 @@ void TfmMsei::BuildMenus(QMenu* file, QMenu* view, QMenu* search, QMenu* options
         if (menu_.KaisaiKey.size() != 6) return;
         std::string keys;
         if (range == 0) keys = menu_.KaisaiKey;
-        if (range == 2) keys = menu_.KaisaiKey.substr(0, 5);
+        if (range == 2) keys = PartText(menu_.KaisaiKey, race_key::PlaceYearKaiji);
         if (range == 1 && IsDate6(menu_.FirstDate)) {
           for (int d = -2; d <= 2; ++d) {
             const std::string day = Vlm().GetDayKaisaiKeys(AddDaysYymmdd(menu_.FirstDate, d));
@@ -593,7 +594,8 @@ void TfmMsei::FunctionKey(int code) {
   TVLM& v = Vlm();
   const int row = std::clamp(CurrentRow(), 1, std::max(1, menu_.RaceCount));
   const MseiRow* r = menu_.Row(row);
-  const int place = menu_.KaisaiKey.size() == 6 ? StrToIntZ(menu_.KaisaiKey.substr(0, 2)) : 0;
+  const int place =
+      menu_.KaisaiKey.size() == 6 ? StrToIntZ(PartText(menu_.KaisaiKey, race_key::Place)) : 0;
   switch (code) {
     case 2:
     case 3:
@@ -650,7 +652,7 @@ void TfmMsei::FunctionKey(int code) {
       break;
     case 30:
       if (menu_.KaisaiKey.size() == 6)
-        PopupKaisaiList(place, FullYear(menu_.KaisaiKey.substr(2, 2)));
+        PopupKaisaiList(place, FullYear(PartText(menu_.KaisaiKey, race_key::Year2)));
       break;
     case 31: {
       DispMeetingTimeAnalysisReq req;
@@ -774,8 +776,8 @@ void TfmMsei::EditRaceComment() {
   const MseiRow* r = menu_.Row(row);
   if (r == nullptr) return;
   SelectTab(kMseiTabComment);
-  const std::string title = PlaceName(StrToIntZ(r->raceKey.substr(0, 2))) +
-                            StrFormat(" %1dR ", StrToIntZ(r->raceKey.substr(6, 2)));
+  const std::string title = PlaceName(StrToIntZ(PartText(r->raceKey, race_key::Place))) +
+                            StrFormat(" %1dR ", StrToIntZ(PartText(r->raceKey, race_key::RaceNum)));
   if (EditComment(r->raceKey, title, kEditRace) == 1) model_->Reset();
   grid_->setCurrentIndex(model_->index(row - 1, menu_.FirstTabColumn()));
 }
@@ -788,7 +790,7 @@ void TfmMsei::PreparePopup(QMenu* menu) {
   const std::string raceId = RaceKeyToRaceId(r->raceKey, mmdd);
   AddNamedItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
     const std::string key =
-        raceId.substr(0, 10) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
+        PartText(raceId, race_id::DatePlace) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);
     Vlm().Screens().Call(DispCourseDataReq{key}, OpenContext{node(), this});
   });
   AddNamedItem(menu, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"),

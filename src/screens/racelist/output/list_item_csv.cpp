@@ -243,6 +243,8 @@ std::string SingleField(const ListItemOut& in, const OS_UD& r) {
     default: break;
   }
   std::string text = ListItemFormattedText(in);
+  // A horse mark is written as stored: a blank slot is its two blanks.
+  if (UmaMarkSlotOfListItem(item) != 0 || ZenMarkSlotOfItem(item) != 0) return QuoteCsvField(text);
   if (IsFreeText(item)) return QuoteCsvField(CsvTrim(text));
   std::string t = CsvTrim(text);
   const std::string_view suffix = CsvDroppedSuffix(item);

@@ -14,8 +14,7 @@
 
 namespace zelq {
 
-void TfmDlog::spbReadUmaClick() {
-  if (search_.Rows.empty()) return;
+bool TfmDlog::ReadHorseData() {
   // The reading refills the rows' previous and next race ids.
   ClearPrevRunList();
   const std::string format = SJ(u8"馬データ読込中  %6d/%6d");
@@ -27,7 +26,12 @@ void TfmDlog::spbReadUmaClick() {
     });
   });
   SyncHorseData();
-  if (!search_.GroupLoaded) return;
+  return search_.GroupLoaded;
+}
+
+void TfmDlog::spbReadUmaClick() {
+  if (search_.Rows.empty()) return;
+  if (!ReadHorseData()) return;
   BuildListColumns();
   ApplyLayout();
   list_->RefreshListGrids();

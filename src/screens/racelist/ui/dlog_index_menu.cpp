@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-
 #include <cstdio>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/shell_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/racelist/sum_engine.h"
@@ -24,12 +24,6 @@
 
 namespace zelq {
 namespace {
-
-QAction* Item(QMenu* menu, const QString& name, const char8_t* text) {
-  QAction* a = menu->addAction(Q(text));
-  a->setObjectName(name);
-  return a;
-}
 
 QAction* Marker(QMenu* menu, const char* name) {
   QAction* a = menu->addSeparator();
@@ -59,24 +53,27 @@ void DlogIndexMenu::Build(QMenu* file) {
   menu_ = file->addMenu(Q(u8"外部指数の読み込み(&I)"));
   menu_->setObjectName(QStringLiteral("mmLoadExtIndex"));
   menu_->setToolTipsVisible(true);
-  QAction* guide = Item(menu_, QStringLiteral("mmExtIndexGuide"), u8"<<<　外部指数の選択　>>>");
+  QAction* guide =
+      AddNamedItem(menu_, QStringLiteral("mmExtIndexGuide"), Q(u8"<<<　外部指数の選択　>>>"));
   guide->setEnabled(false);
   Marker(menu_, "ExtIndexDummyS");
   Marker(menu_, "ExtIndexDummyE");
-  QObject::connect(Item(menu_, QStringLiteral("mmLoadExtIndexByNum"), u8"番号で外部指数を指定して読み込む(&N)"),
+  QObject::connect(AddNamedItem(menu_, QStringLiteral("mmLoadExtIndexByNum"),
+                                Q(u8"番号で外部指数を指定して読み込む(&N)")),
                    &QAction::triggered, menu_, [this] { mmLoadExtIndexByNumClick(); });
-  QObject::connect(Item(menu_, QStringLiteral("mmClearAllIndex"), u8"読み込んだ外部指数をクリアする(&C)"),
+  QObject::connect(AddNamedItem(menu_, QStringLiteral("mmClearAllIndex"),
+                                Q(u8"読み込んだ外部指数をクリアする(&C)")),
                    &QAction::triggered, menu_, [this] { mmClearAllIndexClick(); });
   menu_->addSeparator();
   for (const TagItem& t : kBuiltInItems) {
-    QAction* a = Item(menu_, QStringLiteral("mmLoadMining_%1").arg(t.tag), t.text);
+    QAction* a = AddNamedItem(menu_, QStringLiteral("mmLoadMining_%1").arg(t.tag), Q(t.text));
     a->setData(t.tag);
     QObject::connect(a, &QAction::triggered, menu_, [this, tag = t.tag] { mmLoadMiningClick(tag); });
   }
   QAction* line = Marker(menu_, "mmWinFukuSumLine");
   std::vector<QAction*> developer{line};
   for (const TagItem& t : kDeveloperItems) {
-    QAction* a = Item(menu_, QStringLiteral("mmLoadWinFukuSum_%1").arg(t.tag), t.text);
+    QAction* a = AddNamedItem(menu_, QStringLiteral("mmLoadWinFukuSum_%1").arg(t.tag), Q(t.text));
     a->setData(t.tag);
     QObject::connect(a, &QAction::triggered, menu_, [this, tag = t.tag] { mmLoadWinFukuSumClick(tag); });
     developer.push_back(a);

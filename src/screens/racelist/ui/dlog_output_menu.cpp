@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/output/list_csv_fixed.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/output/race_id_commands.h"
+#include "screens/racelist/output/sum_csv_fixed.h"
 #include "screens/racelist/output/sum_output.h"
 #include "screens/racelist/output/totals_text.h"
 #include "screens/racelist/ui/dlog_grid.h"
@@ -120,8 +123,27 @@ void DlogOutputMenu::Popup(QMenu* menu) {
 void DlogOutputMenu::mmTextOutClick() { Popup(basic_); }
 void DlogOutputMenu::mmTextOut2Click() { Popup(extended_); }
 
+namespace {
+
+// The characters of [DLOG] "WindowFlag" that keep the check options.
+constexpr std::array<int, DlogOutputMenu::kOptionCount> kOptionFlag = {
+    18,  // pmTextAddLineL
+    21,  // pmCsvOutTitleL
+    12,  // pmCsvOutExIdx
+    19,  // pmPickUpComm
+    15,  // pmFukaTani
+    20,  // pmTextAddLineS
+    11,  // pmCsvOutTitleS
+};
+
+}  // namespace
+
+bool DlogOutputMenu::option(Option o) const { return w_.flags().IsOn(kOptionFlag[o]); }
+
+void DlogOutputMenu::setOption(Option o, bool on) { w_.flags().SetOn(kOptionFlag[o], on); }
+
 void DlogOutputMenu::pmCsvOutTitleLClick(Option o, bool on) {
-  options_[o] = on;
+  setOption(o, on);
   mmTextOutClick();  // the menu opens again after an option
 }
 
@@ -143,13 +165,13 @@ void DlogOutputMenu::BuildBasic() {
     QAction* a = basic_->addAction(Q(text));
     a->setObjectName(QString::fromLatin1(name));
     a->setCheckable(true);
-    QObject::connect(basic_, &QMenu::aboutToShow, a, [this, a, o] { a->setChecked(options_[o]); });
+    QObject::connect(basic_, &QMenu::aboutToShow, a, [this, a, o] { a->setChecked(this->option(o)); });
     QObject::connect(a, &QAction::triggered, basic_, [this, o](bool on) { pmCsvOutTitleLClick(o, on); });
   };
   output("pmListHtml", u8"レース一覧・★画面イメージ(&HTML)", 43);
   output("pmListCsv", u8"レース一覧・★画面イメージ(&CSV形式)", 23);
   output("pmListText", u8"レース一覧・★画面イメージ(整形テキスト/&T)", 3);
-  notBuilt("pmListCsvFixed", u8"レース一覧・成績CSV形式(項目固定)");
+  output("pmListCsvFixed", u8"レース一覧・成績CSV形式(項目固定)", 20);
   option("pmTextAddLineL", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesL);
   option("pmCsvOutTitleL", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleL);
   option("pmCsvOutExIdx", u8"　[設定] 外部指数を付加する(成績CSV形式)", kExIdx);
@@ -158,7 +180,7 @@ void DlogOutputMenu::BuildBasic() {
   output("pmSumHtml", u8"集計・★画面イメージ(&HTML)", 143);
   output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", 123);
   output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", 103);
-  notBuilt("pmSumCsvFixed", u8"集計(CSV形式/項目固定)");
+  output("pmSumCsvFixed", u8"集計(CSV形式/項目固定)", 120);
   output("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)", 101);
   option("pmFukaTani", u8"　[設定] 単位等を付加する(画面イメージ共通)", kUnits);
   option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
@@ -215,6 +237,45 @@ SumOutputView SumViewOf(TfmDlog& w) {
   return view;
 }
 
+// The fixed list CSV's view: the aggregation range in the order shown.
+ListCsvFixedView ListCsvFixedViewOf(TfmDlog& w) {
+  SumEngine& e = w.sumView()->engine();
+  DlogGridShared& shared = w.listView()->shared();
+  ListCsvFixedView view;
+  view.grid = &shared.data;
+  e.rows = &w.search().Rows;
+  view.rangeSet = e.SetSumRange();
+  view.first = e.first;
+  view.last = e.last;
+  view.state = &shared.state;
+  view.source = shared.source;
+  return view;
+}
+
+// A period edit of the tally view as typed.
+std::string PeriodEdit(TfmDlog& w, const char* name) {
+  const auto* e = w.sumView()->findChild<QLineEdit*>(QString::fromLatin1(name));
+  return e != nullptr ? FromQString(e->text()) : std::string();
+}
+
+// The fixed tally CSV's view: the groups on show and the conditions.
+SumCsvFixedView SumCsvFixedViewOf(TfmDlog& w) {
+  const SumEngine& e = w.sumView()->engine();
+  SumCsvFixedView view;
+  view.groups = &e.groups;
+  view.kind = e.kind;
+  view.totals = e.totals;
+  view.kindCaption = e.ItemCaption(2, e.kind);
+  view.periodStart = PeriodEdit(w, "meStartDate");
+  view.periodEnd = PeriodEdit(w, "meEndDate");
+  view.sexFilter = e.filters.sex;
+  view.foreignOnly = e.filters.foreignOnly;
+  view.trackFilter = e.filters.track;
+  view.sortCode = e.sortItem;
+  view.raceCountText = e.raceCountText;
+  return view;
+}
+
 // The totals panel and the period edits as they show now.
 TotalsTextView TotalsViewOf(TfmDlog& w) {
   TotalsTextView view;
@@ -249,7 +310,9 @@ void DlogOutputMenu::spbTextOutClick(int code) {
     });
     return;
   }
-  const int mode = code == 101 ? kListOutText : ModeOfCode(code);
+  // Shift held as the command starts picks the short tally CSV.
+  const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+  const int mode = code == 101 ? kListOutText : code == 20 || code == 120 ? kListOutCsv : ModeOfCode(code);
   if (mode < 0) return;
   const std::string name = ChooseOutputFile(code);
   if (name.empty()) return;
@@ -260,11 +323,15 @@ void DlogOutputMenu::spbTextOutClick(int code) {
     FileListSink sink(file);
     if (code == 101) {
       WriteTotalsText(TotalsViewOf(w_), sink);
+    } else if (code == 120) {
+      WriteSummaryCsvFixed(SumCsvFixedViewOf(w_), {option(kCsvTitleS), option(kUnits), shift}, sink);
+    } else if (code == 20) {
+      WriteListCsvFixed(ListCsvFixedViewOf(w_), {option(kCsvTitleL), option(kExIdx)}, sink);
     } else if (code >= 100) {
-      const SumOutputSettings settings{options_[kUnits], options_[kRuleLinesS], options_[kCsvTitleS]};
+      const SumOutputSettings settings{option(kUnits), option(kRuleLinesS), option(kCsvTitleS)};
       WriteWholeSummary(SumViewOf(w_), settings, sink, mode);
     } else {
-      const ListOutputSettings settings{options_[kRuleLinesL], options_[kCsvTitleL], options_[kPickUpComm]};
+      const ListOutputSettings settings{option(kRuleLinesL), option(kCsvTitleL), option(kPickUpComm)};
       WriteWholeListOutput(ListViewOf(w_), settings, sink, mode);
     }
   }
@@ -308,11 +375,11 @@ void DlogOutputMenu::pmRangeOutTextClick(int code) {
   {
     DlogOutputCursor wait;
     if (summary) {
-      const SumOutputSettings settings{options_[kUnits], false, options_[kCsvTitleS] && !oneColumn};
+      const SumOutputSettings settings{option(kUnits), false, option(kCsvTitleS) && !oneColumn};
       WriteSummaryOutput(SumViewOf(w_), settings, sink, mode, rect.firstColumn, rect.lastColumn, rect.firstRow,
                          rect.lastRow);
     } else {
-      const ListOutputSettings settings{false, options_[kCsvTitleL] && !oneColumn, false};
+      const ListOutputSettings settings{false, option(kCsvTitleL) && !oneColumn, false};
       WriteListOutput(ListViewOf(w_), settings, sink, mode, rect.firstColumn, rect.lastColumn, rect.firstRow,
                       rect.lastRow);
     }
@@ -328,7 +395,7 @@ void DlogOutputMenu::pmRangeOutTextClick(int code) {
 std::vector<std::string> DlogOutputMenu::SelectedSummaryLines() {
   OutputRect rect;
   if (!SelectedRect(w_.sumView()->grid(), 0, &rect)) return {};
-  const SumOutputSettings settings{options_[kUnits], false, false};
+  const SumOutputSettings settings{option(kUnits), false, false};
   return SummaryDataLines(SumViewOf(w_), settings, rect.firstColumn, rect.lastColumn, rect.firstRow, rect.lastRow);
 }
 

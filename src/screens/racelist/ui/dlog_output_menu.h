@@ -4,7 +4,8 @@
 // file the user names; "拡張ファイル出力(&E)" (Shift+F8, pmTextOut2) holds
 // the batch outputs through other screens. The range items of the list and
 // summary pop-ups write a selected block to a file or to the clipboard.
-// The check options live while the window is open and reopen the menu.
+// The check options are characters of [DLOG] "WindowFlag" (kept with the
+// window's other switches when it closes) and reopen the menu.
 
 #include <array>
 #include <string>
@@ -47,10 +48,10 @@ class DlogOutputMenu {
 
   // The check options of the basic menu.
   enum Option { kRuleLinesL, kCsvTitleL, kExIdx, kPickUpComm, kUnits, kRuleLinesS, kCsvTitleS, kOptionCount };
-  bool option(Option o) const { return options_[o]; }
+  bool option(Option o) const;
   // A check option of the menu toggled: kept, and the menu opens again.
   void pmCsvOutTitleLClick(Option o, bool on);
-  void setOption(Option o, bool on) { options_[o] = on; }
+  void setOption(Option o, bool on);
 
  private:
   void BuildBasic();
@@ -62,7 +63,6 @@ class DlogOutputMenu {
   TfmDlog& w_;
   QMenu* basic_ = nullptr;
   QMenu* extended_ = nullptr;
-  std::array<bool, kOptionCount> options_{};
 };
 
 }  // namespace zelq

@@ -2,6 +2,7 @@
 // in interval lists the starting race) read under the wait window into the
 // previous-run list that the previous-run grid and the aggregation read.
 #include <QMenu>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <cstdio>
@@ -50,14 +51,18 @@ void TfmDlog::SetPrevRunMode(int mode) {
 
 void TfmDlog::spbReadZenClick(int tag) {
   if (search_.Rows.empty()) return;
+  // The horse data gives each row its previous and next race ids; an
+  // interval list holds its starting races instead.
+  const bool interval = search_.ListMode == 6;
+  if (!interval && (!search_.GroupLoaded || zenRows_.size() != search_.Rows.size())) {
+    if (!ReadHorseData()) return;
+  }
   ClearPrevRunList();
   const std::string label = PrevRunLabel(tag, search_.ListMode);
   const std::string format = SJ(u8"データ読込中  %6d/%6d");
   int mode = 0;
   RunWithWait(this, false, [&](WaitSession& wait) {
     StorePrevRunSource source;
-    // The horse data's run ids stand in for the slots that it would fill.
-    if (search_.ListMode != 6) FillRunSlots(search_.Rows, tag, source);
     ReadPrevRuns(search_.Rows, tag, zenRows_, mode, source, [&](int i, int n) {
       char text[64];
       std::snprintf(text, sizeof text, format.c_str(), i, n);
@@ -65,7 +70,14 @@ void TfmDlog::spbReadZenClick(int tag) {
     });
   });
   SetPrevRunMode(mode);
-  if (mode == 2) RelabelKindMenus(sum_, sum_->engine());
+  if (mode == 2) {
+    RelabelKindMenus(sum_, sum_->engine());
+    // "前走1" and "前走2" name the next runs from now on.
+    QTabBar* tabs = list_->tabs();
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setTabText(t, ToQString(sum_->engine().RelabelPrevRun(FromQString(tabs->tabText(t)))));
+    }
+  }
   BuildListColumns();
   ApplyLayout();
   list_->RefreshListGrids();

@@ -91,11 +91,11 @@ class DlogDrillHost : public SumDrillHost {
 };
 
 // The hourglass over a work-data copy, restored on every path.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
+struct SumDrillWaitCursor {
+  SumDrillWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~SumDrillWaitCursor() { QApplication::restoreOverrideCursor(); }
+  SumDrillWaitCursor(const SumDrillWaitCursor&) = delete;
+  SumDrillWaitCursor& operator=(const SumDrillWaitCursor&) = delete;
 };
 
 struct DrillItem {
@@ -269,7 +269,7 @@ void DlogSumDrill::pmCopyToWorkClick(int code) {
   const std::vector<std::string> lines = w_->outputMenu()->SelectedSummaryLines();
   const int choice = AskCommentImportMode(kImportAfter);
   if (choice == 0 || lines.empty()) return;
-  WaitCursor wait;
+  SumDrillWaitCursor wait;
   SumEngine& e = w_->sumView()->engine();
   const TDLDosu g = e.groups[static_cast<size_t>(row)];
   SumDrillContext c = Context();

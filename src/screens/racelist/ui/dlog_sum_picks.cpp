@@ -158,7 +158,7 @@ void DlogSumView::ShowKindButtons() {
 void DlogSumView::spbEnterOddsRangeClick() {
   SumRange& r = engine_.ranges.*SumOddsRangeOf(engine_.kind);
   int low = r.low, high = r.high;
-  if (!InputRange(low, high, 0)) return;
+  if (!InputRange(low, high, IndexDialogsLarge() ? 1 : 0)) return;
   r = {low, high};
   RefreshSumKind();
 }
@@ -168,8 +168,9 @@ void DlogSumView::spbEnterPriceRangeClick() {
   if (b.range == nullptr) return;
   SumRange& r = engine_.ranges.*b.range;
   int low = r.low, high = r.high;
-  const bool ok = b.tenths ? InputRangeEx(low, high, b.minimum, b.maximum, 10, "%3.1f", b.prompt, b.unit, 0, 0, 0)
-                           : InputRangeEx(low, high, b.minimum, b.maximum, 0, "%1d", b.prompt, b.unit, 1, 0, 0);
+  const int large = IndexDialogsLarge() ? 1 : 0;
+  const bool ok = b.tenths ? InputRangeEx(low, high, b.minimum, b.maximum, 10, "%3.1f", b.prompt, b.unit, 0, large, 0, b.step)
+                           : InputRangeEx(low, high, b.minimum, b.maximum, 0, "%1d", b.prompt, b.unit, 1, large, 0, b.step);
   if (!ok) return;
   r = {low, high};
   RefreshSumKind();

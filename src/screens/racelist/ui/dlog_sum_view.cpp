@@ -28,6 +28,7 @@
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "foundation/blank_text.h"
+#include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_color.h"
@@ -195,6 +196,8 @@ void DlogSumView::BuildGuide() {
     });
   }
   filters->addWidget(BuildSubCond());
+  filters->addSpacing(8);
+  filters->addWidget(BuildPrevTrack());
   filters->addStretch();
 
   // "最少レース機会数" and the sort state.
@@ -287,6 +290,7 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
   ShowWorkOptions();
   ShowIndexRanges();
   ShowIndexBaseRow();
+  ShowPrevTrack();
   SetHelpContext(this, SumHelpTopic(kind));
   if (engine_.period.flag == 0 && !rows.empty()) {
     start_->setText(ToQString(RunDate6(rows.back())));
@@ -361,6 +365,7 @@ void DlogSumView::ShowFilterState() {
   f.multiOnly = multi_->isChecked();
   f.foreignOnly = foreign_->isChecked();
   f.noFillyRaces = noFilly_->isChecked();
+  ShowPrevTrackState();
   // Active filters stand out in aqua.
   const auto paint = [](QWidget* w, bool on) { w->setStyleSheet(on ? QStringLiteral("background: aqua") : QString()); };
   for (QButtonGroup* g : {track_, sex_, eastWest_, mark_}) {
@@ -393,8 +398,10 @@ void DlogSumView::dgDlog3DblClick(int row, int col) {
       Vlm().Screens().Call(req, ctx);
       break;
     }
+    case SumDrill::kRaceResult: DispRaceResult(d.key, "", "", ctx); break;
+    case SumDrill::kGroupHorses: OpenMatchedHorses(d.key); break;
+    case SumDrill::kOwner: DispOwnerData(StrToIntZ(d.key), ctx); break;
     case SumDrill::kNone: break;
-    default: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"集計グループの表示"), MessageKind::kInformation);
   }
 }
 

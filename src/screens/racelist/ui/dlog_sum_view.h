@@ -143,6 +143,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   void spbEnterOddsRangeClick();
   void spbEnterPriceRangeClick();
   void dgDlog3DblClick(int row, int col);
+  // The matched-horses window of the group `text` of a horse-data kind
+  // (dlog_sum_matched.cpp); without horse data the grid gives way to
+  // "馬データを読み込んで下さい".
+  void OpenMatchedHorses(const std::string& text);
   void TitleClick(int col);
   void btnShukeiExecClick();
   void edRaceCountDialog();
@@ -178,6 +182,10 @@ class DlogSumView : public QWidget, public SumWordHost {
   QWidget* BuildSumTabs();
   void BuildGridPopup();
   QWidget* BuildSubCond();
+  // The previous-run track filter (dlog_sum_prev_track.cpp).
+  QWidget* BuildPrevTrack();
+  void ShowPrevTrack();
+  void ShowPrevTrackState();
   void RefreshAfterTotals();
   void ShowFilterState();
   // The horse statistics under the grid (kind 3 only).
@@ -222,6 +230,9 @@ class DlogSumView : public QWidget, public SumWordHost {
   QButtonGroup *track_, *sex_, *eastWest_, *mark_;
   QCheckBox *multi_, *foreign_, *noFilly_;
   QToolButton* subCond_;
+  QWidget* prevTrackBox_ = nullptr;
+  QLabel* prevTrackLabel_ = nullptr;
+  QButtonGroup* prevTrack_ = nullptr;
   QMenu* subCondMenu_ = nullptr;
   QTabBar* tabs_ = nullptr;
   QMenu* gridPopup_ = nullptr;

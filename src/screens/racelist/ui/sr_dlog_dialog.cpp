@@ -92,6 +92,7 @@ TfmSrDlog::TfmSrDlog(const TSrDlog& condIO, int ownerListMode, QWidget* parent)
   KeepWithinScreen(this);
   BuildRacePage(racePage_);
   BuildHorsePage(horsePage_);
+  BuildIndexChoices();
   connect(raceTab, &QPushButton::clicked, this, &TfmSrDlog::ShowRacePage);
   connect(horseTab, &QPushButton::clicked, this, &TfmSrDlog::ShowHorsePage);
   if (RaceDialogSettings().SrDlogLarge != 0) large_->setChecked(true);
@@ -112,9 +113,15 @@ QLabel* TfmSrDlog::caption(const char* name) const { return findChild<QLabel*>(Q
 
 bool TfmSrDlog::horsePageShown() const { return pages_->currentWidget() == horsePage_; }
 
-void TfmSrDlog::ShowRacePage() { pages_->setCurrentWidget(racePage_); }
+void TfmSrDlog::ShowRacePage() {
+  pages_->setCurrentWidget(racePage_);
+  RefreshIndexView();
+}
 
-void TfmSrDlog::ShowHorsePage() { pages_->setCurrentWidget(horsePage_); }
+void TfmSrDlog::ShowHorsePage() {
+  pages_->setCurrentWidget(horsePage_);
+  RefreshIndexView();
+}
 
 QPushButton* TfmSrDlog::NotBuiltButton(QWidget* parent, const char* name, const char8_t* text) {
   QPushButton* b = CondButton(parent, name, text);
@@ -138,21 +145,9 @@ QListWidget* TfmSrDlog::AddList(QWidget* parent, const char* name, std::initiali
   list->setObjectName(QString::fromLatin1(name));
   list->setSelectionMode(QAbstractItemView::MultiSelection);
   for (const char8_t* t : items) list->addItem(Q(t));
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(list, &QListWidget::itemSelectionChanged, this, &TfmSrDlog::Changed);
-  connect(list, &QWidget::customContextMenuRequested, this, [list](const QPoint& at) {
-    // "全て選択する(&S)", "全ての選択を解除する(&C)", "全ての選択状態を反転させる(&R)".
-    QMenu menu;
-    QAction* all = menu.addAction(Q(u8"全て選択する(&S)"));
-    QAction* none = menu.addAction(Q(u8"全ての選択を解除する(&C)"));
-    QAction* invert = menu.addAction(Q(u8"全ての選択状態を反転させる(&R)"));
-    QAction* chosen = menu.exec(list->mapToGlobal(at));
-    for (int i = 0; i < list->count() && chosen != nullptr; ++i) {
-      QListWidgetItem* it = list->item(i);
-      it->setSelected(chosen == all ? true : chosen == none ? false : !it->isSelected());
-    }
-    (void)invert;
-  });
+  AttachSrListMenu(list, nullptr, {});
+  if (bind.caption != nullptr) AttachSrListMenu(list, bind.caption, {});
   list->installEventFilter(this);
   bind.list = list;
   lists_.push_back(std::move(bind));
@@ -234,6 +229,7 @@ void TfmSrDlog::CondToControls() {
   for (const SpinBind& s : spins_) s.spin->setValue(s.get(c));
   for (const CheckBind& b : checks_) b.box->setChecked(b.get(c));
   for (const ComboBind& b : combos_) b.box->setCurrentIndex(b.get(c));
+  MarksToControls();
   course_->setText(ToQString(std::string(TrimView(c.Course))));
   jvtc_->setText(QString::number(c.JvTC));
   commWord_->setText(ToQString(c.RCommWord));
@@ -262,8 +258,9 @@ void TfmSrDlog::CondToControls() {
     for (const CourseGroupItem& g : courseGroups_) courseG_->addItem(ToQString(g.name));
     courseG_->setCurrentIndex(CourseGroupIndex(courseGroups_, c.CourseG));
   }
+  EnableIndexControls(c.UseIndex);
   filling_ = false;
-  RefreshCondView();
+  RefreshIndexView();
 }
 
 void TfmSrDlog::ControlsToCond() {
@@ -278,6 +275,7 @@ void TfmSrDlog::ControlsToCond() {
   for (const SpinBind& s : spins_) s.set(c, s.spin->value());
   for (const CheckBind& b : checks_) b.set(c, b.box->isChecked());
   for (const ComboBind& b : combos_) b.set(c, std::max(0, b.box->currentIndex()));
+  ControlsToMarks();
   c.Course = std::string(TrimView(FromQString(course_->text())));
   c.JvTC = static_cast<uint8_t>(std::clamp(jvtc_->text().toInt(), 0, 255));
   c.RCommWord = std::string(TrimView(FromQString(commWord_->text())));
@@ -305,6 +303,13 @@ void TfmSrDlog::RefreshCondView() {
     const bool horse = horsePage_->isAncestorOf(b.label);
     ColourCaption(b.label, b.field ? CondFieldColor(set) : horse ? UmaCondLabelColor(set) : CondLabelColor(set));
   }
+  // A check box without a condition of its own ("全て", the horse page's
+  // switches) shows its own check.
+  for (const CheckBind& b : checks_) {
+    if (b.item != SrItem::kCount) continue;
+    const bool horse = horsePage_->isAncestorOf(b.box);
+    ColourCaption(b.box, horse ? UmaCondLabelColor(b.box->isChecked()) : CondLabelColor(b.box->isChecked()));
+  }
   for (const SetList& l : lists_) {
     if (l.caption == nullptr) continue;
     const bool set = IsCondSet(c, l.item, curYear_);
@@ -316,7 +321,6 @@ void TfmSrDlog::RefreshCondView() {
     ColourCaption(r.caption, horsePage_->isAncestorOf(r.caption) ? UmaCondLabelColor(set) : CondLabelColor(set));
   }
   for (int i = 1; i < kCondPanels; ++i) ColourCaption(titles_[static_cast<size_t>(i)], PanelTitleColor(PanelSet(c, i)));
-  if (afterRefresh_) afterRefresh_();
 }
 
 void TfmSrDlog::SetPersonChoice(int kind, int code, const std::string& name) {
@@ -384,12 +388,15 @@ void TfmSrDlog::PresetClick(int tag) {
 }
 
 void TfmSrDlog::LoadHistories() {
+  // Filling the boxes is no change of the record.
+  filling_ = true;
   TVLM& v = Vlm();
   for (auto [box, list] : {std::pair{kishu_, &v.KisiNameHistory}, std::pair{chokyo_, &v.ChokNameHistory},
                            std::pair{raceName_, &v.RaceNameHistory}}) {
     box->clear();
     for (const std::string& s : list->items) box->addItem(ToQString(s));
   }
+  filling_ = false;
 }
 
 void TfmSrDlog::SaveHistories() {
@@ -408,6 +415,10 @@ void TfmSrDlog::SaveHistories() {
 
 void TfmSrDlog::LargeClick(bool on) {
   if (!EnlargeWidget(this, baseFont_, on, &percent_)) return;
+  // The race marks' item height follows the scale.
+  for (QListWidget* list : rmarkLists_) {
+    if (list != nullptr) list->doItemsLayout();
+  }
   LayoutCondPanels();
 }
 

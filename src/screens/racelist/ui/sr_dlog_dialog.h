@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -50,8 +51,8 @@ class TfmSrDlog : public QDialog {
   // A jockey (kind 0) or trainer (1) chosen from the list: the box shows the
   // name and keeps the code.
   void SetPersonChoice(int kind, int code, const std::string& name);
-  // Runs after every RefreshCondView (the index labels follow the colours).
-  void SetAfterRefresh(std::function<void()> f) { afterRefresh_ = std::move(f); }
+  // The chosen external index's value type (2 mining, 3 match-type).
+  int indexValueType() const { return indexValueType_; }
 
   // The page buttons.
   void ShowHorsePage();
@@ -143,6 +144,20 @@ class TfmSrDlog : public QDialog {
   void SaveHistories();
   void LargeClick(bool on);
 
+  // The mark lists (sr_dlog_marks.cpp): race marks beside the lists of the
+  // race page, horse marks on the horse page.
+  void BuildRaceMarkLists(QWidget* page, QLayout* marks);
+  void BuildHorseMarkLists(QWidget* page, QLayout* marks);
+  void FillUMarkList(int which, int set);
+  void MarksToControls();
+  void ControlsToMarks();
+  // The external-index choices (sr_dlog_index.cpp).
+  void BuildIndexChoices();
+  void RefreshIndexView();
+  void EnableIndexControls(bool on);
+  void IndexBoxChanged(QComboBox* from);
+  void UseIndexClicked(QCheckBox* from, bool on);
+
   SrDlogSession session_;
   int ownerListMode_;
   int curYear_;
@@ -171,8 +186,20 @@ class TfmSrDlog : public QDialog {
   QPushButton *cancelRace_ = nullptr, *cancelHorse_ = nullptr;
   int percent_ = 100;
   double baseFont_ = 0;
-  std::function<void()> afterRefresh_;
+  // Mark lists: race marks 1 and 2, horse marks 1 to 3.
+  std::array<QListWidget*, 2> rmarkLists_{};
+  std::array<QListWidget*, 3> umarkLists_{};
+  std::array<QComboBox*, 2> umarkSets_{};
+  // Index choices: the race page's and the horse page's box and check box.
+  std::array<QComboBox*, 2> indexBoxes_{};
+  std::array<QCheckBox*, 2> indexChecks_{};
+  bool syncing_ = false;
+  int indexValueType_ = 2;
 };
+
+// The list menu ("全て選択する(&S)" ...) of a list, on the list itself or,
+// given a caption, on the caption; `changed` follows each command.
+void AttachSrListMenu(QListWidget* list, QWidget* caption, std::function<void()> changed);
 
 // The condition dialog over the window's conditions: true, with them taken
 // back, after "次 (検索範囲の指定)".

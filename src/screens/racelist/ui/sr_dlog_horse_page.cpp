@@ -13,6 +13,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/sr_dlog_choices.h"
 #include "screens/racelist/ui/sr_dlog_binds.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 
@@ -163,9 +164,9 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   range("lbCareer", u8" 戦歴 ", SrItem::kCareer,
         [](const TSrDlog& c) { return RangeLabel(RangeFormat::kCareer, c.CareerLow, c.CareerHigh); }, {});
   range("lbIndexV", u8" 指数範囲 ", SrItem::kIndexV,
-        [](const TSrDlog& c) { return std::to_string(c.IndexVLow) + SJ(u8"～") + std::to_string(c.IndexVHigh); }, {});
+        [this](const TSrDlog& c) { return IndexRangeLabels(c, indexValueType_).v; }, {});
   range("lbIndexR", u8" 指数順位 ", SrItem::kIndexR,
-        [](const TSrDlog& c) { return RangeLabel(RangeFormat::kRank, c.IndexRLow, c.IndexRHigh); }, {});
+        [this](const TSrDlog& c) { return IndexRangeLabels(c, indexValueType_).r; }, {});
   top->addLayout(ranges);
 
   // Kinds, own time, apprentice and sex, flags, marks, index.
@@ -224,6 +225,7 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   marks->addWidget(AddCheck(page, "ckbAllUMark2", u8"全印", {nullptr, GetBool(&TSrDlog::AllUMark2), PutBool(&TSrDlog::AllUMark2), SrItem::kCount}));
   marks->addWidget(AddCombo(page, "cbxUMark3", sets, {nullptr, GetInt(&TSrDlog::UMark3Kind), PutInt(&TSrDlog::UMark3Kind), SrItem::kUMark3}));
   marks->addWidget(AddCheck(page, "ckbAllUMark3", u8"全印", {nullptr, GetBool(&TSrDlog::AllUMark3), PutBool(&TSrDlog::AllUMark3), SrItem::kCount}));
+  BuildHorseMarkLists(page, marks);
   lower->addLayout(marks);
   auto* index = new QVBoxLayout;
   index->addWidget(AddCheck(page, "ckbUseIndex", u8"外部指数を使う", {nullptr, GetBool(&TSrDlog::UseIndex), PutBool(&TSrDlog::UseIndex), SrItem::kCount}));

@@ -1,8 +1,6 @@
 #include "screens/racelist/ui/sr_dlog_inputs.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,7 +12,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,14 +25,9 @@
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "store/kc_record.h"
-#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
-
-// The index controls of the two pages.
-constexpr const char* kHorseIndexRows[] = {"lbIndexV", "lbIndexR"};
-constexpr const char* kRaceIndexRows[] = {"lbIndexVR1", "lbIndexVR2", "lbIndexNR1", "lbIndexNR2", "lbIndexOR1", "lbIndexNN1"};
 
 // Everything the inputs add to one dialog; a child of the dialog.
 class SrDlogInputs : public QObject {
@@ -46,9 +38,7 @@ class SrDlogInputs : public QObject {
     ConnectPeople();
     ConnectCommentWords();
     ConnectTrackCodes();
-    ConnectIndex();
-    NameMarkSets();
-    d_->SetAfterRefresh([this] { RefreshIndexView(); });
+    ConnectIndexNumber();
   }
 
  protected:
@@ -101,7 +91,7 @@ class SrDlogInputs : public QObject {
     const SrRangeInput* row = &in;
     QPushButton* input = button(name + "Input");
     Rewire(input, [this, row] {
-      InputSrRange(*row, d_->session().Cond, d_->largeBox()->isChecked(), valueType_, Vlm().CurYear);
+      InputSrRange(*row, d_->session().Cond, d_->largeBox()->isChecked(), d_->indexValueType(), Vlm().CurYear);
       d_->RefreshCondView();
     });
     OnDoubleClick(child<QLabel>(QString::fromLatin1((name + "Value").c_str())), input);
@@ -185,118 +175,22 @@ class SrDlogInputs : public QObject {
     Rewire(b, [menu, edit] { menu->popup(edit->mapToGlobal(QPoint(0, edit->height()))); });
   }
 
-  void ConnectIndex() {
-    index_[0] = child<QComboBox>(QStringLiteral("cbxExtIndex2"));
-    index_[1] = child<QComboBox>(QStringLiteral("cbxExtIndex"));
-    use_[0] = child<QCheckBox>(QStringLiteral("ckbUseIndex2"));
-    use_[1] = child<QCheckBox>(QStringLiteral("ckbUseIndex"));
-    if (index_[0] == nullptr || index_[1] == nullptr || use_[0] == nullptr || use_[1] == nullptr) return;
-    const std::vector<std::string> items = ExtIndexItems(Marks().ExtIndexList);
-    for (QComboBox* b : index_) {
-      const QSignalBlocker quiet(b);
-      b->clear();
-      for (const std::string& s : items) b->addItem(ToQString(s));
-    }
-    for (int i = 0; i < 2; ++i) {
-      connect(index_[i], &QComboBox::currentIndexChanged, this, [this, i](int item) {
-        if (syncing_) return;
-        syncing_ = true;
-        index_[1 - i]->setCurrentIndex(item);
-        syncing_ = false;
-        d_->RefreshCondView();
-      });
-      // A click only: showing the record leaves the open panel as it is.
-      connect(use_[i], &QCheckBox::clicked, this, [this, i](bool on) {
-        if (syncing_) return;
-        syncing_ = true;
-        d_->session().Cond.UseIndex = on;
-        use_[1 - i]->setChecked(on);
-        // Switched on, the chosen definition is read into slot 0 afresh.
-        if (on) loadedItem_ = -2;
-        syncing_ = false;
-        d_->ControlsToCond();
-        d_->RefreshCondView();
-        d_->OpenPanel(i == 0 ? 5 : 0);
-      });
-    }
+  // "番号で選択" turns the race page's index box, which brings the other
+  // box and the labels along.
+  void ConnectIndexNumber() {
+    auto* index = child<QComboBox>(QStringLiteral("cbxExtIndex2"));
+    if (index == nullptr) return;
     for (const char* name : {"spbExtIndexNo2", "spbExtIndexNo"}) {
-      Rewire(button(name), [this] {
-        const int item = AskExtIndexNumber(index_[0]->count());
-        if (item < 0) return;
-        index_[0]->setCurrentIndex(item);
-        index_[1]->setCurrentIndex(item);
+      Rewire(button(name), [index] {
+        const int item = AskExtIndexNumber(index->count());
+        if (item >= 0) index->setCurrentIndex(item);
       });
-    }
-  }
-
-  // The index labels and the index controls' states, after the colours.
-  void RefreshIndexView() {
-    if (index_[0] == nullptr || refreshing_) return;
-    refreshing_ = true;
-    const TSrDlog& c = d_->session().Cond;
-    // A definition is read into slot 0 only when the choice changed.
-    if (index_[1]->currentIndex() != loadedItem_) {
-      loadedItem_ = index_[1]->currentIndex();
-      valueType_ = LoadExtIndexItem(loadedItem_);
-    }
-    const IndexLabels l = IndexRangeLabels(c, valueType_);
-    const std::pair<const char*, const std::string*> labels[] = {
-        {"lbIndexVR1Value", &l.vr1}, {"lbIndexVR2Value", &l.vr2}, {"lbIndexNR1Value", &l.nr1}, {"lbIndexNR2Value", &l.nr2},
-        {"lbIndexOR1Value", &l.or1}, {"lbIndexNN1Value", &l.nn1}, {"lbIndexVValue", &l.v},     {"lbIndexRValue", &l.r}};
-    for (const auto& [name, text] : labels) {
-      if (auto* label = child<QLabel>(QString::fromLatin1(name))) label->setText(ToQString(*text));
-    }
-    // The race page's index panel follows UseIndex, its check box aside.
-    if (QWidget* body = child<QWidget>(QStringLiteral("plCondBody5"))) {
-      for (QWidget* w : body->findChildren<QWidget*>()) {
-        if (w != use_[0]) w->setEnabled(c.UseIndex);
-      }
-    }
-    // Boxes that differ are in the middle of a click, which brings them
-    // into step itself.
-    if (use_[0]->isChecked() == use_[1]->isChecked()) {
-      const QSignalBlocker quiet(use_[0]);
-      use_[0]->setChecked(c.UseIndex);
-    }
-    EnableIndexControls(c.UseIndex);
-    refreshing_ = false;
-  }
-
-  // The horse page's index captions, labels and buttons, both index boxes
-  // and both "番号で選択".
-  void EnableIndexControls(bool on) {
-    for (const char* row : kHorseIndexRows) {
-      for (const char* part : {"", "Value", "Input"}) {
-        if (auto* w = child<QWidget>(QString::fromLatin1(row) + QString::fromLatin1(part))) w->setEnabled(on);
-      }
-    }
-    for (QComboBox* b : index_) b->setEnabled(on);
-    for (const char* name : {"spbExtIndexNo2", "spbExtIndexNo"}) {
-      if (QPushButton* b = button(name)) b->setEnabled(on);
-    }
-  }
-
-  // The mark-set boxes show each set with its symbol.
-  void NameMarkSets() {
-    const std::vector<std::string> items = UMarkSetItems();
-    for (const QString& name : {QStringLiteral("cbxUMark2"), QStringLiteral("cbxUMark3")}) {
-      auto* b = child<QComboBox>(name);
-      if (b == nullptr) continue;
-      const QSignalBlocker quiet(b);
-      for (int i = 0; i < b->count() && i < static_cast<int>(items.size()); ++i) {
-        b->setItemText(i, ToQString(items[static_cast<size_t>(i)]));
-      }
-      // The list opens wider than the box, so the symbols show whole.
-      b->view()->setMinimumWidth(b->sizeHint().width() * 6 / 5);
     }
   }
 
   TfmSrDlog* d_;
   std::map<QObject*, QAbstractButton*> doubleClicks_;
-  std::array<QComboBox*, 2> index_{};
-  std::array<QCheckBox*, 2> use_{};
-  int valueType_ = 2, loadedItem_ = -2;
-  bool syncing_ = false, refreshing_ = false, checking_ = false;
+  bool checking_ = false;
 };
 
 // Takes the files dropped on the dialog.

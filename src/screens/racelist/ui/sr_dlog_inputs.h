@@ -2,10 +2,9 @@
 // The inputs behind the condition dialog's buttons: "入力" and "全" of every
 // range (and double clicks on the range labels), the odds limit, the
 // jockey and trainer choosers with the check of typed names, the
-// race-comment words, the track-code menu "▼", the external-index boxes and
-// "番号で選択", the horse-mark set names, and race-id list files dropped on
-// the dialog (screens/racelist/sr_dlog_inputs.h, sr_dlog_ranges.h hold the
-// rules).
+// race-comment words, the track-code menu "▼", "番号で選択" of the
+// external index, and race-id list files dropped on the dialog
+// (screens/racelist/sr_dlog_inputs.h, sr_dlog_ranges.h hold the rules).
 
 namespace zelq {
 

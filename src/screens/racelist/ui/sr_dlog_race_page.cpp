@@ -15,6 +15,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/sr_dlog_choices.h"
 #include "screens/racelist/ui/sr_dlog_binds.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 
@@ -29,8 +30,6 @@ QPushButton* RacePageButton(QWidget* owner, const char* name, const char8_t* cap
   b->setAutoDefault(false);
   return b;
 }
-
-std::string StrRange(int low, int high) { return std::to_string(low) + SJ(u8"～") + std::to_string(high); }
 
 }  // namespace
 
@@ -100,6 +99,7 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
                      static_cast<QWidget*>(page->findChild<QCheckBox*>(QStringLiteral("cbAllRMark2")))}) {
     marks->addWidget(w);
   }
+  BuildRaceMarkLists(page, marks);
   marks->addStretch(1);
   lists->addLayout(marks, 1, col++);
   top->addLayout(lists);
@@ -432,33 +432,40 @@ void TfmSrDlog::BuildIndexPanel(QWidget* body) {
                              {nullptr, GetInt(&TSrDlog::ExtIndex), PutInt(&TSrDlog::ExtIndex), SrItem::kCount}));
   choose->addWidget(NotBuiltButton(body, "spbExtIndexNo2", u8"番号で選択"));
   l->addLayout(choose);
+  // The labels follow the chosen index's value type; "全" gives a row its
+  // neutral pair.
   struct Row {
     const char* name;
     const char8_t* title;
     uint8_t TSrDlog::*rank;
     int maxRank;
     SrItem item;
-    std::function<std::string(const TSrDlog&)> text;
+    std::string IndexRangeTexts::*text;
+    std::function<void(TSrDlog&)> all;
   };
   const Row rows[] = {
-      {"lbIndexVR1", u8"位の指数範囲", &TSrDlog::IndexRank1, 18, SrItem::kIndexVR1,
-       [](const TSrDlog& c) { return StrRange(c.IndexVR1Low, c.IndexVR1High); }},
-      {"lbIndexVR2", u8"位の指数範囲", &TSrDlog::IndexRank2, 18, SrItem::kIndexVR2,
-       [](const TSrDlog& c) { return StrRange(c.IndexVR2Low, c.IndexVR2High); }},
-      {"lbIndexNR1", u8"位の人気範囲", &TSrDlog::IndexRankN1, 18, SrItem::kIndexNR1,
-       [](const TSrDlog& c) { return RangeLabel(RangeFormat::kPopularity, c.IndexNR1Low, c.IndexNR1High); }},
-      {"lbIndexNR2", u8"位の人気範囲", &TSrDlog::IndexRankN2, 18, SrItem::kIndexNR2,
-       [](const TSrDlog& c) { return RangeLabel(RangeFormat::kPopularity, c.IndexNR2Low, c.IndexNR2High); }},
-      {"lbIndexOR1", u8"位のオッズ範囲", &TSrDlog::IndexRankO1, 18, SrItem::kIndexOR1,
-       [](const TSrDlog& c) { return RangeLabel(RangeFormat::kTenths, c.IndexOR1Low, c.IndexOR1High); }},
-      {"lbIndexNN1", u8"番人気の指数順位の範囲", &TSrDlog::IndexRankNN1, 28, SrItem::kIndexNN1,
-       [](const TSrDlog& c) { return RangeLabel(RangeFormat::kRank, c.IndexNN1Low, c.IndexNN1High); }},
+      {"lbIndexVR1", u8"位の指数範囲", &TSrDlog::IndexRank1, 18, SrItem::kIndexVR1, &IndexRangeTexts::vr1,
+       Neutral<int32_t>(&TSrDlog::IndexVR1Low, &TSrDlog::IndexVR1High, 0, 999999)},
+      {"lbIndexVR2", u8"位の指数範囲", &TSrDlog::IndexRank2, 18, SrItem::kIndexVR2, &IndexRangeTexts::vr2,
+       Neutral<int32_t>(&TSrDlog::IndexVR2Low, &TSrDlog::IndexVR2High, 0, 999999)},
+      {"lbIndexNR1", u8"位の人気範囲", &TSrDlog::IndexRankN1, 18, SrItem::kIndexNR1, &IndexRangeTexts::nr1,
+       Neutral<uint8_t>(&TSrDlog::IndexNR1Low, &TSrDlog::IndexNR1High, 1, 18)},
+      {"lbIndexNR2", u8"位の人気範囲", &TSrDlog::IndexRankN2, 18, SrItem::kIndexNR2, &IndexRangeTexts::nr2,
+       Neutral<uint8_t>(&TSrDlog::IndexNR2Low, &TSrDlog::IndexNR2High, 1, 18)},
+      {"lbIndexOR1", u8"位のオッズ範囲", &TSrDlog::IndexRankO1, 18, SrItem::kIndexOR1, &IndexRangeTexts::or1,
+       Neutral<int32_t>(&TSrDlog::IndexOR1Low, &TSrDlog::IndexOR1High, 0, 99999)},
+      {"lbIndexNN1", u8"番人気の指数順位の範囲", &TSrDlog::IndexRankNN1, 28, SrItem::kIndexNN1, &IndexRangeTexts::nn1,
+       Neutral<uint8_t>(&TSrDlog::IndexNN1Low, &TSrDlog::IndexNN1High, 1, 18)},
   };
   for (const Row& r : rows) {
     auto* row = new QHBoxLayout;
     if (r.maxRank == 18) row->addWidget(new QLabel(Q(u8"指数順位"), body));
     row->addWidget(AddSpin(body, (std::string(r.name) + "Rank").c_str(), 1, r.maxRank, {nullptr, GetInt(r.rank), PutInt(r.rank)}));
-    row->addWidget(AddRange(body, r.name, r.title, {nullptr, nullptr, r.item, r.text, {}}, false), 1);
+    const auto text = r.text;
+    row->addWidget(AddRange(body, r.name, r.title,
+                            {nullptr, nullptr, r.item,
+                             [this, text](const TSrDlog& c) { return IndexRangeLabels(c, indexValueType_).*text; }, r.all}),
+                   1);
     l->addLayout(row);
   }
   l->addStretch(1);

@@ -62,6 +62,7 @@
 #include "screens/racelist/ui/tfm_dlog_open.h"
 #include "screens/racelist/ui/tfm_dlog_thinning.h"
 #include "screens/racelist/row_marker.h"
+#include "screens/racelist/search_work_data.h"
 
 namespace zelq {
 namespace {
@@ -217,6 +218,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   sum_->AttachPopupRules();
   BuildDlogToolCommands(*this, bar);
   BuildNoScratchItem(bar);
+  BuildReopenMenus(bar);
   BuildDlogJikeiMenu(*this, bar);
   thinning_ = new DlogThinning(this);
   thinning_->Build(bar, pmMain_, sum_->gridPopup());
@@ -239,6 +241,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   BuildListColumns();
   TVLM& v = Vlm();
   resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  ownHeight_ = height();
   ApplyLayout();
   Vlm().receivers().Add(this);
 }
@@ -259,6 +262,12 @@ void TfmDlog::SaveSettings() {
   flags_.SetSlice(dlog_flag::kListTab, StrFormat("%2.2d", list_->tab()));
   sum_->SaveSettings(flags_);
   settings.WindowFlag = flags_;
+  if (flags_.IsOn(dlog_flag::kKeepWindow) && !isMaximized() && !isMinimized()) {
+    settings.WindowLeft = x();
+    settings.WindowTop = y();
+    settings.WindowWidth = width();
+    settings.WindowHeight = height();
+  }
   for (size_t n = 0; n < layoutChanged_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];
   }
@@ -303,8 +312,15 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
   // A horse-group list comes with its horses' data.
   readUma_->setEnabled(search_.ListMode != 3);
-  // The workspace cascades a new child; the list takes the client area.
-  if (node() == 0) move(ChildLeftDefault(), ChildTopDefault());
+  // The workspace cascades a new child; the list takes the client area, or
+  // the place kept from the last window.
+  if (node() == 0) {
+    TVLM& v = Vlm();
+    const DlogBounds b = DlogStartBounds(DlogSettings(), flags_.IsOn(dlog_flag::kKeepWindow), ChildLeftDefault(),
+                                         ChildTopDefault(), std::max(v.ClientWidthLimit(), 400), ownHeight_,
+                                         std::max(v.ClientHeightLimit(), 300));
+    setGeometry(b.left, b.top, b.width, b.height);
+  }
   Register(parent, image, search_.CaptionText);
   UpdateCaption();
   SetKeys();
@@ -686,12 +702,25 @@ bool TfmDlog::CanCloseScreen() {
 
 namespace {
 
+// The texts a request hands over beside its races, as work data 1 and 2.
+void HandWorkData(TfmDlog*, const void*) {}
+template <class Req>
+void HandWorkData(TfmDlog* w, const Req* r)
+  requires requires { RequestWorkData(*r); }
+{
+  const std::array<KeyedTexts, 2> work = RequestWorkData(*r);
+  for (int n = 0; n < 2; ++n) {
+    if (!work[static_cast<size_t>(n)].empty()) w->workMenu()->lists().Assign(n, work[static_cast<size_t>(n)]);
+  }
+}
+
 template <class Req>
 bool OpenDlog(const Req* r, const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new TfmDlog;
   if (area != nullptr) area->addSubWindow(w);
   const SearchStart start = r != nullptr ? PrepareSearch(*r, w->search()) : PrepareMainSearch(w->search());
+  if (r != nullptr) HandWorkData(w, r);
   w->ShowUnder(ctx.parent);
   w->Start(start);
   return true;

@@ -96,6 +96,18 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void mmEditClick();
   // "タイトルの入力・編集" (Shift+F4): the list title in an input box.
   void mmEditTitleClick();
+  // New list windows on this one's rows (dlog_reopen_menu.cpp), over the
+  // aggregation range: every finisher or a new search (tags 0, 1, 2, 11,
+  // 12), each horse's previous or next run (10·marked-only + next-run), the
+  // scans of each horse's other races by season (mmScanRaceClick) or by
+  // position (mmScanBeforeRaceClick), which open an interval list.
+  void mmDispAllChakuClick(int tag);
+  void mmDispZenClick(int tag);
+  void mmScanRaceClick(int tag);
+  void mmScanBeforeRaceClick(int tag);
+  // A new interval list (list mode 6) on pairs "found run id" + "row's
+  // runner id", titled this window's title + "・" + caption.
+  TfmDlog* OpenIntervalList(const std::vector<std::string>& pairs, std::string_view caption);
   // The list (0) or an aggregation kind (1-155); "レース一覧" and "項目集計→".
   void ShowSumKind(int kind);
   // The aggregation on show built again (after the rows' marks changed).
@@ -219,6 +231,13 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void SayNotBuilt(const char8_t* screen);
   void ShowSetDispItem();
   void SetPrevRunMode(int mode);
+  // The horse data read under the wait window; false when none is loaded.
+  bool ReadHorseData();
+  void BuildReopenMenus(QMenuBar* bar);
+  TfmDlog* OpenChildList(int listMode, int rangeKind, const std::string& title, const std::vector<std::string>& keys);
+  // SetSumRange: false for an empty list or range.
+  bool SumRangeRows(int& first, int& last);
+  void RunScan(int tag, int n, bool seasonScan, const std::string& caption);
   // The aggregation reads the horse data as the search holds it now.
   void SyncHorseData();
   void BuildThreeLine(QLayout* tools);
@@ -254,6 +273,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogOpenMenu* open_ = nullptr;
   DlogThinning* thinning_ = nullptr;
   DlogMultiLine* threeLine_ = nullptr;
+  int ownHeight_ = 0;  // the height the window makes for itself
 };
 
 // Puts the race list window behind the race-search requests and adds the

@@ -73,6 +73,7 @@ void TfmDlog::BuildListOptions(QMenuBar* bar) {
       {"mmUseLineCursor", u8"カーソル行にアンダーラインを表示する(レース一覧)", dlog_flag::kLineCursor, false},
       {"mmUseZenColor", u8"前走等項目の背景を色分けする", dlog_flag::kZenColor, false},
       {"mmUseTateKei", u8"縦罫線を表示する", dlog_flag::kTateKei, true},
+      {"mmKeepWindow", u8"画面の位置とサイズを保持する", dlog_flag::kKeepWindow, false},
   };
   for (const Switch& s : kSwitches) {
     QAction* a = settings->addAction(Q(s.text));

@@ -1044,7 +1044,7 @@ void RegisterResultsScreens(ScreenRegistry& registry) {
   registry.Set<DispSeisekiOfCardReq>([](const DispSeisekiOfCardReq& r, const OpenContext& ctx) {
     return OpenResultsOfCard(r, [&] {
       return OpenInNewWindow(ctx, {}, [&](ResultsScreen& s) {
-        return s.OpenRaceFromCard(r.raceKey.substr(0, 8) + "00", r.mmdd);
+        return s.OpenRaceFromCard(PartText(r.raceKey, race_key::Race) + "00", r.mmdd);
       });
     });
   });

@@ -22,34 +22,35 @@
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
-#include "foundation/finish_codes.h"
-#include "foundation/number_texts.h"
 #include "foundation/file_chooser.h"
-#include "foundation/mark_colors.h"
+#include "foundation/finish_codes.h"
 #include "foundation/form_broadcast.h"
+#include "foundation/mark_colors.h"
 #include "foundation/messages.h"
+#include "foundation/number_texts.h"
 #include "foundation/output_files.h"
 #include "foundation/race_key_text.h"
-#include "foundation/run_times.h"
-#include "foundation/time_colors.h"
-#include "foundation/ui/data_dump_dialog.h"
-#include "foundation/ui/simple_input_dialogs.h"
-#include "screens/results/standard_time_entry.h"
-#include "store/store_state.h"
+#include "foundation/race_keys.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/run_times.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/time_colors.h"
+#include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/simple_input_dialogs.h"
 #include "foundation/weekdays.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_check_colors.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/standard_time_entry.h"
 #include "screens/results/tsei_texts.h"
 #include "screens/results/ui/lap_strip_view.h"
+#include "store/store_state.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_horse.h"
@@ -258,7 +259,7 @@ void TfmTsei::ShowResult() {
   if (Vlm().DeveloperMode) {
     // The standard-time tables are read when a window first needs them.
     if (!Store().StxTablesLoaded()) Store().LoadStxTables();
-    standardTime_ = Store().GetRaceStx(header.raceKey.substr(0, 8));
+    standardTime_ = Store().GetRaceStx(PartText(header.raceKey, race_key::Race));
     stdTime_->setText(ToQString(TimeToText(standardTime_)));
   }
   FillRows();
@@ -312,7 +313,8 @@ void TfmTsei::FillRows() {
     QStringList markList;
     QVariantList markColours;
     for (int set : sets) {
-      std::string m = GetUmaMark(header.raceKey.substr(0, 8) + StrFormat("%2.2d", t.horse), set);
+      std::string m =
+          GetUmaMark(PartText(header.raceKey, race_key::Race) + StrFormat("%2.2d", t.horse), set);
       if (m.empty()) m = "  ";
       marks += m;
       markList << ToQString(m);
@@ -415,7 +417,7 @@ void TfmTsei::LayoutGrid() {
 }
 
 void TfmTsei::StandardTimeCommand() {
-  const std::string key = header.raceKey.substr(0, 8);
+  const std::string key = PartText(header.raceKey, race_key::Race);
   std::string text = TimeToCode4(standardTime_);
   if (!RunInputBox(this, SJ(u8"基準タイムの入力"), SJ(u8"基準タイムを入力して下さい。"), &text)) return;
   // Only a whole time is taken; anything else keeps the stored one.
@@ -460,7 +462,7 @@ void TfmTsei::WriteText() {
 }
 
 void TfmTsei::ShowRaceRecords() {
-  const std::string key = header.raceKey.substr(0, 8);
+  const std::string key = PartText(header.raceKey, race_key::Race);
   std::string ra, hr, se;
   Store().ReadRaceRecords(key, ra, hr, se);
   RunDataDump(ra + hr + se, SJ(u8"成績データ [") + key + "]", false, this);

@@ -111,6 +111,7 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
 
   // "レース一覧・★画面イメージ(&CSV形式)": one line per row, the title line with the option.
   const std::string path = (p_->dir() / "list.csv").string();
+  w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, false);
   std::vector<std::string> lines = Lines(WriteThrough(w, "pmListCsv", "list.csv"));
   EXPECT_EQ(lines.size(), rows);
   w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, true);
@@ -118,6 +119,14 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   lines = Lines(WriteThrough(w, "pmListCsv", "list.csv"));
   ASSERT_EQ(lines.size(), rows + 1);
   EXPECT_NE(lines[0].find(','), std::string::npos);
+  // The option is the window's [DLOG] "WindowFlag" character 21.
+  EXPECT_TRUE(w->flags().IsOn(21));
+
+  // "レース一覧・成績CSV形式(項目固定)": the title, then one line per row.
+  lines = Lines(WriteThrough(w, "pmListCsvFixed", "fixed.csv"));
+  ASSERT_EQ(lines.size(), rows + 1);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"年,月,日,回次,場所,日次,"))) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(w->search().Rows.front().OSYear.str() + ",")) << lines[1];
 
   // The jockeys' tally as HTML: the page head, a header row and one row per group.
   w->ShowSumKind(1);
@@ -143,13 +152,14 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
   EXPECT_EQ(lines[12], SJ(u8"人気信頼度   ") + FromQString(totals->trust->text()));
   EXPECT_EQ(lines[15], "");
 
-  // The fixed CSVs are not there yet: one message each.
-  for (const char* name : {"pmListCsvFixed", "pmSumCsvFixed"}) {
-    const size_t said = p_->messenger().texts().size();
-    w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    ASSERT_EQ(p_->messenger().texts().size(), said + 1) << name;
-    EXPECT_NE(p_->messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos) << name;
-  }
+  // "集計(CSV形式/項目固定)" of the jockeys: the long title (on by default),
+  // then one line per group, each led by the kind and the period and ended
+  // by a comma.
+  lines = Lines(WriteThrough(w, "pmSumCsvFixed", "sum_fixed.csv"));
+  ASSERT_EQ(lines.size(), groups + 1);
+  EXPECT_TRUE(lines[0].starts_with(SJ(u8"集計種別,集計開始期間,"))) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(SJ(u8"騎手,"))) << lines[1];
+  EXPECT_EQ(lines[1].back(), ',');
 }
 
 TEST_F(DlogOutputWindowTest, ASelectedBlockGoesToTheClipboardAsTabText) {
@@ -176,8 +186,9 @@ TEST_F(DlogOutputWindowTest, ASelectedBlockGoesToTheClipboardAsTabText) {
   copy->trigger();
   std::string clip;
   ClipboardText(&clip);
+  // The CSV title option is on by default: the title line, then the two rows.
   const std::vector<std::string> lines = Lines(clip);
-  ASSERT_EQ(lines.size(), 2u) << clip;
+  ASSERT_EQ(lines.size(), 3u) << clip;
   for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1) << line;
 }
 

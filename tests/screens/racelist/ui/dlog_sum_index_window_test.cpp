@@ -1,11 +1,17 @@
 // The range kind's base values in the race list's tally on the offscreen
 // platform, in a started program: the row shows for "指数範囲" only, and
-// its "変" buttons take a new value, keeping the widths on a 0 or a text.
+// its "変" buttons take a new value, keeping the widths on a 0 or a text;
+// a range label opens its dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +27,7 @@
 #include "../../results/ui/results_window_fixture.h"
 #include "app/ui/app_session.h"
 #include "register_screens.h"
+#include "foundation/screen_scale.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/sum_loaded.h"
@@ -123,6 +130,49 @@ TEST_F(DlogSumIndexWindowTest, BaseValuesShowForTheRangeKindAndTakeNewValues) {
   EXPECT_EQ(again->sumView()->loaded().width, 7);
   again->search().Rows.clear();
   again->CloseWindow();
+}
+
+// A double click on a range label opens its range dialog, enlarged while
+// the window's "拡大" switch is on; OK sets and turns on the range.
+TEST_F(DlogSumIndexWindowTest, ARangeLabelOpensItsDialogEnlargedByTheWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  ASSERT_NE(test::OpenTodaysResults(s), nullptr);
+  const std::vector<DdenWindow*> days = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(days.size(), 1u);
+  TfmDlog* w = test::OpenDayList(s, days[0]);
+  ASSERT_NE(w, nullptr);
+  DlogSumView* view = w->sumView();
+  w->ShowSumKind(63);
+  test::Settle(s.window());
+  auto* rankLabel = view->findChild<QLabel*>(QStringLiteral("lbExtIndexRange_1"));
+  ASSERT_NE(rankLabel, nullptr);
+  const double plain = QApplication::font().pointSizeF();
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large);
+    w->flags().SetOn(dlog_flag::kLarge, large);
+    double shown = 0;
+    test::AnswerModal<QDialog>([&shown](QDialog* d) {
+      shown = d->font().pointSizeF();
+      d->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("2"));
+      d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("5"));
+      d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), rankLabel->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rankLabel, &twice);
+    test::Settle(s.window());
+    EXPECT_DOUBLE_EQ(shown, large ? plain * GetLargeScalePercent() / 100.0 : plain);
+    const SumIndexRanges& r = view->loaded().indexRanges;
+    EXPECT_TRUE(r.byRank);
+    EXPECT_EQ(r.rankLo, 2);
+    EXPECT_EQ(r.rankHi, 5);
+    EXPECT_EQ(rankLabel->text(), QString::fromUtf8(u8"2～5位"));
+    view->findChild<QToolButton*>(QStringLiteral("spbExtIndexRange_1"))->click();
+  }
+  w->search().Rows.clear();
+  w->CloseWindow();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // started program over a generated season: the main menu's race search with
 // a body-weight range and a jockey typed by name checked against the store,
 // the "全" buttons, the arrows of the range input, the odds limit, the
-// name check with its chooser, the index boxes, the track-code menu, the
+// name check with its chooser, "番号で選択", the track-code menu, the
 // comment words and race-id list files dropped on the dialog.
 #include <gtest/gtest.h>
 
@@ -271,7 +271,7 @@ TEST_F(SrDlogInputsWindowTest, TheJockeyChooserFillsTheBoxAndKeepsTheCode) {
   EXPECT_EQ(d.CondIO().Kishu, StrFormat("%5.5d", chosen));
 }
 
-TEST_F(SrDlogInputsWindowTest, IndexBoxesMoveTogetherAndANumberChoosesTheItem) {
+TEST_F(SrDlogInputsWindowTest, ANumberChoosesTheIndexItemOfBothBoxes) {
   Marks().ExtIndexList = {"A,/x/a.csv,0,0,0,0,0", "B,/x/b.csv,0,0,0,1,0", "C,/x/c.csv,0,0,0,3,0"};
   TSrDlog in = Reset();
   in.UseIndex = true;
@@ -306,22 +306,7 @@ TEST_F(SrDlogInputsWindowTest, IndexBoxesMoveTogetherAndANumberChoosesTheItem) {
   });
   d.button("spbExtIndexNo")->click();
   EXPECT_EQ(horse->currentIndex(), 1);
-  // The horse page's check box takes the race page's along and opens the
-  // instructions panel; off, the index controls are disabled.
-  Child<QCheckBox>(&d, "ckbUseIndex")->click();
-  EXPECT_FALSE(Child<QCheckBox>(&d, "ckbUseIndex2")->isChecked());
-  EXPECT_FALSE(d.session().Cond.UseIndex);
-  EXPECT_FALSE(horse->isEnabled());
-  EXPECT_FALSE(d.button("lbIndexVR1Input")->isEnabled());
-  EXPECT_EQ(d.panelTitle(0)->text(), Q(u8"　◆使い方"));
-  Child<QCheckBox>(&d, "ckbUseIndex2")->click();
-  EXPECT_TRUE(Child<QCheckBox>(&d, "ckbUseIndex")->isChecked());
-  EXPECT_TRUE(d.session().Cond.UseIndex);
-  EXPECT_TRUE(d.button("lbIndexVInput")->isEnabled());
-  EXPECT_EQ(d.panelTitle(5)->text(), Q(u8"　◆外部指数"));
   Marks().ExtIndexList.clear();
-  // The mark-set boxes name each set with its symbol.
-  EXPECT_EQ(Child<QComboBox>(&d, "cbxUMark2")->itemText(4), Q(u8"馬印５ :M5"));
 }
 
 TEST_F(SrDlogInputsWindowTest, TrackCodesAndCommentWords) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +37,11 @@
 #include "store/os_ud.h"
 #include "store/race_row_fields.h"
 #include "userdata/course_groups.h"
+#include "userdata/marks_state.h"
+#include "screens/racelist/sr_dlog_form.h"
+#include "foundation/settings_sections.h"
+#include <QApplication>
+#include <vector>
 
 namespace zelq {
 namespace {
@@ -194,8 +200,12 @@ TEST_F(SrDlogWindowTest, PanelsCollapseAndAControlOpensItsPanel) {
   EXPECT_EQ(d.session().Cond.TimeHigh, 1200);
   EXPECT_EQ(title->palette().color(title->backgroundRole()), QColor(0, 255, 255));
   // R印 kinds leave the horse marks.
-  d.session().Cond.UMark2.set(3);
+  auto* umarks = Child<QListWidget>(&d, "lbxUMark2");
+  ASSERT_GT(umarks->count(), 3);
+  umarks->item(3)->setSelected(true);
+  EXPECT_TRUE(d.session().Cond.UMark2.test(3));
   Child<QComboBox>(&d, "cbxRMark2")->setCurrentIndex(2);
+  EXPECT_TRUE(umarks->item(3)->isSelected());
   EXPECT_TRUE(d.session().Cond.UMark2.test(3));
   EXPECT_EQ(d.session().Cond.RMark2Kind, 2);
   // Esc moves to "キャンセル" and the dialog stays; the open panel and
@@ -208,6 +218,127 @@ TEST_F(SrDlogWindowTest, PanelsCollapseAndAControlOpensItsPanel) {
   EXPECT_EQ(RaceDialogSettings().SrDlogPanel, 2);
   EXPECT_EQ(RaceDialogSettings().SrDlogLarge, 1);
   RaceDialogSettings().SrDlogLarge = 0;
+}
+
+// ---- Mark lists, index choices and the caption menu ----
+
+TEST_F(SrDlogWindowTest, MarkListsTakeTheirPalettesAndKeepTheirSets) {
+  TVLM& v = p_->vlm();
+  const MarkSettings saved = v.Mark;
+  v.Mark.RaceMarks = SJ(u8"勝負注目");
+  v.Mark.RaceMarkColors = "3";
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  auto* race1 = Child<QListWidget>(&d, "lbxRMark1");
+  auto* race2 = Child<QListWidget>(&d, "lbxRMark2");
+  ASSERT_EQ(race1->count(), 2);
+  EXPECT_EQ(race2->item(1)->text(), Q(u8"注目"));
+  race1->item(1)->setSelected(true);
+  EXPECT_TRUE(d.session().Cond.RMark1[0].test(1));
+  EXPECT_EQ(d.caption("lbRMark1")->palette().color(d.caption("lbRMark1")->backgroundRole()), QColor(0, 255, 255));
+  race2->item(0)->setSelected(true);
+  EXPECT_TRUE(d.session().Cond.RMark2[0].test(0));
+  // "全て" and the horse page's switches show their own check.
+  auto* all1 = Child<QCheckBox>(&d, "cbAllRMark1");
+  all1->setChecked(true);
+  EXPECT_EQ(all1->palette().color(all1->backgroundRole()), QColor(0, 255, 255));
+  auto* blinker = Child<QCheckBox>(&d, "ckbBlinker");
+  EXPECT_EQ(blinker->palette().color(blinker->backgroundRole()), QColor(0x80, 0x80, 0x80));
+  blinker->setChecked(true);
+  EXPECT_EQ(blinker->palette().color(blinker->backgroundRole()), QColor(0, 0, 255));
+  // Another horse-mark set: its palette, and no selection.
+  auto* set2 = Child<QComboBox>(&d, "cbxUMark2");
+  EXPECT_EQ(set2->itemText(0).left(3), Q(u8"馬印１"));
+  EXPECT_EQ(set2->itemText(4), Q(u8"馬印５ :M5"));
+  auto* umarks = Child<QListWidget>(&d, "lbxUMark2");
+  ASSERT_GT(umarks->count(), 1);
+  umarks->item(1)->setSelected(true);
+  EXPECT_TRUE(d.session().Cond.UMark2.test(1));
+  set2->setCurrentIndex(4);
+  EXPECT_EQ(d.session().Cond.UMark2Kind, 4);
+  EXPECT_TRUE(d.session().Cond.UMark2.none());
+  EXPECT_TRUE(umarks->selectedItems().isEmpty());
+  // The marks come back from the record; cancel leaves the opener's.
+  TSrDlog in = Reset();
+  in.UMark1.set(2);
+  in.RMark2[0].set(1);
+  TfmSrDlog shown(in, 4, &p_->window());
+  EXPECT_TRUE(Child<QListWidget>(&shown, "lbxUMark1")->item(2)->isSelected());
+  EXPECT_TRUE(Child<QListWidget>(&shown, "lbxRMark2")->item(1)->isSelected());
+  shown.reject();
+  EXPECT_EQ(shown.CondIO(), in);
+  // No race marks: both lists are off.
+  v.Mark.RaceMarks.clear();
+  TfmSrDlog none(Reset(), 4, &p_->window());
+  EXPECT_FALSE(Child<QListWidget>(&none, "lbxRMark1")->isEnabled());
+  EXPECT_FALSE(Child<QListWidget>(&none, "lbxRMark2")->isEnabled());
+  v.Mark = saved;
+}
+
+TEST_F(SrDlogWindowTest, TheIndexBoxesKeepInStepAndTheRowsReset) {
+  std::vector<std::string>& defs = Marks().ExtIndexList;
+  const std::vector<std::string> saved = defs;
+  defs = {"A,%FD/a.txt,0,0,1,2,0", "B,%FD/b.txt,0,0,1,3,0", "C,%FD/c.txt,0,0,1,0,0"};
+  RaceDialogSettings().SrDlogPanel = 1;
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  auto* raceBox = Child<QComboBox>(&d, "cbxExtIndex2");
+  auto* horseBox = Child<QComboBox>(&d, "cbxExtIndex");
+  ASSERT_EQ(raceBox->count(), 5);
+  EXPECT_EQ(raceBox->itemText(0), Q(u8" M : マイニング"));
+  EXPECT_EQ(horseBox->itemText(3), QStringLiteral("B"));
+  // Off: the index rows and both boxes cannot be used.
+  EXPECT_FALSE(horseBox->isEnabled());
+  EXPECT_FALSE(d.button("lbIndexVR1All")->isEnabled());
+  auto* useHorse = Child<QCheckBox>(&d, "ckbUseIndex");
+  useHorse->click();
+  EXPECT_TRUE(d.session().Cond.UseIndex);
+  EXPECT_TRUE(Child<QCheckBox>(&d, "ckbUseIndex2")->isChecked());
+  EXPECT_TRUE(d.button("lbIndexVR1All")->isEnabled());
+  EXPECT_EQ(d.panelTitle(0)->text(), Q(u8"　◆使い方"));
+  // Either box chooses for both.
+  horseBox->setCurrentIndex(3);
+  EXPECT_EQ(raceBox->currentIndex(), 3);
+  EXPECT_EQ(d.session().Cond.ExtIndex, 3);
+  raceBox->setCurrentIndex(2);
+  EXPECT_EQ(horseBox->currentIndex(), 2);
+  EXPECT_EQ(d.session().Cond.ExtIndex, 2);
+  // Definition A holds hundredths; "全" gives a row its neutral pair.
+  d.session().Cond.IndexVR1Low = 1250;
+  d.session().Cond.IndexNR2High = 3;
+  d.CondToControls();
+  EXPECT_EQ(Child<QLabel>(&d, "lbIndexVR1Value")->text(), Q(u8" 12.50～9999.99"));
+  EXPECT_EQ(Child<QLabel>(&d, "lbIndexNR2Value")->text(), Q(u8"1 ～ 3 人気"));
+  d.button("lbIndexVR1All")->click();
+  d.button("lbIndexNR2All")->click();
+  EXPECT_EQ(d.session().Cond.IndexVR1Low, 0);
+  EXPECT_EQ(d.session().Cond.IndexNR2High, 18);
+  EXPECT_FALSE(IsCondSet(d.session().Cond, SrItem::kIndexVR1, 2024));
+  // The race page's box takes the index off for both pages and opens the
+  // index panel.
+  Child<QCheckBox>(&d, "ckbUseIndex2")->click();
+  EXPECT_FALSE(d.session().Cond.UseIndex);
+  EXPECT_FALSE(useHorse->isChecked());
+  EXPECT_FALSE(horseBox->isEnabled());
+  EXPECT_FALSE(d.button("lbIndexVR1Input")->isEnabled());
+  EXPECT_FALSE(d.button("lbIndexVInput")->isEnabled());
+  EXPECT_EQ(d.panelTitle(5)->text(), Q(u8"　◆外部指数"));
+  d.reject();
+  defs = saved;
+}
+
+TEST_F(SrDlogWindowTest, ACaptionOpensItsListsMenu) {
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  d.show();
+  QLabel* caption = d.caption("lbPlace");
+  ASSERT_EQ(caption->contextMenuPolicy(), Qt::CustomContextMenu);
+  emit caption->customContextMenuRequested(QPoint(2, 2));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmLBX"));
+  menu->actions().at(0)->trigger();  // "全て選択する(&S)"
+  menu->close();
+  EXPECT_EQ(d.session().Cond.Place, 0x7FE);
+  EXPECT_EQ(caption->palette().color(caption->backgroundRole()), QColor(0, 255, 255));
+  d.reject();
 }
 
 }  // namespace
