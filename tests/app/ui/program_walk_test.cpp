@@ -593,6 +593,53 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // ---- The condition dialog's inputs ----
+  // "ファイル" > "レース検索": with "外部指数を使う" checked, every "入力" and
+  // "全" of the condition dialog pressed once, each input that opens
+  // cancelled; then the dialog cancelled, which closes the waiting window.
+  void WalkConditionInputs() {
+    MainWindow& main = session_->window();
+    int inputs = 0, alls = 0;
+    QStringList opened;
+    test::AnswerModal<TfmSrDlog>([&](TfmSrDlog* d) {
+      CheckWindow(d, "the condition dialog's inputs");
+      d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex2"))->click();
+      QTimer cancel;
+      cancel.setInterval(5);
+      QObject::connect(&cancel, &QTimer::timeout, [d, &opened] {
+        auto* input = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (input == nullptr || input == d) return;
+        opened << input->objectName();
+        input->reject();
+      });
+      cancel.start();
+      for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        const bool input = b->text() == Q(u8"入力");
+        if (!input && b->text() != Q(u8"全")) continue;
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        const int before = static_cast<int>(opened.size());
+        b->click();
+        if (input) {
+          ++inputs;
+          EXPECT_EQ(static_cast<int>(opened.size()), before + 1) << b->objectName().toStdString();
+        } else {
+          ++alls;
+        }
+      }
+      cancel.stop();
+      d->reject();
+    });
+    main.findAction(QStringLiteral("mmRaceSearch"))->trigger();
+    test::Settle(main);
+    // 37 range rows, the odds limit and the comment words.
+    EXPECT_GE(inputs, 39);
+    EXPECT_GE(alls, 20);
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmEntOdds")));
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmInputBox")));
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmFind")));
+  }
+  // ---- end of the condition dialog's inputs ----
+
   // ---- New list windows on the race list's own rows ----
   // On the season's last day: the list of every runner; "前走読込" shows the
   // previous runs beside "基本" (the README's picture), then
@@ -4733,6 +4780,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkJikeiOutputs();
   WalkBatchOutputs();
   WalkListScans();
+  WalkConditionInputs();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

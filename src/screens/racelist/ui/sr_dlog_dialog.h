@@ -48,6 +48,11 @@ class TfmSrDlog : public QDialog {
   void RefreshCondView();
   void LayoutCondPanels();
   void OpenPanel(int panel);
+  // A jockey (kind 0) or trainer (1) chosen from the list: the box shows the
+  // name and keeps the code.
+  void SetPersonChoice(int kind, int code, const std::string& name);
+  // The chosen external index's value type (2 mining, 3 match-type).
+  int indexValueType() const { return indexValueType_; }
 
   // The page buttons.
   void ShowHorsePage();
