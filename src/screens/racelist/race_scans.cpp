@@ -160,7 +160,8 @@ std::vector<std::string> ScanRowRuns(const OS_UD& row, std::vector<std::string> 
   if (ownId.size() != kScanIdLength) return pairs;
   int own = -1;
   for (size_t i = 0; i < history.size(); ++i) {
-    if (history[i].compare(0, 16, ownId, 0, 16) == 0) own = static_cast<int>(i);
+    if (PartOf(history[i], race_id::Race) == PartOf(ownId, race_id::Race))
+      own = static_cast<int>(i);
   }
   // Walking back from the newest run, an entry that is neither central nor a
   // race id ends the horse's history.
