@@ -97,11 +97,11 @@ bool ImportFocusText(std::string_view raceKey, std::string_view mmdd, int /*runn
     const std::string text = NormalizeBetText(line);
     if (text.empty()) continue;
     met = true;
-    const std::string placeBefore = lineKey.substr(0, 2);
+    const std::string placeBefore = PartText(lineKey, race_key::Place);
     std::string rest;
     ParseRaceHeader(raceKey, mmdd, &lineKey, &rest, text, &lineMmdd);
     if (mmdd.empty()) lineMmdd = kNoMmdd;
-    if (lineKey.substr(0, 2) != placeBefore) betType = -1;
+    if (PartText(lineKey, race_key::Place) != placeBefore) betType = -1;
     std::string ticket;
     bool refusedTicket = false;
     ParseBetWords(&betType, &ticket, rest, &refusedTicket);
@@ -129,8 +129,8 @@ bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*
     if (count <= 9) continue;
     const std::string id(StripIdPrefix(f[0]));
     if (!IsRaceId(id) || id.size() < 16) continue;
-    const std::string key = RaceIdToRaceKey(id.substr(0, 16));
-    const std::string day = id.substr(4, 4);
+    const std::string key = RaceIdToRaceKey(PartText(id, race_id::Race));
+    const std::string day = PartText(id, race_id::MonthDay);
     if (!RaceKeysMatch(raceKey, key, mmdd, day)) continue;
     // A ticket of the race that cannot be taken is named, never dropped unsaid.
     auto refuse = [&] { NoteRefusedImportLine(refused, n, source[n]); };
@@ -230,7 +230,7 @@ bool ImportWarsText(std::string_view raceKey, std::string_view mmdd, int /*runne
       continue;
     }
     const int race = static_cast<int>(ImportNumber(std::string_view(src).substr(digitsStart, r - digitsStart)));
-    lineKey = lineKey.substr(0, 6) + StrFormat("%2.2d", race);
+    lineKey = PartText(lineKey, race_key::Meeting) + StrFormat("%2.2d", race);
     if (!RaceKeysMatch(raceKey, lineKey, mmdd, lineMmdd)) continue;
     const std::string head = lineKey + (lineMmdd == kNoMmdd ? ImportLineMmdd(mmdd) : lineMmdd);
     const std::string text = src.substr(r + 1);

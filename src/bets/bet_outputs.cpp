@@ -138,7 +138,7 @@ void WriteFoListText(const TPmemData& memo, const TFoList& list, int filter, std
   for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::string header = "--------" + SJ(u8"【") + PlaceName(OutKeyNumber(memo.RaceKey, 0)) +
                        ZenkakuNum2(OutKeyNumber(memo.RaceKey, 6)) + SJ(u8"Ｒ】 ") +
-                       StrFormat("%4.4d.%2d.%2d  ", FullYear(std::string_view(memo.RaceKey).substr(2, 2)),
+                       StrFormat("%4.4d.%2d.%2d  ", FullYear(PartOf(memo.RaceKey, race_key::Year2)),
                                  StrToIntZ(memo.Month), StrToIntZ(memo.Day)) +
                        key;
   if (!title.empty()) header += SJ(u8" ◆") + std::string(title) + SJ(u8"◆");

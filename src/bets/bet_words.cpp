@@ -6,6 +6,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -151,7 +152,7 @@ bool WordPartConflicts(int found, int memo) { return found > 0 && memo > 0 && fo
 
 bool RaceKeysMatch(std::string_view key1, std::string_view key2, std::string_view mmdd1,
                    std::string_view mmdd2) {
-  std::string a(key1.substr(0, 8)), b(key2.substr(0, 8));
+  std::string a(PartOf(key1, race_key::Race)), b(PartOf(key2, race_key::Race));
   a.resize(8, '0');
   b.resize(8, '0');
   auto num = [](const std::string& k, size_t at) { return StrToIntZ(std::string_view(k).substr(at, 2)); };
@@ -191,7 +192,7 @@ void ParseRaceHeader(std::string_view memoKey, std::string_view memoMmdd, std::s
                      std::string* rest, std::string_view line, std::string* lineMmdd) {
   lineKey->resize(8, '0');
   lineMmdd->resize(4, '0');
-  std::string mk(memoKey.substr(0, 8));
+  std::string mk(PartOf(memoKey, race_key::Race));
   mk.resize(8, '0');
   std::string mmdd(memoMmdd.substr(0, 4));
   mmdd.resize(4, '0');

@@ -312,9 +312,9 @@ std::string FoReadList::CellText(int row, int column) const {
       return refunded ? SJ(u8" 取消/") + StrFormat("%5d", l.LineIndex + 1)
                       : StrFormat("%5d/%5d", row + 1, l.LineIndex + 1);
     case 1:
-      return PlaceName(StrToIntZ(std::string_view(l.RaceKey).substr(0, 2)));
+      return PlaceName(StrToIntZ(PartOf(l.RaceKey, race_key::Place)));
     case 2:
-      return StrFormat("%2dR", StrToIntZ(std::string_view(l.RaceKey).substr(6, 2)));
+      return StrFormat("%2dR", StrToIntZ(PartOf(l.RaceKey, race_key::RaceNum)));
     case 3: {
       std::string text = ShortTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
       if ((fo.BetType == kFoTrifectaAxis1 || fo.BetType == kFoTrifectaAxis12) &&

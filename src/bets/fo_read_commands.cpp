@@ -52,7 +52,7 @@ bool FoReadSameTicket(const TFoRead& a, const TFoRead& b) {
 std::string FoReadRaceKeyPart(const std::string& raceKey, bool reversed) {
   const int weight = PlaceSortWeight(raceKey);
   const int day = raceKey.size() > 5 ? Base36Digit(raceKey[5]) : 0;
-  const int race = raceKey.size() >= 8 ? StrToIntZ(std::string_view(raceKey).substr(6, 2)) : 0;
+  const int race = raceKey.size() >= 8 ? StrToIntZ(PartOf(raceKey, race_key::RaceNum)) : 0;
   return reversed ? StrFormat("%2.2d%1d%2.2d", weight, 9 - day, 99 - race)
                   : StrFormat("%2.2d%1d%2.2d", 99 - weight, day, race);
 }

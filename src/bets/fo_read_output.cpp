@@ -26,8 +26,8 @@ std::string FoOutDate6(const FoReadList& list) {
 std::string FoOutTicketLine(const TFoRead& l, int tag) {
   const TFoData& fo = l.Ticket;
   const bool refunded = (fo.Flags & kFoRefunded) != 0;
-  std::string line = PlaceName(StrToIntZ(std::string_view(l.RaceKey).substr(0, 2))) +
-                     StrFormat("%2dR ", StrToIntZ(std::string_view(l.RaceKey).substr(6, 2)));
+  std::string line = PlaceName(StrToIntZ(PartOf(l.RaceKey, race_key::Place))) +
+                     StrFormat("%2dR ", StrToIntZ(PartOf(l.RaceKey, race_key::RaceNum)));
   if (IsMultiBetType(fo.BetType)) {
     line += MultiTicketText(1, fo.BetType, fo.MultiSpec, fo.Points, fo.Amount) + "\r\n" + std::string(23, ' ');
   } else {

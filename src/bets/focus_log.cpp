@@ -41,7 +41,7 @@ bool FocusLogged(uint8_t flags, uint8_t result, bool currentOnly) {
 
 std::string FocusRaceLine(std::string_view raceId, const std::string& tag, int kind, int partNo,
                           const TFoData& fo) {
-  std::string line = std::string(raceId.substr(0, 16)) +
+  std::string line = std::string(PartOf(raceId, race_id::Race)) +
                      StrFormat("%-10s%2.2d%2.2d%-4s%2.2d%5.5d%2.2d%2.2d%2.2d%2.2d",
                                fo.VoteRef.substr(0, 10).c_str(), fo.VoteResult, kind, tag.c_str(),
                                partNo, fo.Amount, fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
@@ -146,12 +146,13 @@ bool WriteFocusLog(std::string_view date, const std::vector<std::string>& lines)
 
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,
                     const TFoList& tickets, int count) {
-  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 || !IsRaceId(key.substr(0, 16)))
+  if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 ||
+      !IsRaceId(PartOf(key, race_id::Race)))
     return false;
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
-  ReadFocusLog(key.substr(0, 8), &lines);
+  ReadFocusLog(PartOf(key, race_id::Date), &lines);
   int added = 0;
   for (const auto& p : tickets) {
     if (added >= count) break;
@@ -159,7 +160,7 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
     lines.push_back(FocusRaceLine(key, tag, kind, partNo % 100, *p));
     ++added;
   }
-  return WriteFocusLog(key.substr(0, 8), lines);
+  return WriteFocusLog(PartOf(key, race_id::Date), lines);
 }
 
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,

@@ -6,6 +6,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 
@@ -51,13 +52,14 @@ int MeFindSlot(std::string_view header, int value) {
 }  // namespace
 
 std::string MeFileName(std::string_view raceKey, std::string_view mm) {
-  return Vlm().PmemDir + "ME" + std::string(raceKey.substr(2, 2)) + std::string(mm) + ".DAT";
+  return Vlm().PmemDir + "ME" + std::string(PartOf(raceKey, race_key::Year2)) + std::string(mm) +
+         ".DAT";
 }
 
 int MeSlotValue(std::string_view raceKey, std::string_view dd) {
   if (raceKey.size() < 8) return -1;
-  const int value = StrToIntZ(raceKey.substr(0, 2)) * 4096 + StrToIntZ(raceKey.substr(6, 2)) * 256 +
-                    StrToIntZ(dd);
+  const int value = StrToIntZ(PartOf(raceKey, race_key::Place)) * 4096 +
+                    StrToIntZ(PartOf(raceKey, race_key::RaceNum)) * 256 + StrToIntZ(dd);
   return value >= 0 && value <= 0xFFFF ? value : -1;
 }
 

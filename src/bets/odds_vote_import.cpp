@@ -46,7 +46,7 @@ bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& li
                     std::vector<TFoData>& tickets, std::string* error) {
   tickets.clear();
   if (list.empty() || raceKey.size() < 8 || list[0].size() < 8 ||
-      std::string_view(list[0]).substr(0, 8) != raceKey.substr(0, 8)) {
+      std::string_view(list[0]).substr(0, 8) != PartOf(raceKey, race_key::Race)) {
     if (error != nullptr) *error = SJ(u8"買い目データが見つかりませんでした");
     return false;
   }

@@ -58,12 +58,12 @@ int ParsePmemCsv(std::string_view line, TPmemData& memo, TFoList& list) {
   ClearPmem(memo);
   ClearFoList(list);
   const std::string_view id = std::string_view(f[0]).substr(0, 16);
-  if (id.size() < 8 || !IsDate6(id.substr(2, 6))) return kPmemBadDate;
+  if (id.size() < 8 || !IsDate6(PartOf(id, race_id::Date6))) return kPmemBadDate;
   const std::string key = RaceIdToRaceKey(id);
   if (id.size() < 16 || !IsRaceKey(key)) return kPmemBadRaceKey;
   memo.RaceKey = key;
-  memo.Month = std::string(id.substr(4, 2));
-  memo.Day = std::string(id.substr(6, 2));
+  memo.Month = std::string(PartOf(id, race_id::Month));
+  memo.Day = std::string(PartOf(id, race_id::Day));
   memo.Cancelled = static_cast<uint8_t>(StrToIntZ(f[1]));
   const int runners = StrToIntZ(f[2]);
   if (runners < 1 || runners > kFoMaxHorse) return kPmemBadRunnerCount;

@@ -19,23 +19,23 @@ std::string PdRaceKeyOf(std::string_view raceId, bool show) {
     if (show) IsRaceKeyMsg(raceId);
     return {};
   }
-  const std::string key = RaceIdToRaceKey(raceId.substr(0, 16));
+  const std::string key = RaceIdToRaceKey(PartOf(raceId, race_id::Race));
   if (show ? !IsRaceKeyMsg(key) : !IsRaceKey(key)) return {};
-  if (!IsDate8(raceId.substr(0, 8))) return {};
+  if (!IsDate8(PartOf(raceId, race_id::Date))) return {};
   return key;
 }
 
 }  // namespace
 
 std::string PdCsvFileName(std::string_view raceId) {
-  return Vlm().PmemDir + "PD" + std::string(raceId.substr(0, 6)) + ".CSV";
+  return Vlm().PmemDir + "PD" + std::string(PartOf(raceId, race_id::YearMonth)) + ".CSV";
 }
 
 std::string ReadPdCsvLine(std::string_view raceId) {
   if (PdRaceKeyOf(raceId, true).empty()) return {};
   std::vector<std::string> lines;
   if (LoadBetFileLines(PdCsvFileName(raceId), &lines) != BetFileState::kRead) return {};
-  const int at = FindBetLine(lines, raceId.substr(0, 16));
+  const int at = FindBetLine(lines, PartOf(raceId, race_id::Race));
   return at < 0 ? std::string() : lines[at];
 }
 
@@ -43,7 +43,7 @@ bool HasBetTickets(std::string_view raceId) {
   if (PdRaceKeyOf(raceId, false).empty()) return false;
   std::vector<std::string> lines;
   if (LoadBetFileLines(PdCsvFileName(raceId), &lines) != BetFileState::kRead) return false;
-  return FindBetLine(lines, raceId.substr(0, 16)) >= 0;
+  return FindBetLine(lines, PartOf(raceId, race_id::Race)) >= 0;
 }
 
 bool WritePdCsvLine(std::string_view line) {
@@ -68,7 +68,7 @@ bool DeletePdCsvLine(std::string_view raceId) {
     ShowSaveFailure(file);
     return false;
   }
-  const int at = FindBetLine(lines, raceId.substr(0, 16));
+  const int at = FindBetLine(lines, PartOf(raceId, race_id::Race));
   if (at < 0) return false;
   lines.erase(lines.begin() + at);
   if (!SaveBetFileLines(Vlm().PmemDir, file, lines)) return false;
@@ -86,10 +86,12 @@ bool DeleteRacePmem(std::string_view raceId) {
   if (state == BetFileState::kUnreadable) {
     ShowSaveFailure(file);
     ok = false;
-  } else if (state == BetFileState::kRead && FindBetLine(lines, raceId.substr(0, 16)) >= 0) {
+  } else if (state == BetFileState::kRead &&
+             FindBetLine(lines, PartOf(raceId, race_id::Race)) >= 0) {
     ok = DeletePdCsvLine(raceId);
   }
-  if (ClearMeRace(key, raceId.substr(4, 2), raceId.substr(6, 2)) < 0) ok = false;
+  if (ClearMeRace(key, PartOf(raceId, race_id::Month), PartOf(raceId, race_id::Day)) < 0)
+    ok = false;
   NotifyBetsChanged(key);
   return ok;
 }

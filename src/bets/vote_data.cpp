@@ -112,9 +112,9 @@ void VoteShow(const std::string& text) { Vlm().messenger().Show(text, MessageKin
 // The place, race number and weekday digits of a race, or an empty text
 // with the message of the first that is wrong.
 std::string VoteRaceDigits(std::string_view raceKey, std::string_view mmdd, bool show) {
-  const int place = raceKey.size() >= 8 ? StrToIntZ(raceKey.substr(0, 2)) : 0;
-  const int race = raceKey.size() >= 8 ? StrToIntZ(raceKey.substr(6, 2)) : 0;
-  const std::string date6 = std::string(raceKey.substr(2, 2)) + std::string(mmdd);
+  const int place = raceKey.size() >= 8 ? StrToIntZ(PartOf(raceKey, race_key::Place)) : 0;
+  const int race = raceKey.size() >= 8 ? StrToIntZ(PartOf(raceKey, race_key::RaceNum)) : 0;
+  const std::string date6 = std::string(PartOf(raceKey, race_key::Year2)) + std::string(mmdd);
   const int weekday = IsDate6(date6) ? WeekdayNumOfDate6(date6) : 0;
   if (place < 1 || place > 10) {
     if (show) VoteShow(SJ(u8"場所コードが不正です"));
@@ -192,7 +192,7 @@ bool VoteRaceTickets(const TPmemData& memo, TFoList& list, int filter, int logKi
   }
   const std::string race = VoteRaceDigits(memo.RaceKey, memo.Month + memo.Day, true);
   if (race.empty()) return false;
-  const std::string date6 = memo.RaceKey.substr(2, 2) + memo.Month + memo.Day;
+  const std::string date6 = PartText(memo.RaceKey, race_key::Year2) + memo.Month + memo.Day;
   std::vector<VoteItem> items;
   int64_t cost = 0;
   int eligible = 0;

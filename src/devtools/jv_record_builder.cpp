@@ -55,7 +55,7 @@ JvRecordBuilder& JvRecordBuilder::SetRaceId(std::string_view raceId) {
     Fail("race id '" + std::string(raceId) + "' has neither 14 nor 16 characters");
     return *this;
   }
-  Set("Year", raceId.substr(0, 4)).Set("MonthDay", raceId.substr(4, 4));
+  Set("Year", PartOf(raceId, race_id::Year)).Set("MonthDay", PartOf(raceId, race_id::MonthDay));
   Set("JyoCD", PartOf(raceId, race_id::Place)).Set("Kaiji", PartOf(raceId, race_id::Kaiji));
   Set("Nichiji", PartOf(raceId, race_id::Nichiji));
   if (raceId.size() == 16) Set("RaceNum", PartOf(raceId, race_id::RaceNum));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "devtools/season_steps.h"
+#include "foundation/race_keys.h"
 #include "intake/odds/payout_rates.h"
 #include "intake/votes/hyosu_estimate.h"
 
@@ -40,7 +41,7 @@ std::unique_ptr<HyosuRecord> VoteRecord(const SeasonWorld& w, const Race& r, con
   ComputeHyosuRefunds(*rec);
   const CourseDay& d = w.days[static_cast<size_t>(r.day)];
   RaceFacts facts;
-  facts.date8 = rec->RaceId.substr(0, 8);
+  facts.date8 = PartText(rec->RaceId, race_id::Date);
   facts.year = w.year;
   facts.place = d.jyo;
   facts.race = r.raceNum;

@@ -5,6 +5,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/meeting_season.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/year_window.h"
 
 namespace zelq {
@@ -104,13 +105,13 @@ int ClassEarningsOf(const ClassEarningsCase& c) {
 int CalcClassEarnings(std::string_view raceKey, std::string_view monthDay, int prize, bool deadHeat,
                       char grade, std::uint8_t raceSymbolWeight, std::uint8_t raceKind,
                       CourseFlags courseFlags, int finishPosition, ClassCode classCode) {
-  const int place = StrToIntZ(raceKey.substr(0, 2));
+  const int place = StrToIntZ(PartOf(raceKey, race_key::Place));
   if (prize <= 0 || finishPosition > 2 || place < 1 || place > 10 || raceKey.size() < 4) {
     return 0;
   }
   ClassEarningsCase c;
   c.placeCode = place;
-  c.year = FullYear(raceKey.substr(2, 2));
+  c.year = FullYear(PartOf(raceKey, race_key::Year2));
   c.monthDay = monthDay;
   c.prize = prize;
   c.finishPosition = finishPosition;

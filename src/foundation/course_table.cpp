@@ -48,7 +48,7 @@ std::string CourseKey(std::string_view raceId, int distance, int trackCode) {
 std::string_view HoldingRow(std::string_view raceId, int distance, int trackCode) {
   const std::string key = CourseKey(raceId, distance, trackCode);
   if (key.empty()) return {};
-  const std::string_view date = raceId.substr(0, 8);
+  const std::string_view date = PartOf(raceId, race_id::Date);
   for (const std::string_view row : CourseTableRows()) {
     if (row.size() < kShortestRow) continue;
     if (row.substr(kKeyAt, kKeySize) == key && row.substr(kDateAt, kDateSize) <= date) return row;
@@ -92,9 +92,9 @@ int FullGateCount(std::string_view raceId, int distance, int trackCode, char gra
   char letter = v.empty() ? 'A' : v.front();
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'D') return 0;
-  const bool graded = raceId.substr(0, 4) > "2014" && grade >= 'A' && grade <= 'D';
+  const bool graded = PartOf(raceId, race_id::Year) > "2014" && grade >= 'A' && grade <= 'D';
   const bool early =
-      row[kEarlyFlagAt] == '1' && !graded && IsBeforeMarchCutoff(raceId.substr(2, 6));
+      row[kEarlyFlagAt] == '1' && !graded && IsBeforeMarchCutoff(PartOf(raceId, race_id::Date6));
   return FieldAt(row, (early ? kEarlySizesAt : kSizesAt) + 2 * static_cast<size_t>(letter - 'A'));
 }
 
@@ -113,7 +113,7 @@ void ListCoursesOfPlace(int placeCode, int surfaceKind, bool withEarlier,
 int CourseStatus(std::string_view raceId, int distance, int trackCode) {
   const std::string_view row = HoldingRow(raceId, distance, trackCode);
   if (!row.empty()) return row[kStatusAt] - '0';
-  return raceId.substr(0, 4) < "2000" ? 3 : 9;
+  return PartOf(raceId, race_id::Year) < "2000" ? 3 : 9;
 }
 
 std::string CourseTableRow(std::string_view raceId, int distance, int trackCode) {

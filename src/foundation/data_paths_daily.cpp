@@ -27,7 +27,7 @@ bool IsDigitDate8(std::string_view date8) { return IsDate8(date8) && AllDigits(d
 std::string TempRaceFile(std::string_view raceId, const char* prefix) {
   if (!IsRaceId(raceId)) return {};
   std::string path = Shared().RtDataDir + "TEMP/" + prefix;
-  path += static_cast<char>('0' + WeekdayNumOfDate6(raceId.substr(2, 6)));
+  path += static_cast<char>('0' + WeekdayNumOfDate6(PartOf(raceId, race_id::Date6)));
   path += NumStrToCodeChar(PartOf(raceId, race_id::Place));
   path += NumStrToCodeChar(PartOf(raceId, race_id::RaceNum));
   path += ".DAT";
@@ -51,9 +51,9 @@ std::string YearDayFile(const char* folder, const char* prefix, std::string_view
 std::string RtOddsFilePath(std::string_view raceId, int kind) {
   if (!IsRaceId(raceId)) return {};
   std::string path = Shared().RtDataDir;
-  path += raceId.substr(0, 4);
+  path += PartOf(raceId, race_id::Year);
   path += "/";
-  path += raceId.substr(4, 4);
+  path += PartOf(raceId, race_id::MonthDay);
   path += "/RT";
   path += raceId;
   path += KindDigit(kind);
@@ -64,11 +64,11 @@ std::string RtOddsFilePath(std::string_view raceId, int kind) {
 std::string JiOddsFilePath(std::string_view raceId, int kind) {
   if (!IsRaceId(raceId) || kind < 0 || kind > 1) return {};
   std::string path = Shared().RtDataDir + "JI_";
-  path += raceId.substr(0, 4);
+  path += PartOf(raceId, race_id::Year);
   path += "/";
-  path += raceId.substr(4, 4);
+  path += PartOf(raceId, race_id::MonthDay);
   path += kind == 0 ? "/JT" : "/JU";
-  path += raceId.substr(0, 16);
+  path += PartOf(raceId, race_id::Race);
   path += ".DAT";
   return path;
 }
@@ -85,10 +85,10 @@ std::string Win5FilePath(std::string_view date8) {
 std::string TmFilePath(std::string_view raceId) {
   if (!IsRaceId(raceId)) return {};
   std::string path = Shared().VelmorDir + "TM_DATA/";
-  path += raceId.substr(0, 4);
+  path += PartOf(raceId, race_id::Year);
   path += "/TM";
-  path += raceId.substr(2, 2);
-  path += raceId.substr(8, 4);
+  path += PartOf(raceId, race_id::Year2);
+  path += PartOf(raceId, race_id::PlaceKaiji);
   path += ".DAT";
   return path;
 }

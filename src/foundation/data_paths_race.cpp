@@ -19,12 +19,12 @@ using namespace paths;
 // racecourse as one code character. REQUIRES: IsRaceKey(raceKey).
 std::string MeetingStem(const std::string& folder, std::string_view raceKey,
                         std::string_view prefix) {
-  const std::string year = Year4(raceKey.substr(2, 2));
+  const std::string year = Year4(PartOf(raceKey, race_key::Year2));
   std::string path = folder + year + "/";
   path += prefix;
   path += year;
   path += raceKey[4];
-  path += NumStrToCodeChar(raceKey.substr(0, 2));
+  path += NumStrToCodeChar(PartOf(raceKey, race_key::Place));
   return path;
 }
 
@@ -110,17 +110,17 @@ std::string LocalRaceFilePath(std::string_view raceId, char kind) {
     return {};
   }
   std::string path = Shared().EsDataDir;
-  path += raceId.substr(0, 4);
+  path += PartOf(raceId, race_id::Year);
   path += "/L";
   path += upper;
-  path += raceId.substr(0, 6);
+  path += PartOf(raceId, race_id::YearMonth);
   path += PartOf(raceId, race_id::Place);
   path += ".DAT";
   return path;
 }
 
 std::string OverseasFilePath(std::string_view yearOrRaceId, char kind) {
-  const std::string_view year = yearOrRaceId.substr(0, 4);
+  const std::string_view year = PartOf(yearOrRaceId, race_id::Year);
   const char upper = UpperKind(kind);
   if (year.size() != 4 || !AllDigits(year) || StrToIntZ(year) <= 1800 || !IsRaceFileKind(upper)) {
     return {};

@@ -52,8 +52,8 @@ std::vector<std::string> DayLines(std::string_view date8) {
 bool LoadJogaiLines(std::string_view raceId, std::vector<std::string>& lines) {
   if (raceId.size() < 16) return false;
   bool any = false;
-  for (std::string& line : DayLines(raceId.substr(0, 8))) {
-    if (RaceIdOf(line) == raceId.substr(0, 16)) {
+  for (std::string& line : DayLines(PartOf(raceId, race_id::Date))) {
+    if (RaceIdOf(line) == PartOf(raceId, race_id::Race)) {
       lines.push_back(std::move(line));
       any = true;
     }

@@ -108,7 +108,7 @@ MeetingArea RaceKeyArea(std::string_view raceKey, std::string_view sameDayKeys) 
   if (raceKey.starts_with("07952")) {
     return raceKey[5] == '5' || raceKey[5] == '6' ? MeetingArea::kThird : MeetingArea::kWestMain;
   }
-  const int a = StrToIntZ(raceKey.substr(0, 2));
+  const int a = StrToIntZ(PartOf(raceKey, race_key::Place));
   const DayArea own = AreaOfKeyDay(raceKey, sameDayKeys, a);
   if (own.known || own.area == 2) return static_cast<MeetingArea>(own.area);
   // The day itself is not known: ask the other days of the same meeting.
@@ -125,13 +125,13 @@ MeetingArea RaceKeyArea(std::string_view raceKey, std::string_view sameDayKeys) 
 
 MeetingArea RaceIdArea(std::string_view raceId, std::string_view) {
   if (!IsRaceId(raceId)) return MeetingArea::kUnknown;
-  if (raceId.substr(0, 4) == "1995" && raceId.substr(8, 4) == "0702") {
+  if (PartOf(raceId, race_id::Year) == "1995" && PartOf(raceId, race_id::PlaceKaiji) == "0702") {
     return raceId[13] == '5' || raceId[13] == '6' ? MeetingArea::kThird : MeetingArea::kWestMain;
   }
   MeetingCalendar& calendar = Shared().calendar();
   const int a = StrToIntZ(PartOf(raceId, race_id::Place));
   std::string key(PartOf(raceId, race_id::Place));
-  key += raceId.substr(2, 2);
+  key += PartOf(raceId, race_id::Year2);
   key += NumStrToCodeChar(PartOf(raceId, race_id::Kaiji));
   key += '1';
   int result = kUnknown;
@@ -172,7 +172,7 @@ std::string RaceKeySortKey(std::string_view raceKey, std::string_view sameDayKey
   int n = 99;
   switch (Shared().DenmaMenu.WindowFlag.At(18)) {
     case '0': {
-      const int code = StrToIntZ(raceKey.substr(0, 2));
+      const int code = StrToIntZ(PartOf(raceKey, race_key::Place));
       n = code == 0 ? 99 : code;
       break;
     }

@@ -24,11 +24,11 @@ bool SameMeetingDayKey(std::string_view a, std::string_view b) {
 }
 
 int MeetingContinuity(std::string_view raceId) {
-  if (raceId.size() < 8 || !IsDate6(raceId.substr(2, 6))) return 0;
+  if (raceId.size() < 8 || !IsDate6(PartOf(raceId, race_id::Date6))) return 0;
   std::string key = RaceIdToRaceKey(raceId);
   if (!IsRaceKey(key)) return 0;
   MeetingCalendar& calendar = Shared().calendar();
-  std::string start(raceId.substr(2, 6));
+  std::string start(PartOf(raceId, race_id::Date6));
   if (key[5] != '1') {
     // Find the meeting's first day that the calendar knows.
     std::string first = key;
@@ -53,7 +53,7 @@ int MeetingContinuity(std::string_view raceId) {
     if (!keys.empty()) ++racingDays;
     for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
       const std::string_view entry = std::string_view(keys).substr(pos, 6);
-      if (entry.substr(0, 2) != std::string_view(key).substr(0, 2)) continue;
+      if (PartOf(entry, race_key::Place) != PartOf(key, race_key::Place)) continue;
       // Another meeting at this course shortly before, or an earlier day of
       // the same meeting (which restarts the count).
       if (!SameMeetingDayKey(entry.substr(2, 3), std::string_view(key).substr(2, 3))) return 2;
@@ -66,17 +66,17 @@ int MeetingContinuity(std::string_view raceId) {
 
 std::string CompleteRaceId(std::string_view text) {
   if (text.size() != 12 && text.size() != 14) return {};
-  if (!IsDate8(text.substr(0, 8))) return {};
-  const std::string_view place = text.substr(8, 2);
+  if (!IsDate8(PartOf(text, race_id::Date))) return {};
+  const std::string_view place = PartOf(text, race_id::Place);
   const int n = StrToIntZ(place);
   if (n < 1 || n > 10) return {};
-  const std::string keys = Shared().calendar().GetDayKaisaiKeys(text.substr(2, 6));
+  const std::string keys = Shared().calendar().GetDayKaisaiKeys(PartOf(text, race_id::Date6));
   std::string result;
   for (size_t pos = 0; pos + 6 <= keys.size(); pos += 6) {
     const std::string_view entry = std::string_view(keys).substr(pos, 6);
-    if (entry.substr(0, 2) != place) continue;
+    if (PartOf(entry, race_key::Place) != place) continue;
     const std::string numbers = UpperCaseSjis(entry.substr(4, 2));
-    std::string candidate(text.substr(0, 10));
+    std::string candidate(PartOf(text, race_id::DatePlace));
     candidate += CodeCharToNumStr(numbers[0]);
     candidate += CodeCharToNumStr(numbers[1]);
     candidate += text.substr(10);

@@ -23,7 +23,7 @@ std::string FirstDayDate(std::string_view raceKey, std::string_view mmdd) {
   first[5] = '1';
   std::string date = Shared().calendar().GetKaisaiDate(first);
   if (date.empty() && (raceKey[5] == '1' || raceKey[5] == '2')) {
-    date = std::string(raceKey.substr(2, 2)) + std::string(mmdd);
+    date = std::string(PartOf(raceKey, race_key::Year2)) + std::string(mmdd);
   }
   return date;
 }
@@ -34,7 +34,7 @@ int MonthOf(std::string_view date6) { return StrToIntZ(date6.substr(2, 2)); }
 
 int MeetingSeason(std::string_view raceKey, std::string_view mmdd) {
   if (!IsRaceKey(raceKey)) return 0;
-  const int place = StrToIntZ(raceKey.substr(0, 2));
+  const int place = StrToIntZ(PartOf(raceKey, race_key::Place));
   if (place == 1 || place == 2) return 2;  // 札幌 and 函館 race in summer only
   std::string md(Trim(mmdd));
   if (md.empty()) {
@@ -42,7 +42,7 @@ int MeetingSeason(std::string_view raceKey, std::string_view mmdd) {
     if (date.size() >= 6) md = date.substr(2, 4);
   }
   if (md.empty()) return 0;
-  const int year = FullYear(raceKey.substr(2, 2));
+  const int year = FullYear(PartOf(raceKey, race_key::Year2));
   const int month = StrToIntZ(std::string_view(md).substr(0, 2));
   if (month >= 1 && month <= 5) return 1;
   if (month == 8) return 2;
@@ -50,7 +50,7 @@ int MeetingSeason(std::string_view raceKey, std::string_view mmdd) {
   if (month == 7 && year >= 2002) return 2;
   if (month == 6 || month == 7) {
     if (year >= 2002) {
-      return IsBeforeSummerSeries(std::string(raceKey.substr(2, 2)) + md) ? 1 : 2;
+      return IsBeforeSummerSeries(std::string(PartOf(raceKey, race_key::Year2)) + md) ? 1 : 2;
     }
     const std::string first = FirstDayDate(raceKey, md);
     if (first.empty()) return 0;

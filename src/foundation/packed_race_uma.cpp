@@ -18,11 +18,11 @@ bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a'
 
 bool PackRaceUmaId(std::string_view id, std::span<uint8_t, 6> out) {
   if (!IsRaceId(id)) return false;
-  const int year = StrToIntZ(id.substr(0, 4));
+  const int year = StrToIntZ(PartOf(id, race_id::Year));
   const bool modern = year >= kModernFirstYear && year <= kLastYear;
   if (!modern && (year < kOldFirstYear || year >= kModernFirstYear)) return false;
-  const int month = StrToIntZ(id.substr(4, 2));
-  const int day = StrToIntZ(id.substr(6, 2));
+  const int month = StrToIntZ(PartOf(id, race_id::Month));
+  const int day = StrToIntZ(PartOf(id, race_id::Day));
   if (month < 1 || month > 12 || day < 1 || day > 31) return false;
   const int offset = modern ? year - kModernFirstYear : kModernFirstYear - 1 - year;
   out[0] = static_cast<uint8_t>(((month & 7) << 5) | day);
@@ -38,14 +38,14 @@ bool PackRaceUmaId(std::string_view id, std::span<uint8_t, 6> out) {
     digit = StrToIntZ(id.substr(9, 1));
   } else {
     out[2] = 1;
-    digit = StrToIntZ(id.substr(8, 2)) - 1;
+    digit = StrToIntZ(PartOf(id, race_id::Place)) - 1;
     if (digit < 0 || digit > 12) return false;
   }
 
-  const int meeting = StrToIntZ(id.substr(10, 2));
-  const int meetingDay = StrToIntZ(id.substr(12, 2));
-  const int race = id.size() >= 16 ? StrToIntZ(id.substr(14, 2)) : 0;
-  const int horse = id.size() >= 18 ? StrToIntZ(id.substr(16, 2)) : 0;
+  const int meeting = StrToIntZ(PartOf(id, race_id::Kaiji));
+  const int meetingDay = StrToIntZ(PartOf(id, race_id::Nichiji));
+  const int race = id.size() >= 16 ? StrToIntZ(PartOf(id, race_id::RaceNum)) : 0;
+  const int horse = id.size() >= 18 ? StrToIntZ(PartOf(id, race_id::Umaban)) : 0;
   // A number that overflowed its field would be read back as another runner:
   // such ids are refused rather than stored wrong.
   const bool lettered = IsAsciiLetter(out[2]);

@@ -7,6 +7,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
@@ -34,14 +35,14 @@ struct KeyParts {
 
 KeyParts Split(std::string_view key) {
   KeyParts p;
-  p.code = std::string(key.substr(0, 2));
+  p.code = std::string(PartOf(key, race_key::Place));
   p.place = StrToIntZ(p.code) & 0xFF;
   p.kaiChar = key[4];
   p.nichiChar = key[5];
   p.kai = Base36Digit(p.kaiChar);
   p.nichi = Base36Digit(p.nichiChar);
-  p.race = key.size() > 6 ? StrToIntZ(key.substr(6, 2)) : 0;
-  p.year = Format("%4d", FullYear(key.substr(2, 2))) + SJ(u8"年");
+  p.race = key.size() > 6 ? StrToIntZ(PartOf(key, race_key::RaceNum)) : 0;
+  p.year = Format("%4d", FullYear(PartOf(key, race_key::Year2))) + SJ(u8"年");
   return p;
 }
 
@@ -113,10 +114,11 @@ std::string KaisaiText(std::string_view meetingKey) {
   if (meetingKey.size() < 6 || meetingKey.find_first_not_of(' ') == std::string_view::npos) {
     return {};
   }
-  const std::string name = PlaceName(StrToIntZ(meetingKey.substr(0, 2)));
+  const std::string name = PlaceName(StrToIntZ(PartOf(meetingKey, race_key::Place)));
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%4d%s%1d%s%4s%1d%s", FullYear(meetingKey.substr(2, 2)),
-                SJ(u8"年").c_str(), Base36Digit(meetingKey[4]), SJ(u8"回").c_str(), name.c_str(),
+  std::snprintf(buf, sizeof buf, "%4d%s%1d%s%4s%1d%s",
+                FullYear(PartOf(meetingKey, race_key::Year2)), SJ(u8"年").c_str(),
+                Base36Digit(meetingKey[4]), SJ(u8"回").c_str(), name.c_str(),
                 Base36Digit(meetingKey[5]), SJ(u8"日目").c_str());
   return buf;
 }

@@ -37,10 +37,10 @@ bool IdPartInRange(std::string_view part, int high) {
 bool IsRaceKey(std::string_view k) {
   if ((k.size() != 6 && k.size() != 8 && k.size() != 10) || !AllAlnum(k)) return false;
   if (IsAsciiLetter(k[0]) || k.size() == 6) return true;
-  const int race = StrToIntZ(k.substr(6, 2));
+  const int race = StrToIntZ(PartOf(k, race_key::RaceNum));
   if (race < 1 || race > 32) return false;
   if (k.size() == 8) return true;
-  const int horse = StrToIntZ(k.substr(8, 2));
+  const int horse = StrToIntZ(PartOf(k, race_key::Umaban));
   return horse >= 1 && horse <= 64;
 }
 
@@ -54,20 +54,26 @@ bool IsRaceKeyMsg(std::string_view text) {
 
 bool IsRaceId(std::string_view id) {
   if ((id.size() != 14 && id.size() != 16 && id.size() != 18) || !AllAlnum(id)) return false;
-  if (!IsDate8(id.substr(0, 8)) || !IsAsciiDigit(id[9])) return false;
-  if (!IdPartInRange(id.substr(10, 2), 99) || !IdPartInRange(id.substr(12, 2), 99)) return false;
+  if (!IsDate8(PartOf(id, race_id::Date)) || !IsAsciiDigit(id[9])) return false;
+  if (!IdPartInRange(PartOf(id, race_id::Kaiji), 99) ||
+      !IdPartInRange(PartOf(id, race_id::Nichiji), 99))
+    return false;
   if (id.size() == 14) return true;
-  if (!IsAsciiLetter(id[8]) && !IdPartInRange(id.substr(14, 2), 16)) return false;
+  if (!IsAsciiLetter(id[8]) && !IdPartInRange(PartOf(id, race_id::RaceNum), 16)) return false;
   if (id.size() == 16) return true;
-  return IdPartInRange(id.substr(16, 2), 64);
+  return IdPartInRange(PartOf(id, race_id::Umaban), 64);
 }
 
 std::string RaceIdToRaceKey(std::string_view id) {
   if (id.size() < 14) return {};
   // Put together in place and made a string once: every race, payout and
   // runner record of a registration asks for its key.
-  char key[10] = {id[8], id[9], id[2], id[3], NumStrToCodeChar(id.substr(10, 2)),
-                  NumStrToCodeChar(id.substr(12, 2))};
+  char key[10] = {id[8],
+                  id[9],
+                  id[2],
+                  id[3],
+                  NumStrToCodeChar(PartOf(id, race_id::Kaiji)),
+                  NumStrToCodeChar(PartOf(id, race_id::Nichiji))};
   const std::string_view tail = id.substr(14, 4);
   tail.copy(key + 6, tail.size());
   return std::string(key, 6 + tail.size());
@@ -79,7 +85,7 @@ std::string RaceKeyToRaceId(std::string_view key, std::string_view mmdd) {
   const std::string_view tail = key.substr(6, 4);
   std::string id(4 + mmdd.size() + 6 + tail.size(), '\0');
   char* p = id.data();
-  const int year = FullYear(key.substr(2, 2));  // 1891 to 2099: always four digits
+  const int year = FullYear(PartOf(key, race_key::Year2));  // 1891 to 2099: always four digits
   p = PutDigits(p, static_cast<unsigned>(year), 4);
   p = std::copy(mmdd.begin(), mmdd.end(), p);
   *p++ = key[0];

@@ -47,11 +47,13 @@ inline constexpr IdPart Kaiji{10, 2};
 inline constexpr IdPart Nichiji{12, 2};
 inline constexpr IdPart RaceNum{14, 2};
 inline constexpr IdPart Umaban{16, 2};
-// Leading spans that name a day, a course on a day, a meeting day, a race and
-// a runner.
-inline constexpr IdPart Date{0, 8};      // "yyyymmdd"
-inline constexpr IdPart Date6{2, 6};     // "yymmdd"
-inline constexpr IdPart MonthDay{4, 4};  // "mmdd"
+inline constexpr IdPart PlaceKaiji{8, 4};  // the racecourse and meeting number
+// Leading spans that name a day, a month, a course on a day, a meeting day, a
+// race and a runner.
+inline constexpr IdPart Date{0, 8};       // "yyyymmdd"
+inline constexpr IdPart YearMonth{0, 6};  // "yyyymm"
+inline constexpr IdPart Date6{2, 6};      // "yymmdd"
+inline constexpr IdPart MonthDay{4, 4};   // "mmdd"
 inline constexpr IdPart DatePlace{0, 10};
 inline constexpr IdPart Meeting{0, 14};
 inline constexpr IdPart Race{0, 16};
@@ -69,6 +71,7 @@ inline constexpr IdPart PlaceYear{0, 4};
 inline constexpr IdPart PlaceYearKaiji{0, 5};
 inline constexpr IdPart Meeting{0, 6};  // the meeting day ("開催ID")
 inline constexpr IdPart Race{0, 8};
+inline constexpr IdPart Runner{0, 10};      // a race and horse number
 inline constexpr IdPart NichijiRace{5, 3};  // the day character and race number
 }  // namespace race_key
 

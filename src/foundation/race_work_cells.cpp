@@ -27,8 +27,9 @@ std::string RaceWorkFilePath() { return Shared().VelmorDir + "ZE_TMP01.DAT"; }
 
 long long RaceWorkOffset(std::string_view raceKey, std::string_view mmdd) {
   if (!IsRaceKey(raceKey) || raceKey.size() < 8 || mmdd.size() != 4) return -1;
-  const int weekdayMon = WeekdayNumOfDate6(std::string(raceKey.substr(2, 2)) + std::string(mmdd));
-  const int race = StrToIntZ(raceKey.substr(6, 2));
+  const int weekdayMon =
+      WeekdayNumOfDate6(std::string(PartOf(raceKey, race_key::Year2)) + std::string(mmdd));
+  const int race = StrToIntZ(PartOf(raceKey, race_key::RaceNum));
   if (weekdayMon < 1 || race < 1 || race > kWorkRacesPerDay) return -1;
   const int w = weekdayMon % 7 + 1;  // 1 Sunday .. 7 Saturday
   return static_cast<long long>((w - 1) * kWorkRacesPerDay + (race - 1)) * kWorkRecordBytes;
@@ -45,7 +46,7 @@ std::string ReadRaceWorkCells(std::string_view raceKey, std::string_view mmdd) {
   const bool read = file->ReadAt(offset, kWorkRecordBytes, &record).ok();
   file->Close();
   if (!read || record.size() < kWorkRecordBytes || record.compare(0, 4, mmdd) != 0) return {};
-  const std::string_view key = raceKey.substr(0, 8);
+  const std::string_view key = PartOf(raceKey, race_key::Race);
   for (int e = 0; e < 3; ++e) {
     if (std::string_view(record).substr(EntryAt(e), 8) == key) return record.substr(CellAt(e, 1, 0), 144);
   }
@@ -57,7 +58,7 @@ bool WriteRaceWorkCell(std::string_view raceKey, std::string_view mmdd, int k,
   const long long offset = RaceWorkOffset(raceKey, mmdd);
   if (offset < 0 || k < 0 || k > 1 || h < 1 || h > 18) return false;
   const std::string cell = FitBytes(std::string(text) + "    ", 4);
-  const std::string key(raceKey.substr(0, 8));
+  const std::string key(PartOf(raceKey, race_key::Race));
   std::unique_ptr<RandomAccessFile> file;
   if (!Shared().files().OpenRandomAccess(SjisToPath(RaceWorkFilePath()), AccessMode::kCreate, &file).ok()) {
     return false;

@@ -3,6 +3,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -141,10 +142,10 @@ bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::str
   const std::string_view s = line;
   size_t i = 0;
   SkipReaderBlanks(s, i);
-  const std::string course(TrimView(PlaceCodeName(raceKey.substr(0, 2))));
+  const std::string course(TrimView(PlaceCodeName(PartOf(raceKey, race_key::Place))));
   if (course.empty() || s.substr(i, course.size()) != course) return false;
   i += course.size();
-  if (!NumberThen(s, i, FullYear(raceKey.substr(2, 2)), SJ(u8"年"), 4) ||
+  if (!NumberThen(s, i, FullYear(PartOf(raceKey, race_key::Year2)), SJ(u8"年"), 4) ||
       !NumberThen(s, i, CodeCharToInt(raceKey[4]), SJ(u8"回")) ||
       !NumberThen(s, i, CodeCharToInt(raceKey[5]), SJ(u8"日目"))) {
     return false;

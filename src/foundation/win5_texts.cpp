@@ -165,7 +165,7 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
 
 int Win5LegOfRace(std::string_view raceId) {
   if (raceId.size() < 16) return 0;
-  const std::string r = LoadWin5Record(raceId.substr(0, 8));
+  const std::string r = LoadWin5Record(PartOf(raceId, race_id::Date));
   if (!Live(r)) return 0;
   for (int leg = 1; leg <= 5; ++leg) {
     if (jv::WfView(r).Text(kLegRace, leg - 1) == raceId.substr(8, 8)) return leg;

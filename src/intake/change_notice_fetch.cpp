@@ -3,6 +3,7 @@
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/file_system.h"
+#include "foundation/race_keys.h"
 #include "intake/intake_state.h"
 #include "intake/realtime_fetch.h"
 
@@ -18,7 +19,7 @@ std::string ChangeNoticeTempPath(std::string_view eventPath) {
 
 int FetchChangeNotices(IntakeState& vlm, std::string_view raceId) {
   if (raceId.size() < 8) return kRealtimeFailed;
-  const std::string event = EventFilePath(raceId.substr(2, 6));
+  const std::string event = EventFilePath(PartOf(raceId, race_id::Date6));
   if (event.empty()) return kRealtimeFailed;
   FileSystem& fs = vlm.files();
   const std::filesystem::path e = SjisToPath(event);

@@ -46,12 +46,12 @@ int TableSlot(std::string_view raceId) {
 
 int IntakeState::VideoState(std::string_view raceId, std::string_view postTime, bool cachedOnly,
                             bool paddock, bool earlierDayOffered) {
-  if (raceId.size() < 16 || !IsRaceId(raceId.substr(0, 16))) return 1;
+  if (raceId.size() < 16 || !IsRaceId(PartOf(raceId, race_id::Race))) return 1;
   // Today from the clock itself: a screen may stay open past midnight.
   const DateTime now = clock().Now();
   char today[16];
   std::snprintf(today, sizeof today, "%04d%02d%02d", now.year, now.month, now.day);
-  const std::string_view date = raceId.substr(0, 8);
+  const std::string_view date = PartOf(raceId, race_id::Date);
   if (date > std::string_view(today)) return 1;
   if (date < std::string_view(today)) return earlierDayOffered ? 2 : 1;
   const int minute = now.hour * 60 + now.minute;
@@ -60,7 +60,7 @@ int IntakeState::VideoState(std::string_view raceId, std::string_view postTime, 
     if (minute <= post + (paddock ? -75 : 4)) return 1;
     if (minute > post + (paddock ? 10 : 60)) return 2;
   }
-  const std::string id(raceId.substr(0, 16));
+  const std::string id(PartOf(raceId, race_id::Race));
   if (cachedOnly) {
     const int slot = TableSlot(id);
     const auto& table = paddock ? PaddockVideoTable : RaceVideoTable;
@@ -77,13 +77,15 @@ int IntakeState::GetRaceVideoState(std::string_view raceId, std::string_view pos
                                    bool cachedOnly, std::uint8_t courseFlags,
                                    std::uint8_t classCode) {
   const bool flatG1 = (classCode & ~3) == 0xC0 && (courseFlags & kCourseJump) == 0;
-  const bool offered = raceId.size() >= 4 && (StrToIntZ(raceId.substr(0, 4)) > 2001 || flatG1);
+  const bool offered =
+      raceId.size() >= 4 && (StrToIntZ(PartOf(raceId, race_id::Year)) > 2001 || flatG1);
   return VideoState(raceId, postTime, cachedOnly, false, offered);
 }
 
 int IntakeState::GetPaddockVideoState(std::string_view raceId, std::string_view postTime,
                                       bool cachedOnly) {
-  const bool offered = raceId.size() >= 8 && raceId.substr(0, 8) >= std::string_view("20120922");
+  const bool offered =
+      raceId.size() >= 8 && PartOf(raceId, race_id::Date) >= std::string_view("20120922");
   return VideoState(raceId, postTime, cachedOnly, true, offered);
 }
 
@@ -154,7 +156,8 @@ bool IntakeState::OpenRaceVideoGuide(std::string_view raceId, bool paddock) {
   if (raceId.size() < 16) return false;
   const int place = StrToIntZ(PartOf(raceId, race_id::Place));
   if (place < 1 || place > 10 || !RaceVideoGuideHandler) return false;
-  RaceVideoGuideHandler(RaceIdToRaceKey(raceId).substr(0, 8), std::string(raceId.substr(4, 4)));
+  RaceVideoGuideHandler(PartText(RaceIdToRaceKey(raceId), race_key::Race),
+                        std::string(PartOf(raceId, race_id::MonthDay)));
   return true;
 }
 

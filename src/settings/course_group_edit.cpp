@@ -10,6 +10,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -27,15 +28,16 @@ Messenger& CgMessages() { return Vlm().messenger(); }
 bool IsBlank(std::string_view text) { return TrimView(text).empty(); }
 
 // The group code of a course line (its first 4 characters).
-std::string_view MemberCode(std::string_view line) { return line.substr(0, 4); }
+std::string_view MemberCode(std::string_view line) { return FieldView(line, course_member::Code); }
 
 // Racecourse, surface class, distance and track code.
 std::string CourseSortKey(std::string_view line) {
   if (line.size() < 12) return std::string(10, ' ');
-  const int track = StrToIntZ(line.substr(10, 2));
+  const int track = StrToIntZ(FieldView(line, course_member::Track));
   const int surface = MakeCourseFlags(static_cast<std::uint8_t>(track), ' ') & 0x03;
-  return std::string(line.substr(4, 2)) + StrFormat("%2.2d", surface) + std::string(line.substr(6, 4)) +
-         std::string(line.substr(10, 2));
+  return std::string(FieldView(line, course_member::Place)) + StrFormat("%2.2d", surface) +
+         std::string(FieldView(line, course_member::Distance)) +
+         std::string(FieldView(line, course_member::Track));
 }
 
 }  // namespace
@@ -54,15 +56,16 @@ CourseMemberRow CourseMemberCells(std::string_view line) {
   CourseMemberRow r;
   std::string text(line);
   text.resize(kCourseMemberSize, ' ');
-  const int track = StrToIntZ(text.substr(10, 2));
+  const int track = StrToIntZ(FieldView(text, course_member::Track));
   const CourseFlags flags = MakeCourseFlags(static_cast<std::uint8_t>(track), ' ');
-  r.cells[cg_column::kPlace] = PlaceName(StrToIntZ(text.substr(4, 2)));
+  r.cells[cg_column::kPlace] = PlaceName(StrToIntZ(FieldView(text, course_member::Place)));
   r.cells[cg_column::kSurface] = std::string(SurfaceLetterJ(flags));
-  r.cells[cg_column::kDistance] = StrFormat("%4.4dm", StrToIntZ(text.substr(6, 4)));
-  r.cells[cg_column::kTrack] = " " + text.substr(10, 2);
+  r.cells[cg_column::kDistance] =
+      StrFormat("%4.4dm", StrToIntZ(FieldView(text, course_member::Distance)));
+  r.cells[cg_column::kTrack] = " " + std::string(FieldView(text, course_member::Track));
   r.cells[cg_column::kTrackName] = TrackCodeName(static_cast<std::uint8_t>(track));
-  const std::string from = Date8ToDotText(text.substr(12, 8));
-  const std::string to = Date8ToDotText(text.substr(20, 8));
+  const std::string from = Date8ToDotText(FieldView(text, course_member::From));
+  const std::string to = Date8ToDotText(FieldView(text, course_member::To));
   r.fromOpen = from.empty();
   r.toOpen = to.empty();
   r.cells[cg_column::kFrom] = r.fromOpen ? SJ(u8"(未指定)") : from;
@@ -232,8 +235,9 @@ int CourseGroupEditor::MoveGroup(int row, int delta) {
 void CourseGroupEditor::AddCourses(int row, std::string_view selectedLine) {
   const std::string code = Code(row);
   if (code.empty()) return;
-  const std::string initial =
-      selectedLine.size() >= 4 + kCourseKeySize ? std::string(selectedLine.substr(4, kCourseKeySize)) : std::string();
+  const std::string initial = selectedLine.size() >= 4 + kCourseKeySize
+                                  ? std::string(FieldView(selectedLine, course_member::Course))
+                                  : std::string();
   AddCourseKeys(code, dialogs_.SelectTrack(initial));
 }
 
@@ -241,7 +245,8 @@ void CourseGroupEditor::AddCourseKeys(std::string_view code, std::string_view ke
   std::string errors;
   for (size_t at = 0; at < keys.size(); at += kCourseKeySize) {
     const std::string line = std::string(code) + std::string(keys.substr(at, kCourseKeySize)) + std::string(16, '0');
-    const int place = line.size() == kCourseMemberSize ? StrToIntZ(line.substr(4, 2)) : 0;
+    const int place =
+        line.size() == kCourseMemberSize ? StrToIntZ(FieldView(line, course_member::Place)) : 0;
     if (place >= 1 && place <= 10) {
       members_.push_back(line);
     } else {

@@ -219,7 +219,7 @@ EntryFileOutcome EntryRegistrar::RegisterKolComments(std::string_view input) {
     const std::string_view record = std::string_view(bytes).substr(i * length, length);
     const std::string id = KolCommentRaceId(record);
     const std::string key = RaceIdToRaceKey(id);
-    const std::string mmdd = id.substr(4, 4);
+    const std::string mmdd = PartText(id, race_id::MonthDay);
     std::string preRace;
     if (kd3 && choice == kPreRaceAppend) {
       preRace = Field(record, kKolPreRaceAt);

@@ -110,7 +110,7 @@ StxCsvEntry ReadStxCsvLine(std::string_view line) {
   const std::string_view id = StripIdPrefix(first);
   const int place = StrToIntZ(id.substr(0, 2));
   e.raceKey = place >= 1 && place <= 10 ? std::string(id) : RaceIdToRaceKey(id);
-  if (e.raceKey.size() >= 4) e.year = FullYear(std::string_view(e.raceKey).substr(2, 2));
+  if (e.raceKey.size() >= 4) e.year = FullYear(PartOf(e.raceKey, race_key::Year2));
   e.value = ParseTimeText(TrimView(fields[1]));
   return e;
 }

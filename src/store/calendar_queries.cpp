@@ -39,10 +39,10 @@ bool IsDeletedOrCancelled(char dataKind) { return dataKind == '0' || dataKind ==
 std::string CalendarPart::GetKaisaiDateOfRace(std::string_view raceKey) {
   std::string date = GetKaisaiDate(raceKey);
   if (date.empty() || raceKey.size() < 8) return date;
-  const int race = StrToIntZ(raceKey.substr(6, 2));
+  const int race = StrToIntZ(PartOf(raceKey, race_key::RaceNum));
   if (race <= 0) return date;
   for (const MovedRaces& m : kMovedRaces) {
-    if (raceKey.substr(0, 6) == m.meetingDay && race >= m.fromRace) return m.date;
+    if (PartOf(raceKey, race_key::Meeting) == m.meetingDay && race >= m.fromRace) return m.date;
   }
   return date;
 }
@@ -51,7 +51,8 @@ std::string CalendarPart::GetMeetingDaysText(std::string_view head, int mode) {
   static constexpr char kDayDigits[] = "123456789ABC";
   std::vector<std::string> dates;
   for (int d = 0; d < 12; ++d) {
-    std::string date = GetKaisaiDate(std::string(head.substr(0, 5)) + kDayDigits[d]);
+    std::string date =
+        GetKaisaiDate(std::string(PartOf(head, race_key::PlaceYearKaiji)) + kDayDigits[d]);
     if (!date.empty()) dates.push_back(std::move(date));
   }
   std::string text;
@@ -107,9 +108,9 @@ bool CalendarPart::GetMeetingIdsAround(std::string_view date8, int days,
 std::string CalendarPart::GetSameDayKaisai(std::string_view raceKey) {
   if (raceKey.size() <= 5) return {};
   std::vector<std::string> lines;
-  if (!LoadScheduleLines(FullYearStr(raceKey.substr(2, 2)), &lines)) return {};
-  const std::string wanted = std::string(raceKey.substr(0, 2)) + CodeCharToNumStr(raceKey[4]) +
-                             CodeCharToNumStr(raceKey[5]);
+  if (!LoadScheduleLines(FullYearStr(PartOf(raceKey, race_key::Year2)), &lines)) return {};
+  const std::string wanted = std::string(PartOf(raceKey, race_key::Place)) +
+                             CodeCharToNumStr(raceKey[4]) + CodeCharToNumStr(raceKey[5]);
   std::string monthDay;
   for (const std::string& line : lines) {
     if (line.size() < kYsKeyEnd || IsDeletedOrCancelled(jv::DataKubunOf(line))) continue;

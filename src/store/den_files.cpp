@@ -1,6 +1,7 @@
 // Race-card day files: the entry stages of the central races of a day, one
 // "R" file of race lines and one "U" file of runner lines (race_text_files.h).
 #include "foundation/data_paths.h"
+#include "foundation/race_keys.h"
 #include "store/race_text_files.h"
 #include "store/race_text_lines.h"
 #include "store/store_state.h"
@@ -35,7 +36,7 @@ bool IsNotice(char kind) { return kind == '0' || kind == '9'; }
 
 // The file of the race id's day ("yymmdd" at id positions 3-8).
 std::string DayFile(std::string_view record, char kind) {
-  return DenFilePath(RaceIdOf(record).substr(2, 6), kind);
+  return DenFilePath(PartOf(RaceIdOf(record), race_id::Date6), kind);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ bool RaceTextPart::EntDenSE(std::string_view record) {
 std::string RaceTextPart::ReadDenRaceRecord(std::string_view raceId) {
   const std::string_view id = raceId.substr(0, kRaceIdLength);
   if (id.size() < kRaceIdLength) return {};
-  for (std::string& line : LoadLines(DenFilePath(id.substr(2, 6), 'R'))) {
+  for (std::string& line : LoadLines(DenFilePath(PartOf(id, race_id::Date6), 'R'))) {
     if (RaceIdOf(line) == id) return std::move(line);
   }
   return {};

@@ -3,6 +3,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 
 namespace zelq {
 namespace {
@@ -46,7 +47,9 @@ std::string KCTrimmed(std::string_view t) { return std::string(TrimBlanks(t)); }
 
 }  // namespace
 
-int KCMasterRace::Year() const { return raceId.size() >= 4 ? StrToIntZ(raceId.substr(0, 4)) : 0; }
+int KCMasterRace::Year() const {
+  return raceId.size() >= 4 ? StrToIntZ(PartText(raceId, race_id::Year)) : 0;
+}
 
 std::string_view KCMasterRecord::MakeDate() const {
   return TextOf(kind_, bytes_, jv::Ks::MakeDate, jv::Ch::MakeDate);

@@ -28,7 +28,7 @@ std::string ReadDayBlock(const SlotKind& kind, std::string_view raceId) {
 // cancellations are not races of the day.
 std::string DayRecords(const SlotKind& kind, std::string_view raceId, std::string_view recordKind) {
   const std::string block = ReadDayBlock(kind, raceId);
-  const std::string_view date = raceId.substr(0, 8);
+  const std::string_view date = PartOf(raceId, race_id::Date);
   std::string out;
   for (size_t pos = 0; pos + kind.unit <= block.size(); pos += kind.unit) {
     const std::string_view unit = std::string_view(block).substr(pos, kind.unit);
@@ -61,7 +61,7 @@ std::string RaceFilesPart::GetDayHaiRecords(std::string_view raceId) {
 
 std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
   const std::string block = ReadDayBlock(kUmaSlots, raceId);
-  const std::string_view date = raceId.substr(0, 8);
+  const std::string_view date = PartOf(raceId, race_id::Date);
   std::string out;
   const size_t size = kUmaSlots.raceBytes();
   for (size_t pos = 0; pos + kSeUnit <= block.size(); pos += size) {
@@ -75,7 +75,7 @@ std::string RaceFilesPart::GetDayRaceUmaRecords(std::string_view raceId) {
 std::string RaceFilesPart::GetDayRaceUmaIdx(std::string_view raceId) {
   if (!IsRaceId(raceId)) return {};
   const std::string block = ReadDayBlock(kUmaIdxSlots, raceId);
-  const std::string_view mmdd = raceId.substr(4, 4);
+  const std::string_view mmdd = PartOf(raceId, race_id::MonthDay);
   std::string out;
   const size_t size = kUmaIdxSlots.raceBytes();
   for (size_t pos = 0; pos + kIdxUnit <= block.size(); pos += size) {

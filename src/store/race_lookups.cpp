@@ -23,7 +23,7 @@ using namespace race_row;
 // The stored race record of a race key cut to 8 characters; empty when the
 // key is not valid or the record does not begin "RA".
 std::string RaceRecordOf(std::string_view raceKey) {
-  const std::string_view key = raceKey.substr(0, 8);
+  const std::string_view key = PartOf(raceKey, race_key::Race);
   if (!IsRaceKey(key)) return {};
   std::string ra = Store().GetJraRaceData(key, 0);
   if (!ra.starts_with("RA")) ra.clear();
@@ -176,14 +176,14 @@ std::string RaceLookupsPart::GetRaceUmaItem(std::string_view runnerId, std::stri
                                             int kind) {
   if (runnerId.size() < 18) return {};
   const int horse = StrToIntZ(PartOf(runnerId, race_id::Umaban));
-  const std::string key = RaceIdToRaceKey(runnerId).substr(0, 8);
+  const std::string key = PartText(RaceIdToRaceKey(runnerId), race_key::Race);
   if (!IsRaceKey(key)) return {};
   StoreState& vlm = Store();
   std::string se;
   if (IsCentralCode(key)) {
     se = vlm.GetJraRaceData(key, horse);
   } else if (key[0] < 'A' || key[0] > 'Z') {
-    se = vlm.ReadLocalRaceUma(runnerId.substr(0, 16), horseKey);
+    se = vlm.ReadLocalRaceUma(PartOf(runnerId, race_id::Race), horseKey);
   } else {
     se = vlm.ReadKaigaiRaceUma(runnerId, horseKey);
   }
@@ -211,7 +211,8 @@ uint8_t RaceLookupsPart::GetAgariRank(std::string_view runnerId) {
   const int n = StrToIntZ(PartOf(runnerId, race_id::Umaban));
   if (n == 0 || !IsCentralCode(PartOf(runnerId, race_id::Place))) return 0;
   std::string ra, entries;
-  if (!Store().ReadRaceIndexEntries(RaceIdToRaceKey(runnerId.substr(0, 16)), ra, entries)) return 0;
+  if (!Store().ReadRaceIndexEntries(RaceIdToRaceKey(PartOf(runnerId, race_id::Race)), ra, entries))
+    return 0;
   const bool jumps = IsJumpsRace(ra);
   auto last3f = [&](int i) {
     return DecodeLast3F(IntAt(RunnerAt(entries, kIdxRunner.unit, i), kIdxRunner.agari, 3), jumps);
@@ -235,7 +236,7 @@ std::string RaceLookupsPart::GetMainRaceText(std::string_view dayKey, std::strin
   std::string text, chosenKey;
   int chosenClass = 0, chosenPrize = 0, chosenRunners = 0;
   for (const char* race : kRaces) {
-    const std::string key = std::string(dayKey.substr(0, 6)) + race;
+    const std::string key = std::string(PartOf(dayKey, race_key::Meeting)) + race;
     const std::string ra = RaceRecordOf(key);
     if (ra.empty()) continue;
     const std::string_view grade = FieldView(ra, kRaGrade, 1);

@@ -25,7 +25,7 @@ bool IsDigits(std::string_view text) {
 
 std::string RaceFilesPart::GetJraRaceData(std::string_view raceKey, int selector) {
   if (raceKey.size() < 8) return {};
-  const std::string_view key = raceKey.substr(0, 8);
+  const std::string_view key = PartOf(raceKey, race_key::Race);
   if (!IsRaceKey(key)) return {};
   std::string out;
   bool found = false;

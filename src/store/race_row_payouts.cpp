@@ -105,7 +105,7 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
 }  // namespace
 
 bool RaceRowsPart::IsUmatanSoldRace(std::string_view raceId) const {
-  return raceId.size() >= 4 && StrToIntZ(raceId.substr(0, 4)) >= 2003;
+  return raceId.size() >= 4 && StrToIntZ(PartOf(raceId, race_id::Year)) >= 2003;
 }
 
 void RaceRowsPart::DecodeRacePayouts(int order, std::string_view hr, OS_UD& run) {

@@ -42,7 +42,7 @@ int64_t SlotPosition(const SlotKind& kind, std::string_view raceKey, int horse) 
 bool IsSlotOfRace(std::string_view unit, size_t unitSize, std::string_view raceKey) {
   if (unit.size() < unitSize || raceKey.size() < 8) return false;
   const std::string key = RaceIdToRaceKey(FieldView(unit, kRaceIdOffset, kRaceIdLength));
-  return key.size() >= 8 && std::string_view(key).substr(0, 8) == raceKey.substr(0, 8);
+  return key.size() >= 8 && PartOf(key, race_key::Race) == PartOf(raceKey, race_key::Race);
 }
 
 bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey) {

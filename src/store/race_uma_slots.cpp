@@ -32,11 +32,11 @@ bool HasPlace1To10(std::string_view record) {
 bool IsRunnerLineOf(std::string_view line, std::string_view raceKey, std::string_view umaban) {
   if (line.size() < kUmabanOffset + 2 || FieldView(line, kUmabanOffset, 2) != umaban) return false;
   const std::string key = RaceIdToRaceKey(FieldView(line, kRaceIdOffset, kRaceIdLength));
-  return key.size() >= 8 && std::string_view(key).substr(0, 8) == raceKey.substr(0, 8);
+  return key.size() >= 8 && PartOf(key, race_key::Race) == PartOf(raceKey, race_key::Race);
 }
 
 std::string IdxLineHead(std::string_view raceKey, int horse) {
-  return std::string(raceKey.substr(0, 8)) + TwoDigits(horse);
+  return std::string(PartOf(raceKey, race_key::Race)) + TwoDigits(horse);
 }
 
 RunnerWrite WriteSecondFileRunner(std::string_view raceKey, std::string_view record) {
@@ -163,7 +163,8 @@ std::string_view ReadRawRunnerView(std::string_view raceKey, int horse, std::str
 using namespace race_slots;
 
 bool RaceFilesPart::SaveJvRaceUma(std::string_view raceKey, int horse, std::string_view record) {
-  if (horse < 1 || horse > kMaxHorse || !record.starts_with("SE") || !IsRaceKey(raceKey.substr(0, 8)))
+  if (horse < 1 || horse > kMaxHorse || !record.starts_with("SE") ||
+      !IsRaceKey(PartOf(raceKey, race_key::Race)))
     return false;
   return WriteRunner(raceKey, horse, record) != RunnerWrite::kFailed;
 }
@@ -183,7 +184,7 @@ bool RaceFilesPart::ReadJvRaceUmas(std::string_view raceKey, int count, std::str
 bool RaceFilesPart::SaveJvRaceUmaIdx(int horse, std::string_view record) {
   if (horse < 1 || horse > kMaxHorse || !record.starts_with("SE")) return false;
   const std::string key = RaceIdToRaceKey(FieldView(record, kRaceIdOffset, kRaceIdLength));
-  if (key.size() < 8 || !IsRaceKey(std::string_view(key).substr(0, 8))) return false;
+  if (key.size() < 8 || !IsRaceKey(PartOf(key, race_key::Race))) return false;
   const std::string entry = BuildRaceUmaIdx(record);
   if (entry.empty()) return false;
   if (horse > kSlotHorses) return WriteSecondFileIdx(key, horse, entry);

@@ -51,7 +51,7 @@ int RaceFilesPart::EntJvRA(std::string_view record) {
   const RecordHead h = HeadOf(record);
   if (!IsCentral(h.place)) {
     if (StartsWithLetter(h.raceKey)) return store().EntKaigaiRA(record);
-    if (StrToIntZ(std::string_view(h.raceKey).substr(0, 2)) > 10) return store().EntLocalRA(record);
+    if (StrToIntZ(PartOf(h.raceKey, race_key::Place)) > 10) return store().EntLocalRA(record);
     return -1;
   }
   int result = -1;
@@ -93,7 +93,7 @@ bool RaceFilesPart::EntJvSE(std::string_view record) {
     int b;
     if (StartsWithLetter(h.raceKey)) {
       b = store().EntKaigaiSE(record);
-    } else if (StrToIntZ(std::string_view(h.raceKey).substr(0, 2)) <= 10) {
+    } else if (StrToIntZ(PartOf(h.raceKey, race_key::Place)) <= 10) {
       return false;
     } else {
       b = store().EntLocalSE(record);

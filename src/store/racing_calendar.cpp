@@ -60,13 +60,13 @@ bool CalendarPart::GetCalendarYear(int year, CalendarBlock& block) {
 
 std::string CalendarPart::GetKaisaiDate(std::string_view raceKey) {
   if (raceKey.size() <= 5 || CalendarMovableYear == 0) return {};
-  const int place = StrToIntZ(raceKey.substr(0, 2));
+  const int place = StrToIntZ(PartOf(raceKey, race_key::Place));
   const int kai = Base36Digit(raceKey[4]);
   const int nichi = Base36Digit(raceKey[5]);
   // The entry keeps four bits each for the meeting number and day: a larger
   // number would read as another meeting day.
   if (place < 1 || place > 10 || kai > 15 || nichi > 15) return {};
-  const int slot = CalendarSlotOf(FullYear(raceKey.substr(2, 2)));
+  const int slot = CalendarSlotOf(FullYear(PartOf(raceKey, race_key::Year2)));
   if (slot < 0) return {};
   const uint16_t word = CalendarMeetingWord(place, kai, nichi);
   const CalendarBlock& block = CalendarSlots[slot];
@@ -76,7 +76,7 @@ std::string CalendarPart::GetKaisaiDate(std::string_view raceKey) {
     if (e.meeting != word) continue;
     char buf[8];
     std::snprintf(buf, sizeof buf, "%2.2d%2.2d", e.month(), e.day());
-    return std::string(raceKey.substr(2, 2)) + buf;
+    return std::string(PartOf(raceKey, race_key::Year2)) + buf;
   }
   return {};
 }
@@ -113,13 +113,13 @@ bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   // Four bits each in the entry: larger numbers would corrupt the word.
   if (kai > 15 || nichi > 15) return false;
   if (!remove) {
-    const std::string dayKeys = GetDayKaisaiKeys(raceId.substr(2, 6));
-    const std::string own = RaceIdToRaceKey(raceId).substr(0, 6);
+    const std::string dayKeys = GetDayKaisaiKeys(PartOf(raceId, race_id::Date6));
+    const std::string own = PartText(RaceIdToRaceKey(raceId), race_key::Meeting);
     for (size_t pos = 0; pos < 18 && pos + 6 <= dayKeys.size(); pos += 6) {
       if (SameMeetingDayKey(std::string_view(dayKeys).substr(pos, 6), own)) return false;
     }
   }
-  const int year = StrToIntZ(raceId.substr(0, 4));
+  const int year = StrToIntZ(PartOf(raceId, race_id::Year));
   if (year < kCalendarFirstYear) return false;
   std::string bytes;
   if (!ReadCalendarFile(&bytes, /*missingIsEmpty=*/true)) return false;
@@ -128,8 +128,8 @@ bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   CalendarBlock block = CalendarBlockOf(bytes, year);
 
   const uint16_t meeting = CalendarMeetingWord(place, kai, nichi);
-  const uint16_t date =
-      CalendarDateWord(StrToIntZ(raceId.substr(4, 2)), StrToIntZ(raceId.substr(6, 2)));
+  const uint16_t date = CalendarDateWord(StrToIntZ(PartOf(raceId, race_id::Month)),
+                                         StrToIntZ(PartOf(raceId, race_id::Day)));
   bool changed = false;
   for (int i = 0; i < kCalendarEntries; ++i) {
     const CalendarEntry e = GetCalendarEntry(block, i);

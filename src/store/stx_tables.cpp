@@ -47,7 +47,7 @@ std::string EmptyBlock(int year) {
 // Race number 1-15 of a race key of at least 8 characters; 0 otherwise.
 int RaceOfKey(std::string_view raceKey) {
   if (raceKey.size() < 8) return 0;
-  const int race = StrToIntZ(raceKey.substr(6, 2));
+  const int race = StrToIntZ(PartOf(raceKey, race_key::RaceNum));
   return race >= 1 && race <= kStxRaces ? race : 0;
 }
 
@@ -55,7 +55,7 @@ int RaceOfKey(std::string_view raceKey) {
 
 uint16_t StxDayKey(std::string_view raceKey) {
   if (raceKey.size() < 6) return 0;
-  const std::string_view place = raceKey.substr(0, 2);
+  const std::string_view place = PartOf(raceKey, race_key::Place);
   if (place[0] < '0' || place[0] > '9' || place[1] < '0' || place[1] > '9') return 0;
   const int jyo = StrToIntZ(place);
   const int kai = CodeCharToInt(raceKey[4]);
@@ -227,7 +227,7 @@ int StxPart::GetStxDaySlot(std::string_view raceKey, bool add) {
   if (raceKey.size() <= 5 || !IsRaceKey(raceKey)) return -1;
   const uint16_t f = StxDayKey(raceKey);
   if (f == 0) return -1;
-  const int year = FullYear(raceKey.substr(2, 2));
+  const int year = FullYear(PartOf(raceKey, race_key::Year2));
   if (!IsStxYear(year)) return -1;
   const int slot = StxSlotLoading(year);
   if (slot < 0) return -1;
@@ -236,7 +236,7 @@ int StxPart::GetStxDaySlot(std::string_view raceKey, bool add) {
 
 bool StxPart::SetRaceStx(int value, std::string_view raceKey, bool defer) {
   if (value < 0 || value > 0xFFFF || raceKey.size() < 8) return false;
-  const int year = FullYear(raceKey.substr(2, 2));
+  const int year = FullYear(PartOf(raceKey, race_key::Year2));
   const int race = RaceOfKey(raceKey);
   if (!IsStxYear(year) || race == 0) return false;
   int s = GetStxDaySlot(raceKey, true);
@@ -258,7 +258,7 @@ void StxPart::SetRaceStxMsg(int value, std::string_view raceKey) {
 int StxPart::GetRaceStx(std::string_view raceKey) {
   const int race = RaceOfKey(raceKey);
   if (race == 0) return 0;
-  const int year = FullYear(raceKey.substr(2, 2));
+  const int year = FullYear(PartOf(raceKey, race_key::Year2));
   if (!IsStxYear(year)) return 0;
   const int s = GetStxDaySlot(raceKey, false);
   if (s < 0) return 0;
@@ -268,11 +268,11 @@ int StxPart::GetRaceStx(std::string_view raceKey) {
 }
 
 void StxPart::WriteStxDayLines(OutputTextFile& file, std::string_view dayKey) {
-  if (dayKey.size() < 6 || !IsRaceKey(dayKey.substr(0, 6))) return;
+  if (dayKey.size() < 6 || !IsRaceKey(PartOf(dayKey, race_key::Meeting))) return;
   for (int r = 1; r <= 12; ++r) {
     char num[8];
     std::snprintf(num, sizeof num, "%2.2d", r);
-    const std::string key = std::string(dayKey.substr(0, 6)) + num;
+    const std::string key = std::string(PartOf(dayKey, race_key::Meeting)) + num;
     const int v = GetRaceStx(key);
     if (v <= 0) continue;
     file.WriteLine(RaceIdForCsv(key) + "," + TimeToText(v) + ", " + RaceKeyText(key, 8));

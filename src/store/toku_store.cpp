@@ -1,6 +1,7 @@
 // Special registrations: one text line per race in the week file of the
 // race's date.
 #include "foundation/data_paths.h"
+#include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
 #include "store/keyed_lines.h"
 #include "store/sanku_files.h"
@@ -19,7 +20,7 @@ bool BreedingPart::EntJvTK(std::string_view given) {
   if (record.substr(0, 2) != "TK") return false;
   const std::string raceId = TokuRaceId(record);
   if (raceId.size() != 16) return false;
-  const std::string date = raceId.substr(2, 6);
+  const std::string date = PartText(raceId, race_id::Date6);
   std::string path = FindTokuFile(date);
   if (path.empty()) path = TokuFilePath(date);
   if (path.empty()) return false;

@@ -128,12 +128,12 @@ bool LoadUmaRaceRecord(std::string_view horseKey, std::string_view runnerKey,
                        HorseRowSource& rows) {
   if (runnerKey.size() != 10 || !IsRaceKey(runnerKey)) return false;
   OS_UD run;
-  run.OSJyoCD = runnerKey.substr(0, 2);
-  run.OSYear = runnerKey.substr(2, 2);
+  run.OSJyoCD = PartOf(runnerKey, race_key::Place);
+  run.OSYear = PartOf(runnerKey, race_key::Year2);
   run.OSKai = runnerKey[4];
   run.OSNichi = runnerKey[5];
-  run.OSRaceNum = runnerKey.substr(6, 2);
-  run.OSUmaban = runnerKey.substr(8, 2);
+  run.OSRaceNum = PartOf(runnerKey, race_key::RaceNum);
+  run.OSUmaban = PartOf(runnerKey, race_key::Umaban);
   run.OSUma.UXCode = horseKey;
   rows.LoadRaceRow(run, horseKey);
   InitUmaIndexEntry(run.OSUma, horseKey, 0);

@@ -170,7 +170,7 @@ std::string Group6(std::string_view record) {
 int64_t VoteSlot(std::string_view raceKey) {
   if (raceKey.size() < 8) return -1;
   const int day = CodeCharToInt(raceKey[5]);
-  const int race = StrToIntZ(raceKey.substr(6, 2));
+  const int race = StrToIntZ(PartOf(raceKey, race_key::RaceNum));
   if (day < 1 || race < 1 || race > static_cast<int>(kVoteRacesPerDay)) return -1;
   return (int64_t{day} - 1) * static_cast<int64_t>(kVoteRacesPerDay) + (race - 1);
 }

@@ -27,15 +27,15 @@ constexpr int kNewFileRecords = 96;
 
 // Position of the key's field; nothing for a refused key.
 std::optional<int64_t> FieldOffset(std::string_view umaKey) {
-  if (umaKey.size() < 10 || !IsRaceKey(umaKey.substr(0, 10))) return std::nullopt;
-  const std::string_view place = umaKey.substr(0, 2);
+  if (umaKey.size() < 10 || !IsRaceKey(PartOf(umaKey, race_key::Runner))) return std::nullopt;
+  const std::string_view place = PartOf(umaKey, race_key::Place);
   if (place[0] < '0' || place[0] > '9' || place[1] < '0' || place[1] > '9' ||
       StrToIntZ(place) < 1) {
     return std::nullopt;
   }
   const int day = Base36Digit(umaKey[5]);
-  const int race = StrToIntZ(umaKey.substr(6, 2));
-  const int horse = StrToIntZ(umaKey.substr(8, 2));
+  const int race = StrToIntZ(PartOf(umaKey, race_key::RaceNum));
+  const int horse = StrToIntZ(PartOf(umaKey, race_key::Umaban));
   if (day < 1 || race < 1 || race > kRaces || horse < 1 || horse > kHorses) return std::nullopt;
   return (day - 1) * kDayBlock + (race - 1) * kAddedTimeRecordSize + (horse - 1) * kFieldSize;
 }
@@ -44,9 +44,9 @@ std::optional<int64_t> FieldOffset(std::string_view umaKey) {
 
 std::string FukaTimeFileName(std::string_view umaKey) {
   if (!FieldOffset(umaKey)) return {};
-  const std::string year = FullYearStr(umaKey.substr(2, 2));
+  const std::string year = FullYearStr(PartOf(umaKey, race_key::Year2));
   return Vlm().VelmorDir + "FUKA_TIME/" + year + "/FT" + year + umaKey[4] +
-         NumStrToCodeChar(umaKey.substr(0, 2)) + ".DAT";
+         NumStrToCodeChar(PartOf(umaKey, race_key::Place)) + ".DAT";
 }
 
 bool CreateFukaTimeFile(std::string_view umaKey) {
@@ -85,7 +85,7 @@ bool SetFukaTime(std::string_view umaKey, int value, bool quiet) {
     return false;
   }
   if (!quiet) {
-    Vlm().ChangedTimeRaceKey = umaKey.substr(0, 8);
+    Vlm().ChangedTimeRaceKey = PartOf(umaKey, race_key::Race);
     BroadcastFormMessage(kRefreshAddedTime);
   }
   return true;

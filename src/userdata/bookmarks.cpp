@@ -131,7 +131,7 @@ void OpenBookMark(int kind, int index) {
       return;
     }
     Vlm().ShowMenuPanel(false);
-    DispRaceResult(RaceIdToRaceKey(id), id.substr(4, 4), "", BookmarkContext());
+    DispRaceResult(RaceIdToRaceKey(id), PartText(id, race_id::MonthDay), "", BookmarkContext());
     return;
   }
   const std::string name(TrimView(line.size() > 8 ? std::string_view(line).substr(8, 100) : ""));

@@ -3,6 +3,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "userdata/comment_files.h"
@@ -40,7 +41,7 @@ void ShowRefusal(std::string_view message) { Vlm().messenger().Show(message); }
 // The pre-draw forecast comment, kept with the pre-draw marks.
 bool EditPreDraw(std::string_view key, const std::string& title) {
   if (key.size() < 18) return false;
-  const std::string_view raceKey = key.substr(0, 8);
+  const std::string_view raceKey = PartOf(key, race_key::Race);
   const std::string_view umaKey = key.substr(10, 8);
   std::string text(TrimView(GetVdumComment(raceKey, umaKey)));
   const int answer = ShowCommentEditor(&text, title, false);
@@ -57,7 +58,7 @@ int EditComment(std::string_view key, std::string_view name, int kind) {
   if (!name.empty()) {
     title.append(name).append(SJ(u8"の"));
   } else if (kind == kEditRace) {
-    title = RaceKeyText(key.substr(0, 8), 8) + SJ(u8" の");
+    title = RaceKeyText(PartOf(key, race_key::Race), 8) + SJ(u8" の");
   }
   title.append(*word);
 
@@ -68,7 +69,7 @@ int EditComment(std::string_view key, std::string_view name, int kind) {
   }
   if (kind == kEditPreDrawForecast) return EditPreDraw(key, title) ? 1 : 0;
 
-  const std::string_view raceKey = key.substr(0, 8);
+  const std::string_view raceKey = PartOf(key, race_key::Race);
   std::string text;
   if (kind == kEditUma) {
     GetUmaComment(key, &text);

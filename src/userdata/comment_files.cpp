@@ -30,7 +30,7 @@ std::string StoreFolder(std::string_view store) {
 std::string RaceStoreFile(std::string_view store, std::string_view prefix, std::string_view key,
                           std::string_view group) {
   std::string name = StoreFolder(store);
-  name.append("/").append(FullYearStr(key.substr(2, 2))).append("/");
+  name.append("/").append(FullYearStr(PartOf(key, race_key::Year2))).append("/");
   name.append(prefix).append(group).append(".DAT");
   return name;
 }
@@ -40,9 +40,9 @@ std::string RaceStoreFile(std::string_view store, std::string_view prefix, std::
 // from 1 to 99 unless `foreignAsLocal`.
 std::string GroupKey(std::string_view key, bool foreignAsLocal) {
   const int course = RacecourseNumber(key);
-  if (course >= 1 && course <= 10) return std::string(key.substr(0, 6));
+  if (course >= 1 && course <= 10) return std::string(PartOf(key, race_key::Meeting));
   if ((course >= 11 && course <= 99) || foreignAsLocal) {
-    return std::string(key.substr(0, 4)) + "00";
+    return std::string(PartOf(key, race_key::PlaceYear)) + "00";
   }
   return {};
 }
@@ -50,8 +50,9 @@ std::string GroupKey(std::string_view key, bool foreignAsLocal) {
 }  // namespace
 
 int RacecourseNumber(std::string_view raceKey) {
-  return raceKey.size() >= 2 && AllDigits(raceKey.substr(0, 2)) ? StrToIntZ(raceKey.substr(0, 2))
-                                                                 : 0;
+  return raceKey.size() >= 2 && AllDigits(PartOf(raceKey, race_key::Place))
+             ? StrToIntZ(PartOf(raceKey, race_key::Place))
+             : 0;
 }
 
 bool IsCentralRaceKey(std::string_view raceKey) {
@@ -82,7 +83,7 @@ std::string YosKekCommentFileName(std::string_view key, int kind) {
 std::string RaceCommentFileName(std::string_view key) {
   if (key == kCommentFolderRequest) return StoreFolder("RACE_COM");
   if (key.size() != kRaceCommentKeyLength || !IsRaceKey(key)) return {};
-  return RaceStoreFile("RACE_COM", "RC", key, key.substr(0, 5));
+  return RaceStoreFile("RACE_COM", "RC", key, PartOf(key, race_key::PlaceYearKaiji));
 }
 
 std::string KisiChokCommentFileName(int kind, int code) {

@@ -2,13 +2,13 @@
 // one notice and the summary.
 #include "userdata/comment_import.h"
 
-#include "foundation/input_text.h"
-
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/csv_fields.h"
+#include "foundation/input_text.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -156,7 +156,7 @@ std::string ConflictName(CommentImportKind kind, const CommentImportLine& l) {
       return std::string(TrimBlanks(e.UXName.str()));
     return l.key;
   }
-  return std::string(TrimBlanks(RaceKeyText(l.key.substr(0, 8), 8)));
+  return std::string(TrimBlanks(RaceKeyText(PartText(l.key, race_key::Race), 8)));
 }
 
 }  // namespace

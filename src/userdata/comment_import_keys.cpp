@@ -77,7 +77,7 @@ bool RunnerLine(bool kol, const std::vector<std::string>& f, CommentImportLine* 
       return false;
     }
     if (!IsRaceId(key)) return false;
-    line->mmdd = key.substr(4, 4);
+    line->mmdd = PartText(key, race_id::MonthDay);
   }
   if (key.size() == 18) key = RaceIdToRaceKey(key);
   if (key.size() != 10 || !IsRaceKey(key)) return false;

@@ -9,6 +9,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
@@ -116,7 +117,7 @@ std::string CourseGroupsOfCourse(std::string_view raceId, int distance, int trac
   if (course.empty()) return {};
   std::vector<std::string> entries;
   for (const std::string& m : CourseGroups().members) {
-    if (std::string_view(m).substr(4, 8) != course) continue;
+    if (FieldView(m, course_member::Course) != course) continue;
     const std::string code = m.substr(0, kCourseGroupCodeSize);
     entries.push_back((CourseGroupOrderKey(code, 1) + "999").substr(0, 3) + code);
   }
@@ -130,7 +131,8 @@ bool IsCourseInGroup(std::string_view code, std::string_view raceId, int trackCo
   const std::string course = CourseGroupCourse(raceId, distance, trackCode);
   if (course.empty() || code.size() != kCourseGroupCodeSize) return false;
   for (const std::string& m : CourseGroups().members) {
-    if (std::string_view(m).substr(4, 8) == course && std::string_view(m).substr(0, 4) == code) {
+    if (FieldView(m, course_member::Course) == course &&
+        FieldView(m, course_member::Code) == code) {
       return true;
     }
   }
@@ -251,8 +253,8 @@ bool RemoveCourseFromGroup(std::string_view code, std::string_view raceId, int t
   const std::string course = CourseGroupCourse(raceId, distance, trackCode);
   std::vector<std::string>& members = CourseGroups().members;
   const auto it = std::find_if(members.begin(), members.end(), [&](const std::string& m) {
-    return !course.empty() && std::string_view(m).substr(4, 8) == course &&
-           std::string_view(m).substr(0, 4) == code;
+    return !course.empty() && FieldView(m, course_member::Course) == course &&
+           FieldView(m, course_member::Code) == code;
   });
   if (it == members.end()) {
     ShowCourseGroupMessage(SJ(u8"このコースは、このコースグループ [ ") + CourseGroupInfo(code, 0) +
@@ -290,9 +292,10 @@ bool RemoveCourseGroupMemberOfHint(std::string_view hint) {
     ShowCourseGroupMessage(SJ(u8"IDが不正です.  [") + id + "]");
     return false;
   }
-  const std::string raceId = Vlm().Today + id.substr(4, 2);
-  if (!RemoveCourseFromGroup(id.substr(0, 4), raceId, StrToIntZ(id.substr(10, 2)),
-                             StrToIntZ(id.substr(6, 4)))) {
+  const std::string raceId = Vlm().Today + std::string(FieldView(id, course_member::Place));
+  if (!RemoveCourseFromGroup(FieldView(id, course_member::Code), raceId,
+                             StrToIntZ(FieldView(id, course_member::Track)),
+                             StrToIntZ(FieldView(id, course_member::Distance)))) {
     ShowCourseGroupMessage(SJ(u8"削除できませんでした.  [") + id + "]");
     return false;
   }

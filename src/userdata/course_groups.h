@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/record_fields.h"
 
 namespace zelq {
 
@@ -33,6 +34,17 @@ struct CourseGroupState : StatePart {
   std::vector<std::string> members;  // 28 characters each
   bool fileKept = false;
 };
+
+// The fields of a member (the "@T" lines above).
+namespace course_member {
+inline constexpr TextPart Code{0, 4};
+inline constexpr TextPart Place{4, 2};
+inline constexpr TextPart Distance{6, 4};
+inline constexpr TextPart Track{10, 2};
+inline constexpr TextPart From{12, 8};
+inline constexpr TextPart To{20, 8};
+inline constexpr TextPart Course{4, 8};  // racecourse, distance and track code
+}  // namespace course_member
 
 inline CourseGroupState& CourseGroups() { return Vlm().Part<CourseGroupState>(); }
 

@@ -46,10 +46,11 @@ bool AccessHasChar(std::string_view text, std::string_view mark) {
 // The race in the definition's id form: the race key (1), the date-and-place
 // part of the race id with the race number (2), else the race id.
 std::string AccessRaceId(const ExtIndexAccessRequest& q, int idType) {
-  const std::string key = q.raceKey.substr(0, 8);
+  const std::string key = PartText(q.raceKey, race_key::Race);
   if (idType == 1) return UpperCaseSjis(key);
   const std::string id = RaceKeyToRaceId(key, q.mmdd);
-  if (idType == 2) return UpperCaseSjis(id.substr(0, 10) + key.substr(6, 2));
+  if (idType == 2)
+    return UpperCaseSjis(PartText(id, race_id::DatePlace) + PartText(key, race_key::RaceNum));
   return UpperCaseSjis(id);
 }
 

@@ -57,7 +57,8 @@ std::string LineId(const ExtIndexSlot& s, const std::string& key8, std::string_v
   if (s.idType == 1) return key8;
   const std::string id = UpperCaseSjis(RaceKeyToRaceId(key8, mmdd));
   if (s.idType != 2) return id;
-  return id.size() < 10 ? std::string() : id.substr(0, 10) + key8.substr(6, 2);
+  return id.size() < 10 ? std::string()
+                        : PartText(id, race_id::DatePlace) + PartText(key8, race_key::RaceNum);
 }
 
 class RaceLineReader {
@@ -202,7 +203,7 @@ int32_t ReadExtIndex(std::string_view umaKey, std::string_view mmdd, int runnerC
   if (s.index < 0 || umaKey.size() < 8 || !IsRaceKey(umaKey.substr(0, umaKey.size() < 10 ? 8 : 10))) {
     return kExtIndexNone;
   }
-  const std::string key8 = UpperCaseSjis(umaKey.substr(0, 8));
+  const std::string key8 = UpperCaseSjis(PartOf(umaKey, race_key::Race));
   if (key8 != s.raceKey && !LoadRace(s, slot, key8, mmdd, runnerCount, warn)) return kExtIndexNone;
   return ExtIndexValueOf(s, umaKey, compare, rank);
 }
@@ -254,7 +255,7 @@ int32_t ExtIndexValueOf(const ExtIndexSlot& s, std::string_view umaKey, int32_t*
                         int* rank) {
   *compare = kExtIndexNone;
   *rank = 0;
-  const int horse = umaKey.size() >= 10 ? StrToIntZ(umaKey.substr(8, 2)) : 0;
+  const int horse = umaKey.size() >= 10 ? StrToIntZ(PartOf(umaKey, race_key::Umaban)) : 0;
   if (horse < 1 || horse > kExtIndexHorses) return kExtIndexNone;
   *rank = s.ranks[horse];
   if (horse == s.best) {

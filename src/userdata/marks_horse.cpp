@@ -33,7 +33,7 @@ std::string ReadUmaMarkRecord(std::string_view raceKey, int set) {
   std::string record = Blanks(kUmaRecordText);
   const auto key = ParseMarkKey(raceKey, false);
   if (!key) return record;
-  const std::string name = UmaMarkFileName(raceKey.substr(0, 8), set);
+  const std::string name = UmaMarkFileName(PartOf(raceKey, race_key::Race), set);
   if (name.empty()) return record;
   const std::string bytes = ReadMarkBytes(name, UmaRecordOffset(*key), kUmaRecordSize);
   if (static_cast<int64_t>(bytes.size()) < kCountedFragment) return record;
@@ -43,11 +43,11 @@ std::string ReadUmaMarkRecord(std::string_view raceKey, int set) {
 }
 
 std::string GetUmaMark(std::string_view umaKey, int set) {
-  if (umaKey.size() < 10 || !IsRaceKey(umaKey.substr(0, 10))) return {};
-  const int horse = StrToIntZ(umaKey.substr(8, 2));
+  if (umaKey.size() < 10 || !IsRaceKey(PartOf(umaKey, race_key::Runner))) return {};
+  const int horse = StrToIntZ(PartOf(umaKey, race_key::Umaban));
   if (horse < 1 || horse > kMarkHorses) return {};
-  std::string mark =
-      ReadUmaMarkRecord(umaKey.substr(0, 8), set).substr(static_cast<size_t>(UmaMarkAt(horse)), kUmaMarkSize);
+  std::string mark = ReadUmaMarkRecord(PartOf(umaKey, race_key::Race), set)
+                         .substr(static_cast<size_t>(UmaMarkAt(horse)), kUmaMarkSize);
   if (mark == FullWidthBlank()) mark = "  ";
   return mark;
 }
@@ -55,7 +55,7 @@ std::string GetUmaMark(std::string_view umaKey, int set) {
 std::string GetUmaMarkOfHorse(std::string_view raceKey, int horse, int set) {
   if (raceKey.size() < 8 || horse < 1 || horse > kMarkHorses) return {};
   char number[3] = {static_cast<char>('0' + horse / 10), static_cast<char>('0' + horse % 10), 0};
-  return GetUmaMark(std::string(raceKey.substr(0, 8)) + number, set);
+  return GetUmaMark(std::string(PartOf(raceKey, race_key::Race)) + number, set);
 }
 
 bool CreateUmaMarkFile(std::string_view raceKey, int set) {
@@ -102,13 +102,13 @@ bool FitUmaMark(std::string_view mark, std::string* stored) {
 bool SetUmaMark(std::string_view umaKey, std::string_view mark, bool quiet, int set) {
   const auto key = ParseMarkKey(umaKey, true);
   if (!key || mark.empty()) return false;
-  const std::string name = UmaMarkFileName(umaKey.substr(0, 8), set);
+  const std::string name = UmaMarkFileName(PartOf(umaKey, race_key::Race), set);
   if (name.empty()) return false;
   std::string bytes;
   if (!FitUmaMark(mark, &bytes)) return false;
   if (!StatStoreFile(name).exists) {
     if (bytes == "  ") return true;
-    if (!CreateUmaMarkFile(umaKey.substr(0, 8), set)) return false;
+    if (!CreateUmaMarkFile(PartOf(umaKey, race_key::Race), set)) return false;
   }
   StoreFile file;
   const IoStatus status = file.Open(name, AccessMode::kReadWrite);
@@ -124,7 +124,7 @@ bool SetUmaMark(std::string_view umaKey, std::string_view mark, bool quiet, int 
     ShowSaveFailure(name);
     return false;
   }
-  if (!quiet) AnnounceMarkChange(umaKey.substr(0, 8), set);
+  if (!quiet) AnnounceMarkChange(PartOf(umaKey, race_key::Race), set);
   return true;
 }
 

@@ -89,7 +89,7 @@ std::string KeyFromValues(std::string_view raceKey, std::string_view umaKey, uin
       distance < 0 || distance > 9999) {
     return {};
   }
-  return std::string(raceKey) + Pad8(umaKey) + std::string(raceKey.substr(0, 6)) +
+  return std::string(raceKey) + Pad8(umaKey) + std::string(PartOf(raceKey, race_key::Meeting)) +
          StrFormat("%2.2X%1d%2.2X%4.4d", classCode & 0xFC, weightType, courseFlags, distance);
 }
 
@@ -166,19 +166,19 @@ std::string GetTkUmaMark(std::string_view raceKey, std::string_view umaKey, int 
 }
 
 std::string GetTkUmaMarkByKey(std::string_view key, int set) {
-  if (key.size() != kTkMarkKeySize || !IsKey8(key.substr(0, 8))) return {};
+  if (key.size() != kTkMarkKeySize || !IsKey8(PartOf(key, race_key::Race))) return {};
   return MarkRead(FindValue(TkMarkFileName(key, set), 8, key.substr(8), kTkMarkKeySize, 2));
 }
 
 bool SetTkUmaMark(std::string_view key, std::string_view mark, int set) {
-  if (key.size() < 8 || !CheckSetterKey(key.substr(0, 8)) || key.size() != kTkMarkKeySize ||
-      mark.empty()) {
+  if (key.size() < 8 || !CheckSetterKey(PartOf(key, race_key::Race)) ||
+      key.size() != kTkMarkKeySize || mark.empty()) {
     return false;
   }
   std::string stored;
   if (!FitUmaMark(mark, &stored)) return false;
   if (!StoreLine(TkMarkFileName(key, set), kTkMarkKeySize, std::string(key) + stored)) return false;
-  AnnounceMarkChange(key.substr(0, 8), set);
+  AnnounceMarkChange(PartOf(key, race_key::Race), set);
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 // Racecourse letter of the first two characters ("？" for codes not 01-10).
 std::string MeetingFilePart(std::string_view raceKey) {
   std::string part(raceKey.substr(2, 3));  // year and meeting character
-  part += PlaceLetter(StrToIntZ(raceKey.substr(0, 2)));
+  part += PlaceLetter(StrToIntZ(PartOf(raceKey, race_key::Place)));
   return part;
 }
 
@@ -61,11 +61,11 @@ std::string VdumCommentFileName(std::string_view raceKey) {
 }
 
 std::string TkMarkFileName(std::string_view raceKey, int set) {
-  if (raceKey.size() < 8 || !IsMarksRaceKey8(raceKey.substr(0, 8))) return {};
+  if (raceKey.size() < 8 || !IsMarksRaceKey8(PartOf(raceKey, race_key::Race))) return {};
   std::string name = Vlm().PersonalDataFolder + "TK_MARK";
   if (set >= 2 && set <= marks::kMarkSets) name += std::to_string(set);
-  return name + "/" + FullYearStr(raceKey.substr(2, 2)) + "/TM" + std::string(raceKey.substr(0, 6)) +
-         ".DAT";
+  return name + "/" + FullYearStr(PartOf(raceKey, race_key::Year2)) + "/TM" +
+         std::string(PartOf(raceKey, race_key::Meeting)) + ".DAT";
 }
 
 }  // namespace zelq

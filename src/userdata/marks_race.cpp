@@ -29,7 +29,7 @@ std::string BlankDayBlock() { return std::string(kRaceDayText, ' ') + "\r\n"; }
 std::string GetRaceMark(std::string_view raceKey, int kind) {
   const auto key = ParseMarkKey(raceKey, false);
   if (!key || kind < 1 || kind > 3) return kBlankMark;
-  const std::string name = RaceMarkFileName(raceKey.substr(0, 8), kind);
+  const std::string name = RaceMarkFileName(PartOf(raceKey, race_key::Race), kind);
   if (name.empty()) return kBlankMark;
   const std::string bytes = ReadMarkBytes(name, MarkOffset(*key, kind), kRaceMarkSize);
   return bytes.size() == kRaceMarkSize ? bytes : kBlankMark;
@@ -84,7 +84,7 @@ bool SetRaceMark(std::string_view raceKey, std::string_view mark, int kind, bool
                            MessageKind::kWarning);
     return false;
   }
-  const std::string_view key8 = raceKey.substr(0, 8);
+  const std::string_view key8 = PartOf(raceKey, race_key::Race);
   const std::string name = RaceMarkFileName(key8, kind);
   if (name.empty()) return false;
   if (!StatStoreFile(name).exists &&

@@ -43,7 +43,7 @@ std::string SeStamp(std::string_view r, int at) {
 }
 
 bool ValidRunnerKey(std::string_view umaKey) {
-  return umaKey.size() >= 10 && IsRaceKey(umaKey.substr(0, 10));
+  return umaKey.size() >= 10 && IsRaceKey(PartOf(umaKey, race_key::Runner));
 }
 
 // The smallest positive value of entries 1..n other than `self`; 0 when none.
@@ -72,7 +72,7 @@ int RankAmong(const std::array<int, N>& v, int n, int self, bool larger) {
 static_assert(jv::Dm::Year.pos == jv::Tm::Year.pos && jv::Dm::MakeDate.pos == jv::Tm::MakeDate.pos);
 bool IsRecordOf(std::string_view record, std::string_view kind, std::string_view raceId) {
   return record.starts_with(kind) &&
-         jv::DmView(record).Span(jv::Dm::Year, jv::Dm::RaceNum) == raceId.substr(0, 16);
+         jv::DmView(record).Span(jv::Dm::Year, jv::Dm::RaceNum) == PartOf(raceId, race_id::Race);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ int32_t LoadMiningExtIndex(std::string_view umaKey, int runnerCount, int slot, i
   *rank = 0;
   if (slot < 0 || slot >= kExtIndexSlots || !ValidRunnerKey(umaKey)) return kExtIndexNone;
   ExtIndexSlot& s = m.ExtIndexSlots[slot];
-  const std::string key8 = UpperCaseSjis(umaKey.substr(0, 8));
+  const std::string key8 = UpperCaseSjis(PartOf(umaKey, race_key::Race));
   if (key8 != s.raceKey) {
     const int n = BeginExtIndexRace(s, key8, runnerCount);
     const std::string se = Vlm().GetJraRaceData(key8, n + 100);
@@ -107,7 +107,7 @@ void GetMiningTime(std::string_view umaKey, int* time, int* rank) {
   *time = *rank = 0;
   const int horse = HorseOf(umaKey, 8);
   if (!ValidRunnerKey(umaKey) || horse < 1 || horse > kMiningHorses) return;
-  const std::string se = Vlm().GetJraRaceData(umaKey.substr(0, 8), horse);
+  const std::string se = Vlm().GetJraRaceData(PartOf(umaKey, race_key::Race), horse);
   if (!se.starts_with("SE")) return;
   m.TimeMiningStamp = SeStamp(se, 0);
   *time = SeTime(se, 0);
@@ -121,7 +121,7 @@ void GetMiningTimeDiff(std::string_view umaKey, int runnerCount, int* time, int*
   const int horse = HorseOf(umaKey, 8);
   const int n = runnerCount > kExtIndexHorses ? kExtIndexHorses : runnerCount;
   if (!ValidRunnerKey(umaKey) || horse < 1 || horse > n) return;
-  const std::string se = Vlm().GetJraRaceData(umaKey.substr(0, 8), n + 100);
+  const std::string se = Vlm().GetJraRaceData(PartOf(umaKey, race_key::Race), n + 100);
   const int count = static_cast<int>(se.size() / kSeSize);
   if (!se.starts_with("SE") || horse > count) return;
   std::array<int, kExtIndexHorses + 1> times{};
@@ -170,7 +170,7 @@ bool GetTmMiningScore(std::string_view raceId, bool gapMode, int* score, int* ga
   *score = *gap = *rank = 0;
   const int horse = HorseOf(raceId, 16);
   if (raceId.size() < 18 || horse < 1 || horse > kMiningHorses) return false;
-  const std::string record = Vlm().ReadJvTM(raceId.substr(0, 16));
+  const std::string record = Vlm().ReadJvTM(PartOf(raceId, race_id::Race));
   if (!IsRecordOf(record, "TM", raceId)) return false;
   const jv::TmView tm(record);
   m.MatchMiningStamp = std::string(tm.Span(jv::Tm::DataKubun, jv::Tm::MakeDate));

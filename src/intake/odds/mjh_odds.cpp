@@ -9,6 +9,7 @@
 #include "foundation/combination_index.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
@@ -153,17 +154,17 @@ std::string ExtendedMjhFileName(std::string_view yymmdd) { return "RX" + std::st
 std::string ExtendedMjhOddsText(const OddsFileRace& race, const TOddsData& odds) {
   if (race.raceKey.size() < 8) return {};
   const std::string key = race.raceKey;
-  const std::string place = key.substr(0, 2);
-  const int raceNum = StrToIntZ(std::string_view(key).substr(6, 2));
+  const std::string place = PartText(key, race_key::Place);
+  const int raceNum = StrToIntZ(PartOf(key, race_key::RaceNum));
   const std::string x = "," + place + "," + StrFormat("%2d,", raceNum);
   const int r = std::min(race.runners, static_cast<int>(kMaxOddsHorses));
   std::string out;
   const auto line = [&](const std::string& head, const std::string& body) {
     out += head + x + body + "\r\n";
   };
-  out += "00," + key.substr(2, 2) + race.mm + race.dd + "\r\n";
-  out += "01," + place + "," + PlaceName(StrToIntZ(place)) + "," + key.substr(4, 1) + "," +
-         std::to_string(Base36Digit(key[5])) + "\r\n";
+  out += "00," + PartText(key, race_key::Year2) + race.mm + race.dd + "\r\n";
+  out += "01," + place + "," + PlaceName(StrToIntZ(place)) + "," + PartText(key, race_key::Kaiji) +
+         "," + std::to_string(Base36Digit(key[5])) + "\r\n";
   bool anyScratched = false;
   for (int h = 1; h <= r; ++h) anyScratched = anyScratched || Scratched(odds, h);
   line("05", SJ(u8"　　　　,") + StrFormat("%-6s,", std::string(SurfaceName(race.courseFlags)).c_str()) +
@@ -293,8 +294,8 @@ std::vector<std::string_view> SplitCommas(std::string_view line) {
 uint8_t ReadExtendedMjhOdds(std::string_view text, const OddsRaceRef& race, TOddsData& odds,
                             uint8_t want) {
   if (race.raceKey.size() < 8) return 0;
-  const std::string_view place = std::string_view(race.raceKey).substr(0, 2);
-  const int raceNum = StrToIntZ(std::string_view(race.raceKey).substr(6, 2));
+  const std::string_view place = PartOf(race.raceKey, race_key::Place);
+  const int raceNum = StrToIntZ(PartOf(race.raceKey, race_key::RaceNum));
   const auto wanted = [&](int group) {
     const uint8_t bit = OddsGroupBit(group);
     return (want & bit) != 0 && (odds.OddsFlags & bit) == 0;
@@ -310,7 +311,7 @@ uint8_t ReadExtendedMjhOdds(std::string_view text, const OddsRaceRef& race, TOdd
     const std::vector<std::string_view> f = SplitCommas(line);
     if (f.size() == 2 && f[0] == "00") {
       // The day of the lines that follow.
-      sameDay = TrimView(f[1]) == race.raceId.substr(2, 2) + race.mmdd;
+      sameDay = TrimView(f[1]) == PartText(race.raceId, race_id::Year2) + race.mmdd;
       continue;
     }
     if (!sameDay || f.size() < 5 || f[1] != place || Num(f[2]) != raceNum) continue;

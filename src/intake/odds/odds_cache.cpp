@@ -63,7 +63,7 @@ CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int s
   if (slotNo < 1 || slotNo > 4 || horse < 1 || horse > kCacheHorses || !IsRaceKey(raceKey)) return {};
   OddsState& state = Intake().Odds();
   OddsCacheSlot& slot = state.cache[static_cast<size_t>(slotNo)];
-  const std::string key(raceKey.substr(0, 8));
+  const std::string key(PartOf(raceKey, race_key::Race));
   if (slot.raceKey != key) {
     slot = OddsCacheSlot{};
     slot.raceKey = key;

@@ -1,6 +1,7 @@
 #include "intake/odds/odds_csv.h"
 
 #include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "intake/odds/sale_rules.h"
@@ -38,7 +39,8 @@ std::string OddsCsvRaceText(std::string_view raceKey, const std::vector<std::str
   const std::string state = StateText(odds);
   std::string text;
   for (int n = 1; n <= runners; ++n) {
-    std::string l = RaceIdForCsv(std::string(raceKey.substr(0, 8)) + StrFormat("%2.2d", n));
+    std::string l =
+        RaceIdForCsv(std::string(PartOf(raceKey, race_key::Race)) + StrFormat("%2.2d", n));
     l += StrFormat(",%3d,", odds.RunnerCount);
     l += ' ';
     l += state[0];

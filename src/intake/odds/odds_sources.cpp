@@ -175,7 +175,7 @@ int CsvOdds(std::string_view field) {
 }
 
 uint8_t FromCsv(const OddsRaceRef& race, TOddsData& odds, uint8_t want) {
-  const std::string name = "OD" + race.raceId.substr(2, 6) + ".CSV";
+  const std::string name = "OD" + PartText(race.raceId, race_id::Date6) + ".CSV";
   std::vector<std::string> lines;
   const SharedState& s = Shared();
   if (!(!s.CsvOutputDir.empty() && AppendFileToStrings(&lines, s.CsvOutputDir + name, false)) &&
@@ -192,8 +192,8 @@ uint8_t FromCsv(const OddsRaceRef& race, TOddsData& odds, uint8_t want) {
     }
     f.push_back(rest);
     const std::string_view id = StripIdPrefix(f[0]);
-    if (f.size() < 37 || id.size() != 10 || id.substr(0, 8) != race.raceKey) continue;
-    const int n = StrToIntZ(id.substr(8, 2));
+    if (f.size() < 37 || id.size() != 10 || PartOf(id, race_key::Race) != race.raceKey) continue;
+    const int n = StrToIntZ(PartOf(id, race_key::Umaban));
     if (n < 1 || n > kMaxOddsHorses) continue;
     const int level = f.size() >= 227 ? 3 : f.size() >= 91 ? 2 : f.size() >= 73 ? 1 : 0;
     if (odds.RunnerCount == 0) odds.RunnerCount = StrToIntZ(std::string(TrimView(f[1])));
@@ -262,7 +262,8 @@ uint8_t FromMjh(const OddsRaceRef& race, TOddsData& odds, uint8_t want) {
   const std::string& folder = Shared().MJHOddsDir;
   if (folder.empty()) return 0;
   std::string text;
-  const std::string name = AddBackslash(folder) + ExtendedMjhFileName(race.raceId.substr(2, 6));
+  const std::string name =
+      AddBackslash(folder) + ExtendedMjhFileName(PartText(race.raceId, race_id::Date6));
   if (!ReadWholeFile(Shared().files(), SjisToPath(name), &text).ok()) return 0;
   return ReadExtendedMjhOdds(text, race, odds, want);
 }

@@ -11,9 +11,10 @@
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "foundation/race_names.h"
-#include "foundation/run_times.h"
 #include "foundation/racecourse.h"
+#include "foundation/run_times.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -93,7 +94,7 @@ std::string TimeField(const std::string& stamp, const std::string& postTime) {
 }
 
 std::string DateOf(const OddsFileRace& race) {
-  return FullYearStr(std::string_view(race.raceKey).substr(2, 2)) + race.mm + race.dd;
+  return FullYearStr(PartOf(race.raceKey, race_key::Year2)) + race.mm + race.dd;
 }
 
 // The race name and the kind and class, each 28 bytes in every file.
@@ -108,10 +109,11 @@ void PutHeader(std::string& buf, PatV50File file, const OddsFileRace& race, cons
   const std::string date = DateOf(race);
   const std::string year = date.substr(0, 4);
   const std::string_view key = race.raceKey;
-  const int raceNum = StrToIntZ(key.substr(6, 2));
+  const int raceNum = StrToIntZ(PartOf(key, race_key::RaceNum));
   Put(buf, head::kDate, date);
   Put(buf, head::kDates, date + "01" + year + "011301");
-  Put(buf, head::kPlace, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), head::kPlace.len));
+  Put(buf, head::kPlace,
+      Padded(PlaceName(StrToIntZ(PartOf(key, race_key::Place))), head::kPlace.len));
   Put(buf, head::kYear, year);
   Put(buf, head::kMeeting, StrFormat("%2.2d", CodeCharToInt(key[4])));
   Put(buf, head::kDay, StrFormat("%2.2d", CodeCharToInt(key[5])));
@@ -139,11 +141,12 @@ const std::string& StampOf(PatV50File file, const TOddsData& odds) {
 // Racecourse name, year, meeting, day and race number "%2d" at `at`.
 void PutRaceIdentity(std::string& buf, size_t at, const OddsFileRace& race) {
   const std::string_view key = race.raceKey;
-  Put(buf, at, race::kPlace, Padded(PlaceName(StrToIntZ(key.substr(0, 2))), race::kPlace.len));
+  Put(buf, at, race::kPlace,
+      Padded(PlaceName(StrToIntZ(PartOf(key, race_key::Place))), race::kPlace.len));
   Put(buf, at, race::kYear, DateOf(race).substr(0, 4));
   Put(buf, at, race::kMeeting, StrFormat("%2.2d", CodeCharToInt(key[4])));
   Put(buf, at, race::kDay, StrFormat("%2.2d", CodeCharToInt(key[5])));
-  Put(buf, at, race::kRaceNum, StrFormat("%2d", StrToIntZ(key.substr(6, 2))));
+  Put(buf, at, race::kRaceNum, StrFormat("%2d", StrToIntZ(PartOf(key, race_key::RaceNum))));
 }
 
 char WeightChangeCode(const TOddsData& odds, size_t h) {
@@ -256,11 +259,13 @@ void PutResults(std::string& buf, const OddsFileRace& race, const TOddsData& odd
 std::string PatV50FileName(PatV50File file, std::string_view raceKey) {
   if (raceKey.size() < 8) return {};
   if (file == PatV50File::kKS) {
-    return StrFormat("KS-%1x%s%1x.JRA", StrToIntZ(raceKey.substr(0, 2)) & 0xF,
-                     std::string(raceKey.substr(3, 3)).c_str(), StrToIntZ(raceKey.substr(6, 2)) & 0xF);
+    return StrFormat("KS-%1x%s%1x.JRA", StrToIntZ(PartOf(raceKey, race_key::Place)) & 0xF,
+                     std::string(raceKey.substr(3, 3)).c_str(),
+                     StrToIntZ(PartOf(raceKey, race_key::RaceNum)) & 0xF);
   }
-  return StrFormat("%s-%1x%1x%1x.JRA", Shape(file).prefix, StrToIntZ(raceKey.substr(0, 2)) & 0xF,
-                   Base36Digit(raceKey[5]) & 0xF, StrToIntZ(raceKey.substr(6, 2)) & 0xF);
+  return StrFormat("%s-%1x%1x%1x.JRA", Shape(file).prefix,
+                   StrToIntZ(PartOf(raceKey, race_key::Place)) & 0xF, Base36Digit(raceKey[5]) & 0xF,
+                   StrToIntZ(PartOf(raceKey, race_key::RaceNum)) & 0xF);
 }
 
 std::string BuildPatV50Record(PatV50File file, const OddsFileRace& race, const TOddsData& odds) {
@@ -395,7 +400,7 @@ int NumAt(std::string_view rec, size_t row, TextPart p) { return StrToIntZ(TrimV
 uint8_t ReadPatV50Odds(std::string_view folder, const OddsRaceRef& race, TOddsData& odds,
                        uint8_t want) {
   if (race.raceKey.size() < 8 || race.raceId.size() != 16 || folder.empty()) return 0;
-  const std::string date = race.raceId.substr(0, 8);
+  const std::string date = PartText(race.raceId, race_id::Date);
   uint8_t got = 0;
   const auto wanted = [&](uint8_t bit) { return (want & bit) != 0 && (odds.OddsFlags & bit) == 0; };
   for (PatV50File f : {PatV50File::kZO, PatV50File::kUO, PatV50File::kSO, PatV50File::kYO}) {

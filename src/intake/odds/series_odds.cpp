@@ -186,7 +186,8 @@ std::string ReadJikeiOdds(std::string_view raceKey, std::string_view mmdd, const
   const std::string raceId = RaceKeyToRaceId(raceKey, mmdd);
   std::vector<std::string> lines;
   if (raceId.size() < 8 || !ReadSeriesFile(raceId, part, lines)) return {};
-  const int i = PickSeriesLine(lines, part == 0 ? '1' : '2', raceId.substr(2, 6), pick, betType);
+  const int i =
+      PickSeriesLine(lines, part == 0 ? '1' : '2', PartOf(raceId, race_id::Date6), pick, betType);
   if (i < 0) return {};
   if (part == 0) Shared().JikeiPickedIndex = i + 1;
   return lines[static_cast<size_t>(i)];
@@ -231,10 +232,11 @@ std::string LastSeriesLine(std::string_view raceId, int part) {
 }
 
 SeriesWinOdds GetLastJikeiTanOdds(std::string_view runnerKey, std::string_view mmdd) {
-  const int n = runnerKey.size() >= 10 ? StrToIntZ(runnerKey.substr(8, 2)) : 0;
+  const int n = runnerKey.size() >= 10 ? StrToIntZ(PartOf(runnerKey, race_key::Umaban)) : 0;
   if (n < 1 || n > 18) return {-1, 0};
   std::vector<std::string> lines;
-  if (!ReadSeriesFile(RaceKeyToRaceId(runnerKey.substr(0, 8), mmdd), 0, lines)) return {-1, 0};
+  if (!ReadSeriesFile(RaceKeyToRaceId(PartOf(runnerKey, race_key::Race), mmdd), 0, lines))
+    return {-1, 0};
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (!Usable(*it, '1')) continue;
     const jv::O1View o1(*it);

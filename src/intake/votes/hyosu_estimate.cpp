@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "foundation/race_keys.h"
+
 namespace zelq {
 
 namespace {
@@ -202,7 +204,7 @@ int PlaceValueOld(const HyosuRecord& rec, int n, int p1, int p2) {
 }  // namespace
 
 bool IsNewHyosuRule(const HyosuRecord& rec) {
-  return rec.RaceId.size() >= 8 && std::string_view(rec.RaceId).substr(0, 8) >= "20140607";
+  return rec.RaceId.size() >= 8 && PartOf(rec.RaceId, race_id::Date) >= "20140607";
 }
 
 int CalcTanOddsByHyosu(const HyosuRecord& rec, int horse) {

@@ -18,16 +18,17 @@
 #include <vector>
 
 #include "app/window_history.h"
-#include "foundation/flag_string.h"
-#include "foundation/refresh.h"
 #include "foundation/color.h"
+#include "foundation/flag_string.h"
+#include "foundation/race_keys.h"
+#include "foundation/refresh.h"
 #include "screens/horse/race_item_cache.h"
 #include "screens/horse/uma_dosu.h"
 #include "screens/horse/uma_dosu_cells.h"
 #include "screens/horse/uma_gentei.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_header.h"
 #include "screens/horse/uma_user_data.h"
-#include "screens/horse/uma_grid_cells.h"
 #include "store/o_ud.h"
 
 namespace zelq {
@@ -186,7 +187,9 @@ class UmaDataScreen : public RefreshReceiver {
   bool ReloadUma(std::string_view key, std::string_view date6 = {});
   bool ReloadSankuUma(std::string_view key, std::string_view name);
   // The race the horse was opened for (8 characters): its row is marked.
-  void SetForRace(std::string_view raceKey) { forRaceKey_ = std::string(raceKey.substr(0, 8)); }
+  void SetForRace(std::string_view raceKey) {
+    forRaceKey_ = std::string(PartOf(raceKey, race_key::Race));
+  }
 
   // Shows the current horse: caption, history node, buttons, row counter.
   void ShowUma();

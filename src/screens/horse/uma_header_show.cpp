@@ -6,17 +6,18 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/external_files.h"
+#include "foundation/layoff_weeks.h"
+#include "foundation/race_keys.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
-#include "foundation/layoff_weeks.h"
-#include "foundation/refresh_codes.h"
 #include "screens/horse/uma_card_lines.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card_stable_count.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_kokyu.h"
-#include "screens/racecard/card_stable_count.h"
 
 namespace zelq {
 
@@ -111,7 +112,7 @@ void UmaDataScreen::OnRefresh(int code, intptr_t param) {
   bool changed = false;
   for (OS_UD& run : Horse().OURuns) {
     if (IsEndEntry(run)) continue;
-    const bool match = key.empty() || RunRaceKey(run).substr(0, 8) == key.substr(0, 8);
+    const bool match = key.empty() || RunRaceKey(run).substr(0, 8) == PartText(key, race_key::Race);
     if (!match) continue;
     run.OSStatus = kRunNotLoaded;
     changed = true;

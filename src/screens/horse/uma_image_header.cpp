@@ -12,6 +12,7 @@
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
 #include "foundation/place_tallies.h"
+#include "foundation/race_keys.h"
 #include "foundation/race_names.h"
 #include "foundation/run_texts.h"
 #include "foundation/shared_state.h"
@@ -216,12 +217,12 @@ void UmaDataScreen::WriteImageComments(OutputTextFile& file) {
   file.WriteLine(HtmlEscape(cardStatus_) + "<BR>");
   // Virtual cards keep comments of their own.
   const int source = cardKind_ >= 2 ? 3 : 0;
-  const std::string key = card_->raceKey.substr(0, 8) + StrFormat("%2.2d", h.OUUmaban);
+  const std::string key = PartText(card_->raceKey, race_key::Race) + StrFormat("%2.2d", h.OUUmaban);
   std::string text;
   if (source == 0) {
     GetYosKekComment(key, 0, &text);
   } else {
-    text = GetVdumComment(key.substr(0, 8), h.OUIndex.UXCode.view());
+    text = GetVdumComment(PartOf(key, race_key::Race), h.OUIndex.UXCode.view());
   }
   if (!TrimBlanks(text).empty()) file.WriteLine(SJ(u8"[予想コメント]　") + HtmlEscapeLines(text) + "<BR>");
   if (source == 0) {

@@ -40,9 +40,12 @@ std::string RaceText(std::string_view raceId, const jv::RaView& ra) {
   const std::string_view kindText = ra[jv::Ra::SyubetuCD];
   const CourseFlags flags = MakeCourseFlags(static_cast<std::uint8_t>(ra.Int(jv::Ra::TrackCD)),
                                             kindText.empty() ? ' ' : kindText[0]);
-  return Date8ToJpText(raceId.substr(0, 8)) + " " + RaceKeyText(RaceIdToRaceKey(raceId), 4) + "\r\n\r\n" +
-         RaceShortName(ra[jv::Ra::Hondai], symbol, flags, false, static_cast<std::uint8_t>(kind), symbolByte, cls) +
-         SJ(u8"　　[") + std::string(SurfaceLetterJ(flags)) + StrFormat("%4.4dm]", ra.Int(jv::Ra::Kyori)) + SJ(u8"　");
+  return Date8ToJpText(PartOf(raceId, race_id::Date)) + " " +
+         RaceKeyText(RaceIdToRaceKey(raceId), 4) + "\r\n\r\n" +
+         RaceShortName(ra[jv::Ra::Hondai], symbol, flags, false, static_cast<std::uint8_t>(kind),
+                       symbolByte, cls) +
+         SJ(u8"　　[") + std::string(SurfaceLetterJ(flags)) +
+         StrFormat("%4.4dm]", ra.Int(jv::Ra::Kyori)) + SJ(u8"　");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -245,7 +246,7 @@ bool UmaDataScreen::spbEditYoCommClick() {
   if (cardKind_ == kKindNormal) {
     return EditComment(card_->raceKey + StrFormat("%2.2d", h.OUUmaban), caption, kEditForecast) == 1;
   }
-  const std::string raceKey = card_->raceKey.substr(0, 8);
+  const std::string raceKey = PartText(card_->raceKey, race_key::Race);
   const std::string umaKey = h.OUIndex.UXCode.str();
   std::string text = GetVdumComment(raceKey, umaKey);
   const int answer = ShowCommentEditor(&text, caption, false);
@@ -290,7 +291,7 @@ void UmaDataScreen::UpdateCommentBar() {
     if (cardKind_ == kKindNormal) {
       GetYosKekComment(card_->raceKey + StrFormat("%2.2d", h.OUUmaban), 0, &text);
     } else {
-      text = GetVdumComment(card_->raceKey.substr(0, 8), h.OUIndex.UXCode.view());
+      text = GetVdumComment(PartText(card_->raceKey, race_key::Race), h.OUIndex.UXCode.view());
     }
     b.forecast = std::string(TrimView(text));
     b.forecastHint = EscapeBarChar(b.forecast);

@@ -57,7 +57,7 @@ JikeiDownload DownloadJikeiOdds(const std::vector<std::string>& raceIds, int tag
   for (auto it = raceIds.rbegin(); it != raceIds.rend(); ++it) {
     const std::string& id = *it;
     v.SetProgressPosition(visited++ / divisor);
-    const std::string date = Date8ToJpText(id.substr(0, 8));
+    const std::string date = Date8ToJpText(PartText(id, race_id::Date));
     if (wait.PollWait(SJ(u8"ダウンロード中 ") + date + StrFormat(format.c_str(), d.downloaded, d.races))) break;
     if (tag == 1 || tag == 2) {
       d.result = fetch(kJikeiFetchUmaren, id);

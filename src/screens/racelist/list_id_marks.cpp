@@ -91,9 +91,9 @@ std::string RaceIdMarkKey(std::string_view line) {
   } else {
     return std::string();
   }
-  if (key.size() < 8 || !IsRaceKey(std::string_view(key).substr(0, 8))) return std::string();
-  const std::string horse = key.size() >= 10 ? key.substr(8, 2) : std::string();
-  return key.substr(0, 8) + (IsDigits(horse) ? horse : std::string());
+  if (key.size() < 8 || !IsRaceKey(PartOf(key, race_key::Race))) return std::string();
+  const std::string horse = key.size() >= 10 ? PartText(key, race_key::Umaban) : std::string();
+  return PartText(key, race_key::Race) + (IsDigits(horse) ? horse : std::string());
 }
 
 std::vector<std::string> RaceIdMarkKeys(const std::vector<std::string>& lines, bool sameRace) {

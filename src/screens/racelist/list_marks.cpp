@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
 #include "screens/racelist/list_columns.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_race.h"
@@ -40,7 +41,7 @@ class MarkReader {
 
 bool MarkRowMatches(const OS_UD& run, std::string_view raceKey) {
   if (raceKey.empty()) return true;
-  return RunRaceKey(run) == raceKey.substr(0, 8);
+  return RunRaceKey(run) == PartOf(raceKey, race_key::Race);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ ZenListKeys ZenRunKeys(std::vector<OS_UD>& rows, int first, int last, int tag, P
     const std::string_view slot = (w == 1 ? r.OSNextRaceId : r.OSPrevRaceId).view();
     if (TrimBlanks(slot).empty()) continue;
     const std::string key = RaceIdToRaceKey(slot);
-    if (IsRaceKey(key) && IsCentralJyo(std::string_view(key).substr(0, 2))) out.keys.push_back(key);
+    if (IsRaceKey(key) && IsCentralJyo(PartOf(key, race_key::Place))) out.keys.push_back(key);
   }
   return out;
 }

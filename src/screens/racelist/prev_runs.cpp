@@ -5,6 +5,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_row_parts.h"
 
@@ -56,14 +57,14 @@ OS_UD PrevRunEntryFromId(std::string_view id) {
     e.OSDay = "  ";
     return e;
   }
-  e.OSJyoCD = id.substr(8, 2);
-  e.OSYear = id.substr(2, 2);
-  e.OSKai = NumStrToCodeChar(id.substr(10, 2));
-  e.OSNichi = NumStrToCodeChar(id.substr(12, 2));
-  e.OSRaceNum = id.substr(14, 2);
-  e.OSUmaban = id.substr(16, 2);
-  e.OSMonth = id.substr(4, 2);
-  e.OSDay = id.substr(6, 2);
+  e.OSJyoCD = PartOf(id, race_id::Place);
+  e.OSYear = PartOf(id, race_id::Year2);
+  e.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
+  e.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
+  e.OSRaceNum = PartOf(id, race_id::RaceNum);
+  e.OSUmaban = PartOf(id, race_id::Umaban);
+  e.OSMonth = PartOf(id, race_id::Month);
+  e.OSDay = PartOf(id, race_id::Day);
   e.OSStatus = kRunNotLoaded;
   return e;
 }
@@ -81,7 +82,7 @@ void FillRunSlot(OS_UD& row, int tag, PrevRunSource& source) {
   if (tag == 1) {
     // The runs on and after the row's day, oldest first: the first one that
     // is not the row's own run.
-    const std::string own = race_row::RunRunnerId(row).substr(0, 16);
+    const std::string own = PartText(race_row::RunRunnerId(row), race_id::Race);
     const std::string ids = source.RaceKeysAfter(date6, key);
     for (size_t at = 0; at + kRunnerIdLength <= ids.size(); at += kRunnerIdLength) {
       if (ids.compare(at, 16, own) == 0) continue;

@@ -121,22 +121,24 @@ int RaceIdAdder::AddRaceRows(std::vector<std::string> keys) {
 
 bool RaceIdAdder::AddRunner(std::string_view key) {
   // Only central races are read.
-  const int place = StrToIntZ(key.substr(0, 2));
+  const int place = StrToIntZ(PartOf(key, race_key::Place));
   if (place < 1 || place > 10) return false;
   TVLM& v = Vlm();
-  const std::string key8(key.substr(0, 8));
+  const std::string key8(PartOf(key, race_key::Race));
   const std::string ra = v.GetJraRaceData(key8, 0);
   if (!ra.starts_with("RA")) return false;
   const int runners = jv::RaView(ra).Int(jv::Ra::TorokuTosu);
   if (runners < 1 || runners > 28) return false;
   // A horse number outside the registered runners has no index entry.
-  const int horse = StrToIntZ(key.substr(8, 2));
+  const int horse = StrToIntZ(PartOf(key, race_key::Umaban));
   if (horse < 1 || horse > runners) return false;
   const std::string hr = v.GetJraRaceData(key8, 99);
   if (!hr.starts_with("HR")) return false;
   const std::string raceId(race_text::RaceIdOf(ra));
   const std::string entries = v.GetJraRaceData(key8, 300 + runners);
-  if (raceId.size() < 8 || entries.size() < 4 || entries.compare(0, 4, raceId.substr(4, 4)) != 0) return false;
+  if (raceId.size() < 8 || entries.size() < 4 ||
+      entries.compare(0, 4, PartText(raceId, race_id::MonthDay)) != 0)
+    return false;
   // The search's external index belongs to the races it read.
   const bool useIndex = search_.Cond.UseIndex;
   search_.Cond.UseIndex = false;

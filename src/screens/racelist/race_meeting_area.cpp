@@ -12,7 +12,9 @@ namespace zelq {
 MeetingArea RaceMeetingArea(std::string_view raceKey, std::string_view mmdd, bool byPlan) {
   MeetingCalendar& calendar = Shared().calendar();
   std::string meetings;
-  if (raceKey.size() >= 4) meetings = calendar.GetDayKaisaiKeys(std::string(raceKey.substr(2, 2)) + std::string(mmdd));
+  if (raceKey.size() >= 4)
+    meetings = calendar.GetDayKaisaiKeys(std::string(PartOf(raceKey, race_key::Year2)) +
+                                         std::string(mmdd));
   if (meetings.empty()) meetings = calendar.GetSameDayKaisai(raceKey);
   if (!byPlan || meetings.empty()) return RaceKeyArea(raceKey, meetings);
   return RaceIdArea(RaceKeyToRaceId(raceKey, mmdd));

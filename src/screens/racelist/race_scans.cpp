@@ -21,11 +21,18 @@ constexpr size_t kScanIdLength = 18;
 
 bool ScanHorseKey(std::string_view key) { return key.size() == 8 && key[0] >= '0' && key[0] <= '9'; }
 
-bool IdIsCentral(std::string_view id) { return id.size() >= 10 && id.substr(8, 2) >= "01" && id.substr(8, 2) <= "10"; }
+bool IdIsCentral(std::string_view id) {
+  return id.size() >= 10 && PartOf(id, race_id::Place) >= "01" &&
+         PartOf(id, race_id::Place) <= "10";
+}
 
-int IdDay(std::string_view id) { return id.size() >= 8 ? DateNumYymmdd(id.substr(2, 6)) : 0; }
+int IdDay(std::string_view id) {
+  return id.size() >= 8 ? DateNumYymmdd(PartOf(id, race_id::Date6)) : 0;
+}
 
-int IdYear(std::string_view id) { return id.size() >= 4 ? StrToIntZ(id.substr(0, 4)) : 0; }
+int IdYear(std::string_view id) {
+  return id.size() >= 4 ? StrToIntZ(PartOf(id, race_id::Year)) : 0;
+}
 
 bool ScanNeedsNumber(int tag) {
   const ScanItem* item = FindScanBeforeItem(tag);
@@ -83,7 +90,8 @@ std::vector<std::string> StoreHorseHistory(std::string_view horseKey) {
 
 int StoreRunSeason(std::string_view runnerId) {
   if (runnerId.size() < 16) return 0;
-  return MeetingSeason(RaceIdToRaceKey(runnerId.substr(0, 16)), runnerId.substr(4, 4));
+  return MeetingSeason(RaceIdToRaceKey(PartOf(runnerId, race_id::Race)),
+                       PartOf(runnerId, race_id::MonthDay));
 }
 
 const std::vector<ScanItem>& ScanBeforeItems() {
@@ -137,7 +145,7 @@ const std::vector<SeasonScanItem>& ScanSeasonItems() {
 bool SeasonScanTakes(std::string_view runnerId, const OS_UD& row, int tag, const SeasonOf& season) {
   const int y = tag / 10, p = tag % 10;
   if (IdYear(runnerId) - FullYear(row.OSYear.view()) + 1 != y) return false;
-  if (p == 5) return runnerId.size() >= 6 && runnerId.substr(4, 2) == row.OSMonth.view();
+  if (p == 5) return runnerId.size() >= 6 && PartOf(runnerId, race_id::Month) == row.OSMonth.view();
   return season && season(runnerId) == p;
 }
 
@@ -152,7 +160,8 @@ std::vector<std::string> ScanRowRuns(const OS_UD& row, std::vector<std::string> 
   if (ownId.size() != kScanIdLength) return pairs;
   int own = -1;
   for (size_t i = 0; i < history.size(); ++i) {
-    if (history[i].compare(0, 16, ownId, 0, 16) == 0) own = static_cast<int>(i);
+    if (PartOf(history[i], race_id::Race) == PartOf(ownId, race_id::Race))
+      own = static_cast<int>(i);
   }
   // Walking back from the newest run, an entry that is neither central nor a
   // race id ends the horse's history.

@@ -254,7 +254,7 @@ void RaceSearch::SearchByDate(SearchHost& host) {
 
 bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
   if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
-  const int place = StrToIntZ(key6.substr(0, 2));
+  const int place = StrToIntZ(PartOf(key6, race_key::Place));
   if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
   const int nichi = Base36Digit(key6[5]);
   if (Cond.Nichi != 0 && (nichi > 15 || !InSet(Cond.Nichi, nichi))) return false;
@@ -283,7 +283,7 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
     const std::string raceKey = RaceIdToRaceKey(raceId);
     if (!RaceMarksMatch(Cond, raceKey, *lookups_)) continue;
     if (Cond.RaceComm || !Cond.RCommWord.empty()) {
-      const std::string comment = lookups_->RaceComment(raceKey.substr(0, 8));
+      const std::string comment = lookups_->RaceComment(PartText(raceKey, race_key::Race));
       if (TrimBlanks(comment).empty()) continue;
       if (!Cond.RCommWord.empty() &&
           !lookups_->MatchText(Cond.RCommWord, comment, !Cond.RCommCase, Cond.RCommRegex)) {
@@ -383,7 +383,7 @@ bool RaceSearch::ScanRaceKey(std::string_view key) {
   std::string_view extraId;
   if (key.size() == 28) {
     extraId = key.substr(10, 18);
-    key = key.substr(0, 10);
+    key = PartOf(key, race_key::Runner);
   }
   TVLM& v = Vlm();
   const std::string raceKey8(key.substr(0, std::min<size_t>(8, key.size())));
@@ -414,9 +414,10 @@ bool RaceSearch::ScanRaceKey(std::string_view key) {
     if (!hr.starts_with("HR") || !PayoutMatches(Cond, hr)) return false;
   }
   const std::string entries = n >= 1 ? v.GetJraRaceData(raceKey8, 300 + std::min(n, 28)) : std::string();
-  if (entries.size() < 4 || entries.compare(0, 4, raceId.substr(4, 4)) != 0) return false;
+  if (entries.size() < 4 || entries.compare(0, 4, PartOf(raceId, race_id::MonthDay)) != 0)
+    return false;
   if (!ResultMatches(Cond, raceId, entries, RaceExt, *lookups_)) return false;
-  const int horse = key.size() >= 10 ? StrToIntZ(key.substr(8, 2)) : 0;
+  const int horse = key.size() >= 10 ? StrToIntZ(PartOf(key, race_key::Umaban)) : 0;
   return TakeRunners(raceId, r, extraId, n, key, entries, hr, payTest, horse >= 1 ? horse : 0);
 }
 
@@ -500,8 +501,9 @@ void RaceSearch::SearchByRunnerIdList(const std::vector<std::string>& list, Sear
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const std::string key = RaceIdToRaceKey(it->substr(0, 18)) + (it->size() > 18 ? it->substr(18) : std::string());
     ScanRaceKey(key);
-    const std::string text = StrFormat(" %21s ", RaceKeyText(key.substr(0, 10), 8).c_str()) + SJ(u8"検索中") +
-                             StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
+    const std::string text =
+        StrFormat(" %21s ", RaceKeyText(PartOf(key, race_key::Runner), 8).c_str()) +
+        SJ(u8"検索中") + StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
     if (host.PollWait(text) || Rows.size() >= MaxRows) break;
   }
 }
@@ -530,7 +532,7 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
     row.OSBanusiName.clear();
     Rows.push_back(std::move(row));
     ++done;
-    const std::string key = RaceIdToRaceKey(id.substr(0, 18));
+    const std::string key = RaceIdToRaceKey(PartText(id, race_id::Runner));
     const std::string text = StrFormat(" %14s ", RaceKeyText(key, 5).c_str()) + SJ(u8"検索中") +
                              StrFormat(" %1d", static_cast<int>(Rows.size())) + SJ(u8"件登録(処理 ") +
                              StrFormat("%1d/%1d)", done, total);

@@ -190,7 +190,8 @@ bool RunRowOpen(const RowOpen& o, const OpenContext& ctx) {
       return false;
     case RowOpenKind::kUmaData: return DispUmaData(o.horseKey, ctx);
     case RowOpenKind::kUmaDataForRace:
-      return v.Screens().Call(DispUmaDataForRaceReq{o.horseKey, o.key.substr(0, 8), o.umaban}, ctx);
+      return v.Screens().Call(
+          DispUmaDataForRaceReq{o.horseKey, PartText(o.key, race_key::Race), o.umaban}, ctx);
     case RowOpenKind::kKisiData: return DispKisiData(o.person, ctx);
     case RowOpenKind::kChokData: return DispChokData(o.person, ctx);
     case RowOpenKind::kOwnerData: return DispOwnerData(o.code, ctx);

@@ -564,7 +564,7 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     if (!(c.IndexRLow == 1 && c.IndexRHigh == 18) && !InRange(rank, c.IndexRLow, c.IndexRHigh)) return false;
     if (!(c.IndexVLow == -99999 && c.IndexVHigh == 999999) && !InRange(value, c.IndexVLow, c.IndexVHigh)) return false;
   }
-  const std::string runnerId = std::string(raceId.substr(0, 16)) + StrFormat("%2.2d", p);
+  const std::string runnerId = std::string(PartOf(raceId, race_id::Race)) + StrFormat("%2.2d", p);
   if (!(c.Rank3FLow == 1 && c.Rank3FHigh == 28)) {
     if (agari == 0) return false;
     const int rank = lookups.AgariRank(runnerId);

@@ -25,17 +25,19 @@ ExtIndexValue StoreSearchLookups::ExtIndex(int kind, std::string_view raceId, in
   const std::string horse = StrFormat("%2.2d", no);
   if (kind == 1) {
     int score = 0, gap = 0, rank = 0;
-    if (GetTmMiningScore(std::string(raceId.substr(0, 16)) + horse, false, &score, &gap, &rank)) {
+    if (GetTmMiningScore(std::string(PartOf(raceId, race_id::Race)) + horse, false, &score, &gap,
+                         &rank)) {
       v = {score, rank, gap};
     }
     return v;
   }
-  const std::string runnerKey = RaceIdToRaceKey(raceId.substr(0, 16)) + horse;
+  const std::string runnerKey = RaceIdToRaceKey(PartOf(raceId, race_id::Race)) + horse;
   int32_t compare = kExtIndexNone;
   if (kind == 0) {
     v.value = LoadMiningExtIndex(runnerKey, runners, kSearchIndexSlot, &v.rank, &compare);
   } else {
-    v.value = ReadExtIndex(runnerKey, raceId.substr(4, 4), runners, kSearchIndexSlot, false, &compare, &v.rank);
+    v.value = ReadExtIndex(runnerKey, PartOf(raceId, race_id::MonthDay), runners, kSearchIndexSlot,
+                           false, &compare, &v.rank);
   }
   v.gap = compare;
   return v;

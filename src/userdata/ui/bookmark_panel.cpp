@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "foundation/race_keys.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"
@@ -117,7 +118,8 @@ BookmarkGrid::BookmarkGrid(int kind, QWidget* parent) : QWidget(parent), kind_(k
   });
   viewer_ = add("pmLinkRacingViewer", QStringLiteral("このレースをレーシングビュワーで表示する(&V)"), [this] {
     const int index = CurrentIndex();
-    if (index >= 0) Vlm().PlayRaceVideo(kVideoPlay, 0, BookmarkList(kind_)[index].substr(0, 16), 0);
+    if (index >= 0)
+      Vlm().PlayRaceVideo(kVideoPlay, 0, PartText(BookmarkList(kind_)[index], race_id::Race), 0);
   });
   popup_->addSeparator();
   centralOnly_ = add(races ? "pmBookMarkDlog" : "pmBookMarkSuma",

@@ -11,6 +11,7 @@
 #include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
 #include "foundation/place_tallies.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
@@ -86,8 +87,8 @@ void ParentAgeCell(int age, SumaCell& c) {
 // Items 43 and 44: the date of a race and the horse's age in its year.
 void RaceDateCell(const TXuma& h, const std::string& id, SumaCell& c) {
   if (id.size() < 10) return;
-  const int age = StrToIntZ(id.substr(0, 4)) - FullYear(h.UXCode.view().substr(0, 2));
-  c.text = Date8ToDotText(id.substr(0, 8)) + StrFormat(" (%2d", age) + SJ(u8"歳)");
+  const int age = StrToIntZ(PartText(id, race_id::Year)) - FullYear(h.UXCode.view().substr(0, 2));
+  c.text = Date8ToDotText(PartText(id, race_id::Date)) + StrFormat(" (%2d", age) + SJ(u8"歳)");
   if (age == 3) c.color = kRed;
   else if (age == 4) c.color = kGreen;
   else if (age >= 5) c.color = kBlue;
@@ -101,7 +102,7 @@ void CourseCell(const std::string& id, SumaCell& c) {
     c.color = kSilver;
     return;
   }
-  const std::string code = id.substr(8, 2);
+  const std::string code = PartText(id, race_id::Place);
   c.text = PlaceCodeName(code);
   const int n = StrToIntZ(code);
   if (n >= 11 && n <= 99) c.background = kLightGreen;
@@ -209,8 +210,9 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
       RaceDateCell(h, h.LatestRaceId, c);
       c.color = kBlack;
       if (h.LatestRaceId.size() < 10) break;
-      const int course = StrToIntZ(h.LatestRaceId.substr(8, 2));
-      if (h.LatestRaceId.substr(0, 8) > h.DeleteDate && (course < 1 || course > 10)) c.color = kGray;
+      const int course = StrToIntZ(PartText(h.LatestRaceId, race_id::Place));
+      if (PartText(h.LatestRaceId, race_id::Date) > h.DeleteDate && (course < 1 || course > 10))
+        c.color = kGray;
       break;
     }
     case 45: c.text = suma::GetTrainerComment(h.UXChokCode); break;

@@ -13,6 +13,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/output_ids.h"
 #include "foundation/place_tallies.h"
+#include "foundation/race_keys.h"
 #include "foundation/race_names.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
@@ -126,10 +127,12 @@ int DeleteYear(const TXuma& h) { return StrToIntZ(h.DeleteDate.substr(0, std::mi
 int DeleteMonth(const TXuma& h) { return h.DeleteDate.size() >= 6 ? StrToIntZ(h.DeleteDate.substr(4, 2)) : 0; }
 int BirthYear(const TXuma& h) { return StrToIntZ(h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()))); }
 
-std::string PlaceOf(const std::string& raceId) { return raceId.size() >= 10 ? PlaceCodeName(raceId.substr(8, 2)) : std::string(); }
+std::string PlaceOf(const std::string& raceId) {
+  return raceId.size() >= 10 ? PlaceCodeName(PartText(raceId, race_id::Place)) : std::string();
+}
 
 std::string RaceDateText(const std::string& raceId) {
-  return raceId.size() >= 8 ? Date8ToDotText(raceId.substr(0, 8)) : std::string();
+  return raceId.size() >= 8 ? Date8ToDotText(PartText(raceId, race_id::Date)) : std::string();
 }
 
 // ---- HTML ----
@@ -146,8 +149,8 @@ std::string Cell(const std::string& opener, std::string_view text, std::string_v
 
 // Items 43 and 44: the race date and the age in its year.
 std::string RaceDateAge(const TXuma& h, const std::string& raceId, int* age) {
-  *age = StrToIntZ(raceId.substr(0, 4)) - FullYear(h.UXCode.view().substr(0, 2));
-  return Date8ToDotText(raceId.substr(0, 8)) + StrFormat(" (%2d", *age) + SJ(u8"歳)");
+  *age = StrToIntZ(PartText(raceId, race_id::Year)) - FullYear(h.UXCode.view().substr(0, 2));
+  return Date8ToDotText(PartText(raceId, race_id::Date)) + StrFormat(" (%2d", *age) + SJ(u8"歳)");
 }
 
 std::string SiblingHtml(TXuma& h, int item, bool showMaiden) {
@@ -410,8 +413,8 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       if (id.size() < 10) return HtmlCell(SJ(u8"　"), 10);
       int age = 0;
       const std::string text = RaceDateAge(h, id, &age);
-      const int place = StrToIntZ(id.substr(8, 2));
-      const bool later = id.substr(0, 8) > h.DeleteDate;
+      const int place = StrToIntZ(PartText(id, race_id::Place));
+      const bool later = PartText(id, race_id::Date) > h.DeleteDate;
       return HtmlCell(text, 10, later && (place < 1 || place > 10) ? "gray" : "");
     }
     case 45: return "<TD>" + OrBlank(suma::GetTrainerComment(h.UXChokCode)) + " </TD>";

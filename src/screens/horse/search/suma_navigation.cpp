@@ -141,7 +141,7 @@ SumaHistoryGroup BuildSumaHistoryGroup(const SumaList& list, bool markedOnly, bo
 
 SumaRaceLink SumaRaceLinkOf(std::string_view raceId) {
   if (raceId.size() < 16) return {};
-  return {RaceIdToRaceKey(raceId), std::string(raceId.substr(4, 4))};
+  return {RaceIdToRaceKey(raceId), std::string(PartOf(raceId, race_id::MonthDay))};
 }
 
 std::map<std::string, SumaPopupItem> BuildSumaPopup(const SumaPopupIn& in) {

@@ -9,6 +9,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/number_parse.h"
 #include "foundation/place_tallies.h"
+#include "foundation/race_keys.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
@@ -60,7 +61,7 @@ std::string RaceCountKey(const TXuma& h, int count) {
 }
 
 std::string CourseKey(const std::string& id) {
-  return "FF" + (id.size() >= 10 ? id.substr(8, 2) : std::string()) + kFF;
+  return "FF" + (id.size() >= 10 ? PartText(id, race_id::Place) : std::string()) + kFF;
 }
 
 std::string ParentAgeKey(const TXuma& h, int age) {

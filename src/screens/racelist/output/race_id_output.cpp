@@ -122,14 +122,18 @@ bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, i
       case 1: case 3: key = raceKey; break;
       case 4:
         if (race - 1 < 1) continue;
-        key = raceKey.substr(0, 6) + StrFormat("%2.2d", race - 1);
+        key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", race - 1);
         break;
       case 5:
         if (race + 1 > 12) continue;
-        key = raceKey.substr(0, 6) + StrFormat("%2.2d", race + 1);
+        key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", race + 1);
         break;
-      case 6: key = raceKey.substr(0, 6) + StrFormat("%2.2d", raceNo); break;
-      default: key = raceKey.substr(0, 6); break;
+      case 6:
+        key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", raceNo);
+        break;
+      default:
+        key = PartText(raceKey, race_key::Meeting);
+        break;
     }
     if (options.useNewId) key = RaceKeyToRaceId(key, MonthDay(*run));
     std::string line;

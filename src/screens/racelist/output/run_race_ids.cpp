@@ -16,7 +16,7 @@ namespace {
 
 bool CentralCourse(std::string_view runnerId) {
   if (runnerId.size() < 10) return false;
-  const std::string_view code = runnerId.substr(8, 2);
+  const std::string_view code = PartOf(runnerId, race_id::Place);
   if (code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return false;
   const int n = (code[0] - '0') * 10 + (code[1] - '0');
   return n >= 1 && n <= 10;

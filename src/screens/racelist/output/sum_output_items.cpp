@@ -124,7 +124,7 @@ std::string Number(const Form& f, const char* format, double v, bool units) {
 
 std::string StartRaceText(const std::string& id) {
   if (id.size() < 16) return id;
-  return FormatDate8(std::string_view(id).substr(0, 8), 5) + " " + RaceKeyText(RaceIdToRaceKey(id), 14);
+  return FormatDate8(PartOf(id, race_id::Date), 5) + " " + RaceKeyText(RaceIdToRaceKey(id), 14);
 }
 
 std::string TimeText(const TDLDosu& g, const SumOutputCellContext& c) {
