@@ -138,6 +138,9 @@ class TfmSrDlog : public QDialog {
   void LoadHistories();
   void SaveHistories();
   void LargeClick(bool on);
+  // The sire picker from "参照" and a double click on the sire (sr_dlog_sire.cpp).
+  void ConnectSireChooser(QPushButton* ref);
+  void btnSelKettoFClick();
 
   // The mark lists (sr_dlog_marks.cpp): race marks beside the lists of the
   // race page, horse marks on the horse page.
