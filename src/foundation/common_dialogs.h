@@ -31,6 +31,7 @@ struct RangeInputRequest {
   int kind = 0, low = 0, high = 0, minimum = 0, maximum = 0, extra = 0, scale = 0;
   std::string format, prompt, message;
   int option = 0;
+  int step = 1;  // stored units per arrow press
 };
 
 // The value input "値の入力": a text value; the dialog's last position (left

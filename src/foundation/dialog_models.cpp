@@ -64,10 +64,9 @@ std::string RangeInputModel::Check(int low, int high) const {
   return {};
 }
 
-int RangeInputModel::Step(int value, int direction) const {
-  const int64_t step = r_.extra > 0 ? r_.extra : 1;
-  const int64_t moved = static_cast<int64_t>(value) + (direction > 0 ? step : -step);
-  return static_cast<int>(std::clamp<int64_t>(moved, r_.minimum, std::max(r_.minimum, r_.maximum)));
+int RangeInputModel::Stepped(int value, int direction) const {
+  const long long next = static_cast<long long>(value) + static_cast<long long>(direction) * std::max(1, r_.step);
+  return next < r_.minimum || next > r_.maximum ? value : static_cast<int>(next);
 }
 
 int ProcessingChoiceFocus(int choice) {

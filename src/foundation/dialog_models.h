@@ -33,9 +33,9 @@ class RangeInputModel {
   // Why OK refuses the pair: "上限と下限が逆転しています", "下限が範囲外です",
   // "上限が範囲外です"; empty when the pair is accepted.
   std::string Check(int low, int high) const;
-  // The arrows: the value moved by the step (the request's extra, 1 stored
-  // unit when none is given) up (direction > 0) or down, never past the limits.
-  int Step(int value, int direction) const;
+  // One arrow press from `value` up (direction 1) or down (-1) by the step;
+  // a press that would leave the limits keeps the value.
+  int Stepped(int value, int direction) const;
 
  private:
   bool Decimal() const;

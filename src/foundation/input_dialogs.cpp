@@ -51,8 +51,9 @@ bool InputRange(int& low, int& high, int option) {
 
 bool InputRangeEx(int& low, int& high, int minimum, int maximum, int scale,
                   std::string_view format, std::string_view prompt, std::string_view message,
-                  int kind, int option, int extra) {
+                  int kind, int option, int extra, int step) {
   RangeInputRequest r;
+  r.step = step;
   r.low = low;
   r.high = high;
   r.minimum = minimum;

@@ -28,11 +28,11 @@ bool InputRange(int& low, int& high, int option);
 // `kind` is set; the format defaults by scale (10 "%3.1f", 100 "%4.2f", else
 // "%1d"); an empty prompt becomes format + "～" + format +
 // "の範囲を指定して下さい" filled with the limits (divided by a positive scale).
-// `kind` set means whole numbers; `option` 1 enlarges the dialog; `extra` is
-// the step of its arrows in stored units (1 when 0).
+// `kind` set means whole numbers; `option` 1 enlarges the dialog; the arrows
+// move a value by `step` stored units.
 bool InputRangeEx(int& low, int& high, int minimum, int maximum, int scale,
                   std::string_view format, std::string_view prompt, std::string_view message,
-                  int kind, int option, int extra);
+                  int kind, int option, int extra, int step = 1);
 
 // Odds as odds x 10: asked under "オッズの入力" ("オッズを入力して下さい");
 // the typed number x 10 + 0.1, truncated; below 10 (and an empty or

@@ -107,23 +107,40 @@ TEST_F(InputDialogsTest, RangeModelShowsParsesAndRefuses) {
   EXPECT_EQ(RangeInputModel(r).Parse("41.6"), 42);
 }
 
-// The arrows move by the step (the weights' 2 kg), one stored unit without
-// one, and stop at the limits.
+// The arrows move by the step (the weights' 2 kg, tenths carried through the
+// scale), one stored unit without one; a press that would leave the limits
+// keeps the value.
 TEST_F(InputDialogsTest, RangeModelStepsWithinTheLimits) {
   RangeInputRequest r;
+  r.minimum = -80;
+  r.maximum = 80;
+  r.step = 2;
+  const RangeInputModel change(r);
+  EXPECT_EQ(change.Stepped(-80, 1), -78);
+  EXPECT_EQ(change.Stepped(-80, -1), -80);
+  EXPECT_EQ(change.Stepped(79, 1), 79);
   r.minimum = 300;
   r.maximum = 700;
-  r.extra = 2;
   const RangeInputModel weights(r);
-  EXPECT_EQ(weights.Step(300, 1), 302);
-  EXPECT_EQ(weights.Step(300, -1), 300);
-  EXPECT_EQ(weights.Step(699, 1), 700);
-  EXPECT_EQ(weights.Step(1000, -1), 700);
-  r.extra = 0;
+  EXPECT_EQ(weights.Stepped(300, 1), 302);
+  EXPECT_EQ(weights.Stepped(300, -1), 300);
+  EXPECT_EQ(weights.Stepped(698, 1), 700);
+  EXPECT_EQ(weights.Stepped(699, 1), 699);
+  EXPECT_EQ(weights.Stepped(1000, -1), 1000);
+  r.minimum = 450;
+  r.maximum = 700;
+  r.step = 5;
+  r.scale = 10;
+  const RangeInputModel carried(r);
+  EXPECT_EQ(carried.Text(carried.Stepped(carried.Parse("55.0"), 1)), "55.5");
+  EXPECT_EQ(carried.Stepped(700, 1), 700);
+  r.step = 0;  // no step given: one unit
+  EXPECT_EQ(RangeInputModel(r).Stepped(500, -1), 499);
   r.minimum = 0;
   r.maximum = 999;
-  EXPECT_EQ(RangeInputModel(r).Step(5, 1), 6);
-  EXPECT_EQ(RangeInputModel(r).Step(0, -1), 0);
+  r.scale = 0;
+  EXPECT_EQ(RangeInputModel(r).Stepped(5, 1), 6);
+  EXPECT_EQ(RangeInputModel(r).Stepped(0, -1), 0);
 }
 
 // A typed number past what the range can hold is refused as out of range,

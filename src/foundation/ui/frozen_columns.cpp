@@ -61,16 +61,19 @@ void FrozenColumns::Place() {
   overlay_->verticalHeader()->setMinimumSectionSize(1);
   overlay_->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
   // A grid whose titles are its header row: the overlay shows the fixed
-  // columns' titles above them (not draggable there).
+  // columns' titles above them, where their widths are dragged too.
   QHeaderView* titles = view_->horizontalHeader();
   const bool header = !titles->isHidden();
+  FollowOverlayTitles();
   overlay_->horizontalHeader()->setVisible(header);
   int top = 0;
   if (header) {
     overlay_->horizontalHeader()->setStyleSheet(titles->styleSheet());
     overlay_->horizontalHeader()->setFont(titles->font());
     overlay_->horizontalHeader()->setFixedHeight(titles->height());
-    overlay_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    overlay_->horizontalHeader()->setMinimumSectionSize(titles->minimumSectionSize());
+    // A fixed title is dragged where the grid's own title could be.
+    for (int c = 0; c < n; ++c) overlay_->horizontalHeader()->setSectionResizeMode(c, titles->sectionResizeMode(c));
     top = titles->height();
   }
   overlay_->setGeometry(view_->frameWidth(), view_->frameWidth(), Width(), top + view_->viewport()->height());
@@ -79,9 +82,33 @@ void FrozenColumns::Place() {
   if (header) overlay_->raise();  // above the grid's own header row
 }
 
+void FrozenColumns::FollowOverlayTitles() {
+  QHeaderView* own = overlay_->horizontalHeader();
+  if (followed_ == own) return;
+  followed_ = own;
+  // A fixed column's width dragged on its title is the grid's column width.
+  connect(own, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    if (column < count_ && view_->columnWidth(column) != size) view_->setColumnWidth(column, size);
+  });
+  own->viewport()->installEventFilter(this);
+}
+
 bool FrozenColumns::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_) {
     if (event->type() == QEvent::Resize) Place();
+    return false;
+  }
+  // The end of a drag on a fixed title reaches the grid's title row, where
+  // the screens keep the widths dragged.
+  if (followed_ != nullptr && watched == followed_->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(event);
+      QHeaderView* titles = view_->horizontalHeader();
+      const QPointF at = m->position() + QPointF(-titles->offset(), 0);
+      QMouseEvent moved(QEvent::MouseButtonRelease, at, titles->viewport()->mapToGlobal(at), m->button(),
+                        m->buttons(), m->modifiers());
+      QCoreApplication::sendEvent(titles->viewport(), &moved);
+    }
     return false;
   }
   // The overlay's columns lie where the grid's first columns would be

@@ -4,10 +4,14 @@
 // grid's first columns; it scrolls up and down with the grid and hands its
 // mouse events to the grid, so clicks, drags, double clicks and pop-up menus
 // on a fixed column act as on the grid itself. A grid that shows its header
-// row gets the fixed columns' titles in the overlay too.
+// row gets the fixed columns' titles in the overlay too; a width dragged
+// there is the grid's column width, and the release reaches the grid's
+// title row as after a drag on it.
 
 #include <QObject>
+#include <QPointer>
 
+class QHeaderView;
 class QTableView;
 
 namespace zelq {
@@ -32,7 +36,11 @@ class FrozenColumns : public QObject {
 
  private:
   QTableView* view_;
+  // Connects the overlay's title row (which a screen may replace).
+  void FollowOverlayTitles();
+
   QTableView* overlay_;
+  QPointer<QHeaderView> followed_;
   int count_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "foundation/ui/simple_input_dialogs.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -35,6 +34,31 @@ QDialogButtonBox* AddButtons(QDialog& d, QVBoxLayout* layout) {
   return buttons;
 }
 
+// The up and down keys and the wheel on a range edit move its value by the
+// model's step, within the limits.
+class RangeArrows : public QObject {
+ public:
+  RangeArrows(const RangeInputModel& model, QObject* parent) : QObject(parent), model_(model) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    int direction = 0;
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      direction = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0;
+    } else if (event->type() == QEvent::Wheel) {
+      direction = static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1 : -1;
+    }
+    if (edit == nullptr || direction == 0) return QObject::eventFilter(watched, event);
+    edit->setText(ToQString(model_.Text(model_.Stepped(model_.Parse(FromQString(edit->text())), direction))));
+    return true;
+  }
+
+ private:
+  const RangeInputModel& model_;
+};
+
 QLabel* Prompt(QDialog& d, std::string_view text) {
   auto* label = new QLabel(ToQString(text), &d);
   label->setObjectName(QStringLiteral("lbPrompt"));
@@ -49,24 +73,6 @@ void EnlargeFont(QDialog& d) {
   if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * GetLargeScalePercent() / 100.0);
   d.setFont(f);
 }
-
-// Up and Down in a line edit move its value by the dialog's step.
-class ArrowSteps : public QObject {
- public:
-  ArrowSteps(QLineEdit* edit, std::function<void(int)> move) : QObject(edit), move_(std::move(move)) {
-    edit->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
-    move_(key == Qt::Key_Up ? 1 : -1);
-    return true;
-  }
-
- private:
-  std::function<void(int)> move_;
-};
 
 }  // namespace
 
@@ -110,6 +116,9 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   auto* high = new QLineEdit(ToQString(model.Text(request.high)), &d);
   low->setObjectName(QStringLiteral("edLow"));
   high->setObjectName(QStringLiteral("edHigh"));
+  auto* arrows = new RangeArrows(model, &d);
+  low->installEventFilter(arrows);
+  high->installEventFilter(arrows);
   auto* refusal = new QLabel(&d);
   refusal->setObjectName(QStringLiteral("lbRefusal"));
   auto* layout = new QVBoxLayout(&d);
@@ -131,11 +140,6 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request) {
   });
   for (QPushButton* b : {single1, single2, all}) presets->addWidget(b);
   layout->addLayout(presets);
-  for (QLineEdit* edit : {low, high}) {
-    new ArrowSteps(edit, [&model, edit](int direction) {
-      edit->setText(ToQString(model.Text(model.Step(model.Parse(FromQString(edit->text())), direction))));
-    });
-  }
   auto* message = Prompt(d, request.message);
   layout->addWidget(message);
   layout->addWidget(refusal);

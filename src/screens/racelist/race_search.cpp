@@ -153,11 +153,7 @@ int RaceSearch::LowerBound() const {
   return DateNumYymmdd("800101");
 }
 
-bool RaceSearch::Continue(SearchHost& host, std::string* message) {
-  if (Rows.size() > MaxRows) {
-    *message = SJ(u8"これ以上データを登録できません");
-    return false;
-  }
+bool RaceSearch::PrepareExtIndex(std::string* message) {
   if (Cond.UseIndex) {
     if (Cond.ExtIndex < 2) lookups_->SelectExtIndex(-1, nullptr);
     if (Cond.ExtIndex == 0) {
@@ -182,6 +178,15 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
       ExtIndexScale = Marks().ExtIndexSlots[0].valueType;
     }
   }
+  return true;
+}
+
+bool RaceSearch::Continue(SearchHost& host, std::string* message) {
+  if (Rows.size() > MaxRows) {
+    *message = SJ(u8"これ以上データを登録できません");
+    return false;
+  }
+  if (!PrepareExtIndex(message)) return false;
   if (RangeKind == 9) {
     std::vector<std::string> lines;
     ExpandKeyList(RaceIdList, lines);

@@ -72,6 +72,9 @@ class RaceSearch : public HorseGroup {
   // Continue or re-search with the current range (button "継続/再検索").
   // False, with `message` set, when nothing was read.
   bool Continue(SearchHost& host, std::string* message);
+  // The index the external-index conditions name, readied before a read:
+  // false, with `message` set, when its definition cannot be loaded.
+  bool PrepareExtIndex(std::string* message);
   // The period search's reading after the range dialog: the rows cleared,
   // then Continue.
   bool ReadPeriod(SearchHost& host, std::string* message);

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <numeric>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QSpinBox>
@@ -94,6 +96,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
@@ -592,6 +595,53 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // ---- The condition dialog's inputs ----
+  // "ファイル" > "レース検索": with "外部指数を使う" checked, every "入力" and
+  // "全" of the condition dialog pressed once, each input that opens
+  // cancelled; then the dialog cancelled, which closes the waiting window.
+  void WalkConditionInputs() {
+    MainWindow& main = session_->window();
+    int inputs = 0, alls = 0;
+    QStringList opened;
+    test::AnswerModal<TfmSrDlog>([&](TfmSrDlog* d) {
+      CheckWindow(d, "the condition dialog's inputs");
+      d->findChild<QCheckBox*>(QStringLiteral("ckbUseIndex2"))->click();
+      QTimer cancel;
+      cancel.setInterval(5);
+      QObject::connect(&cancel, &QTimer::timeout, [d, &opened] {
+        auto* input = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (input == nullptr || input == d) return;
+        opened << input->objectName();
+        input->reject();
+      });
+      cancel.start();
+      for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        const bool input = b->text() == Q(u8"入力");
+        if (!input && b->text() != Q(u8"全")) continue;
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        const int before = static_cast<int>(opened.size());
+        b->click();
+        if (input) {
+          ++inputs;
+          EXPECT_EQ(static_cast<int>(opened.size()), before + 1) << b->objectName().toStdString();
+        } else {
+          ++alls;
+        }
+      }
+      cancel.stop();
+      d->reject();
+    });
+    main.findAction(QStringLiteral("mmRaceSearch"))->trigger();
+    test::Settle(main);
+    // 37 range rows, the odds limit and the comment words.
+    EXPECT_GE(inputs, 39);
+    EXPECT_GE(alls, 20);
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmEntOdds")));
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmInputBox")));
+    EXPECT_TRUE(opened.contains(QStringLiteral("fmFind")));
+  }
+  // ---- end of the condition dialog's inputs ----
+
   // ---- New list windows on the race list's own rows ----
   // On the season's last day: the list of every runner; "前走読込" shows the
   // previous runs beside "基本" (the README's picture), then
@@ -990,6 +1040,72 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ---- end of the race list's own options ----
 
+  // ---- The race list's frame: ends, dividers, enlargement ----
+  // On the season's last day's list: "末尾" and "先頭" (buttons and menu) on
+  // the left grid, a tab's main grid and the jockeys' tally, whose key
+  // column stays fixed; the totals panel's dividers dragged; the
+  // enlargement switched on and off again.
+  void WalkListFrame() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    const int rows = static_cast<int>(w->search().Rows.size());
+    ASSERT_GT(rows, 0);
+    auto* top = w->findChild<QPushButton*>(QStringLiteral("spbTop"));
+    auto* bottom = w->findChild<QPushButton*>(QStringLiteral("spbBottom"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(0);
+    test::Settle(main);
+    bottom->click();
+    EXPECT_EQ(w->ListGrid(0)->currentIndex().row(), rows - 1);
+    top->click();
+    EXPECT_EQ(w->ListGrid(0)->currentIndex().row(), 0);
+    w->findChild<QTabBar*>(QStringLiteral("tcDlog"))->setCurrentIndex(3);
+    test::Settle(main);
+    w->findChild<QAction*>(QStringLiteral("mmMoveBottom"))->trigger();
+    EXPECT_EQ(w->ListGrid(1)->currentIndex().row(), rows - 1);
+    w->findChild<QAction*>(QStringLiteral("mmMoveTop"))->trigger();
+    EXPECT_EQ(w->ListGrid(1)->currentIndex().row(), 0);
+    w->ShowSumKind(1);
+    test::Settle(main);
+    bottom->click();
+    EXPECT_EQ(w->sumView()->grid()->currentRow(), static_cast<int>(w->sumView()->engine().groups.size()) - 1);
+    auto* fixed = w->sumView()->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isVisible());
+    CheckWindow(w, "the jockeys' tally with its fixed key column");
+    w->ShowSumKind(0);
+    test::Settle(main);
+    for (const char* name : {"Panel1", "Panel6"}) {
+      auto* bar = w->findChild<DividerBar*>(QString::fromLatin1(name));
+      ASSERT_NE(bar, nullptr) << name;
+      bar->onDrag(-12);
+      test::Settle(main);
+    }
+    auto* large = w->findChild<QAction*>(QStringLiteral("mmDlogLarge"));
+    ASSERT_NE(large, nullptr);
+    large->trigger();
+    test::Settle(main);
+    CheckWindow(w, "the race list enlarged");
+    large->trigger();
+    test::Settle(main);
+    // The previous runs read and cleared again ("前走データをクリアする"); a
+    // given race list keeps its rows ("全データの削除" is off; the window test
+    // clears a search's).
+    w->spbReadZenClick(0);
+    test::Settle(main);
+    EXPECT_FALSE(w->prevRuns().empty());
+    w->findChild<QAction*>(QStringLiteral("mmClearZenData"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(w->prevRuns().empty());
+    EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmClearData"))->isEnabled());
+    CloseDayList(w, menu);
+  }
+  // ---- end of the race list's frame ----
+
   // ---- Time-series odds outputs and race commands of the race list ----
   // On the season's last day's list: Shift+F8 > "指定時系列オッズ(CSV形式)" >
   // "単勝" into a chosen file (the folder holds no series: no race is
@@ -1090,6 +1206,75 @@ class ProgramWalkTest : public test::SessionFixture {
     CloseDayList(w, menu);
   }
   // ---- end of the batch outputs of the race list ----
+
+  // ---- Same-item scans, position options, fixed CSVs and the horse search ----
+  // On the season's last day's list of every runner: F2 on the main grid's
+  // trainer column moves to that trainer's next row; "入線順位で表示(戦歴)"
+  // and back; the fixed CSVs of the list and of the jockeys' tally; the
+  // jockeys' tally has no horse for "馬データ検索で一覧".
+  void WalkListScans() {
+    MainWindow& main = session_->window();
+    DdenWindow* menu = OpenRaceDay(0);
+    ASSERT_NE(menu, nullptr) << LastMessage();
+    TfmDlog* w = OpenDayList(menu);
+    ASSERT_NE(w, nullptr);
+    QTableView* grid = w->ListGrid(kListGridMain);
+    const QAbstractItemModel* model = grid->model();
+    int column = -1;
+    for (int c = 0; c < model->columnCount() && column < 0; ++c) {
+      if (model->headerData(c, Qt::Horizontal).toString().trimmed() == Q(u8"調教師")) column = c;
+    }
+    ASSERT_GE(column, 0);
+    const QString first = model->data(model->index(0, column)).toString();
+    int next = 0;
+    for (int r = 1; r < model->rowCount() && next == 0; ++r) {
+      if (model->data(model->index(r, column)).toString() == first) next = r;
+    }
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(0, column));
+    Press(grid, Qt::Key_F2);
+    EXPECT_EQ(grid->currentIndex().row(), next);
+    Press(grid, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    for (const char* button : {"spbScanNext", "spbScanBack"}) {
+      w->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    for (const char* option : {"mmDispNyusen", "mm6Dosu", "mm4Dosu", "mmDispKakutei"}) {
+      QAction* a = w->findChild<QAction*>(QString::fromLatin1(option));
+      ASSERT_NE(a, nullptr) << option;
+      a->trigger();
+      test::Settle(main);
+    }
+    const auto write = [&](const char* name, const fs::path& file) {
+      fs::remove(file);
+      test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      w->outputMenu()->basicMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      std::string text;
+      EXPECT_TRUE(LoadTextFile(file.string(), &text)) << LastMessage();
+      return text;
+    };
+    // Earlier steps may have left the CSV title options off: they are kept now.
+    w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleL, true);
+    w->outputMenu()->setOption(DlogOutputMenu::kCsvTitleS, true);
+    EXPECT_TRUE(write("pmListCsvFixed", dir_ / "list-fixed.csv").starts_with(SJ(u8"年,月,日,")));
+    w->ShowSumKind(1);
+    ASSERT_FALSE(w->sumView()->engine().groups.empty());
+    const std::string tally = write("pmSumCsvFixed", dir_ / "sum-fixed.csv");
+    // The short form while the walk's synthesized keys leave Shift reported held.
+    const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+    EXPECT_TRUE(tally.starts_with(shift ? SJ(u8"順位,内容,") : SJ(u8"集計種別,"))) << tally.substr(0, 120);
+    w->findChild<QPushButton*>(QStringLiteral("spbToSuma"))->click();
+    test::Settle(main);
+    EXPECT_EQ(LastMessage(), SJ(u8"有効な馬データがありません"));
+    CheckWindow(w, "the scans and fixed outputs of the race list");
+    CloseDayList(w, menu);
+  }
+  // ---- end of the same-item scans, position options, fixed CSVs and the horse search ----
 
   // The rows the race searches opened by the actions whose description
   // starts with `what` listed.
@@ -1192,6 +1377,8 @@ class ProgramWalkTest : public test::SessionFixture {
         if (shift && (n == 5 || n == 6)) continue;
         // F5 "３行表示" is pressed both ways below.
         if (!shift && n == 5) continue;
+        // F2 and Shift+F2 scan from a chosen cell: pressed in WalkListScans.
+        if (n == 2) continue;
         // Shift+F11 "前走読込" fills the previous-run list, F11 "馬データ読込" the horse data.
         PressFunctionKey(w, n, shift, [w, shift, n] {
           return n == 11 && (shift ? !w->prevRuns().empty() : w->search().GroupLoaded);
@@ -1266,6 +1453,13 @@ class ProgramWalkTest : public test::SessionFixture {
     // The marking menu: one item of each of its menus, each from no marks.
     QStringList skip = {QStringLiteral("spbExecute"), QStringLiteral("btnShukeiExec")};
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
+    // "先頭" and "末尾" move a cursor that may stand there already: walked on
+    // a day's list (WalkListFrame).
+    skip << QStringLiteral("mmMoveTop") << QStringLiteral("mmMoveBottom") << QStringLiteral("spbTop")
+         << QStringLiteral("spbBottom");
+    // Clearing the rows or the previous runs and ending the window: walked
+    // on a day's list (WalkListFrame).
+    skip << QStringLiteral("mmClearData") << QStringLiteral("mmClearZenData") << QStringLiteral("pmClose");
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
     skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
     // Clearing an empty work list asks nothing (the window test clears a
@@ -1303,6 +1497,9 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     // ---- end of the row marks, selections and deletions ----
+    // ---- Same-item scans: they move from a chosen cell, walked in WalkListScans ----
+    for (const char* name : {"mmScanNext", "mmScanBack", "spbScanNext", "spbScanBack"}) skip << QString::fromLatin1(name);
+    // ---- end of the same-item scans ----
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       for (OS_UD& r : alive->search().Rows) r.OSRowFlag &= static_cast<uint8_t>(~kRowFlagMarked);
@@ -2145,6 +2342,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataOutside(card);
     WalkHorseDataUserData(card);
     WalkHorseDataHeaderMenus(card);
+    WalkHorseDataFrame(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
 
@@ -3179,6 +3377,56 @@ class ProgramWalkTest : public test::SessionFixture {
     card->card().currentRow = 1;
   }
   // ---- end of the tool bar and header menus ----
+
+  // ---- The horse data window's frame ----
+  // Its first runner's horse data: "タブを上部に表示する" on and off, the
+  // header's splitter dragged up and down again, the enlargement (the tool
+  // bar grows) on and off, "日付・開催欄を固定する" with a fixed title widened.
+  void WalkHorseDataFrame(TMden* card) {
+    const std::vector<TfmDUMA*> before = Windows<TfmDUMA>();
+    ASSERT_TRUE(card->card().OpenUmaData(1));
+    test::Settle(session_->window());
+    TfmDUMA* w = nullptr;
+    for (TfmDUMA* d : Windows<TfmDUMA>()) {
+      if (std::find(before.begin(), before.end(), d) == before.end()) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    const auto item = [&](const char8_t* caption) -> QAction* {
+      for (QAction* a : w->settingsMenu()->actions()) {
+        if (a->text() == Q(caption)) return a;
+      }
+      return nullptr;
+    };
+    for (const char8_t* caption : {u8"タブを上部に表示する", u8"この画面の表以外の文字等をを拡大する", u8"日付・開催欄を固定する"}) {
+      QAction* a = item(caption);
+      ASSERT_NE(a, nullptr) << FromQString(Q(caption));
+      a->trigger();
+      test::Settle(session_->window());
+      if (w->grid()->isVisible() && w->fixedColumns() > 0) {
+        auto* fixed = w->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+        ASSERT_NE(fixed, nullptr);
+        const int wide = w->grid()->columnWidth(0) + 10;
+        fixed->horizontalHeader()->resizeSection(0, wide);
+        EXPECT_EQ(w->grid()->columnWidth(0), wide);
+      }
+      // Enlarged, the header's labels need more than the window's width.
+      if (!w->screen().Flag(uma_flag::kLarge)) CheckWindow(w->parentWidget(), "the horse data window's frame");
+      a->trigger();
+      test::Settle(session_->window());
+    }
+    if (w->headerSplitter()->isVisible()) {
+      const int high = w->header()->height();
+      w->headerSplitter()->onDrag(-40);
+      test::Settle(session_->window());
+      EXPECT_LE(w->header()->height(), high);
+      w->headerSplitter()->onDrag(100000);
+      test::Settle(session_->window());
+    }
+    w->CloseWindow();
+    test::Settle(session_->window());
+    EXPECT_EQ(Windows<TfmDUMA>().size(), before.size());
+  }
+  // ---- end of the horse data window's frame ----
 
   // The past-run grid: a double click on the newest run's race name opens
   // that race's result, which closes again.
@@ -4581,8 +4829,11 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkJikeiOdds();
   WalkListThinning();
   WalkListOptions();
+  WalkListFrame();
   WalkJikeiOutputs();
   WalkBatchOutputs();
+  WalkListScans();
+  WalkConditionInputs();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

@@ -28,12 +28,7 @@
 namespace zelq {
 namespace {
 
-class QuietView : public UmaDataView {
- public:
-  std::string FormName() const override { return "fmDUMA"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-};
+using test::QuietView;
 
 class UmaOutsideTest : public test::UmaDataSuite {
  protected:

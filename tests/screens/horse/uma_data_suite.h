@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/tvlm.h"
 #include "app/window_history.h"
+#include "screens/horse/uma_data_screen.h"
 #include "support/test_vlm.h"
 #include "uma_data_fixture.h"
 
@@ -24,6 +27,14 @@ class UmaDataSuite : public ::testing::Test {
   }
   static inline TestVlm* env_ = nullptr;
   static inline WindowHistory::NodeId root_ = 0;
+};
+
+// A horse window's view that shows and closes nothing.
+class QuietView : public UmaDataView {
+ public:
+  std::string FormName() const override { return "fmDUMA"; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
 };
 
 }  // namespace zelq::test

@@ -24,12 +24,7 @@
 namespace zelq {
 namespace {
 
-class QuietView : public UmaDataView {
- public:
-  std::string FormName() const override { return "fmDUMA"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-};
+using test::QuietView;
 
 // What the registry was asked to open, one line a request.
 std::vector<std::string>& Opened() {

@@ -70,21 +70,6 @@ std::string Quinella(char kind, const char* happyo, int odds) {
   return Trimmed(b);
 }
 
-// A reference file of the fixtures folder: kept readable (LF), compared
-// with CR LF.
-std::string Reference(const char* name) {
-  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string expected;
-  for (char c : Utf8ToSjis(text.str())) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_FALSE(expected.empty()) << name;
-  return expected;
-}
-
 std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream text;
@@ -164,7 +149,7 @@ TEST_F(JikeiListOutTest, ChosenSnapshotsAsCsvByteByByte) {
     const std::string file = OutFile(c.reference);
     const JikeiOutCounts n = Run(c.tag);
     EXPECT_EQ(title_, SJ(u8"指定時系列オッズCSV形式一括出力ファイル名の指定"));
-    EXPECT_EQ(ReadAll(SjisToPath(file)), Reference(c.reference)) << c.tag;
+    EXPECT_EQ(ReadAll(SjisToPath(file)), test::FixtureReference(c.reference)) << c.tag;
     EXPECT_EQ(n.examined, 6);
     EXPECT_EQ(n.output, 1);
     EXPECT_EQ(messages().back(), file + "\r\n\r\n" + SJ(u8"に、検索済み 6 レース中 1 レース出力しました")) << c.tag;
@@ -179,7 +164,7 @@ TEST_F(JikeiListOutTest, ChosenSnapshotsAsCsvByteByByte) {
   ASSERT_TRUE(SaveTextFile(file, "old"));
   env_.messenger().Script(Answer::kAppend);
   Run(10);
-  const std::vector<std::string> reference = SplitTextLines(Reference("jikei_list_win_124.csv"));
+  const std::vector<std::string> reference = SplitTextLines(test::FixtureReference("jikei_list_win_124.csv"));
   std::string heading = SJ(u8"レースID,区分,月日時分,頭数,単勝票数");
   for (int h = 1; h <= 18; ++h) heading += "," + std::string(h < 10 ? " " : "") + std::to_string(h) + SJ(u8"番");
   EXPECT_EQ(ReadAll(SjisToPath(file)),
@@ -307,7 +292,7 @@ TEST_F(JikeiListOutTest, RangeAndStop) {
   n = Run(10, 15);
   EXPECT_EQ(n.examined, 1);
   EXPECT_EQ(n.output, 1);
-  EXPECT_EQ(ReadAll(SjisToPath(file_)), SplitTextLines(Reference("jikei_list_win_124.csv"))[1] + "\r\n");
+  EXPECT_EQ(ReadAll(SjisToPath(file_)), SplitTextLines(test::FixtureReference("jikei_list_win_124.csv"))[1] + "\r\n");
   EXPECT_EQ(messages().back(), file_ + "\r\n\r\n" + SJ(u8"に、検索済み 1 レース中 1 レース出力しました"));
 }
 

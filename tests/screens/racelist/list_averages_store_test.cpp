@@ -19,19 +19,6 @@
 namespace zelq {
 namespace {
 
-std::string AveragesReference(const char* name) {
-  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string expected;
-  for (const char c : Utf8ToSjis(text.str())) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_FALSE(expected.empty()) << name;
-  return expected;
-}
-
 TEST(ListAveragesStoreTest, ThreeBlocksOfTheThreeDayList) {
   test::TestVlm env;
   std::vector<OS_UD> rows = test::StoreSumFixtureRows();
@@ -41,7 +28,7 @@ TEST(ListAveragesStoreTest, ThreeBlocksOfTheThreeDayList) {
   in.rows = &rows;
   in.blockFrom = 19;  // either order
   in.blockTo = 9;
-  EXPECT_EQ(SjisToUtf8(AveragesText(in)), SjisToUtf8(AveragesReference("list_averages_store.txt")));
+  EXPECT_EQ(SjisToUtf8(AveragesText(in)), SjisToUtf8(test::FixtureReference("list_averages_store.txt")));
 }
 
 }  // namespace

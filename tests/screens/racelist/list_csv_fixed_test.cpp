@@ -22,19 +22,6 @@
 namespace zelq {
 namespace {
 
-std::string FixedCsvReference(const char* name) {
-  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string expected;
-  for (const char c : Utf8ToSjis(text.str())) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_FALSE(expected.empty()) << name;
-  return expected;
-}
-
 class ListCsvFixedTest : public ::testing::Test {
  protected:
   ListCsvFixedTest() {
@@ -65,7 +52,7 @@ TEST_F(ListCsvFixedTest, WholeListWithIndexColumnsAndPreviousRuns) {
   FillRunSlots(rows_, 0, source);
   ASSERT_EQ(ReadPrevRuns(rows_, 0, zen_, state_.zenLoaded, source, {}), 60);
   grid_.zenRows = &zen_;
-  EXPECT_EQ(SjisToUtf8(Write({true, true})), SjisToUtf8(FixedCsvReference("list_csv_fixed.csv")));
+  EXPECT_EQ(SjisToUtf8(Write({true, true})), SjisToUtf8(test::FixtureReference("list_csv_fixed.csv")));
 }
 
 TEST_F(ListCsvFixedTest, RangeOrderTitleAndEmptyList) {

@@ -25,19 +25,6 @@
 namespace zelq {
 namespace {
 
-std::string WholeListReference(const char* name) {
-  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string expected;
-  for (const char c : Utf8ToSjis(text.str())) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_FALSE(expected.empty()) << name;
-  return expected;
-}
-
 // The first line where two outputs part, for a readable failure.
 std::string FirstDifference(const std::string& got, const std::string& want) {
   size_t at = 0;
@@ -82,7 +69,7 @@ class ListOutputWholeTest : public ::testing::Test {
   }
   void Expect(int mode, const char* file) {
     const std::string got = Write(mode);
-    const std::string want = WholeListReference(file);
+    const std::string want = test::FixtureReference(file);
     EXPECT_TRUE(got == want) << file << ": " << FirstDifference(got, want);
   }
   test::TestVlm env_;
@@ -119,6 +106,22 @@ TEST_F(ListOutputWholeTest, WorkCopyLines) {
   Expect(kListOutWorkCopy, "list_tab0_work.txt");
 }
 
+// A user tab (日付, 開催, Ｒ, 馬番, 馬名, 着順, 走破タイム, 人気): only its own
+// columns, previous runs read or not.
+TEST_F(ListOutputWholeTest, WholeUserTab) {
+  ASSERT_EQ(loaded_, 60);
+  std::array<std::string, kListUserTabCount> layouts;
+  layouts[0] = "101102103111105115120114";
+  ListColumnState cs;
+  cs.zenLoaded = true;
+  columns_ = BuildListColumns(kListFirstUserTab, layouts, cs);
+  view_.tab = kListFirstUserTab;
+  settings_.ruleLines = true;
+  Expect(kListOutText, "list_user_text_ruled.txt");
+  settings_.csvTitle = true;
+  Expect(kListOutCsv, "list_user.csv");
+}
+
 // The page head and foot are the shared pieces; the header row and the 60
 // rows are the reference file.
 TEST_F(ListOutputWholeTest, Html) {
@@ -127,7 +130,7 @@ TEST_F(ListOutputWholeTest, Html) {
   const std::string foot =
       SJ(u8"</TABLE>\r\n集計期間：20240224 ～ 20240601<BR>\r\n</TT>") + HtmlFooter() + "\r\n";
   const std::string got = Write(kListOutHtml);
-  const std::string want = head + WholeListReference("list_tab0_rows.html") + foot;
+  const std::string want = head + test::FixtureReference("list_tab0_rows.html") + foot;
   EXPECT_TRUE(got == want) << FirstDifference(got, want);
 }
 

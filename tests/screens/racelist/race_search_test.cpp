@@ -70,6 +70,8 @@ class RaceSearchTest : public test::VlmTest {
       JvRecordBuilder se = test::ResultSe(id, kind, h);
       // Every final runner has its margin, the winner's own led by "-".
       se.Set("TimeDiff", h == 1 ? std::string("-001") : "+00" + std::to_string(h));
+      // The data service's predicted time 1:34.5x and rank h.
+      se.Set("DMTime", 13450 + h).Set("DMJyuni", h);
       ASSERT_TRUE(v.EntJvSE(test::Body(se))) << id;
     }
     JvRecordBuilder hr = test::ResultHr(id, '2');
@@ -291,6 +293,17 @@ TEST_F(RaceSearchTest, TheExternalIndexComesFromTheUsersIndexFile) {
     EXPECT_EQ(s.ExtIndexKind, 1);
     EXPECT_EQ(s.ExtIndexName, SJ(u8"速度"));
   }
+  // The mining values: each race's predicted first, time in hundredths.
+  RaceSearch mining = Search(4, 1, "20100531", std::make_shared<StoreSearchLookups>());
+  mining.Cond.UseIndex = true;
+  mining.Cond.ExtIndex = 0;
+  mining.Cond.ChakuHigh = 28;
+  mining.Cond.IndexRLow = mining.Cond.IndexRHigh = 1;
+  std::string mined;
+  ASSERT_TRUE(mining.Continue(host_, &mined));
+  EXPECT_EQ(Keys(mining), (std::vector<std::string>{"0510240201", "0510240101", "0510230101", "0510220101"}));
+  for (const OS_UD& r : mining.Rows) EXPECT_EQ(r.OSIndexValue, 6000 + 3451);
+  EXPECT_EQ(mining.ExtIndexKind, 9999);
   // A definition the list does not hold: nothing is read.
   RaceSearch none = Search(5, 1, "20100531", std::make_shared<StoreSearchLookups>());
   none.Cond.UseIndex = true;

@@ -10,7 +10,11 @@
 
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racelist/sr_dlog.h"
 #include "support/test_vlm.h"
+#include "userdata/external_index_defs.h"
+#include "userdata/marks_palette.h"
+#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace {
@@ -29,7 +33,9 @@ TEST(SrDlogChoicesTest, IndexItemsAreNumberedByHowManyDefinitionsThereAre) {
   const Case cases[] = {
       {4, "IDX1", "IDX4"},
       {5, "1 : IDX1", "5 : IDX5"},
+      {10, "01 : IDX1", "10 : IDX10"},
       {12, "01 : IDX1", "12 : IDX12"},
+      {99, "01 : IDX1", "99 : IDX99"},
       {100, "001 : IDX1", "100 : IDX100"},
       {1000, "0001 : IDX1", "1000 : IDX1000"},
   };
@@ -41,7 +47,10 @@ TEST(SrDlogChoicesTest, IndexItemsAreNumberedByHowManyDefinitionsThereAre) {
     EXPECT_EQ(items[2], c.third) << c.definitions;
     EXPECT_EQ(items.back(), c.last) << c.definitions;
   }
-  // A definition without a name.
+  // Fewer than 5: no numbers; names trimmed, an empty one "(名称未設定)".
+  const std::string def = ",/x.csv,0,0,0,0,0";
+  EXPECT_EQ(ExtIndexChoiceItems({"A" + def, def, " B ,x"}),
+            (std::vector<std::string>{SJ(u8" M : マイニング"), SJ(u8" T : 対戦型マイニング"), "A", SJ(u8"(名称未設定)"), "B"}));
   EXPECT_EQ(ExtIndexChoiceItems({" ,%FD/a.txt,0,0,1,0,0"})[2], SJ(u8"(名称未設定)"));
   EXPECT_EQ(ExtIndexChoiceItems({}).size(), 2u);
   EXPECT_EQ(ExtIndexChoiceValueType(0, 0), 2);
@@ -49,7 +58,9 @@ TEST(SrDlogChoicesTest, IndexItemsAreNumberedByHowManyDefinitionsThereAre) {
   EXPECT_EQ(ExtIndexChoiceValueType(2, 3), 3);
 }
 
-TEST(SrDlogChoicesTest, IndexLabelsFollowTheValueType) {
+class SrDlogIndexChoicesTest : public test::VlmTest {};
+
+TEST_F(SrDlogIndexChoicesTest, IndexLabelsFollowTheValueType) {
   TSrDlog c;
   ResetSrDlog(4, c, kResetAll, 2024);
   const IndexRangeTexts whole = IndexRangeLabels(c, 0);
@@ -63,6 +74,26 @@ TEST(SrDlogChoicesTest, IndexLabelsFollowTheValueType) {
   c.IndexVR2High = 5678;
   EXPECT_EQ(IndexRangeLabels(c, 2).vr2, SJ(u8" 12.34～ 56.78"));
   EXPECT_EQ(IndexRangeLabels(c, 3).vr2, SJ(u8" 123.4～ 567.8"));
+  c.IndexVR1Low = 1234;
+  c.IndexVR1High = 5678;
+  c.IndexNR1Low = 2;
+  c.IndexNR1High = 5;
+  c.IndexOR1Low = 15;
+  c.IndexOR1High = 200;
+  c.IndexNN1Low = 1;
+  c.IndexNN1High = 3;
+  const IndexRangeTexts mining = IndexRangeLabels(c, 2);
+  EXPECT_EQ(mining.vr1, SJ(u8" 12.34～ 56.78"));
+  EXPECT_EQ(mining.nr1, SJ(u8"2 ～ 5 人気"));
+  EXPECT_EQ(mining.or1, SJ(u8"1.5～20.0"));
+  EXPECT_EQ(mining.nn1, SJ(u8"1位～3位"));
+  EXPECT_EQ(mining.r, SJ(u8"1位～18位"));
+  EXPECT_EQ(IndexRangeLabels(c, 0).vr1, SJ(u8"  1234～  5678"));
+  // A user's definition gives the value type it was loaded with.
+  Marks().ExtIndexList = {"Mine,/x/%RK.csv,0,0,0,3,0"};
+  ASSERT_TRUE(SelectExtIndex(0, 0));
+  EXPECT_EQ(Marks().ExtIndexSlots[0].name, "Mine");
+  EXPECT_EQ(ExtIndexChoiceValueType(2, Marks().ExtIndexSlots[0].valueType), 3);
 }
 
 class SrDlogMarkChoicesTest : public test::VlmTest {};
@@ -71,7 +102,12 @@ TEST_F(SrDlogMarkChoicesTest, MarkListsHoldTheirPalettes) {
   const std::vector<std::string> sets = UMarkSetItems();
   ASSERT_EQ(sets.size(), 8u);
   EXPECT_EQ(sets[0], SJ(u8"馬印１ :印"));
-  EXPECT_EQ(sets[4].substr(0, 6), SJ(u8"馬印５"));
+  EXPECT_EQ(sets[4], SJ(u8"馬印５ :M5"));
+  // The marks are the palette's cells.
+  const std::vector<std::string> five = UMarkListItems(5);
+  ASSERT_FALSE(five.empty());
+  EXPECT_LE(five.size(), 128u);
+  EXPECT_EQ(five[0], UmaMarkText(5, 0));
   // Palettes of 150 marks: a list shows 128; a set outside 1..8 is set 1.
   std::string many;
   for (int i = 0; i < 150; ++i) many += "AB";

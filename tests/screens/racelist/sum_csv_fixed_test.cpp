@@ -26,19 +26,6 @@
 namespace zelq {
 namespace {
 
-std::string SumFixedReference(const char* name) {
-  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string expected;
-  for (const char c : Utf8ToSjis(text.str())) {
-    if (c == '\n') expected += '\r';
-    expected += c;
-  }
-  EXPECT_FALSE(expected.empty()) << name;
-  return expected;
-}
-
 test::KCPerson Rider(int code, const char8_t* name, int area) {
   test::KCPerson p;
   p.code = code;
@@ -90,10 +77,10 @@ TEST_F(SumCsvFixedTest, JockeysInTheLongAndTheShortForm) {
   ASSERT_EQ(e_.groups.size(), 4u);
   ASSERT_EQ(e_.sortItem, 2);
   EXPECT_EQ(SjisToUtf8(Write(View(), {true, true, false})),
-            SjisToUtf8(SumFixedReference("sum_csv_fixed_jockey.csv")));
+            SjisToUtf8(test::FixtureReference("sum_csv_fixed_jockey.csv")));
   // Shift held: the fifteen names and no conditions.
   EXPECT_EQ(SjisToUtf8(Write(View(), {true, false, true})),
-            SjisToUtf8(SumFixedReference("sum_csv_fixed_jockey_short.csv")));
+            SjisToUtf8(test::FixtureReference("sum_csv_fixed_jockey_short.csv")));
 }
 
 TEST_F(SumCsvFixedTest, CheckNicksAndAGroupWithoutRuns) {
@@ -107,7 +94,7 @@ TEST_F(SumCsvFixedTest, CheckNicksAndAGroupWithoutRuns) {
   e_.totals = RangeTotals(rows_, 0, static_cast<int>(rows_.size()) - 1, e_.tally);
   EXPECT_EQ(SumCsvFixedKeyText(checked, 56), SJ(u8"チェック無し×チェック母父馬[06]"));
   const std::string csv = Write(View(), {false, false, false});
-  EXPECT_EQ(SjisToUtf8(csv), SjisToUtf8(SumFixedReference("sum_csv_fixed_nicks.csv")));
+  EXPECT_EQ(SjisToUtf8(csv), SjisToUtf8(test::FixtureReference("sum_csv_fixed_nicks.csv")));
   // Every line has the fields of the header (34) and a closing comma.
   for (size_t at = 0; at < csv.size();) {
     const size_t end = csv.find("\r\n", at);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <fstream>
 #include <string>
 
 #include "../results/results_fixture.h"
@@ -142,6 +144,19 @@ std::vector<OS_UD> StoreSumFixtureRows() {
   const auto firstOlder = std::find_if(rows.begin(), rows.end(), [](const OS_UD& r) { return RunDate6(r) != "240601"; });
   rows.insert(firstOlder, local.Rows.begin(), local.Rows.end());
   return rows;
+}
+
+std::string FixtureReference(const char* name) {
+  std::ifstream in(std::string(ZELQ_RACELIST_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string expected;
+  for (const char c : Utf8ToSjis(text.str())) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  EXPECT_FALSE(expected.empty()) << name;
+  return expected;
 }
 
 }  // namespace zelq::test

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "store/os_ud.h"
@@ -39,5 +40,9 @@ class SumFixtureSuite : public ::testing::Test {
   static inline std::unique_ptr<TestVlm> env_;
   static inline std::vector<OS_UD> fixture_;
 };
+
+// A reference file of the race list's fixtures folder, kept readable (UTF-8,
+// LF) and compared as the program writes it (code page 932, CR LF).
+std::string FixtureReference(const char* name);
 
 }  // namespace zelq::test

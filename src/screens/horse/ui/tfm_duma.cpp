@@ -24,6 +24,7 @@
 #include "app/ui/font_mapping.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/divider_bar.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -55,6 +56,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->setMenuBar(menuBar_);
 
   auto* bar = new QHBoxLayout;
+  toolBar_ = bar;
   spbBackUma_ = NamedToolButton(this, "spbBackUma", u8"↑前の馬");
   spbNextUma_ = NamedToolButton(this, "spbNextUma", u8"↓次の馬");
   connect(spbBackUma_, &QToolButton::clicked, this, [this] { screen_.spbBackUmaClick(); });
@@ -72,6 +74,10 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   plUD_ = new UmaHeaderPanel(screen_, this);
   plUD_->hide();
   layout->addWidget(plUD_);
+  panel1_ = new DividerBar(Qt::Vertical, "Panel1", this);
+  panel1_->onDrag = [this](int y) { Panel1MouseMove(y); };
+  panel1_->hide();
+  layout->addWidget(panel1_);
 
   tcUD_ = new QTabBar(this);
   tcUD_->setObjectName(QStringLiteral("tcUD"));
@@ -158,6 +164,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   installEventFilter(this);
   baseFont_ = font().pointSizeF();
   ready_ = true;
+  PlaceTabs();
   LayoutApplied();
 }
 
@@ -202,6 +209,10 @@ void TfmDUMA::BuildMenus() {
       connect(a, &QAction::toggled, this, [this](bool on) { screen_.mmDispTypeNameClick(on); });
     } else {
       connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
+    }
+    if (position == uma_flag::kAutoWidth) {
+      a->setObjectName(QStringLiteral("mmAutoWidth"));
+      connect(a, &QAction::toggled, this, [this](bool on) { mmAutoWidthClick(on); });
     }
   }
   // "表示項目レイアウトの設定": a user tab and its item selection.
@@ -275,6 +286,7 @@ void TfmDUMA::HeaderShown() {
   plMain_->setStyleSheet(main.back == kHeaderPlainColor
                              ? QString()
                              : QStringLiteral("QLabel#plMain { background-color: %1; }").arg(ToQColor(main.back).name()));
+  panel1_->setVisible(plUD_->isVisibleTo(this));
   if (user_ != nullptr) user_->Show();
   const HeaderLabel& meaning = screen_.Header().meaning;
   edYurai_->setText(ToQString(meaning.text));
@@ -421,6 +433,7 @@ void TfmDUMA::DosuShown() {
 
 void TfmDUMA::FlagsChanged(bool) {
   ++shown_;
+  PlaceTabs();
   sbUD_->setVisible(screen_.Flag(uma_flag::kStatusBar));
   dgUDS_->setAlternatingRowColors(screen_.Flag(uma_flag::kStripe));
   dgUDS_->viewport()->update();
@@ -469,7 +482,9 @@ void TfmDUMA::LayoutApplied() {
   if (!ready_) return;
   const UmaGridLayout& g = screen_.GridLayout();
   const std::vector<int>& items = screen_.Columns();
+  TakeToolWidths();
   ApplyScale(g.scalePercent);
+  ScaleToolBar();
   // The grid's fixed-pitch font at the table size of the settings.
   const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), g.fontSize > 0 ? g.fontSize : 9);
   dgUDS_->setFont(gridFont);

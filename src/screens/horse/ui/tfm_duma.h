@@ -8,8 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "screens/horse/uma_data_screen.h"
+#include <vector>
 
+#include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_window_frame.h"
+
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -22,6 +26,7 @@ class QToolButton;
 
 namespace zelq {
 
+class DividerBar;
 class FrozenColumns;
 class ScreenRegistry;
 class UmaDosuPanel;
@@ -83,6 +88,8 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* statusText() const { return sbUD_; }
   QLabel* nameLabel() const;
   UmaHeaderPanel* header() const { return plUD_; }
+  // The splitter bar at the header's foot.
+  DividerBar* headerSplitter() const { return panel1_; }
   // The display-limit panel "表示集計限定" (its button "表示限定" beside it).
   UmaGenteiPanel* genteiPanel() const { return plGentei_; }
   QLineEdit* meaningField() const { return edYurai_; }
@@ -124,6 +131,16 @@ class TfmDUMA : public QWidget, public UmaDataView {
   // The widths after a drag are kept (SaveColWidths).
   void KeepColumnWidths();
   void ApplyScale(int percent);
+  // The window's frame (uma_window_frame.cpp): the tabs above or below the
+  // grid ("タブを上部に表示する"), the tool bar at the scale percent
+  // (ScaleToolBar) and the header's splitter bar Panel1.
+  void PlaceTabs();
+  void ScaleToolBar();
+  // The tool buttons' widths as first laid out, before any enlargement.
+  void TakeToolWidths();
+  void Panel1MouseMove(int offset);
+  // "画面の横幅を自動調整する" checked: the window as wide as the client area allows.
+  void mmAutoWidthClick(bool on);
 
   UmaDataScreen screen_;
   QMenuBar* menuBar_ = nullptr;
@@ -156,6 +173,10 @@ class TfmDUMA : public QWidget, public UmaDataView {
   UmaDosuPanel* plDosu_ = nullptr;
   QLabel* sbUD_ = nullptr;
   QWidget* frame_ = nullptr;
+  QHBoxLayout* toolBar_ = nullptr;
+  DividerBar* panel1_ = nullptr;
+  std::vector<UmaToolButtonWidth> toolWidths_;
+  bool toolWidthsTaken_ = false;
   QPointer<QWidget> opener_;
   bool ready_ = false;
   int shown_ = 0;

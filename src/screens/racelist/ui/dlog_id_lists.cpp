@@ -162,6 +162,10 @@ void AcceptIdListDrops(TfmDlog& w, QWidget* target) {
   target->installEventFilter(new DropFilter(w, target));
 }
 
+int AddRaceIdList(TfmDlog& w, const std::vector<std::string>& lines) {
+  return WithAdder(w, [&](RaceIdAdder& adder) { return adder.AddRacesFromIdList(lines); });
+}
+
 int DropIdListFiles(TfmDlog& w, const std::vector<std::string>& files) {
   return WithAdder(w, [&](RaceIdAdder& adder) { return AddRacesFromDroppedFiles(adder, files); });
 }

@@ -31,6 +31,9 @@ void AddRaceIdAddItems(TfmDlog& w, QMenuBar* bar);
 // Lets `target` (the window or its condition dialog) take dropped files.
 void AcceptIdListDrops(TfmDlog& w, QWidget* target);
 
+// The lines of a race-id list added to the window's rows; the rows added.
+int AddRaceIdList(TfmDlog& w, const std::vector<std::string>& lines);
+
 // The dropped files' lines added to the window's rows; the rows added.
 int DropIdListFiles(TfmDlog& w, const std::vector<std::string>& files);
 

@@ -98,6 +98,15 @@ DlogListView::DlogListView(QWidget* parent) : QWidget(parent) {
   split_->setStretchFactor(0, 0);
   split_->setStretchFactor(1, 1);
   split_->setStretchFactor(2, 0);
+  // The side panels keep 40 pixels, the main grid 100 (the dividers' limits).
+  left_->setMinimumWidth(40);
+  zen_->setMinimumWidth(40);
+  grids_[kListGridLeft]->setMinimumWidth(1);
+  grids_[kListGridZen]->setMinimumWidth(1);
+  grids_[kListGridMain]->setMinimumWidth(100);
+  split_->handle(1)->setObjectName(QStringLiteral("Panel4"));
+  split_->handle(2)->setObjectName(QStringLiteral("Panel7"));
+  connect(split_, &QSplitter::splitterMoved, this, [this](int, int handle) { DividerMoved(handle); });
   // The left and previous-run grids scroll with the main grid's bar.
   for (int tag : {kListGridLeft, kListGridZen}) {
     grids_[static_cast<size_t>(tag)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -153,8 +162,10 @@ void DlogListView::ApplyLayout(bool verticalLines) {
   zen_->setVisible(showZen);
   const int frame = 2 * grids_[0]->frameWidth();
   const int leftWidth = ColumnsWidth(grids_[kListGridLeft]) + (verticalLines ? static_cast<int>(columns_.left.size()) : 0) + 5 + frame;
-  left_->setMaximumWidth(std::max(40, leftWidth));
-  zen_->setMaximumWidth(std::max(40, ColumnsWidth(grids_[kListGridZen]) + 2 * static_cast<int>(columns_.zen.size()) + frame));
+  leftFull_ = std::max(40, leftWidth);
+  zenFull_ = std::max(40, ColumnsWidth(grids_[kListGridZen]) + 2 * static_cast<int>(columns_.zen.size()) + frame);
+  left_->setMaximumWidth(leftFull_);
+  zen_->setMaximumWidth(zenFull_);
   if (first) {
     QList<int> sizes = split_->sizes();
     const int total = std::max(1, sizes.value(0) + sizes.value(1) + sizes.value(2));
@@ -163,6 +174,8 @@ void DlogListView::ApplyLayout(bool verticalLines) {
     split_->setSizes({l, std::max(100, total - l - z), z});
   }
   main->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The previous-run grid starts at the main grid's top row.
+  if (showZen) grid(kListGridZen)->verticalScrollBar()->setValue(main->verticalScrollBar()->value());
   frozen_->Place();
   RepaintGrids(true, true, true);
 }
@@ -340,12 +353,18 @@ bool DlogListView::eventFilter(QObject* watched, QEvent* event) {
         onRowMark(tag);
         return true;
       }
+      if (m->button() == Qt::LeftButton) ArmNameDrag(tag, at, m->position().toPoint());
       if (m->button() == Qt::LeftButton && onCellPress) {
         const QRect cell = grid(tag)->visualRect(at);
         onCellPress(tag, item, grid(tag)->viewport()->mapToGlobal(cell.bottomLeft()));
       }
     }
   }
+  if (tag >= 0 && watched == grid(tag)->viewport() && event->type() == QEvent::MouseMove) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    if (MoveNameDrag(tag, m->position().toPoint(), m->buttons())) return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) dragTag_ = -1;
   if (tag >= 0 && watched == grid(tag)->viewport() && event->type() == QEvent::MouseButtonRelease &&
       HasMultiCellSelection(grid(tag))) {
     grid(tag)->viewport()->update();

@@ -6,6 +6,8 @@
 // the moves between the grids. The window owns the rows; the view shows
 // them through DlogGridShared.
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -54,6 +56,7 @@ class DlogListView : public QWidget {
   int tab() const;
   QWidget* leftPanel() const { return left_; }
   QWidget* zenPanel() const { return zen_; }
+  QSplitter* splitter() const { return split_; }
   // A multi-cell selection of dgDlog1, else dgDlog2, else dgDlogZ reduced
   // to its cell; false when none of them held one.
   bool CollapseSelection();
@@ -73,6 +76,9 @@ class DlogListView : public QWidget {
   std::function<void(int tag, int item, const QPoint& cell)> onCellPress;
   std::function<bool(int tag, int item)> onCellDoubleClick;
   std::function<void()> onTabChanged;
+  // "ドラッグは範囲選択を優先する": a press on a name then selects instead of
+  // dragging the name out.
+  std::function<bool()> dragSelects;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +90,14 @@ class DlogListView : public QWidget {
   // An arrow key moving between the grids; true when it moved.
   bool MoveAcross(int tag, int key);
   void FollowScroll(int tag, int value);
+  // A press on a name cell arms a drag of its text; a move past the drag
+  // distance starts it (dlog_list_drag.cpp).
+  void ArmNameDrag(int tag, const QModelIndex& at, const QPoint& pos);
+  bool MoveNameDrag(int tag, const QPoint& pos, Qt::MouseButtons buttons);
+  // Panel4 (handle 1) or Panel7 (handle 2) moved: the panels' widths kept
+  // within their grids and 100 pixels left for the main grid
+  // (dlog_list_dividers.cpp).
+  void DividerMoved(int handle);
 
   DlogGridShared shared_;
   ListColumnState columnState_;
@@ -96,6 +110,10 @@ class DlogListView : public QWidget {
   std::array<DlogGridModel*, 3> models_{};
   FrozenColumns* frozen_ = nullptr;
   bool syncing_ = false;
+  int leftFull_ = 0, zenFull_ = 0;  // the full widths of dgDlog1 and dgDlogZ
+  int dragTag_ = -1;
+  QPoint dragFrom_;
+  QString dragText_;
   int unit_ = 6;
 };
 

@@ -1,6 +1,7 @@
 // The summary grid's data, font and column widths for the groups on show.
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include "foundation/run_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/frozen_columns.h"
 #include "screens/racelist/dlog_settings.h"
+#include "screens/racelist/list_window_layout.h"
 #include "screens/racelist/output/sum_group_captions.h"
 #include "screens/racelist/output/sum_output_items.h"
 #include "screens/racelist/race_search.h"
@@ -65,20 +68,26 @@ void DlogSumView::LayoutSumCells() {
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid_->horizontalHeader()->setFixedHeight(rowHeight);
-  // Each column as wide as its widest text: the formatted-text width or the title.
   SumCaptionContext caption;
   caption.kind = engine_.kind;
   caption.dispUdItem = gridData_.dispUdItem;
   caption.horseGroup = gridData_.horses;
   const int gridLine = v.MainWindow.CellSize;
-  for (int c = 0; c < static_cast<int>(items_.size()); ++c) {
-    const int item = items_[static_cast<size_t>(c)];
-    int chars = item == 1 ? SumOutputCaptionWidth(caption)
-                          : SumOutputItemWidth(item, gridData_.text.dosuCols, gridData_.text.dosuDigits);
-    const std::string title = item == 1 ? gridData_.kindCaption : std::string(SumItemTitle(item));
-    chars = std::max(chars, static_cast<int>(title.size()));
-    grid_->setColumnWidth(c, chars * charWidth_ + gridLine + 6);
-  }
+  const SumGridLayout layout =
+      zelq::LayoutSumGrid(items_, caption, gridData_.text.dosuCols, gridData_.text.dosuDigits, charWidth_, gridLine);
+  for (size_t c = 0; c < layout.widths.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), layout.widths[c]);
+  sortLabel_->setVisible(engine_.kind > 0 && layout.sortLabel);
+  frozen_->SetCount(layout.fixedColumns);
+  FitSumScrollBar();
+}
+
+void DlogSumView::FitSumScrollBar() {
+  std::vector<int> widths;
+  for (int c = 0; c < grid_->columnCount(); ++c) widths.push_back(grid_->columnWidth(c));
+  const bool needed = SumGridNeedsHScroll(widths, Vlm().MainWindow.CellSize, grid_->width());
+  grid_->setHorizontalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  frozen_->Place();
 }
 
 }  // namespace zelq

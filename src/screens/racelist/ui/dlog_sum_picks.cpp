@@ -169,8 +169,8 @@ void DlogSumView::spbEnterPriceRangeClick() {
   SumRange& r = engine_.ranges.*b.range;
   int low = r.low, high = r.high;
   const int large = IndexDialogsLarge() ? 1 : 0;
-  const bool ok = b.tenths ? InputRangeEx(low, high, b.minimum, b.maximum, 10, "%3.1f", b.prompt, b.unit, 0, large, b.step)
-                           : InputRangeEx(low, high, b.minimum, b.maximum, 0, "%1d", b.prompt, b.unit, 1, large, b.step);
+  const bool ok = b.tenths ? InputRangeEx(low, high, b.minimum, b.maximum, 10, "%3.1f", b.prompt, b.unit, 0, large, 0, b.step)
+                           : InputRangeEx(low, high, b.minimum, b.maximum, 0, "%1d", b.prompt, b.unit, 1, large, 0, b.step);
   if (!ok) return;
   r = {low, high};
   RefreshSumKind();

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/ui/frozen_columns.h"
 #include "app/ui/help_key.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
@@ -236,6 +238,14 @@ void DlogSumView::BuildGuide() {
   grid_->setHorizontalHeader(new SumGridHeader(gridData_, grid_));
   grid_->setItemDelegate(new SumGridDelegate(gridData_, [this] { return charWidth_; }, grid_));
   grid_->verticalHeader()->setVisible(false);
+  // The fixed key column of the sortable kinds, with its title as the grid draws it.
+  frozen_ = new FrozenColumns(grid_);
+  auto* fixedTitles = new SumGridHeader(gridData_, frozen_->overlay());
+  frozen_->overlay()->setHorizontalHeader(fixedTitles);
+  connect(fixedTitles, &QHeaderView::sectionClicked, this, [this](int col) {
+    groupRowClicked_ = false;
+    TitleClick(col);
+  });
   BuildSumColumns();
   LayoutSumGrid();
   BuildGridPopup();
@@ -340,7 +350,6 @@ void DlogSumView::ShowGroups() {
   grid_->clearContents();
   grid_->setRowCount(static_cast<int>(engine_.groups.size()));
   LayoutSumCells();
-  sortLabel_->setVisible(IsOpenSumKind(engine_.kind));
   sortLabel_->setText(ToQString(engine_.sortLabel));
   ShowHorseTotals();
   grid_->viewport()->update();
@@ -437,10 +446,17 @@ bool DlogSumView::eventFilter(QObject* watched, QEvent* event) {
     edRaceCountDialog();
     return true;
   }
+  if (watched == grid_ && event->type() == QEvent::Resize) FitSumScrollBar();
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       dgDlog3DblClick(grid_->currentRow(), grid_->currentColumn());
+      return true;
+    }
+    if (key->key() == Qt::Key_Space && tabs_ != nullptr) {
+      // The next summary tab (Shift: the previous one), wrapping.
+      const int n = tabs_->count();
+      tabs_->setCurrentIndex((SumTab() + ((key->modifiers() & Qt::ShiftModifier) != 0 ? n - 1 : 1)) % n);
       return true;
     }
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Slash) {

@@ -35,6 +35,8 @@ class QToolButton;
 
 namespace zelq {
 
+class FrozenColumns;
+
 class DlogSumView : public QWidget, public SumWordHost {
   Q_OBJECT
 
@@ -194,6 +196,8 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The grid data, font, character width and column widths of the groups on show.
   void FillGridData();
   void LayoutSumCells();
+  // The horizontal scroll bar only where the columns do not fit.
+  void FitSumScrollBar();
   QWidget* BuildHorseOptions();
   void ShowHorseOptions();
   // The work kinds (dlog_sum_work_item.cpp): "前後のスペースを削除する".
@@ -222,6 +226,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   QLabel* message_;
   QLabel* horseTotals_ = nullptr;
   QTableWidget* grid_;
+  FrozenColumns* frozen_ = nullptr;
   SumGridData gridData_;
   int charWidth_ = 8;
   QRadioButton *allRange_, *someRange_;

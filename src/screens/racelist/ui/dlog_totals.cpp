@@ -7,7 +7,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/divider_bar.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -32,6 +35,11 @@ DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  auto* panel1 = new DividerBar(Qt::Vertical, "Panel1", this);
+  panel1->onDrag = [this](int y) { Panel1Drag(y); };
+  panel1_ = panel1;
+  outer->addWidget(panel1);
   outer->addWidget(scroll_);
   auto* inner = new QWidget(scroll_);
   auto* row = new QHBoxLayout(inner);
@@ -49,8 +57,12 @@ DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
     left->addWidget(lines_[i], static_cast<int>(i) + 1, 1);
   }
   row->addLayout(left);
+  auto* panel6 = new DividerBar(Qt::Horizontal, "Panel6", inner);
+  panel6->onDrag = [this](int x) { Panel6Drag(x); };
+  row->addWidget(panel6);
   auto* right = new QWidget(inner);
   right->setObjectName(QStringLiteral("Panel5"));
+  panel5_ = right;
   auto* grid = new QGridLayout(right);
   grid->setContentsMargins(8, 0, 0, 0);
   const char8_t* const captions[] = {u8"賞金合計", u8"１件当賞金", u8"１日当賞金", u8"３着以内率", u8"３人気内率", u8"人気信頼度"};
@@ -72,11 +84,16 @@ DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
 void DlogTotalsPanel::FitHeight() {
   const QScrollBar* bar = scroll_->horizontalScrollBar();
   const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
-  const int want = scroll_->widget()->sizeHint().height() + barHeight;
-  if (scroll_->height() != want || minimumHeight() != want) {
-    scroll_->setFixedHeight(want);
+  const int lines = scroll_->widget()->sizeHint().height() + barHeight;
+  // Panel1 dragged: the user's height, the lines scrolling within it.
+  const int divider = panel1_->maximumHeight();
+  const int want = userHeight_ > 0 ? userHeight_ : lines + divider;
+  if (height() != want || minimumHeight() != want) {
+    scroll_->setFixedHeight(std::max(0, want - divider));
     setFixedHeight(want);
   }
+  scroll_->setVerticalScrollBarPolicy(userHeight_ > 0 && want - divider < lines ? Qt::ScrollBarAsNeeded
+                                                                               : Qt::ScrollBarAlwaysOff);
 }
 
 void DlogTotalsPanel::Show(const ListTotalsPanel& p) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "screens/racelist/list_totals.h"
 
@@ -23,15 +24,26 @@ class DlogTotalsPanel : public QWidget {
   void SetGridFont(const QFont& font);
   QLabel* line(int i) const { return lines_[static_cast<size_t>(i)]; }
   QLabel *prizeSum, *prizePerRow, *prizePerDay, *in3, *in3Ninki, *trust;
+  // The height of plMain, which Panel1 leaves at least 20 pixels.
+  std::function<int()> mainHeight;
+  // The height the user dragged Panel1 to; 0 until then (the panel as
+  // high as its lines).
+  int userHeight() const { return userHeight_; }
 
  private:
   // As high as the lines, and the scroll bar while it shows.
   void FitHeight();
+  // Panel1 and Panel6 dragged (dlog_totals_dividers.cpp).
+  void Panel1Drag(int y);
+  void Panel6Drag(int x);
 
   QScrollArea* scroll_;
   QLabel* header_;
   std::array<QLabel*, 7> lines_{};
   std::array<QLabel*, 7> captions_{};
+  QWidget* panel1_ = nullptr;
+  QWidget* panel5_ = nullptr;
+  int userHeight_ = 0;
 };
 
 }  // namespace zelq

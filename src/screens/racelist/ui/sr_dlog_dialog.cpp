@@ -30,6 +30,7 @@
 #include "screens/racelist/race_dialog_settings.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/ui/dlog_id_lists.h"
+#include "screens/racelist/ui/sr_dlog_inputs.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/course_groups.h"
 
@@ -95,6 +96,7 @@ TfmSrDlog::TfmSrDlog(const TSrDlog& condIO, int ownerListMode, QWidget* parent)
   connect(raceTab, &QPushButton::clicked, this, &TfmSrDlog::ShowRacePage);
   connect(horseTab, &QPushButton::clicked, this, &TfmSrDlog::ShowHorsePage);
   if (RaceDialogSettings().SrDlogLarge != 0) large_->setChecked(true);
+  AttachSrDlogInputs(this);
 
   // On show: the record, the histories, both pages (the race page active).
   LoadHistories();
@@ -321,6 +323,15 @@ void TfmSrDlog::RefreshCondView() {
   for (int i = 1; i < kCondPanels; ++i) ColourCaption(titles_[static_cast<size_t>(i)], PanelTitleColor(PanelSet(c, i)));
 }
 
+void TfmSrDlog::SetPersonChoice(int kind, int code, const std::string& name) {
+  PersonBoxView& view = kind == 0 ? kishuBox_ : chokyoBox_;
+  QComboBox* box = kind == 0 ? kishu_ : chokyo_;
+  view = PersonBoxView{name, true, code};
+  box->setEditText(ToQString(name));
+  ControlsToCond();
+  RefreshCondView();
+}
+
 void TfmSrDlog::OpenPanel(int panel) {
   if (panel < 0 || panel >= kCondPanels || panel == session_.OpenPanel) return;
   session_.OpenPanel = panel;
@@ -458,7 +469,7 @@ void TfmSrDlog::keyPressEvent(QKeyEvent* event) {
 
 bool EditSearchConditions(QWidget* owner, RaceSearch& s) {
   TfmSrDlog dialog(s.Cond, s.ListMode, owner);
-  if (auto* list = qobject_cast<TfmDlog*>(owner)) AcceptIdListDrops(*list, &dialog);
+  if (auto* list = qobject_cast<TfmDlog*>(owner)) AcceptSrDlogDrops(dialog, *list);
   dialog.exec();
   if (!dialog.Accepted()) return false;
   s.Cond = dialog.CondIO();

@@ -48,6 +48,11 @@ class TfmSrDlog : public QDialog {
   void RefreshCondView();
   void LayoutCondPanels();
   void OpenPanel(int panel);
+  // A jockey (kind 0) or trainer (1) chosen from the list: the box shows the
+  // name and keeps the code.
+  void SetPersonChoice(int kind, int code, const std::string& name);
+  // The chosen external index's value type (2 mining, 3 match-type).
+  int indexValueType() const { return indexValueType_; }
 
   // The page buttons.
   void ShowHorsePage();
@@ -138,7 +143,7 @@ class TfmSrDlog : public QDialog {
   void LoadHistories();
   void SaveHistories();
   void LargeClick(bool on);
-  // The sire picker from "参照" and a double click on the sire (sr_dlog_sire.cpp).
+  // "参照" of the sire: the sire picker (sr_dlog_sire.cpp).
   void ConnectSireChooser(QPushButton* ref);
   void btnSelKettoFClick();
 

@@ -1,8 +1,6 @@
-// The sire condition of the condition dialog: "参照" and a double click on
-// the sire's name open the sire picker "種牡馬選択".
-#include <QEvent>
-#include <functional>
-#include <utility>
+// The sire condition of the condition dialog: "参照" (and a double click on
+// the sire's name, which the inputs turn into "参照") opens the sire picker
+// "種牡馬選択".
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,30 +10,9 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 
 namespace zelq {
-namespace {
-
-// A double click on the watched label runs `open`.
-class DoubleClickWatch : public QObject {
- public:
-  DoubleClickWatch(QObject* parent, std::function<void()> open) : QObject(parent), open_(std::move(open)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      open_();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> open_;
-};
-
-}  // namespace
 
 void TfmSrDlog::ConnectSireChooser(QPushButton* ref) {
   connect(ref, &QPushButton::clicked, this, &TfmSrDlog::btnSelKettoFClick);
-  sire_->installEventFilter(new DoubleClickWatch(sire_, [this] { btnSelKettoFClick(); }));
 }
 
 void TfmSrDlog::btnSelKettoFClick() {

@@ -46,6 +46,7 @@
 #include "screens/racelist/ui/dlog_index_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
+#include "screens/racelist/ui/dlog_scan_options.h"
 #include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
 #include "screens/racelist/ui/dlog_tool_commands.h"
@@ -99,12 +100,12 @@ struct DlogKey {
   const char8_t* screen;  // nullptr: the window acts itself
 };
 constexpr DlogKey kDlogKeys[] = {
-    {2, u8"同検索↓", u8"同検索"},         {3, u8"項目集計", nullptr},
+    {2, u8"同検索↓", nullptr},         {3, u8"項目集計", nullptr},
     {4, u8"各平均", nullptr},           {5, u8"３行表示", nullptr},
     {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
     {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
     {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
-    {22, u8"同検索↑", u8"同検索"},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
+    {22, u8"同検索↑", nullptr},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
     {24, u8"ﾀｲﾄﾙ編集", nullptr}, {25, u8"集計↑前", nullptr},
     {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
     {28, u8"拡張出力", nullptr},      {31, u8"前走読込", nullptr},
@@ -165,6 +166,7 @@ TfmDlog::TfmDlog(QWidget* parent)
   stack_->addWidget(sum_);
   top->addWidget(stack_, 1);
   totals_ = new DlogTotalsPanel(body);
+  totals_->mainHeight = [this] { return stack_->height() + totals_->height(); };
   top->addWidget(totals_);
   auto* status = new QHBoxLayout;
   for (size_t i = 0; i < panels_.size(); ++i) {
@@ -228,8 +230,12 @@ TfmDlog::TfmDlog(QWidget* parent)
   for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) list_->grid(tag)->installEventFilter(this);
   open_ = new DlogOpenMenu(this, bar, pmMain_);
   BuildThreeLine(tools);
+  BuildMoveCommands(tools, bar);
+  BuildClearCommands(tools, bar);
+  BuildDlogScanOptions(*this, bar, tools);
   list_->onRowMark = [this](int) { ToggleRowMark(); };
   list_->onTabChanged = [this] { tcDlogChange(); };
+  list_->dragSelects = [this] { return flags_.IsOn(dlog_flag::kDragRangeSel); };
   DlogGridShared& shared = list_->shared();
   shared.data.rows = &search_.Rows;
   shared.source = source_.get();
@@ -310,6 +316,7 @@ void TfmDlog::ShowUnder(WindowHistory::NodeId parent, int image) {
   // The search commands do not apply to a given race list or an interval analysis.
   const bool searches = search_.ListMode != 5 && search_.ListMode != 6;
   for (QPushButton* b : {execute_, read_, condition_}) b->setEnabled(searches);
+  if (clearData_ != nullptr) clearData_->setEnabled(searches);
   // A horse-group list comes with its horses' data.
   readUma_->setEnabled(search_.ListMode != 3);
   // The workspace cascades a new child; the list takes the client area, or
@@ -337,6 +344,11 @@ void TfmDlog::SetKeys() {
 }
 
 void TfmDlog::FunctionKey(int code) {
+  // The scans read the grid that has the focus.
+  if (code == 2 || code == 22) {
+    DlogScanSameItem(*this, code == 2);
+    return;
+  }
   setFocus();
   if (open_ != nullptr && open_->FunctionKey(code)) return;
   switch (code) {
@@ -469,6 +481,11 @@ void TfmDlog::spbExecuteClick() {
   ClearPrevRunList();
   std::string message;
   bool read = false;
+  // An index that cannot be loaded stops the search before the wait window.
+  if (!search_.PrepareExtIndex(&message)) {
+    Vlm().messenger().Show(message, MessageKind::kInformation);
+    return;
+  }
   UpdateCaption();
   RunWithWait(this, false, [&](WaitSession& wait) {
     WaitHost host(wait);
@@ -528,15 +545,7 @@ void TfmDlog::BuildListColumns() {
 
 void TfmDlog::ApplyLayout() {
   // Everything but the grids enlarged while "この画面の表以外の文字等をを拡大する" is on.
-  const int percent = flags_.IsOn(dlog_flag::kLarge) ? GetLargeScalePercent() : 100;
-  QFont controls = QApplication::font();
-  if (controls.pointSizeF() > 0) controls.setPointSizeF(controls.pointSizeF() * percent / 100.0);
-  for (QWidget* w : {static_cast<QWidget*>(execute_), static_cast<QWidget*>(read_),
-                     static_cast<QWidget*>(condition_), static_cast<QWidget*>(raceList_),
-                     static_cast<QWidget*>(raceSum_), static_cast<QWidget*>(title_),
-                     static_cast<QWidget*>(list_->tabs())}) {
-    w->setFont(controls);
-  }
+  ScaleWindow(flags_.IsOn(dlog_flag::kLarge) ? GetLargeScalePercent() : 100);
   DlogGridShared& shared = list_->shared();
   ListItemState& state = shared.state;
   ReadListItemSettings(state);
@@ -601,7 +610,7 @@ CommentSearch TfmDlog::CommentSearchText() {
 
 void TfmDlog::RefreshMarks(std::string_view raceKey, int slot) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (RefreshListMarks(search_.Rows, nullptr, list_->shared().state.zenLoaded, raceKey, slot)) {
+  if (RefreshListMarks(search_.Rows, &zenRows_, list_->shared().state.zenLoaded, raceKey, slot)) {
     list_->RefreshListGrids();
     // The mark kinds of the tally follow the marks.
     RefreshSumKind();

@@ -22,6 +22,7 @@
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/search_openers.h"
 
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
@@ -36,6 +37,7 @@ class QTableView;
 namespace zelq {
 
 class DlogListView;
+class FlowLayout;
 class DlogMarkMenu;
 class DlogOutputMenu;
 class ListItemSource;
@@ -175,6 +177,8 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   DlogTotalsPanel* totals() const { return totals_; }
   // TotalRuns, TotalWins, TotalTop3, TotalPrize of the last totals.
   int64_t TotalRuns = 0, TotalWins = 0, TotalTop3 = 0, TotalPrize = 0;
+  // The enlargement percent the window is shown at (0 counts as 100).
+  int ScalePercent = 100;
   QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i)]; }
   // The main panel's text while the list is empty.
   QLabel* mainPanel() const { return mainPanel_; }
@@ -206,6 +210,15 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // group's owners.
   void spbMultiDispModeClick();
   void DumpGroupOwners();
+  // "先頭" (mmMoveTop) and "末尾" (mmMoveBottom): the first or last row of
+  // the summary grid, the three-line grid, the main grid off the first
+  // tab, else the left grid (tfm_dlog_moves.cpp).
+  void spbTopClick();
+  void spbBottomClick();
+  // "全データの削除" (asked first when there are rows) and "前走データをクリアする"
+  // (tfm_dlog_clear.cpp).
+  void mmClearDataClick();
+  void mmClearZenDataClick();
   // dgDlog4 repainted with the other grids (marks, check lists, comments).
   void RepaintThreeLine();
   DlogMultiLine* threeLine() const { return threeLine_; }
@@ -241,6 +254,11 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   // The aggregation reads the horse data as the search holds it now.
   void SyncHorseData();
   void BuildThreeLine(QLayout* tools);
+  void BuildMoveCommands(FlowLayout* tools, QMenuBar* bar);
+  void MoveToEnd(bool last);
+  void BuildClearCommands(FlowLayout* tools, QMenuBar* bar);
+  // Everything but the grids from ScalePercent to `percent` (tfm_dlog_scale.cpp).
+  void ScaleWindow(int percent);
   // A double click or Enter on dgDlog4 by column: the race, the horse, the
   // previous race.
   void OpenThreeLineCell(int column, int gridRow);
@@ -255,6 +273,7 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   QMenu* pmMain_ = nullptr;
   QComboBox* border_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QAction* clearData_ = nullptr;
   std::vector<QAction*> userTabItems_, copyItems_;
   QStackedWidget* stack_;
   DlogListView* list_;

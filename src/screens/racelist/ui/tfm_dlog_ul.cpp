@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
+#include "foundation/clipboard.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
@@ -239,6 +241,13 @@ void TfmDlogUL::dgDlogULDblClick() {
   }
 }
 
+void TfmDlogUL::CopyCell() {
+  const QModelIndex at = grid_->currentIndex();
+  if (!at.isValid()) return;
+  const std::string text = list_.EditText(at.column(), at.row() + 1);
+  if (!text.empty()) CopyToClipboard(text);
+}
+
 void TfmDlogUL::FunctionKey(int code) {
   switch (code) {
     case 11: mmKeySortClick(); return;
@@ -260,6 +269,10 @@ void TfmDlogUL::OnRefresh(int code, intptr_t) {
 }
 
 void TfmDlogUL::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyCell();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Slash: spbCloseClick(); return;
@@ -272,6 +285,10 @@ void TfmDlogUL::keyPressEvent(QKeyEvent* event) {
 bool TfmDlogUL::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+      keyPressEvent(key);
+      return true;
+    }
     switch (key->key()) {
       case Qt::Key_Escape:
       case Qt::Key_Slash:

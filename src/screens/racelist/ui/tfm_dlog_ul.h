@@ -5,7 +5,7 @@
 // aqua), one row per horse, the count and sort state in the status line.
 // A header click or F11 "ｷｰｿｰﾄ" sorts; Esc, "/" and F12 close; a double
 // click or Enter opens the horse, its trainer or its pedigree; names are
-// dragged out as text.
+// dragged out as text, and Ctrl+C copies the current cell's text.
 
 #include <QFont>
 
@@ -39,6 +39,9 @@ class TfmDlogUL : public ScreenWindow, public RefreshReceiver {
   void spbCloseClick() { close(); }
   // Double click (and Enter) on the grid's current cell.
   void dgDlogULDblClick();
+  // Ctrl+C: the current cell's text (the one dragged out) to the clipboard;
+  // a cell without such a text leaves the clipboard as it is.
+  void CopyCell();
   // Font size, row height, grid colour and column widths from the settings.
   void ApplyFont();
   void FunctionKey(int code);

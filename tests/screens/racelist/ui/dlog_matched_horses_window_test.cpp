@@ -29,6 +29,7 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -183,6 +184,73 @@ TEST_F(DlogMatchedHorsesWindowTest, ASiresCountsListExactlyThatSiresHorses) {
   QApplication::sendEvent(ul->grid(), &esc);
   test::Settle(s.window());
   EXPECT_TRUE(MatchedLists(s).empty());
+
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogMatchedHorsesWindowTest, CtrlCCopiesTheCurrentCellsText) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreSeason(s.vlm());
+  ASSERT_FALSE(horses_.empty());
+
+  // The first sire's horses of the meeting, as above.
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_EQ(days.size(), 1u);
+  ASSERT_EQ(days[0]->core().OpenResultsAt(0), 0);
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  QAction* meeting = results[0]->findChild<QAction*>(QStringLiteral("N68"));
+  ASSERT_NE(meeting, nullptr);
+  meeting->trigger();
+  test::Settle(s.window());
+  TfmDlog* w = test::NewestDlog(s);
+  ASSERT_NE(w, nullptr);
+  w->FunctionKey(11);
+  test::Settle(s.window());
+  QAction* sires = test::SumKindItem(w->sumView(), u8"馬データ▼", u8"種牡馬");
+  ASSERT_NE(sires, nullptr);
+  sires->trigger();
+  test::Settle(s.window());
+  DlogSumView* view = w->sumView();
+  ASSERT_FALSE(view->engine().groups.empty());
+  const std::vector<int>& items = view->columnItems();
+  const auto counts = std::find_if(items.begin(), items.end(), [](int item) { return item != 1; });
+  ASSERT_NE(counts, items.end());
+  view->dgDlog3DblClick(0, static_cast<int>(counts - items.begin()));
+  test::Settle(s.window());
+  const std::vector<TfmDlogUL*> lists = MatchedLists(s);
+  ASSERT_EQ(lists.size(), 1u);
+  TfmDlogUL* ul = lists[0];
+  ASSERT_GE(ul->grid()->model()->rowCount(), 1);
+  const auto stored = horses_.find(std::string(ul->list().Horses[0].Key()));
+  ASSERT_NE(stored, horses_.end());
+
+  // Ctrl+C on the grid: the owner's cell puts the owner's name on the
+  // clipboard, the sire's cell the sire's name.
+  const auto copyAt = [&](int col) {
+    ul->grid()->setCurrentIndex(ul->grid()->model()->index(0, col));
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(ul->grid(), &copy);
+    std::string copied;
+    ClipboardText(&copied);
+    return copied;
+  };
+  CopyToClipboard("before");
+  std::string copied = copyAt(6);
+  EXPECT_EQ(copied, ul->list().EditText(6, 1));
+  EXPECT_EQ(TrimBlanks(copied), TrimBlanks(stored->second.owner));
+  copied = copyAt(7);
+  EXPECT_EQ(TrimBlanks(copied), TrimBlanks(stored->second.sire));
+
+  // The horse's name cell gives the name; the prize cell has no text to
+  // copy and leaves the clipboard as it was.
+  copied = copyAt(0);
+  EXPECT_FALSE(copied.empty());
+  EXPECT_EQ(copied, ul->list().EditText(0, 1));
+  EXPECT_EQ(copyAt(5), copied);
 
   test::CloseWindowsUnasked(s);
 }

@@ -95,7 +95,10 @@ TEST_F(DlogThreeLineWindowTest, F5ShowsTheRowsInThreeLinesAndBack) {
   EXPECT_EQ(four->currentIndex().row(), 3);
   EXPECT_EQ(four->window()->focusWidget(), four);
   EXPECT_EQ(four->rowHeight(0), 3 * four->horizontalHeader()->height());
-  // The frame and horse number are written in green, the date in maroon.
+  // The frame and horse number are written in green, the date in maroon
+  // (row 0 brought into view: a short grid scrolls to the cursor row).
+  four->scrollToTop();
+  test::Settle(s.window());
   EXPECT_GT(PixelsOf(four, 0, 2, 0x008000), 0);
   EXPECT_GT(PixelsOf(four, 0, 0, 0x800000), 0);
 

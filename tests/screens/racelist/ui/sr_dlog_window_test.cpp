@@ -248,6 +248,7 @@ TEST_F(SrDlogWindowTest, MarkListsTakeTheirPalettesAndKeepTheirSets) {
   // Another horse-mark set: its palette, and no selection.
   auto* set2 = Child<QComboBox>(&d, "cbxUMark2");
   EXPECT_EQ(set2->itemText(0).left(3), Q(u8"馬印１"));
+  EXPECT_EQ(set2->itemText(4), Q(u8"馬印５ :M5"));
   auto* umarks = Child<QListWidget>(&d, "lbxUMark2");
   ASSERT_GT(umarks->count(), 1);
   umarks->item(1)->setSelected(true);
@@ -311,11 +312,15 @@ TEST_F(SrDlogWindowTest, TheIndexBoxesKeepInStepAndTheRowsReset) {
   EXPECT_EQ(d.session().Cond.IndexVR1Low, 0);
   EXPECT_EQ(d.session().Cond.IndexNR2High, 18);
   EXPECT_FALSE(IsCondSet(d.session().Cond, SrItem::kIndexVR1, 2024));
-  // The race page's box takes the index off for both pages.
+  // The race page's box takes the index off for both pages and opens the
+  // index panel.
   Child<QCheckBox>(&d, "ckbUseIndex2")->click();
   EXPECT_FALSE(d.session().Cond.UseIndex);
   EXPECT_FALSE(useHorse->isChecked());
   EXPECT_FALSE(horseBox->isEnabled());
+  EXPECT_FALSE(d.button("lbIndexVR1Input")->isEnabled());
+  EXPECT_FALSE(d.button("lbIndexVInput")->isEnabled());
+  EXPECT_EQ(d.panelTitle(5)->text(), Q(u8"　◆外部指数"));
   d.reject();
   defs = saved;
 }
@@ -334,6 +339,19 @@ TEST_F(SrDlogWindowTest, ACaptionOpensItsListsMenu) {
   EXPECT_EQ(d.session().Cond.Place, 0x7FE);
   EXPECT_EQ(caption->palette().color(caption->backgroundRole()), QColor(0, 255, 255));
   d.reject();
+}
+
+TEST_F(SrDlogWindowTest, AnIndexThatCannotBeLoadedReadsNothing) {
+  TfmDlog* w = test::OpenEmptySearch(p_->session());
+  ASSERT_NE(w, nullptr);
+  w->search().Cond.UseIndex = true;
+  w->search().Cond.ExtIndex = 2 + static_cast<int>(Marks().ExtIndexList.size());
+  const size_t said = p_->messenger().texts().size();
+  w->executeButton()->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(p_->messenger().texts().size(), said + 1);
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"指定された外部指数ファイルが読み込めません"));
+  EXPECT_TRUE(w->search().Rows.empty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
+#include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/external_files.h"
 #include "foundation/sjis_literal.h"

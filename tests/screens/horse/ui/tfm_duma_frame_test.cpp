@@ -1,0 +1,211 @@
+// The horse data window's frame on the offscreen platform, in the program
+// as main() starts it, over a registered generated season: the tabs above
+// or below the grid, the header's splitter bar, the tool bar at the
+// enlargement and a fixed column's width dragged on its title.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
+#include "foundation/screen_scale.h"
+#include "foundation/ui/divider_bar.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_window_frame.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_header_panel.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "support/search_dialog_closer.h"
+
+namespace zelq {
+namespace {
+
+class TfmDumaFrameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    p_ = new test::StartedProgram;
+    p_->window().resize(1280, 860);
+    p_->window().show();
+    devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+    devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      ASSERT_TRUE(season.problem.empty()) << season.problem;
+      for (const devtools::JvDataFile& f : season.files) {
+        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        if (f.kind == "RA") day_ = f.name.substr(4, 6);
+      }
+    }
+    p_->vlm().CloseStoreFiles();
+    p_->vlm().ReloadStoredKCTables();
+  }
+  static void TearDownTestSuite() {
+    delete p_;
+    p_ = nullptr;
+  }
+  void TearDown() override {
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    menu_.reset();
+  }
+  // The horse data of the first card's first runner with runs shown.
+  TfmDUMA* OpenHorse() {
+    menu_ = std::make_unique<TDden>(view_);
+    if (!menu_->LoadRaceDay(day_)) return nullptr;
+    for (int race = 0; race < 24; ++race) {
+      TMden* card = OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), race, p_->vlm().RaceCardRoot, false, &p_->window());
+      if (card == nullptr) return nullptr;
+      for (int i = 1; i <= card->card().runnerCount; ++i) {
+        if (!card->card().OpenUmaData(i)) continue;
+        test::Settle(p_->window());
+        const std::vector<TfmDUMA*> open = test::ChildWindows<TfmDUMA>(p_->session());
+        if (open.size() == 1 && open[0]->grid()->rowCount() > 0) return open[0];
+        for (TfmDUMA* d : open) d->CloseWindow();
+        test::Settle(p_->window());
+      }
+    }
+    return nullptr;
+  }
+  static QAction* SettingsItem(TfmDUMA* w, const char8_t* caption) {
+    for (QAction* a : w->settingsMenu()->actions()) {
+      if (a->text() == Q(caption)) return a;
+    }
+    return nullptr;
+  }
+
+  static test::StartedProgram* p_;
+  static std::string day_;
+  HeadlessDdenView view_;
+  std::unique_ptr<TDden> menu_;
+};
+
+test::StartedProgram* TfmDumaFrameTest::p_ = nullptr;
+std::string TfmDumaFrameTest::day_;
+
+TEST_F(TfmDumaFrameTest, TheTabsGoAboveTheGridOnlyWhenAsked) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  QAction* upper = SettingsItem(w, u8"タブを上部に表示する");
+  ASSERT_NE(upper, nullptr);
+  for (bool on : {!upper->isChecked(), upper->isChecked()}) {
+    upper->setChecked(on);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->screen().Flag(uma_flag::kTabsTop), on);
+    ASSERT_TRUE(w->tabs()->isVisible());
+    const int tabsY = w->tabs()->mapTo(w, QPoint(0, 0)).y();
+    const int gridY = w->grid()->mapTo(w, QPoint(0, 0)).y();
+    EXPECT_EQ(tabsY < gridY, on) << tabsY << " " << gridY;
+    EXPECT_EQ(w->tabs()->shape(), on ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+  }
+}
+
+TEST_F(TfmDumaFrameTest, TheHeaderSplitterKeepsTheNameRowsAndTheWholeHeader) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  DividerBar* bar = w->headerSplitter();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  UmaHeaderPanel* header = w->header();
+  const int whole = header->layout()->sizeHint().height();
+  const int lowest = header->label("plKettoF")->geometry().top() - 2;
+  bar->onDrag(-100000);
+  test::Settle(p_->window());
+  EXPECT_EQ(header->height(), lowest);
+  bar->onDrag(10);
+  test::Settle(p_->window());
+  EXPECT_EQ(header->height(), lowest + 10);
+  bar->onDrag(100000);
+  test::Settle(p_->window());
+  EXPECT_EQ(header->height(), whole);
+}
+
+TEST_F(TfmDumaFrameTest, TheToolBarFollowsTheEnlargement) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  QToolButton* next = w->nextButton();
+  QAction* large = SettingsItem(w, u8"この画面の表以外の文字等をを拡大する");
+  ASSERT_NE(large, nullptr);
+  if (large->isChecked()) {
+    large->setChecked(false);
+    test::Settle(p_->window());
+  }
+  const int width = next->width();
+  EXPECT_EQ(next->height(), 25);
+  EXPECT_EQ(next->font().pointSize(), UnscaleDpi(9));
+  large->setChecked(true);
+  test::Settle(p_->window());
+  const int percent = w->scalePercent();
+  ASSERT_EQ(percent, GetLargeScalePercent());
+  const UmaToolBarScale s = ScaleToolBar(percent, UnscaleDpi(9), UnscaleDpi(10));
+  EXPECT_EQ(next->height(), s.buttonHeight);
+  EXPECT_EQ(next->font().pointSize(), s.toolFontSize);
+  EXPECT_EQ(next->width(), ScaledToolButtonWidth(width, percent));
+  EXPECT_EQ(w->header()->label("plRace")->font().pointSize(), s.raceFontSize);
+  large->setChecked(false);
+  test::Settle(p_->window());
+  EXPECT_EQ(next->width(), width);
+}
+
+TEST_F(TfmDumaFrameTest, AFixedColumnsWidthIsDraggedOnItsTitle) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  w->screen().tcUDChange(0);
+  QAction* fix = SettingsItem(w, u8"日付・開催欄を固定する");
+  ASSERT_NE(fix, nullptr);
+  if (!fix->isChecked()) fix->setChecked(true);
+  test::Settle(p_->window());
+  ASSERT_EQ(w->fixedColumns(), 3);  // 日付, 間隔, 開催
+  auto* fixed = w->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+  ASSERT_NE(fixed, nullptr);
+  ASSERT_TRUE(fixed->isVisible());
+  ASSERT_TRUE(fixed->horizontalHeader()->isVisible());
+  const int wide = w->grid()->columnWidth(2) + 23;
+  fixed->horizontalHeader()->resizeSection(2, wide);
+  EXPECT_EQ(w->grid()->columnWidth(2), wide);
+  EXPECT_EQ(fixed->width(), w->grid()->columnWidth(0) + w->grid()->columnWidth(1) + wide);
+  fix->setChecked(false);
+  test::Settle(p_->window());
+}
+
+TEST_F(TfmDumaFrameTest, AutoWidthTakesTheClientAreasWidth) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  auto* autoWidth = w->settingsMenu()->findChild<QAction*>(QStringLiteral("mmAutoWidth"));
+  ASSERT_NE(autoWidth, nullptr);
+  const bool was = autoWidth->isChecked();
+  if (was) autoWidth->setChecked(false);
+  QWidget* frame = w->parentWidget();
+  frame->resize(420, frame->height());
+  test::Settle(p_->window());
+  autoWidth->setChecked(true);
+  test::Settle(p_->window());
+  EXPECT_EQ(frame->width(), p_->vlm().ClientWidthLimit());
+  autoWidth->setChecked(was);
+}
+
+}  // namespace
+}  // namespace zelq
