@@ -16,6 +16,7 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -60,6 +61,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterDumaScreens(registry);
   // The race list window behind every race search, and "ファイル" > "レース検索".
   RegisterRaceListScreens(registry);
+  // The sire picker "種牡馬選択" and "ファイル" > "種牡馬戦歴".
+  RegisterPedigreeScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

@@ -14,7 +14,7 @@ namespace zelq {
 using OpenRequest = std::variant<
     DispUmaDataReq, DispUmaDataForRaceReq, DispUmaDataInListReq, DispSankuUmaReq,
     DispUmaOrSankuReq, DispOwnerDataReq, DispBreederDataReq, DispKisiDataReq, DispChokDataReq,
-    SelectCKReq, OpenCKListReq, SendToSumaReq, SendListToSumaReq, DispSumaFromListReq,
+    SelectCKReq, OpenCKListReq, SelectSireReq, SendToSumaReq, SendListToSumaReq, DispSumaFromListReq,
     DispSumaModeReq, DispSumaSiblingsReq, DispBrotherListReq, DispUmaBrothersReq,
     DispOffspringOfBreedingReq, DispSiresOffspringReq, DispSumaOfPersonReq, DispDumaRelationReq,
     DispDumaKinshipReq, DispDumaByCodeReq, DispDumaOffspringListReq, DispKettoHyoReq,

@@ -48,6 +48,14 @@ struct OpenCKListReq {
   std::string codes, title, name;
 };
 
+// The sire picker "種牡馬選択": the chosen sire's breeding number, -1 when
+// none was chosen (also while the picker is not built).
+struct SireChoice {
+  int breedingNo = -1;
+  bool operator==(const SireChoice&) const = default;
+};
+struct SelectSireReq { ZELQ_SCREEN(SireChoice, u8"種牡馬選択"); };
+
 // Horse search.
 struct SendToSumaReq {
   ZELQ_SCREEN(bool, u8"馬検索");

@@ -43,5 +43,11 @@ inline constexpr int kMareRecordNoSize = 6;
 // Characters of a young-sire line before its name ("%4.4d,%3.3d,%3.3d,%8.8d,").
 inline constexpr int kYoungSireHead = 22;
 inline constexpr int kYoungSireNumberAt = 13;
+// Its counts: horses aged 2 to 6 (4 digits), aged 2 and aged 3 (3 digits each).
+inline constexpr int kYoungSireTotalAt = 0;
+inline constexpr int kYoungSireTotalSize = 4;
+inline constexpr int kYoungSireAge2At = 5;
+inline constexpr int kYoungSireAge3At = 9;
+inline constexpr int kYoungSireAgeSize = 3;
 
 }  // namespace zelq

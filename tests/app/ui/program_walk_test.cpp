@@ -131,6 +131,8 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -2394,6 +2396,56 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
   }
+
+  // ==== The sire picker "種牡馬選択" ====
+  // "ファイル" > "種牡馬戦歴": the picker shows the young sires once
+  // "リスト再構築" has counted the registered season; every order and the
+  // check colouring act; the sire picked opens the race history of its
+  // offspring, whose condition dialog holds the sire and is cancelled.
+  // Then the race search's condition dialog takes a sire by "参照".
+  void WalkSirePicker() {
+    MainWindow& main = session_->window();
+    int picked = -1;
+    std::string condition;
+    test::AnswerModal<TfmSelKt>([&](TfmSelKt* d) {
+      CheckWindow(d, "the sire picker");
+      d->button("spbRestruct")->click();
+      ASSERT_FALSE(d->items().empty());
+      EXPECT_TRUE(d->list()->isVisible());
+      if (pictures_) Screenshot(d, "sire-picker");
+      for (int order : {kSelKtByName, kSelKtByAge2, kSelKtByAge3, kSelKtByTotal}) {
+        d->sortGroup()->button(order)->click();
+        EXPECT_EQ(d->list()->count(), static_cast<int>(d->items().size())) << order;
+      }
+      d->checkBox()->click();
+      d->checkBox()->click();
+      CheckWindow(d, "the sire picker with its list");
+      test::AnswerModal<TfmSrDlog>([&](TfmSrDlog* c) {
+        condition = c->session().Cond.KettoF;
+        c->reject();
+      });
+      d->list()->setCurrentRow(0);
+      picked = d->items()[0].number;
+      d->button("btnOK")->click();
+    });
+    main.findAction(QStringLiteral("spbDlogKettoF"))->trigger();
+    test::Settle(main);
+    ASSERT_GT(picked, 0);
+    EXPECT_EQ(condition, StrFormat("%8.8d", picked));
+
+    std::string taken;
+    test::AnswerModal<TfmSrDlog>([&](TfmSrDlog* c) {
+      c->button("spbNextHorse")->click();
+      test::AnswerModal<TfmSelKt>([](TfmSelKt* d) { d->button("btnOK")->click(); });
+      c->button("spbKettoFRef")->click();
+      taken = c->session().Cond.KettoF;
+      c->button("spbCancelHorse")->click();
+    });
+    main.findAction(QStringLiteral("mmRaceSearch"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(taken.size(), 8u);
+  }
+  // ==== end of the sire picker ====
 
   // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
   // the horses of the default ages; F3 opens the dialog on the conditions of
@@ -4695,6 +4747,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
   WalkKCData();
   WalkRaceSearch();
+  WalkSirePicker();
   WalkHorseSearchLoad();
   ImportRaceComment();
   WalkArrangement();

@@ -143,6 +143,9 @@ class TfmSrDlog : public QDialog {
   void LoadHistories();
   void SaveHistories();
   void LargeClick(bool on);
+  // "参照" of the sire: the sire picker (sr_dlog_sire.cpp).
+  void ConnectSireChooser(QPushButton* ref);
+  void btnSelKettoFClick();
 
   // The mark lists (sr_dlog_marks.cpp): race marks beside the lists of the
   // race page, horse marks on the horse page.

@@ -70,10 +70,11 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   person("lbChokyo", u8" 調教師(&T) ", SrItem::kChokyo, "cbxChokyo", &chokyo_, &chokyoRef_, &TSrDlog::ChokShozoku, "ckbChok");
   grid->addWidget(Caption(page, "lbKettoF", u8" 種牡馬(S) ", SrItem::kKettoF), row, 0);
   sire_ = new QLabel(page);
-  sire_->setObjectName(QStringLiteral("stKettoF"));
+  sire_->setObjectName(QStringLiteral("sttKettoF"));
   sire_->setFrameShape(QFrame::StyledPanel);
   grid->addWidget(sire_, row, 1);
-  sireButtons_[0] = sire_ != nullptr ? NotBuiltButton(page, "spbKettoFRef", u8"参照") : nullptr;
+  sireButtons_[0] = HorsePageButton(page, "spbKettoFRef", u8"参照");
+  ConnectSireChooser(sireButtons_[0]);
   sireButtons_[1] = HorsePageButton(page, "spbKettoFClear", u8"クリア");
   sireButtons_[2] = sireButtons_[0];
   connect(sireButtons_[1], &QPushButton::clicked, this, [this] {

@@ -119,7 +119,7 @@ class SrDlogInputs : public QObject {
       if (QLineEdit* e = box(kind)->lineEdit()) e->installEventFilter(this);
     }
     // The sire's name opens the sire chooser, as its "参照" does.
-    OnDoubleClick(child<QLabel>(QStringLiteral("stKettoF")), button("spbKettoFRef"));
+    OnDoubleClick(child<QLabel>(QStringLiteral("sttKettoF")), button("spbKettoFRef"));
   }
 
   // The jockey or trainer list (over `codes` when given); a choice fills the
