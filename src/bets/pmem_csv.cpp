@@ -57,7 +57,7 @@ int ParsePmemCsv(std::string_view line, TPmemData& memo, TFoList& list) {
   if (n < kPmemHeaderFields) return kPmemFewFields;
   ClearPmem(memo);
   ClearFoList(list);
-  const std::string_view id = std::string_view(f[0]).substr(0, 16);
+  const std::string_view id = PartOf(f[0], race_id::Race);
   if (id.size() < 8 || !IsDate6(PartOf(id, race_id::Date6))) return kPmemBadDate;
   const std::string key = RaceIdToRaceKey(id);
   if (id.size() < 16 || !IsRaceKey(key)) return kPmemBadRaceKey;

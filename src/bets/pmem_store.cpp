@@ -48,7 +48,7 @@ bool HasBetTickets(std::string_view raceId) {
 
 bool WritePdCsvLine(std::string_view line) {
   if (line.size() < 17 || line.find_first_of("\r\n") != std::string_view::npos) return false;
-  const std::string_view id = line.substr(0, 16);
+  const std::string_view id = PartOf(line, race_id::Race);
   const std::string key = PdRaceKeyOf(id, true);
   if (key.empty()) return false;
   bool added = false;

@@ -56,7 +56,8 @@ int MeetingContinuity(std::string_view raceId) {
       if (PartOf(entry, race_key::Place) != PartOf(key, race_key::Place)) continue;
       // Another meeting at this course shortly before, or an earlier day of
       // the same meeting (which restarts the count).
-      if (!SameMeetingDayKey(entry.substr(2, 3), std::string_view(key).substr(2, 3))) return 2;
+      if (!SameMeetingDayKey(PartOf(entry, race_key::YearKaiji), PartOf(key, race_key::YearKaiji)))
+        return 2;
       racingDays = 0;
     }
     if (racingDays > kRacingDaysWithoutCourse) return 1;

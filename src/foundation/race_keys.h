@@ -67,6 +67,7 @@ inline constexpr IdPart Kaiji{4, 1};    // a code character
 inline constexpr IdPart Nichiji{5, 1};  // a code character
 inline constexpr IdPart RaceNum{6, 2};
 inline constexpr IdPart Umaban{8, 2};
+inline constexpr IdPart YearKaiji{2, 3};  // the year digits and meeting character
 inline constexpr IdPart PlaceYear{0, 4};
 inline constexpr IdPart PlaceYearKaiji{0, 5};
 inline constexpr IdPart Meeting{0, 6};  // the meeting day ("開催ID")

@@ -12,7 +12,7 @@ namespace {
 
 // Racecourse letter of the first two characters ("？" for codes not 01-10).
 std::string MeetingFilePart(std::string_view raceKey) {
-  std::string part(raceKey.substr(2, 3));  // year and meeting character
+  std::string part(PartOf(raceKey, race_key::YearKaiji));
   part += PlaceLetter(StrToIntZ(PartOf(raceKey, race_key::Place)));
   return part;
 }

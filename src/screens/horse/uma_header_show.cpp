@@ -112,7 +112,8 @@ void UmaDataScreen::OnRefresh(int code, intptr_t param) {
   bool changed = false;
   for (OS_UD& run : Horse().OURuns) {
     if (IsEndEntry(run)) continue;
-    const bool match = key.empty() || RunRaceKey(run).substr(0, 8) == PartText(key, race_key::Race);
+    const bool match =
+        key.empty() || PartOf(RunRaceKey(run), race_key::Race) == PartOf(key, race_key::Race);
     if (!match) continue;
     run.OSStatus = kRunNotLoaded;
     changed = true;

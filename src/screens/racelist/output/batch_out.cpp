@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/hidden_uma.h"
@@ -22,7 +23,7 @@
 
 namespace zelq {
 
-std::string BatchRaceKey(const OS_UD& row) { return RunRaceKey(row).substr(0, 8); }
+std::string BatchRaceKey(const OS_UD& row) { return PartText(RunRaceKey(row), race_key::Race); }
 
 BatchProgress::BatchProgress(int rows) : divisor_(std::max(Shared().BeginProgress(std::max(rows, 1), 1), 1)) {}
 BatchProgress::~BatchProgress() { Shared().EndProgress(); }
