@@ -46,7 +46,7 @@ class SelKtDelegate : public QStyledItemDelegate {
     p->fillRect(option.rect, index.data(kColorRole).value<QColor>());
     p->setPen(Qt::black);
     p->setFont(option.font);
-    p->drawText(option.rect.adjusted(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+    p->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     if (view != nullptr && view->currentIndex() == index) {
       p->setPen(QColor(128, 0, 0));
