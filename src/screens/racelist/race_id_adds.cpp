@@ -208,19 +208,18 @@ int mmAddDataByRaceIDFileClick(RaceIdAdder& adder, int tag, bool hasRows) {
   return n;
 }
 
-int AddRacesFromDroppedFiles(RaceIdAdder& adder, const std::vector<std::string>& files) {
+void ReadDroppedRaceIdLists(const std::vector<std::string>& files, std::vector<std::string>* lines,
+                            std::string* names) {
   Messenger& m = Vlm().messenger();
-  std::vector<std::string> lines;
-  std::string names;
-  for (const std::string& name : files) {
+  for (const std::string& dropped : files) {
+    const bool tooLong = dropped.size() > 255;
+    const std::string name = SjisCut(dropped, 255);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(SjisToPath(name), ec)) {
-      if (name.size() <= 250) {
-        m.Show(SJ(u8"ファイル[") + name + SJ(u8"]が見つかりません."));
-      } else {
-        m.Show(SJ(u8"ファイル[") + name +
-               SJ(u8"]が見つからないか、パス名を含むファイル名が長すぎる可能性があります(255字以内)．"));
-      }
+    if (tooLong || !std::filesystem::is_regular_file(SjisToPath(name), ec)) {
+      m.Show(name.size() <= 250 ? SJ(u8"ファイル[") + name + SJ(u8"]が見つかりません.")
+                                : SJ(u8"ファイル[") + name +
+                                      SJ(u8"]が見つからないか、パス名を含むファイル名が長すぎる可能"
+                                         u8"性があります(255字以内)．"));
       continue;
     }
     std::vector<std::string> read;
@@ -229,9 +228,16 @@ int AddRacesFromDroppedFiles(RaceIdAdder& adder, const std::vector<std::string>&
       m.Show(SJ(u8"ファイル[") + name + SJ(u8"]内には有効なデータがありません."));
       continue;
     }
-    lines.insert(lines.end(), read.begin(), read.end());
-    names += name + "\r\n";
+    lines->insert(lines->end(), read.begin(), read.end());
+    *names += name + "\r\n";
   }
+}
+
+int AddRacesFromDroppedFiles(RaceIdAdder& adder, const std::vector<std::string>& files) {
+  Messenger& m = Vlm().messenger();
+  std::vector<std::string> lines;
+  std::string names;
+  ReadDroppedRaceIdLists(files, &lines, &names);
   const int n = lines.empty() ? 0 : adder.AddRacesFromIdList(lines);
   const std::string count = std::to_string(files.size());
   if (n <= 0) {

@@ -64,6 +64,12 @@ class RaceIdAdder {
 int mmAddDataByRaceIDFileClick(RaceIdAdder& adder, int tag, bool hasRows);
 // Files dropped on the window or its condition dialog: their lines as one
 // list; the rows added.
+// Reads the race-id list files a drop hands over, in order, into `lines`,
+// and the names of the files read ("name\r\n" each) into `names`. A missing
+// or empty file is named in a message and skipped; a name over 255 bytes is
+// never read, since the cut name a drop hands over could open another file.
+void ReadDroppedRaceIdLists(const std::vector<std::string>& files, std::vector<std::string>* lines,
+                            std::string* names);
 int AddRacesFromDroppedFiles(RaceIdAdder& adder, const std::vector<std::string>& files);
 
 }  // namespace zelq

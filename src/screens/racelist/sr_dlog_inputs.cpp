@@ -5,15 +5,16 @@
 
 #include "app/tvlm.h"
 #include "foundation/common_dialogs.h"
+#include "foundation/cp932.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
-#include "foundation/cp932.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/period_search.h"
+#include "screens/racelist/race_id_adds.h"
 #include "store/kc_record.h"
 
 namespace zelq {
@@ -23,19 +24,6 @@ constexpr int kKCCodeLimit = 99998;
 
 std::string ChooseListText(std::string_view text, const std::string& what, const std::string& tail) {
   return SJ(u8"「") + std::string(text) + what + "\r\n" + tail;
-}
-
-// The first `limit` bytes of a code page 932 text, never splitting a
-// double-byte character.
-std::string CutSjis(std::string_view s, size_t limit) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const size_t width = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
-    if (i + width > limit) break;
-    i += width;
-  }
-  return std::string(s.substr(0, i));
 }
 
 }  // namespace
@@ -147,26 +135,7 @@ int DropRaceIdListFiles(const std::vector<std::string>& files,
   Messenger& m = Vlm().messenger();
   std::vector<std::string> lines;
   std::string names;
-  for (const std::string& dropped : files) {
-    // A longer name is cut as the drop hands it over, so it is never read.
-    const bool tooLong = dropped.size() > 255;
-    const std::string name = CutSjis(dropped, 255);
-    std::error_code ec;
-    if (tooLong || !std::filesystem::is_regular_file(SjisToPath(name), ec)) {
-      m.Show(name.size() <= 250 ? SJ(u8"ファイル[") + name + SJ(u8"]が見つかりません.")
-                                : SJ(u8"ファイル[") + name +
-                                      SJ(u8"]が見つからないか、パス名を含むファイル名が長すぎる可能性があります(255字以内)．"));
-      continue;
-    }
-    std::vector<std::string> read;
-    std::string message;
-    if (!LoadRaceIdListFile(name, &read, &message) || read.empty()) {
-      m.Show(SJ(u8"ファイル[") + name + SJ(u8"]内には有効なデータがありません."));
-      continue;
-    }
-    lines.insert(lines.end(), read.begin(), read.end());
-    names += name + "\r\n";
-  }
+  ReadDroppedRaceIdLists(files, &lines, &names);
   const int added = lines.empty() ? 0 : addRaceIdList(lines);
   if (added > 0) return added;
   m.Show(std::string(TrimView(names)) + "\r\n\r\n" + SJ(u8"以上の計 ") + std::to_string(files.size()) +
