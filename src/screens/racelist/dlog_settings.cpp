@@ -23,7 +23,7 @@ void RegisterDlogSettings(SettingsRegistry& reg) {
                                     std::pair{"WindowWidth", &DlogState::WindowWidth},
                                     std::pair{"WindowHeight", &DlogState::WindowHeight}}) {
     SettingKey k{"DLOG", key, SettingKind::kInteger, {}, 0, {}, {}};
-    k.number = [member](TVLM& v) -> int& { return v.Part<DlogState>().*member; };
+    k.number = [m = member](TVLM& v) -> int& { return v.Part<DlogState>().*m; };
     reg.Add(std::move(k));
   }
   for (size_t i = 0; i < 8; ++i) {
