@@ -73,29 +73,6 @@ std::string UpperHex(int v) { return StrFormat("%1X", v); }
 
 }  // namespace
 
-const std::string& DefaultDlogWindowFlag() {
-  static const std::string flag = "1004010001100011111110001011001101000110000000000";
-  return flag;
-}
-
-DlogOptions ParseDlogWindowFlag(std::string_view stored) {
-  const std::string& def = DefaultDlogWindowFlag();
-  DlogOptions o;
-  o.flags = std::string(stored.substr(0, std::min(stored.size(), def.size())));
-  if (o.flags.size() < def.size()) o.flags += def.substr(o.flags.size());
-  auto at = [&o](int pos) { return o.flags[static_cast<size_t>(pos - 1)]; };
-  auto digit = [&](int pos) { return at(pos) >= '0' && at(pos) <= '9' ? at(pos) - '0' : 0; };
-  o.dateAscending = at(2) == '1';
-  o.dosuDigits = digit(3) == 5 ? 5 : 0;
-  o.dosuCols = digit(4) == 6 ? 6 : 4;
-  o.dispKakutei = at(5) == '1';
-  o.sumKakutei = at(6) == '1';
-  o.umaSortOrder = std::clamp(digit(10), 0, 3);
-  o.summaryTab = digit(13) * 10 + digit(14);
-  o.listTab = digit(22) * 10 + digit(23);
-  return o;
-}
-
 std::string ListModeCaption(int mode, int horses, bool multiOwner) {
   switch (mode) {
     case 0: return SJ(u8"騎手戦歴");

@@ -51,6 +51,8 @@ struct DlogOptions {
   int umaSortOrder = 0;       // 0 馬番, 1 確定着順, 2 入線順位, 3 人気
   int summaryTab = 0, listTab = 0;
 };
+// Defined in dlog_settings.cpp beside the setting, which the settings catalog
+// registers also where the race list is not built (src/CMakeLists.txt).
 const std::string& DefaultDlogWindowFlag();
 DlogOptions ParseDlogWindowFlag(std::string_view stored);
 
