@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/ui/wait_window.h"
+#include "foundation/ui/file_drops.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/list_id_marks.h"
 #include "screens/racelist/race_id_adds.h"
@@ -77,36 +78,6 @@ int WithAdder(TfmDlog& w, Job&& job) {
   return job(adder);
 }
 
-// Takes the files dropped on its widget.
-class DropFilter : public QObject {
- public:
-  DropFilter(TfmDlog& w, QObject* parent) : QObject(parent), w_(w) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-      auto* drag = static_cast<QDropEvent*>(event);
-      if (drag->mimeData()->hasUrls()) {
-        drag->acceptProposedAction();
-        return true;
-      }
-    } else if (event->type() == QEvent::Drop) {
-      auto* drop = static_cast<QDropEvent*>(event);
-      std::vector<std::string> files;
-      for (const QUrl& url : drop->mimeData()->urls()) {
-        if (url.isLocalFile()) files.push_back(FromQString(url.toLocalFile()));
-      }
-      drop->acceptProposedAction();
-      if (!files.empty()) DropIdListFiles(w_, files);
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  TfmDlog& w_;
-};
-
 }  // namespace
 
 void AddListMarkItems(QMenu* top, const std::function<void(ListMarkHandler, int)>& run) {
@@ -158,8 +129,8 @@ void AddRaceIdAddItems(TfmDlog& w, QMenuBar* bar) {
 }
 
 void AcceptIdListDrops(TfmDlog& w, QWidget* target) {
-  target->setAcceptDrops(true);
-  target->installEventFilter(new DropFilter(w, target));
+  AcceptFileDrops(target,
+                  [&w](const std::vector<std::string>& files) { DropIdListFiles(w, files); });
 }
 
 int AddRaceIdList(TfmDlog& w, const std::vector<std::string>& lines) {

@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "app/jockey_trainer_choosers.h"
 #include "app/tvlm.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/file_drops.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sr_dlog_inputs.h"
 #include "screens/racelist/sr_dlog_ranges.h"
@@ -193,49 +193,18 @@ class SrDlogInputs : public QObject {
   bool checking_ = false;
 };
 
-// Takes the files dropped on the dialog.
-class SrDlogDrops : public QObject {
- public:
-  SrDlogDrops(TfmSrDlog& d, TfmDlog& list) : QObject(&d), d_(d), list_(list) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-      auto* drag = static_cast<QDropEvent*>(event);
-      if (drag->mimeData()->hasUrls()) {
-        drag->acceptProposedAction();
-        return true;
-      }
-    } else if (event->type() == QEvent::Drop) {
-      auto* drop = static_cast<QDropEvent*>(event);
-      std::vector<std::string> files;
-      for (const QUrl& url : drop->mimeData()->urls()) {
-        if (url.isLocalFile()) files.push_back(FromQString(url.toLocalFile()));
-      }
-      drop->acceptProposedAction();
-      if (files.empty()) return true;
-      TfmDlog& list = list_;
-      if (DropRaceIdListFiles(files, [&list](const std::vector<std::string>& lines) { return AddRaceIdList(list, lines); }) > 0) {
-        // The races are in the list: the dialog ends as a cancel does.
-        d_.reject();
-      }
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  TfmSrDlog& d_;
-  TfmDlog& list_;
-};
-
 }  // namespace
 
 void AttachSrDlogInputs(TfmSrDlog* dialog) { new SrDlogInputs(dialog); }
 
 void AcceptSrDlogDrops(TfmSrDlog& dialog, TfmDlog& list) {
-  dialog.setAcceptDrops(true);
-  dialog.installEventFilter(new SrDlogDrops(dialog, list));
+  AcceptFileDrops(&dialog, [&dialog, &list](const std::vector<std::string>& files) {
+    const auto add = [&list](const std::vector<std::string>& lines) {
+      return AddRaceIdList(list, lines);
+    };
+    // The races are in the list: the dialog ends as a cancel does.
+    if (DropRaceIdListFiles(files, add) > 0) dialog.reject();
+  });
 }
 
 }  // namespace zelq
