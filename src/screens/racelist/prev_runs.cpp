@@ -8,6 +8,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_row_parts.h"
+#include "store/run_of_runner_id.h"
 
 namespace zelq {
 
@@ -57,16 +58,7 @@ OS_UD PrevRunEntryFromId(std::string_view id) {
     e.OSDay = "  ";
     return e;
   }
-  e.OSJyoCD = PartOf(id, race_id::Place);
-  e.OSYear = PartOf(id, race_id::Year2);
-  e.OSKai = NumStrToCodeChar(PartOf(id, race_id::Kaiji));
-  e.OSNichi = NumStrToCodeChar(PartOf(id, race_id::Nichiji));
-  e.OSRaceNum = PartOf(id, race_id::RaceNum);
-  e.OSUmaban = PartOf(id, race_id::Umaban);
-  e.OSMonth = PartOf(id, race_id::Month);
-  e.OSDay = PartOf(id, race_id::Day);
-  e.OSStatus = kRunNotLoaded;
-  return e;
+  return MakeRunOfRunnerId(id);
 }
 
 int PrevRunInterval(int rowDay, int otherDay) {
