@@ -9,6 +9,7 @@
 #include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horses.h"
@@ -101,11 +102,7 @@ void DlogGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
   }
   DrawCheckBadge(p, r, f.checkType);
   if (f.underline) p->fillRect(QRect(whole.left(), whole.bottom() - 1, whole.width() + 1, 1), Qt::black);
-  if ((option.state & QStyle::State_HasFocus) != 0) {
-    p->setPen(QColor(0x80, 0, 0));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(r.adjusted(0, 0, -1, -1));
-  }
+  if ((option.state & QStyle::State_HasFocus) != 0) DrawCursorFrame(p, r);
   p->restore();
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -118,12 +119,11 @@ void DlogIndexMenu::mmLoadExtIndexByNumClick() {
 }
 
 IndexFillRange DlogIndexMenu::SumRange() const {
-  SumEngine& e = w_->sumView()->engine();
-  e.rows = &w_->search().Rows;
+  const JikeiListRows rows = AggregationRows(*w_);
   IndexFillRange r;
-  r.set = e.SetSumRange();
-  r.first = e.first;
-  r.last = e.last;
+  r.set = rows.inRange;
+  r.first = rows.first;
+  r.last = rows.last;
   return r;
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sum_engine.h"
+#include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
@@ -112,13 +112,12 @@ void DlogWorkLoad::Build(QMenu* edit) {
 }
 
 WorkRange DlogWorkLoad::Range() {
-  SumEngine& e = w_->sumView()->engine();
-  e.rows = &w_->search().Rows;
+  const JikeiListRows rows = AggregationRows(*w_);
   WorkRange r;
-  r.inRange = e.SetSumRange();
-  r.first = e.first;
-  r.last = e.last;
-  r.dateAscending = w_->listView()->shared().data.dateAscending;
+  r.inRange = rows.inRange;
+  r.first = rows.first;
+  r.last = rows.last;
+  r.dateAscending = rows.dateAscending;
   return r;
 }
 

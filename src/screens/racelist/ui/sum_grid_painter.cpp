@@ -5,6 +5,7 @@
 
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/check_badge.h"
@@ -39,11 +40,7 @@ void SumGridPainter::DrawCell(const QRect& rect, const SumGridCell& c, bool focu
     }
     p_->setClipping(false);
   }
-  if (focused) {
-    p_->setPen(QColor(0x80, 0, 0));
-    p_->setBrush(Qt::NoBrush);
-    p_->drawRect(rect.adjusted(0, 0, -1, -1));
-  }
+  if (focused) DrawCursorFrame(p_, rect);
   p_->restore();
 }
 

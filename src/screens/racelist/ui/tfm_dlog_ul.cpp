@@ -104,10 +104,7 @@ class DlogULDelegate : public QStyledItemDelegate {
     p->setPen(ToQColor(c.color));
     p->drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQString(c.text));
     if (c.badgeType >= 0) DrawCheckBadge(p, r, c.badgeType);
-    if (grid_->currentIndex() == index) {
-      p->setPen(QColor(0x80, 0, 0));
-      p->drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    if (grid_->currentIndex() == index) DrawCursorFrame(p, r);
     p->restore();
   }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horses.h"
@@ -20,11 +21,7 @@ void ThreeLinePainter::Paint(const ThreeLineCell& cell, const QRect& rect, bool 
   p_->setClipRect(rect);
   for (const ThreeLinePart& part : cell.parts) PaintPart(part, rect);
   p_->setClipping(false);
-  if (focused) {
-    p_->setPen(QColor(0x80, 0, 0));
-    p_->setBrush(Qt::NoBrush);
-    p_->drawRect(rect.adjusted(0, 0, -1, -1));
-  }
+  if (focused) DrawCursorFrame(p_, rect);
   p_->restore();
 }
 
