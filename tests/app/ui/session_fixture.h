@@ -62,9 +62,16 @@ inline void ChooseNextItem(const QString& line = {}) {
 // platform leaves no window active).
 inline void Settle(QWidget& main, int ms = 30) {
   if (QApplication::activeWindow() == nullptr) main.activateWindow();
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  // Sleeps until the next event instead of spinning: the walk settles
+  // hundreds of times. A precise timer, because a coarse one may fire a
+  // little early and leave the loop waiting for an event that never comes.
+  bool done = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&deadline, &QTimer::timeout, [&done] { done = true; });
+  deadline.start(ms);
+  while (!done) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The child windows of type W in the program's workspace.
