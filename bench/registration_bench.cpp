@@ -15,15 +15,21 @@
 //   the store that holds it (nothing changes), against a plain read of the
 //   file (read() in pieces, once, as any program reads a file: the ratio the
 //   registration is held to) and against walking its lines as the
-//   registration does (counted, then walked: the line_walk ratios).
+//   registration does (once: the line_walk ratios).
 // - BM_SeasonsAsSeparateProcesses: consecutive seasons of one generated
 //   world (SeasonSpan: the same horses, people and pedigrees season after
 //   season) registered into one folder, each by a `zelq-tool register`
 //   process of its own, as a user loading decades would: the 2nd, 10th and
 //   30th season's wall and processor time (each the median of it and its
 //   neighbours), the 10th and 30th against the 2nd (one process would hide
-//   the cost of the first season's memory), the mean per season, and the
-//   store's size against the input's. Argument: the number of seasons.
+//   the cost of the first season's memory), the total and the mean per
+//   season, and the store's size against the input's. Argument: the number
+//   of seasons.
+// - BM_YearAgainstFloor: a year registered into an empty folder by
+//   `zelq-tool register` against the floor program writing the same store
+//   (floor_wall_ratio, floor_cpu_ratio), and the same year registered again
+//   against `cat` of its file (read_wall_ratio, read_cpu_ratio); processes
+//   of their own, side by side in each round.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -271,9 +277,7 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
       if (PlainRead(file) != static_cast<int64_t>(text.size())) state.SkipWithError("the read failed");
     }));
     walks.push_back(Measure([&] {
-      // Counted, then walked, as a registration walks it.
-      int lines = 0;
-      zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
+      // Walked once, as a registration reads it.
       zelq::LineFileReader reader(zelq::RealFileSystem(), file);
       reader.Open();
       std::string_view line;
@@ -294,6 +298,37 @@ int64_t FolderBytes(const std::filesystem::path& folder) {
     if (e.is_regular_file()) bytes += static_cast<int64_t>(e.file_size());
   }
   return bytes;
+}
+
+// A year's registration against the floor program (bench/registration_floor.cpp:
+// the store's files written from fresh memory, synced as the commits sync),
+// and a second registration of the year against one read of its file, every
+// one a process of its own as a user runs them. A round registers the year
+// into an empty folder with `zelq-tool register`, has the floor write that
+// store's files into a new folder, registers the year again into the first
+// folder, and reads the file with `cat`.
+void BM_YearAgainstFloor(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  std::vector<Times> firsts, floors, agains, reads;
+  for (auto _ : state) {
+    BenchStore store(kSeasonEnd);
+    const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+    const std::filesystem::path folder = store.dir / "YEAR", copy = store.dir / "FLOOR";
+    std::filesystem::create_directories(folder);
+    firsts.push_back(RegisterInProcess(folder, file));
+    floors.push_back(RunProcess({ZELQ_FLOOR_PATH, folder.string(), copy.string()}));
+    agains.push_back(RegisterInProcess(folder, file));
+    reads.push_back(RunProcess({"cat", file.string()}));
+    for (const auto* t : {&firsts, &floors, &agains, &reads}) {
+      if (t->back().wall < 0) state.SkipWithError("a process failed");
+    }
+    state.PauseTiming();
+    state.counters["store_mb"] = static_cast<double>(FolderBytes(folder)) / 1e6;
+    state.ResumeTiming();
+  }
+  ReportPair(state, "first", firsts, "floor", floors, "floor");
+  ReportPair(state, "again", agains, "read", reads, "read");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
 void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
@@ -332,6 +367,8 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
   double wall = 0, cpu = 0;
   for (const Times& t : times) wall += t.wall, cpu += t.cpu;
+  state.counters["total_s"] = wall;
+  state.counters["total_cpu_s"] = cpu;
   state.counters["per_season_s"] = wall / count;
   state.counters["per_season_cpu_s"] = cpu / count;
   // The first season fills an empty folder; from the second on, each season
@@ -361,6 +398,7 @@ BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeasonAgainstCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SecondRegistrationAgainstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_YearAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeasonsAsSeparateProcesses)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
